@@ -1,0 +1,88 @@
+# Shared helpers for the project's targets.
+
+set(CMAKE_AUTOMOC ON)
+
+set(MBNQ_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+if(MBNQ_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Headers precompiled for every Qt target.
+set(MBNQ_QT_PCH
+  <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QObject>
+  <QVariant> <QDateTime> <QFile> <QDir> <QTimer> <QPointer> <QDebug>
+  <memory> <vector> <string> <functional> <algorithm> <optional> <cstdint>)
+set(MBNQ_WIDGETS_PCH ${MBNQ_QT_PCH} <QWidget> <QPainter> <QImage> <QPixmap> <QColor>)
+
+# mbnq_add_library(<target> [QT|WIDGETS|PLAIN] [SHARED] SOURCES ... [DEPS ...])
+#   QT      : a QtCore library (the default)
+#   WIDGETS : uses QtGui/QtWidgets, precompiles the widget headers too
+#   PLAIN   : no Qt at all (the engine)
+function(mbnq_add_library target)
+  cmake_parse_arguments(ARG "QT;WIDGETS;PLAIN;SHARED" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
+  target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  if(ARG_PLAIN)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  elseif(ARG_WIDGETS)
+    target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+    target_precompile_headers(${target} PRIVATE ${MBNQ_WIDGETS_PCH})
+  else()
+    target_link_libraries(${target} PUBLIC Qt6::Core)
+    target_precompile_headers(${target} PRIVATE ${MBNQ_QT_PCH})
+  endif()
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# mbnq_add_test(<target> SOURCES ... [DEPS ...] [PLAIN|WIDGETS] [TIMEOUT s])
+# One GoogleTest executable per folder, registered with CTest. Qt tests run
+# headless (offscreen platform); WIDGETS makes the test's application a
+# QApplication. PLAIN tests use no Qt at all.
+function(mbnq_add_test target)
+  cmake_parse_arguments(ARG "PLAIN;WIDGETS" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock ${ARG_DEPS})
+  if(NOT ARG_PLAIN)
+    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Test mbnq_test_support)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    if(ARG_WIDGETS)
+      target_link_libraries(${target} PRIVATE Qt6::Widgets)
+      target_compile_definitions(${target} PRIVATE MBNQ_TEST_WIDGETS)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${MBNQ_QT_PCH} <gtest/gtest.h>)
+  else()
+    target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  endif()
+  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MBNQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};MBNQ_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+endfunction()
+
+# mbnq_add_bench(<target> SOURCES ... [DEPS ...] [MAIN])
+#   Google Benchmark executable; MAIN when the sources bring their own main().
+function(mbnq_add_bench target)
+  cmake_parse_arguments(ARG "MAIN" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  if(ARG_MAIN)
+    target_link_libraries(${target} PRIVATE benchmark::benchmark)
+  else()
+    target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MBNQ_BENCHMARKS ${target})
+endfunction()

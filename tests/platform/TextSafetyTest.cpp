@@ -1,0 +1,42 @@
+#include "platform/TextSafety.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(TextSafety, EscapeHtml) {
+    EXPECT_EQ(platform::escapeHtml("<img src=x onerror=alert(1)>"), "&lt;img src=x onerror=alert(1)&gt;");
+    EXPECT_EQ(platform::escapeHtml("\"');x('&"), "&quot;&#39;);x(&#39;&amp;");
+    EXPECT_EQ(platform::escapeHtml(QString::fromUtf8("棋")), QString::fromUtf8("棋"));
+}
+
+TEST(TextSafety, EscapeScriptString) {
+    EXPECT_EQ(platform::escapeScriptString("a'b\"c\\d</script>\n"),
+              "a\\u0027b\\u0022c\\\\d\\u003c/script\\u003e\\u000a");
+}
+
+TEST(TextSafety, SanitizeFileName) {
+    struct Case {
+        QString in, out;
+    } cases[] = {{"黑棋vs白棋", QString::fromUtf8("黑棋vs白棋")},
+                 {"../../etc/passwd", "_.._etc_passwd"},
+                 {"..", "unnamed"},
+                 {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+                 {QString("tab\there") + QChar(0x7F), "tab_here_"},
+                 {"  ", "unnamed"},
+                 {".hidden", "hidden"},
+                 {"name. ", "name"}};
+    for (const Case& c : cases) EXPECT_EQ(platform::sanitizeFileName(c.in), c.out) << c.in.toStdString();
+    EXPECT_EQ(platform::sanitizeFileName(QString(300, 'x')).size(), 120);
+}
+
+TEST(TextSafety, UniqueFilePathNeverNamesAnExistingFile) {
+    QTemporaryDir dir;
+    EXPECT_EQ(platform::uniqueFilePath(dir.path(), "game.sgf"), dir.filePath("game.sgf"));
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("game.sgf"), "x"));
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("game(2).sgf"), "x"));
+    EXPECT_EQ(platform::uniqueFilePath(dir.path(), "game.sgf"), dir.filePath("game(3).sgf"));
+}
