@@ -16,7 +16,6 @@ TEST(ProgramFolder, MissingFolderFallsBackToUserData) {
     const QString dataFolder = data.filePath("mbnq");
     EXPECT_EQ(platform::chooseProgramFolder(exe.filePath("gone"), dataFolder), dataFolder);
     EXPECT_TRUE(QDir(dataFolder).exists());
-
 }
 
 TEST(ProgramFolder, ProgramFileJoinsNames) {
