@@ -81,7 +81,6 @@ struct TKXListViewData {
 struct TKXExportInfo {
     QString author;
     QString company;
-    QString created;
 };
 
 // True in the Chinese build: the language text of "APP_LV" is "1" or "2".
