@@ -4,6 +4,8 @@
 
 #include <QTimeZone>
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {

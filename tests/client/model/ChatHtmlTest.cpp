@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {

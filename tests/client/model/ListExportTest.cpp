@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 

@@ -1,6 +1,8 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

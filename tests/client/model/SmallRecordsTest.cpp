@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
