@@ -38,6 +38,14 @@ QString textCell(QString text) {
     return text;
 }
 
+// Control characters cannot stand in the workbook's XML; they become blanks.
+QString sheetCell(QString text) {
+    text.truncate(kMaxCellChars);
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') c = u' ';
+    return text;
+}
+
 struct WorkbookDeleter {
     void operator()(lxw_workbook* wb) const { workbook_close(wb); }
 };
@@ -72,7 +80,7 @@ bool writeWorkbook(const QString& path, const TKXListViewData& data, const TKXEx
     lxw_row_t row = 0;
     const auto writeRow = [&](const QStringList& cells) {
         for (int c = 0; c < cellCount(data); ++c) {
-            const QString text = cellOf(cells, c).left(kMaxCellChars);
+            const QString text = sheetCell(cellOf(cells, c));
             if (text.isEmpty()) continue;
             // Always a string cell: a text that looks like a formula stays text.
             if (worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), text.toUtf8().constData(), centred) !=

@@ -55,7 +55,7 @@ QMap<QString, QByteArray> readZip(const QByteArray& zip) {
 TKXListViewData sampleList() {
     TKXListViewData data;
     data.columns = {{"Name", 80}, {"Score", 3}, {"Note", 40}};
-    data.items = {{"alice", "1200", "=1+2"}, {"<b>bob</b>", "900"}, {"a\tb", "7", "line1\nline2"}};
+    data.items = {{"alice", "1200", "=1+2"}, {"<b>bob</b>", "900"}, {"a\tb", "7", QString("line1\nline2") + QChar(1)}};
     return data;
 }
 
@@ -76,7 +76,7 @@ TEST_F(ListExport, TextFormReadsBack) {
     EXPECT_EQ(lines[0], "Name\tScore\tNote");
     EXPECT_EQ(lines[1].split('\t'), (QStringList{"alice", "1200", "=1+2"}));
     EXPECT_EQ(lines[2].split('\t'), (QStringList{"<b>bob</b>", "900", ""}));
-    EXPECT_EQ(lines[3].split('\t'), (QStringList{"a b", "7", "line1 line2"}));
+    EXPECT_EQ(lines[3].split('\t'), (QStringList{"a b", "7", QString("line1 line2") + QChar(1)}));
     EXPECT_EQ(lines[4], "");
 }
 
@@ -113,6 +113,7 @@ TEST_F(ListExport, WorkbookHoldsPlainStrings) {
     EXPECT_TRUE(strings.contains("<t>=1+2</t>"));
     EXPECT_TRUE(strings.contains("&lt;b&gt;bob&lt;/b&gt;"));
     EXPECT_TRUE(strings.contains("<t>Name</t>"));
+    EXPECT_FALSE(strings.contains('\x01'));
     EXPECT_EQ(sheet.count("t=\"s\""), 3 + 3 + 2 + 3);
     EXPECT_TRUE(zip.value("docProps/core.xml").contains("Tarnelo"));
     EXPECT_TRUE(zip.value("docProps/app.xml").contains("https://www.example.net"));
