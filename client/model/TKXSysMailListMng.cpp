@@ -12,9 +12,9 @@ constexpr int kCommandLength = 6;
 const QChar kParamSeparator(1);
 
 // Reads the parts of one mail; every accessor is bounds-checked.
-class Parts {
+class MailParts {
 public:
-    Parts(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& parts)
+    MailParts(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& parts)
         : tx_(tx), size_(std::min<int>(arsz, static_cast<int>(parts.size()))), parts_(parts) {}
 
     int size() const { return size_; }
@@ -107,18 +107,18 @@ const std::pair<const char*, const char*> kSharedTitles[] = {
     {"%0029%", "SMIL_CMD_0003"}, {"%0027%", "SMIL_CMD_0026"}, {"%0028%", "SMIL_CMD_0026"}, {"%0030%", "SMIL_CMD_0024"}};
 
 // The money-transfer texts %0001% and %0002% share their placeholders.
-QString transferText(const Parts& x, const char* key) {
-    return x.fill(key, {x.p(1), Parts::B(x.p(3)), x.K(4), x.Gp(5)});
+QString transferText(const MailParts& x, const char* key) {
+    return x.fill(key, {x.p(1), MailParts::B(x.p(3)), x.K(4), x.Gp(5)});
 }
 
 // The record-reward texts %0027% and %0028% differ only in the record kind.
-QString recordRewardText(const Parts& x, const char* recordKind) {
+QString recordRewardText(const MailParts& x, const char* recordKind) {
     if (!x.atLeast(7) || !x.num(4) || !x.num(6)) return QString();
     return x.fill("SMAIL_0027", {x.p(1), x.p(2), x.text(recordKind), x.p(3), x.R(*x.num(4), 5)}) + x.commission(6);
 }
 
 // Texts of the form "%1% p1, %2% p3, %3% Cop(p4)".
-QString copperRewardText(const Parts& x, const char* key) {
+QString copperRewardText(const MailParts& x, const char* key) {
     if (!x.atLeast(5)) return QString();
     return x.fill(key, {x.p(1), x.p(3), x.Cop(4)});
 }
@@ -166,18 +166,18 @@ QString TKXSysMailListMng::SMail_MTitle(const platform::LanguageTexts& lang, con
 }
 
 QString TKXSysMailListMng::SMail_MCont_001(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(7)) return QString();
     return transferText(x, "MNY_MNYSENDMILINFO") + QStringLiteral("  ") + x.C(x.Gp(6));
 }
 
 QString TKXSysMailListMng::SMail_MCont_002(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     return x.atLeast(6) ? transferText(x, "MNY_MNYRECMILINFO") : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_003(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(8)) return QString();
     static const char* const keys[] = {"MNY_MNYBETINFONO", "MNY_MNYBETINFOOK", "MNY_MNYBETINFOVD", "MNY_MNYBETINFONY"};
     const QString outcome = x.p(4);
@@ -186,7 +186,7 @@ QString TKXSysMailListMng::SMail_MCont_003(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_004(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(4)) return QString();
     const bool lottery = x.numOrZero(2) > 0;
     const QString note = x.propsNote(4, QStringLiteral(" 『") + x.text("MNY_SYSRET_CAP") + u' ');
@@ -195,32 +195,32 @@ QString TKXSysMailListMng::SMail_MCont_004(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_005(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
-    return x.atLeast(4) ? x.fill("USGP_MAIL_USREJTVT", {x.p(1), Parts::B(x.p(3))}) : QString();
+    const MailParts x(tx, arsz, strctarray);
+    return x.atLeast(4) ? x.fill("USGP_MAIL_USREJTVT", {x.p(1), MailParts::B(x.p(3))}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_006(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     return x.atLeast(4) ? x.fill("USGP_MAIL_GPREJAPP", {x.p(1), x.p(3), x.p(2)}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_007(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
-    return x.atLeast(4) ? x.fill("USGP_MAIL_PTMNGCNOTBEVT", {x.p(1), Parts::B(x.p(3))}) : QString();
+    const MailParts x(tx, arsz, strctarray);
+    return x.atLeast(4) ? x.fill("USGP_MAIL_PTMNGCNOTBEVT", {x.p(1), MailParts::B(x.p(3))}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_008(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     return x.atLeast(4) ? x.fill("SMAIL_SYSRTNMNY_PS", {x.p(1), x.Gp(3), x.K(2)}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_009(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     return x.atLeast(3) ? x.fill("SMAIL_SYSRTNMNY_GRP", {x.p(1), x.Gp(2)}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_010(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     const auto note = [&x](int n) {
         return x.size() == n + 1 && !x.p(n).isEmpty() ? QStringLiteral(" ( ") + x.p(n) + QStringLiteral(" )")
                                                       : QString();
@@ -231,14 +231,14 @@ QString TKXSysMailListMng::SMail_MCont_010(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_011(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(4)) return QString();
     return x.fill("SMAIL_SYSRTNMNY_LOT", {x.p(1), x.Gp(3), x.K(2)}) +
            x.propsNote(4, QStringLiteral(" 『 ") + x.text("MNY_SYSRET_CAP") + u' ');
 }
 
 QString TKXSysMailListMng::SMail_MCont_015(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(6)) return QString();
     QString text = x.fill("USGP_SDMNY_MAIL",
                           {x.p(1),
@@ -251,7 +251,7 @@ QString TKXSysMailListMng::SMail_MCont_015(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_020(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(6)) return QString();
     QString text = x.fill("LTRD_LTMSG_SYSMIL", {x.p(1), x.p(2), x.S(3), x.Gp(4), x.Gp(5)});
     const QString note = x.propsNote(6, QStringLiteral(" 『 "));
@@ -260,46 +260,46 @@ QString TKXSysMailListMng::SMail_MCont_020(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_021(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(7)) return QString();
     return x.fill("SMAIL_0021", {x.p(1), x.p(3), x.CopIfPositive(5) + x.DmdIfPositive(6)});
 }
 
 QString TKXSysMailListMng::SMail_MCont_022(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     return x.atLeast(6) ? x.fill("SMAIL_0022", {x.p(1), x.p(3), x.Cop(4), x.Cop(5)}) : QString();
 }
 
 QString TKXSysMailListMng::SMail_MCont_023(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(6)) return QString();
     return x.fill("SMAIL_0023", {x.p(1), x.p(3), x.CopIfPositive(4) + x.DmdIfPositive(5)});
 }
 
 QString TKXSysMailListMng::SMail_MCont_024(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    return copperRewardText(Parts(tx, arsz, strctarray), "SMAIL_0024");
+    return copperRewardText(MailParts(tx, arsz, strctarray), "SMAIL_0024");
 }
 
 QString TKXSysMailListMng::SMail_MCont_025(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    return copperRewardText(Parts(tx, arsz, strctarray), "SMAIL_0025");
+    return copperRewardText(MailParts(tx, arsz, strctarray), "SMAIL_0025");
 }
 
 QString TKXSysMailListMng::SMail_MCont_026(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(6) || !x.num(3) || !x.num(5)) return QString();
     return x.fill("SMAIL_0026", {x.p(1), x.p(2), x.R(*x.num(3), 4)}) + x.commission(5);
 }
 
 QString TKXSysMailListMng::SMail_MCont_027(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    return recordRewardText(Parts(tx, arsz, strctarray), "KXREC_FILESGN");
+    return recordRewardText(MailParts(tx, arsz, strctarray), "KXREC_FILESGN");
 }
 
 QString TKXSysMailListMng::SMail_MCont_028(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    return recordRewardText(Parts(tx, arsz, strctarray), "KXREC_FILESGD");
+    return recordRewardText(MailParts(tx, arsz, strctarray), "KXREC_FILESGD");
 }
 
 QString TKXSysMailListMng::SMail_MCont_029(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(5)) return QString();
     const qint64 a = x.numOrZero(3);
     const qint64 b = x.numOrZero(4);
@@ -308,7 +308,7 @@ QString TKXSysMailListMng::SMail_MCont_029(const TKXSysMailTexts& tx, int arsz, 
 }
 
 QString TKXSysMailListMng::SMail_MCont_030(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray) {
-    const Parts x(tx, arsz, strctarray);
+    const MailParts x(tx, arsz, strctarray);
     if (!x.atLeast(5)) return QString();
     return x.fill("SMAIL_0030", {x.p(1), x.p(2), x.S(3), TKXGoUtils::get_MnyShowDctStr_All(tx.lang, x.numOrZero(5))});
 }

@@ -45,7 +45,7 @@ public:
     static QString SMail_MCont(const TKXSysMailTexts& tx, const QString& mailcommand, const QString& mailcont);
     static QString SMail_MTitle(const platform::LanguageTexts& lang, const QString& mailcommand);
 
-    // One template per command; the parts are the parameters after the code, part 0 first.
+    // One template per command; the parts are the texts between separators after the code, the (unused) text before the first separator included.
     static QString SMail_MCont_001(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray);
     static QString SMail_MCont_002(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray);
     static QString SMail_MCont_003(const TKXSysMailTexts& tx, int arsz, const TKXGoDArray& strctarray);

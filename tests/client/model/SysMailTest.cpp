@@ -105,7 +105,7 @@ TEST_F(SysMail, Titles) {
 }
 
 TEST_F(SysMail, TransfersAndMoneyKinds) {
-    // Part 0 stands before the first separator: four parameters make five parts, one too few.
+    // The empty text before the first separator counts: four parameters make five parts, one too few.
     EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "2"}), "");
     EXPECT_EQ(content("%0002%", {"bob", "x", "Bob", "2", "1234567", "z"}),
               QString::fromUtf8("got from bob 【 Bob 】 1,234,567 silver"));
