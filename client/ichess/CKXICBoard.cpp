@@ -898,7 +898,7 @@ void TKXICBoard::do_PgnLast_MkResultStr(qint32 rstval) {
         text += QStringLiteral("  ") + wanted;
 }
 
-void TKXICBoard::writeFenFields() {
+QString TKXICBoard::currentFenPlacement() const {
     QString placement;
     for (int y = 0; y < 8; ++y) {
         int run = 0;
@@ -915,7 +915,11 @@ void TKXICBoard::writeFenFields() {
         if (run) placement += QString::number(run);
         if (y < 7) placement += u'/';
     }
-    PgnStr_Fen = placement;
+    return placement;
+}
+
+void TKXICBoard::writeFenFields() {
+    PgnStr_Fen = currentFenPlacement();
     auto holds = [&](int x, int y, qint32 kind, qint32 col) {
         return kindAt(index(x, y)) == kind && colAt(index(x, y)) == col;
     };

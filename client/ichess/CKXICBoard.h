@@ -62,6 +62,8 @@ public:
     std::optional<QList<QPoint>> get_OneColAllStone(qint32 stcol) const;
     QList<TKXICStone> get_SameStone(qint32 sttype, qint32 stcol, const QPoint& dspt) const;
     QString get_StoneColStr_Pgn(const QPoint& scpont, bool& iswfst) const;
+    // The FEN piece-placement field of the position now on the board.
+    QString currentFenPlacement() const;
 
     // Moves.
     qint32 go_Stone(const QPoint& scpos, const QPoint& dstpos, KXIC_Stone& eatpos);

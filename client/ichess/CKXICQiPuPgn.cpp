@@ -68,34 +68,29 @@ void TKXICQiPu::PgnFile_DoCreate_Boc(const QList<KXIC_PGNMOV>& stmovslst) {
 QString TKXICQiPu::pgnMoveNumbers(const QList<KXIC_PGNMOV>& moves, bool wisfst) {
     const qsizetype n = moves.size();
     if (n == 0) return QString();
-    QString out;
     auto text = [&](qsizetype i) { return moves[i].pgn_dsc; };
-    if (wisfst) {
-        qint32 k = 1;
-        for (qsizetype i = 0; i <= n - 2; i += 2, ++k) {
-            QString pair = QString::number(k) + QLatin1String(". ") + text(i) + u' ';
-            if (!(i + 1 == n - 1 && n % 2 == 0)) pair += text(i + 1);
-            out += pair + u' ';
-        }
-        if (n % 2 == 0)
-            out += text(n - 1);
-        else
-            out += QString::number(k) + QLatin1String(". ") + text(n - 1);
-        return out;
+    QString out;
+    qsizetype start = 0;
+    qint32 k = 1;
+    if (!wisfst) {
+        out = QLatin1String("1... ") + text(0);
+        if (n == 1) return out;
+        out += u' ';
+        start = 1;
+        k = 2;
     }
-    out = QLatin1String("1... ") + text(0);
-    if (n == 1) return out;
-    out += u' ';
-    qint32 k = 2;
-    for (qsizetype i = 1; i <= n - 2; i += 2, ++k) {
+    // When black makes the last move, the last pair stays open and black's
+    // move follows after one more blank.
+    const bool blackLast = (n - start) % 2 == 0;
+    for (qsizetype i = start; i <= n - 2; i += 2, ++k) {
         QString pair = QString::number(k) + QLatin1String(". ") + text(i) + u' ';
-        if (!(i + 1 == n - 1 && n % 2 == 1)) pair += text(i + 1);
+        if (!(i + 1 == n - 1 && blackLast)) pair += text(i + 1);
         out += pair + u' ';
     }
-    if (n % 2 == 0)
-        out += QString::number(k) + QLatin1String(". ") + text(n - 1);
-    else
+    if (blackLast)
         out += text(n - 1);
+    else
+        out += QString::number(k) + QLatin1String(". ") + text(n - 1);
     return out;
 }
 

@@ -47,25 +47,9 @@ TKXICQiPu headedRecord() {
     return qp;
 }
 
-// Placement, side to move and castling field of the board, as FEN.
+// Placement and side to move of the board, as FEN.
 QString boardFen(const TKXICBoard& board, qint32 sideToMove) {
-    QString placement;
-    for (int y = 0; y < 8; ++y) {
-        int run = 0;
-        for (int x = 0; x < 8; ++x) {
-            const QString letter = KXIC_PGNMOV::trs_ZKIcStToPgn_Fen(board.stoneAt(QPoint(x, y)));
-            if (letter.isEmpty()) {
-                ++run;
-                continue;
-            }
-            if (run) placement += QString::number(run);
-            run = 0;
-            placement += letter;
-        }
-        if (run) placement += QString::number(run);
-        if (y < 7) placement += u'/';
-    }
-    return placement + (sideToMove == KXIC_COL_WHITE ? " w" : " b");
+    return board.currentFenPlacement() + (sideToMove == KXIC_COL_WHITE ? " w" : " b");
 }
 
 }  // namespace
