@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include <iterator>
+#include <optional>
+
 namespace ichess {
 
 namespace {

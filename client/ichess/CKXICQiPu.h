@@ -6,6 +6,7 @@
 #include "CKXICLogicDef.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>

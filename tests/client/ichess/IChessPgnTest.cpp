@@ -88,6 +88,18 @@ TEST(IChessPgn, MoveTextAndTags) {
     }
 }
 
+TEST(IChessPgn, BroadcastVariantKeepsRawFields) {
+    TKXICQiPu qp = headedRecord();
+    qp.game_result = "WR+";
+    qp.pgn_filecont = "kept";
+    qp.PgnFile_DoCreate_Boc({});
+    EXPECT_EQ(qp.pgn_filecont, "kept");
+    qp.PgnFile_DoCreate_Boc(pgnMoves({"e4", "e5", "Nf3"}));
+    EXPECT_TRUE(qp.pgn_filecont.endsWith("[White \"p1 (5)\"]\r\n[Black \"p2 (7)\"]\r\n[PlyCount \"3\"]\r\n"
+                                         "[Result \"WR+\"]\r\n1. e4 e5 2. Nf3{WR+}"))
+        << qp.pgn_filecont.toStdString();
+}
+
 TEST(IChessPgn, ResultCommentsAndTokens) {
     EXPECT_EQ(TKXICQiPu::get_PgnLstMvRstStr("Qh5#  1-0", "{mate}", 1), "Qh5#{mate}  1-0");
     EXPECT_EQ(TKXICQiPu::get_PgnLstMvRstStr("Kf2", "", 3), "Kf2  1/2-1/2");

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace ichess::test {
 
