@@ -760,15 +760,19 @@ qint32 TKXCCBoard::get_AllRoundRuleInfo(QString* prompt, QString* verdict) const
 }
 
 qint32 TKXCCBoard::get_MvRuleInfo(QString* prompt, QString* verdict) const {
+    return judgeMoves(play_history.stone_movs, LastStp_ChkOrEt, texts_, prompt, verdict);
+}
+
+qint32 TKXCCBoard::judgeMoves(std::span<const CXCCMovPs> moves, qint32 lastChkOrEt,
+                              const platform::LanguageTexts& texts, QString* prompt, QString* verdict) {
     QString p;
     QString v;
     qint32 code = KXCC_JDG_NONE;
-    const qsizetype n = play_history.count();
+    const qsizetype n = static_cast<qsizetype>(moves.size());
     if (n >= KXCC_RULE_WINDOW) {
         // The mover's and the opponent's last moves, newest first.
         std::array<const CXCCMovPs*, 5> mine{};
         std::array<const CXCCMovPs*, 5> theirs{};
-        const auto& moves = play_history.stone_movs;
         for (size_t k = 0; k < 5; ++k) {
             const qsizetype m = n - 1 - 2 * static_cast<qsizetype>(k);
             if (m >= 0) mine[k] = &moves[static_cast<size_t>(m)];
@@ -776,7 +780,7 @@ qint32 TKXCCBoard::get_MvRuleInfo(QString* prompt, QString* verdict) const {
         }
         const MoveRefs M(mine.data(), n >= 9 ? 5 : 4);
         const MoveRefs O(theirs.data(), n >= 10 ? 5 : 4);
-        const auto note = [&](qint32 c) { return get_CCRuleNoteText(c, texts_); };
+        const auto note = [&](qint32 c) { return get_CCRuleNoteText(c, texts); };
         const auto judge = [&]() -> qint32 {
             if (is_Loop_3(M) && is_Loop_3(O) && is_SingleStepChk_3(O) && !is_SingleStepChk_3(M))
                 p = note(KXCC_JDG_LOSE_LOOPCHECK);
@@ -804,10 +808,10 @@ qint32 TKXCCBoard::get_MvRuleInfo(QString* prompt, QString* verdict) const {
                 if (p.isEmpty()) p = note(KXCC_JDG_DRAW_LOOP);
                 if (is_Loop_5(M, true)) return KXCC_JDG_DRAW_LOOP;
             }
-            return allRoundRule(n, LastStp_ChkOrEt, texts_, p, v);
+            return allRoundRule(n, lastChkOrEt, texts, p, v);
         };
         code = judge();
-        if (code != KXCC_JDG_NONE && v.isEmpty()) v = get_CCRuleText(code, texts_);
+        if (code != KXCC_JDG_NONE && v.isEmpty()) v = get_CCRuleText(code, texts);
     }
     if (prompt) *prompt = p;
     if (verdict) *verdict = v;

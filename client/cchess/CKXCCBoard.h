@@ -74,6 +74,10 @@ public:
     // prompt and verdict texts.
     qint32 get_MvRuleInfo(QString* prompt, QString* verdict) const;
     qint32 get_AllRoundRuleInfo(QString* prompt, QString* verdict) const;
+    // The same judgement over any move list, given the number of moves right
+    // after the last check or capture.
+    static qint32 judgeMoves(std::span<const CXCCMovPs> moves, qint32 lastChkOrEt,
+                             const platform::LanguageTexts& texts, QString* prompt, QString* verdict);
 
     using MoveRefs = std::span<const CXCCMovPs* const>;
     static bool is_Loop_3(MoveRefs list);
