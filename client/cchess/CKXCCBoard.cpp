@@ -784,26 +784,22 @@ qint32 TKXCCBoard::judgeMoves(std::span<const CXCCMovPs> moves, qint32 lastChkOr
         const auto judge = [&]() -> qint32 {
             if (is_Loop_3(M) && is_Loop_3(O) && is_SingleStepChk_3(O) && !is_SingleStepChk_3(M))
                 p = note(KXCC_JDG_LOSE_LOOPCHECK);
-            const bool c4m = is_SingleStepChk_4(M, false);
-            const bool c4o = is_SingleStepChk_4(O, false);
-            const bool c5m = is_SingleStepChk_5(M, false);
-            if (c4o && c4m) {
-                p = note(KXCC_JDG_DRAW_CHECK);
-                if (c5m) return KXCC_JDG_DRAW_CHECK;
-            } else {
-                if (c4o) p = note(KXCC_JDG_LOSE_CHECK);
-                if (c5m) return KXCC_JDG_LOSE_CHECK;
-            }
-            const bool a4m = is_AttackSmStone_4(M, false);
-            const bool a4o = is_AttackSmStone_4(O, false);
-            const bool a5m = is_AttackSmStone_5(M, false);
-            if (a4o && a4m) {
-                p = note(KXCC_JDG_DRAW_ATTACK);
-                if (a5m) return KXCC_JDG_DRAW_ATTACK;
-            } else {
-                if (a4o) p = note(KXCC_JDG_LOSE_ATTACK);
-                if (a5m) return KXCC_JDG_LOSE_ATTACK;
-            }
+            // Checks (1002, 2001) and chases (1004, 2002): a draw when both
+            // sides keep at it, a loss when only the judged side does.
+            const auto keptUp = [&](bool theirs4, bool mine4, bool mine5, qint32 draw, qint32 loss) {
+                if (theirs4 && mine4) {
+                    p = note(draw);
+                    return mine5 ? draw : KXCC_JDG_NONE;
+                }
+                if (theirs4) p = note(loss);
+                return mine5 ? loss : KXCC_JDG_NONE;
+            };
+            if (const qint32 c = keptUp(is_SingleStepChk_4(O, false), is_SingleStepChk_4(M, false),
+                                        is_SingleStepChk_5(M, false), KXCC_JDG_DRAW_CHECK, KXCC_JDG_LOSE_CHECK))
+                return c;
+            if (const qint32 c = keptUp(is_AttackSmStone_4(O, false), is_AttackSmStone_4(M, false),
+                                        is_AttackSmStone_5(M, false), KXCC_JDG_DRAW_ATTACK, KXCC_JDG_LOSE_ATTACK))
+                return c;
             if (is_Loop_4(M, false) && is_Loop_4(O, false)) {
                 if (p.isEmpty()) p = note(KXCC_JDG_DRAW_LOOP);
                 if (is_Loop_5(M, true)) return KXCC_JDG_DRAW_LOOP;

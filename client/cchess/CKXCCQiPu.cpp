@@ -64,32 +64,21 @@ QString escapeXml(const QString& text, bool attribute) {
             continue;
         }
         const char16_t u = c.unicode();
+        const char* entity = nullptr;
         switch (u) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'\r': out += QLatin1String("&#13;"); break;
-        case u'"':
-            if (attribute)
-                out += QLatin1String("&quot;");
-            else
-                out += c;
-            break;
-        case u'\n':
-            if (attribute)
-                out += QLatin1String("&#10;");
-            else
-                out += c;
-            break;
-        case u'\t':
-            if (attribute)
-                out += QLatin1String("&#9;");
-            else
-                out += c;
-            break;
-        default:
-            if (!c.isSurrogate() && isXmlChar(u)) out += c;
+        case u'&': entity = "&amp;"; break;
+        case u'<': entity = "&lt;"; break;
+        case u'>': entity = "&gt;"; break;
+        case u'\r': entity = "&#13;"; break;
+        case u'"': entity = attribute ? "&quot;" : nullptr; break;
+        case u'\n': entity = attribute ? "&#10;" : nullptr; break;
+        case u'\t': entity = attribute ? "&#9;" : nullptr; break;
+        default: break;
         }
+        if (entity)
+            out += QLatin1String(entity);
+        else if (!c.isSurrogate() && isXmlChar(u))
+            out += c;
     }
     return out;
 }
