@@ -77,14 +77,6 @@ void trs_CCFlipPos(QPoint pos, QPoint& out) { out = get_CCFlipPos(pos); }
 
 void trs_CCFlipPos(qint32 x, qint32 y, QPoint& out) { out = get_CCFlipPos(x, y); }
 
-bool is_CCStoneId(qint32 value) { return value >= KXCC_STID_MIN && value <= KXCC_STID_MAX; }
-
-bool is_CCBoardPos(QPoint pos) {
-    return pos.x() >= 0 && pos.x() < KXCC_BOARD_W && pos.y() >= 0 && pos.y() < KXCC_BOARD_H;
-}
-
-bool is_CCPosEqual(QPoint a, QPoint b) { return a == b; }
-
 QString get_CCRuleText(qint32 code, const platform::LanguageTexts& texts) {
     switch (code) {
     case KXCC_JDG_LOSE_LOOPCHECK: return texts.text(QStringLiteral("CGR_LPGT_F"));

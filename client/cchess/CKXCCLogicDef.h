@@ -194,9 +194,11 @@ QPoint get_CCFlipPos(QPoint pos);
 QPoint get_CCFlipPos(qint32 x, qint32 y);
 void trs_CCFlipPos(QPoint pos, QPoint& out);
 void trs_CCFlipPos(qint32 x, qint32 y, QPoint& out);
-bool is_CCStoneId(qint32 value);
-bool is_CCBoardPos(QPoint pos);
-bool is_CCPosEqual(QPoint a, QPoint b);
+inline bool is_CCStoneId(qint32 value) { return value >= KXCC_STID_MIN && value <= KXCC_STID_MAX; }
+inline bool is_CCBoardPos(QPoint pos) {
+    return pos.x() >= 0 && pos.x() < KXCC_BOARD_W && pos.y() >= 0 && pos.y() < KXCC_BOARD_H;
+}
+inline bool is_CCPosEqual(QPoint a, QPoint b) { return a == b; }
 
 // The verdict text and the prompt text of a rule verdict code.
 QString get_CCRuleText(qint32 code, const platform::LanguageTexts& texts);
