@@ -2,7 +2,6 @@
 
 #include "platform/LanguageTexts.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace cchess {
