@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A widget that shows one picture (an ARGB image), drawn at its natural size
+// or stretched over the widget. Skinned windows stack these as backgrounds;
+// controls cut the part of one that lies under them.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return picture_; }
+    void setPicture(QImage picture);
+    // A picture sized to the widget, filled with the given colour.
+    QImage& resizedPicture(const QColor& fill = Qt::transparent);
+
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = false;
+};
+
+namespace controls {
+
+// The rectangle of src's picture that lies under dst on the screen, as a
+// new image of dst's size (transparent where the picture does not reach).
+QImage cutUnder(const ImageControl& src, const QWidget& dst);
+QImage cutUnder(const ImageControl& src, const QWidget& dst, QSize size);
+
+// An empty ARGB image of the given size, ready to paint on.
+QImage blankImage(QSize size);
+
+}  // namespace controls
