@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+class LanguageTexts;
+}
+
+// The entrant fields a knockout notice reads.
+struct TKXWebMsgEntrant {
+    QString csmctuser_id;
+    QString csmctuser_nick;
+};
+
+// Builds the HTML notices appended to the web panes. Every value from users
+// or the server is escaped; language texts and the builders' own mark-up are not.
+class TKXWebMsgUtil {
+public:
+    struct Context {
+        const platform::LanguageTexts& lang;
+        QString programFolder;                                // ends with "/"
+        std::function<QString(const QString&)> parseRecChatMsg;  // face codes to pictures
+        std::function<QString(int)> chessTypeCaption;         // long caption of a game type
+    };
+
+    explicit TKXWebMsgUtil(Context ctx);
+
+    QString getCancelDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
+                                     const QString& mnytpestr) const;
+    QString getCancelScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr, const QString& mnytpestr) const;
+    QString getCntCnlRgsHtmlStr_Nt(const QString& chsstr, const QString& cntpstr) const;
+    QString getCntRgsHtmlStr_Nt(const QString& chsstr, const QString& cntpstr) const;
+    QString getPtpDBScrCntHtmlStr(const QString& chsstr, const QString& cntpstr, const QString& mnyctstr,
+                                  const QString& mnytpestr) const;
+    QString getPtpScrCntHtmlStr(const QString& chsstr, const QString& mnyctstr, const QString& mnytpestr,
+                                int rgscount, int fullusct) const;
+    QString getPtpScrCntHtmlStr_SDMNY(int sysusidallct, int sysusidrmct, int sysallsdct, int sysnowsdct,
+                                      int rgscount, int fullusct) const;
+    QString getGrpScrCntAppOkHtml(const QString& bchname, const QString& chesstype, const QString& mnyct,
+                                  const QString& mnytp, const QStringList& uslist, int rgscount, int allndct) const;
+    QString getGrpScrCntCancelHtml(const QString& bchname, const QString& chesstype, const QString& mnyct,
+                                   const QString& mnytp) const;
+    QString getGrpHtmlStr_RkMnyMnger(const QString& usid, const QString& usnick) const;
+    QString getGrpHtmlStr_SdMnyToGrp(const QString& usid, const QString& usnick, const QString& mnytp,
+                                     const QString& mnyct, const QString& rmark, const QString& nowct,
+                                     const QString& cmsnct) const;
+    QString get_GmReadySysInfo() const;
+    QString get_GmReadySysInfo(const QString& ctpstr) const;
+    QString get_GmCnlRdySysInfo() const;
+    QString get_GmCnlRdySysInfo(const QString& ctpstr) const;
+    QString get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool isrdy) const;
+    QString get_PSJSReadyGameOk(const QString& showstr) const;
+    QString get_PSJSLastGmOverChpIf(const QString& cntshowstr, const TKXWebMsgEntrant& us1,
+                                    const TKXWebMsgEntrant& us2) const;
+    QString get_UsNowScrChg(int chstype, int nowscr) const;
+    QString get_GmRuNtWebMsg(const QString& ntmsg, const QString& imgurl) const;
+    QString get_GmRuNtWebMsg(const QString& ntmsg) const;
+    QString get_RmNtWebMsg(const QString& ntmsg, const QString& imgurl) const;
+    QString get_RmNtWebMsg(const QString& ntmsg) const;
+    QString get_GmRstNtWebMsg(const QString& gmrst, const QString& imgurl) const;
+    QString get_GmRstNtWebMsg(const QString& gmrst) const;
+    QString get_CmInRmWebMsg(int rmid, const QString& showmsg) const;
+    QString get_LotRmResultWebMsg(int rmid, const QString& showmsg) const;
+    QString get_RwdRmOpenWebMsg(int rmid, const QString& showmsg) const;
+    QString get_NmMngSysWebMsg(const QString& showmsg, bool trshtml) const;
+    QString get_NmGmRwdWebMsg(int rmid, int gmrst, int copct, int dmdct) const;
+    QString get_CsmCntPlgInfo(const QString& cntid, const QString& cntname) const;
+    QString get_CsmCntPlgInfo_Rgs(const QString& cntid, const QString& cntname) const;
+
+    // A multi-line text as HTML: line feeds become <br>, spaces &nbsp;.
+    static QString getMemoStrToHtmlStr(const QString& srcstr);
+
+private:
+    QString text(const char* key) const;
+    QString countTail(int rgscount, int fullusct) const;
+    QString iconNotice(const char* color, const QString& msg, const QString& imgurl) const;
+    QString facesPath(const char* file) const;
+    QString linkedNotice(const char* color, const char* arrows, const char* cls, int rmid, const QString& text) const;
+    QString plgInfo(const char* key1, const char* key2, const QString& cntid, const QString& cntname) const;
+
+    Context ctx_;
+};
