@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+#include "TKXUiContext.h"
+#include "VclTypes.h"
+
+class ImageControl;
+class QPainterPath;
+class QTextEdit;
+class QWidget;
+class TKXImgGdiBitBtn;
+class TKXTimeShow;
+
+// Stateless styling and drawing routines shared by the windows: button
+// skins, background cuts and tiles, panel frames and small control helpers.
+class TKXGoDrawUtil {
+public:
+    // ---- button skins ----
+    static void set_GdiBtnSkin_LightA(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      bool isTransparent);
+    static void set_GdiBtnSkin_LightB(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      bool isTransparent);
+    static void set_GdiBtnSkin_Dark(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                    bool isTransparent);
+    static void set_GdiBtnSkin_SmBtnA(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      bool isTransparent);
+    static void set_GdiBtnSkin_SmBtnB(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      bool isTransparent);
+    static void set_GdiPlatBtn_A(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont);
+    // The icon block: both icons given → icon, disabled icon, layout, shown.
+    static bool set_IconBlock(TKXImgGdiBitBtn* btn, const QImage& shicon, const QImage& shdsicon,
+                              TButtonLayout layout);
+    static void set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const QImage& prspng, const KXFont& btnfont,
+                                     ImageControl* bkimgctrl, bool isdown);
+    static void set_GdiBtnSkin_TabNm(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     bool isdown);
+    static void set_GdiBtnSkin_TabNm_Dcd(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                         ImageControl* bkimgctrl, bool isdown);
+    static void set_TrsBtn_WithBoard(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     ImageControl* bakimg);
+    static void set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      ImageControl* bakimg);
+    static void set_SmallIcon_Btn(TKXImgGdiBitBtn* btn, const QImage& icpic, const QImage& icnopic,
+                                  ImageControl* bakimg);
+    static void set_SmallIcon_SGoBtns(const QList<TKXImgGdiBitBtn*>& btnlist, const TKXSkinPictures& p,
+                                      ImageControl* bakimg);
+
+    // ---- background and frame drawing ----
+    static void copy_BakImg_WCol(const ImageControl* srcimg, ImageControl* dstimg, TColor dwcolor, int dw_alpha,
+                                 int dst_alpha, bool is_linegd);
+    static void copy_BakImg(const ImageControl* srcimg, ImageControl* dstimg, int dw_alpha, bool is_linegd);
+    static void copy_BakImg_WLgt(const ImageControl* srcimg, ImageControl* dstimg);
+    static void copy_Img(const ImageControl* srcimg, ImageControl* dstimg);
+    // Tiles a picture over the whole control (its picture sized to the control).
+    static void draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp);
+    // Tiles a picture over an existing image of unchanged size.
+    static void draw_BakImg(QImage& bk_bmp, const QImage& bk_dwimg);
+    static void draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark);
+    static void draw_Image_RecAndMore(ImageControl* srcimg, int alphafst, int alphadst, bool todark);
+    static void draw_Image_RecAndMore(QImage& target, const QRect& dstrect, int alphafst, int alphadst, bool todark,
+                                      bool gradient);
+    static void draw_Imgage_RDAlpha(QImage& srcimg, int bgx, int bgy, int edx, int edy, int dw_alpha, int dst_alpha,
+                                    bool is_linegd, bool iswhitecol);
+    static bool doSetPath_RoundRect2(int sx, int sy, int swid, int shgt, QPainterPath* gpathout, int arcorval,
+                                     QPainterPath* gpathin = nullptr);
+    // The corner radius doSetPath_RoundRect2 uses.
+    static int roundRectRadius(int swid, int arcorval);
+
+    // ---- control utilities ----
+    static void Add_RichEdtStr(QTextEdit* redtctrl, const QString& addstr, TColor fcol);
+    static void set_CtrlHor_InCntr(const QWidget* srcctrl, QWidget* dstctrl);
+    static void set_CtrlTop_InCntr(const QWidget* srcctrl, QWidget* dstctrl, int dssz);
+    static void set_CtrlSzPos_Eq(const QWidget* srcctrl, QWidget* dstctrl);
+    static QString get_TimeStringShow(int sectime);
+    static KXFont get_SuperBigNumFont(const TKXUiFonts& fonts);
+    static void set_GameTimeShow(TKXTimeShow* tmctrl, const KXFont* sfnt, const TKXUiFonts& fonts, bool isBlue);
+    static void set_DisCNetTimeShow(TKXTimeShow* tmctrl, const KXFont* sfnt, const TKXUiFonts& fonts);
+    static void set_GmRdyTimeShow(TKXTimeShow* tmctrl, const TKXUiFonts& fonts);
+};
