@@ -19,3 +19,13 @@ QImage solidImage(int w, int h, const QColor& color);
 bool near(QColor a, QColor b, int tol = 8);
 
 }  // namespace controlstest
+
+#include "TKXUiContext.h"
+
+namespace controlstest {
+
+// A context with generated pictures and the given texts: skin and button
+// pictures are solid colours, icon lists hold 16 small squares.
+TKXUiContext makeContext(const platform::LanguageTexts& lang);
+
+}  // namespace controlstest
