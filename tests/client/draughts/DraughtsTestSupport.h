@@ -9,7 +9,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
+
+// Readable values in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace draughts {
 
