@@ -398,6 +398,7 @@ std::optional<TPDMvPsMk> TKXPDBoard::get_MvDscWithPdn(const TPDPdnDsc* pdnobj) {
 QList<TPDMvPsMk> TKXPDBoard::legalMoves() {
     QList<TPDMvPsMk> moves;
     if (!ensureMovesOf(now_col)) return moves;
+    moves.reserve(now_eatmvlst.size() + 2 * now_stmvlst.size());
     for (const TPDMvPsMk& path : now_eatmvlst) {
         for (const QPoint& end : path.endCells()) {
             TPDMvPsMk move = path;
@@ -425,10 +426,15 @@ QList<TPDMvPsMk> TKXPDBoard::legalMoves() {
 qint32 TKXPDBoard::currentStatus() const {
     if (generated_col == now_col && generated_col != 0) return nowboard_sts;
     if (play_history.get_LstBoard_Sts() == PD_BDSTS_KING_VS_TWO) return PD_BDSTS_KING_VS_TWO;
-    QList<const TPDStone*> white;
-    QList<const TPDStone*> black;
-    collectSides(white, black);
-    return statusOf(white, black);
+    qint32 count[3] = {0, 0, 0};
+    bool king[3] = {false, false, false};
+    for (const TPDStone& s : the_board) {
+        if (!s.is_RealStone()) continue;
+        ++count[s.st_col];
+        king[s.st_col] = king[s.st_col] || s.st_tp == PD_KIND_KING;
+    }
+    return statusOf(sideValue(count[PD_COL_WHITE], king[PD_COL_WHITE]),
+                    sideValue(count[PD_COL_BLACK], king[PD_COL_BLACK]));
 }
 
 void TKXPDBoard::crownIfDue(const QPoint& end, TPDMvPsMk& move) {
@@ -550,20 +556,24 @@ std::optional<TPdMvMkClrIf> TKXPDBoard::doMvStn_BackOne() {
 // Board status
 
 qint32 TKXPDBoard::get_IsBdSts_InSts(const QList<const TPDStone*>* stlist) {
-    if (!stlist || stlist->isEmpty() || stlist->size() > 3) return 0;
+    if (!stlist) return 0;
     const bool hasKing =
         std::any_of(stlist->begin(), stlist->end(), [](const TPDStone* s) { return s->st_tp == PD_KIND_KING; });
-    if (stlist->size() == 1) return hasKing ? 1 : 0;
-    return hasKing ? qint32(stlist->size()) : 0;
+    return sideValue(qint32(stlist->size()), hasKing);
 }
 
-qint32 TKXPDBoard::get_NowBdSts() const { return statusOf(nowstlist_wt, nowstlist_bk); }
+qint32 TKXPDBoard::sideValue(qint32 pieces, bool hasKing) {
+    if (pieces < 1 || pieces > 3 || !hasKing) return 0;
+    return pieces;
+}
 
-qint32 TKXPDBoard::statusOf(const QList<const TPDStone*>& white, const QList<const TPDStone*>& black) {
-    const qint32 w = get_IsBdSts_InSts(&white);
-    const qint32 b = get_IsBdSts_InSts(&black);
-    if (w != 1 && b != 1) return PD_BDSTS_NORMAL;
-    const qint32 other = w == 1 ? b : w;
+qint32 TKXPDBoard::get_NowBdSts() const {
+    return statusOf(get_IsBdSts_InSts(&nowstlist_wt), get_IsBdSts_InSts(&nowstlist_bk));
+}
+
+qint32 TKXPDBoard::statusOf(qint32 white, qint32 black) {
+    if (white != 1 && black != 1) return PD_BDSTS_NORMAL;
+    const qint32 other = white == 1 ? black : white;
     if (other == 1 || other == 2) return PD_BDSTS_KING_VS_TWO;
     return other == 3 ? PD_BDSTS_KING_VS_THREE : PD_BDSTS_NORMAL;
 }

@@ -97,7 +97,10 @@ private:
     QList<QPoint> set_StnCanMv_KG(const TPDStone& stn) const;
     QList<QPoint> plainCellsOf(const TPDStone& stn) const;
     qint32 currentStatus() const;
-    static qint32 statusOf(const QList<const TPDStone*>& white, const QList<const TPDStone*>& black);
+    // A side's value for the status: its piece count when it has one to three
+    // pieces with a king among them, else 0; the status follows from both.
+    static qint32 sideValue(qint32 pieces, bool hasKing);
+    static qint32 statusOf(qint32 white, qint32 black);
     void collectSides(QList<const TPDStone*>& white, QList<const TPDStone*>& black) const;
 
     bool ensureMovesOf(qint32 colour);

@@ -22,8 +22,6 @@ QString pdSquareText(qint32 square) {
     return square >= 1 && square <= PD_SQUARE_COUNT ? QString::number(square) : QString();
 }
 
-bool is_PdPtValid(qint32 x, qint32 y) { return x >= 0 && x < PD_BOARD_SIZE && y >= 0 && y < PD_BOARD_SIZE; }
-bool is_PdPtValid(const QPoint& pt) { return is_PdPtValid(pt.x(), pt.y()); }
 bool is_SamePdPt(const QPoint& a, const QPoint& b) { return a == b; }
 
 bool is_SamePdPtSet(const QList<QPoint>& a, const QList<QPoint>& b) {
@@ -90,10 +88,6 @@ qint32 get_PdRstOfEnd(qint32 endCode) {
 }
 
 // TPDStone
-
-bool TPDStone::is_RealStone() const {
-    return (st_tp == PD_KIND_MAN || st_tp == PD_KIND_KING) && (st_col == PD_COL_WHITE || st_col == PD_COL_BLACK);
-}
 
 void TPDStone::set_StVal(const TPDStone* source) {
     if (source) *this = *source;

@@ -87,8 +87,10 @@ inline constexpr qint32 PD_LABEL_COLOUR = 65535;
 QString pdSquareText(qint32 square);
 
 // Cell procedures.
-bool is_PdPtValid(qint32 x, qint32 y);
-bool is_PdPtValid(const QPoint& pt);
+inline bool is_PdPtValid(qint32 x, qint32 y) {
+    return x >= 0 && x < PD_BOARD_SIZE && y >= 0 && y < PD_BOARD_SIZE;
+}
+inline bool is_PdPtValid(const QPoint& pt) { return is_PdPtValid(pt.x(), pt.y()); }
 bool is_SamePdPt(const QPoint& a, const QPoint& b);
 bool is_SamePdPtSet(const QList<QPoint>& a, const QList<QPoint>& b);
 QPoint get_FlipPdPt(qint32 x, qint32 y);
@@ -114,7 +116,9 @@ struct TPDStone {
     QPoint st_pt = PD_NO_POINT;
 
     void clr_St() { *this = TPDStone(); }
-    bool is_RealStone() const;
+    bool is_RealStone() const {
+        return (st_tp == PD_KIND_MAN || st_tp == PD_KIND_KING) && (st_col == PD_COL_WHITE || st_col == PD_COL_BLACK);
+    }
     void set_StVal(const TPDStone* source);
     void set_StVal(qint32 sttp, qint32 stcol, qint32 stptx, qint32 stpty, qint32 stps);
     bool operator==(const TPDStone&) const = default;

@@ -350,13 +350,17 @@ QString TKXPDQiPu::buildRecordText() {
 }
 
 bool TKXPDQiPu::do_SaveQP_ToStriFnc(QString& qpstr, QString& errmsg) {
+    const QString built = buildRecordText();
+    // A loaded record is saved as it was read until its contents change.
+    if (qp_note.size() >= 2 && built == loaded_fields_text_) {
+        qpstr = qp_note;
+        return true;
+    }
     if (add_stones.isEmpty() && stone_id.isEmpty()) {
         errmsg = texts_->text(QStringLiteral("ERR_NOSGFINFOTOSAVE"));
         return false;
     }
-    const QString built = buildRecordText();
-    // A loaded record is saved as it was read until its contents change.
-    qpstr = qp_note.size() >= 2 && built == loaded_fields_text_ ? qp_note : built;
+    qpstr = built;
     return true;
 }
 
