@@ -196,12 +196,11 @@ bool TPDPdnDsc::dset_Value(const TPDMvPsMk* mvobj, bool iseat) {
     pdn_dsc_simp = simple;
     pdn_dsc_all = simple;
     if (!iseat) return true;
-    TPDMvPsMk move = *mvobj;
-    move.mv_rd_pdndsc.clear();
-    move.mv_rd_pdndsc_simp.clear();
     // The short text names the move unless another capture shares its start
     // and end; then the full path is written.
     if (mvobj->needs_fullpath) {
+        TPDMvPsMk move = *mvobj;
+        move.mv_rd_pdndsc.clear();
         const QString full = move.get_RoadPdnDsc(false);
         if (!full.isEmpty()) pdn_dsc_all = full;
     }

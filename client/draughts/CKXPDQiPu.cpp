@@ -53,6 +53,13 @@ constexpr GameOverEntry kGameOver[] = {
     {"WJ-", PD_RST_BLACK, "MSG_NTMNGBLACKMIDWIN"},
 };
 
+PdStoneList piecesOnBoard(const PdStoneList& stones) {
+    PdStoneList onBoard;
+    for (const TPDStone& s : stones)
+        if (is_PdPtValid(s.st_pt)) onBoard.append(s);
+    return onBoard;
+}
+
 const GameOverEntry* findGameOver(const QString& overstr) {
     const QString code = overstr.toUpper();
     for (const GameOverEntry& e : kGameOver)
@@ -155,9 +162,7 @@ void TKXPDQiPu::set_StnList(const PdStoneList& addstlist, const TKXPDHistory& hi
     isfst_wt = iswtfst;
     stone_id.clear();
     appendHistory(hisobj, 0, hisobj.count());
-    add_stones.clear();
-    for (const TPDStone& s : addstlist)
-        if (is_PdPtValid(s.st_pt)) add_stones.append(s);
+    add_stones = piecesOnBoard(addstlist);
 }
 
 void TKXPDQiPu::set_StnList(const QList<TPDPdnDsc>& stidlst, bool isctgm) {
@@ -165,9 +170,7 @@ void TKXPDQiPu::set_StnList(const QList<TPDPdnDsc>& stidlst, bool isctgm) {
 }
 
 void TKXPDQiPu::set_StnList(const PdStoneList& addstlist, const TKXPDHistory& hisobj, qint32 hisstcts) {
-    add_stones.clear();
-    for (const TPDStone& s : addstlist)
-        if (is_PdPtValid(s.st_pt)) add_stones.append(s);
+    add_stones = piecesOnBoard(addstlist);
     const qsizetype from = std::max<qsizetype>(hisobj.count() - hisstcts, 0);
     isfst_wt = from < hisobj.count() && hisobj.entries()[from].mvmk_obj.srcst_col == PD_COL_WHITE;
     stone_id.clear();

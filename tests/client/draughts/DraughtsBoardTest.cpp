@@ -242,3 +242,31 @@ TEST(DraughtsPerft, AgreesWithAnIndependentGeneratorOnKingPositions) {
         EXPECT_EQ(perftFromFen(fen, 3, &error), oracle::perft(oraclePosition(fen), 3)) << fen.toStdString();
     }
 }
+
+TEST(DraughtsBoard, PdnDescriptionsRateCandidatePaths) {
+    TKXPDBoard board;
+    setUp(board, "W:WK46:B37");
+    const TPDMvPsMk& path = board.capturePaths().first();
+    const auto rate = [&](const char* text) {
+        const TPDPdnDsc dsc = *TKXPdPdnParser::doGet_PdnStUnit(QString::fromLatin1(text));
+        return path.Is_EqualPdnDsc(&dsc);
+    };
+    EXPECT_EQ(rate("46x23"), 2);
+    EXPECT_EQ(rate("46x28"), 2);
+    EXPECT_EQ(rate("46x41x28"), 1);  // names a square the path never lands on
+    EXPECT_EQ(rate("41x28"), 0);
+    EXPECT_EQ(rate("46x41"), 0);
+    EXPECT_EQ(path.Is_EqualPdnDsc(nullptr), 0);
+}
+
+TEST(DraughtsBoard, OnePieceAloneIgnoresTheRestOfItsSide) {
+    // The man on 31 could step, though the man on 28 must capture; looking
+    // at 31 alone shows its steps, and playing still follows the full rules.
+    TKXPDBoard board;
+    setUp(board, "W:W28,31:B23,16");
+    board.parse_StMov(pt(31));
+    EXPECT_EQ(squaresOf(board.movableStones()), QList<qint32>{31});
+    EXPECT_EQ(board.plainMoveCells(), (QList<QPoint>{pt(26), pt(27)}));
+    EXPECT_EQ(board.getStone_OnlyCMv(), &board.stoneAt(pt(31)));
+    EXPECT_EQ(board.doMvStn_Dt(pt(31), pt(27), true), 0);
+}

@@ -44,6 +44,7 @@ TEST(DraughtsPdnReader, MoveTextsOtherProgramsWrite) {
         {"1. 32-28 1-1", {"32-28"}},
         {"1. 32x23x14 2. 27X18x9", {"32x23x14", "27x18x9"}},
         {"[Event \"a\"]\n1. 32-28 *\n\n[Event \"b\"]\n1. 33-29 *", {"32-28"}},
+        {"[Event \"a ] { b\"]\n% escaped line 1. 40-35\n1. 32-28", {"32-28"}},
     };
     for (const Case& c : cases) {
         TKXPdPdnParser parser;
