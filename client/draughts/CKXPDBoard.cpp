@@ -376,16 +376,8 @@ std::optional<TPDMvPsMk> TKXPDBoard::get_MvDscWithPdn(const TPDPdnDsc* pdnobj) {
     qint32 bestRating = 0;
     for (const TPDMvPsMk& p : now_eatmvlst) {
         qint32 rating = p.Is_EqualPdnDsc(pdnobj);
-        if (rating == 2 && !pdnobj->pdn_mvmid.isEmpty()) {
-            // Prefer the path whose landing squares are the named ones in order.
-            QList<qint32> landings;
-            for (qsizetype i = 0; i + 1 < p.mvpslst.size(); ++i) {
-                qint32 square = 0;
-                get_PdPtSps(p.mvpslst[i], square);
-                landings.append(square);
-            }
-            if (landings == pdnobj->pdn_mvmid) rating = 3;
-        }
+        // Prefer the path whose stops are the named squares in order.
+        if (rating > 0 && !pdnobj->pdn_mvmid.isEmpty() && p.namesStops(pdnobj->pdn_mvmid)) rating = 3;
         if (rating > bestRating) {
             best = &p;
             bestRating = rating;

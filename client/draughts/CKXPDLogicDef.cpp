@@ -1,5 +1,7 @@
 #include "CKXPDLogicDef.h"
 
+#include <cstdlib>
+
 namespace draughts {
 
 const QStringList PD_GAMEOVER_CODES = {
@@ -145,6 +147,31 @@ QList<QPoint> TPDMvPsMk::endCells() const {
 bool TPDMvPsMk::canEndOn(const QPoint& cell) const {
     if (!kgmv_nm.isEmpty()) return kgmv_nm.contains(cell);
     return !mvpslst.isEmpty() && mvpslst.last() == cell;
+}
+
+namespace {
+
+// p lies strictly between a and b on one diagonal.
+bool strictlyBetween(const QPoint& a, const QPoint& p, const QPoint& b) {
+    const QPoint d = b - a;
+    const qint32 span = std::abs(d.x());
+    if (span < 2 || span != std::abs(d.y())) return false;
+    const QPoint step(d.x() / span, d.y() / span);
+    for (qint32 k = 1; k < span; ++k)
+        if (a + step * k == p) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TPDMvPsMk::namesStops(const QList<qint32>& squares) const {
+    if (squares.size() + 1 != eatpslst.size() || mvpslst.size() < eatpslst.size()) return false;
+    for (qsizetype j = 0; j < squares.size(); ++j) {
+        const QPoint stop = get_PdSpsPt(squares[j]);
+        if (stop == mvpslst[j]) continue;
+        if (srcst_tp != PD_KIND_KING || !strictlyBetween(eatpslst[j], stop, eatpslst[j + 1])) return false;
+    }
+    return true;
 }
 
 qint32 TPDMvPsMk::Is_EqualPdnDsc(const TPDPdnDsc* pdnobj) const {

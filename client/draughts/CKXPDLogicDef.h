@@ -163,6 +163,10 @@ public:
     // last landing cell.
     QList<QPoint> endCells() const;
     bool canEndOn(const QPoint& cell) const;
+    // Whether the squares named between start and end are the stops of this
+    // path, one after each capture but the last: the landing cells, or for a
+    // king going straight on, any square between the two pieces it takes.
+    bool namesStops(const QList<qint32>& squares) const;
 
     static bool is_EqualEatRoadSts(const TPDMvPsMk* mvobj1, const TPDMvPsMk* mvobj2, bool isbn);
     static bool is_AllSrcPtEqual(const QList<TPDMvPsMk>& mvlist);

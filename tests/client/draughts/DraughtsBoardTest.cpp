@@ -270,3 +270,18 @@ TEST(DraughtsBoard, OnePieceAloneIgnoresTheRestOfItsSide) {
     EXPECT_EQ(board.getStone_OnlyCMv(), &board.stoneAt(pt(31)));
     EXPECT_EQ(board.doMvStn_Dt(pt(31), pt(27), true), 0);
 }
+
+TEST(DraughtsBoard, StopsNamedByOtherPrograms) {
+    // The king takes 37 and goes straight on to take 19: a stop anywhere
+    // between the two is the same path.
+    TKXPDBoard board;
+    setUp(board, "W:WK46:B37,19");
+    ASSERT_EQ(board.capturePaths().size(), 1);
+    const TPDMvPsMk& path = board.capturePaths().first();
+    for (qint32 stop : {32, 28, 23}) EXPECT_TRUE(path.namesStops({stop})) << stop;
+    for (qint32 stop : {41, 14, 19}) EXPECT_FALSE(path.namesStops({stop})) << stop;
+    EXPECT_FALSE(path.namesStops({}));
+    const TPDPdnDsc dsc = *TKXPdPdnParser::doGet_PdnStUnit(QStringLiteral("46x23x10"));
+    EXPECT_EQ(board.doMvStn_Dt(&dsc, true), 2);
+    EXPECT_EQ(board.get_NowBoardStones().size(), 1);
+}
