@@ -79,6 +79,35 @@ bool TKXPdPdnParser::parse_PdnString(const QString& pdnqpstr) {
     return parse_result == PDN_OK;
 }
 
+qsizetype TKXPdPdnParser::readTagPair(const QString& text, qsizetype open) {
+    // "[", the name, blanks, then a quoted value (backslash escapes) or a bare one, then "]".
+    qsizetype j = open + 1;
+    while (j < text.size() && text[j].unicode() < 33 && text[j] != u']') ++j;
+    const qsizetype nameStart = j;
+    while (j < text.size() && !text[j].isSpace() && text[j] != u']' && text[j] != u'"') ++j;
+    const QString name = text.mid(nameStart, j - nameStart).toLower();
+    while (j < text.size() && text[j].isSpace()) ++j;
+    QString value;
+    if (j < text.size() && text[j] == u'"') {
+        ++j;
+        while (j < text.size() && text[j] != u'"') {
+            if (text[j] == u'\\' && j + 1 < text.size()) ++j;
+            value += text[j++];
+        }
+        if (j >= text.size()) return -1;
+        ++j;
+        while (j < text.size() && text[j].isSpace()) ++j;
+    } else {
+        while (j < text.size() && text[j] != u']' && text[j] != u'[') value += text[j++];
+    }
+    if (j >= text.size() || text[j] != u']') return -1;
+    if (!name.isEmpty()) {
+        pdn_key_list.append(name);
+        pdn_val_list.append(value.trimmed());
+    }
+    return j + 1;
+}
+
 qint32 TKXPdPdnParser::parse_PdnHead(const QString& text, QString& moveText) {
     moveText.clear();
     bool inMoves = false;
@@ -89,34 +118,7 @@ qint32 TKXPdPdnParser::parse_PdnHead(const QString& text, QString& moveText) {
         const bool lineStart = i == 0 || text[i - 1] == u'\n' || text[i - 1] == u'\r';
         if (c == u'[') {
             if (inMoves) break;  // the next game begins
-            const qsizetype close = [&] {
-                // The name, blanks, then a quoted value (backslash escapes) or a bare one, then "]".
-                qsizetype j = i + 1;
-                while (j < text.size() && text[j].unicode() < 33 && text[j] != u']') ++j;
-                const qsizetype nameStart = j;
-                while (j < text.size() && !text[j].isSpace() && text[j] != u']' && text[j] != u'"') ++j;
-                const QString name = text.mid(nameStart, j - nameStart).toLower();
-                while (j < text.size() && text[j].isSpace()) ++j;
-                QString value;
-                if (j < text.size() && text[j] == u'"') {
-                    ++j;
-                    while (j < text.size() && text[j] != u'"') {
-                        if (text[j] == u'\\' && j + 1 < text.size()) ++j;
-                        value += text[j++];
-                    }
-                    if (j >= text.size()) return qsizetype(-1);
-                    ++j;
-                    while (j < text.size() && text[j].isSpace()) ++j;
-                } else {
-                    while (j < text.size() && text[j] != u']' && text[j] != u'[') value += text[j++];
-                }
-                if (j >= text.size() || text[j] != u']') return qsizetype(-1);
-                if (!name.isEmpty()) {
-                    pdn_key_list.append(name);
-                    pdn_val_list.append(value.trimmed());
-                }
-                return j + 1;
-            }();
+            const qsizetype close = readTagPair(text, i);
             if (close < 0) return PDN_ERR_TAG;
             sawTag = true;
             i = close;

@@ -49,6 +49,9 @@ public:
 
 private:
     qint32 parse_PdnHead(const QString& text, QString& moveText);
+    // Reads the tag pair whose "[" is at open; the index after its "]", or
+    // -1 when it is not closed.
+    qsizetype readTagPair(const QString& text, qsizetype open);
     qint32 parse_PdnMoves(const QString& moveText);
     qint32 parse_PdnFen(const QString& value);
     static bool add_PdnFenStones(const QString& list, qint32 colour, PdStoneList& stones, QSet<qint32>& used);
