@@ -67,6 +67,30 @@ struct PlacementResult {
     int chainId = 0;
 };
 
+// Puts the ko fields and the capture count back when it goes out of scope;
+// the probes of the reading routines change them.
+class KoFieldsGuard {
+public:
+    explicit KoFieldsGuard(PositionHeader& header)
+        : header_(header), ko_(header.KoPoint), koColour_(header.KoColour), captures_(header.LastCaptureCount)
+    {
+    }
+    ~KoFieldsGuard()
+    {
+        header_.KoPoint = ko_;
+        header_.KoColour = koColour_;
+        header_.LastCaptureCount = captures_;
+    }
+    KoFieldsGuard(const KoFieldsGuard&) = delete;
+    KoFieldsGuard& operator=(const KoFieldsGuard&) = delete;
+
+private:
+    PositionHeader& header_;
+    std::uint16_t ko_;
+    std::uint8_t koColour_;
+    std::int16_t captures_;
+};
+
 enum class TrialOutcome { Refused, KoForbidden, Suicide, EnclosedSelfAtari, MakesKo, Legal };
 
 struct TrialResult {

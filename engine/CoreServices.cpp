@@ -126,28 +126,18 @@ int Core::CoreFindEscapePoint(int point, int colour, int joined)
     }
     if (q == 0)
         return 0;
-    PositionHeader& h = pos_.header;
-    const std::uint16_t ko = h.KoPoint;
-    const std::uint8_t koColour = h.KoColour;
-    const std::int16_t lastCapture = h.LastCaptureCount;
-    int answer = 0;
+    const KoFieldsGuard keepKo(pos_.header);
     const PlacementResult own = probe(q, colour);
-    if (own.placed && own.liberties > 2) {
-        const PlacementResult theirs = probe(q, 3 - colour);
-        answer = (theirs.placed && lists_.friendCount == 0 && theirs.liberties == 1) ? (q | 0x8000) : q;
-    }
-    h.KoPoint = ko;
-    h.KoColour = koColour;
-    h.LastCaptureCount = lastCapture;
-    return answer;
+    if (!own.placed || own.liberties <= 2)
+        return 0;
+    const PlacementResult theirs = probe(q, 3 - colour);
+    return (theirs.placed && lists_.friendCount == 0 && theirs.liberties == 1) ? (q | 0x8000) : q;
 }
 
 int Core::CoreFindRescueMove(int point, int colour)
 {
-    PositionHeader& h = pos_.header;
-    const std::uint16_t ko = h.KoPoint;
-    const std::uint8_t koColour = h.KoColour;
-    const std::int16_t lastCapture = h.LastCaptureCount;
+    const PositionHeader& h = pos_.header;
+    const KoFieldsGuard keepKo(pos_.header);
     const std::uint8_t keep = sw_.KeepChain;
     const PlacementLists trial = lists_;
 
@@ -188,9 +178,6 @@ int Core::CoreFindRescueMove(int point, int colour)
         if (!r.placed || r.liberties < 2 || candidateCount == 1)
             break;
     }
-    h.KoPoint = ko;
-    h.KoColour = koColour;
-    h.LastCaptureCount = lastCapture;
     sw_.KeepChain = keep;
     return answer;
 }

@@ -99,9 +99,7 @@ TrialResult Core::TryMove(int point, int colour)
     PositionHeader& h = pos_.header;
     if (point == h.KoPoint && colour == h.KoColour)
         return {TrialOutcome::KoForbidden, 0};
-    const std::uint16_t ko = h.KoPoint;
-    const std::uint8_t koColour = h.KoColour;
-    const std::int16_t lastCapture = h.LastCaptureCount;
+    const KoFieldsGuard keepKo(h);
     const std::uint8_t lastChain = sw_.LastChainId;
 
     const PlacementResult r = probe(point, colour);
@@ -134,9 +132,6 @@ TrialResult Core::TryMove(int point, int colour)
         else
             out = {TrialOutcome::Legal, r.liberties};
     }
-    h.KoPoint = ko;
-    h.KoColour = koColour;
-    h.LastCaptureCount = lastCapture;
     sw_.LastChainId = lastChain;
     return out;
 }

@@ -45,22 +45,35 @@ const std::vector<Stone>& position250()
     return game;
 }
 
-void BM_LoadNewEventAnd250SetMoves(benchmark::State& state)
+// Loads the library and starts the engine; false (and the benchmark skipped) when it does not load.
+bool start(enginetest::NuvradLibrary& lib, benchmark::State& state)
 {
-    const std::vector<Stone>& game = position250();
+    if (!lib.loaded()) {
+        state.SkipWithError("libNuvrad.so did not load");
+        return false;
+    }
+    lib.FirstInitial();
+    return true;
+}
+
+void setUpPosition(enginetest::NuvradLibrary& lib)
+{
     std::int32_t count = 0;
     std::array<std::int16_t, 361> captured{};
+    lib.NewEvent(19);
+    for (const Stone& s : position250())
+        lib.SetMove(s.point, s.colour, &count, captured.data());
+    benchmark::DoNotOptimize(count);
+}
+
+void BM_LoadNewEventAnd250SetMoves(benchmark::State& state)
+{
+    position250();
     for (auto _ : state) {
         enginetest::NuvradLibrary lib;
-        if (!lib.loaded()) {
-            state.SkipWithError("libNuvrad.so did not load");
+        if (!start(lib, state))
             return;
-        }
-        lib.FirstInitial();
-        lib.NewEvent(19);
-        for (const Stone& s : game)
-            lib.SetMove(s.point, s.colour, &count, captured.data());
-        benchmark::DoNotOptimize(count);
+        setUpPosition(lib);
     }
 }
 BENCHMARK(BM_LoadNewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
@@ -69,35 +82,22 @@ BENCHMARK(BM_LoadNewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
 void BM_NewEventAnd250SetMoves(benchmark::State& state)
 {
     enginetest::NuvradLibrary lib;
-    if (!lib.loaded()) {
-        state.SkipWithError("libNuvrad.so did not load");
+    if (!start(lib, state))
         return;
-    }
-    lib.FirstInitial();
-    std::int32_t count = 0;
-    std::array<std::int16_t, 361> captured{};
-    for (auto _ : state) {
-        lib.NewEvent(19);
-        for (const Stone& s : position250())
-            lib.SetMove(s.point, s.colour, &count, captured.data());
-        benchmark::DoNotOptimize(count);
-    }
+    position250();
+    for (auto _ : state)
+        setUpPosition(lib);
 }
 BENCHMARK(BM_NewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
 
 void BM_SetMoveOnFullBoard(benchmark::State& state)
 {
     enginetest::NuvradLibrary lib;
-    if (!lib.loaded()) {
-        state.SkipWithError("libNuvrad.so did not load");
+    if (!start(lib, state))
         return;
-    }
-    lib.FirstInitial();
-    lib.NewEvent(19);
+    setUpPosition(lib);
     std::int32_t count = 0;
     std::array<std::int16_t, 361> captured{};
-    for (const Stone& s : position250())
-        lib.SetMove(s.point, s.colour, &count, captured.data());
     std::vector<std::int32_t> empty;
     for (int y = 1; y <= 19; ++y)
         for (int x = 1; x <= 19; ++x)
