@@ -194,6 +194,9 @@ public:
 
     // Control and position values.
     void pass();
+    // Lets a long-running routine go on, or gives the operation up when an
+    // abort was requested (after restoring the snapshot unless the request is 3).
+    void interruptCheck();
     void afterMoveBookkeeping(int point, int liberties);
     void reportRemoval(std::uint16_t centred);
     void setSearchBudget();

@@ -25,6 +25,7 @@ bool Core::runBridge(auto&& body)
     const std::uint8_t side = pos_.SideToMove;
     const std::uint16_t currentMove = pos_.CurrentMove;
     abandoned_ = false;
+    control_.AbortRequest = 0;
     try {
         body();
         return true;
@@ -47,6 +48,15 @@ bool Core::runBridge(auto&& body)
         control_.DeletionMark = 0;
     }
     return false;
+}
+
+void Core::interruptCheck()
+{
+    if (control_.AbortRequest == 0)
+        return;
+    if (control_.AbortRequest != 3)
+        restoreSnapshot(true);
+    throw CoreAbandon{};
 }
 
 void Core::CoreStartUp()
@@ -164,7 +174,6 @@ void Core::takeBack()
 void Core::CoreTerritory()
 {
     runBridge([&] {
-        control_.AbortRequest = 0;
         // The chain judgment and the area, group and life evaluation fill the
         // judged tables read below; until they have run, those tables give no
         // verdict and every point keeps the status 0.

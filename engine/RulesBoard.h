@@ -16,6 +16,11 @@ constexpr XY makeXY(int x, int y) { return static_cast<XY>((x & 0xFF) | ((y & 0x
 constexpr int xyColumn(XY p) { return static_cast<std::int8_t>(p & 0xFF); }
 constexpr int xyRow(XY p) { return static_cast<std::int8_t>(p >> 8); }
 
+// The neighbour of a point: 0 left, 1 up, 2 right, 3 down, 4 lower left,
+// 5 upper left, 6 upper right, 7 lower right; 8 as 4 and -1 as 3; any other
+// direction gives the point itself.
+XY XYNeighbour(XY point, int direction);
+
 // A list of points in insertion order, with the colour of the stones listed.
 struct CGroup {
     std::vector<XY> points;
@@ -62,9 +67,40 @@ public:
     int Liberties(XY point) const;
     int TryMove(XY point, int colour);
     int trialFlag() const { return trialFlag_; }
+    void Copy(const CBoard& other) { *this = other; }
+
+    // Smaller queries.
+    // Steps through the points in row order, column first; false after the last.
+    bool nextPoint(XY& point) const;
+    bool isKoPoint(XY point) const { return ko_ == point; }
+    void setKoPoint(XY point) { ko_ = point; }
+    void clearKoPoint() { ko_ = 0; }
+    int differenceCount(const CBoard& other) const;
+    void exchangeColours();
+    int orthogonalCount(XY point, int value) const;
+    int diagonalCount(XY point, int value) const;
+    int surroundingCount(XY point, int value) const;
+    int surroundingCountWithBorder(XY point, int value) const;
+    // Orthogonal neighbours holding the value, plus one on the first line and one more in a corner.
+    int closedSides(XY point, int value) const;
+    int edgeDistance(XY point) const;
+    XY foldedPoint(XY point) const;
+    // 10 x the smaller folded coordinate + the larger one (at most 9).
+    int pointClass(XY point) const;
+    int largestCell() const;
+    int smallestCell() const;
+    bool loneStoneInAtariOnEye(XY point) const;
+    void setListedEmptyPoints(const CGroup& group);
+    void setListedPoints(const CGroup& group, int value);
+    void dropOffBoardPoints(CGroup& group) const;
+    // The liberties of the group at the point, their points in board order into `out`.
+    int libertyPoints(XY point, CGroup& out) const;
+    int libertyPointsOfList(const CGroup& list, CGroup& out) const;
 
 private:
     int index(XY point) const { return xyRow(point) * stride() + xyColumn(point); }
+    int fold(int c) const { return c <= size_ / 2 ? c : size_ - c + 1; }
+    int countAround(XY point, int first, int last, int value, bool withBorder) const;
     // Collects the group at `point` (stones of the point's colour); true when it has a liberty.
     bool collectGroup(XY point, std::vector<XY>& stones, std::vector<XY>* liberties) const;
 

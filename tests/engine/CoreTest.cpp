@@ -337,6 +337,21 @@ TEST(CoreControlTest, PassAppendsItsWordAndClearsKo)
     EXPECT_EQ(core.position().MoveRecord[static_cast<std::size_t>(words - 1)] & 0xF000, core.position().SideToMove == 1 ? 0x1000 : 0x2000);
 }
 
+TEST(CoreControlTest, AbortRequestGivesTheOperationUpFromTheSnapshot)
+{
+    Core core;
+    core.CoreStartUp();
+    core.CoreNewGame();
+    EXPECT_NO_THROW(core.interruptCheck());
+    ASSERT_EQ(core.CorePlay(1, pointIndex(4, 4)), 1);
+    core.control().AbortRequest = 3;
+    EXPECT_THROW(core.interruptCheck(), CoreAbandon);
+    EXPECT_NE(core.position().CoreBoard[pointIndex(4, 4)], 0) << "3 abandons without restoring";
+    core.control().AbortRequest = 1;
+    EXPECT_THROW(core.interruptCheck(), CoreAbandon);
+    EXPECT_EQ(core.position().CoreBoard[pointIndex(4, 4)], 0) << "the snapshot before the move";
+}
+
 TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses)
 {
     Core core;
