@@ -143,9 +143,20 @@ TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
                 ASSERT_EQ(core.position().header.ChainFlags, header.ChainFlags) << p;
                 ASSERT_EQ(core.position().header.KoPoint, header.KoPoint) << p;
                 ASSERT_EQ(core.position().header.LastCaptureCount, header.LastCaptureCount) << p;
-                if (core.isEmpty(p)) {
-                    const XY point = s.engine->think().IndexToPoint(p);
-                    EXPECT_EQ(trial.legal(), s.engine->CanGo(point, 3 - colour) == 1) << p << " colour " << colour;
+                if (!core.isEmpty(p))
+                    continue;
+                const XY point = s.engine->think().IndexToPoint(p);
+                ASSERT_EQ(trial.legal(), s.engine->CanGo(point, 3 - colour) == 1) << p << " colour " << colour;
+                if (!trial.legal())
+                    continue;
+                // The probe's liberties are those of a real placement.
+                auto placed = std::make_unique<Core>(core);
+                const PlacementResult real = placed->placeChecked(p, colour, true);
+                ASSERT_TRUE(real.placed);
+                ASSERT_EQ(trial.liberties, real.liberties) << p << " colour " << colour;
+                const int id = placed->position().CoreBoard[p];
+                if (!isLoneStoneId(id)) {
+                    ASSERT_EQ(real.liberties, placed->countChainLiberties(id)) << p;
                 }
             }
         }
