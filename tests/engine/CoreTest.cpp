@@ -262,6 +262,33 @@ TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut)
     EXPECT_EQ(checkConsistent(s.core()), "");
 }
 
+TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChain)
+{
+    Started s(19);
+    const auto& pos = s.core().position();
+    std::uint8_t single = 0;
+    for (int y = 1; y <= 16; y += 3)
+        for (int x = 1; x <= 19 && pos.header.ChainStones[0x6E] == 0; x += 2) {
+            s.play(x, y, 1);
+            s.play(x, y + 1, 1);
+            if (single == 0) {
+                // A one-stone chain of its own (ids are searched from the colour + 2 on).
+                ASSERT_EQ(s.play(4, 19, 1), 1);
+                single = pos.CoreBoard[s.index(4, 19)];
+            }
+        }
+    ASSERT_LT(single, GameIdLimit);
+    ASSERT_EQ(s.play(10, 18, 1), 1);
+    ASSERT_EQ(pos.CoreBoard[s.index(10, 18)], 0x7E);
+    for (auto [x, y] : {std::pair{9, 18}, {11, 18}, {10, 19}})
+        ASSERT_EQ(s.play(x, y, 2), 1);
+    EXPECT_EQ(pos.CoreBoard[s.index(4, 19)], 0x7C) << "the one-stone chain with three liberties gave up its id";
+    EXPECT_EQ(pos.CoreBoard[s.index(10, 18)], single);
+    EXPECT_EQ(pos.header.ChainLibs[single], 1);
+    EXPECT_EQ(checkConsistent(s.core()), "");
+    EXPECT_EQ(checkAgainstRebuild(s.core()), "");
+}
+
 TEST(CorePlayTest, DeletingTheMiddleOfALineSplitsTheChain)
 {
     Started s(19);
