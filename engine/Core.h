@@ -253,6 +253,12 @@ public:
 
 private:
     PlacementResult place(int point, int colour);
+    PlacementResult suicide(int colour);
+    void captureEnemies();
+    void demoteLoneEnemies(int point, int colour);
+    PlacementResult startChain(int point, int colour);
+    PlacementResult joinChain(int point);
+    PlacementResult mergeChains(int point);
     AdjacentCount listAdjacent(int base, int code, int least, int most);
     std::uint8_t cellAt(int point) const;
     void examineNeighbour(int q, int colour, std::uint8_t directionBit);

@@ -277,8 +277,6 @@ int Core::unionLibertiesByScan(int point, int frontId)
 PlacementResult Core::place(int point, int colour)
 {
     PositionHeader& h = pos_.header;
-    auto& board = pos_.CoreBoard;
-    const bool probing = sw_.ProbeMode != 0;
     lists_ = {};
     loneCount_ = 0;
     sw_.IdLimit = sw_.RecordCaptures ? GameIdLimit : SearchIdLimit;
@@ -291,194 +289,236 @@ PlacementResult Core::place(int point, int colour)
 
     for (int i = 0; i < 4; ++i)
         examineNeighbour(point + Sides[i], colour, SideBits[i]);
-    PlacementLists& l = lists_;
 
+    const PlacementLists& l = lists_;
     if (l.directions == 0 && (l.friendCount == 0 || l.atariFriendCount == l.friendCount)) {
         if (h.RuleByte != 1) {
             refuse(point);
             return {};
         }
-        // Suicide of the whole chain is allowed under this rule.
-        h.LastCaptureCount = 1;
-        for (int i = l.friendCount - 1; i >= 0; --i) {
-            const auto& f = l.friends[i];
-            if (!isRaised(f.id)) {
-                removeChain(f.id);
-                continue;
-            }
-            if (!probing) {
-                board[f.point] = 0;
-                if (sw_.UpdatePatterns)
-                    writePattern(f.point, 0);
-            }
-            ++h.LastCaptureCount;
-            std::array<std::uint8_t, 4> credited{};
-            int creditedCount = 0;
-            creditFreedPoint(f.point, f.id, credited.data(), creditedCount);
-            if (sw_.RecordCaptures == 1)
-                appendMoveWord(8 + colour, f.point);
-        }
-        if (probing)
-            restoreRaisedCells();
-        loneCount_ = 0;
-        h.LastCaptureCount = static_cast<std::int16_t>(-h.LastCaptureCount);
-        h.KoPoint = 0;
-        h.KoColour = 0;
-        sw_.UpdatePatterns = 0;
-        if (!probing)
-            sw_.LastChainId = 0xFF;
-        return {true, 0, 0xFF};
+        return suicide(colour);
     }
 
-    h.LastCaptureCount = 0;
-    for (int i = l.enemyCount - 1; i >= 0; --i) {
-        const auto& e = l.enemies[i];
-        if (isLoneStoneId(e.id))
-            continue;
-        if (e.liberties == 0)
-            removeChain(e.id);
-        else if (!probing)
-            h.ChainLibs[e.id] = static_cast<std::uint8_t>(e.liberties);
-    }
+    captureEnemies();
+    if (!sw_.ProbeMode && l.enemyLoneCount != 0)
+        demoteLoneEnemies(point, colour);
 
-    if (!probing && l.enemyLoneCount != 0) {
-        const int enemyColour = 3 - colour;
-        for (int side : Sides) {
-            const int n = point + side;
-            const std::uint8_t v = board[n];
-            if (!isLoneStoneId(v) || chainColour(v) != enemyColour)
-                continue;
-            std::uint8_t newId;
-            if (v == 0x7A || v == 0x7B) {
-                newId = static_cast<std::uint8_t>(allocateId(enemyColour));
-                h.ChainLibs[newId] = 1;
-                h.ChainStones[newId] = 1;
-                h.ChainFlags[newId] = 0;
-            } else {
-                newId = static_cast<std::uint8_t>(v - 2);
-            }
-            board[n] = newId;
-            for (int i = 0; i < l.enemyCount; ++i)
-                if (l.enemies[i].point == n)
-                    l.enemies[i].id = newId;
-        }
-    }
-
-    const int n = l.libertyCount();
-    int libs = 0;
-    int id = 0;
     if (l.friendCount >= 1) {
         h.KoPoint = 0;
         h.KoColour = 0;
     }
-    if (l.friendCount == 0) {
-        libs = n;
-        if (!(n == 1 && h.LastCaptureCount == 1)) {
-            h.KoPoint = 0;
-            h.KoColour = 0;
-        }
-        if (!probing) {
-            const int keep = sw_.KeepChain;
-            if (keep != 0 && h.ChainLibs[keep] == 0 && h.ChainStones[keep] == 0 && chainColour(keep) == colour) {
-                id = keep;
-            } else {
-                for (int c = colour; c < sw_.IdLimit; c += 2) {
-                    if (h.ChainStones[c] == 0) {
-                        id = c;
-                        break;
-                    }
-                }
-            }
-            if (id == 0)
-                id = n >= 2 ? loneStoneId(n, colour) : freeIdByRelabelling(colour);
-            h.ChainStones[0] = std::max<std::uint8_t>(h.ChainStones[0], static_cast<std::uint8_t>(id));
-            if (!isLoneStoneId(id)) {
-                h.ChainStones[id] = 1;
-                h.ChainLibs[id] = static_cast<std::uint8_t>(n);
-            }
-            board[point] = static_cast<std::uint8_t>(id);
-        }
-    } else if (l.friendCount == 1) {
-        const auto f = l.friends[0];
-        if (isRaised(f.id)) {
-            libs = f.liberties + n - 1;
-            if (!probing) {
-                id = allocateId(colour);
-                board[f.point] = static_cast<std::uint8_t>(id);
-                board[point] = static_cast<std::uint8_t>(id);
-                h.ChainStones[id] = 2;
-                h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
-                loneCount_ = 0;
-            }
-        } else {
-            id = f.id;
-            libs = (probing ? f.liberties : h.ChainLibs[id]) + n - 1;
-            for (int i = 0; i < 4; ++i)
-                if ((l.directions & SideBits[i]) && chainTouches(point + Sides[i], id))
-                    --libs;
-            if (libs <= 0) {
-                refuse(point);
-                return {};
-            }
-            if (!probing) {
-                ++h.ChainStones[id];
-                board[point] = static_cast<std::uint8_t>(id);
-                h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
-                if (libs > f.liberties && !(h.ChainFlags[id] & (FlagDead | FlagSafe)))
-                    h.ChainFlags[id] = FlagsRejudge;
-            }
-        }
-    } else if (probing) {
-        libs = unionLibertiesByScan(point, l.friends[0].id);
-        id = l.friends[0].id;
-    } else {
-        const auto front = l.friends[0];
-        if (isRaised(front.id)) {
-            id = allocateId(colour);
-            h.ChainStones[id] = static_cast<std::uint8_t>(l.friendCount + 1);
-            h.ChainFlags[id] = FlagsFree;
-            for (int i = 0; i < l.friendCount; ++i)
-                board[l.friends[i].point] = static_cast<std::uint8_t>(id);
-        } else {
-            id = front.id;
-            std::uint8_t& flags = h.ChainFlags[id];
-            if (flags >= 0x40 && flags <= 0xDF)
-                flags = FlagsRejudge;
-            for (int i = 1; i < l.friendCount; ++i) {
-                const auto& e = l.friends[i];
-                if (isRaised(e.id)) {
-                    board[e.point] = static_cast<std::uint8_t>(id);
-                    ++h.ChainStones[id];
-                    continue;
-                }
-                for (int q = FirstPoint; q <= LastPoint; ++q)
-                    if (board[q] == e.id)
-                        board[q] = static_cast<std::uint8_t>(id);
-                h.ChainStones[id] = static_cast<std::uint8_t>(h.ChainStones[id] + h.ChainStones[e.id]);
-                h.ChainLibs[e.id] = 0;
-                h.ChainStones[e.id] = 0;
-                h.ChainFlags[e.id] = FlagsFree;
-            }
-            ++h.ChainStones[id];
-        }
-        loneCount_ = 0;
-        board[point] = static_cast<std::uint8_t>(id);
-        libs = countChainLiberties(id);
-        h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
+    PlacementResult result;
+    if (l.friendCount == 0)
+        result = startChain(point, colour);
+    else if (l.friendCount == 1)
+        result = joinChain(point);
+    else
+        result = mergeChains(point);
+    if (!result.placed) {
+        refuse(point);
+        return {};
     }
 
-    if (probing) {
+    if (sw_.ProbeMode) {
         restoreRaisedCells();
     } else {
-        if (libs >= 4 && !isLoneStoneId(id))
-            h.ChainFlags[id] = FlagsRejudge;
+        if (result.liberties >= 4 && !isLoneStoneId(result.chainId))
+            h.ChainFlags[result.chainId] = FlagsRejudge;
         if (sw_.UpdatePatterns)
             writePattern(point, colour);
-        sw_.LastChainId = static_cast<std::uint8_t>(id);
+        sw_.LastChainId = static_cast<std::uint8_t>(result.chainId);
     }
     if (h.KoPoint != 0)
         h.KoColour = static_cast<std::uint8_t>(3 - colour);
     sw_.UpdatePatterns = 0;
+    return result;
+}
+
+PlacementResult Core::suicide(int colour)
+{
+    PositionHeader& h = pos_.header;
+    const bool probing = sw_.ProbeMode != 0;
+    h.LastCaptureCount = 1;
+    for (int i = lists_.friendCount - 1; i >= 0; --i) {
+        const auto& f = lists_.friends[static_cast<std::size_t>(i)];
+        if (!isRaised(f.id)) {
+            removeChain(f.id);
+            continue;
+        }
+        if (!probing) {
+            pos_.CoreBoard[f.point] = 0;
+            if (sw_.UpdatePatterns)
+                writePattern(f.point, 0);
+        }
+        ++h.LastCaptureCount;
+        std::array<std::uint8_t, 4> credited{};
+        int creditedCount = 0;
+        creditFreedPoint(f.point, f.id, credited.data(), creditedCount);
+        if (sw_.RecordCaptures == 1)
+            appendMoveWord(8 + colour, f.point);
+    }
+    if (probing)
+        restoreRaisedCells();
+    loneCount_ = 0;
+    h.LastCaptureCount = static_cast<std::int16_t>(-h.LastCaptureCount);
+    h.KoPoint = 0;
+    h.KoColour = 0;
+    sw_.UpdatePatterns = 0;
+    if (!probing)
+        sw_.LastChainId = 0xFF;
+    return {true, 0, 0xFF};
+}
+
+void Core::captureEnemies()
+{
+    PositionHeader& h = pos_.header;
+    h.LastCaptureCount = 0;
+    for (int i = lists_.enemyCount - 1; i >= 0; --i) {
+        const auto& e = lists_.enemies[static_cast<std::size_t>(i)];
+        if (isLoneStoneId(e.id))
+            continue;
+        if (e.liberties == 0)
+            removeChain(e.id);
+        else if (!sw_.ProbeMode)
+            h.ChainLibs[e.id] = static_cast<std::uint8_t>(e.liberties);
+    }
+}
+
+void Core::demoteLoneEnemies(int point, int colour)
+{
+    PositionHeader& h = pos_.header;
+    const int enemyColour = 3 - colour;
+    for (int side : Sides) {
+        const int n = point + side;
+        const std::uint8_t v = pos_.CoreBoard[n];
+        if (!isLoneStoneId(v) || chainColour(v) != enemyColour)
+            continue;
+        std::uint8_t newId;
+        if (v == 0x7A || v == 0x7B) {
+            // Down to one liberty: a chain record of its own.
+            newId = static_cast<std::uint8_t>(allocateId(enemyColour));
+            h.ChainLibs[newId] = 1;
+            h.ChainStones[newId] = 1;
+            h.ChainFlags[newId] = 0;
+        } else {
+            newId = static_cast<std::uint8_t>(v - 2);
+        }
+        pos_.CoreBoard[n] = newId;
+        for (int i = 0; i < lists_.enemyCount; ++i)
+            if (lists_.enemies[static_cast<std::size_t>(i)].point == n)
+                lists_.enemies[static_cast<std::size_t>(i)].id = newId;
+    }
+}
+
+PlacementResult Core::startChain(int point, int colour)
+{
+    PositionHeader& h = pos_.header;
+    const int n = lists_.libertyCount();
+    if (!(n == 1 && h.LastCaptureCount == 1)) {
+        h.KoPoint = 0;
+        h.KoColour = 0;
+    }
+    if (sw_.ProbeMode)
+        return {true, n, 0};
+    int id = 0;
+    const int keep = sw_.KeepChain;
+    if (keep != 0 && h.ChainLibs[keep] == 0 && h.ChainStones[keep] == 0 && chainColour(keep) == colour) {
+        id = keep;
+    } else {
+        for (int c = colour; c < sw_.IdLimit; c += 2) {
+            if (h.ChainStones[c] == 0) {
+                id = c;
+                break;
+            }
+        }
+    }
+    if (id == 0)
+        id = n >= 2 ? loneStoneId(n, colour) : freeIdByRelabelling(colour);
+    h.ChainStones[0] = std::max<std::uint8_t>(h.ChainStones[0], static_cast<std::uint8_t>(id));
+    if (!isLoneStoneId(id)) {
+        h.ChainStones[id] = 1;
+        h.ChainLibs[id] = static_cast<std::uint8_t>(n);
+    }
+    pos_.CoreBoard[point] = static_cast<std::uint8_t>(id);
+    return {true, n, id};
+}
+
+PlacementResult Core::joinChain(int point)
+{
+    PositionHeader& h = pos_.header;
+    const int n = lists_.libertyCount();
+    const auto f = lists_.friends[0];
+    if (isRaised(f.id)) {
+        // A lone friend: the pair shares no liberty besides the new point.
+        const int libs = f.liberties + n - 1;
+        if (sw_.ProbeMode)
+            return {true, libs, 0};
+        const int id = allocateId(chainColour(f.id - RaiseStep));
+        pos_.CoreBoard[f.point] = static_cast<std::uint8_t>(id);
+        pos_.CoreBoard[point] = static_cast<std::uint8_t>(id);
+        h.ChainStones[id] = 2;
+        h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
+        loneCount_ = 0;
+        return {true, libs, id};
+    }
+    const int id = f.id;
+    int libs = (sw_.ProbeMode ? f.liberties : h.ChainLibs[id]) + n - 1;
+    for (int i = 0; i < 4; ++i)
+        if ((lists_.directions & SideBits[i]) && chainTouches(point + Sides[i], id))
+            --libs;
+    if (libs <= 0)
+        return {};
+    if (sw_.ProbeMode)
+        return {true, libs, id};
+    ++h.ChainStones[id];
+    pos_.CoreBoard[point] = static_cast<std::uint8_t>(id);
+    h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
+    if (libs > f.liberties && !(h.ChainFlags[id] & (FlagDead | FlagSafe)))
+        h.ChainFlags[id] = FlagsRejudge;
+    return {true, libs, id};
+}
+
+PlacementResult Core::mergeChains(int point)
+{
+    PositionHeader& h = pos_.header;
+    auto& board = pos_.CoreBoard;
+    const auto front = lists_.friends[0];
+    if (sw_.ProbeMode)
+        return {true, unionLibertiesByScan(point, front.id), front.id};
+    int id;
+    if (isRaised(front.id)) {
+        // Only lone stones meet here: a new chain for all of them.
+        id = allocateId(chainColour(front.id - RaiseStep));
+        h.ChainStones[id] = static_cast<std::uint8_t>(lists_.friendCount + 1);
+        h.ChainFlags[id] = FlagsFree;
+        for (int i = 0; i < lists_.friendCount; ++i)
+            board[lists_.friends[static_cast<std::size_t>(i)].point] = static_cast<std::uint8_t>(id);
+    } else {
+        id = front.id;
+        std::uint8_t& flags = h.ChainFlags[id];
+        if (flags >= 0x40 && flags <= 0xDF)
+            flags = FlagsRejudge;
+        for (int i = 1; i < lists_.friendCount; ++i) {
+            const auto& e = lists_.friends[static_cast<std::size_t>(i)];
+            if (isRaised(e.id)) {
+                board[e.point] = static_cast<std::uint8_t>(id);
+                ++h.ChainStones[id];
+                continue;
+            }
+            for (int q = FirstPoint; q <= LastPoint; ++q)
+                if (board[q] == e.id)
+                    board[q] = static_cast<std::uint8_t>(id);
+            h.ChainStones[id] = static_cast<std::uint8_t>(h.ChainStones[id] + h.ChainStones[e.id]);
+            h.ChainLibs[e.id] = 0;
+            h.ChainStones[e.id] = 0;
+            h.ChainFlags[e.id] = FlagsFree;
+        }
+        ++h.ChainStones[id];
+    }
+    loneCount_ = 0;
+    board[point] = static_cast<std::uint8_t>(id);
+    const int libs = countChainLiberties(id);
+    h.ChainLibs[id] = static_cast<std::uint8_t>(libs);
     return {true, libs, id};
 }
 
