@@ -183,13 +183,8 @@ int CBoard::IsLegal(XY point, int colour)
 
 int CBoard::Liberties(XY point) const
 {
-    const int v = cell(point);
-    if (v != 1 && v != 2)
-        return 0;
-    std::vector<XY> stones;
-    std::vector<XY> liberties;
-    collectGroup(point, stones, &liberties);
-    return static_cast<int>(liberties.size());
+    CGroup points;
+    return libertyPoints(point, points);
 }
 
 int CBoard::TryMove(XY point, int colour)
