@@ -69,7 +69,28 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
         ASSERT_EQ(lib.NewEvent(size), 1);
         ASSERT_EQ(mirror->NewEvent(size), 1);
         int captures = 0;
-        for (int move = 0; move < game.moves; ++move) {
+        int restores = 0;
+        int move = 0;
+        for (int step = 0; step < game.moves; ++step, ++move) {
+            if (move > 0 && step % 13 == 12) {
+                // Take the last move back on both sides.
+                const QString mover = move % 2 == 1 ? QStringLiteral("black") : QStringLiteral("white");
+                const QString other = move % 2 == 1 ? QStringLiteral("white") : QStringLiteral("black");
+                const QSet<QString> before = stonesOf(*gnugo, other);
+                ASSERT_TRUE(gnugo->command("undo"));
+                const QSet<QString> restored = stonesOf(*gnugo, other) - before;
+                std::int32_t count = -1;
+                std::array<std::int16_t, 361> points{};
+                ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
+                QSet<QString> reported;
+                for (int i = 0; i < count; ++i)
+                    reported.insert(vertexOf(points[static_cast<std::size_t>(i)], size));
+                ASSERT_EQ(reported, restored) << "size " << size << " step " << step << " " << mover.toStdString();
+                restores += count;
+                ASSERT_EQ(mirror->UnMove(&count, points.data()), 1);
+                move -= 2;
+                continue;
+            }
             const int colour = 1 + move % 2;
             const QString name = colour == 1 ? QStringLiteral("black") : QStringLiteral("white");
             const QString opponent = colour == 1 ? QStringLiteral("white") : QStringLiteral("black");
@@ -119,6 +140,7 @@ TEST(DifferentialTest, LegalityAndCapturesAgreeWithGnuGo)
                 }
         }
         EXPECT_GT(captures, 0) << "the game should have captured something";
+        EXPECT_GT(restores, 0) << "a take-back should have put captured stones back";
         EXPECT_EQ(enginetest::checkConsistent(mirror->think().core()), "");
     }
 }
