@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 namespace platform {
 
@@ -17,6 +18,16 @@ inline constexpr qint32 kColorGrey = 0x808080;
 inline constexpr qint32 kColorGreen = 0x008000;
 inline constexpr qint32 kColorMaroon = 0x000080;
 inline constexpr qint32 kColorPurple = 0x800080;
+
+// Hash of the text keys of the model's maps. Deliberately not noexcept: the
+// standard library then keeps each key's hash in its node, so a look-up
+// hashes only the key it is given instead of every key of its bucket.
+struct TextKeyHash {
+    size_t operator()(const QString& key) const { return size_t(qHash(key)); }
+};
+
+template <class T>
+using TextKeyMap = std::unordered_map<QString, T, TextKeyHash>;
 
 // A decimal integer text (optional sign, surrounding blanks allowed) read
 // without overflow; nothing for any other text.

@@ -371,59 +371,79 @@ void TKXGoUserInfo::updIf_WithProp(const TKXGoUserPropUpd* propobj) {
 }
 
 TKXGoUserInfo* TKXGoUserListManager::add_user(const TKXGoUserInfo* newuser) {
-    if (!newuser) return nullptr;
-    auto [it, inserted] = User_ListMap.try_emplace(newuser->user_id);
-    if (!inserted) return nullptr;
-    it->second = std::make_unique<TKXGoUserInfo>(newuser);
-    return it->second.get();
+    if (!newuser || User_ListMap.find(newuser->user_id)) return nullptr;
+    return User_ListMap.insert(newuser->user_id, std::make_unique<TKXGoUserInfo>(newuser));
 }
 
-TKXGoUserInfo* TKXGoUserListManager::get_user(const QString& userid) const {
-    const auto it = User_ListMap.find(userid);
-    return it == User_ListMap.end() ? nullptr : it->second.get();
-}
+TKXGoUserInfo* TKXGoUserListManager::get_user(const QString& userid) const { return User_ListMap.find(userid); }
 
 qint32 TKXGoUserListManager::delete_user(const QString& userid, bool isDelete,
                                          std::unique_ptr<TKXGoUserInfo>* detached) {
-    const auto it = User_ListMap.find(userid);
-    if (it == User_ListMap.end()) return 0;
-    std::unique_ptr<TKXGoUserInfo> user = std::move(it->second);
-    User_ListMap.erase(it);
+    std::unique_ptr<TKXGoUserInfo> user = User_ListMap.take(userid);
+    if (!user) return 0;
     if (!isDelete && detached) *detached = std::move(user);
     return 1;
 }
 
 void TKXGoUserListManager::delete_alluser() { User_ListMap.clear(); }
 
-std::vector<std::unique_ptr<TKXGoUserInfo>> TKXGoUserListManager::clear_alluser() {
-    std::vector<std::unique_ptr<TKXGoUserInfo>> users;
-    users.reserve(User_ListMap.size());
-    for (auto& entry : User_ListMap) users.push_back(std::move(entry.second));
-    User_ListMap.clear();
-    return users;
-}
+std::vector<std::unique_ptr<TKXGoUserInfo>> TKXGoUserListManager::clear_alluser() { return User_ListMap.takeAll(); }
 
 QList<TKXGoUserInfo*> TKXGoUserListManager::get_userlist() const {
     QList<TKXGoUserInfo*> users;
-    users.reserve(qsizetype(User_ListMap.size()));
-    for (const auto& entry : User_ListMap) users.append(entry.second.get());
+    users.reserve(User_ListMap.size());
+    User_ListMap.forEach([&users](const QString&, TKXGoUserInfo* user) { users.append(user); });
     return users;
 }
 
 qint32 TKXGoUserListManager::get_UserCt_InAct(qint32 usact) const {
-    return qint32(std::count_if(User_ListMap.begin(), User_ListMap.end(),
-                                [usact](const auto& entry) { return entry.second->user_act == usact; }));
+    qint32 count = 0;
+    User_ListMap.forEach([&](const QString&, const TKXGoUserInfo* user) { count += user->user_act == usact; });
+    return count;
 }
+
+namespace {
+
+// Asks the processor to bring a user record into the cache ahead of its use.
+void prefetchUser(const TKXGoUserInfo* user) {
+    const char* bytes = reinterpret_cast<const char*>(user);
+    for (size_t offset = 0; offset < sizeof(TKXGoUserInfo); offset += 64) __builtin_prefetch(bytes + offset, 1);
+}
+
+}  // namespace
 
 QList<TKXGoUserInfo*> TKXGoUserListManager::upd_UsProp(const QList<TKXGoUserPropUpd>& usproplst) {
     QList<TKXGoUserInfo*> changed;
     TKXGoUserInfo* self = sharedModelServices().selfUser();
-    for (const TKXGoUserPropUpd& update : usproplst) {
-        if (update.prop_map.isEmpty()) continue;
-        TKXGoUserInfo* target = self && update.usid == self->user_id ? self : get_user(update.usid);
-        if (!target) continue;
-        target->updIf_WithProp(&update);
-        changed.append(target);
+    // Updates go in windows. The slots, keys and records of a whole window
+    // are requested from memory in stages before the first one is used, so
+    // that the look-ups overlap instead of waiting on each other one by one;
+    // this keeps the cost of an update flat on long lists. The updates are
+    // then applied in list order.
+    constexpr qsizetype kWindow = 32;
+    std::array<size_t, kWindow> hashes{};
+    std::array<TKXGoUserInfo*, kWindow> targets{};
+    for (qsizetype start = 0; start < usproplst.size(); start += kWindow) {
+        const qsizetype count = std::min(kWindow, usproplst.size() - start);
+        for (qsizetype i = 0; i < count; ++i) {
+            hashes[size_t(i)] = User_ListMap.hashOf(usproplst[start + i].usid);
+            User_ListMap.prefetchSlot(hashes[size_t(i)]);
+        }
+        for (qsizetype i = 0; i < count; ++i) User_ListMap.prefetchEntry(hashes[size_t(i)]);
+        for (qsizetype i = 0; i < count; ++i) {
+            const TKXGoUserPropUpd& update = usproplst[start + i];
+            TKXGoUserInfo* target = nullptr;
+            if (!update.prop_map.isEmpty())
+                target = self && update.usid == self->user_id ? self : User_ListMap.find(update.usid, hashes[size_t(i)]);
+            if (target) prefetchUser(target);
+            targets[size_t(i)] = target;
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            if (TKXGoUserInfo* target = targets[size_t(i)]) {
+                target->updIf_WithProp(&usproplst[start + i]);
+                changed.append(target);
+            }
+        }
     }
     return changed;
 }

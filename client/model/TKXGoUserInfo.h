@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FlatTextMap.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -187,8 +188,7 @@ private:
 // The users of one list, keyed by user id; owns copies of the users.
 class TKXGoUserListManager {
 public:
-    using UserMap = std::unordered_map<QString, std::unique_ptr<TKXGoUserInfo>>;
-    UserMap User_ListMap;
+    platform::FlatTextMap<TKXGoUserInfo> User_ListMap;
 
     TKXGoUserListManager() = default;
     TKXGoUserListManager(const TKXGoUserListManager&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModelValues.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:
 // The posted diagrams of a room, keyed by diagram id; owns copies.
 class TXSmcDgmListMng {
 public:
-    std::unordered_map<QString, std::unique_ptr<TKXOrvanSmcDgm>> SmcDgm_ListMap;
+    platform::TextKeyMap<std::unique_ptr<TKXOrvanSmcDgm>> SmcDgm_ListMap;
 
     // 1 when a copy was stored; -1 for a null diagram or an id present already.
     qint32 add_SmcDgm(const TKXOrvanSmcDgm* newdgm);
