@@ -6,8 +6,8 @@
 #include "TXZKQPListInfo.h"
 
 using platform::fillPlaceholders;
-using platform::langText;
-using platform::sharedModelServices;
+using platform::model::langText;
+using platform::model::sharedModelServices;
 
 namespace {
 
@@ -108,7 +108,7 @@ QString get_RwdMnyText(qint32 mnykind, const QString& amount) {
 
 qint32 get_MnyFeeNote(qint32 mnykind, qint64 amount, QString& note) {
     note.clear();
-    const platform::LogicRuleParameters& rules = sharedModelServices().ruleParameters();
+    const platform::model::LogicRuleParameters& rules = sharedModelServices().ruleParameters();
     qint64 minimum = 0;
     qint64 unit = 0;
     qint64 maximum = 0;
@@ -226,12 +226,12 @@ qint32 get_GrpScrLevColor(qint32 score) {
     const auto& ranges = sharedModelServices().ruleParameters().gctscr_range;
     if (score <= ranges[1]) return 0xC46200;
     if (score >= ranges[6]) return 0x044088;
-    if (inBand(ranges, 1, score)) return platform::kColorGreen;
+    if (inBand(ranges, 1, score)) return platform::model::kColorGreen;
     return 0x9F2F5F;
 }
 
 QString get_CntUnitLevText(qint32 score) {
-    const platform::LogicRuleParameters& rules = sharedModelServices().ruleParameters();
+    const platform::model::LogicRuleParameters& rules = sharedModelServices().ruleParameters();
     if (score <= rules.psscr_go_1) return langText(QStringLiteral("ZKCNT_PSUNTLEV_1"));
     if (score <= rules.psscr_go_2) return langText(QStringLiteral("ZKCNT_PSUNTLEV_2"));
     if (score <= rules.psscr_go_3) return langText(QStringLiteral("ZKCNT_PSUNTLEV_3"));

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace platform::model {
 
 // An owning map from text keys to objects, made for long lists that are
 // read and changed one key at a time: open addressing with linear probing
@@ -27,7 +27,7 @@ public:
         Value value;  // null: the slot is free
     };
 
-    static size_t hashOf(const QString& key) { return size_t(qHash(key)); }
+    static size_t hashOf(const QString& key) { return size_t(qHash(key, QHashSeed::globalSeed())); }
 
     qsizetype size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -148,4 +148,4 @@ private:
     qsizetype count_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::model

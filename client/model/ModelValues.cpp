@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-namespace platform {
+namespace platform::model {
 
 std::optional<qint32> parseDecimalInt32(const QString& text) {
     bool ok = false;
@@ -48,4 +48,4 @@ qint32 KeyValueTextList::intValue(const QString& key, qint32 fallback) const {
     return parseDecimalInt32(*text).value_or(fallback);
 }
 
-}  // namespace platform
+}  // namespace platform::model

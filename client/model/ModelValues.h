@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace platform {
+namespace platform::model {
 
 // Windows colour values 0x00BBGGRR, as the list views and labels take them.
 inline constexpr qint32 kColorDefault = 0x20000000;  // the control's own colour
@@ -19,11 +19,12 @@ inline constexpr qint32 kColorGreen = 0x008000;
 inline constexpr qint32 kColorMaroon = 0x000080;
 inline constexpr qint32 kColorPurple = 0x800080;
 
-// Hash of the text keys of the model's maps. Deliberately not noexcept: the
+// Hash of the text keys of the model's maps, seeded per process like QHash.
+// Deliberately not noexcept: the
 // standard library then keeps each key's hash in its node, so a look-up
 // hashes only the key it is given instead of every key of its bucket.
 struct TextKeyHash {
-    size_t operator()(const QString& key) const { return size_t(qHash(key)); }
+    size_t operator()(const QString& key) const { return size_t(qHash(key, QHashSeed::globalSeed())); }
 };
 
 template <class T>
@@ -54,4 +55,4 @@ private:
     QHash<QString, QString> values_;  // keys folded to upper case
 };
 
-}  // namespace platform
+}  // namespace platform::model

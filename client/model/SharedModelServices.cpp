@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace platform {
+namespace platform::model {
 
 namespace {
 
@@ -48,4 +48,4 @@ SharedModelServicesScope::~SharedModelServicesScope() { installed.store(previous
 
 QString langText(const QString& key) { return sharedModelServices().languageTexts().text(key); }
 
-}  // namespace platform
+}  // namespace platform::model

@@ -10,7 +10,7 @@
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
 
-namespace platform {
+namespace platform::model {
 
 // Values of the system rule parameters that the shared model reads.
 struct LogicRuleParameters {
@@ -79,4 +79,4 @@ private:
 // The language text of a key through the installed services.
 QString langText(const QString& key);
 
-}  // namespace platform
+}  // namespace platform::model

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-using platform::langText;
+using platform::model::langText;
 
 namespace {
 
@@ -18,7 +18,7 @@ bool usesQuarterStoneWording() {
 // Stones under the Chinese rule in the wording of the build.
 QString chineseStonesText(double stones) {
     if (usesQuarterStoneWording()) return TKXGOGameRuleInfo::get_ChineseResultCaption(float(stones));
-    return platform::shortestDecimal(stones) + langText(QStringLiteral("MSG_GAMEOVERCHN"));
+    return platform::model::shortestDecimal(stones) + langText(QStringLiteral("MSG_GAMEOVERCHN"));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ QString TKXGOGameRuleInfo::get_GmRuleYieldShowStr(const TKXGOGameRuleInfo* gmrul
     const bool chinese = gmrule->game_rule == 1;
     if (gmrule->yield_count <= 0 && gmrule->white_yield <= 0) {
         const QString komi = chinese ? chineseStonesText(3.75)
-                                     : platform::shortestDecimal(6.5) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
+                                     : platform::model::shortestDecimal(6.5) + langText(QStringLiteral("MSG_GAMEOVERJPN"));
         return langText(QStringLiteral("FMT_BKDB")) + u' ' + komi;
     }
     QString text;

@@ -5,7 +5,7 @@
 #include "SharedModelServices.h"
 #include "TKXGoUserInfo.h"
 
-using platform::langText;
+using platform::model::langText;
 
 namespace {
 
@@ -63,7 +63,7 @@ QString statusKey(qint32 kind, qint32 status) {
 }
 
 qint32 statusColor(qint32 kind, qint32 status) {
-    using namespace platform;
+    using namespace platform::model;
     switch (familyOf(kind)) {
     case RoomFamily::Class: return status == 2 ? kColorGrey : kColorBlue;
     case RoomFamily::Broadcast: return status == 2 ? kColorRed : status == 3 ? kColorGrey : kColorBlue;
@@ -164,13 +164,13 @@ qint32 TKXGoRoomInfo::get_RmShowIcon_ChessType() const {
 }
 
 qint32 TKXGoRoomInfo::get_UsLvOrgIcon(bool isfst) const {
-    const std::optional<qint32> level = platform::parseDecimalInt32(isfst ? rm_fuser_level : rm_suser_level);
+    const std::optional<qint32> level = platform::model::parseDecimalInt32(isfst ? rm_fuser_level : rm_suser_level);
     if (level && TKXGoUserInfo::us_IsProfessioner_ChsTp(*level, chess_type)) return 21;
     return get_UsOrgIcon(isfst ? rm_fuser_orgid : rm_suser_orgid);
 }
 
 qint32 TKXGoRoomInfo::get_UsOrgIcon(qint32 orgid) {
-    if (orgid >= kFirstGroupId) return platform::sharedModelServices().get_GroupLogoImgidx(orgid);
+    if (orgid >= kFirstGroupId) return platform::model::sharedModelServices().get_GroupLogoImgidx(orgid);
     if (orgid < 100) return -1;
     return orgid;
 }
@@ -178,7 +178,7 @@ qint32 TKXGoRoomInfo::get_UsOrgIcon(qint32 orgid) {
 void TKXGoRoomInfo::toSet_RoomUsLevShowStr(bool isfst) {
     const QString& level = isfst ? rm_fuser_level : rm_suser_level;
     QString& shown = isfst ? rm_fuser_levelshow : rm_suser_levelshow;
-    const std::optional<qint32> value = platform::parseDecimalInt32(level);
+    const std::optional<qint32> value = platform::model::parseDecimalInt32(level);
     shown = value ? TKXGoUserInfo::getUsLevelShow_InLstVw(*value, chess_type) : level;
 }
 
@@ -193,26 +193,26 @@ bool TKXGoRoomInfo::isRoomType_NeedFd() const {
 
 void TKXGoRoomInfo::updIf_WithProp(qint32 key, const QString& val) {
     switch (key) {
-    case 1: room_users = platform::decimalInt32OrZero(val); break;
+    case 1: room_users = platform::model::decimalInt32OrZero(val); break;
     case 4:
-        room_status = platform::decimalInt32OrZero(val);
+        room_status = platform::model::decimalInt32OrZero(val);
         rebuildStatusText();
         break;
-    case 5: room_type = platform::decimalInt32OrZero(val); break;
+    case 5: room_type = platform::model::decimalInt32OrZero(val); break;
     case 6: room_msg = val; break;
-    case 7: is_bet = platform::decimalInt32OrZero(val); break;
+    case 7: is_bet = platform::model::decimalInt32OrZero(val); break;
     case 21: rm_fuser_nknm = val; break;
     case 22:
         rm_fuser_level = val;
         toSet_RoomUsLevShowStr(true);
         break;
-    case 23: rm_fuser_orgid = platform::decimalInt32OrZero(val); break;
+    case 23: rm_fuser_orgid = platform::model::decimalInt32OrZero(val); break;
     case 31: rm_suser_nknm = val; break;
     case 32:
         rm_suser_level = val;
         toSet_RoomUsLevShowStr(false);
         break;
-    case 33: rm_suser_orgid = platform::decimalInt32OrZero(val); break;
+    case 33: rm_suser_orgid = platform::model::decimalInt32OrZero(val); break;
     default: break;
     }
 }

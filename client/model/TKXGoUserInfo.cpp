@@ -7,9 +7,9 @@
 
 #include <array>
 
-using platform::decimalInt32OrZero;
-using platform::langText;
-using platform::sharedModelServices;
+using platform::model::decimalInt32OrZero;
+using platform::model::langText;
+using platform::model::sharedModelServices;
 
 namespace {
 
@@ -45,8 +45,8 @@ const TKXGoUserLevDicMnger& levels() { return sharedModelServices().levelDiction
 // Level colour bands: upper bounds of the first five bands; above them purple.
 constexpr std::array<qint32, 5> kGoBands{11, 18, 21, 25, 27};
 constexpr std::array<qint32, 5> kChessBands{4, 8, 12, 16, 18};
-constexpr std::array<qint32, 6> kBandColors{platform::kColorBlack, 0x006300, 0x0159A9,
-                                            platform::kColorBlue, platform::kColorRed, platform::kColorPurple};
+constexpr std::array<qint32, 6> kBandColors{platform::model::kColorBlack, 0x006300, 0x0159A9,
+                                            platform::model::kColorBlue, platform::model::kColorRed, platform::model::kColorPurple};
 
 qint32 bandColor(const std::array<qint32, 5>& bands, qint32 level) {
     for (size_t i = 0; i < bands.size(); ++i)
@@ -61,7 +61,7 @@ qint32 levelColorOfGame(qint32 chstp, qint32 level) {
 }
 
 qint32 levelColorOfName(qint32 chstp, const QString& name) {
-    if (name.isEmpty()) return platform::kColorBlack;
+    if (name.isEmpty()) return platform::model::kColorBlack;
     return levelColorOfGame(chstp, levels().get_UsLev_WithNm(chstp, name));
 }
 
@@ -205,7 +205,7 @@ QString scoreShowText(const TKXGoUserInfo& user, qint32 chstp) {
 }
 
 qint32 scoreShowColor(const TKXGoUserInfo& user, qint32 chstp) {
-    if (user.user_IsProfessioner(chstp)) return platform::kColorMaroon;
+    if (user.user_IsProfessioner(chstp)) return platform::model::kColorMaroon;
     return scoreColorOfGame(chstp, user.*fieldsOf(chstp).score);
 }
 
@@ -245,10 +245,10 @@ QString TKXGoUserInfo::getUsStatus_ShowStr(qint32 usstus) {
 
 qint32 TKXGoUserInfo::getUsStatus_Color(qint32 usstus) {
     switch (usstus) {
-    case 3: return platform::kColorRed;
-    case 4: return platform::kColorGrey;
-    case 8: return platform::kColorBlue;
-    default: return platform::kColorDefault;
+    case 3: return platform::model::kColorRed;
+    case 4: return platform::model::kColorGrey;
+    case 8: return platform::model::kColorBlue;
+    default: return platform::model::kColorDefault;
     }
 }
 

@@ -188,7 +188,7 @@ private:
 // The users of one list, keyed by user id; owns copies of the users.
 class TKXGoUserListManager {
 public:
-    platform::FlatTextMap<TKXGoUserInfo> User_ListMap;
+    platform::model::FlatTextMap<TKXGoUserInfo> User_ListMap;
 
     TKXGoUserListManager() = default;
     TKXGoUserListManager(const TKXGoUserListManager&) = delete;

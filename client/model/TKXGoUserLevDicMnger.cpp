@@ -25,10 +25,10 @@ qint32 clampCount(qint32 value, qint32 maximum) { return std::clamp(value, 0, ma
 
 void TKXGoUserLevDicIf::ini_levif(qint32 chstp, const QStringList* strdclst) {
     if (!strdclst) return;
-    ini_levif(chstp, platform::KeyValueTextList(*strdclst));
+    ini_levif(chstp, platform::model::KeyValueTextList(*strdclst));
 }
 
-void TKXGoUserLevDicIf::ini_levif(qint32 chstp, const platform::KeyValueTextList& values) {
+void TKXGoUserLevDicIf::ini_levif(qint32 chstp, const platform::model::KeyValueTextList& values) {
     chs_tp = chstp;
     const QString prefix = keyPrefix(chstp);
     if (prefix.isEmpty()) return;
@@ -104,7 +104,7 @@ qint32 TKXGoUserLevDicIf::scoreContestMinLevel() const {
 
 void TKXGoUserLevDicMnger::ini_WithResDic(const QStringList* strdclst) {
     if (!strdclst) return;
-    const platform::KeyValueTextList values(*strdclst);
+    const platform::model::KeyValueTextList values(*strdclst);
     dicobj_go.ini_levif(0, values);
     dicobj_cc.ini_levif(1, values);
     dicobj_ic.ini_levif(2, values);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace platform::model {
 class KeyValueTextList;
 }
 
@@ -25,7 +25,7 @@ public:
     // Fills the dictionary of game type chstp from a level list; a null list
     // changes nothing, a game type outside 0..4 only sets chs_tp.
     void ini_levif(qint32 chstp, const QStringList* strdclst);
-    void ini_levif(qint32 chstp, const platform::KeyValueTextList& values);
+    void ini_levif(qint32 chstp, const platform::model::KeyValueTextList& values);
 
     QString get_UsLevNm(qint32 uslev) const;
     qint32 get_UsLev_WithNm(const QString& levnm) const;

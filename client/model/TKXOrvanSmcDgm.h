@@ -35,7 +35,7 @@ public:
 // The posted diagrams of a room, keyed by diagram id; owns copies.
 class TXSmcDgmListMng {
 public:
-    platform::TextKeyMap<std::unique_ptr<TKXOrvanSmcDgm>> SmcDgm_ListMap;
+    platform::model::TextKeyMap<std::unique_ptr<TKXOrvanSmcDgm>> SmcDgm_ListMap;
 
     // 1 when a copy was stored; -1 for a null diagram or an id present already.
     qint32 add_SmcDgm(const TKXOrvanSmcDgm* newdgm);

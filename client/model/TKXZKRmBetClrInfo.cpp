@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-using platform::parseDecimalInt64;
+using platform::model::parseDecimalInt64;
 
 namespace {
 
@@ -94,23 +94,23 @@ void TKXZKRmBetBsInfo::addBet(qint32 btwhich, const QString& btct) {
         if (!newFirst) return;
         rbtbs_fstc = QString::number(*newFirst);
     } else if (btwhich == kSideDraw) {
-        rbtbs_eqfc = QString::number(saturatingAdd(platform::decimalInt64OrZero(rbtbs_eqfc), *amount));
+        rbtbs_eqfc = QString::number(saturatingAdd(platform::model::decimalInt64OrZero(rbtbs_eqfc), *amount));
     }
     rbtbs_allc = QString::number(*newAll);
 }
 
-qint64 TKXZKRmBetBsInfo::get_AllCount_Fst() const { return platform::decimalInt64OrZero(rbtbs_fstc); }
+qint64 TKXZKRmBetBsInfo::get_AllCount_Fst() const { return platform::model::decimalInt64OrZero(rbtbs_fstc); }
 
-qint64 TKXZKRmBetBsInfo::get_AllCount_Eqf() const { return platform::decimalInt64OrZero(rbtbs_eqfc); }
+qint64 TKXZKRmBetBsInfo::get_AllCount_Eqf() const { return platform::model::decimalInt64OrZero(rbtbs_eqfc); }
 
 qint64 TKXZKRmBetBsInfo::get_AllCount_Sct() const {
     const __int128 second =
-        __int128(platform::decimalInt64OrZero(rbtbs_allc)) - get_AllCount_Fst() - get_AllCount_Eqf();
+        __int128(platform::model::decimalInt64OrZero(rbtbs_allc)) - get_AllCount_Fst() - get_AllCount_Eqf();
     return second <= 0 ? 0 : qint64(std::min<__int128>(second, std::numeric_limits<qint64>::max()));
 }
 
 QString TKXZKRmBetUsInfo::get_UsToolStr() const {
-    return platform::sharedModelServices().get_PropsNameOrNone(rbtus_tool);
+    return platform::model::sharedModelServices().get_PropsNameOrNone(rbtus_tool);
 }
 
 QString TKXZKRmBetUsInfo::get_UsBetLevelStr() const { return get_CntLevelText(1, kChessTypeGo); }
@@ -182,7 +182,7 @@ void TKXZKRmBetAreaIf::do_RmBet_BsIfChg(const QString& betusid, const QString& b
         slot->rbtus_usnk = betusnk;
         slot->rbtus_chlv = uscplev;
     }
-    slot->rbtus_btct = saturatingAdd(slot->rbtus_btct, platform::decimalInt64OrZero(betcount));
+    slot->rbtus_btct = saturatingAdd(slot->rbtus_btct, platform::model::decimalInt64OrZero(betcount));
     slot->rbtus_bet_tms += 1;
     if (slot->rbtus_tool == 0) slot->rbtus_tool = bettoolid;
     self_btif = nullptr;
@@ -193,7 +193,7 @@ void TKXZKRmBetAreaIf::do_IniSelfBetInfo(bool isforce) {
     if (self_btif || (is_iniself && !isforce)) return;
     is_iniself = true;
     self_betdrt = 0;
-    const TKXGoUserInfo* self = platform::sharedModelServices().selfUser();
+    const TKXGoUserInfo* self = platform::model::sharedModelServices().selfUser();
     if (!self) return;
     for (const qint32 side : {kSideFirst, kSideSecond, kSideDraw}) {
         const BettorMap& bettors = *sideMap(side);
@@ -239,7 +239,7 @@ TKXZKRmBetClrInfo::TKXZKRmBetClrInfo(const TKXZKRmBetClrInfo* allif) {
     rbtcrf_sctlv = allif->rbtcrf_sctlv;
     rbtcrf_sctsc = allif->rbtcrf_sctsc;
     rbtcrf_status = allif->rbtcrf_status;
-    rbtcrf_chstp = platform::sharedModelServices().get_RoomChessType(rbtcrf_rmid);
+    rbtcrf_chstp = platform::model::sharedModelServices().get_RoomChessType(rbtcrf_rmid);
     if (allif->rbtcrf_arclif.empty() || rbtcrf_arct <= 0) return;
     for (const auto& entry : allif->rbtcrf_arclif) {
         auto copy = std::make_unique<TKXZKRmBetAreaIf>(entry.second.get());

@@ -67,7 +67,7 @@ public:
 // One betting area with its bettors per side.
 class TKXZKRmBetAreaIf {
 public:
-    using BettorMap = platform::TextKeyMap<std::unique_ptr<TKXZKRmBetUsInfo>>;
+    using BettorMap = platform::model::TextKeyMap<std::unique_ptr<TKXZKRmBetUsInfo>>;
 
     bool is_iniself = false;
     TKXZKRmBetUsInfo* self_btif = nullptr;  // into one of the three maps

@@ -7,7 +7,7 @@
 
 #include <QHash>
 
-using platform::langText;
+using platform::model::langText;
 
 namespace {
 
@@ -52,7 +52,7 @@ const ResultEntry* findResult(const QString& rst) {
 
 // A level number becomes the level's name; any other text stays.
 void nameLevel(QString& level, qint32 chstp) {
-    if (const std::optional<qint32> value = platform::parseDecimalInt32(level))
+    if (const std::optional<qint32> value = platform::model::parseDecimalInt32(level))
         level = TKXGoUserInfo::getUsLevelShow_InLstVw(*value, chstp);
 }
 
@@ -115,7 +115,7 @@ QString TXZKQPListInfo::get_QPACPGmRst_ShowStr(const QString& rst, qint32) { ret
 
 qint32 TXZKQPListInfo::get_QPACPGmRst_Color(const QString& rst) {
     const ResultEntry* entry = findResult(rst);
-    return entry ? entry->color : platform::kColorDefault;
+    return entry ? entry->color : platform::model::kColorDefault;
 }
 
 qint32 TXZKQPListInfo::get_QPACPGmRst_Color(const QString& rst, qint32) { return get_QPACPGmRst_Color(rst); }

@@ -51,7 +51,7 @@ private:
 // Rows of stored game records keyed by record id; owns copies.
 class TXZKQPListMnger {
 public:
-    platform::TextKeyMap<std::unique_ptr<TXZKQPListInfo>> qplist_map;
+    platform::model::TextKeyMap<std::unique_ptr<TXZKQPListInfo>> qplist_map;
 
     // Stores a copy and returns it; null for a null row or an id present.
     TXZKQPListInfo* add_qplsinfo_one(const TXZKQPListInfo* qplsifobj);

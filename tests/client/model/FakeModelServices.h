@@ -13,7 +13,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 // Main-window services for the model tests: every text is its own key in
 // brackets unless set otherwise, and the values below can be changed freely.
-class FakeModelServices final : public platform::SharedModelServices {
+class FakeModelServices final : public platform::model::SharedModelServices {
 public:
     class Texts final : public platform::LanguageTexts {
     public:
@@ -29,7 +29,7 @@ public:
     bool loggedIn = true;
     TKXGoUserLevDicMnger levels;
     qint32 game = 0;
-    platform::LogicRuleParameters rules;
+    platform::model::LogicRuleParameters rules;
     QHash<qint32, qint32> groupLogos;
     QHash<qint32, QString> groupNames;
     QHash<qint32, qint32> roomTypes;
@@ -61,7 +61,7 @@ public:
     TKXGoUserInfo* selfUser() const override { return loggedIn ? &self : nullptr; }
     const TKXGoUserLevDicMnger& levelDictionaries() const override { return levels; }
     qint32 gameType() const override { return game; }
-    const platform::LogicRuleParameters& ruleParameters() const override { return rules; }
+    const platform::model::LogicRuleParameters& ruleParameters() const override { return rules; }
     qint32 get_GroupLogoImgidx(qint32 groupId) const override { return groupLogos.value(groupId, -1); }
     QString get_GroupName(qint32 groupId) const override { return groupNames.value(groupId); }
     qint32 get_RoomChessType(qint32 roomId) const override { return roomTypes.value(roomId, 0); }
@@ -71,5 +71,5 @@ public:
     }
 
 private:
-    platform::SharedModelServicesScope scope_;
+    platform::model::SharedModelServicesScope scope_;
 };

@@ -11,7 +11,7 @@ struct Item {
     int value = 0;
 };
 
-using Map = platform::FlatTextMap<Item>;
+using Map = platform::model::FlatTextMap<Item>;
 
 std::unique_ptr<Item> item(int value) { return std::make_unique<Item>(Item{value}); }
 
