@@ -6,14 +6,14 @@ namespace platform::model {
 
 std::optional<qint32> parseDecimalInt32(const QString& text) {
     bool ok = false;
-    const qint32 value = text.trimmed().toInt(&ok, 10);
+    const qint32 value = QStringView(text).trimmed().toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
 }
 
 std::optional<qint64> parseDecimalInt64(const QString& text) {
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, 10);
+    const qint64 value = QStringView(text).trimmed().toLongLong(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
 }
