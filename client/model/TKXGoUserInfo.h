@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // A partial update of one user as the server sends it: property number to
