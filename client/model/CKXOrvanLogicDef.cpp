@@ -1,5 +1,6 @@
 #include "CKXOrvanLogicDef.h"
 
+#include "CKXGoUtils.h"
 #include "ModelValues.h"
 #include "SharedModelServices.h"
 #include "TKXGoUserInfo.h"
@@ -10,21 +11,6 @@ using platform::model::langText;
 using platform::model::sharedModelServices;
 
 namespace {
-
-// Stands in for TKXGoUtils::to_splitMoneyStr (text form): groups a digit
-// text by threes from the right; short texts and texts that already hold a
-// comma come back unchanged.
-QString groupMoneyText(const QString& text) {
-    if (text.size() <= 3 || text.contains(u',')) return text;
-    QString result;
-    QString rest = text;
-    while (rest.size() >= 3) {
-        result = result.isEmpty() ? rest.right(3) : rest.right(3) + u',' + result;
-        rest.chop(3);
-    }
-    if (!rest.isEmpty()) result = rest + u',' + result;
-    return result;
-}
 
 // Contest levels: level n (2..13) covers 1000 * (n - 1) to 1000 * n - 1.
 constexpr qint32 kContestLevelOneTop = 999;
@@ -103,7 +89,7 @@ QString get_RwdMnyText(qint32 mnykind, const QString& amount) {
     if (mnykind == kMoneyGold) key = QStringLiteral("SMAIL_RWD_GOLD");
     else if (mnykind == kMoneyCopper) key = QStringLiteral("SMAIL_RWD_COP");
     else return {};
-    return fillPlaceholders(langText(key), {QStringLiteral("『") + groupMoneyText(amount) + QStringLiteral("』")});
+    return fillPlaceholders(langText(key), {QStringLiteral("『") + TKXGoUtils::to_splitMoneyStr(amount) + QStringLiteral("』")});
 }
 
 qint32 get_MnyFeeNote(qint32 mnykind, qint64 amount, QString& note) {

@@ -1,5 +1,6 @@
 #include "TKXGOGameRuleInfo.h"
 
+#include "CKXGoUtils.h"
 #include "ModelValues.h"
 #include "SharedModelServices.h"
 
@@ -10,10 +11,7 @@ using platform::model::langText;
 namespace {
 
 // The quarter-stone wording is used by the Chinese build.
-bool usesQuarterStoneWording() {
-    const QString level = langText(QStringLiteral("APP_LV"));
-    return level == u"1" || level == u"2";
-}
+bool usesQuarterStoneWording() { return isChineseBuild(platform::model::sharedModelServices().languageTexts()); }
 
 // Stones under the Chinese rule in the wording of the build.
 QString chineseStonesText(double stones) {
@@ -80,19 +78,7 @@ QString TKXGOGameRuleInfo::get_GmRuleYieldShowStr(const TKXGOGameRuleInfo* gmrul
 }
 
 QString TKXGOGameRuleInfo::get_ChineseResultCaption(float res) {
-    if (res == 0.0f) return {};
-    const double value = res;
-    const double whole = std::trunc(value);
-    const double fraction = value - whole;
-    const QString n = QString::number(qint64(whole));
-    const QString unit = langText(QStringLiteral("MSG_GAMEOVERCHN"));
-    const QString joiner = langText(QStringLiteral("MSG_CHNRESPREOVER"));
-    const QString half = langText(QStringLiteral("MSG_CHNRESHALF"));
-    const bool positive = whole > 0;
-    if (fraction < 0.25) return n + unit;
-    if (fraction < 0.5) return (positive ? n + joiner : QString()) + QStringLiteral("1/4") + unit;
-    if (fraction < 0.75) return positive ? n + unit + half : half + unit;
-    return (positive ? n + joiner : QString()) + QStringLiteral("3/4") + unit;
+    return TKXGoUtils::get_ChineseResultCaption(platform::model::sharedModelServices().languageTexts(), res);
 }
 
 void TKXOrvanGmTmMng::start(qint32 all, qint32 step, qint32 seconds, qint32 periods) {

@@ -1,5 +1,7 @@
 #include "TKXZKRmBetClrInfo.h"
 
+#include "CKXGoUtils.h"
+
 #include "CKXOrvanLogicDef.h"
 #include "ModelValues.h"
 #include "SharedModelServices.h"
@@ -28,40 +30,6 @@ qint64 sumOf(const TKXZKRmBetAreaIf::BettorMap& side) {
     qint64 total = 0;
     for (const auto& entry : side) total = saturatingAdd(total, entry.second->rbtus_btct);
     return total;
-}
-
-// Shares in whole percent of two side totals (the draw is left out). Stands
-// in for TKXGoUtils::doGet_BetCtRate_OutP.
-void shareOf(qint64 first, qint64 second, qint32& btfst, qint32& btsct) {
-    btfst = 0;
-    btsct = 0;
-    if (first <= 0 && second <= 0) return;
-    if (first <= 0) {
-        btsct = 100;
-    } else if (second <= 0) {
-        btfst = 100;
-    } else {
-        btfst = qint32((__int128(first) * 100) / (__int128(first) + __int128(second)));
-        btsct = 100 - btfst;
-    }
-}
-
-// Payout rates of the two sides ("0.0" format). Stands in for
-// TKXGoUtils::doCalc_RateL.
-void payoutRates(qint64 first, qint64 second, QString& fstrts, QString& sctrts) {
-    fstrts = QStringLiteral("1.0");
-    sctrts = QStringLiteral("1.0");
-    if (first <= 0 && second <= 0) return;
-    if (first <= 0) {
-        fstrts = QStringLiteral("*");
-        return;
-    }
-    if (second <= 0) {
-        sctrts = QStringLiteral("*");
-        return;
-    }
-    fstrts = QString::number(1.0 + double(second) / double(first), 'f', 1);
-    sctrts = QString::number(1.0 + double(first) / double(second), 'f', 1);
 }
 
 }  // namespace
@@ -155,11 +123,11 @@ QList<TKXZKRmBetUsInfo*> TKXZKRmBetAreaIf::get_AllBetUsIf(bool isfst) const {
 }
 
 void TKXZKRmBetAreaIf::doGet_BetCtRate(qint32& btfst, qint32& btsct) const {
-    shareOf(get_AllCount_Fst(), get_AllCount_Sct(), btfst, btsct);
+    TKXGoUtils::doGet_BetCtRate_OutP(get_AllCount_Fst(), get_AllCount_Sct(), btfst, btsct);
 }
 
 void TKXZKRmBetAreaIf::doGet_BetWinRate(QString& fstrts, QString& sctrts) const {
-    payoutRates(get_AllCount_Fst(), get_AllCount_Sct(), fstrts, sctrts);
+    TKXGoUtils::doCalc_RateL(get_AllCount_Fst(), get_AllCount_Sct(), fstrts, sctrts);
 }
 
 TKXZKRmBetAreaIf::BettorMap* TKXZKRmBetAreaIf::sideMap(qint32 side) {
