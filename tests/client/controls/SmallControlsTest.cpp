@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "CKXGoDrawUtil.h"
+#include "CKXImgGdiBitBtn.h"
+#include "CKXTimeShow.h"
+#include "CKXTxtHoriScrollCtrl.h"
+#include "CKXWrdLabel.h"
+#include "CPlayProgress.h"
+#include "CXShapeGroup.h"
+#include "ControlsTestSupport.h"
+#include "ImageControl.h"
+#include "platform/LanguageTexts.h"
+
+using controlstest::near;
+using controlstest::solidImage;
+
+TEST(TimeShowTest, TextsBySizeAndColours) {
+    struct Case {
+        int secs, size;
+        const char* text;
+    } cases[] = {{3725, 3, "01:02:05"}, {3725, 2, "02:05"}, {3725, 1, "5"},  {0, 3, "0"},
+                 {360000, 3, "100:00:00"}, {6100, 2, "41:40"}, {59, 3, "00:00:59"}};
+    for (const Case& c : cases) EXPECT_EQ(TKXTimeShow::timeText(c.secs, c.size), QLatin1String(c.text)) << c.secs;
+    TKXTimeShow clock;
+    EXPECT_EQ(clock.text(), QStringLiteral("00:00:00"));
+    clock.setS_Time(10);
+    EXPECT_EQ(clock.innerColor(), kxcolor::toQColor(clock.SColor_TmSup));
+    clock.setS_Time(-5);
+    EXPECT_EQ(clock.text(), QStringLiteral("0"));
+    EXPECT_EQ(clock.innerColor(), kxcolor::toQColor(clock.SColor_TmZero));
+    clock.setS_Time(3725);
+    clock.setS_TimeSize(2);
+    EXPECT_EQ(clock.text(), QStringLiteral("01:02:05"));  // until the time changes
+    clock.setS_Time(3724);
+    EXPECT_EQ(clock.text(), QStringLiteral("02:04"));
+    clock.setS_Enabled(false);
+    EXPECT_EQ(clock.innerColor(), kxcolor::toQColor(clock.SColor_SFalse));
+    EXPECT_EQ(TKXGoDrawUtil::get_TimeStringShow(36000), QStringLiteral("10:00:00"));
+    clock.show();
+    const QImage shot = controlstest::screenshot(clock, QStringLiteral("timeshow"));
+    EXPECT_TRUE(near(shot.pixelColor(4, 13), QColor(0x80, 0x80, 0x80), 20));
+}
+
+TEST(WordLabelTest, WrapsBetweenCharactersWithinTheWidth) {
+    TKXWrdLabel label;
+    KXFont f;
+    f.font.setPixelSize(14);
+    label.setFont(f);
+    const QFontMetrics fm(f.font);
+    label.setCaption(QStringLiteral("short"));
+    EXPECT_EQ(label.lines().size(), 1);
+    EXPECT_EQ(label.drawWidth(), fm.horizontalAdvance(QStringLiteral("short")) + 12);
+    const QString longText = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz");
+    label.setS_MaxLineWidth(100);
+    label.setCaption(longText);
+    ASSERT_GT(label.lines().size(), 1);
+    EXPECT_EQ(label.lines().join(QString()), longText);
+    for (const QString& line : label.lines()) EXPECT_LE(fm.horizontalAdvance(line), 88);
+    TKXWrdLabel unnamed;
+    unnamed.setObjectName(QStringLiteral("Label_Note"));
+    unnamed.show();
+    unnamed.grab();
+    EXPECT_EQ(unnamed.Caption(), QStringLiteral("Label_Note"));
+}
+
+TEST(ShapeLabelTest, RightAlignmentIsCentred) {
+    TXShapeLabel label;
+    label.resize(200, 30);
+    label.setCaption(QStringLiteral("12:00"));
+    label.setS_Alignment(taRightJustify);
+    EXPECT_EQ(label.Show_Label()->x(), (200 - label.Show_Label()->width()) / 2);
+    label.setS_Alignment(taLeftJustify);
+    EXPECT_EQ(label.Show_Label()->x(), 4);
+}
+
+TEST(ShapeGroupTest, ShapesChangeTogetherAndFollowTheFont) {
+    TXShapeGroup group;
+    group.resize(200, 100);
+    group.setOutShape(TXShapeGroup::stRectangle);
+    EXPECT_EQ(group.InShape(), TXShapeGroup::stRectangle);
+    const int before = group.outRect().top();
+    KXFont big;
+    big.font.setPixelSize(30);
+    group.setCaption(QStringLiteral("Group"));
+    group.setFont(big);
+    EXPECT_GT(group.outRect().top(), before);
+    EXPECT_EQ(group.inRect().topLeft(), group.outRect().topLeft() + QPoint(1, 1));
+}
+
+TEST(BevelButtonTest, FaceColoursOnHoverAndPress) {
+    TXBevelButton b;
+    b.setKX_BBtnColor(Qt::gray);
+    b.setKX_EnterColor(Qt::yellow);
+    b.setKX_DownColor(Qt::red);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&b, &enter);
+    EXPECT_EQ(b.faceColor(), QColor(Qt::yellow));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&b, &press);
+    EXPECT_TRUE(b.sunken());
+    EXPECT_EQ(b.faceColor(), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&b, &leave);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), QPointF(-5, -5), Qt::LeftButton, {}, {});
+    QApplication::sendEvent(&b, &release);
+    EXPECT_FALSE(b.sunken());
+    EXPECT_EQ(b.faceColor(), QColor(Qt::gray));
+}
+
+TEST(PlayProgressTest, ClampsAndDrags) {
+    TPlayProgress bar;
+    bar.resize(210, 16);
+    bar.show();
+    bar.setMin(10);
+    bar.setMax(10);
+    EXPECT_EQ(bar.Max(), 11);
+    bar.setMin(0);
+    bar.setMax(100);
+    bar.setPictureLoad(solidImage(4, 8, Qt::gray));
+    bar.setPicturePlay(solidImage(4, 8, Qt::blue));
+    bar.setPosLoad(50);
+    bar.setPosPlay(80);
+    EXPECT_EQ(bar.PosPlay(), 50);
+    bar.setPosPlay(20);
+    QSignalSpy changed(&bar, &TPlayProgress::OnPlayPosChanged);
+    QSignalSpy up(&bar, &TPlayProgress::OnSMouseUp);
+    QSignalSpy dragged(&bar, &TPlayProgress::OnThumbDraged);
+    TLnMoveImage* thumb = bar.thumb();
+    // A drag that ends where it started.
+    thumb->dragStart({100, 100});
+    thumb->dragMove({100, 140});  // vertical only: no step
+    thumb->dragEnd();
+    EXPECT_EQ(dragged.count(), 0);
+    EXPECT_EQ(up.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    // Beyond the loaded part is refused; inside it moves the play position.
+    const int loadPx = static_cast<int>(50 * bar.tickSize());
+    thumb->dragStart({100, 100});
+    thumb->dragMove({100 + loadPx + 50, 100});
+    EXPECT_EQ(dragged.count(), 0);
+    thumb->dragEnd();
+    EXPECT_EQ(up.count(), 2);
+    thumb->dragStart({100, 100});
+    thumb->dragMove({100 + 10, 100});
+    EXPECT_EQ(dragged.count(), 1);
+    thumb->dragEnd();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_GT(bar.PosPlay(), 20);
+}
+
+TEST(GroupPanelTest, CaptionPlacesAndBackground) {
+    QWidget host;
+    host.resize(300, 200);
+    ImageControl bak(&host);
+    bak.resize(300, 200);
+    bak.resizedPicture(QColor(10, 100, 200));
+    TKXZKGroup group(&host);
+    group.setGeometry(20, 20, 200, 100);
+    group.setCaption(QStringLiteral("Board"));
+    group.setS_Alignment(taRightJustify);
+    EXPECT_EQ(group.label()->x(), 200 - group.label()->width() - 12);
+    EXPECT_TRUE(group.backgroundCopy()->picture().isNull() ||
+                group.backgroundCopy()->picture().pixelColor(5, 5).alpha() == 0);
+    group.setS_BkImgCtrl(&bak);
+    EXPECT_TRUE(near(group.backgroundCopy()->picture().pixelColor(5, 50), QColor(10, 100, 200)));
+    host.show();
+    controlstest::screenshot(host, QStringLiteral("grouppanel"));
+}
+
+TEST(UserCountStripTest, ShowsOnlyTheOwnGame) {
+    platform::MapLanguageTexts lang{{QStringLiteral("GAME_RDY_PD"), QStringLiteral("Ready:")},
+                                    {QStringLiteral("GAME_CNT_PD"), QStringLiteral("Contest:")}};
+    TKXUiContext ctx = controlstest::makeContext(lang);
+    ctx.gameType = 3;
+    QWidget panel;
+    panel.resize(400, 24);
+    QTimer timer;
+    TKXTxtHoriScrollCtrl strip(&panel, &timer, ctx);
+    panel.show();
+    for (int g = 0; g < 5; ++g)
+        for (QLabel* l : strip.labelsOf(g)) EXPECT_EQ(l->isVisible(), g == 3) << g;
+    strip.setUsrCount(3, 42, true);
+    strip.setUsrCount(0, 7, true);
+    strip.setUsrCount(9, 1, true);  // ignored
+    EXPECT_EQ(strip.labelsOf(3)[1]->text(), QStringLiteral("42"));
+    EXPECT_EQ(strip.labelsOf(3)[0]->text(), QStringLiteral("Ready:"));
+    EXPECT_EQ(strip.labelsOf(3)[2]->x(), strip.labelsOf(3)[1]->x() + strip.wid_usct + 15);
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST(DrawUtilTest, VeilsFramesAndPaths) {
+    QWidget host;
+    host.resize(100, 100);
+    ImageControl src(&host), dst(&host);
+    src.resize(100, 100);
+    src.resizedPicture(QColor(0, 0, 100));
+    dst.setGeometry(10, 10, 40, 40);
+    TKXGoDrawUtil::copy_BakImg(&src, &dst, -1, false);
+    EXPECT_EQ(dst.picture().pixelColor(20, 20), QColor(0, 0, 100));
+    TKXGoDrawUtil::copy_BakImg(&src, &dst, 240, true);  // flat veil above 230
+    EXPECT_EQ(dst.picture().pixelColor(20, 1), dst.picture().pixelColor(20, 38));
+    TKXGoDrawUtil::copy_BakImg(&src, &dst, 100, true);  // gradient below
+    EXPECT_NE(dst.picture().pixelColor(20, 1), dst.picture().pixelColor(20, 38));
+    // Frame fill alpha 0 and 255 both mean the default 98.
+    ImageControl a(&host), b(&host);
+    a.resize(30, 30);
+    b.resize(30, 30);
+    TKXGoDrawUtil::draw_Image_RecAndMore(&a, 0, false);
+    TKXGoDrawUtil::draw_Image_RecAndMore(&b, 255, false);
+    EXPECT_EQ(a.picture().pixelColor(15, 15), b.picture().pixelColor(15, 15));
+    EXPECT_NEAR(a.picture().pixelColor(15, 15).alpha(), 98, 2);
+    EXPECT_EQ(TKXGoDrawUtil::roundRectRadius(10, 8), 4);
+    QPainterPath path;
+    EXPECT_FALSE(TKXGoDrawUtil::doSetPath_RoundRect2(0, 0, 3, 10, &path, 4));
+    EXPECT_TRUE(TKXGoDrawUtil::doSetPath_RoundRect2(0, 0, 10, 10, &path, 8));
+    QTextEdit edit;
+    TKXGoDrawUtil::Add_RichEdtStr(&edit, QString(), 0xFF);
+    EXPECT_TRUE(edit.document()->isEmpty());
+    TKXGoDrawUtil::Add_RichEdtStr(&edit, QStringLiteral("hello"), 0xFF);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("hello"));
+    QWidget s, d;
+    s.setGeometry(0, 0, 50, 20);
+    d.setGeometry(0, 0, 80, 20);
+    TKXGoDrawUtil::set_CtrlHor_InCntr(&s, &d);
+    EXPECT_EQ(d.x(), -15);
+}
+
+TEST(ButtonSkinTest, SkinsSetPicturesColoursAndGroups) {
+    platform::MapLanguageTexts lang;
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    TKXImgGdiBitBtn btn;
+    TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(&btn, ctx.pictures, ctx.fonts.SFT_NORM, false);
+    EXPECT_EQ(btn.S_HotFontColor(), 0x00007Du);
+    EXPECT_EQ(btn.S_PrsFontColor(), 0x00007Du);
+    QList<TKXImgGdiBitBtn*> five;
+    std::vector<std::unique_ptr<TKXImgGdiBitBtn>> owned;
+    for (int i = 0; i < 5; ++i) {
+        owned.push_back(std::make_unique<TKXImgGdiBitBtn>());
+        five << owned.back().get();
+    }
+    TKXGoDrawUtil::set_SmallIcon_SGoBtns(five, ctx.pictures, nullptr);
+    for (auto* b : five) EXPECT_FALSE(b->S_IsShowIcon());
+    five.removeLast();
+    TKXGoDrawUtil::set_SmallIcon_SGoBtns(five, ctx.pictures, nullptr);
+    EXPECT_EQ(five[1]->S_ShowPic(), ctx.pictures.KXToolsBtnList[2]);
+    TKXSkinPictures noList = ctx.pictures;
+    noList.SMBTNList_B.clear();
+    EXPECT_THROW(TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(&btn, noList, ctx.fonts.SFT_NORM, false), std::out_of_range);
+}
