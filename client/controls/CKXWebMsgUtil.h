@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -14,6 +15,33 @@ struct TKXWebMsgEntrant {
     QString csmctuser_nick;
 };
 
+// What the standings and contest builders read of an official or
+// user-created contest, one contest game and one pairing of two group branches.
+struct TKXWebContestInfo {
+    QString zkcnt_bgdate;
+    int zkcnt_Period = 0;
+    QString zkcnt_chstypeshow, zkcnt_levelshow, zkcnt_info, zkcnt_allinfo, zkcnt_stginfo;
+    bool zkcnt_IsCsmCnt = false;
+    QString zkcnt_name;
+    int zkcnt_type = 0;
+    int zkcnt_chstype = 0;
+    QString zkcnt_csm_ownusnick;
+};
+struct TKXWebGameInfo {
+    QString zkgm_fstusnick;
+    int zkgm_fstusscore = 0;
+    int zkgm_fstusgroup = 0;
+    QString zkgm_sctusnick;
+    int zkgm_sctusscore = 0;
+    QString resultWebStr;  // get_GmResult_WebStr: mark-up made by the client
+};
+struct TKXWebGroupPairing {
+    int gpscrct_gpid_1 = 0;
+    QString gpscrct_gpnm_1, gpscrct_gpnm_2, gpscrct_gpbchnm_1, gpscrct_gpbchnm_2;
+    QList<const TKXWebGameInfo*> gpscrct_cntlist;  // null entries are skipped
+    QString resultWebStr;
+};
+
 // Builds the HTML notices appended to the web panes. Every value from users
 // or the server is escaped; language texts and the builders' own mark-up are not.
 class TKXWebMsgUtil {
@@ -23,6 +51,7 @@ public:
         QString programFolder;                                // ends with "/"
         std::function<QString(const QString&)> parseRecChatMsg;  // face codes to pictures
         std::function<QString(int)> chessTypeCaption;         // long caption of a game type
+        std::function<QString(int)> csmCntTypeCaption = {};   // caption of a user-created contest kind
     };
 
     explicit TKXWebMsgUtil(Context ctx);
@@ -69,6 +98,19 @@ public:
     QString get_CsmCntPlgInfo(const QString& cntid, const QString& cntname) const;
     QString get_CsmCntPlgInfo_Rgs(const QString& cntid, const QString& cntname) const;
 
+    // ---- contest standings and information ----
+    QString getPsScrCntHtmlStr(const TKXWebContestInfo& cntinfo, const QList<const TKXWebGameInfo*>& gmlst_1,
+                               const QList<const TKXWebGameInfo*>& gmlst_2,
+                               const QList<const TKXWebGameInfo*>& gmlst_3) const;
+    QString getGrpScrCntHtml(const TKXWebContestInfo& cntinfo, const QList<const TKXWebGroupPairing*>& gmlst_1,
+                             const QList<const TKXWebGroupPairing*>& gmlst_2) const;
+    QString getGrpScrCntClrGmInfoHtml(const QString& gmhdhtml, const QList<const TKXWebGroupPairing*>& gmlst) const;
+    QString getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, const QString& bchname, const QString& bchseqstr,
+                                const QString& mnyct, const QString& mnytp, int rwddmd) const;
+    QString getGrpScrCntLoseHtml(const TKXWebContestInfo* cntinfo, const QString& bchname) const;
+    QString getJSCntHtmlStr(const TKXWebContestInfo& cntinfo, const QList<const TKXWebContestInfo*>& allsub) const;
+    QString get_CsmCntHtmlStr(const TKXWebContestInfo* cntinfo) const;
+
     // A multi-line text as HTML: line feeds become <br>, spaces &nbsp;.
     static QString getMemoStrToHtmlStr(const QString& srcstr);
 
@@ -79,6 +121,11 @@ private:
     QString facesPath(const char* file) const;
     QString linkedNotice(const char* color, const char* arrows, const char* cls, int rmid, const QString& text) const;
     QString plgInfo(const char* key1, const char* key2, const QString& cntid, const QString& cntname) const;
+
+    QString standingsTitle(const TKXWebContestInfo& c, bool group) const;
+    QString stageHeader(int stage, bool personal) const;
+    QString columnRow() const;
+    QString outcomeHeader(const TKXWebContestInfo& c) const;
 
     Context ctx_;
 };
