@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ImageControl.h"
+
 TKXTimeShow::TKXTimeShow(QWidget* parent) : QWidget(parent), Show_Label(new QLabel(this)) {
     Show_Label->setObjectName(QStringLiteral("Show_Label"));
     Show_Label->setAttribute(Qt::WA_TranslucentBackground);
@@ -67,9 +69,7 @@ QColor TKXTimeShow::innerColor() const {
 QColor TKXTimeShow::textColor() const { return kxcolor::toQColor(show_enb ? FntCol_Actv : FntCol_DisEnb); }
 
 void TKXTimeShow::recolour() {
-    QPalette pal = Show_Label->palette();
-    pal.setColor(QPalette::WindowText, textColor());
-    Show_Label->setPalette(pal);
+    controls::setColor(*Show_Label, textColor());
     update();
 }
 
@@ -108,9 +108,7 @@ QString TXShapeLabel::Caption() const { return label_->text(); }
 
 void TXShapeLabel::setFont(const KXFont& f) {
     label_->setFont(f.font);
-    QPalette pal = label_->palette();
-    pal.setColor(QPalette::WindowText, kxcolor::toQColor(f.color));
-    label_->setPalette(pal);
+    controls::setColor(*label_, kxcolor::toQColor(f.color));
     place();
 }
 

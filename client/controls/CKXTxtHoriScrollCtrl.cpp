@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "ImageControl.h"
+
 namespace {
 
 const char* const kGames[] = {"GO", "CC", "IC", "PD", "WZQ"};
@@ -20,9 +22,7 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
         QFont font = f.font;
         font.setBold(bold);
         l->setFont(font);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, kxcolor::toQColor(col));
-        l->setPalette(pal);
+        controls::setColor(*l, kxcolor::toQColor(col));
         return l;
     };
     for (int g = 0; g < 5; ++g) {

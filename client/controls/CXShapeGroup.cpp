@@ -35,9 +35,7 @@ void TXShapeGroup::setFont(const KXFont& f) {
 }
 
 void TXShapeGroup::setLabel_Color(const QColor& c) {
-    QPalette pal = Show_Label->palette();
-    pal.setColor(QPalette::Window, c);
-    Show_Label->setPalette(pal);
+    controls::setColor(*Show_Label, c, QPalette::Window);
 }
 
 void TXShapeGroup::setCaption(const QString& text) {
@@ -193,9 +191,7 @@ void TKXZKGroup::setCaption(const QString& text) {
 
 void TKXZKGroup::setS_Font(const KXFont& f) {
     sCtrl_Label->setFont(f.font);
-    QPalette pal = sCtrl_Label->palette();
-    pal.setColor(QPalette::WindowText, kxcolor::toQColor(f.color));
-    sCtrl_Label->setPalette(pal);
+    controls::setColor(*sCtrl_Label, kxcolor::toQColor(f.color));
     sCtrl_Label->adjustSize();
     doReSet_CtrlPs_LbImg();
 }

@@ -33,6 +33,12 @@ void ImageControl::paintEvent(QPaintEvent*) {
 
 namespace controls {
 
+void setColor(QWidget& widget, const QColor& color, QPalette::ColorRole role) {
+    QPalette pal = widget.palette();
+    pal.setColor(role, color);
+    widget.setPalette(pal);
+}
+
 QImage blankImage(QSize size) {
     QImage img(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

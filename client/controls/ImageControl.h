@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPalette>
 #include <QWidget>
 
 // A widget that shows one picture (an ARGB image), drawn at its natural size
@@ -33,6 +34,9 @@ namespace controls {
 // new image of dst's size (transparent where the picture does not reach).
 QImage cutUnder(const ImageControl& src, const QWidget& dst);
 QImage cutUnder(const ImageControl& src, const QWidget& dst, QSize size);
+
+// Sets the colour a widget's text (or, with role Window, its background) is drawn in.
+void setColor(QWidget& widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText);
 
 // An empty ARGB image of the given size, ready to paint on.
 QImage blankImage(QSize size);

@@ -26,9 +26,7 @@ TDialogSysInfoQuery2::TDialogSysInfoQuery2(const TKXUiContext& ctx, QWidget* par
     setS_SkinBakImg(ctx.skin);
     setS_SBkImgDwStyle(ctx.skinStyle);
     load_DftIconFromRes(ctx.title);
-    QPalette pal = Lab_Caption->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    Lab_Caption->setPalette(pal);
+    controls::setColor(*Lab_Caption, Qt::white);
     Lab_Caption->setFont(ctx.fonts.SFT_BIG.font);
     setS_Title(ctx.text("APP_TITLE"));
 

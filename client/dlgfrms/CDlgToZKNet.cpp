@@ -12,18 +12,14 @@ TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* par
     setFixedSize(428, 55);
     setStyleSheet(QStringLiteral("TDlgToZKNet{background:#363636;}"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x36, 0x36, 0x36));
-    setPalette(pal);
+    controls::setColor(*this, QColor(0x36, 0x36, 0x36), QPalette::Window);
     Image_Bg->setObjectName(QStringLiteral("Image_Bg"));
     Image_Bg->setGeometry(1, 1, width() - 2, height() - 2);
     if (ctx.pictures.bak_bmpList.size() > 10) TKXGoDrawUtil::draw_BakImg(Image_Bg, ctx.pictures.bak_bmpList[10]);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(20, 19);
     Label1->setFont(ctx.fonts.SFT_BIG.font);
-    QPalette lp = Label1->palette();
-    lp.setColor(QPalette::WindowText, kxcolor::toQColor(0x000080));
-    Label1->setPalette(lp);
+    controls::setColor(*Label1, kxcolor::toQColor(0x000080));
     Label1->setText(ctx.text("CAP_WAITMSG_DATAUPD"));
     Label1->adjustSize();
 }

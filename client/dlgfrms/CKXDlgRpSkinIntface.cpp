@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "CKXGoUtils.h"
+#include "ImageControl.h"
 
 TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QWidget* parent)
     : TXPanelSkinForm(parent), ctx_(ctx), boxes_(boxes) {
@@ -16,9 +17,7 @@ TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes&
     QFont cap = ctx.fonts.SFT_BIG.font;
     cap.setBold(true);
     Lab_Caption->setFont(cap);
-    QPalette pal = Lab_Caption->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    Lab_Caption->setPalette(pal);
+    controls::setColor(*Lab_Caption, Qt::white);
     setS_SkinBakImg(ctx.skin);
     setS_SBkImgDwStyle(ctx.skinStyle);
     load_DftIconFromRes(ctx.title);

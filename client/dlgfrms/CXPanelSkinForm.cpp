@@ -115,32 +115,18 @@ void TXPanelSkinForm::showButtonPicture(ImageControl* button, bool hover) {
     if (!pic.isNull()) button->setPicture(pic);
 }
 
-void TXPanelSkinForm::setS_WinIconMinEnable(bool value) {
-    if (value == minEnable_) return;
-    minEnable_ = value;
-    Img_Min->setEnabled(value);
-    Img_Min->setVisible(value);
-    if (value) showButtonPicture(Img_Min, false);
+void TXPanelSkinForm::setTitleButton(ImageControl* button, bool& field, bool value) {
+    if (value == field) return;
+    field = value;
+    button->setEnabled(value);
+    button->setVisible(value);
+    if (value) showButtonPicture(button, false);
     set_ToolIconPos();
 }
 
-void TXPanelSkinForm::setS_WinIconMaxEnable(bool value) {
-    if (value == maxEnable_) return;
-    maxEnable_ = value;
-    Img_Norm->setEnabled(value);
-    Img_Norm->setVisible(value);
-    if (value) showButtonPicture(Img_Norm, false);
-    set_ToolIconPos();
-}
-
-void TXPanelSkinForm::setS_WinIconCloseEnable(bool value) {
-    if (value == closeEnable_) return;
-    closeEnable_ = value;
-    Img_Close->setEnabled(value);
-    Img_Close->setVisible(value);
-    if (value) showButtonPicture(Img_Close, false);
-    set_ToolIconPos();
-}
+void TXPanelSkinForm::setS_WinIconMinEnable(bool value) { setTitleButton(Img_Min, minEnable_, value); }
+void TXPanelSkinForm::setS_WinIconMaxEnable(bool value) { setTitleButton(Img_Norm, maxEnable_, value); }
+void TXPanelSkinForm::setS_WinIconCloseEnable(bool value) { setTitleButton(Img_Close, closeEnable_, value); }
 
 void TXPanelSkinForm::load_DftIconFromRes(const TKXTitlePictures& pictures) {
     titlePics_ = pictures;

@@ -89,6 +89,7 @@ protected:
 
 private:
     void showButtonPicture(ImageControl* button, bool hover);
+    void setTitleButton(ImageControl* button, bool& field, bool value);
     void setShadowActive(bool on);
 
     QString s_title_;
