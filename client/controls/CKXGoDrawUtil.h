@@ -45,6 +45,29 @@ public:
                                       ImageControl* bakimg);
     static void set_SmallIcon_Btn(TKXImgGdiBitBtn* btn, const QImage& icpic, const QImage& icnopic,
                                   ImageControl* bakimg);
+    static void set_GdiBtnSkin_TabNm2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& prspng,
+                                      const KXFont& btnfont, ImageControl* bkimgctrl, bool isdown);
+    static void set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                        ImageControl* bkimgctrl, bool isdown);
+    // Drawing-tool buttons (light A; light B with variantB); without icons the text-only layout.
+    static void set_GdiBtnSkin_DwToolsBtn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& shicon,
+                                          const QImage& shdsicon, const KXFont& btnfont, bool variantB = false);
+    static void set_GdiBtnSkin_DwToolsBtn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                          bool adicon, bool variantB = false);
+    static void set_GdiBtnSkin_BKTransPnt(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                          const QImage& icpic, const QImage& icnopic, ImageControl* bakimg,
+                                          bool isbt_blue);
+    static void set_RgtTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                 const QImage& icpic, const QImage& icnopic, ImageControl* bakimg);
+    static void set_TopTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                 const QImage& icpic, const QImage& icnopic, ImageControl* bakimg);
+    static void set_SmallBtn_ChatImg(TKXImgGdiBitBtn* btnobj, const TKXSkinPictures& p, const TKXUiFonts& fonts);
+    static void set_GdiBtnSkin_LfMIcon(TKXImgGdiBitBtn* sbtn, const QImage& shicon, const QImage& shdsicon,
+                                       bool isleft);
+    static void set_SmallIcon_BdRgTool(const QList<TKXImgGdiBitBtn*>& btnlist, const TKXSkinPictures& p,
+                                       const platform::LanguageTexts& lang);
+    static void set_BetPanelGdiBtn(TKXImgGdiBitBtn* betass, TKXImgGdiBitBtn* betinfo, TKXImgGdiBitBtn* betto,
+                                   const TKXUiContext& ctx, ImageControl* bkimg = nullptr);
     static void set_SmallIcon_SGoBtns(const QList<TKXImgGdiBitBtn*>& btnlist, const TKXSkinPictures& p,
                                       ImageControl* bakimg);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "CKXImgGdiBitBtn.h"
+#include "platform/LanguageTexts.h"
 
 namespace {
 
@@ -181,4 +182,188 @@ void TKXGoDrawUtil::set_SmallIcon_SGoBtns(const QList<TKXImgGdiBitBtn*>& btnlist
     for (int i = 0; i < entries.size(); ++i)
         set_SmallIcon_Btn(btnlist[i], listPicture(p.KXToolsBtnList, entries[i]),
                           listPicture(p.KXToolsBtnList_A, entries[i]), bakimg);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_TabNm2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& prspng,
+                                          const KXFont& btnfont, ImageControl* bkimgctrl, bool isdown) {
+    tabCommon(btn, isdown);
+    btn->setS_BKTimageCtrl(bkimgctrl);
+    btn->setS_BKPressPic(prspng);
+    btn->setS_BKNormPic(p.BTNTABRP_PRS);
+    btn->setS_BKHotPic(p.BTNTABRP_PRS);
+    btn->setS_BKDisablePic(p.BTNTABRP_NM);
+    btn->set_DrawRndRectBoard(true);
+    tabColours(btn, btnfont, 0, 0, 0x0000A6);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_TabNm_Dk(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                            ImageControl* bkimgctrl, bool isdown) {
+    set_GdiBtnSkin_TabNm_Dcd(btn, p, btnfont, bkimgctrl, isdown);
+    btn->set_PrsGduDraw(false);
+    btn->setS_FontColor(0x080808);
+}
+
+namespace {
+
+void toolLayout(TKXImgGdiBitBtn* btn) {
+    btn->setS_Spacing(12);
+    btn->setS_ShowPicLayout(blGlyphLeft);
+    btn->setS_TextAlignment(taLeftJustify);
+    btn->setS_TextMargin(6);
+}
+
+}  // namespace
+
+void TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& shicon,
+                                              const QImage& shdsicon, const KXFont& btnfont, bool variantB) {
+    btn->set_DrawBoard(false);
+    btn->set_OnlyBdInHot(true);
+    btn->set_DrawRndRectBoard(true);
+    btn->set_IsDownRaisedBd(true);
+    btn->setS_AlowDown(true);
+    btn->setDown(false);
+    if (variantB)
+        set_GdiBtnSkin_LightB(btn, p, btnfont, true);
+    else
+        set_GdiBtnSkin_LightA(btn, p, btnfont, true);
+    btn->setS_BKHotPic(variantB ? p.BTNTABRP_HOT_3 : p.BTNTABRP_HOT_2);
+    btn->setS_BKPressPic(variantB ? p.BTNBKLGTB_NM : p.BTNBKLGTA_NM);
+    btn->setS_HotFontColor(0x000080);
+    toolLayout(btn);
+    if (set_IconBlock(btn, shicon, shdsicon, blGlyphLeft)) {
+        btn->setS_IconAlignment(taLeftJustify);
+        btn->setS_IconMargin(10);
+    }
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                              bool adicon, bool variantB) {
+    if (adicon) {
+        set_GdiBtnSkin_DwToolsBtn(btn, p, listPicture(p.SBtnIcnList, 15), listPicture(p.SBtnIcnAList, 15), btnfont,
+                                  variantB);
+        return;
+    }
+    set_GdiBtnSkin_Dark(btn, p, btnfont, true);
+    btn->setS_BKHotPic(listPicture(p.bak_bmpList, 1));
+    btn->setS_BKPressPic(p.BTNBKDARK_NM);
+    btn->setS_FontColor(0);
+    btn->setS_AlowDown(true);
+    btn->setDown(false);
+    toolLayout(btn);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                              const QImage& icpic, const QImage& icnopic, ImageControl* bakimg,
+                                              bool isbt_blue) {
+    if (!btn) return;
+    btn->set_DrawBoard(false);
+    btn->set_OnlyBdInHot(true);
+    btn->set_HotTransParent(true);
+    btn->set_DrawRndRectBoard(true);
+    if (isbt_blue)
+        set_GdiBtnSkin_LightA(btn, p, btnfont, true);
+    else
+        set_GdiBtnSkin_LightB(btn, p, btnfont, true);
+    if (set_IconBlock(btn, icpic, icnopic, blGlyphTop)) btn->setS_IconAlignment(taCenter);
+    if (bakimg) btn->setS_BKTimageCtrl(bakimg);
+}
+
+void TKXGoDrawUtil::set_RgtTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     const QImage& icpic, const QImage& icnopic, ImageControl* bakimg) {
+    if (!btn) return;
+    set_GdiBtnSkin_BKTransPnt(btn, p, btnfont, icpic, icnopic, nullptr, false);
+    if (set_IconBlock(btn, icpic, icnopic, blGlyphTop)) {
+        btn->setS_TextAlignment(taCenter);
+        btn->setS_IconAlignment(taCenter);
+        btn->setS_Spacing(3);
+    }
+    btn->setS_FontColor(0xFFFFFF);
+    btn->setS_HotFontColor(0xACEBFF);
+    if (bakimg) btn->setS_BKTimageCtrl(bakimg);
+}
+
+void TKXGoDrawUtil::set_TopTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     const QImage& icpic, const QImage& icnopic, ImageControl* bakimg) {
+    if (!btn) return;
+    btn->set_DrawRndRectBoard(true);
+    btn->set_HotTransParent_Only(true);
+    btn->set_IsDownRaisedBd(true);
+    btn->setS_AlowDown(true);
+    btn->setDown(false);
+    btn->setS_Font(btnfont);
+    btn->setS_BKPressPic(p.BTNBKLGTA_NM);
+    btn->setS_FontColor(0xACEBFF);
+    btn->setS_HotFontColor(0xFFFFFF);
+    btn->setS_PrsFontColor(0);
+    if (set_IconBlock(btn, icpic, icnopic, blGlyphLeft)) {
+        btn->setS_TextAlignment(taCenter);
+        btn->setS_IconAlignment(taCenter);
+        btn->setS_Spacing(8);
+        btn->setS_IconMargin(6);
+        btn->setS_TextMargin(6);
+    }
+    if (bakimg) btn->setS_BKTimageCtrl(bakimg);
+}
+
+void TKXGoDrawUtil::set_SmallBtn_ChatImg(TKXImgGdiBitBtn* btnobj, const TKXSkinPictures& p, const TKXUiFonts& fonts) {
+    set_GdiBtnSkin_SmBtnA(btnobj, p, fonts.SFT_NORM, false);
+    btnobj->setS_ShowPic(listPicture(p.SBtnIcnList, 2));
+    btnobj->setS_DisableShowPic(listPicture(p.SBtnIcnAList, 2));
+    btnobj->setS_IsShowIcon(true);
+    btnobj->setS_bkTransparent(true);
+    btnobj->set_DrawBoard(false);
+    btnobj->set_OnlyBdInHot(true);
+    btnobj->set_HotTransParent(true);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_LfMIcon(TKXImgGdiBitBtn* sbtn, const QImage& shicon, const QImage& shdsicon,
+                                           bool isleft) {
+    if (!sbtn || shicon.isNull() || shdsicon.isNull()) return;
+    sbtn->setS_ShowPic(shicon);
+    sbtn->setS_DisableShowPic(shdsicon);
+    sbtn->setS_Spacing(2);
+    sbtn->setS_IconMargin(4);
+    sbtn->setS_ShowPicLayout(isleft ? blGlyphLeft : blGlyphRight);
+    sbtn->setS_IconAlignment(isleft ? taLeftJustify : taRightJustify);
+    if (!isleft) sbtn->setS_TextMargin(2);
+    sbtn->setS_IsShowIcon(true);
+}
+
+void TKXGoDrawUtil::set_SmallIcon_BdRgTool(const QList<TKXImgGdiBitBtn*>& btnlist, const TKXSkinPictures& p,
+                                           const platform::LanguageTexts& lang) {
+    if (btnlist.size() <= 2) return;
+    const char* hints[] = {"HINT_HIDETOOLBAR", "HINT_BOARDCOD", "CAP_FULLSCREEN", "HINT_TRSBOARD"};
+    const int entries[] = {1, 2, 3, 13};
+    for (int i = 0; i < qMin<int>(4, btnlist.size()); ++i) {
+        set_SmallIcon_Btn(btnlist[i], listPicture(p.NormToolsBtnList, entries[i]),
+                          listPicture(p.NormToolsBtnAList, entries[i]), nullptr);
+        btnlist[i]->setToolTip(lang.text(QLatin1String(hints[i])));
+    }
+}
+
+void TKXGoDrawUtil::set_BetPanelGdiBtn(TKXImgGdiBitBtn* betass, TKXImgGdiBitBtn* betinfo, TKXImgGdiBitBtn* betto,
+                                       const TKXUiContext& ctx, ImageControl* bkimg) {
+    const char* captions[] = {"CAP_BETASSHINT", "CAP_BETINFOHINT", "CAP_ROOMBET"};
+    TKXImgGdiBitBtn* buttons[] = {betass, betinfo, betto};
+    KXFont bold = ctx.fonts.SFT_NORM;
+    bold.font.setBold(true);
+    for (int i = 0; i < 3; ++i) {
+        TKXImgGdiBitBtn* b = buttons[i];
+        b->set_DrawBoard(false);
+        b->setCaption(ctx.text(captions[i]));
+        set_GdiBtnSkin_LightA(b, ctx.pictures, bold, false);
+        b->setS_FontColor(0xB6FFFF);
+        b->setS_HotFontColor(0x000080);
+        b->setS_BKNormPic(listPicture(ctx.pictures.bak_bmpList, 1));
+        b->setS_BKDisablePic(listPicture(ctx.pictures.bak_bmpList, 1));
+        b->setS_ShowPic(listPicture(ctx.pictures.SBtnIcnList, 3 + i));
+        b->setS_DisableShowPic(listPicture(ctx.pictures.SBtnIcnAList, 3 + i));
+        b->setS_ShowPicLayout(blGlyphTop);
+        b->setS_IsShowIcon(true);
+        b->set_DrawBoard(false);
+        b->set_OnlyBdInHot(true);
+        b->set_DrawRndRectBoard(true);
+        b->setS_Spacing(1);
+        if (bkimg) b->setS_BKTimageCtrl(bkimg);
+    }
 }

@@ -252,6 +252,22 @@ TEST(ButtonSkinTest, SkinsSetPicturesColoursAndGroups) {
     five.removeLast();
     TKXGoDrawUtil::set_SmallIcon_SGoBtns(five, ctx.pictures, nullptr);
     EXPECT_EQ(five[1]->S_ShowPic(), ctx.pictures.KXToolsBtnList[2]);
+    TKXImgGdiBitBtn tool;
+    TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(&tool, ctx.pictures, ctx.fonts.SFT_NORM, false);
+    EXPECT_TRUE(tool.S_bkTransparent());
+    EXPECT_EQ(tool.S_BKPressPic(), ctx.pictures.BTNBKDARK_NM);
+    EXPECT_EQ(tool.S_FontColor(), 0u);
+    EXPECT_TRUE(tool.s_AlowDown());
+    platform::MapLanguageTexts hints{{QStringLiteral("HINT_TRSBOARD"), QStringLiteral("Turn")},
+                                     {QStringLiteral("CAP_ROOMBET"), QStringLiteral("Bet")}};
+    TKXGoDrawUtil::set_SmallIcon_BdRgTool(five, ctx.pictures, hints);
+    EXPECT_EQ(five[3]->toolTip(), QStringLiteral("Turn"));
+    EXPECT_EQ(five[3]->S_ShowPic(), ctx.pictures.NormToolsBtnList[13]);
+    const TKXUiContext betCtx = controlstest::makeContext(hints);
+    TKXGoDrawUtil::set_BetPanelGdiBtn(five[0], five[1], five[2], betCtx);
+    EXPECT_EQ(five[2]->Caption(), QStringLiteral("Bet"));
+    EXPECT_EQ(five[2]->S_ShowPicLayout(), blGlyphTop);
+    EXPECT_EQ(five[2]->S_FontColor(), 0xB6FFFFu);
     TKXSkinPictures noList = ctx.pictures;
     noList.SMBTNList_B.clear();
     EXPECT_THROW(TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(&btn, noList, ctx.fonts.SFT_NORM, false), std::out_of_range);
