@@ -52,6 +52,8 @@ class ProgramEntry {
 public:
     static inline const QString kDownloadPage = QStringLiteral("https://tarnelo.example/download");
 
+    // programFolder: the folder of the executable, where libKXGOHAS.so and
+    // the updater lie.
     ProgramEntry(QString programFolder, EntryBoxes& boxes);
 
     // Puts a left-behind updater in place, checks the launch through
