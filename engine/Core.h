@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "TacticalTables.h"
 
 #include <array>
 #include <cstdint>
@@ -104,6 +105,12 @@ struct TrialResult {
 };
 
 enum class ChainClass { Dead, Safe, Open };
+
+// What one chain judgment read.
+struct JudgeStats {
+    int readings = 0;     // attack and defence readings made
+    int largestTree = 0;  // the largest reading tree, in bytes
+};
 
 // A point's neighbourhood pattern: 36 fields of 0 empty, 1, 2 colour, 3 off-board.
 using Pattern = std::array<std::uint8_t, PatternFields>;
@@ -247,6 +254,17 @@ public:
     // The first liberties of a chain in point order (up to four); the count found.
     int CoreLibertyList(int chain, std::array<int, 4>& out) const;
 
+    // Tactical chain judgment: both reading results of every chain with one
+    // to three liberties into ChainFlags, with key points, race pairs and
+    // kept trees in tactics().
+    JudgeStats JudgeChains();
+    // Reads one chain again after a move; its new flags.
+    std::uint8_t RejudgeChain(int chain);
+    // Puts the snapshot's area, territory and chain flags back.
+    void RestoreJudgedMaps();
+    TacticalTables& tactics() { return tactics_; }
+    const TacticalTables& tactics() const { return tactics_; }
+
     // Opening library: follow a played move in every corner.
     void followMove(std::uint16_t centred);
     void resetCorners();
@@ -285,6 +303,7 @@ private:
     std::array<int, 4> lonePoints_{};
     int loneCount_ = 0;
     bool abandoned_ = false;
+    TacticalTables tactics_;
 };
 
 }  // namespace nuvrad

@@ -1,0 +1,258 @@
+// The tactical chain judgment: verdicts of known shapes, determinism, and
+// agreement with GNU Go on chains with one to three liberties.
+
+#include "NuvradLibrary.h"
+#include "RandomPlay.h"
+
+#include "GtpEngine.h"
+#include "engine/Core.h"
+#include "engine/NuvradEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+using testsupport::GtpEngine;
+
+namespace {
+
+struct Stone {
+    int x, y, colour;  // exported colours: 1 black, 2 white
+};
+
+class Position {
+public:
+    explicit Position(int size, int level = 0) : size_(size)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        if (level != 0) {
+            EXPECT_EQ(engine_->SetLevel(static_cast<std::uint32_t>(level)), 1);
+        }
+        EXPECT_EQ(engine_->NewEvent(size), 1);
+    }
+    bool play(int x, int y, int colour)
+    {
+        return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1;
+    }
+    void playAll(const std::vector<Stone>& stones)
+    {
+        for (const Stone& s : stones)
+            ASSERT_TRUE(play(s.x, s.y, s.colour)) << s.x << "," << s.y;
+    }
+    Core& core() { return const_cast<Core&>(engine_->think().core()); }
+    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+    int chainAt(int x, int y) { return core().position().CoreBoard[index(x, y)]; }
+    std::uint8_t flagsAt(int x, int y) { return core().position().header.ChainFlags[chainAt(x, y)]; }
+    NuvradEngine& engine() { return *engine_; }
+    int size() const { return size_; }
+
+private:
+    int size_;
+    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
+    std::int32_t count_ = 0;
+    std::array<std::int16_t, 361> captured_{};
+};
+
+TEST(TacticsTest, EmptyBoardFreesEveryId)
+{
+    Position pos(19);
+    pos.core().JudgeChains();
+    const auto& h = pos.core().position().header;
+    for (int id = 1; id <= h.ChainStones[0] && id < LoneIdFirst; ++id)
+        EXPECT_EQ(h.ChainFlags[id], FlagsFree) << id;
+}
+
+struct Shape {
+    const char* name;
+    std::vector<Stone> stones;
+    int x, y;              // a stone of the chain judged
+    std::uint8_t flags;    // both nibbles, or
+    std::uint8_t mask;     // the bits that are checked
+};
+
+TEST(TacticsTest, ShapesGetTheirVerdicts)
+{
+    const std::vector<Shape> shapes = {
+        {"four liberties: safe without reading", {{5, 5, 2}, {5, 6, 2}}, 5, 5, 0xF1, 0xFF},
+        {"two stones in atari that cannot extend",
+         {{4, 5, 1}, {4, 6, 1}, {6, 5, 1}, {6, 6, 1}, {5, 7, 1}, {4, 4, 1}, {6, 4, 1}, {5, 3, 1}, {5, 5, 2}, {5, 6, 2}},
+         5, 5, 0x1F, 0xFF},
+        {"a stone in atari that escapes into the open", {{4, 5, 1}, {6, 5, 1}, {5, 6, 1}, {5, 5, 2}}, 5, 5, 0x11, 0xFF},
+        {"ladder to the edge",
+         {{4, 5, 1}, {5, 4, 1}, {5, 5, 2}, {6, 6, 1}},
+         5, 5, 0x10, 0xF0},
+        {"net: the stone cannot run past the diagonal block",
+         {{4, 5, 1}, {5, 4, 1}, {6, 6, 1}, {5, 5, 2}, {7, 7, 2}},
+         5, 5, 0x10, 0xF0},
+        {"snapback: taking the thrown-in stone loses the takers",
+         {{1, 1, 1}, {1, 3, 1}, {2, 3, 1}, {3, 2, 1}, {4, 1, 1}, {2, 2, 2}, {1, 2, 2}, {3, 1, 2}},
+         1, 1, 0xF1, 0xFF},
+        {"ko: the only liberty is the ko point",
+         {{3, 4, 1}, {2, 5, 1}, {3, 6, 1}, {4, 4, 2}, {5, 5, 2}, {4, 6, 2}, {4, 5, 1}, {3, 5, 2}},
+         3, 5, 0x30, 0xF0},
+    };
+    for (const Shape& s : shapes) {
+        Position pos(9);
+        pos.playAll(s.stones);
+        pos.core().JudgeChains();
+        EXPECT_EQ(pos.flagsAt(s.x, s.y) & s.mask, s.flags) << s.name << ": flags " << std::hex
+                                                          << int(pos.flagsAt(s.x, s.y));
+    }
+}
+
+// Stones of a seeded random game, for the determinism and agreement tests.
+std::vector<Stone> randomGame(int size, int moves, unsigned seed)
+{
+    Position pos(size);
+    std::mt19937 rng(seed);
+    std::vector<Stone> game;
+    for (int i = 0; i < moves; ++i) {
+        const int colour = 1 + i % 2;
+        const std::int32_t p = enginetest::randomLegalPoint(pos.engine(), size, colour, rng);
+        if (p == 0 || !pos.play(p & 0xFF, p >> 8, colour))
+            continue;
+        game.push_back({p & 0xFF, p >> 8, colour});
+    }
+    return game;
+}
+
+TEST(TacticsTest, SameStonesSameOrderSameLevelGiveTheSameVerdicts)
+{
+    for (int level : {1, 3, 0}) {
+        const std::vector<Stone> game = randomGame(13, 90, 11);
+        Position a(13, level);
+        Position b(13, level);
+        a.playAll(game);
+        b.playAll(game);
+        a.core().JudgeChains();
+        b.core().JudgeChains();
+        EXPECT_EQ(a.core().position().header.ChainFlags, b.core().position().header.ChainFlags) << level;
+    }
+}
+
+TEST(TacticsTest, VerdictsDoNotDependOnTheSideToMove)
+{
+    const std::vector<Stone> game = randomGame(13, 90, 5);
+    Position a(13);
+    Position b(13);
+    a.playAll(game);
+    b.playAll(game);
+    b.core().position().SideToMove = static_cast<std::uint8_t>(3 - a.core().position().SideToMove);
+    a.core().JudgeChains();
+    b.core().JudgeChains();
+    EXPECT_EQ(a.core().position().header.ChainFlags, b.core().position().header.ChainFlags);
+}
+
+TEST(TacticsTest, JudgmentLeavesThePositionAsFound)
+{
+    const std::vector<Stone> game = randomGame(19, 160, 3);
+    Position pos(19);
+    pos.playAll(game);
+    const CorePosition before = pos.core().position();
+    pos.core().JudgeChains();
+    const CorePosition& after = pos.core().position();
+    EXPECT_EQ(after.CoreBoard, before.CoreBoard);
+    EXPECT_EQ(after.header.ChainLibs, before.header.ChainLibs);
+    EXPECT_EQ(after.header.ChainStones, before.header.ChainStones);
+    EXPECT_EQ(after.header.KoPoint, before.header.KoPoint);
+    EXPECT_EQ(after.MoveColour, before.MoveColour);
+}
+
+TEST(TacticsTest, RejudgingAChainWithoutLibertiesListedGivesSafe)
+{
+    Position pos(9);
+    EXPECT_EQ(pos.core().RejudgeChain(5), FlagsRejudge);
+}
+
+// GNU Go's answer to "attack"/"defend": 1 success, 0 failure, -1 ko or error.
+int gnuGoVerdict(GtpEngine& gnugo, const QString& command, const QString& vertex)
+{
+    const std::optional<QString> answer = gnugo.command(command + " " + vertex);
+    if (!answer)
+        return -1;
+    const QString first = answer->section(u' ', 0, 0);
+    if (first == u"0")
+        return 0;
+    return first == u"1" ? 1 : -1;
+}
+
+// A nibble as a decided verdict: 1 success, 0 failure, -1 ko or undecided.
+int ourVerdict(int nibble)
+{
+    if (nibble == 1)
+        return 1;
+    return nibble == 0xF ? 0 : -1;
+}
+
+// The share of decided results on which the judgment and GNU Go agree;
+// the test fails below what was measured when it was written.
+constexpr double AgreementFloor = 0.97;
+
+TEST(TacticsTest, VerdictsAgreeWithGnuGo)
+{
+    std::unique_ptr<GtpEngine> gnugo;
+    for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
+        gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program));
+        if (gnugo->isRunning())
+            break;
+        gnugo.reset();
+    }
+    if (!gnugo)
+        GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+
+    int compared = 0;
+    int agreed = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const int size = seed % 2 ? 9 : 13;
+        const std::vector<Stone> game = randomGame(size, size == 9 ? 50 : 100, seed);
+        Position pos(size);
+        ASSERT_TRUE(gnugo->command(QStringLiteral("boardsize %1").arg(size)));
+        ASSERT_TRUE(gnugo->command(QStringLiteral("clear_board")));
+        for (const Stone& s : game) {
+            ASSERT_TRUE(pos.play(s.x, s.y, s.colour));
+            const QString name = s.colour == 1 ? QStringLiteral("black") : QStringLiteral("white");
+            ASSERT_TRUE(gnugo->command("play " + name + " " + GtpEngine::vertex(s.x - 1, s.y - 1, size)));
+        }
+        pos.core().JudgeChains();
+        std::vector<int> seen;
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const int id = pos.chainAt(x, y);
+                const auto& h = pos.core().position().header;
+                if (id == 0 || id >= LoneIdFirst || h.ChainLibs[id] < 1 || h.ChainLibs[id] > 3)
+                    continue;
+                if (std::find(seen.begin(), seen.end(), id) != seen.end())
+                    continue;
+                seen.push_back(id);
+                const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
+                const int attack = gnuGoVerdict(*gnugo, QStringLiteral("attack"), vertex);
+                const int ours = ourVerdict(h.ChainFlags[id] >> 4);
+                if (attack >= 0 && ours >= 0) {
+                    ++compared;
+                    agreed += attack == ours;
+                }
+                if (attack == 1) {
+                    const int defend = gnuGoVerdict(*gnugo, QStringLiteral("defend"), vertex);
+                    const int oursDefence = ourVerdict(h.ChainFlags[id] & 0x0F);
+                    if (defend >= 0 && oursDefence >= 0) {
+                        ++compared;
+                        agreed += defend == oursDefence;
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_GT(compared, 0);
+    const double agreement = static_cast<double>(agreed) / compared;
+    RecordProperty("agreement", std::to_string(agreement));
+    std::printf("agreement with GNU Go: %d of %d decided results (%.3f)\n", agreed, compared, agreement);
+    EXPECT_GE(agreement, AgreementFloor);
+}
+
+}  // namespace
