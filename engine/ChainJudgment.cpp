@@ -78,6 +78,7 @@ private:
 
     void firstSweep();
     void readChain(int c, int libs);
+    void readChainOrGiveUp(int c, int libs);
     void counterSweep();
     void enclosureSweep(bool clearKeys);
     void raceSweep();
@@ -354,6 +355,23 @@ void ChainJudge::readChain(int c, int libs)
     core_.restoreSnapshot(true);
 }
 
+void ChainJudge::readChainOrGiveUp(int c, int libs)
+{
+    try {
+        readChain(c, libs);
+    } catch (const CoreAbandon&) {
+        // An abort request unwinds the whole call; chain ids running out in
+        // a reading leaves only this chain undecided.
+        if (core_.control().AbortRequest != 0)
+            throw;
+        core_.restoreSnapshot(true);
+        core_.switches().KeepChain = 0;
+        setFlags(c, nibbles(OutOfRoom, OutOfRoom));
+        t_.AttackTreeAt[static_cast<std::size_t>(c)] = 0;
+        t_.DefenceTreeAt[static_cast<std::size_t>(c)] = 0;
+    }
+}
+
 void ChainJudge::counterSweep()
 {
     const PositionHeader& h = pos_.header;
@@ -471,7 +489,7 @@ JudgeStats ChainJudge::run()
                 continue;
             const std::uint8_t f = flags(c);
             if (f == 0xFF || (f & 0x0F) == 0 || (f & 0xF0) == 0)
-                readChain(c, libs);
+                readChainOrGiveUp(c, libs);
         }
     }
     counterSweep();

@@ -106,6 +106,19 @@ struct TrialResult {
 
 enum class ChainClass { Dead, Safe, Open };
 
+// The follow-up list of the move choice: points tagged by kind in the high bits.
+struct FollowUps {
+    static constexpr std::uint16_t KindA = 0xFE00;
+    static constexpr std::uint16_t KindB = 0x7E00;
+    std::array<std::uint16_t, 64> words{};
+    int count = 0;
+    void add(int point, std::uint16_t kind)
+    {
+        if (count < static_cast<int>(words.size()))
+            words[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(point | kind);
+    }
+};
+
 // What one chain judgment read.
 struct JudgeStats {
     int readings = 0;     // attack and defence readings made
@@ -262,6 +275,9 @@ public:
     std::uint8_t RejudgeChain(int chain);
     // Puts the snapshot's area, territory and chain flags back.
     void RestoreJudgedMaps();
+    // First-line follow-ups of a candidate point whose pattern was just
+    // loaded: appends the first-line neighbours worth answering.
+    void EdgeFollowUps(int point, Pattern& pattern, FollowUps& out);
     TacticalTables& tactics() { return tactics_; }
     const TacticalTables& tactics() const { return tactics_; }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <random>
@@ -106,6 +108,42 @@ TEST(TacticsTest, ShapesGetTheirVerdicts)
     }
 }
 
+struct FollowUpCase {
+    const char* name;
+    std::vector<Stone> stones;
+    int x, y;                       // the candidate
+    std::vector<std::array<int, 3>> expected;  // x, y, kind A (1) or B (0)
+};
+
+TEST(EdgeFollowUpsTest, FirstLineCandidatesSuggestTheirNeighbours)
+{
+    // The side to move is white (core colour 1); black stones are the opponent's.
+    const std::vector<FollowUpCase> cases = {
+        {"a corner point", {{1, 2, 1}}, 1, 1, {}},
+        {"the stone above in atari", {{10, 18, 1}, {9, 18, 2}, {11, 18, 2}, {10, 17, 2}}, 10, 19, {}},
+        {"the stone above with two liberties between two strong stones",
+         {{10, 18, 1}, {9, 18, 2}, {11, 18, 2}}, 10, 19, {{11, 19, 1}, {9, 19, 1}}},
+        {"two to the left is off the board", {{2, 18, 1}, {3, 18, 2}, {4, 18, 1}}, 2, 19, {{3, 19, 1}}},
+        {"off the first line", {{10, 17, 1}}, 10, 18, {}},
+    };
+    for (const FollowUpCase& c : cases) {
+        Position pos(19);
+        pos.playAll(c.stones);
+        Core& core = pos.core();
+        core.position().SideToMove = 1;
+        Pattern pattern{};
+        ASSERT_TRUE(core.LoadPattern(pos.index(c.x, c.y), pattern));
+        FollowUps out;
+        core.EdgeFollowUps(pos.index(c.x, c.y), pattern, out);
+        ASSERT_EQ(out.count, static_cast<int>(c.expected.size())) << c.name;
+        for (int i = 0; i < out.count; ++i) {
+            const auto& e = c.expected[static_cast<std::size_t>(i)];
+            const std::uint16_t kind = e[2] ? FollowUps::KindA : FollowUps::KindB;
+            EXPECT_EQ(out.words[static_cast<std::size_t>(i)], pos.index(e[0], e[1]) | kind) << c.name << " " << i;
+        }
+    }
+}
+
 // Stones of a seeded random game, for the determinism and agreement tests.
 std::vector<Stone> randomGame(int size, int moves, unsigned seed)
 {
@@ -192,13 +230,56 @@ int ourVerdict(int nibble)
 
 // The share of decided results on which the judgment and GNU Go agree;
 // the test fails below what was measured when it was written.
-constexpr double AgreementFloor = 0.97;
+constexpr double AgreementFloor = 0.975;
+
+struct Agreement {
+    int compared = 0;
+    int agreed = 0;
+};
+
+// Compares the verdicts of every chain with one to three liberties with GNU
+// Go's attack and, where the attack works, defence reading of the same board.
+void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
+{
+    pos.core().JudgeChains();
+    const int size = pos.size();
+    const auto& h = pos.core().position().header;
+    std::vector<int> seen;
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            const int id = pos.chainAt(x, y);
+            if (id == 0 || id >= LoneIdFirst || h.ChainLibs[id] < 1 || h.ChainLibs[id] > 3)
+                continue;
+            if (std::find(seen.begin(), seen.end(), id) != seen.end())
+                continue;
+            seen.push_back(id);
+            const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
+            const int attack = gnuGoVerdict(gnugo, QStringLiteral("attack"), vertex);
+            const int ours = ourVerdict(h.ChainFlags[id] >> 4);
+            if (attack >= 0 && ours >= 0) {
+                ++out.compared;
+                out.agreed += attack == ours;
+            }
+            if (attack != 1)
+                continue;
+            const int defend = gnuGoVerdict(gnugo, QStringLiteral("defend"), vertex);
+            const int oursDefence = ourVerdict(h.ChainFlags[id] & 0x0F);
+            if (defend >= 0 && oursDefence >= 0) {
+                ++out.compared;
+                out.agreed += defend == oursDefence;
+            }
+        }
+    }
+}
 
 TEST(TacticsTest, VerdictsAgreeWithGnuGo)
 {
     std::unique_ptr<GtpEngine> gnugo;
     for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
-        gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program));
+        // A fixed seed keeps GNU Go's own games the same from run to run.
+        gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program),
+                                            QStringList{QStringLiteral("--mode"), QStringLiteral("gtp"),
+                                                        QStringLiteral("--seed"), QStringLiteral("1")});
         if (gnugo->isRunning())
             break;
         gnugo.reset();
@@ -206,8 +287,8 @@ TEST(TacticsTest, VerdictsAgreeWithGnuGo)
     if (!gnugo)
         GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
 
-    int compared = 0;
-    int agreed = 0;
+    Agreement total;
+    // Seeded random games.
     for (unsigned seed = 1; seed <= 8; ++seed) {
         const int size = seed % 2 ? 9 : 13;
         const std::vector<Stone> game = randomGame(size, size == 9 ? 50 : 100, seed);
@@ -219,39 +300,34 @@ TEST(TacticsTest, VerdictsAgreeWithGnuGo)
             const QString name = s.colour == 1 ? QStringLiteral("black") : QStringLiteral("white");
             ASSERT_TRUE(gnugo->command("play " + name + " " + GtpEngine::vertex(s.x - 1, s.y - 1, size)));
         }
-        pos.core().JudgeChains();
-        std::vector<int> seen;
-        for (int y = 1; y <= size; ++y) {
-            for (int x = 1; x <= size; ++x) {
-                const int id = pos.chainAt(x, y);
-                const auto& h = pos.core().position().header;
-                if (id == 0 || id >= LoneIdFirst || h.ChainLibs[id] < 1 || h.ChainLibs[id] > 3)
-                    continue;
-                if (std::find(seen.begin(), seen.end(), id) != seen.end())
-                    continue;
-                seen.push_back(id);
-                const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
-                const int attack = gnuGoVerdict(*gnugo, QStringLiteral("attack"), vertex);
-                const int ours = ourVerdict(h.ChainFlags[id] >> 4);
-                if (attack >= 0 && ours >= 0) {
-                    ++compared;
-                    agreed += attack == ours;
-                }
-                if (attack == 1) {
-                    const int defend = gnuGoVerdict(*gnugo, QStringLiteral("defend"), vertex);
-                    const int oursDefence = ourVerdict(h.ChainFlags[id] & 0x0F);
-                    if (defend >= 0 && oursDefence >= 0) {
-                        ++compared;
-                        agreed += defend == oursDefence;
-                    }
-                }
-            }
+        compareWithGnuGo(pos, *gnugo, total);
+    }
+    // Games GNU Go plays against itself, judged every ten moves.
+    ASSERT_TRUE(gnugo->command(QStringLiteral("level 0")));
+    for (int game = 0; game < 2; ++game) {
+        Position pos(9);
+        ASSERT_TRUE(gnugo->command(QStringLiteral("boardsize 9")));
+        ASSERT_TRUE(gnugo->command(QStringLiteral("clear_board")));
+        ASSERT_TRUE(gnugo->command(game == 0 ? QStringLiteral("play black E5") : QStringLiteral("play black C3")));
+        ASSERT_TRUE(pos.play(game == 0 ? 5 : 3, game == 0 ? 5 : 7, 1));
+        for (int move = 1; move < 60; ++move) {
+            const int colour = move % 2 ? 2 : 1;
+            const std::optional<QString> answer =
+                gnugo->command(colour == 1 ? QStringLiteral("genmove black") : QStringLiteral("genmove white"));
+            ASSERT_TRUE(answer);
+            int x = 0;
+            int y = 0;
+            if (!GtpEngine::parseVertex(*answer, 9, &x, &y))
+                break;  // a pass or a resignation ends the game
+            ASSERT_TRUE(pos.play(x + 1, y + 1, colour)) << answer->toStdString();
+            if (move % 10 == 0)
+                compareWithGnuGo(pos, *gnugo, total);
         }
     }
-    ASSERT_GT(compared, 0);
-    const double agreement = static_cast<double>(agreed) / compared;
+    ASSERT_GT(total.compared, 0);
+    const double agreement = static_cast<double>(total.agreed) / total.compared;
     RecordProperty("agreement", std::to_string(agreement));
-    std::printf("agreement with GNU Go: %d of %d decided results (%.3f)\n", agreed, compared, agreement);
+    std::printf("agreement with GNU Go: %d of %d decided results (%.3f)\n", total.agreed, total.compared, agreement);
     EXPECT_GE(agreement, AgreementFloor);
 }
 
