@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace nuvrad {
 
@@ -29,6 +30,7 @@ int ReadingTree::word(int at) const
 
 void ReadingTree::setWord(int at, int value)
 {
+    assert(at >= 0 && at + 1 < TreeCapacity);
     if (at < 0 || at + 1 >= TreeCapacity)
         return;
     bytes_[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value & 0xFF);
@@ -42,6 +44,7 @@ std::uint8_t ReadingTree::byte(int at) const
 
 void ReadingTree::setByte(int at, std::uint8_t value)
 {
+    assert(at >= 0 && at < TreeCapacity);
     if (at >= 0 && at < TreeCapacity)
         bytes_[static_cast<std::size_t>(at)] = value;
 }

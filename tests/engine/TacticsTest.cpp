@@ -7,6 +7,7 @@
 #include "GtpEngine.h"
 #include "engine/Core.h"
 #include "engine/NuvradEngine.h"
+#include "engine/TacticalReader.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,9 @@ TEST(TacticsTest, JudgmentLeavesThePositionAsFound)
     Position pos(19);
     pos.playAll(game);
     const CorePosition before = pos.core().position();
-    pos.core().JudgeChains();
+    const JudgeStats stats = pos.core().JudgeChains();
+    EXPECT_GT(stats.readings, 0);
+    EXPECT_LE(stats.largestTree, reading::TreeCapacity) << "the reading tree stays in its area";
     const CorePosition& after = pos.core().position();
     EXPECT_EQ(after.CoreBoard, before.CoreBoard);
     EXPECT_EQ(after.header.ChainLibs, before.header.ChainLibs);
@@ -202,10 +205,21 @@ TEST(TacticsTest, JudgmentLeavesThePositionAsFound)
     EXPECT_EQ(after.MoveColour, before.MoveColour);
 }
 
-TEST(TacticsTest, RejudgingAChainWithoutLibertiesListedGivesSafe)
+TEST(TacticsTest, RejudgingOneChainComposesItsFlags)
 {
-    Position pos(9);
-    EXPECT_EQ(pos.core().RejudgeChain(5), FlagsRejudge);
+    Position empty(9);
+    EXPECT_EQ(empty.core().RejudgeChain(5), FlagsRejudge) << "no chain with that id";
+
+    Position lost(9);
+    lost.playAll({{4, 5, 1}, {4, 6, 1}, {6, 5, 1}, {6, 6, 1}, {5, 7, 1}, {4, 4, 1}, {6, 4, 1}, {5, 3, 1}, {5, 5, 2}, {5, 6, 2}});
+    EXPECT_EQ(lost.core().RejudgeChain(lost.chainAt(5, 5)), 0x1F);
+    EXPECT_EQ(lost.flagsAt(5, 5), 0x1F);
+
+    Position runs(9);
+    runs.playAll({{4, 5, 1}, {6, 5, 1}, {5, 6, 1}, {5, 5, 2}});
+    const BoardCells board = runs.core().position().CoreBoard;
+    EXPECT_EQ(runs.core().RejudgeChain(runs.chainAt(5, 5)), 0x11);
+    EXPECT_EQ(runs.core().position().CoreBoard, board);
 }
 
 // GNU Go's answer to "attack"/"defend": 1 success, 0 failure, -1 ko or error.
