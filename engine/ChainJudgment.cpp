@@ -64,6 +64,8 @@ public:
 
     JudgeStats run();
     std::uint8_t rejudge(int chain);
+    void invalidateAround(int point);
+    void rejudgeAll();
 
 private:
     std::uint8_t flags(int c) const { return pos_.snapshot.header.ChainFlags[static_cast<std::size_t>(c)]; }
@@ -75,6 +77,14 @@ private:
     int liberties(int c) const { return pos_.header.ChainStones[c] == 0 ? 0 : pos_.header.ChainLibs[c]; }
     bool readable(int c) const { return c < LoneIdFirst && pos_.header.ChainStones[c] != 0; }
     int adjacent(int c, int most, std::array<std::uint8_t, 46>& out) const;
+
+    std::uint8_t readLocal(int c, bool inSweep);
+    template <typename Body>
+    void locally(Body&& body);
+    void writeLocal(int c, std::uint8_t value);
+    bool needsReading(int c) const;
+    void invalidate(int c);
+    void invalidateDependents(int c);
 
     void firstSweep();
     void readChain(int c, int libs);
@@ -506,10 +516,48 @@ JudgeStats ChainJudge::run()
     return stats_;
 }
 
-std::uint8_t ChainJudge::rejudge(int c)
+// Reads one chain in the local re-judgment; its flags.
+std::uint8_t ChainJudge::readLocal(int c, bool inSweep)
+{
+    TacticalReader& r = *reader_;
+    const int libs = (c > 0 && readable(c)) ? liberties(c) : 0;
+    if (libs < 1 || libs > 3)
+        return FlagsRejudge;
+    std::uint8_t result = FlagsRejudge;
+    r.beginAttack(c);
+    r.limitFromTop();
+    const std::uint8_t a = r.readAttack();
+    r.keepAttackTree();
+    bool defend = a != Failure;
+    if (libs == 2 && !isPositive(a)) {
+        const std::uint8_t race = r.tree().expanded(AttackRoot) > 0 ? r.raceCheck() : 0;
+        if (race != 0) {
+            defend = false;
+            result = race == Success ? RaceFlagsWin : RaceFlagsOther;
+            // The other chain of the race takes the same value; in the sweep
+            // only a judged one, and still to be read when it waits for that.
+            const int other = r.raceChain();
+            const std::uint8_t old = pos_.header.ChainFlags[static_cast<std::size_t>(other)];
+            if (!inSweep || old >= 0x30)
+                writeLocal(other, inSweep && needsReading(other) ? (result & 0xF0) : result);
+        }
+    }
+    if (defend) {
+        r.setAttackResult(a);
+        r.beginDefence(c);
+        r.limitFromTop();
+        result = composeFlags(a, r.readDefence(), c);
+    }
+    r.restoreReading();
+    return result;
+}
+
+// Runs a local re-judgment step with the ko cleared; puts back what the
+// search keeps around it.
+template <typename Body>
+void ChainJudge::locally(Body&& body)
 {
     PositionHeader& h = pos_.header;
-    TacticalReader& r = *reader_;
     const std::uint16_t ko = h.KoPoint;
     const std::uint8_t koColour = h.KoColour;
     const std::int16_t captures = h.LastCaptureCount;
@@ -518,47 +566,149 @@ std::uint8_t ChainJudge::rejudge(int c)
     const std::uint8_t side = pos_.ReadSide;
     h.KoPoint = 0;
     h.KoColour = 0;
-    r.setMode(TacticalReader::Local);
+    reader_->setMode(TacticalReader::Local);
     core_.switches().RecordCaptures = 0;
-
-    const int libs = (c > 0 && readable(c)) ? liberties(c) : 0;
-    std::uint8_t result = FlagsRejudge;
-    if (libs >= 1 && libs <= 3) {
-        r.beginAttack(c);
-        r.limitFromTop();
-        const std::uint8_t a = r.readAttack();
-        r.keepAttackTree();
-        bool defend = a != Failure;
-        if (libs == 2 && !isPositive(a)) {
-            defend = false;
-            const std::uint8_t race = r.tree().expanded(AttackRoot) > 0 ? r.raceCheck() : 0;
-            if (race != 0) {
-                result = race == Success ? RaceFlagsWin : RaceFlagsOther;
-                h.ChainFlags[static_cast<std::size_t>(r.raceChain())] = result;
-                r.setSnapshotFlags(r.raceChain(), result);
-            } else {
-                defend = a != Failure;
-            }
-        }
-        if (defend) {
-            r.setAttackResult(a);
-            r.beginDefence(c);
-            r.limitFromTop();
-            result = composeFlags(a, r.readDefence(), c);
-        }
-        r.restoreReading();
-    }
-    if (c > 0 && c < ChainIdCount) {
-        h.ChainFlags[static_cast<std::size_t>(c)] = result;
-        r.setSnapshotFlags(c, result);
-    }
+    reader_->takeReadSnapshot();
+    body();
     h.KoPoint = ko;
     h.KoColour = koColour;
     h.LastCaptureCount = captures;
     h.HeaderWords = headerWords;
     core_.switches() = switches;
     pos_.ReadSide = side;
+}
+
+void ChainJudge::writeLocal(int c, std::uint8_t value)
+{
+    pos_.header.ChainFlags[static_cast<std::size_t>(c)] = value;
+    reader_->setSnapshotFlags(c, value);
+}
+
+std::uint8_t ChainJudge::rejudge(int c)
+{
+    std::uint8_t result = FlagsRejudge;
+    locally([&] {
+        result = readLocal(c, false);
+        if (c > 0 && c < ChainIdCount)
+            writeLocal(c, result);
+    });
     return result;
+}
+
+bool ChainJudge::needsReading(int c) const
+{
+    const std::uint8_t f = pos_.header.ChainFlags[static_cast<std::size_t>(c)];
+    return ((f & 0x03) == 0 || (f & 0x30) == 0) && f == t_.FlagsAfterInvalidate[static_cast<std::size_t>(c)];
+}
+
+void ChainJudge::invalidate(int c)
+{
+    const auto v = static_cast<std::uint8_t>(pos_.header.ChainFlags[static_cast<std::size_t>(c)] & 0xCC);
+    pos_.header.ChainFlags[static_cast<std::size_t>(c)] = v;
+}
+
+void ChainJudge::invalidateAround(int p)
+{
+    const EdgeMask mask = core_.edgeMask(p);
+    for (int i = -1; i < 20; ++i) {
+        if (i >= 0 && mask[static_cast<std::size_t>(i)] == 0xFF)
+            continue;
+        const int q = i < 0 ? p : p + NeighbourOffsets[static_cast<std::size_t>(i)];
+        if (!isGridPoint(q))
+            continue;
+        const std::uint8_t c = pos_.CoreBoard[q];
+        if (c == 0 || c >= LoneIdFirst)
+            continue;
+        if (liberties(c) <= 3)
+            invalidate(c);
+        std::array<std::uint8_t, 46> chains{};
+        const int count = adjacent(c, 3, chains);
+        for (int k = 0; k < count; ++k)
+            if (chains[static_cast<std::size_t>(k)] < LoneIdFirst)
+                invalidate(chains[static_cast<std::size_t>(k)]);
+    }
+    t_.FlagsAfterInvalidate = pos_.header.ChainFlags;
+}
+
+void ChainJudge::invalidateDependents(int c)
+{
+    struct Row {
+        std::uint16_t mask, value;
+        int first, second;  // neighbour codes: 0 left, 1 above, 2 right, 3 below
+    };
+    static constexpr std::array<Row, 10> Rows{{
+        {0xC3F3, 0x4111, 0, 2}, {0xF0FC, 0x5044, 1, 3}, {0x43FF, 0x0111, 0, 2}, {0xC1FF, 0x4011, 0, 2},
+        {0x1CFF, 0x0411, 0, 2}, {0x34FF, 0x1011, 0, 2}, {0x0DFF, 0x0444, 1, 3}, {0x70FF, 0x1044, 1, 3},
+        {0x303C, 0x0014, 1, 2}, {0x0C0F, 0x0005, 0, 1},
+    }};
+    static constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
+    const int own = chainColour(c);
+    auto collect = [&](int q) {
+        const std::uint8_t x = pos_.CoreBoard[q];
+        if (x == 0 || x >= LoneIdFirst || x == c || chainColour(x) != own)
+            return;
+        const std::uint8_t after = t_.FlagsAfterInvalidate[x];
+        if ((after & FlagSafe) || (after & 0xF0) == 0)
+            return;
+        invalidate(x);
+        t_.FlagsAfterInvalidate[x] = pos_.header.ChainFlags[x];
+        reader_->setSnapshotFlags(x, pos_.header.ChainFlags[x]);
+    };
+    for (int q = LastPoint; q >= FirstPoint; --q) {
+        if (pos_.CoreBoard[q] != 0 || !core_.chainTouches(q, c))
+            continue;
+        bool shaped = false;
+        if (q != pos_.header.KoPoint) {
+            const KoFieldsGuard keep(pos_.header);
+            const PlacementResult r = core_.probe(q, 3 - own);
+            shaped = r.placed && r.liberties >= 2 && pos_.header.KoPoint == 0;
+        }
+        if (!shaped) {
+            for (int side : Sides)
+                collect(q + side);
+            continue;
+        }
+        Pattern pattern{};
+        if (!core_.LoadPattern(q, pattern))
+            continue;
+        if (own == 2)
+            Core::SwapPatternColours(pattern);
+        int code = 0;
+        for (int k = 0; k < 8; ++k)
+            code |= pattern[static_cast<std::size_t>(k)] << (2 * k);
+        for (const Row& row : Rows) {
+            if ((code & row.mask) != row.value)
+                continue;
+            collect(q + Sides[static_cast<std::size_t>(row.first)]);
+            collect(q + Sides[static_cast<std::size_t>(row.second)]);
+            break;
+        }
+    }
+}
+
+void ChainJudge::rejudgeAll()
+{
+    locally([&] {
+        const PositionHeader& h = pos_.header;
+        const int top = std::min<int>(h.ChainStones[0], LoneIdFirst - 1);
+        for (int c = top; c >= 1; --c)
+            if (readable(c) && liberties(c) >= 4)
+                writeLocal(c, FlagsRejudge);
+        t_.RacePairCount = 0;
+        for (int pass = 0; pass < 4; ++pass) {
+            for (int libs = 1; libs <= 3; ++libs) {
+                for (int c = top; c >= 1; --c) {
+                    if (!readable(c) || liberties(c) != libs || !needsReading(c))
+                        continue;
+                    const std::uint8_t value = readLocal(c, true);
+                    writeLocal(c, value);
+                    if (pass < 3 && libs >= 2 && (value & FlagSafe) && !(t_.FlagsAfterInvalidate[c] & FlagSafe))
+                        invalidateDependents(c);
+                }
+            }
+        }
+        enclosureSweep(false);
+    });
 }
 
 }  // namespace
@@ -570,6 +720,64 @@ std::uint8_t Core::RejudgeChain(int chain)
     if (chain < 0 || chain >= ChainIdCount)
         return FlagsUnlistable;
     return ChainJudge(*this).rejudge(chain);
+}
+
+void Core::InvalidateAround(int point)
+{
+    if (isGridPoint(point))
+        ChainJudge(*this).invalidateAround(point);
+}
+
+void Core::RejudgeAll() { ChainJudge(*this).rejudgeAll(); }
+
+void Core::RejudgeAfterMove(int point)
+{
+    if (!isGridPoint(point))
+        return;
+    const std::uint8_t c = pos_.CoreBoard[point];
+    const bool deep = pos_.header.Level >= 6;
+    if (c != 0 && c < LoneIdFirst && pos_.header.ChainLibs[c] >= 1 && pos_.header.ChainLibs[c] <= 4) {
+        std::array<int, 4> libs{};
+        const int n = CoreLibertyList(c, libs);
+        for (int i = n - 1; i >= 0; --i) {
+            for (int side : {-1, -GridWidth, 1, GridWidth}) {
+                const std::uint8_t x = pos_.CoreBoard[libs[static_cast<std::size_t>(i)] + side];
+                if (x != 0 && x < LoneIdFirst && chainColour(x) == chainColour(c) && pos_.header.ChainLibs[x] <= 3)
+                    pos_.header.ChainFlags[x] &= 0xCC;
+            }
+        }
+    }
+    if (deep)
+        InvalidateAround(point);
+    const std::uint8_t keep = sw_.KeepChain;
+    const std::uint8_t lastChain = sw_.LastChainId;
+    const std::uint8_t rotation = pos_.ViewRotation;
+    const std::uint8_t flip = pos_.ViewFlip;
+    const PlacementLists lists = lists_;
+    if (deep)
+        RejudgeAll();
+    else if (c != 0 && c < LoneIdFirst)
+        RejudgeChain(c);
+    sw_.KeepChain = keep;
+    sw_.LastChainId = lastChain;
+    pos_.ViewRotation = rotation;
+    pos_.ViewFlip = flip;
+    lists_ = lists;
+}
+
+bool Core::PlayAndRejudge(int point, int colour)
+{
+    if (!isGridPoint(point) || (colour != 1 && colour != 2))
+        return false;
+    const PlacementResult r = placeChecked(point, colour, true);
+    if (!r.placed)
+        return false;
+    tactics_.JudgedMover = static_cast<std::uint8_t>(colour);
+    tactics_.JudgedKoPoint = pos_.header.KoPoint;
+    tactics_.JudgedKoColour = pos_.header.KoColour;
+    tactics_.JudgedCaptureCount = pos_.header.LastCaptureCount;
+    RejudgeAfterMove(point);
+    return true;
 }
 
 void Core::RestoreJudgedMaps()

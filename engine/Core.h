@@ -273,6 +273,14 @@ public:
     JudgeStats JudgeChains();
     // Reads one chain again after a move; its new flags.
     std::uint8_t RejudgeChain(int chain);
+    // Local re-judgment: clears the verdicts of the chains at and near a
+    // point, reads again every chain whose verdict was cleared, and the
+    // whole step after a move.
+    void InvalidateAround(int point);
+    void RejudgeAll();
+    void RejudgeAfterMove(int point);
+    // Plays a stone of `colour` at `point` and re-judges; false when refused.
+    bool PlayAndRejudge(int point, int colour);
     // Puts the snapshot's area, territory and chain flags back.
     void RestoreJudgedMaps();
     // First-line follow-ups of a candidate point whose pattern was just

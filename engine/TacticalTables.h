@@ -36,6 +36,12 @@ struct TacticalTables {
     std::array<std::uint32_t, 128> DefenceTreeAt{};
 
     std::uint8_t JudgedMover = 0;
+    // The ko fields after the last judged move.
+    std::uint16_t JudgedKoPoint = 0;
+    std::uint8_t JudgedKoColour = 0;
+    std::int16_t JudgedCaptureCount = 0;
+    // The chain flags as the last invalidation left them.
+    std::array<std::uint8_t, 128> FlagsAfterInvalidate{};
 
     // Starts a key record naming a race chain (0 for none); 0 when there is no room.
     int startKeyRecord(int race)

@@ -109,6 +109,39 @@ TEST(TacticsTest, ShapesGetTheirVerdicts)
     }
 }
 
+TEST(TacticsTest, AMoveReReadsItsNeighboursOnlyAtTheDefaultLevel)
+{
+    const std::vector<Stone> stones = {{4, 5, 1}, {5, 4, 1}, {5, 5, 2}, {8, 8, 2}};
+    for (int level : {7, 3}) {
+        Position pos(9, level == 7 ? 0 : level - 1);
+        pos.playAll(stones);
+        Core& core = pos.core();
+        core.JudgeChains();
+        const std::uint8_t before = pos.flagsAt(5, 5);
+        // Black (core colour 2) takes the stone's second liberty.
+        ASSERT_TRUE(core.PlayAndRejudge(pos.index(6, 5), 2));
+        EXPECT_EQ(core.tactics().JudgedMover, 2);
+        const std::uint8_t after = pos.flagsAt(5, 5);
+        if (level == 7) {
+            EXPECT_EQ(after >> 4, 1) << "re-read in atari: the capture works, flags " << std::hex << int(after);
+            EXPECT_NE(after & 0x03, 0);
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_EQ(after, before) << "only the chain of the move is read again";
+        }
+        EXPECT_NE(pos.flagsAt(6, 5), 0) << "the moved chain is judged";
+    }
+}
+
+TEST(TacticsTest, RejudgingAfterARefusedMoveChangesNothing)
+{
+    Position pos(9);
+    pos.playAll({{5, 5, 1}});
+    const BoardCells board = pos.core().position().CoreBoard;
+    EXPECT_FALSE(pos.core().PlayAndRejudge(pos.index(5, 5), 1));
+    EXPECT_EQ(pos.core().position().CoreBoard, board);
+}
+
 struct FollowUpCase {
     const char* name;
     std::vector<Stone> stones;
