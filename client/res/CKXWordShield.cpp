@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <deque>
 
+namespace {
+
+quint32 slotOf(char16_t c, quint32 mask) { return (c ^ (c >> 5)) & mask; }
+
+}  // namespace
+
 TKXWordShield::TKXWordShield(const QByteArray& utf8List) {
     ini_WordList(utf8List);
     buildAutomaton();
@@ -21,50 +27,79 @@ void TKXWordShield::ini_WordList(const QByteArray& utf8List) {
 }
 
 qint32 TKXWordShield::child(qint32 node, char16_t c) const {
-    const auto& next = nodes_[node].next;
-    const auto it = std::lower_bound(next.begin(), next.end(), c,
-                                     [](const std::pair<char16_t, qint32>& e, char16_t ch) { return e.first < ch; });
-    return it != next.end() && it->first == c ? it->second : -1;
-}
-
-qint32 TKXWordShield::step(qint32 node, char16_t c) const {
-    for (;;) {
-        const qint32 to = child(node, c);
-        if (to >= 0) return to;
-        if (node == 0) return 0;
-        node = nodes_[node].fail;
+    if (node == 0) return rootNext_[c] > 0 ? rootNext_[c] : -1;
+    const quint32 mask = edgeMask_[node];
+    const Edge* table = edges_.data() + edgeStart_[node];
+    for (quint32 slot = slotOf(c, mask);; slot = (slot + 1) & mask) {
+        const Edge& e = table[slot];
+        if (e.to < 0) return -1;
+        if (e.c == c) return e.to;
     }
 }
 
+qint32 TKXWordShield::step(qint32 node, char16_t c) const {
+    while (node != 0) {
+        const qint32 to = child(node, c);
+        if (to >= 0) return to;
+        node = fail_[node];
+    }
+    return rootNext_[c];
+}
+
 void TKXWordShield::buildAutomaton() {
-    nodes_.assign(1, Node{});
+    // The trie with sorted edge lists, then flattened.
+    std::vector<std::vector<std::pair<char16_t, qint32>>> trie(1);
+    std::vector<bool> ends(1, false);
     for (const QString& entry : wdshd_list) {
         const QString word = entry.toUpper();
         if (word.isEmpty()) continue;  // an empty entry never matches
         qint32 node = 0;
         for (const QChar ch : word) {
             const char16_t c = ch.unicode();
-            qint32 to = child(node, c);
-            if (to < 0) {
-                to = static_cast<qint32>(nodes_.size());
-                nodes_.push_back(Node{});
-                auto& next = nodes_[node].next;
-                next.insert(std::upper_bound(next.begin(), next.end(), std::make_pair(c, qint32{-1})),
-                            {c, to});
+            auto& next = trie[node];
+            auto it = std::lower_bound(next.begin(), next.end(), std::make_pair(c, qint32{-1}));
+            if (it == next.end() || it->first != c) {
+                const auto to = static_cast<qint32>(trie.size());
+                it = next.insert(it, {c, to});
+                trie.emplace_back();
+                ends.push_back(false);
             }
-            node = to;
+            node = it->second;
         }
-        nodes_[node].match = true;
+        ends[node] = true;
     }
+    const auto count = static_cast<qint32>(trie.size());
+    edgeStart_.assign(count, 0);
+    edgeMask_.assign(count, 0);
+    edges_.clear();
+    for (qint32 n = 1; n < count; ++n) {
+        // At most half full, so that a probe ends soon on an empty slot.
+        quint32 size = 2;
+        while (size < 2 * trie[n].size()) size *= 2;
+        edgeStart_[n] = static_cast<qint32>(edges_.size());
+        edgeMask_[n] = size - 1;
+        edges_.resize(edges_.size() + size);
+        Edge* table = edges_.data() + edgeStart_[n];
+        for (const auto& [c, to] : trie[n]) {
+            quint32 slot = slotOf(c, size - 1);
+            while (table[slot].to >= 0) slot = (slot + 1) & (size - 1);
+            table[slot] = Edge{c, to};
+        }
+    }
+    rootNext_.assign(0x10000, 0);
+    for (const auto& [c, to] : trie[0]) rootNext_[c] = to;
+    fail_.assign(count, 0);
+    match_ = ends;
+
     // Breadth-first: a node's fail link and match flag come from shorter suffixes.
     std::deque<qint32> queue;
-    for (const auto& [c, to] : nodes_[0].next) queue.push_back(to);
+    for (const auto& [c, to] : trie[0]) queue.push_back(to);
     while (!queue.empty()) {
         const qint32 node = queue.front();
         queue.pop_front();
-        for (const auto& [c, to] : nodes_[node].next) {
-            nodes_[to].fail = step(nodes_[node].fail, c);
-            nodes_[to].match = nodes_[to].match || nodes_[nodes_[to].fail].match;
+        for (const auto& [c, to] : trie[node]) {
+            fail_[to] = step(fail_[node], c);
+            match_[to] = match_[to] || match_[fail_[to]];
             queue.push_back(to);
         }
     }
@@ -79,7 +114,7 @@ bool TKXWordShield::Is_InWordShield(const QString& chatstr) const {
     qint32 node = 0;
     for (const QChar ch : upper) {
         node = step(node, ch.unicode());
-        if (nodes_[node].match) return true;
+        if (match_[node]) return true;
     }
     return false;
 }

@@ -26,16 +26,25 @@ public:
     QStringList wdshd_list;
 
 private:
-    struct Node {
-        std::vector<std::pair<char16_t, qint32>> next;  // sorted by character
-        qint32 fail = 0;
-        bool match = false;  // an entry ends here or at a node on the fail chain
-    };
-
     void ini_WordList(const QByteArray& utf8List);
     void buildAutomaton();
+    // The node reached from node by c without fail links; -1 when none.
     qint32 child(qint32 node, char16_t c) const;
+    // The node reached from node by c, following fail links.
     qint32 step(qint32 node, char16_t c) const;
 
-    std::vector<Node> nodes_;
+    struct Edge {
+        char16_t c = 0;
+        qint32 to = -1;  // -1: an empty slot
+    };
+    // The trie in flat arrays: the edges of node n lie in a small open-address
+    // table edges_[edgeStart_[n] .. edgeStart_[n] + edgeMask_[n]], so that a
+    // look-up costs the same whatever the node's number of edges; the root's
+    // edges are a direct table by character.
+    std::vector<qint32> edgeStart_;
+    std::vector<quint32> edgeMask_;
+    std::vector<Edge> edges_;
+    std::vector<qint32> fail_;
+    std::vector<bool> match_;  // an entry ends here or at a node on the fail chain
+    std::vector<qint32> rootNext_;
 };
