@@ -28,8 +28,8 @@ void TKXWordShield::ini_WordList(const QByteArray& utf8List) {
 
 qint32 TKXWordShield::child(qint32 node, char16_t c) const {
     if (node == 0) return rootNext_[c] > 0 ? rootNext_[c] : -1;
-    const quint32 mask = edgeMask_[node];
-    const Edge* table = edges_.data() + edgeStart_[node];
+    const quint32 mask = nodes_[node].edgeMask;
+    const Edge* table = edges_.data() + nodes_[node].edgeStart;
     for (quint32 slot = slotOf(c, mask);; slot = (slot + 1) & mask) {
         const Edge& e = table[slot];
         if (e.to < 0) return -1;
@@ -41,14 +41,15 @@ qint32 TKXWordShield::step(qint32 node, char16_t c) const {
     while (node != 0) {
         const qint32 to = child(node, c);
         if (to >= 0) return to;
-        node = fail_[node];
+        node = nodes_[node].fail;
     }
     return rootNext_[c];
 }
 
 void TKXWordShield::buildAutomaton() {
-    // The trie with sorted edge lists, then flattened.
-    std::vector<std::vector<std::pair<char16_t, qint32>>> trie(1);
+    using Edges = std::vector<std::pair<char16_t, qint32>>;  // sorted by character
+    // The trie of the upper-case entries.
+    std::vector<Edges> trie(1);
     std::vector<bool> ends(1, false);
     for (const QString& entry : wdshd_list) {
         const QString word = entry.toUpper();
@@ -56,7 +57,7 @@ void TKXWordShield::buildAutomaton() {
         qint32 node = 0;
         for (const QChar ch : word) {
             const char16_t c = ch.unicode();
-            auto& next = trie[node];
+            Edges& next = trie[node];
             auto it = std::lower_bound(next.begin(), next.end(), std::make_pair(c, qint32{-1}));
             if (it == next.end() || it->first != c) {
                 const auto to = static_cast<qint32>(trie.size());
@@ -68,28 +69,28 @@ void TKXWordShield::buildAutomaton() {
         }
         ends[node] = true;
     }
+
+    // Flat open-address tables of the edges.
     const auto count = static_cast<qint32>(trie.size());
-    edgeStart_.assign(count, 0);
-    edgeMask_.assign(count, 0);
+    rootNext_.assign(0x10000, 0);
+    for (const auto& [c, to] : trie[0]) rootNext_[c] = to;
+    nodes_.assign(count, Node{});
     edges_.clear();
     for (qint32 n = 1; n < count; ++n) {
         // At most half full, so that a probe ends soon on an empty slot.
         quint32 size = 2;
         while (size < 2 * trie[n].size()) size *= 2;
-        edgeStart_[n] = static_cast<qint32>(edges_.size());
-        edgeMask_[n] = size - 1;
+        nodes_[n].edgeStart = static_cast<qint32>(edges_.size());
+        nodes_[n].edgeMask = size - 1;
+        nodes_[n].match = ends[n];
         edges_.resize(edges_.size() + size);
-        Edge* table = edges_.data() + edgeStart_[n];
+        Edge* table = edges_.data() + nodes_[n].edgeStart;
         for (const auto& [c, to] : trie[n]) {
             quint32 slot = slotOf(c, size - 1);
             while (table[slot].to >= 0) slot = (slot + 1) & (size - 1);
             table[slot] = Edge{c, to};
         }
     }
-    rootNext_.assign(0x10000, 0);
-    for (const auto& [c, to] : trie[0]) rootNext_[c] = to;
-    fail_.assign(count, 0);
-    match_ = ends;
 
     // Breadth-first: a node's fail link and match flag come from shorter suffixes.
     std::deque<qint32> queue;
@@ -98,8 +99,8 @@ void TKXWordShield::buildAutomaton() {
         const qint32 node = queue.front();
         queue.pop_front();
         for (const auto& [c, to] : trie[node]) {
-            fail_[to] = step(fail_[node], c);
-            match_[to] = match_[to] || match_[fail_[to]];
+            nodes_[to].fail = step(nodes_[node].fail, c);
+            nodes_[to].match = nodes_[to].match || nodes_[nodes_[to].fail].match;
             queue.push_back(to);
         }
     }
@@ -114,7 +115,7 @@ bool TKXWordShield::Is_InWordShield(const QString& chatstr) const {
     qint32 node = 0;
     for (const QChar ch : upper) {
         node = step(node, ch.unicode());
-        if (match_[node]) return true;
+        if (nodes_[node].match) return true;
     }
     return false;
 }

@@ -37,14 +37,17 @@ private:
         char16_t c = 0;
         qint32 to = -1;  // -1: an empty slot
     };
-    // The trie in flat arrays: the edges of node n lie in a small open-address
-    // table edges_[edgeStart_[n] .. edgeStart_[n] + edgeMask_[n]], so that a
-    // look-up costs the same whatever the node's number of edges; the root's
-    // edges are a direct table by character.
-    std::vector<qint32> edgeStart_;
-    std::vector<quint32> edgeMask_;
+    struct Node {
+        qint32 edgeStart = 0;
+        quint32 edgeMask = 0;
+        qint32 fail = 0;
+        bool match = false;  // an entry ends here or at a node on the fail chain
+    };
+    // The trie in flat arrays: the edges of a node lie in a small open-address
+    // table edges_[edgeStart .. edgeStart + edgeMask], so that a look-up costs
+    // the same whatever the node's number of edges; the root's edges are a
+    // direct table by character.
+    std::vector<Node> nodes_;
     std::vector<Edge> edges_;
-    std::vector<qint32> fail_;
-    std::vector<bool> match_;  // an entry ends here or at a node on the fail chain
     std::vector<qint32> rootNext_;
 };

@@ -8,21 +8,29 @@ namespace {
 
 constexpr int kChatLines = 100000;
 
-// Words and lines drawn from the same mixed alphabet of Latin letters and
-// common Chinese characters, so that partial matches are frequent.
+// Words and chat lines drawn from one alphabet of Latin letters, digits and
+// 500 Chinese characters, so that partial matches happen all the time.
+const QString& alphabet() {
+    static const QString letters = [] {
+        QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+        for (char16_t c = 0x4E00; c < 0x4E00 + 500; ++c) text.append(QChar(c));
+        return text;
+    }();
+    return letters;
+}
+
 QString randomText(QRandomGenerator& rng, int minLength, int maxLength) {
-    static const QString alphabet =
-        QStringLiteral("abcdefghijklmnopqrstuvwxyz") + QString::fromUtf8("的一是不了人我在有他这中大来上国个到说们为子和你地出道也时年");
+    const QString& letters = alphabet();
     const int length = minLength + static_cast<int>(rng.bounded(maxLength - minLength + 1));
     QString text;
-    for (int i = 0; i < length; ++i) text.append(alphabet[static_cast<int>(rng.bounded(alphabet.size()))]);
+    for (int i = 0; i < length; ++i) text.append(letters[static_cast<int>(rng.bounded(letters.size()))]);
     return text;
 }
 
 QStringList randomWords(int count) {
     QRandomGenerator rng(7);
     QStringList words;
-    for (int i = 0; i < count; ++i) words.append(randomText(rng, 4, 8));
+    for (int i = 0; i < count; ++i) words.append(randomText(rng, 3, 6));
     return words;
 }
 
