@@ -1,6 +1,6 @@
 #include "CKXGOLangDic.h"
 
-#include <utility>
+#include "TextListLines.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ bool buildRecCategories(const TKXGOLangDic& dic, const RecCategorySource<Levels>
 
 }  // namespace
 
-TKXGOLangDic::TKXGOLangDic(const QByteArray& utf8List) : list_(utf8List) {}
+TKXGOLangDic::TKXGOLangDic(const QByteArray& utf8List) : list_(textListLines(utf8List)) {}
 
-TKXGOLangDic::TKXGOLangDic(TKXTextList list) : list_(std::move(list)) {}
+TKXGOLangDic::TKXGOLangDic(const QStringList& lines) : list_(lines) {}
 
-QString TKXGOLangDic::get_String(const QString& strid) const { return list_.value(strid); }
+QString TKXGOLangDic::get_String(const QString& strid) const { return list_.value(strid).value_or(QString()); }
 
 QString TKXGOLangDic::get_String(const QString& /*strtype*/, const QString& strid) const {
     return get_String(strid);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TKXTextList.h"
-
+#include "ModelValues.h"
 #include "platform/LanguageTexts.h"
 
 #include <QHash>
@@ -26,9 +25,9 @@ public:
     template <int Levels>
     using KeyTable = std::array<std::array<qint32, kRecSubTypes + 1>, Levels>;
 
-    TKXGOLangDic() = default;
+    // utf8List: the language list.
     explicit TKXGOLangDic(const QByteArray& utf8List);
-    explicit TKXGOLangDic(TKXTextList list);
+    explicit TKXGOLangDic(const QStringList& lines);
 
     // The text of strid; empty when the list has no such key.
     QString get_String(const QString& strid) const;
@@ -67,5 +66,5 @@ private:
     bool ini_RecCaptions();
     void clearRecTables();
 
-    TKXTextList list_;
+    platform::model::KeyValueTextList list_;
 };

@@ -1,13 +1,14 @@
 #include "CKXLangUrlDic.h"
 
-#include "TKXTextList.h"
+#include "ModelValues.h"
+#include "TextListLines.h"
 
 #include <utility>
 
 TKXLangUrlDic::TKXLangUrlDic(const QByteArray& utf8List) { ini_UrlValues(utf8List); }
 
 void TKXLangUrlDic::ini_UrlValues(const QByteArray& utf8List) {
-    const TKXTextList list(utf8List);
+    const platform::model::KeyValueTextList list(textListLines(utf8List));
     const std::pair<const char*, QString*> fields[] = {
         {"NTURL_HOME", &NTURL_HOME},         {"NTURL_HOMEQP", &NTURL_HOMEQP},
         {"NTURL_USREG", &NTURL_USREG},       {"NTURL_USFDPWD", &NTURL_USFDPWD},
@@ -18,6 +19,6 @@ void TKXLangUrlDic::ini_UrlValues(const QByteArray& utf8List) {
         {"NTURL_NTBCCC", &NTURL_NTBCCC},     {"NTURL_NTBCIC", &NTURL_NTBCIC},
         {"NTURL_LGFMPG", &NTURL_LGFMPG},
     };
-    for (const auto& [key, field] : fields) *field = list.value(QLatin1String(key)).replace(u'-', u'.');
-    lgsz_w = list.intValue(QStringLiteral("PGSZ_W_LGFMPG")).value_or(0);
+    for (const auto& [key, field] : fields) *field = list.value(QLatin1String(key)).value_or(QString()).replace(u'-', u'.');
+    lgsz_w = list.intValue(QStringLiteral("PGSZ_W_LGFMPG"), 0);
 }

@@ -1,6 +1,7 @@
 #include "CKXWordShield.h"
 
-#include "TKXTextList.h"
+#include "ModelValues.h"
+#include "TextListLines.h"
 
 #include <algorithm>
 #include <deque>
@@ -19,11 +20,12 @@ TKXWordShield::TKXWordShield(const QByteArray& utf8List) {
 TKXWordShield::TKXWordShield(const QStringList& entries) : wdshd_list(entries) { buildAutomaton(); }
 
 void TKXWordShield::ini_WordList(const QByteArray& utf8List) {
-    const TKXTextList list(utf8List);
-    const std::optional<qint32> count = list.intValue(QStringLiteral("WDSHDCOUNT"));
+    const platform::model::KeyValueTextList list(textListLines(utf8List));
+    const std::optional<qint32> count =
+        platform::model::parseDecimalInt32(list.value(QStringLiteral("WDSHDCOUNT")).value_or(QString()));
     if (!count) return;
     const qint32 n = std::min(*count, kMaxEntries);
-    for (qint32 i = 1; i <= n; ++i) wdshd_list.append(list.value(QStringLiteral("WDSHD") + QString::number(i)));
+    for (qint32 i = 1; i <= n; ++i) wdshd_list.append(list.value(QStringLiteral("WDSHD") + QString::number(i)).value_or(QString()));
 }
 
 qint32 TKXWordShield::child(qint32 node, char16_t c) const {

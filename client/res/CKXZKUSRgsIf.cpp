@@ -1,20 +1,23 @@
 #include "CKXZKUSRgsIf.h"
 
-#include "TKXTextList.h"
+#include "ModelValues.h"
+#include "TextListLines.h"
 
 #include <algorithm>
 
 namespace {
 
 // Reads count entries "<prefix>ST_n" / "<prefix>ID_n" into texts and ids.
-void readChoices(const TKXTextList& list, const QString& countKey, qint32 defaultCount, const QString& prefix,
+using platform::model::KeyValueTextList;
+
+void readChoices(const KeyValueTextList& list, const QString& countKey, qint32 defaultCount, const QString& prefix,
                  qint32 defaultId, QStringList& texts, QList<qint32>& ids) {
     const qint32 count =
-        std::min(list.intValue(countKey).value_or(defaultCount), TKXZKUSRgsIf::kMaxListEntries);
+        std::min(list.intValue(countKey, defaultCount), TKXZKUSRgsIf::kMaxListEntries);
     for (qint32 n = 1; n <= count; ++n) {
         const QString number = QString::number(n);
-        texts.append(list.value(prefix + QStringLiteral("ST_") + number));
-        ids.append(list.intValue(prefix + QStringLiteral("ID_") + number).value_or(defaultId));
+        texts.append(list.value(prefix + QStringLiteral("ST_") + number).value_or(QString()));
+        ids.append(list.intValue(prefix + QStringLiteral("ID_") + number, defaultId));
     }
 }
 
@@ -26,12 +29,12 @@ void choose(const QList<qint32>& ids, qint32 position, qint32& choice) {
 
 TKXZKUSRgsIf::TKXZKUSRgsIf(const std::optional<QByteArray>& utf8List) {
     if (!utf8List) return;
-    const TKXTextList list(*utf8List);
-    lvntstr_go = list.value(QStringLiteral("CT_LVNT_GO"));
-    lvntstr_cc = list.value(QStringLiteral("CT_LVNT_CC"));
-    lvntstr_ic = list.value(QStringLiteral("CT_LVNT_IC"));
-    rs_sx_m = list.intValue(QStringLiteral("SX_M")).value_or(1);
-    rs_sx_f = list.intValue(QStringLiteral("SX_F")).value_or(0);
+    const KeyValueTextList list(textListLines(*utf8List));
+    lvntstr_go = list.value(QStringLiteral("CT_LVNT_GO")).value_or(QString());
+    lvntstr_cc = list.value(QStringLiteral("CT_LVNT_CC")).value_or(QString());
+    lvntstr_ic = list.value(QStringLiteral("CT_LVNT_IC")).value_or(QString());
+    rs_sx_m = list.intValue(QStringLiteral("SX_M"), 1);
+    rs_sx_f = list.intValue(QStringLiteral("SX_F"), 0);
     readChoices(list, QStringLiteral("CT_AREA"), 7, QStringLiteral("AREA_"), rs_area_id, lstss_area, lstid_area);
     readChoices(list, QStringLiteral("CT_LEV_GO"), 20, QStringLiteral("LVGO_"), rs_lv_go, lstss_go, lstid_go);
     readChoices(list, QStringLiteral("CT_LEV_CC"), 12, QStringLiteral("LVCC_"), rs_lv_cc, lstss_cc, lstid_cc);

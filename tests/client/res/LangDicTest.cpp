@@ -1,5 +1,5 @@
 #include "CKXGOLangDic.h"
-#include "TKXTextList.h"
+#include "TextListLines.h"
 
 #include "QStringPrinter.h"
 
@@ -18,20 +18,16 @@ QByteArray recList(const QByteArray& goRec, const QByteArray& goQpun) {
 
 }  // namespace
 
-TEST(TextList, FirstLineOfAKeyWinsRegardlessOfCaseAndBomIsSkipped) {
-    const TKXTextList list(QByteArray("\xEF\xBB\xBFTitle=first\r\nTITLE=second\nnoequals\nUrl=a=b=c\n"));
-    EXPECT_EQ(list.value("title").toStdString(), "first");
-    EXPECT_EQ(list.value("URL").toStdString(), "a=b=c");
-    EXPECT_FALSE(list.find("noequals").has_value());
-    EXPECT_EQ(list.value("missing"), QString());
+TEST(TextListLines, SkipsTheByteOrderMarkAndCarriageReturns) {
+    EXPECT_EQ(textListLines(QByteArray("\xEF\xBB\xBFTitle=first\r\nTITLE=second\nUrl=a=b=c")),
+              (QStringList{"Title=first", "TITLE=second", "Url=a=b=c"}));
 }
 
-TEST(TextList, WholeNumbersOnly) {
-    const TKXTextList list(QStringList{"a=12", "b=-7", "c=1.5", "d= 3", "e=", "f=99999999999", "g=x1"});
-    EXPECT_EQ(list.intValue("a"), 12);
-    EXPECT_EQ(list.intValue("b"), -7);
-    for (const char* key : {"c", "d", "e", "f", "g", "none"}) EXPECT_FALSE(list.intValue(key).has_value()) << key;
-    EXPECT_EQ(list.int64Value("f"), 99999999999LL);
+TEST(LangDic, FirstLineOfAKeyWinsAndValuesKeepTheirEquals) {
+    TKXGOLangDic dic(QByteArray("\xEF\xBB\xBFTitle=first\r\nTITLE=second\nnoequals\nUrl=a=b=c\n"));
+    EXPECT_EQ(dic.get_String("title"), "first");
+    EXPECT_EQ(dic.get_String("URL"), "a=b=c");
+    EXPECT_TRUE(dic.get_String("noequals").isEmpty());
 }
 
 TEST(LangDic, LooksUpCaseInsensitivelyAndIgnoresTheSection) {
