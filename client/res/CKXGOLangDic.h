@@ -3,6 +3,7 @@
 #include "ModelValues.h"
 #include "platform/LanguageTexts.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>

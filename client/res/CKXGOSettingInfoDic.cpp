@@ -1,5 +1,6 @@
 #include "CKXGOSettingInfoDic.h"
 
+#include "Overloaded.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -73,13 +74,6 @@ const StoredKey kStoredKeys[] = {
     {"HTKEY", "INFO_HTKEY_KECHR", &S::INFO_HTKEY_KECHR},
     {"HALL", "AUTOLOGIN", &S::INFO_HALL_AUTOLOGIN},
 };
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 

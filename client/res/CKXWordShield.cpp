@@ -25,13 +25,17 @@ void TKXWordShield::ini_WordList(const QByteArray& utf8List) {
         platform::model::parseDecimalInt32(list.value(QStringLiteral("WDSHDCOUNT")).value_or(QString()));
     if (!count) return;
     const qint32 n = std::min(*count, kMaxEntries);
-    for (qint32 i = 1; i <= n; ++i) wdshd_list.append(list.value(QStringLiteral("WDSHD") + QString::number(i)).value_or(QString()));
+    for (qint32 i = 1; i <= n; ++i)
+        wdshd_list.append(list.value(QStringLiteral("WDSHD") + QString::number(i)).value_or(QString()));
 }
 
 qint32 TKXWordShield::child(qint32 node, char16_t c) const {
     if (node == 0) return rootNext_[c] > 0 ? rootNext_[c] : -1;
-    const quint32 mask = nodes_[node].edgeMask;
-    const Edge* table = edges_.data() + nodes_[node].edgeStart;
+    const Node& n = nodes_[node];
+    // Most misses end here, without reading the node's edge table.
+    if (!((n.edgeBits[(c / 64) % 2] >> (c % 64)) & 1)) return -1;
+    const quint32 mask = n.edgeMask;
+    const Edge* table = edges_.data() + n.edgeStart;
     for (quint32 slot = slotOf(c, mask);; slot = (slot + 1) & mask) {
         const Edge& e = table[slot];
         if (e.to < 0) return -1;
@@ -91,6 +95,7 @@ void TKXWordShield::buildAutomaton() {
             quint32 slot = slotOf(c, size - 1);
             while (table[slot].to >= 0) slot = (slot + 1) & (size - 1);
             table[slot] = Edge{c, to};
+            nodes_[n].edgeBits[(c / 64) % 2] |= quint64{1} << (c % 64);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -38,9 +39,10 @@ private:
         qint32 to = -1;  // -1: an empty slot
     };
     struct Node {
+        std::array<quint64, 2> edgeBits{};  // bit (c % 128) set for every edge character c
         qint32 edgeStart = 0;
-        quint32 edgeMask = 0;
         qint32 fail = 0;
+        quint32 edgeMask = 0;
         bool match = false;  // an entry ends here or at a node on the fail chain
     };
     // The trie in flat arrays: the edges of a node lie in a small open-address

@@ -2,6 +2,7 @@
 
 #include "CKXGoUtils.h"
 #include "ModelValues.h"
+#include "Overloaded.h"
 #include "TextListLines.h"
 #include "platform/IniFile.h"
 #include "platform/LanguageTexts.h"
@@ -173,13 +174,6 @@ const RuleKey kRuleKeys[] = {
     {"ADGM", "adgm_tmscount_pd", &R::adgm_tmscount_pd},
     {"GMRULE", "gmrule_wzq_fbsts", &R::gmrule_wzq_fbsts},
 };
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::optional<double> parseDecimal(const QString& text) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));

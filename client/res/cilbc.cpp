@@ -38,3 +38,14 @@ QByteArray dec_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView data, qint32
     count = static_cast<qint32>(out.size());
     return out;
 }
+
+bool is_IlbcVoiceDatagram(QByteArrayView datagram) {
+    return !datagram.isEmpty() && datagram.size() <= kMaxVoiceDatagramBytes &&
+           datagram.size() % kCodedFrameBytes == 0;
+}
+
+QByteArray dec_IlbcDatagram(const TKXIlbcCodec& codec, QByteArrayView datagram, qint32& count) {
+    count = 0;
+    if (!is_IlbcVoiceDatagram(datagram)) return QByteArray();
+    return dec_IlbcFrames(codec, datagram, count);
+}

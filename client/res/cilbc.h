@@ -24,3 +24,11 @@ QByteArray enc_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView pcm, qint32 
 // Decodes size div 38 frames of data into 320 bytes of PCM each (a shorter
 // remainder is ignored); count is the byte count of the PCM.
 QByteArray dec_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView data, qint32& count);
+
+// Voice datagrams from the network carry whole coded frames: at least one, at
+// most what one datagram can hold.
+inline constexpr qsizetype kMaxVoiceDatagramBytes = 65507;
+bool is_IlbcVoiceDatagram(QByteArrayView datagram);
+
+// Decodes a voice datagram; one of another length is dropped (nothing, count 0).
+QByteArray dec_IlbcDatagram(const TKXIlbcCodec& codec, QByteArrayView datagram, qint32& count);

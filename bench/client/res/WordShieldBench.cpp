@@ -58,4 +58,4 @@ void BM_WordShield_ChatLines(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WordShield_ChatLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordShield_ChatLines)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

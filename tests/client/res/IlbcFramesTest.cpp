@@ -108,6 +108,16 @@ TEST_F(IlbcCodecLibrary, DecodingIgnoresAShortRemainderAndSurvivesGarbage) {
     EXPECT_EQ(count, 0);
 }
 
+TEST_F(IlbcCodecLibrary, VoiceDatagramsOfAnotherLengthAreDropped) {
+    qint32 count = 0;
+    EXPECT_EQ(dec_IlbcDatagram(codec, QByteArray(76, '\0'), count).size(), 640);
+    EXPECT_EQ(count, 640);
+    for (const qsizetype size : {qsizetype{0}, qsizetype{37}, qsizetype{100}, qsizetype{38 * 1800}}) {
+        EXPECT_TRUE(dec_IlbcDatagram(codec, QByteArray(size, '\0'), count).isEmpty()) << size;
+        EXPECT_EQ(count, 0);
+    }
+}
+
 TEST(IlbcFrames, AnUnboundCodecGivesNothing) {
     const TKXIlbcCodec unbound;
     qint32 count = 1;
