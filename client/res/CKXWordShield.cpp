@@ -76,8 +76,30 @@ void TKXWordShield::buildAutomaton() {
         ends[node] = true;
     }
 
-    // Flat open-address tables of the edges.
+    // Number the nodes breadth-first, so that the shallow nodes, where a
+    // check spends most of its steps, lie close together in memory.
     const auto count = static_cast<qint32>(trie.size());
+    {
+        std::vector<qint32> order{0};
+        std::vector<qint32> newId(count, 0);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            for (const auto& [c, to] : trie[order[i]]) {
+                newId[to] = static_cast<qint32>(order.size());
+                order.push_back(to);
+            }
+        std::vector<Edges> renumbered(count);
+        std::vector<bool> renumberedEnds(count, false);
+        for (qint32 n = 0; n < count; ++n) {
+            Edges& edges = renumbered[newId[n]];
+            edges = std::move(trie[n]);
+            for (auto& edge : edges) edge.second = newId[edge.second];
+            renumberedEnds[newId[n]] = ends[n];
+        }
+        trie = std::move(renumbered);
+        ends = std::move(renumberedEnds);
+    }
+
+    // Flat open-address tables of the edges.
     rootNext_.assign(0x10000, 0);
     for (const auto& [c, to] : trie[0]) rootNext_[c] = to;
     nodes_.assign(count, Node{});
