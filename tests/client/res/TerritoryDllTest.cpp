@@ -82,3 +82,21 @@ TEST(TerritoryDll, FailuresGiveNoEstimate)
     odd[0] = 7;
     EXPECT_FALSE(territory::judge(ok.path(), odd, 9, estimate));
 }
+
+#ifdef MBNQ_HAVE_ENGINE
+TEST(TerritoryDll, OurEngineJudgesAPositionAtEveryEstimate)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MBNQ_PROGRAM_FOLDER "/libNuvrad.so"),
+                            QDir(dir.path()).filePath("libNuvrad.so")));
+    QList<qint32> board = emptyBoard(9);
+    board[2 * 9 + 2] = 1;
+    board[6 * 9 + 6] = 2;
+    for (int round = 0; round < 2; ++round) {
+        QList<qint32> estimate;
+        ASSERT_TRUE(territory::judge(dir.path(), board, 9, estimate)) << round;
+        EXPECT_EQ(estimate[2 * 9 + 2], 1);
+        EXPECT_EQ(estimate[6 * 9 + 6], -1);
+    }
+}
+#endif
