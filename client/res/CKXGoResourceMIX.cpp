@@ -157,14 +157,12 @@ void TKXGoResourceMIX::load_ssbutton()
 {
     runLoader("KXGOBN", [this](const TKXResourceLibrary& lib) {
         bak_bmpList = lib.pngRun(3001, 12);
-        const std::pair<int, QImage*> singles[] = {
+        lib.readPngs({
             {11001, &BTNBKIMG_DSB},  {11002, &BTNBKDARK_NM},  {11003, &BTNBKDARK_HOT}, {11004, &BTNBKDARK_PRS},
             {11006, &BTNBKLGTA_NM},  {11007, &BTNBKLGTA_HOT}, {11008, &BTNBKLGTA_PRS}, {11010, &BTNBKLGTB_NM},
             {11011, &BTNBKLGTB_HOT}, {11012, &BTNBKLGTB_PRS}, {6001, &BTNBKLGTC_NM},   {6002, &BTNBKLGTC_HOT},
             {6003, &BTNBKLGTC_PRS},  {6004, &BTNBKLGTC_DSB},  {5001, &BTPTTS_HOT},     {5002, &BTPTTS_PRS},
-            {5010, &BTPTGM_HOT},     {5011, &BTPTGM_PRS}};
-        for (const auto& [id, field] : singles)
-            *field = lib.png(id);
+            {5010, &BTPTGM_HOT},     {5011, &BTPTGM_PRS}});
         SMBTNList_A = lib.pngRun(11013, 3);
         SMBTNList_B = lib.pngRun(11016, 3);
         SPgCtrlTabSelBk_Png = lib.png(14401);
@@ -261,28 +259,42 @@ QImage TKXGoResourceMIX::get_UsFace() const
     return get_UsFace(QStringLiteral("U10001"));
 }
 
+namespace {
+
+// The board of that index; the first one for an index outside the list.
+QImage chosenBoard(const QList<QImage>& boards, int index)
+{
+    return boards.value(index >= 0 && index < boards.size() ? index : 0);
+}
+
+// The black and white stones of set index; set 0 for an index outside the lists.
+void chooseStones(const QList<QImage>& blacks, const QList<QImage>& whites, int index, QImage& black, QImage& white)
+{
+    const bool inside = index >= 0 && index < blacks.size() && index < whites.size();
+    black = blacks.value(inside ? index : 0);
+    white = whites.value(inside ? index : 0);
+}
+
+}  // namespace
+
 void TKXGoResourceMIX::set_BoardImg(int index)
 {
-    img_showbg = img_bg.value(index >= 0 && index < img_bg.size() ? index : 0);
+    img_showbg = chosenBoard(img_bg, index);
 }
 
 void TKXGoResourceMIX::set_StoneImg(int index)
 {
-    const bool inside = index >= 0 && index < imgstone_bk.size() && index < imgstone_wt.size();
-    img_showbkstone = imgstone_bk.value(inside ? index : 0);
-    img_showwtstone = imgstone_wt.value(inside ? index : 0);
+    chooseStones(imgstone_bk, imgstone_wt, index, img_showbkstone, img_showwtstone);
 }
 
 void TKXGoResourceMIX::set_BoardImg_WZQ(int index)
 {
-    img_wzq_borad = img_bg.value(index >= 0 && index < img_bg.size() ? index : 0);
+    img_wzq_borad = chosenBoard(img_bg, index);
 }
 
 void TKXGoResourceMIX::set_StoneImg_WZQ(int index)
 {
-    const bool inside = index >= 0 && index < imgstone_bk.size() && index < imgstone_wt.size();
-    img_wzqst_bk = imgstone_bk.value(inside ? index : 0);
-    img_wzqst_wt = imgstone_wt.value(inside ? index : 0);
+    chooseStones(imgstone_bk, imgstone_wt, index, img_wzqst_bk, img_wzqst_wt);
 }
 
 QImage TKXGoResourceMIX::get_BoardImg_WZQ()

@@ -38,14 +38,12 @@ void TKXGoResourceMIX::load_icons()
 
         listbmp_rmic = lib.bitmap(4000);
         listbmp_uspos = lib.bitmap(4002);
-        const std::pair<int, QImage*> singles[] = {
+        lib.readPngs({
             {2100, &us_shopcart},    {2101, &us_selfbox},    {2102, &us_rcybox},   {1001, &uscrimg_win},
             {1002, &uscrimg_fail},   {1003, &uscrimg_stdoff}, {12600, &Invate_Go}, {12601, &Invate_CChs},
             {12602, &Invate_IChs},   {12603, &Invate_PD},    {12604, &Invate_WZQ}, {7601, &SGmRstPng_W},
             {7602, &SGmRstPng_S},    {7603, &SGmRstPng_N},   {12701, &SelStBk_SrcPng}, {12702, &RwdPng_Box},
-            {12703, &RwdPng_Ok},     {12704, &RwdPng_No}};
-        for (const auto& [id, field] : singles)
-            *field = lib.png(id);
+            {12703, &RwdPng_Ok},     {12704, &RwdPng_No}});
         InvGPImg_GO = Invate_Go;
         InvGPImg_CC = Invate_CChs;
         InvGPImg_IC = Invate_IChs;
@@ -287,11 +285,9 @@ void TKXGoResourceMIX::load_ccres()
 void TKXGoResourceMIX::load_icres()
 {
     runLoader("KXICS", [this](const TKXResourceLibrary& lib) {
-        const std::pair<int, QImage*> marks[] = {{3000, &IC_3DSHADOW}, {3100, &IC_LTMARKDST},
+        lib.readPngs({{3000, &IC_3DSHADOW}, {3100, &IC_LTMARKDST},
                                                  {3200, &IC_LTMARKSRC}, {3300, &IC_DKMARK},
-                                                 {3400, &IC_MOVMARK},   {3500, &IC_MOVMARKSRC}};
-        for (const auto& [id, field] : marks)
-            *field = lib.png(id);
+                                                 {3400, &IC_MOVMARK},   {3500, &IC_MOVMARKSRC}});
         const int boards = lib.count(600, 99);
         const int sets2d = lib.count(700, 99);
         const int sets3d = lib.count(800, 99);
@@ -325,11 +321,9 @@ void TKXGoResourceMIX::load_icres()
 void TKXGoResourceMIX::load_pdres()
 {
     runLoader("KXPD", [this](const TKXResourceLibrary& lib) {
-        const std::pair<int, QImage*> marks[] = {{1001, &PD_LSTMV_SRC}, {1002, &PD_LSTMV_DST},
+        lib.readPngs({{1001, &PD_LSTMV_SRC}, {1002, &PD_LSTMV_DST},
                                                  {1003, &PD_STN_SEL},   {1004, &PD_STN_CMV},
-                                                 {1005, &PD_MOUSE_PT}};
-        for (const auto& [id, field] : marks)
-            *field = lib.png(id);
+                                                 {1005, &PD_MOUSE_PT}});
         const int sets = lib.count(100, 99);
         PD_StnList.clear();
         for (int s = 0; s < sets; ++s)

@@ -5,7 +5,7 @@
 #include <QResource>
 
 TKXResourceLibrary::TKXResourceLibrary(const QString& folder, const QString& name)
-    : name_(name), path_(QDir(folder).filePath(fileNameOf(name)))
+    : name_(name), folder_(folder), path_(QDir(folder).filePath(fileNameOf(name)))
 {
     open_ = QFile::exists(path_) && QResource::registerResource(path_);
 }
@@ -20,10 +20,14 @@ std::optional<QByteArray> TKXResourceLibrary::entry(const char* type, int id) co
 {
     if (!open_)
         return std::nullopt;
-    QFile file(QStringLiteral(":/%1/%2/%3").arg(name_, QLatin1String(type)).arg(id));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString entryPath = QStringLiteral("%1/%2/%3").arg(name_, QLatin1String(type)).arg(id);
+    QFile loose(QDir(folder_).filePath(entryPath));
+    if (loose.open(QIODevice::ReadOnly))
+        return loose.readAll();
+    QFile packed(QStringLiteral(":/") + entryPath);
+    if (!packed.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    return packed.readAll();
 }
 
 void TKXResourceLibrary::fail(const char* type, int id, const char* what) const
@@ -68,6 +72,12 @@ QByteArray TKXResourceLibrary::pngData(int id) const
         fail("RCDATA", id, "is missing");
     decode("RCDATA", id, *bytes);
     return *bytes;
+}
+
+void TKXResourceLibrary::readPngs(std::initializer_list<std::pair<int, QImage*>> table) const
+{
+    for (const auto& [id, picture] : table)
+        *picture = png(id);
 }
 
 QList<QImage> TKXResourceLibrary::pngRun(int first, int count) const

@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 
 // Our resource libraries are Qt binary resource files ("<NAME>.rcc") in the
@@ -22,6 +24,10 @@
 //   CURSOR  a 32 x 32 picture with its hot spot in the middle
 // A "PNG" resource is an RCDATA entry holding a PNG file. The program's own
 // resources (cursors, tab-button pictures) live in the library "MBNQ".
+//
+// A file <program folder>/<NAME>/<TYPE>/<NUMBER> beside the program takes the
+// place of that entry of an opened library (for instance another server list
+// as KXGOL/RCDATA/200).
 
 // A resource that must exist is absent or unreadable (a picture, a count).
 class TKXResourceError : public std::runtime_error {
@@ -48,6 +54,8 @@ public:
     QImage png(int id) const;
     // The bytes of an RCDATA PNG after checking that they decode; throws like png().
     QByteArray pngData(int id) const;
+    // Each RCDATA PNG of the table into its picture; throws like png().
+    void readPngs(std::initializer_list<std::pair<int, QImage*>> table) const;
     // count RCDATA PNGs from first upward, in order; throws like png().
     QList<QImage> pngRun(int first, int count) const;
     // An RCDATA JPEG decoded; nullopt when absent, throws when not a picture.
@@ -70,6 +78,7 @@ private:
     [[noreturn]] void fail(const char* type, int id, const char* what) const;
 
     QString name_;
+    QString folder_;
     QString path_;
     bool open_ = false;
 };

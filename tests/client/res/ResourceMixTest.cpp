@@ -111,6 +111,22 @@ TEST(ResourceMix, LaunchFlagReusesTheCachedSkinAndWritesNoCaches)
     EXPECT_TRUE(mix.first_facekey.isEmpty());
 }
 
+TEST(ResourceMix, AnEntryBesideTheProgramReplacesThePackedOne)
+{
+    ProgramFolder folder;
+    QDir(folder.dir.path()).mkpath("KXGOL/RCDATA");
+    QFile servers(folder.path("KXGOL/RCDATA/200"));
+    ASSERT_TRUE(servers.open(QIODevice::WriteOnly));
+    servers.write("SERVERCOUNT=1\n");
+    servers.close();
+    FakeResourceHost host(folder.dir.path());
+    TKXGoResourceMIX mix(host);
+    mix.load_inifile();
+    ASSERT_TRUE(mix.res_OK);
+    EXPECT_EQ(mix.ServDic_List, QByteArray("SERVERCOUNT=1\n"));
+    EXPECT_TRUE(mix.LangDic_List.contains("APP_TITLE="));
+}
+
 TEST(ResourceMix, MissingLibraryNamesItsFile)
 {
     ProgramFolder folder({"KXGOL"});
