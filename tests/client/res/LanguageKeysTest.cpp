@@ -34,7 +34,7 @@ bool isOtherFamily(const QString& key)
 
 QSet<QString> keysAskedFor()
 {
-    static const QRegularExpression literal(QStringLiteral("\"([A-Z][A-Z0-9]*_[A-Z0-9_]*[A-Z0-9])\""));
+    static const QRegularExpression literal(QStringLiteral("\"([A-Z][A-Z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])\""));
     QSet<QString> keys;
     QDirIterator it(testsupport::sourceDir() + QStringLiteral("/client"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
