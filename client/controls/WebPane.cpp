@@ -143,7 +143,7 @@ QString WebPane::takeModel(const QString& html, bool wholePage) {
     static const QRegularExpression scripts(QStringLiteral(R"(<script[^>]*>(.*?)</script>)"),
                                             QRegularExpression::CaseInsensitiveOption |
                                                 QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression tags(QStringLiteral(R"(<(input|a)\b[^>]*>)"),
+    static const QRegularExpression tags(QStringLiteral(R"(<(input|a|img)\b[^>]*>)"),
                                          QRegularExpression::CaseInsensitiveOption);
     QString src = html;
     if (src.contains(QLatin1String("<script"), Qt::CaseInsensitive)) {
@@ -174,6 +174,15 @@ QString WebPane::takeModel(const QString& html, bool wholePage) {
             continue;
         }
         const auto call = parseScriptCall(attrs.values.value(QStringLiteral("onclick")));
+        if (m.captured(1).compare(QLatin1String("img"), Qt::CaseInsensitive) == 0) {
+            // A clickable picture becomes a picture inside a call link.
+            QString img = tag;
+            img.remove(attrs.onclickStart, attrs.onclickLength);
+            out += call ? QStringLiteral("<a href=\"") + callHref(call->first, call->second) + QStringLiteral("\">") +
+                              img + QStringLiteral("</a>")
+                        : img;
+            continue;
+        }
         QString rewritten = tag;
         rewritten.replace(attrs.onclickStart, attrs.onclickLength,
                           call ? QStringLiteral("href=\"") + callHref(call->first, call->second) + u'"' : QString());
@@ -184,16 +193,21 @@ QString WebPane::takeModel(const QString& html, bool wholePage) {
 }
 
 void WebPane::registerScriptFunctions(const QString& script) {
-    static const QRegularExpression fieldAndClick(QStringLiteral(
-        R"(function\s+(\w+)\s*\(\s*(\w+)\s*\)\s*\{\s*window\.myform\.(\w+)\.value\s*=\s*\2\s*;\s*window\.myform\.(\w+)\.click\(\)\s*;?\s*\})"));
-    auto it = fieldAndClick.globalMatch(script);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString field = m.captured(3), event = m.captured(4);
-        registerHandler(m.captured(1), [this, field, event](const QStringList& args) {
-            setValue(field, args.value(0));
-            click(event);
-        });
+    // The two shapes of "store the argument in a field, then click an element".
+    static const QRegularExpression byForm(QStringLiteral(
+        R"(function\s+(\w+)\s*\(\s*(\w+)\s*\)\s*\{\s*window\.myform\.(?<field>\w+)\.value\s*=\s*\2\s*;\s*window\.myform\.(?<event>\w+)\.click\(\)\s*;?\s*\})"));
+    static const QRegularExpression byId(QStringLiteral(
+        R"re(function\s+(\w+)\s*\(\s*(\w+)\s*\)\s*\{\s*var\s+(\w+)\s*=\s*document\.getElementById\("(?<field>\w+)"\)\s*;\s*\3\.value\s*=\s*\2\s*;\s*var\s+(\w+)\s*=\s*document\.getElementById\("(?<event>\w+)"\)\s*;\s*\5\.click\(\)\s*;?\s*\})re"));
+    for (const QRegularExpression* re : {&byForm, &byId}) {
+        auto it = re->globalMatch(script);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const QString field = m.captured(QStringLiteral("field")), event = m.captured(QStringLiteral("event"));
+            registerHandler(m.captured(1), [this, field, event](const QStringList& args) {
+                setValue(field, args.value(0));
+                click(event);
+            });
+        }
     }
 }
 
