@@ -1,0 +1,203 @@
+#include "CKXGOSEROBJ.h"
+
+namespace {
+
+std::unique_ptr<TKXGONETSERObject> decodeValue(const char* data, qsizetype size, int depth);
+
+// Content of a Sequence: the elements one after another. A negative length or
+// an element that does not decode refuses the whole Sequence; a cut element
+// at the end ends the list.
+std::unique_ptr<TKXGONETSERSequenceObject> decodeSequence(const char* data, qsizetype size, int depth) {
+    auto seq = std::make_unique<TKXGONETSERSequenceObject>();
+    qsizetype p = 0;
+    while (p + SER_HEADER_SIZE <= size) {
+        const qint32 length = TKXGONETSERObject::readByteLength(data + p + 1);
+        if (length < 0) return nullptr;
+        if (p + SER_HEADER_SIZE + length > size) break;
+        auto element = decodeValue(data + p, SER_HEADER_SIZE + length, depth + 1);
+        if (!element) return nullptr;
+        seq->append(std::move(element));
+        p += SER_HEADER_SIZE + length;
+    }
+    return seq;
+}
+
+// One value whose encoding starts at data; size is what may be read.
+std::unique_ptr<TKXGONETSERObject> decodeValue(const char* data, qsizetype size, int depth) {
+    if (size < SER_HEADER_SIZE || depth > TKXGONETSERCodeUtils::maxDepth) return nullptr;
+    const qint32 length = TKXGONETSERObject::readByteLength(data + 1);
+    if (length < 0 || SER_HEADER_SIZE + length > size) return nullptr;
+    const char* content = data + SER_HEADER_SIZE;
+    switch (static_cast<quint8>(data[0])) {
+    case SER_TAG_NULL:
+        return std::make_unique<TKXGONETSERNullObject>();
+    case SER_TAG_BOOLEAN:
+        if (length < 1) return nullptr;
+        return std::make_unique<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
+    case SER_TAG_INTEGER:
+        if (length < 4) return nullptr;
+        return TKXGONETSERIntegerObject::fromContent(content);
+    case SER_TAG_STRING:
+        return TKXGONETSERStringObject::fromBytes(QByteArray(content, length));
+    case SER_TAG_SEQUENCE:
+        return decodeSequence(content, length, depth);
+    default:
+        return nullptr;
+    }
+}
+
+template <typename T>
+std::unique_ptr<T> takeAs(std::unique_ptr<TKXGONETSERObject>& value, quint8 tag) {
+    if (!value || value->get_Type() != tag) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(value.release()));
+}
+
+}  // namespace
+
+QByteArray TKXGONETSERObject::get_Encoded() const {
+    QByteArray out;
+    out.reserve(encodedSize());
+    appendEncoded(out);
+    return out;
+}
+
+void TKXGONETSERObject::writeByteLength(QByteArray& out, qint32 value) {
+    const auto u = static_cast<quint32>(value);
+    const char bytes[4] = {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8),
+                           static_cast<char>(u)};
+    out.append(bytes, 4);
+}
+
+QByteArray TKXGONETSERObject::writeByteLength(qint32 value) {
+    QByteArray out;
+    writeByteLength(out, value);
+    return out;
+}
+
+qint32 TKXGONETSERObject::readByteLength(const char* bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    return static_cast<qint32>((quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]));
+}
+
+void TKXGONETSERObject::appendHeader(QByteArray& out, qint32 contentLength) const {
+    out.append(static_cast<char>(get_Type()));
+    writeByteLength(out, contentLength);
+}
+
+void TKXGONETSERBooleanObject::appendEncoded(QByteArray& out) const {
+    appendHeader(out, 1);
+    out.append(the_val ? '\x01' : '\x00');
+}
+
+std::unique_ptr<TKXGONETSERIntegerObject> TKXGONETSERIntegerObject::fromContent(const char* bytes) {
+    return std::make_unique<TKXGONETSERIntegerObject>(readByteLength(bytes));
+}
+
+void TKXGONETSERIntegerObject::appendEncoded(QByteArray& out) const {
+    appendHeader(out, 4);
+    writeByteLength(out, value_);
+}
+
+TKXGONETSERStringObject::TKXGONETSERStringObject(QString val) : the_value(std::move(val)), is_trscd(true) {}
+
+std::unique_ptr<TKXGONETSERStringObject> TKXGONETSERStringObject::fromBytes(QByteArray pdbytes) {
+    auto s = std::make_unique<TKXGONETSERStringObject>();
+    s->val_bytes = std::move(pdbytes);
+    s->is_pdata = true;
+    return s;
+}
+
+QString TKXGONETSERStringObject::get_Value() const {
+    if (!is_trscd) {
+        is_trscd = true;
+        if (the_value.isEmpty()) the_value = TKXGONETSERCodeUtils::transByteToString(val_bytes);
+    }
+    return the_value;
+}
+
+qsizetype TKXGONETSERStringObject::encodedSize() const {
+    return SER_HEADER_SIZE + (is_pdata ? val_bytes.size() : the_value.toUtf8().size());
+}
+
+void TKXGONETSERStringObject::appendEncoded(QByteArray& out) const {
+    const QByteArray content = is_pdata ? val_bytes : TKXGONETSERCodeUtils::transStringToBytes(the_value);
+    appendHeader(out, static_cast<qint32>(content.size()));
+    out.append(content);
+}
+
+void TKXGONETSERNullObject::appendEncoded(QByteArray& out) const { appendHeader(out, 0); }
+
+const TKXGONETSERObject* TKXGONETSERSequenceObject::at(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return the_value[static_cast<size_t>(index)].get();
+}
+
+qsizetype TKXGONETSERSequenceObject::encodedSize() const {
+    qsizetype size = SER_HEADER_SIZE;
+    for (const auto& element : the_value) size += element->encodedSize();
+    return size;
+}
+
+void TKXGONETSERSequenceObject::appendEncoded(QByteArray& out) const {
+    appendHeader(out, static_cast<qint32>(encodedSize() - SER_HEADER_SIZE));
+    for (const auto& element : the_value) element->appendEncoded(out);
+}
+
+std::unique_ptr<TKXGONETSERObject> TKXGONETSERCodeUtils::decodeSEROBJ(const char* objbyte, qsizetype btslength) {
+    if (!objbyte) return nullptr;
+    return decodeValue(objbyte, btslength, 0);
+}
+
+TKXGONETSERMessage::TKXGONETSERMessage(std::unique_ptr<TKXGONETSERIntegerObject> type,
+                                       std::unique_ptr<TKXGONETSERSequenceObject> head,
+                                       std::unique_ptr<TKXGONETSERObject> body,
+                                       std::unique_ptr<TKXGONETSERObject> attachment)
+    : MSG_Type(std::move(type)), MSG_Head(std::move(head)), MSG_Body(std::move(body)),
+      MSG_Body_ATTTCH(std::move(attachment)) {}
+
+TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength) {
+    if (!netBytes || btslength < 9) return;
+    const qint32 length = TKXGONETSERObject::readByteLength(netBytes);
+    if (length < 5 || qsizetype(length) + 4 > btslength) return;
+    auto value = TKXGONETSERCodeUtils::decodeSEROBJ(netBytes + 4, length);
+    auto outer = takeAs<TKXGONETSERSequenceObject>(value, SER_TAG_SEQUENCE);
+    if (!outer || outer->count() < 4) return;
+    // The readers expect an Integer type and a head that is a Sequence whose
+    // first element, when there is one, is an Integer.
+    auto type = outer->take(0);
+    auto head = outer->take(1);
+    auto typeValue = takeAs<TKXGONETSERIntegerObject>(type, SER_TAG_INTEGER);
+    auto headValue = takeAs<TKXGONETSERSequenceObject>(head, SER_TAG_SEQUENCE);
+    if (!typeValue || !headValue) return;
+    if (headValue->count() > 0 && headValue->at(0)->get_Type() != SER_TAG_INTEGER) return;
+    MSG_Type = std::move(typeValue);
+    MSG_Head = std::move(headValue);
+    MSG_Body = outer->take(2);
+    MSG_Body_ATTTCH = outer->take(3);
+    MSG_STATUS = SER_MSG_STATUS_DECODED;
+}
+
+QByteArray TKXGONETSERMessage::create_NETMessage() const {
+    if (!MSG_Type || !MSG_Head || !MSG_Body || !MSG_Body_ATTTCH) return {};
+    const qsizetype content =
+        MSG_Type->encodedSize() + MSG_Head->encodedSize() + MSG_Body->encodedSize() + MSG_Body_ATTTCH->encodedSize();
+    QByteArray out;
+    out.reserve(4 + SER_HEADER_SIZE + content);
+    TKXGONETSERObject::writeByteLength(out, static_cast<qint32>(SER_HEADER_SIZE + content));
+    out.append(static_cast<char>(SER_TAG_SEQUENCE));
+    TKXGONETSERObject::writeByteLength(out, static_cast<qint32>(content));
+    MSG_Type->appendEncoded(out);
+    MSG_Head->appendEncoded(out);
+    MSG_Body->appendEncoded(out);
+    MSG_Body_ATTTCH->appendEncoded(out);
+    return out;
+}
+
+qint32 TKXGONETSERMessage::get_Head_Operation() const {
+    if (!MSG_Head) return -1;
+    const auto* first = MSG_Head->at(0);
+    if (!first || first->get_Type() != SER_TAG_INTEGER) return -1;
+    return static_cast<const TKXGONETSERIntegerObject*>(first)->get_Value();
+}
+
+qint32 TKXGONETSERMessage::get_Msg_Type() const { return MSG_Type ? MSG_Type->get_Value() : -1; }
