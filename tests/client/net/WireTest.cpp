@@ -39,7 +39,7 @@ const QByteArray kNull = hex("05 00000000");
 
 TEST(Wire, PortQueryFrameIsBuiltByteForByte) {
     const QByteArray frame = TKXGONETUtils::crt_NormMsg(0, 41, QStringLiteral("1"), SER_TAG_INTEGER);
-    EXPECT_EQ(frame.toHex(' '), hex(kPortQueryHex).toHex(' '));
+    EXPECT_EQ(frame.toHex(' ').toStdString(), hex(kPortQueryHex).toHex(' ').toStdString());
     EXPECT_EQ(frame.size(), 46);
 }
 
@@ -62,7 +62,7 @@ TEST(Wire, RelayedGoMoveIsBuiltByteForByte) {
                     .sequence(net::SequenceBuilder().integer(1).integer(3).integer(15))
                     .build();
     const QByteArray frame = TKXGONETUtils::crt_Msg(0, 701, std::move(body));
-    EXPECT_EQ(frame.toHex(' '), hex(kGoMoveHex).toHex(' '));
+    EXPECT_EQ(frame.toHex(' ').toStdString(), hex(kGoMoveHex).toHex(' ').toStdString());
     EXPECT_EQ(frame.size(), 108);
 }
 
