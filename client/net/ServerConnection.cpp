@@ -186,14 +186,7 @@ void ServerConnection::optLogin_Rdy(const QString& svid) {
         const FlagScope relogin(Is_ToReLogin, true);
         closeAllSockets();
     }
-    int index = 0;
-    for (int i = 0; i < servers_.size(); ++i) {
-        if (!svid.isEmpty() && servers_[i].Server_ID == svid) {
-            index = i;
-            break;
-        }
-    }
-    useServer(index);
+    useServer(std::max(0, indexOfServer(svid)));
 }
 
 void ServerConnection::Client_Skt_QryConnect() { root_.do_SendTrs(kTrsPortQuery, {}); }
@@ -275,15 +268,19 @@ void ServerConnection::dts_RecLoginSussOver() {
     host_.startContestRoomCheck(kContestRoomCheckMs);
 }
 
-const ServerEntry* ServerConnection::get_ServerWithId(qint32 newsvid, int& nowidx) const {
-    const QString id = QString::number(newsvid);
+int ServerConnection::indexOfServer(const QString& id) const {
+    if (id.isEmpty()) return -1;
     for (int i = 0; i < servers_.size(); ++i) {
-        if (servers_[i].Server_ID == id) {
-            nowidx = i;
-            return &servers_[i];
-        }
+        if (servers_[i].Server_ID == id) return i;
     }
-    return nullptr;
+    return -1;
+}
+
+const ServerEntry* ServerConnection::get_ServerWithId(qint32 newsvid, int& nowidx) const {
+    const int index = indexOfServer(QString::number(newsvid));
+    if (index < 0) return nullptr;
+    nowidx = index;
+    return &servers_[index];
 }
 
 const ServerEntry* ServerConnection::get_ServerNext(int& nowidx) const {
@@ -317,9 +314,8 @@ void ServerConnection::optLogin_NextSrv(qint32 newsvid) {
 }
 
 void ServerConnection::dts_DSnd_TrsSvKey(const QString& servid) {
-    const auto it = std::find_if(servers_.cbegin(), servers_.cend(),
-                                 [&servid](const ServerEntry& s) { return s.Server_ID == servid; });
-    if (it == servers_.cend() || int(it - servers_.cbegin()) == serverIndex_) return;
+    const int index = indexOfServer(servid);
+    if (index < 0 || index == serverIndex_) return;
     if (!host_.to_QuitGmAndSclRooms(false)) return;
     root_.do_SendTrs(kTrsServerKey, {servid});
     host_.do_SysWaitDlg_Show(text("CAP_WAITMSG_DATAUPD"), true);
@@ -333,9 +329,8 @@ void ServerConnection::dts_DRec_TrsSvKey(qint32 retcd, const QString& servid, co
     }
     const ServerEntry* now = get_NowSrvInfo();
     if (now && now->Server_ID == servid) return;
-    const auto it = std::find_if(servers_.cbegin(), servers_.cend(),
-                                 [&servid](const ServerEntry& s) { return s.Server_ID == servid; });
-    if (it == servers_.cend()) {
+    const int index = indexOfServer(servid);
+    if (index < 0) {
         endProgram();
         host_.show_AppWarnMsgBox(text("ERR_CONNECT"));
         return;
@@ -353,7 +348,7 @@ void ServerConnection::dts_DRec_TrsSvKey(qint32 retcd, const QString& servid, co
         host_.doFree_MainRes();
         host_.doIni_MainRes_Sct();
     }
-    serverIndex_ = int(it - servers_.cbegin());
+    serverIndex_ = index;
     optLogin_Rdy(servid);
 }
 
@@ -434,16 +429,17 @@ bool ServerConnection::net_SendMsg(NetSocket which, const QByteArray& bytes) {
     QTcpSocket& s = socket(which);
     if (s.state() != QAbstractSocket::ConnectedState || bytes.isEmpty()) return false;
     if (s.write(bytes) == bytes.size()) return true;
-    // A frame the socket did not take whole breaks the stream.
-    if (which == NetSocket::Normal && state_ != LoginState::Connecting && state_ != LoginState::LoggingIn) {
-        {
-            const FlagScope relogin(Is_ToReLogin, true);
-            closeSocket(which);
-        }
-        dts_AbnormalDisConnect();
-    } else {
+    // A frame the socket did not take whole breaks the stream: the normal
+    // connection is lost, the query fails like a socket error.
+    if (which == NetSocket::Query) {
         Client_SocketError(which);
+        return false;
     }
+    {
+        const FlagScope relogin(Is_ToReLogin, true);
+        closeSocket(which);
+    }
+    if (which == NetSocket::Normal) dts_AbnormalDisConnect();
     return false;
 }
 

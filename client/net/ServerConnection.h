@@ -118,6 +118,8 @@ private:
     void closeAllSockets();
     void resetQueues();
     void useServer(int index);
+    // -1 when no server has the id.
+    int indexOfServer(const QString& id) const;
     void endProgram();
     void stopTimers();
     QString text(const char* key) const;

@@ -238,7 +238,8 @@ TEST_F(ConnectionTest, LostConnectionAndServerDropEndTheProgram) {
         peers.clear();
         TestPeer& peer = addPeer(QString::fromLatin1(kLoginOkScript) + "on normal 7777: " + how + "\n", "1");
         loginAndReachHall(peer);
-        EXPECT_TRUE(root.do_SendTrs(1953, {"7", "u1", "60", "1"}));
+        connection.dts_SdHrtBeatWithGmPlay(7, 60, 1);
+        ASSERT_TRUE(waitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(2100); }));
         // a frame of operation 7777 makes the peer drop the client
         connection.net_SendMsg(TKXGONETUtils::crt_Msg(0, 7777, std::make_unique<TKXGONETSERNullObject>()));
         ASSERT_TRUE(waitForLog("terminate")) << how;
