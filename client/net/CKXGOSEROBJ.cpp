@@ -1,58 +1,106 @@
 #include "CKXGOSEROBJ.h"
 
+#include <cstring>
+
 namespace {
 
-std::unique_ptr<TKXGONETSERObject> decodeValue(const char* data, qsizetype size, int depth);
+// Makes decoded values in an arena, or on the heap when there is none.
+class ValueMaker {
+public:
+    explicit ValueMaker(std::pmr::memory_resource* arena) : arena_(arena) {}
+
+    template <typename T, typename... Args>
+    SerPtr<T> make(Args&&... args) {
+        if (!arena_) return SerPtr<T>(std::make_unique<T>(std::forward<Args>(args)...));
+        void* place = arena_->allocate(sizeof(T), alignof(T));
+        return SerPtr<T>(new (place) T(std::forward<Args>(args)...), SerDeleter(true));
+    }
+    // The bytes outlive the value when they lie in the arena.
+    SerObjectPtr string(const char* data, qsizetype size) {
+        if (!arena_) return TKXGONETSERStringObject::fromBytes(QByteArray(data, size));
+        void* place = arena_->allocate(sizeof(TKXGONETSERStringObject), alignof(TKXGONETSERStringObject));
+        return SerObjectPtr(TKXGONETSERStringObject::overBytes(place, data, size), SerDeleter(true));
+    }
+    SerObjectPtr sequence() {
+        return make<TKXGONETSERSequenceObject>(arena_ ? arena_ : std::pmr::new_delete_resource());
+    }
+
+private:
+    std::pmr::memory_resource* arena_;
+};
+
+SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker& maker);
+
+// The number of whole elements at the start of a Sequence's content.
+size_t countElements(const char* data, qsizetype size) {
+    size_t n = 0;
+    for (qsizetype p = 0; p + SER_HEADER_SIZE <= size; ++n) {
+        const qint32 length = TKXGONETSERObject::readByteLength(data + p + 1);
+        if (length < 0 || p + SER_HEADER_SIZE + length > size) break;
+        p += SER_HEADER_SIZE + length;
+    }
+    return n;
+}
 
 // Content of a Sequence: the elements one after another. A negative length or
 // an element that does not decode refuses the whole Sequence; a cut element
 // at the end ends the list.
-std::unique_ptr<TKXGONETSERSequenceObject> decodeSequence(const char* data, qsizetype size, int depth) {
-    auto seq = std::make_unique<TKXGONETSERSequenceObject>();
+SerObjectPtr decodeSequence(const char* data, qsizetype size, int depth, ValueMaker& maker) {
+    SerObjectPtr value = maker.sequence();
+    auto& seq = static_cast<TKXGONETSERSequenceObject&>(*value);
+    seq.the_value.reserve(countElements(data, size));
     qsizetype p = 0;
     while (p + SER_HEADER_SIZE <= size) {
         const qint32 length = TKXGONETSERObject::readByteLength(data + p + 1);
         if (length < 0) return nullptr;
         if (p + SER_HEADER_SIZE + length > size) break;
-        auto element = decodeValue(data + p, SER_HEADER_SIZE + length, depth + 1);
+        auto element = decodeValue(data + p, SER_HEADER_SIZE + length, depth + 1, maker);
         if (!element) return nullptr;
-        seq->append(std::move(element));
+        seq.append(std::move(element));
         p += SER_HEADER_SIZE + length;
     }
-    return seq;
+    return value;
 }
 
 // One value whose encoding starts at data; size is what may be read.
-std::unique_ptr<TKXGONETSERObject> decodeValue(const char* data, qsizetype size, int depth) {
+SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker& maker) {
     if (size < SER_HEADER_SIZE || depth > TKXGONETSERCodeUtils::maxDepth) return nullptr;
     const qint32 length = TKXGONETSERObject::readByteLength(data + 1);
     if (length < 0 || SER_HEADER_SIZE + length > size) return nullptr;
     const char* content = data + SER_HEADER_SIZE;
     switch (static_cast<quint8>(data[0])) {
     case SER_TAG_NULL:
-        return std::make_unique<TKXGONETSERNullObject>();
+        return maker.make<TKXGONETSERNullObject>();
     case SER_TAG_BOOLEAN:
         if (length < 1) return nullptr;
-        return std::make_unique<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
+        return maker.make<TKXGONETSERBooleanObject>(static_cast<quint8>(content[0]));
     case SER_TAG_INTEGER:
         if (length < 4) return nullptr;
-        return TKXGONETSERIntegerObject::fromContent(content);
+        return maker.make<TKXGONETSERIntegerObject>(TKXGONETSERObject::readByteLength(content));
     case SER_TAG_STRING:
-        return TKXGONETSERStringObject::fromBytes(QByteArray(content, length));
+        return maker.string(content, length);
     case SER_TAG_SEQUENCE:
-        return decodeSequence(content, length, depth);
+        return decodeSequence(content, length, depth, maker);
     default:
         return nullptr;
     }
 }
 
 template <typename T>
-std::unique_ptr<T> takeAs(std::unique_ptr<TKXGONETSERObject>& value, quint8 tag) {
+SerPtr<T> takeAs(SerObjectPtr& value, quint8 tag) {
     if (!value || value->get_Type() != tag) return nullptr;
-    return std::unique_ptr<T>(static_cast<T*>(value.release()));
+    const SerDeleter deleter = value.get_deleter();
+    return SerPtr<T>(static_cast<T*>(value.release()), deleter);
 }
 
 }  // namespace
+
+void SerDeleter::operator()(TKXGONETSERObject* value) const {
+    if (inArena)
+        value->~TKXGONETSERObject();
+    else
+        delete value;
+}
 
 QByteArray TKXGONETSERObject::get_Encoded() const {
     QByteArray out;
@@ -89,10 +137,6 @@ void TKXGONETSERBooleanObject::appendEncoded(QByteArray& out) const {
     out.append(the_val ? '\x01' : '\x00');
 }
 
-std::unique_ptr<TKXGONETSERIntegerObject> TKXGONETSERIntegerObject::fromContent(const char* bytes) {
-    return std::make_unique<TKXGONETSERIntegerObject>(readByteLength(bytes));
-}
-
 void TKXGONETSERIntegerObject::appendEncoded(QByteArray& out) const {
     appendHeader(out, 4);
     writeByteLength(out, value_);
@@ -103,6 +147,13 @@ TKXGONETSERStringObject::TKXGONETSERStringObject(QString val) : the_value(std::m
 std::unique_ptr<TKXGONETSERStringObject> TKXGONETSERStringObject::fromBytes(QByteArray pdbytes) {
     auto s = std::make_unique<TKXGONETSERStringObject>();
     s->val_bytes = std::move(pdbytes);
+    s->is_pdata = true;
+    return s;
+}
+
+TKXGONETSERStringObject* TKXGONETSERStringObject::overBytes(void* place, const char* bytes, qsizetype size) {
+    auto* s = new (place) TKXGONETSERStringObject();
+    s->val_bytes = QByteArray::fromRawData(bytes, size);
     s->is_pdata = true;
     return s;
 }
@@ -143,23 +194,29 @@ void TKXGONETSERSequenceObject::appendEncoded(QByteArray& out) const {
     for (const auto& element : the_value) element->appendEncoded(out);
 }
 
-std::unique_ptr<TKXGONETSERObject> TKXGONETSERCodeUtils::decodeSEROBJ(const char* objbyte, qsizetype btslength) {
+SerObjectPtr TKXGONETSERCodeUtils::decodeSEROBJ(const char* objbyte, qsizetype btslength) {
     if (!objbyte) return nullptr;
-    return decodeValue(objbyte, btslength, 0);
+    ValueMaker heap(nullptr);
+    return decodeValue(objbyte, btslength, 0, heap);
 }
 
-TKXGONETSERMessage::TKXGONETSERMessage(std::unique_ptr<TKXGONETSERIntegerObject> type,
-                                       std::unique_ptr<TKXGONETSERSequenceObject> head,
-                                       std::unique_ptr<TKXGONETSERObject> body,
-                                       std::unique_ptr<TKXGONETSERObject> attachment)
+TKXGONETSERMessage::TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
+                                       SerObjectPtr body, SerObjectPtr attachment)
     : MSG_Type(std::move(type)), MSG_Head(std::move(head)), MSG_Body(std::move(body)),
       MSG_Body_ATTTCH(std::move(attachment)) {}
+
+TKXGONETSERMessage::~TKXGONETSERMessage() = default;
 
 TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength) {
     if (!netBytes || btslength < 9) return;
     const qint32 length = TKXGONETSERObject::readByteLength(netBytes);
     if (length < 5 || qsizetype(length) + 4 > btslength) return;
-    auto value = TKXGONETSERCodeUtils::decodeSEROBJ(netBytes + 4, length);
+    // One arena holds a copy of the bytes and every value made from them.
+    arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(size_t(length) * 4 + 256);
+    auto* bytes = static_cast<char*>(arena_->allocate(size_t(length), 1));
+    std::memcpy(bytes, netBytes + 4, size_t(length));
+    ValueMaker maker(arena_.get());
+    auto value = decodeValue(bytes, length, 0, maker);
     auto outer = takeAs<TKXGONETSERSequenceObject>(value, SER_TAG_SEQUENCE);
     if (!outer || outer->count() < 4) return;
     // The readers expect an Integer type and a head that is a Sequence whose

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 // Tags of the five value kinds. The Sequence tag is the two constructed bits.
@@ -29,6 +30,22 @@ inline constexpr int SER_MSG_STATUS_DECODED = 2;
 
 // Header of an encoded value: tag byte and 4-byte length.
 inline constexpr qsizetype SER_HEADER_SIZE = 5;
+
+class TKXGONETSERObject;
+
+// Owner of a value. Values of a decoded message live in the message's arena
+// and are only destroyed, never freed, by their owner; all others are freed.
+struct SerDeleter {
+    bool inArena = false;
+    SerDeleter() = default;
+    explicit SerDeleter(bool arena) : inArena(arena) {}
+    template <typename T>
+    SerDeleter(const std::default_delete<T>&) {}  // NOLINT: from std::make_unique
+    void operator()(TKXGONETSERObject* value) const;
+};
+template <typename T>
+using SerPtr = std::unique_ptr<T, SerDeleter>;
+using SerObjectPtr = SerPtr<TKXGONETSERObject>;
 
 class TKXGONETSERObject {
 public:
@@ -69,8 +86,6 @@ public:
 class TKXGONETSERIntegerObject final : public TKXGONETSERObject {
 public:
     explicit TKXGONETSERIntegerObject(qint32 val) : value_(val) {}
-    // From content bytes: the first four, big-endian.
-    static std::unique_ptr<TKXGONETSERIntegerObject> fromContent(const char* bytes);
     qint32 get_Value() const { return value_; }
     void set_Value(qint32 intval) { value_ = intval; }
     quint8 get_Type() const override { return SER_TAG_INTEGER; }
@@ -88,9 +103,12 @@ public:
     // From received bytes; they go out again unchanged, the text is made
     // only when asked for.
     static std::unique_ptr<TKXGONETSERStringObject> fromBytes(QByteArray pdbytes);
+    // Over received bytes that outlive the object (a decoded message's arena).
+    static TKXGONETSERStringObject* overBytes(void* place, const char* bytes, qsizetype size);
 
     QString get_Value() const;
-    const QByteArray& receivedBytes() const { return val_bytes; }
+    // A copy of the received content.
+    QByteArray receivedBytes() const { return QByteArray(val_bytes.constData(), val_bytes.size()); }
     bool isFromBytes() const { return is_pdata; }
     quint8 get_Type() const override { return SER_TAG_STRING; }
     qsizetype encodedSize() const override;
@@ -114,23 +132,25 @@ public:
 class TKXGONETSERSequenceObject final : public TKXGONETSERObject {
 public:
     TKXGONETSERSequenceObject() = default;
-    explicit TKXGONETSERSequenceObject(std::vector<std::unique_ptr<TKXGONETSERObject>> theval)
-        : the_value(std::move(theval)) {}
+    // A list whose storage comes from the given memory (a decoded message's arena).
+    explicit TKXGONETSERSequenceObject(std::pmr::memory_resource* memory) : the_value(memory) {}
 
     int count() const { return static_cast<int>(the_value.size()); }
     // The element at index, null when there is none.
     const TKXGONETSERObject* at(int index) const;
-    void append(std::unique_ptr<TKXGONETSERObject> element) { the_value.push_back(std::move(element)); }
-    std::unique_ptr<TKXGONETSERObject> take(int index) { return std::move(the_value.at(static_cast<size_t>(index))); }
+    void append(SerObjectPtr element) { the_value.push_back(std::move(element)); }
+    SerObjectPtr take(int index) { return std::move(the_value.at(static_cast<size_t>(index))); }
 
     quint8 get_Type() const override { return SER_TAG_SEQUENCE; }
     qsizetype encodedSize() const override;
     void appendEncoded(QByteArray& out) const override;
 
-    std::vector<std::unique_ptr<TKXGONETSERObject>> the_value;
+    std::pmr::vector<SerObjectPtr> the_value;
 };
 
-// One message: type, head, body and attachment, as a frame.
+// One message: type, head, body and attachment, as a frame. The values of a
+// decoded message live in one arena of the message: they are valid as long
+// as the message is.
 class TKXGONETSERMessage {
 public:
     // All parts unset, status SER_MSG_STATUS_EMPTY.
@@ -141,10 +161,11 @@ public:
     explicit TKXGONETSERMessage(const QByteArray& netBytes)
         : TKXGONETSERMessage(netBytes.constData(), netBytes.size()) {}
     // A message made of its parts; it takes them over.
-    TKXGONETSERMessage(std::unique_ptr<TKXGONETSERIntegerObject> type,
-                       std::unique_ptr<TKXGONETSERSequenceObject> head,
-                       std::unique_ptr<TKXGONETSERObject> body,
-                       std::unique_ptr<TKXGONETSERObject> attachment);
+    TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
+                       SerObjectPtr body, SerObjectPtr attachment);
+    TKXGONETSERMessage(TKXGONETSERMessage&&) = default;
+    TKXGONETSERMessage& operator=(TKXGONETSERMessage&&) = delete;
+    ~TKXGONETSERMessage();
 
     // The frame bytes; empty when a part is unset.
     QByteArray create_NETMessage() const;
@@ -154,10 +175,14 @@ public:
     qint32 get_Msg_Type() const;
     bool isDecoded() const { return MSG_STATUS == SER_MSG_STATUS_DECODED; }
 
-    std::unique_ptr<TKXGONETSERIntegerObject> MSG_Type;
-    std::unique_ptr<TKXGONETSERSequenceObject> MSG_Head;
-    std::unique_ptr<TKXGONETSERObject> MSG_Body;
-    std::unique_ptr<TKXGONETSERObject> MSG_Body_ATTTCH;
+private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;  // outlives the parts
+
+public:
+    SerPtr<TKXGONETSERIntegerObject> MSG_Type;
+    SerPtr<TKXGONETSERSequenceObject> MSG_Head;
+    SerObjectPtr MSG_Body;
+    SerObjectPtr MSG_Body_ATTTCH;
     int MSG_STATUS = SER_MSG_STATUS_EMPTY;
 };
 
@@ -176,8 +201,8 @@ public:
     // Invalid sequences become U+FFFD.
     static QString transByteToString(const QByteArray& bts) { return QString::fromUtf8(bts); }
     // One value from the first btslength bytes; null when they hold none.
-    static std::unique_ptr<TKXGONETSERObject> decodeSEROBJ(const char* objbyte, qsizetype btslength);
-    static std::unique_ptr<TKXGONETSERObject> decodeSEROBJ(const QByteArray& objbyte) {
+    static SerObjectPtr decodeSEROBJ(const char* objbyte, qsizetype btslength);
+    static SerObjectPtr decodeSEROBJ(const QByteArray& objbyte) {
         return decodeSEROBJ(objbyte.constData(), objbyte.size());
     }
 };

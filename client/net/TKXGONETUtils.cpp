@@ -27,7 +27,7 @@ std::unique_ptr<TKXGONETSERIntegerObject> TKXGONETUtils::crt_MsgType(qint32 tpva
     return std::make_unique<TKXGONETSERIntegerObject>(tpval);
 }
 
-QByteArray TKXGONETUtils::crt_Msg(qint32 msgtp, qint32 msghd, std::unique_ptr<TKXGONETSERObject> body) {
+QByteArray TKXGONETUtils::crt_Msg(qint32 msgtp, qint32 msghd, SerObjectPtr body) {
     if (!body) return {};
     const TKXGONETSERMessage msg(crt_MsgType(msgtp), crt_MsgHead(msghd), std::move(body),
                                  std::make_unique<TKXGONETSERNullObject>());
@@ -75,7 +75,7 @@ bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringLis
     return TKXGONETUtils::do_SendMsg(sender, socket, msgType, op, params.first(types.size()), types);
 }
 
-bool sendBody(NetSender& sender, NetSocket socket, qint32 op, std::unique_ptr<TKXGONETSERObject> body,
+bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body,
               qint32 msgType) {
     const QByteArray bytes = TKXGONETUtils::crt_Msg(msgType, op, std::move(body));
     return !bytes.isEmpty() && sender.net_SendMsg(socket, bytes);
@@ -93,7 +93,7 @@ SequenceBuilder& SequenceBuilder::null() { return value(std::make_unique<TKXGONE
 
 SequenceBuilder& SequenceBuilder::sequence(SequenceBuilder& inner) { return value(inner.build()); }
 
-SequenceBuilder& SequenceBuilder::value(std::unique_ptr<TKXGONETSERObject> v) {
+SequenceBuilder& SequenceBuilder::value(SerObjectPtr v) {
     seq_->append(std::move(v));
     return *this;
 }

@@ -25,7 +25,7 @@ public:
 
     // The frame of a message with type msgtp, head [msghd], the given body
     // and a Null attachment.
-    static QByteArray crt_Msg(qint32 msgtp, qint32 msghd, std::unique_ptr<TKXGONETSERObject> body);
+    static QByteArray crt_Msg(qint32 msgtp, qint32 msghd, SerObjectPtr body);
     // Body one value made from msgval; empty when it cannot be made.
     static QByteArray crt_NormMsg(qint32 msgtp, qint32 msghd, const QString& msgval, int valtype);
     // Body a Sequence with one element per parameter; a position whose kind is
@@ -50,7 +50,7 @@ bool sendFields(NetSender& sender, NetSocket socket, qint32 op, const QStringLis
                 std::initializer_list<FieldKind> kinds, qint32 msgType = 0);
 
 // Sends a message with the given body.
-bool sendBody(NetSender& sender, NetSocket socket, qint32 op, std::unique_ptr<TKXGONETSERObject> body,
+bool sendBody(NetSender& sender, NetSocket socket, qint32 op, SerObjectPtr body,
               qint32 msgType = 0);
 
 // Builds a Sequence value by appending to it:
@@ -65,7 +65,7 @@ public:
     // Takes the inner builder's Sequence.
     SequenceBuilder& sequence(SequenceBuilder& inner);
     SequenceBuilder& sequence(SequenceBuilder&& inner) { return sequence(inner); }
-    SequenceBuilder& value(std::unique_ptr<TKXGONETSERObject> v);
+    SequenceBuilder& value(SerObjectPtr v);
     std::unique_ptr<TKXGONETSERSequenceObject> build() { return std::move(seq_); }
 
 private:

@@ -19,7 +19,7 @@ const char* const kGoMoveHex =
     " 00 00 00 03 30 00 00 00 1B 02 00 00 00 04 00 00 00 01 02 00 00 00 04 00 00 00 03 02 00 00 00 04 00 00 00 0F"
     " | 05 00 00 00 00";
 
-std::unique_ptr<TKXGONETSERObject> decode(const QByteArray& bytes) { return TKXGONETSERCodeUtils::decodeSEROBJ(bytes); }
+SerObjectPtr decode(const QByteArray& bytes) { return TKXGONETSERCodeUtils::decodeSEROBJ(bytes); }
 
 // A frame around the given content of the outer Sequence.
 QByteArray frameOf(const QByteArray& outerContent) {
