@@ -4,6 +4,36 @@
 
 namespace {
 
+// Memory for the values of one decoded message: handed out in order from
+// chunks of bounded size and released all at once. Bounded chunks are
+// reused by the allocator from one large message to the next.
+class ChunkArena final : public std::pmr::memory_resource {
+public:
+    static constexpr size_t kChunkSize = 256 * 1024;
+
+private:
+    void* do_allocate(size_t bytes, size_t alignment) override {
+        void* place = next_;
+        size_t room = left_;
+        if (!std::align(alignment, bytes, place, room)) {
+            const size_t size = std::max(kChunkSize, bytes + alignment);
+            chunks_.push_back(std::make_unique<char[]>(size));
+            place = chunks_.back().get();
+            room = size;
+            std::align(alignment, bytes, place, room);
+        }
+        next_ = static_cast<char*>(place) + bytes;
+        left_ = room - bytes;
+        return place;
+    }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    void* next_ = nullptr;
+    size_t left_ = 0;
+};
+
 // Makes decoded values in an arena, or on the heap when there is none.
 class ValueMaker {
 public:
@@ -12,14 +42,17 @@ public:
     template <typename T, typename... Args>
     SerPtr<T> make(Args&&... args) {
         if (!arena_) return SerPtr<T>(std::make_unique<T>(std::forward<Args>(args)...));
-        void* place = arena_->allocate(sizeof(T), alignof(T));
-        return SerPtr<T>(new (place) T(std::forward<Args>(args)...), SerDeleter(true));
+        T* value = new (arena_->allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        value->markInArena();
+        return SerPtr<T>(value);
     }
     // The bytes outlive the value when they lie in the arena.
     SerObjectPtr string(const char* data, qsizetype size) {
         if (!arena_) return TKXGONETSERStringObject::fromBytes(QByteArray(data, size));
         void* place = arena_->allocate(sizeof(TKXGONETSERStringObject), alignof(TKXGONETSERStringObject));
-        return SerObjectPtr(TKXGONETSERStringObject::overBytes(place, data, size), SerDeleter(true));
+        auto* value = TKXGONETSERStringObject::overBytes(place, data, size);
+        value->markInArena();
+        return SerObjectPtr(value);
     }
     SerObjectPtr sequence() {
         return make<TKXGONETSERSequenceObject>(arena_ ? arena_ : std::pmr::new_delete_resource());
@@ -89,14 +122,13 @@ SerObjectPtr decodeValue(const char* data, qsizetype size, int depth, ValueMaker
 template <typename T>
 SerPtr<T> takeAs(SerObjectPtr& value, quint8 tag) {
     if (!value || value->get_Type() != tag) return nullptr;
-    const SerDeleter deleter = value.get_deleter();
-    return SerPtr<T>(static_cast<T*>(value.release()), deleter);
+    return SerPtr<T>(static_cast<T*>(value.release()));
 }
 
 }  // namespace
 
 void SerDeleter::operator()(TKXGONETSERObject* value) const {
-    if (inArena)
+    if (value->isInArena())
         value->~TKXGONETSERObject();
     else
         delete value;
@@ -212,7 +244,7 @@ TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength
     const qint32 length = TKXGONETSERObject::readByteLength(netBytes);
     if (length < 5 || qsizetype(length) + 4 > btslength) return;
     // One arena holds a copy of the bytes and every value made from them.
-    arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(size_t(length) * 4 + 256);
+    arena_ = std::make_unique<ChunkArena>();
     auto* bytes = static_cast<char*>(arena_->allocate(size_t(length), 1));
     std::memcpy(bytes, netBytes + 4, size_t(length));
     ValueMaker maker(arena_.get());

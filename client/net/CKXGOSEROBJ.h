@@ -36,11 +36,9 @@ class TKXGONETSERObject;
 // Owner of a value. Values of a decoded message live in the message's arena
 // and are only destroyed, never freed, by their owner; all others are freed.
 struct SerDeleter {
-    bool inArena = false;
     SerDeleter() = default;
-    explicit SerDeleter(bool arena) : inArena(arena) {}
     template <typename T>
-    SerDeleter(const std::default_delete<T>&) {}  // NOLINT: from std::make_unique
+    SerDeleter(const std::default_delete<T>&) {}  // from std::make_unique
     void operator()(TKXGONETSERObject* value) const;
 };
 template <typename T>
@@ -67,8 +65,15 @@ public:
     static QByteArray writeByteLength(qint32 value);
     static qint32 readByteLength(const char* bytes);
 
+    // Made in a decoded message's arena.
+    bool isInArena() const { return inArena_; }
+    void markInArena() { inArena_ = true; }
+
 protected:
     void appendHeader(QByteArray& out, qint32 contentLength) const;
+
+private:
+    bool inArena_ = false;
 };
 
 class TKXGONETSERBooleanObject final : public TKXGONETSERObject {
@@ -176,7 +181,7 @@ public:
     bool isDecoded() const { return MSG_STATUS == SER_MSG_STATUS_DECODED; }
 
 private:
-    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena_;  // outlives the parts
+    std::unique_ptr<std::pmr::memory_resource> arena_;  // outlives the parts
 
 public:
     SerPtr<TKXGONETSERIntegerObject> MSG_Type;
