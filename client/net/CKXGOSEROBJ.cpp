@@ -243,12 +243,20 @@ TKXGONETSERMessage::TKXGONETSERMessage(const char* netBytes, qsizetype btslength
     if (!netBytes || btslength < 9) return;
     const qint32 length = TKXGONETSERObject::readByteLength(netBytes);
     if (length < 5 || qsizetype(length) + 4 > btslength) return;
-    // One arena holds a copy of the bytes and every value made from them.
+    frame_ = QByteArray(netBytes, 4 + qsizetype(length));
+    decode();
+}
+
+TKXGONETSERMessage::TKXGONETSERMessage(const QByteArray& netBytes) : frame_(netBytes) { decode(); }
+
+void TKXGONETSERMessage::decode() {
+    if (frame_.size() < 9) return;
+    const qint32 length = TKXGONETSERObject::readByteLength(frame_.constData());
+    if (length < 5 || qsizetype(length) + 4 > frame_.size()) return;
+    // Decoded Strings refer to frame_; every value lies in one arena.
     arena_ = std::make_unique<ChunkArena>();
-    auto* bytes = static_cast<char*>(arena_->allocate(size_t(length), 1));
-    std::memcpy(bytes, netBytes + 4, size_t(length));
     ValueMaker maker(arena_.get());
-    auto value = decodeValue(bytes, length, 0, maker);
+    auto value = decodeValue(frame_.constData() + 4, length, 0, maker);
     auto outer = takeAs<TKXGONETSERSequenceObject>(value, SER_TAG_SEQUENCE);
     if (!outer || outer->count() < 4) return;
     // The readers expect an Integer type and a head that is a Sequence whose

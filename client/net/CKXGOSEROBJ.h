@@ -163,8 +163,8 @@ public:
     // Decodes one frame from the first btslength bytes; MSG_STATUS says
     // whether it succeeded. Bytes after the frame are ignored.
     TKXGONETSERMessage(const char* netBytes, qsizetype btslength);
-    explicit TKXGONETSERMessage(const QByteArray& netBytes)
-        : TKXGONETSERMessage(netBytes.constData(), netBytes.size()) {}
+    // The same over all the bytes, which the message shares rather than copies.
+    explicit TKXGONETSERMessage(const QByteArray& netBytes);
     // A message made of its parts; it takes them over.
     TKXGONETSERMessage(SerPtr<TKXGONETSERIntegerObject> type, SerPtr<TKXGONETSERSequenceObject> head,
                        SerObjectPtr body, SerObjectPtr attachment);
@@ -181,6 +181,9 @@ public:
     bool isDecoded() const { return MSG_STATUS == SER_MSG_STATUS_DECODED; }
 
 private:
+    void decode();
+
+    QByteArray frame_;  // the received bytes that decoded Strings refer to
     std::unique_ptr<std::pmr::memory_resource> arena_;  // outlives the parts
 
 public:

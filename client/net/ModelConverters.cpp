@@ -2,6 +2,8 @@
 // game-record list entries, game negotiations and room bets.
 #include "CKXGOTRANSOBJ.h"
 
+#include <limits>
+
 namespace {
 
 // Property updates: [key, [[Integer code, String value], ...]].
@@ -157,7 +159,13 @@ std::unique_ptr<TKXZKRmBetBsInfo> trs_SERToRmBetBsInfo(const TKXGONETSERObject* 
     auto bets = layout.readWhole(record);
     if (!bets) return nullptr;
     BodyReader r(record);
-    const qint64 all = r.int64Text(4) + r.int64Text(5) + r.int64Text(6);
+    qint64 all = 0;
+    for (int i = 4; i <= 6; ++i) {
+        // A sum past the 64-bit range stays at its end.
+        const qint64 part = r.int64Text(i);
+        if (__builtin_add_overflow(all, part, &all))
+            all = part > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
     bets->rbtbs_allc = QString::number(all);
     return bets;
 }

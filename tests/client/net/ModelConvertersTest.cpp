@@ -122,6 +122,11 @@ TEST(ModelConverters, RoomBets) {
     ASSERT_TRUE(bets);
     EXPECT_EQ(bets->rbtbs_fstc, QStringLiteral("5000000000"));
     EXPECT_EQ(bets->rbtbs_allc, QStringLiteral("5000000007"));
+    const auto huge = trs_SERToRmBetBsInfo(SequenceBuilder().integer(1).integer(1).integer(1).integer(2)
+                                               .string("9000000000000000000").string("9000000000000000000").string("1")
+                                               .build().get());
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->rbtbs_allc, QStringLiteral("9223372036854775807"));
 
     const auto bettor = [](const char* id, int count) {
         return SequenceBuilder().string(id).string("n").integer(1).string(QString::number(count)).integer(1).integer(2).integer(0).build();
