@@ -225,7 +225,6 @@ void ServerConnection::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm, qint32 exsckp
         return;
     case kLoginProfileWithNick:
     case kLoginProfile:
-        state_ = LoginState::Closed;
         host_.showProfilePage(lgrst == kLoginProfileWithNick ? 1 : 2);
         return;
     case kLoginChatBan:
@@ -401,6 +400,16 @@ void ServerConnection::dts_AbnormalDisConnect() {
 
 void ServerConnection::Client_SocketError(NetSocket which) {
     if (state_ == LoginState::Ended) return;
+    // An error of the normal connection once logged in loses that connection.
+    if (which == NetSocket::Normal &&
+        (state_ == LoginState::WaitingEndOfLogin || state_ == LoginState::InHall)) {
+        {
+            const FlagScope relogin(Is_ToReLogin, true);
+            closeSocket(which);
+        }
+        dts_AbnormalDisConnect();
+        return;
+    }
     // An error of a socket that is still connected (a failed write) leaves
     // it unusable: close it first.
     {
@@ -429,17 +438,8 @@ bool ServerConnection::net_SendMsg(NetSocket which, const QByteArray& bytes) {
     QTcpSocket& s = socket(which);
     if (s.state() != QAbstractSocket::ConnectedState || bytes.isEmpty()) return false;
     if (s.write(bytes) == bytes.size()) return true;
-    // A frame the socket did not take whole breaks the stream: the normal
-    // connection is lost, the query fails like a socket error.
-    if (which == NetSocket::Query) {
-        Client_SocketError(which);
-        return false;
-    }
-    {
-        const FlagScope relogin(Is_ToReLogin, true);
-        closeSocket(which);
-    }
-    if (which == NetSocket::Normal) dts_AbnormalDisConnect();
+    // A frame the socket did not take whole breaks the stream.
+    Client_SocketError(which);
     return false;
 }
 
