@@ -34,7 +34,7 @@ qint32 BodyReader::integer(int index) {
 
 QString BodyReader::string(int index) {
     const auto* v = element(index, SER_TAG_STRING);
-    return v ? static_cast<const TKXGONETSERStringObject*>(v)->get_Value() : QString();
+    return v ? static_cast<const TKXGONETSERStringObject*>(v)->toText() : QString();
 }
 
 bool BodyReader::boolean(int index) {
@@ -59,5 +59,5 @@ std::optional<qint32> serInteger(const TKXGONETSERObject* value) {
 
 std::optional<QString> serString(const TKXGONETSERObject* value) {
     if (!value || value->get_Type() != SER_TAG_STRING) return std::nullopt;
-    return static_cast<const TKXGONETSERStringObject*>(value)->get_Value();
+    return static_cast<const TKXGONETSERStringObject*>(value)->toText();
 }

@@ -17,7 +17,7 @@ private:
         size_t room = left_;
         if (!std::align(alignment, bytes, place, room)) {
             const size_t size = std::max(kChunkSize, bytes + alignment);
-            chunks_.push_back(std::make_unique<char[]>(size));
+            chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
             place = chunks_.back().get();
             room = size;
             std::align(alignment, bytes, place, room);
@@ -188,6 +188,11 @@ TKXGONETSERStringObject* TKXGONETSERStringObject::overBytes(void* place, const c
     s->val_bytes = QByteArray::fromRawData(bytes, size);
     s->is_pdata = true;
     return s;
+}
+
+QString TKXGONETSERStringObject::toText() const {
+    if (is_trscd || !the_value.isEmpty()) return the_value;
+    return TKXGONETSERCodeUtils::transByteToString(val_bytes);
 }
 
 QString TKXGONETSERStringObject::get_Value() const {

@@ -112,6 +112,8 @@ public:
     static TKXGONETSERStringObject* overBytes(void* place, const char* bytes, qsizetype size);
 
     QString get_Value() const;
+    // The text without keeping it in the object.
+    QString toText() const;
     // A copy of the received content.
     QByteArray receivedBytes() const { return QByteArray(val_bytes.constData(), val_bytes.size()); }
     bool isFromBytes() const { return is_pdata; }
