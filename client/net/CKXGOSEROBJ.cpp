@@ -1,5 +1,6 @@
 #include "CKXGOSEROBJ.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -10,13 +11,16 @@ namespace {
 class ChunkArena final : public std::pmr::memory_resource {
 public:
     static constexpr size_t kChunkSize = 256 * 1024;
+    // The first chunk fits a message of frameSize bytes (values take about
+    // four times the bytes of their encoding).
+    explicit ChunkArena(size_t frameSize) : firstChunk_(std::clamp<size_t>(frameSize * 4, 512, kChunkSize)) {}
 
 private:
     void* do_allocate(size_t bytes, size_t alignment) override {
         void* place = next_;
         size_t room = left_;
         if (!std::align(alignment, bytes, place, room)) {
-            const size_t size = std::max(kChunkSize, bytes + alignment);
+            const size_t size = std::max(chunks_.empty() ? firstChunk_ : kChunkSize, bytes + alignment);
             chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
             place = chunks_.back().get();
             room = size;
@@ -29,6 +33,7 @@ private:
     void do_deallocate(void*, size_t, size_t) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
+    size_t firstChunk_;
     std::vector<std::unique_ptr<char[]>> chunks_;
     void* next_ = nullptr;
     size_t left_ = 0;
@@ -259,7 +264,7 @@ void TKXGONETSERMessage::decode() {
     const qint32 length = TKXGONETSERObject::readByteLength(frame_.constData());
     if (length < 5 || qsizetype(length) + 4 > frame_.size()) return;
     // Decoded Strings refer to frame_; every value lies in one arena.
-    arena_ = std::make_unique<ChunkArena>();
+    arena_ = std::make_unique<ChunkArena>(size_t(length));
     ValueMaker maker(arena_.get());
     auto value = decodeValue(frame_.constData() + 4, length, 0, maker);
     auto outer = takeAs<TKXGONETSERSequenceObject>(value, SER_TAG_SEQUENCE);

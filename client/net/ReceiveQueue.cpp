@@ -62,11 +62,8 @@ void ReceiveQueue::opt_NetMsgBytes() {
         if (n >= kProgressPeekSize) client_.show_MsgRecLength(peekInt(kHeadOperationOffset), length, qint32(n - 4));
         if (qsizetype(length) > n - kLengthSize) return;
 
-        // A frame that fills the buffer is shared with its message, not copied.
         const qsizetype frameSize = kLengthSize + length;
-        auto message = start_ == 0 && frameSize == S_MsgBytes.size()
-                           ? std::make_unique<TKXGONETSERMessage>(S_MsgBytes)
-                           : std::make_unique<TKXGONETSERMessage>(S_MsgBytes.constData() + start_, frameSize);
+        auto message = std::make_unique<TKXGONETSERMessage>(S_MsgBytes.constData() + start_, frameSize);
         start_ += frameSize;
         if (start_ == S_MsgBytes.size()) clr_NetMsgBytes();
         if (!message->isDecoded()) continue;
