@@ -14,7 +14,6 @@ TDialogFaceImgs::TDialogFaceImgs(const QString& programFolder, const QStringList
     setMaximumHeight(180);
     resize(320, 176);
     LstBox_ImgTypes->setObjectName(QStringLiteral("LstBox_ImgTypes"));
-    WB_Faces->setObjectName(QStringLiteral("WB_Faces"));
     LstBox_ImgTypes->setFont(listFont);
     LstBox_ImgTypes->setGeometry(0, 0, 320 - 209, 176);
     WB_Faces->setGeometry(320 - 209, 0, 209, 176);
