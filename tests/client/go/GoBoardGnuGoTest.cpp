@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include "GoTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

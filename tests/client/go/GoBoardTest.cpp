@@ -1,5 +1,7 @@
 #include "CKXGoBoard.h"
 
+#include "GoTestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
