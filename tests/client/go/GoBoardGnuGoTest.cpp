@@ -1,9 +1,13 @@
 // Plays seeded random games through the board and through GNU Go and
 // compares legal moves, stones and captures after every move and take-back.
 #include "CKXGoBoard.h"
+#include "CKXGoSGFInfo.h"
 #include "GtpEngine.h"
+#include "platform/LanguageTexts.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -47,6 +51,27 @@ QSet<QString> ourStones(const TKXGoBoard& board, int colour) {
     return set;
 }
 
+// A random legal move ("pass" now and then, or when nothing is legal); half
+// the moves capture when they can, which brings recaptures and kos.
+QString chooseMove(TKXGoBoard& board, int colour, const QSet<QString>& legal, QRandomGenerator& random) {
+    if (legal.isEmpty() || random.bounded(40) == 0) return QStringLiteral("pass");
+    const int size = board.board_road();
+    QStringList choices;
+    if (random.bounded(2) == 0) {
+        for (const QString& v : legal) {
+            int x = -1, y = -1;
+            GtpEngine::parseVertex(v, size, &x, &y);
+            QList<QPoint> trial;
+            board.set_Stone(x, y, colour, trial);
+            if (trial.size() > 1) choices.append(v);
+            board.play_Reback();
+        }
+    }
+    if (choices.isEmpty()) choices = QStringList(legal.begin(), legal.end());
+    choices.sort();
+    return choices[static_cast<qsizetype>(random.bounded(static_cast<quint32>(choices.size())))];
+}
+
 class GnuGoDifferential : public ::testing::TestWithParam<std::tuple<int, int, quint32>> {};
 
 TEST_P(GnuGoDifferential, RandomGamesAgree) {
@@ -70,32 +95,17 @@ TEST_P(GnuGoDifferential, RandomGamesAgree) {
         ASSERT_TRUE(gnuLegal) << gnugo.errorText().toStdString();
         ASSERT_EQ(legal, vertexSet(*gnuLegal));
 
-        if (legal.isEmpty() || random.bounded(40) == 0) {
+        const QString vertex = chooseMove(board, colour, legal, random);
+        if (vertex == u"pass") {
             board.pass_One(colour);
-            ASSERT_TRUE(gnugo.command("play " + colourName(colour) + " pass"));
         } else {
-            // Half the moves capture when they can, which brings recaptures and kos.
-            QStringList choices;
-            if (random.bounded(2) == 0) {
-                for (const QString& v : legal) {
-                    int cx = -1, cy = -1;
-                    GtpEngine::parseVertex(v, size, &cx, &cy);
-                    QList<QPoint> trial;
-                    board.set_Stone(cx, cy, colour, trial);
-                    if (trial.size() > 1) choices.append(v);
-                    board.play_Reback();
-                }
-            }
-            if (choices.isEmpty()) choices = QStringList(legal.begin(), legal.end());
-            choices.sort();
-            const QString vertex = choices[static_cast<int>(random.bounded(static_cast<quint32>(choices.size())))];
             int x = -1, y = -1;
             ASSERT_TRUE(GtpEngine::parseVertex(vertex, size, &x, &y));
             QList<QPoint> result;
             board.set_Stone(x, y, colour, result);
             ASSERT_EQ(result.value(0), QPoint(1, 1));
-            ASSERT_TRUE(gnugo.command("play " + colourName(colour) + " " + vertex)) << gnugo.errorText().toStdString();
         }
+        ASSERT_TRUE(gnugo.command("play " + colourName(colour) + " " + vertex)) << gnugo.errorText().toStdString();
         colour = gocolour::opposite(colour);
         if (board.rob_point() != QPoint(-1, -1)) ++kos;
 
@@ -119,5 +129,94 @@ TEST_P(GnuGoDifferential, RandomGamesAgree) {
 INSTANTIATE_TEST_SUITE_P(Sizes, GnuGoDifferential,
                          ::testing::Values(std::make_tuple(9, 220, 11u), std::make_tuple(9, 220, 12u),
                                            std::make_tuple(13, 260, 21u), std::make_tuple(19, 260, 33u)));
+
+// Plays a random game on our board and returns its record.
+TKXGoSGFInfo randomRecord(TKXGoBoard& board, int moves, quint32 seed) {
+    QRandomGenerator random(seed);
+    int colour = Black;
+    for (int n = 0; n < moves; ++n) {
+        const QString vertex = chooseMove(board, colour, ourLegalMoves(board, colour), random);
+        int x = -1, y = -1;
+        if (GtpEngine::parseVertex(vertex, board.board_road(), &x, &y)) {
+            QList<QPoint> result;
+            board.set_Stone(x, y, colour, result);
+        } else {
+            board.pass_One(colour);
+        }
+        colour = gocolour::opposite(colour);
+    }
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_road = board.board_road();
+    record.setStones(board.play_history().stone_id);
+    return record;
+}
+
+TEST(GnuGoSgf, OurRecordsLoadInGnuGoAndItsRecordsLoadInOurs) {
+    const QString program = gnugoPath();
+    if (program.isEmpty()) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    GtpEngine gnugo(program);
+    ASSERT_TRUE(gnugo.isRunning());
+    const platform::MapLanguageTexts texts;
+    QTemporaryDir temp;
+
+    // Setup stones, then a random game with captures and passes.
+    TKXGoBoard board(13);
+    const QList<QPoint> handicap{{3, 3}, {9, 9}};
+    for (const QPoint& p : handicap) board.add_Stone(p.x(), p.y(), Black);
+    TKXGoSGFInfo record = randomRecord(board, 160, 5);
+    record.setYieldStones(handicap);
+    record.game_hate = 2;
+    record.game_black = "a]b\\c";
+    ASSERT_GT(board.dead_black() + board.dead_white(), 0);
+    const QString ours = temp.filePath("ours.sgf");
+    ASSERT_TRUE(record.writeSgfFile(ours));
+
+    ASSERT_TRUE(gnugo.command("loadsgf " + ours)) << gnugo.errorText().toStdString();
+    EXPECT_EQ(ourStones(board, Black), vertexSet(gnugo.command("list_stones black").value_or("?")));
+    EXPECT_EQ(ourStones(board, White), vertexSet(gnugo.command("list_stones white").value_or("?")));
+    EXPECT_EQ(QString::number(board.dead_white()), gnugo.command("captures black").value_or("?"));
+
+    // GNU Go writes the position as setup stones.
+    const QString theirs = temp.filePath("theirs.sgf");
+    ASSERT_TRUE(gnugo.command("printsgf " + theirs));
+    TKXGoSGFInfo position;
+    ASSERT_EQ(position.loadFromFile(theirs, texts), 1) << position.load_Error().toStdString();
+    EXPECT_EQ(position.game_road, 13);
+    QSet<QString> black, white;
+    for (const TKXGoStone& s : position.add_stones)
+        (s.st_color == Black ? black : white).insert(GtpEngine::vertex(s.pos_x, s.pos_y, 13));
+    EXPECT_EQ(black, ourStones(board, Black));
+    EXPECT_EQ(white, ourStones(board, White));
+}
+
+TEST(GnuGoSgf, GamesGnuGoPlaysReplayOnOurBoard) {
+    const QString program = gnugoPath();
+    if (program.isEmpty()) GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    QTemporaryDir temp;
+    const QString file = temp.filePath("played.sgf");
+    QProcess play;
+    play.start(program, {"--boardsize", "9", "--level", "0", "--benchmark", "30", "--seed", "3", "-o", file});
+    ASSERT_TRUE(play.waitForFinished(60000));
+
+    const platform::MapLanguageTexts texts;
+    TKXGoSGFInfo record;
+    ASSERT_EQ(record.loadFromFile(file, texts), 1) << record.load_Error().toStdString();
+    ASSERT_GE(record.stone_id.size(), 30);
+    TKXGoBoard board(record.game_road);
+    for (const TKXGoStone& move : record.stone_id) {
+        if (move.isPass()) {
+            board.pass_One(move.st_color);
+            continue;
+        }
+        QList<QPoint> result;
+        board.set_Stone(move.pos_x, move.pos_y, move.st_color, result);
+        ASSERT_EQ(result.value(0), QPoint(1, 1));
+    }
+    GtpEngine gnugo(program);
+    ASSERT_TRUE(gnugo.command("loadsgf " + file));
+    EXPECT_EQ(ourStones(board, Black), vertexSet(gnugo.command("list_stones black").value_or("?")));
+    EXPECT_EQ(ourStones(board, White), vertexSet(gnugo.command("list_stones white").value_or("?")));
+}
 
 }  // namespace
