@@ -108,6 +108,19 @@ void placeSetup(TKXGoSGFInfo& record, const QPoint& p, int colour) {
     if (colour == Black || colour == White) record.add_stones.append(TKXGoStone(p.x(), p.y(), colour));
 }
 
+// The text properties of a record, in the order the writer puts them.
+struct TextProperty {
+    const char16_t* ident;
+    QString TKXGoSGFInfo::*field;
+};
+constexpr TextProperty textProperties[] = {
+    {u"GN", &TKXGoSGFInfo::game_name},       {u"RU", &TKXGoSGFInfo::game_rule},
+    {u"DT", &TKXGoSGFInfo::game_datetime},   {u"RE", &TKXGoSGFInfo::game_result},
+    {u"PC", &TKXGoSGFInfo::game_location},   {u"PB", &TKXGoSGFInfo::game_black},
+    {u"BR", &TKXGoSGFInfo::game_blacklevel}, {u"PW", &TKXGoSGFInfo::game_white},
+    {u"WR", &TKXGoSGFInfo::game_whitelevel}, {u"TM", &TKXGoSGFInfo::game_timelimit},
+    {u"KM", &TKXGoSGFInfo::game_bgmode}};
+
 const QString& unitSeparator() {
     static const QString separator = [] {
         QString s;
@@ -153,17 +166,7 @@ void TKXGoSGFInfo::setYieldStones(const QList<QPoint>& ydst) {
 void TKXGoSGFInfo::copyBaseInfo(const TKXGoSGFInfo& sgfobj) {
     game_road = sgfobj.game_road;
     game_hate = sgfobj.game_hate;
-    game_name = sgfobj.game_name;
-    game_datetime = sgfobj.game_datetime;
-    game_result = sgfobj.game_result;
-    game_location = sgfobj.game_location;
-    game_timelimit = sgfobj.game_timelimit;
-    game_black = sgfobj.game_black;
-    game_blacklevel = sgfobj.game_blacklevel;
-    game_white = sgfobj.game_white;
-    game_whitelevel = sgfobj.game_whitelevel;
-    game_bgmode = sgfobj.game_bgmode;
-    game_rule = sgfobj.game_rule;
+    for (const TextProperty& p : textProperties) this->*p.field = sgfobj.*p.field;
 }
 
 void TKXGoSGFInfo::setSGFObj(const TKXGoSGFInfo& sgfobj) {
@@ -211,14 +214,13 @@ QString TKXGoSGFInfo::create_SgfString() const {
     using sgf::escapeValue;
     QString out;
     out.reserve(200 + stone_id.size() * 6 + add_stones.size() * 4);
-    out += QStringLiteral("(;GM[1]FF[4]AP[KXGO:SGFParser]SZ[") + QString::number(game_road);
-    const std::pair<const char*, const QString*> texts[] = {
-        {"]GN[", &game_name},        {"]RU[", &game_rule},       {"]DT[", &game_datetime},
-        {"]RE[", &game_result},      {"]PC[", &game_location},   {"]PB[", &game_black},
-        {"]BR[", &game_blacklevel},  {"]PW[", &game_white},      {"]WR[", &game_whitelevel},
-        {"]TM[", &game_timelimit},   {"]KM[", &game_bgmode}};
-    for (const auto& [name, value] : texts) out += QLatin1String(name) + escapeValue(*value);
-    out += QStringLiteral("]HA[") + QString::number(game_hate) + u']';
+    out += QStringLiteral("(;GM[1]FF[4]AP[KXGO:SGFParser]SZ[") + QString::number(game_road) + u']';
+    for (const TextProperty& p : textProperties)
+    {
+        out += QStringView(p.ident);
+        out += u'[' + escapeValue(this->*p.field) + u']';
+    }
+    out += QStringLiteral("HA[") + QString::number(game_hate) + u']';
 
     const auto writeSetup = [&](int colour, QLatin1String ident) {
         bool first = true;
@@ -347,28 +349,18 @@ int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const p
         return fail(QStringLiteral("a board of %1 lines is not supported (%2 to %3 lines)").arg(size).arg(MinRoad).arg(MaxRoad));
     next.game_road = size;
 
-    const std::pair<const char16_t*, QString TKXGoSGFInfo::*> textProperties[] = {
-        {u"RU", &TKXGoSGFInfo::game_rule},       {u"GN", &TKXGoSGFInfo::game_name},
-        {u"DT", &TKXGoSGFInfo::game_datetime},   {u"RE", &TKXGoSGFInfo::game_result},
-        {u"PC", &TKXGoSGFInfo::game_location},   {u"TM", &TKXGoSGFInfo::game_timelimit},
-        {u"PB", &TKXGoSGFInfo::game_black},      {u"BR", &TKXGoSGFInfo::game_blacklevel},
-        {u"PW", &TKXGoSGFInfo::game_white},      {u"WR", &TKXGoSGFInfo::game_whitelevel},
-        {u"KM", &TKXGoSGFInfo::game_bgmode}};
-
     for (const sgf::Node& node : *nodes) {
         const bool started = !next.stone_id.isEmpty();
         std::optional<TKXGoStone> move;
         QString comment;
         for (const sgf::Property& p : node.properties) {
             const QString& first = p.values.front();
-            bool known = false;
-            for (const auto& [ident, field] : textProperties) {
-                if (p.ident == ident) {
-                    next.*field = first;
-                    known = true;
-                }
+            const auto text = std::find_if(std::begin(textProperties), std::end(textProperties),
+                                           [&](const TextProperty& t) { return p.ident == t.ident; });
+            if (text != std::end(textProperties)) {
+                next.*(text->field) = first;
+                continue;
             }
-            if (known) continue;
             if (p.ident == u"HA") {
                 const std::optional<int> handicap = readInteger(first);
                 if (!handicap || *handicap < 0 || *handicap > size * size)

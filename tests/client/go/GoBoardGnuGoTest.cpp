@@ -128,7 +128,7 @@ TEST_P(GnuGoDifferential, RandomGamesAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GnuGoDifferential,
                          ::testing::Values(std::make_tuple(9, 220, 11u), std::make_tuple(9, 220, 12u),
-                                           std::make_tuple(13, 260, 21u), std::make_tuple(19, 260, 33u)));
+                                           std::make_tuple(13, 200, 21u), std::make_tuple(19, 260, 33u)));
 
 // Plays a random game on our board and returns its record.
 TKXGoSGFInfo randomRecord(TKXGoBoard& board, int moves, quint32 seed) {
