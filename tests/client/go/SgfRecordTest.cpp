@@ -169,6 +169,14 @@ TEST(SgfRecord, RefusesMalformedAndUnsupportedRecordsWholly) {
     }
 }
 
+TEST(SgfRecord, DeepVariationsNeedNoDeepStack) {
+    const int depth = 20000;
+    const QString nested = "(;SZ[19]" + QString("(;B[aa]").repeated(depth) + QString(")").repeated(depth + 1);
+    EXPECT_EQ(read(nested).stone_id.size(), depth);
+    TKXGoSGFInfo record;
+    EXPECT_EQ(record.loadFromString(QString("(;B[aa]").repeated(depth), false, texts()), -1);
+}
+
 TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
     const QDir dir(testsupport::sharedDataDir() + "/sgf");
     struct FileCase {
