@@ -192,10 +192,7 @@ struct KXGO_GAMEINFO {
 // Copies a game-info record; bk_id, gm_otherinfo and gm_result of dest stay.
 void copy_KXGOGameInfo(const KXGO_GAMEINFO& source, KXGO_GAMEINFO& dest);
 
-struct KXGO_VARYINFO {
-    QString vary_id;
-    QString vary_text;
-};
+// KXGO_VARYINFO, a variation's id and text, is declared with the shared utilities (CKXGoUtils.h).
 
 // One variation: the move number it branches at, its text, stones and marks.
 class TKXGoVaryObj {

@@ -1,5 +1,6 @@
 #include "CKXGoSGFInfo.h"
 
+#include "CKXGoUtils.h"
 #include "SgfText.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -72,15 +72,6 @@ std::optional<int> readInteger(const QString& text) {
     const int value = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     return value;
-}
-
-QString shortestNumber(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
-
-// "0" for no time, else hours, minutes and seconds of at least two digits.
-QString timeText(int seconds) {
-    if (seconds <= 0) return QStringLiteral("0");
-    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
-    return two(seconds / 3600) + u':' + two(seconds / 60 % 60) + u':' + two(seconds % 60);
 }
 
 // Decodes file bytes: a byte-order mark, else UTF-8 when valid, else the code
@@ -200,7 +191,7 @@ void TKXGoSGFInfo::setBaseInfo(int road, int yieldCount, int rule, int timeBase,
 
 void TKXGoSGFInfo::set_SGFGameInfo(const KXGO_GAMEINFO& gminfo) {
     game_name = gminfo.gm_name;
-    game_timelimit = timeText(gminfo.gm_lmttm);
+    game_timelimit = TKXGoUtils::get_TimeStringShow(gminfo.gm_lmttm);
     game_black = gminfo.bk_name;
     game_blacklevel = gminfo.bk_level;
     game_white = gminfo.wt_name;
@@ -285,8 +276,8 @@ bool TKXGoSGFInfo::writeSgfFile(const QString& path) const {
     return file.commit();
 }
 
-QString TKXGoSGFInfo::saveToFile(const QString& recordRoot, const QDateTime& now) const {
-    const QString folder = QDir(recordRoot).filePath(now.toUTC().toString(QStringLiteral("yyyy-M")));
+QString TKXGoSGFInfo::saveToFile(const QString& recordRoot, const platform::Clock& clock) const {
+    const QString folder = QDir(recordRoot).filePath(TKXGoUtils::get_SysYearAndMonthStr(clock));
     if (!QDir().mkpath(folder)) return {};
     QString date = game_datetime;
     date.remove(u' ').remove(u'-').remove(u':');
@@ -422,18 +413,7 @@ int TKXGoSGFInfo::loadFromFile(const QString& filname, const platform::LanguageT
 // ---- Captions ----
 
 QString TKXGoSGFInfo::get_ChineseResultCaption(double res, const platform::LanguageTexts& texts) {
-    if (res == 0) return {};
-    const double whole = std::trunc(res);
-    const double fraction = res - whole;
-    const QString i = shortestNumber(whole);
-    const QString n = texts.text(QStringLiteral("MSG_GAMEOVERCHN"));
-    const QString p = texts.text(QStringLiteral("MSG_CHNRESPREOVER"));
-    const QString h = texts.text(QStringLiteral("MSG_CHNRESHALF"));
-    const QString lead = whole > 0 ? i + p : QString();
-    if (fraction < 0.25) return i + n;
-    if (fraction < 0.5) return lead + QStringLiteral("1/4") + n;
-    if (fraction < 0.75) return whole > 0 ? i + n + h : h + n;
-    return lead + QStringLiteral("3/4") + n;
+    return TKXGoUtils::get_ChineseResultCaption(texts, static_cast<float>(res));
 }
 
 QString TKXGoSGFInfo::get_GMResultString(const QString& gmresult, int gmrule, const platform::LanguageTexts& texts) {
@@ -562,7 +542,7 @@ QStringList TKXGoSGFInfo::get_SGFBaseInfoList(const platform::LanguageTexts& tex
 
 QString TKXGoSGFInfo::get_SgfDate() const {
     if (game_datetime.size() <= 5) return {};
-    return game_datetime.section(u' ', 0, 0);
+    return TKXGoUtils::to_getStrLstBySplit(game_datetime, QStringLiteral(" ")).value(0);
 }
 
 QString TKXGoSGFInfo::get_SGFUNSpitString() { return unitSeparator(); }
@@ -570,8 +550,5 @@ QString TKXGoSGFInfo::get_SGFUNSpitString() { return unitSeparator(); }
 QString TKXGoSGFInfo::get_SGFToSGFUNStr(const QStringList& sgfstrs) { return sgfstrs.join(unitSeparator()); }
 
 QStringList TKXGoSGFInfo::get_SGFUNListSGF(const QString& sgnstr) {
-    if (sgnstr.isEmpty()) return {};
-    QStringList pieces = sgnstr.split(unitSeparator());
-    if (pieces.size() > 1 && pieces.last().isEmpty()) pieces.removeLast();
-    return pieces;
+    return TKXGoUtils::to_getStrLstBySplit(sgnstr, unitSeparator());
 }

@@ -2,7 +2,6 @@
 
 #include "CKXGoBoard.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -11,6 +10,7 @@
 #include <functional>
 
 namespace platform {
+class Clock;
 class LanguageTexts;
 }
 
@@ -63,10 +63,10 @@ public:
     int loadFromFile(const QString& filname, const platform::LanguageTexts& texts);
     const QString& load_Error() const { return load_error; }
 
-    // Writes the record into "<recordRoot>/<year>-<month>/" under a name made
-    // from the players and the date; an existing file is never replaced.
-    // Returns the path written, or an empty text on failure.
-    QString saveToFile(const QString& recordRoot, const QDateTime& now) const;
+    // Writes the record into "<recordRoot>/<year>-<month>/" (UTC) under a
+    // name made from the players and the date; an existing file is never
+    // replaced. Returns the path written, or an empty text on failure.
+    QString saveToFile(const QString& recordRoot, const platform::Clock& clock) const;
     // Asks for a file (chooseFile gets the record folder, a proposed name and
     // the filter caption and returns a path, empty when cancelled) and writes
     // there; a record with nothing to save shows ERR_NOSGFINFOTOSAVE instead.

@@ -1,5 +1,6 @@
 #include "CKXGoSGFInfo.h"
 #include "TestSupport.h"
+#include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
 #include <QDir>
@@ -224,7 +225,7 @@ TEST(SgfRecord, SavesUnderASafeNameWithoutReplacingFiles) {
     record.game_white = "b\\c:d";
     record.game_datetime = "2026-12-13 09:05:00";
     record.setStone(TKXGoStone(3, 3, Black));
-    const QDateTime now(QDate(2026, 3, 4), QTime(1, 2), Qt::UTC);
+    const platform::ManualClock now(QDateTime(QDate(2026, 3, 4), QTime(1, 2), Qt::UTC));
     const QString first = record.saveToFile(root.path(), now);
     const QString second = record.saveToFile(root.path(), now);
     ASSERT_FALSE(first.isEmpty());
