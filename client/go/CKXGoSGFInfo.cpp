@@ -121,6 +121,87 @@ const QString& unitSeparator() {
     return separator;
 }
 
+// The board size from the root node; an error text when the record is not
+// a Go record on a board this model holds.
+QString readBoardSize(const sgf::Node& root, int& size) {
+    for (const sgf::Property& p : root.properties) {
+        const QString& value = p.values.front();
+        if (p.ident == u"GM" && value.trimmed() != u"1") return QStringLiteral("not a Go record (GM[%1])").arg(value);
+        if (p.ident != u"SZ") continue;
+        const QStringList sides = value.split(u':');
+        const std::optional<int> a = readInteger(sides.front());
+        const std::optional<int> b = sides.size() == 2 ? readInteger(sides.back()) : a;
+        if (!a || !b || sides.size() > 2) return QStringLiteral("the board size \"%1\" is not a number").arg(value);
+        if (*a != *b) return QStringLiteral("rectangular boards (%1) are not supported").arg(value);
+        size = *a;
+    }
+    if (size < TKXGoSGFInfo::MinRoad || size > TKXGoSGFInfo::MaxRoad)
+        return QStringLiteral("a board of %1 lines is not supported (%2 to %3 lines)")
+            .arg(size)
+            .arg(TKXGoSGFInfo::MinRoad)
+            .arg(TKXGoSGFInfo::MaxRoad);
+    return {};
+}
+
+// Setup stones and labels of the position before the first move.
+QString readSetup(const sgf::Property& p, int size, TKXGoSGFInfo& record) {
+    if (p.ident == u"LB") {
+        for (const QString& value : p.values) {
+            const qsizetype colon = value.indexOf(u':');
+            const std::optional<QPoint> point = colon < 0 ? std::nullopt : readPoint(value.left(colon), size);
+            if (!point) return QStringLiteral("a label lies off the board");
+            const QString label = value.mid(colon + 1);
+            if (!label.isEmpty()) record.add_marks.append(Stone_Mark{point->x(), point->y(), label.front(), 0});
+        }
+        return {};
+    }
+    QList<QPoint> points;
+    if (!readPointList(p.values, size, points)) return QStringLiteral("a point of %1 lies off the board").arg(p.ident);
+    const int colour = p.ident == u"AB" ? Black : p.ident == u"AW" ? White : gocolour::Empty;
+    for (const QPoint& point : points) placeSetup(record, point, colour);
+    return {};
+}
+
+// One node of the main line: game texts, handicap, setup, at most one move
+// with its comment; other properties are ignored.
+QString readNode(const sgf::Node& node, int size, TKXGoSGFInfo& record) {
+    const bool started = !record.stone_id.isEmpty();
+    std::optional<TKXGoStone> move;
+    QString comment;
+    for (const sgf::Property& p : node.properties) {
+        const QString& first = p.values.front();
+        const auto text = std::find_if(std::begin(textProperties), std::end(textProperties),
+                                       [&](const TextProperty& t) { return p.ident == t.ident; });
+        if (text != std::end(textProperties)) {
+            record.*(text->field) = first;
+        } else if (p.ident == u"HA") {
+            const std::optional<int> handicap = readInteger(first);
+            if (!handicap || *handicap < 0 || *handicap > size * size)
+                return QStringLiteral("the handicap \"%1\" is not a number of stones").arg(first);
+            record.game_hate = *handicap;
+        } else if (p.ident == u"AB" || p.ident == u"AW" || p.ident == u"AE") {
+            if (started) return QStringLiteral("setup stones after the first move are not supported");
+            const QString error = readSetup(p, size, record);
+            if (!error.isEmpty()) return error;
+        } else if (p.ident == u"LB" && !started) {  // labels of later positions are not kept
+            const QString error = readSetup(p, size, record);
+            if (!error.isEmpty()) return error;
+        } else if (p.ident == u"B" || p.ident == u"W") {
+            if (move) return QStringLiteral("a node holds two moves");
+            const std::optional<QPoint> point = readMove(first, size);
+            if (!point) return QStringLiteral("a move \"%1\" lies off the board").arg(first);
+            move = TKXGoStone(point->x(), point->y(), p.ident == u"B" ? Black : White);
+        } else if (p.ident == u"C") {
+            comment = first;
+        }
+    }
+    if (move) {
+        move->st_exp = comment;
+        record.stone_id.append(*move);
+    }
+    return {};
+}
+
 }  // namespace
 
 // ---- Content ----
@@ -311,81 +392,19 @@ int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const p
     if (!fromfile) next.initial_sgf();
     next.SGF_String = filecont;
     next.load_error.clear();
-    if (next.game_road < 0) next.game_road = 19;
-
-    const auto fail = [this](const QString& why) {
-        initial_sgf();
-        load_error = why;
-        return -1;
-    };
+    const auto fail = [this](const QString& why) { return refuse(why); };
     if (filecont.size() <= 7) return fail(QStringLiteral("the text is too short to be a game record"));
     QString error;
     const std::optional<QList<sgf::Node>> nodes = sgf::parseMainLine(filecont, &error);
     if (!nodes) return fail(error);
 
-    // Game and board size come from the root node.
     int size = 19;
-    for (const sgf::Property& p : nodes->front().properties) {
-        if (p.ident == u"GM" && p.values.front().trimmed() != u"1")
-            return fail(QStringLiteral("not a Go record (GM[%1])").arg(p.values.front()));
-        if (p.ident != u"SZ") continue;
-        const QStringList sides = p.values.front().split(u':');
-        const std::optional<int> a = readInteger(sides.front());
-        const std::optional<int> b = sides.size() == 2 ? readInteger(sides.back()) : a;
-        if (!a || !b || sides.size() > 2) return fail(QStringLiteral("the board size \"%1\" is not a number").arg(p.values.front()));
-        if (*a != *b) return fail(QStringLiteral("rectangular boards (%1) are not supported").arg(p.values.front()));
-        size = *a;
-    }
-    if (size < MinRoad || size > MaxRoad)
-        return fail(QStringLiteral("a board of %1 lines is not supported (%2 to %3 lines)").arg(size).arg(MinRoad).arg(MaxRoad));
+    error = readBoardSize(nodes->front(), size);
+    if (!error.isEmpty()) return fail(error);
     next.game_road = size;
-
     for (const sgf::Node& node : *nodes) {
-        const bool started = !next.stone_id.isEmpty();
-        std::optional<TKXGoStone> move;
-        QString comment;
-        for (const sgf::Property& p : node.properties) {
-            const QString& first = p.values.front();
-            const auto text = std::find_if(std::begin(textProperties), std::end(textProperties),
-                                           [&](const TextProperty& t) { return p.ident == t.ident; });
-            if (text != std::end(textProperties)) {
-                next.*(text->field) = first;
-                continue;
-            }
-            if (p.ident == u"HA") {
-                const std::optional<int> handicap = readInteger(first);
-                if (!handicap || *handicap < 0 || *handicap > size * size)
-                    return fail(QStringLiteral("the handicap \"%1\" is not a number of stones").arg(first));
-                next.game_hate = *handicap;
-            } else if (p.ident == u"AB" || p.ident == u"AW" || p.ident == u"AE") {
-                if (started) return fail(QStringLiteral("setup stones after the first move are not supported"));
-                QList<QPoint> points;
-                if (!readPointList(p.values, size, points))
-                    return fail(QStringLiteral("a point of %1 lies off the board").arg(p.ident));
-                const int colour = p.ident == u"AB" ? Black : p.ident == u"AW" ? White : gocolour::Empty;
-                for (const QPoint& point : points) placeSetup(next, point, colour);
-            } else if (p.ident == u"LB") {
-                if (started) continue;  // labels of later positions are not kept
-                for (const QString& value : p.values) {
-                    const qsizetype colon = value.indexOf(u':');
-                    const std::optional<QPoint> point = colon < 0 ? std::nullopt : readPoint(value.left(colon), size);
-                    if (!point) return fail(QStringLiteral("a label lies off the board"));
-                    const QString label = value.mid(colon + 1);
-                    if (!label.isEmpty()) next.add_marks.append(Stone_Mark{point->x(), point->y(), label.front(), 0});
-                }
-            } else if (p.ident == u"B" || p.ident == u"W") {
-                if (move) return fail(QStringLiteral("a node holds two moves"));
-                const std::optional<QPoint> point = readMove(first, size);
-                if (!point) return fail(QStringLiteral("a move \"%1\" lies off the board").arg(first));
-                move = TKXGoStone(point->x(), point->y(), p.ident == u"B" ? Black : White);
-            } else if (p.ident == u"C") {
-                comment = first;
-            }
-        }
-        if (move) {
-            move->st_exp = comment;
-            next.stone_id.append(*move);
-        }
+        error = readNode(node, size, next);
+        if (!error.isEmpty()) return fail(error);
     }
 
     const int rule = (next.game_rule.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0 || next.game_rule == u"1") ? 1 : 2;
@@ -394,12 +413,14 @@ int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const p
     return 1;
 }
 
+int TKXGoSGFInfo::refuse(const QString& why) {
+    initial_sgf();
+    load_error = why;
+    return -1;
+}
+
 int TKXGoSGFInfo::loadFromFile(const QString& filname, const platform::LanguageTexts& texts) {
-    const auto fail = [this](const QString& why) {
-        initial_sgf();
-        load_error = why;
-        return -1;
-    };
+    const auto fail = [this](const QString& why) { return refuse(why); };
     QFile file(filname);
     if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("the file cannot be opened: ") + file.errorString());
     if (file.size() > MaxFileBytes) return fail(QStringLiteral("the file is too large for a game record"));

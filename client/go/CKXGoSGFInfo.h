@@ -122,6 +122,8 @@ private:
                      const platform::LanguageTexts& texts);
     void copyBaseInfo(const TKXGoSGFInfo& sgfobj);
     bool nothingToSave() const;
+    // Empties the record after a failed read and keeps the reason; gives -1.
+    int refuse(const QString& why);
 
     QString load_error;
 };
