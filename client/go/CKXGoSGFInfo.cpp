@@ -297,7 +297,7 @@ QString TKXGoSGFInfo::create_SgfString() const {
     const auto writeSetup = [&](int colour, QLatin1String ident) {
         bool first = true;
         for (const TKXGoStone& s : add_stones) {
-            if (s.st_color != colour || s.pos_x < 0 || s.pos_y < 0 || s.pos_x >= 26 || s.pos_y >= 26) continue;
+            if (s.st_color != colour || !onRecordBoard(s.point(), MaxRoad)) continue;
             if (first) out += ident;
             first = false;
             out += u'[' + pointLetters(s.pos_x, s.pos_y) + u']';
@@ -316,11 +316,12 @@ QString TKXGoSGFInfo::create_SgfString() const {
 }
 
 QString TKXGoSGFInfo::create_AdMkSgfString(const QList<Stone_Mark>& stmks) {
-    if (stmks.isEmpty()) return {};
-    QString out = QStringLiteral("LB");
-    for (const Stone_Mark& mark : stmks)
+    QString out;
+    for (const Stone_Mark& mark : stmks) {
+        if (!onRecordBoard({mark.x, mark.y}, MaxRoad)) continue;  // a point no record can hold
         out += u'[' + pointLetters(mark.x, mark.y) + u':' + sgf::escapeValue(QString(mark.adchr)) + u']';
-    return out;
+    }
+    return out.isEmpty() ? out : QStringLiteral("LB") + out;
 }
 
 QList<Stone_Mark> TKXGoSGFInfo::get_AddMkByMkSgfString(const QString& mkstr) {

@@ -260,6 +260,9 @@ TEST(SgfRecord, LabelTextsAndRecordUnits) {
     EXPECT_EQ(TKXGoSGFInfo::get_AddMkByMkSgfString("LB[zz:A][a]").size(), 2);
     EXPECT_EQ(TKXGoSGFInfo::get_AddMkByMkSgfString("LB[zz:A][a]").at(0), (Stone_Mark{-1, -1, u'A', 0}));
     EXPECT_TRUE(TKXGoSGFInfo::get_AddMkByMkSgfString("XX[aa:A]").isEmpty());
+    EXPECT_EQ(TKXGoSGFInfo::create_AdMkSgfString({{-1, -1, u'A', 0}, {2, 3, u'B', 0}, {-2, -2, u'C', 0}}), "LB[cd:B]")
+        << "points no record holds are left out, so the file reads back";
+    EXPECT_EQ(TKXGoSGFInfo::create_AdMkSgfString({{-1, -1, u'A', 0}}), "");
 
     const QString unit = TKXGoSGFInfo::get_SGFToSGFUNStr({"(;B[aa])", "(;B[bb])", "(;B[cc])"});
     EXPECT_EQ(unit.count(TKXGoSGFInfo::get_SGFUNSpitString()), 2);
