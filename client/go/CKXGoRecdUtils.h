@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/codec/IlbcCodecApi.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,7 +30,7 @@ public:
     static constexpr int SoundIlbc = 2;     // 16-bit PCM, 8000 Hz mono
     static constexpr int SoundIlbcNew = 3;  // 38-byte iLBC frames of 20 ms
     static constexpr int GsmBytesPerSecond = 1625;
-    static constexpr int PcmFrameBytes = 320;
+    static constexpr int PcmFrameBytes = platform::codec::kPcmFrameBytes;  // one 20-ms frame
     // The largest inflated unit accepted (30 minutes of PCM is about 29 MB).
     static constexpr qsizetype MaxUnitBytes = 64 * 1024 * 1024;
 
