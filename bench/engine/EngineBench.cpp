@@ -1,0 +1,119 @@
+// What the client pays per territory estimate: loading the library and
+// setting up a position stone by stone, and one SetMove on a full board.
+
+#include "tests/engine/NuvradLibrary.h"
+#include "tests/engine/RandomPlay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Stone {
+    std::int32_t point;
+    std::int32_t colour;
+};
+
+// A seeded random game of legal moves on 19 lines.
+std::vector<Stone> randomGame(int moves)
+{
+    auto engine = std::make_unique<nuvrad::NuvradEngine>();
+    engine->FirstInitial();
+    engine->NewEvent(19);
+    std::mt19937 rng(7);
+    std::vector<Stone> game;
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    for (int i = 0; i < moves; ++i) {
+        const int colour = 1 + i % 2;
+        const std::int32_t p = enginetest::randomLegalPoint(*engine, 19, colour, rng);
+        engine->SetMove(p, colour, &count, captured.data());
+        game.push_back({p, colour});
+    }
+    return game;
+}
+
+const std::vector<Stone>& position250()
+{
+    static const std::vector<Stone> game = randomGame(250);
+    return game;
+}
+
+// Loads the library and starts the engine; false (and the benchmark skipped) when it does not load.
+bool start(enginetest::NuvradLibrary& lib, benchmark::State& state)
+{
+    if (!lib.loaded()) {
+        state.SkipWithError("libNuvrad.so did not load");
+        return false;
+    }
+    lib.FirstInitial();
+    return true;
+}
+
+void setUpPosition(enginetest::NuvradLibrary& lib)
+{
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    lib.NewEvent(19);
+    for (const Stone& s : position250())
+        lib.SetMove(s.point, s.colour, &count, captured.data());
+    benchmark::DoNotOptimize(count);
+}
+
+void BM_LoadNewEventAnd250SetMoves(benchmark::State& state)
+{
+    position250();
+    for (auto _ : state) {
+        enginetest::NuvradLibrary lib;
+        if (!start(lib, state))
+            return;
+        setUpPosition(lib);
+    }
+}
+BENCHMARK(BM_LoadNewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
+
+// The same set-up on a library that stays loaded: the engine's own share.
+void BM_NewEventAnd250SetMoves(benchmark::State& state)
+{
+    enginetest::NuvradLibrary lib;
+    if (!start(lib, state))
+        return;
+    position250();
+    for (auto _ : state)
+        setUpPosition(lib);
+}
+BENCHMARK(BM_NewEventAnd250SetMoves)->Unit(benchmark::kMicrosecond);
+
+void BM_SetMoveOnFullBoard(benchmark::State& state)
+{
+    enginetest::NuvradLibrary lib;
+    if (!start(lib, state))
+        return;
+    setUpPosition(lib);
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    std::vector<std::int32_t> empty;
+    for (int y = 1; y <= 19; ++y)
+        for (int x = 1; x <= 19; ++x)
+            if (lib.CanGo(enginetest::xyOf(x, y), 1) == 1)
+                empty.push_back(enginetest::xyOf(x, y));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::int32_t p = empty[next++ % empty.size()];
+        const auto start = std::chrono::steady_clock::now();
+        lib.SetMove(p, 1, &count, captured.data());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        lib.UnMove(&count, captured.data());
+    }
+    state.counters["empty points"] = static_cast<double>(empty.size());
+}
+BENCHMARK(BM_SetMoveOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,449 @@
+#include "TKXGoUserInfo.h"
+
+#include "CKXOrvanLogicDef.h"
+#include "ModelValues.h"
+#include "SharedModelServices.h"
+#include "TKXGoUserLevDicMnger.h"
+
+#include <array>
+
+using platform::model::decimalInt32OrZero;
+using platform::model::langText;
+using platform::model::sharedModelServices;
+
+namespace {
+
+// The fields of one game in a user record.
+struct GameFields {
+    qint32 TKXGoUserInfo::*level;
+    qint32 TKXGoUserInfo::*wins;
+    qint32 TKXGoUserInfo::*fails;
+    qint32 TKXGoUserInfo::*score;
+    bool TKXGoUserInfo::*invited;
+};
+
+constexpr std::array<GameFields, 5> kGameFields{{
+    {&TKXGoUserInfo::user_level, &TKXGoUserInfo::user_wins, &TKXGoUserInfo::user_fails,
+     &TKXGoUserInfo::usScore_GO, &TKXGoUserInfo::is_invated},
+    {&TKXGoUserInfo::us_cchs_level, &TKXGoUserInfo::us_cchs_wins, &TKXGoUserInfo::us_cchs_fails,
+     &TKXGoUserInfo::usScore_CC, &TKXGoUserInfo::us_cchs_isinvated},
+    {&TKXGoUserInfo::us_ichs_level, &TKXGoUserInfo::us_ichs_wins, &TKXGoUserInfo::us_ichs_fails,
+     &TKXGoUserInfo::usScore_IC, &TKXGoUserInfo::us_ichs_isinvated},
+    {&TKXGoUserInfo::us_pd_level, &TKXGoUserInfo::us_pd_wins, &TKXGoUserInfo::us_pd_fails,
+     &TKXGoUserInfo::usScore_PD, &TKXGoUserInfo::us_pd_isinvated},
+    {&TKXGoUserInfo::us_wzq_level, &TKXGoUserInfo::us_wzq_wins, &TKXGoUserInfo::us_wzq_fails,
+     &TKXGoUserInfo::usScore_WZQ, &TKXGoUserInfo::us_wzq_isinvated},
+}};
+
+// Game types other than 1..4 select Go.
+qint32 gameIndex(qint32 chstp) { return chstp >= 1 && chstp <= 4 ? chstp : 0; }
+
+const GameFields& fieldsOf(qint32 chstp) { return kGameFields[size_t(gameIndex(chstp))]; }
+
+const TKXGoUserLevDicMnger& levels() { return sharedModelServices().levelDictionaries(); }
+
+// Level colour bands: upper bounds of the first five bands; above them purple.
+constexpr std::array<qint32, 5> kGoBands{11, 18, 21, 25, 27};
+constexpr std::array<qint32, 5> kChessBands{4, 8, 12, 16, 18};
+constexpr std::array<qint32, 6> kBandColors{platform::model::kColorBlack, 0x006300, 0x0159A9,
+                                            platform::model::kColorBlue, platform::model::kColorRed, platform::model::kColorPurple};
+
+qint32 bandColor(const std::array<qint32, 5>& bands, qint32 level) {
+    for (size_t i = 0; i < bands.size(); ++i)
+        if (level <= bands[i]) return kBandColors[i];
+    return kBandColors.back();
+}
+
+// Go and gomoku use the Go bands, the chess games and draughts the chess bands.
+qint32 levelColorOfGame(qint32 chstp, qint32 level) {
+    const qint32 game = gameIndex(chstp);
+    return bandColor(game == kChessTypeGo || game == kChessTypeGomoku ? kGoBands : kChessBands, level);
+}
+
+qint32 levelColorOfName(qint32 chstp, const QString& name) {
+    if (name.isEmpty()) return platform::model::kColorBlack;
+    return levelColorOfGame(chstp, levels().get_UsLev_WithNm(chstp, name));
+}
+
+qint32 scoreColorOfGame(qint32 chstp, qint32 score) {
+    return levelColorOfGame(chstp, levels().get_UsLev_WithScr(chstp, score));
+}
+
+bool isProfessionalLevel(qint32 uslev, qint32 chstp) {
+    return uslev >= levels().dictionaryOf(chstp).lev_min_pfs;
+}
+
+}  // namespace
+
+TKXGoUserInfo::TKXGoUserInfo(const TKXGoUserInfo* usinfo) {
+    if (usinfo) copyFrom(*usinfo);
+}
+
+void TKXGoUserInfo::update_User(const TKXGoUserInfo* usinfo) {
+    if (usinfo && usinfo != this) copyFrom(*usinfo);
+}
+
+void TKXGoUserInfo::copyFrom(const TKXGoUserInfo& o) {
+    // Every field but user_pwd and us_isScl_PHand.
+    user_id = o.user_id;
+    user_nickname = o.user_nickname;
+    user_level = o.user_level;
+    user_wins = o.user_wins;
+    user_fails = o.user_fails;
+    user_seq = o.user_seq;
+    user_act = o.user_act;
+    user_countryid = o.user_countryid;
+    user_orgid = o.user_orgid;
+    is_invated = o.is_invated;
+    user_ip = o.user_ip;
+    user_faceid = o.user_faceid;
+    user_sex = o.user_sex;
+    us_cchs_level = o.us_cchs_level;
+    us_ichs_level = o.us_ichs_level;
+    us_cchs_isinvated = o.us_cchs_isinvated;
+    us_ichs_isinvated = o.us_ichs_isinvated;
+    us_cchs_wins = o.us_cchs_wins;
+    us_cchs_fails = o.us_cchs_fails;
+    us_ichs_wins = o.us_ichs_wins;
+    us_ichs_fails = o.us_ichs_fails;
+    us_pd_level = o.us_pd_level;
+    us_wzq_level = o.us_wzq_level;
+    us_pd_isinvated = o.us_pd_isinvated;
+    us_wzq_isinvated = o.us_wzq_isinvated;
+    us_pd_wins = o.us_pd_wins;
+    us_pd_fails = o.us_pd_fails;
+    us_wzq_wins = o.us_wzq_wins;
+    us_wzq_fails = o.us_wzq_fails;
+    omny_gold = o.omny_gold;
+    omny_silv = o.omny_silv;
+    omny_copp = o.omny_copp;
+    omny_dmd = o.omny_dmd;
+    usScore_IsIni = o.usScore_IsIni;
+    usScore_GO = o.usScore_GO;
+    usScore_CC = o.usScore_CC;
+    usScore_IC = o.usScore_IC;
+    usScore_PD = o.usScore_PD;
+    usScore_WZQ = o.usScore_WZQ;
+    us_acptgrpct = o.us_acptgrpct;
+    ustp_ptf = o.ustp_ptf;
+    ustp_grp = o.ustp_grp;
+}
+
+qint32 TKXGoUserInfo::get_UsLevel_WithCp(qint32 chstp) const { return this->*fieldsOf(chstp).level; }
+
+qint32 TKXGoUserInfo::get_UsScr_WithChsTp(qint32 chstype) const {
+    if (!usScore_IsIni || !is_ValidChessType(chstype)) return -1;
+    return this->*fieldsOf(chstype).score;
+}
+
+void TKXGoUserInfo::dget_UsLevWinLos_Itval(qint32 chstp, qint32& uslev, qint32& winct, qint32& losct) const {
+    const GameFields& f = fieldsOf(chstp);
+    uslev = this->*f.level;
+    winct = this->*f.wins;
+    losct = this->*f.fails;
+}
+
+void TKXGoUserInfo::dget_WinLossStr_InLstVw(qint32 chstp, QString& winstr, QString& losstr) const {
+    const GameFields& f = fieldsOf(chstp);
+    winstr = QString::number(this->*f.wins);
+    losstr = QString::number(this->*f.fails);
+}
+
+QString TKXGoUserInfo::getUserLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGo, userlevel); }
+QString TKXGoUserInfo::getUserCCHSLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeCChess, userlevel); }
+QString TKXGoUserInfo::getUserICHSLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeIChess, userlevel); }
+QString TKXGoUserInfo::getUserPDLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeDraughts, userlevel); }
+QString TKXGoUserInfo::getUserWZQLevelString(qint32 userlevel) { return levels().get_UsLevNm(kChessTypeGomoku, userlevel); }
+
+qint32 TKXGoUserInfo::getUsGoLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeGo, levelstr); }
+qint32 TKXGoUserInfo::getUsCChsLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeCChess, levelstr); }
+qint32 TKXGoUserInfo::getUsIChsLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeIChess, levelstr); }
+qint32 TKXGoUserInfo::getUsPDLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeDraughts, levelstr); }
+qint32 TKXGoUserInfo::getUsWZQLevIntVal(const QString& levelstr) { return levels().get_UsLev_WithNm(kChessTypeGomoku, levelstr); }
+
+QString TKXGoUserInfo::getUsLevelShow_InLstVw(qint32 uslev, qint32 chstp) { return levels().get_UsLevNm(chstp, uslev); }
+
+qint32 TKXGoUserInfo::getUserLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeGo, userlevelpmt); }
+qint32 TKXGoUserInfo::getUserCChsLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeCChess, userlevelpmt); }
+qint32 TKXGoUserInfo::getUserIChsLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeIChess, userlevelpmt); }
+qint32 TKXGoUserInfo::getUserPDLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeDraughts, userlevelpmt); }
+qint32 TKXGoUserInfo::getUserWZQLevelColor(qint32 userlevelpmt) { return levelColorOfGame(kChessTypeGomoku, userlevelpmt); }
+
+qint32 TKXGoUserInfo::getUserLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGo, s); }
+qint32 TKXGoUserInfo::getUserCChsLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeCChess, s); }
+qint32 TKXGoUserInfo::getUserIChsLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeIChess, s); }
+qint32 TKXGoUserInfo::getUserPDLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeDraughts, s); }
+qint32 TKXGoUserInfo::getUserWZQLevelColorByString(const QString& s) { return levelColorOfName(kChessTypeGomoku, s); }
+
+qint32 TKXGoUserInfo::getUsLevelColor_ByChess(qint32 usscrlev, qint32 chstype) { return levelColorOfGame(chstype, usscrlev); }
+
+qint32 TKXGoUserInfo::getUsScrLevelColor_GO(qint32 usscr) { return scoreColorOfGame(kChessTypeGo, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_CC(qint32 usscr) { return scoreColorOfGame(kChessTypeCChess, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_IC(qint32 usscr) { return scoreColorOfGame(kChessTypeIChess, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_PD(qint32 usscr) { return scoreColorOfGame(kChessTypeDraughts, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_WZQ(qint32 usscr) { return scoreColorOfGame(kChessTypeGomoku, usscr); }
+qint32 TKXGoUserInfo::getUsScrLevelColor_ByChess(qint32 usscr, qint32 chstype) { return scoreColorOfGame(chstype, usscr); }
+
+QString TKXGoUserInfo::get_UsLevelStr_InLstVw(qint32 chstp) const {
+    return getUsLevelShow_InLstVw(get_UsLevel_WithCp(chstp), chstp);
+}
+
+qint32 TKXGoUserInfo::get_UsLevelColor_InLstVw(qint32 chstp) const {
+    return levelColorOfGame(chstp, get_UsLevel_WithCp(chstp));
+}
+
+QString TKXGoUserInfo::get_UsScrLevelShowStr(qint32 chstype) const {
+    return levels().get_UsLevNm_WithScr(chstype, this->*fieldsOf(chstype).score);
+}
+
+namespace {
+
+// A professional shows his level; anyone else the level his score reaches.
+QString scoreShowText(const TKXGoUserInfo& user, qint32 chstp) {
+    if (user.user_IsProfessioner(chstp)) return user.get_UsLevelStr_InLstVw(chstp);
+    return user.get_UsScrLevelShowStr(chstp);
+}
+
+qint32 scoreShowColor(const TKXGoUserInfo& user, qint32 chstp) {
+    if (user.user_IsProfessioner(chstp)) return platform::model::kColorMaroon;
+    return scoreColorOfGame(chstp, user.*fieldsOf(chstp).score);
+}
+
+}  // namespace
+
+QString TKXGoUserInfo::get_UsScrShowStr_GO() const { return scoreShowText(*this, kChessTypeGo); }
+QString TKXGoUserInfo::get_UsScrShowStr_CC() const { return scoreShowText(*this, kChessTypeCChess); }
+QString TKXGoUserInfo::get_UsScrShowStr_IC() const { return scoreShowText(*this, kChessTypeIChess); }
+QString TKXGoUserInfo::get_UsScrShowStr_PD() const { return scoreShowText(*this, kChessTypeDraughts); }
+QString TKXGoUserInfo::get_UsScrShowStr_WZQ() const { return scoreShowText(*this, kChessTypeGomoku); }
+qint32 TKXGoUserInfo::get_UsScrShowColor_GO() const { return scoreShowColor(*this, kChessTypeGo); }
+qint32 TKXGoUserInfo::get_UsScrShowColor_CC() const { return scoreShowColor(*this, kChessTypeCChess); }
+qint32 TKXGoUserInfo::get_UsScrShowColor_IC() const { return scoreShowColor(*this, kChessTypeIChess); }
+qint32 TKXGoUserInfo::get_UsScrShowColor_PD() const { return scoreShowColor(*this, kChessTypeDraughts); }
+qint32 TKXGoUserInfo::get_UsScrShowColor_WZQ() const { return scoreShowColor(*this, kChessTypeGomoku); }
+
+QString TKXGoUserInfo::get_UsShowString_Act() const {
+    switch (user_act) {
+    case 1: return langText(QStringLiteral("USER_PSWAIT"));
+    case 2: return langText(QStringLiteral("USER_PSLKON"));
+    case 3: return langText(QStringLiteral("USER_PSGMING"));
+    case 4: return langText(QStringLiteral("USER_PSNOT"));
+    case 5: return langText(QStringLiteral("ROOM_GMREPY"));
+    default: return {};
+    }
+}
+
+QString TKXGoUserInfo::getUsStatus_ShowStr(qint32 usstus) {
+    switch (usstus) {
+    case 1: return langText(QStringLiteral("ZKCNT_GRPST_NULL"));
+    case 3: return langText(QStringLiteral("ZKCNT_VTBST_5"));
+    case 4: return langText(QStringLiteral("USER_PSNOT"));
+    case 8: return langText(QStringLiteral("USER_RMSTWAIT"));
+    default: return {};
+    }
+}
+
+qint32 TKXGoUserInfo::getUsStatus_Color(qint32 usstus) {
+    switch (usstus) {
+    case 3: return platform::model::kColorRed;
+    case 4: return platform::model::kColorGrey;
+    case 8: return platform::model::kColorBlue;
+    default: return platform::model::kColorDefault;
+    }
+}
+
+QString TKXGoUserInfo::get_UsRealIdShow(const QString& usidsys) {
+    const qsizetype dot = usidsys.lastIndexOf(u'.');
+    return dot < 0 ? usidsys : usidsys.left(dot);
+}
+
+qint32 TKXGoUserInfo::usicon_GetListVWIconIdx() const {
+    if (ustype_IsNormMng()) return 5;
+    if (ustype_IsZKCntMng()) return 16;
+    if (user_IsProfessioner()) return 21;
+    if (ustype_IsInZKGroup()) return sharedModelServices().get_GroupLogoImgidx(user_orgid);
+    return user_countryid;
+}
+
+qint32 TKXGoUserInfo::GetUserListVW_IconIdx(qint32 uscountry, qint32 usgrp) {
+    return usgrp >= 0 ? sharedModelServices().get_GroupLogoImgidx(usgrp) : uscountry;
+}
+
+bool TKXGoUserInfo::user_IsProfessioner() const { return user_IsProfessioner(sharedModelServices().gameType()); }
+bool TKXGoUserInfo::user_IsProfessioner(qint32 chstp) const {
+    return isProfessionalLevel(get_UsLevel_WithCp(chstp), chstp);
+}
+bool TKXGoUserInfo::user_IsProfessioner_GO() const { return user_IsProfessioner(kChessTypeGo); }
+bool TKXGoUserInfo::user_IsProfessioner_CC() const { return user_IsProfessioner(kChessTypeCChess); }
+bool TKXGoUserInfo::user_IsProfessioner_IC() const { return user_IsProfessioner(kChessTypeIChess); }
+bool TKXGoUserInfo::user_IsProfessioner_PD() const { return user_IsProfessioner(kChessTypeDraughts); }
+bool TKXGoUserInfo::user_IsProfessioner_WZQ() const { return user_IsProfessioner(kChessTypeGomoku); }
+
+bool TKXGoUserInfo::us_IsProfessioner_ChsTp(qint32 uslev, qint32 chstp) { return isProfessionalLevel(uslev, chstp); }
+
+bool TKXGoUserInfo::can_AppScrCnt(qint32 chstp, QString& showstr) const {
+    qint32 minlev = 1;
+    const QString minName = levels().get_ScrCtMinLev(chstp, minlev);
+    if (get_UsLevel_WithCp(chstp) >= minlev) return true;
+    showstr = platform::fillPlaceholders(langText(QStringLiteral("ZKCNT_MSG_PSLSMIN_LV")),
+                                         {get_ChessTypeCaption(gameIndex(chstp), false), minName});
+    return false;
+}
+
+namespace {
+
+bool canUpload(const TKXGoUserInfo& user, qint32 chstp, qint32 minLevel) {
+    if (user.get_UsLevel_WithCp(chstp) >= minLevel) return true;
+    return user.usScore_IsIni && get_CntLevOfScore(user.*fieldsOf(chstp).score, chstp) >= 10;
+}
+
+}  // namespace
+
+bool TKXGoUserInfo::can_UpLoad_Go() const { return canUpload(*this, kChessTypeGo, 23); }
+bool TKXGoUserInfo::can_UpLoad_CC() const { return canUpload(*this, kChessTypeCChess, 14); }
+bool TKXGoUserInfo::can_UpLoad_IC() const { return canUpload(*this, kChessTypeIChess, 14); }
+
+bool TKXGoUserInfo::can_UpLoadVod() const {
+    if (ustype_CanMnyZKCntRm()) return false;
+    const qint32 game = sharedModelServices().gameType();
+    if (game == kChessTypeDraughts || game == kChessTypeGomoku) return false;
+    return can_UpLoad_Go() || can_UpLoad_CC() || can_UpLoad_IC();
+}
+
+QString TKXGoUserInfo::get_CanUsUpLoadQyStr() const {
+    QString result;
+    for (const qint32 level : {user_level, us_cchs_level, us_ichs_level}) result += level >= 23 ? u'1' : u'0';
+    return result;
+}
+
+bool TKXGoUserInfo::is_CanInvatedGm(qint32 chstype) const {
+    if (const TKXGoUserInfo* self = sharedModelServices().selfUser()) {
+        if (self->ustype_CanMnyZKCntRm() || self->user_id == user_id) return false;
+    }
+    if (user_act != 1 && user_act != 2) return false;
+    if (ustype_CanMnyZKCntRm()) return false;
+    return this->*fieldsOf(chstype).invited;
+}
+
+void TKXGoUserInfo::updIf_WithProp(qint32 key, const QString& sval) {
+    if (key == 30) {
+        user_nickname = sval;
+        return;
+    }
+    const qint32 v = decimalInt32OrZero(sval);
+    switch (key) {
+    case 1: is_invated = v > 0; break;
+    case 2: us_cchs_isinvated = v > 0; break;
+    case 3: us_ichs_isinvated = v > 0; break;
+    case 4: user_orgid = v; break;
+    case 5: user_wins = v; break;
+    case 6: user_fails = v; break;
+    case 7: us_cchs_wins = v; break;
+    case 8: us_cchs_fails = v; break;
+    case 9: us_ichs_wins = v; break;
+    case 10: us_ichs_fails = v; break;
+    case 11: usScore_GO = v; break;
+    case 12: usScore_CC = v; break;
+    case 13: usScore_IC = v; break;
+    case 14: user_level = v; break;
+    case 15: us_cchs_level = v; break;
+    case 16: us_ichs_level = v; break;
+    case 17: ustp_ptf = v; break;
+    case 18: user_act = v; break;
+    case 20: us_pd_isinvated = v > 0; break;
+    case 21: us_wzq_isinvated = v > 0; break;
+    case 22: us_pd_wins = v; break;
+    case 23: us_pd_fails = v; break;
+    case 24: us_wzq_wins = v; break;
+    case 25: us_wzq_fails = v; break;
+    case 26: usScore_PD = v; break;
+    case 27: us_pd_level = v; break;
+    case 28: usScore_WZQ = v; break;
+    case 29: us_wzq_level = v; break;
+    default: break;  // 19 and unknown numbers change nothing
+    }
+}
+
+void TKXGoUserInfo::updIf_WithProp(const TKXGoUserPropUpd* propobj) {
+    if (!propobj) return;
+    for (auto it = propobj->prop_map.constBegin(); it != propobj->prop_map.constEnd(); ++it)
+        updIf_WithProp(it.key(), it.value());
+}
+
+TKXGoUserInfo* TKXGoUserListManager::add_user(const TKXGoUserInfo* newuser) {
+    if (!newuser || User_ListMap.find(newuser->user_id)) return nullptr;
+    return User_ListMap.insert(newuser->user_id, std::make_unique<TKXGoUserInfo>(newuser));
+}
+
+TKXGoUserInfo* TKXGoUserListManager::get_user(const QString& userid) const { return User_ListMap.find(userid); }
+
+qint32 TKXGoUserListManager::delete_user(const QString& userid, bool isDelete,
+                                         std::unique_ptr<TKXGoUserInfo>* detached) {
+    std::unique_ptr<TKXGoUserInfo> user = User_ListMap.take(userid);
+    if (!user) return 0;
+    if (!isDelete && detached) *detached = std::move(user);
+    return 1;
+}
+
+void TKXGoUserListManager::delete_alluser() { User_ListMap.clear(); }
+
+std::vector<std::unique_ptr<TKXGoUserInfo>> TKXGoUserListManager::clear_alluser() { return User_ListMap.takeAll(); }
+
+QList<TKXGoUserInfo*> TKXGoUserListManager::get_userlist() const {
+    QList<TKXGoUserInfo*> users;
+    users.reserve(User_ListMap.size());
+    User_ListMap.forEach([&users](const QString&, TKXGoUserInfo* user) { users.append(user); });
+    return users;
+}
+
+qint32 TKXGoUserListManager::get_UserCt_InAct(qint32 usact) const {
+    qint32 count = 0;
+    User_ListMap.forEach([&](const QString&, const TKXGoUserInfo* user) { count += user->user_act == usact; });
+    return count;
+}
+
+namespace {
+
+// Asks the processor to bring a user record into the cache ahead of its use.
+void prefetchUser(const TKXGoUserInfo* user) {
+    const char* bytes = reinterpret_cast<const char*>(user);
+    for (size_t offset = 0; offset < sizeof(TKXGoUserInfo); offset += 64) __builtin_prefetch(bytes + offset, 1);
+}
+
+}  // namespace
+
+QList<TKXGoUserInfo*> TKXGoUserListManager::upd_UsProp(const QList<TKXGoUserPropUpd>& usproplst) {
+    QList<TKXGoUserInfo*> changed;
+    TKXGoUserInfo* self = sharedModelServices().selfUser();
+    // Updates go in windows. The slots, keys and records of a whole window
+    // are requested from memory in stages before the first one is used, so
+    // that the look-ups overlap instead of waiting on each other one by one;
+    // this keeps the cost of an update flat on long lists. The updates are
+    // then applied in list order.
+    constexpr qsizetype kWindow = 32;
+    std::array<size_t, kWindow> hashes{};
+    std::array<TKXGoUserInfo*, kWindow> targets{};
+    for (qsizetype start = 0; start < usproplst.size(); start += kWindow) {
+        const qsizetype count = std::min(kWindow, usproplst.size() - start);
+        for (qsizetype i = 0; i < count; ++i) {
+            hashes[size_t(i)] = User_ListMap.hashOf(usproplst[start + i].usid);
+            User_ListMap.prefetchSlot(hashes[size_t(i)]);
+        }
+        for (qsizetype i = 0; i < count; ++i) User_ListMap.prefetchEntry(hashes[size_t(i)]);
+        for (qsizetype i = 0; i < count; ++i) {
+            const TKXGoUserPropUpd& update = usproplst[start + i];
+            TKXGoUserInfo* target = nullptr;
+            if (!update.prop_map.isEmpty())
+                target = self && update.usid == self->user_id ? self : User_ListMap.find(update.usid, hashes[size_t(i)]);
+            if (target) prefetchUser(target);
+            targets[size_t(i)] = target;
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            if (TKXGoUserInfo* target = targets[size_t(i)]) {
+                target->updIf_WithProp(&usproplst[start + i]);
+                changed.append(target);
+            }
+        }
+    }
+    return changed;
+}

@@ -1,0 +1,290 @@
+#pragma once
+
+// The judgment core: its position tables and the routines that change and
+// read them. Routines call each other directly; the bridge routines at the
+// top are what the think interface uses.
+
+#include "CorePosition.h"
+
+#include <array>
+#include <cstdint>
+
+namespace nuvrad {
+
+// Thrown inside the core when an operation cannot be completed (chain ids
+// exhausted); caught by the bridge routines, never outside the core.
+struct CoreAbandon {};
+
+// Cells of the control layer.
+struct ControlCells {
+    std::array<std::uint8_t, 5> SavedSettings{};
+    std::uint16_t PointArg = 0;
+    std::uint16_t RemovedPoint = 0;
+    std::uint8_t ColourArg = 0;
+    std::uint16_t DeletionMark = 0;
+    std::uint8_t PassCountdown = 0;
+    std::uint8_t HandicapStonesPending = 0;
+    std::uint8_t GameOver = 0;
+    std::uint8_t EngineMoveFlag = 0;
+    std::uint8_t AbortRequest = 0;
+    std::uint16_t LastMove = 0;
+    std::uint8_t SelfAtariCount = 0xFF;
+    std::uint8_t DebugByte = 0;
+    bool started = false;
+};
+
+// Switches and results of one placement.
+struct PlacementSwitches {
+    std::uint8_t ProbeMode = 0;
+    std::uint8_t UpdatePatterns = 0;
+    std::uint8_t RecordCaptures = 0;
+    std::uint8_t KeepChain = 0;
+    std::uint8_t IdLimit = SearchIdLimit;
+    std::uint8_t LastChainId = 0;
+};
+
+// The work lists of the last placement (kept for the reading routines).
+struct PlacementLists {
+    struct Entry {
+        std::uint8_t id = 0;   // chain id; a lone friendly stone carries its raised cell value
+        int liberties = 0;     // friendly: tracked liberties; enemy: liberties minus one
+        int point = 0;         // the stone's point for a lone stone, else 0
+    };
+    std::array<Entry, 4> friends{};
+    int friendCount = 0;
+    std::array<Entry, 4> enemies{};
+    int enemyCount = 0;
+    int enemyLoneCount = 0;
+    int atariFriendCount = 0;
+    std::uint8_t directions = 0;  // bits 7..4 left, up, right, down; low bits a count
+
+    int libertyCount() const { return directions & 0x07; }
+};
+
+struct PlacementResult {
+    bool placed = false;
+    int liberties = 0;
+    int chainId = 0;
+};
+
+// Puts the ko fields and the capture count back when it goes out of scope;
+// the probes of the reading routines change them.
+class KoFieldsGuard {
+public:
+    explicit KoFieldsGuard(PositionHeader& header)
+        : header_(header), ko_(header.KoPoint), koColour_(header.KoColour), captures_(header.LastCaptureCount)
+    {
+    }
+    ~KoFieldsGuard()
+    {
+        header_.KoPoint = ko_;
+        header_.KoColour = koColour_;
+        header_.LastCaptureCount = captures_;
+    }
+    KoFieldsGuard(const KoFieldsGuard&) = delete;
+    KoFieldsGuard& operator=(const KoFieldsGuard&) = delete;
+
+private:
+    PositionHeader& header_;
+    std::uint16_t ko_;
+    std::uint8_t koColour_;
+    std::int16_t captures_;
+};
+
+enum class TrialOutcome { Refused, KoForbidden, Suicide, EnclosedSelfAtari, MakesKo, Legal };
+
+struct TrialResult {
+    TrialOutcome outcome = TrialOutcome::Refused;
+    int liberties = 0;
+    bool legal() const
+    {
+        return outcome != TrialOutcome::Refused && outcome != TrialOutcome::KoForbidden &&
+               outcome != TrialOutcome::Suicide;
+    }
+};
+
+enum class ChainClass { Dead, Safe, Open };
+
+// A point's neighbourhood pattern: 36 fields of 0 empty, 1, 2 colour, 3 off-board.
+using Pattern = std::array<std::uint8_t, PatternFields>;
+
+// Edge mask: 0xFF for entries that lie off the board.
+using EdgeMask = std::array<std::uint8_t, NeighbourCount>;
+
+struct AdjacentCount {
+    int total = 0;
+    int open = 0;
+};
+
+struct GroupFacts {
+    bool found = false;
+    std::uint8_t valueA = 0;
+    std::uint8_t valueB = 0;
+    bool special = false;  // GroupState is 255
+};
+
+struct ChainFacts {
+    int colour = 0;  // in view; 0 for an empty or off-board point
+    int liberties = 0;
+    std::uint8_t flags = 0;
+};
+
+struct WeakNeighbours {
+    std::array<std::uint8_t, 47> ids{};       // ends with 0
+    std::array<std::uint8_t, 47> contacts{};
+    int count = 0;
+    int atariCount = 0;
+};
+
+class Core {
+public:
+    Core();
+
+    // Bridge routines.
+    void CoreStartUp();
+    void CoreNewGame();
+    // Plays core colour c at point p (0 = pass). 1 played, 0 refused or passed.
+    int CorePlay(int colour, int point);
+    // False when the core had to give the operation up (the position is then as before).
+    bool CoreDeleteStone(int point);
+    bool CoreTakeBack();
+    void CoreTerritory();
+
+    bool started() const { return control_.started; }
+    bool lastCallAbandoned() const { return abandoned_; }
+
+    CorePosition& position() { return pos_; }
+    const CorePosition& position() const { return pos_; }
+    ControlCells& control() { return control_; }
+    const ControlCells& control() const { return control_; }
+    PlacementSwitches& switches() { return sw_; }
+    const PlacementLists& lastPlacement() const { return lists_; }
+
+    // Board representation.
+    void resetPosition();
+    EdgeMask edgeMask(int point) const;
+    void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
+    void takeSnapshot();
+    void restoreSnapshot(bool withFlags);
+    static std::uint16_t centredOf(int point);
+    static int indexOfCentred(std::uint16_t centred);
+    void appendMoveWord(int kind, int point);
+    void appendWord(std::uint16_t word);
+    bool isOnBoard(int point) const;
+    bool isEmpty(int point) const;
+
+    // Placement, capture and ko.
+    PlacementResult probe(int point, int colour);
+    PlacementResult placeChecked(int point, int colour, bool updatePatterns);
+    PlacementResult placeUnchecked(int point, int colour);
+    bool chainTouches(int point, int id) const;
+    int countChainLiberties(int id) const;
+
+    // Play, deletion, take-back and rebuild.
+    bool playCurrentMove(int colour);
+    bool placeCurrentMove(int point);
+    bool deleteCurrentMove();
+    void removeStone(int point, bool report);
+    void markChangedPoints(int point);
+    void markLevelNeighbourhood(int point);
+    void refillSearchBudget();
+    bool takeBackMove();
+    bool takeBackLastWord();
+    void rebuildFromRecord();
+
+    // Control and position values.
+    void pass();
+    // Lets a long-running routine go on, or gives the operation up when an
+    // abort was requested (after restoring the snapshot unless the request is 3).
+    void interruptCheck();
+    void afterMoveBookkeeping(int point, int liberties);
+    void reportRemoval(std::uint16_t centred);
+    void setSearchBudget();
+    void estimateScore();
+    void statusPass();
+    void takeBack();
+
+    // View and point primitives.
+    bool LoadPattern(int point, Pattern& out) const;
+    static void RotatePattern(Pattern& pattern);
+    void ToggleFlip(Pattern& pattern);
+    static void SwapPatternColours(Pattern& pattern);
+    void SwapSides(Pattern& pattern);
+    int PointAt(int base, int code) const;
+    int PointAtCode(int base, int code) const;
+    TrialResult TryMove(int point, int colour);
+    TrialResult TryMoveInView(int base, int code, int colour);
+    TrialResult TryMoveForSide(int base, int code);
+    TrialResult TryMoveAfterBlock(int base, int moveCode, int blockCode, int colour);
+    AdjacentCount ListAdjacentChains(int base, int code, int most);
+    AdjacentCount ListChainsWithLiberties(int base, int code, int liberties);
+    int ChainStones(int base, int code) const;
+    bool ChainInAtari(int base, int code, int& liberties) const;
+    ChainClass ChainLibsAndClass(int base, int code, int& liberties) const;
+    int AreaSign(int base, int code) const;
+    int ReadArea(int base, int code) const;
+    int ReadJudgedArea(int base, int code) const;
+    int ReadSavedArea(int base, int code) const;
+    int ReadTerritory(int base, int code) const;
+    void WriteTerritory(int base, int code, int value);
+    int WriteArea(int base, int code, int value);
+    int LineAt(int base, int code) const;
+    int GroupAt(int base, int code) const;
+    GroupFacts GroupInfo(int base, int code) const;
+    ChainFacts ChainColour(int base, int code) const;
+    bool LoadPatternInView(int base, int code, Pattern& out) const;
+
+    // Position restore and chain-neighbour services.
+    void CoreRestoreSnapshot();
+    void CoreRestoreSnapshotWithStatus();
+    void CoreResetGroupStatus();
+    void CoreRestoreTotals();
+    bool CoreListWeakNeighbours(int chain, int bound, WeakNeighbours& out) const;
+    int CoreFindEscapePoint(int point, int colour, int joined);
+    int CoreFindRescueMove(int point, int colour);
+    static int CoreCombineValues(int a, int b);
+    static int CoreHypot(int a, int b);
+    // The first liberties of a chain in point order (up to four); the count found.
+    int CoreLibertyList(int chain, std::array<int, 4>& out) const;
+
+    // Opening library: follow a played move in every corner.
+    void followMove(std::uint16_t centred);
+    void resetCorners();
+
+private:
+    PlacementResult place(int point, int colour);
+    PlacementResult suicide(int colour);
+    void captureEnemies();
+    void demoteLoneEnemies(int point, int colour);
+    PlacementResult startChain(int point, int colour);
+    PlacementResult joinChain(int point);
+    PlacementResult mergeChains(int point);
+    AdjacentCount listAdjacent(int base, int code, int least, int most);
+    std::uint8_t cellAt(int point) const;
+    void examineNeighbour(int q, int colour, std::uint8_t directionBit);
+    void removeChain(int id);
+    void creditFreedPoint(int q, int removedId, std::uint8_t* credited, int& creditedCount);
+    int allocateId(int colour);
+    int freeIdByRelabelling(int colour);
+    void restoreRaisedCells();
+    void refuse(int point);
+    int unionLibertiesByScan(int point, int frontId);
+    void buildEmptyBoard();
+    void setCornerMarks();
+    void writeLoneRecords();
+    void clearChainTables();
+    void dismantleChain(int id, int colour);
+    void cornerLeaves(int corner);
+    int viewValue(int value) const { return pos_.ViewFlip ? -value : value; }
+    bool runBridge(auto&& body);
+
+    CorePosition pos_;
+    ControlCells control_;
+    PlacementSwitches sw_;
+    PlacementLists lists_;
+    std::array<int, 4> lonePoints_{};
+    int loneCount_ = 0;
+    bool abandoned_ = false;
+};
+
+}  // namespace nuvrad

@@ -1,0 +1,263 @@
+// Board representation: reset, edge masks, pattern blocks, snapshots,
+// coordinates and the move record.
+
+#include "Core.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr std::uint8_t CornerValue = 0x4A;
+
+void setCornerValues(PointMap& values)
+{
+    struct Span {
+        int row;
+        int firstColumn;
+        int lastColumn;
+    };
+    static constexpr std::array<Span, 12> spans{{
+        {3, 3, 5}, {4, 3, 5}, {5, 3, 4},        // upper left
+        {3, 15, 17}, {4, 15, 17}, {5, 16, 17},  // upper right
+        {16, 3, 5}, {17, 3, 5}, {15, 3, 4},     // lower left
+        {16, 15, 17}, {17, 15, 17}, {15, 16, 17},
+    }};
+    for (const Span& s : spans)
+        for (int x = s.firstColumn; x <= s.lastColumn; ++x)
+            values[pointIndex(x, s.row)] = CornerValue;
+}
+
+}  // namespace
+
+Core::Core()
+{
+    // The load-time position is the empty 19 x 19 board, as on the rules board.
+    resetPosition();
+}
+
+bool Core::isOnBoard(int point) const
+{
+    return isGridPoint(point) && pos_.CoreBoard[point] != OffBoard;
+}
+
+bool Core::isEmpty(int point) const
+{
+    return isGridPoint(point) && pos_.CoreBoard[point] == 0;
+}
+
+void Core::buildEmptyBoard()
+{
+    const int half = std::min<int>(pos_.header.HalfSize, 9);
+    const int first = 10 - half;
+    const int last = 10 + half;
+    pos_.CoreBoard.fill(OffBoard);
+    for (int y = first; y <= last; ++y)
+        for (int x = first; x <= last; ++x)
+            pos_.CoreBoard[pointIndex(x, y)] = 0;
+}
+
+void Core::writeLoneRecords()
+{
+    static constexpr std::array<std::uint8_t, 6> libs{2, 2, 3, 3, 4, 4};
+    static constexpr std::array<std::uint8_t, 6> flags{0x33, 0x33, 0xD3, 0xD3, 0xF1, 0xF1};
+    for (int i = 0; i < 6; ++i) {
+        pos_.header.ChainLibs[LoneIdFirst + i] = libs[i];
+        pos_.header.ChainStones[LoneIdFirst + i] = 1;
+        pos_.header.ChainFlags[LoneIdFirst + i] = flags[i];
+    }
+}
+
+void Core::clearChainTables()
+{
+    PositionHeader& h = pos_.header;
+    h.HeaderWords.fill(0);
+    h.KoPoint = 0;
+    h.KoColour = 0;
+    h.LastCaptureCount = 0;
+    h.ChainLibs.fill(0);
+    h.ChainStones.fill(0);
+    h.ChainFlags.fill(FlagsFree);
+    writeLoneRecords();
+    h.ChainStones[0] = 1;
+}
+
+void Core::setCornerMarks()
+{
+    if (pos_.header.HalfSize != 9)
+        return;
+    for (int p = FirstPoint; p <= LastPoint; ++p)
+        if (pos_.CoreBoard[p] != OffBoard)
+            pos_.PointMarks[p] |= 0x40;
+}
+
+void Core::resetPosition()
+{
+    pos_.AreaValue.fill(0);
+    pos_.TerritoryValue.fill(0);
+
+    pos_.MoveCount = 0;
+    control_.HandicapStonesPending = 0;
+    control_.SelfAtariCount = 0xFF;
+    pos_.CapturedCount1 = 0;
+    pos_.CapturedCount2 = 0;
+    pos_.ScoreDifference = 0;
+
+    clearChainTables();
+    buildEmptyBoard();
+
+    pos_.MoveColour = 2;
+    pos_.SideToMove = 2;
+
+    // The snapshot starts from the empty board, border included.
+    pos_.snapshot.board = pos_.CoreBoard;
+
+    pos_.PointMarks.fill(OffBoard);
+    for (int p = FirstPoint; p <= LastPoint; ++p)
+        if (pos_.CoreBoard[p] == 0)
+            pos_.PointMarks[p] = 0;
+
+    pos_.PatternBlocks.fill(0);
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        if (pos_.CoreBoard[p] != 0)
+            continue;
+        const EdgeMask mask = edgeMask(p);
+        const int block = patternBlockNumber(p) * PatternBlockBytes;
+        for (int j = 0; j < PatternFields; ++j)
+            if (mask[j] == 0xFF)
+                pos_.PatternBlocks[block + j / 4] |= static_cast<std::uint8_t>(3 << (2 * (j % 4)));
+    }
+    pos_.EmptyPatternBlocks = pos_.PatternBlocks;
+
+    const int size = 2 * pos_.header.HalfSize + 1;
+    const int margin = 9 - pos_.header.HalfSize;
+    pos_.PointLine.fill(OffBoard);
+    pos_.PointValue1.fill(0);
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        if (pos_.CoreBoard[p] != 0)
+            continue;
+        const int x = pointColumn(p) - margin;
+        const int y = pointRow(p) - margin;
+        const int mx = std::min(x, size + 1 - x);
+        const int my = std::min(y, size + 1 - y);
+        const int m = std::min(mx, my);
+        std::uint8_t line = 4;
+        if (mx == 1 && my == 1)
+            line = 0;
+        else if (m == 1)
+            line = 1;
+        else if (m == 2)
+            line = 2;
+        else if (m <= 4)
+            line = 3;
+        pos_.PointLine[p] = line;
+        pos_.PointValue1[p] = line == 3 ? 0x38 : line == 4 ? 0x2D : 0;
+    }
+    setCornerValues(pos_.PointValue1);
+    pos_.PointValue2 = pos_.PointValue1;
+
+    resetCorners();
+    setCornerMarks();
+
+    pos_.StoreFill = 2;
+    pos_.BestMove = 0;
+}
+
+EdgeMask Core::edgeMask(int point) const
+{
+    EdgeMask mask{};
+    auto markSide = [&](int side) {
+        const auto& group = EdgeGroups[side];
+        for (int d = 0; d < 4; ++d) {
+            const int cell = point + NeighbourOffsets[group[EdgeDistanceStart[d]]];
+            if (pos_.CoreBoard[cell] == OffBoard) {
+                for (int i = EdgeDistanceStart[d]; i < 24; ++i)
+                    mask[group[i]] = 0xFF;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!markSide(0))
+        markSide(1);
+    if (!markSide(2))
+        markSide(3);
+    return mask;
+}
+
+void Core::writePattern(int point, int colour)
+{
+    assert(isGridPoint(point));
+    const EdgeMask mask = edgeMask(point);
+    const int base = patternBlockNumber(point) * PatternBlockBytes;
+    for (int i = 0; i < PatternFields; ++i) {
+        if (mask[i] != 0)
+            continue;
+        const int at = base + PatternFieldTable[i].byteOffset;
+        assert(at >= 0 && at < static_cast<int>(pos_.PatternBlocks.size()));
+        const int shift = PatternFieldTable[i].shift;
+        std::uint8_t& byte = pos_.PatternBlocks[static_cast<std::size_t>(at)];
+        byte = static_cast<std::uint8_t>((byte & ~(3 << shift)) | (colour << shift));
+    }
+}
+
+void Core::takeSnapshot()
+{
+    PositionSnapshot& s = pos_.snapshot;
+    s.header = pos_.header;
+    s.board = pos_.CoreBoard;
+    s.SavedAreaValue = pos_.AreaValue;
+    s.territory = pos_.TerritoryValue;
+    s.patterns = pos_.PatternBlocks;
+}
+
+void Core::restoreSnapshot(bool withFlags)
+{
+    const PositionSnapshot& s = pos_.snapshot;
+    PositionHeader& h = pos_.header;
+    std::copy(s.header.HeaderWords.begin() + 1, s.header.HeaderWords.end(), h.HeaderWords.begin() + 1);
+    h.KoPoint = s.header.KoPoint;
+    h.KoColour = s.header.KoColour;
+    h.LastCaptureCount = s.header.LastCaptureCount;
+    h.ChainLibs = s.header.ChainLibs;
+    h.ChainStones = s.header.ChainStones;
+    if (withFlags)
+        h.ChainFlags = s.header.ChainFlags;
+    pos_.CoreBoard = s.board;
+    pos_.AreaValue = s.SavedAreaValue;
+    pos_.TerritoryValue = s.territory;
+    pos_.PatternBlocks = s.patterns;
+}
+
+std::uint16_t Core::centredOf(int point)
+{
+    if (!isGridPoint(point))
+        return 0;
+    const int cx = (point - 1) % GridWidth - 9;
+    const int cy = (point - 1) / GridWidth - 9;
+    return static_cast<std::uint16_t>((cx & 0xFF) | ((cy & 0xFF) << 8));
+}
+
+int Core::indexOfCentred(std::uint16_t centred)
+{
+    const int cx = static_cast<std::int8_t>(centred & 0xFF);
+    const int cy = static_cast<std::int8_t>(centred >> 8);
+    return (cy + 9) * GridWidth + (cx + 9) + 1;
+}
+
+void Core::appendWord(std::uint16_t word)
+{
+    const int words = pos_.MoveRecordLength / 2;
+    if (pos_.MoveRecordLength >= 0x8000 || words >= MoveRecordCapacity)
+        return;
+    pos_.MoveRecord[static_cast<std::size_t>(words)] = word;
+    pos_.MoveRecordLength = static_cast<std::uint16_t>(pos_.MoveRecordLength + 2);
+}
+
+void Core::appendMoveWord(int kind, int point)
+{
+    appendWord(static_cast<std::uint16_t>(kind * 4096 + point));
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,152 @@
+#pragma once
+
+// The core's position: fixed tables that every core routine reads and writes.
+
+#include "CoreGeometry.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+namespace nuvrad {
+
+// A fixed table addressed by indexes Lo..Hi (Lo may be negative), with the
+// index checked in debug builds.
+template <typename T, int Lo, int Hi>
+class IndexedTable {
+public:
+    static constexpr int low = Lo;
+    static constexpr int high = Hi;
+
+    T& operator[](int i)
+    {
+        assert(i >= Lo && i <= Hi);
+        return cells_[static_cast<std::size_t>(i - Lo)];
+    }
+    const T& operator[](int i) const
+    {
+        assert(i >= Lo && i <= Hi);
+        return cells_[static_cast<std::size_t>(i - Lo)];
+    }
+    void fill(T value) { cells_.fill(value); }
+    bool operator==(const IndexedTable&) const = default;
+
+private:
+    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> cells_{};
+};
+
+// Per-point byte maps addressed like the board, 0..399.
+using PointMap = IndexedTable<std::uint8_t, 0, BoardHigh>;
+using SignedPointMap = IndexedTable<std::int8_t, 0, BoardHigh>;
+// The board with its border rows: -20..399.
+using BoardCells = IndexedTable<std::uint8_t, BoardLow, BoardHigh>;
+using ChainTable = std::array<std::uint8_t, 128>;
+using PatternArea = std::array<std::uint8_t, PatternPoints * PatternBlockBytes>;
+
+inline constexpr int ChainIdCount = 128;
+inline constexpr std::uint8_t LoneIdFirst = 0x7A;  // shared ids of lone stones: 0x7A..0x7F
+inline constexpr std::uint8_t GameIdLimit = 0x70;  // ids of real game moves stay below
+inline constexpr std::uint8_t SearchIdLimit = 0x7A;
+inline constexpr std::uint8_t FlagsFree = 0xF0;
+inline constexpr std::uint8_t FlagsRejudge = 0xF1;
+inline constexpr std::uint8_t FlagDead = 0x08;
+inline constexpr std::uint8_t FlagSafe = 0x80;
+inline constexpr int GroupCount = 80;
+inline constexpr int MoveRecordCapacity = 8828;  // words
+
+// Lone-stone id of a single stone with 2..4 liberties.
+constexpr std::uint8_t loneStoneId(int liberties, int colour)
+{
+    return static_cast<std::uint8_t>(0x76 + 2 * liberties + (colour == 1 ? 1 : 0));
+}
+constexpr bool isLoneStoneId(int id) { return id >= LoneIdFirst && id <= 0x7F; }
+
+// Settings, ko state and the chain tables: the block a snapshot copies whole.
+struct PositionHeader {
+    std::uint8_t RuleByte = 0;
+    std::uint8_t EngineColour = 1;
+    std::uint8_t HandicapCount = 0;
+    std::uint8_t HalfSize = 9;
+    std::uint8_t Level = 7;
+    std::array<std::uint16_t, 4> HeaderWords{};  // counters of the judging and search modules
+    std::uint16_t KoPoint = 0;
+    std::uint8_t KoColour = 0;
+    std::int16_t LastCaptureCount = 0;  // negative after a suicide
+    ChainTable ChainLibs{};
+    ChainTable ChainStones{};
+    ChainTable ChainFlags{};
+};
+
+// The copy of the position taken before every real move and every removal.
+struct PositionSnapshot {
+    PositionHeader header;
+    BoardCells board;
+    SignedPointMap SavedAreaValue;
+    SignedPointMap territory;
+    PatternArea patterns{};
+};
+
+// Where the opening library stands in each corner.
+struct CornerState {
+    std::array<std::int16_t, 4> cursors{};  // offset of the current answer list, -1 = left the library
+    std::array<std::uint8_t, 4> transforms{};
+    std::array<std::uint8_t, 16> sideBytes{};
+};
+
+struct CorePosition {
+    PositionHeader header;
+    BoardCells CoreBoard;
+
+    // Game counters.
+    std::uint8_t SideToMove = 2;
+    std::uint8_t MoveColour = 2;
+    std::int16_t MoveCount = 0;
+    std::uint16_t CapturedCount1 = 0;
+    std::uint16_t CapturedCount2 = 0;
+    std::uint16_t CurrentMove = 0;  // centred coordinates, column in the low byte
+
+    std::array<std::uint16_t, MoveRecordCapacity> MoveRecord{};
+    std::uint16_t MoveRecordLength = 0;  // bytes
+
+    // Per-point tables.
+    PointMap PointLine;
+    PointMap PointMarks;
+    PointMap PointValue1;
+    PointMap PointValue2;
+    PatternArea PatternBlocks{};
+    PatternArea EmptyPatternBlocks{};
+
+    // Judging layer.
+    SignedPointMap AreaValue;
+    SignedPointMap TerritoryValue;
+    SignedPointMap JudgedAreaValue;
+    SignedPointMap JudgedTerritoryValue;
+    PointMap PointGroup;
+    std::array<std::uint8_t, GroupCount> GroupState{};
+    std::array<std::uint8_t, GroupCount> GroupValueA{};
+    std::array<std::uint8_t, GroupCount> GroupValueB{};
+    ChainTable JudgedChainFlags{};
+    PointMap PointStatus;
+    std::uint16_t AreaCount1 = 0;
+    std::uint16_t AreaCount2 = 0;
+    std::int16_t ScoreDifference = 0;
+
+    // View of the judging modules.
+    std::uint8_t ViewRotation = 4;
+    std::uint8_t ViewFlip = 0;
+    std::array<std::uint8_t, 2> SideBytes{};
+    std::array<std::uint8_t, 47> AdjacentChains{};
+
+    // Search budgets and caches.
+    std::uint8_t SearchBudgetLevel = 0;
+    std::uint8_t SearchBudget = 0;
+    std::uint16_t TreeBudget = 0;
+    std::uint16_t StoreFill = 0;
+    std::uint16_t BestMove = 0;
+    std::uint8_t ReadSide = 0;
+
+    CornerState corners;
+    PositionSnapshot snapshot;
+};
+
+}  // namespace nuvrad

@@ -1,0 +1,417 @@
+// The core position: reset, placement, capture, lone-stone ids, deletion,
+// take-back and rebuild, checked against what the stones imply.
+
+#include "PositionCheck.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/NuvradEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+using namespace nuvrad;
+using enginetest::checkAgainstRebuild;
+using enginetest::checkConsistent;
+using enginetest::xyOf;
+
+namespace {
+
+struct Started {
+    Started(int size)
+    {
+        EXPECT_EQ(engine->FirstInitial(), 1);
+        EXPECT_EQ(engine->NewEvent(size), 1);
+    }
+    std::int32_t play(int x, int y, int colour)
+    {
+        return engine->SetMove(xyOf(x, y), colour, &count, captured.data());
+    }
+    Core& core() { return const_cast<Core&>(engine->think().core()); }
+    int index(int x, int y) const { return engine->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+
+    std::unique_ptr<NuvradEngine> engine = std::make_unique<NuvradEngine>();
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+};
+
+TEST(CoreBoardTest, ResetOf19LinesSetsLinesAndValues)
+{
+    Core core;
+    core.position().header.HalfSize = 9;
+    core.CoreNewGame();
+    const CorePosition& pos = core.position();
+    struct LineCase {
+        int x, y, line;
+    };
+    for (const LineCase c : {LineCase{1, 1, 0}, {2, 1, 1}, {3, 3, 3}, {4, 4, 3}, {5, 5, 4}, {19, 19, 0}, {10, 2, 2}})
+        EXPECT_EQ(pos.PointLine[pointIndex(c.x, c.y)], c.line) << c.x << "," << c.y;
+    EXPECT_EQ(pos.PointValue1[pointIndex(3, 3)], 0x4A);
+    EXPECT_EQ(pos.PointValue1[pointIndex(4, 5)], 0x4A);
+    EXPECT_EQ(pos.PointValue1[pointIndex(10, 3)], 0x38);
+    EXPECT_EQ(pos.PointValue2[pointIndex(10, 10)], 0x2D);
+    EXPECT_EQ(pos.PointMarks[pointIndex(10, 10)], 0x40);
+    EXPECT_EQ(pos.header.ChainStones[0], 1);
+    EXPECT_EQ(pos.header.ChainFlags[0x7C], 0xD3);
+    EXPECT_EQ(pos.CoreBoard[-20], OffBoard);
+    EXPECT_EQ(pos.snapshot.board, pos.CoreBoard);
+    EXPECT_EQ(checkConsistent(core), "");
+}
+
+TEST(CoreBoardTest, NineLinesSitInTheMiddleWithTheirEdges)
+{
+    Core core;
+    core.position().header.HalfSize = 4;
+    core.CoreNewGame();
+    const CorePosition& pos = core.position();
+    EXPECT_EQ(pos.CoreBoard[106], 0);
+    EXPECT_EQ(pos.CoreBoard[105], OffBoard);
+    EXPECT_EQ(pos.CoreBoard[86], OffBoard);
+    const EdgeMask mask = core.edgeMask(106);
+    for (int i = 0; i < NeighbourCount; ++i) {
+        const bool leftOrUp = NeighbourDeltas[static_cast<std::size_t>(i)].dx < 0 || NeighbourDeltas[static_cast<std::size_t>(i)].dy < 0;
+        EXPECT_EQ(mask[static_cast<std::size_t>(i)] == 0xFF, leftOrUp) << i;
+    }
+    Pattern fields{};
+    ASSERT_TRUE(core.LoadPattern(106, fields));
+    EXPECT_EQ(fields[0], 3);
+    EXPECT_EQ(fields[1], 3);
+    EXPECT_EQ(fields[2], 0);
+    EXPECT_FALSE(core.LoadPattern(105, fields));
+    EXPECT_EQ(pos.PointLine[106], 0);
+    EXPECT_EQ(pos.PointMarks[106], 0) << "no corner library marks on small boards";
+}
+
+TEST(CoreBoardTest, CentredCoordinatesAreTheInverseOfIndexes)
+{
+    for (int p = FirstPoint; p <= LastPoint; ++p)
+        ASSERT_EQ(Core::indexOfCentred(Core::centredOf(p)), p) << p;
+    EXPECT_EQ(Core::indexOfCentred(0xF7F7), 1);
+    EXPECT_EQ(Core::indexOfCentred(0x0909), 379);
+    EXPECT_EQ(Core::centredOf(0), 0);
+    EXPECT_EQ(Core::centredOf(380), 0);
+}
+
+TEST(CoreBoardTest, FullMoveRecordDropsFurtherWords)
+{
+    Core core;
+    for (int i = 0; i < MoveRecordCapacity; ++i)
+        core.appendWord(0x1000);
+    const CorePosition before = core.position();
+    core.appendWord(0x2001);
+    EXPECT_EQ(core.position().MoveRecordLength, before.MoveRecordLength);
+    EXPECT_EQ(core.position().MoveRecord, before.MoveRecord);
+}
+
+TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize)
+{
+    struct Case {
+        int size, x, y, index;
+    };
+    for (const Case c : {Case{19, 1, 1, 1}, {19, 19, 19, 379}, {13, 1, 1, 64}, {13, 13, 13, 316}, {9, 1, 1, 106}, {9, 9, 9, 274}}) {
+        Started s(c.size);
+        const XY point = static_cast<XY>(xyOf(c.x, c.y));
+        EXPECT_EQ(s.engine->think().PointToIndex(point), c.index);
+        EXPECT_EQ(s.engine->think().IndexToPoint(c.index), point);
+        EXPECT_EQ(s.engine->think().PointToIndex(0), 0);
+    }
+}
+
+TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
+{
+    std::mt19937 rng(17);
+    for (int size : {9, 19}) {
+        Started s(size);
+        for (int move = 0; move < 60; ++move) {
+            const int colour = 1 + move % 2;
+            const std::int32_t p = enginetest::randomLegalPoint(*s.engine, size, colour, rng);
+            s.engine->SetMove(p, colour, &s.count, s.captured.data());
+        }
+        Core& core = s.core();
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            for (int colour : {1, 2}) {
+                const BoardCells board = core.position().CoreBoard;
+                const PositionHeader header = core.position().header;
+                const PatternArea patterns = core.position().PatternBlocks;
+                const TrialResult trial = core.TryMove(p, colour);
+                ASSERT_EQ(core.position().CoreBoard, board) << p;
+                ASSERT_EQ(core.position().PatternBlocks, patterns) << p;
+                ASSERT_EQ(core.position().header.ChainLibs, header.ChainLibs) << p;
+                ASSERT_EQ(core.position().header.ChainStones, header.ChainStones) << p;
+                ASSERT_EQ(core.position().header.ChainFlags, header.ChainFlags) << p;
+                ASSERT_EQ(core.position().header.KoPoint, header.KoPoint) << p;
+                ASSERT_EQ(core.position().header.LastCaptureCount, header.LastCaptureCount) << p;
+                if (!core.isEmpty(p))
+                    continue;
+                const XY point = s.engine->think().IndexToPoint(p);
+                ASSERT_EQ(trial.legal(), s.engine->CanGo(point, 3 - colour) == 1) << p << " colour " << colour;
+                if (!trial.legal())
+                    continue;
+                // The probe's liberties are those of a real placement.
+                auto placed = std::make_unique<Core>(core);
+                const PlacementResult real = placed->placeChecked(p, colour, true);
+                ASSERT_TRUE(real.placed);
+                ASSERT_EQ(trial.liberties, real.liberties) << p << " colour " << colour;
+                const int id = placed->position().CoreBoard[p];
+                if (!isLoneStoneId(id)) {
+                    ASSERT_EQ(real.liberties, placed->countChainLiberties(id)) << p;
+                }
+            }
+        }
+    }
+}
+
+TEST(CorePlacementTest, RandomPlayDeletionsAndTakeBacksMatchARebuild)
+{
+    std::mt19937 rng(2024);
+    for (int size : {9, 13, 19}) {
+        Started s(size);
+        std::vector<std::int32_t> played;
+        for (int step = 0; step < 220; ++step) {
+            const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+            const int colour = 1 + step % 2;
+            if (roll < 8) {
+                ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), played.empty() ? 0 : 1);
+                if (!played.empty())
+                    played.pop_back();
+            } else if (roll < 14 && !played.empty()) {
+                const std::int32_t target = played[std::uniform_int_distribution<std::size_t>(0, played.size() - 1)(rng)];
+                ASSERT_EQ(s.engine->DeleteStone(target), 1);
+            } else if (roll < 17) {
+                ASSERT_EQ(s.engine->SetMove(0, colour, &s.count, s.captured.data()), 1);
+                played.push_back(0);
+            } else {
+                const std::int32_t p = enginetest::randomLegalPoint(*s.engine, size, colour, rng);
+                ASSERT_EQ(s.engine->SetMove(p, colour, &s.count, s.captured.data()), 1);
+                played.push_back(p);
+            }
+            ASSERT_EQ(checkConsistent(s.core()), "") << "size " << size << " step " << step;
+            if (step % 10 == 0) {
+                ASSERT_EQ(checkAgainstRebuild(s.core()), "") << "size " << size << " step " << step;
+            }
+        }
+    }
+}
+
+TEST(CorePlacementTest, WithoutDeletionsTheCoreHoldsTheRulesBoardStones)
+{
+    std::mt19937 rng(99);
+    Started s(19);
+    for (int step = 0; step < 300; ++step) {
+        const int colour = 1 + step % 2;
+        if (step % 37 == 36) {
+            ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+        } else {
+            const std::int32_t p = enginetest::randomLegalPoint(*s.engine, 19, colour, rng);
+            ASSERT_EQ(s.engine->SetMove(p, colour, &s.count, s.captured.data()), 1);
+        }
+        const std::vector<int> colours = enginetest::coreColours(s.core());
+        for (int y = 1; y <= 19; ++y)
+            for (int x = 1; x <= 19; ++x) {
+                const int rules = s.engine->board().cell(static_cast<XY>(xyOf(x, y)));
+                ASSERT_EQ(colours[static_cast<std::size_t>(s.index(x, y))], rules == 0 ? 0 : 3 - rules) << step;
+            }
+    }
+}
+
+TEST(CorePlacementTest, RunningOutOfChainIdsRefusesTheMoveAndKeepsBothBoardsTogether)
+{
+    Started s(19);
+    int refused = 0;
+    int placed = 0;
+    // Two-stone chains of black: none of them can give its id to a lone-stone id.
+    for (int y = 1; y <= 16 && refused == 0; y += 3) {
+        for (int x = 1; x <= 19 && refused == 0; x += 2) {
+            ASSERT_EQ(s.play(x, y, 1), 1);
+            if (s.play(x, y + 1, 1) == 0)
+                ++refused;
+            else
+                ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 55) << "ids 2..0x6E of the core colour of black";
+    ASSERT_EQ(refused, 1);
+    EXPECT_EQ(checkConsistent(s.core()), "");
+    const std::vector<int> colours = enginetest::coreColours(s.core());
+    for (int y = 1; y <= 19; ++y)
+        for (int x = 1; x <= 19; ++x) {
+            const int rules = s.engine->board().cell(static_cast<XY>(xyOf(x, y)));
+            ASSERT_EQ(colours[static_cast<std::size_t>(s.index(x, y))], rules == 0 ? 0 : 3 - rules) << x << "," << y;
+        }
+}
+
+TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut)
+{
+    Started s(19);
+    for (int y = 1; y <= 16; y += 3)
+        for (int x = 1; x <= 19 && s.core().position().header.ChainStones[0x6E] == 0; x += 2) {
+            s.play(x, y, 1);
+            s.play(x, y + 1, 1);
+        }
+    const auto& board = s.core().position().CoreBoard;
+    // Black is core colour 2: even lone-stone ids.
+    ASSERT_EQ(s.play(10, 18, 1), 1);
+    EXPECT_EQ(board[s.index(10, 18)], 0x7E);
+    ASSERT_EQ(s.play(9, 18, 2), 1);
+    EXPECT_EQ(board[s.index(10, 18)], 0x7C);
+    ASSERT_EQ(s.play(11, 18, 2), 1);
+    EXPECT_EQ(board[s.index(10, 18)], 0x7A);
+    EXPECT_EQ(s.core().position().header.ChainLibs[0x7A], 2);
+    EXPECT_EQ(checkConsistent(s.core()), "");
+}
+
+TEST(CorePlacementTest, AStoneFallingToOneLibertyTakesTheIdOfARelabelledLoneChain)
+{
+    Started s(19);
+    const auto& pos = s.core().position();
+    std::uint8_t single = 0;
+    for (int y = 1; y <= 16; y += 3)
+        for (int x = 1; x <= 19 && pos.header.ChainStones[0x6E] == 0; x += 2) {
+            s.play(x, y, 1);
+            s.play(x, y + 1, 1);
+            if (single == 0) {
+                // A one-stone chain of its own (ids are searched from the colour + 2 on).
+                ASSERT_EQ(s.play(4, 19, 1), 1);
+                single = pos.CoreBoard[s.index(4, 19)];
+            }
+        }
+    ASSERT_LT(single, GameIdLimit);
+    ASSERT_EQ(s.play(10, 18, 1), 1);
+    ASSERT_EQ(pos.CoreBoard[s.index(10, 18)], 0x7E);
+    for (auto [x, y] : {std::pair{9, 18}, {11, 18}, {10, 19}})
+        ASSERT_EQ(s.play(x, y, 2), 1);
+    EXPECT_EQ(pos.CoreBoard[s.index(4, 19)], 0x7C) << "the one-stone chain with three liberties gave up its id";
+    EXPECT_EQ(pos.CoreBoard[s.index(10, 18)], single);
+    EXPECT_EQ(pos.header.ChainLibs[single], 1);
+    EXPECT_EQ(checkConsistent(s.core()), "");
+    EXPECT_EQ(checkAgainstRebuild(s.core()), "");
+}
+
+TEST(CorePlayTest, DeletingTheMiddleOfALineSplitsTheChain)
+{
+    Started s(19);
+    for (int x : {5, 6, 7})
+        ASSERT_EQ(s.play(x, 5, 1), 1);
+    ASSERT_EQ(s.play(6, 6, 2), 1);
+    Core& core = s.core();
+    const auto& pos = core.position();
+    const std::uint8_t id = pos.CoreBoard[s.index(5, 5)];
+    const std::uint8_t white = pos.CoreBoard[s.index(6, 6)];
+    EXPECT_EQ(pos.header.ChainLibs[white], 3);
+    ASSERT_EQ(s.engine->DeleteStone(xyOf(6, 5)), 1);
+    EXPECT_EQ(pos.CoreBoard[s.index(6, 5)], 0);
+    EXPECT_EQ(pos.CoreBoard[s.index(5, 5)], id) << "the stone found last from 379 down keeps the id";
+    EXPECT_NE(pos.CoreBoard[s.index(7, 5)], id);
+    EXPECT_EQ(pos.header.ChainLibs[white], 4) << "the freed point is a liberty of the white stone";
+    EXPECT_EQ(checkConsistent(core), "");
+
+    // The deletion goes back together with the move before it.
+    ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+    EXPECT_NE(pos.CoreBoard[s.index(6, 5)], 0);
+    EXPECT_EQ(pos.CoreBoard[s.index(6, 6)], 0);
+    EXPECT_EQ(checkConsistent(core), "");
+    EXPECT_EQ(checkAgainstRebuild(core), "");
+}
+
+TEST(CorePlayTest, DeletionFollowedByAMoveStaysAfterTakingTheMoveBack)
+{
+    Started s(9);
+    ASSERT_EQ(s.play(3, 3, 1), 1);
+    ASSERT_EQ(s.engine->DeleteStone(xyOf(3, 3)), 1);
+    ASSERT_EQ(s.play(5, 5, 2), 1);
+    ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+    EXPECT_EQ(s.core().position().CoreBoard[s.index(3, 3)], 0);
+    EXPECT_EQ(s.core().position().CoreBoard[s.index(5, 5)], 0);
+    ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+    EXPECT_EQ(s.core().position().MoveRecordLength, 0);
+    EXPECT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 0);
+}
+
+TEST(CorePlayTest, TakeBackRestoresCapturesAndTheirCounts)
+{
+    Started s(9);
+    for (auto [x, y, c] : {std::tuple{5, 5, 2}, {4, 5, 1}, {6, 5, 1}, {5, 4, 1}})
+        ASSERT_EQ(s.play(x, y, c), 1);
+    const CorePosition before = s.core().position();
+    ASSERT_EQ(s.play(5, 6, 1), 1);
+    ASSERT_EQ(s.count, 1);
+    // The captured white stone (core colour 1) is booked in CapturedCount1.
+    EXPECT_EQ(s.core().position().CapturedCount1, 1);
+    EXPECT_NE(s.core().position().PointMarks[s.index(5, 7)] & 0x10, 0) << "an empty neighbour is marked";
+    ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+    const CorePosition& after = s.core().position();
+    EXPECT_EQ(after.CapturedCount1, 0);
+    EXPECT_EQ(after.MoveRecordLength, before.MoveRecordLength);
+    EXPECT_EQ(enginetest::coreColours(s.core())[static_cast<std::size_t>(s.index(5, 5))], 1);
+    EXPECT_EQ(after.PatternBlocks, before.PatternBlocks);
+    EXPECT_EQ(checkConsistent(s.core()), "");
+}
+
+TEST(CorePlayTest, APointOffTheBoardNeverReachesThePlacement)
+{
+    Core core;
+    core.CoreStartUp();
+    core.position().header.HalfSize = 4;
+    core.CoreNewGame();
+    for (int point : {0x7F7F, 380, -1, 1, 105, 400})
+        EXPECT_EQ(core.CorePlay(2, point), 0) << point;
+    EXPECT_FALSE(core.CoreDeleteStone(380));
+    EXPECT_EQ(core.position().MoveRecordLength, 0);
+    EXPECT_EQ(core.position().CoreBoard[190], 0) << "the centre point stays empty";
+}
+
+TEST(CoreControlTest, PassAppendsItsWordAndClearsKo)
+{
+    Started s(9);
+    for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}, {6, 5, 1}})
+        ASSERT_EQ(s.play(x, y, c), 1);
+    Core& core = s.core();
+    EXPECT_EQ(core.position().header.KoPoint, s.index(5, 5));
+    EXPECT_EQ(core.CorePlay(1, 0), 0);
+    EXPECT_EQ(core.position().header.KoPoint, 0);
+    const int words = core.position().MoveRecordLength / 2;
+    EXPECT_EQ(core.position().MoveRecord[static_cast<std::size_t>(words - 1)] & 0xF000, core.position().SideToMove == 1 ? 0x1000 : 0x2000);
+}
+
+TEST(CoreControlTest, AbortRequestGivesTheOperationUpFromTheSnapshot)
+{
+    Core core;
+    core.CoreStartUp();
+    core.CoreNewGame();
+    EXPECT_NO_THROW(core.interruptCheck());
+    ASSERT_EQ(core.CorePlay(1, pointIndex(4, 4)), 1);
+    core.control().AbortRequest = 3;
+    EXPECT_THROW(core.interruptCheck(), CoreAbandon);
+    EXPECT_NE(core.position().CoreBoard[pointIndex(4, 4)], 0) << "3 abandons without restoring";
+    core.control().AbortRequest = 1;
+    EXPECT_THROW(core.interruptCheck(), CoreAbandon);
+    EXPECT_EQ(core.position().CoreBoard[pointIndex(4, 4)], 0) << "the snapshot before the move";
+}
+
+TEST(CoreControlTest, StatusPassTurnsJudgedValuesIntoStatuses)
+{
+    Core core;
+    core.CoreStartUp();
+    core.CoreNewGame();
+    CorePosition& pos = core.position();
+    struct Case {
+        int value, status, after;
+    };
+    const std::array<Case, 5> cases{{{2, 0, 0}, {4, 1, 6}, {-1, 2, -6}, {-3, 0, 0}, {1, 1, 6}}};
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        pos.JudgedTerritoryValue[static_cast<int>(i) + 1] = static_cast<std::int8_t>(cases[i].value);
+    // A colour-1 stone inside a colour-2 group is dead and counts for colour 2.
+    pos.CoreBoard[101] = 5;
+    pos.PointGroup[101] = 2;
+    pos.GroupState[2] = 1;
+    core.statusPass();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(pos.PointStatus[static_cast<int>(i) + 1], cases[i].status) << i;
+        EXPECT_EQ(pos.JudgedTerritoryValue[static_cast<int>(i) + 1], cases[i].after) << i;
+    }
+    EXPECT_EQ(pos.PointStatus[101], 2);
+}
+
+}  // namespace

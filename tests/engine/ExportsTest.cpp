@@ -1,0 +1,195 @@
+// The exported functions as the client binds them, through dlopen.
+
+#include "NuvradLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+using enginetest::NuvradLibrary;
+using enginetest::xy;
+
+namespace {
+
+class ExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lib.loaded()) << lib.error();
+        ASSERT_EQ(lib.FirstInitial(), 1);
+    }
+
+    std::int32_t play(int x, int y, int colour)
+    {
+        count = -1;
+        return lib.SetMove(xy(x, y), colour, &count, points.data());
+    }
+
+    NuvradLibrary lib;
+    std::int32_t count = -1;
+    std::array<std::int16_t, 361> points{};
+};
+
+TEST(ExportsLoadTest, OnlyTheNineExportsAreVisible)
+{
+    NuvradLibrary lib;
+    ASSERT_TRUE(lib.loaded()) << lib.error();
+    void* handle = dlopen(NUVRAD_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(dlsym(handle, "_ZN6nuvrad4Core9CorePlayEii"), nullptr);
+    EXPECT_EQ(dlsym(handle, "_ZN6nuvrad12NuvradEngine8SetMoveEiiPiPs"), nullptr);
+    dlclose(handle);
+}
+
+TEST(ExportsLoadTest, EveryLoadStartsFreshAndUnloadingReallyUnloads)
+{
+    for (int round = 0; round < 2; ++round) {
+        NuvradLibrary lib;
+        ASSERT_TRUE(lib.loaded()) << lib.error();
+        std::array<std::int32_t, 81> values{};
+        values.fill(-7);
+        EXPECT_EQ(lib.CalcTerritory(values.data()), 0) << "before the start";
+        EXPECT_EQ(values[0], -7);
+        EXPECT_EQ(lib.NewEvent(9), 0) << "before the start";
+        std::int32_t count = -3;
+        std::array<std::int16_t, 81> captured{};
+        EXPECT_EQ(lib.SetMove(xy(1, 1), 1, &count, captured.data()), 0) << "before the start";
+        EXPECT_EQ(lib.UnMove(&count, captured.data()), 0) << "before the start";
+        EXPECT_EQ(lib.DeleteStone(xy(1, 1)), 0) << "before the start";
+        EXPECT_EQ(count, -3);
+        EXPECT_EQ(lib.CanGo(xy(1, 1), 1), 1) << "answered at any time";
+        EXPECT_EQ(lib.SetLevel(2), 1) << "stored at any time";
+        EXPECT_EQ(lib.FirstInitial(), 1);
+        EXPECT_EQ(lib.FirstInitial(), 0);
+        EXPECT_EQ(lib.NewEvent(9), 1);
+        EXPECT_EQ(lib.SetMove(xy(5, 5), 1, &count, captured.data()), 1);
+        lib.unload();
+        EXPECT_EQ(dlopen(NUVRAD_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "still loaded after dlclose";
+    }
+}
+
+TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
+{
+    ASSERT_EQ(lib.NewEvent(9), 1);
+    ASSERT_EQ(play(3, 3, 1), 1);
+    EXPECT_EQ(lib.NewEvent(10), 0);
+    EXPECT_EQ(lib.NewEvent(-19), 0);
+
+    struct Case {
+        std::int32_t point;
+        std::int32_t colour;
+    };
+    for (const Case c : {Case{xy(1, 1), 0}, Case{xy(1, 1), -1}, Case{xy(1, 1), 3}, Case{xy(10, 1), 1},
+                         Case{xy(1, 10), 2}, Case{xy(0, 4), 1}, Case{xy(4, 0), 1}, Case{0x7F7F, 1},
+                         Case{-1, 1}, Case{0x10000 | xy(2, 2), 1}, Case{xy(-1, 2) & 0xFFFF, 1}}) {
+        count = -5;
+        EXPECT_EQ(lib.SetMove(c.point, c.colour, &count, points.data()), 0) << c.point << " " << c.colour;
+        EXPECT_EQ(count, -5);
+        EXPECT_EQ(lib.CanGo(c.point, c.colour), 0) << c.point << " " << c.colour;
+    }
+    EXPECT_EQ(lib.SetMove(xy(2, 2), 1, nullptr, points.data()), 0);
+    EXPECT_EQ(lib.SetMove(xy(2, 2), 1, &count, nullptr), 0);
+    EXPECT_EQ(lib.UnMove(nullptr, points.data()), 0);
+    EXPECT_EQ(lib.DeleteStone(xy(10, 10)), 0);
+    EXPECT_EQ(lib.CalcTerritory(nullptr), 0);
+    EXPECT_EQ(lib.SetLevel(5), 0);
+    EXPECT_EQ(lib.SetLevel(4), 1);
+
+    // Nothing of the above reached the position: one stone, one move.
+    std::array<std::int32_t, 81> values{};
+    ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
+    int stones = 0;
+    for (std::int32_t v : values)
+        stones += v != 0;
+    EXPECT_EQ(stones, 1);
+    EXPECT_EQ(values[2 * 9 + 2], 1);
+    EXPECT_EQ(lib.UnMove(&count, points.data()), 1);
+    EXPECT_EQ(lib.UnMove(&count, points.data()), 0);
+}
+
+TEST_F(ExportsTest, CaptureIsReportedAndTakenBack)
+{
+    ASSERT_EQ(lib.NewEvent(19), 1);
+    ASSERT_EQ(play(10, 10, 2), 1);
+    ASSERT_EQ(play(9, 10, 1), 1);
+    ASSERT_EQ(play(11, 10, 1), 1);
+    ASSERT_EQ(play(10, 9, 1), 1);
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(play(10, 11, 1), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(points[0], xy(10, 10));
+    EXPECT_EQ(lib.CanGo(xy(10, 10), 2), 0) << "suicide";
+
+    count = -1;
+    ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(points[0], xy(10, 10));
+    EXPECT_EQ(lib.CanGo(xy(10, 10), 1), 0) << "the stone is back";
+    EXPECT_EQ(lib.CanGo(xy(10, 11), 1), 1);
+}
+
+TEST_F(ExportsTest, CapturedGroupIsListedRowByRow)
+{
+    ASSERT_EQ(lib.NewEvent(9), 1);
+    // White (2) three stones in an L at the corner, black surrounds them.
+    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}})
+        ASSERT_EQ(play(x, y, 2), 1);
+    for (auto [x, y] : {std::pair{3, 1}, {2, 2}})
+        ASSERT_EQ(play(x, y, 1), 1);
+    ASSERT_EQ(play(1, 3, 1), 1);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(points[0], xy(1, 1));
+    EXPECT_EQ(points[1], xy(2, 1));
+    EXPECT_EQ(points[2], xy(1, 2));
+}
+
+TEST_F(ExportsTest, KoRetakeWaitsOneMove)
+{
+    ASSERT_EQ(lib.NewEvent(9), 1);
+    // Black: (4,5) (5,4) (5,6); white: (6,5) (5,4)... a plain ko shape.
+    for (auto [x, y, c] : {std::tuple{4, 5, 1}, {5, 4, 1}, {5, 6, 1}, {6, 4, 2}, {6, 6, 2}, {7, 5, 2}, {5, 5, 2}})
+        ASSERT_EQ(play(x, y, c), 1);
+    ASSERT_EQ(play(6, 5, 1), 1);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(points[0], xy(5, 5));
+    EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "immediate retake";
+    ASSERT_EQ(lib.SetMove(0, 2, &count, points.data()), 1);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 1) << "after a pass";
+    ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(lib.CanGo(xy(5, 5), 2), 0) << "the ko is back with the pass taken back";
+}
+
+TEST_F(ExportsTest, StoneOnOccupiedPointReplacesItAndLeavesItEmptyWhenTakenBack)
+{
+    ASSERT_EQ(lib.NewEvent(13), 1);
+    ASSERT_EQ(play(4, 4, 1), 1);
+    ASSERT_EQ(play(4, 4, 2), 1);
+    std::array<std::int32_t, 169> values{};
+    ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
+    EXPECT_EQ(values[3 * 13 + 3], 2);
+    ASSERT_EQ(lib.UnMove(&count, points.data()), 1);
+    EXPECT_EQ(lib.CanGo(xy(4, 4), 1), 1) << "empty on the rules board";
+}
+
+TEST_F(ExportsTest, TerritoryFollowsTheStonesOnEachSize)
+{
+    for (int size : {9, 13, 19}) {
+        ASSERT_EQ(lib.NewEvent(size), 1);
+        ASSERT_EQ(play(1, 1, 1), 1);
+        ASSERT_EQ(play(size, size, 2), 1);
+        ASSERT_EQ(play(2, 1, 2), 1);
+        ASSERT_EQ(lib.DeleteStone(xy(2, 1)), 1);
+        std::vector<std::int32_t> values(static_cast<std::size_t>(size * size) + 1, -9);
+        ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
+        EXPECT_EQ(values[0], 1);
+        EXPECT_EQ(values[1], 2) << "a deleted stone falls back to the rules board";
+        EXPECT_EQ(values[static_cast<std::size_t>(size * size - 1)], 2);
+        EXPECT_EQ(values[static_cast<std::size_t>(size * size)], -9) << "writes exactly size x size entries";
+        EXPECT_EQ(lib.EndEvent(), 1);
+    }
+}
+
+}  // namespace
