@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "TacticalTables.h"
 
 #include <array>
 #include <cstdint>
@@ -104,6 +105,25 @@ struct TrialResult {
 };
 
 enum class ChainClass { Dead, Safe, Open };
+
+// The follow-up list of the move choice: points tagged by kind in the high bits.
+struct FollowUps {
+    static constexpr std::uint16_t KindA = 0xFE00;
+    static constexpr std::uint16_t KindB = 0x7E00;
+    std::array<std::uint16_t, 64> words{};
+    int count = 0;
+    void add(int point, std::uint16_t kind)
+    {
+        if (count < static_cast<int>(words.size()))
+            words[static_cast<std::size_t>(count++)] = static_cast<std::uint16_t>(point | kind);
+    }
+};
+
+// What one chain judgment read.
+struct JudgeStats {
+    int readings = 0;     // attack and defence readings made
+    int largestTree = 0;  // the largest reading tree, in bytes
+};
 
 // A point's neighbourhood pattern: 36 fields of 0 empty, 1, 2 colour, 3 off-board.
 using Pattern = std::array<std::uint8_t, PatternFields>;
@@ -247,6 +267,28 @@ public:
     // The first liberties of a chain in point order (up to four); the count found.
     int CoreLibertyList(int chain, std::array<int, 4>& out) const;
 
+    // Tactical chain judgment: both reading results of every chain with one
+    // to three liberties into ChainFlags, with key points, race pairs and
+    // kept trees in tactics().
+    JudgeStats JudgeChains();
+    // Reads one chain again after a move; its new flags.
+    std::uint8_t RejudgeChain(int chain);
+    // Local re-judgment: clears the verdicts of the chains at and near a
+    // point, reads again every chain whose verdict was cleared, and the
+    // whole step after a move.
+    void InvalidateAround(int point);
+    void RejudgeAll();
+    void RejudgeAfterMove(int point);
+    // Plays a stone of `colour` at `point` and re-judges; false when refused.
+    bool PlayAndRejudge(int point, int colour);
+    // Puts the snapshot's area, territory and chain flags back.
+    void RestoreJudgedMaps();
+    // First-line follow-ups of a candidate point whose pattern was just
+    // loaded: appends the first-line neighbours worth answering.
+    void EdgeFollowUps(int point, Pattern& pattern, FollowUps& out);
+    TacticalTables& tactics() { return tactics_; }
+    const TacticalTables& tactics() const { return tactics_; }
+
     // Opening library: follow a played move in every corner.
     void followMove(std::uint16_t centred);
     void resetCorners();
@@ -285,6 +327,7 @@ private:
     std::array<int, 4> lonePoints_{};
     int loneCount_ = 0;
     bool abandoned_ = false;
+    TacticalTables tactics_;
 };
 
 }  // namespace nuvrad

@@ -174,9 +174,11 @@ void Core::takeBack()
 void Core::CoreTerritory()
 {
     runBridge([&] {
-        // The chain judgment and the area, group and life evaluation fill the
-        // judged tables read below; until they have run, those tables give no
-        // verdict and every point keeps the status 0.
+        // The chain judgment leaves its verdicts in ChainFlags; the area, group
+        // and life evaluation that would hand them to the judged tables read
+        // below is not part of the core yet, so those give no verdict and
+        // every point keeps the status 0.
+        JudgeChains();
         sw_.LastChainId = 0;
         const BoardCells board = pos_.CoreBoard;
         const ChainTable flags = pos_.header.ChainFlags;

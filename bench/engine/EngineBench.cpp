@@ -1,11 +1,13 @@
 // What the client pays per territory estimate: loading the library and
-// setting up a position stone by stone, and one SetMove on a full board.
+// setting up a position stone by stone, and one SetMove on a full board;
+// and the tactical chain judgment of middle-game positions at each level.
 
 #include "tests/engine/NuvradLibrary.h"
 #include "tests/engine/RandomPlay.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -21,12 +23,12 @@ struct Stone {
 };
 
 // A seeded random game of legal moves on 19 lines.
-std::vector<Stone> randomGame(int moves)
+std::vector<Stone> randomGame(int moves, unsigned seed = 7)
 {
     auto engine = std::make_unique<nuvrad::NuvradEngine>();
     engine->FirstInitial();
     engine->NewEvent(19);
-    std::mt19937 rng(7);
+    std::mt19937 rng(seed);
     std::vector<Stone> game;
     std::int32_t count = 0;
     std::array<std::int16_t, 361> captured{};
@@ -115,5 +117,41 @@ void BM_SetMoveOnFullBoard(benchmark::State& state)
     state.counters["empty points"] = static_cast<double>(empty.size());
 }
 BENCHMARK(BM_SetMoveOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Twenty middle-game positions (seeded games of 140 moves) on engines set
+// to the core level of the argument (7 is the default, left without
+// SetLevel); every chain with one to
+// three liberties is read with either side to move.
+void BM_JudgeChains(benchmark::State& state)
+{
+    constexpr int Positions = 20;
+    std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    for (int i = 0; i < Positions; ++i) {
+        auto engine = std::make_unique<nuvrad::NuvradEngine>();
+        engine->FirstInitial();
+        if (state.range(0) != 7)
+            engine->SetLevel(static_cast<std::uint32_t>(state.range(0) - 1));
+        engine->NewEvent(19);
+        for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
+            engine->SetMove(s.point, s.colour, &count, captured.data());
+        engines.push_back(std::move(engine));
+    }
+    std::int64_t readings = 0;
+    int largest = 0;
+    for (auto _ : state) {
+        for (auto& engine : engines) {
+            auto& core = const_cast<nuvrad::Core&>(engine->think().core());
+            const nuvrad::JudgeStats stats = core.JudgeChains();
+            readings += stats.readings;
+            largest = std::max(largest, stats.largestTree);
+        }
+    }
+    state.counters["readings/s"] = benchmark::Counter(static_cast<double>(readings), benchmark::Counter::kIsRate);
+    state.counters["largest tree"] = largest;
+    state.counters["level"] = static_cast<double>(engines.front()->think().core().position().header.Level);
+}
+BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

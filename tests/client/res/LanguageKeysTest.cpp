@@ -1,0 +1,87 @@
+// Every language key the client's code asks for has a text in our language
+// list. Keys are found by scanning the sources under client/ for key-shaped
+// literals ("CAP_PWD"); the families below are keys of other lists or of the
+// settings file, and the table adds keys the code builds from parts.
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+#include <QDirIterator>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Key-shaped literals that are not language keys: settings-file keys, web
+// addresses, registration and rule lists.
+const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF"};
+
+// Language keys the code builds at run time.
+const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",
+                                  "SMIL_CMD_0006", "SMIL_CMD_0007", "SMIL_CMD_0008", "SMIL_CMD_0009", "SMIL_CMD_0010",
+                                  "SMIL_CMD_0011", "SMIL_CMD_0015", "SMIL_CMD_0020", "SMIL_CMD_0021", "SMIL_CMD_0022",
+                                  "SMIL_CMD_0023", "SMIL_CMD_0024", "SMIL_CMD_0025", "SMIL_CMD_0026"};
+
+bool isOtherFamily(const QString& key)
+{
+    for (const char* prefix : kOtherFamilies)
+        if (key.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
+}
+
+QSet<QString> keysAskedFor()
+{
+    static const QRegularExpression literal(QStringLiteral("\"([A-Z][A-Z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9])\""));
+    QSet<QString> keys;
+    QDirIterator it(testsupport::sourceDir() + QStringLiteral("/client"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
+        for (auto match = literal.globalMatch(source); match.hasNext();) {
+            const QString key = match.next().captured(1);
+            if (!isOtherFamily(key))
+                keys.insert(key);
+        }
+    }
+    for (const char* key : kBuiltKeys)
+        keys.insert(QLatin1String(key));
+    return keys;
+}
+
+QHash<QString, QString> languageList()
+{
+    const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
+                                                   QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+    QHash<QString, QString> texts;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0) {
+            const QString key = QString::fromUtf8(line.left(eq)).toUpper();
+            if (!texts.contains(key))
+                texts.insert(key, QString::fromUtf8(line.mid(eq + 1)));
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText)
+{
+    const QHash<QString, QString> texts = languageList();
+    ASSERT_FALSE(texts.isEmpty());
+    const QSet<QString> keys = keysAskedFor();
+    ASSERT_TRUE(keys.contains(QStringLiteral("APP_TITLE")));
+    QStringList missing;
+    for (const QString& key : keys) {
+        if (texts.value(key.toUpper()).trimmed().isEmpty())
+            missing << key;
+    }
+    missing.sort();
+    EXPECT_TRUE(missing.isEmpty()) << "add to resources/KXGOL/RCDATA/100-language.txt (or, for a key of another list, "
+                                      "to the families of this test): "
+                                   << missing.join(u' ').toStdString();
+}
