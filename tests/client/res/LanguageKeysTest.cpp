@@ -16,7 +16,8 @@ namespace {
 
 // Key-shaped literals that are not language keys: settings-file keys, web
 // addresses, registration and rule lists.
-const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF"};
+const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
+                                      "TKXNMACT_"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",
@@ -48,6 +49,17 @@ QSet<QString> keysAskedFor()
     }
     for (const char* key : kBuiltKeys)
         keys.insert(QLatin1String(key));
+    // Preset chat phrases: group captions and six phrases per group.
+    for (int g = 1; g <= 8; ++g)
+        for (int p = 0; p <= 6; ++p)
+            keys.insert(QStringLiteral("CHAT_%1_%2").arg(g).arg(p));
+    // Record categories: levels and sub-categories of the three games.
+    for (const auto& [game, levels] : {std::pair{"KXGO", 7}, {"KXCC", 5}, {"KXIC", 5}}) {
+        for (int i = 1; i <= levels; ++i)
+            keys.insert(QStringLiteral("%1_RECLV_%2").arg(QLatin1String(game)).arg(i));
+        for (int j = 1; j <= 8; ++j)
+            keys.insert(QStringLiteral("%1_RECSD_%2").arg(QLatin1String(game)).arg(j));
+    }
     return keys;
 }
 

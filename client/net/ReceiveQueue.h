@@ -1,0 +1,64 @@
+#pragma once
+
+// The receive queue of one connection: collects received bytes, cuts them into
+// frames by their 4-byte length, decodes each frame and hands the messages, one
+// at a time and in arrival order, to the client.
+//
+// A message that arrives while another is being handled (its handler runs a
+// modal dialog, say, and a read event comes) waits in the queue and is handled
+// by the loop already running once the current handler returns.
+//
+// Frames come from the network and are not trusted: a frame that does not
+// decode is dropped; a length above maxFrameLength drops that frame (its bytes
+// are skipped as they arrive, the stream stays in step); a negative length
+// leaves no way to find the next frame, so the buffered bytes are discarded.
+// Work is linear in the bytes received. One thread only.
+
+#include "CKXGOSEROBJ.h"
+
+#include <deque>
+#include <memory>
+
+class ReceiveQueueClient {
+public:
+    virtual ~ReceiveQueueClient() = default;
+    // One received message, handled before the next is handed over.
+    virtual void opt_netcommand(const TKXGONETSERMessage& message) = 0;
+    // Progress of the first frame in the buffer: its operation, its length
+    // field and the bytes received after the length.
+    virtual void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
+};
+
+class ReceiveQueue {
+public:
+    static constexpr qint32 maxFrameLength = 16 * 1024 * 1024;
+
+    explicit ReceiveQueue(ReceiveQueueClient& client) : client_(client) {}
+    ReceiveQueue(const ReceiveQueue&) = delete;
+    ReceiveQueue& operator=(const ReceiveQueue&) = delete;
+
+    // Entry of a socket read event.
+    void trs_NetReceive(const char* rcbyte, qsizetype btlength);
+    void trs_NetReceive(const QByteArray& rcbyte) { trs_NetReceive(rcbyte.constData(), rcbyte.size()); }
+    // Discards every buffered byte and queued message. A loop that is
+    // handling a message goes on until that handler returns, then ends.
+    void reSet_NetMsgQuene();
+
+    qsizetype bufferedBytes() const { return S_MsgBytes.size() - start_; }
+    qsizetype queuedMessages() const { return qsizetype(MSG_Queue.size()); }
+    bool isDispatching() const { return Is_OpeMsgIng; }
+
+private:
+    void opt_NetMsgBytes();
+    void opt_OpeNetMsgs();
+    void do_OpeNetMsgs();
+    void clr_NetMsgBytes();
+    qint32 peekInt(qsizetype offset) const;
+
+    ReceiveQueueClient& client_;
+    QByteArray S_MsgBytes;  // from start_ on: bytes not yet cut; they begin at a frame boundary
+    qsizetype start_ = 0;
+    qint64 skip_ = 0;  // bytes of a dropped over-long frame still to come
+    std::deque<std::unique_ptr<TKXGONETSERMessage>> MSG_Queue;
+    bool Is_OpeMsgIng = false;
+};

@@ -1,0 +1,137 @@
+#include "ReceiveQueue.h"
+#include "TKXGONETUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+QByteArray frame(qint32 op, qint32 value = 1) {
+    return TKXGONETUtils::crt_NormMsg(0, op, QString::number(value), SER_TAG_INTEGER);
+}
+
+// Records what the queue hands over; a handler may be set per operation.
+class RecordingClient final : public ReceiveQueueClient {
+public:
+    void opt_netcommand(const TKXGONETSERMessage& message) override {
+        const qint32 op = message.get_Head_Operation();
+        log << QStringLiteral("M%1").arg(op);
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        if (auto it = handlers.find(op); it != handlers.end()) it->second();
+        --depth;
+    }
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override {
+        log << QStringLiteral("P%1/%2/%3").arg(msghd).arg(msgsize).arg(recsize);
+    }
+    QStringList log;
+    std::map<qint32, std::function<void()>> handlers;
+    int depth = 0;
+    int maxDepth = 0;
+};
+
+class ReceiveQueueTest : public ::testing::Test {
+protected:
+    RecordingClient client;
+    ReceiveQueue queue{client};
+};
+
+}  // namespace
+
+TEST_F(ReceiveQueueTest, ThreeBytesDoNothingAndAFrameInTwoPiecesIsHandledOnce) {
+    const QByteArray f = frame(41);
+    queue.trs_NetReceive(f.left(3));
+    EXPECT_TRUE(client.log.isEmpty());
+    queue.trs_NetReceive(f.mid(3, 17));  // 20 bytes so far
+    EXPECT_TRUE(client.log.isEmpty());
+    queue.trs_NetReceive(f.mid(20));
+    EXPECT_EQ(client.log, (QStringList{"P41/42/42", "M41"}));
+    EXPECT_EQ(queue.bufferedBytes(), 0);
+}
+
+TEST_F(ReceiveQueueTest, TwoFramesInOneReadAreHandledInOrderAndATailStaysBuffered) {
+    queue.trs_NetReceive(frame(41) + frame(42) + frame(43).left(10));
+    EXPECT_EQ(client.log, (QStringList{"P41/42/98", "M41", "P42/42/52", "M42"}));
+    EXPECT_EQ(queue.bufferedBytes(), 10);
+}
+
+TEST_F(ReceiveQueueTest, UndecodableFramesAreDroppedAndTheNextIsHandled) {
+    QByteArray shortFrame = TKXGONETSERObject::writeByteLength(4) + QByteArray(4, '\0');
+    const QByteArray badInteger = [] {
+        QByteArray f = frame(44);
+        f[36] = 0x03;  // body Integer claims 3 content bytes
+        return f;
+    }();
+    queue.trs_NetReceive(shortFrame + badInteger + frame(45));
+    EXPECT_TRUE(client.log.contains("M45"));
+    EXPECT_FALSE(client.log.contains("M44"));
+    EXPECT_EQ(queue.bufferedBytes(), 0);
+}
+
+TEST_F(ReceiveQueueTest, OverLongFrameIsSkippedAsItArrivesAndTheStreamStaysInStep) {
+    const qint32 length = ReceiveQueue::maxFrameLength + 1;
+    QByteArray head = TKXGONETSERObject::writeByteLength(length);
+    queue.trs_NetReceive(head + QByteArray(1000, 'x'));
+    const QByteArray filler(64 * 1024, 'y');
+    qint64 left = qint64(length) - 1000;
+    while (left > 0) {
+        const qsizetype n = qsizetype(std::min<qint64>(left, filler.size()));
+        queue.trs_NetReceive(filler.constData(), n);
+        left -= n;
+        EXPECT_LE(queue.bufferedBytes(), 0);
+    }
+    queue.trs_NetReceive(frame(46));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M46"}));
+}
+
+TEST_F(ReceiveQueueTest, NegativeLengthDiscardsTheBufferAndLaterFramesAreHandled) {
+    queue.trs_NetReceive(QByteArray::fromHex("FFFFFFFE") + frame(47));
+    EXPECT_EQ(queue.bufferedBytes(), 0);
+    queue.trs_NetReceive(frame(48));
+    EXPECT_EQ(client.log, (QStringList{"P48/42/42", "M48"}));
+}
+
+TEST_F(ReceiveQueueTest, StreamFedByteByByte) {
+    QByteArray stream;
+    for (int op = 100; op < 110; ++op) stream += frame(op, op * 3);
+    for (const char c : stream) queue.trs_NetReceive(&c, 1);
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")).size(), 10);
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M109"));
+}
+
+TEST_F(ReceiveQueueTest, MessagesArrivingDuringAHandlerWaitAndAreHandledInOrderByTheSameLoop) {
+    client.handlers[50] = [this] {
+        // a modal dialog pumps events: two more frames arrive meanwhile
+        queue.trs_NetReceive(frame(51));
+        queue.trs_NetReceive(frame(52));
+        EXPECT_EQ(queue.queuedMessages(), 2);
+        client.log << QStringLiteral("closed");
+    };
+    queue.trs_NetReceive(frame(50));
+    EXPECT_EQ(client.log.filter(QRegularExpression("^(M|c)")), (QStringList{"M50", "closed", "M51", "M52"}));
+    EXPECT_EQ(client.maxDepth, 1);
+    EXPECT_FALSE(queue.isDispatching());
+}
+
+TEST_F(ReceiveQueueTest, ResetFromInsideAHandlerDiscardsWhatWaits) {
+    client.handlers[60] = [this] { queue.reSet_NetMsgQuene(); };
+    client.handlers[61] = [this] {
+        queue.trs_NetReceive(frame(62) + frame(63));  // queued behind it
+    };
+    queue.trs_NetReceive(frame(61));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M61", "M62", "M63"}));
+
+    client.log.clear();
+    client.handlers[61] = [this] { queue.trs_NetReceive(frame(60) + frame(64) + frame(65)); };
+    client.handlers[60] = [this] { queue.reSet_NetMsgQuene(); };
+    queue.trs_NetReceive(frame(61));
+    // 60 resets while the loop of 61 runs: 64 and 65 never arrive at the handler
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M61", "M60"}));
+    EXPECT_EQ(queue.queuedMessages(), 0);
+    queue.trs_NetReceive(frame(66));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M66"));
+}

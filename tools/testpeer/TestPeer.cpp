@@ -1,0 +1,169 @@
+#include "TestPeer.h"
+
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+size_t portIndex(PeerPort port) { return static_cast<size_t>(port); }
+constexpr size_t kPortCount = 3;
+
+}  // namespace
+
+// One accepted connection with its own receive queue.
+class TestPeer::Connection final : public ReceiveQueueClient {
+public:
+    Connection(TestPeer& peer, PeerPort port, QTcpSocket* socket) : peer_(peer), port_(port), socket_(socket), queue_(*this) {}
+    void opt_netcommand(const TKXGONETSERMessage& message) override { peer_.handleFrame(*this, message); }
+    void show_MsgRecLength(qint32, qint32, qint32) override {}
+    void feed(const QByteArray& bytes) { queue_.trs_NetReceive(bytes); }
+    bool isOpen() const { return socket_ && socket_->state() == QAbstractSocket::ConnectedState; }
+    void send(const QByteArray& frame) {
+        if (isOpen()) socket_->write(frame);
+    }
+    void close() {
+        if (socket_) socket_->disconnectFromHost();
+    }
+    PeerPort port() const { return port_; }
+
+private:
+    TestPeer& peer_;
+    PeerPort port_;
+    QPointer<QTcpSocket> socket_;
+    ReceiveQueue queue_;
+};
+
+TestPeer::TestPeer(QObject* parent) : QObject(parent), nextExpect_(kPortCount, 0), expectations_(kPortCount) {
+    connect(&query_, &QTcpServer::newConnection, this, [this] { accept(query_, PeerPort::Query); });
+    connect(&normal_, &QTcpServer::newConnection, this, [this] { accept(normal_, PeerPort::Normal); });
+    connect(&udp_, &QUdpSocket::readyRead, this, &TestPeer::readDatagrams);
+}
+
+TestPeer::~TestPeer() {
+    query_.disconnect(this);
+    normal_.disconnect(this);
+    udp_.disconnect(this);
+}
+
+bool TestPeer::listen(quint16 queryPort, quint16 normalPort, quint16 udpPort) {
+    const QHostAddress local(QHostAddress::LocalHost);
+    return query_.listen(local, queryPort) && normal_.listen(local, normalPort) && udp_.bind(local, udpPort);
+}
+
+bool TestPeer::loadScript(const QString& text, QString* error) {
+    auto script = parsePeerScript(text, normalPort(), error);
+    if (!script) return false;
+    script_ = std::move(*script);
+    for (auto& list : expectations_) list.clear();
+    std::fill(nextExpect_.begin(), nextExpect_.end(), 0);
+    for (size_t i = 0; i < script_.steps.size(); ++i) {
+        if (script_.steps[i].when == PeerStep::When::Expect)
+            expectations_[portIndex(script_.steps[i].port)].push_back(i);
+    }
+    return true;
+}
+
+void TestPeer::accept(QTcpServer& server, PeerPort port) {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+        socket->setParent(this);
+        connections_.push_back(std::make_unique<Connection>(*this, port, socket));
+        Connection* connection = connections_.back().get();
+        if (port == PeerPort::Normal) lastNormal_ = connection;
+        connect(socket, &QTcpSocket::readyRead, this, [socket, connection] { connection->feed(socket->readAll()); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        for (const PeerStep& step : script_.steps) {
+            if (step.when == PeerStep::When::Connect && step.port == port) run(step.actions, connection);
+        }
+    }
+}
+
+void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& message) {
+    const qint32 op = message.get_Head_Operation();
+    received_.push_back({connection.port(), message.get_Msg_Type(), op,
+                         message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
+    const size_t p = portIndex(connection.port());
+    if (nextExpect_[p] < expectations_[p].size()) {
+        const PeerStep& step = script_.steps[expectations_[p][nextExpect_[p]]];
+        if (step.op == op) {
+            ++nextExpect_[p];
+            run(step.actions, &connection);
+            return;
+        }
+    }
+    for (const PeerStep& step : script_.steps) {
+        if (step.when == PeerStep::When::On && step.port == connection.port() && step.op == op) {
+            run(step.actions, &connection);
+            return;
+        }
+    }
+    ++unexpected_;
+}
+
+void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connection) {
+    for (const PeerAction& action : actions) {
+        const auto act = [this, action, connection] {
+            // The connection may have been replaced meanwhile.
+            const bool alive = std::any_of(connections_.begin(), connections_.end(),
+                                           [connection](const auto& c) { return c.get() == connection; });
+            switch (action.kind) {
+            case PeerAction::Kind::Send:
+                if (alive && connection) connection->send(action.frame);
+                break;
+            case PeerAction::Kind::Close:
+                if (alive && connection) connection->close();
+                break;
+            case PeerAction::Kind::Datagram:
+                if (clientUdpPort_ != 0)
+                    udp_.writeDatagram(QByteArray(action.datagramSize, '\0'), clientUdpAddress_, clientUdpPort_);
+                break;
+            }
+        };
+        if (action.delayMs > 0)
+            QTimer::singleShot(action.delayMs, this, act);
+        else
+            act();
+    }
+}
+
+void TestPeer::readDatagrams() {
+    while (udp_.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = udp_.receiveDatagram();
+        clientUdpAddress_ = datagram.senderAddress();
+        clientUdpPort_ = quint16(datagram.senderPort());
+        datagrams_.append(datagram.data());
+        for (const PeerStep& step : script_.steps) {
+            if (step.when == PeerStep::When::Udp) run(step.actions, lastNormal_);
+        }
+    }
+}
+
+QList<qint32> TestPeer::receivedOps(PeerPort port) const {
+    QList<qint32> ops;
+    for (const Received& r : received_) {
+        if (r.port == port) ops.append(r.op);
+    }
+    return ops;
+}
+
+int TestPeer::pendingExpectations() const {
+    int pending = 0;
+    for (size_t p = 0; p < kPortCount; ++p) pending += int(expectations_[p].size() - nextExpect_[p]);
+    return pending;
+}
+
+int TestPeer::connectionCount(PeerPort port) const {
+    return int(std::count_if(connections_.begin(), connections_.end(),
+                             [port](const auto& c) { return c->port() == port; }));
+}
+
+int TestPeer::openConnections() const {
+    return int(std::count_if(connections_.begin(), connections_.end(), [](const auto& c) { return c->isOpen(); }));
+}
+
+bool TestPeer::sendOnNormal(const QByteArray& frame) {
+    if (!lastNormal_ || !lastNormal_->isOpen()) return false;
+    lastNormal_->send(frame);
+    return true;
+}

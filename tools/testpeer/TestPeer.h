@@ -1,0 +1,75 @@
+#pragma once
+
+// A scripted stand-in for the game server on 127.0.0.1: a query port, a
+// normal port and a UDP port. It decodes what the client sends with the
+// client's own codec, follows its script (PeerScript.h) and records every
+// frame and datagram it receives.
+
+#include "PeerScript.h"
+#include "ReceiveQueue.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+#include <QUdpSocket>
+
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+
+class TestPeer final : public QObject {
+    Q_OBJECT
+public:
+    struct Received {
+        PeerPort port;
+        qint32 msgType;
+        qint32 op;
+        QByteArray body;  // the body's encoding
+    };
+
+    explicit TestPeer(QObject* parent = nullptr);
+    ~TestPeer() override;
+
+    // Listens on 127.0.0.1; 0 lets the system choose a port.
+    bool listen(quint16 queryPort = 0, quint16 normalPort = 0, quint16 udpPort = 0);
+    quint16 queryPort() const { return query_.serverPort(); }
+    quint16 normalPort() const { return normal_.serverPort(); }
+    quint16 udpPort() const { return udp_.localPort(); }
+
+    bool loadScript(const QString& text, QString* error = nullptr);
+
+    const std::vector<Received>& received() const { return received_; }
+    QList<qint32> receivedOps(PeerPort port) const;
+    const QList<QByteArray>& datagrams() const { return datagrams_; }
+    // Frames that neither the next expected step nor an "on" step matched.
+    int unexpectedCount() const { return unexpected_; }
+    // Expected steps not reached yet.
+    int pendingExpectations() const;
+    int connectionCount(PeerPort port) const;
+    int openConnections() const;
+
+    // Sends a frame on the last normal connection; false when there is none.
+    bool sendOnNormal(const QByteArray& frame);
+
+private:
+    class Connection;
+    void accept(QTcpServer& server, PeerPort port);
+    void handleFrame(Connection& connection, const TKXGONETSERMessage& message);
+    void run(const std::vector<PeerAction>& actions, Connection* connection);
+    void readDatagrams();
+
+    QTcpServer query_;
+    QTcpServer normal_;
+    QUdpSocket udp_;
+    PeerScript script_;
+    std::vector<size_t> nextExpect_;  // per port: index into expectations_
+    std::vector<std::vector<size_t>> expectations_;  // per port: steps in order
+    std::vector<std::unique_ptr<Connection>> connections_;
+    Connection* lastNormal_ = nullptr;
+    QHostAddress clientUdpAddress_;
+    quint16 clientUdpPort_ = 0;
+    std::vector<Received> received_;
+    QList<QByteArray> datagrams_;
+    int unexpected_ = 0;
+};
