@@ -1,5 +1,7 @@
 #include "CKXGoRecdUtils.h"
 
+#include "CKXGOSEROBJ.h"
+
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -173,7 +175,7 @@ void TKXGoRecdUtils::set_SoundData2(const QByteArray& vdbts, int sdtype, QByteAr
     else if (decodeIlbc) sdbts = decodeIlbc(stored);
 }
 
-QList<QByteArray> TKXGoRecdUtils::get_MSGData(const QByteArray& vdbts) {
+QList<QByteArray> TKXGoRecdUtils::get_MSGFrames(const QByteArray& vdbts) {
     QList<QByteArray> frames;
     const std::optional<qint64> length = soundLength(vdbts);
     if (!length) return frames;
@@ -185,6 +187,15 @@ QList<QByteArray> TKXGoRecdUtils::get_MSGData(const QByteArray& vdbts) {
         pos += 4 + static_cast<qint64>(frameLength);
     }
     return frames;
+}
+
+std::vector<std::unique_ptr<TKXGONETSERMessage>> TKXGoRecdUtils::get_MSGData(const QByteArray& vdbts) {
+    std::vector<std::unique_ptr<TKXGONETSERMessage>> messages;
+    for (const QByteArray& frame : get_MSGFrames(vdbts)) {
+        auto message = std::make_unique<TKXGONETSERMessage>(frame);
+        if (message->isDecoded()) messages.push_back(std::move(message));
+    }
+    return messages;
 }
 
 bool TKXGoRecdUtils::traOldToNew(const QByteArray& cmdata, const FileChooser& chooseFile) {

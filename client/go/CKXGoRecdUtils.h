@@ -7,6 +7,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class TKXGONETSERMessage;
 
 // The lesson-recording format of the school rooms: one zlib-compressed unit
 // of game type, sound bytes, sound-type marker, recording time and the timed
@@ -70,7 +74,9 @@ public:
     static void set_SoundData2(const QByteArray& vdbts, int sdtype, QByteArray& sdbts, const IlbcDecoder& decodeIlbc);
     // The action frames, each with its length prefix, in order; reading
     // stops at a length that runs past the end.
-    static QList<QByteArray> get_MSGData(const QByteArray& vdbts);
+    static QList<QByteArray> get_MSGFrames(const QByteArray& vdbts);
+    // The action messages: every frame that decodes, in order.
+    static std::vector<std::unique_ptr<TKXGONETSERMessage>> get_MSGData(const QByteArray& vdbts);
 
     // Conversions of older recordings into the current layout, offered for
     // saving through chooseFile (a path, empty when cancelled). True only

@@ -1,4 +1,6 @@
+#include "CKXGOSEROBJ.h"
 #include "CKXGoRecdUtils.h"
+#include "TKXGONETUtils.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
@@ -48,13 +50,13 @@ TEST(LessonRecording, BuildsTheUnitLayout) {
     EXPECT_EQ(sound, R::SoundIlbcNew);
     EXPECT_EQ(R::get_RecTmVal(unit), 754);
     EXPECT_EQ(R::get_SoundData(unit, sound), "abc");
-    EXPECT_EQ(R::get_MSGData(unit), (QList<QByteArray>{frame("first"), frame(""), frame("third")}));
+    EXPECT_EQ(R::get_MSGFrames(unit), (QList<QByteArray>{frame("first"), frame(""), frame("third")}));
 
     const QByteArray empty = inflated(R::crt_OrvanRecData(1, {}, {}, 9, 0));
     EXPECT_EQ(empty.size(), 13);
     EXPECT_EQ(R::get_RecTmVal(empty), 9);
     EXPECT_TRUE(R::get_SoundData(empty, R::SoundIlbcNew).isEmpty());
-    EXPECT_TRUE(R::get_MSGData(empty).isEmpty());
+    EXPECT_TRUE(R::get_MSGFrames(empty).isEmpty());
 
     int unchanged = 42;
     EXPECT_EQ(R::checkDataType(empty.left(12), unchanged), -1);
@@ -78,18 +80,18 @@ TEST(LessonRecording, LengthsFromTheFileAreCheckedAgainstTheData) {
     EXPECT_EQ(R::checkDataType(huge, sound), -1);
     EXPECT_EQ(R::get_RecTmVal(huge), -1);
     EXPECT_TRUE(R::get_SoundData(huge, 3).isEmpty());
-    EXPECT_TRUE(R::get_MSGData(huge).isEmpty());
+    EXPECT_TRUE(R::get_MSGFrames(huge).isEmpty());
     QByteArray negative = unit;
     negative.replace(1, 4, QByteArray("\xFF\xFF\xFF\xF0", 4));
     EXPECT_EQ(R::get_RecTmVal(negative), -1);
-    EXPECT_TRUE(R::get_MSGData(negative).isEmpty());
+    EXPECT_TRUE(R::get_MSGFrames(negative).isEmpty());
 
     // A frame whose length runs past the end ends the list; those before it stay.
     QByteArray cut = unit.left(unit.size() - 1);
-    EXPECT_EQ(R::get_MSGData(cut), QList<QByteArray>{frame("one")});
+    EXPECT_EQ(R::get_MSGFrames(cut), QList<QByteArray>{frame("one")});
     QByteArray badFrame = unit;
     badFrame.replace(13 + 4 + 7, 4, QByteArray("\xFF\xFF\xFF\xFF", 4));
-    EXPECT_EQ(R::get_MSGData(badFrame), QList<QByteArray>{frame("one")});
+    EXPECT_EQ(R::get_MSGFrames(badFrame), QList<QByteArray>{frame("one")});
 
     QByteArray decoded;
     R::set_SoundData2(unit, R::SoundIlbcNew, decoded, [](const QByteArray& frames) { return frames + "-pcm"; });
@@ -115,6 +117,18 @@ TEST(LessonRecording, RefusesBrokenAndOversizedCompressedData) {
     EXPECT_TRUE(R::crt_DeCompsMsgData2(good, out));
 }
 
+TEST(LessonRecording, ActionFramesDecodeIntoMessages) {
+    // A stone at (3, 15) for black at time mark 25: type 25, head [103], body [3, 15, 1].
+    const QByteArray stone = TKXGONETUtils::crt_NormMsg(25, 103, QStringList{"3", "15", "1"}, QList<int>{2, 2, 2});
+    ASSERT_FALSE(stone.isEmpty());
+    const QByteArray unit = inflated(R::crt_OrvanRecData(1, {}, stone + frame("not a message") + stone, 3, 0));
+    const auto messages = R::get_MSGData(unit);
+    ASSERT_EQ(messages.size(), 2u) << "frames that do not decode are dropped";
+    EXPECT_EQ(messages[0]->get_Msg_Type(), 25);
+    EXPECT_EQ(messages[0]->get_Head_Operation(), 103);
+    EXPECT_TRUE(R::get_MSGData(unit.left(12)).empty());
+}
+
 TEST(LessonRecording, ConvertsOlderRecordingsAndSaysWhetherItWroteThem) {
     QTemporaryDir dir;
     const QString path = dir.filePath("new.cgd");
@@ -133,7 +147,7 @@ TEST(LessonRecording, ConvertsOlderRecordingsAndSaysWhetherItWroteThem) {
     EXPECT_EQ(R::checkDataType(converted, sound), 2);
     EXPECT_EQ(sound, R::SoundGsm);
     EXPECT_EQ(R::get_RecTmVal(converted), 2);
-    EXPECT_EQ(R::get_MSGData(converted), QList<QByteArray>{frame("move")});
+    EXPECT_EQ(R::get_MSGFrames(converted), QList<QByteArray>{frame("move")});
 
     // A chess unit with PCM sound (the iLBC marker): the sound is encoded, the game type kept.
     QByteArray pcm("\x03\x00\x00\x02\xBC", 5);  // L = 700: two frames and a rest
@@ -149,7 +163,7 @@ TEST(LessonRecording, ConvertsOlderRecordingsAndSaysWhetherItWroteThem) {
     EXPECT_EQ(sound, R::SoundIlbcNew);
     EXPECT_EQ(R::get_SoundData(encoded, sound), QByteArray(76, 'i'));
     EXPECT_EQ(R::get_RecTmVal(encoded), 7);
-    EXPECT_EQ(R::get_MSGData(encoded), QList<QByteArray>{frame("step")});
+    EXPECT_EQ(R::get_MSGFrames(encoded), QList<QByteArray>{frame("step")});
     EXPECT_FALSE(R::traOldToNew2(R::crt_CompsMsgData(pcm.left(12)), encode, choose));
     EXPECT_FALSE(R::traOldToNew2(R::crt_CompsMsgData(pcm), encode, cancel));
 }
