@@ -1,0 +1,339 @@
+#include "CKXGoSGFInfo.h"
+#include "TestSupport.h"
+#include "platform/Clock.h"
+#include "platform/LanguageTexts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "GoTestPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gocolour::Black;
+using gocolour::White;
+
+const platform::MapLanguageTexts& texts() {
+    static const platform::MapLanguageTexts map{
+        {"GAME_RES_BKW", "Black wins by %S1%%S2%"}, {"GAME_RES_WTW", "White wins by %S1%%S2%"},
+        {"MSG_GAMEOVERCHN", " stones"},            {"MSG_GAMEOVERJPN", " points"},
+        {"MSG_CHNRESHALF", " and a half"},         {"MSG_CHNRESPREOVER", " and "},
+        {"MSG_GAMESTANDOFF", "Draw"},              {"MSG_BLACKTIMERWIN", "Black wins on time"},
+        {"GAME_RES_NOUSE", "No result"},           {"APP_LV", "1"},
+        {"ERR_NOSGFINFOTOSAVE", "Nothing to save"}, {"CAP_SGFCAP", "Go records"},
+        {"MSG_GAMEOVER", "Game over"},             {"MSG_BLACKWIN", "Black wins by "},
+        {"MSG_BLACKLOSS", "Black loses by "},      {"MSG_BLACKWINJPN", "Black wins by %1% points"},
+        {"MSG_BLACKLOSSJPN", "Black loses by %1% points"}, {"MSG_GMOVESC_WW", "White wins, escape"},
+        {"CAP_RULE_CHN", "Chinese rule"},          {"CAP_BLACK", "Black"}, {"CAP_WHITE", "White"},
+        {"CAP_SGFDATE", "Date"},                   {"GAME_RANDOM", "Even"}, {"CAP_SGFCOUNT", "Moves"},
+        {"CAP_SGFRESULT", "Result"},               {"GAME_TPCONT", "Contest"},
+        {"GAME_LMTMCAP", "%S1% minutes"},          {"GAME_LMSCSCTCAP", "%S1% seconds x %S2%"}};
+    return map;
+}
+
+TKXGoSGFInfo read(const QString& text) {
+    TKXGoSGFInfo record;
+    EXPECT_EQ(record.loadFromString(text, false, texts()), 1) << record.load_Error().toStdString();
+    return record;
+}
+
+QList<TKXGoStone> moves(std::initializer_list<std::tuple<int, int, int>> list) {
+    QList<TKXGoStone> out;
+    for (const auto& [x, y, c] : list) out.append(TKXGoStone(x, y, c));
+    return out;
+}
+
+TEST(SgfRecord, WritesTheFixedPropertyOrder) {
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.setStone(TKXGoStone(3, 15, Black));
+    record.setStone(TKXGoStone(-1, -1, White));
+    EXPECT_EQ(record.create_SgfString(),
+              "(;GM[1]FF[4]AP[KXGO:SGFParser]SZ[19]GN[]RU[]DT[]RE[]PC[]PB[]BR[]PW[]WR[]TM[]KM[]HA[0];B[dp];W[tt])");
+    record.setYieldStones({{3, 3}, {15, 15}});
+    record.add_stones.append(TKXGoStone(2, 16, White));
+    record.setAddMarks({{4, 4, u'A', 0}});
+    EXPECT_TRUE(record.create_SgfString().contains("HA[0]AB[dd][pp]AW[cq]LB[ee:A];B[dp]"));
+}
+
+TEST(SgfRecord, EscapesTextsSoNoNameBreaksTheFile) {
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_black = "evil]PW[x";
+    record.game_white = "back\\slash";
+    record.game_location = "line\nbreak";
+    record.setAddMarks({{1, 2, u']', 0}});
+    record.setStone(TKXGoStone(0, 0, Black));
+    const QString text = record.create_SgfString();
+    EXPECT_TRUE(text.contains("PB[evil\\]PW[x]")) << text.toStdString();
+    const TKXGoSGFInfo back = read(text);
+    EXPECT_EQ(back.game_black, record.game_black);
+    EXPECT_EQ(back.game_white, record.game_white);
+    EXPECT_EQ(back.game_location, record.game_location);
+    EXPECT_EQ(back.add_marks, record.add_marks);
+    EXPECT_EQ(back.stone_id, record.stone_id);
+}
+
+TEST(SgfRecord, RoundTripsOurOwnRecords) {
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_road = 13;
+    record.game_hate = 2;
+    record.game_name = "名人戦";
+    record.game_datetime = "2026-12-13 10:00:00";
+    record.game_result = "BC+3.5";
+    record.game_rule = "chn";
+    record.game_black = "黑";
+    record.game_blacklevel = "5d";
+    record.game_white = "白";
+    record.game_whitelevel = "6d";
+    record.game_timelimit = "60";
+    record.game_bgmode = "3.75";
+    record.game_location = "here";
+    record.setYieldStones({{3, 3}, {9, 9}});
+    record.add_stones.append(TKXGoStone(2, 2, White));
+    record.setAddMarks({{5, 5, u'B', 0}});
+    record.setStones(moves({{2, 10, Black}, {-1, -1, White}, {12, 0, Black}}));
+
+    const TKXGoSGFInfo back = read(record.create_SgfString());
+    EXPECT_EQ(back.game_road, 13);
+    EXPECT_EQ(back.game_hate, 2);
+    EXPECT_EQ(back.stone_id, record.stone_id);
+    EXPECT_EQ(back.add_stones, record.add_stones);
+    EXPECT_EQ(back.yield_stones, record.yield_stones);
+    EXPECT_EQ(back.add_marks, record.add_marks);
+    for (auto field : {&TKXGoSGFInfo::game_name, &TKXGoSGFInfo::game_datetime, &TKXGoSGFInfo::game_rule,
+                       &TKXGoSGFInfo::game_black, &TKXGoSGFInfo::game_blacklevel, &TKXGoSGFInfo::game_white,
+                       &TKXGoSGFInfo::game_whitelevel, &TKXGoSGFInfo::game_timelimit, &TKXGoSGFInfo::game_bgmode,
+                       &TKXGoSGFInfo::game_location})
+        EXPECT_EQ(back.*field, record.*field);
+    EXPECT_EQ(back.game_result, "Black wins by 3 stones and a half") << "read results become captions";
+}
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    QList<TKXGoStone> moves;
+};
+
+TEST(SgfRecord, ReadsWhatOtherProgramsWrite) {
+    const ReadCase cases[] = {
+        {"comment and time after the move", "(;SZ[19];B[pd]C[a comment]BL[300];W[dp]WL[299.5]OW[3])",
+         moves({{15, 3, Black}, {3, 15, White}})},
+        {"comment before the move", "(;SZ[19];C[first]B[pd])", moves({{15, 3, Black}})},
+        {"blanks and line breaks everywhere", "\n( ;\tSZ [19]\r\n ; B\n[pd] \n;\nW[dp]\n)\n",
+         moves({{15, 3, Black}, {3, 15, White}})},
+        {"passes as tt and as empty values", "(;SZ[19];B[tt];W[];B[aa])",
+         moves({{-1, -1, Black}, {-1, -1, White}, {0, 0, Black}})},
+        {"the main line is the first variation", "(;SZ[19];B[pd](;W[dp];B[dd])(;W[dd]))",
+         moves({{15, 3, Black}, {3, 15, White}, {3, 3, Black}})},
+        {"nested variations", "(;B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))",
+         moves({{0, 0, Black}, {1, 1, White}, {2, 2, Black}})},
+        {"unknown properties and old long names", "(;FF[3]XX[1]MULTIGOGM[1];White[cc]TR[aa][bb])",
+         moves({{2, 2, White}})},
+        {"escaped brackets in a comment", "(;C[x\\]B[aa\\\\];B[bb]C[\\]])", moves({{1, 1, Black}})},
+        {"text before the record and a second game", "junk (;SZ[9];B[ee])(;SZ[19];B[aa])", moves({{4, 4, Black}})},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TKXGoStone> read_moves = read(QString::fromUtf8(c.text)).stone_id;
+        for (TKXGoStone& m : read_moves) m.st_exp.clear();
+        EXPECT_EQ(read_moves, c.moves);
+    }
+    const TKXGoSGFInfo comment = read("(;SZ[19];B[pd]C[a comment]BL[300])");
+    EXPECT_EQ(comment.stone_id.front().st_exp, "a comment");
+    const TKXGoSGFInfo defaultSize = read("(;GN[x];B[aa])");
+    EXPECT_EQ(defaultSize.game_road, 19);
+
+    const TKXGoSGFInfo setup = read("(;SZ[9]AB[aa:bb][ee]AW[cc]AE[bb];B[dd])");
+    EXPECT_EQ(setup.yield_stones, (QList<QPoint>{{0, 0}, {0, 1}, {1, 0}, {4, 4}}));
+    EXPECT_EQ(setup.add_stones.size(), 5);
+    EXPECT_EQ(setup.add_stones.back(), TKXGoStone(2, 2, White));
+}
+
+TEST(SgfRecord, RefusesMalformedAndUnsupportedRecordsWholly) {
+    const char* const bad[] = {
+        "(;SZ[21];B[aa])", "(;SZ[7];B[aa])", "(;SZ[x];B[aa])", "(;SZ[19:13];B[aa])", "(;GM[2];B[aa])",
+        "(;HA[two];B[aa])", "(;SZ[19];B[pd]", "(;SZ[19];B[pd)", "(;SZ[19];B[pd]]))", "(;SZ[9];B[jj])",
+        "(;SZ[19];B[aa]W[bb])", "(;SZ[19]()B[aa])", "(;SZ[19](;B[aa]);W[bb])", "(;SZ[19];B[aa];AB[cc])",
+        "(;SZ[19];B[aa]C)", "(;SZ[9]AB[aa:zz];B[aa])", "no record at all", "(;SZ[9]LB[zz:A];B[aa])"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        TKXGoSGFInfo record = read("(;SZ[19]PB[old]AB[aa];B[pd];W[dd])");
+        EXPECT_EQ(record.loadFromString(QString::fromLatin1(text), false, texts()), -1);
+        EXPECT_FALSE(record.load_Error().isEmpty());
+        EXPECT_TRUE(record.stone_id.isEmpty());
+        EXPECT_TRUE(record.add_stones.isEmpty());
+        EXPECT_TRUE(record.game_black.isEmpty());
+    }
+}
+
+TEST(SgfRecord, DeepVariationsNeedNoDeepStack) {
+    const int depth = 20000;
+    const QString nested = "(;SZ[19]" + QString("(;B[aa]").repeated(depth) + QString(")").repeated(depth + 1);
+    EXPECT_EQ(read(nested).stone_id.size(), depth);
+    TKXGoSGFInfo record;
+    EXPECT_EQ(record.loadFromString(QString("(;B[aa]").repeated(depth), false, texts()), -1);
+}
+
+TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
+    const QDir dir(testsupport::sharedDataDir() + "/sgf");
+    struct FileCase {
+        const char* file;
+        int moves;
+        const char* black;
+    };
+    const FileCase files[] = {{"utf8bom.sgf", 164, "Kitani Minoru"}, {"utf16le.sgf", 164, "Kitani Minoru"},
+                              {"chinese.sgf", 2, "古力"},              {"japanese.sgf", 2, "井山 裕太"},
+                              {"korean.sgf", 2, "이세돌"},              {"complex.sgf", 186, ""},
+                              {"no-ca.sgf", 7, ""}};
+    for (const FileCase& f : files) {
+        SCOPED_TRACE(f.file);
+        TKXGoSGFInfo record;
+        ASSERT_EQ(record.loadFromFile(dir.filePath(f.file), texts()), 1) << record.load_Error().toStdString();
+        EXPECT_EQ(record.stone_id.size(), f.moves);
+        EXPECT_EQ(record.game_black, QString::fromUtf8(f.black));
+    }
+    TKXGoSGFInfo utf8, utf16;
+    utf8.loadFromFile(dir.filePath("utf8bom.sgf"), texts());
+    utf16.loadFromFile(dir.filePath("utf16le.sgf"), texts());
+    EXPECT_EQ(utf8.stone_id, utf16.stone_id);
+    TKXGoSGFInfo chinese;
+    chinese.loadFromFile(dir.filePath("chinese.sgf"), texts());
+    EXPECT_EQ(chinese.stone_id.back().st_exp, "围棋 is fun");
+    TKXGoSGFInfo problem;
+    problem.loadFromFile(dir.filePath("no-ca.sgf"), texts());
+    EXPECT_EQ(problem.add_stones.size(), 22);
+    EXPECT_EQ(problem.stone_id.front(), TKXGoStone(12, 2, Black, -1));
+    EXPECT_TRUE(problem.stone_id.back().st_exp.startsWith("严厉"));
+
+    QTemporaryDir temp;
+    const QString tiny = temp.filePath("tiny.sgf");
+    testsupport::writeFile(tiny, "(;B[aa])\n");
+    EXPECT_EQ(problem.loadFromFile(tiny, texts()), -1);
+    EXPECT_TRUE(problem.stone_id.isEmpty());
+    EXPECT_EQ(problem.loadFromFile(temp.filePath("missing.sgf"), texts()), -1);
+}
+
+TEST(SgfRecord, SavesUnderASafeNameWithoutReplacingFiles) {
+    QTemporaryDir root;
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_black = "../../etc/passwd";
+    record.game_white = "b\\c:d";
+    record.game_datetime = "2026-12-13 09:05:00";
+    record.setStone(TKXGoStone(3, 3, Black));
+    const platform::ManualClock now(QDateTime(QDate(2026, 3, 4), QTime(1, 2), Qt::UTC));
+    const QString first = record.saveToFile(root.path(), now);
+    const QString second = record.saveToFile(root.path(), now);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(root.path()).filePath("2026-3"));
+    EXPECT_FALSE(QFileInfo(first).fileName().contains("/"));
+    const QByteArray bytes = testsupport::readFile(first);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF(;GM[1]FF[4]"));
+    TKXGoSGFInfo back;
+    ASSERT_EQ(back.loadFromFile(first, texts()), 1);
+    EXPECT_EQ(back.game_black, record.game_black);
+
+    QString shown, proposed;
+    TKXGoSGFInfo empty;
+    empty.initial_sgf();
+    EXPECT_FALSE(empty.saveToFileByNODate(root.path(), nullptr, [&](const QString& t) { shown = t; }, texts()));
+    EXPECT_EQ(shown, "Nothing to save");
+    const QString chosen = root.filePath("chosen.sgf");
+    EXPECT_TRUE(record.saveToFileByNODate(
+        root.path(), [&](const QString&, const QString& name, const QString&) { proposed = name; return chosen; },
+        nullptr, texts()));
+    EXPECT_EQ(proposed, "_.._etc_passwd()vsb_c_d()2026-12-13.sgf");
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+}
+
+TEST(SgfRecord, LabelTextsAndRecordUnits) {
+    const QList<Stone_Mark> marks{{0, 1, u'A', 0}, {18, 18, u'\u4E00', 0}};
+    const QString text = TKXGoSGFInfo::create_AdMkSgfString(marks);
+    EXPECT_EQ(text, QString::fromUtf8("LB[ab:A][ss:一]"));
+    EXPECT_EQ(TKXGoSGFInfo::get_AddMkByMkSgfString(text), marks);
+    EXPECT_EQ(TKXGoSGFInfo::get_AddMkByMkSgfString("LB[zz:A][a]").size(), 2);
+    EXPECT_EQ(TKXGoSGFInfo::get_AddMkByMkSgfString("LB[zz:A][a]").at(0), (Stone_Mark{-1, -1, u'A', 0}));
+    EXPECT_TRUE(TKXGoSGFInfo::get_AddMkByMkSgfString("XX[aa:A]").isEmpty());
+    EXPECT_EQ(TKXGoSGFInfo::create_AdMkSgfString({{-1, -1, u'A', 0}, {2, 3, u'B', 0}, {-2, -2, u'C', 0}}), "LB[cd:B]")
+        << "points no record holds are left out, so the file reads back";
+    EXPECT_EQ(TKXGoSGFInfo::create_AdMkSgfString({{-1, -1, u'A', 0}}), "");
+
+    const QString unit = TKXGoSGFInfo::get_SGFToSGFUNStr({"(;B[aa])", "(;B[bb])", "(;B[cc])"});
+    EXPECT_EQ(unit.count(TKXGoSGFInfo::get_SGFUNSpitString()), 2);
+    EXPECT_EQ(TKXGoSGFInfo::get_SGFUNListSGF(unit), (QStringList{"(;B[aa])", "(;B[bb])", "(;B[cc])"}));
+    EXPECT_EQ(TKXGoSGFInfo::get_SGFToSGFUNStr({"one"}), "one");
+    EXPECT_TRUE(TKXGoSGFInfo::get_SGFUNListSGF("").isEmpty());
+}
+
+TEST(SgfCaptions, ResultsRulesAndDescriptions) {
+    const auto& t = texts();
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("BC+3.5", 1, t), "Black wins by 3 stones and a half");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("bc-6.5", 2, t), "White wins by 6.5 points");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("ST", 1, t), "Draw");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("RK", 1, t), "No result");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("W+R", 1, t), "W+R");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultString("B", 1, t), "B");
+
+    EXPECT_EQ(TKXGoSGFInfo::get_ChineseResultCaption(0, t), "");
+    EXPECT_EQ(TKXGoSGFInfo::get_ChineseResultCaption(2.25, t), "2 and 1/4 stones");
+    EXPECT_EQ(TKXGoSGFInfo::get_ChineseResultCaption(0.5, t), " and a half stones");
+    EXPECT_EQ(TKXGoSGFInfo::get_ChineseResultCaption(0.75, t), "3/4 stones");
+    EXPECT_EQ(TKXGoSGFInfo::get_ChineseResultCaption(7, t), "7 stones");
+
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultSaveString("b", "-2"), "BT+");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultSaveString("w", "7.5"), "BC-7.5");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultSaveString("B", "0"), "ST");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultSaveString("B", "-6"), "SJT");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMResultSaveString("B", "x"), "NOUSE");
+
+    EXPECT_EQ(TKXGoSGFInfo::get_GMBKResultInteger("st"), 3);
+    EXPECT_EQ(TKXGoSGFInfo::get_GMBKResultInteger("SJT"), 9);
+    EXPECT_EQ(TKXGoSGFInfo::get_GMBKResultInteger("BC+2"), 1);
+    EXPECT_EQ(TKXGoSGFInfo::get_GMBKResultInteger("BJ-"), 2);
+
+    EXPECT_EQ(TKXGoSGFInfo::get_CntGmRstShowStr(1, "2.5", true, true, t), "Black wins by 2 stones and a half");
+    EXPECT_EQ(TKXGoSGFInfo::get_CntGmRstShowStr(2, "6.5", true, false, t), "Black loses by 6.5 points");
+    EXPECT_EQ(TKXGoSGFInfo::get_CntGmRstShowStr(2, "-7", true, false, t), "White wins, escape");
+    EXPECT_EQ(TKXGoSGFInfo::get_CntGmRstShowStr(-1, "1", true, false, t), "Game over");
+
+    EXPECT_EQ(TKXGoSGFInfo::get_GMRuleShowString("CHN", t), "Chinese rule");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMRuleShowString("other", t), "other");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMTypeString(1, t), "Contest");
+    EXPECT_EQ(TKXGoSGFInfo::get_GMTypeString(4, t), "");
+
+    TKXGoSGFInfo record;
+    record.initial_sgf();
+    record.game_black = "B";
+    record.game_blacklevel = "1d";
+    record.game_name = "1";
+    record.game_rule = "chn";
+    record.game_datetime = "2026-12-13 10:00";
+    record.game_result = "ST";
+    record.setStone(TKXGoStone(1, 1, Black));
+    EXPECT_EQ(record.get_SGFBaseInfoList(t),
+              (QStringList{"Black: B( 1d )", "White: (  )", "Contest", "Chinese rule", "Date : 2026-12-13 10:00", "Even",
+                           "Moves: 1", "Result: Draw"}));
+    EXPECT_EQ(record.get_SgfDate(), "2026-12-13");
+
+    struct Rule {
+        int game_road = 13, yield_count = 2, game_rule = 2, time_base = 3600, time_sec = 30, time_count = 3;
+    } rule;
+    record.setBaseInfoByRule(&rule, t);
+    EXPECT_EQ(record.game_rule, "jpn");
+    EXPECT_EQ(record.game_road, 13);
+    EXPECT_EQ(record.game_timelimit, QString::fromUtf8("60 minutes，30 seconds x 3"));
+    KXGO_GAMEINFO info;
+    info.gm_lmttm = 3725;
+    info.bk_name = "b";
+    record.set_SGFGameInfo(info);
+    EXPECT_EQ(record.game_timelimit, "01:02:05");
+    EXPECT_EQ(record.game_black, "b");
+}
+
+}  // namespace
