@@ -1,5 +1,7 @@
 #include "CKXUserGroup.h"
 
+#include "platform/LanguageTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -73,6 +75,21 @@ QString get_LetterByNum(qint32 number) {
 
 void TKXBchUsGmInfo::upd_bhusgminfo(const TKXBchUsGmInfo* source) {
     if (source) *this = *source;
+}
+
+QString TKXBchUsGmInfo::get_RstString(const platform::LanguageTexts& lang) const {
+    switch (gmwinner) {
+    case 1:
+        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {bchus_nick});
+    case 2:
+        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {chgus_nick});
+    case 3:
+        return lang.text(QStringLiteral("VRGM_RESTSTDOFF"));
+    case 4:
+        return lang.text(QStringLiteral("VRGM_RESTNOUSE"));
+    default:
+        return {};
+    }
 }
 
 void TKXBchCntGmInfo::addOneUsGmInfo(const TKXBchUsGmInfo* game) {
@@ -264,6 +281,31 @@ void KXUsGrp_GUnit::GrpScrCt_AppOk(const QStringList* ids) {
 void KXUsGrp_GUnit::GrpScrCt_Cancel() {
     gunit_cnt_scr.ctgrp_cntstus = -1;
     gunit_cnt_scr.ctgrp_uslst.clear();
+}
+
+QString KXUsGrp_GUnit::get_ScrCntStsShowStr(const platform::LanguageTexts& lang) const {
+    switch (gunit_cnt_scr.ctgrp_cntstus) {
+    case -1:
+    case 6:
+        return lang.text(QStringLiteral("ZKCNT_GRPST_NULL"));
+    case 0:
+        return lang.text(QStringLiteral("ZKCNT_GRPST_WAIT"));
+    case 4:
+    case 7:
+        return lang.text(QStringLiteral("ZKCNT_GRPST_GMPLY"));
+    default:
+        return {};
+    }
+}
+
+QString KXUsGrp_GUnit::get_JSCntStsShowStr(const platform::LanguageTexts& lang, const QString& contestId) const {
+    if (contestId.isEmpty()) return {};
+    return lang.text(get_JSCntPtpInfo(contestId) ? QStringLiteral("ZKCNT_GRPST_JSPTP") : QStringLiteral("ZKCNT_GRPST_NULL"));
+}
+
+QString KXUsGrp_GUnit::get_ZKGPBchLevelString(const platform::LanguageTexts& lang, qint32 level) {
+    if (level < 1 || level > 5) return {};
+    return lang.text(QStringLiteral("USGP_LEVEL_") + QString::number(level));
 }
 
 qint32 KXUsGrp_GUnit::get_BchCheImgIdx() const {

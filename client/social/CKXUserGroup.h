@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class LanguageTexts;
+}
+
 #include <map>
 #include <vector>
 
@@ -53,6 +57,8 @@ public:
     QString gmscr;
 
     void upd_bhusgminfo(const TKXBchUsGmInfo* source);
+    // The winner, a draw or a void game as text; empty without a result.
+    QString get_RstString(const platform::LanguageTexts& lang) const;
 };
 
 // One round of one own branch in a knockout contest, games by game id.
@@ -227,6 +233,14 @@ public:
     void upd_OneJsUsVtpInfo(const QString& contestId, const QStringList* ids);
     void GrpScrCt_AppOk(const QStringList* ids);
     void GrpScrCt_Cancel();
+    // The score-contest registration's status as text.
+    QString get_ScrCntStsShowStr(const platform::LanguageTexts& lang) const;
+    // Whether the branch is registered for the knockout contest, as text.
+    QString get_JSCntStsShowStr(const platform::LanguageTexts& lang, const QString& contestId) const;
+    QString get_BchLevelString(const platform::LanguageTexts& lang) const {
+        return get_ZKGPBchLevelString(lang, gunit_level);
+    }
+    static QString get_ZKGPBchLevelString(const platform::LanguageTexts& lang, qint32 level);
     // Image of the branch's game in the member tree: 2 to 4, -1 for others.
     qint32 get_BchCheImgIdx() const;
 };

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+struct TKXSysMailTexts;
+namespace platform {
+class LanguageTexts;
+}
+
 class TKXUsMailInfo {
 public:
     QString mail_id;
@@ -23,6 +28,12 @@ public:
     bool is_rccont = false;
     QString mail_grpsdus;
 
+    TKXUsMailInfo() = default;
+    // The store's copy of a received mail: the title is kept as received, a
+    // system mail gets its command's title and content, a group mail its
+    // sender text.
+    TKXUsMailInfo(const TKXUsMailInfo& source, const TKXSysMailTexts& texts);
+
     // Every mail but a system mail may open the mail dialog by itself.
     bool can_AutoShowDlg() const { return mail_kind != 2; }
     // The sender as shown: the group sender text for a group mail.
@@ -30,4 +41,9 @@ public:
     // A group mail's sender "group<U+0001>nick" becomes the nick, shown as
     // "nick < group >"; without the separator the sender stays as it is.
     void set_GroupSdUser();
+    // A system mail's sender is the system; its title is its command's title.
+    void set_SysMailTitle(const platform::LanguageTexts& lang);
+    // A system mail of 8 characters or more is built from its command's
+    // template.
+    void set_MailCont(const TKXSysMailTexts& texts, const QString& content);
 };

@@ -1,5 +1,7 @@
 #include "client/social/CKXUserGroup.h"
 #include "client/social/CKXUserMail.h"
+#include "client/model/TKXSysMailListMng.h"
+#include "platform/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +176,72 @@ TEST(MailRecord, GroupSender) {
     EXPECT_TRUE(mail.can_AutoShowDlg());
     mail.mail_kind = 2;
     EXPECT_FALSE(mail.can_AutoShowDlg());
+}
+
+namespace {
+
+class NoProps final : public TKXPropsTexts {
+public:
+    void parse_PropsCtListStr(const QString& propslist, QString& result) const override { result = propslist; }
+};
+
+}  // namespace
+
+TEST(MailRecord, StoreCopyOfAReceivedMail) {
+    const platform::MapLanguageTexts lang{{"SMIL_CAP", "System"}, {"SMIL_CMD_0001", "Welcome"}};
+    const NoProps props;
+    const TKXSysMailTexts texts{lang, props};
+
+    TKXUsMailInfo system;
+    system.mail_id = QStringLiteral("m1");
+    system.sdus_id = QStringLiteral("u0");
+    system.mail_kind = 2;
+    system.mail_title = QStringLiteral("%0001%");
+    system.mail_cont = QStringLiteral("short");
+    const TKXUsMailInfo copy(system, texts);
+    EXPECT_EQ(copy.mail_id, QStringLiteral("m1"));
+    EXPECT_EQ(copy.sdus_id, QStringLiteral("System"));
+    EXPECT_EQ(copy.sdus_nk, QStringLiteral("System"));
+    EXPECT_EQ(copy.mail_systitle, QStringLiteral("%0001%"));
+    EXPECT_EQ(copy.mail_title, QStringLiteral("Welcome"));
+    EXPECT_EQ(copy.mail_cont, QStringLiteral("short"));
+    EXPECT_TRUE(copy.is_rccont);
+
+    TKXUsMailInfo group;
+    group.mail_kind = 3;
+    group.mail_title = QStringLiteral("hi");
+    group.sdus_nk = QStringLiteral("stones") + QChar(0x0001) + QStringLiteral("ann");
+    const TKXUsMailInfo groupCopy(group, texts);
+    EXPECT_EQ(groupCopy.mail_title, QStringLiteral("hi"));
+    EXPECT_EQ(groupCopy.get_MailSdUser(), QStringLiteral("ann < stones >"));
+    EXPECT_FALSE(groupCopy.is_rccont);
+}
+
+TEST(GroupRecords, StatusAndResultTexts) {
+    const platform::MapLanguageTexts lang{{"ZKCNT_GRPST_NULL", "none"}, {"ZKCNT_GRPST_WAIT", "wait"},
+                                          {"ZKCNT_GRPST_GMPLY", "play"}, {"ZKCNT_GRPST_JSPTP", "in"},
+                                          {"USGP_LEVEL_5", "L5"}, {"ZKGM_WINNAME_CNT", "%1% wins"},
+                                          {"VRGM_RESTSTDOFF", "draw"}, {"VRGM_RESTNOUSE", "void"}};
+    KXUsGrp_GUnit unit;
+    for (const auto& [status, text] : {std::pair{-1, "none"}, {6, "none"}, {0, "wait"}, {4, "play"}, {7, "play"}, {5, ""}}) {
+        unit.gunit_cnt_scr.ctgrp_cntstus = status;
+        EXPECT_EQ(unit.get_ScrCntStsShowStr(lang), QString::fromUtf8(text)) << status;
+    }
+    TKXZKCntGroupPtPInfo reg;
+    reg.ctgrp_ctid_clrct = QStringLiteral("c1");
+    unit.Add_OneJsCntPtInfo(&reg);
+    EXPECT_EQ(unit.get_JSCntStsShowStr(lang, QStringLiteral("c1")), QStringLiteral("in"));
+    EXPECT_EQ(unit.get_JSCntStsShowStr(lang, QStringLiteral("c2")), QStringLiteral("none"));
+    EXPECT_TRUE(unit.get_JSCntStsShowStr(lang, QString()).isEmpty());
+    unit.gunit_level = 5;
+    EXPECT_EQ(unit.get_BchLevelString(lang), QStringLiteral("L5"));
+    EXPECT_TRUE(KXUsGrp_GUnit::get_ZKGPBchLevelString(lang, 6).isEmpty());
+
+    TKXBchUsGmInfo game;
+    game.bchus_nick = QStringLiteral("ann");
+    game.chgus_nick = QStringLiteral("xen");
+    for (const auto& [winner, text] : {std::pair{-1, ""}, {0, ""}, {1, "ann wins"}, {2, "xen wins"}, {3, "draw"}, {4, "void"}, {5, ""}}) {
+        game.gmwinner = winner;
+        EXPECT_EQ(game.get_RstString(lang), QString::fromUtf8(text)) << winner;
+    }
 }
