@@ -43,3 +43,28 @@ std::unique_ptr<TKXZKRmBetUsInfo> trs_SERToRmBetUsInfo(const TKXGONETSERObject* 
 // One bet area with its bettors on three sides (the first entry of a user
 // stays); null when any read fails.
 std::unique_ptr<TKXZKRmBetAreaIf> trs_SERToRmBetAreaIf(const TKXGONETSERObject* record);
+
+#include "client/social/CKXUserGroup.h"
+#include "client/social/CKXUserMail.h"
+
+// Mail record; filled as far as the reads succeed.
+std::unique_ptr<TKXUsMailInfo> trs_SERToUsMail(const TKXGONETSERObject* record);
+std::vector<std::unique_ptr<TKXUsMailInfo>> trs_SERToUsMailList(const TKXGONETSERObject* list);
+
+// Group records; each filled as far as the reads succeed (empty for no
+// record), never null. Nested lists give one entry per element.
+std::unique_ptr<KXUsGrp_GrpInfo> trs_SERToGrpInfo(const TKXGONETSERObject* record);
+std::unique_ptr<KXUsGrp_GrpInfo> trs_SERToGrpInfoEx(const TKXGONETSERObject* record);
+std::unique_ptr<KXUsGrp_ChmpObj> trs_SERToGrpChmp(const TKXGONETSERObject* record);
+std::unique_ptr<TKXZKCntGroupPtPInfo> trs_SERToCntGroupPtP(const TKXGONETSERObject* record);
+// A branch record without both registration items gives an empty branch.
+std::unique_ptr<KXUsGrp_GUnit> trs_SERToGrpUnit(const TKXGONETSERObject* record);
+std::unique_ptr<KXUsGrp_GUser> trs_SERToGrpUser(const TKXGONETSERObject* record);
+std::unique_ptr<KXUsGrp_AppOrVteInfo> trs_SERToGrpAppOrVte(const TKXGONETSERObject* record);
+std::unique_ptr<TKXBchUsGmInfo> trs_SERToBchUsGm(const TKXGONETSERObject* record);
+std::unique_ptr<TKXBchCntGmInfo> trs_SERToBchCntGm(const TKXGONETSERObject* record);
+// The rounds carry the standing's branch id and name.
+std::unique_ptr<TKXGrpBchCntClrInfo> trs_SERToGrpBchCntClr(const TKXGONETSERObject* record);
+std::unique_ptr<TKXBnchCntScrHisInfo> trs_SERToBnchCntScrHis(const TKXGONETSERObject* record);
+std::unique_ptr<TKXGrpCntHisInfo> trs_SERToGrpCntHis(const TKXGONETSERObject* record);
+std::unique_ptr<TKXZKGroupDspMnyObj> trs_SERToGroupDspMny(const TKXGONETSERObject* record);
