@@ -1,0 +1,62 @@
+#pragma once
+
+// The vocabulary of contests shared with the server: kinds, prefix codes,
+// sequence ids, stages and operation codes, and the texts and colours made
+// from them. Texts are looked up in the given language texts.
+
+#include "platform/LanguageTexts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Contest kinds.
+inline constexpr qint32 ZKCNT_TYPE_JSPSROOT = 1;
+inline constexpr qint32 ZKCNT_TYPE_JSUNTROOT = 2;
+inline constexpr qint32 ZKCNT_TYPE_PSSCR = 3;
+inline constexpr qint32 ZKCNT_TYPE_PSJS = 4;
+inline constexpr qint32 ZKCNT_TYPE_UTSCR = 5;
+inline constexpr qint32 ZKCNT_TYPE_UTJS = 6;
+inline constexpr qint32 ZKCNT_TYPE_DBUSSCR = 7;
+inline constexpr qint32 ZKCNT_TYPE_PSFANQI = 11;
+inline constexpr qint32 ZKCNT_TYPE_PSDBSDT = 12;
+inline constexpr qint32 ZKCNT_TYPE_GRPDSDT = 13;
+inline constexpr qint32 ZKCNT_TYPE_GRPPCHG = 14;
+inline constexpr qint32 ZKCNT_TYPE_PSITRDT = 15;
+inline constexpr qint32 ZKCNT_TYPE_PSPLG = 16;
+
+// Colour value that leaves a control's own colour.
+inline constexpr quint32 ZKCNT_COLOR_DEFAULT = 0x20000000;
+
+// The "~"-separated fields of an id that has at least four, else none.
+QStringList get_CntSeqIdFields(const QString& seqid);
+// The kind of a prefix code, -1 for a code of no kind.
+qint32 get_CntTypeBySeqCode(qint32 code);
+// Type text and caption of a kind given as number text; the argument itself
+// for a text that is no number or no kind with a text.
+QString get_CntTypeStrByType(const platform::LanguageTexts& texts, const QString& kind);
+QString get_CntTypeCapByType(const platform::LanguageTexts& texts, const QString& kind);
+// Level text of a prefix code, empty for codes without one.
+QString get_CntLevelStrByCode(const platform::LanguageTexts& texts, qint32 code);
+// Level colour of a prefix code as 0x00BBGGRR, or ZKCNT_COLOR_DEFAULT.
+quint32 get_CntLevelColorByCode(qint32 code);
+// Kind caption with the level in brackets; empty outside the official kinds.
+QString get_CntCaptionByCode(const platform::LanguageTexts& texts, qint32 code);
+// "A" for 1, "B" for 2 and so on.
+QString get_LetterByNum(qint32 n);
+// Text of a knockout stage 1 .. 11 or 99, empty otherwise.
+QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage);
+// Group-set letter and table of a team knockout game id; both empty when
+// the id does not fit.
+void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table);
+qint32 get_UTSCRCodeByLevel(qint32 level);
+// Texts of the pairing operations offered on user pairings and on team
+// pairings; codes receives the operation code of each text.
+QStringList get_USVtbOpeList(const platform::LanguageTexts& texts, QList<qint32>& codes);
+QStringList get_GRPVtbOpeList(const platform::LanguageTexts& texts, QList<qint32>& codes);
+bool is_JSGrpCodeFitLevel(qint32 code, qint32 level);
+qint32 get_JSGrpLevelByCode(qint32 code);
+// Text of a stand-off option 1 .. 3, empty otherwise.
+QString get_CsmStdRstOpeStr(const platform::LanguageTexts& texts, qint32 option);
+// Knockout rounds needed for the number of entrants.
+qint32 get_JSRoundCount(qint32 entrants);
