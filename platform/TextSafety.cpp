@@ -38,6 +38,45 @@ QString escapeScriptString(const QString& text) {
     return out;
 }
 
+namespace {
+
+bool isXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+}  // namespace
+
+QString escapeXml(const QString& text, bool attribute) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const char* entity = nullptr;
+        switch (u) {
+        case u'&': entity = "&amp;"; break;
+        case u'<': entity = "&lt;"; break;
+        case u'>': entity = "&gt;"; break;
+        case u'\r': entity = "&#13;"; break;
+        case u'"': entity = attribute ? "&quot;" : nullptr; break;
+        case u'\n': entity = attribute ? "&#10;" : nullptr; break;
+        case u'\t': entity = attribute ? "&#9;" : nullptr; break;
+        default: break;
+        }
+        if (entity)
+            out += QLatin1String(entity);
+        else if (!c.isSurrogate() && isXmlChar(u))
+            out += c;
+    }
+    return out;
+}
+
 QString sanitizeFileName(const QString& name, const QString& fallback, int maxLength) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     QString out;

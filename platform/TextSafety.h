@@ -14,6 +14,12 @@ QString escapeHtml(const QString& text);
 // an HTML attribute (backslash, quotes, line breaks, and "<" ">" "&" as \uXXXX).
 QString escapeScriptString(const QString& text);
 
+// Escapes a text for an XML record so that an XML reader gives it back
+// unchanged: markup characters, carriage returns and, in attribute values,
+// quotes, line feeds and tabs. Characters XML 1.0 cannot carry (control
+// characters, lone surrogates) are left out.
+QString escapeXml(const QString& text, bool attribute);
+
 // Makes a text safe as one file-name component: no path separators, no
 // control characters, none of the characters that Windows refuses, no
 // leading dots, at most maxLength characters; an empty result becomes

@@ -44,47 +44,8 @@ const std::array<Header, 12> kHeaders{{
 }};
 
 // Characters XML 1.0 can carry at all.
-bool isXmlChar(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Escapes a text so that an XML reader gives it back unchanged: the markup
-// characters, carriage returns (which readers would turn into line feeds)
-// and, in attribute values, quotes and the white space readers would turn
-// into blanks. Characters XML cannot carry are left out.
-QString escapeXml(const QString& text, bool attribute) {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
-            continue;
-        }
-        const char16_t u = c.unicode();
-        const char* entity = nullptr;
-        switch (u) {
-        case u'&': entity = "&amp;"; break;
-        case u'<': entity = "&lt;"; break;
-        case u'>': entity = "&gt;"; break;
-        case u'\r': entity = "&#13;"; break;
-        case u'"': entity = attribute ? "&quot;" : nullptr; break;
-        case u'\n': entity = attribute ? "&#10;" : nullptr; break;
-        case u'\t': entity = attribute ? "&#9;" : nullptr; break;
-        default: break;
-        }
-        if (entity)
-            out += QLatin1String(entity);
-        else if (!c.isSurrogate() && isXmlChar(u))
-            out += c;
-    }
-    return out;
-}
-
 QString attribute(const char* name, const QString& value) {
-    return QStringLiteral("  ") + QLatin1String(name) + QStringLiteral("=\"") + escapeXml(value, true) + u'"';
+    return QStringLiteral("  ") + QLatin1String(name) + QStringLiteral("=\"") + platform::escapeXml(value, true) + u'"';
 }
 
 // A square as its two digits, when it has that form.
@@ -101,7 +62,7 @@ QString squareAttribute(const char* name, QPoint p) {
 
 QString headerLine(const char* element, const QString& text) {
     const QLatin1String name(element);
-    return u'<' + name + u'>' + escapeXml(text, false) + QStringLiteral("</") + name + u'>' + kLineEnd;
+    return u'<' + name + u'>' + platform::escapeXml(text, false) + QStringLiteral("</") + name + u'>' + kLineEnd;
 }
 
 QString firstCharacter(const QString& text) {
@@ -387,7 +348,7 @@ QString TKXCCQiPu::get_SaveQiPuString() const {
             if (move.stp_note.isEmpty())
                 out += QStringLiteral(" />");
             else
-                out += u'>' + escapeXml(move.stp_note, false) + QStringLiteral("</step>");
+                out += u'>' + platform::escapeXml(move.stp_note, false) + QStringLiteral("</step>");
             out += kLineEnd;
         }
         out += QStringLiteral("</steplist>") + kLineEnd;

@@ -27,32 +27,6 @@ bool fail(QString* error, const QString& text) {
     return false;
 }
 
-bool isXmlChar(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// Escapes a text for element content or a double-quoted attribute so that
-// it reads back unchanged; characters XML cannot carry at all are dropped.
-QString escapeXml(const QString& value, bool attribute) {
-    QString out;
-    out.reserve(value.size());
-    for (const char32_t c : value.toUcs4()) {
-        switch (c) {
-        case U'&': out += QLatin1String("&amp;"); break;
-        case U'<': out += QLatin1String("&lt;"); break;
-        case U'>': out += QLatin1String("&gt;"); break;
-        case U'"': out += attribute ? QLatin1String("&quot;") : QLatin1String("\""); break;
-        case U'\r': out += QLatin1String("&#13;"); break;
-        case U'\n': out += attribute ? QLatin1String("&#10;") : QLatin1String("\n"); break;
-        case U'\t': out += attribute ? QLatin1String("&#9;") : QLatin1String("\t"); break;
-        default:
-            if (isXmlChar(c)) out += QString::fromUcs4(&c, 1);
-        }
-    }
-    return out;
-}
-
 QString squareText(const QPoint& p) {
     return QString::number(p.x()) + QString::number(p.y());
 }
@@ -87,7 +61,7 @@ bool intAttribute(const QXmlStreamAttributes& attrs, QLatin1String name, qint32&
 
 QString headLine(const char* tag, const QString& value) {
     const QLatin1String name(tag);
-    return u'<' + name + u'>' + escapeXml(value, false) + QLatin1String("</") + name + u'>' + kCrLf;
+    return u'<' + name + u'>' + platform::escapeXml(value, false) + QLatin1String("</") + name + u'>' + kCrLf;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error) {
@@ -385,7 +359,7 @@ QString TKXICQiPu::get_SaveQiPuString() const {
             if (mk.mk_val.isEmpty()) continue;
             const int firstLength = mk.mk_val.at(0).isHighSurrogate() && mk.mk_val.size() > 1 ? 2 : 1;
             out += QStringLiteral("  <admk  mkpos=\"%1\"  mkval=\"%2\" />")
-                       .arg(squareText(mk.mk_pos), escapeXml(mk.mk_val.left(firstLength), true)) +
+                       .arg(squareText(mk.mk_pos), platform::escapeXml(mk.mk_val.left(firstLength), true)) +
                    kCrLf;
         }
         out += QLatin1String("</addmark>") + kCrLf;
@@ -399,7 +373,7 @@ QString TKXICQiPu::get_SaveQiPuString() const {
             if (mv.stp_note.isEmpty())
                 out += QLatin1String(" />");
             else
-                out += u'>' + escapeXml(mv.stp_note, false) + QLatin1String("</step>");
+                out += u'>' + platform::escapeXml(mv.stp_note, false) + QLatin1String("</step>");
             out += kCrLf;
         }
         out += QLatin1String("</steplist>") + kCrLf;

@@ -40,3 +40,11 @@ TEST(TextSafety, UniqueFilePathNeverNamesAnExistingFile) {
     ASSERT_TRUE(testsupport::writeFile(dir.filePath("game(2).sgf"), "x"));
     EXPECT_EQ(platform::uniqueFilePath(dir.path(), "game.sgf"), dir.filePath("game(3).sgf"));
 }
+
+TEST(TextSafety, EscapeXmlReadsBackAndDropsWhatXmlCannotCarry) {
+    EXPECT_EQ(platform::escapeXml("a<b>&\"c\"\r\n\t", false), "a&lt;b&gt;&amp;\"c\"&#13;\n\t");
+    EXPECT_EQ(platform::escapeXml("\"x\"\n\t", true), "&quot;x&quot;&#10;&#9;");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(platform::escapeXml(QString("a") + QChar(0x01) + emoji + QChar(0xD800), true), "a" + emoji)
+        << "control characters and lone surrogates are left out; pairs are kept";
+}
