@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/model/TKXGOGameRuleInfo.h"
 #include "CKXGoBoard.h"
 
 #include <QList>
@@ -39,10 +40,8 @@ public:
     // Copies size, handicap and the texts except SGF_String.
     void setSGFObjBaseInfo(const TKXGoSGFInfo& sgfobj);
 
-    // From a game rule object (fields game_road, yield_count, game_rule,
-    // time_base in seconds, time_sec, time_count).
-    template <class Rule>
-    void setBaseInfoByRule(const Rule* gmrule, const platform::LanguageTexts& texts) {
+    // From a game rule: size, handicap, rule and clock.
+    void setBaseInfoByRule(const TKXGOGameRuleInfo* gmrule, const platform::LanguageTexts& texts) {
         if (!gmrule) return;
         setBaseInfo(gmrule->game_road, gmrule->yield_count, gmrule->game_rule, gmrule->time_base, gmrule->time_sec,
                      gmrule->time_count, texts);

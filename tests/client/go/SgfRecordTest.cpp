@@ -321,9 +321,13 @@ TEST(SgfCaptions, ResultsRulesAndDescriptions) {
                            "Moves: 1", "Result: Draw"}));
     EXPECT_EQ(record.get_SgfDate(), "2026-12-13");
 
-    struct Rule {
-        int game_road = 13, yield_count = 2, game_rule = 2, time_base = 3600, time_sec = 30, time_count = 3;
-    } rule;
+    TKXGOGameRuleInfo rule;
+    rule.game_road = 13;
+    rule.yield_count = 2;
+    rule.game_rule = 2;
+    rule.time_base = 3600;
+    rule.time_sec = 30;
+    rule.time_count = 3;
     record.setBaseInfoByRule(&rule, t);
     EXPECT_EQ(record.game_rule, "jpn");
     EXPECT_EQ(record.game_road, 13);
