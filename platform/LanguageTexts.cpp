@@ -3,9 +3,22 @@
 namespace platform {
 
 QString fillPlaceholders(QString text, const QStringList& args) {
-    for (qsizetype i = 0; i < args.size() && i < 7; ++i)
-        text.replace(QStringLiteral("%%1%").arg(i + 1), args[i]);
-    return text;
+    // One pass over the template, so a value that itself holds "%2%" stays as it is.
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'%' && i + 2 < text.size() && text[i + 2] == u'%') {
+            const int n = text[i + 1].digitValue();
+            if (n >= 1 && n <= 7 && n <= args.size()) {
+                out += args[n - 1];
+                i += 3;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 MapLanguageTexts::MapLanguageTexts(std::initializer_list<std::pair<QString, QString>> entries) {

@@ -5,7 +5,7 @@
 TEST(LanguageTexts, PlaceholdersFilledAtEveryOccurrence) {
     EXPECT_EQ(platform::fillPlaceholders("%1% vs %2%, %1% wins; %3% stays", {"A", "B"}), "A vs B, A wins; %3% stays");
     EXPECT_EQ(platform::fillPlaceholders("%7%", {"1", "2", "3", "4", "5", "6", "7"}), "7");
-    EXPECT_EQ(platform::fillPlaceholders("%1%", {"%2%", "x"}), "x") << "placeholders are filled in order";
+    EXPECT_EQ(platform::fillPlaceholders("%1% and %2%", {"%2%", "x"}), "%2% and x") << "a value is never filled again";
 }
 
 TEST(LanguageTexts, MapLookupIgnoresCaseFirstWins) {
