@@ -4,6 +4,7 @@
 #include "CFrameHall.h"
 
 #include "THallHost.h"
+#include "THallListView.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -161,21 +162,8 @@ TKXImgGdiBitBtn* TFrameHall::newButton(QWidget* parent, const char* name, const 
 }
 
 QTreeView* TFrameHall::newListView(QWidget* page, const char* name) {
-    auto* view = new QTreeView(page);
+    auto* view = new THallListView(page);
     view->setObjectName(QLatin1String(name));
-    view->setRootIsDecorated(false);
-    view->setItemsExpandable(false);
-    view->setUniformRowHeights(true);
-    view->setAllColumnsShowFocus(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setIconSize(QSize(16, 16));
-    view->setTextElideMode(Qt::ElideRight);
-    view->header()->setSectionsClickable(true);
-    view->header()->setSectionsMovable(false);
-    view->header()->setStretchLastSection(false);
-    view->header()->setDefaultAlignment(Qt::AlignCenter);
     stack(page)->addWidget(view);
     return view;
 }

@@ -17,6 +17,9 @@
 #include <QHeaderView>
 #include <QTreeView>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr qint32 kOnlineList = 1;
@@ -25,6 +28,13 @@ constexpr qint32 kFriendsList = 3;
 constexpr qint32 kNotOnline = 4;
 
 bool isManager(const TKXGoUserInfo& user) { return user.ustype_CanMnyZKCntRm(); }
+
+// A sort rank in the list's direction.
+qint32 directed(bool ascending, qint32 value) {
+    const qint64 directedValue = ascending ? qint64(value) : -qint64(value);
+    constexpr qint64 kLimit = std::numeric_limits<qint32>::max();
+    return qint32(std::clamp(directedValue, -kLimit, kLimit));
+}
 
 // Rooms that always lead the room list, in this order; then the rest.
 qint64 roomTier(const TKXGoRoomInfo& room) {
@@ -147,14 +157,14 @@ std::optional<THallSortKey> TFrameHall::roomKey(const TKXGoRoomInfo& room) const
     if (roomSort_.column < 0) return key;
     key.rank[0] = roomTier(room);
     key.rank[1] = selfPlaysIn(room) ? 0 : 1;
-    const qint64 sign = roomSort_.ascending ? 1 : -1;
+    const bool up = roomSort_.ascending;
     switch (roomSort_.column) {
-    case 0: key.rank[2] = sign * room.room_num; break;
-    case 1: key.rank[2] = sign * room.room_type; break;
-    case 2: key.rank[2] = sign * room.chess_type; break;
-    case 3: key.rank[2] = sign * room.room_users; break;
-    case 5: key.rank[2] = sign * platform::model::decimalInt32OrZero(room.rm_fuser_level); break;
-    case 7: key.rank[2] = sign * platform::model::decimalInt32OrZero(room.rm_suser_level); break;
+    case 0: key.rank[2] = directed(up, room.room_num); break;
+    case 1: key.rank[2] = directed(up, room.room_type); break;
+    case 2: key.rank[2] = directed(up, room.chess_type); break;
+    case 3: key.rank[2] = directed(up, room.room_users); break;
+    case 5: key.rank[2] = directed(up, platform::model::decimalInt32OrZero(room.rm_fuser_level)); break;
+    case 7: key.rank[2] = directed(up, platform::model::decimalInt32OrZero(room.rm_suser_level)); break;
     case 8: key.text = room.room_status_showstr.toCaseFolded(); break;
     case 9: key.text = room.room_msg.toCaseFolded(); break;
     default: break;
@@ -166,7 +176,7 @@ std::optional<THallSortKey> TFrameHall::onlineUserKey(const TKXGoUserInfo& user)
     THallSortKey key;
     const qint32 game = host_.gameType();
     key.rank[0] = isSelf(user) ? 0 : isManager(user) ? 1 : user.user_IsProfessioner(game) ? 2 : 3;
-    const qint64 sign = userSort_.ascending ? 1 : -1;
+    const bool up = userSort_.ascending;
     qint32 level = 0, wins = 0, losses = 0;
     user.dget_UsLevWinLos_Itval(game, level, wins, losses);
     switch (userSort_.column) {
@@ -175,13 +185,13 @@ std::optional<THallSortKey> TFrameHall::onlineUserKey(const TKXGoUserInfo& user)
         const qint32 ownGroup = self ? self->user_orgid : 0;
         const bool inGroup = user.user_orgid >= kFirstGroupId;
         key.rank[1] = ownGroup >= kFirstGroupId && user.user_orgid == ownGroup ? 0 : 1;
-        key.rank[2] = sign * (inGroup ? user.user_orgid : user.user_countryid);
+        key.rank[2] = directed(up, inGroup ? user.user_orgid : user.user_countryid);
         break;
     }
-    case 2: key.rank[1] = sign * level; break;
-    case 3: key.rank[1] = sign * wins; break;
-    case 4: key.rank[1] = sign * losses; break;
-    case 5: key.rank[1] = sign * user.user_act; break;
+    case 2: key.rank[1] = directed(up, level); break;
+    case 3: key.rank[1] = directed(up, wins); break;
+    case 4: key.rank[1] = directed(up, losses); break;
+    case 5: key.rank[1] = directed(up, user.user_act); break;
     default: break;
     }
     return key;
@@ -401,7 +411,7 @@ void TFrameHall::mergeOnlineUser(const TKXGoUserInfo& record, bool isct) {
     const bool arrived = !online;
     if (online) {
         online->update_User(&record);
-        usersAll_.model->refreshRow(id);
+        usersAll_.model->refreshObject(online);
     } else {
         online = ListMng_User_All->add_user(&record);
         add_UsLstItem(ListView_UsInfo_All, online);
@@ -509,7 +519,7 @@ void TFrameHall::user_Delete(qint32 ustype, const QString& usid) {
 }
 
 void TFrameHall::user_updprops(const QList<TKXGoUserPropUpd>& updates) {
-    for (const TKXGoUserInfo* user : ListMng_User_All->upd_UsProp(updates)) usersAll_.model->refreshRow(user->user_id);
+    for (const TKXGoUserInfo* user : ListMng_User_All->upd_UsProp(updates)) usersAll_.model->refreshObject(user);
 }
 
 void TFrameHall::user_upd_Self() {

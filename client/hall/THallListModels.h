@@ -82,12 +82,14 @@ public:
             free_.pop_back();
             objects_[size_t(row)] = obj;
             rows_.insert(id, row);
+            rowsByObject_.insert(obj, row);
             rowChanged(row);
         } else {
             row = int(objects_.size());
             if (!filling()) beginInsertRows({}, row, row);
             objects_.push_back(obj);
             rows_.insert(id, row);
+            rowsByObject_.insert(obj, row);
             rowAppended(row);
         }
         return row;
@@ -98,6 +100,7 @@ public:
         const int row = rows_.value(id, -1);
         if (row < 0) return false;
         rows_.remove(id);
+        rowsByObject_.remove(objects_[size_t(row)]);
         objects_[size_t(row)] = nullptr;
         free_.push_back(row);
         rowChanged(row);
@@ -110,11 +113,19 @@ public:
         if (row >= 0) rowChanged(row);
     }
 
+    // Shows an object's row again after it changed (the quick way, by the
+    // object itself).
+    void refreshObject(const Obj* obj) {
+        const int row = rowsByObject_.value(obj, -1);
+        if (row >= 0) rowChanged(row);
+    }
+
     // Drops every row at once.
     void clearRows() {
         if (!filling()) beginResetModel();
         objects_.clear();
         rows_.clear();
+        rowsByObject_.clear();
         free_.clear();
         if (!filling()) endResetModel();
     }
@@ -128,6 +139,7 @@ public:
 private:
     std::vector<Obj*> objects_;
     QHash<Id, int> rows_;
+    QHash<const Obj*, int> rowsByObject_;
     std::vector<int> free_;
 };
 

@@ -4,11 +4,102 @@
 
 bool THallSortProxy::Less::operator()(const THallSortKey& a, const THallSortKey& b) const {
     if (a.rank != b.rank) return a.rank < b.rank;
-    if (const int c = a.text.compare(b.text); c != 0) return textDescending ? c > 0 : c < 0;
+    if (!a.text.isEmpty() || !b.text.isEmpty()) {
+        if (const int c = a.text.compare(b.text); c != 0) return textDescending ? c > 0 : c < 0;
+    }
     return a.seq < b.seq;
 }
 
-THallSortProxy::THallSortProxy(QObject* parent) : QAbstractProxyModel(parent), tree_(less_) {}
+// ---- ordered keys ----
+
+void THallOrderedKeys::clear() {
+    blocks_.clear();
+    lasts_.clear();
+    counts_.clear();
+    size_ = 0;
+}
+
+size_t THallOrderedKeys::blockOf(const THallSortKey& key) const {
+    // The first block whose last key is not before the key; the last block
+    // for a key after all.
+    const auto it = std::lower_bound(lasts_.begin(), lasts_.end(), key, less_);
+    return it == lasts_.end() ? lasts_.size() - 1 : size_t(it - lasts_.begin());
+}
+
+int THallOrderedKeys::before(size_t block) const {
+    int count = 0;
+    for (size_t i = 0; i < block; ++i) count += counts_[i];
+    return count;
+}
+
+int THallOrderedKeys::rank(const THallSortKey& key) const {
+    if (blocks_.empty()) return 0;
+    const size_t b = blockOf(key);
+    const auto& keys = blocks_[b];
+    return before(b) + int(std::lower_bound(keys.begin(), keys.end(), key, less_) - keys.begin());
+}
+
+int THallOrderedKeys::insert(const THallSortKey& key) {
+    if (blocks_.empty()) {
+        blocks_.push_back({key});
+        lasts_.push_back(key);
+        counts_.push_back(1);
+        size_ = 1;
+        return 0;
+    }
+    const size_t b = blockOf(key);
+    auto& keys = blocks_[b];
+    const auto at = std::lower_bound(keys.begin(), keys.end(), key, less_);
+    const int position = before(b) + int(at - keys.begin());
+    keys.insert(at, key);
+    ++counts_[b];
+    ++size_;
+    if (keys.size() > kMaxBlock) {
+        // Split the block in two halves.
+        std::vector<THallSortKey> upper(std::make_move_iterator(keys.begin() + kMaxBlock / 2),
+                                        std::make_move_iterator(keys.end()));
+        keys.resize(kMaxBlock / 2);
+        lasts_[b] = keys.back();
+        counts_[b] = int(keys.size());
+        lasts_.insert(lasts_.begin() + qsizetype(b) + 1, upper.back());
+        counts_.insert(counts_.begin() + qsizetype(b) + 1, int(upper.size()));
+        blocks_.insert(blocks_.begin() + qsizetype(b) + 1, std::move(upper));
+    } else {
+        lasts_[b] = keys.back();
+    }
+    return position;
+}
+
+int THallOrderedKeys::erase(const THallSortKey& key) {
+    if (blocks_.empty()) return -1;
+    const size_t b = blockOf(key);
+    auto& keys = blocks_[b];
+    const auto at = std::lower_bound(keys.begin(), keys.end(), key, less_);
+    if (at == keys.end() || less_(key, *at)) return -1;
+    const int position = before(b) + int(at - keys.begin());
+    keys.erase(at);
+    --counts_[b];
+    --size_;
+    if (keys.empty()) {
+        blocks_.erase(blocks_.begin() + qsizetype(b));
+        lasts_.erase(lasts_.begin() + qsizetype(b));
+        counts_.erase(counts_.begin() + qsizetype(b));
+    } else {
+        lasts_[b] = keys.back();
+    }
+    return position;
+}
+
+const THallSortKey& THallOrderedKeys::at(int position) const {
+    size_t b = 0;
+    while (position >= counts_[b]) position -= counts_[b++];
+    return blocks_[b][size_t(position)];
+}
+
+// ---- proxy ----
+
+THallSortProxy::THallSortProxy(QObject* parent)
+    : QAbstractProxyModel(parent), tree_([this](const THallSortKey& a, const THallSortKey& b) { return less_(a, b); }) {}
 
 THallSortProxy::~THallSortProxy() = default;
 
@@ -47,10 +138,7 @@ void THallSortProxy::setSourceModel(QAbstractItemModel* source) {
     endResetModel();
 }
 
-void THallSortProxy::clearTree() {
-    Tree fresh(less_);
-    tree_.swap(fresh);
-}
+void THallSortProxy::clearTree() { tree_.clear(); }
 
 void THallSortProxy::rebuild() {
     clearTree();
@@ -109,7 +197,7 @@ void THallSortProxy::sourceLayoutChanged() {
 void THallSortProxy::insertRow(int sourceRow, THallSortKey key) {
     key.seq = nextSeq_++;
     key.sourceRow = sourceRow;
-    const int at = int(tree_.order_of_key(key));
+    const int at = tree_.rank(key);
     beginInsertRows({}, at, at);
     tree_.insert(key);
     keys_[size_t(sourceRow)] = std::move(key);
@@ -152,7 +240,7 @@ void THallSortProxy::rowChanged(int sourceRow) {
         insertRow(sourceRow, std::move(*now));
         return;
     }
-    const int from = int(tree_.order_of_key(*old));
+    const int from = tree_.rank(*old);
     if (!now) {
         beginRemoveRows({}, from, from);
         tree_.erase(*old);
@@ -162,17 +250,19 @@ void THallSortProxy::rowChanged(int sourceRow) {
     }
     now->seq = old->seq;
     if (now->rank != old->rank || now->text != old->text) {
-        tree_.erase(*old);
-        const int to = int(tree_.order_of_key(*now));
+        // The place among the other rows (the row itself not counted).
+        const int to = tree_.rank(*now) - (less_(*old, *now) ? 1 : 0);
         if (to != from) {
             // The destination counts rows before the move.
             beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+            tree_.erase(*old);
             tree_.insert(*now);
             old = std::move(now);
             endMoveRows();
             emit dataChanged(index(to, 0), index(to, columnCount() - 1));
             return;
         }
+        tree_.erase(*old);
         tree_.insert(*now);
         old = std::move(now);
     }
@@ -193,12 +283,12 @@ QModelIndex THallSortProxy::mapFromSource(const QModelIndex& sourceIndex) const 
 
 int THallSortProxy::proxyRowOf(int sourceRow) const {
     if (sourceRow < 0 || size_t(sourceRow) >= keys_.size() || !keys_[size_t(sourceRow)]) return -1;
-    return int(tree_.order_of_key(*keys_[size_t(sourceRow)]));
+    return tree_.rank(*keys_[size_t(sourceRow)]);
 }
 
 int THallSortProxy::sourceRowOf(int proxyRow) const {
-    if (proxyRow < 0 || size_t(proxyRow) >= tree_.size()) return -1;
-    return tree_.find_by_order(size_t(proxyRow))->sourceRow;
+    if (proxyRow < 0 || proxyRow >= tree_.size()) return -1;
+    return tree_.at(proxyRow).sourceRow;
 }
 
 QModelIndex THallSortProxy::index(int row, int column, const QModelIndex& parent) const {
@@ -208,8 +298,10 @@ QModelIndex THallSortProxy::index(int row, int column, const QModelIndex& parent
 
 QModelIndex THallSortProxy::parent(const QModelIndex&) const { return {}; }
 
-int THallSortProxy::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(tree_.size()); }
+int THallSortProxy::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tree_.size(); }
 
 int THallSortProxy::columnCount(const QModelIndex& parent) const {
     return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
 }
+
+bool THallSortProxy::hasChildren(const QModelIndex& parent) const { return !parent.isValid() && rowCount() > 0; }
