@@ -1,0 +1,234 @@
+#pragma once
+
+#include "THallListModels.h"
+#include "THallSortProxy.h"
+
+#include "client/controls/TKXUiContext.h"
+#include "client/model/TKXGoRoomInfo.h"
+#include "client/model/TKXGoUserInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class ImageControl;
+class QLineEdit;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QTreeView;
+class THallHost;
+class TKXGoRoomInfo;
+class TKXGoRoomListManager;
+class TKXGoRoomPropUpd;
+class TKXGoUserInfo;
+class TKXGoUserListManager;
+class TKXGoUserPropUpd;
+class TKXImgGdiBitBtn;
+class TKXTxtHoriScrollCtrl;
+
+// The hall: room lists on the left, user lists on the right, the chat and
+// information pages below. Lists are item models keyed by id, each shown
+// through a sort proxy, so a change of one room or user touches one row.
+class TFrameHall : public QWidget, private THallRowServices {
+    Q_OBJECT
+public:
+    TFrameHall(THallHost& host, const TKXUiContext& ctx, QWidget* parent = nullptr);
+    ~TFrameHall() override;
+
+    // ---- sort state ----
+    bool Sort_FQ = false;  // false descending, true ascending
+    qint32 Comp_Sort = 1;  // room list column; negative: no room order
+    qint32 UsComp_Sort = 2;
+    QString USID_SHOW;
+    bool Is_InPage = false, Is_InWeb = false;
+    qint32 atten_grp_idx = 1;
+    bool hallinfo_autoscroll = true;
+    qint32 usct_fdus = 0;
+    qint32 AppComIn_RmID = 0;
+    bool CanRdyGm_GO = true, CanRdyGm_CC = true, CanRdyGm_IC = true, CanRdyGm_PD = true, CanRdyGm_WZQ = true;
+    bool isgp_ext = false;
+
+    // ---- model lists (own the users and rooms) ----
+    std::unique_ptr<TKXGoUserListManager> ListMng_User_All, ListMng_User_PS, ListMng_User_FD;
+    std::unique_ptr<TKXGoRoomListManager> ListMng_Room_All, ListMng_Room_VR;
+
+    // ---- lookups ----
+    TKXGoRoomInfo* get_RoomInfo_InAll(qint32 rmid) const;
+    TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const;
+    TKXGoUserInfo* get_UserInfo_InFD(const QString& usid) const;
+    TKXGoUserInfo* get_UserInfo_InPS(const QString& usid) const;
+    bool user_IsInPS(const QString& usid) const;
+    template <class V>
+    bool get_RoomNumLst_ByGmid(const QHash<QString, V>* gmidlst, QList<qint32>* rmidlst) const;
+    // The virtual game rooms of a game type (the caller owns the list, not
+    // the rooms).
+    QList<TKXGoRoomInfo*> get_AllVRRoom(qint32 chstp) const;
+    void clear_AllList();
+
+    // ---- row primitives; a row is a source index of the view's model ----
+    QModelIndex add_RmLstItem(QTreeView* view, TKXGoRoomInfo* room, bool top = false);
+    QModelIndex add_UsLstItem(QTreeView* view, TKXGoUserInfo* user, bool top = false);
+    QModelIndex get_RmLstItem(QTreeView* view, qint32 rmid) const;
+    QModelIndex get_UsLstItem(QTreeView* view, const QString& usid) const;
+    void del_RmLstItem(QTreeView* view, qint32 rmid);
+    void del_UsLstItem(QTreeView* view, const QString& usid);
+    void upd_RmLstItem(QTreeView* view, TKXGoRoomInfo* room);
+    void upd_UsLstItem(QTreeView* view, TKXGoUserInfo* user);
+    void set_RmLstItem(QTreeView* view, TKXGoRoomInfo* room);
+    void set_UsLstItem(QTreeView* view, TKXGoUserInfo* user);
+
+    // ---- updates from the server ----
+    void roomAll_Add(const TKXGoRoomListManager* listmng_room);
+    void roomAll_Add(const TKXGoRoomInfo* newroom, bool issort);
+    void roomAll_Delete(qint32 rmid);
+    void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates);
+    void update_RoomView(const TKXGoRoomInfo* room);
+    void update_AllCntRoomMsg();
+    void reLoadRmInfo_AllCntRm();
+    QList<qint32> get_SelfNotInCntPlyingRmList() const;
+    void doCntRm_CheckIn();
+    void user_Add(qint32 ustype, const TKXGoUserInfo* newuser, bool isct);
+    void user_Add(qint32 ustype, const TKXGoUserListManager* listmng_user);
+    void user_Delete(qint32 ustype, const QString& usid);
+    void user_updprops(const QList<TKXGoUserPropUpd>& updates);
+    void user_upd_Self();
+    void doUsListSort_IniLog();
+    void updLstVw_UserCount(QTreeView* view);
+    void updLstVw_UserCount_Fd(bool issort);
+    void updLstVw_UserCount_Fd_Ini();
+    void usnote_UpdUsCt(qint32 chstp, qint32 usct, bool isgmrdy);
+    void usnote_DoScroll(bool on);
+
+    // ---- sorting (column clicks) ----
+    void ListView_RmInfo_AllColumnClick(int column);
+    void ListView_UsInfo_AllColumnClick(int column);
+    void ListView_Us_PsListColumnClick(QTreeView* view);
+    void reSize_RmInfoColumn();
+
+    // ---- shell ----
+    void doSkin_ReTypeSetting();
+    void doSkin_ReTypeSetting(int width, int height);
+    void reDraw_SkinImg(int skinidx);
+    void set_GpPageVisible(bool show);
+    void toChgPg_TPGrp();
+    void doGrpSet_IsVisible(bool show);
+    void SBtn_HallRm_AllClick(TKXImgGdiBitBtn* sender);
+    void SBtn_HallUs_AllClick();
+    void SBtn_HallUs_FdClick();
+    void SBtn_HallUs_PsClick();
+    void SBtn_HallUs_GrpClick();
+    void reSet_TabBtnDown(int index);
+    void reAlign_HallPnlBtns_Rm();
+    void reAlign_HallPnlBtns_Us();
+    void reAlign_HallIfPage();
+    // The host page of the group frame (the groups subsystem puts its frame
+    // there while the user belongs to a group).
+    QWidget* groupPageHost() const { return frame_group; }
+
+    // ---- controls (object names as in the form) ----
+    QWidget *Panel_TopBase = nullptr, *Panel_BottomBase = nullptr, *Panel_LeftBase = nullptr,
+            *Panel_LeftTop = nullptr, *Panel_HallBoc = nullptr, *Pnl_GmBtnsBs = nullptr, *Pnl_ScrTxtBase = nullptr,
+            *Pnl_ScrTxt = nullptr, *Panel_RBBase = nullptr, *Pnl_HIfToolBase = nullptr, *Pnl_RgtBs_All = nullptr,
+            *Panel_RightBase = nullptr, *Panel_RightTop = nullptr, *Panel_RTBase = nullptr,
+            *Panel_RightBottom = nullptr;
+    ImageControl *Image_TopBase = nullptr, *Img_OrgTxt = nullptr, *Img_TopAll_Line = nullptr,
+                 *ImgBk_HallBtmBtns = nullptr, *Img_TbBtnLine = nullptr;
+    QSplitter *Splitter1 = nullptr, *Splitter2 = nullptr, *Splitter3 = nullptr;
+    QTabWidget *PgCtrl_Room = nullptr, *PgCtrl_User = nullptr, *PgCtrl_HallIf = nullptr, *PgCtrl_WBBs = nullptr;
+    QWidget *TabSht_RmAll = nullptr, *TabSht_RmCnt = nullptr, *TabSht_VRRm = nullptr, *TabSht_UserAll = nullptr,
+            *TabSht_UserFdList = nullptr, *TabSht_UserPsList = nullptr, *TbSht_WBSBoc = nullptr,
+            *TbSht_TmpNoUse = nullptr;
+    QList<QWidget*> TbSht_HallIf;  // TbSht_HallIf_1 .. TbSht_HallIf_5
+    QTreeView *ListView_RmInfo_All = nullptr, *LstVw_GmInfoList_All = nullptr, *ListView_VRRm_ALL = nullptr,
+              *ListView_UsInfo_All = nullptr, *ListView_Us_FdList = nullptr, *ListView_Us_PsList = nullptr,
+              *LstVw_RgsIf_All = nullptr, *LstVw_CsmCnt_All = nullptr;
+    TKXImgGdiBitBtn *SBtn_HallRm_All = nullptr, *SBtn_HallRm_Cnt = nullptr, *SBtn_HallRm_VR = nullptr,
+                    *SBtn_HallUs_All = nullptr, *SBtn_HallUs_Fd = nullptr, *SBtn_HallUs_Ps = nullptr,
+                    *SBtn_HallUs_Grp = nullptr, *Btn_AutoReq = nullptr, *Btn_CreateRoom = nullptr,
+                    *SBtn_ToSrUser = nullptr, *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr,
+                    *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr;
+    QList<TKXImgGdiBitBtn*> SBtn_TBSht;  // SBtn_TBSht_1 .. SBtn_TBSht_5
+    QLineEdit* Edt_SrchUser = nullptr;
+    QTimer *Tm_Scroll_All = nullptr, *Timer_GrpAtten = nullptr, *Timer_RdGm = nullptr, *Timer_SPair = nullptr;
+    QList<TKXImgGdiBitBtn*> btnlist_toprm, btnlist_topall;
+    QList<QWidget*> tablist_rm;
+    QWidget* frame_group = nullptr;
+    std::unique_ptr<TKXTxtHoriScrollCtrl> UsCt_ScrollCtrl;
+
+    // The proxies in front of the views, for tests and neighbours.
+    THallSortProxy* sortProxy(QTreeView* view) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // THallRowServices
+    QIcon listIcon(qint32 index) const override;
+    qint32 gameType() const override;
+    const TKXGoUserInfo* onlineUser(const QString& userid) const override;
+
+    // One view: its source model and its proxy.
+    struct UserList {
+        QTreeView* view = nullptr;
+        THallUserListModel* model = nullptr;
+        THallSortProxy* proxy = nullptr;
+    };
+    struct RoomList {
+        QTreeView* view = nullptr;
+        THallRoomListModel* model = nullptr;
+        THallSortProxy* proxy = nullptr;
+    };
+    // The sort order a list had at its last full sort.
+    struct SortState {
+        qint32 column = 0;
+        bool ascending = false;
+    };
+
+    // Construction (in the order the frame is built).
+    void buildForm();
+    void buildLists();
+    void ini_HallCtrls();
+    TKXImgGdiBitBtn* newButton(QWidget* parent, const char* name, const char* captionKey);
+    QTreeView* newListView(QWidget* page, const char* name);
+    void pressTopButton(TKXImgGdiBitBtn* pressed, const QList<TKXImgGdiBitBtn*>& group);
+    void showUserPage(QWidget* page, TKXImgGdiBitBtn* button);
+    void drawTopLine();
+    void drawBottomLine(int pressed);
+    void toSet_LftMidBtns();
+
+    UserList* userList(QTreeView* view);
+    const UserList* userList(QTreeView* view) const;
+    RoomList* roomList(QTreeView* view);
+    const RoomList* roomList(QTreeView* view) const;
+    UserList& userListOfKind(qint32 ustype);
+    TKXGoUserListManager* managerOfKind(qint32 ustype) const;
+
+    std::optional<THallSortKey> roomKey(const TKXGoRoomInfo& room) const;
+    std::optional<THallSortKey> onlineUserKey(const TKXGoUserInfo& user) const;
+    static std::optional<THallSortKey> personalUserKey(const TKXGoUserInfo& user, bool online);
+    void sortRooms();
+    void sortOnlineUsers();
+    void sortPersonal(UserList& list);
+    bool isSelf(const TKXGoUserInfo& user) const;
+    bool selfPlaysIn(const TKXGoRoomInfo& room) const;
+    void addOrRefreshSelf(const TKXGoUserInfo& record);
+    void mergeOnlineUser(const TKXGoUserInfo& record, bool isct);
+    void mergePersonalUser(qint32 ustype, const TKXGoUserInfo& record, bool isct);
+    void setOnlineCaption(bool withBlank);
+    QString text(const char* key) const;
+
+    THallHost& host_;
+    const TKXUiContext& ctx_;
+    UserList usersAll_, usersFd_, usersPs_;
+    RoomList roomsAll_, roomsVr_;
+    SortState roomSort_{1, false};
+    SortState userSort_{2, false};
+};
+
+template <class V>
+bool TFrameHall::get_RoomNumLst_ByGmid(const QHash<QString, V>* gmidlst, QList<qint32>* rmidlst) const {
+    return ListMng_Room_All->get_RoomNumLst_ByGmid(gmidlst, rmidlst);
+}
