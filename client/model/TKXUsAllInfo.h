@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+#include "TKXGoUserInfo.h"
+
+// One game's block of a user-information reply.
+struct TKXUsGameClrInfo {
+    qint32 level = 0;
+    qint32 maxct = 0;   // how many last games the heading counts
+    QString nowsc;      // last games, one character each: 2 win, 1 loss, 0 draw
+    QString nowlvsc;
+    QString ctsc;       // scores as "games-wins-losses-draws"
+    QString fdsc;
+    QString scrctscr;
+    QString jsctscr;
+    QString csmctscr;
+    qint32 zkctchp_psscr = 0;  // championships: personal score, group score,
+    qint32 zkctchp_gpscr = 0;  // personal knockout, group knockout and
+    qint32 zkctchp_psjs = 0;   // user-created contests
+    qint32 zkctchp_gpjs = 0;
+    qint32 zkctchp_csm = 0;
+};
+
+// What the server reports about one user (the user-information reply
+// without its operation mark), as the user information dialog shows it.
+struct TKXUsAllInfo {
+    QString usid;
+    QString usnick;
+    qint32 cuntyid = 0;
+    qint32 grpid = 0;
+    bool scrini = false;
+    qint32 zkscrgo = 0;
+    qint32 zkscrcc = 0;
+    qint32 zkscric = 0;
+    qint32 zkscrpd = 0;
+    qint32 zkscrwzq = 0;
+    QString faceid;
+    QString lastlgdt;
+    QString virmoney;
+    std::array<TKXUsGameClrInfo, 5> games;  // Go, Chinese chess, international chess, draughts, gomoku
+    qint32 zkgv_points = 0;
+    QString usposid;
+    QList<UserPos_Info> posinfo;
+};
