@@ -19,6 +19,7 @@
 #include "ModelValues.h"
 #include "TKXGoRoomInfo.h"
 #include "TKXGoServerListDic.h"
+#include "TKXGoUserInfo.h"
 #include "TKXHallDlgHost.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
@@ -118,14 +119,7 @@ QImage blankSquare(int side) {
 
 TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
-    setObjectName(QStringLiteral("TDialogUserInfo"));
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    setS_WinIconMinEnable(false);
-    resize(kClientW + 10, kClientH + 36);
-    setFixedSize(size());
-    to_ReAlign();
-    QWidget::setFont(ctx.fonts.SFT_BIG.font);
+    halldlg::setUpDialog(*this, "TDialogUserInfo", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, false);
     Panel_SPF_ContBase->setFont(ctx.fonts.SFT_BIG.font);
     Count_Last = 15;
 

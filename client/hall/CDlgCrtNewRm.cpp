@@ -75,14 +75,7 @@ void setXBigBold(QWidget* edit, const TKXUiContext& ctx) {
 
 TDlgCrtNewRm::TDlgCrtNewRm(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
-    setObjectName(QStringLiteral("TDlgCrtNewRm"));
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    setS_WinIconMinEnable(false);
-    resize(kClientW + 10, kClientH + 36);
-    setFixedSize(size());
-    to_ReAlign();
-    QWidget::setFont(ctx.fonts.SFT_BIG.font);
+    halldlg::setUpDialog(*this, "TDlgCrtNewRm", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, false);
 
     QWidget* base = Panel_SPF_ContBase;
     NtBook = make<QStackedWidget>(base, "NtBook");

@@ -51,13 +51,8 @@ QLineEdit* labelledEdit(QWidget* parent, const QString& name, const QString& cap
 
 TDlgMngFnc::TDlgMngFnc(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), boxes_(boxes), host_(host) {
-    setObjectName(QStringLiteral("TDlgMngFnc"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    resize(kClientW + 10, kClientH + 36);
-    to_ReAlign();
-    QWidget::setFont(ctx.fonts.SFT_BIG.font);
+    halldlg::setUpDialog(*this, "TDlgMngFnc", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, true);
     setS_Title(ctx.text("MNGS_MNGFNCCAP"));
     QFont blueBold = ctx.fonts.SFT_BIG.font;
     blueBold.setBold(true);
@@ -68,10 +63,14 @@ TDlgMngFnc::TDlgMngFnc(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlg
     // Tab 1: system notice.
     TbSht_1 = make<QWidget>(nullptr, "TbSht_1");
     PageControl1->addTab(TbSht_1, ctx.text("MNGS_SYSMGS"));
-    PnlTb1_2 = make<QWidget>(TbSht_1, "PnlTb1_2");
-    PnlTb1_2->setGeometry(8, 8, 518, 40);
-    PnlTb1_2->setFont(blueBold);
-    controls::setColor(*PnlTb1_2, halldlg::kBlue);
+    const auto bluePanel = [&](const char* name, const QRect& rect) {
+        auto* pnl = make<QWidget>(TbSht_1, name);
+        pnl->setGeometry(rect);
+        pnl->setFont(blueBold);
+        controls::setColor(*pnl, halldlg::kBlue);
+        return pnl;
+    };
+    PnlTb1_2 = bluePanel("PnlTb1_2", QRect(8, 8, 518, 40));
     ChkBx_CmRm = make<QCheckBox>(PnlTb1_2, "ChkBx_CmRm");
     ChkBx_CmRm->setText(ctx.text("MNGS_MSGCMRM"));
     ChkBx_CmRm->setGeometry(6, 6, 230, 28);
@@ -79,10 +78,7 @@ TDlgMngFnc::TDlgMngFnc(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlg
                                ctx.text("ZKCNT_LVCLM_RMNUM") + QStringLiteral(" : "), 250, 5, 130);
     halldlg::setDigitsOnly(LbEdt_RmNum);
     LbEdt_RmNum->setEnabled(false);
-    PnlTb1_1 = make<QWidget>(TbSht_1, "PnlTb1_1");
-    PnlTb1_1->setGeometry(8, 52, 518, 36);
-    PnlTb1_1->setFont(blueBold);
-    controls::setColor(*PnlTb1_1, halldlg::kBlue);
+    PnlTb1_1 = bluePanel("PnlTb1_1", QRect(8, 52, 518, 36));
     RBtn_1 = make<QRadioButton>(PnlTb1_1, "RBtn_1");
     RBtn_1->setText(ctx.text("MNGS_MSGALL"));
     RBtn_1->setGeometry(6, 4, 240, 28);

@@ -27,13 +27,7 @@ constexpr qint32 kOpeMarkNormal = 1;
 
 TDlgToSrchUser::TDlgToSrchUser(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXHallDlgHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
-    setObjectName(QStringLiteral("TDlgToSrchUser"));
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    resize(kClientW + 10, kClientH + 36);
-    setFixedSize(size());
-    to_ReAlign();
-    QWidget::setFont(ctx.fonts.SFT_BIG.font);
+    halldlg::setUpDialog(*this, "TDlgToSrchUser", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, true);
     QWidget* base = Panel_SPF_ContBase;
     Img_BkBs = make<ImageControl>(base, "Img_BkBs");
     Img_BkBs->setGeometry(0, 0, kClientW, kBottomTop);

@@ -6,6 +6,7 @@
 
 #include "CKXGoDrawUtil.h"
 #include "CKXImgGdiBitBtn.h"
+#include "CXPanelSkinForm.h"
 #include "ImageControl.h"
 #include "TKXUiContext.h"
 
@@ -52,6 +53,18 @@ void TKXLinesEdit::enforceLimit() {
 TKXMoneyEdit::TKXMoneyEdit(QWidget* parent) : QLineEdit(parent) {}
 
 namespace halldlg {
+
+void setUpDialog(TXPanelSkinForm& dlg, const char* name, QSize client, const QFont& font, bool withMinIcon) {
+    dlg.setObjectName(QLatin1String(name));
+    dlg.setS_BoardSizeable(false);
+    dlg.setS_WinIconMaxEnable(false);
+    dlg.setS_WinIconMinEnable(withMinIcon);
+    // The skinned frame takes 5 pixels on each side and 31 above.
+    dlg.resize(client + QSize(10, 36));
+    dlg.setFixedSize(dlg.size());
+    dlg.to_ReAlign();
+    static_cast<QWidget&>(dlg).setFont(font);
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
     auto* l = make<QLabel>(parent, name);

@@ -11,6 +11,7 @@
 
 class QWidget;
 class TKXImgGdiBitBtn;
+class TXPanelSkinForm;
 struct TKXUiContext;
 
 // A caption label that shows its text as plain text and reports clicks.
@@ -68,6 +69,10 @@ W* make(QWidget* parent, const char* name) {
     w->setObjectName(QLatin1String(name));
     return w;
 }
+
+// The skinned dialogs' common set-up: object name, a fixed client area,
+// no maximise icon (nor minimise unless asked), the dialog font.
+void setUpDialog(TXPanelSkinForm& dlg, const char* name, QSize client, const QFont& font, bool withMinIcon);
 
 // A plain-text label with its object name and caption.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption);

@@ -5,7 +5,13 @@
 
 #include <array>
 
-#include "TKXGoUserInfo.h"
+// One room where a user is, as the user-information reply lists them.
+struct UserPos_Info {
+    qint32 uspos_roomid = 0;
+    qint32 uspos_chesstype = 0;
+    qint32 uspos_roomtype = 0;
+    qint32 uspos_actn = 0;  // 1 waiting, 2 watching, 3 playing, 4 not placed, 5 reviewing
+};
 
 // One game's block of a user-information reply.
 struct TKXUsGameClrInfo {
