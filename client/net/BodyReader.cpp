@@ -61,3 +61,8 @@ std::optional<QString> serString(const TKXGONETSERObject* value) {
     if (!value || value->get_Type() != SER_TAG_STRING) return std::nullopt;
     return static_cast<const TKXGONETSERStringObject*>(value)->toText();
 }
+
+std::optional<bool> serBoolean(const TKXGONETSERObject* value) {
+    if (!value || value->get_Type() != SER_TAG_BOOLEAN) return std::nullopt;
+    return static_cast<const TKXGONETSERBooleanObject*>(value)->get_Value();
+}

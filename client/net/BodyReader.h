@@ -59,3 +59,4 @@ private:
 // The value when it is of the kind, else nothing.
 std::optional<qint32> serInteger(const TKXGONETSERObject* value);
 std::optional<QString> serString(const TKXGONETSERObject* value);
+std::optional<bool> serBoolean(const TKXGONETSERObject* value);
