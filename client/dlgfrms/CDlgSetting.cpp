@@ -9,7 +9,6 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -711,25 +710,8 @@ std::unique_ptr<TKXGOSettingInfoDic> TDlgSetting::create_SetInfo() const {
 
 void TDlgSetting::selectTab(int index) {
     if (index < 0 || index >= btn_list.size()) return;
-    Img_TbBtnLine->setPicture(controls::cutUnder(*Img_Bs[index], *Img_TbBtnLine));
-    NtBook_BetBase->setCurrentIndex(index);
-    for (int i = 0; i < btn_list.size(); ++i) {
-        TKXImgGdiBitBtn* tab = btn_list[i];
-        const bool chosen = i == index;
-        tab->setGeometry(tab->x(), chosen ? 1 : 5, tab->width(), chosen ? 39 : 35);
-        tab->setDown(chosen);
-    }
-    TKXImgGdiBitBtn* tab = btn_list[index];
-    tab->to_rePaint();
-    // Two rows of the chosen tab continue into the page under it.
-    const QImage& pic = tab->shownPicture();
-    if (pic.height() < 4 || pic.width() < 3) return;
-    QImage line = Img_TbBtnLine->picture().copy();
-    if (line.isNull()) return;
-    QPainter p(&line);
-    p.drawImage(QPoint(tab->x() + 1, 0), pic.copy(1, pic.height() - 4, pic.width() - 2, 2));
-    p.end();
-    Img_TbBtnLine->setPicture(std::move(line));
+    TKXGoDrawUtil::SfTbNbk_DwBtnDown(NtBook_BetBase, Img_Bs[index], Img_TbBtnLine, btn_list, btn_list[index], 1, 5,
+                                     39, kTabHeight);
 }
 
 void TDlgSetting::SBtn_Top_1Click(int index) { selectTab(index); }
