@@ -466,6 +466,8 @@ TEST_F(SettingFixture, GoPreviewFrameGridStonesAndShadows) {
     const QColor board = main.res.img_bg[dlg->CmbBox_Board->currentIndex()].pixelColor(0, 0);
     const QColor shaded = img.pixelColor(5 * r + 3 + r + 1, 6 * r + 3 + r / 2 + 5);
     EXPECT_LT(shaded.value(), board.value() - 20);
+    dlg->SBtn_Top_1Click(2);
+    EXPECT_EQ(dlg->NtBook_BetBase->currentIndex(), 2);
     controlstest::screenshot(*dlg, QStringLiteral("settingsDialogGo"));
 }
 
