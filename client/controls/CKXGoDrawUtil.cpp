@@ -1,10 +1,12 @@
 // Background cuts, tiles, panel frames and small control helpers.
 #include "CKXGoDrawUtil.h"
 
+#include <QAbstractItemView>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "CKXTimeShow.h"
@@ -17,6 +19,9 @@ constexpr int kFrameLineAlpha = 128;
 constexpr int kLightVeilAlpha = 208;
 constexpr int kFlatVeilFrom = 230;
 
+// The frame fill alpha: none when negative, 98 unless 1..254.
+int frameAlpha(int alpval) { return alpval < 0 ? -1 : (alpval >= 1 && alpval <= 254 ? alpval : kFrameFillAlpha); }
+
 QPolygonF octagon(const QRectF& r, int cut, int inset) {
     const qreal l = r.left() + inset, t = r.top() + inset, R = r.right() - inset, B = r.bottom() - inset;
     return QPolygonF({QPointF(l + cut, t), QPointF(l, t + cut), QPointF(l, B - cut), QPointF(l + cut, B),
@@ -27,23 +32,32 @@ QPolygonF octagon(const QRectF& r, int cut, int inset) {
 
 // ---- background cuts ----
 
+namespace {
+
+// The veil over a background cut: none for a negative alpha, a vertical
+// gradient from white below 230 when asked for, else a flat colour.
+void applyVeil(QImage& img, TColor dwcolor, int dw_alpha, int dst_alpha, bool is_linegd) {
+    if (dw_alpha < 0 || img.isNull()) return;
+    dw_alpha = qMin(dw_alpha, 255);
+    QPainter p(&img);
+    const QRect all(QPoint(0, 0), img.size());
+    if (is_linegd && dw_alpha < kFlatVeilFrom) {
+        QLinearGradient g(all.topLeft(), all.bottomLeft());
+        g.setColorAt(0, QColor(255, 255, 255, dw_alpha));
+        g.setColorAt(1, kxcolor::toQColor(dwcolor, qBound(0, dst_alpha, 255)));
+        p.fillRect(all, g);
+    } else {
+        p.fillRect(all, kxcolor::toQColor(dwcolor, dw_alpha));
+    }
+}
+
+}  // namespace
+
 void TKXGoDrawUtil::copy_BakImg_WCol(const ImageControl* srcimg, ImageControl* dstimg, TColor dwcolor, int dw_alpha,
                                      int dst_alpha, bool is_linegd) {
     if (!srcimg || !dstimg) return;
     QImage img = controls::cutUnder(*srcimg, *dstimg);
-    if (dw_alpha >= 0) {
-        dw_alpha = qMin(dw_alpha, 255);
-        QPainter p(&img);
-        const QRect all(QPoint(0, 0), img.size());
-        if (is_linegd && dw_alpha < kFlatVeilFrom) {
-            QLinearGradient g(all.topLeft(), all.bottomLeft());
-            g.setColorAt(0, QColor(255, 255, 255, dw_alpha));
-            g.setColorAt(1, kxcolor::toQColor(dwcolor, qBound(0, dst_alpha, 255)));
-            p.fillRect(all, g);
-        } else {
-            p.fillRect(all, kxcolor::toQColor(dwcolor, dw_alpha));
-        }
-    }
+    applyVeil(img, dwcolor, dw_alpha, dst_alpha, is_linegd);
     dstimg->setPicture(std::move(img));
 }
 
@@ -57,6 +71,23 @@ void TKXGoDrawUtil::copy_BakImg_WLgt(const ImageControl* srcimg, ImageControl* d
 
 void TKXGoDrawUtil::copy_Img(const ImageControl* srcimg, ImageControl* dstimg) {
     if (srcimg && dstimg) dstimg->setPicture(srcimg->picture().copy());
+}
+
+void TKXGoDrawUtil::copy_BakImg(const ImageControl* srcimg, QTabWidget* dstctrl, int dw_alpha, bool is_linegd) {
+    if (!srcimg || !dstctrl) return;
+    QImage img = controls::cutUnder(*srcimg, *dstctrl);
+    applyVeil(img, 0xFFFFFF, dw_alpha, 255, is_linegd);
+    QPalette pal = dstctrl->palette();
+    pal.setBrush(QPalette::Window, QBrush(img));
+    dstctrl->setPalette(pal);
+    dstctrl->setAutoFillBackground(true);
+}
+
+void TKXGoDrawUtil::copy_BakImgToBmp(const ImageControl* srcimg, QImage& dstbmp, int dstwidth, int dstheight,
+                                     QPoint ctoripnt, int dw_alpha, bool is_linegd) {
+    if (!srcimg) return;
+    dstbmp = controls::cutAt(*srcimg, ctoripnt, QSize(dstwidth, dstheight));
+    applyVeil(dstbmp, 0xFFFFFF, dw_alpha, 242, is_linegd);
 }
 
 // ---- tiles ----
@@ -75,6 +106,40 @@ void TKXGoDrawUtil::draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp) {
     QImage img = controls::blankImage(bk_img->size());
     draw_BakImg(img, bk_bmp);
     bk_img->setPicture(std::move(img));
+}
+
+void TKXGoDrawUtil::draw_BakImg(QImage& bk_bmp, const QImage& scrimg, int dswid, int dshgt) {
+    if (scrimg.isNull()) return;
+    if (scrimg.width() >= dswid && scrimg.height() >= dshgt) {
+        bk_bmp = scrimg;
+        return;
+    }
+    bk_bmp = controls::blankImage(QSize(dswid, dshgt));
+    draw_BakImg(bk_bmp, scrimg);
+}
+
+void TKXGoDrawUtil::draw_BakImg_WMf(ImageControl* dstimg, const ImageControl* mainbak) {
+    if (!dstimg) return;
+    QImage img = controls::blankImage(dstimg->size());
+    img.fill(dstimg->palette().color(QPalette::Window));
+    if (mainbak && !mainbak->picture().isNull()) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(img.rect(), mainbak->picture());
+    }
+    dstimg->setPicture(std::move(img));
+}
+
+void TKXGoDrawUtil::toDraw_GdixToImg(ImageControl* imgctrl, const QImage& dwimg) {
+    if (!imgctrl || dwimg.isNull()) return;
+    QImage img = imgctrl->picture().size() == imgctrl->size() ? imgctrl->picture().copy()
+                                                              : controls::blankImage(imgctrl->size());
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(img.rect(), dwimg);
+    p.end();
+    imgctrl->setPicture(std::move(img));
 }
 
 // ---- panel frames ----
@@ -113,7 +178,7 @@ void TKXGoDrawUtil::draw_Image_RecAndMore(QImage& target, const QRect& r, int al
 
 void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark) {
     if (!srcimg) return;
-    const int alpha = alpval < 0 ? -1 : (alpval >= 1 && alpval <= 254 ? alpval : kFrameFillAlpha);
+    const int alpha = frameAlpha(alpval);
     QImage img = srcimg->picture().size() == srcimg->size() ? srcimg->picture().copy()
                                                             : controls::blankImage(srcimg->size());
     draw_Image_RecAndMore(img, img.rect(), alpha, alpha, todark, false);
@@ -130,6 +195,34 @@ void TKXGoDrawUtil::draw_Image_RecAndMore(ImageControl* srcimg, int alphafst, in
                                                             : controls::blankImage(srcimg->size());
     draw_Image_RecAndMore(img, img.rect(), alphafst, alphadst, todark, true);
     srcimg->setPicture(std::move(img));
+}
+
+void TKXGoDrawUtil::draw_LstVw_RecAndMore(QAbstractItemView* srcimg, int alpval, bool todark) {
+    if (!srcimg) return;
+    QWidget* view = srcimg->viewport();
+    QImage img = controls::blankImage(view->size());
+    img.fill(view->palette().color(QPalette::Base));
+    const int alpha = frameAlpha(alpval);
+    draw_Image_RecAndMore(img, img.rect(), alpha, alpha, todark, false);
+    QPalette pal = view->palette();
+    pal.setBrush(QPalette::Base, QBrush(img));
+    view->setPalette(pal);
+}
+
+void TKXGoDrawUtil::draw_Btmap_RecAndMore(QImage& srcimg, int alpval, bool todark) {
+    const int alpha = frameAlpha(alpval);
+    draw_Image_RecAndMore(srcimg, QRect(0, 0, srcimg.width() - 1, srcimg.height() - 2), alpha, alpha, todark, false);
+}
+
+void TKXGoDrawUtil::draw_ImgRectBoard(ImageControl* dstimg, TColor dfcolor) {
+    if (!dstimg || dstimg->picture().isNull()) return;
+    QImage img = dstimg->picture().copy();
+    QPainter p(&img);
+    p.setPen(kxcolor::toQColor(dfcolor));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    p.end();
+    dstimg->setPicture(std::move(img));
 }
 
 void TKXGoDrawUtil::draw_Imgage_RDAlpha(QImage& srcimg, int bgx, int bgy, int edx, int edy, int dw_alpha,

@@ -8,8 +8,14 @@
 #include "VclTypes.h"
 
 class ImageControl;
+class QAbstractItemView;
+class QCursor;
 class QPainterPath;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
 class QTextEdit;
+class QTreeWidget;
 class QWidget;
 class TKXImgGdiBitBtn;
 class TKXTimeShow;
@@ -43,6 +49,11 @@ public:
                                      ImageControl* bakimg);
     static void set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                       ImageControl* bakimg);
+    // Icon forms: the icon block (caption and icon centred, glyph left, spacing 3) before, resp. after, the skin.
+    static void set_TrsBtn_WithBoard(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                     const QImage& icpic, const QImage& icnopic, ImageControl* bakimg);
+    static void set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                      const QImage& icpic, const QImage& icnopic, ImageControl* bakimg);
     static void set_SmallIcon_Btn(TKXImgGdiBitBtn* btn, const QImage& icpic, const QImage& icnopic,
                                   ImageControl* bakimg);
     static void set_GdiBtnSkin_TabNm2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const QImage& prspng,
@@ -57,6 +68,10 @@ public:
     static void set_GdiBtnSkin_BKTransPnt(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                           const QImage& icpic, const QImage& icnopic, ImageControl* bakimg,
                                           bool isbt_blue);
+    // The same for icons of any picture format; without both icons the skin alone.
+    static void set_GdiBtnSkin_BKTransPnt_DRs(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                              const QImage& icpic, const QImage& icnopic, ImageControl* bakimg,
+                                              bool isbt_blue);
     static void set_RgtTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
                                  const QImage& icpic, const QImage& icnopic, ImageControl* bakimg);
     static void set_TopTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
@@ -71,20 +86,42 @@ public:
     static void set_SmallIcon_SGoBtns(const QList<TKXImgGdiBitBtn*>& btnlist, const TKXSkinPictures& p,
                                       ImageControl* bakimg);
 
+    // Selects one tab of a button strip over a notebook: the chosen tab stands
+    // taller and down, and two rows of its face continue across the line under the strip.
+    static void SfTbNbk_DwBtnDown(QStackedWidget* ntbkctrl, const ImageControl* linebkimg, ImageControl* lineimg,
+                                  const QList<TKXImgGdiBitBtn*>& btnlist, TKXImgGdiBitBtn* dwbtn, int dwtop, int nmtop,
+                                  int dwhgt, int nmhgt);
+
     // ---- background and frame drawing ----
     static void copy_BakImg_WCol(const ImageControl* srcimg, ImageControl* dstimg, TColor dwcolor, int dw_alpha,
                                  int dst_alpha, bool is_linegd);
     static void copy_BakImg(const ImageControl* srcimg, ImageControl* dstimg, int dw_alpha, bool is_linegd);
     static void copy_BakImg_WLgt(const ImageControl* srcimg, ImageControl* dstimg);
     static void copy_Img(const ImageControl* srcimg, ImageControl* dstimg);
+    // The cut under a tab control becomes its background (white veil, gradient to 255).
+    static void copy_BakImg(const ImageControl* srcimg, QTabWidget* dstctrl, int dw_alpha, bool is_linegd);
+    // A cut of the given size taken at a screen point (white veil, gradient to 242).
+    static void copy_BakImgToBmp(const ImageControl* srcimg, QImage& dstbmp, int dstwidth, int dstheight,
+                                 QPoint ctoripnt, int dw_alpha, bool is_linegd);
     // Tiles a picture over the whole control (its picture sized to the control).
     static void draw_BakImg(ImageControl* bk_img, const QImage& bk_bmp);
     // Tiles a picture over an existing image of unchanged size.
     static void draw_BakImg(QImage& bk_bmp, const QImage& bk_dwimg);
+    // A picture of at least dswid x dshgt: the JPEG itself, or the JPEG tiled when it is smaller.
+    static void draw_BakImg(QImage& bk_bmp, const QImage& scrimg, int dswid, int dshgt);
+    // The main window's background (mainbak: its Image_Bak) stretched over the control.
+    static void draw_BakImg_WMf(ImageControl* dstimg, const ImageControl* mainbak);
+    // A picture stretched over the whole control, anti-aliased.
+    static void toDraw_GdixToImg(ImageControl* imgctrl, const QImage& dwimg);
     static void draw_Image_RecAndMore(ImageControl* srcimg, int alpval, bool todark);
     static void draw_Image_RecAndMore(ImageControl* srcimg, int alphafst, int alphadst, bool todark);
     static void draw_Image_RecAndMore(QImage& target, const QRect& dstrect, int alphafst, int alphadst, bool todark,
                                       bool gradient);
+    // The panel frame as the background of a list view.
+    static void draw_LstVw_RecAndMore(QAbstractItemView* srcimg, int alpval, bool todark);
+    // The panel frame on a bitmap, one pixel narrower and two lower than the bitmap.
+    static void draw_Btmap_RecAndMore(QImage& srcimg, int alpval, bool todark);
+    static void draw_ImgRectBoard(ImageControl* dstimg, TColor dfcolor);
     static void draw_Imgage_RDAlpha(QImage& srcimg, int bgx, int bgy, int edx, int edy, int dw_alpha, int dst_alpha,
                                     bool is_linegd, bool iswhitecol);
     static bool doSetPath_RoundRect2(int sx, int sy, int swid, int shgt, QPainterPath* gpathout, int arcorval,
@@ -102,4 +139,19 @@ public:
     static void set_GameTimeShow(TKXTimeShow* tmctrl, const KXFont* sfnt, const TKXUiFonts& fonts, bool isBlue);
     static void set_DisCNetTimeShow(TKXTimeShow* tmctrl, const KXFont* sfnt, const TKXUiFonts& fonts);
     static void set_GmRdyTimeShow(TKXTimeShow* tmctrl, const TKXUiFonts& fonts);
+    // Entry 4 of the game's stone icons (Go, Chinese chess, else international chess).
+    static void set_ChessType_ImgShow(ImageControl* simg, int chstype, const TKXSkinPictures& p);
+
+    // ---- list views ----
+    static void clrAllItem_InListView(QTreeWidget* lstvw);
+    static void clrAllCpImg_InListView(QTreeWidget* lstvw);
+    static void clrAllCpemp_InListView(QTreeWidget* lstvw);
+    static void setLstAllItem_IsCheck(QTreeWidget* lstvw, bool ischeck);
+
+    // ---- move list grid of the draughts rooms ----
+    // Three columns sized by the parent panel, wheel ignored, cells drawn centred
+    // (move numbers plain, the current cell bold red).
+    static void ini_PDStrGrid_Ctrl(QTableWidget* strgridctrl, QWidget* prntpnl, const TKXUiFonts& fonts,
+                                   const QCursor& cursor);
+    static void PDStrGrid_ParentPnl_BaseResize(QWidget* sender);
 };

@@ -162,6 +162,29 @@ void TKXGoDrawUtil::set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPic
     btn->setS_PrsFontColor(0x000080);
 }
 
+namespace {
+
+void trsIconBlock(TKXImgGdiBitBtn* btn, const QImage& icpic, const QImage& icnopic) {
+    if (!TKXGoDrawUtil::set_IconBlock(btn, icpic, icnopic, blGlyphLeft)) return;
+    btn->setS_TextAlignment(taCenter);
+    btn->setS_IconAlignment(taCenter);
+    btn->setS_Spacing(3);
+}
+
+}  // namespace
+
+void TKXGoDrawUtil::set_TrsBtn_WithBoard(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                         const QImage& icpic, const QImage& icnopic, ImageControl* bakimg) {
+    trsIconBlock(btn, icpic, icnopic);
+    set_TrsBtn_WithBoard(btn, p, btnfont, bakimg);
+}
+
+void TKXGoDrawUtil::set_TrsBtn_WithBoard2(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,
+                                          const QImage& icpic, const QImage& icnopic, ImageControl* bakimg) {
+    set_TrsBtn_WithBoard2(btn, p, btnfont, bakimg);
+    trsIconBlock(btn, icpic, icnopic);
+}
+
 void TKXGoDrawUtil::set_SmallIcon_Btn(TKXImgGdiBitBtn* btn, const QImage& icpic, const QImage& icnopic,
                                       ImageControl* bakimg) {
     if (!btn || icpic.isNull() || icnopic.isNull()) return;
@@ -266,6 +289,13 @@ void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt(TKXImgGdiBitBtn* btn, const TKXSki
         set_GdiBtnSkin_LightB(btn, p, btnfont, true);
     if (set_IconBlock(btn, icpic, icnopic, blGlyphTop)) btn->setS_IconAlignment(taCenter);
     if (bakimg) btn->setS_BKTimageCtrl(bakimg);
+}
+
+void TKXGoDrawUtil::set_GdiBtnSkin_BKTransPnt_DRs(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p,
+                                                  const KXFont& btnfont, const QImage& icpic, const QImage& icnopic,
+                                                  ImageControl* bakimg, bool isbt_blue) {
+    // Every picture format arrives as a QImage already.
+    set_GdiBtnSkin_BKTransPnt(btn, p, btnfont, icpic, icnopic, bakimg, isbt_blue);
 }
 
 void TKXGoDrawUtil::set_RgtTools_Btn(TKXImgGdiBitBtn* btn, const TKXSkinPictures& p, const KXFont& btnfont,

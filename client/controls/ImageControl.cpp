@@ -48,9 +48,13 @@ QImage blankImage(QSize size) {
 QImage cutUnder(const ImageControl& src, const QWidget& dst) { return cutUnder(src, dst, dst.size()); }
 
 QImage cutUnder(const ImageControl& src, const QWidget& dst, QSize size) {
+    return cutAt(src, dst.mapToGlobal(QPoint(0, 0)), size);
+}
+
+QImage cutAt(const ImageControl& src, QPoint globalPos, QSize size) {
     QImage out = blankImage(size);
     if (src.picture().isNull() || out.isNull()) return out;
-    const QPoint offset = dst.mapToGlobal(QPoint(0, 0)) - src.mapToGlobal(QPoint(0, 0));
+    const QPoint offset = globalPos - src.mapToGlobal(QPoint(0, 0));
     QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), src.picture(), QRect(offset, size));

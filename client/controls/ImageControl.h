@@ -34,6 +34,8 @@ namespace controls {
 // new image of dst's size (transparent where the picture does not reach).
 QImage cutUnder(const ImageControl& src, const QWidget& dst);
 QImage cutUnder(const ImageControl& src, const QWidget& dst, QSize size);
+// The rectangle of src's picture of the given size at a screen point.
+QImage cutAt(const ImageControl& src, QPoint globalPos, QSize size);
 
 // Sets the colour a widget's text (or, with role Window, its background) is drawn in.
 void setColor(QWidget& widget, const QColor& color, QPalette::ColorRole role = QPalette::WindowText);

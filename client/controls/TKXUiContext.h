@@ -31,7 +31,7 @@ struct TKXSkinPictures {
     QImage BTNBKDARK_NM, BTNBKDARK_HOT, BTNBKDARK_PRS;
     QImage BTNTABRP_NM, BTNTABRP_PRS, BTNTABRP_HOT_2, BTNTABRP_HOT_3;
     QList<QImage> SMBTNList_A, SMBTNList_B, SBtnIcnList, SBtnIcnAList, NormToolsBtnList, NormToolsBtnAList,
-        KXToolsBtnList, KXToolsBtnList_A, bak_bmpList;
+        KXToolsBtnList, KXToolsBtnList_A, bak_bmpList, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC;
 };
 
 // Skin draw styles of the window background.

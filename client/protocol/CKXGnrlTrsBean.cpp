@@ -192,7 +192,7 @@ void TKXGnrlTrsBean::dRec_Grl_UserLgOut(const QString& userid) {
     if (auto* hall = form_.frame_hall()) hall->user_Delete(kOnlineUsers, userid);
 }
 
-void TKXGnrlTrsBean::dRec_Grl_UserClrInfo(const TKXUserClrInfo& info, qint32 usopemark) {
+void TKXGnrlTrsBean::dRec_Grl_UserClrInfo(const TKXUsAllInfo& info, qint32 usopemark) {
     form_.del_Dlg(kDlgSrchUser);
     if (auto* hall = form_.frame_hall()) hall->doSetBtnEnb_SrchUser(true);
     TDialogUserInfoTarget& dlg = form_.crtDlg_UserInfo();

@@ -59,7 +59,7 @@ public:
     void dRec_Grl_UserList(qint32 ustype, TKXGoUserListManager& listmng_user);
     void dRec_Grl_UserLgInOrUpd(const TKXGoUserInfo* newuser);
     void dRec_Grl_UserLgOut(const QString& userid);
-    void dRec_Grl_UserClrInfo(const TKXUserClrInfo& info, qint32 usopemark);
+    void dRec_Grl_UserClrInfo(const TKXUsAllInfo& info, qint32 usopemark);
 
     // Managers.
     void dSnd_MngTickOffUsPtFm(const QString& usid, qint32 pttm, bool istick);

@@ -7,55 +7,13 @@
 
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXUsAllInfo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-
-// Where a user is: one room the user is in.
-struct UserPos_Info {
-    qint32 uspos_roomid = 0;
-    qint32 uspos_chesstype = 0;
-    qint32 uspos_roomtype = 0;
-    qint32 uspos_actn = 0;
-};
-
-// One game's block of a user's full information.
-struct TKXUserClrGameBlock {
-    qint32 level = 0;
-    qint32 maxct = 0;
-    QString nowsc;
-    QString nowlvsc;
-    QString ctsc;
-    QString fdsc;
-    QString scrctscr;   // score-contest score
-    QString jsctscr;    // knockout-contest score
-    QString csmctscr;   // user-created-contest score
-    qint32 ctchp_psscr = 0;  // championships: personal score
-    qint32 ctchp_gpscr = 0;  // group score
-    qint32 ctchp_psjs = 0;   // personal knockout
-    qint32 ctchp_gpjs = 0;   // group knockout
-    qint32 ctchp_csm = 0;    // user-created contests
-};
-
-// A user's full information as the user-information reply carries it.
-struct TKXUserClrInfo {
-    QString usid;
-    QString usnick;
-    qint32 cuntyid = 0;
-    qint32 grpid = 0;
-    bool scrini = false;
-    std::array<qint32, 5> zkscr{};  // score per game type 0 to 4
-    QString faceid;
-    QString lastlgdt;
-    QString virmoney;
-    std::array<TKXUserClrGameBlock, 5> games;  // per game type 0 to 4
-    qint32 zkgv_points = 0;
-    QString usposid;
-    QList<UserPos_Info> posinfo;
-};
 
 // The user's stored switches, one Boolean per byte.
 struct USER_SETTING {
@@ -128,7 +86,7 @@ public:
 class TDialogUserInfoTarget {
 public:
     virtual ~TDialogUserInfoTarget() = default;
-    virtual void set_UsAllInfo(const TKXUserClrInfo& info) = 0;
+    virtual void set_UsAllInfo(const TKXUsAllInfo& info) = 0;
     // Shows the user's position at once.
     virtual void to_ShowUsPosDrt() = 0;
     virtual bool isVisible() const = 0;

@@ -34,7 +34,7 @@ private:
     int next_ = 0;
 };
 
-void readGameBlock(ItemCursor& c, TKXUserClrGameBlock& g) {
+void readGameBlock(ItemCursor& c, TKXUsGameClrInfo& g) {
     g.level = c.integer();
     g.maxct = c.integer();
     g.nowsc = c.string();
@@ -44,11 +44,11 @@ void readGameBlock(ItemCursor& c, TKXUserClrGameBlock& g) {
     g.scrctscr = c.string();
     g.jsctscr = c.string();
     g.csmctscr = c.string();
-    g.ctchp_psscr = c.integer();
-    g.ctchp_gpscr = c.integer();
-    g.ctchp_psjs = c.integer();
-    g.ctchp_gpjs = c.integer();
-    g.ctchp_csm = c.integer();
+    g.zkctchp_psscr = c.integer();
+    g.zkctchp_gpscr = c.integer();
+    g.zkctchp_psjs = c.integer();
+    g.zkctchp_gpjs = c.integer();
+    g.zkctchp_csm = c.integer();
 }
 
 // A user record; the user must at least have an id.
@@ -73,21 +73,21 @@ QStringList USER_SETTING::wireParams() const {
     return params;
 }
 
-std::optional<TKXUserClrInfo> readUserClrInfo(const TKXGONETSERObject* body, qint32& usopemark) {
+std::optional<TKXUsAllInfo> readUserClrInfo(const TKXGONETSERObject* body, qint32& usopemark) {
     BodyReader r(body);
     if (r.count() < TKXGONTAct_USERCLNINFO::kReplyItems) return std::nullopt;
     ItemCursor c(r);
-    TKXUserClrInfo info;
+    TKXUsAllInfo info;
     info.usid = c.string();
     info.usnick = c.string();
     info.cuntyid = c.integer();
     info.grpid = c.integer();
     info.scrini = c.boolean();
-    for (qint32& score : info.zkscr) score = c.integer();
+    for (qint32* score : {&info.zkscrgo, &info.zkscrcc, &info.zkscric, &info.zkscrpd, &info.zkscrwzq}) *score = c.integer();
     info.faceid = c.string();
     info.lastlgdt = c.string();
     info.virmoney = c.string();
-    for (TKXUserClrGameBlock& game : info.games) readGameBlock(c, game);
+    for (TKXUsGameClrInfo& game : info.games) readGameBlock(c, game);
     info.zkgv_points = c.integer();
     info.usposid = c.string();
     BodyReader positions = c.sequence();

@@ -72,6 +72,6 @@ public:
 
 // The user's full information from the items of a reply; nothing when an
 // item is missing or of another kind.
-std::optional<TKXUserClrInfo> readUserClrInfo(const TKXGONETSERObject* body, qint32& usopemark);
+std::optional<TKXUsAllInfo> readUserClrInfo(const TKXGONETSERObject* body, qint32& usopemark);
 
 void registerHallUserMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler);

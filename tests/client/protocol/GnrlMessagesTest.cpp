@@ -348,16 +348,16 @@ TEST_F(GnrlMessagesTest, UserInformationIsReadInFullAndRefusedWhenShort) {
     receive(1, 121, userClrInfoBody(1));
     EXPECT_EQ(log, (QStringList{"form.del_Dlg 101", "hall.doSetBtnEnb_SrchUser 1", "dlg.set_UsAllInfo u9",
                                 "form.setSDlg_ToFront"}));
-    const TKXUserClrInfo& info = form.dlg.last;
+    const TKXUsAllInfo& info = form.dlg.last;
     EXPECT_EQ(info.usnick, "Nine");
     EXPECT_EQ(info.grpid, 401);
     EXPECT_TRUE(info.scrini);
-    EXPECT_EQ(info.zkscr[4], 104);
+    EXPECT_EQ(info.zkscrwzq, 104);
     EXPECT_EQ(info.virmoney, "5000");
     EXPECT_EQ(info.games[0].level, 20);
     EXPECT_EQ(info.games[4].level, 24);
     EXPECT_EQ(info.games[3].csmctscr, "g3s6");
-    EXPECT_EQ(info.games[4].ctchp_csm, 4);
+    EXPECT_EQ(info.games[4].zkctchp_csm, 4);
     EXPECT_EQ(info.zkgv_points, 77);
     EXPECT_EQ(info.usposid, "pos");
     ASSERT_EQ(info.posinfo.size(), 1);

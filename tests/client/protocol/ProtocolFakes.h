@@ -105,14 +105,14 @@ private:
 class UserInfoDlg final : public TDialogUserInfoTarget {
 public:
     explicit UserInfoDlg(QStringList& log) : log_(log) {}
-    void set_UsAllInfo(const TKXUserClrInfo& info) override {
+    void set_UsAllInfo(const TKXUsAllInfo& info) override {
         last = info;
         log_ << "dlg.set_UsAllInfo " + info.usid;
     }
     void to_ShowUsPosDrt() override { log_ << "dlg.to_ShowUsPosDrt"; }
     bool isVisible() const override { return visible; }
     bool visible = false;
-    TKXUserClrInfo last;
+    TKXUsAllInfo last;
 
 private:
     QStringList& log_;
