@@ -268,6 +268,8 @@ public:
     void showWarningBox(const QString& text) override { show_AppWarnMsgBox(text); }
     void saveHotKeySettings(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
 
+    const platform::LanguageTexts& langTexts() const { return *texts_; }
+    const ServerEntry* currentServer() const { return connection_->get_NowSrvInfo(); }
     TKXGONETTransActionRoot& trsRoot() { return *trsRoot_; }
     ServerConnection& connection() { return *connection_; }
     TKXLoginFrameSeam* loginFrame() const { return frame_login_widget ? frame_login : nullptr; }
@@ -360,6 +362,10 @@ signals:
     // A loader's results have been taken over on the user-interface thread.
     void loaderStepDone();
 
+public slots:
+    // Esc and the window system's close both go through the close question.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -415,6 +421,7 @@ private:
     QMap<int, QShortcut*> hotKeys_;
     bool skinTitleStyle_ = false;
     bool endRequested_ = false;
+    bool closeApproved_ = false;
 };
 
 // The process's main window (set by the program entry).

@@ -56,8 +56,17 @@ void TZKMForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    closeApproved_ = true;
     TXPanelSkinForm::closeEvent(event);
+    closeApproved_ = false;
     if (event->isAccepted()) endNow();
+}
+
+void TZKMForm::reject() {
+    if (closeApproved_)
+        TXPanelSkinForm::reject();
+    else
+        close();
 }
 
 // Leaves the rooms before a log-out; false when the user stays.

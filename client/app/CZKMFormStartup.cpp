@@ -482,10 +482,10 @@ void TZKMForm::ini_SkinToResMix() {
 // ---- The hall
 
 void TZKMForm::Show_Hall() {
-    setDrawingFrozen(true);
-    Resize_NeedHide = true;
     if (CNTRULE_DIC) connection_->setHeartBeatIntervals(CNTRULE_DIC->pmt_nmsdht, CNTRULE_DIC->pmt_nmrcht);
     connection_->startHeartBeat();
+    setDrawingFrozen(true);
+    Resize_NeedHide = true;
     update_FormCaption();
     Panel_FrameLogin->hide();
     doDelFm_Login();

@@ -1,6 +1,7 @@
 #include "client/app/CDialogSysInfoQuery.h"
 #include "client/app/CDialogWaitSvInfo.h"
 #include "client/app/CZKMForm.h"
+#include "client/app/CZKMModelServices.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
@@ -235,6 +236,18 @@ TEST_F(MainWindowTest, HallShowsWithHeartBeatAndUnlocksAtTheEndOfLogin) {
     EXPECT_TRUE(form.Is_TerminaForm);
 }
 
+TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
+    TZKMForm form(env());
+    startUp(form);
+    TZKMModelServices services(form);
+    const platform::model::SharedModelServicesScope scope(services);
+    const QString title = platform::model::langText(QStringLiteral("APP_TITLE"));
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(title, form.langTexts().text(QStringLiteral("APP_TITLE")));
+    EXPECT_EQ(platform::model::sharedModelServices().selfUser(), form.USER_INFO.get());
+    EXPECT_EQ(platform::model::sharedModelServices().currentServerName(), QStringLiteral("Local 1"));
+}
+
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {
     TZKMForm form(env());
     form.startChatBan(3);
@@ -325,6 +338,11 @@ TEST_F(MainWindowTest, CloseAsksAndStaysOpenWhenRefused) {
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(boxes.asked.size(), 1u);
     EXPECT_LT(boxes.asked[0].showTime, 0);
+    // Esc asks the same question.
+    boxes.answers = {2};
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(boxes.asked.size(), 2u);
     EXPECT_EQ(quits, 0);
 
     // A game being played asks again; refusing that keeps the window too.
@@ -332,13 +350,14 @@ TEST_F(MainWindowTest, CloseAsksAndStaysOpenWhenRefused) {
     form.UsIs_GmPlying = true;
     boxes.answers = {1, 2};
     EXPECT_FALSE(form.close());
-    EXPECT_EQ(boxes.asked.size(), 3u);
+    EXPECT_EQ(boxes.asked.size(), 4u);
 
     // Before the hall side is built only the first question comes.
     form.Is_LoadMainRes = false;
     boxes.answers = {1};
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(boxes.asked.size(), 4u);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(boxes.asked.size(), 5u);
     EXPECT_EQ(quits, 1);
 }
 
