@@ -62,13 +62,16 @@ TDialogSysInfoQuery2::TDialogSysInfoQuery2(const TKXUiContext& ctx, QWidget* par
 
 void TDialogSysInfoQuery2::set_ShowInfo(const QString& shifstr) {
     Label_Info->setCaption(QStringLiteral("    ") + shifstr);
-    const int lh = Label_Info->height();
-    resize(width(), lh + 126);
-    to_ReAlign();
-    Btn_OK->move(Btn_OK->x(), lh + 36);
-    Btn_Cancel->move(Btn_Cancel->x(), lh + 36);
+    layoutBelowInfo(Label_Info->height());
+    Btn_Cancel->move(Btn_Cancel->x(), Btn_OK->y());
     Img_AllBk->setGeometry(0, 0, Panel_SPF_ContBase->width(), Panel_SPF_ContBase->height());
     to_PaintInnerBkImg();
+}
+
+void TDialogSysInfoQuery2::layoutBelowInfo(int labelHeight) {
+    resize(width(), labelHeight + 126);
+    to_ReAlign();
+    Btn_OK->move(Btn_OK->x(), labelHeight + 36);
 }
 
 void TDialogSysInfoQuery2::set_OkBtnCaption(const QString& okbtcap) {

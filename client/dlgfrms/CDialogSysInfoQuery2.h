@@ -37,10 +37,12 @@ public:
     QTimer Timer1;
 
 protected:
+    // Sizes the box under a message labelHeight high and places the buttons;
+    // boxes with more controls under the message override it.
+    virtual void layoutBelowInfo(int labelHeight);
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
     const TKXUiContext& ctx_;
 };
 

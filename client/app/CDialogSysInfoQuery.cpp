@@ -1,0 +1,75 @@
+#include "CDialogSysInfoQuery.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+
+TDialogSysInfoQuery::TDialogSysInfoQuery(const TKXUiContext& ctx, QWidget* parent) : TDialogSysInfoQuery2(ctx, parent) {
+    Label_Info->setFont(ctx.fonts.SFT_XBIG);
+}
+
+TDialogSysInfoQuery3::TDialogSysInfoQuery3(const TKXUiContext& ctx, QWidget* parent)
+    : TDialogSysInfoQuery2(ctx, parent),
+      ChkBox_NotRmd(new QCheckBox(Panel_SPF_ContBase)),
+      Lbl_NotRmd(new QLabel(Panel_SPF_ContBase)) {
+    ChkBox_NotRmd->setObjectName(QStringLiteral("ChkBox_NotRmd"));
+    Lbl_NotRmd->setObjectName(QStringLiteral("Lbl_NotRmd"));
+    ChkBox_NotRmd->setGeometry(20, 128, 13, 13);
+    QFont bold = ctx.fonts.SFT_BIG.font;
+    bold.setBold(true);
+    Lbl_NotRmd->setFont(bold);
+    Lbl_NotRmd->move(38, 129);
+    Lbl_NotRmd->installEventFilter(this);
+    set_NotNtChkStr(ctx.text("USGP_MSG_URNTNT"));
+}
+
+void TDialogSysInfoQuery3::set_NotNtChkStr(const QString& chkstr) {
+    Lbl_NotRmd->setText(chkstr);
+    Lbl_NotRmd->adjustSize();
+}
+
+bool TDialogSysInfoQuery3::isNotRemindChecked() const { return ChkBox_NotRmd->isChecked(); }
+
+void TDialogSysInfoQuery3::layoutBelowInfo(int labelHeight) {
+    resize(width(), labelHeight + 166);
+    to_ReAlign();
+    Btn_OK->move(Btn_OK->x(), labelHeight + 76);
+    Lbl_NotRmd->move(Lbl_NotRmd->x(), labelHeight + 36);
+    ChkBox_NotRmd->move(ChkBox_NotRmd->x(),
+                        Lbl_NotRmd->y() + (Lbl_NotRmd->height() - ChkBox_NotRmd->height()) / 2);
+}
+
+// A click on the caption toggles the check box.
+bool TDialogSysInfoQuery3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Lbl_NotRmd && event->type() == QEvent::MouseButtonRelease) {
+        ChkBox_NotRmd->toggle();
+        return true;
+    }
+    return TDialogSysInfoQuery2::eventFilter(watched, event);
+}
+
+int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
+    std::unique_ptr<TDialogSysInfoQuery2> box;
+    if (main_) {
+        box = std::make_unique<TDialogSysInfoQuery>(ctx_, main_);
+    } else {
+        box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    box->setS_Title(request.title);
+    box->set_ShowInfo(request.text);
+    if (request.onlyQuit) box->set_OnlyShowQuitBtn(true);
+    if (!request.okCaption.isEmpty()) box->set_OkBtnCaption(request.okCaption);
+    if (!request.cancelCaption.isEmpty()) box->set_CancelBtnCaption(request.cancelCaption);
+    box->set_ShowTime(request.showTime);
+    const QRect area = main_ && main_->isVisible() ? main_->frameGeometry()
+                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                           : QRect();
+    if (area.isValid()) box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+    return box->exec() == 1 ? 1 : 2;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/dlgfrms/CDialogSysInfoQuery2.h"
+
+class QCheckBox;
+class QLabel;
+
+// The main window's message box: the yes/no box with a larger message font.
+class TDialogSysInfoQuery : public TDialogSysInfoQuery2 {
+    Q_OBJECT
+public:
+    explicit TDialogSysInfoQuery(const TKXUiContext& ctx, QWidget* parent = nullptr);
+};
+
+// The same box with a "do not remind me again" check box under the message;
+// the caller reads ChkBox_NotRmd after the modal loop.
+class TDialogSysInfoQuery3 : public TDialogSysInfoQuery2 {
+    Q_OBJECT
+public:
+    explicit TDialogSysInfoQuery3(const TKXUiContext& ctx, QWidget* parent = nullptr);
+
+    void set_NotNtChkStr(const QString& chkstr);
+    bool isNotRemindChecked() const;
+
+    QCheckBox* ChkBox_NotRmd;
+    QLabel* Lbl_NotRmd;
+
+protected:
+    void layoutBelowInfo(int labelHeight) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The main window's boxes: a TDialogSysInfoQuery over the main window, or,
+// for a box that belongs to no window, a stay-on-top TDialogSysInfoQuery2.
+class TZKMQueryBoxes final : public TKXQueryBoxes {
+public:
+    TZKMQueryBoxes(const TKXUiContext& ctx, QWidget* mainWindow) : ctx_(ctx), main_(mainWindow) {}
+    int ask(const TKXQueryRequest& request) override;
+
+private:
+    const TKXUiContext& ctx_;
+    QWidget* main_;
+};

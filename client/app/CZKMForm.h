@@ -1,0 +1,428 @@
+#pragma once
+
+// The main window: owner of the connection, the resources, the dictionaries,
+// the settings and the hall side; runs the start-up chain with its two
+// resource-loader threads, the login clocks, the hot key and the shut-down.
+// The methods live in one unit per concern: CZKMForm.cpp (data model and
+// shell), CZKMFormStartup.cpp, CZKMFormTimers.cpp, CZKMFormShutdown.cpp,
+// CZKMFormBoxes.cpp and CZKMFormServices.cpp.
+
+#include "ProgramEntry.h"
+#include "ResultCodeTexts.h"
+
+#include "client/dlgfrms/CXPanelSkinForm.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/TKXGoServerListDic.h"
+#include "client/model/TKXHotKeySetting.h"
+#include "client/net/ConnectionHost.h"
+#include "client/net/ServerConnection.h"
+#include "client/res/TKXGoResourceHost.h"
+#include "platform/Clock.h"
+#include "platform/WindowMessage.h"
+
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QShortcut;
+class QTabWidget;
+class TDialogWaitSvInfo;
+class TKXGOLangDic;
+class TKXGOSettingInfoDic;
+class TKXGoResourceMIX;
+class TKXGoUserInfo;
+class TKXGoUserLevDicMnger;
+class TKXImgGdiBitBtn;
+class TKXLangUrlDic;
+class TKXWordShield;
+class TKXZKContestDftRuleObj;
+class TKXZKCsmCntDftTmSet;
+class TKXZKUSRgsIf;
+class TUsActSetMng;
+class TZKMForm;
+
+// What the main window needs of the login frame (client/hall). The frame is
+// a widget inside Panel_FrameLogin, owned through Qt parenting.
+class TKXLoginFrameSeam {
+public:
+    virtual ~TKXLoginFrameSeam() = default;
+    virtual QWidget* widget() = 0;
+    // Shows or hides the frame's server list panel (PnlSvLstBk).
+    virtual void setServerListVisible(bool visible) = 0;
+    // A connection failed with several servers: the user may choose another.
+    virtual void enableServerChoice() = 0;
+    virtual void loginReplyArrived(const QString& userId) = 0;
+    virtual void showProfilePage(int kind) = 0;
+};
+
+// Everything the main window takes from outside, so that tests can create
+// their own instance with fakes.
+struct TZKMFormEnv {
+    platform::Clock& clock;
+    // The plain warning boxes shown before (or instead of) skinned windows.
+    EntryBoxes& plainBoxes;
+    QString programFolder;
+    // Message and question boxes; null: the main window's own skinned boxes.
+    TKXQueryBoxes* boxes = nullptr;
+    // Extra work at the start of a loader thread's body ('A' or 'B'); an
+    // exception thrown there fails the loader. Tests hold or fail loaders with it.
+    std::function<void(char loader)> loaderWork;
+    // A server list (the text library's format) in place of the library's.
+    std::optional<QByteArray> serverList;
+    // Creates the login frame inside host; null: an empty placeholder frame,
+    // and the login starts at once with the first server.
+    std::function<TKXLoginFrameSeam*(TZKMForm& form, QWidget* host)> loginFrameFactory;
+    // Ends the message loop; null: QCoreApplication::exit(0).
+    std::function<void()> quitApplication;
+};
+
+// Resource-loader threads: each runs its loader body once; the main window
+// owns and frees them.
+class TKXThreadLdResA final : public QThread {
+public:
+    explicit TKXThreadLdResA(TZKMForm& form) : form_(form) {}
+
+protected:
+    void run() override;
+
+private:
+    TZKMForm& form_;
+};
+
+class TKXThreadLdResB final : public QThread {
+public:
+    explicit TKXThreadLdResB(TZKMForm& form) : form_(form) {}
+
+protected:
+    void run() override;
+
+private:
+    TZKMForm& form_;
+};
+
+class TZKMForm final : public TXPanelSkinForm,
+                       public ConnectionHost,
+                       public TransActionHost,
+                       public TKXGoResourceHost,
+                       public TKXHotKeyHost,
+                       public platform::WindowMessageReceiver {
+    Q_OBJECT
+public:
+    static constexpr quint32 kWmHotKey = 0x312;
+    static constexpr int kRightToolButtons = 10;
+
+    explicit TZKMForm(TZKMFormEnv env);
+    ~TZKMForm() override;
+
+    // The process's main window once the entry made it so.
+    static TZKMForm* mainInstance();
+    static void setMainInstance(TZKMForm* form);
+
+    // ---- Start-up chain (CZKMFormStartup.cpp)
+    void do_Set_GmTp(bool issfpt, qint32 gmtp, const QString& usid, const QString& uskey, const QString& uspwd);
+    void do_LoadBsRes_FstBs();
+    void do_LoadBsRes_OtThd();
+    // Loader bodies; they run on their threads and touch no widget.
+    void do_LoadBsRes_A();
+    void do_LoadBsRes_B();
+    bool get_IsLoadRes_A() const;
+    bool get_IsLoadRes_B() const;
+    // Waits, inside the event loop, until the loader has finished and its
+    // results are taken over, then frees its thread object.
+    void doWait_LdResOk_A(int wtm);
+    void doWait_LdResOk_B(int wtm);
+    void doWait_LdResOk_All(int wtm);
+    void doWait_LdResOk_A() override { doWait_LdResOk_A(200); }
+    void doWait_LdResOk_B() override { doWait_LdResOk_B(200); }
+    void doIni_BaseRes();
+    void doIni_MainRes();
+    void doFree_MainRes() override;
+    void doIni_MainRes_Sct() override;
+    void Show_Hall() override;
+    void dotrs_RecInfoOver(bool isclosedlg) override;
+    void chk_SkinSettingIdx();
+    void ini_SkinToResMix();
+    // Seams for the pieces built next: the message classes and handlers are
+    // registered here, and the hall and contest-area frames are created here.
+    void ini_TrsBeans();
+    void ini_HallFrames();
+
+    // ---- Shell (CZKMForm.cpp)
+    void update_FormCaption();
+    QString get_AppTitlePreStr() const;
+    void PageControl_MainChange();
+    void PageControl_MainResize();
+    void doUpdate_PageChged();
+    void reDraw_RightTools();
+    void ini_MenuAndBtnCaptions();
+    void setRgtBtn_Ope(TKXImgGdiBitBtn* sbtn, bool isoristy);
+    void setRgtBtn_Ope_Grp(bool isoristy);
+    void setRgtBtn_Ope_Mail(bool isoristy);
+    void setRgtBtn_MailEnb(bool isenb);
+    void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
+    void set_DlgInSFmCenter(QWidget& dlg) const;
+    const TKXUiContext& uiContext() const { return *ui_; }
+
+    // ---- Timers, hot key, visibility and hall lock (CZKMFormTimers.cpp)
+    void setFsAtn_NewGpInfo(bool isstart);
+    void setFsAtn_NewMail(bool isstart);
+    void Timer_GrpAttenTimer();
+    void Timer_CntRmCheckTimer();
+    void Tm_FulTmRwdTimer();
+    void Timer_RwdRm_DwCtTimer();
+    void Tm_ChkPmtMsgTimer();
+    void to_ToggleSelfShow();
+    void hide_SingleDlgs();
+    void hide_DlgToShowList(QWidget* dlg);
+    void set_DlgWndShow(QWidget* ctrl, bool show);
+    void do_SetSelfVisible(bool visible);
+    void Hall_Lock() override;
+    void Hall_UnLock();
+    void ini_HtKeyObj() override;
+    void windowMessage(quint32 msg, qintptr wparam, qintptr lparam) override;
+
+    // ---- Shut-down (CZKMFormShutdown.cpp)
+    bool FormCloseQuery();
+    void to_TerminateApp() override;
+    void doFree_AllRoomPages() override;
+    // The application's exception handler: ends the program on exhausted
+    // memory, ignores everything else.
+    void KXGlobExceptionHandler(const std::exception& error);
+    void KXGlobExceptionHandler(const std::exception& error, qint32 msghd) override;
+
+    // ---- Message boxes and the wait box (CZKMFormBoxes.cpp)
+    void Show_KXFMsgDlg(const QString& showstr, int showtm = 20, bool istoapp = true);
+    void Show_KXFMsgDlg2(const QString& showstr) override;
+    int Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm);
+    int Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap, int showtm);
+    void Show_VrMnyToBuy(qint32 mnytp);
+    void Show_VrMnyToBuy();
+    void do_SysWaitDlg_Show(const QString& showmsg, bool lockwid) override;
+    void do_SysWaitDlg_Show(bool lockwid);
+    void do_SysWaitDlg_Close(bool unlockwid) override;
+    bool isWaitDlgVisible() const override;
+    void setWaitDlgVisible(bool visible) override;
+    void show_AppWarnMsgBox(const QString& text) override;
+    void opt_Error(qint32 msghead, qint32 errorcode) override;
+    QString get_ErrorResultString(qint32 code) const override;
+
+    // ---- Services (CZKMFormServices.cpp)
+    void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg);
+    void doNt_Snd_CgRecSoundTp(qint32 rmid, bool isudptp);
+    void doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata);
+    void doNt_Snd_SrvLstUsCt();
+    void doNt_Rec_SrvLstUsCt(const QList<TKXGoServerInfo>& srviflst);
+    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_CChs() const;
+    QString get_QiPuRtPath_IChs() const;
+    QString get_QiPuRtPath_PD() const;
+    QString get_SysTipsWordCivility() const;
+    void preMsg_SetRmNum(qint32 rmnum) { RMNUM_CHATMSG = rmnum; }
+    static qint32 preMsg_TrsToCmd(qint32 group, qint32 index) { return 20000 + 100 * group + index; }
+    QString preMsg_TrsCmdToStr(qint32 cmd) const;
+    bool is_ChineseApp() const;
+    static bool SysChk_IsVdUsCmpId() { return true; }
+    // Where the volume pop-up of the given size opens for a point, inside a
+    // work area of the given width.
+    static QPoint volumePopupPos(int clientx, int clienty, QSize popup, int workAreaWidth);
+
+    // ---- ConnectionHost and ReceiveQueueClient
+    void opt_netcommand(const TKXGONETSERMessage& message) override;
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override;
+    void setDrawingFrozen(bool frozen) override;
+    void loginReplyArrived(const QString& userId, const QString& password) override;
+    void showProfilePage(int kind) override;
+    void startChatBan(int seconds) override;
+    QString get_TimeShowStr(qint32 seconds) const override;
+    void startContestRoomCheck(int ms) override;
+    void enableServerChoice() override;
+    bool to_QuitGmAndSclRooms(bool force) override;
+    bool isMainResLoaded() const override { return Is_LoadMainRes; }
+    void Show_LoginFrame() override;
+    void Show_LoginFrame_SvLst();
+    void doDelFm_Login();
+    void doSclRm_PlaySd(const QByteArray& bytes) override;
+
+    // ---- TKXGoResourceHost
+    QString programFolder() const override { return RootPath_EXE; }
+    bool launchFlag() const override { return PT_SF_DEFAULT; }
+    int gameType() const override { return PT_GM_TYPE; }
+    void resetSkinIndex() override;
+    void setSkinDrawStyle(bool titleStyle) override;
+    int storedWzqBoard() const override;
+    int storedWzqStone() const override;
+
+    // ---- TKXHotKeyHost: an application-wide shortcut stands for the system hot key.
+    int addGlobalAtom(const QString& name) override;
+    void deleteGlobalAtom(int atom) override;
+    bool registerHotKey(int id, quint32 modifiers, quint32 key) override;
+    void unregisterHotKey(int id) override;
+    bool isWaitBoxVisible() const override { return isWaitDlgVisible(); }
+    void showWarningBox(const QString& text) override { show_AppWarnMsgBox(text); }
+    void saveHotKeySettings(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
+
+    const platform::LanguageTexts& langTexts() const { return *texts_; }
+    const ServerEntry* currentServer() const { return connection_->get_NowSrvInfo(); }
+    TKXGONETTransActionRoot& trsRoot() { return *trsRoot_; }
+    ServerConnection& connection() { return *connection_; }
+    TKXLoginFrameSeam* loginFrame() const { return frame_login_widget ? frame_login : nullptr; }
+    TDialogWaitSvInfo* waitBox() const { return SW_DLG.get(); }
+
+    // ---- Launch values
+    qint32 PT_GM_TYPE = 0;
+    QString PT_GM_TITLE;
+    QString PT_GM_USID;
+    QString PT_GM_USKEY;
+    QString PT_GM_PWD;
+    bool PT_SF_DEFAULT = true;
+    QString RootPath_EXE;
+
+    // ---- Loading state
+    bool Is_StLdRes_A = false;
+    bool Is_StLdRes_B = false;
+    std::unique_ptr<TKXThreadLdResA> thdres_a;
+    std::unique_ptr<TKXThreadLdResB> thdres_b;
+    bool Is_FstLdMRes = true;
+    bool Is_LoadMainRes = false;
+    bool Is_TerminaForm = false;
+    qint32 sctlgn_mark = 0;
+
+    // ---- Resources, dictionaries and settings
+    std::unique_ptr<TKXGOSettingInfoDic> SETTING_DIC;
+    std::unique_ptr<TKXGoResourceMIX> RES_MIX;
+    std::unique_ptr<TKXGOLangDic> LANG_DIC;
+    std::unique_ptr<TKXGoServerListDic> SERVLIST_DIC;
+    std::unique_ptr<TKXLangUrlDic> LGURL_DIC;
+    std::unique_ptr<TKXZKUSRgsIf> USRGSIF_DIC;
+    std::unique_ptr<TKXZKContestDftRuleObj> CNTRULE_DIC;
+    std::unique_ptr<TKXWordShield> WORDSHIELD_DIC;
+    std::unique_ptr<TUsActSetMng> USActSet_Mng;
+    std::unique_ptr<TKXGoUserLevDicMnger> UsLevDic_LstMng;
+    std::unique_ptr<TKXZKCsmCntDftTmSet> DftTmMng_ZKCsmCnt;
+    std::unique_ptr<TKXHotKeySetting> KXHotKey_Obj;
+    std::unique_ptr<TKXGoUserInfo> USER_INFO;
+
+    // ---- Own user and login state
+    bool USIs_GmApping = false;
+    bool USIs_GmRsting = false;
+    bool UsIs_GmPlying = false;
+    bool IS_CanChatAll = true;
+    bool MngFnc_Set_IsRecMsg = false;
+    qint32 fbtmsg_dwct = 0;
+    qint32 Self_FullTmCt = 0;
+    qint32 EntRwdRm_DwCt = 0;
+    QString ZKUSLoginJmp_Html;
+
+    // ---- Blinking buttons
+    qint32 atten_grp_idx = -1;
+    qint32 atten_mail_idx = -1;
+    bool istn_grp = false;
+    bool istn_mail = false;
+
+    // ---- Shell state
+    qint32 USBE_PAGE_DFTIDX = 0;
+    qint32 RMNUM_CHATMSG = 0;
+    bool Is_SelfResized = false;
+    bool Is_SelfShowWnd = false;
+    bool Is_setVis = false;
+    bool Is_InSettingHotkey = false;
+    qint32 sdvol_mic = 0;
+    qint32 sdvol_wave = 0;
+    QList<QPointer<QWidget>> trsdlgshowhd_list;
+
+    // ---- Controls
+    QWidget* Panel_FrameLogin;
+    QTabWidget* PageControl_Main;
+    QWidget* TabSheet_Hall;
+    QWidget* TabSheet_ZKArea;
+    QWidget* Panel_RightTools;
+    ImageControl* Image_RgtToolBk;
+    std::array<TKXImgGdiBitBtn*, kRightToolButtons> Btn_BaseTools{};
+    QWidget* Pnl_CallManager;
+    TKXImgGdiBitBtn* SBtn_CallManager;
+    TKXImgGdiBitBtn* SBtn_Mn_ChgServer;
+    QPointer<QWidget> frame_hall;
+    QPointer<QWidget> frame_area;
+
+    // ---- Timers of the login (the connection keeps its own)
+    std::unique_ptr<platform::Timer> Timer_CntRmCheck;
+    std::unique_ptr<platform::Timer> Tm_FulTmRwd;
+    std::unique_ptr<platform::Timer> Timer_RwdRm_DwCt;
+    std::unique_ptr<platform::Timer> Timer_GrpAtten;
+    std::unique_ptr<platform::Timer> Tm_ChkPmtMsg;
+
+signals:
+    // A loader's results have been taken over on the user-interface thread.
+    void loaderStepDone();
+
+public slots:
+    // Esc and the window system's close both go through the close question.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // How a loader ended; read and written under csectn_Res.
+    enum class LoaderFailure { None, MainResources, Codec, CodecException, Other };
+
+    void ini_FormCtrls();
+    void layoutContent();
+    void ini_Fonts();
+    void ini_UiContext();
+    void ini_LoginStart();
+    QString buildTitle() const;
+    QString text(const char* key) const;
+    void askQuit();
+    void endNow();
+    // Loader results, taken over on the user-interface thread.
+    void onLoaderAFinished();
+    void onLoaderBFinished();
+    void failLoader(LoaderFailure failure, const QString& detail);
+    void setLoaderFlag(bool& flag);
+    void waitInLoop(const std::function<bool()>& done, int wtm);
+    bool hasAtLeastTwoServers() const;
+    QString recordFolder(const char* gameCaptionKey) const;
+
+    TZKMFormEnv env_;
+    std::unique_ptr<platform::LanguageTexts> texts_;
+    std::unique_ptr<TKXQueryBoxes> ownBoxes_;
+    TKXQueryBoxes* boxes_ = nullptr;
+    std::unique_ptr<TKXUiContext> ui_;
+    std::unique_ptr<TKXGONETTransActionRoot> trsRoot_;
+    std::unique_ptr<ServerConnection> connection_;
+    std::unique_ptr<ResultCodeTexts> resultTexts_;
+    std::unique_ptr<TDialogWaitSvInfo> SW_DLG;
+    TKXLoginFrameSeam* frame_login = nullptr;
+    QPointer<QWidget> frame_login_widget;
+
+    mutable QMutex csectn_Res;
+    bool Is_LoadRes_A = false;
+    bool Is_LoadRes_B = false;
+    LoaderFailure failure_A = LoaderFailure::None;
+    LoaderFailure failure_B = LoaderFailure::None;
+    QString failureText_A;
+    // Set once a loader's results are taken over on the user-interface thread.
+    bool takenOver_A = false;
+    bool takenOver_B = false;
+    // Loader B is still to come (it starts once loader A is taken over).
+    bool bPending_ = false;
+
+    // Hot key: names of the process's atoms and the shortcut of each id.
+    QMap<int, QString> atoms_;
+    QMap<int, QShortcut*> hotKeys_;
+    bool skinTitleStyle_ = false;
+    bool endRequested_ = false;
+    bool closeApproved_ = false;
+};
+
+// The process's main window (set by the program entry).
+TZKMForm* ZKMForm();

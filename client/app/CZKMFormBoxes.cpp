@@ -1,0 +1,148 @@
+// The main window's message boxes, the wait box and the display of result codes.
+
+#include "CZKMForm.h"
+
+#include "CDialogWaitSvInfo.h"
+
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXLangUrlDic.h"
+
+#include <QUrl>
+
+namespace {
+
+// Web pages of the address list, opened in the system's browser.
+class FormWebJump final : public TKXWebJump {
+public:
+    FormWebJump(const TKXLangUrlDic* urls, EntryBoxes& boxes) : urls_(urls), boxes_(boxes) {}
+    QString urlOf(const QString& key) const override {
+        if (!urls_) return {};
+        if (key == QLatin1String("NTURL_USBUYMNY")) return urls_->NTURL_USBUYMNY;
+        if (key == QLatin1String("NTURL_USBUYDMD")) return urls_->NTURL_USBUYDMD;
+        return {};
+    }
+    void doNet_LogAndJump(const QString& url) override {
+        const QUrl target(url);
+        if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
+            boxes_.openUrl(target);
+    }
+
+private:
+    const TKXLangUrlDic* urls_;
+    EntryBoxes& boxes_;
+};
+
+}  // namespace
+
+void TZKMForm::Show_KXFMsgDlg(const QString& showstr, int showtm, bool istoapp) {
+    Q_UNUSED(istoapp);  // a box of no window is the same box here, over everything
+    if (showstr.isEmpty()) return;
+    TKXQueryRequest box;
+    box.title = text("APP_TITLE");
+    box.text = showstr;
+    box.okCaption = text("CAP_OK");
+    box.showTime = showtm;
+    box.onlyQuit = true;
+    boxes_->ask(box);
+}
+
+void TZKMForm::Show_KXFMsgDlg2(const QString& showstr) { Show_KXFMsgDlg(showstr, 20, true); }
+
+int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm) {
+    return Show_KXFMsgDlg_UsSure(showstr, text("CAP_STPUS_YES"), text("CAP_STPUS_NO"), showtm);
+}
+
+int TZKMForm::Show_KXFMsgDlg_UsSure(const QString& showstr, const QString& okcap, const QString& clscap,
+                                    int showtm) {
+    TKXQueryRequest question;
+    question.title = text("APP_TITLE");
+    question.text = showstr;
+    question.okCaption = okcap;
+    question.cancelCaption = clscap;
+    question.showTime = showtm;
+    return boxes_->ask(question);
+}
+
+void TZKMForm::Show_VrMnyToBuy(qint32 mnytp) {
+    TKXQueryRequest question;
+    question.title = text("APP_TITLE");
+    question.text = mnytp > 0 ? platform::fillPlaceholders(text("MSG_SUGS_BUYMNY_MYTP"), {get_MnyKindCaption(mnytp)})
+                              : text("MSG_SUGS_BUYMNY");
+    question.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
+    question.cancelCaption = text("CAP_REFUSE");
+    question.showTime = -1;  // waits for the user
+    if (boxes_->ask(question) != 1) return;
+    FormWebJump web(LGURL_DIC.get(), env_.plainBoxes);
+    TKXGoUtils::doPageUrl_BuyGold(web);
+}
+
+void TZKMForm::Show_VrMnyToBuy() { Show_VrMnyToBuy(0); }
+
+void TZKMForm::do_SysWaitDlg_Show(bool lockwid) { do_SysWaitDlg_Show(text("CAP_WAITMSG_DATAUPD"), lockwid); }
+
+void TZKMForm::do_SysWaitDlg_Show(const QString& showmsg, bool lockwid) {
+    if (lockwid) {
+        Panel_SPF_ContBase->setEnabled(false);
+        Hall_Lock();
+    }
+    if (!SW_DLG) SW_DLG = std::make_unique<TDialogWaitSvInfo>(*ui_, RES_MIX ? RES_MIX->atimg_wait : QByteArray());
+    set_DlgInSFmCenter(*SW_DLG);
+    SW_DLG->set_ShowMsg(showmsg);
+    const QPoint onSkin = isVisible() ? SW_DLG->pos() - pos() : QPoint(0, 0);
+    SW_DLG->do_PaintBkImg(ui_->skin, onSkin);
+    SW_DLG->show();
+}
+
+void TZKMForm::do_SysWaitDlg_Close(bool unlockwid) {
+    if (SW_DLG) {
+        SW_DLG->hide();
+        SW_DLG.reset();
+    }
+    if (unlockwid) {
+        Hall_UnLock();
+        Panel_SPF_ContBase->setEnabled(true);
+    }
+}
+
+bool TZKMForm::isWaitDlgVisible() const { return SW_DLG && SW_DLG->isVisible(); }
+
+void TZKMForm::setWaitDlgVisible(bool visible) {
+    if (SW_DLG) SW_DLG->setVisible(visible);
+}
+
+void TZKMForm::show_AppWarnMsgBox(const QString& text) { ::show_AppWarnMsgBox(env_.plainBoxes, text); }
+
+QString TZKMForm::get_ErrorResultString(qint32 code) const { return resultTexts_->get_ErrorResultString(code); }
+
+QString TZKMForm::get_TimeShowStr(qint32 seconds) const { return TKXGoUtils::get_TimeShowStr(*texts_, seconds); }
+
+void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
+    const ErrorDisplay shown = resultTexts_->opt_Error(msghead, errorcode);
+    switch (shown.kind) {
+    case ErrorDisplayKind::Nothing:
+        return;
+    case ErrorDisplayKind::AbnormalDisconnect:
+        connection_->dts_AbnormalDisConnect();
+        return;
+    case ErrorDisplayKind::ReloginQuery: {
+        TKXQueryRequest question;
+        question.title = text("APP_TITLE");
+        question.text = shown.text;
+        question.okCaption = shown.closeCaption;
+        question.cancelCaption = shown.reloginCaption;
+        question.showTime = -1;
+        if (boxes_->ask(question) != 1) connection_->do_TransUsid_ToLogin_AbNormal();
+        return;
+    }
+    case ErrorDisplayKind::MessageBoxEndIfHidden:
+        Show_KXFMsgDlg(shown.text);
+        if (!isVisible()) to_TerminateApp();
+        return;
+    default:
+        // The hall's and contest area's own reactions come with those frames.
+        Show_KXFMsgDlg(shown.text);
+        return;
+    }
+}

@@ -1,0 +1,122 @@
+// Small services of the main window that other parts call by name.
+
+#include "CZKMForm.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGOLangDic.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "platform/TextSafety.h"
+#include "client/res/CKXUsPsCmdNote.h"
+
+#include <QDir>
+
+namespace {
+constexpr qint32 kTrsUserCommand = 1010;
+constexpr qint32 kTrsVoiceChannel = 111;
+constexpr qint32 kTrsServerUserCounts = 120;
+constexpr qint32 kOpeSchoolVoice = 60;
+}  // namespace
+
+void TZKMForm::do_SendUsCmd(const QString& userid, const QString& cmdmsg) {
+    trsRoot_->do_SendTrs(kTrsUserCommand, {userid, cmdmsg});
+}
+
+void TZKMForm::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) {
+    // The sender's nickname comes from the hall's user lists once the hall exists.
+    const QString note = get_UsPsCmdNote(*texts_, userid, QString(), cmdmsg);
+    if (!note.isEmpty()) Show_KXFMsgDlg(note);
+}
+
+void TZKMForm::doNt_Snd_CgRecSoundTp(qint32 rmid, bool isudptp) {
+    trsRoot_->do_SendTrs(kTrsVoiceChannel, {QString::number(rmid), TKXGONETUtils::crt_SERBooleanStrPmt(isudptp)});
+}
+
+// A block of encoded voice of a school room, framed here: operation 60 with
+// [room, the bytes as they are].
+void TZKMForm::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata) {
+    auto body = std::make_unique<TKXGONETSERSequenceObject>();
+    body->append(std::make_unique<TKXGONETSERIntegerObject>(rmid));
+    body->append(TKXGONETSERStringObject::fromBytes(sddata));
+    connection_->net_SendMsg(NetSocket::Normal, TKXGONETUtils::crt_Msg(0, kOpeSchoolVoice, std::move(body)));
+}
+
+void TZKMForm::doSclRm_PlaySd(const QByteArray& bytes) {
+    Q_UNUSED(bytes);  // voice playback comes with the school rooms
+}
+
+void TZKMForm::doNt_Snd_SrvLstUsCt() {
+    const ServerEntry* now = connection_->get_NowSrvInfo();
+    if (!SERVLIST_DIC || SERVLIST_DIC->Server_List.isEmpty() || !now) {
+        SBtn_Mn_ChgServer->hide();
+        return;
+    }
+    trsRoot_->do_SendTrs(kTrsServerUserCounts, {now->Server_ID});
+}
+
+void TZKMForm::doNt_Rec_SrvLstUsCt(const QList<TKXGoServerInfo>& srviflst) {
+    if (!SERVLIST_DIC) return;
+    SERVLIST_DIC->doUpd_SvUsCount(srviflst);
+    SBtn_Mn_ChgServer->setVisible(SERVLIST_DIC->Server_List.size() > 1);
+}
+
+// program folder / records caption / game caption /, created when missing.
+QString TZKMForm::recordFolder(const char* gameCaptionKey) const {
+    const QString folder = RootPath_EXE + platform::sanitizeFileName(text("CAP_SGFCAP")) + u'/' +
+                           platform::sanitizeFileName(text(gameCaptionKey)) + u'/';
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TZKMForm::get_QiPuRtPath_Go() const { return recordFolder("CAP_CPGO"); }
+QString TZKMForm::get_QiPuRtPath_CChs() const { return recordFolder("CAP_CPCCHS"); }
+QString TZKMForm::get_QiPuRtPath_IChs() const { return recordFolder("CAP_CPICHS"); }
+QString TZKMForm::get_QiPuRtPath_PD() const { return recordFolder("CAP_CPPD"); }
+
+QString TZKMForm::get_SysTipsWordCivility() const {
+    return TKXGoUtils::get_HtmlSystemTipsString(text("CAP_SYSTIPSHEAD"), text("CAP_SYSWORDCIVILITYPLS"));
+}
+
+QString TZKMForm::preMsg_TrsCmdToStr(qint32 cmd) const {
+    if (cmd <= 20000 || !LANG_DIC) return {};
+    const qint32 group = (cmd - 20000) / 100;
+    const qint32 index = cmd % 10;
+    if (group < 1 || group > TKXGOLangDic::kChatGroups || index > TKXGOLangDic::kChatPhrases) return {};
+    return LANG_DIC->CHAT_PRMSG[size_t(group)][size_t(index)];
+}
+
+bool TZKMForm::is_ChineseApp() const {
+    const QString level = text("APP_LV");
+    return level == QLatin1String("1") || level == QLatin1String("2");
+}
+
+QPoint TZKMForm::volumePopupPos(int clientx, int clienty, QSize popup, int workAreaWidth) {
+    int x = clientx;
+    if (x + popup.width() > workAreaWidth)
+        x = workAreaWidth - popup.width();
+    else if (x < 0)
+        x = 0;
+    return {x, std::max(0, clienty - popup.height())};
+}
+
+void TZKMForm::opt_netcommand(const TKXGONETSERMessage& message) { trsRoot_->do_ReceiveTrs(message); }
+
+void TZKMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
+    // Progress goes to the lesson and record-unit lists, which come with their rooms.
+    Q_UNUSED(msghd);
+    Q_UNUSED(msgsize);
+    Q_UNUSED(recsize);
+}
+
+// ---- What the resource mixer asks of the window and the settings
+
+void TZKMForm::resetSkinIndex() {
+    if (!SETTING_DIC) return;
+    SETTING_DIC->INFO_APPSKIN_BKIMG = 0;
+    SETTING_DIC->saveSettingInfo();
+}
+
+void TZKMForm::setSkinDrawStyle(bool titleStyle) { skinTitleStyle_ = titleStyle; }
+int TZKMForm::storedWzqBoard() const { return SETTING_DIC ? SETTING_DIC->INFO_WZQ_BOARD : 3; }
+int TZKMForm::storedWzqStone() const { return SETTING_DIC ? SETTING_DIC->INFO_WZQ_STONE : 10; }

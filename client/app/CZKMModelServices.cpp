@@ -1,0 +1,36 @@
+#include "CZKMModelServices.h"
+
+#include "CZKMForm.h"
+
+#include "client/res/CKXZKContestDftRuleObj.h"
+
+const platform::LanguageTexts& TZKMModelServices::languageTexts() const { return form_.langTexts(); }
+
+TKXGoUserInfo* TZKMModelServices::selfUser() const { return form_.USER_INFO.get(); }
+
+const TKXGoUserLevDicMnger& TZKMModelServices::levelDictionaries() const {
+    return form_.UsLevDic_LstMng ? *form_.UsLevDic_LstMng : noLevels_;
+}
+
+qint32 TZKMModelServices::gameType() const { return form_.PT_GM_TYPE; }
+
+const platform::model::LogicRuleParameters& TZKMModelServices::ruleParameters() const {
+    rules_ = form_.CNTRULE_DIC ? form_.CNTRULE_DIC->logicRuleParameters() : platform::model::LogicRuleParameters{};
+    return rules_;
+}
+
+// The list of all groups and the hall's room lists come with the group page
+// and the hall.
+qint32 TZKMModelServices::get_GroupLogoImgidx(qint32) const { return -1; }
+QString TZKMModelServices::get_GroupName(qint32) const { return {}; }
+qint32 TZKMModelServices::get_RoomChessType(qint32) const { return 0; }
+
+std::optional<QString> TZKMModelServices::currentServerName() const {
+    const ServerEntry* now = form_.currentServer();
+    if (!now) return std::nullopt;
+    return now->Server_Name;
+}
+
+QString TZKMModelServices::get_PropsNameOrNone(qint32) const {
+    return form_.langTexts().text(QStringLiteral("CAP_MSIMGNONE"));
+}

@@ -1,0 +1,456 @@
+#include "client/app/CDialogSysInfoQuery.h"
+#include "client/app/CDialogWaitSvInfo.h"
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMModelServices.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/controls/ImageControl.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSemaphore>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <thread>
+
+namespace {
+
+// Message boxes answered at once from a list of answers (then OK).
+class FakeQueryBoxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& request) override {
+        asked.push_back(request);
+        if (answers.empty()) return 1;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    std::vector<TKXQueryRequest> asked;
+};
+
+class FakeEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString& caption, const QString& text) override {
+        shown << caption + u'|' + text;
+        return false;
+    }
+    void warnOk(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
+    void openUrl(const QUrl& url) override { opened << url; }
+    QStringList shown;
+    QList<QUrl> opened;
+};
+
+// A login frame that records what the window asks of it.
+class FakeLoginFrame final : public QWidget, public TKXLoginFrameSeam {
+public:
+    explicit FakeLoginFrame(QWidget* host) : QWidget(host) {}
+    QWidget* widget() override { return this; }
+    void setServerListVisible(bool visible) override { listShown << visible; }
+    void enableServerChoice() override { ++choices; }
+    void loginReplyArrived(const QString&) override {}
+    void showProfilePage(int) override {}
+    QList<bool> listShown;
+    int choices = 0;
+};
+
+QByteArray serverList(const QList<quint16>& queryPorts) {
+    QByteArray text = "SERVERCOUNT=" + QByteArray::number(queryPorts.size()) + "\n";
+    for (int i = 0; i < queryPorts.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        text += "SERVERID" + n + "=100" + n + "\nSEVNAME" + n + "=Local " + n + "\nSEVRTCT" + n + "=1\n";
+        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
+        text += "SEVPORT" + n + "_1=" + QByteArray::number(queryPorts[i]) + "\nSEVUDPPORT" + n + "_1=9\n";
+    }
+    return text;
+}
+
+// A program folder with links to the generated libraries of the build.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        const QDir bin(QCoreApplication::applicationDirPath());
+        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
+        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
+        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    }
+
+    TZKMFormEnv env(QList<quint16> ports = {}) {
+        if (ports.isEmpty()) ports = {server.serverPort()};
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.boxes = &boxes;
+        e.serverList = serverList(ports);
+        e.loaderWork = [this](char loader) {
+            if (loader == 'A' && holdA) gateA.acquire();
+            if (loader == failIn) throw std::runtime_error("loader failed");
+        };
+        e.quitApplication = [this] { ++quits; };
+        return e;
+    }
+
+    static void waitFor(const std::function<bool()>& done) {
+        ASSERT_TRUE(QTest::qWaitFor(done, 20000));
+    }
+
+    // Starts the form and waits until both loaders are taken over.
+    void startUp(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("u1"), QStringLiteral("key"), QStringLiteral("secret"));
+        waitFor([&] { return form.Is_LoadMainRes && form.isEnabled(); });
+    }
+
+    QTemporaryDir folder;
+    QTcpServer server;
+    platform::ManualClock clock;
+    FakeQueryBoxes boxes;
+    FakeEntryBoxes plain;
+    QSemaphore gateA;
+    bool holdA = false;
+    char failIn = 0;
+    int quits = 0;
+};
+
+TEST_F(MainWindowTest, OneServerLogsInWhileLoaderARunsThenBuildsTheHallSide) {
+    holdA = true;
+    TZKMForm form(env());
+    form.do_Set_GmTp(true, 0, QStringLiteral("u1"), QStringLiteral("key"), QStringLiteral("secret"));
+    ASSERT_FALSE(form.Is_TerminaForm);
+    EXPECT_EQ(form.PT_GM_TITLE.at(0), QChar(0x80));
+    EXPECT_TRUE(form.isWaitDlgVisible());
+    EXPECT_FALSE(form.isEnabled());
+    // The port query reaches the server while loader A still waits, and the
+    // user-interface thread keeps handling events.
+    waitFor([&] { return server.hasPendingConnections(); });
+    EXPECT_FALSE(form.get_IsLoadRes_A());
+    EXPECT_EQ(form.connection().state(), ServerConnection::LoginState::Querying);
+
+    gateA.release();
+    waitFor([&] { return form.Is_LoadMainRes && form.isEnabled(); });
+    EXPECT_TRUE(form.get_IsLoadRes_A());
+    EXPECT_TRUE(form.get_IsLoadRes_B());
+    EXPECT_EQ(form.thdres_a, nullptr);
+    EXPECT_EQ(form.sctlgn_mark, 3);
+    EXPECT_TRUE(form.frame_hall);
+    // One server: the wait box stays until the hall shows.
+    EXPECT_TRUE(form.isWaitDlgVisible());
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(plain.shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, TwoServersShowTheServerListOnceTheLoadersAreDone) {
+    FakeLoginFrame* frame = nullptr;
+    TZKMFormEnv e = env({1, 2});
+    e.loginFrameFactory = [&frame](TZKMForm&, QWidget* host) { return frame = new FakeLoginFrame(host); };
+    TZKMForm form(std::move(e));
+    startUp(form);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->listShown, (QList<bool>{false, true}));
+    EXPECT_FALSE(form.isWaitDlgVisible());
+    EXPECT_EQ(form.connection().state(), ServerConnection::LoginState::Closed);
+    // The change of server is offered in the title.
+    form.update_FormCaption();
+    EXPECT_TRUE(form.S_Title().contains(QStringLiteral("【 ")));
+}
+
+TEST_F(MainWindowTest, FailingLoaderEndsTheProgramWithoutAMessage) {
+    failIn = 'B';
+    TZKMForm form(env());
+    form.do_Set_GmTp(true, 0, QStringLiteral("u1"), QStringLiteral("key"), QString());
+    waitFor([&] { return form.Is_TerminaForm; });
+    EXPECT_GE(quits, 1);
+    EXPECT_FALSE(form.isWaitDlgVisible());
+    EXPECT_TRUE(plain.shown.isEmpty());
+    // Closing now asks nothing.
+    EXPECT_TRUE(form.FormCloseQuery());
+    EXPECT_TRUE(boxes.asked.empty());
+}
+
+TEST_F(MainWindowTest, InvalidGameTypeEndsAtOnce) {
+    TZKMForm form(env());
+    form.do_Set_GmTp(true, 5, QStringLiteral("u1"), QStringLiteral("key"), QString());
+    EXPECT_TRUE(form.Is_TerminaForm);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(form.RES_MIX, nullptr);
+}
+
+TEST_F(MainWindowTest, DestroyingWhileALoaderRunsWaitsForIt) {
+    holdA = true;
+    auto form = std::make_unique<TZKMForm>(env());
+    form->do_Set_GmTp(true, 0, QStringLiteral("u1"), QStringLiteral("key"), QString());
+    ASSERT_NE(form->thdres_a, nullptr);
+    std::thread releaser([this] {
+        QThread::msleep(100);
+        gateA.release();
+    });
+    // The loader goes on using the resources until it returns; the window
+    // frees them only after that.
+    form.reset();
+    releaser.join();
+}
+
+TEST_F(MainWindowTest, HallShowsWithHeartBeatAndUnlocksAtTheEndOfLogin) {
+    TZKMForm form(env());
+    startUp(form);
+    form.Show_Hall();
+    form.Hall_Lock();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.connection().isHeartBeatRunning());
+    EXPECT_TRUE(form.Panel_FrameLogin->isHidden());
+    EXPECT_FALSE(form.PageControl_Main->isEnabled());
+    EXPECT_TRUE(form.S_Title().endsWith(form.PageControl_Main->tabText(0)));
+
+    form.dotrs_RecInfoOver(true);
+    EXPECT_TRUE(form.PageControl_Main->isEnabled());
+    EXPECT_FALSE(form.isWaitDlgVisible());
+    EXPECT_TRUE(form.Tm_FulTmRwd->isActive());
+    EXPECT_FALSE(form.ZKUSLoginJmp_Html.contains(QStringLiteral("secret")));
+
+    // The window as a picture, for a person to look at.
+    const QImage shot = form.grab().toImage();
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    ASSERT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_window.png")));
+    EXPECT_NE(shot.pixelColor(5, 5), shot.pixelColor(shot.width() / 2, shot.height() / 2));
+
+    // The reward-room wait counts down to below 0 and stops.
+    clock.advance(1000 * (form.CNTRULE_DIC->pmt_etipt + 1));
+    EXPECT_TRUE(form.Timer_RwdRm_DwCt->isActive());
+    clock.advance(1000);
+    EXPECT_FALSE(form.Timer_RwdRm_DwCt->isActive());
+    // An hour without a server: the reward count goes up, and the missing
+    // heart-beat answers end the program.
+    clock.advance(form.CNTRULE_DIC->pmt_ftmrwd);
+    EXPECT_EQ(form.Self_FullTmCt, 1);
+    EXPECT_TRUE(form.Is_TerminaForm);
+}
+
+TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
+    TZKMForm form(env());
+    startUp(form);
+    TZKMModelServices services(form);
+    const platform::model::SharedModelServicesScope scope(services);
+    const QString title = platform::model::langText(QStringLiteral("APP_TITLE"));
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(title, form.langTexts().text(QStringLiteral("APP_TITLE")));
+    EXPECT_EQ(platform::model::sharedModelServices().selfUser(), form.USER_INFO.get());
+    EXPECT_EQ(platform::model::sharedModelServices().currentServerName(), QStringLiteral("Local 1"));
+}
+
+TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {
+    TZKMForm form(env());
+    form.startChatBan(3);
+    EXPECT_FALSE(form.IS_CanChatAll);
+    clock.advance(3000);
+    EXPECT_TRUE(form.Tm_ChkPmtMsg->isActive());
+    EXPECT_EQ(form.fbtmsg_dwct, 0);
+    clock.advance(1000);
+    EXPECT_FALSE(form.Tm_ChkPmtMsg->isActive());
+}
+
+TEST_F(MainWindowTest, BlinksEndInTheAttentionLookAndRunSideBySide) {
+    TZKMForm form(env());
+    TKXImgGdiBitBtn* group = form.Btn_BaseTools[5];
+    TKXImgGdiBitBtn* mail = form.Btn_BaseTools[9];
+    form.setFsAtn_NewGpInfo(true);
+    clock.advance(600 * 3);
+    form.setFsAtn_NewMail(true);
+    EXPECT_EQ(form.atten_grp_idx, 7);
+    clock.advance(600 * 20);
+    EXPECT_FALSE(form.Timer_GrpAtten->isActive());
+    EXPECT_FALSE(form.istn_grp);
+    EXPECT_FALSE(form.istn_mail);
+    // Attention look: black text.
+    EXPECT_EQ(group->S_FontColor(), TColor(0));
+    EXPECT_EQ(mail->S_FontColor(), TColor(0));
+    form.setFsAtn_NewGpInfo(false);
+    EXPECT_EQ(group->S_FontColor(), TColor(0xFFFFFF));
+}
+
+TEST_F(MainWindowTest, WaitBoxLocksAndUnlocksTheHall) {
+    TZKMForm form(env());
+    form.do_SysWaitDlg_Show(QStringLiteral("wait please"), true);
+    ASSERT_NE(form.waitBox(), nullptr);
+    EXPECT_EQ(form.waitBox()->Label1->text(), QStringLiteral("wait please"));
+    EXPECT_FALSE(form.Panel_SPF_ContBase->isEnabled());
+    EXPECT_FALSE(form.Panel_RightTools->isEnabled());
+    form.do_SysWaitDlg_Close(false);
+    EXPECT_EQ(form.waitBox(), nullptr);
+    EXPECT_FALSE(form.Panel_SPF_ContBase->isEnabled());
+    // Closing without a box still unlocks.
+    form.do_SysWaitDlg_Close(true);
+    EXPECT_TRUE(form.Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(form.PageControl_Main->isEnabled());
+}
+
+TEST_F(MainWindowTest, HotKeyTogglesTheClientAndBringsBackTheSameDialogs) {
+    platform::MapLanguageTexts texts;
+    TZKMForm form(env());
+    form.KXHotKey_Obj = std::make_unique<TKXHotKeySetting>(form, texts);
+    form.KXHotKey_Obj->ini_HtKeyObj(true, true, false, false, 'K');
+    ASSERT_TRUE(form.KXHotKey_Obj->hky_issetted);
+    form.do_SetSelfVisible(true);
+    form.Is_SelfShowWnd = true;
+    auto* shown = new QDialog(&form);
+    auto* hidden = new QDialog(&form);
+    shown->show();
+
+    const qintptr ctrlK = ('K' << 16) | TKXHotKeySetting::kModControl;
+    const qintptr altK = ('K' << 16) | TKXHotKeySetting::kModAlt;
+    form.windowMessage(TZKMForm::kWmHotKey, 0, altK);
+    EXPECT_TRUE(form.isVisible());
+    form.Is_InSettingHotkey = true;
+    form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
+    EXPECT_TRUE(form.isVisible());
+    form.Is_InSettingHotkey = false;
+
+    form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(shown->isVisible());
+    form.windowMessage(TZKMForm::kWmHotKey, 0, ctrlK);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+
+    // The key itself works application-wide.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_FALSE(form.Is_SelfShowWnd);
+}
+
+TEST_F(MainWindowTest, CloseAsksAndStaysOpenWhenRefused) {
+    TZKMForm form(env());
+    form.show();
+    boxes.answers = {2};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_LT(boxes.asked[0].showTime, 0);
+    // Esc asks the same question.
+    boxes.answers = {2};
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(boxes.asked.size(), 2u);
+    EXPECT_EQ(quits, 0);
+
+    // A game being played asks again; refusing that keeps the window too.
+    form.Is_LoadMainRes = true;
+    form.UsIs_GmPlying = true;
+    boxes.answers = {1, 2};
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(boxes.asked.size(), 4u);
+
+    // Before the hall side is built only the first question comes.
+    form.Is_LoadMainRes = false;
+    boxes.answers = {1};
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(boxes.asked.size(), 5u);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainWindowTest, OnlyExhaustedMemoryEndsTheProgram) {
+    TZKMForm form(env());
+    form.KXGlobExceptionHandler(std::runtime_error("plain"), 701);
+    EXPECT_TRUE(plain.shown.isEmpty());
+    EXPECT_FALSE(form.Is_TerminaForm);
+    form.KXGlobExceptionHandler(std::bad_alloc(), 701);
+    ASSERT_EQ(plain.shown.size(), 1);
+    EXPECT_TRUE(plain.shown[0].endsWith(QStringLiteral(" ( errhdid= 701)")));
+    EXPECT_TRUE(form.Is_TerminaForm);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainWindowTest, MessageBoxWrappers) {
+    TZKMForm form(env());
+    form.Show_KXFMsgDlg(QString());
+    EXPECT_TRUE(boxes.asked.empty());
+    form.Show_KXFMsgDlg(QStringLiteral("note"));
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_TRUE(boxes.asked[0].onlyQuit);
+    EXPECT_EQ(boxes.asked[0].showTime, 20);
+    boxes.answers = {2};
+    EXPECT_EQ(form.Show_KXFMsgDlg_UsSure(QStringLiteral("sure?"), QStringLiteral("y"), QStringLiteral("n"), 7), 2);
+    EXPECT_EQ(boxes.asked[1].okCaption, QStringLiteral("y"));
+    EXPECT_EQ(boxes.asked[1].showTime, 7);
+    form.Show_VrMnyToBuy();
+    EXPECT_LT(boxes.asked[2].showTime, 0);
+}
+
+TEST(MainWindowServices, PhraseNumbersAndVolumePopupPlacement) {
+    EXPECT_EQ(TZKMForm::preMsg_TrsToCmd(8, 6), 20806);
+    const QSize popup(100, 200);
+    struct Case {
+        int x, y;
+        QPoint expected;
+    };
+    for (const Case& c : {Case{-5, 500, {0, 300}}, Case{950, 500, {900, 300}}, Case{10, 50, {10, 0}}})
+        EXPECT_EQ(TZKMForm::volumePopupPos(c.x, c.y, popup, 1000), c.expected);
+}
+
+// ---- The boxes themselves
+
+class BoxTest : public ::testing::Test {
+protected:
+    platform::MapLanguageTexts texts{{QStringLiteral("CAP_OK"), QStringLiteral("OK")},
+                                     {QStringLiteral("USGP_MSG_URNTNT"), QStringLiteral("Do not remind me")}};
+    TKXUiContext ctx{texts, {}, {}, {}, {}};
+    void SetUp() override {
+        QFont f;
+        f.setPixelSize(14);
+        ctx.fonts.SFT_NORM = ctx.fonts.SFT_BIG = {f, 0};
+        f.setPixelSize(18);
+        ctx.fonts.SFT_XBIG = {f, 0};
+        ctx.skin = QImage(64, 64, QImage::Format_ARGB32);
+        ctx.skin.fill(QColor(40, 90, 160));
+    }
+};
+
+TEST_F(BoxTest, CountDownRefusesAndTheCheckBoxBoxLaysOutBelowTheMessage) {
+    TDialogSysInfoQuery box(ctx);
+    box.set_ShowInfo(QStringLiteral("a message"));
+    box.set_ShowTime(1);
+    box.show();
+    box.Timer1Timer();
+    EXPECT_TRUE(box.Btn_Cancel->Caption().endsWith(QStringLiteral("(0)")));
+    box.Timer1Timer();
+    EXPECT_EQ(box.result(), 2);
+
+    TDialogSysInfoQuery3 remind(ctx);
+    remind.set_ShowInfo(QStringLiteral("a message"));
+    const int lh = remind.Label_Info->height();
+    EXPECT_EQ(remind.height(), lh + 166);
+    EXPECT_EQ(remind.Btn_OK->y(), lh + 76);
+    EXPECT_EQ(remind.Btn_Cancel->y(), lh + 76);
+    EXPECT_EQ(remind.Lbl_NotRmd->y(), lh + 36);
+    EXPECT_EQ(remind.Lbl_NotRmd->text(), QStringLiteral("Do not remind me"));
+    remind.show();
+    QTest::mouseClick(remind.Lbl_NotRmd, Qt::LeftButton);
+    EXPECT_TRUE(remind.isNotRemindChecked());
+}
+
+TEST_F(BoxTest, WaitBoxPaintsItsBackgroundFromTheSkin) {
+    TDialogWaitSvInfo wait(ctx, QByteArray());
+    wait.set_ShowMsg(QStringLiteral("Waiting for the server"));
+    wait.do_PaintBkImg(ctx.skin, QPoint(0, 0));
+    wait.show();
+    EXPECT_EQ(wait.size(), QSize(386, 52));
+    EXPECT_EQ(wait.Label1->x(), 58);
+    EXPECT_FALSE(wait.Image_Bg->picture().isNull());
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(wait.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/wait_box.png")));
+}
+
+}  // namespace
