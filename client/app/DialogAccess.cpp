@@ -1,5 +1,7 @@
 #include "DialogAccess.h"
 
+#include "client/dlgfrms/CDialogFlashCtrl.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -156,4 +158,12 @@ void DialogAccess::set_SmDlgsOnTop(bool isontop) {
             if (dlg && dlg->isVisible()) setStayOnTop(*dlg, isontop);
         });
     }
+}
+
+void DialogAccess::showDlg_Flash(TDialogFlashCtrl* flash, bool overFlashOn, const QString& filename) {
+    if (!flash || !overFlashOn) return;
+    flash->to_Close();
+    const QRect main = host_.mainWindowRect();
+    flash->move(main.left() + main.width() - flash->width(), main.top() + (main.height() - flash->height()) / 2);
+    flash->to_Show(filename);
 }

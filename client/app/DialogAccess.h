@@ -15,6 +15,7 @@
 #include <functional>
 
 class QDialog;
+class TDialogFlashCtrl;
 
 // Window messages to the main window.
 constexpr quint32 WM_DROP_LISTDLG = 2029;  // a numbered message dialog closed; lparam its list id
@@ -104,6 +105,10 @@ public:
     // Centred on the main window; never left of or above it.
     void set_DlgInSFmCenter(QWidget& dlg);
     void set_SmDlgsOnTop(bool isontop);
+    // The result animation after a game: with an animation window and the
+    // setting on, played from filename at the main window's right edge,
+    // centred vertically.
+    void showDlg_Flash(TDialogFlashCtrl* flash, bool overFlashOn, const QString& filename);
 
     TZKMDlgMnger ZKMDlg_Mnger;
     TKXDlgListMng MsgDlg_List;

@@ -3,7 +3,9 @@
 // and window placement. Headless; monitors come from the fake host.
 #include "client/app/DialogAccess.h"
 
+#include "client/dlgfrms/CDialogFlashCtrl.h"
 #include "platform/WindowMessage.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -406,4 +408,17 @@ TEST_F(DialogAccessTest, HotKeyHidesShownDialogsAndShowsOnlyThoseAgain) {
     EXPECT_TRUE(message->isVisible());
     EXPECT_FALSE(closed->isVisible());
     access.del_AllDlg();
+}
+
+TEST_F(DialogAccessTest, ResultAnimationPlaysAtTheMainWindowsRightEdge) {
+    const QString file = testsupport::sourceDir() + "/missing-animation.gif";
+    access.showDlg_Flash(nullptr, true, file);  // no animation window: nothing
+    TDialogFlashCtrl flash;
+    access.showDlg_Flash(&flash, false, file);  // the setting is off
+    EXPECT_FALSE(flash.isVisible());
+    access.showDlg_Flash(&flash, true, file);
+    EXPECT_TRUE(flash.isVisible());
+    EXPECT_EQ(flash.pos(), QPoint(100 + 400 - 500, 50 + (300 - 360) / 2));
+    EXPECT_EQ(flash.movie().fileName(), file);
+    flash.to_Close();
 }
