@@ -98,6 +98,43 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
     return action;
 }
 
+// One step, joined from its lines; on failure why says what is wrong.
+std::optional<PeerStep> parseStep(const QString& line, QString* why) {
+    static const QRegularExpression head(QStringLiteral("^(expect|on)\\s+(\\w+)\\s+(-?\\d+)$|^(connect)\\s+(\\w+)$|^(udp)$"));
+    const auto fail = [why](const QString& what) {
+        *why = what;
+        return std::nullopt;
+    };
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0) return fail(QStringLiteral("no \":\""));
+    const auto m = head.match(line.left(colon).trimmed());
+    if (!m.hasMatch()) return fail(QStringLiteral("unknown step \"%1\"").arg(line.left(colon)));
+    PeerStep step;
+    if (!m.captured(1).isEmpty()) {
+        step.when = m.captured(1) == QLatin1String("expect") ? PeerStep::When::Expect : PeerStep::When::On;
+        const auto port = portOf(m.captured(2));
+        if (!port) return fail(QStringLiteral("unknown port \"%1\"").arg(m.captured(2)));
+        step.port = *port;
+        step.op = m.captured(3).toInt();
+    } else if (!m.captured(4).isEmpty()) {
+        step.when = PeerStep::When::Connect;
+        const auto port = portOf(m.captured(5));
+        if (!port) return fail(QStringLiteral("unknown port \"%1\"").arg(m.captured(5)));
+        step.port = *port;
+    } else {
+        step.when = PeerStep::When::Udp;
+        step.port = PeerPort::Udp;
+    }
+    for (const QString& part : line.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (part.trimmed().isEmpty()) continue;
+        QString detail;
+        auto action = parseAction(part, &detail);
+        if (!action) return fail(detail);
+        step.actions.push_back(std::move(*action));
+    }
+    return step;
+}
+
 }  // namespace
 
 std::unique_ptr<TKXGONETSERObject> parsePeerValue(const QString& text, QString* error) {
@@ -106,45 +143,33 @@ std::unique_ptr<TKXGONETSERObject> parsePeerValue(const QString& text, QString* 
 
 std::optional<PeerScript> parsePeerScript(const QString& text, quint16 normalPort, QString* error) {
     PeerScript script;
-    static const QRegularExpression head(QStringLiteral("^(expect|on)\\s+(\\w+)\\s+(-?\\d+)$|^(connect)\\s+(\\w+)$|^(udp)$"));
     const QStringList lines = text.split(QLatin1Char('\n'));
+    QString line;
+    qsizetype first = -1;  // the line where the step being joined began
+    const auto fail = [&](const QString& what) {
+        if (error) *error = QStringLiteral("line %1: %2").arg(first + 1).arg(what);
+        return std::nullopt;
+    };
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        if (const qsizetype hash = line.indexOf(QLatin1Char('#')); hash >= 0) line.truncate(hash);
-        line = line.trimmed().replace(QLatin1String("$NORMALPORT"), QString::number(normalPort));
-        if (line.isEmpty()) continue;
-        QString detail;
-        const auto fail = [&](const QString& what) {
-            if (error) *error = QStringLiteral("line %1: %2").arg(n + 1).arg(what);
-            return std::nullopt;
-        };
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon < 0) return fail(QStringLiteral("no \":\""));
-        const auto m = head.match(line.left(colon).trimmed());
-        if (!m.hasMatch()) return fail(QStringLiteral("unknown step \"%1\"").arg(line.left(colon)));
-        PeerStep step;
-        if (!m.captured(1).isEmpty()) {
-            step.when = m.captured(1) == QLatin1String("expect") ? PeerStep::When::Expect : PeerStep::When::On;
-            const auto port = portOf(m.captured(2));
-            if (!port) return fail(QStringLiteral("unknown port \"%1\"").arg(m.captured(2)));
-            step.port = *port;
-            step.op = m.captured(3).toInt();
-        } else if (!m.captured(4).isEmpty()) {
-            step.when = PeerStep::When::Connect;
-            const auto port = portOf(m.captured(5));
-            if (!port) return fail(QStringLiteral("unknown port \"%1\"").arg(m.captured(5)));
-            step.port = *port;
-        } else {
-            step.when = PeerStep::When::Udp;
-            step.port = PeerPort::Udp;
+        QString part = lines[n];
+        if (const qsizetype hash = part.indexOf(QLatin1Char('#')); hash >= 0) part.truncate(hash);
+        part = part.trimmed().replace(QLatin1String("$NORMALPORT"), QString::number(normalPort));
+        if (first < 0) {
+            if (part.isEmpty()) continue;
+            first = n;
         }
-        for (const QString& part : line.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (part.trimmed().isEmpty()) continue;
-            auto action = parseAction(part, &detail);
-            if (!action) return fail(detail);
-            step.actions.push_back(std::move(*action));
+        const bool goesOn = part.endsWith(QLatin1Char('\\'));
+        if (goesOn) {
+            part.chop(1);
+            if (n + 1 == lines.size()) return fail(QStringLiteral("the step goes on past the end"));
         }
-        script.steps.push_back(std::move(step));
+        line += part + QLatin1Char(' ');
+        if (goesOn) continue;
+        QString why;
+        auto step = parseStep(std::exchange(line, QString()), &why);
+        if (!step) return fail(why);
+        script.steps.push_back(std::move(*step));
+        first = -1;
     }
     return script;
 }

@@ -2,7 +2,8 @@
 
 // The script of the test peer: which frames it expects and what it does then.
 //
-// One step per line; "#" starts a comment.
+// One step per line; "#" starts a comment; a line ending in "\" goes on on
+// the next line (for long bodies).
 //   expect PORT OP: ACTIONS   the next frame of operation OP on PORT, in order
 //   on PORT OP: ACTIONS       every frame of operation OP on PORT, whenever it comes
 //   connect PORT: ACTIONS     when the client connects to PORT

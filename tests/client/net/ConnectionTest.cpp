@@ -1,14 +1,18 @@
 // The login sequence, heart beat and UDP pre-connection end to end against
 // the test peer over real sockets on 127.0.0.1. Timers run on a manual clock.
+#include "CKXGOTRANSOBJ.h"
 #include "ServerConnection.h"
 #include "TKXGONETUtils.h"
 #include "TestPeer.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
+
+#include <map>
 
 namespace {
 
@@ -64,6 +68,38 @@ public:
     QStringList log;
     QString ownUser;
     bool waitVisible = false;
+};
+
+// The hall lists as the hall would take them: rooms, and users by list kind,
+// decoded with the body converters.
+struct HallLists {
+    TKXGoRoomListManager rooms;
+    std::map<int, TKXGoUserListManager> users;
+    bool beforeEndOfLogin = true;
+};
+
+// Stands in for the room-list and user-list message classes.
+class HallListsReader final : public TKXGONETTransActionBean {
+public:
+    HallListsReader(HallLists& hall, FakeMainWindow& host) : hall_(hall), host_(host) {}
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        if (host_.log.contains("info over")) hall_.beforeEndOfLogin = false;
+        const TKXGONETSERObject* body = msg.MSG_Body.get();
+        const qint32 op = msg.get_Head_Operation();
+        if (op == 102) {
+            for (const auto& room : readRecordList<TKXGoRoomInfo>(body, trs_SERToRoomInfo)) hall_.rooms.add_room(room.get());
+        } else {
+            const int kind = op == 101 ? 1 : op == 103 ? 3 : op == 104 ? 2 : 0;
+            for (const auto& user : readRecordList<TKXGoUserInfo>(body, trs_SERToUserInfo))
+                hall_.users[kind].add_user(user.get());
+        }
+        return 0;
+    }
+    bool do_SendTrs(const QStringList&) override { return false; }
+
+private:
+    HallLists& hall_;
+    FakeMainWindow& host_;
 };
 
 const char* const kLoginOkScript = R"(
@@ -325,4 +361,51 @@ TEST_F(ConnectionTest, ServerChangeChosenByTheUser) {
     EXPECT_TRUE(login.body.contains("k2"));
     EXPECT_FALSE(logHas("warn no connection"));
     EXPECT_FALSE(logHas("terminate"));
+}
+
+TEST_F(ConnectionTest, TheHallScriptLogsTheTestUserIntoASmallHall) {
+    HallLists hall;
+    ASSERT_TRUE(root.registerClassOf<HallListsReader>("TKXGONTAct_RoomAllList", hall, host));
+    ASSERT_TRUE(root.registerClassOf<HallListsReader>("TKXGONTAct_UserList", hall, host));
+    connection.setLaunchValues(QStringLiteral("demo"), QStringLiteral("key"), QString());
+    const QByteArray script = testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer");
+    TestPeer& peer = addPeer(QString::fromUtf8(script), "1");
+    loginAndReachHall(peer);
+    EXPECT_TRUE(logHas("info over"));
+    EXPECT_EQ(host.ownUser, QStringLiteral("demo"));
+    EXPECT_EQ(peer.pendingExpectations(), 0);
+    EXPECT_TRUE(hall.beforeEndOfLogin);
+
+    ASSERT_EQ(hall.rooms.get_size(), 3);
+    const TKXGoRoomInfo* game = hall.rooms.get_room(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->room_type, 3);
+    EXPECT_EQ(game->room_users, 3);
+    EXPECT_EQ(game->rm_fuser_nknm, QStringLiteral("青山"));
+    EXPECT_EQ(game->rm_suser_level, QStringLiteral("15"));
+    EXPECT_EQ(game->room_status, 3);
+    EXPECT_EQ(game->room_msg, QStringLiteral("Friendly game"));
+    const TKXGoRoomInfo* lesson = hall.rooms.get_room(3);
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_EQ(lesson->room_type, 1);
+    EXPECT_TRUE(lesson->is_lock);
+    EXPECT_FALSE(lesson->is_csmmny);
+    EXPECT_EQ(hall.rooms.get_room(2)->rm_suser_nknm, QString());
+
+    ASSERT_EQ(hall.users[1].get_size(), 4);
+    const TKXGoUserInfo* self = hall.users[1].get_user("demo");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->user_level, 10);
+    EXPECT_EQ(self->usScore_GO, 1500);
+    EXPECT_EQ(self->usScore_WZQ, 1200);  // the record's last item
+    const TKXGoUserInfo* player = hall.users[1].get_user("u1001");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->user_nickname, QStringLiteral("青山"));
+    EXPECT_EQ(player->user_wins, 230);
+    EXPECT_EQ(player->us_cchs_level, 3);
+    EXPECT_EQ(player->user_act, 3);
+    EXPECT_EQ(player->user_countryid, 86);
+    EXPECT_EQ(player->user_faceid, QStringLiteral("7"));
+    ASSERT_EQ(hall.users[3].get_size(), 1);
+    EXPECT_NE(hall.users[3].get_user("u1003"), nullptr);
 }

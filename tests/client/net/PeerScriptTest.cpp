@@ -15,6 +15,25 @@ TEST(PeerScript, TheShippedScriptParses) {
     EXPECT_EQ(TKXGONETSERMessage(portReply.frame).get_Head_Operation(), 42);
 }
 
+TEST(PeerScript, AStepGoesOnOverLinesEndingInABackslash) {
+    QString error;
+    const auto script = parsePeerScript(QStringLiteral("# a list over three lines\n"
+                                                       "on normal 1: send 0 1 [ \\\n"
+                                                       "  i:1, \\ # a comment after the backslash\n"
+                                                       "  s:a b]; close\n"
+                                                       "udp: close\n"),
+                                        1, &error);
+    ASSERT_TRUE(script) << error.toStdString();
+    ASSERT_EQ(script->steps.size(), 2u);
+    // a line whose comment hides its backslash ends the step
+    EXPECT_FALSE(parsePeerScript(QStringLiteral("on normal 1: send 0 1 [ \\\n  i:1, # x \\\n s:a]"), 1, &error));
+    const auto& actions = script->steps[0].actions;
+    ASSERT_EQ(actions.size(), 2u);
+    const TKXGONETSERMessage frame(actions[0].frame);
+    EXPECT_EQ(frame.MSG_Body->get_Encoded().toHex(), parsePeerValue("[i:1,s:a b]", &error)->get_Encoded().toHex());
+    EXPECT_EQ(actions[1].kind, PeerAction::Kind::Close);
+}
+
 TEST(PeerScript, MistakesNameTheirLine) {
     const struct {
         const char* text;
@@ -25,6 +44,8 @@ TEST(PeerScript, MistakesNameTheirLine) {
         {"on normal 1: jump", "line 1: unknown action \"jump\""},
         {"on normal 1: send 0 1 [i:1,", "line 1: bad value"},
         {"on normal 1: send 0 1 i:x", "line 1: bad value"},
+        {"\n\non normal 1: send 0 1 [i:1, \\\n i:x]", "line 3: bad value"},
+        {"on normal 1: send 0 1 [i:1, \\", "line 1: the step goes on past the end"},
     };
     for (const auto& c : cases) {
         QString error;
