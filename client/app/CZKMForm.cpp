@@ -1,4 +1,5 @@
 #include "CZKMForm.h"
+#include "TZKMFormHosts.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"
@@ -203,6 +204,7 @@ void TZKMForm::ini_FormCtrls() {
     SBtn_Mn_ChgServer->setObjectName(QStringLiteral("SBtn_Mn_ChgServer"));
     SBtn_Mn_ChgServer->resize(96, 22);
     SBtn_Mn_ChgServer->hide();
+    connect(SBtn_Mn_ChgServer, &TKXImgGdiBitBtn::OnClick, this, &TZKMForm::doShow_SrvLstDlg);
 
     Panel_FrameLogin = new QWidget(Panel_SPF_ContBase);
     Panel_FrameLogin->setObjectName(QStringLiteral("Panel_FrameLogin"));

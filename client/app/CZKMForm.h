@@ -46,6 +46,13 @@ class TKXZKCsmCntDftTmSet;
 class TKXZKUSRgsIf;
 class TUsActSetMng;
 class TZKMForm;
+class DialogAccess;
+class TFrameLogin;
+class TFrameLoginHost;
+class TKXGnrlTrsBean;
+class TZKMFormDlgHost;
+class TZKMFormGnrlTarget;
+class TZKMFormLoginHost;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -358,6 +365,23 @@ public:
     std::unique_ptr<platform::Timer> Timer_GrpAtten;
     std::unique_ptr<platform::Timer> Tm_ChkPmtMsg;
 
+    // ---- Login frame, dialogs and the general handler (CZKMFormLogin.cpp,
+    // CZKMFormDialogs.cpp, CZKMFormGnrl.cpp)
+    void dts_Rec_SpUsRgsIf(qint32 itmk);
+    void dts_Rec_SpUsRgsIf_Err(qint32 errcode);
+    // The server list dialog, shown modally by the change-server button.
+    void doShow_SrvLstDlg();
+    // The real login frame while it is shown; null otherwise.
+    TFrameLogin* loginFrameWidget() const;
+    TFrameLoginHost& loginHost();
+    // The dialog managers, created on first use.
+    DialogAccess& dialogs();
+    TKXGnrlTrsBean* gnrlTrsBean() const { return GnrlTrsBean.get(); }
+    // What the server told about the user and the rooms the user may not use.
+    bool Is_BeRecHdId = false;
+    QList<qint32> FbdRm_EnterList;
+    QList<qint32> FbdRm_ChatList;
+
 signals:
     // A loader's results have been taken over on the user-interface thread.
     void loaderStepDone();
@@ -415,6 +439,14 @@ private:
     bool takenOver_B = false;
     // Loader B is still to come (it starts once loader A is taken over).
     bool bPending_ = false;
+
+    // Login frame, dialogs and the general handler.
+    std::unique_ptr<TZKMFormLoginHost> loginHost_;
+    std::unique_ptr<TZKMFormDlgHost> dlgHost_;
+    std::unique_ptr<DialogAccess> dialogs_;
+    std::unique_ptr<TZKMFormGnrlTarget> gnrlTarget_;
+    std::unique_ptr<TKXGnrlTrsBean> GnrlTrsBean;
+    void ini_GnrlTrsBean();
 
     // Hot key: names of the process's atoms and the shortcut of each id.
     QMap<int, QString> atoms_;

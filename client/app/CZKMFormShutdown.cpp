@@ -2,6 +2,7 @@
 // the window frees what it owns, the immediate end and the exception handler.
 
 #include "CZKMForm.h"
+#include "TZKMFormHosts.h"
 
 #include "CDialogWaitSvInfo.h"
 
@@ -140,6 +141,7 @@ TZKMForm::~TZKMForm() {
         if (thread) thread->wait();
     thdres_a.reset();
     thdres_b.reset();
+    dialogs_.reset();
     if (KXHotKey_Obj) {
         KXHotKey_Obj->do_UnRgsHotKey();
         KXHotKey_Obj->do_DelHtkeyAtom();

@@ -9,6 +9,7 @@
 
 #include "CDialogWaitSvInfo.h"
 #include "LegacyCredentials.h"
+#include "TZKMFormHosts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/TUsActSetMng.h"
@@ -176,7 +177,10 @@ void TZKMForm::ini_Fonts() {
     ui_->fonts.SFT_XBIG = font(height - 4);
 }
 
-void TZKMForm::ini_TrsBeans() { registerConnectionMessages(*trsRoot_, *connection_, *this); }
+void TZKMForm::ini_TrsBeans() {
+    registerConnectionMessages(*trsRoot_, *connection_, *this);
+    ini_GnrlTrsBean();
+}
 
 void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
@@ -376,6 +380,8 @@ void TZKMForm::onLoaderBFinished() {
     if (hasAtLeastTwoServers() && loginFrame()) {
         loginFrame()->setServerListVisible(true);
         do_SysWaitDlg_Close(false);
+        // The hall stays locked, but the server choice takes input.
+        Panel_SPF_ContBase->setEnabled(true);
     }
     emit loaderStepDone();
 }
@@ -532,6 +538,7 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
 void TZKMForm::doFree_MainRes() {
     Is_FstLdMRes = true;
     Tm_FulTmRwd->stop();
+    if (dialogs_) dialogs_->del_AllDlg();
     for (QPointer<QWidget>* frame : {&frame_hall, &frame_area}) {
         if (!*frame) continue;
         (*frame)->hide();
@@ -600,6 +607,7 @@ void TZKMForm::enableServerChoice() {
     if (TKXLoginFrameSeam* frame = loginFrame()) {
         frame->enableServerChoice();
         frame->setServerListVisible(true);
+        Panel_SPF_ContBase->setEnabled(true);
     } else {
         // Without a login frame nobody can choose another server.
         to_TerminateApp();

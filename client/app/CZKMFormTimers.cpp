@@ -2,6 +2,7 @@
 // visibility and the hall lock.
 
 #include "CZKMForm.h"
+#include "TZKMFormHosts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -170,7 +171,7 @@ void TZKMForm::saveHotKeySettings(bool isset, bool ctrl, bool alt, bool shift, q
 }
 
 void TZKMForm::windowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
-    Q_UNUSED(wparam);
+    if (dialogs_ && dialogs_->windowMessage(msg, wparam, lparam)) return;
     if (msg != kWmHotKey) return;
     if (Is_InSettingHotkey || !KXHotKey_Obj || !KXHotKey_Obj->hky_issetted) return;
     const quint32 low = quint32(lparam) & 0xFFFF;
@@ -185,6 +186,11 @@ void TZKMForm::to_ToggleSelfShow() {
     if (!Is_SelfShowWnd) {
         setVisible(false);
         hide_SingleDlgs();
+        if (dialogs_) {
+            dialogs_->MsgDlg_List.to_HideAllDlg();
+            dialogs_->CtGmDlg_List.to_HideAllDlg();
+            dialogs_->ZKMDlg_Mnger.to_HideAllDlg();
+        }
         return;
     }
     setVisible(true);
@@ -192,6 +198,11 @@ void TZKMForm::to_ToggleSelfShow() {
     raise();
     activateWindow();
     for (const QPointer<QWidget>& dlg : std::as_const(trsdlgshowhd_list)) set_DlgWndShow(dlg, true);
+    if (dialogs_) {
+        dialogs_->MsgDlg_List.to_ShowAllDlg();
+        dialogs_->CtGmDlg_List.to_ShowAllDlg();
+        dialogs_->ZKMDlg_Mnger.to_ShowAllDlg();
+    }
 }
 
 // Every dialog of the main window that is on screen goes into

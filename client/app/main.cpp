@@ -3,6 +3,7 @@
 #include "CZKMForm.h"
 #include "CZKMModelServices.h"
 #include "ProgramEntry.h"
+#include "TZKMFormHosts.h"
 
 #include "platform/Clock.h"
 #include "platform/ProgramFolder.h"
@@ -11,6 +12,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -54,6 +58,40 @@ std::optional<QByteArray> serverListOverride() {
     return file.readAll();
 }
 
+
+// MBNQ_SCREENSHOT names a PNG file (used by scripts/run without a display):
+// a second after the end of the login the main window is saved there, and a
+// few seconds later the program logs out and ends. A login that has not
+// ended within a minute ends the program without a picture.
+void arrangeScreenshot(TZKMForm& form) {
+    const QString path = qEnvironmentVariable("MBNQ_SCREENSHOT");
+    if (path.isEmpty()) return;
+    constexpr int kPollMs = 200, kSettleMs = 1000, kLingerMs = 3000, kGiveUpMs = 60000;
+    const auto quit = [&form] {
+        form.connection().to_LogOutForQuit(true);
+        form.to_TerminateApp();
+    };
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&form, poll, path, quit] {
+        if (form.connection().state() != ServerConnection::LoginState::InHall) return;
+        poll->stop();
+        QTimer::singleShot(kSettleMs, &form, [&form, path, quit] {
+            if (form.grab().save(path, "PNG"))
+                std::fprintf(stderr, "mbnq: main window saved to %s\n", qPrintable(path));
+            else
+                std::fprintf(stderr, "mbnq: could not save the main window to %s\n", qPrintable(path));
+            QTimer::singleShot(kLingerMs, &form, quit);
+        });
+    });
+    QTimer::singleShot(kGiveUpMs, poll, [poll, quit] {
+        if (!poll->isActive()) return;
+        std::fprintf(stderr, "mbnq: the login did not end; no picture saved\n");
+        poll->stop();
+        quit();
+    });
+    poll->start(kPollMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,11 +105,13 @@ int main(int argc, char** argv) {
         platform::SystemClock clock;
         TZKMFormEnv env{clock, boxes, platform::programFolder()};
         env.serverList = serverListOverride();
+        env.loginFrameFactory = createLoginFrame;
         TZKMForm form(std::move(env));
         TZKMForm::setMainInstance(&form);
         TZKMModelServices services(form);
         const platform::model::SharedModelServicesScope servicesScope(services);
         const TKXLaunchParams& p = decision.params;
+        arrangeScreenshot(form);
         form.do_Set_GmTp(p.launchFlag, p.gameType, p.userId, p.loginKey, p.password);
         if (!form.Is_TerminaForm) QApplication::exec();
     }

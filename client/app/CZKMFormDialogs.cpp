@@ -1,0 +1,22 @@
+// The dialog managers of the main window and what they ask of it.
+
+#include "CZKMForm.h"
+#include "TZKMFormHosts.h"
+
+DialogAccess& TZKMForm::dialogs() {
+    if (!dialogs_) {
+        dlgHost_ = std::make_unique<TZKMFormDlgHost>(*this);
+        dialogs_ = std::make_unique<DialogAccess>(*dlgHost_);
+    }
+    return *dialogs_;
+}
+
+QRect TZKMFormDlgHost::mainWindowRect() const { return form_.frameGeometry(); }
+
+bool TZKMFormDlgHost::isMainWindowShown() const { return form_.isVisible(); }
+
+bool TZKMFormDlgHost::Is_SelfShowWnd() const { return form_.Is_SelfShowWnd; }
+
+void TZKMFormDlgHost::addHotKeyShowWindow(QWidget& dlg) { form_.trsdlgshowhd_list.append(&dlg); }
+
+void TZKMFormDlgHost::unfreezeDrawing() { form_.setDrawingFrozen(false); }

@@ -1,0 +1,90 @@
+// The general handler of the main window and the main window as its
+// receivers reach it.
+
+#include "CZKMForm.h"
+#include "TZKMFormHosts.h"
+
+#include "client/model/TKXGoUserInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<const char*, 5> kGameCaptions{"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
+
+}  // namespace
+
+void TZKMForm::ini_GnrlTrsBean() {
+    gnrlTarget_ = std::make_unique<TZKMFormGnrlTarget>(*this);
+    GnrlTrsBean = std::make_unique<TKXGnrlTrsBean>(*trsRoot_, *connection_, *gnrlTarget_, gnrlTarget_->webMsgs(),
+                                                   *texts_);
+    registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
+}
+
+// ---- Notices
+
+TZKMFormWebMsgs::TZKMFormWebMsgs(TZKMForm& form)
+    : util_(TKXWebMsgUtil::Context{
+          form.langTexts(),
+          form.RootPath_EXE,
+          [](const QString& msg) { return msg; },
+          [&form](int chesstype) {
+              if (chesstype < 0 || chesstype >= int(kGameCaptions.size())) return QString();
+              return form.langTexts().text(QLatin1String(kGameCaptions[size_t(chesstype)]));
+          }}) {}
+
+QString TZKMFormWebMsgs::get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const {
+    return util_.get_CmInRmWebMsg(rmid, showmsg);
+}
+
+QString TZKMFormWebMsgs::get_NmMngSysWebMsg(const QString& showmsg, bool trshtml) const {
+    return util_.get_NmMngSysWebMsg(showmsg, trshtml);
+}
+
+QString TZKMFormWebMsgs::get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) const {
+    return util_.get_NmGmRwdWebMsg(rmid, gmrst, copct, dmdct);
+}
+
+// ---- Receivers' targets
+
+TFrameLoginTarget* TZKMFormGnrlTarget::frame_login() {
+    return dynamic_cast<TFrameLoginTarget*>(form_.loginFrame());
+}
+
+void TZKMFormGnrlTarget::del_Dlg(qint32 dgtp) { form_.dialogs().ZKMDlg_Mnger.del_Dlg(dgtp); }
+
+// The own user exists from the start-up chain on, before any message.
+TKXGoUserInfo& TZKMFormGnrlTarget::USER_INFO() {
+    if (!form_.USER_INFO) form_.USER_INFO = std::make_unique<TKXGoUserInfo>();
+    return *form_.USER_INFO;
+}
+
+QList<qint32>& TZKMFormGnrlTarget::FbdRm_EnterList() { return form_.FbdRm_EnterList; }
+
+QList<qint32>& TZKMFormGnrlTarget::FbdRm_ChatList() { return form_.FbdRm_ChatList; }
+
+void TZKMFormGnrlTarget::set_IsBeRecHdId(bool isrec) { form_.Is_BeRecHdId = isrec; }
+
+void TZKMFormGnrlTarget::Show_KXFMsgDlg(const QString& showstr, qint32 showtm, bool istoapp) {
+    form_.Show_KXFMsgDlg(showstr, showtm, istoapp);
+}
+
+void TZKMFormGnrlTarget::dts_Rec_SpUsRgsIf(qint32 itmk) { form_.dts_Rec_SpUsRgsIf(itmk); }
+
+void TZKMFormGnrlTarget::dts_Rec_SpUsRgsIf_Err(qint32 errcode) { form_.dts_Rec_SpUsRgsIf_Err(errcode); }
+
+void TZKMFormGnrlTarget::doNt_Rec_SrvLstUsCt(const QList<SrvLstUsCount>& srviflst) {
+    QList<TKXGoServerInfo> counts;
+    counts.reserve(srviflst.size());
+    for (const SrvLstUsCount& count : srviflst) {
+        TKXGoServerInfo info;
+        info.Server_ID = count.Server_ID;
+        info.Server_NUsCount = count.Server_NUsCount;
+        counts.append(info);
+    }
+    form_.doNt_Rec_SrvLstUsCt(counts);
+}
+
+void TZKMFormGnrlTarget::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) {
+    form_.do_ReceiveUsCmd(userid, cmdmsg);
+}

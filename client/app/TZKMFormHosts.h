@@ -1,0 +1,149 @@
+#pragma once
+
+// The main window as the login frame, the dialog managers and the general
+// handler see it. Each is a small object owned by the main window that
+// forwards to it: the main window's own fields carry names these interfaces
+// use for operations (frame_hall, Is_SelfShowWnd, ...), so it cannot derive
+// from them directly.
+
+#include "CZKMForm.h"
+#include "DialogAccess.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/hall/CFrameLogin.h"
+#include "client/hall/TFrameLoginHost.h"
+#include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/protocol/GnrlTargets.h"
+
+// The real login frame inside the main window's login panel.
+class TZKMLoginFrame final : public TFrameLogin, public TKXLoginFrameSeam, public TFrameLoginTarget {
+public:
+    TZKMLoginFrame(TZKMForm& form, const TKXWordShield& wordShield, QWidget* host);
+
+    QWidget* widget() override { return this; }
+    void setServerListVisible(bool visible) override;
+    void enableServerChoice() override { do_SetEnbSvLst(true); }
+    void loginReplyArrived(const QString& userId) override;
+    void showProfilePage(int kind) override { doSet_IsLoginFc(kind, false); }
+    void do_NetRec_UsDoRgs(qint32 retcode) override { TFrameLogin::do_NetRec_UsDoRgs(retcode); }
+};
+
+// The login frame of the program: created in host once loader A has built
+// the word filter; null when the start-up ended meanwhile.
+TKXLoginFrameSeam* createLoginFrame(TZKMForm& form, QWidget* host);
+
+class TZKMFormLoginHost final : public TFrameLoginHost {
+public:
+    explicit TZKMFormLoginHost(TZKMForm& form) : form_(form) {}
+
+    void optLogin_Rdy(const QString& servid) override;
+    void dts_DSnd_TrsSvKey(const QString& servid) override;
+    void Show_KXFMsgDlg(const QString& showstr) override;
+    void dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick, qint32 ussex,
+                            const QString& usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc, qint32 uslvic,
+                            qint32 uslvpd, qint32 uslvwzq) override;
+    QImage hallRoomIcon(int index) const override;
+    QImage facePicture(const QString& faceid) const override;
+    QString chooseFace() override;
+    qint32 hallOnlineUserCount() const override;
+
+private:
+    TZKMForm& form_;
+};
+
+class TZKMFormDlgHost final : public DialogAccessHost {
+public:
+    explicit TZKMFormDlgHost(TZKMForm& form) : form_(form) {}
+
+    QRect mainWindowRect() const override;
+    bool isMainWindowShown() const override;
+    bool Is_SelfShowWnd() const override;
+    void addHotKeyShowWindow(QWidget& dlg) override;
+    void unfreezeDrawing() override;
+    QList<QWidget*> singleDialogs() const override { return {}; }
+    QList<MonitorArea> monitors() const override { return systemMonitors(); }
+
+private:
+    TZKMForm& form_;
+};
+
+// The HTML notices of the general receivers.
+class TZKMFormWebMsgs final : public TKXWebMsgBuilder {
+public:
+    explicit TZKMFormWebMsgs(TZKMForm& form);
+
+    QString get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const override;
+    QString get_NmMngSysWebMsg(const QString& showmsg, bool trshtml) const override;
+    QString get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) const override;
+
+private:
+    TKXWebMsgUtil util_;
+};
+
+// What the general handler reaches. Receivers whose windows are not part of
+// the program yet (hall frame, room frames, group views, the invitation,
+// short-message and user-information dialogs) find no target and do nothing.
+class TZKMFormGnrlTarget final : public TZKMFormTarget {
+public:
+    explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
+
+    const TKXWebMsgBuilder& webMsgs() const { return webMsgs_; }
+
+    TFrameHallTarget* frame_hall() override { return nullptr; }
+    TFrameLoginTarget* frame_login() override;
+    TKXGoFrameTarget* get_RoomFrame(qint32, int&) override { return nullptr; }
+    TKXGoFrameTarget* get_NowOpenRoomFrame() override { return nullptr; }
+    QList<TKXGoFrameTarget*> get_RoomTabFrames() override { return {}; }
+    TFrameUsGrpTarget* get_MainGrpView() override { return nullptr; }
+    QList<TFrameUsGrpTarget*> get_GrpViews() override { return {}; }
+    TDialogUserInfoTarget& crtDlg_UserInfo() override { return noUserInfo_; }
+    TDlgZKUsGrpInfoTarget* getDlg_JUsGrpInfo() override { return nullptr; }
+    void del_Dlg(qint32 dgtp) override;
+    void setSDlg_ToFront(TDialogUserInfoTarget&) override {}
+    void showDlg_InCenter(TDialogUserInfoTarget&) override {}
+    TKXGoUserInfo& USER_INFO() override;
+    QList<qint32>& FbdRm_EnterList() override;
+    QList<qint32>& FbdRm_ChatList() override;
+    void set_IsBeRecHdId(bool isrec) override;
+    void Show_KXFMsgDlg(const QString& showstr, qint32 showtm, bool istoapp) override;
+
+    void dts_Rec_SpUsRgsIf(qint32 itmk) override;
+    void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override;
+    void doNt_Rec_SrvLstUsCt(const QList<SrvLstUsCount>& srviflst) override;
+
+    void dotrs_RecGMApply(const QString&) override {}
+    void dotrs_RecGMResponse(qint32, const QString&, bool) override {}
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString&) override {}
+    void dts_RecRmOvFwByGmApp(const QString&, qint32) override {}
+    void dotrs_AppComInRoom(qint32) override {}
+    void dotrs_CrtGameRoom(qint32) override {}
+    void dotrs_SetGmRmChallanger(qint32, qint32) override {}
+
+    void dotrs_RspAddUserToSAct(qint32, const TKXGoUserInfo&) override {}
+    void dotrs_RspDelUserToSAct(qint32, const QString&) override {}
+    void dotrs_RspUserSetInfo(const USER_SETTING&) override {}
+
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override;
+    void dotrs_UserRecSendShortMsg(const QString&, const QString&) override {}
+    void dotrs_UserRecTickOffRm(qint32, bool) override {}
+    void dotrs_UserRecForbidMsg(qint32, bool) override {}
+    void dotrs_UserRecPermitMsg(qint32) override {}
+    void dts_RecIsTickOffPtFm(qint32, bool) override {}
+    void dts_RecIsFbtMsgAll(qint32, bool, bool) override {}
+    void net_GMRMNtMngResult(qint32, qint32) override {}
+    void dotrs_NtMngBeCalled(qint32, const QString&, qint32) override {}
+
+private:
+    // Until the user-information dialog is part of the program its reply
+    // reaches this hidden stand-in and is dropped.
+    class AbsentUserInfo final : public TDialogUserInfoTarget {
+    public:
+        void set_UsAllInfo(const TKXUsAllInfo&) override {}
+        void to_ShowUsPosDrt() override {}
+        bool isVisible() const override { return false; }
+    };
+
+    TZKMForm& form_;
+    TZKMFormWebMsgs webMsgs_;
+    AbsentUserInfo noUserInfo_;
+};
