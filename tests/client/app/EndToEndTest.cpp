@@ -342,7 +342,7 @@ TEST_F(EndToEndTest, OrderlyQuitLogsOut) {
     EXPECT_EQ(quits, 1);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0], text("APP_TITLE") + u'|' + text("MSG_SUREQUIT"));
-    // The peer closing after the log-out is no lost connection.
+    // Closing the connection after the log-out is no lost connection.
     EXPECT_FALSE(boxes.hasText(text("ERR_CONNECT")));
     EXPECT_FALSE(window.connection().isHeartBeatRunning());
 }
