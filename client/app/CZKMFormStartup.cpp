@@ -600,6 +600,9 @@ void TZKMForm::showProfilePage(int kind) {
     setDrawingFrozen(false);
     Show_LoginFrame();
     do_SetSelfVisible(true);
+    // The profile form is for the user: no wait box over it, nothing locked.
+    do_SysWaitDlg_Close(true);
+    Panel_SPF_ContBase->setEnabled(true);
     if (TKXLoginFrameSeam* frame = loginFrame()) frame->showProfilePage(kind);
 }
 

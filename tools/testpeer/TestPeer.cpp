@@ -83,6 +83,7 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     const qint32 op = message.get_Head_Operation();
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
+    emit frameReceived(received_.back());
     const size_t p = portIndex(connection.port());
     if (nextExpect_[p] < expectations_[p].size()) {
         const PeerStep& step = script_.steps[expectations_[p][nextExpect_[p]]];

@@ -52,6 +52,10 @@ public:
     // Sends a frame on the last normal connection; false when there is none.
     bool sendOnNormal(const QByteArray& frame);
 
+signals:
+    // A frame came from the client (before the script acts on it).
+    void frameReceived(const TestPeer::Received& frame);
+
 private:
     class Connection;
     void accept(QTcpServer& server, PeerPort port);

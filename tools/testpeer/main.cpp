@@ -1,5 +1,6 @@
 // testpeer SCRIPT [QUERYPORT NORMALPORT UDPPORT]
-// Listens on 127.0.0.1, prints the three ports and follows the script.
+// Listens on 127.0.0.1, prints the three ports and follows the script. Then
+// prints one line per frame from the client: "frame PORT TYPE OP BODYHEX".
 #include "TestPeer.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
         err << args[1] << ": " << error << "\n";
         return 1;
     }
-    QTextStream(stdout) << "query=" << peer.queryPort() << " normal=" << peer.normalPort() << " udp=" << peer.udpPort()
-                        << Qt::endl;
+    QTextStream out(stdout);
+    out << "query=" << peer.queryPort() << " normal=" << peer.normalPort() << " udp=" << peer.udpPort() << Qt::endl;
+    QObject::connect(&peer, &TestPeer::frameReceived, [&out](const TestPeer::Received& frame) {
+        out << "frame " << (frame.port == PeerPort::Query ? "query" : "normal") << ' ' << frame.msgType << ' '
+            << frame.op << ' ' << frame.body.toHex() << Qt::endl;
+    });
     return app.exec();
 }
