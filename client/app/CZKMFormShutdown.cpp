@@ -2,6 +2,8 @@
 // the window frees what it owns, the immediate end and the exception handler.
 
 #include "CZKMForm.h"
+#include "CZKMFormGnrl.h"
+#include "CZKMFormHall.h"
 
 #include "CDialogWaitSvInfo.h"
 

@@ -6,6 +6,8 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormGnrl.h"
+#include "CZKMFormHall.h"
 
 #include "CDialogWaitSvInfo.h"
 #include "LegacyCredentials.h"
@@ -176,11 +178,15 @@ void TZKMForm::ini_Fonts() {
     ui_->fonts.SFT_XBIG = font(height - 4);
 }
 
-void TZKMForm::ini_TrsBeans() { registerConnectionMessages(*trsRoot_, *connection_, *this); }
+void TZKMForm::ini_TrsBeans() {
+    registerConnectionMessages(*trsRoot_, *connection_, *this);
+    gnrl_->registerMessages();
+}
 
 void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
     // two pages hold empty hosts.
+    if (!frame_hall) frame_hall = hall_->crt_FrameHall(*TabSheet_Hall);
     for (auto [frame, page, name] : {std::tuple{&frame_hall, TabSheet_Hall, "frame_hall"},
                                      std::tuple{&frame_area, TabSheet_ZKArea, "frame_area"}}) {
         if (*frame) continue;
