@@ -1,5 +1,6 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormHall.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"
@@ -153,6 +154,7 @@ TZKMForm::TZKMForm(TZKMFormEnv env)
     Timer_GrpAtten->setCallback([this] { Timer_GrpAttenTimer(); });
     Tm_ChkPmtMsg->setInterval(1000);
     Tm_ChkPmtMsg->setCallback([this] { Tm_ChkPmtMsgTimer(); });
+    ini_HallSide();
 }
 
 QString TZKMForm::text(const char* key) const { return texts_->text(QLatin1String(key)); }

@@ -33,6 +33,7 @@
 class QShortcut;
 class QTabWidget;
 class TDialogWaitSvInfo;
+class TFrameHall;
 class TKXGOLangDic;
 class TKXGOSettingInfoDic;
 class TKXGoResourceMIX;
@@ -53,6 +54,7 @@ class TKXGnrlTrsBean;
 class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
 class TZKMFormLoginHost;
+class TZKMFormHall;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -275,6 +277,11 @@ public:
     void showWarningBox(const QString& text) override { show_AppWarnMsgBox(text); }
     void saveHotKeySettings(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
 
+    // ---- Hall side (CZKMFormHall.cpp): the hall frame's and the hall
+    // dialogs' host.
+    TZKMFormHall& hallSide() { return *hall_; }
+    TFrameHall* hallFrame() const;
+
     const platform::LanguageTexts& langTexts() const { return *texts_; }
     const ServerEntry* currentServer() const { return connection_->get_NowSrvInfo(); }
     TKXGONETTransActionRoot& trsRoot() { return *trsRoot_; }
@@ -454,6 +461,10 @@ private:
     bool skinTitleStyle_ = false;
     bool endRequested_ = false;
     bool closeApproved_ = false;
+
+    // ---- Hall side; made last so that it goes first.
+    void ini_HallSide();
+    std::unique_ptr<TZKMFormHall> hall_;
 };
 
 // The process's main window (set by the program entry).

@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormHall.h"
 
 #include "client/model/TKXGoUserInfo.h"
 
@@ -87,4 +88,19 @@ void TZKMFormGnrlTarget::doNt_Rec_SrvLstUsCt(const QList<SrvLstUsCount>& srvifls
 
 void TZKMFormGnrlTarget::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) {
     form_.do_ReceiveUsCmd(userid, cmdmsg);
+}
+
+// ---- The hall's receivers
+
+TFrameHallTarget* TZKMFormGnrlTarget::frame_hall() {
+    TZKMFormHall& hall = form_.hallSide();
+    return hall.frame() ? &hall : nullptr;
+}
+
+void TZKMFormGnrlTarget::dotrs_RspAddUserToSAct(qint32 usertype, const TKXGoUserInfo& usinfo) {
+    if (TFrameHallTarget* hall = frame_hall()) hall->user_Add(usertype, usinfo, true);
+}
+
+void TZKMFormGnrlTarget::dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) {
+    if (TFrameHallTarget* hall = frame_hall()) hall->user_Delete(usertype, usid);
 }

@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormHall.h"
 
 #include "CDialogWaitSvInfo.h"
 

@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormHall.h"
 
 #include "CDialogWaitSvInfo.h"
 #include "LegacyCredentials.h"
@@ -185,6 +186,7 @@ void TZKMForm::ini_TrsBeans() {
 void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
     // two pages hold empty hosts.
+    if (!frame_hall) frame_hall = hall_->crt_FrameHall(*TabSheet_Hall);
     for (auto [frame, page, name] : {std::tuple{&frame_hall, TabSheet_Hall, "frame_hall"},
                                      std::tuple{&frame_area, TabSheet_ZKArea, "frame_area"}}) {
         if (*frame) continue;

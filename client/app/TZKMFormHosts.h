@@ -89,7 +89,7 @@ public:
 
     const TKXWebMsgBuilder& webMsgs() const { return webMsgs_; }
 
-    TFrameHallTarget* frame_hall() override { return nullptr; }
+    TFrameHallTarget* frame_hall() override;
     TFrameLoginTarget* frame_login() override;
     TKXGoFrameTarget* get_RoomFrame(qint32, int&) override { return nullptr; }
     TKXGoFrameTarget* get_NowOpenRoomFrame() override { return nullptr; }
@@ -119,8 +119,8 @@ public:
     void dotrs_CrtGameRoom(qint32) override {}
     void dotrs_SetGmRmChallanger(qint32, qint32) override {}
 
-    void dotrs_RspAddUserToSAct(qint32, const TKXGoUserInfo&) override {}
-    void dotrs_RspDelUserToSAct(qint32, const QString&) override {}
+    void dotrs_RspAddUserToSAct(qint32 usertype, const TKXGoUserInfo& usinfo) override;
+    void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
     void dotrs_RspUserSetInfo(const USER_SETTING&) override {}
 
     void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override;

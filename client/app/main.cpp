@@ -1,7 +1,6 @@
 // mbnq TOKEN GAMETYPE USERID LOGINKEY [PASSWORD]: the client program.
 
 #include "CZKMForm.h"
-#include "CZKMModelServices.h"
 #include "ProgramEntry.h"
 #include "TZKMFormHosts.h"
 
@@ -108,8 +107,6 @@ int main(int argc, char** argv) {
         env.loginFrameFactory = createLoginFrame;
         TZKMForm form(std::move(env));
         TZKMForm::setMainInstance(&form);
-        TZKMModelServices services(form);
-        const platform::model::SharedModelServicesScope servicesScope(services);
         const TKXLaunchParams& p = decision.params;
         arrangeScreenshot(form);
         form.do_Set_GmTp(p.launchFlag, p.gameType, p.userId, p.loginKey, p.password);

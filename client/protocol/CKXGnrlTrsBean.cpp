@@ -1,6 +1,7 @@
 #include "CKXGnrlTrsBean.h"
 
 #include "GameApplyMessages.h"
+#include "HallListMessages.h"
 #include "HallUserMessages.h"
 #include "LoginMessages.h"
 #include "ManagerMessages.h"
@@ -273,5 +274,6 @@ void registerGnrlMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler
     registerLoginMessages(root, handler);
     registerGameApplyMessages(root, handler);
     registerHallUserMessages(root, handler);
+    registerHallListMessages(root, handler);
     registerManagerMessages(root, handler);
 }

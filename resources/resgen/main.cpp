@@ -139,7 +139,7 @@ void buildKXGOC(Library& lib)
 
     QImage icon = tile(32, 32, 5);
     lib.rcdata(12510, encoded(icon, "ICO"));
-    lib.bitmap(4000, strip(16, 8, 8, 40));
+    lib.bitmap(4000, strip(18, 20, 100, 40));  // the room icons: 5 rows of 20
     lib.bitmap(4002, strip(16, 8, 8, 50));
     for (const int id : {2100, 2101, 2102, 1001, 1002, 1003, 7601, 7602, 7603, 12701, 12702, 12703, 12704})
         lib.png(id, tile(32, 32, id));

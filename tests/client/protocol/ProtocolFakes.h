@@ -5,6 +5,7 @@
 
 #include "CKXGnrlTrsBean.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -63,6 +64,9 @@ public:
     explicit Hall(QStringList& log) : log_(log) {}
     void roomAll_Add(TKXGoRoomListManager& listmng_room) override {
         note(QStringLiteral("roomAll_Add list %1").arg(listmng_room.get_size()));
+        listedRooms.clear();
+        for (const TKXGoRoomInfo* room : listmng_room.get_roomlist()) listedRooms << room->room_num;
+        std::sort(listedRooms.begin(), listedRooms.end());
     }
     void roomAll_Add(const TKXGoRoomInfo& room, bool tosort) override {
         note(QStringLiteral("roomAll_Add %1 %2").arg(room.room_num).arg(yes(tosort)));
@@ -70,6 +74,9 @@ public:
     void roomAll_Delete(qint32 rmid) override { note(QStringLiteral("roomAll_Delete %1").arg(rmid)); }
     void user_Add(qint32 ustype, TKXGoUserListManager& listmng_user) override {
         note(QStringLiteral("user_Add %1 list %2").arg(ustype).arg(listmng_user.get_size()));
+        listedUsers.clear();
+        for (const TKXGoUserInfo* user : listmng_user.get_userlist()) listedUsers << user->user_id;
+        listedUsers.sort();
     }
     void user_Add(qint32 ustype, const TKXGoUserInfo& user, bool toct) override {
         note(QStringLiteral("user_Add %1 %2 %3").arg(ustype).arg(user.user_id, yes(toct)));
@@ -84,6 +91,9 @@ public:
         note(QStringLiteral("dShowMngDlg_Rst %1 %2 %3 %4 %5").arg(rstmk).arg(opemk).arg(usid, usnick).arg(optm));
     }
     bool throwing = false;
+    // What the last whole lists held, sorted.
+    QList<qint32> listedRooms;
+    QStringList listedUsers;
 
 private:
     void note(const QString& call) {

@@ -1,0 +1,219 @@
+// The main window's side of the hall. What the hall asks of rooms, the
+// contest area, web broadcast rooms and the group page does nothing until
+// those are built; their methods say so.
+
+#include "CZKMFormHall.h"
+
+#include "client/protocol/CKXGnrlTrsBean.h"
+
+#include "CZKMForm.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/model/TKXGoRoomInfo.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/TKXResourcePictures.h"
+
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIconSize = 18;
+constexpr int kRoomIconRows = 5;
+constexpr int kRoomIconColumns = 20;
+
+// Transaction ids of the main window's requests.
+constexpr qint32 kTrsUserInfo = 1601;
+constexpr qint32 kTrsAddFriend = 1801;
+constexpr qint32 kTrsAddBlocked = 1802;
+constexpr qint32 kKeyByUserId = 1001;
+constexpr qint32 kKeyByNickname = 1004;
+constexpr qint32 kListBlocked = 2;
+
+QImage iconOf(const QImage& picture) {
+    return respic::autoTransparent(picture).scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+TZKMFormHall::TZKMFormHall(TZKMForm& form) : form_(form), services_(form), servicesScope_(services_) {}
+
+// A frame that is being freed (a server transfer) is replaced at once.
+TFrameHall* TZKMFormHall::crt_FrameHall(QWidget& page) {
+    ini_RoomIconList();
+    frame_ = new TFrameHall(*this, form_.uiContext(), &page);
+    frame_->setObjectName(QStringLiteral("frame_hall"));
+    if (!page.layout()) {
+        auto* fill = new QVBoxLayout(&page);
+        fill->setContentsMargins(0, 0, 0, 0);
+    }
+    page.layout()->addWidget(frame_);
+    return frame_;
+}
+
+void TZKMFormHall::ini_RoomIconList() {
+    icons_.clear();
+    iconCache_.clear();
+    if (!form_.RES_MIX) return;
+    const TKXGoResourceMIX& res = *form_.RES_MIX;
+    const QImage& strip = res.listbmp_rmic;
+    if (!strip.isNull()) {
+        const int w = strip.width() / kRoomIconColumns;
+        const int h = strip.height() / kRoomIconRows;
+        for (int row = 0; w > 0 && h > 0 && row < kRoomIconRows; ++row)
+            for (int col = 0; col < kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
+    }
+    for (const QList<QImage>* list : {&res.ListBmp_UsCountry, &res.ListBmp_UsGrpLogo})
+        for (const QImage& picture : *list) icons_.append(iconOf(picture));
+    for (const QImage& icon : icons_) iconCache_.append(QIcon(QPixmap::fromImage(icon)));
+}
+
+// ---- THallHost
+
+TKXGoUserInfo* TZKMFormHall::selfUser() const { return form_.USER_INFO.get(); }
+
+qint32 TZKMFormHall::gameType() const { return form_.PT_GM_TYPE; }
+
+QIcon TZKMFormHall::listIcon(qint32 index) const { return iconCache_.value(index); }
+
+// The contest area's game objects come with the contest area.
+QString TZKMFormHall::contestGameLine(const QString& gameId) const { return gameId; }
+
+QImage TZKMFormHall::skinBackground() const { return form_.uiContext().skin; }
+
+// The resources carry no logo picture for the hall's top bar.
+QImage TZKMFormHall::logoPicture() const { return {}; }
+
+// Room tabs come with the rooms.
+bool TZKMFormHall::hasRoomFrame(qint32) const { return false; }
+
+void TZKMFormHall::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }
+
+void TZKMFormHall::dotrs_CloseCurRoom(qint32, bool) {}
+
+// Entering a room comes with the rooms.
+void TZKMFormHall::dotrs_AppComInRoom(qint32) {}
+
+void TZKMFormHall::dotrs_RecInfoOver(bool loginDone) { form_.dotrs_RecInfoOver(loginDone); }
+
+// Web broadcast rooms and the group page come with their subsystems.
+void TZKMFormHall::doRec_NBcRmMsgUpd(qint32, const QString&) {}
+void TZKMFormHall::doRec_NetBocRmCls(qint32) {}
+void TZKMFormHall::sgrp_GpUsInCome(const QString&) {}
+void TZKMFormHall::sgrp_GpUsOutLeave(const QString&) {}
+
+// ---- TKXHallDlgHost
+
+TKXGoUserInfo* TZKMFormHall::USER_INFO() const { return form_.USER_INFO.get(); }
+
+qint32 TZKMFormHall::PT_GM_TYPE() const { return form_.PT_GM_TYPE; }
+
+// The group list comes with the group page.
+QString TZKMFormHall::get_GroupName(qint32) const { return {}; }
+const KXUsGrp_GrpInfo* TZKMFormHall::get_OneGroupClrInfo(qint32) const { return nullptr; }
+
+const TKXGoServerInfo* TZKMFormHall::get_OneServerInfo(const QString& servid) const {
+    return form_.SERVLIST_DIC ? form_.SERVLIST_DIC->get_OneServerInfo(servid) : nullptr;
+}
+
+bool TZKMFormHall::MngFnc_Set_IsRecMsg() const { return form_.MngFnc_Set_IsRecMsg; }
+
+void TZKMFormHall::set_MngFnc_Set_IsRecMsg(bool value) { form_.MngFnc_Set_IsRecMsg = value; }
+
+// The dialogs open only from the hall, which exists once the resources are loaded.
+const TKXGoResourceMIX& TZKMFormHall::RES_MIX() const { return *form_.RES_MIX; }
+
+const TKXLangUrlDic& TZKMFormHall::URL_DIC() const { return *form_.LGURL_DIC; }
+
+platform::WindowMessageReceiver& TZKMFormHall::ZKMForm() { return form_; }
+
+void TZKMFormHall::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {
+    form_.trsRoot().do_SendTrs(kTrsUserInfo, {QString::number(isusid ? kKeyByUserId : kKeyByNickname), usid,
+                                              QString::number(opemark)});
+}
+
+// Record lists come with the record rooms.
+void TZKMFormHall::dotrs_ReqUserSGFListSingle(const QString&, const QString&, qint32) {}
+
+void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
+    form_.trsRoot().do_SendTrs(ustype == kListBlocked ? kTrsAddBlocked : kTrsAddFriend, {usid});
+}
+
+// The chess handlers and the record-list messages come with their games.
+void TZKMFormHall::dts_CChsAppUserQPList(const QString&, const QString&, qint32) {}
+void TZKMFormHall::dts_IChsAppUserQPList(const QString&, const QString&, qint32) {}
+void TZKMFormHall::dSnd_QPALL_UsQpList(const QString&, qint32, qint32) {}
+
+void TZKMFormHall::dSnd_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid, const QString& webmsg) {
+    form_.gnrlTrsBean()->dSnd_MngSysMsg(isonlyhall, isrmidcm, rmid, webmsg);
+}
+
+void TZKMFormHall::dSnd_MngFbtUsMsg(const QString& usid, qint32 pttm, bool isfbt) {
+    form_.gnrlTrsBean()->dSnd_MngFbtUsMsg(usid, pttm, isfbt);
+}
+
+void TZKMFormHall::dSnd_MngTickOffUsPtFm(const QString& usid, qint32 pttm, bool istick) {
+    form_.gnrlTrsBean()->dSnd_MngTickOffUsPtFm(usid, pttm, istick);
+}
+
+TKXGoUserInfo* TZKMFormHall::get_UserInfo_InAll(const QString& usid) const {
+    return frame_ ? frame_->get_UserInfo_InAll(usid) : nullptr;
+}
+
+TKXGoUserInfo* TZKMFormHall::get_UserInfo_InPS(const QString& usid) const {
+    return frame_ ? frame_->get_UserInfo_InPS(usid) : nullptr;
+}
+
+TKXGoUserInfo* TZKMFormHall::get_UserInfo_InFD(const QString& usid) const {
+    return frame_ ? frame_->get_UserInfo_InFD(usid) : nullptr;
+}
+
+// ---- TFrameHallTarget
+
+void TZKMFormHall::roomAll_Add(TKXGoRoomListManager& listmng_room) {
+    if (frame_) frame_->roomAll_Add(&listmng_room);
+}
+
+void TZKMFormHall::roomAll_Add(const TKXGoRoomInfo& room, bool tosort) {
+    if (frame_) frame_->roomAll_Add(&room, tosort);
+}
+
+void TZKMFormHall::roomAll_Delete(qint32 rmid) {
+    if (frame_) frame_->roomAll_Delete(rmid);
+}
+
+void TZKMFormHall::user_Add(qint32 ustype, TKXGoUserListManager& listmng_user) {
+    if (frame_) frame_->user_Add(ustype, &listmng_user);
+}
+
+void TZKMFormHall::user_Add(qint32 ustype, const TKXGoUserInfo& user, bool toct) {
+    if (frame_) frame_->user_Add(ustype, &user, toct);
+}
+
+void TZKMFormHall::user_Delete(qint32 ustype, const QString& usid) {
+    if (frame_) frame_->user_Delete(ustype, usid);
+}
+
+void TZKMFormHall::usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isrdy) {
+    if (frame_) frame_->usnote_UpdUsCt(chstype, uscount, isrdy);
+}
+
+// The hall chat pane comes with the hall chat.
+void TZKMFormHall::add_HallInfo(const QString&, bool) {}
+
+void TZKMFormHall::doSetBtnEnb_SrchUser(bool enabled) {
+    if (frame_ && frame_->SBtn_ToSrUser) frame_->SBtn_ToSrUser->setS_Enabled(enabled);
+}
+
+// The manager dialog opens from the hall's user menu, which comes with it.
+void TZKMFormHall::dShowMngDlg_Rst(qint32, qint32, const QString&, const QString&, qint32) {}
+
+// ---- The main window's hall methods
+
+void TZKMForm::ini_HallSide() {
+    hall_ = std::make_unique<TZKMFormHall>(*this);
+}
+
+TFrameHall* TZKMForm::hallFrame() const { return hall_->frame(); }

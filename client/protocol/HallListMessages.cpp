@@ -1,0 +1,90 @@
+#include "HallListMessages.h"
+
+#include "client/net/BodyReader.h"
+#include "client/net/CKXGOTRANSOBJ.h"
+
+namespace {
+
+constexpr qint32 kOpOnlineUsers = 101;
+constexpr qint32 kOpFriends = 103;
+constexpr qint32 kOpBlocked = 104;
+constexpr qint32 kOpUserInOrChanged = 105;
+constexpr qint32 kOpUserOut = 106;
+
+constexpr qint32 kListOnline = 1;
+constexpr qint32 kListBlocked = 2;
+constexpr qint32 kListFriends = 3;
+
+// A room record whose number reads; null for anything else (a room without
+// its number cannot be listed).
+std::unique_ptr<TKXGoRoomInfo> roomRecord(const TKXGONETSERObject* value) {
+    BodyReader r(value);
+    r.integer(0);
+    if (!r.isSequence() || !r.ok()) return nullptr;
+    return trs_SERToRoomInfo(value);
+}
+
+// A user record with an id; null for anything else.
+std::unique_ptr<TKXGoUserInfo> userRecord(const TKXGONETSERObject* value) {
+    if (!value || value->get_Type() != SER_TAG_SEQUENCE) return nullptr;
+    auto user = trs_SERToUserInfo(value);
+    if (!user || user->user_id.isEmpty()) return nullptr;
+    return user;
+}
+
+}  // namespace
+
+qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    const TKXGONETSERObject* body = recmsg.MSG_Body.get();
+    if (!body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
+    TKXGoRoomListManager rooms;
+    for (const auto& room : readRecordList<TKXGoRoomInfo>(body, roomRecord)) rooms.add_room(room.get());
+    if (rooms.get_size() > 0) handler().dRec_Grl_RoomList(rooms);
+    return 0;
+}
+
+qint32 TKXGONTAct_UserList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    const TKXGONETSERObject* body = recmsg.MSG_Body.get();
+    const qint32 op = recmsg.get_Head_Operation();
+    if (op == kOpUserInOrChanged) {
+        if (const auto user = userRecord(body)) handler().dRec_Grl_UserLgInOrUpd(user.get());
+        return 0;
+    }
+    if (op == kOpUserOut) {
+        if (const auto usid = serString(body)) handler().dRec_Grl_UserLgOut(*usid);
+        return 0;
+    }
+    const qint32 ustype = op == kOpOnlineUsers ? kListOnline
+                          : op == kOpFriends   ? kListFriends
+                          : op == kOpBlocked   ? kListBlocked
+                                               : 0;
+    if (ustype == 0 || !body || body->get_Type() != SER_TAG_SEQUENCE) return 0;
+    const auto records = readRecordList<TKXGoUserInfo>(body, userRecord);
+    // The online list starts with the own record; it refreshes the own user
+    // only when its id is the own id.
+    if (ustype == kListOnline && !records.empty()) {
+        TKXGoUserInfo& self = form().USER_INFO();
+        if (!self.user_id.isEmpty() && records.front()->user_id == self.user_id) self.update_User(records.front().get());
+    }
+    TKXGoUserListManager users;
+    for (const auto& user : records) users.add_user(user.get());
+    handler().dRec_Grl_UserList(ustype, users);
+    return 0;
+}
+
+qint32 TKXGONTAct_UpdateRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    if (const auto room = roomRecord(recmsg.MSG_Body.get())) handler().dRec_Grl_RoomCrtOrUpd(room.get());
+    return 0;
+}
+
+qint32 TKXGONTAct_DelRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    if (const auto rmid = serInteger(recmsg.MSG_Body.get())) handler().dRec_Grl_RoomDestroy(*rmid);
+    return 0;
+}
+
+void registerHallListMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {
+    root.registerClassOf<TKXGONTAct_RoomAllList>("TKXGONTAct_RoomAllList", handler);
+    root.registerClassOf<TKXGONTAct_UserList>("TKXGONTAct_UserList", handler);
+    root.registerClassOf<TKXGONTAct_UpdateRoom>("TKXGONTAct_UpdateRoom", handler);
+    root.registerClassOf<TKXGONTAct_DelRoom>("TKXGONTAct_DelRoom", handler);
+}

@@ -1,0 +1,174 @@
+// The main window against the test peer's small hall: the lists fill the
+// hall frame, and single updates from the server touch one row.
+
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormHall.h"
+
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoRoomInfo.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/net/TKXGONETUtils.h"
+#include "TestPeer.h"
+#include "TestSupport.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnswerAllBoxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest&) override { return 1; }
+};
+
+class NoEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {}
+    void openUrl(const QUrl&) override {}
+};
+
+// One server on the peer's ports.
+QByteArray serverList(quint16 queryPort, quint16 udpPort) {
+    return "SERVERCOUNT=1\nSERVERID1=1001\nSEVNAME1=Local\nSEVRTCT1=1\nSEVRTNAME1_1=here\n"
+           "SEVADDRESS1_1=127-0-0-1\nSEVPORT1_1=" +
+           QByteArray::number(queryPort) + "\nSEVUDPPORT1_1=" + QByteArray::number(udpPort) + "\n";
+}
+
+// The rows a model reported as changed, and whether rows came or went.
+struct RowWatch {
+    explicit RowWatch(QAbstractItemModel* model) {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context,
+                         [this](const QModelIndex& top, const QModelIndex& bottom) {
+                             for (int row = top.row(); row <= bottom.row(); ++row) changed << row;
+                         });
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            QObject::connect(model, signal, &context, [this] { ++shifted; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context, [this] { ++shifted; });
+    }
+    QObject context;
+    QList<int> changed;
+    int shifted = 0;
+};
+
+class MainWindowHallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        const QDir bin(QCoreApplication::applicationDirPath());
+        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
+        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
+        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        ASSERT_TRUE(peer.listen());
+        QString error;
+        const QByteArray script = testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer");
+        ASSERT_TRUE(peer.loadScript(QString::fromUtf8(script), &error)) << error.toStdString();
+    }
+
+    TZKMFormEnv env() {
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.boxes = &boxes;
+        e.serverList = serverList(peer.queryPort(), peer.udpPort());
+        e.quitApplication = [] {};
+        return e;
+    }
+
+    static int rows(TFrameHall& hall, QTreeView* view) { return hall.sortProxy(view)->rowCount(); }
+
+    QTemporaryDir folder;
+    TestPeer peer;
+    platform::ManualClock clock;
+    AnswerAllBoxes boxes;
+    NoEntryBoxes plain;
+};
+
+// A user record as the peer's script writes them: Go level, wins and losses,
+// then activity and score.
+std::unique_ptr<TKXGONETSERSequenceObject> userRecord(const char* id, const char* nick, qint32 act) {
+    net::SequenceBuilder b;
+    b.string(id).string(nick).integer(15).integer(301).integer(260).boolean(false);
+    for (int game = 1; game < 5; ++game) b.integer(0).integer(0).integer(0).boolean(true);
+    b.integer(act).integer(0).integer(0).integer(86).integer(0).string("12");
+    b.integer(1902).integer(0).integer(0).integer(0).integer(0);
+    return b.build();
+}
+
+std::unique_ptr<TKXGONETSERSequenceObject> roomRecord(qint32 num, qint32 users, qint32 status, const char* note) {
+    net::SequenceBuilder b;
+    b.integer(num).integer(4).integer(users).integer(0).string("Beifeng").string("8").integer(0);
+    b.string("Ruoshui").string("15").integer(0).integer(status).string(note).boolean(true).integer(0).string("");
+    b.boolean(false).boolean(false).boolean(false).integer(0);
+    return b.build();
+}
+
+}  // namespace
+
+TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
+    TZKMForm form(env());
+    form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+    TFrameHall* hall = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            hall = form.hallFrame();
+            return hall && rows(*hall, hall->ListView_Us_FdList) == 1;
+        },
+        20000));
+    EXPECT_EQ(form.frame_hall.data(), hall);
+    EXPECT_EQ(hall->parentWidget(), form.TabSheet_Hall);
+    EXPECT_EQ(rows(*hall, hall->ListView_RmInfo_All), 3);
+    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 4);
+    EXPECT_EQ(rows(*hall, hall->ListView_Us_PsList), 0);
+    ASSERT_NE(hall->get_RoomInfo_InAll(3), nullptr);
+    EXPECT_EQ(hall->get_RoomInfo_InAll(3)->room_msg, QStringLiteral("Opening lesson"));
+    EXPECT_NE(hall->get_UserInfo_InFD(QStringLiteral("u1003")), nullptr);
+    // The own record is the main window's user, refreshed from the list.
+    EXPECT_EQ(hall->get_UserInfo_InAll(QStringLiteral("demo")), form.USER_INFO.get());
+    EXPECT_EQ(form.USER_INFO->user_nickname, QStringLiteral("Demo"));
+    EXPECT_EQ(form.USER_INFO->user_level, 10);
+
+    // The end of the login unlocks the hall.
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000));
+    EXPECT_EQ(form.PageControl_Main->currentIndex(), 0);
+    EXPECT_TRUE(hall->isVisible());
+
+    // One user changes: only his row.
+    RowWatch users(hall->sortProxy(hall->ListView_UsInfo_All)->sourceModel());
+    const int userRow = hall->get_UsLstItem(hall->ListView_UsInfo_All, QStringLiteral("u1002")).row();
+    ASSERT_GE(userRow, 0);
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 105, userRecord("u1002", "Ruoshui", 1))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 1; }, 5000));
+    EXPECT_EQ(users.changed, QList<int>{userRow});
+    EXPECT_EQ(users.shifted, 0);
+    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 4);
+
+    // One room changes: only its row.
+    RowWatch rooms(hall->sortProxy(hall->ListView_RmInfo_All)->sourceModel());
+    const int roomRow = hall->get_RmLstItem(hall->ListView_RmInfo_All, 2).row();
+    ASSERT_GE(roomRow, 0);
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(2, 108, roomRecord(2, 2, 3, "Game on"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_RoomInfo_InAll(2)->room_users == 2; }, 5000));
+    EXPECT_EQ(rooms.changed, QList<int>{roomRow});
+    EXPECT_EQ(rooms.shifted, 0);
+    EXPECT_EQ(hall->sortProxy(hall->ListView_RmInfo_All)->sourceModel()->index(roomRow, 9).data().toString(),
+              QStringLiteral("Game on"));
+
+    // The filled hall in the main window, for a person to look at.
+    QTest::qWait(50);
+    const QImage shot = form.grab().toImage();
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    ASSERT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/hall_filled.png")));
+    // The room list shows its three rows inside the window.
+    QTreeView* roomView = hall->ListView_RmInfo_All;
+    const QRect lastRoom = roomView->visualRect(hall->sortProxy(roomView)->index(2, 1));
+    EXPECT_FALSE(lastRoom.isEmpty());
+    EXPECT_TRUE(roomView->viewport()->rect().contains(lastRoom.topLeft()));
+}
