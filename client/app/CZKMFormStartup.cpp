@@ -176,7 +176,10 @@ void TZKMForm::ini_Fonts() {
     ui_->fonts.SFT_XBIG = font(height - 4);
 }
 
-void TZKMForm::ini_TrsBeans() { registerConnectionMessages(*trsRoot_, *connection_, *this); }
+void TZKMForm::ini_TrsBeans() {
+    registerConnectionMessages(*trsRoot_, *connection_, *this);
+    registerChatMessages(*trsRoot_, *connection_, *this);
+}
 
 void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
