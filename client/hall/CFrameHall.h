@@ -192,7 +192,7 @@ public:
                     *Btn_ChatImgs_Grp = nullptr;
     QMenu* PopMenu_WBOpe = nullptr;
     std::unique_ptr<TKXWebBSUtil> SWebBws_GrpInfo, SWebBws_ZKCntTopInfo;
-    TDHTMLEvent Hook_WBHallInfo, Hook_WBScmDgmInfo, Hook_WBCmInRm, Hook_ReqCnt_Plg, Hook_ToJmpZKNet;
+    TDHTMLEvent Hook_WBHallInfo, Hook_WBCmInRm, Hook_ReqCnt_Plg, Hook_ToJmpZKNet;
     // True while the group tab button shows the highlight look.
     bool grpBtnHighlighted() const { return grpHighlight_; }
 

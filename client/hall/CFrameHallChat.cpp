@@ -183,7 +183,6 @@ void TFrameHall::clr_HallInfoWeb() {
 void TFrameHall::WBsw_HallInfoDocumentComplete() {
     WebPane* pane = WBsw_HallInfo;
     if (chatHost_) pane->setBodyFontFamily(chatHost_->webFontFamily());
-    hook(pane, "hd_scdgevent", Hook_WBScmDgmInfo, [] {});
     hook(pane, "hd_event", Hook_WBHallInfo, [this] {
         Is_InWeb = true;
         Is_InPage = false;
@@ -287,7 +286,7 @@ void TFrameHall::zkgrp_Web_RecChatMsg(const QString& html) {
 void TFrameHall::toStart_GpInfoNote() {
     if (PgCtrl_HallIf->currentWidget() == TbSht_HallIf[2]) return;
     setFlaBtn(true);
-    if (isVisible() || !parentWidget()) {
+    if (isVisible()) {
         atten_grp_idx = 1;
         Timer_GrpAtten->start();
     }

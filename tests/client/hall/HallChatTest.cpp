@@ -171,6 +171,13 @@ TEST_F(HallChatTest, NoticesGroupLinesAndTheGroupButtonBlink) {
     frame->reSet_TabBtnDown(1);
     frame->zkgrp_Web_RecChatMsg(QString());
     EXPECT_FALSE(frame->grpBtnHighlighted());
+    // Hidden hall (a room tab is shown): highlighted without blinking.
+    frame->zkgrp_Web_RecChatMsg(QStringLiteral("<div>x</div>"));
+    EXPECT_TRUE(frame->grpBtnHighlighted());
+    EXPECT_FALSE(frame->Timer_GrpAtten->isActive());
+    frame->toStop_GpInfoNote(true);
+    EXPECT_FALSE(frame->grpBtnHighlighted());
+    frame->show();
     frame->zkgrp_Web_RecChatMsg(lines().get_ShowChatMsg(QStringLiteral("self"), kHostile));
     EXPECT_TRUE(frame->WBSw_GrpChatInfo->toPlainText().contains(kHostile));
     EXPECT_TRUE(frame->grpBtnHighlighted());
