@@ -12,10 +12,12 @@
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/TKXChatLines.h"
 #include "client/hall/TKXGoServerListDic.h"
 #include "client/model/TKXHotKeySetting.h"
 #include "client/net/ConnectionHost.h"
 #include "client/net/ServerConnection.h"
+#include "client/protocol/ChatMessages.h"
 #include "client/res/TKXGoResourceHost.h"
 #include "platform/Clock.h"
 #include "platform/WindowMessage.h"
@@ -120,7 +122,9 @@ class TZKMForm final : public TXPanelSkinForm,
                        public TransActionHost,
                        public TKXGoResourceHost,
                        public TKXHotKeyHost,
-                       public platform::WindowMessageReceiver {
+                       public platform::WindowMessageReceiver,
+                       // chat (CZKMFormChat.cpp)
+                       public TKXChatTarget {
     Q_OBJECT
 public:
     static constexpr quint32 kWmHotKey = 0x312;
@@ -241,6 +245,15 @@ public:
     // Where the volume pop-up of the given size opens for a point, inside a
     // work area of the given width.
     static QPoint volumePopupPos(int clientx, int clienty, QSize popup, int workAreaWidth);
+
+    // ---- Chat (CZKMFormChat.cpp)
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg);
+    void dotrs_SendPreChatMsg(qint32 msgid);
+    bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+    // The chat line builders over the own user and the hall's online list.
+    TKXChatLines chatLines() const;
 
     // ---- ConnectionHost and ReceiveQueueClient
     void opt_netcommand(const TKXGONETSERMessage& message) override;

@@ -181,6 +181,7 @@ void TZKMForm::ini_Fonts() {
 void TZKMForm::ini_TrsBeans() {
     registerConnectionMessages(*trsRoot_, *connection_, *this);
     ini_GnrlTrsBean();
+    registerChatMessages(*trsRoot_, *connection_, *this);
 }
 
 void TZKMForm::ini_HallFrames() {

@@ -144,6 +144,7 @@ TFrameHall::TFrameHall(THallHost& host, const TKXUiContext& ctx, QWidget* parent
     reSet_TabBtnDown(1);
     pressTopButton(SBtn_HallUs_All, {SBtn_HallUs_All, SBtn_HallUs_Fd, SBtn_HallUs_Ps, SBtn_HallUs_Grp});
     pressTopButton(SBtn_HallRm_All, btnlist_toprm);
+    ini_ChatPanes();
 }
 
 TFrameHall::~TFrameHall() {

@@ -13,7 +13,11 @@
 
 #include <memory>
 
+#include "client/controls/CKXWebBSUtil.h"
+
 class ImageControl;
+class QMenu;
+class THallChatHost;
 class QLineEdit;
 class QSplitter;
 class QTabWidget;
@@ -158,6 +162,52 @@ public:
     QWidget* frame_group = nullptr;
     std::unique_ptr<TKXTxtHoriScrollCtrl> UsCt_ScrollCtrl;
 
+    // ---- chat and web panes (CFrameHallChat.cpp) ----
+    // The main window's chat services; null until set (nothing is sent then).
+    void set_ChatHost(THallChatHost* host) { chatHost_ = host; }
+    void ini_WebBrowserCtrl();
+    void clr_HallInfoWeb();
+    // Appends an HTML fragment made by the client's builders; false when the
+    // pane has no document.
+    bool add_HallInfo(const QString& html, bool unused = false);
+    void zkgrp_Web_RecChatMsg(const QString& html);
+    void reset_WebFont();
+    void ini_WebPage_Boc();
+    void reRefsh_WebPage_Boc();
+    void Edit_ChatKeyPress();
+    void Edit_Chat_GrpKeyPress();
+    void Btn_ChatImgsClick();
+    void Btn_ChatImgs_GrpClick();
+    void Btn_PreChatMsgClick();
+    void Btn_PreChatMsg_GrpClick();
+    void MnWBOpe_AutoScrollClick();
+    void MnWBOpe_AutoScrollNotClick();
+    void toStart_GpInfoNote();
+    void toStop_GpInfoNote(bool restore);
+    void Timer_GrpAttenTimer();
+    WebPane *WBsw_HallInfo = nullptr, *WBSw_GrpChatInfo = nullptr, *WBSw_ZKCntTopInfo = nullptr,
+            *WBS_HallBoc = nullptr;
+    QLineEdit *Edit_Chat = nullptr, *Edit_Chat_Grp = nullptr;
+    TKXImgGdiBitBtn *Btn_PreChatMsg = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg_Grp = nullptr,
+                    *Btn_ChatImgs_Grp = nullptr;
+    QMenu* PopMenu_WBOpe = nullptr;
+    std::unique_ptr<TKXWebBSUtil> SWebBws_GrpInfo, SWebBws_ZKCntTopInfo;
+    TDHTMLEvent Hook_WBHallInfo, Hook_WBCmInRm, Hook_ReqCnt_Plg, Hook_ToJmpZKNet;
+    // True while the group tab button shows the highlight look.
+    bool grpBtnHighlighted() const { return grpHighlight_; }
+
+private:
+    void ini_ChatPanes();
+    void WBsw_HallInfoDocumentComplete();
+    void WBS_HallBocDocumentComplete();
+    void sendChatText(QLineEdit* edit, qint32 rmid);
+    void addChatFace(QLineEdit* edit, TKXImgGdiBitBtn* button);
+    void setFlaBtn(bool highlight);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    THallChatHost* chatHost_ = nullptr;
+    bool grpHighlight_ = false;
+
+public:
     // The proxies in front of the views, for tests and neighbours.
     THallSortProxy* sortProxy(QTreeView* view) const;
 

@@ -1,0 +1,66 @@
+// Chat of the main window: sending lines and phrases with the ban checks,
+// and routing received lines to the pane that shows them.
+
+#include "CZKMForm.h"
+
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGOLangDic.h"
+
+#include "platform/LanguageTexts.h"
+
+namespace {
+
+constexpr qint32 kTrsPhrase = 1401;
+constexpr qint32 kTrsText = 1402;
+constexpr qint32 kHallChatRoom = -1;
+
+}  // namespace
+
+TKXChatLines TZKMForm::chatLines() const {
+    auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
+    const TKXGoUserInfo* self = USER_INFO.get();
+    return TKXChatLines({RootPath_EXE, PT_GM_TYPE,
+                         [self, hall](const QString& userid) -> const TKXGoUserInfo* {
+                             if (self && self->user_id == userid) return self;
+                             return hall ? hall->get_UserInfo_InAll(userid) : nullptr;
+                         },
+                         [this](qint32 msgid) { return preMsg_TrsCmdToStr(msgid); }});
+}
+
+// False (after the ban notice) while the user may not chat anywhere, or
+// silently in a room whose owner forbade it.
+static bool mayChat(TZKMForm& form, qint32 rmid) {
+    if (!form.IS_CanChatAll) {
+        form.Show_KXFMsgDlg(platform::fillPlaceholders(form.langTexts().text(QStringLiteral("MSG_FBTMSG_SHOW")),
+                                                       {form.get_TimeShowStr(form.fbtmsg_dwct)}));
+        return false;
+    }
+    return !form.is_InForbitChatRm(rmid);
+}
+
+void TZKMForm::dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg) {
+    if (!mayChat(*this, rmid)) return;
+    trsRoot_->do_SendTrs(kTrsText, {QString::number(rmid), USER_INFO ? USER_INFO->user_id : PT_GM_USID, sdmsg});
+}
+
+void TZKMForm::dotrs_SendPreChatMsg(qint32 msgid) {
+    if (!TKXChatLines::isPhraseNumber(msgid) || !mayChat(*this, RMNUM_CHATMSG)) return;
+    trsRoot_->do_SendTrs(kTrsPhrase, {QString::number(RMNUM_CHATMSG), USER_INFO ? USER_INFO->user_id : PT_GM_USID,
+                                      QString::number(msgid)});
+}
+
+// The group page and the room frames are not part of this window yet: their
+// lines are dropped, as for a room without a tab.
+void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
+    auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
+    if (!hall || hall->user_IsInPS(userid) || roomid != kHallChatRoom) return;
+    hall->add_HallInfo(chatLines().get_ShowChatMsg_Hall(userid, msg), false);
+}
+
+void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
+    auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
+    if (!hall || hall->user_IsInPS(userid) || roomid != kHallChatRoom) return;
+    const QString line = chatLines().get_ShowChatMsg_Hall(userid, msgid);
+    if (!line.isEmpty()) hall->add_HallInfo(line, false);
+}

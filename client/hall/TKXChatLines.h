@@ -1,0 +1,55 @@
+#pragma once
+
+// The HTML line a chat pane shows for one chat message: the sender's icon,
+// clickable name and level, then the text with its face pictures. Every
+// value from users or the server is escaped by the builders; a phrase
+// number is used only when it names an entry of the phrase table.
+
+#include <QString>
+
+#include <functional>
+
+class TKXGoUserInfo;
+
+class TKXChatLines {
+public:
+    struct Context {
+        QString programFolder;  // ends with "/"
+        qint32 gameType = 0;    // PT_GM_TYPE
+        // The own user for the own id, else the online user; null for none.
+        std::function<const TKXGoUserInfo*(const QString& userid)> findUser;
+        // The text of a phrase number already checked by isPhraseNumber.
+        std::function<QString(qint32 msgid)> phraseText;
+    };
+
+    explicit TKXChatLines(Context ctx) : ctx_(std::move(ctx)) {}
+
+    // 20000 + 100 x group + index, group 1 to 8, index 1 to 6.
+    static bool isPhraseNumber(qint32 msgid);
+
+    // Face markers ("///" and four digits) become picture tags; msg is
+    // already HTML-safe text.
+    QString parse_RecChatMsg(const QString& msg) const;
+
+    QString get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const;
+    QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
+    QString get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 cstype) const;
+    QString get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 cstype) const;
+    QString get_ShowChatMsg(const QString& userid, const QString& msg, qint32 cstype) const;
+    QString get_ShowChatMsg(const QString& userid, const QString& msg) const;
+    QString get_ShowChatMsg(const QString& userid, qint32 msgid) const;
+    QString get_ShowChatMsg(const QString& userid, qint32 msgid, qint32 cstype) const;
+    QString get_ShowChatMsg(const QString& msg) const;
+    QString get_ShowChatMsg(qint32 msgid) const;
+    QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo, qint32 chstype) const;
+    QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo) const;
+
+private:
+    // The phrase text, empty for a number outside the table.
+    QString phrase(qint32 msgid) const;
+    QString chatText(const QString& msg) const;
+    QString hallLine(const QString& userid, const QString& text, qint32 cstype, bool needTrs) const;
+    QString nick(const QString& userid) const;
+
+    Context ctx_;
+};

@@ -1,0 +1,210 @@
+#include "client/hall/CFrameHall.h"
+#include "client/hall/THallChatHost.h"
+#include "client/hall/TKXChatLines.h"
+
+#include "ControlsTestSupport.h"
+#include "FakeHallHost.h"
+
+#include "client/controls/WebPane.h"
+#include "client/model/CKXGoUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeChatHost final : public THallChatHost {
+public:
+    QStringList calls;
+    QString filtered = QStringLiteral("badword");
+    bool isInWordShield(const QString& text) const override { return text.contains(filtered); }
+    QString get_SysTipsWordCivility() const override { return QStringLiteral("<b>be civil</b>"); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg) override {
+        calls << QStringLiteral("send %1 ").arg(rmid) + sdmsg;
+    }
+    void showPreChatMsgMenu(qint32 rmid, const QPoint&) override { calls << QStringLiteral("phrases %1").arg(rmid); }
+    QString pickChatFace(QWidget*) override { return QStringLiteral("0012"); }
+    QString webFontFamily() const override { return {}; }
+    QString getNtAddr_HallBoc() const override { return bocAddress; }
+    void doNet_LogAndJump(const QString& url) override { calls << QStringLiteral("jump ") + url; }
+    void doNet_ZKHomeQPNetPage() override { calls << QStringLiteral("home"); }
+    void showHallUserMenu(const QString& userid) override { calls << QStringLiteral("menu ") + userid; }
+    void showCsmContest(const QString& cntid) override { calls << QStringLiteral("contest ") + cntid; }
+    QString bocAddress;
+};
+
+const QString kHostile = QStringLiteral("<img src=x onerror=alert(1)>");
+
+class HallChatTest : public ::testing::Test {
+protected:
+    FakeModelServices services;
+    FakeHallHost host{services};
+    FakeChatHost chat;
+    TKXUiContext ctx = controlstest::makeContext(services.texts);
+    std::unique_ptr<TFrameHall> frame;
+
+    void SetUp() override {
+        services.self.user_id = QStringLiteral("self");
+        services.self.user_nickname = QStringLiteral("me");
+        frame = std::make_unique<TFrameHall>(host, ctx);
+        frame->set_ChatHost(&chat);
+        frame->ini_WebBrowserCtrl();
+        QApplication::processEvents();  // document complete
+    }
+
+    TKXChatLines lines() const {
+        return TKXChatLines({QStringLiteral("/nonexistent/"), 0,
+                             [this](const QString& id) -> const TKXGoUserInfo* {
+                                 return id == services.self.user_id ? &services.self
+                                                                    : frame->get_UserInfo_InAll(id);
+                             },
+                             [](qint32 msgid) { return QStringLiteral("phrase-%1").arg(msgid); }});
+    }
+    void type(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+    }
+    QString hallText() const { return frame->WBsw_HallInfo->toPlainText(); }
+};
+
+TEST_F(HallChatTest, ReceivedChatLineAppearsEscapedWithTheSendersName) {
+    frame->user_Add(1, makeUser(QStringLiteral("a"), 10).get(), true);
+    ASSERT_TRUE(frame->add_HallInfo(lines().get_ShowChatMsg_Hall(QStringLiteral("a"), kHostile)));
+    ASSERT_TRUE(frame->add_HallInfo(lines().get_ShowChatMsg_Hall(QStringLiteral("ghost"), QStringLiteral("hi"))));
+    EXPECT_TRUE(hallText().contains(QStringLiteral("nick-a")));
+    EXPECT_TRUE(hallText().contains(kHostile)) << hallText().toStdString();
+    EXPECT_FALSE(frame->WBsw_HallInfo->toHtml().contains(QStringLiteral("<img src=\"x\"")));
+    EXPECT_TRUE(frame->WBsw_HallInfo->toHtml().contains(QStringLiteral("&lt;img")));
+    // The name link of the line opens the user menu for that id.
+    frame->WBsw_HallInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("a")});
+    EXPECT_EQ(chat.calls, QStringList{"menu a"});
+    EXPECT_EQ(frame->USID_SHOW, QStringLiteral("a"));
+}
+
+TEST_F(HallChatTest, TypedTextIsFilteredJumpsOrIsSent) {
+    struct Case {
+        QLineEdit* edit;
+        const char* typed;
+        QStringList chatCalls;
+        QStringList hostCalls;
+    };
+    const Case cases[] = {
+        {frame->Edit_Chat, "hello <b>", {"send -1 hello <b>"}, {}},
+        {frame->Edit_Chat, "/123", {}, {"enter 123"}},
+        {frame->Edit_Chat, "/abc", {"send -1 /abc"}, {}},
+        {frame->Edit_Chat, "/0", {"send -1 /0"}, {}},
+        {frame->Edit_Chat, "a badword", {}, {}},
+        {frame->Edit_Chat, "", {}, {}},
+        {frame->Edit_Chat_Grp, "/123", {"send -2 /123"}, {}},
+    };
+    for (const Case& c : cases) {
+        chat.calls.clear();
+        host.calls.clear();
+        type(c.edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(chat.calls, c.chatCalls) << c.typed;
+        EXPECT_EQ(host.calls, c.hostCalls) << c.typed;
+        EXPECT_TRUE(c.edit->text().isEmpty()) << c.typed;
+    }
+    EXPECT_TRUE(hallText().contains(QStringLiteral("be civil")));
+}
+
+TEST_F(HallChatTest, FaceAndPhraseButtonsUseTheMainWindow) {
+    frame->Edit_Chat->setText(QStringLiteral("hi"));
+    frame->Btn_ChatImgsClick();
+    EXPECT_EQ(frame->Edit_Chat->text(), QStringLiteral("hi///0012"));
+    frame->Btn_PreChatMsg_GrpClick();
+    EXPECT_EQ(chat.calls, QStringList{"phrases -2"});
+}
+
+TEST_F(HallChatTest, PhraseNumbersAreCheckedAgainstThePhraseTable) {
+    struct Case {
+        qint32 msgid;
+        bool valid;
+    };
+    const Case cases[] = {{20000, false}, {20001, false}, {20101, true}, {20105, true}, {20106, true},
+                          {20107, false}, {20100, false}, {20115, false}, {20806, true}, {20901, false},
+                          {-20105, false}, {2147483647, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TKXChatLines::isPhraseNumber(c.msgid), c.valid) << c.msgid;
+        EXPECT_EQ(lines().get_ShowChatMsg_Hall(QStringLiteral("self"), c.msgid).isEmpty(), !c.valid) << c.msgid;
+    }
+    EXPECT_TRUE(lines().get_ShowChatMsg_Hall(QStringLiteral("self"), 20105).contains(QStringLiteral("phrase-20105")));
+}
+
+TEST_F(HallChatTest, FaceMarkersBecomePicturesOnlyForExistingFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("other/faces")));
+    for (const char* name : {"1.gif", "2.gif", "3.gif", "4.gif"}) {
+        QFile f(dir.path() + QStringLiteral("/other/faces/") + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const TKXChatLines faces({dir.path() + u'/', 0, {}, {}});
+    const auto img = [&](int n) {
+        return TKXGoUtils::get_HtmlOnlyIMGString(dir.path() + QStringLiteral("/other/faces/%1.gif").arg(n), true);
+    };
+    struct Case {
+        QString in, out;
+    };
+    const Case cases[] = {
+        {"hello///0001", "hello" + img(1)},   {"hello///0009", "hello"},
+        {"///12", "///12"},                   {"a///abcdz", "a///abcdz"},
+        {"///0003///0004", img(3) + img(4)},  {"x///ab12y///0002", "x///ab12y" + img(2)},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(faces.parse_RecChatMsg(c.in), c.out) << c.in.toStdString();
+}
+
+TEST_F(HallChatTest, NoticesGroupLinesAndTheGroupButtonBlink) {
+    frame->MnWBOpe_AutoScrollNotClick();
+    for (int i = 0; i < 60; ++i) frame->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString("notice", "#b10006"));
+    EXPECT_EQ(frame->WBsw_HallInfo->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(hallText().contains(QStringLiteral("notice")));
+
+    frame->reSet_TabBtnDown(1);
+    frame->zkgrp_Web_RecChatMsg(QString());
+    EXPECT_FALSE(frame->grpBtnHighlighted());
+    // Hidden hall (a room tab is shown): highlighted without blinking.
+    frame->zkgrp_Web_RecChatMsg(QStringLiteral("<div>x</div>"));
+    EXPECT_TRUE(frame->grpBtnHighlighted());
+    EXPECT_FALSE(frame->Timer_GrpAtten->isActive());
+    frame->toStop_GpInfoNote(true);
+    EXPECT_FALSE(frame->grpBtnHighlighted());
+    frame->show();
+    frame->zkgrp_Web_RecChatMsg(lines().get_ShowChatMsg(QStringLiteral("self"), kHostile));
+    EXPECT_TRUE(frame->WBSw_GrpChatInfo->toPlainText().contains(kHostile));
+    EXPECT_TRUE(frame->grpBtnHighlighted());
+    EXPECT_TRUE(frame->Timer_GrpAtten->isActive());
+    for (int i = 0; i < 10; ++i) frame->Timer_GrpAttenTimer();
+    EXPECT_FALSE(frame->Timer_GrpAtten->isActive());
+    EXPECT_TRUE(frame->grpBtnHighlighted());
+    frame->reSet_TabBtnDown(3);
+    frame->toStop_GpInfoNote(true);
+    EXPECT_FALSE(frame->grpBtnHighlighted());
+}
+
+TEST_F(HallChatTest, BroadcastJumpOpensOnlyWebAddresses) {
+    QTemporaryDir dir;
+    const QString page = dir.path() + QStringLiteral("/boc.html");
+    for (const char* target : {"javascript:alert(1)", "https://example.org/x"}) {
+        QFile f(page);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("<html><body><form name=\"myform\"><input type=\"hidden\" id=\"zktojump_urladdr\" value=\"") +
+                target + "\"><input type=\"hidden\" id=\"zktojump_homenet_hd\"></form></body></html>");
+        f.close();
+        chat.bocAddress = QUrl::fromLocalFile(page).toString();
+        frame->ini_WebPage_Boc();
+        QApplication::processEvents();
+        frame->WBS_HallBoc->click(QStringLiteral("zktojump_homenet_hd"));
+    }
+    EXPECT_EQ(chat.calls, QStringList{"jump https://example.org/x"});
+}
+
+}  // namespace
