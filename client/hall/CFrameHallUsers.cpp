@@ -213,21 +213,18 @@ void TFrameHall::MenuUs_ShUsPosClick() {
     if (actions_) actions_->dotrs_ReqUserInfo(USID_SHOW, kOpeWhere, true);
 }
 
+// The entry adds to the list unless the menu came from that list's own page.
 void TFrameHall::MenuUs_UsAddFdClick() {
     if (!actions_) return;
-    if (PgCtrl_User->currentIndex() != kPageFriends || Is_InWeb)
-        actions_->dotrs_ReqAddUserToSAct(kFriends, USID_SHOW);
-    else
-        actions_->dotrs_ReqDelUserToSAct(kFriends, USID_SHOW);
+    const bool add = PgCtrl_User->currentIndex() != kPageFriends || Is_InWeb;
+    add ? actions_->dotrs_ReqAddUserToSAct(kFriends, USID_SHOW) : actions_->dotrs_ReqDelUserToSAct(kFriends, USID_SHOW);
     Is_InWeb = false;
 }
 
 void TFrameHall::MenuUs_UsSetPrisClick() {
     if (!actions_) return;
-    if (PgCtrl_User->currentIndex() != kPageBlocked || Is_InWeb)
-        actions_->dotrs_ReqAddUserToSAct(kBlocked, USID_SHOW);
-    else
-        actions_->dotrs_ReqDelUserToSAct(kBlocked, USID_SHOW);
+    const bool add = PgCtrl_User->currentIndex() != kPageBlocked || Is_InWeb;
+    add ? actions_->dotrs_ReqAddUserToSAct(kBlocked, USID_SHOW) : actions_->dotrs_ReqDelUserToSAct(kBlocked, USID_SHOW);
     Is_InWeb = false;
 }
 
