@@ -18,6 +18,7 @@
 #include "client/net/ConnectionHost.h"
 #include "client/net/ServerConnection.h"
 #include "client/protocol/ChatMessages.h"
+#include "client/protocol/GnrlTargets.h"
 #include "client/res/TKXGoResourceHost.h"
 #include "platform/Clock.h"
 #include "platform/WindowMessage.h"
@@ -254,6 +255,33 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     // The chat line builders over the own user and the hall's online list.
     TKXChatLines chatLines() const;
+
+    // ---- Personal lists, user requests, stored switches, room owners and managers (CZKMFormUsers.cpp)
+    void dotrs_ReqAddUserToSAct(qint32 usertype, const QString& usid);
+    void dotrs_ReqDelUserToSAct(qint32 usertype, const QString& usid);
+    void dotrs_ReqUserInfo(const QString& usid, bool isusid) { dotrs_ReqUserInfo(usid, 1, isusid); }
+    void dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid);
+    void dotrs_ReqUserSetInfo();
+    void dotrs_ReqUpdateUserSetInfo(const USER_SETTING& ustinfo);
+    void dotrs_ReqUpdateUserSetInfo();
+    void dotrs_RspUserSetInfo(const USER_SETTING& ust_info);
+    void dotrs_UserReqSendShortMsg(const QString& usid, const QString& shdmsg);
+    void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid);
+    void dotrs_UserReqForbidMsg(qint32 rmid, const QString& usid);
+    void dotrs_UserReqPermitMsg(qint32 rmid, const QString& usid);
+    void dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid);
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 callrsint);
+    void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid);
+    void dts_SndExtRmMsg(qint32 rmid);
+    void dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner);
+    void dotrs_UserRecForbidMsg(qint32 rmid, bool isrmowner);
+    void dotrs_UserRecPermitMsg(qint32 rmid);
+    void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope);
+    void dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt);
+    void dts_RecIsTickOffPtFm(qint32 pmttm, bool istick);
+    bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
+    QString get_FlashFilePath(qint32 kind) const;
+    bool Is_ToReLogin = false;
 
     // ---- ConnectionHost and ReceiveQueueClient
     void opt_netcommand(const TKXGONETSERMessage& message) override;

@@ -311,8 +311,6 @@ void TFrameHall::buildForm() {
     };
     Tm_Scroll_All = newTimer("Tm_Scroll_All", 50);
     Timer_GrpAtten = newTimer("Timer_GrpAtten", 600);
-    Timer_RdGm = newTimer("Timer_RdGm", 3000);
-    Timer_SPair = newTimer("Timer_SPair", 5000);
 
     // Handlers bound to the form's events.
     new ResizeWatcher(Panel_TopBase, [this] {

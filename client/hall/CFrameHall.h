@@ -6,6 +6,9 @@
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/hall/CDlgMngFnc.h"
+#include "client/hall/THallActionHost.h"
+#include "platform/Clock.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,9 +19,10 @@
 #include "client/controls/CKXWebBSUtil.h"
 
 class ImageControl;
-class QMenu;
 class THallChatHost;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -156,7 +160,7 @@ public:
                     *SBtn_GmRdy_All = nullptr, *SBtn_AppPSCt = nullptr;
     QList<TKXImgGdiBitBtn*> SBtn_TBSht;  // SBtn_TBSht_1 .. SBtn_TBSht_5
     QLineEdit* Edt_SrchUser = nullptr;
-    QTimer *Tm_Scroll_All = nullptr, *Timer_GrpAtten = nullptr, *Timer_RdGm = nullptr, *Timer_SPair = nullptr;
+    QTimer *Tm_Scroll_All = nullptr, *Timer_GrpAtten = nullptr;
     QList<TKXImgGdiBitBtn*> btnlist_toprm, btnlist_topall;
     QList<QWidget*> tablist_rm;
     QWidget* frame_group = nullptr;
@@ -208,6 +212,56 @@ private:
     bool grpHighlight_ = false;
 
 public:
+    // ---- rooms, pairing, ready state, user menu, search and manager functions ----
+    // The main window's senders; the buttons and menus do nothing before it is set.
+    void set_ActionHost(THallActionHost& actions);
+    void ListView_RmInfo_AllDblClick(QTreeView* view, const QModelIndex& index);
+    void ListView_RmInfo_AllMouseDown(QTreeView* view, Qt::MouseButton button, const QPoint& pos);
+    void MenuRm_CominClick();
+    void Btn_CreateRoomClick() { open_DlgCrtRoom(gameType()); }
+    void open_DlgCrtRoom(qint32 chstp);
+    void Btn_AutoReqClick() { doNt_SHallPair(); }
+    void doNt_SHallPair();
+    void Timer_SPairTimer();
+    void SBtn_GmRdy_AllClick();
+    void Timer_RdGmTimer();
+    void dts_NmGmRdyOrCnl(qint32 chstp, bool isready, bool tellServer);
+    void reDraw_RdyGmBtn(qint32 chstp, bool enabled);
+    void ListView_UsInfo_AllMouseDown(QTreeView* view, Qt::MouseButton button, const QPoint& pos);
+    void ListView_UsInfo_AllDblClick(QTreeView* view, const QModelIndex& index);
+    void set_UsMenuState();
+    void MenuUs_PlayApplyClick();
+    void MenuUs_UsinfoClick();
+    void MenuUs_ShUsPosClick();
+    void MenuUs_UsAddFdClick();
+    void MenuUs_UsSetPrisClick();
+    void MenuUs_SdMsgClick();
+    void MenuUs_TrsMoneyClick();
+    void MenuUsMNG_FBTAllChatClick();
+    void MenuUsMNG_FBTPTComClick();
+    void SBtn_ToSrUserClick();
+    void doSetBtnEnb_SrchUser(bool enabled);
+    void SBtn_SelfMnyClick();
+    void doShow_MngFncDlg();
+    void dShowMngDlg_FbtMsg(const QString& usid);
+    void dShowMngDlg_TickOff(const QString& usid);
+    void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm);
+    void to_ShowOrHideAllDlg(bool show);
+    static bool is_CanInvated(const TKXGoUserInfo* user, const QString& selfid, qint32 chstp);
+    bool is_CanInvated_GmTp(const TKXGoUserInfo* user) const;
+    bool is_CanInvated_GmTp() const;
+    void auto_AppGmContinue() {}
+    void auto_AppGmStop();
+    bool canRdyGm(qint32 chstp) const;  // the CanRdyGm_ flag of a game type
+    QMenu *PopMenu_User = nullptr, *PopMenu_Room = nullptr;
+    QAction *MenuUs_PlayApply = nullptr, *MenuUs_Usinfo = nullptr, *MenuUs_ShUsPos = nullptr,
+            *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr, *MenuUs_SdMsg = nullptr,
+            *MenuUs_TrsMoney = nullptr, *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
+    QMenu* MenuUsMNG_FT = nullptr;
+    QAction *MenuRm_Comin = nullptr, *MenuRm_Usinfo = nullptr, *MenuRm_CrtOBRom = nullptr;
+    std::unique_ptr<platform::Timer> Timer_SPair, Timer_RdGm;
+    std::unique_ptr<TDlgMngFnc> dlg_mngfnc;
+
     // The proxies in front of the views, for tests and neighbours.
     THallSortProxy* sortProxy(QTreeView* view) const;
 
@@ -271,6 +325,10 @@ private:
     QString text(const char* key) const;
 
     THallHost& host_;
+    THallActionHost* actions_ = nullptr;  // set by set_ActionHost
+    bool* canRdyFlag(qint32 chstp);
+    QString userAtRow(QTreeView* view, const QModelIndex& index) const;
+    void buildActionMenus();
     const TKXUiContext& ctx_;
     UserList usersAll_, usersFd_, usersPs_;
     RoomList roomsAll_, roomsVr_;

@@ -6,6 +6,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
+#include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <QCheckBox>
@@ -387,6 +388,59 @@ TEST_F(MainWindowTest, MessageBoxWrappers) {
     EXPECT_EQ(boxes.asked[1].showTime, 7);
     form.Show_VrMnyToBuy();
     EXPECT_LT(boxes.asked[2].showTime, 0);
+}
+
+TEST_F(MainWindowTest, BarredRoomsChatBanAndKicks) {
+    TZKMForm form(env());
+    startUp(form);
+    boxes.asked.clear();
+    form.dotrs_UserRecTickOffRm(12, true);
+    form.dotrs_UserRecTickOffRm(12, false);
+    EXPECT_EQ(form.FbdRm_EnterList, QList<qint32>({12}));
+    ASSERT_EQ(boxes.asked.size(), 2u);
+    EXPECT_TRUE(boxes.asked[0].text.startsWith(form.langTexts().text(QStringLiteral("USER_HALLRMCD")) + ":12>"));
+
+    form.dotrs_UserRecPermitMsg(7);  // not barred: nothing
+    EXPECT_TRUE(form.FbdRm_ChatList.isEmpty());
+    form.dotrs_UserRecForbidMsg(7, true);
+    form.dotrs_UserRecForbidMsg(7, false);
+    EXPECT_TRUE(form.is_InForbitChatRm(7));
+    form.dotrs_UserRecPermitMsg(7);
+    EXPECT_FALSE(form.is_InForbitChatRm(7));
+
+    // A ban of ten seconds counts down from fifteen and tells the user.
+    form.dts_RecIsFbtMsgAll(10, true, true);
+    EXPECT_EQ(form.fbtmsg_dwct, 15);
+    EXPECT_FALSE(form.IS_CanChatAll);
+    ASSERT_EQ(boxes.asked.size(), 3u);
+    EXPECT_FALSE(boxes.asked[2].text.contains(QStringLiteral("%1%")));
+    form.dts_RecIsFbtMsgAll(0, false, false);
+    EXPECT_TRUE(form.IS_CanChatAll);
+    EXPECT_EQ(boxes.asked.size(), 3u);
+
+    EXPECT_EQ(form.get_FlashFilePath(7), form.RootPath_EXE + "other/flash/he.swf");
+    EXPECT_TRUE(form.get_FlashFilePath(8).isEmpty());
+    EXPECT_TRUE(form.get_FlashFilePath(0).isEmpty());
+}
+
+TEST_F(MainWindowTest, ReceivedSwitchesChangeOnlyTheTransportedOnes) {
+    TZKMForm form(env());
+    startUp(form);
+    form.SETTING_DIC->INFO_USER_IsRMInvate = true;
+    form.SETTING_DIC->INFO_USER_IsRcBetMsg = true;
+    USER_SETTING received;
+    received.bytes.fill(false);
+    received.bytes[1] = true;
+    form.dotrs_RspUserSetInfo(received);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_USER_IsGmInvate);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_USER_CCHSInvate);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_USER_WZQInvate);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_SYS_NMAILADLG);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_USER_IsAcGrpCt);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_USER_IsRMInvate);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_USER_IsRcBetMsg);
+    EXPECT_FALSE(form.USER_INFO->is_invated);
+    EXPECT_TRUE(form.USER_INFO->us_cchs_isinvated);
 }
 
 TEST(MainWindowServices, PhraseNumbersAndVolumePopupPlacement) {

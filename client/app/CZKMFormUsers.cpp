@@ -1,0 +1,168 @@
+// Friends and blocked lists, user-information requests, the stored
+// invitation switches, and what users and managers do to each other.
+
+#include "CZKMForm.h"
+
+#include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "platform/LanguageTexts.h"
+
+namespace {
+constexpr qint32 kBlocked = 2;
+constexpr qint32 kTrsAddFriend = 1801;
+constexpr qint32 kTrsAddBlocked = 1802;
+constexpr qint32 kTrsDelFriend = 1803;
+constexpr qint32 kTrsDelBlocked = 1804;
+constexpr qint32 kTrsUserInfo = 1601;
+constexpr qint32 kUserInfoById = 1001;
+constexpr qint32 kUserInfoByNick = 1004;
+constexpr qint32 kTrsUserSetInfo = 1810;
+constexpr qint32 kTrsUpdateUserSetInfo = 1811;
+constexpr qint32 kTrsShortMsg = 1650;
+constexpr qint32 kTrsTickOffRm = 1651;
+constexpr qint32 kTrsForbidMsg = 1652;
+constexpr qint32 kTrsPermitMsg = 1653;
+constexpr qint32 kTrsMngTickOffRm = 2200;
+constexpr qint32 kTrsCallManager = 2204;
+constexpr qint32 kTrsRevokeBroadcastRoom = 2015;
+constexpr qint32 kTrsExitRoom = 1400;
+// A chat ban counts down five seconds longer than the server's time.
+constexpr qint32 kChatBanExtraSeconds = 5;
+
+QString boolText(bool value) { return TKXGONETUtils::crt_SERBooleanStrPmt(value); }
+}  // namespace
+
+void TZKMForm::dotrs_ReqAddUserToSAct(qint32 usertype, const QString& usid) {
+    trsRoot_->do_SendTrs(usertype == kBlocked ? kTrsAddBlocked : kTrsAddFriend, {usid});
+}
+
+void TZKMForm::dotrs_ReqDelUserToSAct(qint32 usertype, const QString& usid) {
+    trsRoot_->do_SendTrs(usertype == kBlocked ? kTrsDelBlocked : kTrsDelFriend, {usid});
+}
+
+void TZKMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {
+    trsRoot_->do_SendTrs(kTrsUserInfo, {QString::number(isusid ? kUserInfoById : kUserInfoByNick), usid,
+                                        QString::number(opemark)});
+}
+
+void TZKMForm::dotrs_ReqUserSetInfo() {
+    trsRoot_->do_SendTrs(kTrsUserSetInfo, {USER_INFO ? USER_INFO->user_id : PT_GM_USID});
+}
+
+void TZKMForm::dotrs_ReqUpdateUserSetInfo(const USER_SETTING& ustinfo) {
+    QStringList fields;
+    for (const int byte : USER_SETTING::kWireBytes) fields << boolText(ustinfo.bytes[size_t(byte)]);
+    trsRoot_->do_SendTrs(kTrsUpdateUserSetInfo, fields);
+}
+
+void TZKMForm::dotrs_ReqUpdateUserSetInfo() {
+    if (!SETTING_DIC) return;
+    const TKXGOSettingInfoDic& s = *SETTING_DIC;
+    USER_SETTING ust;
+    ust.bytes = {s.INFO_USER_IsGmInvate, s.INFO_USER_CCHSInvate,     s.INFO_USER_ICHSInvate,
+                 s.INFO_USER_PDInvate,   s.INFO_USER_WZQInvate,      s.INFO_USER_IsRMInvate,
+                 s.INFO_USER_IsRMInvate_CChs, s.INFO_USER_IsRMInvate_IChs, true,
+                 true,                   s.INFO_SYS_NMAILADLG,       s.INFO_USER_IsRcBetMsg,
+                 s.INFO_USER_IsAcGrpCt};
+    dotrs_ReqUpdateUserSetInfo(ust);
+}
+
+void TZKMForm::dotrs_RspUserSetInfo(const USER_SETTING& ust_info) {
+    if (!SETTING_DIC) return;
+    TKXGOSettingInfoDic& s = *SETTING_DIC;
+    const auto& b = ust_info.bytes;
+    s.INFO_USER_IsGmInvate = b[0];
+    s.INFO_USER_CCHSInvate = b[1];
+    s.INFO_USER_ICHSInvate = b[2];
+    s.INFO_USER_PDInvate = b[3];
+    s.INFO_USER_WZQInvate = b[4];
+    s.INFO_SYS_NMAILADLG = b[10];
+    s.INFO_USER_IsAcGrpCt = b[12];
+    if (USER_INFO) {
+        USER_INFO->is_invated = b[0];
+        USER_INFO->us_cchs_isinvated = b[1];
+        USER_INFO->us_ichs_isinvated = b[2];
+    }
+}
+
+void TZKMForm::dotrs_UserReqSendShortMsg(const QString& usid, const QString& shdmsg) {
+    trsRoot_->do_SendTrs(kTrsShortMsg, {usid, shdmsg});
+}
+
+// The system tip in the room waits for the room frames.
+void TZKMForm::dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) {
+    trsRoot_->do_SendTrs(kTrsTickOffRm, {QString::number(rmid), usid});
+}
+
+void TZKMForm::dotrs_UserReqForbidMsg(qint32 rmid, const QString& usid) {
+    trsRoot_->do_SendTrs(kTrsForbidMsg, {QString::number(rmid), usid});
+}
+
+void TZKMForm::dotrs_UserReqPermitMsg(qint32 rmid, const QString& usid) {
+    trsRoot_->do_SendTrs(kTrsPermitMsg, {QString::number(rmid), usid});
+}
+
+void TZKMForm::dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid) {
+    if (!USER_INFO || !USER_INFO->ustype_IsNormMng()) return;
+    trsRoot_->do_SendTrs(kTrsMngTickOffRm, {QString::number(rmid), usid});
+}
+
+void TZKMForm::dotrs_USCallNTMNG(qint32 rmid, qint32 callrsint) {
+    trsRoot_->do_SendTrs(kTrsCallManager, {QString::number(rmid), USER_INFO ? USER_INFO->user_id : PT_GM_USID,
+                                           QString::number(callrsint), QString()});
+}
+
+void TZKMForm::dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) {
+    trsRoot_->do_SendTrs(kTrsRevokeBroadcastRoom, {QString::number(vrmid), QString::number(bcrmid)});
+}
+
+void TZKMForm::dts_SndExtRmMsg(qint32 rmid) {
+    trsRoot_->do_SendTrs(kTrsExitRoom, {QString::number(rmid), USER_INFO ? USER_INFO->user_id : PT_GM_USID});
+}
+
+// Leaving the room's tab waits for the room frames; the barred list and the
+// notice do not.
+void TZKMForm::dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner) {
+    if (!FbdRm_EnterList.contains(rmid)) FbdRm_EnterList.append(rmid);
+    Show_KXFMsgDlg(text("USER_HALLRMCD") + u':' + QString::number(rmid) + u'>' +
+                   text(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
+}
+
+void TZKMForm::dotrs_UserRecForbidMsg(qint32 rmid, bool /*isrmowner*/) {
+    if (!FbdRm_ChatList.contains(rmid)) FbdRm_ChatList.append(rmid);
+}
+
+void TZKMForm::dotrs_UserRecPermitMsg(qint32 rmid) { FbdRm_ChatList.removeOne(rmid); }
+
+void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
+    if (!isfbt) {
+        dotrs_UserBeForbitMsgAll(true, true);
+        return;
+    }
+    if (pmttm <= 0) return;
+    fbtmsg_dwct = pmttm + kChatBanExtraSeconds;
+    Tm_ChkPmtMsg->start();
+    dotrs_UserBeForbitMsgAll(false, ismngope);
+}
+
+void TZKMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) {
+    IS_CanChatAll = canmsg;
+    if (!canmsg && isshownt)
+        Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FBTMSG_SHOW"), {get_TimeShowStr(fbtmsg_dwct)}));
+}
+
+// The connection is closed as the program ends.
+void TZKMForm::dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) {
+    if (!istick) return;
+    Is_ToReLogin = true;
+    Show_KXFMsgDlg(pmttm > 0 ? platform::fillPlaceholders(text("MSG_TICKOFF_SHOW"), {get_TimeShowStr(pmttm)})
+                             : text("MSG_TICKOFF_EQID"));
+    to_TerminateApp();
+}
+
+QString TZKMForm::get_FlashFilePath(qint32 kind) const {
+    static constexpr std::array<const char*, 7> kFiles{"bkwin.swf",  "wtwin.swf",  "rdwin.swf", "bkfail.swf",
+                                                       "wtfail.swf", "rdfail.swf", "he.swf"};
+    if (kind < 1 || kind > qint32(kFiles.size())) return {};
+    return RootPath_EXE + QStringLiteral("other/flash/") + QLatin1String(kFiles[size_t(kind - 1)]);
+}

@@ -1,0 +1,365 @@
+#include "client/hall/CFrameHall.h"
+
+#include "ControlsTestSupport.h"
+#include "FakeHallDlgHost.h"
+#include "FakeHallHost.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CDlgCrtNewRm.h"
+#include "client/hall/THallActionHost.h"
+
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's senders as the hall's buttons and menus reach them;
+// every call is recorded as "name arg arg ...".
+class FakeActions final : public THallActionHost {
+public:
+    explicit FakeActions(const QString& folder) : dlgHost(folder) {}
+
+    platform::ManualClock clockNow;
+    halltest::FakeHost dlgHost;
+    halltest::ScriptedBoxes boxes;
+    QStringList calls;
+    bool tabFree = true;
+    // Plays the user's part in a modal dialog; the result is the dialog's.
+    std::function<void(QDialog&)> onModal = [](QDialog& dlg) { dlg.done(2); };
+
+    void record(const QString& name, const QStringList& args = {}) { calls << (QStringList{name} + args).join(u' '); }
+    static QString b(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+    static QString n(qint32 v) { return QString::number(v); }
+
+    platform::Clock& clock() override { return clockNow; }
+    TKXHallDlgHost& hallDlgHost() override { return dlgHost; }
+    TKXQueryBoxes& queryBoxes() override { return boxes; }
+    bool can_OpenNewRoom() override { return tabFree; }
+    int showModelDlg_InCenter(QDialog& dlg, bool) override {
+        dlg.show();
+        onModal(dlg);
+        dlg.hide();
+        return dlg.result();
+    }
+    void showDlg_InCenter(QDialog& dlg) override {
+        record(QStringLiteral("showDlg"), {dlg.objectName()});
+        dlg.show();
+    }
+    void Show_KXFMsgDlg(const QString& text, qint32 secs) override { record(QStringLiteral("box"), {text, n(secs)}); }
+    void add_HallInfo(const QString& html, bool isbr) override { record(QStringLiteral("hallinfo"), {html, b(isbr)}); }
+    QString get_GmRdyOrCnlSysInfo(const QString& caption, bool isrdy) const override {
+        return (isrdy ? QStringLiteral("ready ") : QStringLiteral("cancel ")) + caption;
+    }
+    void dts_AppCrtVRGmRm(qint32 chstp, const QString& msg, bool guess) override {
+        record(QStringLiteral("crtvr"), {n(chstp), msg, b(guess)});
+    }
+    void doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& msg) override {
+        record(QStringLiteral("crtweb"), {n(chstp), url, msg});
+    }
+    void dotrs_AppCrtGameRoom(qint32 chstp, const QString& msg, bool lock, const QString& pwd) override {
+        record(QStringLiteral("crtgame"), {n(chstp), msg, b(lock), pwd});
+    }
+    void dotrs_AppCrtSCLRM(qint32 chstp, const QString& msg, bool sound, qint32 fee, qint32 kind, qint32 grp,
+                           const QString& pwd) override {
+        record(QStringLiteral("crtclass"), {n(chstp), msg, b(sound), n(fee), n(kind), n(grp), pwd});
+    }
+    void dSnd_GmRmRl_SHallPair(qint32 chstp) override { record(QStringLiteral("pair"), {n(chstp)}); }
+    void dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool ready) override { record(QStringLiteral("ready"), {n(chstp), b(ready)}); }
+    void dotrs_GMApply(qint32 chstp, const QString& usid) override { record(QStringLiteral("apply"), {n(chstp), usid}); }
+    void dotrs_ReqUserInfo(const QString& usid, qint32 ope, bool byid) override {
+        record(QStringLiteral("info"), {usid, n(ope), b(byid)});
+    }
+    void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override {
+        record(QStringLiteral("addlist"), {n(kind), usid});
+    }
+    void dotrs_ReqDelUserToSAct(qint32 kind, const QString& usid) override {
+        record(QStringLiteral("dellist"), {n(kind), usid});
+    }
+    void dotrs_ShowReqSdMsgDlg(const QString& usid) override { record(QStringLiteral("mail"), {usid}); }
+    void dts_AppSndVRMny(const QString& usid) override { record(QStringLiteral("money"), {usid}); }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) override { record(QStringLiteral("mngfbt"), {usid}); }
+    void dotrs_UserReqTickOffPtFormByMng(const QString& usid) override { record(QStringLiteral("mngtick"), {usid}); }
+    void toShow_SUserDlg() override { record(QStringLiteral("searchdlg")); }
+    void toShowDlg_SelfMny() override { record(QStringLiteral("moneybox")); }
+};
+
+class FrameHallActions : public ::testing::Test {
+protected:
+    FakeModelServices services;
+    FakeHallHost host{services};
+    TKXUiContext ctx = controlstest::makeContext(services.texts);
+    QTemporaryDir dir;
+    FakeActions actions{dir.path() + u'/'};
+    std::unique_ptr<TFrameHall> frame;
+
+    void SetUp() override {
+        frame = std::make_unique<TFrameHall>(host, ctx);
+        frame->set_ActionHost(actions);
+    }
+
+    void fill(qint32 kind, const UserRecords& users) {
+        TKXGoUserListManager list;
+        for (const auto& user : users) list.add_user(user.get());
+        frame->user_Add(kind, &list);
+    }
+    static QModelIndex selectRow(QTreeView* view, int row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return index;
+    }
+    // The enabled entries of the user menu, by object name.
+    QStringList enabledEntries() const {
+        QStringList names;
+        for (QAction* action : {frame->MenuUs_PlayApply, frame->MenuUs_Usinfo, frame->MenuUs_ShUsPos,
+                                frame->MenuUs_UsAddFd, frame->MenuUs_UsSetPris, frame->MenuUs_SdMsg,
+                                frame->MenuUs_TrsMoney})
+            if (action->isEnabled()) names << action->objectName();
+        if (frame->MenuUsMNG_FT->menuAction()->isVisible()) names << QStringLiteral("MenuUsMNG_FT");
+        return names;
+    }
+    QStringList menuFor(const QString& usid, int page, bool fromPage) {
+        frame->PgCtrl_User->setCurrentIndex(page);
+        frame->USID_SHOW = usid;
+        frame->Is_InPage = fromPage;
+        frame->Is_InWeb = !fromPage;
+        frame->set_UsMenuState();
+        return enabledEntries();
+    }
+};
+
+TEST_F(FrameHallActions, DoubleClickOnASelectedRoomAsksToEnterIt) {
+    const RoomRecords rooms = records(makeRoom(11, 3), makeRoom(12, 3));
+    TKXGoRoomListManager list;
+    for (const auto& room : rooms) list.add_room(room.get());
+    frame->roomAll_Add(&list);
+    QTreeView* view = frame->ListView_RmInfo_All;
+
+    frame->ListView_RmInfo_AllDblClick(view, view->model()->index(0, 0));
+    EXPECT_TRUE(host.calls.isEmpty()) << "an unselected row enters nothing";
+
+    const QModelIndex index = selectRow(view, 1);
+    const qint32 number = view->model()->index(1, 0).data().toInt();
+    frame->ListView_RmInfo_AllDblClick(view, index);
+    frame->ListView_RmInfo_AllMouseDown(view, Qt::LeftButton, view->visualRect(index).center());
+    frame->MenuRm_CominClick();
+    EXPECT_EQ(host.calls, QStringList({QStringLiteral("enter %1").arg(number), QStringLiteral("enter %1").arg(number)}));
+}
+
+TEST_F(FrameHallActions, CreateRoomSendsTheChosenRoomOnlyOnOk) {
+    frame->Btn_CreateRoomClick();  // cancelled
+    EXPECT_TRUE(actions.calls.isEmpty());
+
+    actions.onModal = [](QDialog& dlg) {
+        auto& crt = static_cast<TDlgCrtNewRm&>(dlg);
+        crt.CkBox_Pwd->setChecked(true);
+        crt.Edit_Pwd->setText(QStringLiteral(" 42 "));
+        crt.Btn_OkClick();
+    };
+    frame->Btn_CreateRoomClick();
+    EXPECT_EQ(actions.calls, QStringList({QStringLiteral("crtgame 0  1 42")}));
+
+    // A checked password box without a password is refused with its text and sends nothing.
+    actions.calls.clear();
+    actions.onModal = [](QDialog& dlg) {
+        auto& crt = static_cast<TDlgCrtNewRm&>(dlg);
+        crt.CkBox_Pwd->setChecked(true);
+        crt.Btn_OkClick();
+        if (!crt.result()) crt.done(2);
+    };
+    frame->Btn_CreateRoomClick();
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_EQ(actions.boxes.asked, QStringList({QStringLiteral("[MSG_PWDRMIPT]")}));
+
+    // No free room tab: no dialog.
+    actions.tabFree = false;
+    actions.onModal = [](QDialog&) { ADD_FAILURE() << "the dialog opened"; };
+    frame->Btn_CreateRoomClick();
+}
+
+TEST_F(FrameHallActions, GomokuManagerCannotCreateRooms) {
+    services.game = 4;
+    services.self.ustp_ptf = 8;
+    actions.onModal = [](QDialog&) { ADD_FAILURE() << "the dialog opened"; };
+    frame->Btn_CreateRoomClick();
+    EXPECT_FALSE(frame->Btn_CreateRoom->S_Enabled());
+}
+
+TEST_F(FrameHallActions, PairingButtonRestsFiveSeconds) {
+    frame->Btn_AutoReqClick();
+    EXPECT_EQ(actions.calls, QStringList({QStringLiteral("pair 0")}));
+    EXPECT_FALSE(frame->Btn_AutoReq->S_Enabled());
+    actions.clockNow.advance(4999);
+    EXPECT_FALSE(frame->Btn_AutoReq->S_Enabled());
+    actions.clockNow.advance(1);
+    EXPECT_TRUE(frame->Btn_AutoReq->S_Enabled());
+    EXPECT_FALSE(frame->Timer_SPair->isActive());
+
+    actions.tabFree = false;
+    frame->Btn_AutoReqClick();
+    EXPECT_EQ(actions.calls.size(), 1);
+
+    frame->auto_AppGmStop();
+    EXPECT_EQ(frame->Btn_AutoReq->Caption(), QStringLiteral("[CAP_AUTOAPPLYGO]"));
+}
+
+TEST_F(FrameHallActions, ReadyStateFollowsTheButtonTheTimerAndGameStarts) {
+    frame->SBtn_GmRdy_AllClick();
+    EXPECT_FALSE(frame->CanRdyGm_GO);
+    EXPECT_FALSE(frame->SBtn_GmRdy_All->S_Enabled());
+    EXPECT_EQ(frame->SBtn_GmRdy_All->Caption(), QStringLiteral("[GAME_NMGMCAP]")) << "new caption only afterwards";
+    ASSERT_EQ(actions.calls.size(), 2);
+    EXPECT_EQ(actions.calls[0], QStringLiteral("ready 0 1"));
+    EXPECT_TRUE(actions.calls[1].startsWith(QStringLiteral("hallinfo ready 【 ")));
+    EXPECT_TRUE(actions.calls[1].endsWith(QStringLiteral(" 】 0")));
+
+    actions.clockNow.advance(3000);
+    EXPECT_TRUE(frame->SBtn_GmRdy_All->S_Enabled());
+    EXPECT_EQ(frame->SBtn_GmRdy_All->Caption(), QStringLiteral("[GAME_CTGMCNL]"));
+
+    // A ready user may always cancel, even without a free room tab.
+    actions.tabFree = false;
+    actions.calls.clear();
+    frame->SBtn_GmRdy_AllClick();
+    EXPECT_TRUE(frame->CanRdyGm_GO);
+    EXPECT_EQ(actions.calls.first(), QStringLiteral("ready 0 0"));
+    actions.clockNow.advance(3000);
+    // Getting ready needs a free tab.
+    actions.calls.clear();
+    frame->SBtn_GmRdy_AllClick();
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_TRUE(frame->CanRdyGm_GO);
+
+    // A game that starts tells the server only when the user was ready.
+    frame->dts_NmGmRdyOrCnl(0, false, true);
+    EXPECT_TRUE(actions.calls.isEmpty());
+    frame->CanRdyGm_GO = false;
+    frame->dts_NmGmRdyOrCnl(0, false, true);
+    EXPECT_EQ(actions.calls, QStringList({QStringLiteral("ready 0 0")}));
+    EXPECT_EQ(frame->SBtn_GmRdy_All->Caption(), QStringLiteral("[GAME_NMGMCAP]"));
+}
+
+TEST_F(FrameHallActions, ManagersAndProfessionalsCannotGetReady) {
+    services.self.ustp_ptf = 9;
+    frame->SBtn_GmRdy_AllClick();
+    EXPECT_TRUE(actions.calls.isEmpty());
+    EXPECT_FALSE(frame->SBtn_GmRdy_All->S_Enabled());
+    EXPECT_FALSE(frame->SBtn_AppPSCt->S_Enabled());
+    EXPECT_TRUE(frame->CanRdyGm_GO);
+}
+
+TEST_F(FrameHallActions, UserMenuOffersWhatFitsTheUserAndThePage) {
+    auto invitable = makeUser(QStringLiteral("a"), 10);
+    invitable->is_invated = true;
+    const UserRecords online = records(std::move(invitable), makeUser(QStringLiteral("b"), 20, 3),
+                                       makeUser(QStringLiteral("m"), 5, 1, 8), makeUser(QStringLiteral("self"), 7),
+                                       makeUser(QStringLiteral("f"), 9), makeUser(QStringLiteral("x"), 9));
+    fill(1, online);
+    fill(3, records(makeUser(QStringLiteral("f"), 9)));
+    fill(2, records(makeUser(QStringLiteral("x"), 9)));
+    const QString play = QStringLiteral("MenuUs_PlayApply"), info = QStringLiteral("MenuUs_Usinfo"),
+                  pos = QStringLiteral("MenuUs_ShUsPos"), fd = QStringLiteral("MenuUs_UsAddFd"),
+                  ps = QStringLiteral("MenuUs_UsSetPris"), mail = QStringLiteral("MenuUs_SdMsg"),
+                  money = QStringLiteral("MenuUs_TrsMoney"), mng = QStringLiteral("MenuUsMNG_FT");
+
+    EXPECT_EQ(menuFor(QStringLiteral("self"), 0, true), QStringList({info}));
+    EXPECT_EQ(menuFor(QStringLiteral("a"), 0, true), QStringList({play, info, pos, fd, ps, mail, money}));
+    EXPECT_EQ(menuFor(QStringLiteral("b"), 0, true), QStringList({info, pos, fd, ps, mail, money})) << "playing";
+    EXPECT_EQ(menuFor(QStringLiteral("m"), 0, true), QStringList({info, pos, mail}));
+    EXPECT_EQ(menuFor(QStringLiteral("x"), 2, true), QStringList({info, pos, ps}));
+    EXPECT_EQ(frame->MenuUs_UsSetPris->text(), QStringLiteral("[MENU_DELPRS]"));
+    EXPECT_EQ(menuFor(QStringLiteral("x"), 2, false), QStringList({info, pos})) << "blocked, from the chat pane";
+    EXPECT_EQ(menuFor(QStringLiteral("f"), 1, true), QStringList({info, pos, fd, mail, money}));
+    EXPECT_EQ(frame->MenuUs_UsAddFd->text(), QStringLiteral("[MENU_DELFD]"));
+    EXPECT_EQ(menuFor(QStringLiteral("f"), 1, false), QStringList({info, pos, mail, money}));
+    EXPECT_EQ(menuFor(QStringLiteral("gone"), 0, true), QStringList({info}));
+
+    services.self.ustp_ptf = 8;
+    EXPECT_EQ(menuFor(QStringLiteral("a"), 0, true), QStringList({info, pos, fd, ps, mail, mng}));
+}
+
+TEST_F(FrameHallActions, UserMenuEntriesSendTheirRequests) {
+    fill(1, records(makeUser(QStringLiteral("a"), 10)));
+    fill(3, records(makeUser(QStringLiteral("a"), 10)));
+    // Opened with the right button on the online list.
+    QTreeView* view = frame->ListView_UsInfo_All;
+    const QModelIndex row = view->model()->index(0, 0);
+    frame->ListView_UsInfo_AllMouseDown(view, Qt::RightButton, view->visualRect(row).center());
+    EXPECT_EQ(frame->USID_SHOW, QStringLiteral("a"));
+    frame->PopMenu_User->close();
+
+    frame->MenuUs_PlayApplyClick();
+    frame->MenuUs_UsinfoClick();
+    frame->MenuUs_ShUsPosClick();
+    frame->MenuUs_UsAddFdClick();
+    frame->MenuUs_UsSetPrisClick();
+    frame->MenuUs_SdMsgClick();
+    frame->MenuUs_TrsMoneyClick();
+    frame->MenuUsMNG_FBTAllChatClick();
+    frame->MenuUsMNG_FBTPTComClick();
+    frame->PgCtrl_User->setCurrentIndex(1);
+    frame->MenuUs_UsAddFdClick();  // from the friends page: removes
+    frame->Is_InWeb = true;
+    frame->MenuUs_UsAddFdClick();  // from the chat pane: adds
+    EXPECT_FALSE(frame->Is_InWeb);
+    EXPECT_EQ(actions.calls,
+              QStringList({"apply 0 a", "info a 1 1", "info a 2 1", "addlist 3 a", "addlist 2 a", "mail a", "money a",
+                           "mngfbt a", "mngtick a", "dellist 3 a", "addlist 3 a"}));
+
+    // A double click asks for the user's information, except for a manager.
+    actions.calls.clear();
+    fill(1, records(makeUser(QStringLiteral("m"), 5, 1, 8), makeUser(QStringLiteral("z"), 5)));
+    for (int r = 0; r < view->model()->rowCount(); ++r) frame->ListView_UsInfo_AllDblClick(view, selectRow(view, r));
+    EXPECT_EQ(actions.calls, QStringList({"info z 1 1"}));
+}
+
+TEST_F(FrameHallActions, SearchAsksByNicknameAndRefusesAnEmptyBox) {
+    frame->Edt_SrchUser->setText(QStringLiteral("   "));
+    frame->SBtn_ToSrUserClick();
+    EXPECT_EQ(actions.calls, QStringList({"box [CAP_SUSRNOTE] 15"}));
+    EXPECT_TRUE(frame->SBtn_ToSrUser->S_Enabled());
+
+    frame->Edt_SrchUser->setText(QStringLiteral(" Stone Cat "));
+    frame->SBtn_ToSrUserClick();
+    EXPECT_EQ(actions.calls.last(), QStringLiteral("info Stone Cat 1 0"));
+    EXPECT_FALSE(frame->SBtn_ToSrUser->S_Enabled());
+    frame->doSetBtnEnb_SrchUser(true);
+    EXPECT_TRUE(frame->SBtn_ToSrUser->S_Enabled());
+
+    services.self.ustp_ptf = 9;
+    frame->SBtn_ToSrUserClick();
+    EXPECT_EQ(actions.calls.last(), QStringLiteral("searchdlg"));
+}
+
+TEST_F(FrameHallActions, ManagerFunctionsDialogIsKeptAndFollowsTheHotKey) {
+    frame->dShowMngDlg_Rst(1, 1, QStringLiteral("a"), QStringLiteral("A"), 10);
+    EXPECT_FALSE(frame->dlg_mngfnc) << "a result without the dialog opens nothing";
+    frame->SBtn_SelfMnyClick();
+    EXPECT_EQ(actions.calls, QStringList({"moneybox"}));
+
+    services.self.ustp_ptf = 8;
+    frame->SBtn_SelfMnyClick();
+    ASSERT_TRUE(frame->dlg_mngfnc);
+    TDlgMngFnc* dlg = frame->dlg_mngfnc.get();
+    EXPECT_TRUE(dlg->isVisible());
+    frame->dShowMngDlg_TickOff(QStringLiteral("a"));
+    EXPECT_EQ(frame->dlg_mngfnc.get(), dlg);
+
+    frame->to_ShowOrHideAllDlg(false);
+    EXPECT_FALSE(dlg->isVisible());
+    frame->to_ShowOrHideAllDlg(true);
+    EXPECT_TRUE(dlg->isVisible());
+    dlg->close();
+    frame->to_ShowOrHideAllDlg(true);
+    EXPECT_FALSE(dlg->isVisible()) << "a dialog the user closed stays closed";
+}
+
+}  // namespace
