@@ -5,15 +5,10 @@
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
 
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::array<const char*, 5> kGameCaptions{"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
-
-}  // namespace
 
 void TZKMForm::ini_GnrlTrsBean() {
     gnrlTarget_ = std::make_unique<TZKMFormGnrlTarget>(*this);
@@ -29,10 +24,7 @@ TZKMFormWebMsgs::TZKMFormWebMsgs(TZKMForm& form)
           form.langTexts(),
           form.RootPath_EXE,
           [](const QString& msg) { return msg; },
-          [&form](int chesstype) {
-              if (chesstype < 0 || chesstype >= int(kGameCaptions.size())) return QString();
-              return form.langTexts().text(QLatin1String(kGameCaptions[size_t(chesstype)]));
-          }}) {}
+          [](int chesstype) { return get_ChessTypeCaption(chesstype, false); }}) {}
 
 QString TZKMFormWebMsgs::get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const {
     return util_.get_CmInRmWebMsg(rmid, showmsg);

@@ -14,6 +14,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/TUsActSetMng.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
 #include "client/res/CKXGOLangDic.h"
@@ -160,9 +161,10 @@ void TZKMForm::ini_LoginStart() {
 }
 
 QString TZKMForm::buildTitle() const {
-    static const char* const captions[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS", "CAP_CPPD", "CAP_CPWZQ"};
+    // The hall side installed the main window as the model's services in
+    // the constructor, so the model's caption speaks the program's language.
     return QChar(char16_t(128 + PT_GM_TYPE)) + text("APP_CAP") + QStringLiteral("『 ") +
-           text(captions[std::clamp(PT_GM_TYPE, 0, 4)]) + QStringLiteral(" 』");
+           get_ChessTypeCaption(std::clamp(PT_GM_TYPE, 0, 4), false) + QStringLiteral(" 』");
 }
 
 void TZKMForm::ini_Fonts() {
