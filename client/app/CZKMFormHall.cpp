@@ -210,6 +210,14 @@ void TZKMFormHall::doSetBtnEnb_SrchUser(bool enabled) {
 // The manager dialog opens from the hall's user menu, which comes with it.
 void TZKMFormHall::dShowMngDlg_Rst(qint32, qint32, const QString&, const QString&, qint32) {}
 
+void TZKMFormHall::user_updprops(const QList<TKXGoUserPropUpd>& updates) {
+    if (frame_) frame_->user_updprops(updates);
+}
+
+void TZKMFormHall::roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) {
+    if (frame_) frame_->roomall_updprops(updates);
+}
+
 // ---- The main window's hall methods
 
 void TZKMForm::ini_HallSide() {

@@ -85,6 +85,8 @@ public:
     void doSetBtnEnb_SrchUser(bool enabled) override;
     void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
                          qint32 optm) override;
+    void user_updprops(const QList<TKXGoUserPropUpd>& updates) override;
+    void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) override;
 
 private:
     // IMGLIST_ICONS: the room icon strip (5 rows of 20), then the country

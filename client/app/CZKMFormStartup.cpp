@@ -523,6 +523,8 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     do_SysWaitDlg_Close(true);
     trsRoot_->do_SendTrs(2451, {QStringLiteral("1")});
     const bool manager = USER_INFO && USER_INFO->ustype_CanMnyZKCntRm();
+    if (TFrameHall* hall = hallFrame())
+        hall->toSet_TopToolBtns(manager, USER_INFO && USER_INFO->user_IsProfessioner(PT_GM_TYPE));
     Pnl_CallManager->setVisible(!manager);
     PageControl_Main->update();
     Hall_UnLock();

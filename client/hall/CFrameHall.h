@@ -265,6 +265,32 @@ public:
     // The proxies in front of the views, for tests and neighbours.
     THallSortProxy* sortProxy(QTreeView* view) const;
 
+    // ---- score contest, contest creation and the top tool buttons (CFrameHallContest.cpp) ----
+    void SBtn_AppPSCtClick();
+    void reSet_PsCntBtn(qint32 chstp, bool isincnt, const QString& caption, bool isenb);
+    void SBtn_CrtCntClick();
+    void Mn_CrtCt_FQClick() { toCrtCsmCnt(kCsmCntFanQi); }
+    void Mn_CrtCt_PDBClick() { toCrtCsmCnt(kCsmCntPsDbSdt); }
+    void Mn_CrtCt_GDBClick() { toCrtCsmCnt(kCsmCntGrpDbSdt); }
+    void Mn_CrtCt_GPGClick() { toCrtCsmCnt(kCsmCntGrpPchg); }
+    void Mn_CrtCt_PRTClick() { toCrtCsmCnt(kCsmCntPsItrDt); }
+    void Mn_CrtCt_PLGClick() { toCrtCsmCnt(kCsmCntPsPlg); }
+    void Mn_CsmCt_MngClick();
+    // The end of the login: the buttons by the user's rights.
+    void toSet_TopToolBtns(bool ismng, bool isprof);
+    // The own money box's buttons: the hall's and the main window's shop button.
+    void doSetBtnEnb_SfBox(bool enabled);
+    // User-created contest kinds of the creation menu.
+    static constexpr qint32 kCsmCntFanQi = 11, kCsmCntPsDbSdt = 12, kCsmCntGrpDbSdt = 13, kCsmCntGrpPchg = 14,
+                            kCsmCntPsItrDt = 15, kCsmCntPsPlg = 16;
+    QMenu *PMenu_CrtCsmCt = nullptr, *Mn_CrtCt_All = nullptr;
+    QAction *Mn_CrtCt_FQ = nullptr, *Mn_CrtCt_PDB = nullptr, *Mn_CrtCt_GDB = nullptr, *Mn_CrtCt_GPG = nullptr,
+            *Mn_CrtCt_PRT = nullptr, *Mn_CrtCt_PLGLine = nullptr, *Mn_CrtCt_PLG = nullptr, *Mn_CsmCt_Mng = nullptr;
+
+private:
+    void buildContestMenu();
+    void toCrtCsmCnt(qint32 cntkind);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -116,6 +116,7 @@ void TFrameHall::buildActionMenus() {
     connect(SBtn_GmRdy_All, &TKXImgGdiBitBtn::OnClick, this, &TFrameHall::SBtn_GmRdy_AllClick);
     connect(SBtn_ToSrUser, &TKXImgGdiBitBtn::OnClick, this, &TFrameHall::SBtn_ToSrUserClick);
     connect(SBtn_SelfMny, &TKXImgGdiBitBtn::OnClick, this, &TFrameHall::SBtn_SelfMnyClick);
+    buildContestMenu();
 }
 
 QString TFrameHall::userAtRow(QTreeView* view, const QModelIndex& index) const {

@@ -62,4 +62,16 @@ public:
     virtual void dotrs_UserReqTickOffPtFormByMng(const QString& usid) = 0;
     virtual void toShow_SUserDlg() = 0;
     virtual void toShowDlg_SelfMny() = 0;
+
+    // ---- score contest, user-created contests and the main window's tool buttons ----
+    // Registers for or cancels the score contest of a game type (the contest
+    // area's do_RgsOrCnlPsCnt_GO, _CC, _IC, _PD or _WZQ).
+    virtual void do_RgsOrCnlPsCnt(qint32 chstp) = 0;
+    // Opens the creation dialog of a user-created contest kind (11 to 16).
+    virtual void toShowDlg_CsmCntCrt(qint32 cntkind) = 0;
+    // Opens the management dialog of the user's own contests.
+    virtual void toShowDlg_CsmCntManage() = 0;
+    // Enables or disables Btn_BaseTools_<number> of the main window's right
+    // tool column (1 to 10).
+    virtual void doSetBtnEnb_BaseTools(qint32 number, bool enabled) = 0;
 };

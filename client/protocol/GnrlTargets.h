@@ -72,6 +72,10 @@ public:
     // A manager operation's result in the manager dialog.
     virtual void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
                                  qint32 optm) = 0;
+
+    // ---- property updates of many users or rooms at once ----
+    virtual void user_updprops(const QList<TKXGoUserPropUpd>& updates) = 0;
+    virtual void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) = 0;
 };
 
 // The login frame while it exists.

@@ -32,6 +32,16 @@ std::unique_ptr<TKXGoUserInfo> userRecord(const TKXGONETSERObject* value) {
     return user;
 }
 
+// The property updates of a Sequence body, in order; records that do not
+// read are left out.
+template <class Update, class Convert>
+QList<Update> propUpdates(const TKXGONETSERObject* body, Convert convert) {
+    QList<Update> updates;
+    if (!body || body->get_Type() != SER_TAG_SEQUENCE) return updates;
+    for (const auto& update : readRecordList<Update>(body, convert)) updates.append(*update);
+    return updates;
+}
+
 }  // namespace
 
 qint32 TKXGONTAct_RoomAllList::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
@@ -82,9 +92,23 @@ qint32 TKXGONTAct_DelRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
     return 0;
 }
 
+qint32 TXAct_UsPropUpd::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    const auto updates = propUpdates<TKXGoUserPropUpd>(recmsg.MSG_Body.get(), trs_SERToUserPropUpd);
+    if (auto* hall = form().frame_hall(); hall && !updates.isEmpty()) hall->user_updprops(updates);
+    return 0;
+}
+
+qint32 TXAct_RmPropUpd::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    const auto updates = propUpdates<TKXGoRoomPropUpd>(recmsg.MSG_Body.get(), trs_SERToRoomPropUpd);
+    if (auto* hall = form().frame_hall(); hall && !updates.isEmpty()) hall->roomall_updprops(updates);
+    return 0;
+}
+
 void registerHallListMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {
     root.registerClassOf<TKXGONTAct_RoomAllList>("TKXGONTAct_RoomAllList", handler);
     root.registerClassOf<TKXGONTAct_UserList>("TKXGONTAct_UserList", handler);
     root.registerClassOf<TKXGONTAct_UpdateRoom>("TKXGONTAct_UpdateRoom", handler);
     root.registerClassOf<TKXGONTAct_DelRoom>("TKXGONTAct_DelRoom", handler);
+    root.registerClassOf<TXAct_UsPropUpd>("TXAct_UsPropUpd", handler);
+    root.registerClassOf<TXAct_RmPropUpd>("TXAct_RmPropUpd", handler);
 }

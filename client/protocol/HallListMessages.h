@@ -1,7 +1,8 @@
 #pragma once
 
 // The hall's lists from the server: all rooms, the user lists of the three
-// kinds, single rooms and users that arrive, change or leave. These messages
+// kinds, single rooms and users that arrive, change or leave, and property
+// updates of many rooms or users at once. These messages
 // come only from the server; their classes send nothing.
 
 #include "CKXGnrlTrsBean.h"
@@ -30,6 +31,20 @@ public:
 
 // 991: a room closed.
 class TKXGONTAct_DelRoom final : public GnrlMessage {
+public:
+    using GnrlMessage::GnrlMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override;
+};
+
+// 118: properties of many online users at once.
+class TXAct_UsPropUpd final : public GnrlMessage {
+public:
+    using GnrlMessage::GnrlMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override;
+};
+
+// 119: properties of many rooms at once.
+class TXAct_RmPropUpd final : public GnrlMessage {
 public:
     using GnrlMessage::GnrlMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& recmsg) override;

@@ -4,6 +4,7 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormHall.h"
 
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -82,6 +83,16 @@ protected:
     }
 
     static int rows(TFrameHall& hall, QTreeView* view) { return hall.sortProxy(view)->rowCount(); }
+    // Starts the main window; its hall once the lists have come, else null.
+    static TFrameHall* filledHall(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        TFrameHall* hall = nullptr;
+        const auto filled = [&] {
+            hall = form.hallFrame();
+            return hall && rows(*hall, hall->ListView_Us_FdList) == 1;
+        };
+        return QTest::qWaitFor(filled, 20000) ? hall : nullptr;
+    }
 
     QTemporaryDir folder;
     TestPeer peer;
@@ -113,14 +124,8 @@ std::unique_ptr<TKXGONETSERSequenceObject> roomRecord(qint32 num, qint32 users, 
 
 TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     TZKMForm form(env());
-    form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
-    TFrameHall* hall = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            hall = form.hallFrame();
-            return hall && rows(*hall, hall->ListView_Us_FdList) == 1;
-        },
-        20000));
+    TFrameHall* hall = filledHall(form);
+    ASSERT_NE(hall, nullptr);
     EXPECT_EQ(form.frame_hall.data(), hall);
     EXPECT_EQ(hall->parentWidget(), form.TabSheet_Hall);
     EXPECT_EQ(rows(*hall, hall->ListView_RmInfo_All), 3);
@@ -171,4 +176,60 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     const QRect lastRoom = roomView->visualRect(hall->sortProxy(roomView)->index(2, 1));
     EXPECT_FALSE(lastRoom.isEmpty());
     EXPECT_TRUE(roomView->viewport()->rect().contains(lastRoom.topLeft()));
+}
+
+TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheTopButtons) {
+    TZKMForm form(env());
+    TFrameHall* hall = filledHall(form);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(hall->SBtn_AppPSCt->S_Enabled());
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000));
+    // An ordinary Go user: ready and score contest on, the money box off until the item catalogue.
+    EXPECT_TRUE(hall->Pnl_GmBtnsBs->isHidden());
+    EXPECT_TRUE(hall->SBtn_GmRdy_All->S_Enabled());
+    EXPECT_TRUE(hall->SBtn_AppPSCt->S_Enabled());
+    EXPECT_FALSE(hall->SBtn_SelfMny->S_Enabled());
+
+    // Room 2 gets players and starts; a record without properties and an unlisted room change nothing.
+    RowWatch rooms(hall->sortProxy(hall->ListView_RmInfo_All)->sourceModel());
+    const int roomRow = hall->get_RmLstItem(hall->ListView_RmInfo_All, 2).row();
+    const QString waiting = hall->get_RoomInfo_InAll(2)->room_status_showstr;
+    // One property: [key, text]; properties: [[key, text], ...].
+    const auto prop = [](qint32 key, const char* value) {
+        net::SequenceBuilder pair;
+        pair.integer(key).string(value);
+        return pair;
+    };
+    const auto props = [](net::SequenceBuilder first) {
+        net::SequenceBuilder list;
+        list.sequence(first);
+        return list;
+    };
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        1, 119,
+        net::SequenceBuilder()
+            .sequence(net::SequenceBuilder().integer(2).sequence(props(prop(1, "2")).sequence(prop(4, "3"))))
+            .sequence(net::SequenceBuilder().integer(1))
+            .sequence(net::SequenceBuilder().integer(99).sequence(props(prop(1, "7"))))
+            .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_RoomInfo_InAll(2)->room_users == 2; }, 5000));
+    EXPECT_EQ(hall->get_RoomInfo_InAll(2)->room_status, 3);
+    EXPECT_NE(hall->get_RoomInfo_InAll(2)->room_status_showstr, waiting);
+    EXPECT_EQ(hall->get_RoomInfo_InAll(1)->room_users, 3);
+    EXPECT_EQ(rooms.changed, QList<int>{roomRow});
+    EXPECT_EQ(rooms.shifted, 0);
+
+    // A user starts watching and the own user's level changes.
+    RowWatch users(hall->sortProxy(hall->ListView_UsInfo_All)->sourceModel());
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        1, 118,
+        net::SequenceBuilder()
+            .sequence(net::SequenceBuilder().string("u1002").sequence(props(prop(18, "2"))))
+            .sequence(net::SequenceBuilder().string("demo").sequence(props(prop(14, "11"))))
+            .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.USER_INFO->user_level == 11; }, 5000));
+    EXPECT_EQ(hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act, 2);
+    EXPECT_EQ(users.shifted, 0);
+    EXPECT_EQ(users.changed.size(), 2);
 }

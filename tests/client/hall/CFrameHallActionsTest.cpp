@@ -90,6 +90,12 @@ public:
     void dotrs_UserReqTickOffPtFormByMng(const QString& usid) override { record(QStringLiteral("mngtick"), {usid}); }
     void toShow_SUserDlg() override { record(QStringLiteral("searchdlg")); }
     void toShowDlg_SelfMny() override { record(QStringLiteral("moneybox")); }
+    void do_RgsOrCnlPsCnt(qint32 chstp) override { record(QStringLiteral("scorecontest"), {n(chstp)}); }
+    void toShowDlg_CsmCntCrt(qint32 kind) override { record(QStringLiteral("crtcontest"), {n(kind)}); }
+    void toShowDlg_CsmCntManage() override { record(QStringLiteral("mngcontests")); }
+    void doSetBtnEnb_BaseTools(qint32 number, bool enabled) override {
+        record(QStringLiteral("tool"), {n(number), b(enabled)});
+    }
 };
 
 class FrameHallActions : public ::testing::Test {
@@ -360,6 +366,98 @@ TEST_F(FrameHallActions, ManagerFunctionsDialogIsKeptAndFollowsTheHotKey) {
     dlg->close();
     frame->to_ShowOrHideAllDlg(true);
     EXPECT_FALSE(dlg->isVisible()) << "a dialog the user closed stays closed";
+}
+
+TEST_F(FrameHallActions, TopToolButtonsFollowTheUsersRights) {
+    struct Case {
+        const char* who;
+        qint32 game;
+        bool manager, professional;
+        bool ready, score, pairing, create, moneyBox;
+        QStringList tools;  // what the main window's tool column was told
+    };
+    const QStringList gomokuTools{"tool 3 0", "tool 4 0", "tool 7 0", "tool 8 0"};
+    const Case cases[] = {
+        {"ordinary", 0, false, false, true, true, true, true, false, {"tool 5 0"}},
+        {"professional", 0, false, true, false, true, true, true, false, {"tool 5 0"}},
+        {"manager", 0, true, false, false, false, false, true, true, {}},
+        {"gomoku ordinary", 4, false, false, true, false, true, false, false, QStringList{"tool 5 0"} + gomokuTools},
+        {"gomoku manager", 4, true, false, false, false, false, false, true, gomokuTools},
+    };
+    for (const Case& c : cases) {
+        services.game = c.game;
+        frame = std::make_unique<TFrameHall>(host, ctx);
+        frame->set_ActionHost(actions);
+        actions.calls.clear();
+        frame->toSet_TopToolBtns(c.manager, c.professional);
+        EXPECT_TRUE(frame->Pnl_GmBtnsBs->isHidden()) << c.who;
+        EXPECT_EQ(frame->SBtn_GmRdy_All->S_Enabled(), c.ready) << c.who;
+        EXPECT_EQ(frame->SBtn_AppPSCt->S_Enabled(), c.score) << c.who;
+        EXPECT_EQ(frame->Btn_AutoReq->S_Enabled(), c.pairing) << c.who;
+        EXPECT_EQ(frame->SBtn_CrtCnt->S_Enabled(), c.create) << c.who;
+        EXPECT_EQ(frame->SBtn_SelfMny->S_Enabled(), c.moneyBox) << c.who;
+        EXPECT_EQ(actions.calls, c.tools) << c.who;
+    }
+    // The item catalogue opens the money box again.
+    frame->doSetBtnEnb_SfBox(true);
+    EXPECT_TRUE(frame->SBtn_SelfMny->S_Enabled());
+    EXPECT_EQ(actions.calls.last(), QStringLiteral("tool 5 1"));
+}
+
+TEST_F(FrameHallActions, ScoreContestButtonRegistersAndShowsTheContestAreasState) {
+    frame->SBtn_AppPSCt->OnClick();
+    EXPECT_EQ(actions.calls, QStringList({"scorecontest 0"}));
+
+    frame->reSet_PsCntBtn(0, true, QStringLiteral("cancel score"), true);
+    EXPECT_EQ(frame->SBtn_AppPSCt->Caption(), QStringLiteral("cancel score"));
+    EXPECT_TRUE(frame->SBtn_AppPSCt->S_Enabled());
+    frame->reSet_PsCntBtn(1, false, QStringLiteral("chinese chess"), false);
+    EXPECT_EQ(frame->SBtn_AppPSCt->Caption(), QStringLiteral("cancel score")) << "another game's button";
+    EXPECT_TRUE(frame->SBtn_AppPSCt->S_Enabled());
+
+    // Managers register for nothing; the ready and score buttons go off.
+    services.self.ustp_ptf = 8;
+    frame->SBtn_AppPSCtClick();
+    EXPECT_EQ(actions.calls.size(), 1);
+    EXPECT_FALSE(frame->SBtn_AppPSCt->S_Enabled());
+    EXPECT_FALSE(frame->SBtn_GmRdy_All->S_Enabled());
+
+    // The gomoku client has no score contest.
+    services.self.ustp_ptf = 0;
+    services.game = 4;
+    frame->reSet_PsCntBtn(4, false, QStringLiteral("gomoku"), true);
+    EXPECT_FALSE(frame->SBtn_AppPSCt->S_Enabled());
+    EXPECT_EQ(frame->SBtn_AppPSCt->Caption(), QStringLiteral("cancel score"));
+}
+
+TEST_F(FrameHallActions, ContestMenuOffersTheKindsAndTheLeagueToContestManagersOnly) {
+    const auto visibleEntries = [this] {
+        QStringList texts;
+        for (const QAction* action : frame->Mn_CrtCt_All->actions())
+            if (action->isVisible()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    };
+    const QStringList kinds{"[ZKCSMCT_TP_PSFANQI_N]", "[ZKCSMCT_TP_PSDBSDT_N]", "[ZKCSMCT_TP_GRPDSDT_N]",
+                            "[ZKCSMCT_TP_GRPPCHG_N]", "[ZKCSMCT_TP_PSITRDT_N]"};
+    struct Case {
+        qint32 platformType;
+        QStringList entries;
+    };
+    for (const Case& c : {Case{0, kinds}, Case{8, kinds}, Case{9, kinds + QStringList{"-", "[ZKCSMCT_TP_PSPLG_N]"}}}) {
+        services.self.ustp_ptf = c.platformType;
+        frame->SBtn_CrtCnt->OnClick();
+        EXPECT_TRUE(frame->PMenu_CrtCsmCt->isVisible()) << c.platformType;
+        frame->PMenu_CrtCsmCt->close();
+        EXPECT_EQ(visibleEntries(), c.entries) << c.platformType;
+    }
+    EXPECT_EQ(frame->Mn_CrtCt_All->title(), QStringLiteral("[ZKCNT_PSOPE_APPCRTCT]"));
+    EXPECT_EQ(frame->Mn_CsmCt_Mng->text(), QStringLiteral("[ZKCSMCT_MNGCAP]"));
+
+    for (QAction* entry : {frame->Mn_CrtCt_FQ, frame->Mn_CrtCt_PDB, frame->Mn_CrtCt_GDB, frame->Mn_CrtCt_GPG,
+                           frame->Mn_CrtCt_PRT, frame->Mn_CrtCt_PLG, frame->Mn_CsmCt_Mng})
+        entry->trigger();
+    EXPECT_EQ(actions.calls, QStringList({"crtcontest 11", "crtcontest 12", "crtcontest 13", "crtcontest 14",
+                                          "crtcontest 15", "crtcontest 16", "mngcontests"}));
 }
 
 }  // namespace

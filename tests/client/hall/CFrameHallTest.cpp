@@ -7,6 +7,7 @@
 #include "client/controls/ImageControl.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -360,6 +361,112 @@ TEST_F(FrameHallTest, GroupPageTakesTheUserSide) {
     EXPECT_EQ(frame->PgCtrl_HallIf->currentWidget(), frame->TbSht_HallIf[3]);
     EXPECT_EQ(frame->SBtn_TBSht[3]->height(), 27);
     EXPECT_EQ(frame->SBtn_TBSht[0]->height(), 25);
+}
+
+// Every cell's text of a list, by the id in column idColumn.
+QHash<QString, QStringList> cellsById(QTreeView* view, int idColumn) {
+    QHash<QString, QStringList> cells;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList texts;
+        for (int col = 0; col < model->columnCount(); ++col) texts << model->index(row, col).data().toString();
+        cells.insert(texts[idColumn], texts);
+    }
+    return cells;
+}
+
+// The columns in which two rows differ.
+QList<int> changedColumns(const QStringList& before, const QStringList& after) {
+    QList<int> columns;
+    for (int col = 0; col < before.size(); ++col)
+        if (before[col] != after.value(col)) columns << col;
+    return columns;
+}
+
+TEST_F(FrameHallTest, RoomPropertyUpdatesRefillOnlyTheirOwnRows) {
+    fillRooms(records(makeRoom(1, 3, 1, QStringLiteral("12")), makeRoom(2, 3, 1, QStringLiteral("15")),
+                      makeRoom(3, 3, 1, QStringLiteral("10")), makeRoom(9, 9)));
+    QTreeView* view = frame->ListView_RmInfo_All;
+    EXPECT_EQ(column(view, 0), QStringList({"2", "1", "3"}));
+    ModelSignals rooms(view->model());
+    ModelSignals virtualRooms(frame->ListView_VRRm_ALL->model());
+
+    // Status and users of room 1: its status text is rebuilt, nothing else moves.
+    const auto before = cellsById(view, 0);
+    TKXGoRoomPropUpd playing(1);
+    playing.set_prop(4, QStringLiteral("3"));
+    playing.set_prop(1, QStringLiteral("2"));
+    frame->roomall_updprops({playing, TKXGoRoomPropUpd(2), TKXGoRoomPropUpd(77)});
+    const auto after = cellsById(view, 0);
+    EXPECT_EQ(changedColumns(before["1"], after["1"]), QList<int>({3, 8}));
+    EXPECT_EQ(after["1"][3], QStringLiteral("2"));
+    EXPECT_EQ(after["1"][8], QStringLiteral("[ROOM_GMPLAY]"));
+    EXPECT_EQ(before["2"], after["2"]);
+    EXPECT_EQ(before["3"], after["3"]);
+    EXPECT_EQ(rooms.changed.size(), 1);
+    EXPECT_TRUE(rooms.moved.isEmpty());
+    EXPECT_TRUE(rooms.wholeListUntouched());
+    EXPECT_TRUE(virtualRooms.changed.isEmpty());
+
+    // A new first player's level (the sort key) moves that row alone.
+    rooms.clear();
+    TKXGoRoomPropUpd stronger(3);
+    stronger.set_prop(22, QStringLiteral("20"));
+    frame->roomall_updprops({stronger});
+    EXPECT_EQ(column(view, 0), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(rooms.moved.size(), 1);
+    EXPECT_TRUE(rooms.inserted.isEmpty() && rooms.removed.isEmpty());
+    EXPECT_TRUE(rooms.wholeListUntouched());
+    EXPECT_EQ(frame->get_RoomInfo_InAll(3)->rm_fuser_level, QStringLiteral("20"));
+
+    // Virtual game rooms take their updates in their own list.
+    rooms.clear();
+    TKXGoRoomPropUpd crowded(9);
+    crowded.set_prop(1, QStringLiteral("40"));
+    frame->roomall_updprops({crowded});
+    EXPECT_EQ(column(frame->ListView_VRRm_ALL, 3), QStringList({"40"}));
+    EXPECT_EQ(virtualRooms.changed.size(), 1);
+    EXPECT_TRUE(rooms.changed.isEmpty());
+
+    // A web broadcast room passes its new message on.
+    addRoom(makeRoom(24, 24, 2));
+    TKXGoRoomPropUpd page(24);
+    page.set_prop(6, QStringLiteral("new page"));
+    frame->roomall_updprops({page});
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("webmsg 24 new page")));
+}
+
+TEST_F(FrameHallTest, UserPropertyUpdatesMoveOnlyTheirRowAndReachTheOwnUser) {
+    fillOnline();
+    QTreeView* view = frame->ListView_UsInfo_All;
+    ASSERT_EQ(column(view, 1), QStringList({"nick-self", "nick-m", "nick-p", "nick-b", "nick-a"}));
+    ModelSignals users(view->model());
+
+    // A higher Go level moves "a" above "b"; an unlisted id and an empty update change nothing.
+    TKXGoUserPropUpd stronger(QStringLiteral("a"));
+    stronger.set_prop(14, QStringLiteral("25"));
+    TKXGoUserPropUpd stranger(QStringLiteral("zz"));
+    stranger.set_prop(14, QStringLiteral("99"));
+    frame->user_updprops({stranger, TKXGoUserPropUpd(QStringLiteral("b")), stronger});
+    EXPECT_EQ(column(view, 1), QStringList({"nick-self", "nick-m", "nick-p", "nick-a", "nick-b"}));
+    EXPECT_EQ(users.moved.size(), 1);
+    EXPECT_EQ(users.changed.size(), 1);
+    EXPECT_TRUE(users.inserted.isEmpty() && users.removed.isEmpty());
+    EXPECT_TRUE(users.wholeListUntouched());
+    EXPECT_EQ(frame->get_UserInfo_InAll(QStringLiteral("b"))->user_level, 20);
+    EXPECT_EQ(frame->get_UserInfo_InAll(QStringLiteral("zz")), nullptr);
+
+    // The own id changes the main window's own user, whose row stays first.
+    users.clear();
+    TKXGoUserPropUpd self(QStringLiteral("self"));
+    self.set_prop(14, QStringLiteral("40"));
+    self.set_prop(30, QStringLiteral("Renamed"));
+    frame->user_updprops({self});
+    EXPECT_EQ(services.self.user_level, 40);
+    EXPECT_EQ(column(view, 1).first(), QStringLiteral("Renamed"));
+    EXPECT_EQ(users.changed.size(), 1);
+    EXPECT_TRUE(users.moved.isEmpty());
+    EXPECT_TRUE(users.wholeListUntouched());
 }
 
 }  // namespace

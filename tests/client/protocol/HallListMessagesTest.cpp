@@ -134,3 +134,35 @@ TEST_F(HallListMessagesTest, TheClassesServeTheirOperations) {
     EXPECT_STREQ(root.receiveClassName(2, 104), "TKXGONTAct_UserList");
     EXPECT_STREQ(root.receiveClassName(0, 991), "TKXGONTAct_DelRoom");
 }
+
+TEST_F(HallListMessagesTest, PropertyUpdatesSkipUnreadableRecordsAndKeepTheRest) {
+    const auto props = [](std::initializer_list<std::pair<qint32, const char*>> pairs) {
+        SequenceBuilder list;
+        for (const auto& [key, value] : pairs) list.sequence(SequenceBuilder().integer(key).string(value));
+        return list;
+    };
+    receive(1, 118, SequenceBuilder()
+                        .sequence(SequenceBuilder().string("a").sequence(props({{18, "3"}, {14, "20"}})))
+                        .sequence(SequenceBuilder().integer(5).sequence(props({{18, "1"}})))  // id is no String
+                        .sequence(SequenceBuilder().string("c").sequence(SequenceBuilder().integer(18)))
+                        .string("stray")
+                        .sequence(SequenceBuilder().string("me").sequence(props({{30, "New"}})))
+                        .build());
+    receive(1, 119, SequenceBuilder()
+                        .sequence(SequenceBuilder().integer(7).sequence(props({{4, "3"}, {1, "2"}})))
+                        .sequence(SequenceBuilder().string("8").sequence(props({{4, "3"}})))  // number is no Integer
+                        .sequence(SequenceBuilder().integer(9))                               // no properties
+                        .sequence(SequenceBuilder().integer(12).sequence(props({{6, "news"}})))
+                        .build());
+    EXPECT_EQ(log, (QStringList{"hall.user_updprops a{14=20,18=3} me{30=New}", "hall.roomall_updprops 7{1=2,4=3} 12{6=news}"}));
+
+    // Nothing readable, or no list at all, reaches nobody.
+    log.clear();
+    receive(1, 118, SequenceBuilder().integer(3).build());
+    receive(1, 119, SequenceBuilder().build());
+    receive(1, 119, std::make_unique<TKXGONETSERIntegerObject>(7));
+    EXPECT_TRUE(log.isEmpty()) << log.join(" | ").toStdString();
+    EXPECT_STREQ(root.receiveClassName(1, 118), "TXAct_UsPropUpd");
+    EXPECT_STREQ(root.receiveClassName(1, 119), "TXAct_RmPropUpd");
+    EXPECT_TRUE(host.errors.isEmpty());
+}

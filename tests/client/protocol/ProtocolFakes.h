@@ -90,12 +90,28 @@ public:
     void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm) override {
         note(QStringLiteral("dShowMngDlg_Rst %1 %2 %3 %4 %5").arg(rstmk).arg(opemk).arg(usid, usnick).arg(optm));
     }
+    void user_updprops(const QList<TKXGoUserPropUpd>& updates) override {
+        QStringList each;
+        for (const TKXGoUserPropUpd& update : updates) each << update.usid + props(update.prop_map);
+        note("user_updprops " + each.join(' '));
+    }
+    void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) override {
+        QStringList each;
+        for (const TKXGoRoomPropUpd& update : updates) each << QString::number(update.rmid) + props(update.prop_map);
+        note("roomall_updprops " + each.join(' '));
+    }
     bool throwing = false;
     // What the last whole lists held, sorted.
     QList<qint32> listedRooms;
     QStringList listedUsers;
 
 private:
+    // "{key=value,...}" in key order.
+    static QString props(const QMap<qint32, QString>& map) {
+        QStringList pairs;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) pairs << QStringLiteral("%1=").arg(it.key()) + it.value();
+        return '{' + pairs.join(',') + '}';
+    }
     void note(const QString& call) {
         if (throwing) throw std::runtime_error("hall failed");
         log_ << "hall." + call;
