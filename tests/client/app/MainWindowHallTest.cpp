@@ -4,6 +4,7 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormHall.h"
 
+#include "client/dlgfrms/CDialogFaceImgs.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -177,7 +179,8 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
 
 // The hall chat of the real main window against the peer: typed text and a
 // phrase from the phrase menu go out as chat messages of the hall, a filtered
-// word only shows the civility tip, and a line from the server shows as text.
+// word only shows the civility tip, the face picker fills the input, and a
+// line from the server shows as text with its sender's name as a menu link.
 TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
     TZKMForm form(env());
     form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
@@ -229,6 +232,18 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
     EXPECT_EQ(sent[1].op, 901);
     EXPECT_EQ(sent[1].msgType, 2);
     EXPECT_EQ(sent[1].body, net::SequenceBuilder().integer(-1).string("demo").integer(20105).build()->get_Encoded());
+
+    // A face picked in the face picker goes into the input as its marker.
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* picker = form.findChild<TDialogFaceImgs*>();
+        if (picker && picker->isVisible())
+            picker->WB_Faces->callFunction(QStringLiteral("set_pm"), {QStringLiteral("1103")});
+    });
+    pick.start(20);
+    hall.Btn_ChatImgsClick();
+    pick.stop();
+    EXPECT_EQ(hall.Edit_Chat->text(), QStringLiteral("///1103"));
 
     // A hostile line from another user shows as text under his nick.
     const QString hostile = QStringLiteral("<img src=x onerror=alert(1)>");
