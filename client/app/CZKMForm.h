@@ -7,6 +7,7 @@
 // shell), CZKMFormStartup.cpp, CZKMFormTimers.cpp, CZKMFormShutdown.cpp,
 // CZKMFormBoxes.cpp and CZKMFormServices.cpp.
 
+#include "CZKMFormHallChat.h"
 #include "ProgramEntry.h"
 #include "ResultCodeTexts.h"
 
@@ -255,6 +256,16 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     // The chat line builders over the own user and the hall's online list.
     TKXChatLines chatLines() const;
+
+    // ---- Hall chat host and web jumps (CZKMFormHallChat.cpp)
+    // Sets the chat host (made on first use) on a new hall frame.
+    void ini_HallChat(TFrameHall& frame);
+    // The web-jump wait box on a web address; anything else is refused.
+    void doNet_LogAndJump(const QString& dircturl);
+    // The service's home page in the system's browser.
+    void doNet_ZKHomeQPNetPage();
+    TZKMFormHallChat* hallChat() const { return hallChat_.get(); }
+    std::unique_ptr<TZKMFormHallChat> hallChat_;
 
     // ---- Personal lists, user requests, stored switches, room owners and managers (CZKMFormUsers.cpp)
     void dotrs_ReqAddUserToSAct(qint32 usertype, const QString& usid);

@@ -9,29 +9,23 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXLangUrlDic.h"
 
-#include <QUrl>
-
 namespace {
 
-// Web pages of the address list, opened in the system's browser.
+// Web pages of the address list, through the main window's web jump.
 class FormWebJump final : public TKXWebJump {
 public:
-    FormWebJump(const TKXLangUrlDic* urls, EntryBoxes& boxes) : urls_(urls), boxes_(boxes) {}
+    explicit FormWebJump(TZKMForm& form) : form_(form) {}
     QString urlOf(const QString& key) const override {
-        if (!urls_) return {};
-        if (key == QLatin1String("NTURL_USBUYMNY")) return urls_->NTURL_USBUYMNY;
-        if (key == QLatin1String("NTURL_USBUYDMD")) return urls_->NTURL_USBUYDMD;
+        const TKXLangUrlDic* urls = form_.LGURL_DIC.get();
+        if (!urls) return {};
+        if (key == QLatin1String("NTURL_USBUYMNY")) return urls->NTURL_USBUYMNY;
+        if (key == QLatin1String("NTURL_USBUYDMD")) return urls->NTURL_USBUYDMD;
         return {};
     }
-    void doNet_LogAndJump(const QString& url) override {
-        const QUrl target(url);
-        if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
-            boxes_.openUrl(target);
-    }
+    void doNet_LogAndJump(const QString& url) override { form_.doNet_LogAndJump(url); }
 
 private:
-    const TKXLangUrlDic* urls_;
-    EntryBoxes& boxes_;
+    TZKMForm& form_;
 };
 
 }  // namespace
@@ -74,7 +68,7 @@ void TZKMForm::Show_VrMnyToBuy(qint32 mnytp) {
     question.cancelCaption = text("CAP_REFUSE");
     question.showTime = -1;  // waits for the user
     if (boxes_->ask(question) != 1) return;
-    FormWebJump web(LGURL_DIC.get(), env_.plainBoxes);
+    FormWebJump web(*this);
     TKXGoUtils::doPageUrl_BuyGold(web);
 }
 

@@ -200,8 +200,9 @@ void TZKMFormHall::usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isrdy) {
     if (frame_) frame_->usnote_UpdUsCt(chstype, uscount, isrdy);
 }
 
-// The hall chat pane comes with the hall chat.
-void TZKMFormHall::add_HallInfo(const QString&, bool) {}
+void TZKMFormHall::add_HallInfo(const QString& html, bool isbr) {
+    if (frame_) frame_->add_HallInfo(html, isbr);
+}
 
 void TZKMFormHall::doSetBtnEnb_SrchUser(bool enabled) {
     if (frame_ && frame_->SBtn_ToSrUser) frame_->SBtn_ToSrUser->setS_Enabled(enabled);

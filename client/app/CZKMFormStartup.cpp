@@ -190,6 +190,7 @@ void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
     // two pages hold empty hosts.
     if (!frame_hall) frame_hall = hall_->crt_FrameHall(*TabSheet_Hall);
+    if (TFrameHall* hall = hallFrame()) ini_HallChat(*hall);
     for (auto [frame, page, name] : {std::tuple{&frame_hall, TabSheet_Hall, "frame_hall"},
                                      std::tuple{&frame_area, TabSheet_ZKArea, "frame_area"}}) {
         if (*frame) continue;
@@ -504,6 +505,7 @@ void TZKMForm::Show_Hall() {
     PageControl_Main->show();
     layoutContent();
     PageControl_Main->lower();
+    if (TFrameHall* hall = hallFrame()) hall->ini_WebPage_Boc();
     reDraw_RightTools();
     PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
     Pnl_CallManager->show();
@@ -538,6 +540,7 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     if (RES_MIX && USER_INFO)
         ZKUSLoginJmp_Html = platform::fillPlaceholders(RES_MIX->ZKUSLoginJmp_Html, {USER_INFO->user_nickname, QString()});
     update_FormCaption();
+    if (TFrameHall* hall = hallFrame()) hall->ini_WebBrowserCtrl();
     doNt_Snd_SrvLstUsCt();
 }
 

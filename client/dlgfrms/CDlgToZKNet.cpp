@@ -24,12 +24,18 @@ TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* par
     Label1->adjustSize();
 }
 
-bool TDlgToZKNet::iniJmpUrl(const QString& jpurl) {
-    const QUrl url(jpurl, QUrl::StrictMode);
+QUrl TDlgToZKNet::webUrl(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         url.host().isEmpty())
-        return false;
+        return {};
+    return url;
+}
+
+bool TDlgToZKNet::iniJmpUrl(const QString& jpurl) {
+    const QUrl url = webUrl(jpurl);
+    if (url.isEmpty()) return false;
     target_ = url;
     isload_ = true;
     return true;

@@ -21,6 +21,9 @@ public:
 
     // Prepares the jump to jpurl (http or https only); false when refused.
     bool iniJmpUrl(const QString& jpurl);
+    // The web page address of text; empty unless it is an http or https
+    // address with a host.
+    static QUrl webUrl(const QString& text);
     bool isload() const { return isload_; }
 
     ImageControl* Image_Bg;

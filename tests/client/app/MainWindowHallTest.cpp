@@ -5,6 +5,7 @@
 #include "client/app/CZKMFormHall.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/dlgfrms/CDialogFaceImgs.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -14,11 +15,14 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -232,4 +236,92 @@ TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheT
     EXPECT_EQ(hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act, 2);
     EXPECT_EQ(users.shifted, 0);
     EXPECT_EQ(users.changed.size(), 2);
+}
+
+// The hall chat of the real main window against the peer: typed text and a
+// phrase from the phrase menu go out as chat messages of the hall, a filtered
+// word only shows the civility tip, the face picker fills the input, and a
+// line from the server shows as text with its sender's name as a menu link.
+TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
+    TZKMForm form(env());
+    form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+    const auto filled = [&] {
+        TFrameHall* frame = form.hallFrame();
+        return frame && rows(*frame, frame->ListView_UsInfo_All) == 4;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(filled, 20000));
+    TFrameHall& hall = *form.hallFrame();
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall.WBsw_HallInfo->hasDocument(); }, 5000));
+    QCoreApplication::processEvents();  // the page's links are hooked
+
+    const auto chatFrames = [&] {
+        std::vector<TestPeer::Received> frames;
+        for (const TestPeer::Received& frame : peer.received())
+            if (frame.op == 901 || frame.op == 902) frames.push_back(frame);
+        return frames;
+    };
+    const auto typeIn = [&](const QString& text) {
+        hall.Edit_Chat->setText(text);
+        QTest::keyClick(hall.Edit_Chat, Qt::Key_Return);
+    };
+    const QString said = QStringLiteral("hello <b>all</b> ///0003");
+    typeIn(said);
+    typeIn(QStringLiteral("加 微-信 好吗"));
+    EXPECT_TRUE(hall.Edit_Chat->text().isEmpty());
+    const QString tip = form.langTexts().text(QStringLiteral("CAP_SYSWORDCIVILITYPLS"));
+    EXPECT_TRUE(hall.WBsw_HallInfo->toPlainText().contains(tip));
+
+    hall.Btn_PreChatMsgClick();
+    QMenu* phrases = form.hallChat()->PMnu_PreChatMsg;
+    ASSERT_TRUE(phrases->isVisible());
+    QAction* phrase = phrases->findChild<QAction*>(QStringLiteral("pcmsg_20105"));
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->text(), form.langTexts().text(QStringLiteral("CHAT_1_5")));
+    phrase->trigger();
+    phrases->close();
+
+    // The text, nothing for the filtered one, then the phrase: all to the hall
+    // (room -1) from the own id, as chat messages (type 2).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chatFrames().size() >= 2; }, 5000));
+    const std::vector<TestPeer::Received> sent = chatFrames();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].op, 902);
+    EXPECT_EQ(sent[0].msgType, 2);
+    EXPECT_EQ(sent[0].body, net::SequenceBuilder().integer(-1).string("demo").string(said).build()->get_Encoded());
+    EXPECT_EQ(sent[1].op, 901);
+    EXPECT_EQ(sent[1].msgType, 2);
+    EXPECT_EQ(sent[1].body, net::SequenceBuilder().integer(-1).string("demo").integer(20105).build()->get_Encoded());
+
+    // A face picked in the face picker goes into the input as its marker.
+    QTimer pick;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* picker = form.findChild<TDialogFaceImgs*>();
+        if (picker && picker->isVisible())
+            picker->WB_Faces->callFunction(QStringLiteral("set_pm"), {QStringLiteral("1103")});
+    });
+    pick.start(20);
+    hall.Btn_ChatImgsClick();
+    pick.stop();
+    EXPECT_EQ(hall.Edit_Chat->text(), QStringLiteral("///1103"));
+
+    // A hostile line from another user shows as text under his nick.
+    const QString hostile = QStringLiteral("<img src=x onerror=alert(1)>");
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        2, 902, net::SequenceBuilder().integer(-1).string("u1002").string(hostile).build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall.WBsw_HallInfo->toPlainText().contains(hostile); }, 5000));
+    EXPECT_TRUE(hall.WBsw_HallInfo->toPlainText().contains(QStringLiteral("Ruoshui")));
+    EXPECT_FALSE(hall.WBsw_HallInfo->toHtml().contains(QStringLiteral("<img src=\"x\"")));
+
+    // The sender's name opens the hall's user menu for him (the menu exists
+    // once the main window's action host is set on the frame).
+    hall.WBsw_HallInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("u1002")});
+    EXPECT_EQ(hall.USID_SHOW, QStringLiteral("u1002"));
+    EXPECT_TRUE(hall.Is_InWeb);
+    if (hall.PopMenu_User) {
+        EXPECT_TRUE(hall.PopMenu_User->isVisible());
+        EXPECT_TRUE(hall.MenuUs_Usinfo->isEnabled());
+        hall.PopMenu_User->close();
+    }
 }

@@ -7,6 +7,7 @@
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXLangUrlDic.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <QCheckBox>
@@ -505,6 +506,21 @@ TEST_F(BoxTest, WaitBoxPaintsItsBackgroundFromTheSkin) {
     EXPECT_FALSE(wait.Image_Bg->picture().isNull());
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     EXPECT_TRUE(wait.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/wait_box.png")));
+}
+
+// The hall's web jumps go to the system's browser, web addresses only.
+TEST_F(MainWindowTest, WebJumpsOpenOnlyWebAddresses) {
+    TZKMForm form(env());
+    startUp(form);
+    ASSERT_NE(form.hallChat(), nullptr);
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "http://", "not an address"})
+        form.hallChat()->doNet_LogAndJump(QString::fromLatin1(refused));
+    EXPECT_TRUE(plain.opened.isEmpty());
+    form.hallChat()->doNet_LogAndJump(QStringLiteral("https://example.org/news?id=3"));
+    form.hallChat()->doNet_ZKHomeQPNetPage();
+    ASSERT_FALSE(form.LGURL_DIC->NTURL_HOMEQP.isEmpty());
+    EXPECT_EQ(plain.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/news?id=3")),
+                                         QUrl(form.LGURL_DIC->NTURL_HOMEQP)}));
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+// The main window's services for the hall's chat and web panes, its
+// prepared-phrase menu and its two web jumps.
+
+#include "CZKMFormHallChat.h"
+
+#include "CZKMForm.h"
+#include "DialogAccess.h"
+
+#include "client/dlgfrms/CDialogFaceImgs.h"
+#include "client/dlgfrms/CDlgToZKNet.h"
+#include "client/hall/CFrameHall.h"
+#include "client/res/CKXGOLangDic.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXLangUrlDic.h"
+#include "client/res/CKXWordShield.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+const QLatin1String kPhrasePrefix("pcmsg_");
+
+}  // namespace
+
+TZKMFormHallChat::TZKMFormHallChat(TZKMForm& form) : form_(form) { ini_PreChatMsgMenu(); }
+
+TZKMFormHallChat::~TZKMFormHallChat() {
+    // The frame is a child widget of the main window and outlives its members.
+    if (frame_) frame_->set_ChatHost(nullptr);
+}
+
+void TZKMFormHallChat::attach(TFrameHall& frame) {
+    if (frame_ && frame_ != &frame) frame_->set_ChatHost(nullptr);
+    frame_ = &frame;
+    frame.set_ChatHost(this);
+}
+
+// ---- The prepared-phrase menu
+
+// Eight groups of six phrases, each phrase item named after its number.
+void TZKMFormHallChat::ini_PreChatMsgMenu() {
+    PMnu_PreChatMsg = new QMenu(&form_);
+    PMnu_PreChatMsg->setObjectName(QStringLiteral("PMnu_PreChatMsg"));
+    const TKXGOLangDic* dic = form_.LANG_DIC.get();
+    if (!dic) return;
+    for (qint32 group = 1; group <= TKXGOLangDic::kChatGroups; ++group) {
+        const auto& texts = dic->CHAT_PRMSG[size_t(group)];
+        QMenu* sub = PMnu_PreChatMsg->addMenu(texts[0]);
+        for (qint32 index = 1; index <= TKXGOLangDic::kChatPhrases; ++index) {
+            QAction* item = sub->addAction(texts[size_t(index)]);
+            item->setObjectName(kPhrasePrefix + QString::number(TZKMForm::preMsg_TrsToCmd(group, index)));
+            QObject::connect(item, &QAction::triggered, PMnu_PreChatMsg, [this, item] { PMnu_PreChatMsgClick(*item); });
+            if (index < TKXGOLangDic::kChatPhrases) sub->addSeparator();
+        }
+        if (group < TKXGOLangDic::kChatGroups) PMnu_PreChatMsg->addSeparator();
+    }
+}
+
+// Every phrase item: the number its name carries.
+void TZKMFormHallChat::PMnu_PreChatMsgClick(const QAction& item) {
+    const QString name = item.objectName();
+    if (!name.startsWith(kPhrasePrefix)) return;
+    bool ok = false;
+    const qint32 msgid = name.mid(kPhrasePrefix.size()).toInt(&ok);
+    if (ok) form_.dotrs_SendPreChatMsg(msgid);
+}
+
+void TZKMFormHallChat::showPreChatMsgMenu(qint32 rmid, const QPoint& pos) {
+    form_.preMsg_SetRmNum(rmid);
+    PMnu_PreChatMsg->popup(pos);
+}
+
+// ---- Chat
+
+bool TZKMFormHallChat::isInWordShield(const QString& text) const {
+    return form_.WORDSHIELD_DIC && form_.WORDSHIELD_DIC->Is_InWordShield(text);
+}
+
+QString TZKMFormHallChat::get_SysTipsWordCivility() const { return form_.get_SysTipsWordCivility(); }
+
+void TZKMFormHallChat::dotrs_SendChatTxtMsg(qint32 rmid, const QString& sdmsg) {
+    form_.dotrs_SendChatTxtMsg(rmid, sdmsg);
+}
+
+QString TZKMFormHallChat::pickChatFace(QWidget* at) {
+    if (!form_.RES_MIX || !at) return {};
+    const TKXGoResourceMIX& res = *form_.RES_MIX;
+    TDialogFaceImgs picker(form_.RootPath_EXE, res.face_names, res.face_counts,
+                           form_.uiContext().fonts.SFT_NORM.font, &form_);
+    return picker.to_Show(at) == 1 ? picker.sel_img : QString();
+}
+
+QString TZKMFormHallChat::webFontFamily() const {
+    const bool followProgram = form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_IsWebFontEqPrgFont;
+    return followProgram ? form_.uiContext().fonts.SFT_NORM.font.family() : QString();
+}
+
+// ---- Web addresses
+
+QString TZKMFormHallChat::getNtAddr_HallBoc() const {
+    return form_.LGURL_DIC ? form_.LGURL_DIC->NTURL_WBBOC : QString();
+}
+
+void TZKMFormHallChat::doNet_LogAndJump(const QString& url) { form_.doNet_LogAndJump(url); }
+
+void TZKMFormHallChat::doNet_ZKHomeQPNetPage() { form_.doNet_ZKHomeQPNetPage(); }
+
+// ---- Links of the chat pane
+
+// The hall frame's own user menu; the frame has set USID_SHOW already.
+void TZKMFormHallChat::showHallUserMenu(const QString& userid) {
+    if (!frame_ || !frame_->PopMenu_User || userid.isEmpty()) return;
+    frame_->USID_SHOW = userid;
+    frame_->set_UsMenuState();
+    frame_->PopMenu_User->popup(QCursor::pos());
+}
+
+// User-created contests are not part of the program yet: the link does nothing.
+void TZKMFormHallChat::showCsmContest(const QString&) {}
+
+// ---- The main window's web jumps
+
+// The wait box opens the address in the system's browser; only web
+// addresses are taken, and no password goes into any page.
+void TZKMForm::doNet_LogAndJump(const QString& dircturl) {
+    const auto open = [this](const QUrl& url) {
+        env_.plainBoxes.openUrl(url);
+        return true;
+    };
+    TDlgToZKNet jump(uiContext(), open, this);
+    if (!jump.iniJmpUrl(dircturl)) return;
+    dialogs().showModelDlg_InCenter(jump, true);
+}
+
+void TZKMForm::doNet_ZKHomeQPNetPage() {
+    if (!LGURL_DIC) return;
+    const QUrl url = TDlgToZKNet::webUrl(LGURL_DIC->NTURL_HOMEQP);
+    if (!url.isEmpty()) env_.plainBoxes.openUrl(url);
+}
+
+void TZKMForm::ini_HallChat(TFrameHall& frame) {
+    if (!hallChat_) hallChat_ = std::make_unique<TZKMFormHallChat>(*this);
+    hallChat_->attach(frame);
+}
