@@ -178,6 +178,7 @@ void TZKMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, const QString& r
 // ---- Go game applications
 
 void TZKMForm::dotrs_GMApply(const QString& userid) {
+    if (!hallActions_) return;
     do_ApplyForGame(*hallActions_, *texts_, userid, [&] { return trsRoot_->do_SendTrs(kTrsGameApply, {userid}); });
 }
 

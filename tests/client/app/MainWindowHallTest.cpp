@@ -396,6 +396,10 @@ TEST_F(MainWindowHallActionsTest, CreatePairAndReadyButtonsSendTheirRequests) {
     EXPECT_EQ(bodiesOf(88).first(), TKXGONETSERIntegerObject(0).get_Encoded());
     clock.advance(5000);
     EXPECT_TRUE(hall->Btn_AutoReq->isEnabled());
+    // The server's pairing answer enters the room it names.
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 89, std::make_unique<TKXGONETSERIntegerObject>(2))));
+    ASSERT_TRUE(waitForFrames(904, 1));
+    EXPECT_EQ(bodiesOf(904).first(), encoded(net::SequenceBuilder().integer(2).string(QString())));
 
     // Ready: 1020's frame and the notice in the hall pane.
     const QString before = hall->WBsw_HallInfo->toPlainText();
