@@ -313,14 +313,42 @@ TEST_F(MainWindowHallActionsTest, RoomsAreEnteredThroughTheirChecks) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.datagrams().size() > datagrams; }, 5000));
     EXPECT_EQ(peer.datagrams().last(), QByteArray("demo"));
 
+    // A relay room: its players among broadcast users, and managers.
+    hall->get_RoomInfo_InAll(2)->room_type = 9;  // its first player is Beifeng
+    hall->AppComIn_RmID = 2;
+    struct Relay {
+        qint32 ptf;
+        const char* nick;
+        bool sent;
+        bool box;
+    };
+    for (const Relay& r : {Relay{0, "Demo", false, false}, Relay{1, "Demo", false, true},
+                           Relay{1, "Beifeng", true, false}, Relay{8, "Demo", true, false}}) {
+        form.USER_INFO->ustp_ptf = r.ptf;
+        form.USER_INFO->user_nickname = QString::fromUtf8(r.nick);
+        const int sent = int(bodiesOf(904).size());
+        recorded.shown.clear();
+        hall->MenuRm_CominClick();
+        if (r.sent) {
+            EXPECT_TRUE(waitForFrames(904, sent + 1)) << r.ptf << r.nick;
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(bodiesOf(904).size(), sent + (r.sent ? 1 : 0)) << r.ptf << r.nick;
+        EXPECT_EQ(recorded.shown.size(), r.box ? 1 : 0) << r.ptf << r.nick;
+    }
+    form.USER_INFO->ustp_ptf = 0;
+    form.USER_INFO->user_nickname = QStringLiteral("Demo");
+
     // With five room tabs open no further room may open; a manager still may.
     for (int tab = 0; tab < TZKMForm::kRoomTabLimit; ++tab) form.PageControl_Main->addTab(new QWidget, QString());
     recorded.shown.clear();
     EXPECT_FALSE(form.can_OpenNewRoom());
     EXPECT_EQ(recorded.shown.size(), 1);
     EXPECT_TRUE(recorded.shown.value(0).contains(u'5'));
+    const int entered = int(bodiesOf(904).size());
     hall->MenuRm_CominClick();
-    EXPECT_EQ(bodiesOf(904).size(), 2);
+    QTest::qWait(20);
+    EXPECT_EQ(bodiesOf(904).size(), entered);
     form.USER_INFO->ustp_ptf = 8;
     EXPECT_TRUE(form.can_OpenNewRoom());
     form.USER_INFO->ustp_ptf = 0;
