@@ -1,4 +1,5 @@
 #include "CZKMForm.h"
+#include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
 

@@ -59,6 +59,14 @@ class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
 class TZKMFormLoginHost;
 class TZKMFormHall;
+// hall actions
+class TKXGoTrsBean;
+class TKXCChsTrsBean;
+class TKXIChsTrsBean;
+class TKXPDTrsBean;
+class TKXWZQTrsBean;
+class TZKMFormHallActions;
+class TKXGoRoomInfo;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -517,6 +525,47 @@ private:
     // ---- Hall side; made last so that it goes first.
     void ini_HallSide();
     std::unique_ptr<TZKMFormHall> hall_;
+
+    // ---- Hall actions: entering and creating rooms, game applications and the
+    // game handlers' hall senders (CZKMFormRoomEntry.cpp); the hall frame's
+    // action host (CZKMFormHallActions.cpp).
+public:
+    // At most this many room tabs (pages 2 and up) are open at a time.
+    static constexpr int kRoomTabLimit = 5;
+    static constexpr int kFixedPageCount = 2;
+    bool can_OpenNewRoom();
+    bool Is_HaveVoiceRm();
+    void dotrs_AppComInRoom(qint32 roomid);
+    // Whether the user may ask to enter the room; collects its password.
+    bool get_IsCmInRoomCd(const TKXGoRoomInfo& rminfo, QString& rmpwd);
+    void dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd);
+    void dotrs_AppCrtSCLRM(const QString& dsc, bool issd, const QString& rmpwd, qint32 rmgrpid, qint32 rmmnytp,
+                           qint32 rmmnyct);
+    void dotrs_GMApply(const QString& userid);
+    QString get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const;
+    QString get_GMApplyWebStr_Go(const QString& usid) const;
+    // The hall frame's action host; it exists from the game handlers on.
+    TZKMFormHallActions& hallActions() { return *hallActions_; }
+    TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
+    TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
+    TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
+    TKXPDTrsBean* pdTrsBean() const { return PDTrsBean.get(); }
+    TKXWZQTrsBean* wzqTrsBean() const { return WZQTrsBean.get(); }
+
+private:
+    friend class TZKMFormHallActions;
+    void ini_GameTrsBeans();
+    // A room frame by room number and its tab index (unchanged when the room
+    // is not on a tab).
+    TKXGoFrameTarget* get_RoomFrame(qint32 roomid, int& tbindex);
+    TKXGoFrameTarget* get_RoomVdLkOn();
+    std::unique_ptr<TZKMFormHallActions> hallActions_;
+    // The game handlers go before the action host they apply through.
+    std::unique_ptr<TKXGoTrsBean> GoTrsBean;
+    std::unique_ptr<TKXCChsTrsBean> CChsTrsBean;
+    std::unique_ptr<TKXIChsTrsBean> IChsTrsBean;
+    std::unique_ptr<TKXPDTrsBean> PDTrsBean;
+    std::unique_ptr<TKXWZQTrsBean> WZQTrsBean;
 };
 
 // The process's main window (set by the program entry).

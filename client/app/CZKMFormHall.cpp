@@ -93,8 +93,7 @@ void TZKMFormHall::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(te
 
 void TZKMFormHall::dotrs_CloseCurRoom(qint32, bool) {}
 
-// Entering a room comes with the rooms.
-void TZKMFormHall::dotrs_AppComInRoom(qint32) {}
+void TZKMFormHall::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
 
 void TZKMFormHall::dotrs_RecInfoOver(bool loginDone) { form_.dotrs_RecInfoOver(loginDone); }
 

@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
 
 #include "CDialogWaitSvInfo.h"
@@ -183,13 +184,18 @@ void TZKMForm::ini_Fonts() {
 void TZKMForm::ini_TrsBeans() {
     registerConnectionMessages(*trsRoot_, *connection_, *this);
     ini_GnrlTrsBean();
+    ini_GameTrsBeans();
     registerChatMessages(*trsRoot_, *connection_, *this);
 }
 
 void TZKMForm::ini_HallFrames() {
     // The hall and contest-area frames plug in here; until they exist the
     // two pages hold empty hosts.
-    if (!frame_hall) frame_hall = hall_->crt_FrameHall(*TabSheet_Hall);
+    if (!frame_hall) {
+        TFrameHall* hall = hall_->crt_FrameHall(*TabSheet_Hall);
+        frame_hall = hall;
+        if (hall && hallActions_) hall->set_ActionHost(*hallActions_);
+    }
     if (TFrameHall* hall = hallFrame()) ini_HallChat(*hall);
     for (auto [frame, page, name] : {std::tuple{&frame_hall, TabSheet_Hall, "frame_hall"},
                                      std::tuple{&frame_area, TabSheet_ZKArea, "frame_area"}}) {

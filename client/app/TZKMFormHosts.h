@@ -115,7 +115,7 @@ public:
     void dotrs_RecGMResponse(qint32, const QString&, bool) override {}
     void dts_RecUsCNotRspGmAppByRmOvFw(const QString&) override {}
     void dts_RecRmOvFwByGmApp(const QString&, qint32) override {}
-    void dotrs_AppComInRoom(qint32) override {}
+    void dotrs_AppComInRoom(qint32 rmid) override { form_.dotrs_AppComInRoom(rmid); }
     void dotrs_CrtGameRoom(qint32) override {}
     void dotrs_SetGmRmChallanger(qint32, qint32) override {}
 

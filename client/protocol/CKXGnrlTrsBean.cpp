@@ -5,6 +5,7 @@
 #include "HallUserMessages.h"
 #include "LoginMessages.h"
 #include "ManagerMessages.h"
+#include "RoomRequestMessages.h"
 
 namespace {
 
@@ -276,4 +277,5 @@ void registerGnrlMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler
     registerHallUserMessages(root, handler);
     registerHallListMessages(root, handler);
     registerManagerMessages(root, handler);
+    registerRoomRequestMessages(root, handler);
 }

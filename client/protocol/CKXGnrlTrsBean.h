@@ -74,6 +74,10 @@ public:
     // The same, skipping the room when it is a school room.
     void doSendWebMsgToAllRm_ExScl(const QString& html, bool togrp);
 
+    // ---- Rooms the hall creates (RoomRequestMessages.cpp)
+    // A web-broadcast room of a game type showing neturl.
+    void doSnd_CrtNetBocRm(qint32 chstype, const QString& neturl, const QString& rmmsg);
+
 private:
     void sendTrs(qint32 trsid, const QStringList& params);
     void sendWebMsg(const QString& html, bool togrp, bool exscl);

@@ -3,9 +3,13 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormHall.h"
+#include "client/app/CZKMFormHallActions.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDialogFaceImgs.h"
+#include "client/controls/WebPane.h"
+#include "client/hall/CDialogIptPwdToRm.h"
+#include "client/hall/CDlgCrtNewRm.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -14,6 +18,10 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QDir>
@@ -323,5 +331,314 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
         EXPECT_TRUE(hall.PopMenu_User->isVisible());
         EXPECT_TRUE(hall.MenuUs_Usinfo->isEnabled());
         hall.PopMenu_User->close();
+    }
+}
+
+// ---- The hall's actions in the running main window
+
+namespace {
+
+class RecordingBoxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& request) override {
+        shown << request.text;
+        return 1;
+    }
+    QStringList shown;
+};
+
+QByteArray encoded(net::SequenceBuilder& body) { return body.build()->get_Encoded(); }
+QByteArray encodedString(const char* text) {
+    return TKXGONETSERStringObject(QString::fromUtf8(text)).get_Encoded();
+}
+
+}  // namespace
+
+class MainWindowHallActionsTest : public MainWindowHallTest {
+protected:
+    // Logs in and waits for the filled, unlocked hall.
+    TFrameHall* openHall(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        TFrameHall* hall = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                hall = form.hallFrame();
+                return hall && rows(*hall, hall->ListView_Us_FdList) == 1;
+            },
+            20000));
+        clock.advance(ServerConnection::kUdpPreConnectMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); },
+                                    10000));
+        // The hall chat side loads the notice pane's page.
+        if (hall && !hall->WBsw_HallInfo->hasDocument()) hall->ini_WebBrowserCtrl();
+        return hall;
+    }
+    TZKMFormEnv actionEnv() {
+        TZKMFormEnv e = env();
+        e.boxes = &recorded;
+        return e;
+    }
+    // The operations the peer received on the normal port from frame index from on.
+    // The hall requests among them: heart beats and server counts are left out.
+    QList<qint32> opsSince(size_t from) const {
+        static const QList<qint32> kHallRequests{3,     904,   903,   1001,  1100,  1180,  20003, 20200, 20210,
+                                                 21100, 30003, 30200, 30210, 31100, 40001, 40100, 50001, 50100};
+        QList<qint32> ops;
+        for (size_t i = from; i < peer.received().size(); ++i) {
+            const TestPeer::Received& r = peer.received()[i];
+            if (r.port == PeerPort::Normal && kHallRequests.contains(r.op)) ops << r.op;
+        }
+        return ops;
+    }
+    QList<QByteArray> bodiesOf(qint32 op) const {
+        QList<QByteArray> bodies;
+        for (const TestPeer::Received& r : peer.received())
+            if (r.port == PeerPort::Normal && r.op == op) bodies << r.body;
+        return bodies;
+    }
+    bool waitForFrames(qint32 op, int count) {
+        return QTest::qWaitFor([&] { return bodiesOf(op).size() >= count; }, 5000);
+    }
+    // Plays the user's part in the next modal dialog of type D once it shows.
+    template <class D>
+    void answerNextModal(std::function<void(D&)> answer) {
+        auto* timer = new QTimer(&modalTimers);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+            if (auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                answer(*dlg);
+            }
+        });
+        timer->start();
+    }
+    static void selectRoom(TFrameHall& hall, qint32 rmid, QModelIndex* proxyIndex) {
+        QTreeView* view = hall.ListView_RmInfo_All;
+        *proxyIndex = hall.sortProxy(view)->mapFromSource(hall.get_RmLstItem(view, rmid));
+        view->selectionModel()->select(*proxyIndex, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    RecordingBoxes recorded;
+    QObject modalTimers;
+};
+
+TEST_F(MainWindowHallActionsTest, RoomsAreEnteredThroughTheirChecks) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+
+    // A double click on an open room asks to enter it without a password.
+    QModelIndex row;
+    selectRoom(*hall, 2, &row);
+    emit hall->ListView_RmInfo_All->doubleClicked(row);
+    ASSERT_TRUE(waitForFrames(904, 1));
+    EXPECT_EQ(bodiesOf(904).last(), encoded(net::SequenceBuilder().integer(2).string(QString())));
+
+    // A room the user was put out of: the box, nothing sent.
+    form.FbdRm_EnterList << 2;
+    recorded.shown.clear();
+    hall->AppComIn_RmID = 2;
+    hall->MenuRm_CominClick();
+    EXPECT_EQ(recorded.shown, QStringList{QStringLiteral("Room:2>") + form.langTexts().text(QStringLiteral(
+                                                                           "MSG_TICKOFFRM_SHOW"))});
+    form.FbdRm_EnterList.clear();
+
+    // The locked class room asks for its password; a closed dialog sends nothing.
+    const int datagrams = int(peer.datagrams().size());
+    hall->AppComIn_RmID = 3;
+    answerNextModal<TDialogIptPwdToRm>([](TDialogIptPwdToRm& dlg) {
+        EXPECT_FALSE(dlg.SBtn_BeCsmFee->isVisibleTo(&dlg));
+        dlg.Btn_OkClick();  // no password typed: stays open
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.Btn_CancelClick();
+    });
+    hall->MenuRm_CominClick();
+    // With the password the class room sends the user id by UDP, then 1410.
+    answerNextModal<TDialogIptPwdToRm>([](TDialogIptPwdToRm& dlg) {
+        dlg.Edit_Pwd->setText(QStringLiteral("pw"));
+        dlg.Btn_OkClick();
+    });
+    hall->MenuRm_CominClick();
+    ASSERT_TRUE(waitForFrames(904, 2));
+    EXPECT_EQ(bodiesOf(904).size(), 2);
+    EXPECT_EQ(bodiesOf(904).last(), encoded(net::SequenceBuilder().integer(3).string("pw")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.datagrams().size() > datagrams; }, 5000));
+    EXPECT_EQ(peer.datagrams().last(), QByteArray("demo"));
+
+    // A relay room: its players among broadcast users, and managers.
+    hall->get_RoomInfo_InAll(2)->room_type = 9;  // its first player is Beifeng
+    hall->AppComIn_RmID = 2;
+    struct Relay {
+        qint32 ptf;
+        const char* nick;
+        bool sent;
+        bool box;
+    };
+    for (const Relay& r : {Relay{0, "Demo", false, false}, Relay{1, "Demo", false, true},
+                           Relay{1, "Beifeng", true, false}, Relay{8, "Demo", true, false}}) {
+        form.USER_INFO->ustp_ptf = r.ptf;
+        form.USER_INFO->user_nickname = QString::fromUtf8(r.nick);
+        const int sent = int(bodiesOf(904).size());
+        recorded.shown.clear();
+        hall->MenuRm_CominClick();
+        if (r.sent) {
+            EXPECT_TRUE(waitForFrames(904, sent + 1)) << r.ptf << r.nick;
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(bodiesOf(904).size(), sent + (r.sent ? 1 : 0)) << r.ptf << r.nick;
+        EXPECT_EQ(recorded.shown.size(), r.box ? 1 : 0) << r.ptf << r.nick;
+    }
+    form.USER_INFO->ustp_ptf = 0;
+    form.USER_INFO->user_nickname = QStringLiteral("Demo");
+
+    // With five room tabs open no further room may open; a manager still may.
+    for (int tab = 0; tab < TZKMForm::kRoomTabLimit; ++tab) form.PageControl_Main->addTab(new QWidget, QString());
+    recorded.shown.clear();
+    EXPECT_FALSE(form.can_OpenNewRoom());
+    EXPECT_EQ(recorded.shown.size(), 1);
+    EXPECT_TRUE(recorded.shown.value(0).contains(u'5'));
+    const int entered = int(bodiesOf(904).size());
+    hall->MenuRm_CominClick();
+    QTest::qWait(20);
+    EXPECT_EQ(bodiesOf(904).size(), entered);
+    form.USER_INFO->ustp_ptf = 8;
+    EXPECT_TRUE(form.can_OpenNewRoom());
+    form.USER_INFO->ustp_ptf = 0;
+}
+
+TEST_F(MainWindowHallActionsTest, AdmissionCodesDecideOnThePasswordDialog) {
+    TZKMForm form(actionEnv());
+    ASSERT_TRUE(openHall(form));
+    form.USER_INFO->user_orgid = 500;
+    enum Answer { None, Ok, Fee, Close };
+    struct Case {
+        bool lock, fee;
+        qint32 group;
+        Answer answer;
+        bool admitted;
+        const char* password;
+    };
+    const Case cases[] = {
+        {false, false, 0, None, true, ""},     // open room
+        {false, true, 0, None, true, ""},      // fee without lock: the server charges
+        {true, false, 0, Ok, true, "pw"},      // password room
+        {true, false, 0, Close, false, ""},
+        {true, true, 0, Fee, true, ""},        // the fee button needs no password
+        {true, true, 0, Close, true, ""},      // the server decides
+        {true, false, 500, None, true, ""},    // the own group's room
+        {true, true, 401, Close, true, ""},
+        {false, false, 401, None, false, ""},  // another group's room: its note
+    };
+    for (const Case& c : cases) {
+        TKXGoRoomInfo room;
+        room.room_num = 40;
+        room.is_lock = c.lock;
+        room.is_csmmny = c.fee;
+        room.rm_lmtgrp = c.group;
+        bool asked = false;
+        if (c.answer != None) {
+            answerNextModal<TDialogIptPwdToRm>([&c, &asked](TDialogIptPwdToRm& dlg) {
+                asked = true;
+                EXPECT_EQ(dlg.SBtn_BeCsmFee->isVisibleTo(&dlg), c.fee);
+                if (c.answer == Ok) dlg.Edit_Pwd->setText(QStringLiteral("pw"));
+                if (c.answer == Ok) dlg.Btn_OkClick();
+                if (c.answer == Fee) dlg.SBtn_BeCsmFeeClick();
+                if (c.answer == Close) dlg.Btn_CancelClick();
+            });
+        }
+        recorded.shown.clear();
+        QString password;
+        EXPECT_EQ(form.get_IsCmInRoomCd(room, password), c.admitted) << c.lock << c.fee << c.group;
+        EXPECT_EQ(asked, c.answer != None) << c.lock << c.fee << c.group;
+        EXPECT_EQ(password, QString::fromUtf8(c.password));
+        EXPECT_EQ(recorded.shown.size(), !c.admitted && c.answer == None ? 1 : 0);
+    }
+}
+
+TEST_F(MainWindowHallActionsTest, CreatePairAndReadyButtonsSendTheirRequests) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+
+    answerNextModal<TDlgCrtNewRm>([](TDlgCrtNewRm& dlg) {
+        dlg.CkBox_Pwd->setChecked(true);
+        dlg.Edit_Pwd->setText(QStringLiteral("42"));
+        dlg.Btn_OkClick();
+    });
+    emit hall->Btn_CreateRoom->OnClick();
+    ASSERT_TRUE(waitForFrames(903, 1));
+    EXPECT_EQ(bodiesOf(903).first(), encoded(net::SequenceBuilder().string(QString()).boolean(true).string("42")));
+
+    // Pairing: one request, the button disabled until its timer.
+    emit hall->Btn_AutoReq->OnClick();
+    EXPECT_FALSE(hall->Btn_AutoReq->isEnabled());
+    ASSERT_TRUE(waitForFrames(88, 1));
+    EXPECT_EQ(bodiesOf(88).first(), TKXGONETSERIntegerObject(0).get_Encoded());
+    clock.advance(5000);
+    EXPECT_TRUE(hall->Btn_AutoReq->isEnabled());
+    // The server's pairing answer enters the room it names.
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 89, std::make_unique<TKXGONETSERIntegerObject>(2))));
+    ASSERT_TRUE(waitForFrames(904, 1));
+    EXPECT_EQ(bodiesOf(904).first(), encoded(net::SequenceBuilder().integer(2).string(QString())));
+
+    // Ready: 1020's frame and the notice in the hall pane.
+    const QString before = hall->WBsw_HallInfo->toPlainText();
+    emit hall->SBtn_GmRdy_All->OnClick();
+    ASSERT_TRUE(waitForFrames(20, 1));
+    EXPECT_EQ(bodiesOf(20).first(), encoded(net::SequenceBuilder().integer(0).integer(1)));
+    const QString notice = hall->WBsw_HallInfo->toPlainText();
+    EXPECT_GT(notice.size(), before.size());
+    EXPECT_TRUE(notice.contains(form.langTexts().text(QStringLiteral("CAP_CPGO"))));
+}
+
+TEST_F(MainWindowHallActionsTest, PlayApplicationsReachTheServerButNotManagers) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+
+    hall->USID_SHOW = QStringLiteral("u1003");
+    hall->MenuUs_PlayApplyClick();
+    ASSERT_TRUE(waitForFrames(3, 1));
+    EXPECT_EQ(bodiesOf(3).first(), encodedString("u1003"));
+    EXPECT_TRUE(hall->WBsw_HallInfo->toPlainText().contains(QStringLiteral("Beifeng")));
+
+    hall->get_UserInfo_InAll(QStringLiteral("u1002"))->ustp_ptf = 8;
+    hall->USID_SHOW = QStringLiteral("u1002");
+    recorded.shown.clear();
+    hall->MenuUs_PlayApplyClick();
+    EXPECT_EQ(recorded.shown, QStringList{form.langTexts().text(QStringLiteral("ERR_ZKADM_NOTAPPGM"))});
+    QTest::qWait(50);
+    EXPECT_EQ(bodiesOf(3).size(), 1);
+}
+
+// What each hall request sends in a client of each game type.
+TEST_F(MainWindowHallActionsTest, RequestsGoToTheHandlerOfTheGameType) {
+    TZKMForm form(actionEnv());
+    ASSERT_TRUE(openHall(form));
+    THallActionHost& actions = form.hallActions();
+    struct Case {
+        const char* what;
+        std::function<void(qint32)> send;
+        QList<qint32> ops;  // by game type 0 to 4, then 7
+    };
+    const QString user = QStringLiteral("u1003");
+    const Case cases[] = {
+        {"apply", [&](qint32 t) { actions.dotrs_GMApply(t, user); }, {3, 20003, 30003, 40001, 50001}},
+        {"game room", [&](qint32 t) { actions.dotrs_AppCrtGameRoom(t, "d", false, ""); },
+         {903, 20200, 30200, 40100, 50100}},
+        {"class room", [&](qint32 t) { actions.dotrs_AppCrtSCLRM(t, "d", true, 0, 0, 0, ""); },
+         {1001, 20210, 30210, 30210, 30210}},
+        {"virtual room", [&](qint32 t) { actions.dts_AppCrtVRGmRm(t, "d", false); },
+         {1100, 21100, 31100, 31100, 31100}},
+        {"web broadcast room", [&](qint32 t) { actions.doSnd_CrtNetBocRm(t, "http://x/", "d"); },
+         {1180, 1180, 1180, 1180, 1180, 1180}},
+    };
+    for (const Case& c : cases) {
+        const size_t mark = peer.received().size();
+        for (qint32 type = 0; type < 5; ++type) c.send(type);
+        c.send(7);  // no such game: only the web broadcast room, which has none
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opsSince(mark).size() >= c.ops.size(); }, 5000)) << c.what;
+        QTest::qWait(20);
+        EXPECT_EQ(opsSince(mark), c.ops) << c.what;
     }
 }

@@ -1,3 +1,8 @@
+#include "CKXCChsTrsBean.h"
+#include "CKXGoTrsBean.h"
+#include "CKXIChsTrsBean.h"
+#include "CKXPDTrsBean.h"
+#include "CKXWZQTrsBean.h"
 #include "GameApplyMessages.h"
 #include "HallUserMessages.h"
 #include "ProtocolFakes.h"
@@ -438,4 +443,126 @@ TEST(UserSetting, SwitchesTravelAsSevenParameters) {
     s.bytes[1] = s.bytes[4] = s.bytes[12] = true;
     s.bytes[5] = s.bytes[11] = true;  // not on the wire
     EXPECT_EQ(s.wireParams(), (QStringList{"0", "1", "0", "0", "1", "0", "1"}));
+}
+
+// ---- The hall's room requests and the game handlers' hall senders
+
+namespace {
+
+// The hall and main window as game applications reach them.
+class ApplyTarget final : public TKXGameApplyTarget {
+public:
+    bool user_IsInPS(const QString& usid) const override { return blocked.contains(usid); }
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override {
+        const auto found = online.find(usid);
+        return found == online.end() ? nullptr : found->second.get();
+    }
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override { log << "cmd " + userid + " " + cmdmsg; }
+    void Show_KXFMsgDlg(const QString& showstr) override { log << "box " + showstr; }
+    QString get_GMApplyWebStr(const TKXGoUserInfo& user) const override { return "<i>" + user.user_id + "</i>"; }
+    void add_HallInfo(const QString& html, bool isbr) override { log << "hall " + html + " " + yes(isbr); }
+
+    void addUser(const char* id, qint32 ptf) {
+        auto user = std::make_unique<TKXGoUserInfo>();
+        user->user_id = QString::fromUtf8(id);
+        user->ustp_ptf = ptf;
+        online[user->user_id] = std::move(user);
+    }
+    QStringList blocked;
+    std::map<QString, std::unique_ptr<TKXGoUserInfo>> online;
+    QStringList log;
+};
+
+}  // namespace
+
+class GameHallSendersTest : public GnrlMessagesTest {
+protected:
+    GameHallSendersTest() {
+        registerGoHallMessages(root, go);
+        registerCChsHallMessages(root, cchs);
+        registerIChsHallMessages(root, ichs);
+        registerPDHallMessages(root, pd);
+        registerWZQHallMessages(root, wzq);
+        target.addUser("u1", 0);
+        target.addUser("m8", 8);
+        target.addUser("m9", 9);
+        target.addUser("b2", 0);
+        target.blocked << QStringLiteral("b2");
+    }
+    platform::MapLanguageTexts gameTexts{{QStringLiteral("ERR_ZKADM_NOTAPPGM"), QStringLiteral("no managers")}};
+    ApplyTarget target;
+    TKXGoTrsBean go{root, sender, target, gameTexts};
+    TKXCChsTrsBean cchs{root, sender, target, gameTexts};
+    TKXIChsTrsBean ichs{root, sender, target, gameTexts};
+    TKXPDTrsBean pd{root, sender, target, gameTexts};
+    TKXWZQTrsBean wzq{root, sender, target, gameTexts};
+};
+
+TEST_F(GameHallSendersTest, SendersBuildTheirFrames) {
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        const char* frame;  // "" when nothing may be sent
+    };
+    auto trs = [this](qint32 id, QStringList params) { return [this, id, params] { root.do_SendTrs(id, params); }; };
+    const Case cases[] = {
+        {"enter room", trs(1410, {"12", "pw"}), "0 904 [I:12 S:pw]"},
+        {"enter room short", trs(1410, {"12"}), ""},
+        {"school room", trs(1501, {"d", "1", "pw", "401", "1", "200"}), "0 1001 [S:d B:1 S:pw I:401 I:1 I:200]"},
+        {"school room short", trs(1501, {"d", "1", "pw", "401", "1"}), ""},
+        {"web broadcast room", [this] { handler.doSnd_CrtNetBocRm(2, "http://x/", "live"); },
+         "0 1180 [I:2 S:http://x/ S:live]"},
+        {"go relay room", [this] { go.dts_GOAppCrtVRGmRm("d", true); }, "0 1100 [S:d B:1]"},
+        {"cchs game room", [this] { cchs.dotrs_CChsAppCrtGmRm("d", true, "pw"); }, "0 20200 [S:d B:1 S:pw]"},
+        {"cchs class room", [this] { cchs.dotrs_CChsAppCrtSCLRM("d", false, 200, 1, 401, "pw"); },
+         "0 20210 [S:d B:0 S:pw I:401 I:1 I:200]"},
+        {"cchs class room extra", trs(20041, {"d", "0", "pw", "401", "1", "200", "x"}), ""},
+        {"cchs relay room", [this] { cchs.dts_CCAppCrtVRGmRm("d", false); }, "0 21100 [S:d B:0]"},
+        {"ichs game room", [this] { ichs.dotrs_IChsAppCrtGmRm("d", false, ""); }, "0 30200 [S:d B:0 S:]"},
+        {"ichs class room", [this] { ichs.dotrs_IChsAppCrtSCLRM("d", true, 0, 3, 0, ""); },
+         "0 30210 [S:d B:1 S: I:0 I:3 I:0]"},
+        {"ichs relay room", [this] { ichs.dts_ICAppCrtVRGmRm("d", true); }, "0 31100 [S:d B:1]"},
+        {"draughts game room", [this] { pd.dSnd_NGm_CrtNRm("d", true, "pw"); }, "0 40100 [S:d B:1 S:pw]"},
+        {"draughts game room short", trs(40018, {"d", "1"}), ""},
+        {"gomoku game room", [this] { wzq.dSnd_NGm_CrtNRm("d", false, "pw"); }, "0 50100 [S:d B:0 S:pw]"},
+        {"cchs apply", [this] { cchs.dotrs_CChsGMApply("u1"); }, "0 20003 S:u1"},
+        {"ichs apply", [this] { ichs.dotrs_IChsGMApply("u1"); }, "0 30003 S:u1"},
+        {"draughts apply", [this] { pd.dSnd_NGm_ApplyGm("u1"); }, "0 40001 S:u1"},
+        {"gomoku apply", [this] { wzq.dSnd_NGm_ApplyGm("u1"); }, "0 50001 S:u1"},
+        {"apply nothing", trs(50001, {}), ""},
+    };
+    for (const Case& c : cases) {
+        sender.frames.clear();
+        c.send();
+        const QStringList expected = *c.frame ? QStringList{QString::fromUtf8(c.frame)} : QStringList{};
+        EXPECT_EQ(sentFrames(), expected) << c.what;
+    }
+}
+
+TEST_F(GameHallSendersTest, ApplicationsCheckTheUserFirst) {
+    struct Case {
+        const char* usid;
+        bool sent;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"u1", true, {"hall <i>u1</i> 1"}},
+        {"b2", false, {"cmd b2 ps_03"}},   // blocked: a local notice only
+        {"u404", false, {}},               // not in the hall: nothing
+        {"m8", false, {"box no managers"}},
+        {"m9", false, {"box no managers"}},
+    };
+    for (const Case& c : cases) {
+        sender.frames.clear();
+        target.log.clear();
+        const bool sent = do_ApplyForGame(target, gameTexts, QString::fromUtf8(c.usid),
+                                          [this, &c] { return root.do_SendTrs(1003, {QString::fromUtf8(c.usid)}); });
+        EXPECT_EQ(sent, c.sent) << c.usid;
+        EXPECT_EQ(sender.frames.size(), c.sent ? 1 : 0) << c.usid;
+        EXPECT_EQ(target.log, c.log) << c.usid;
+    }
+    // A send that fails shows no notice.
+    target.log.clear();
+    EXPECT_FALSE(do_ApplyForGame(target, gameTexts, QStringLiteral("u1"), [] { return false; }));
+    EXPECT_TRUE(target.log.isEmpty());
 }

@@ -1,0 +1,198 @@
+// The hall frame's action host over the main window.
+
+#include "CZKMFormHallActions.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormHall.h"
+#include "DialogAccess.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/protocol/CKXGnrlTrsBean.h"
+
+namespace {
+
+enum GameType : qint32 { kGo = 0, kCChs = 1, kIChs = 2, kDraughts = 3, kGomoku = 4 };
+
+bool isGameType(qint32 chstp) { return chstp >= kGo && chstp <= kGomoku; }
+
+}  // namespace
+
+TZKMFormHallActions::TZKMFormHallActions(TZKMForm& form)
+    : form_(form),
+      webMsgs_(TKXWebMsgUtil::Context{form.langTexts(),
+                                      form.RootPath_EXE,
+                                      [](const QString& msg) { return msg; },
+                                      [](int chstp) { return get_ChessTypeCaption(chstp, false); }}) {}
+
+TFrameHall* TZKMFormHallActions::frame() const { return form_.hallFrame(); }
+
+// ---- Services
+
+platform::Clock& TZKMFormHallActions::clock() { return form_.env_.clock; }
+
+TKXHallDlgHost& TZKMFormHallActions::hallDlgHost() { return form_.hallSide(); }
+
+TKXQueryBoxes& TZKMFormHallActions::queryBoxes() { return *form_.boxes_; }
+
+bool TZKMFormHallActions::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+
+int TZKMFormHallActions::showModelDlg_InCenter(QDialog& dlg, bool tosetdgs) {
+    return form_.dialogs().showModelDlg_InCenter(dlg, tosetdgs);
+}
+
+void TZKMFormHallActions::showDlg_InCenter(QDialog& dlg) { form_.dialogs().showDlg_InCenter(dlg); }
+
+void TZKMFormHallActions::Show_KXFMsgDlg(const QString& showstr, qint32 showtm) {
+    form_.Show_KXFMsgDlg(showstr, showtm);
+}
+
+void TZKMFormHallActions::Show_KXFMsgDlg(const QString& showstr) { form_.Show_KXFMsgDlg(showstr); }
+
+void TZKMFormHallActions::add_HallInfo(const QString& html, bool isbr) {
+    if (TFrameHall* hall = frame()) hall->add_HallInfo(html, isbr);
+}
+
+QString TZKMFormHallActions::get_GmRdyOrCnlSysInfo(const QString& ctpstr, bool isrdy) const {
+    return webMsgs_.get_GmRdyOrCnlSysInfo(ctpstr, isrdy);
+}
+
+// ---- Rooms, by game type: draughts and gomoku create their virtual and
+// class rooms as international chess does.
+
+void TZKMFormHallActions::dts_AppCrtVRGmRm(qint32 chstp, const QString& rmmsg, bool isbcogs) {
+    if (chstp == kGo) {
+        if (form_.GoTrsBean) form_.GoTrsBean->dts_GOAppCrtVRGmRm(rmmsg, isbcogs);
+    } else if (chstp == kCChs) {
+        if (form_.CChsTrsBean) form_.CChsTrsBean->dts_CCAppCrtVRGmRm(rmmsg, isbcogs);
+    } else if (isGameType(chstp) && form_.IChsTrsBean) {
+        form_.IChsTrsBean->dts_ICAppCrtVRGmRm(rmmsg, isbcogs);
+    }
+}
+
+void TZKMFormHallActions::doSnd_CrtNetBocRm(qint32 chstp, const QString& url, const QString& rmmsg) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_CrtNetBocRm(chstp, url, rmmsg);
+}
+
+void TZKMFormHallActions::dotrs_AppCrtGameRoom(qint32 chstp, const QString& rmmsg, bool islock, const QString& pwd) {
+    switch (chstp) {
+    case kGo: form_.dotrs_AppCrtGameRoom(rmmsg, islock, pwd); break;
+    case kCChs:
+        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtGmRm(rmmsg, islock, pwd);
+        break;
+    case kIChs:
+        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsAppCrtGmRm(rmmsg, islock, pwd);
+        break;
+    case kDraughts:
+        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
+        break;
+    case kGomoku:
+        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_CrtNRm(rmmsg, islock, pwd);
+        break;
+    default: break;
+    }
+}
+
+void TZKMFormHallActions::dotrs_AppCrtSCLRM(qint32 chstp, const QString& rmmsg, bool issound, qint32 mnyct,
+                                            qint32 mnytp, qint32 grpid, const QString& pwd) {
+    if (chstp == kGo) {
+        form_.dotrs_AppCrtSCLRM(rmmsg, issound, pwd, grpid, mnytp, mnyct);
+    } else if (chstp == kCChs) {
+        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
+    } else if (isGameType(chstp) && form_.IChsTrsBean) {
+        form_.IChsTrsBean->dotrs_IChsAppCrtSCLRM(rmmsg, issound, mnyct, mnytp, grpid, pwd);
+    }
+}
+
+// ---- Pairing and ready state
+
+void TZKMFormHallActions::dSnd_GmRmRl_SHallPair(qint32 chstype) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->dSnd_GmRmRl_SHallPair(chstype);
+}
+
+void TZKMFormHallActions::dSnd_GrlGm_RdyOrCnl(qint32 chstp, bool isdoready) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->dSnd_GrlGm_RdyOrCnl(chstp, isdoready);
+}
+
+// ---- Users
+
+void TZKMFormHallActions::dotrs_GMApply(qint32 chstp, const QString& usid) {
+    switch (chstp) {
+    case kGo: form_.dotrs_GMApply(usid); break;
+    case kCChs:
+        if (form_.CChsTrsBean) form_.CChsTrsBean->dotrs_CChsGMApply(usid);
+        break;
+    case kIChs:
+        if (form_.IChsTrsBean) form_.IChsTrsBean->dotrs_IChsGMApply(usid);
+        break;
+    case kDraughts:
+        if (form_.PDTrsBean) form_.PDTrsBean->dSnd_NGm_ApplyGm(usid);
+        break;
+    case kGomoku:
+        if (form_.WZQTrsBean) form_.WZQTrsBean->dSnd_NGm_ApplyGm(usid);
+        break;
+    default: break;
+    }
+}
+
+void TZKMFormHallActions::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid) {
+    form_.dotrs_ReqUserInfo(usid, opemark, isusid);
+}
+
+void TZKMFormHallActions::dotrs_ReqAddUserToSAct(qint32 usertype, const QString& usid) {
+    form_.dotrs_ReqAddUserToSAct(usertype, usid);
+}
+
+void TZKMFormHallActions::dotrs_ReqDelUserToSAct(qint32 usertype, const QString& usid) {
+    form_.dotrs_ReqDelUserToSAct(usertype, usid);
+}
+
+// Mail, money transfer, the user search dialog and the own money box come
+// with the main window's user operations and the economy; the manager
+// entries open the hall's manager-functions dialog.
+void TZKMFormHallActions::dotrs_ShowReqSdMsgDlg(const QString&) {}
+void TZKMFormHallActions::dts_AppSndVRMny(const QString&) {}
+void TZKMFormHallActions::toShow_SUserDlg() {}
+void TZKMFormHallActions::toShowDlg_SelfMny() {}
+
+// ---- Contests and tool buttons
+
+// The score contest and the user-created contests live in the contest area
+// and its dialogs, which this program does not have yet.
+void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32) {}
+void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32) {}
+void TZKMFormHallActions::toShowDlg_CsmCntManage() {}
+
+void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {
+    if (number < 1 || number > qint32(form_.Btn_BaseTools.size())) return;
+    if (TKXImgGdiBitBtn* button = form_.Btn_BaseTools[size_t(number - 1)]) button->setS_Enabled(enabled);
+}
+
+void TZKMFormHallActions::dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) {
+    if (TFrameHall* hall = frame()) hall->dShowMngDlg_FbtMsg(usid);
+}
+
+void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
+    if (TFrameHall* hall = frame()) hall->dShowMngDlg_TickOff(usid);
+}
+
+// ---- TKXGameApplyTarget
+
+bool TZKMFormHallActions::user_IsInPS(const QString& usid) const {
+    const TFrameHall* hall = frame();
+    return hall && hall->user_IsInPS(usid);
+}
+
+const TKXGoUserInfo* TZKMFormHallActions::get_UserInfo_InAll(const QString& usid) const {
+    const TFrameHall* hall = frame();
+    return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+void TZKMFormHallActions::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) {
+    form_.do_ReceiveUsCmd(userid, cmdmsg);
+}
+
+QString TZKMFormHallActions::get_GMApplyWebStr(const TKXGoUserInfo& user) const {
+    return form_.get_GMApplyWebStr_Go(&user);
+}

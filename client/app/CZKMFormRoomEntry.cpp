@@ -1,0 +1,199 @@
+// Entering a hall room, asking for new rooms, applying for Go games, and the
+// game handlers' hall senders. The room tabs themselves come with the rooms:
+// until then the lookups of open rooms find none.
+
+#include "CZKMForm.h"
+#include "CZKMFormHall.h"
+#include "CZKMFormHallActions.h"
+#include "DialogAccess.h"
+#include "TZKMFormHosts.h"
+
+#include "client/hall/CDialogIptPwdToRm.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoRoomInfo.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/net/TKXGONETUtils.h"
+#include "platform/LanguageTexts.h"
+#include "platform/TextSafety.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 kTrsGameApply = 1003;
+constexpr qint32 kTrsEnterRoom = 1410;
+constexpr qint32 kTrsCrtGameRoom = 1411;
+constexpr qint32 kTrsCrtSchoolRoom = 1501;
+
+// Hall room types.
+constexpr qint32 kHallClassRoom = 1;
+constexpr qint32 kHallRelayRoom = 9;
+// Frame room types and client-local room numbers of the voice rooms.
+constexpr qint32 kFrameTeacherSchool = 1;
+constexpr qint32 kFrameSchoolLookOn = 4;
+constexpr qint32 kFrameGoLessonReplay = 38;
+constexpr qint32 kGoLessonReplayRoom = -100;
+constexpr qint32 kLessonReplayRooms[] = {-100, -200, -300};
+
+// Admission codes of a room.
+constexpr qint32 kAdmitted = 0;
+constexpr qint32 kRefused = 1;
+constexpr qint32 kPasswordAndFee = 2;
+constexpr qint32 kDialogOk = 1;
+
+QString flag(bool v) { return TKXGONETUtils::crt_SERBooleanStrPmt(v); }
+
+}  // namespace
+
+void TZKMForm::ini_GameTrsBeans() {
+    if (!hallActions_) hallActions_ = std::make_unique<TZKMFormHallActions>(*this);
+    TZKMFormHallActions& target = *hallActions_;
+    if (!GoTrsBean) GoTrsBean = std::make_unique<TKXGoTrsBean>(*trsRoot_, *connection_, target, *texts_);
+    if (!CChsTrsBean) CChsTrsBean = std::make_unique<TKXCChsTrsBean>(*trsRoot_, *connection_, target, *texts_);
+    if (!IChsTrsBean) IChsTrsBean = std::make_unique<TKXIChsTrsBean>(*trsRoot_, *connection_, target, *texts_);
+    if (!PDTrsBean) PDTrsBean = std::make_unique<TKXPDTrsBean>(*trsRoot_, *connection_, target, *texts_);
+    if (!WZQTrsBean) WZQTrsBean = std::make_unique<TKXWZQTrsBean>(*trsRoot_, *connection_, target, *texts_);
+    registerGoHallMessages(*trsRoot_, *GoTrsBean);
+    registerCChsHallMessages(*trsRoot_, *CChsTrsBean);
+    registerIChsHallMessages(*trsRoot_, *IChsTrsBean);
+    registerPDHallMessages(*trsRoot_, *PDTrsBean);
+    registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
+}
+
+// ---- Open rooms
+
+TKXGoFrameTarget* TZKMForm::get_RoomFrame(qint32 roomid, int& tbindex) {
+    return gnrlTarget_ ? gnrlTarget_->get_RoomFrame(roomid, tbindex) : nullptr;
+}
+
+TKXGoFrameTarget* TZKMForm::get_RoomVdLkOn() {
+    int tbindex = -1;
+    TKXGoFrameTarget* room = get_RoomFrame(kGoLessonReplayRoom, tbindex);
+    return room && tbindex > 1 && room->get_RoomType() == kFrameGoLessonReplay ? room : nullptr;
+}
+
+// A school room (teacher or student) or a recorded-lesson replay carries voice.
+bool TZKMForm::Is_HaveVoiceRm() {
+    if (!gnrlTarget_) return false;
+    for (const TKXGoFrameTarget* room : gnrlTarget_->get_RoomTabFrames()) {
+        const qint32 type = room->get_RoomType();
+        if (type == kFrameTeacherSchool || type == kFrameSchoolLookOn) return true;
+        if (std::find(std::begin(kLessonReplayRooms), std::end(kLessonReplayRooms), room->get_RoomNum()) !=
+            std::end(kLessonReplayRooms))
+            return true;
+    }
+    return false;
+}
+
+// Managers may open any number of rooms; anybody else up to the tab limit.
+bool TZKMForm::can_OpenNewRoom() {
+    if (USER_INFO && USER_INFO->ustype_CanMnyZKCntRm()) return true;
+    if (PageControl_Main->count() < kRoomTabLimit + kFixedPageCount) return true;
+    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
+    return false;
+}
+
+// ---- Entering a hall room
+
+void TZKMForm::dotrs_AppComInRoom(qint32 roomid) {
+    if (is_InForbitEnterRm(roomid)) {
+        Show_KXFMsgDlg(text("USER_HALLRMCD") + u':' + QString::number(roomid) + u'>' + text("MSG_TICKOFFRM_SHOW"));
+        return;
+    }
+    int tbindex = -1;
+    if (get_RoomFrame(roomid, tbindex) && tbindex > 1) {
+        PageControl_Main->setCurrentIndex(tbindex);
+        doUpdate_PageChged();
+        return;
+    }
+    const TFrameHall* hall = hallFrame();
+    const TKXGoRoomInfo* listed = hall ? hall->get_RoomInfo_InAll(roomid) : nullptr;
+    if (!listed || !USER_INFO) return;
+    // A copy: the boxes and the password dialog below run the message loop,
+    // in which the hall may drop the room.
+    const TKXGoRoomInfo room(listed);
+    if (room.room_type == kHallRelayRoom) {
+        if (USER_INFO->ustype_IsBocUser()) {
+            const QString& nick = USER_INFO->user_nickname;
+            if (nick != room.rm_fuser_nknm && nick != room.rm_suser_nknm) {
+                Show_KXFMsgDlg(text("ERR_VIPBC_NSF"));
+                return;
+            }
+        } else if (!USER_INFO->ustype_CanMnyZKCntRm()) {
+            return;
+        }
+    }
+    if (room.room_type == kHallClassRoom && Is_HaveVoiceRm()) {
+        Show_KXFMsgDlg(text("MSG_VOICERM"));
+        return;
+    }
+    if (!can_OpenNewRoom()) return;
+    QString rmpwd;
+    if (!get_IsCmInRoomCd(room, rmpwd) || !USER_INFO) return;
+    // The server learns the client's voice endpoint before the class starts.
+    if (room.room_type == kHallClassRoom)
+        connection_->to_SendUdpMsg(connection_->Sv_UdpIp(), connection_->Sv_UdpPort(), USER_INFO->user_id.toUtf8());
+    trsRoot_->do_SendTrs(kTrsEnterRoom, {QString::number(roomid), rmpwd});
+}
+
+bool TZKMForm::get_IsCmInRoomCd(const TKXGoRoomInfo& rminfo, QString& rmpwd) {
+    QString note;
+    const qint32 code = chk_CanInLmtGrpRm(rminfo.is_lock, rminfo.is_csmmny, rminfo.rm_lmtgrp, note, false);
+    if (code == kAdmitted) return true;
+    if (code == kRefused) {
+        Show_KXFMsgDlg(note);
+        return false;
+    }
+    // A room with a fee is asked for whatever the dialog ends with: the
+    // server decides with the password given.
+    TDialogIptPwdToRm dlg(*ui_);
+    dlg.do_SetHasCsmFee(rminfo.is_csmmny);
+    const int result = dialogs().showModelDlg_InCenter(dlg, true);
+    rmpwd = dlg.Edit_Pwd->text();
+    return result == kDialogOk || code == kPasswordAndFee;
+}
+
+// ---- New rooms
+
+void TZKMForm::dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd) {
+    trsRoot_->do_SendTrs(kTrsCrtGameRoom, {dsc, flag(islock), rmpwd});
+}
+
+// Only one voice room at a time: not while the recorded-lesson replay is open.
+void TZKMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, const QString& rmpwd, qint32 rmgrpid,
+                                 qint32 rmmnytp, qint32 rmmnyct) {
+    if (get_RoomVdLkOn()) {
+        Show_KXFMsgDlg(text("MSG_VOICERM"));
+        return;
+    }
+    trsRoot_->do_SendTrs(kTrsCrtSchoolRoom, {dsc, flag(issd), rmpwd, QString::number(rmgrpid),
+                                             QString::number(rmmnytp), QString::number(rmmnyct)});
+}
+
+// ---- Go game applications
+
+void TZKMForm::dotrs_GMApply(const QString& userid) {
+    if (!hallActions_) return;
+    do_ApplyForGame(*hallActions_, *texts_, userid, [&] { return trsRoot_->do_SendTrs(kTrsGameApply, {userid}); });
+}
+
+QString TZKMForm::get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const {
+    if (!user) return {};
+    const QString blue = QStringLiteral("#0000ff");
+    return QStringLiteral(R"(<div width="100%" align="left">)") +
+           TKXGoUtils::get_HtmlSystemInfoClipStr(text("MSG_GMAPRECPRE"), blue, false) +
+           TKXGoUtils::get_HtmlSystemInfoClipStr(
+               QStringLiteral("&nbsp;") + platform::escapeHtml(user->user_nickname) + QStringLiteral("&nbsp;"),
+               QStringLiteral("#800000"), true) +
+           TKXGoUtils::get_HtmlSystemInfoClipStr(text("MSG_GMAPRECAFT"), blue, false) + QStringLiteral("</div>");
+}
+
+QString TZKMForm::get_GMApplyWebStr_Go(const QString& usid) const {
+    const TFrameHall* hall = hallFrame();
+    return get_GMApplyWebStr_Go(hall ? hall->get_UserInfo_InAll(usid) : nullptr);
+}
