@@ -244,6 +244,7 @@ void TZKMForm::ini_FormCtrls() {
     SBtn_CallManager->setObjectName(QStringLiteral("SBtn_CallManager"));
     SBtn_CallManager->setGeometry(0, 0, 120, 30);
     Pnl_CallManager->hide();
+    ini_UserOpsCtrls();
 }
 
 void TZKMForm::resizeEvent(QResizeEvent* event) {

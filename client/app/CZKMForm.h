@@ -302,6 +302,43 @@ public:
     QString get_FlashFilePath(qint32 kind) const;
     bool Is_ToReLogin = false;
 
+    // ---- User operations: received short messages, the user menu of the
+    // rooms, call-manager, user search, manager calls and room tips
+    // (CZKMFormUserOps.cpp; the short-message dialog's host in CZKMFormUserOps.h)
+    struct USER_POPMENUOPE {
+        qint32 ROOM_ID = 0;  // 0 or less: the hall
+        QString OPE_USERID;
+    };
+    USER_POPMENUOPE UsOpeMenu_rec;
+    // The user menu the rooms' user lists pop up after filling UsOpeMenu_rec.
+    class QMenu* PopMenu_User = nullptr;
+    class QAction *MenuUs_Usinfo = nullptr, *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr,
+                  *MenuUs_TickOff = nullptr, *MenuUs_ForbidMsg = nullptr, *MenuUs_PermitMsg = nullptr,
+                  *MenuUsMNG_FBTAllChat = nullptr, *MenuUsMNG_FBTRmEnter = nullptr, *MenuUsMNG_FBTPTCom = nullptr;
+    class QAction *N_UsOwnerSep = nullptr, *N_UsMngSep = nullptr;
+    class QMenu* MenuUsMNG_FT = nullptr;
+    QStringList SysOpeTipInfo_RmOpe;
+    void ini_UserOpsCtrls();
+    void PopMenu_UserPopup();
+    void MenuUs_UsinfoClick();
+    void MenuUs_UsAddFdClick();
+    void MenuUs_UsSetPrisClick();
+    void MenuUs_TickOffClick();
+    void MenuUs_ForbidMsgClick();
+    void MenuUs_PermitMsgClick();
+    void MenuUsMNG_FBTAllChatClick();
+    void MenuUsMNG_FBTPTComClick();
+    void MenuUsMNG_FBTRmEnterClick();
+    void SBtn_CallManagerClick();
+    void toShow_SUserDlg();
+    class TDlgToSrchUser* getDlg_SrchUser();
+    void dotrs_UserReqTickOffPtFormByMng(const QString& usid);
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid);
+    void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg);
+    void dotrs_ShowRecSdMsgDlg(const QString& usid, const QString& shdmsg);
+    void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst);
+    QStringList get_SysChsRmOpeInfos() const;
+
     // ---- ConnectionHost and ReceiveQueueClient
     void opt_netcommand(const TKXGONETSERMessage& message) override;
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override;

@@ -148,13 +148,21 @@ void TZKMFormHallActions::dotrs_ReqDelUserToSAct(qint32 usertype, const QString&
     form_.dotrs_ReqDelUserToSAct(usertype, usid);
 }
 
-// Mail, money transfer, the user search dialog and the own money box come
-// with the main window's user operations and the economy; the manager
-// entries open the hall's manager-functions dialog.
+// Mail, money transfer and the own money box come with the mail subsystem
+// and the economy.
 void TZKMFormHallActions::dotrs_ShowReqSdMsgDlg(const QString&) {}
 void TZKMFormHallActions::dts_AppSndVRMny(const QString&) {}
-void TZKMFormHallActions::toShow_SUserDlg() {}
 void TZKMFormHallActions::toShowDlg_SelfMny() {}
+
+void TZKMFormHallActions::toShow_SUserDlg() { form_.toShow_SUserDlg(); }
+
+void TZKMFormHallActions::dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) {
+    form_.dotrs_UserReqForbidMsgPtFormByMng(usid);
+}
+
+void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
+    form_.dotrs_UserReqTickOffPtFormByMng(usid);
+}
 
 // ---- Contests and tool buttons
 
@@ -167,14 +175,6 @@ void TZKMFormHallActions::toShowDlg_CsmCntManage() {}
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {
     if (number < 1 || number > qint32(form_.Btn_BaseTools.size())) return;
     if (TKXImgGdiBitBtn* button = form_.Btn_BaseTools[size_t(number - 1)]) button->setS_Enabled(enabled);
-}
-
-void TZKMFormHallActions::dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) {
-    if (TFrameHall* hall = frame()) hall->dShowMngDlg_FbtMsg(usid);
-}
-
-void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
-    if (TFrameHall* hall = frame()) hall->dShowMngDlg_TickOff(usid);
 }
 
 // ---- TKXGameApplyTarget

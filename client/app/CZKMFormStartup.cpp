@@ -363,6 +363,7 @@ void TZKMForm::doIni_MainRes() {
         UsLevDic_LstMng->ini_WithResDic(&levels);
     }
     Is_LoadMainRes = true;
+    SysOpeTipInfo_RmOpe = get_SysChsRmOpeInfos();
 }
 
 void TZKMForm::onLoaderBFinished() {

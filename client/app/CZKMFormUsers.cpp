@@ -2,6 +2,7 @@
 // invitation switches, and what users and managers do to each other.
 
 #include "CZKMForm.h"
+#include "TZKMFormHosts.h"
 
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
@@ -30,6 +31,17 @@ constexpr qint32 kTrsExitRoom = 1400;
 constexpr qint32 kChatBanExtraSeconds = 5;
 
 QString boolText(bool value) { return TKXGONETUtils::crt_SERBooleanStrPmt(value); }
+
+// Runs step on the frame of the room when its tab is open; a failing frame
+// stops only that step.
+template <typename Step>
+void onRoomFrame(TZKMFormGnrlTarget* target, qint32 rmid, Step&& step) {
+    if (!target) return;
+    guardedDialogStep([&] {
+        int tbindex = -1;
+        if (TKXGoFrameTarget* room = target->get_RoomFrame(rmid, tbindex)) step(*room);
+    });
+}
 }  // namespace
 
 void TZKMForm::dotrs_ReqAddUserToSAct(qint32 usertype, const QString& usid) {
@@ -120,19 +132,23 @@ void TZKMForm::dts_SndExtRmMsg(qint32 rmid) {
     trsRoot_->do_SendTrs(kTrsExitRoom, {QString::number(rmid), USER_INFO ? USER_INFO->user_id : PT_GM_USID});
 }
 
-// Leaving the room's tab waits for the room frames; the barred list and the
-// notice do not.
 void TZKMForm::dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner) {
     if (!FbdRm_EnterList.contains(rmid)) FbdRm_EnterList.append(rmid);
+    onRoomFrame(gnrlTarget_.get(), rmid, [](TKXGoFrameTarget& room) { room.exit_Room(); });
     Show_KXFMsgDlg(text("USER_HALLRMCD") + u':' + QString::number(rmid) + u'>' +
                    text(isrmowner ? "MSG_TICKOFFRM_SHOW" : "MSG_MNGTICKOFFRM_SHOW"));
 }
 
+// The study dialogs' diagram switch comes with the study dialogs.
 void TZKMForm::dotrs_UserRecForbidMsg(qint32 rmid, bool /*isrmowner*/) {
     if (!FbdRm_ChatList.contains(rmid)) FbdRm_ChatList.append(rmid);
+    onRoomFrame(gnrlTarget_.get(), rmid, [](TKXGoFrameTarget& room) { room.set_CanChat(false); });
 }
 
-void TZKMForm::dotrs_UserRecPermitMsg(qint32 rmid) { FbdRm_ChatList.removeOne(rmid); }
+void TZKMForm::dotrs_UserRecPermitMsg(qint32 rmid) {
+    if (!FbdRm_ChatList.removeOne(rmid)) return;
+    onRoomFrame(gnrlTarget_.get(), rmid, [](TKXGoFrameTarget& room) { room.set_CanChat(true); });
+}
 
 void TZKMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) {
     if (!isfbt) {
@@ -151,10 +167,11 @@ void TZKMForm::dotrs_UserBeForbitMsgAll(bool canmsg, bool isshownt) {
         Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FBTMSG_SHOW"), {get_TimeShowStr(fbtmsg_dwct)}));
 }
 
-// The connection is closed as the program ends.
+// The connection closes before the notice, so nothing more comes in while it is shown.
 void TZKMForm::dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) {
     if (!istick) return;
     Is_ToReLogin = true;
+    connection_->closeNormalSocket();
     Show_KXFMsgDlg(pmttm > 0 ? platform::fillPlaceholders(text("MSG_TICKOFF_SHOW"), {get_TimeShowStr(pmttm)})
                              : text("MSG_TICKOFF_EQID"));
     to_TerminateApp();

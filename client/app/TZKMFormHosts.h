@@ -81,8 +81,8 @@ private:
 };
 
 // What the general handler reaches. Receivers whose windows are not part of
-// the program yet (hall frame, room frames, group views, the invitation,
-// short-message and user-information dialogs) find no target and do nothing.
+// the program yet (room frames, group views, the invitation and the
+// user-information dialogs) find no target and do nothing.
 class TZKMFormGnrlTarget final : public TZKMFormTarget {
 public:
     explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
@@ -124,14 +124,14 @@ public:
     void dotrs_RspUserSetInfo(const USER_SETTING&) override {}
 
     void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override;
-    void dotrs_UserRecSendShortMsg(const QString&, const QString&) override {}
-    void dotrs_UserRecTickOffRm(qint32, bool) override {}
-    void dotrs_UserRecForbidMsg(qint32, bool) override {}
-    void dotrs_UserRecPermitMsg(qint32) override {}
-    void dts_RecIsTickOffPtFm(qint32, bool) override {}
-    void dts_RecIsFbtMsgAll(qint32, bool, bool) override {}
+    void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
+    void dotrs_UserRecTickOffRm(qint32 rmid, bool isbyowner) override;
+    void dotrs_UserRecForbidMsg(qint32 rmid, bool isbyowner) override;
+    void dotrs_UserRecPermitMsg(qint32 rmid) override;
+    void dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) override;
+    void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
     void net_GMRMNtMngResult(qint32, qint32) override {}
-    void dotrs_NtMngBeCalled(qint32, const QString&, qint32) override {}
+    void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
 
 private:
     // Until the user-information dialog is part of the program its reply

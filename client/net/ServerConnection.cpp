@@ -398,6 +398,12 @@ void ServerConnection::dts_AbnormalDisConnect() {
     host_.show_AppWarnMsgBox(text("ERR_CONNECT"));
 }
 
+void ServerConnection::closeNormalSocket() {
+    stopTimers();
+    state_ = LoginState::Closed;
+    closeSocket(NetSocket::Normal);
+}
+
 void ServerConnection::Client_SocketError(NetSocket which) {
     if (state_ == LoginState::Ended) return;
     // An error of the normal connection once logged in loses that connection.

@@ -77,6 +77,9 @@ public:
     bool to_LogOutForQuit(bool force);
     void do_TransUsid_ToLogin_AbNormal();
     void dts_AbnormalDisConnect() override;
+    // Closes the normal connection on purpose (the server put the user off):
+    // the clocks stop and no lost-connection notice follows.
+    void closeNormalSocket();
 
     // Sending: the whole frame on an open socket, else nothing. A socket
     // that does not take the whole frame is treated as broken.

@@ -49,6 +49,12 @@ public:
     virtual void dRec_GmRdyCnl_Err(qint32 errcode) = 0;
     virtual void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) = 0;
     virtual void dRec_UsRdyIf(const QStringList& usrdlst) = 0;
+
+    // ---- user operations: a room owner's chat ban and kick of this user
+    // Allows or forbids the room's chat input.
+    virtual void set_CanChat(bool canchat) = 0;
+    // Leaves the room; its tab closes.
+    virtual void exit_Room() = 0;
 };
 
 // The hall frame.

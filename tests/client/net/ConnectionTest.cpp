@@ -409,3 +409,21 @@ TEST_F(ConnectionTest, TheHallScriptLogsTheTestUserIntoASmallHall) {
     ASSERT_EQ(hall.users[3].get_size(), 1);
     EXPECT_NE(hall.users[3].get_user("u1003"), nullptr);
 }
+
+TEST_F(ConnectionTest, ClosingTheNormalSocketOnPurposeIsNoLostConnection) {
+    TestPeer& peer = addPeer(kLoginOkScript, "1");
+    loginAndReachHall(peer);
+    ASSERT_TRUE(connection.isConnected());
+
+    connection.closeNormalSocket();
+    EXPECT_FALSE(connection.isConnected());
+    EXPECT_FALSE(connection.isHeartBeatRunning());
+    EXPECT_FALSE(connection.isReplyWatchArmed());
+    ASSERT_TRUE(waitFor([&] { return peer.openConnections() == 0; }));
+    // the peer's side of the close reaches no handler of the client
+    QTest::qWait(50);
+    EXPECT_FALSE(logHas("warn no connection"));
+    EXPECT_FALSE(logHas("terminate"));
+    // nothing more goes out
+    EXPECT_FALSE(connection.net_SendMsg(TKXGONETUtils::crt_Msg(0, 7777, std::make_unique<TKXGONETSERNullObject>())));
+}

@@ -47,6 +47,8 @@ public:
         note("dRec_GmUsPair " + ownid + " " + chgid + " " + yes(canctgm));
     }
     void dRec_UsRdyIf(const QStringList& usrdlst) override { note("dRec_UsRdyIf " + usrdlst.join(',')); }
+    void set_CanChat(bool canchat) override { note("set_CanChat " + yes(canchat)); }
+    void exit_Room() override { note("exit_Room"); }
     bool throwing = false;
 
 private:
