@@ -1,11 +1,13 @@
 #include "THallSortProxy.h"
 
 #include <algorithm>
+#include <bit>
 
-bool THallSortProxy::Less::operator()(const THallSortKey& a, const THallSortKey& b) const {
+bool THallKeyOrder::before(const THallPlacedKey& a, const QString& aText, const THallPlacedKey& b,
+                           const QString& bText) const {
     if (a.rank != b.rank) return a.rank < b.rank;
-    if (!a.text.isEmpty() || !b.text.isEmpty()) {
-        if (const int c = a.text.compare(b.text); c != 0) return textDescending ? c > 0 : c < 0;
+    if (a.hasText || b.hasText) {
+        if (const int c = aText.compare(bText); c != 0) return textDescending_ ? c > 0 : c < 0;
     }
     return a.seq < b.seq;
 }
@@ -13,93 +15,149 @@ bool THallSortProxy::Less::operator()(const THallSortKey& a, const THallSortKey&
 // ---- ordered keys ----
 
 void THallOrderedKeys::clear() {
+    cursorStart_ = -1;
     blocks_.clear();
     lasts_.clear();
-    counts_.clear();
+    sizeTree_.clear();
     size_ = 0;
 }
 
-size_t THallOrderedKeys::blockOf(const THallSortKey& key) const {
+void THallOrderedKeys::assign(std::vector<THallPlacedKey> keys) {
+    clear();
+    std::sort(keys.begin(), keys.end(), order_);
+    // Half-full blocks leave room for arrivals before the first split.
+    constexpr size_t kFill = kMaxBlock / 2;
+    for (size_t first = 0; first < keys.size(); first += kFill) {
+        const size_t last = std::min(keys.size(), first + kFill);
+        blocks_.emplace_back(keys.begin() + qsizetype(first), keys.begin() + qsizetype(last));
+        lasts_.push_back(keys[last - 1]);
+    }
+    size_ = int(keys.size());
+    recount();
+}
+
+size_t THallOrderedKeys::blockOf(const THallPlacedKey& key, const QString& text) const {
     // The first block whose last key is not before the key; the last block
     // for a key after all.
-    const auto it = std::lower_bound(lasts_.begin(), lasts_.end(), key, less_);
+    const auto it = std::partition_point(lasts_.begin(), lasts_.end(), [&](const THallPlacedKey& last) {
+        return order_.before(last, order_.textOf(last), key, text);
+    });
     return it == lasts_.end() ? lasts_.size() - 1 : size_t(it - lasts_.begin());
+}
+
+size_t THallOrderedKeys::lowerBound(size_t block, const THallPlacedKey& key, const QString& text) const {
+    const auto& keys = blocks_[block];
+    const auto it = std::partition_point(keys.begin(), keys.end(), [&](const THallPlacedKey& stored) {
+        return order_.before(stored, order_.textOf(stored), key, text);
+    });
+    return size_t(it - keys.begin());
 }
 
 int THallOrderedKeys::before(size_t block) const {
     int count = 0;
-    for (size_t i = 0; i < block; ++i) count += counts_[i];
+    for (size_t i = block; i > 0; i &= i - 1) count += sizeTree_[i];
     return count;
 }
 
-int THallOrderedKeys::rank(const THallSortKey& key) const {
-    if (blocks_.empty()) return 0;
-    const size_t b = blockOf(key);
-    const auto& keys = blocks_[b];
-    return before(b) + int(std::lower_bound(keys.begin(), keys.end(), key, less_) - keys.begin());
+void THallOrderedKeys::sizeChanged(size_t block, int delta) {
+    for (size_t i = block + 1; i < sizeTree_.size(); i += i & (~i + 1)) sizeTree_[i] += delta;
 }
 
-int THallOrderedKeys::insert(const THallSortKey& key) {
+void THallOrderedKeys::recount() {
+    sizeTree_.assign(blocks_.size() + 1, 0);
+    for (size_t i = 1; i < sizeTree_.size(); ++i) {
+        sizeTree_[i] += int(blocks_[i - 1].size());
+        if (const size_t parent = i + (i & (~i + 1)); parent < sizeTree_.size()) sizeTree_[parent] += sizeTree_[i];
+    }
+}
+
+int THallOrderedKeys::rank(const THallPlacedKey& key, const QString& text) const {
+    if (blocks_.empty()) return 0;
+    const size_t b = blockOf(key, text);
+    return before(b) + int(lowerBound(b, key, text));
+}
+
+int THallOrderedKeys::insert(const THallPlacedKey& key, const QString& text) {
+    cursorStart_ = -1;
     if (blocks_.empty()) {
         blocks_.push_back({key});
         lasts_.push_back(key);
-        counts_.push_back(1);
         size_ = 1;
+        recount();
         return 0;
     }
-    const size_t b = blockOf(key);
+    const size_t b = blockOf(key, text);
     auto& keys = blocks_[b];
-    const auto at = std::lower_bound(keys.begin(), keys.end(), key, less_);
-    const int position = before(b) + int(at - keys.begin());
-    keys.insert(at, key);
-    ++counts_[b];
+    const size_t at = lowerBound(b, key, text);
+    const int position = before(b) + int(at);
+    keys.insert(keys.begin() + qsizetype(at), key);
     ++size_;
     if (keys.size() > kMaxBlock) {
         // Split the block in two halves.
-        std::vector<THallSortKey> upper(std::make_move_iterator(keys.begin() + kMaxBlock / 2),
-                                        std::make_move_iterator(keys.end()));
+        std::vector<THallPlacedKey> upper(keys.begin() + kMaxBlock / 2, keys.end());
         keys.resize(kMaxBlock / 2);
         lasts_[b] = keys.back();
-        counts_[b] = int(keys.size());
         lasts_.insert(lasts_.begin() + qsizetype(b) + 1, upper.back());
-        counts_.insert(counts_.begin() + qsizetype(b) + 1, int(upper.size()));
         blocks_.insert(blocks_.begin() + qsizetype(b) + 1, std::move(upper));
+        recount();
     } else {
         lasts_[b] = keys.back();
+        sizeChanged(b, 1);
     }
     return position;
 }
 
-int THallOrderedKeys::erase(const THallSortKey& key) {
+int THallOrderedKeys::erase(const THallPlacedKey& key, const QString& text) {
+    cursorStart_ = -1;
     if (blocks_.empty()) return -1;
-    const size_t b = blockOf(key);
+    const size_t b = blockOf(key, text);
     auto& keys = blocks_[b];
-    const auto at = std::lower_bound(keys.begin(), keys.end(), key, less_);
-    if (at == keys.end() || less_(key, *at)) return -1;
-    const int position = before(b) + int(at - keys.begin());
-    keys.erase(at);
-    --counts_[b];
+    const size_t at = lowerBound(b, key, text);
+    if (at == keys.size() || order_.before(key, text, keys[at], order_.textOf(keys[at]))) return -1;
+    const int position = before(b) + int(at);
+    keys.erase(keys.begin() + qsizetype(at));
     --size_;
     if (keys.empty()) {
         blocks_.erase(blocks_.begin() + qsizetype(b));
         lasts_.erase(lasts_.begin() + qsizetype(b));
-        counts_.erase(counts_.begin() + qsizetype(b));
+        recount();
     } else {
         lasts_[b] = keys.back();
+        sizeChanged(b, -1);
     }
     return position;
 }
 
-const THallSortKey& THallOrderedKeys::at(int position) const {
-    size_t b = 0;
-    while (position >= counts_[b]) position -= counts_[b++];
-    return blocks_[b][size_t(position)];
+const THallPlacedKey& THallOrderedKeys::at(int position) const {
+    if (cursorStart_ >= 0 && position >= cursorStart_) {
+        // The block read last or the one after it.
+        int offset = position - cursorStart_;
+        size_t block = cursorBlock_;
+        const int first = int(blocks_[block].size());
+        if (offset >= first && block + 1 < blocks_.size() && offset - first < int(blocks_[block + 1].size())) {
+            offset -= first;
+            cursorStart_ += first;
+            cursorBlock_ = ++block;
+        }
+        if (offset < int(blocks_[block].size())) return blocks_[block][size_t(offset)];
+    }
+    // Descends the tree of block sizes to the block holding the position.
+    size_t block = 0;
+    int offset = position;
+    for (size_t step = std::bit_floor(sizeTree_.size() - 1); step > 0; step >>= 1) {
+        if (block + step < sizeTree_.size() && sizeTree_[block + step] <= offset) {
+            block += step;
+            offset -= sizeTree_[block];
+        }
+    }
+    cursorBlock_ = block;
+    cursorStart_ = position - offset;
+    return blocks_[block][size_t(offset)];
 }
 
 // ---- proxy ----
 
-THallSortProxy::THallSortProxy(QObject* parent)
-    : QAbstractProxyModel(parent), tree_([this](const THallSortKey& a, const THallSortKey& b) { return less_(a, b); }) {}
+THallSortProxy::THallSortProxy(QObject* parent) : QAbstractProxyModel(parent) {}
 
 THallSortProxy::~THallSortProxy() = default;
 
@@ -108,13 +166,17 @@ void THallSortProxy::setKeyFunction(KeyFunction keyOf) {
     invalidateOrder();
 }
 
-void THallSortProxy::setTextDescending(bool descending) { less_.textDescending = descending; }
+void THallSortProxy::setTextDescending(bool descending) { textDescending_ = descending; }
 
-std::optional<THallSortKey> THallSortProxy::keyOf(int sourceRow) {
+std::optional<THallSortKey> THallSortProxy::keyOf(int sourceRow) const {
     if (!keyOf_) return std::nullopt;
     std::optional<THallSortKey> key = keyOf_(sourceRow);
     if (key) key->sourceRow = sourceRow;
     return key;
+}
+
+THallPlacedKey THallSortProxy::placed(const THallSortKey& key, int sourceRow, quint64 seq) const {
+    return {key.rank, sourceRow, seq, !key.text.isEmpty()};
 }
 
 void THallSortProxy::setSourceModel(QAbstractItemModel* source) {
@@ -138,44 +200,43 @@ void THallSortProxy::setSourceModel(QAbstractItemModel* source) {
     endResetModel();
 }
 
-void THallSortProxy::clearTree() { tree_.clear(); }
-
 void THallSortProxy::rebuild() {
-    clearTree();
     keys_.clear();
     nextSeq_ = 0;
+    placeAll(false);
+}
+
+void THallSortProxy::placeAll(bool keepArrival) {
     const QAbstractItemModel* source = sourceModel();
-    const int rows = source ? source->rowCount() : 0;
-    keys_.resize(size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        std::optional<THallSortKey> key = keyOf(row);
-        if (!key) continue;
-        key->seq = nextSeq_++;
-        tree_.insert(*key);
-        keys_[size_t(row)] = std::move(key);
+    const size_t rows = source ? size_t(source->rowCount()) : 0;
+    keys_.resize(rows);
+    texts_.assign(rows, QString());
+    std::vector<THallPlacedKey> all;
+    all.reserve(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        std::optional<THallSortKey> key = keyOf(int(row));
+        std::optional<THallPlacedKey>& slot = keys_[row];
+        if (!key) {
+            slot.reset();
+            continue;
+        }
+        slot = placed(*key, int(row), keepArrival && slot ? slot->seq : nextSeq_++);
+        texts_[row] = std::move(key->text);
+        all.push_back(*slot);
     }
+    order_.setTextDescending(textDescending_);
+    tree_.assign(std::move(all));
 }
 
 void THallSortProxy::invalidateOrder() {
     if (!sourceModel()) return;
-    // Keep the arrival numbers so that ties keep their order.
-    std::vector<std::optional<quint64>> seqs(keys_.size());
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i]) seqs[i] = keys_[i]->seq;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
     QList<QPersistentModelIndex> sources;
     sources.reserve(persistent.size());
     for (const QModelIndex& index : persistent) sources << mapToSource(index);
-    clearTree();
-    for (size_t row = 0; row < keys_.size(); ++row) {
-        std::optional<THallSortKey> key = keyOf(int(row));
-        if (key) {
-            key->seq = seqs[row] ? *seqs[row] : nextSeq_++;
-            tree_.insert(*key);
-        }
-        keys_[row] = std::move(key);
-    }
+    // Ties keep their order: rows keep their arrival numbers.
+    placeAll(true);
     QModelIndexList moved;
     moved.reserve(sources.size());
     for (const QPersistentModelIndex& source : std::as_const(sources)) moved << mapFromSource(source);
@@ -195,12 +256,14 @@ void THallSortProxy::sourceLayoutChanged() {
 }
 
 void THallSortProxy::insertRow(int sourceRow, THallSortKey key) {
-    key.seq = nextSeq_++;
-    key.sourceRow = sourceRow;
-    const int at = tree_.rank(key);
+    const THallPlacedKey place = placed(key, sourceRow, nextSeq_++);
+    // The text table may change freely for a row that is not placed.
+    QString& text = texts_[size_t(sourceRow)];
+    text = std::move(key.text);
+    const int at = tree_.rank(place, text);
     beginInsertRows({}, at, at);
-    tree_.insert(key);
-    keys_[size_t(sourceRow)] = std::move(key);
+    tree_.insert(place, text);
+    keys_[size_t(sourceRow)] = place;
     endInsertRows();
 }
 
@@ -215,6 +278,7 @@ void THallSortProxy::sourceRowsInserted(const QModelIndex& parent, int first, in
         return;
     }
     keys_.resize(keys_.size() + size_t(last - first + 1));
+    texts_.resize(keys_.size());
     for (int row = first; row <= last; ++row)
         if (std::optional<THallSortKey> key = keyOf(row)) insertRow(row, std::move(*key));
 }
@@ -233,38 +297,43 @@ void THallSortProxy::sourceDataChanged(const QModelIndex& topLeft, const QModelI
 
 void THallSortProxy::rowChanged(int sourceRow) {
     if (sourceRow < 0 || size_t(sourceRow) >= keys_.size()) return;
-    std::optional<THallSortKey>& old = keys_[size_t(sourceRow)];
+    std::optional<THallPlacedKey>& old = keys_[size_t(sourceRow)];
     std::optional<THallSortKey> now = keyOf(sourceRow);
     if (!old && !now) return;
     if (!old) {
         insertRow(sourceRow, std::move(*now));
         return;
     }
-    const int from = tree_.rank(*old);
+    QString& text = texts_[size_t(sourceRow)];
+    const int from = tree_.rank(*old, text);
     if (!now) {
         beginRemoveRows({}, from, from);
-        tree_.erase(*old);
+        tree_.erase(*old, text);
         old.reset();
+        text.clear();
         endRemoveRows();
         return;
     }
-    now->seq = old->seq;
-    if (now->rank != old->rank || now->text != old->text) {
+    const THallPlacedKey place = placed(*now, sourceRow, old->seq);
+    const bool textChanged = (place.hasText || old->hasText) && now->text != text;
+    if (place.rank != old->rank || textChanged) {
         // The place among the other rows (the row itself not counted).
-        const int to = tree_.rank(*now) - (less_(*old, *now) ? 1 : 0);
+        const int to = tree_.rank(place, now->text) - (order_.before(*old, text, place, now->text) ? 1 : 0);
         if (to != from) {
             // The destination counts rows before the move.
             beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-            tree_.erase(*old);
-            tree_.insert(*now);
-            old = std::move(now);
+            tree_.erase(*old, text);
+            text = std::move(now->text);
+            tree_.insert(place, text);
+            old = place;
             endMoveRows();
             emit dataChanged(index(to, 0), index(to, columnCount() - 1));
             return;
         }
-        tree_.erase(*old);
-        tree_.insert(*now);
-        old = std::move(now);
+        tree_.erase(*old, text);
+        text = std::move(now->text);
+        tree_.insert(place, text);
+        old = place;
     }
     emit dataChanged(index(from, 0), index(from, columnCount() - 1));
 }
@@ -283,7 +352,7 @@ QModelIndex THallSortProxy::mapFromSource(const QModelIndex& sourceIndex) const 
 
 int THallSortProxy::proxyRowOf(int sourceRow) const {
     if (sourceRow < 0 || size_t(sourceRow) >= keys_.size() || !keys_[size_t(sourceRow)]) return -1;
-    return tree_.rank(*keys_[size_t(sourceRow)]);
+    return tree_.rank(*keys_[size_t(sourceRow)], texts_[size_t(sourceRow)]);
 }
 
 int THallSortProxy::sourceRowOf(int proxyRow) const {
@@ -305,3 +374,8 @@ int THallSortProxy::columnCount(const QModelIndex& parent) const {
 }
 
 bool THallSortProxy::hasChildren(const QModelIndex& parent) const { return !parent.isValid() && rowCount() > 0; }
+
+Qt::ItemFlags THallSortProxy::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}

@@ -17,36 +17,78 @@ struct THallSortKey {
     QString text;  // compared case-insensitively (stored case-folded)
 };
 
-// Sort keys in order, with positions: a list of short sorted blocks whose
-// last keys sit in one array. Finding, inserting and removing a key reads
-// that array and one block, so a change costs a few cache lines however
-// long the list is.
+// A row's place as the proxy keeps it: the ranks, the source row and the
+// arrival number. The text stays in a table by source row, so that the keys
+// are small, of one size and lie side by side in memory.
+struct THallPlacedKey {
+    std::array<qint32, 3> rank{};
+    qint32 sourceRow = -1;
+    quint64 seq = 0;
+    bool hasText = false;
+};
+
+// The order of placed keys: ranks, then texts, then arrival.
+class THallKeyOrder {
+public:
+    // texts: the text of each source row; it must outlive the order.
+    explicit THallKeyOrder(const std::vector<QString>& texts) : texts_(texts) {}
+
+    void setTextDescending(bool descending) { textDescending_ = descending; }
+    const QString& textOf(const THallPlacedKey& key) const { return texts_[size_t(key.sourceRow)]; }
+    // True when a sorts before b; a key's text is given for keys not yet in
+    // the table.
+    bool before(const THallPlacedKey& a, const QString& aText, const THallPlacedKey& b, const QString& bText) const;
+    bool operator()(const THallPlacedKey& a, const THallPlacedKey& b) const {
+        return before(a, textOf(a), b, textOf(b));
+    }
+
+private:
+    const std::vector<QString>& texts_;
+    bool textDescending_ = false;
+};
+
+// Placed keys in order, with positions: a list of short sorted blocks whose
+// last keys sit in one array, and the block sizes in a binary indexed tree.
+// Finding, inserting and removing a key, and the key at a position, read
+// that array, a few sizes and one block, so a change costs a few cache lines
+// however long the list is.
 class THallOrderedKeys {
 public:
-    using Less = std::function<bool(const THallSortKey&, const THallSortKey&)>;
-
-    explicit THallOrderedKeys(Less less) : less_(std::move(less)) {}
+    explicit THallOrderedKeys(const THallKeyOrder& order) : order_(order) {}
 
     int size() const { return size_; }
     void clear();
-    // The position the key has (or would have).
-    int rank(const THallSortKey& key) const;
+    // Replaces the contents with these keys (in any order).
+    void assign(std::vector<THallPlacedKey> keys);
+    // The position the key has (or would have); text is the key's text.
+    int rank(const THallPlacedKey& key, const QString& text) const;
     // Inserts the key; its position.
-    int insert(const THallSortKey& key);
+    int insert(const THallPlacedKey& key, const QString& text);
     // Removes the key; its position, -1 when it was not there.
-    int erase(const THallSortKey& key);
-    const THallSortKey& at(int position) const;
+    int erase(const THallPlacedKey& key, const QString& text);
+    // The key at a position; reading positions in order costs a step each.
+    const THallPlacedKey& at(int position) const;
 
 private:
     static constexpr size_t kMaxBlock = 128;
-    size_t blockOf(const THallSortKey& key) const;
+    size_t blockOf(const THallPlacedKey& key, const QString& text) const;
+    // The place of the first key not before the given one in a block.
+    size_t lowerBound(size_t block, const THallPlacedKey& key, const QString& text) const;
+    // The number of keys in the blocks before a block.
     int before(size_t block) const;
+    void sizeChanged(size_t block, int delta);
+    // Rebuilds the tree of block sizes after blocks came or went.
+    void recount();
 
-    Less less_;
-    std::vector<std::vector<THallSortKey>> blocks_;
-    std::vector<THallSortKey> lasts_;  // the last key of each block
-    std::vector<int> counts_;          // the size of each block
+    const THallKeyOrder& order_;
+    std::vector<std::vector<THallPlacedKey>> blocks_;
+    std::vector<THallPlacedKey> lasts_;  // the last key of each block
+    std::vector<int> sizeTree_;          // block sizes, binary indexed from 1
     int size_ = 0;
+    // The block of the last position read and the number of keys before
+    // it; a view reads rows in order. cursorStart_ -1: none.
+    mutable size_t cursorBlock_ = 0;
+    mutable int cursorStart_ = -1;
 };
 
 // A sorting proxy over a flat source model whose rows hold at most one
@@ -65,7 +107,8 @@ public:
     ~THallSortProxy() override;
 
     void setKeyFunction(KeyFunction keyOf);
-    // Texts sort descending instead of ascending.
+    // Texts sort descending instead of ascending (takes effect at the next
+    // invalidateOrder()).
     void setTextDescending(bool descending);
     // Recomputes every key and sorts the whole list again.
     void invalidateOrder();
@@ -79,18 +122,20 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     // A flat list: only the root has rows.
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    // Every row of the hall lists can be selected and has no children; a
+    // view asks this of every row when it lays the list out.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The proxy row of a source row, -1 when it is not shown.
     int proxyRowOf(int sourceRow) const;
     int sourceRowOf(int proxyRow) const;
 
 private:
-    struct Less {
-        bool textDescending = false;
-        bool operator()(const THallSortKey& a, const THallSortKey& b) const;
-    };
-    void clearTree();
     void rebuild();
+    // Places every row again by its key; rows placed before keep their
+    // arrival numbers.
+    void placeAll(bool keepArrival);
+    THallPlacedKey placed(const THallSortKey& key, int sourceRow, quint64 seq) const;
     void sourceRowsInserted(const QModelIndex& parent, int first, int last);
     void sourceRowsRemoved(const QModelIndex& parent, int first, int last);
     void sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
@@ -98,12 +143,14 @@ private:
     void sourceLayoutChanged();
     void rowChanged(int sourceRow);
     void insertRow(int sourceRow, THallSortKey key);
-    std::optional<THallSortKey> keyOf(int sourceRow);
+    std::optional<THallSortKey> keyOf(int sourceRow) const;
 
     KeyFunction keyOf_;
-    Less less_;
-    THallOrderedKeys tree_;
-    std::vector<std::optional<THallSortKey>> keys_;  // by source row
+    std::vector<QString> texts_;  // by source row
+    THallKeyOrder order_{texts_};
+    THallOrderedKeys tree_{order_};
+    std::vector<std::optional<THallPlacedKey>> keys_;  // by source row
     quint64 nextSeq_ = 0;
+    bool textDescending_ = false;
     QList<QMetaObject::Connection> connections_;
 };

@@ -1,6 +1,17 @@
-// A hall of 20,000 (or 2,000) users and 2,000 rooms, then single-user
-// updates as the server sends them: the cost of one update must not grow
-// with the size of the hall.
+// A hall of 20,000 (or 2,000) users and 2,000 rooms on screen, then single
+// updates as the server sends them. The cost of one update must not grow
+// with the size of the hall: the summary at the end gives the per-update
+// time at both sizes and their ratio.
+//
+// An update runs through the frame, the list model, the sort proxy and the
+// shown view, as in the program. The repaint that follows in the event loop
+// covers the rows on screen, whatever the size of the hall; it is timed on
+// its own (BM_EventLoopPass), and between updates the event loop runs
+// untimed every few hundred updates, as it would between network reads.
+//
+// Each size is filled anew for every repetition, and the repetitions of the
+// two sizes run interleaved, so that a busy spell of the machine falls on
+// both alike.
 
 #include "client/hall/CFrameHall.h"
 
@@ -8,29 +19,55 @@
 #include "tests/client/hall/FakeHallHost.h"
 
 #include <QApplication>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kRooms = 2000;
+constexpr int kSmallHall = 2000;
+constexpr int kLargeHall = 20000;
+constexpr int kUpdates = 50000;
+constexpr int kRepetitions = 5;
+constexpr int kUpdatesPerPass = 256;
 
-// A hall filled from whole lists, ready for updates.
-struct FilledHall {
+// The texts of a user's record, made anew for each record as the reader of
+// the server's frames does.
+QString userId(int user) { return u'u' + QString::number(user); }
+QString userNick(int user) { return QStringLiteral("nick-u") + QString::number(user); }
+
+// A login-or-update record (kind 1) of a user already online, with a level
+// (the sort key) and an activity drawn from r.
+void fillRecord(TKXGoUserInfo& record, int user, quint32 r) {
+    record.user_id = userId(user);
+    record.user_nickname = userNick(user);
+    record.user_level = 1 + qint32((r >> 12) % 30);
+    record.user_act = 1 + qint32((r >> 16) % 3);
+}
+
+// A hall filled from whole lists, shown, with every list sorted.
+struct ShownHall {
     FakeModelServices services;
     FakeHallHost host{services};
     TKXUiContext ctx = controlstest::makeContext(services.texts);
     TFrameHall frame{host, ctx};
-    QStringList ids;
+    const int users;
 
-    explicit FilledHall(int users) {
+    explicit ShownHall(int count) : users(count) {
         services.self.user_nickname = QStringLiteral("me");
         TKXGoUserListManager online;
         for (int i = 0; i < users; ++i) {
-            auto user = makeUser(QStringLiteral("u%1").arg(i), 1 + i % 30, 1 + i % 3);
+            auto user = makeUser(userId(i), 1 + i % 30, 1 + i % 3);
+            user->user_nickname = userNick(i);
             user->user_countryid = i % 50;
             online.add_user(user.get());
-            ids << user->user_id;
         }
         const auto self = makeUser(QStringLiteral("self"), 9);
         online.add_user(self.get());
@@ -43,7 +80,35 @@ struct FilledHall {
         }
         frame.roomAll_Add(&rooms);
         frame.doUsListSort_IniLog();
+        frame.resize(1024, 768);
+        frame.show();
+        settle();
     }
+    ~ShownHall() { frame.hide(); }
+
+    bool listShown() const { return frame.ListView_UsInfo_All->isVisible(); }
+    // The event loop's pass between two network reads: repaints and any
+    // delayed layout of the views.
+    static void settle() { QCoreApplication::processEvents(); }
+    // Every kUpdatesPerPass updates, the event loop's pass, untimed.
+    void settleNowAndThen(benchmark::State& state) {
+        if (++sinceLastPass_ < kUpdatesPerPass) return;
+        sinceLastPass_ = 0;
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    // The number of the user in a row of the online list as shown (-1 for
+    // the own user).
+    int userShownAt(int row) const {
+        const QString nick = frame.ListView_UsInfo_All->model()->index(row, 1).data().toString();
+        bool ok = false;
+        const int user = nick.mid(6).toInt(&ok);
+        return ok ? user : -1;
+    }
+
+private:
+    int sinceLastPass_ = 0;
 };
 
 // Pseudo-random but the same for every run.
@@ -52,49 +117,166 @@ struct Lcg {
     quint32 next() { return state = state * 1664525u + 1013904223u; }
 };
 
-void BM_SingleUserUpdates(benchmark::State& state) {
-    FilledHall hall(int(state.range(0)));
+void reportPerItem(benchmark::State& state, const char* name) {
+    state.SetItemsProcessed(state.iterations());
+    state.counters[name] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A user's record through the frame's user_Add, as the general handler
+// passes it on.
+void BM_UserRecordUpdate(benchmark::State& state) {
+    ShownHall hall(int(state.range(0)));
+    if (!hall.listShown()) state.SkipWithError("the online list is not on screen");
+    TKXGoUserInfo record;
     Lcg rnd;
     for (auto _ : state) {
         const quint32 r = rnd.next();
-        const QString& id = hall.ids[int(r % quint32(hall.ids.size()))];
-        if ((r >> 8) % 5 == 0) {
-            // A login-or-update record of a user already online.
-            const auto record = makeUser(id, 1 + int((r >> 12) % 30), 1 + int((r >> 16) % 3));
-            hall.frame.user_Add(1, record.get(), true);
-        } else {
-            // A property update: new level (the sort key) and activity.
-            TKXGoUserPropUpd update(id);
-            update.set_prop(14, QString::number(1 + (r >> 12) % 30));
-            update.set_prop(18, QString::number(1 + (r >> 16) % 3));
-            hall.frame.user_updprops({update});
-        }
+        fillRecord(record, int(r % quint32(hall.users)), r);
+        hall.frame.user_Add(1, &record, true);
+        hall.settleNowAndThen(state);
     }
-    state.SetItemsProcessed(state.iterations());
+    reportPerItem(state, "per_update");
 }
-BENCHMARK(BM_SingleUserUpdates)->Arg(2000)->Arg(20000)->Iterations(50000)->Unit(benchmark::kMicrosecond);
 
-// Users coming and going: one arrives, one leaves.
+// The same records into the hall's user store alone, without the lists:
+// the part of an update that lies outside the models, proxy and view.
+void BM_UserStoreUpdate(benchmark::State& state) {
+    ShownHall hall(int(state.range(0)));
+    TKXGoUserInfo record;
+    Lcg rnd;
+    for (auto _ : state) {
+        const quint32 r = rnd.next();
+        fillRecord(record, int(r % quint32(hall.users)), r);
+        if (TKXGoUserInfo* stored = hall.frame.ListMng_User_All->get_user(record.user_id))
+            stored->update_User(&record);
+    }
+    reportPerItem(state, "per_update");
+}
+
+// A property update of one user: new level and activity.
+void BM_UserPropertyUpdate(benchmark::State& state) {
+    ShownHall hall(int(state.range(0)));
+    if (!hall.listShown()) state.SkipWithError("the online list is not on screen");
+    Lcg rnd;
+    for (auto _ : state) {
+        const quint32 r = rnd.next();
+        TKXGoUserPropUpd update(userId(int(r % quint32(hall.users))));
+        update.set_prop(14, QString::number(1 + (r >> 12) % 30));
+        update.set_prop(18, QString::number(1 + (r >> 16) % 3));
+        hall.frame.user_updprops({update});
+        hall.settleNowAndThen(state);
+    }
+    reportPerItem(state, "per_update");
+}
+
+// Users coming and going: one arrives, one leaves, each followed by the
+// event loop's pass. A row more or less makes the view lay out its rows
+// again in that pass (once for all the changes since the last one), so this
+// figure is not flat in the size of the hall; it stays well under a frame.
 void BM_ArriveAndLeave(benchmark::State& state) {
-    FilledHall hall(int(state.range(0)));
+    ShownHall hall(int(state.range(0)));
+    if (!hall.listShown()) state.SkipWithError("the online list is not on screen");
+    TKXGoUserInfo record;
     int n = 0;
     for (auto _ : state) {
-        const auto user = makeUser(QStringLiteral("new%1").arg(n), 1 + n % 30);
-        hall.frame.user_Add(1, user.get(), true);
-        hall.frame.user_Delete(1, user->user_id);
+        record.user_id = QStringLiteral("new") + QString::number(n);
+        record.user_level = 1 + n % 30;
+        record.user_act = 1;
+        hall.frame.user_Add(1, &record, true);
+        ShownHall::settle();
+        hall.frame.user_Delete(1, record.user_id);
+        ShownHall::settle();
         ++n;
     }
-    state.SetItemsProcessed(state.iterations());
+    reportPerItem(state, "per_pair");
 }
-BENCHMARK(BM_ArriveAndLeave)->Arg(2000)->Arg(20000)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// One pass of the event loop after a few updates, one of them on screen:
+// the repaint, which must stay short for the window to stay responsive.
+void BM_EventLoopPass(benchmark::State& state) {
+    ShownHall hall(int(state.range(0)));
+    if (!hall.listShown()) state.SkipWithError("the online list is not on screen");
+    TKXGoUserInfo record;
+    Lcg rnd;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 16; ++i) {
+            const quint32 r = rnd.next();
+            const int shown = i == 0 ? hall.userShownAt(3 + int(r % 8)) : -1;
+            fillRecord(record, shown >= 0 ? shown : int(r % quint32(hall.users)), r);
+            hall.frame.user_Add(1, &record, true);
+        }
+        state.ResumeTiming();
+        ShownHall::settle();
+    }
+    reportPerItem(state, "per_pass");
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(kSmallHall)->Arg(kLargeHall)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_UserRecordUpdate)->Apply(sizes)->Iterations(kUpdates);
+BENCHMARK(BM_UserStoreUpdate)->Apply(sizes)->Iterations(kUpdates);
+BENCHMARK(BM_UserPropertyUpdate)->Apply(sizes)->Iterations(kUpdates);
+BENCHMARK(BM_ArriveAndLeave)->Apply(sizes)->Iterations(2000);
+BENCHMARK(BM_EventLoopPass)->Apply(sizes)->Iterations(200);
+
+// The console report, then per benchmark the per-update processor time at
+// both sizes (median and spread of the repetitions) and the ratio of the
+// medians, large hall over small.
+class FlatnessReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+            const double seconds = run.cpu_accumulated_time / double(run.iterations);
+            times_[run.run_name.function_name][run.run_name.args].push_back(seconds * 1e6);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nProcessor time per update (per pass for BM_EventLoopPass, per arrival and departure for\n"
+                    "BM_ArriveAndLeave), median of the repetitions [min-max], in microseconds:\n");
+        const std::string small = std::to_string(kSmallHall), large = std::to_string(kLargeHall);
+        for (auto& [name, bySize] : times_) {
+            if (!bySize.count(small) || !bySize.count(large)) continue;
+            std::vector<double>& a = bySize[small];
+            std::vector<double>& b = bySize[large];
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            std::printf("%-22s %6s users %6.2f [%.2f-%.2f]   %6s users %6.2f [%.2f-%.2f]   ratio %.2f\n",
+                        name.c_str(), small.c_str(), median(a), a.front(), a.back(), large.c_str(), median(b),
+                        b.front(), b.back(), median(b) / median(a));
+        }
+    }
+
+private:
+    // The median of sorted values.
+    static double median(const std::vector<double>& values) {
+        const size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::map<std::string, std::vector<double>>> times_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Interleaved repetitions unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    FlatnessReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,147 @@
+#include "client/hall/THallListView.h"
+#include "client/hall/THallSortProxy.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// The ordered keys against a plain sorted list, through arrivals and
+// departures enough to split and drop blocks, with ties and texts.
+TEST(HallOrderedKeys, PositionsMatchASortedList) {
+    std::vector<QString> texts(900);
+    THallKeyOrder order(texts);
+    order.setTextDescending(true);
+    THallOrderedKeys keys(order);
+    std::vector<THallPlacedKey> reference;
+    std::vector<bool> placed(texts.size(), false);
+    std::mt19937 random(7);
+    quint64 seq = 0;
+    const auto check = [&] {
+        ASSERT_EQ(keys.size(), int(reference.size()));
+        for (int i = 0; i < keys.size(); ++i) {
+            ASSERT_EQ(keys.at(i).sourceRow, reference[size_t(i)].sourceRow) << "position " << i;
+            const THallPlacedKey& key = reference[size_t(i)];
+            ASSERT_EQ(keys.rank(key, order.textOf(key)), i);
+        }
+        // Backwards, without the help of the last position read.
+        for (int i = keys.size() - 1; i >= 0; i -= 7)
+            ASSERT_EQ(keys.at(i).sourceRow, reference[size_t(i)].sourceRow) << "position " << i;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const int row = int(random() % texts.size());
+        if (placed[size_t(row)]) {
+            const auto it = std::find_if(reference.begin(), reference.end(),
+                                         [row](const THallPlacedKey& k) { return k.sourceRow == row; });
+            ASSERT_EQ(keys.erase(*it, texts[size_t(row)]), int(it - reference.begin()));
+            reference.erase(it);
+            placed[size_t(row)] = false;
+        } else {
+            // Few distinct ranks and texts: many ties, settled by arrival.
+            THallPlacedKey key{{qint32(random() % 3), qint32(random() % 4), 0}, row, seq++, random() % 2 == 0};
+            texts[size_t(row)] = key.hasText ? QString(QChar(u'a' + int(random() % 3))) : QString();
+            const auto at = std::upper_bound(reference.begin(), reference.end(), key, order);
+            ASSERT_EQ(keys.insert(key, texts[size_t(row)]), int(at - reference.begin()));
+            reference.insert(at, key);
+            placed[size_t(row)] = true;
+        }
+        if (step % 200 == 0) check();
+    }
+    check();
+    // A missing key is not found.
+    THallPlacedKey absent{{9, 9, 9}, 0, seq, false};
+    EXPECT_EQ(keys.erase(absent, QString()), -1);
+
+    // Filled at once, the same order.
+    keys.assign(std::vector<THallPlacedKey>(reference.rbegin(), reference.rend()));
+    check();
+}
+
+// A sort proxy over one column of numbers, highest first, in a shown view.
+class ShownSortProxyTest : public ::testing::Test {
+protected:
+    QStandardItemModel source;
+    THallSortProxy proxy;
+    THallListView view;
+
+    void SetUp() override {
+        for (int i = 0; i < 200; ++i) source.appendRow(new QStandardItem(QString::number(i)));
+        proxy.setSourceModel(&source);
+        proxy.setKeyFunction([this](int row) -> std::optional<THallSortKey> {
+            THallSortKey key;
+            key.rank[0] = -source.item(row)->text().toInt();
+            return key;
+        });
+        view.setModel(&proxy);
+        view.resize(300, 200);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    QString shownAt(int row) const { return proxy.index(row, 0).data().toString(); }
+    void setValue(int sourceRow, int value) { source.item(sourceRow)->setText(QString::number(value)); }
+};
+
+TEST_F(ShownSortProxyTest, AChangedRowMovesAloneAndTheSelectionFollowsIt) {
+    ASSERT_EQ(shownAt(0), QStringLiteral("199"));
+    // Select the row showing 150 (proxy row 49).
+    view.setCurrentIndex(proxy.index(49, 0));
+    ASSERT_EQ(view.currentIndex().data().toString(), QStringLiteral("150"));
+
+    QSignalSpy moved(&proxy, &QAbstractItemModel::rowsMoved);
+    QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+    setValue(150, 1000);  // to the top
+    EXPECT_EQ(moved.size(), 1);
+    EXPECT_TRUE(layout.isEmpty());
+    EXPECT_EQ(shownAt(0), QStringLiteral("1000"));
+    EXPECT_EQ(shownAt(1), QStringLiteral("199"));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    EXPECT_EQ(view.currentIndex().data().toString(), QStringLiteral("1000"));
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(0, {}));
+
+    setValue(10, 500);  // up, below the selected row
+    EXPECT_EQ(shownAt(1), QStringLiteral("500"));
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    setValue(199, -1);  // from near the top to the bottom
+    EXPECT_EQ(shownAt(199), QStringLiteral("-1"));
+    QCoreApplication::processEvents();
+    // The view keeps showing every row, each where the proxy has it.
+    EXPECT_EQ(view.model()->rowCount(), 200);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(view.indexAt(view.visualRect(proxy.index(row, 0)).center()).data().toString(), shownAt(row));
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex last = view.indexAt(view.visualRect(proxy.index(199, 0)).center());
+    EXPECT_EQ(last.data().toString(), QStringLiteral("-1"));
+}
+
+TEST_F(ShownSortProxyTest, ArrivalsAndDeparturesTakeTheirPlace) {
+    QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+    source.appendRow(new QStandardItem(QStringLiteral("120")));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 80);  // after 199..120 of the first rows
+    EXPECT_EQ(proxy.rowCount(), 201);
+    EXPECT_EQ(proxy.sourceRowOf(80), 200);
+    EXPECT_EQ(proxy.proxyRowOf(200), 80);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.model()->rowCount(), 201);
+
+    // A whole new order: the column read the other way round.
+    proxy.setKeyFunction([this](int row) -> std::optional<THallSortKey> {
+        THallSortKey key;
+        key.rank[0] = source.item(row)->text().toInt();
+        return key;
+    });
+    EXPECT_EQ(shownAt(0), QStringLiteral("0"));
+    EXPECT_EQ(shownAt(120), QStringLiteral("120"));
+    EXPECT_EQ(shownAt(121), QStringLiteral("120"));  // ties keep their arrival order
+    EXPECT_EQ(proxy.sourceRowOf(121), 200);
+}
+
+}  // namespace
