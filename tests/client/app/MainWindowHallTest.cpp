@@ -642,3 +642,38 @@ TEST_F(MainWindowHallActionsTest, RequestsGoToTheHandlerOfTheGameType) {
         EXPECT_EQ(opsSince(mark), c.ops) << c.what;
     }
 }
+
+// The user menu's entries and the search button of the running hall send
+// their requests with the chosen user.
+TEST_F(MainWindowHallActionsTest, UserMenuAndSearchSendTheirRequests) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+
+    struct Case {
+        const char* what;
+        std::function<void()> click;
+        qint32 op;
+        QByteArray user;
+    };
+    const std::vector<Case> cases{
+        {"information", [&] { hall->MenuUs_UsinfoClick(); }, 120, "u1003"},
+        {"add friend", [&] { hall->MenuUs_UsAddFdClick(); }, 140, "u1003"},
+        {"block", [&] { hall->MenuUs_UsSetPrisClick(); }, 146, "u1003"},
+        {"search",
+         [&] {
+             hall->Edt_SrchUser->setText(QStringLiteral(" Beifeng "));
+             hall->SBtn_ToSrUserClick();
+         },
+         120, "Beifeng"},
+    };
+    for (const Case& c : cases) {
+        const int before = int(bodiesOf(c.op).size());
+        hall->USID_SHOW = QStringLiteral("u1003");
+        c.click();
+        ASSERT_TRUE(waitForFrames(c.op, before + 1)) << c.what;
+        EXPECT_TRUE(bodiesOf(c.op).last().contains(c.user)) << c.what;
+    }
+    // The search waits for its answer with the button disabled.
+    EXPECT_FALSE(hall->SBtn_ToSrUser->S_Enabled());
+}
