@@ -218,6 +218,12 @@ void TZKMFormHall::roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) {
     if (frame_) frame_->roomall_updprops(updates);
 }
 
+bool TZKMFormHall::user_IsInPS(const QString& usid) const { return frame_ && frame_->user_IsInPS(usid); }
+
+void TZKMFormHall::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    if (frame_) frame_->rec_UsScmDgm(dgminfo);
+}
+
 // ---- The main window's hall methods
 
 void TZKMForm::ini_HallSide() {

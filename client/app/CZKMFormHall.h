@@ -87,6 +87,9 @@ public:
                          qint32 optm) override;
     void user_updprops(const QList<TKXGoUserPropUpd>& updates) override;
     void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) override;
+    // ---- board diagrams posted in the hall
+    bool user_IsInPS(const QString& usid) const override;
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
 
 private:
     // IMGLIST_ICONS: the room icon strip (5 rows of 20), then the country

@@ -121,6 +121,10 @@ void TZKMFormHallChat::showHallUserMenu(const QString& userid) {
 // User-created contests are not part of the program yet: the link does nothing.
 void TZKMFormHallChat::showCsmContest(const QString&) {}
 
+// The study dialogs of the games are not part of the program yet: a diagram
+// link in the hall does nothing.
+void TZKMFormHallChat::toShowStudyDlg(qint32, const TKXOrvanSmcDgm&) {}
+
 // ---- The main window's web jumps
 
 // The wait box opens the address in the system's browser; only web

@@ -6,6 +6,7 @@
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
 #include "client/hall/CDlgMngFnc.h"
 #include "client/hall/THallActionHost.h"
 #include "platform/Clock.h"
@@ -20,6 +21,7 @@
 
 class ImageControl;
 class THallChatHost;
+class TKXChatLines;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -290,6 +292,25 @@ public:
 private:
     void buildContestMenu();
     void toCrtCsmCnt(qint32 cntkind);
+
+public:
+    // ---- board diagrams posted in the hall (CFrameHallChat.cpp) ----
+    // Stores a copy under its id with the poster's nick (the own nick, the
+    // online nick, else empty) and shows its line; a diagram id already
+    // listed is neither stored nor shown again.
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo);
+    // Appends the diagram's line to the hall chat pane.
+    void show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgminfo);
+    // The diagram link of the page: opens the listed diagram in the study
+    // dialog of its game; gomoku, unknown game types, unknown ids and empty
+    // records open nothing.
+    void show_ScmDgm(const QString& dgmid);
+    TXSmcDgmListMng List_ShowDgm;
+    TDHTMLEvent Hook_WBScmDgmInfo;
+
+private:
+    // The chat-line builder of the hall: the own user or an online user.
+    TKXChatLines hallChatLines() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

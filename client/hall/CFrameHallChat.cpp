@@ -4,11 +4,13 @@
 #include "CFrameHall.h"
 #include "THallChatHost.h"
 #include "THallHost.h"
+#include "TKXChatLines.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 
 #include <QBoxLayout>
 #include <QCursor>
@@ -183,6 +185,11 @@ void TFrameHall::clr_HallInfoWeb() {
 void TFrameHall::WBsw_HallInfoDocumentComplete() {
     WebPane* pane = WBsw_HallInfo;
     if (chatHost_) pane->setBodyFontFamily(chatHost_->webFontFamily());
+    hook(pane, "hd_scdgevent", Hook_WBScmDgmInfo, [this] {
+        Is_InWeb = true;
+        Is_InPage = false;
+        show_ScmDgm(hiddenValue(WBsw_HallInfo, "hd_scdgmpt"));
+    });
     hook(pane, "hd_event", Hook_WBHallInfo, [this] {
         Is_InWeb = true;
         Is_InPage = false;
@@ -226,6 +233,43 @@ void TFrameHall::reset_WebFont() {
     WBsw_HallInfo->setBodyFontFamily(family);
     SWebBws_GrpInfo->reset_WebFont(!family.isEmpty(), family);
     SWebBws_ZKCntTopInfo->reset_WebFont(!family.isEmpty(), family);
+}
+
+// ---- board diagrams posted in the hall ----
+
+TKXChatLines TFrameHall::hallChatLines() const {
+    // get_UserInfo_InAll answers the own user for the own id.
+    return TKXChatLines({ctx_.programFolder, gameType(),
+                         [this](const QString& userid) -> const TKXGoUserInfo* { return get_UserInfo_InAll(userid); },
+                         {}});
+}
+
+void TFrameHall::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    const TKXGoUserInfo* poster = get_UserInfo_InAll(dgm.sdgm_usid);
+    dgm.sdgm_usnick = poster ? poster->user_nickname : QString();
+    // A repeated id would announce a diagram other than the one its link opens.
+    if (List_ShowDgm.add_SmcDgm(&dgm) < 0) return;
+    show_ScmInfoToWeb(dgm);
+}
+
+void TFrameHall::show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgminfo) {
+    add_HallInfo(hallChatLines().get_ShowScmDgm_Hall(ctx_.lang, dgminfo));
+}
+
+void TFrameHall::show_ScmDgm(const QString& dgmid) {
+    const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(dgmid);
+    if (!chatHost_ || !dgm || dgm->sdgm_qpinfo.isEmpty()) return;
+    switch (dgm->sdgm_chstype) {
+        case kChessTypeGo:
+        case kChessTypeCChess:
+        case kChessTypeIChess:
+        case kChessTypeDraughts:
+            chatHost_->toShowStudyDlg(dgm->sdgm_chstype, *dgm);
+            return;
+        default:
+            return;  // gomoku has no study dialog
+    }
 }
 
 // ---- sending chat ----

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+class TKXOrvanSmcDgm;
 
 // What the hall's chat and web panes need of the main window. The main
 // window implements it and hands it to the frame with set_ChatHost.
@@ -33,4 +34,9 @@ public:
     virtual void showHallUserMenu(const QString& userid) = 0;
     // The contest area's detail of a user-created contest.
     virtual void showCsmContest(const QString& cntid) = 0;
+
+    // ---- board diagrams posted in the hall
+    // Opens dgm in the study dialog of game type chstp (0 to 3) for the hall
+    // chat (room -1), allowed to send diagrams.
+    virtual void toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) = 0;
 };

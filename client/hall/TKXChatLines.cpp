@@ -1,7 +1,9 @@
 #include "TKXChatLines.h"
 
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QFileInfo>
 
@@ -61,31 +63,49 @@ QString TKXChatLines::chatText(const QString& msg) const {
 }
 
 QString TKXChatLines::nick(const QString& userid) const {
-    const TKXGoUserInfo* user = ctx_.findUser ? ctx_.findUser(userid) : nullptr;
+    const TKXGoUserInfo* user = findUser(userid);
     return user ? user->user_nickname : QString();
 }
 
-QString TKXChatLines::hallLine(const QString& userid, const QString& text, qint32 cstype, bool needTrs) const {
-    const TKXGoUserInfo* user = ctx_.findUser ? ctx_.findUser(userid) : nullptr;
-    QString name, icon, level;
-    bool ismng = false;
-    if (user) {
-        const QString iconFolder = ctx_.programFolder + QStringLiteral("other/usicon/");
-        name = user->user_nickname;
-        ismng = user->ustype_CanMnyZKCntRm();
-        if (!ismng) {
-            const qint32 i = user->usicon_GetListVWIconIdx();
-            if (i >= kGroupIconBase) icon = iconFolder + QString::number(i - kGroupIconBase) + QStringLiteral(".bmp");
-        } else if (user->ustype_IsNormMng()) {
-            icon = iconFolder + QStringLiteral("-1.bmp");
-        } else if (user->ustype_IsZKCntMng()) {
-            icon = iconFolder + QStringLiteral("-2.bmp");
-        }
-        level = get_ChatMsg_UsLevStr(user, cstype);
-        if (!level.isEmpty()) level = QStringLiteral("【 ") + level + QStringLiteral(" 】");
+const TKXGoUserInfo* TKXChatLines::findUser(const QString& userid) const {
+    return ctx_.findUser ? ctx_.findUser(userid) : nullptr;
+}
+
+TKXChatLines::Poster TKXChatLines::poster(const TKXGoUserInfo& user, qint32 cstype) const {
+    Poster p;
+    const QString iconFolder = ctx_.programFolder + QStringLiteral("other/usicon/");
+    QString icon;
+    p.name = user.user_nickname;
+    p.ismng = user.ustype_CanMnyZKCntRm();
+    if (!p.ismng) {
+        const qint32 i = user.usicon_GetListVWIconIdx();
+        if (i >= kGroupIconBase) icon = iconFolder + QString::number(i - kGroupIconBase) + QStringLiteral(".bmp");
+    } else if (user.ustype_IsNormMng()) {
+        icon = iconFolder + QStringLiteral("-1.bmp");
+    } else if (user.ustype_IsZKCntMng()) {
+        icon = iconFolder + QStringLiteral("-2.bmp");
     }
-    const QString img = icon.isEmpty() ? QString() : TKXGoUtils::get_HtmlOnlyIMGString(icon, true);
-    return TKXGoUtils::get_HtmlUsTextMsgString_New(userid, name, level, text, ismng, img, needTrs);
+    if (!icon.isEmpty()) p.img = TKXGoUtils::get_HtmlOnlyIMGString(icon, true);
+    p.level = get_ChatMsg_UsLevStr(&user, cstype);
+    if (!p.level.isEmpty()) p.level = QStringLiteral("【 ") + p.level + QStringLiteral(" 】");
+    return p;
+}
+
+QString TKXChatLines::hallLine(const QString& userid, const QString& text, qint32 cstype, bool needTrs) const {
+    const TKXGoUserInfo* user = findUser(userid);
+    const Poster p = user ? poster(*user, cstype) : Poster{};
+    return TKXGoUtils::get_HtmlUsTextMsgString_New(userid, p.name, p.level, text, p.ismng, p.img, needTrs);
+}
+
+QString TKXChatLines::get_ShowScmDgm_Hall(const platform::LanguageTexts& lang, const TKXOrvanSmcDgm& dgm) const {
+    const QString game = get_ChessTypeCaption(dgm.sdgm_chstype, false);
+    const TKXGoUserInfo* user = findUser(dgm.sdgm_usid);
+    if (!user)
+        return TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(lang, dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                            dgm.sdgm_note, game);
+    const Poster p = poster(*user, dgm.sdgm_chstype);
+    return TKXGoUtils::get_HtmlUsScmDgmMsgString_InHall(lang, dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                        dgm.sdgm_note, game, p.level, p.img);
 }
 
 QString TKXChatLines::get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const {
@@ -106,7 +126,7 @@ QString TKXChatLines::get_ShowChatMsg_New(const QString& userid, qint32 msgid, q
 }
 
 QString TKXChatLines::get_ShowChatMsg(const QString& userid, const QString& msg, qint32 cstype) const {
-    const TKXGoUserInfo* user = ctx_.findUser ? ctx_.findUser(userid) : nullptr;
+    const TKXGoUserInfo* user = findUser(userid);
     return TKXGoUtils::get_HtmlUsTextMsgString(userid, nick(userid), get_ChatMsg_UsLevStr(user, cstype),
                                                chatText(msg), false);
 }
@@ -123,7 +143,7 @@ QString TKXChatLines::get_ShowChatMsg(const QString& userid, qint32 msgid) const
 QString TKXChatLines::get_ShowChatMsg(const QString& userid, qint32 msgid, qint32 cstype) const {
     const QString text = phrase(msgid);
     if (text.isEmpty()) return {};
-    const TKXGoUserInfo* user = ctx_.findUser ? ctx_.findUser(userid) : nullptr;
+    const TKXGoUserInfo* user = findUser(userid);
     return TKXGoUtils::get_HtmlUsTextMsgString(userid, nick(userid), get_ChatMsg_UsLevStr(user, cstype), text, true);
 }
 

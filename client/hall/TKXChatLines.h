@@ -10,6 +10,11 @@
 #include <functional>
 
 class TKXGoUserInfo;
+class TKXOrvanSmcDgm;
+
+namespace platform {
+class LanguageTexts;
+}
 
 class TKXChatLines {
 public:
@@ -44,7 +49,20 @@ public:
     QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo, qint32 chstype) const;
     QString get_ChatMsg_UsLevStr(const TKXGoUserInfo* usinfo) const;
 
+    // The hall line announcing a posted diagram: the poster's icon, name and
+    // level for the diagram's game type when he is found, else the plain
+    // form with the diagram's own nick.
+    QString get_ShowScmDgm_Hall(const platform::LanguageTexts& lang, const TKXOrvanSmcDgm& dgm) const;
+
 private:
+    // What a hall line shows of a found sender: nick, icon tag (empty for
+    // none), level in brackets (empty for none) and the manager flag.
+    struct Poster {
+        QString name, img, level;
+        bool ismng = false;
+    };
+    Poster poster(const TKXGoUserInfo& user, qint32 cstype) const;
+    const TKXGoUserInfo* findUser(const QString& userid) const;
     // The phrase text, empty for a number outside the table.
     QString phrase(qint32 msgid) const;
     QString chatText(const QString& msg) const;

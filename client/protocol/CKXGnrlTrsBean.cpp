@@ -1,11 +1,14 @@
 #include "CKXGnrlTrsBean.h"
 
+#include "DiagramMessages.h"
 #include "GameApplyMessages.h"
 #include "HallListMessages.h"
 #include "HallUserMessages.h"
 #include "LoginMessages.h"
 #include "ManagerMessages.h"
 #include "RoomRequestMessages.h"
+
+#include "client/model/TKXOrvanSmcDgm.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr const char* kHallReadyCancel = "2";
 
 constexpr qint32 kGameTypeCount = 5;
 constexpr qint32 kOnlineUsers = 1;
+constexpr qint32 kToHall = -1;
 constexpr qint32 kDlgSrchUser = 101;
 constexpr qint32 kOpeMarkShowPosition = 2;
 constexpr qint32 kRoomTeacherSchool = 1;
@@ -237,6 +241,17 @@ void TKXGnrlTrsBean::dRec_MngOpeRst(qint32 rstmk, qint32 opemk, const QString& u
     if (auto* hall = form_.frame_hall()) hall->dShowMngDlg_Rst(rstmk, opemk, usid, usnick, optm);
 }
 
+// ---- Board diagrams ----
+
+void TKXGnrlTrsBean::dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo) {
+    auto* hall = form_.frame_hall();
+    if (!hall || hall->user_IsInPS(sminfo.sdgm_usid)) return;
+    // Diagrams for the own group (user_orgid) wait for the group page, which
+    // the program does not have yet; other destinations are not ours.
+    if (todest != kToHall) return;
+    guarded([&] { hall->rec_UsScmDgm(sminfo); });
+}
+
 // ---- Notices to all panes ----
 
 void TKXGnrlTrsBean::doSendWebMsgToAllRm(const QString& html, bool togrp) { sendWebMsg(html, togrp, false); }
@@ -278,4 +293,5 @@ void registerGnrlMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler
     registerHallListMessages(root, handler);
     registerManagerMessages(root, handler);
     registerRoomRequestMessages(root, handler);
+    registerDiagramMessages(root, handler);
 }

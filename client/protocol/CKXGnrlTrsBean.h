@@ -78,6 +78,10 @@ public:
     // A web-broadcast room of a game type showing neturl.
     void doSnd_CrtNetBocRm(qint32 chstype, const QString& neturl, const QString& rmmsg);
 
+    // ---- Board diagrams posted to the hall or a group (DiagramMessages.cpp)
+    // Destination -1 goes to the hall unless the poster is blocked.
+    void dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo);
+
 private:
     void sendTrs(qint32 trsid, const QStringList& params);
     void sendWebMsg(const QString& html, bool togrp, bool exscl);

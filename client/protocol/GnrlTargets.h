@@ -15,6 +15,8 @@
 
 #include <array>
 
+class TKXOrvanSmcDgm;
+
 // The user's stored switches, one Boolean per byte.
 struct USER_SETTING {
     // Bytes: 0-4 game invitations per game type; 5-7 room invitations for
@@ -82,6 +84,10 @@ public:
     // ---- property updates of many users or rooms at once ----
     virtual void user_updprops(const QList<TKXGoUserPropUpd>& updates) = 0;
     virtual void roomall_updprops(const QList<TKXGoRoomPropUpd>& updates) = 0;
+
+    // ---- board diagrams posted in the hall
+    virtual bool user_IsInPS(const QString& usid) const = 0;
+    virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) = 0;
 };
 
 // The login frame while it exists.

@@ -677,3 +677,36 @@ TEST_F(MainWindowHallActionsTest, UserMenuAndSearchSendTheirRequests) {
     // The search waits for its answer with the button disabled.
     EXPECT_FALSE(hall->SBtn_ToSrUser->S_Enabled());
 }
+
+// ---- Board diagrams posted in the hall
+
+TEST_F(MainWindowHallTest, HallDiagramsFromTheServerShowInTheHallChat) {
+    TZKMForm form(env());
+    TFrameHall* hall = filledHall(form);
+    ASSERT_NE(hall, nullptr);
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->WBsw_HallInfo->hasDocument(); }, 5000));
+    QCoreApplication::processEvents();  // the page's links are hooked
+
+    const QString note = QStringLiteral("<img src=x onerror=alert(1)> see");
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 2236,
+                                                         net::SequenceBuilder()
+                                                             .integer(-1)
+                                                             .string("dg1")
+                                                             .string("u1002")
+                                                             .integer(0)
+                                                             .string("(;B[aa])")
+                                                             .string("")
+                                                             .string(note)
+                                                             .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->List_ShowDgm.get_size() == 1; }, 5000));
+    EXPECT_EQ(hall->List_ShowDgm.get_SmcDgm(QStringLiteral("dg1"))->sdgm_usnick, QStringLiteral("Ruoshui"));
+    const QString text = hall->WBsw_HallInfo->toPlainText();
+    EXPECT_TRUE(text.contains(note)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ruoshui")));
+    EXPECT_FALSE(hall->WBsw_HallInfo->toHtml().contains(QStringLiteral("<img src=\"x\"")));
+    // The study dialogs are not in the program yet: the link only marks the pane.
+    hall->WBsw_HallInfo->callFunction(QStringLiteral("set_scdg"), {QStringLiteral("dg1")});
+    EXPECT_TRUE(hall->Is_InWeb);
+}

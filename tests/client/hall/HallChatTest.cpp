@@ -7,6 +7,8 @@
 
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +39,9 @@ public:
     void doNet_ZKHomeQPNetPage() override { calls << QStringLiteral("home"); }
     void showHallUserMenu(const QString& userid) override { calls << QStringLiteral("menu ") + userid; }
     void showCsmContest(const QString& cntid) override { calls << QStringLiteral("contest ") + cntid; }
+    void toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) override {
+        calls << QStringLiteral("study %1 ").arg(chstp) + dgm.sdgm_id + ' ' + dgm.sdgm_qpinfo;
+    }
     QString bocAddress;
 };
 
@@ -205,6 +210,97 @@ TEST_F(HallChatTest, BroadcastJumpOpensOnlyWebAddresses) {
         frame->WBS_HallBoc->click(QStringLiteral("zktojump_homenet_hd"));
     }
     EXPECT_EQ(chat.calls, QStringList{"jump https://example.org/x"});
+}
+
+// ---- board diagrams posted in the hall
+
+TKXOrvanSmcDgm hallDiagram(const QString& id, const QString& usid, qint32 chstp = 0,
+                           const QString& note = QStringLiteral("look")) {
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = id;
+    dgm.sdgm_usid = usid;
+    dgm.sdgm_chstype = chstp;
+    dgm.sdgm_qpinfo = QStringLiteral("rec-") + id;
+    dgm.sdgm_note = note;
+    dgm.sdgm_usnick = QStringLiteral("wire-nick");
+    return dgm;
+}
+
+TEST_F(HallChatTest, DiagramsAreListedOncePerIdWithThePostersNickAndLevel) {
+    services.useNamedLevels();
+    frame->user_Add(1, makeUser(QStringLiteral("a"), 10).get(), true);
+    const QString level = frame->get_UserInfo_InAll(QStringLiteral("a"))->get_UsLevelStr_InLstVw(0);
+    ASSERT_FALSE(level.isEmpty());
+
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("d1"), QStringLiteral("a")));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("d1"), QStringLiteral("a"), 1, QStringLiteral("second")));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("d2"), QStringLiteral("self")));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("d3"), QStringLiteral("ghost")));
+
+    EXPECT_EQ(frame->List_ShowDgm.get_size(), 3);
+    const TKXOrvanSmcDgm* d1 = frame->List_ShowDgm.get_SmcDgm(QStringLiteral("d1"));
+    ASSERT_NE(d1, nullptr);
+    EXPECT_EQ(d1->sdgm_usnick, QStringLiteral("nick-a"));
+    EXPECT_EQ(d1->sdgm_note, QStringLiteral("look"));
+    EXPECT_EQ(frame->List_ShowDgm.get_SmcDgm(QStringLiteral("d2"))->sdgm_usnick, QStringLiteral("me"));
+    EXPECT_EQ(frame->List_ShowDgm.get_SmcDgm(QStringLiteral("d3"))->sdgm_usnick, QString());
+
+    const QString text = hallText();
+    EXPECT_EQ(text.count(QStringLiteral("nick-a")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("【 ") + level + QStringLiteral(" 】")));
+    EXPECT_FALSE(text.contains(QStringLiteral("second")));
+    EXPECT_FALSE(text.contains(QStringLiteral("wire-nick")));
+    EXPECT_EQ(text.count(QStringLiteral("look")), 3);
+}
+
+TEST_F(HallChatTest, DiagramLineTakesTheHallFormForAFoundPosterAndThePlainFormElse) {
+    services.useNamedLevels();
+    auto manager = makeUser(QStringLiteral("m"), 10, 1, 8);
+    frame->user_Add(1, manager.get(), true);
+    const TKXGoUserInfo* m = frame->get_UserInfo_InAll(QStringLiteral("m"));
+    const QString level = m->get_UsLevelStr_InLstVw(0);
+    ASSERT_FALSE(level.isEmpty());
+    TKXOrvanSmcDgm dgm = hallDiagram(QStringLiteral("d1"), QStringLiteral("m"), 0);
+    dgm.sdgm_usnick = m->user_nickname;
+    const QString game = get_ChessTypeCaption(0, false);
+    EXPECT_EQ(lines().get_ShowScmDgm_Hall(services.texts, dgm),
+              TKXGoUtils::get_HtmlUsScmDgmMsgString_InHall(
+                  services.texts, "d1", "m", m->user_nickname, "look", game,
+                  QStringLiteral("【 ") + level + QStringLiteral(" 】"),
+                  TKXGoUtils::get_HtmlOnlyIMGString("/nonexistent/other/usicon/-1.bmp", true)));
+    dgm.sdgm_usid = QStringLiteral("ghost");
+    dgm.sdgm_usnick.clear();
+    EXPECT_EQ(lines().get_ShowScmDgm_Hall(services.texts, dgm),
+              TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(services.texts, "d1", "ghost", "", "look", game));
+}
+
+TEST_F(HallChatTest, HostileDiagramTextShowsAsText) {
+    auto user = makeUser(QStringLiteral("h"), 10);
+    user->user_nickname = kHostile;
+    frame->user_Add(1, user.get(), true);
+    const QString id = QStringLiteral("\")><img src=x>");
+    frame->rec_UsScmDgm(hallDiagram(id, QStringLiteral("h"), 0, kHostile));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("d2"), QStringLiteral("ghost"), 0, kHostile));
+    EXPECT_EQ(hallText().count(kHostile), 3) << hallText().toStdString();
+    EXPECT_FALSE(frame->WBsw_HallInfo->toHtml().contains(QStringLiteral("<img src=\"x\"")));
+    frame->WBsw_HallInfo->callFunction(QStringLiteral("set_scdg"), {id});
+    EXPECT_EQ(chat.calls, QStringList{QStringLiteral("study 0 ") + id + QStringLiteral(" rec-") + id});
+}
+
+TEST_F(HallChatTest, DiagramLinkOpensTheStudyDialogOfItsGame) {
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("go"), QStringLiteral("self"), 0));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("cc"), QStringLiteral("self"), 1));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("pd"), QStringLiteral("self"), 3));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("wzq"), QStringLiteral("self"), 4));
+    frame->rec_UsScmDgm(hallDiagram(QStringLiteral("bad"), QStringLiteral("self"), 9));
+    TKXOrvanSmcDgm empty = hallDiagram(QStringLiteral("empty"), QStringLiteral("self"), 2);
+    empty.sdgm_qpinfo.clear();
+    frame->rec_UsScmDgm(empty);
+    for (const char* id : {"go", "cc", "pd", "wzq", "bad", "empty", "unknown"})
+        frame->WBsw_HallInfo->callFunction(QStringLiteral("set_scdg"), {QString::fromLatin1(id)});
+    EXPECT_EQ(chat.calls, (QStringList{"study 0 go rec-go", "study 1 cc rec-cc", "study 3 pd rec-pd"}));
+    EXPECT_TRUE(frame->Is_InWeb);
+    EXPECT_FALSE(frame->Is_InPage);
 }
 
 }  // namespace

@@ -566,3 +566,39 @@ TEST_F(GameHallSendersTest, ApplicationsCheckTheUserFirst) {
     EXPECT_FALSE(do_ApplyForGame(target, gameTexts, QStringLiteral("u1"), [] { return false; }));
     EXPECT_TRUE(target.log.isEmpty());
 }
+
+// ---- Board diagrams posted to the hall or a group
+
+TEST_F(GnrlMessagesTest, HallDiagramsReachTheHallUnlessBlockedOrElsewhere) {
+    EXPECT_STREQ(root.receiveClassName(1, 2236), "TXAct_HAGPSmcDgm");
+    form.self.user_orgid = 7;
+    form.hall.blocked << QStringLiteral("bad");
+    const auto diagram = [](qint32 todest, const char* usid) {
+        return SequenceBuilder()
+            .integer(todest)
+            .string("d1")
+            .string(usid)
+            .integer(2)
+            .string("rec")
+            .string("marks")
+            .string("<b>note</b>")
+            .build();
+    };
+    receive(1, 2236, diagram(-1, "u1"));
+    EXPECT_EQ(log, QStringList{"hall.rec_UsScmDgm d1 u1 2 rec|marks|<b>note</b>"});
+
+    log.clear();
+    receive(1, 2236, diagram(-1, "bad"));
+    receive(1, 2236, diagram(7, "u1"));  // the own group: no group page yet
+    receive(1, 2236, diagram(0, "u1"));
+    receive(1, 2236, diagram(99, "u1"));
+    receive(1, 2236, SequenceBuilder().integer(-1).string("d1").string("u1").integer(2).string("rec").build());
+    form.hasHall = false;
+    receive(1, 2236, diagram(-1, "u1"));
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+
+    // The class's send half: exactly six parameters.
+    root.do_SendTrs(2630, {"-1", "me", "0", "rec", "marks", "note"});
+    root.do_SendTrs(2630, {"-1", "me", "0", "rec", "marks"});
+    EXPECT_EQ(sentFrames(), QStringList{"0 2235 [I:-1 S:me I:0 S:rec S:marks S:note]"});
+}

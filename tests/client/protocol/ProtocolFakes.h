@@ -4,6 +4,7 @@
 // prefixed by who was called, into one shared log.
 
 #include "CKXGnrlTrsBean.h"
+#include "client/model/TKXOrvanSmcDgm.h"
 
 #include <algorithm>
 #include <map>
@@ -102,6 +103,12 @@ public:
         for (const TKXGoRoomPropUpd& update : updates) each << QString::number(update.rmid) + props(update.prop_map);
         note("roomall_updprops " + each.join(' '));
     }
+    bool user_IsInPS(const QString& usid) const override { return blocked.contains(usid); }
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& dgm) override {
+        note(QStringLiteral("rec_UsScmDgm %1 %2 %3 ").arg(dgm.sdgm_id, dgm.sdgm_usid).arg(dgm.sdgm_chstype) +
+             dgm.sdgm_qpinfo + '|' + dgm.sdgm_admkinfo + '|' + dgm.sdgm_note);
+    }
+    QStringList blocked;
     bool throwing = false;
     // What the last whole lists held, sorted.
     QList<qint32> listedRooms;
