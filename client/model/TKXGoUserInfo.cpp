@@ -22,6 +22,12 @@ struct GameFields {
     bool TKXGoUserInfo::*invited;
 };
 
+// Takes the text over unless it is the same already: an update mostly
+// repeats a user's texts, and keeping the stored ones spares releasing them.
+void assignText(QString& to, const QString& from) {
+    if (to != from || to.isNull() != from.isNull()) to = from;
+}
+
 constexpr std::array<GameFields, 5> kGameFields{{
     {&TKXGoUserInfo::user_level, &TKXGoUserInfo::user_wins, &TKXGoUserInfo::user_fails,
      &TKXGoUserInfo::usScore_GO, &TKXGoUserInfo::is_invated},
@@ -85,8 +91,8 @@ void TKXGoUserInfo::update_User(const TKXGoUserInfo* usinfo) {
 
 void TKXGoUserInfo::copyFrom(const TKXGoUserInfo& o) {
     // Every field but user_pwd and us_isScl_PHand.
-    user_id = o.user_id;
-    user_nickname = o.user_nickname;
+    assignText(user_id, o.user_id);
+    assignText(user_nickname, o.user_nickname);
     user_level = o.user_level;
     user_wins = o.user_wins;
     user_fails = o.user_fails;
@@ -95,8 +101,8 @@ void TKXGoUserInfo::copyFrom(const TKXGoUserInfo& o) {
     user_countryid = o.user_countryid;
     user_orgid = o.user_orgid;
     is_invated = o.is_invated;
-    user_ip = o.user_ip;
-    user_faceid = o.user_faceid;
+    assignText(user_ip, o.user_ip);
+    assignText(user_faceid, o.user_faceid);
     user_sex = o.user_sex;
     us_cchs_level = o.us_cchs_level;
     us_ichs_level = o.us_ichs_level;
