@@ -8,6 +8,8 @@
 
 #include "TestSupport.h"
 
+#include "ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -129,26 +131,16 @@ QByteArray loginScript(const char* reply, bool answerHeartBeat = true) {
 }
 
 QByteArray serverList(const std::vector<std::unique_ptr<PeerProcess>>& peers) {
-    QByteArray text = "SERVERCOUNT=" + QByteArray::number(peers.size()) + "\n";
-    for (size_t i = 0; i < peers.size(); ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        text += "SERVERID" + n + "=100" + n + "\nSEVNAME" + n + "=Local " + n + "\nSEVRTCT" + n + "=1\n";
-        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
-        text += "SEVPORT" + n + "_1=" + QByteArray::number(peers[i]->queryPort) + "\n";
-        text += "SEVUDPPORT" + n + "_1=" + QByteArray::number(peers[i]->udpPort) + "\n";
-    }
-    return text;
+    QList<std::pair<quint16, quint16>> ports;
+    for (const auto& peer : peers) ports.append({peer->queryPort, peer->udpPort});
+    return apptest::localServerList(ports);
 }
 
 class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        // The program folder: links to the generated libraries of the build.
-        const QDir bin(QCoreApplication::applicationDirPath());
-        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        apptest::linkProgramFiles(folder.path());
     }
 
     PeerProcess& addPeer(const QByteArray& script) {

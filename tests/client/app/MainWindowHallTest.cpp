@@ -17,6 +17,8 @@
 #include "TestPeer.h"
 #include "TestSupport.h"
 
+#include "ProgramFolder.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -49,13 +51,6 @@ public:
     void openUrl(const QUrl&) override {}
 };
 
-// One server on the peer's ports.
-QByteArray serverList(quint16 queryPort, quint16 udpPort) {
-    return "SERVERCOUNT=1\nSERVERID1=1001\nSEVNAME1=Local\nSEVRTCT1=1\nSEVRTNAME1_1=here\n"
-           "SEVADDRESS1_1=127-0-0-1\nSEVPORT1_1=" +
-           QByteArray::number(queryPort) + "\nSEVUDPPORT1_1=" + QByteArray::number(udpPort) + "\n";
-}
-
 // The rows a model reported as changed, and whether rows came or went.
 struct RowWatch {
     explicit RowWatch(QAbstractItemModel* model) {
@@ -76,20 +71,16 @@ class MainWindowHallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        const QDir bin(QCoreApplication::applicationDirPath());
-        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        apptest::linkProgramFiles(folder.path());
         ASSERT_TRUE(peer.listen());
         QString error;
-        const QByteArray script = testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer");
-        ASSERT_TRUE(peer.loadScript(QString::fromUtf8(script), &error)) << error.toStdString();
+        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript(), &error)) << error.toStdString();
     }
 
     TZKMFormEnv env() {
         TZKMFormEnv e{clock, plain, folder.path()};
         e.boxes = &boxes;
-        e.serverList = serverList(peer.queryPort(), peer.udpPort());
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
         e.quitApplication = [] {};
         return e;
     }

@@ -12,6 +12,8 @@
 
 #include "tests/support/TestSupport.h"
 
+#include "ProgramFolder.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -82,10 +84,7 @@ class MainWindowLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        const QDir bin(QCoreApplication::applicationDirPath());
-        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        apptest::linkProgramFiles(folder.path());
         ASSERT_TRUE(first.listen(QHostAddress::LocalHost));
         ASSERT_TRUE(second.listen(QHostAddress::LocalHost));
     }
@@ -212,7 +211,7 @@ TEST_F(MainWindowLoginTest, KeptDialogReportingItsCloseIsFreedAfterIt) {
 TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
     QProcess peer;
     peer.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("testpeer")),
-               {testsupport::sourceDir() + QStringLiteral("/tools/testpeer/hall.peer")});
+               {apptest::hallPeerScriptPath()});
     ASSERT_TRUE(peer.waitForStarted(10000));
     ASSERT_TRUE(peer.waitForReadyRead(10000));
     const QString ports = QString::fromLatin1(peer.readLine()).trimmed();
@@ -221,10 +220,7 @@ TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
     ASSERT_NE(port.value(QStringLiteral("query")), 0);
 
     QTemporaryDir folder;
-    const QDir bin(QCoreApplication::applicationDirPath());
-    QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-    files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-    for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+    apptest::linkProgramFiles(folder.path());
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
 

@@ -10,6 +10,8 @@
 #include "client/res/CKXLangUrlDic.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
+#include "ProgramFolder.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -68,15 +70,11 @@ public:
     int choices = 0;
 };
 
+// Servers without a UDP service (port 9, discard).
 QByteArray serverList(const QList<quint16>& queryPorts) {
-    QByteArray text = "SERVERCOUNT=" + QByteArray::number(queryPorts.size()) + "\n";
-    for (int i = 0; i < queryPorts.size(); ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        text += "SERVERID" + n + "=100" + n + "\nSEVNAME" + n + "=Local " + n + "\nSEVRTCT" + n + "=1\n";
-        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
-        text += "SEVPORT" + n + "_1=" + QByteArray::number(queryPorts[i]) + "\nSEVUDPPORT" + n + "_1=9\n";
-    }
-    return text;
+    QList<std::pair<quint16, quint16>> ports;
+    for (quint16 port : queryPorts) ports.append({port, 9});
+    return apptest::localServerList(ports);
 }
 
 // A program folder with links to the generated libraries of the build.
@@ -84,10 +82,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        const QDir bin(QCoreApplication::applicationDirPath());
-        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        apptest::linkProgramFiles(folder.path());
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     }
 

@@ -16,6 +16,8 @@
 #include "TestPeer.h"
 #include "TestSupport.h"
 
+#include "ProgramFolder.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -61,12 +63,6 @@ public:
     QStringList shown;
 };
 
-QByteArray serverList(quint16 queryPort, quint16 udpPort) {
-    return "SERVERCOUNT=1\nSERVERID1=1001\nSEVNAME1=Local\nSEVRTCT1=1\nSEVRTNAME1_1=here\n"
-           "SEVADDRESS1_1=127-0-0-1\nSEVPORT1_1=" +
-           QByteArray::number(queryPort) + "\nSEVUDPPORT1_1=" + QByteArray::number(udpPort) + "\n";
-}
-
 // The Strings of a received body (a Sequence of values).
 QStringList strings(const QByteArray& body) {
     QStringList out;
@@ -84,17 +80,13 @@ class MainWindowUserOpsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        const QDir bin(QCoreApplication::applicationDirPath());
-        QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
-        files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
-        for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder.path()).filePath(file));
+        apptest::linkProgramFiles(folder.path());
         ASSERT_TRUE(peer.listen());
         QString error;
-        const QByteArray script = testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer");
-        ASSERT_TRUE(peer.loadScript(QString::fromUtf8(script), &error)) << error.toStdString();
+        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript(), &error)) << error.toStdString();
         TZKMFormEnv e{clock, plain, folder.path()};
         e.boxes = &boxes;
-        e.serverList = serverList(peer.queryPort(), peer.udpPort());
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
         e.quitApplication = [this] { ++quits; };
         form = std::make_unique<TZKMForm>(std::move(e));
         form->do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());

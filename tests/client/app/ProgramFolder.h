@@ -1,0 +1,47 @@
+#pragma once
+
+// What the main-window tests share: a program folder that links to the
+// build's generated libraries, a server list of local servers, and the test
+// peer's hall script.
+
+#include "TestSupport.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace apptest {
+
+// Links the resource libraries and data files of the build into folder.
+inline void linkProgramFiles(const QString& folder) {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QStringList files = bin.entryList({QStringLiteral("*.rcc")}, QDir::Files);
+    files << QStringLiteral("KXGONBM.dat") << QStringLiteral("ZKUsGrp.dat") << QStringLiteral("libNuvrad.so");
+    for (const QString& file : files) QFile::link(bin.filePath(file), QDir(folder).filePath(file));
+}
+
+// Servers "Local 1", "Local 2", ... on 127.0.0.1, each with its query and
+// UDP port.
+inline QByteArray localServerList(const QList<std::pair<quint16, quint16>>& ports) {
+    QByteArray text = "SERVERCOUNT=" + QByteArray::number(ports.size()) + "\n";
+    for (int i = 0; i < ports.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        text += "SERVERID" + n + "=100" + n + "\nSEVNAME" + n + "=Local " + n + "\nSEVRTCT" + n + "=1\n";
+        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
+        text += "SEVPORT" + n + "_1=" + QByteArray::number(ports[i].first) + "\n";
+        text += "SEVUDPPORT" + n + "_1=" + QByteArray::number(ports[i].second) + "\n";
+    }
+    return text;
+}
+
+// The test peer's script of a small hall.
+inline QString hallPeerScriptPath() { return testsupport::sourceDir() + QStringLiteral("/tools/testpeer/hall.peer"); }
+inline QString hallPeerScript() { return QString::fromUtf8(testsupport::readFile(hallPeerScriptPath())); }
+
+}  // namespace apptest
