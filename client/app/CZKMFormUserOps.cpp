@@ -23,7 +23,6 @@ namespace {
 
 constexpr qint32 kListFriends = 3;
 constexpr qint32 kListBlocked = 2;
-constexpr int kFirstRoomPage = 2;
 constexpr qint32 kCallRogue = 1;
 constexpr qint32 kCallImpolite = 2;
 constexpr int kCalledBoxSeconds = 15;
@@ -181,7 +180,7 @@ void TZKMForm::dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) {
 
 void TZKMForm::SBtn_CallManagerClick() {
     SBtn_CallManager->setS_Enabled(false);
-    if (PageControl_Main->currentIndex() < kFirstRoomPage || !gnrlTarget_) return;
+    if (PageControl_Main->currentIndex() < kFixedPageCount || !gnrlTarget_) return;
     guardedDialogStep([&] {
         const TKXGoFrameTarget* room = gnrlTarget_->get_NowOpenRoomFrame();
         if (room && room->get_RoomNum() >= 0) dotrs_USCallNTMNG(room->get_RoomNum(), kCallRogue);
