@@ -410,8 +410,11 @@ void TFrameHall::mergeOnlineUser(const TKXGoUserInfo& record, bool isct) {
     TKXGoUserInfo* online = ListMng_User_All->get_user(id);
     const bool arrived = !online;
     if (online) {
+        // The row's place in the sorted list loads while the user changes.
+        const int row = usersAll_.model->rowOfObject(online);
+        usersAll_.proxy->prefetchSourceRow(row);
         online->update_User(&record);
-        usersAll_.model->refreshObject(online);
+        usersAll_.model->refreshRowAt(row);
     } else {
         online = ListMng_User_All->add_user(&record);
         add_UsLstItem(ListView_UsInfo_All, online);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/model/FlatPointerMap.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
@@ -120,6 +122,13 @@ public:
         if (row >= 0) rowChanged(row);
     }
 
+    // The row of an object, -1 when the list has none.
+    int rowOfObject(const Obj* obj) const { return rowsByObject_.value(obj, -1); }
+    // Shows a row again after its object changed.
+    void refreshRowAt(int row) {
+        if (row >= 0 && size_t(row) < objects_.size()) rowChanged(row);
+    }
+
     // Drops every row at once.
     void clearRows() {
         if (!filling()) beginResetModel();
@@ -139,7 +148,7 @@ public:
 private:
     std::vector<Obj*> objects_;
     QHash<Id, int> rows_;
-    QHash<const Obj*, int> rowsByObject_;
+    platform::model::FlatPointerMap<Obj, int> rowsByObject_;
     std::vector<int> free_;
 };
 

@@ -1,5 +1,7 @@
 #include "THallSortProxy.h"
 
+#include "client/model/Prefetch.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -155,6 +157,12 @@ const THallPlacedKey& THallOrderedKeys::at(int position) const {
     return blocks_[block][size_t(offset)];
 }
 
+void THallOrderedKeys::prefetchBlockOf(const THallPlacedKey& key, const QString& text) const {
+    if (blocks_.empty()) return;
+    const auto& keys = blocks_[blockOf(key, text)];
+    platform::model::prefetchBytes(keys.data(), keys.size() * sizeof(THallPlacedKey));
+}
+
 // ---- proxy ----
 
 THallSortProxy::THallSortProxy(QObject* parent) : QAbstractProxyModel(parent) {}
@@ -305,6 +313,10 @@ void THallSortProxy::rowChanged(int sourceRow) {
         return;
     }
     QString& text = texts_[size_t(sourceRow)];
+    // The blocks of the old and the new place are read several times below:
+    // load both at once.
+    tree_.prefetchBlockOf(*old, text);
+    if (now) tree_.prefetchBlockOf(placed(*now, sourceRow, old->seq), now->text);
     const int from = tree_.rank(*old, text);
     if (!now) {
         beginRemoveRows({}, from, from);
@@ -348,6 +360,10 @@ QModelIndex THallSortProxy::mapFromSource(const QModelIndex& sourceIndex) const 
     if (!sourceIndex.isValid()) return {};
     const int row = proxyRowOf(sourceIndex.row());
     return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+}
+
+void THallSortProxy::prefetchSourceRow(int sourceRow) const {
+    if (sourceRow >= 0 && size_t(sourceRow) < keys_.size()) __builtin_prefetch(&keys_[size_t(sourceRow)]);
 }
 
 int THallSortProxy::proxyRowOf(int sourceRow) const {

@@ -68,9 +68,12 @@ public:
     int erase(const THallPlacedKey& key, const QString& text);
     // The key at a position; reading positions in order costs a step each.
     const THallPlacedKey& at(int position) const;
+    // Starts loading the block where the key is or would go, ahead of a
+    // change that searches and shifts it.
+    void prefetchBlockOf(const THallPlacedKey& key, const QString& text) const;
 
 private:
-    static constexpr size_t kMaxBlock = 128;
+    static constexpr size_t kMaxBlock = 32;
     size_t blockOf(const THallPlacedKey& key, const QString& text) const;
     // The place of the first key not before the given one in a block.
     size_t lowerBound(size_t block, const THallPlacedKey& key, const QString& text) const;
@@ -126,6 +129,8 @@ public:
     // view asks this of every row when it lays the list out.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Starts loading what a change of a source row reads first.
+    void prefetchSourceRow(int sourceRow) const;
     // The proxy row of a source row, -1 when it is not shown.
     int proxyRowOf(int sourceRow) const;
     int sourceRowOf(int proxyRow) const;

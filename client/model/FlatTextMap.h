@@ -1,5 +1,8 @@
 #pragma once
 
+#include "LinearProbing.h"
+#include "Prefetch.h"
+
 #include <QHash>
 #include <QString>
 
@@ -37,7 +40,11 @@ public:
         if (slots_.empty()) return nullptr;
         for (size_t i = hash & mask(); slots_[i].value; i = (i + 1) & mask()) {
             const Slot& slot = slots_[i];
-            if (slot.hash == hash && slot.key == key) return slot.value.get();
+            if (slot.hash != hash) continue;
+            // The caller reads the object next: load all of it while the key
+            // is compared.
+            prefetchObject(slot.value.get());
+            if (slot.key == key) return slot.value.get();
         }
         return nullptr;
     }
@@ -53,7 +60,7 @@ public:
         for (size_t i = hash & mask(); slots_[i].value; i = (i + 1) & mask()) {
             if (slots_[i].hash == hash) {
                 __builtin_prefetch(slots_[i].key.constData());
-                __builtin_prefetch(slots_[i].value.get());
+                prefetchObject(slots_[i].value.get());
                 return;
             }
         }
@@ -114,9 +121,7 @@ public:
     }
 
     void reserve(qsizetype entries) {
-        // At most half of the slots are used, so probe runs stay short.
-        size_t wanted = 16;
-        while (wanted < size_t(entries) * 2) wanted *= 2;
+        const size_t wanted = probeTableSize(size_t(entries));
         if (wanted <= slots_.size()) return;
         std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(wanted));
         for (Slot& slot : old) {
@@ -130,18 +135,12 @@ public:
 private:
     size_t mask() const { return slots_.size() - 1; }
 
-    // Backward-shift deletion: moves later entries of the run into the gap
-    // at hole so that every entry stays reachable from its home slot.
+    static void prefetchObject(const V* object) { prefetchBytes(object, sizeof(V)); }
+
     void closeGap(size_t hole) {
-        for (size_t i = (hole + 1) & mask(); slots_[i].value; i = (i + 1) & mask()) {
-            const size_t home = slots_[i].hash & mask();
-            // Move the entry when its home does not lie in (hole, i].
-            const bool homeAfterHole = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
-            if (homeAfterHole) continue;
-            slots_[hole] = std::move(slots_[i]);
-            slots_[i].key.clear();
-            hole = i;
-        }
+        closeProbeGap(
+            slots_, hole, [](const Slot& slot) { return bool(slot.value); },
+            [](const Slot& slot) { return slot.hash; }, [](Slot& slot) { slot.key.clear(); });
     }
 
     std::vector<Slot> slots_;

@@ -224,8 +224,9 @@ BENCHMARK(BM_ArriveAndLeave)->Apply(sizes)->Iterations(2000);
 BENCHMARK(BM_EventLoopPass)->Apply(sizes)->Iterations(200);
 
 // The console report, then per benchmark the per-update processor time at
-// both sizes (median and spread of the repetitions) and the ratio of the
-// medians, large hall over small.
+// both sizes (median and spread of the repetitions) and the ratio, large
+// hall over small, of the medians and of the minima. On a shared machine
+// other work only ever adds time, so the minima are the steadier figure.
 class FlatnessReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -248,9 +249,10 @@ public:
             std::vector<double>& b = bySize[large];
             std::sort(a.begin(), a.end());
             std::sort(b.begin(), b.end());
-            std::printf("%-22s %6s users %6.2f [%.2f-%.2f]   %6s users %6.2f [%.2f-%.2f]   ratio %.2f\n",
+            std::printf("%-22s %6s users %6.2f [%.2f-%.2f]   %6s users %6.2f [%.2f-%.2f]   ratio %.2f"
+                        " (minima %.2f)\n",
                         name.c_str(), small.c_str(), median(a), a.front(), a.back(), large.c_str(), median(b),
-                        b.front(), b.back(), median(b) / median(a));
+                        b.front(), b.back(), median(b) / median(a), b.front() / a.front());
         }
     }
 

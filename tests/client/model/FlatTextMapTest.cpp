@@ -1,9 +1,11 @@
+#include "client/model/FlatPointerMap.h"
 #include "client/model/FlatTextMap.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -66,3 +68,34 @@ TEST(FlatTextMap, MatchesAReferenceMapUnderRandomChanges) {
 }
 
 }  // namespace
+
+// The address-keyed map under random changes, against a reference map:
+// replacing a value, removing present and absent keys, and entries that
+// shift back into gaps.
+TEST(FlatPointerMap, MatchesAReferenceMapUnderRandomChanges) {
+    std::vector<Item> objects(600);
+    platform::model::FlatPointerMap<Item, int> map;
+    std::map<const Item*, int> reference;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<size_t> pick(0, objects.size() - 1);
+    EXPECT_EQ(map.value(nullptr, -1), -1);
+    map.insert(nullptr, 5);
+    EXPECT_EQ(map.size(), 0u);
+    for (int step = 0; step < 20000; ++step) {
+        const Item* key = &objects[pick(random)];
+        if (random() % 3 == 0) {
+            ASSERT_EQ(map.remove(key), reference.erase(key) == 1) << step;
+        } else {
+            map.insert(key, step);
+            reference[key] = step;
+        }
+        ASSERT_EQ(map.size(), reference.size());
+    }
+    for (const Item& object : objects) {
+        const auto it = reference.find(&object);
+        EXPECT_EQ(map.value(&object, -1), it == reference.end() ? -1 : it->second);
+        EXPECT_EQ(map.contains(&object), it != reference.end());
+    }
+    map.clear();
+    EXPECT_FALSE(map.contains(&objects[0]));
+}
