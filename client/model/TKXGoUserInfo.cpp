@@ -408,24 +408,14 @@ qint32 TKXGoUserListManager::get_UserCt_InAct(qint32 usact) const {
     return count;
 }
 
-namespace {
-
-// Asks the processor to bring a user record into the cache ahead of its use.
-void prefetchUser(const TKXGoUserInfo* user) {
-    const char* bytes = reinterpret_cast<const char*>(user);
-    for (size_t offset = 0; offset < sizeof(TKXGoUserInfo); offset += 64) __builtin_prefetch(bytes + offset, 1);
-}
-
-}  // namespace
-
 QList<TKXGoUserInfo*> TKXGoUserListManager::upd_UsProp(const QList<TKXGoUserPropUpd>& usproplst) {
     QList<TKXGoUserInfo*> changed;
     TKXGoUserInfo* self = sharedModelServices().selfUser();
     // Updates go in windows. The slots, keys and records of a whole window
     // are requested from memory in stages before the first one is used, so
-    // that the look-ups overlap instead of waiting on each other one by one;
-    // this keeps the cost of an update flat on long lists. The updates are
-    // then applied in list order.
+    // that the look-ups overlap instead of waiting on each other one by one
+    // (a look-up also loads the record it finds); this keeps the cost of an
+    // update flat on long lists. The updates are then applied in list order.
     constexpr qsizetype kWindow = 32;
     std::array<size_t, kWindow> hashes{};
     std::array<TKXGoUserInfo*, kWindow> targets{};
@@ -441,7 +431,6 @@ QList<TKXGoUserInfo*> TKXGoUserListManager::upd_UsProp(const QList<TKXGoUserProp
             TKXGoUserInfo* target = nullptr;
             if (!update.prop_map.isEmpty())
                 target = self && update.usid == self->user_id ? self : User_ListMap.find(update.usid, hashes[size_t(i)]);
-            if (target) prefetchUser(target);
             targets[size_t(i)] = target;
         }
         for (qsizetype i = 0; i < count; ++i) {
