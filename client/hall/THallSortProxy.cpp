@@ -80,19 +80,36 @@ int THallOrderedKeys::rank(const THallPlacedKey& key, const QString& text) const
 }
 
 int THallOrderedKeys::insert(const THallPlacedKey& key, const QString& text) {
-    cursorStart_ = -1;
     if (blocks_.empty()) {
+        cursorStart_ = -1;
         blocks_.push_back({key});
         lasts_.push_back(key);
         size_ = 1;
         recount();
         return 0;
     }
-    const size_t b = blockOf(key, text);
+    const Spot spot = spotIn(blockOf(key, text), key, text);
+    const int position = positionOf(spot);
+    insertAt(spot, key);
+    return position;
+}
+
+int THallOrderedKeys::erase(const THallPlacedKey& key, const QString& text) {
+    if (blocks_.empty()) return -1;
+    const Spot spot = spotIn(blockOf(key, text), key, text);
+    const auto& keys = blocks_[spot.block];
+    if (spot.offset == keys.size() || order_.before(key, text, keys[spot.offset], order_.textOf(keys[spot.offset])))
+        return -1;
+    const int position = positionOf(spot);
+    eraseAt(spot);
+    return position;
+}
+
+void THallOrderedKeys::insertAt(const Spot& spot, const THallPlacedKey& key) {
+    cursorStart_ = -1;
+    const size_t b = spot.block;
     auto& keys = blocks_[b];
-    const size_t at = lowerBound(b, key, text);
-    const int position = before(b) + int(at);
-    keys.insert(keys.begin() + qsizetype(at), key);
+    keys.insert(keys.begin() + qsizetype(spot.offset), key);
     ++size_;
     if (keys.size() > kMaxBlock) {
         // Split the block in two halves.
@@ -106,18 +123,13 @@ int THallOrderedKeys::insert(const THallPlacedKey& key, const QString& text) {
         lasts_[b] = keys.back();
         sizeChanged(b, 1);
     }
-    return position;
 }
 
-int THallOrderedKeys::erase(const THallPlacedKey& key, const QString& text) {
+void THallOrderedKeys::eraseAt(const Spot& spot) {
     cursorStart_ = -1;
-    if (blocks_.empty()) return -1;
-    const size_t b = blockOf(key, text);
+    const size_t b = spot.block;
     auto& keys = blocks_[b];
-    const size_t at = lowerBound(b, key, text);
-    if (at == keys.size() || order_.before(key, text, keys[at], order_.textOf(keys[at]))) return -1;
-    const int position = before(b) + int(at);
-    keys.erase(keys.begin() + qsizetype(at));
+    keys.erase(keys.begin() + qsizetype(spot.offset));
     --size_;
     if (keys.empty()) {
         blocks_.erase(blocks_.begin() + qsizetype(b));
@@ -127,7 +139,29 @@ int THallOrderedKeys::erase(const THallPlacedKey& key, const QString& text) {
         lasts_[b] = keys.back();
         sizeChanged(b, -1);
     }
-    return position;
+}
+
+void THallOrderedKeys::move(const Spot& from, Spot to, const THallPlacedKey& key) {
+    if (from.block == to.block) {
+        // Within one block: the keys between the two spots shift by one.
+        cursorStart_ = -1;
+        auto& keys = blocks_[from.block];
+        const auto first = keys.begin();
+        if (to.offset > from.offset) {
+            std::move(first + qsizetype(from.offset) + 1, first + qsizetype(to.offset), first + qsizetype(from.offset));
+            keys[to.offset - 1] = key;
+        } else {
+            std::move_backward(first + qsizetype(to.offset), first + qsizetype(from.offset),
+                               first + qsizetype(from.offset) + 1);
+            keys[to.offset] = key;
+        }
+        lasts_[from.block] = keys.back();
+        return;
+    }
+    const bool dropsBlock = blocks_[from.block].size() == 1;
+    eraseAt(from);
+    if (dropsBlock && to.block > from.block) --to.block;
+    insertAt(to, key);
 }
 
 const THallPlacedKey& THallOrderedKeys::at(int position) const {
@@ -157,10 +191,13 @@ const THallPlacedKey& THallOrderedKeys::at(int position) const {
     return blocks_[block][size_t(offset)];
 }
 
-void THallOrderedKeys::prefetchBlockOf(const THallPlacedKey& key, const QString& text) const {
-    if (blocks_.empty()) return;
-    const auto& keys = blocks_[blockOf(key, text)];
+void THallOrderedKeys::prefetchBlock(size_t block) const {
+    const auto& keys = blocks_[block];
     platform::model::prefetchBytes(keys.data(), keys.size() * sizeof(THallPlacedKey));
+}
+
+THallOrderedKeys::Spot THallOrderedKeys::spotIn(size_t block, const THallPlacedKey& key, const QString& text) const {
+    return {block, lowerBound(block, key, text)};
 }
 
 // ---- proxy ----
@@ -313,41 +350,46 @@ void THallSortProxy::rowChanged(int sourceRow) {
         return;
     }
     QString& text = texts_[size_t(sourceRow)];
-    // The blocks of the old and the new place are read several times below:
-    // load both at once.
-    tree_.prefetchBlockOf(*old, text);
-    if (now) tree_.prefetchBlockOf(placed(*now, sourceRow, old->seq), now->text);
-    const int from = tree_.rank(*old, text);
+    // Each block is found once, and the blocks of the old and the new place
+    // load together before they are searched and shifted.
+    const size_t oldBlock = tree_.blockOf(*old, text);
+    tree_.prefetchBlock(oldBlock);
+    std::optional<THallPlacedKey> place;
+    size_t newBlock = oldBlock;
+    if (now) {
+        const THallPlacedKey changed = placed(*now, sourceRow, old->seq);
+        const bool textChanged = (changed.hasText || old->hasText) && now->text != text;
+        if (changed.rank != old->rank || textChanged) {
+            place = changed;
+            newBlock = tree_.blockOf(changed, now->text);
+            if (newBlock != oldBlock) tree_.prefetchBlock(newBlock);
+        }
+    }
+    const THallOrderedKeys::Spot from = tree_.spotIn(oldBlock, *old, text);
+    const int fromRow = tree_.positionOf(from);
     if (!now) {
-        beginRemoveRows({}, from, from);
+        beginRemoveRows({}, fromRow, fromRow);
         tree_.erase(*old, text);
         old.reset();
         text.clear();
         endRemoveRows();
         return;
     }
-    const THallPlacedKey place = placed(*now, sourceRow, old->seq);
-    const bool textChanged = (place.hasText || old->hasText) && now->text != text;
-    if (place.rank != old->rank || textChanged) {
-        // The place among the other rows (the row itself not counted).
-        const int to = tree_.rank(place, now->text) - (order_.before(*old, text, place, now->text) ? 1 : 0);
-        if (to != from) {
-            // The destination counts rows before the move.
-            beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-            tree_.erase(*old, text);
-            text = std::move(now->text);
-            tree_.insert(place, text);
-            old = place;
-            endMoveRows();
-            emit dataChanged(index(to, 0), index(to, columnCount() - 1));
-            return;
-        }
-        tree_.erase(*old, text);
-        text = std::move(now->text);
-        tree_.insert(place, text);
-        old = place;
+    if (!place) {
+        emit dataChanged(index(fromRow, 0), index(fromRow, columnCount() - 1));
+        return;
     }
-    emit dataChanged(index(from, 0), index(from, columnCount() - 1));
+    const THallOrderedKeys::Spot to = tree_.spotIn(newBlock, *place, now->text);
+    // The place among the other rows (the row itself not counted).
+    const int toRow = tree_.positionOf(to) - (order_.before(*old, text, *place, now->text) ? 1 : 0);
+    const bool moves = toRow != fromRow;
+    // The destination counts rows before the move.
+    if (moves) beginMoveRows({}, fromRow, fromRow, {}, toRow > fromRow ? toRow + 1 : toRow);
+    text = std::move(now->text);
+    tree_.move(from, to, *place);
+    old = place;
+    if (moves) endMoveRows();
+    emit dataChanged(index(toRow, 0), index(toRow, columnCount() - 1));
 }
 
 QModelIndex THallSortProxy::mapToSource(const QModelIndex& proxyIndex) const {

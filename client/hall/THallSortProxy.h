@@ -68,18 +68,35 @@ public:
     int erase(const THallPlacedKey& key, const QString& text);
     // The key at a position; reading positions in order costs a step each.
     const THallPlacedKey& at(int position) const;
-    // Starts loading the block where the key is or would go, ahead of a
-    // change that searches and shifts it.
-    void prefetchBlockOf(const THallPlacedKey& key, const QString& text) const;
+
+    // Where a key is or would go: a block and a place in it. A change of
+    // one key finds its old and new spot once and moves it between them.
+    struct Spot {
+        size_t block = 0;
+        size_t offset = 0;
+    };
+    // The block where the key is or would go; the list must not be empty.
+    size_t blockOf(const THallPlacedKey& key, const QString& text) const;
+    // Starts loading a block, ahead of a search and shift in it.
+    void prefetchBlock(size_t block) const;
+    // The spot of the key in its block (found by blockOf).
+    Spot spotIn(size_t block, const THallPlacedKey& key, const QString& text) const;
+    int positionOf(const Spot& spot) const { return before(spot.block) + int(spot.offset); }
+    // Moves the key at spot from to the spot to, both found with the key
+    // still at from, and stores it as key there.
+    void move(const Spot& from, Spot to, const THallPlacedKey& key);
 
 private:
     static constexpr size_t kMaxBlock = 32;
-    size_t blockOf(const THallPlacedKey& key, const QString& text) const;
     // The place of the first key not before the given one in a block.
     size_t lowerBound(size_t block, const THallPlacedKey& key, const QString& text) const;
     // The number of keys in the blocks before a block.
     int before(size_t block) const;
     void sizeChanged(size_t block, int delta);
+    // Inserts the key at a spot, splitting a full block.
+    void insertAt(const Spot& spot, const THallPlacedKey& key);
+    // Removes the key at a spot, dropping an emptied block.
+    void eraseAt(const Spot& spot);
     // Rebuilds the tree of block sizes after blocks came or went.
     void recount();
 

@@ -64,6 +64,41 @@ TEST(HallOrderedKeys, PositionsMatchASortedList) {
     check();
 }
 
+// Keys moved to new places one at a time, as a changed row is: within a
+// block, across blocks and out of a block of one, against a sorted list.
+TEST(HallOrderedKeys, MovesMatchASortedList) {
+    std::vector<QString> texts(400);
+    THallKeyOrder order(texts);
+    THallOrderedKeys keys(order);
+    std::vector<THallPlacedKey> reference;
+    std::mt19937 random(3);
+    const auto randomKey = [&](int row, quint64 seq, qint32 first) {
+        return THallPlacedKey{{first, qint32(random() % 40), 0}, row, seq, false};
+    };
+    for (int row = 0; row < int(texts.size()); ++row)
+        reference.push_back(randomKey(row, quint64(row), qint32(random() % 5)));
+    keys.assign(reference);
+    std::sort(reference.begin(), reference.end(), order);
+    for (int step = 0; step < 3000; ++step) {
+        const size_t index = random() % reference.size();
+        const THallPlacedKey old = reference[index];
+        // First everything moves up, then down, so that blocks empty out on
+        // either side of the place the keys go to.
+        const THallPlacedKey now = randomKey(old.sourceRow, old.seq, step < 1500 ? 0 : 4);
+        const THallOrderedKeys::Spot from = keys.spotIn(keys.blockOf(old, QString()), old, QString());
+        ASSERT_EQ(keys.positionOf(from), int(index)) << step;
+        const THallOrderedKeys::Spot to = keys.spotIn(keys.blockOf(now, QString()), now, QString());
+        keys.move(from, to, now);
+        reference.erase(reference.begin() + qsizetype(index));
+        reference.insert(std::upper_bound(reference.begin(), reference.end(), now, order), now);
+        if (step % 100 == 0 || step > 2990) {
+            ASSERT_EQ(keys.size(), int(reference.size()));
+            for (int i = 0; i < keys.size(); ++i)
+                ASSERT_EQ(keys.at(i).sourceRow, reference[size_t(i)].sourceRow) << "step " << step << " position " << i;
+        }
+    }
+}
+
 // A sort proxy over one column of numbers, highest first, in a shown view.
 class ShownSortProxyTest : public ::testing::Test {
 protected:
