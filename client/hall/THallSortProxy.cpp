@@ -5,15 +5,6 @@
 #include <algorithm>
 #include <bit>
 
-bool THallKeyOrder::before(const THallPlacedKey& a, const QString& aText, const THallPlacedKey& b,
-                           const QString& bText) const {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.hasText || b.hasText) {
-        if (const int c = aText.compare(bText); c != 0) return textDescending_ ? c > 0 : c < 0;
-    }
-    return a.seq < b.seq;
-}
-
 // ---- ordered keys ----
 
 void THallOrderedKeys::clear() {

@@ -37,7 +37,15 @@ public:
     const QString& textOf(const THallPlacedKey& key) const { return texts_[size_t(key.sourceRow)]; }
     // True when a sorts before b; a key's text is given for keys not yet in
     // the table.
-    bool before(const THallPlacedKey& a, const QString& aText, const THallPlacedKey& b, const QString& bText) const;
+    bool before(const THallPlacedKey& a, const QString& aText, const THallPlacedKey& b, const QString& bText) const {
+        // Rank by rank: every step of a search compares keys.
+        for (size_t i = 0; i < a.rank.size(); ++i)
+            if (a.rank[i] != b.rank[i]) return a.rank[i] < b.rank[i];
+        if (a.hasText || b.hasText) {
+            if (const int c = aText.compare(bText); c != 0) return textDescending_ ? c > 0 : c < 0;
+        }
+        return a.seq < b.seq;
+    }
     bool operator()(const THallPlacedKey& a, const THallPlacedKey& b) const {
         return before(a, textOf(a), b, textOf(b));
     }
