@@ -522,7 +522,13 @@ void TFrameHall::user_Delete(qint32 ustype, const QString& usid) {
 }
 
 void TFrameHall::user_updprops(const QList<TKXGoUserPropUpd>& updates) {
-    for (const TKXGoUserInfo* user : ListMng_User_All->upd_UsProp(updates)) usersAll_.model->refreshObject(user);
+    // The rows first, so that their places in the sorted list load together.
+    std::vector<int> rows;
+    for (const TKXGoUserInfo* user : ListMng_User_All->upd_UsProp(updates)) {
+        rows.push_back(usersAll_.model->rowOfObject(user));
+        usersAll_.proxy->prefetchSourceRow(rows.back());
+    }
+    for (const int row : rows) usersAll_.model->refreshRowAt(row);
 }
 
 void TFrameHall::user_upd_Self() {

@@ -115,13 +115,6 @@ public:
         if (row >= 0) rowChanged(row);
     }
 
-    // Shows an object's row again after it changed (the quick way, by the
-    // object itself).
-    void refreshObject(const Obj* obj) {
-        const int row = rowsByObject_.value(obj, -1);
-        if (row >= 0) rowChanged(row);
-    }
-
     // The row of an object, -1 when the list has none.
     int rowOfObject(const Obj* obj) const { return rowsByObject_.value(obj, -1); }
     // Shows a row again after its object changed.
