@@ -39,17 +39,6 @@ public:
     QStringList texts;
 };
 
-class SilentEntryBoxes final : public EntryBoxes {
-public:
-    bool warnOkCancel(const QString&, const QString& text) override {
-        shown << text;
-        return false;
-    }
-    void warnOk(const QString&, const QString& text) override { shown << text; }
-    void openUrl(const QUrl&) override {}
-    QStringList shown;
-};
-
 struct LocalServer {
     quint16 queryPort;
     quint16 udpPort;
@@ -109,7 +98,7 @@ protected:
     QTcpServer second;
     platform::ManualClock clock;
     AnsweringBoxes boxes;
-    SilentEntryBoxes plain;
+    apptest::RecordingEntryBoxes plain;
     int quits = 0;
 };
 
@@ -226,7 +215,7 @@ TEST(MainWindowEndToEnd, TwoServersTheLoginFrameAndItsChoice) {
 
     platform::SystemClock clock;
     AnsweringBoxes boxes;
-    SilentEntryBoxes plain;
+    apptest::RecordingEntryBoxes plain;
     TZKMFormEnv e{clock, plain, folder.path()};
     e.boxes = &boxes;
     e.serverList = goServers({{silent.serverPort(), 9}, {port.value(QStringLiteral("query")), port.value(QStringLiteral("udp"))}});

@@ -52,17 +52,6 @@ public:
     std::function<void()> onAsk;
 };
 
-class RecordingEntryBoxes final : public EntryBoxes {
-public:
-    bool warnOkCancel(const QString&, const QString& text) override {
-        shown << text;
-        return false;
-    }
-    void warnOk(const QString&, const QString& text) override { shown << text; }
-    void openUrl(const QUrl&) override {}
-    QStringList shown;
-};
-
 // The Strings of a received body (a Sequence of values).
 QStringList strings(const QByteArray& body) {
     QStringList out;
@@ -150,7 +139,7 @@ protected:
     TestPeer peer;
     platform::ManualClock clock;
     RecordingBoxes boxes;
-    RecordingEntryBoxes plain;
+    apptest::RecordingEntryBoxes plain;
     int quits = 0;
     int flushes = 0;
     std::unique_ptr<TZKMForm> form;

@@ -1,10 +1,12 @@
 #pragma once
 
 // What the main-window tests share: a program folder that links to the
-// build's generated libraries, a server list of local servers, and the test
-// peer's hall script.
+// build's generated libraries, a server list of local servers, the test
+// peer's hall script, and entry boxes that only record their texts.
 
 #include "TestSupport.h"
+
+#include "client/app/ProgramEntry.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <utility>
 
@@ -43,5 +46,17 @@ inline QByteArray localServerList(const QList<std::pair<quint16, quint16>>& port
 // The test peer's script of a small hall.
 inline QString hallPeerScriptPath() { return testsupport::sourceDir() + QStringLiteral("/tools/testpeer/hall.peer"); }
 inline QString hallPeerScript() { return QString::fromUtf8(testsupport::readFile(hallPeerScriptPath())); }
+
+// Entry boxes that answer no and keep the texts they were to show.
+class RecordingEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString& text) override {
+        shown << text;
+        return false;
+    }
+    void warnOk(const QString&, const QString& text) override { shown << text; }
+    void openUrl(const QUrl&) override {}
+    QStringList shown;
+};
 
 }  // namespace apptest
