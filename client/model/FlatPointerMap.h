@@ -24,13 +24,6 @@ public:
         }
         return absent;
     }
-    bool contains(const T* key) const {
-        if (!key || slots_.empty()) return false;
-        for (size_t i = homeOf(key); slots_[i].key; i = (i + 1) & mask()) {
-            if (slots_[i].key == key) return true;
-        }
-        return false;
-    }
 
     // Stores value for key, replacing what was stored; a null key is
     // ignored.

@@ -70,11 +70,8 @@ struct RowWatch {
 class MainWindowHallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        apptest::linkProgramFiles(folder.path());
-        ASSERT_TRUE(peer.listen());
-        QString error;
-        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript(), &error)) << error.toStdString();
+        const QString error = apptest::startHallRun(folder, peer);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
     TZKMFormEnv env() {

@@ -68,11 +68,8 @@ QStringList strings(const QByteArray& body) {
 class MainWindowUserOpsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        apptest::linkProgramFiles(folder.path());
-        ASSERT_TRUE(peer.listen());
-        QString error;
-        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript(), &error)) << error.toStdString();
+        const QString error = apptest::startHallRun(folder, peer);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         TZKMFormEnv e{clock, plain, folder.path()};
         e.boxes = &boxes;
         e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});

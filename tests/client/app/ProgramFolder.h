@@ -8,6 +8,8 @@
 
 #include "client/app/ProgramEntry.h"
 
+#include "TestPeer.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <utility>
@@ -46,6 +49,17 @@ inline QByteArray localServerList(const QList<std::pair<quint16, quint16>>& port
 // The test peer's script of a small hall.
 inline QString hallPeerScriptPath() { return testsupport::sourceDir() + QStringLiteral("/tools/testpeer/hall.peer"); }
 inline QString hallPeerScript() { return QString::fromUtf8(testsupport::readFile(hallPeerScriptPath())); }
+
+// Links the program files into folder and starts the test peer on the
+// small hall; an error text, empty when all went well.
+inline QString startHallRun(const QTemporaryDir& folder, TestPeer& peer) {
+    if (!folder.isValid()) return QStringLiteral("no temporary folder");
+    linkProgramFiles(folder.path());
+    if (!peer.listen()) return QStringLiteral("the test peer does not listen");
+    QString error;
+    if (!peer.loadScript(hallPeerScript(), &error)) return error;
+    return {};
+}
 
 // Entry boxes that answer no and keep the texts they were to show.
 class RecordingEntryBoxes final : public EntryBoxes {

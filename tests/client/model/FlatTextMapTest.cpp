@@ -94,8 +94,7 @@ TEST(FlatPointerMap, MatchesAReferenceMapUnderRandomChanges) {
     for (const Item& object : objects) {
         const auto it = reference.find(&object);
         EXPECT_EQ(map.value(&object, -1), it == reference.end() ? -1 : it->second);
-        EXPECT_EQ(map.contains(&object), it != reference.end());
     }
     map.clear();
-    EXPECT_FALSE(map.contains(&objects[0]));
+    EXPECT_EQ(map.value(&objects[0], -1), -1);
 }
