@@ -1,6 +1,7 @@
 #include "LegacyCredentials.h"
 
 #include "client/model/CKXGoUtils.h"
+#include "platform/BoundedFile.h"
 
 #include <QFile>
 
@@ -13,13 +14,13 @@ constexpr quint8 kScrambleKey = 0x3A;
 QByteArray do_CodeUsPwdBytes(const QByteArray& data) { return scrambleAfterFirstByte(data, kScrambleKey); }
 
 std::optional<TKXLegacyCredentials> auto_GetUsPwd(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.exists()) return TKXLegacyCredentials{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!QFile::exists(filePath)) return TKXLegacyCredentials{};
+    const platform::BoundedRead read = platform::readBoundedFile(filePath, kMaxLegacyCredentialsBytes);
     TKXLegacyCredentials credentials;
     credentials.isid = true;
-    const QByteArray bytes = file.read(kMaxLegacyCredentialsBytes + 1);
-    if (bytes.size() > kMaxLegacyCredentialsBytes) return credentials;
+    if (read.status == platform::BoundedRead::Status::TooLarge) return credentials;
+    if (!read.ok()) return std::nullopt;
+    const QByteArray& bytes = read.bytes;
 
     const QStringList fields =
         TKXGoUtils::to_getStrLstBySplit(QString::fromUtf8(do_CodeUsPwdBytes(bytes)), QStringLiteral("\r"));

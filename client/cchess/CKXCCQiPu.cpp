@@ -1,11 +1,11 @@
 #include "CKXCCQiPu.h"
 
+#include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -266,12 +266,10 @@ void TKXCCQiPu::set_QiPuBaseInfo(const TKXCCQiPu& qpobj) {
 // ---- reading ------------------------------------------------------------------
 
 qint32 TKXCCQiPu::loadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordSize) return kMalformed;
-    const QByteArray bytes = file.read(kMaxRecordSize + 1);
-    if (bytes.size() <= 9 || bytes.size() > kMaxRecordSize) return kMalformed;
+    const platform::BoundedRead read = platform::readBoundedFile(fileName, kMaxRecordSize);
+    if (!read.ok() || read.bytes.size() <= 9) return kMalformed;
     initial_sgf();
-    return loadFromString(platform::decodeLegacyText(bytes), true);
+    return loadFromString(platform::decodeLegacyText(read.bytes), true);
 }
 
 qint32 TKXCCQiPu::loadFromString(const QString& text, bool fromFile) {

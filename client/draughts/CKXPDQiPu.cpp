@@ -2,12 +2,12 @@
 
 #include "CKXPDBoard.h"
 #include "CKXPDHistory.h"
+#include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -120,19 +120,18 @@ qint32 TKXPDQiPu::Load_QPPdn(const TKXPDQiPu* pdnqpobj) {
 }
 
 qint32 TKXPDQiPu::Load_QPPdnFile(const QString& filename, QString& errmsg) {
-    QFile file(filename);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errmsg = file.errorString();
-        ini_alldata();
-        return PDN_ERR_EMPTY;
-    }
     // A PDN character is at most four bytes in the legacy code page.
-    const QByteArray bytes = file.read(PDN_MAX_CHARS * 4 + 1);
-    if (bytes.size() > PDN_MAX_CHARS * 4) {
+    const platform::BoundedRead read = platform::readBoundedFile(filename, PDN_MAX_CHARS * 4);
+    if (read.status == platform::BoundedRead::Status::TooLarge) {
         ini_alldata();
         return PDN_ERR_TOO_LARGE;
     }
-    return Load_QPPdn(platform::decodeLegacyText(bytes));
+    if (!read.ok()) {
+        errmsg = read.error;
+        ini_alldata();
+        return PDN_ERR_EMPTY;
+    }
+    return Load_QPPdn(platform::decodeLegacyText(read.bytes));
 }
 
 bool TKXPDQiPu::movesReplay() const {

@@ -2,17 +2,20 @@
 
 #include "CKXGoUtils.h"
 #include "SgfText.h"
+#include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 using gocolour::Black;
 using gocolour::White;
@@ -41,21 +44,23 @@ std::optional<QPoint> readMove(const QString& value, int size) {
     return readPoint(t, size);
 }
 
-// A point list value: one point or a rectangle "ab:cd".
-bool readPointList(const QStringList& values, int size, QList<QPoint>& out) {
+// A point list value: one point or a rectangle "ab:cd"; each point is handed
+// to place. False when a point lies off the board.
+template <typename Place>
+bool readPointList(const QStringList& values, int size, Place&& place) {
     for (const QString& value : values) {
         const qsizetype colon = value.indexOf(u':');
         if (colon < 0) {
             const std::optional<QPoint> p = readPoint(value, size);
             if (!p) return false;
-            out.append(*p);
+            place(*p);
             continue;
         }
         const std::optional<QPoint> a = readPoint(value.left(colon), size);
         const std::optional<QPoint> b = readPoint(value.mid(colon + 1), size);
         if (!a || !b) return false;
         for (int x = std::min(a->x(), b->x()); x <= std::max(a->x(), b->x()); ++x)
-            for (int y = std::min(a->y(), b->y()); y <= std::max(a->y(), b->y()); ++y) out.append(QPoint(x, y));
+            for (int y = std::min(a->y(), b->y()); y <= std::max(a->y(), b->y()); ++y) place(QPoint(x, y));
     }
     return true;
 }
@@ -91,13 +96,47 @@ QString decodeRecordBytes(const QByteArray& bytes) {
     return platform::decodeLegacyText(bytes);
 }
 
-// Setup stones: a later entry for a point replaces an earlier one.
-void placeSetup(TKXGoSGFInfo& record, const QPoint& p, int colour) {
-    record.add_stones.removeIf([&](const TKXGoStone& s) { return s.point() == p; });
-    record.yield_stones.removeAll(p);
-    if (colour == Black) record.yield_stones.append(p);
-    if (colour == Black || colour == White) record.add_stones.append(TKXGoStone(p.x(), p.y(), colour));
-}
+// The setup stones placed while reading, one entry per point of the board:
+// a later entry for a point replaces an earlier one at constant cost.
+class SetupPlacement {
+public:
+    void place(const QPoint& p, int colour) {
+        Entry& entry = entries[static_cast<std::size_t>(p.x() * TKXGoSGFInfo::MaxRoad + p.y())];
+        entry.colour = colour;
+        entry.order = ++placed;
+    }
+
+    // The record's setup stones and handicap points as if every entry had
+    // removed its point from them and then been appended: untouched stones
+    // keep their places, placed ones follow in the order of their last entry.
+    void applyTo(TKXGoSGFInfo& record) const {
+        if (placed == 0) return;
+        const auto touched = [this](const QPoint& p) {
+            return onRecordBoard(p, TKXGoSGFInfo::MaxRoad) &&
+                   entries[static_cast<std::size_t>(p.x() * TKXGoSGFInfo::MaxRoad + p.y())].order != 0;
+        };
+        record.add_stones.removeIf([&](const TKXGoStone& s) { return touched(s.point()); });
+        record.yield_stones.removeIf(touched);
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].order != 0) order.push_back(i);
+        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return entries[a].order < entries[b].order; });
+        for (const std::size_t i : order) {
+            const QPoint p(static_cast<int>(i) / TKXGoSGFInfo::MaxRoad, static_cast<int>(i) % TKXGoSGFInfo::MaxRoad);
+            const int colour = entries[i].colour;
+            if (colour == Black) record.yield_stones.append(p);
+            if (colour == Black || colour == White) record.add_stones.append(TKXGoStone(p.x(), p.y(), colour));
+        }
+    }
+
+private:
+    struct Entry {
+        int colour = gocolour::Empty;
+        quint64 order = 0;  // 0: no entry for the point
+    };
+    std::array<Entry, TKXGoSGFInfo::MaxRoad * TKXGoSGFInfo::MaxRoad> entries{};
+    quint64 placed = 0;
+};
 
 // The text properties of a record, in the order the writer puts them.
 struct TextProperty {
@@ -144,7 +183,7 @@ QString readBoardSize(const sgf::Node& root, int& size) {
 }
 
 // Setup stones and labels of the position before the first move.
-QString readSetup(const sgf::Property& p, int size, TKXGoSGFInfo& record) {
+QString readSetup(const sgf::Property& p, int size, TKXGoSGFInfo& record, SetupPlacement& setup) {
     if (p.ident == u"LB") {
         for (const QString& value : p.values) {
             const qsizetype colon = value.indexOf(u':');
@@ -155,16 +194,15 @@ QString readSetup(const sgf::Property& p, int size, TKXGoSGFInfo& record) {
         }
         return {};
     }
-    QList<QPoint> points;
-    if (!readPointList(p.values, size, points)) return QStringLiteral("a point of %1 lies off the board").arg(p.ident);
     const int colour = p.ident == u"AB" ? Black : p.ident == u"AW" ? White : gocolour::Empty;
-    for (const QPoint& point : points) placeSetup(record, point, colour);
+    if (!readPointList(p.values, size, [&](const QPoint& point) { setup.place(point, colour); }))
+        return QStringLiteral("a point of %1 lies off the board").arg(p.ident);
     return {};
 }
 
 // One node of the main line: game texts, handicap, setup, at most one move
 // with its comment; other properties are ignored.
-QString readNode(const sgf::Node& node, int size, TKXGoSGFInfo& record) {
+QString readNode(const sgf::Node& node, int size, TKXGoSGFInfo& record, SetupPlacement& setup) {
     const bool started = !record.stone_id.isEmpty();
     std::optional<TKXGoStone> move;
     QString comment;
@@ -181,10 +219,10 @@ QString readNode(const sgf::Node& node, int size, TKXGoSGFInfo& record) {
             record.game_hate = *handicap;
         } else if (p.ident == u"AB" || p.ident == u"AW" || p.ident == u"AE") {
             if (started) return QStringLiteral("setup stones after the first move are not supported");
-            const QString error = readSetup(p, size, record);
+            const QString error = readSetup(p, size, record, setup);
             if (!error.isEmpty()) return error;
         } else if (p.ident == u"LB" && !started) {  // labels of later positions are not kept
-            const QString error = readSetup(p, size, record);
+            const QString error = readSetup(p, size, record, setup);
             if (!error.isEmpty()) return error;
         } else if (p.ident == u"B" || p.ident == u"W") {
             if (move) return QStringLiteral("a node holds two moves");
@@ -331,7 +369,7 @@ QList<Stone_Mark> TKXGoSGFInfo::get_AddMkByMkSgfString(const QString& mkstr) {
     const std::optional<QStringList> values = sgf::readValues(mkstr, pos);
     if (!values) return marks;
     for (QString value : *values) {
-        value.remove(QRegularExpression(QStringLiteral("[\\t\\n\\r ]")));
+        value.removeIf([](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; });
         Stone_Mark mark;
         if (value.size() < 4) {
             mark.x = mark.y = -2;
@@ -403,10 +441,12 @@ int TKXGoSGFInfo::loadFromString(const QString& filecont, bool fromfile, const p
     error = readBoardSize(nodes->front(), size);
     if (!error.isEmpty()) return fail(error);
     next.game_road = size;
+    SetupPlacement setup;
     for (const sgf::Node& node : *nodes) {
-        error = readNode(node, size, next);
+        error = readNode(node, size, next, setup);
         if (!error.isEmpty()) return fail(error);
     }
+    setup.applyTo(next);
 
     const int rule = (next.game_rule.compare(QStringLiteral("chn"), Qt::CaseInsensitive) == 0 || next.game_rule == u"1") ? 1 : 2;
     next.game_result = get_GMResultString(next.game_result, rule, texts);
@@ -422,11 +462,11 @@ int TKXGoSGFInfo::refuse(const QString& why) {
 
 int TKXGoSGFInfo::loadFromFile(const QString& filname, const platform::LanguageTexts& texts) {
     const auto fail = [this](const QString& why) { return refuse(why); };
-    QFile file(filname);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("the file cannot be opened: ") + file.errorString());
-    if (file.size() > MaxFileBytes) return fail(QStringLiteral("the file is too large for a game record"));
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (bytes.size() > MaxFileBytes) return fail(QStringLiteral("the file is too large for a game record"));
+    const platform::BoundedRead read = platform::readBoundedFile(filname, MaxFileBytes);
+    if (read.status == platform::BoundedRead::Status::TooLarge)
+        return fail(QStringLiteral("the file is too large for a game record"));
+    if (!read.ok()) return fail(QStringLiteral("the file cannot be read: ") + read.error);
+    const QByteArray& bytes = read.bytes;
     if (bytes.size() < 10) return fail(QStringLiteral("the file is too short to be a game record"));
     initial_sgf();
     return loadFromString(decodeRecordBytes(bytes), true, texts);

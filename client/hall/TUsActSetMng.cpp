@@ -1,6 +1,7 @@
 #include "TUsActSetMng.h"
 
 #include "client/model/CKXGoUtils.h"
+#include "platform/BoundedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,12 +213,10 @@ void TUsActSetMng::del_OneUsAct(const QString& usname) {
 void TUsActSetMng::ini_UsActFrmFile() {
     clr_AllUsAct();
     uslg_seqid = kDefaultSetId;
-    QFile file(filePath_);
-    if (!file.exists() || file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) return;
+    const platform::BoundedRead read = platform::readBoundedFile(filePath_, kMaxFileBytes);
+    if (!read.ok()) return;
     // A password in an older file is dropped from it at once.
-    if (ini_UsActFrmString(QString::fromUtf8(auto_desbytes(bytes)))) save_UsActFile();
+    if (ini_UsActFrmString(QString::fromUtf8(auto_desbytes(read.bytes)))) save_UsActFile();
 }
 
 bool TUsActSetMng::ini_UsActFrmString(const QString& actallstr) {

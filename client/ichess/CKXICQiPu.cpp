@@ -1,12 +1,12 @@
 #include "CKXICQiPu.h"
 
 #include "CKXIChsGameRuleInfo.h"
+#include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 
@@ -273,16 +273,16 @@ void TKXICQiPu::set_QiPuBaseInfo(const TKXICQiPu* qpobj) {
 // ---------------------------------------------------------------- reading
 
 qint32 TKXICQiPu::loadFromFile(const QString& filname, QString* error) {
-    QFile file(filname);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot read %1: %2").arg(filname, file.errorString()));
-        return -1;
-    }
-    if (file.size() > kMaxRecordBytes) {
+    const platform::BoundedRead read = platform::readBoundedFile(filname, kMaxRecordBytes);
+    if (read.status == platform::BoundedRead::Status::TooLarge) {
         fail(error, QStringLiteral("%1 is too large for a record").arg(filname));
         return -1;
     }
-    const QByteArray bytes = file.readAll();
+    if (!read.ok()) {
+        fail(error, QStringLiteral("cannot read %1: %2").arg(filname, read.error));
+        return -1;
+    }
+    const QByteArray& bytes = read.bytes;
     if (bytes.size() <= 9) {
         fail(error, QStringLiteral("%1 is too short for a record").arg(filname));
         return -1;

@@ -1,5 +1,6 @@
 #include "client/cchess/CKXCCQiPu.h"
 
+#include "AllocationProbe.h"
 #include "TestSupport.h"
 #include "platform/LanguageTexts.h"
 
@@ -232,6 +233,21 @@ TEST_F(QiPuTest, ReadsFilesInUtf8Utf16AndTheLegacyCodePage) {
     EXPECT_EQ(record.loadFromFile(dir.filePath(QStringLiteral("missing.ccf"))), TKXCCQiPu::kMalformed);
     ASSERT_TRUE(testsupport::writeFile(dir.filePath(QStringLiteral("ichess.ccf")), "<qipu type=\"2\"></qipu>"));
     EXPECT_EQ(record.loadFromFile(dir.filePath(QStringLiteral("ichess.ccf"))), TKXCCQiPu::kIChessRecord);
+}
+
+TEST_F(QiPuTest, ReadsASmallFileInASmallBufferAndRefusesAHugeOne) {
+    QTemporaryDir dir;
+    fillSample();
+    const QString small = dir.filePath(QStringLiteral("small.ccf"));
+    const QString huge = dir.filePath(QStringLiteral("huge.ccf"));
+    ASSERT_TRUE(testsupport::writeFile(small, record.get_SaveQiPuBytes()));
+    ASSERT_TRUE(testsupport::writeSparseFile(huge, testsupport::kOverEveryCapBytes));
+    TKXCCQiPu loaded(recordTexts(), levelName);
+    EXPECT_EQ(loaded.loadFromFile(huge), TKXCCQiPu::kMalformed);
+    if (!testsupport::AllocationProbe::available()) GTEST_SKIP() << "the allocation probe needs AddressSanitizer";
+    testsupport::AllocationProbe probe;
+    EXPECT_EQ(loaded.loadFromFile(small), TKXCCQiPu::kLoaded);
+    EXPECT_LT(probe.largest(), testsupport::kLargeBlockBytes);
 }
 
 TEST_F(QiPuTest, SavesUnderASanitisedNameInTheMonthFolder) {

@@ -1,5 +1,7 @@
 // The game record: PDN writing, loading, saving and the texts it shows.
+#include "AllocationProbe.h"
 #include "DraughtsTestSupport.h"
+#include "TestSupport.h"
 
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
@@ -186,6 +188,24 @@ TEST_F(DraughtsRecord, FilesInTheLegacyCodePage) {
     ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
     EXPECT_FALSE(platform::decodeLegacyText(ownFile.readAll()).contains(QStringLiteral("FEN")));
     EXPECT_EQ(loaded.Load_QPPdnFile(dir.filePath(QStringLiteral("missing.pdn")), error), PDN_ERR_EMPTY);
+}
+
+TEST_F(DraughtsRecord, ReadsASmallFileInASmallBufferAndRefusesAHugeOne) {
+    QTemporaryDir dir;
+    TKXPDQiPu qp = record();
+    qp.set_StnList(QStringList{"32-28", "19-23"});
+    const QString small = dir.filePath(QStringLiteral("small.pdn"));
+    const QString huge = dir.filePath(QStringLiteral("huge.pdn"));
+    QString error;
+    ASSERT_TRUE(qp.do_SaveQP_ToFileFnc(small, error));
+    ASSERT_TRUE(testsupport::writeSparseFile(huge, testsupport::kOverEveryCapBytes));
+    TKXPDQiPu loaded = record();
+    EXPECT_EQ(loaded.Load_QPPdnFile(huge, error), PDN_ERR_TOO_LARGE);
+    if (!testsupport::AllocationProbe::available()) GTEST_SKIP() << "the allocation probe needs AddressSanitizer";
+    testsupport::AllocationProbe probe;
+    EXPECT_EQ(loaded.Load_QPPdnFile(small, error), PDN_OK);
+    EXPECT_LT(probe.largest(), testsupport::kLargeBlockBytes);
+    EXPECT_EQ(loaded.stone_id.size(), 2);
 }
 
 TEST_F(DraughtsRecord, MovesFromTheGameBeingPlayed) {

@@ -1,3 +1,4 @@
+#include "AllocationProbe.h"
 #include "CKXGoSGFInfo.h"
 #include "TestSupport.h"
 #include "platform/Clock.h"
@@ -153,6 +154,48 @@ TEST(SgfRecord, ReadsWhatOtherProgramsWrite) {
     EXPECT_EQ(setup.add_stones.back(), TKXGoStone(2, 2, White));
 }
 
+TEST(SgfRecord, LaterSetupEntriesReplaceEarlierOnesAtAnyCount) {
+    // Placed points follow in the order of their last entry; setup may span
+    // the nodes before the first move.
+    const TKXGoSGFInfo order = read("(;SZ[19]AB[aa][bb]AW[aa];AB[cc][bb]AE[dd];B[dd])");
+    EXPECT_EQ(order.add_stones, moves({{0, 0, White}, {2, 2, Black}, {1, 1, Black}}));
+    EXPECT_EQ(order.yield_stones, (QList<QPoint>{{2, 2}, {1, 1}}));
+
+    // Ten thousand whole-board rectangles: 3.6 million placements, each at
+    // constant cost, so the file reads at once.
+    QString text = "(;SZ[19]";
+    for (int i = 0; i < 5000; ++i) text += "AB[aa:ss]AW[ss:aa]";
+    text += "AE[jj];B[jj])";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rectangles.sgf");
+    ASSERT_TRUE(testsupport::writeFile(path, text.toLatin1()));
+    TKXGoSGFInfo record;
+    ASSERT_EQ(record.loadFromFile(path, texts()), 1) << record.load_Error().toStdString();
+    QList<TKXGoStone> whiteBoard;
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            if (x != 9 || y != 9) whiteBoard.append(TKXGoStone(x, y, White));
+    EXPECT_EQ(record.add_stones, whiteBoard);
+    EXPECT_TRUE(record.yield_stones.isEmpty());
+    EXPECT_EQ(record.stone_id, moves({{9, 9, Black}}));
+}
+
+TEST(SgfRecord, SmallFilesNeedNoBufferOfTheWholeCap) {
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small.sgf");
+    const QString huge = dir.filePath("huge.sgf");
+    ASSERT_TRUE(testsupport::writeFile(small, "(;SZ[19];B[pd];W[dp])"));
+    ASSERT_TRUE(testsupport::writeSparseFile(huge, TKXGoSGFInfo::MaxFileBytes + 1));
+    TKXGoSGFInfo record;
+    EXPECT_EQ(record.loadFromFile(huge, texts()), -1);
+    EXPECT_TRUE(record.load_Error().contains("too large")) << record.load_Error().toStdString();
+    if (!testsupport::AllocationProbe::available()) GTEST_SKIP() << "the allocation probe needs AddressSanitizer";
+    testsupport::AllocationProbe probe;
+    EXPECT_EQ(record.loadFromFile(small, texts()), 1);
+    EXPECT_LT(probe.largest(), testsupport::kLargeBlockBytes);
+    EXPECT_EQ(record.stone_id.size(), 2);
+}
+
 TEST(SgfRecord, RefusesMalformedAndUnsupportedRecordsWholly) {
     const char* const bad[] = {
         "(;SZ[21];B[aa])", "(;SZ[7];B[aa])", "(;SZ[x];B[aa])", "(;SZ[19:13];B[aa])", "(;GM[2];B[aa])",
@@ -178,8 +221,51 @@ TEST(SgfRecord, DeepVariationsNeedNoDeepStack) {
     EXPECT_EQ(record.loadFromString(QString("(;B[aa]").repeated(depth), false, texts()), -1);
 }
 
+TEST(SgfRecord, ReadsRecordsInEveryEncoding) {
+    // Written by fixtures/sgf/make_fixtures.py: one game, six encodings.
+    const QDir dir(testsupport::sourceDir() + "/tests/client/go/fixtures/sgf");
+    struct FileCase {
+        const char* file;
+        const char* black;
+        const char* white;
+        const char* comment;
+    };
+    const char* const chineseComment = "星位开局，白棋占小目";
+    const FileCase files[] = {{"utf8-bom.sgf", "张三", "李四", chineseComment},
+                              {"utf16le-bom.sgf", "张三", "李四", chineseComment},
+                              {"utf16be-bom.sgf", "山田 太郎", "鈴木 はなこ", "定石です"},
+                              {"gb18030.sgf", "张三", "李四", chineseComment},
+                              {"gb18030-no-ca.sgf", "张三", "李四", chineseComment},
+                              {"shift-jis.sgf", "山田 太郎", "鈴木 はなこ", "定石です"}};
+    const QList<TKXGoStone> game =
+        moves({{15, 3, Black}, {3, 15, White}, {15, 15, Black}, {3, 3, White}, {5, 2, Black}, {2, 5, White}});
+    for (const FileCase& f : files) {
+        SCOPED_TRACE(f.file);
+        TKXGoSGFInfo record;
+        ASSERT_EQ(record.loadFromFile(dir.filePath(f.file), texts()), 1) << record.load_Error().toStdString();
+        EXPECT_EQ(record.game_black, QString::fromUtf8(f.black));
+        EXPECT_EQ(record.game_white, QString::fromUtf8(f.white));
+        ASSERT_EQ(record.stone_id.size(), game.size());
+        EXPECT_EQ(record.stone_id.at(1).st_exp, QString::fromUtf8(f.comment));
+        for (TKXGoStone& m : record.stone_id) m.st_exp.clear();
+        EXPECT_EQ(record.stone_id, game);
+    }
+    TKXGoSGFInfo chinese;
+    ASSERT_EQ(chinese.loadFromFile(dir.filePath("gb18030.sgf"), texts()), 1);
+    EXPECT_EQ(chinese.game_name, QString::fromUtf8("友谊赛 𠀀")) << "four-byte GB18030 characters";
+
+    QTemporaryDir temp;
+    const QString tiny = temp.filePath("tiny.sgf");
+    testsupport::writeFile(tiny, "(;B[aa])\n");
+    EXPECT_EQ(chinese.loadFromFile(tiny, texts()), -1);
+    EXPECT_TRUE(chinese.stone_id.isEmpty());
+    EXPECT_EQ(chinese.loadFromFile(temp.filePath("missing.sgf"), texts()), -1);
+}
+
+// Files of other programs, read when the outside corpus is at hand.
 TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
     const QDir dir(testsupport::sharedDataDir() + "/sgf");
+    if (!dir.exists("utf8bom.sgf")) GTEST_SKIP() << "no outside SGF corpus at " << dir.path().toStdString();
     struct FileCase {
         const char* file;
         int moves;
@@ -208,13 +294,6 @@ TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
     EXPECT_EQ(problem.add_stones.size(), 22);
     EXPECT_EQ(problem.stone_id.front(), TKXGoStone(12, 2, Black, -1));
     EXPECT_TRUE(problem.stone_id.back().st_exp.startsWith("严厉"));
-
-    QTemporaryDir temp;
-    const QString tiny = temp.filePath("tiny.sgf");
-    testsupport::writeFile(tiny, "(;B[aa])\n");
-    EXPECT_EQ(problem.loadFromFile(tiny, texts()), -1);
-    EXPECT_TRUE(problem.stone_id.isEmpty());
-    EXPECT_EQ(problem.loadFromFile(temp.filePath("missing.sgf"), texts()), -1);
 }
 
 TEST(SgfRecord, SavesUnderASafeNameWithoutReplacingFiles) {
@@ -269,6 +348,17 @@ TEST(SgfRecord, LabelTextsAndRecordUnits) {
     EXPECT_EQ(TKXGoSGFInfo::get_SGFUNListSGF(unit), (QStringList{"(;B[aa])", "(;B[bb])", "(;B[cc])"}));
     EXPECT_EQ(TKXGoSGFInfo::get_SGFToSGFUNStr({"one"}), "one");
     EXPECT_TRUE(TKXGoSGFInfo::get_SGFUNListSGF("").isEmpty());
+}
+
+TEST(SgfRecord, LabelTextsDropBlanksInsideEveryValue) {
+    QString text = "lb";
+    for (int i = 0; i < 3000; ++i) text += "[ a\tb\r\n: X]";
+    text += "[c c : ]";
+    const QList<Stone_Mark> marks = TKXGoSGFInfo::get_AddMkByMkSgfString(text);
+    ASSERT_EQ(marks.size(), 3001);
+    EXPECT_EQ(marks.front(), (Stone_Mark{0, 1, u'X', 0}));
+    EXPECT_EQ(marks.at(2999), (Stone_Mark{0, 1, u'X', 0}));
+    EXPECT_EQ(marks.back(), (Stone_Mark{-2, -2, u'A', 0})) << "a label left without its character";
 }
 
 TEST(SgfCaptions, ResultsRulesAndDescriptions) {

@@ -1,3 +1,5 @@
+#include "AllocationProbe.h"
+#include "TestSupport.h"
 #include "client/ichess/CKXICQiPu.h"
 #include "client/ichess/CKXIChsGameRuleInfo.h"
 #include "platform/LanguageTexts.h"
@@ -201,6 +203,22 @@ TEST(IChessRecord, LoadsFilesInEveryEncodingAndRefusesShortOnes) {
     EXPECT_EQ(read.loadFromFile(shortPath, &error), -1);
     EXPECT_EQ(read.loadFromFile(dir.filePath("missing.icf"), &error), -1);
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(IChessRecord, ReadsASmallFileInASmallBufferAndRefusesAHugeOne) {
+    QTemporaryDir dir;
+    const QString small = dir.filePath("small.icf");
+    const QString huge = dir.filePath("huge.icf");
+    ASSERT_TRUE(testsupport::writeFile(small, fullRecord().recordFileBytes()));
+    ASSERT_TRUE(testsupport::writeSparseFile(huge, testsupport::kOverEveryCapBytes));
+    TKXICQiPu read;
+    QString error;
+    EXPECT_EQ(read.loadFromFile(huge, &error), -1);
+    EXPECT_TRUE(error.contains("too large")) << error.toStdString();
+    if (!testsupport::AllocationProbe::available()) GTEST_SKIP() << "the allocation probe needs AddressSanitizer";
+    testsupport::AllocationProbe probe;
+    EXPECT_EQ(read.loadFromFile(small), 1);
+    EXPECT_LT(probe.largest(), testsupport::kLargeBlockBytes);
 }
 
 TEST(IChessRecord, SavesAfterAGameUnderASafeName) {
