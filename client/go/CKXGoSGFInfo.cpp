@@ -100,29 +100,21 @@ QString decodeRecordBytes(const QByteArray& bytes) {
 // a later entry for a point replaces an earlier one at constant cost.
 class SetupPlacement {
 public:
-    void place(const QPoint& p, int colour) {
-        Entry& entry = entries[static_cast<std::size_t>(p.x() * TKXGoSGFInfo::MaxRoad + p.y())];
-        entry.colour = colour;
-        entry.order = ++placed;
-    }
+    void place(const QPoint& p, int colour) { entries[index(p)] = Entry{colour, ++placed}; }
 
     // The record's setup stones and handicap points as if every entry had
     // removed its point from them and then been appended: untouched stones
     // keep their places, placed ones follow in the order of their last entry.
     void applyTo(TKXGoSGFInfo& record) const {
         if (placed == 0) return;
-        const auto touched = [this](const QPoint& p) {
-            return onRecordBoard(p, TKXGoSGFInfo::MaxRoad) &&
-                   entries[static_cast<std::size_t>(p.x() * TKXGoSGFInfo::MaxRoad + p.y())].order != 0;
-        };
-        record.add_stones.removeIf([&](const TKXGoStone& s) { return touched(s.point()); });
-        record.yield_stones.removeIf(touched);
+        record.add_stones.removeIf([this](const TKXGoStone& s) { return touched(s.point()); });
+        record.yield_stones.removeIf([this](const QPoint& p) { return touched(p); });
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].order != 0) order.push_back(i);
         std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return entries[a].order < entries[b].order; });
         for (const std::size_t i : order) {
-            const QPoint p(static_cast<int>(i) / TKXGoSGFInfo::MaxRoad, static_cast<int>(i) % TKXGoSGFInfo::MaxRoad);
+            const QPoint p(static_cast<int>(i) / Side, static_cast<int>(i) % Side);
             const int colour = entries[i].colour;
             if (colour == Black) record.yield_stones.append(p);
             if (colour == Black || colour == White) record.add_stones.append(TKXGoStone(p.x(), p.y(), colour));
@@ -130,11 +122,16 @@ public:
     }
 
 private:
+    static constexpr int Side = TKXGoSGFInfo::MaxRoad;
     struct Entry {
         int colour = gocolour::Empty;
         quint64 order = 0;  // 0: no entry for the point
     };
-    std::array<Entry, TKXGoSGFInfo::MaxRoad * TKXGoSGFInfo::MaxRoad> entries{};
+
+    static std::size_t index(const QPoint& p) { return static_cast<std::size_t>(p.x() * Side + p.y()); }
+    bool touched(const QPoint& p) const { return onRecordBoard(p, Side) && entries[index(p)].order != 0; }
+
+    std::array<Entry, Side * Side> entries{};
     quint64 placed = 0;
 };
 
