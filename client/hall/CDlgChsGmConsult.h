@@ -1,0 +1,143 @@
+#pragma once
+
+// The game-condition dialogs of Chinese chess and international chess. One
+// base holds the controls and the logic; each game's class adds its rule
+// object and what differs (title mark, pictures, first colour, level).
+
+#include <QDialog>
+
+#include "GmConsultCtrls.h"
+
+#include "client/cchess/CKXCCLogicDef.h"
+#include "client/ichess/CKXIChsGameRuleInfo.h"
+
+class ImageControl;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class TKXGoResourceMIX;
+class TKXGoUserInfo;
+class TKXHallDlgHost;
+class TKXImgGdiBitBtn;
+struct TKXUiContext;
+
+// The fields both chess rules share.
+struct TKXChsRuleValues {
+    qint32 game_type = 0;
+    qint32 time_base = 0;
+    qint32 time_step = 0;
+    qint32 time_sec = 0;
+    qint32 regt_count = 0;
+    qint32 stone_col = 0;
+};
+
+// What differs between the two chess games.
+struct TKXChsConsultLook {
+    const char* objectName;
+    const char* titleMark;
+    const char* gameCaptionKey;
+    const char* firstColourKey;
+    QImage TKXGoResourceMIX::*basePicture;
+    QImage TKXGoResourceMIX::*vsPicture;
+    qint32 TKXGoUserInfo::*level;
+};
+
+// Modal results: 1 agreed (a proposal, or an answer left unchanged), 4 an
+// answer with changed conditions, 2 cancelled. It sends nothing.
+class TDlgChsGmConsult : public QDialog {
+    Q_OBJECT
+public:
+    void set_FirstShow(bool isfirst);
+    // Fixes the game type: 2 friendly, anything else ranked.
+    void set_GmTypeOnly(qint32 gmtype);
+    void set_UserNick(const QString& user_reqinfo, const QString& user_acpinfo);
+
+    void Btn_AgreeClick();
+    void Btn_EditClick();
+    void Btn_CancelClick();
+    void CBox_GmTypeChange() { apply_LevelRule(); }
+    void reject() override { Btn_CancelClick(); }
+
+    bool Is_FirstShow = true;
+    bool Is_SetRule = false;
+    const TKXGoUserInfo* user_other = nullptr;  // not owned
+    qint32 GmType_FstShow = 2;
+
+    ImageControl* Image_FormBag;
+    ImageControl* Image_TitleVs;
+    QLabel* Label_Req;
+    QLabel* Label_Acp;
+    QTabWidget* PageControl1;
+    QWidget* TbSht_Contest;
+    QLabel* Label_GmType;
+    QComboBox* CBox_GmType;
+    QGroupBox* GrpBox_TimeSet;
+    QLabel* Label_AllTime;
+    QComboBox* CBox_AllTime;
+    QLabel* Label_StepTime;
+    QComboBox* CBox_StepTime;
+    QGroupBox* GrpBox_BaseSet;
+    QCheckBox* CkBox_Regret;
+    QComboBox* CBox_RegCount;
+    QLabel* Label_RegCount;
+    QLabel* Label_SelStone;
+    QComboBox* CBox_StCol;
+    TKXImgGdiBitBtn* Btn_Agree;
+    TKXImgGdiBitBtn* Btn_Edit;
+    TKXImgGdiBitBtn* Btn_Cancel;
+
+protected:
+    TDlgChsGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, const TKXChsConsultLook& look, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+
+    void load_RuleCtrls();
+    void read_RuleCtrls();
+    void apply_LevelRule();
+
+    // The game's rule object as the shared fields, and back.
+    virtual TKXChsRuleValues ruleValues() const = 0;
+    virtual void setRuleValues(const TKXChsRuleValues& values) = 0;
+    virtual bool ruleUnchanged() const = 0;
+
+private:
+    void ini_AllCtrls();
+
+    const TKXUiContext& ctx_;
+    TKXHallDlgHost& host_;
+    const TKXChsConsultLook& look_;
+    gmconsult::TakeBack takeBack_;
+};
+
+class TDlgCCGmConsult final : public TDlgChsGmConsult {
+    Q_OBJECT
+public:
+    TDlgCCGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, QWidget* parent = nullptr);
+    // The other side's conditions, colours seen from this side; nothing for null.
+    void set_RuleInfo(const cchess::TKXCChsGameRuleInfo* ruif);
+
+    cchess::TKXCChsGameRuleInfo Rule_Info;
+    cchess::TKXCChsGameRuleInfo Rule_Ori;
+
+protected:
+    TKXChsRuleValues ruleValues() const override;
+    void setRuleValues(const TKXChsRuleValues& values) override;
+    bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
+};
+
+class TDlgICGmConsult final : public TDlgChsGmConsult {
+    Q_OBJECT
+public:
+    TDlgICGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, QWidget* parent = nullptr);
+    void set_RuleInfo(const ichess::TKXIChsGameRuleInfo* ruif);
+
+    ichess::TKXIChsGameRuleInfo Rule_Info;
+    ichess::TKXIChsGameRuleInfo Rule_Ori;
+
+protected:
+    TKXChsRuleValues ruleValues() const override;
+    void setRuleValues(const TKXChsRuleValues& values) override;
+    bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
+};
