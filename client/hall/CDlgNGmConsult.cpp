@@ -44,6 +44,7 @@ TDlgNGmConsult::TDlgNGmConsult(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host), look_(look) {
     const int clientH = look.clientH;
     halldlg::setUpDialog(*this, look.objectName, QSize(kClientW, clientH), ctx.fonts.SFT_BIG.font, false);
+    setS_WinIconCloseEnable(false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const QString mark = QStringLiteral("  ●  ");
     setS_Title(ctx.text("GAME_REQTITLE") + mark + ctx.text(look.gameCaptionKey) + QStringLiteral("  ●"));

@@ -320,6 +320,7 @@ TEST_F(GoRequest, AnswerUnchangedAgreesAndAnyChangeProposesAgain) {
     TKXGOGameRuleInfo sent = friendly();
     dlg->set_FirstShow(false);
     dlg->set_Rule(sent);
+    dlg->set_PageOnly(2);
     dlg->show();
     EXPECT_EQ(dlg->Btn_Agree->Caption(), QStringLiteral("GAME_AGREE"));
     EXPECT_EQ(dlg->PageControl1->currentWidget(), dlg->TbSht_FriendShip);
@@ -336,6 +337,7 @@ TEST_F(GoRequest, AnswerUnchangedAgreesAndAnyChangeProposesAgain) {
     TDialogGameRequest changed(ctx, host.res);
     changed.set_FirstShow(false);
     changed.set_Rule(sent);
+    changed.set_PageOnly(2);
     changed.show();
     changed.stone_col->setCurrentIndex(2);
     changed.Btn_AgreeClick();
@@ -347,6 +349,7 @@ TEST_F(GoRequest, AnswerUnchangedAgreesAndAnyChangeProposesAgain) {
     TDialogGameRequest edit(ctx, host.res);
     edit.set_FirstShow(false);
     edit.set_Rule(sent);
+    edit.set_PageOnly(2);
     edit.show();
     EXPECT_EQ(edit.stone_col->currentIndex(), 2);
     edit.Btn_EditClick();
@@ -370,6 +373,7 @@ TEST_F(GoRequest, ValuesFromTheServerOutsideTheRangesAreCorrectedBeforeTheyGoBac
     sent.stone_col = 9;
     dlg->set_FirstShow(false);
     dlg->set_Rule2(sent);
+    dlg->set_PageOnly(2);
     dlg->show();
     EXPECT_EQ(dlg->game_road->currentIndex(), 2);
     EXPECT_EQ(dlg->time_base->currentText(), QStringLiteral("20"));
@@ -674,8 +678,10 @@ TEST_F(GameDialogs, PasswordNeedsTextButTheFeeButtonDoesNot) {
 // ---- what a user sees
 
 TEST_F(GameDialogs, PicturesInChineseWithTextsThatFit) {
-    listUser(QStringLiteral("a"), QStringLiteral("棋手甲"))->us_wzq_level = 5;
-    listUser(QStringLiteral("b"), QStringLiteral("棋手乙"))->us_wzq_level = 6;
+    TKXGoUserInfo* first = listUser(QStringLiteral("a"), QStringLiteral("棋手甲"));
+    TKXGoUserInfo* second = listUser(QStringLiteral("b"), QStringLiteral("棋手乙"));
+    first->us_pd_level = first->us_wzq_level = 5;
+    second->us_pd_level = second->us_wzq_level = 6;
     host.res.Invate_Go = controlstest::solidImage(55, 55, QColor(30, 30, 30));
 
     TDialogInvate inv(zh, host.res);
@@ -704,6 +710,7 @@ TEST_F(GameDialogs, PicturesInChineseWithTextsThatFit) {
 
     draughts::TKXPDGmRuleIf pdRule;
     pdRule.ini_NGmInfo(2);
+    host.gameType = 3;
     TDlgPDGmConsult pd(zh, boxes, host);
     pd.ini_DlgInfo(QStringLiteral("a"), QStringLiteral("b"), pdRule, true);
     picture(pd, QStringLiteral("hallDraughtsConditions"));
