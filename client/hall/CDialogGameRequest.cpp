@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kClientW = 466;
 constexpr int kClientH = 457;
-constexpr int kTitleH = 62;
 
 constexpr std::array<qint32, 12> kBaseMinutes{0, 1, 5, 10, 15, 20, 30, 40, 50, 60, 120, 180};
 constexpr int kBaseDefault = 5;  // 20 minutes
@@ -71,44 +70,19 @@ qint32 keptWhiteYield(qint32 points) { return std::clamp(points, 0, kMaxWhiteYie
 }  // namespace
 
 TDialogGameRequest::TDialogGameRequest(const TKXUiContext& ctx, const TKXGoResourceMIX& res, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx), res_(res) {
-    setObjectName(QStringLiteral("TDialogGameRequest"));
-    setModal(true);
-    setFixedSize(kClientW, kClientH);
-    Image_FormBag = make<ImageControl>(this, "Image_FormBag");
-    Image_FormBag->setGeometry(rect());
-    Image_FormBag->setStretch(true);
-    Image_TitleVs = make<ImageControl>(this, "Image_TitleVs");
-    Image_TitleVs->setGeometry(0, 0, kClientW, kTitleH);
-    Image_TitleVs->setStretch(true);
-    Label_Req = gmconsult::makeTitleLabel(this, "Label_Req", ctx, halldlg::kMaroon);
-    Label_Req->setGeometry(14, 10, 210, kTitleH - 20);
-    Label_Acp = gmconsult::makeTitleLabel(this, "Label_Acp", ctx, halldlg::kBlue);
-    Label_Acp->setGeometry(kClientW - 224, 10, 210, kTitleH - 20);
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    PageControl1 = make<QTabWidget>(this, "PageControl1");
-    PageControl1->setGeometry(8, kTitleH + 6, kClientW - 16, 330);
+    : TKXGmConsultDlgBase(ctx, "TDialogGameRequest", QSize(kClientW, kClientH), 330, parent), res_(res) {
     TbSht_Contest = make<QWidget>(nullptr, "TbSht_Contest");
     TbSht_FriendShip = make<QWidget>(nullptr, "TbSht_FriendShip");
     PageControl1->addTab(TbSht_Contest, ctx.text("GAME_TPCONT"));
     PageControl1->addTab(TbSht_FriendShip, ctx.text("GAME_TPFDSP"));
     cg_ = buildPage(TbSht_Contest, false);
     fd_ = buildPage(TbSht_FriendShip, true);
-
-    const gmconsult::AnswerButtons buttons = gmconsult::makeAnswerButtons(this, ctx, kClientW - 14, kClientH - 46);
-    Btn_Agree = buttons.agree;
-    Btn_Edit = buttons.edit;
-    Btn_Cancel = buttons.cancel;
-    connect(Btn_Agree, &TKXImgGdiBitBtn::OnClick, this, &TDialogGameRequest::Btn_AgreeClick);
-    connect(Btn_Edit, &TKXImgGdiBitBtn::OnClick, this, &TDialogGameRequest::Btn_EditClick);
-    connect(Btn_Cancel, &TKXImgGdiBitBtn::OnClick, this, &TDialogGameRequest::Btn_CancelClick);
     ini_AllCtrls();
     connect(ChkBox_Yield, &QCheckBox::clicked, this, &TDialogGameRequest::ChkBox_YieldClick);
 }
 
 TDialogGameRequest::Page TDialogGameRequest::buildPage(QWidget* page, bool friendly) {
-    const TKXUiContext& c = ctx_;
+    const TKXUiContext& c = uiCtx();
     const QString sfx = friendly ? QString() : QStringLiteral("_CG");
     auto name = [&sfx](const char* base) { return QLatin1String(base) + sfx; };
     Page p;
@@ -193,19 +167,9 @@ void TDialogGameRequest::ini_AllCtrls() {
     Edit_WY = fd_.whiteYield;
     ChkBox_Orbit = fd_.orbit;
 
-    setWindowTitle(ctx_.text("GAME_REQTITLE") + QStringLiteral(" 【 ") + ctx_.text("CAP_CPGO") + QStringLiteral(" 】"));
-    Image_FormBag->setPicture(res_.bgimg_gocstbase);
-    Image_FormBag->lower();
-    Image_TitleVs->setPicture(res_.bgimg_gocstvs);
-    PageControl1->setFont(ctx_.fonts.SFT_BIG.font);
-    set_FirstShow(true);
-}
-
-void TDialogGameRequest::set_FirstShow(bool isfirst) {
-    Is_FirstShow = isfirst;
-    if (isfirst) Is_SetRule = false;
-    gmconsult::setAgreeCaption(Btn_Agree, ctx_, isfirst);
-    Btn_Edit->hide();
+    setWindowTitle(uiCtx().text("GAME_REQTITLE") + QStringLiteral(" 【 ") + uiCtx().text("CAP_CPGO") +
+                   QStringLiteral(" 】"));
+    setPictures(res_.bgimg_gocstbase, res_.bgimg_gocstvs);
 }
 
 void TDialogGameRequest::set_Rule(const TKXGOGameRuleInfo& ruleinfo) {
@@ -229,17 +193,12 @@ void TDialogGameRequest::set_PageOnly(qint32 pagemark) {
 void TDialogGameRequest::set_OnlyCol(qint32 col) {
     Only_Col = col;
     stone_col_CG->setEnabled(true);
-    Label_CG_HINT->setText(ctx_.text("MSG_CONTGAMEHINT"));
+    Label_CG_HINT->setText(uiCtx().text("MSG_CONTGAMEHINT"));
     if (col != 1 && col != 2) return;
     gmconsult::selectColour(stone_col_CG, col, kRandomItem);
     stone_col_CG->setEnabled(false);
-    Label_CG_HINT->setText(ctx_.text("MSG_CONTYIELDGAMEHINT"));
+    Label_CG_HINT->setText(uiCtx().text("MSG_CONTYIELDGAMEHINT"));
     Rule_Info.stone_col = col;
-}
-
-void TDialogGameRequest::set_User(const QString& user_reqinfo, const QString& user_acpinfo) {
-    Label_Req->setText(user_reqinfo);
-    Label_Acp->setText(user_acpinfo);
 }
 
 void TDialogGameRequest::showEvent(QShowEvent* event) {
@@ -311,7 +270,7 @@ void TDialogGameRequest::load_RuleCtrls_FD() {
     Edit_WY->setText(QString::number(Rule_Info.white_yield));
 }
 
-void TDialogGameRequest::readActivePage() {
+void TDialogGameRequest::readCtrls() {
     if (PageControl1->currentWidget() == TbSht_Contest)
         read_RuleCtrls_CG();
     else
@@ -327,15 +286,3 @@ void TDialogGameRequest::ChkBox_YieldClick() {
     game_road->setEnabled(!on);
     ComBox_Yield->setEnabled(on);
 }
-
-void TDialogGameRequest::Btn_AgreeClick() {
-    readActivePage();
-    done(gmconsult::agreeResult(Is_FirstShow, Rule_Info.is_EqualRuIf(&Rule_Ori)));
-}
-
-void TDialogGameRequest::Btn_EditClick() {
-    readActivePage();
-    done(gmconsult::kChanged);
-}
-
-void TDialogGameRequest::Btn_CancelClick() { done(gmconsult::kCancelled); }

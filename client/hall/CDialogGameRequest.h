@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QDialog>
-
+#include "CGmConsultDlgBase.h"
 #include "GmConsultCtrls.h"
 
 #include "client/model/TKXGOGameRuleInfo.h"
 
-class ImageControl;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTabWidget;
 class TKXGoResourceMIX;
-class TKXImgGdiBitBtn;
 struct TKXUiContext;
 
 // The conditions of a Go game, ranked or friendly: the room owner proposes,
 // the challenger agrees, refuses or answers with changed conditions. The
-// caller reads Rule_Info after the modal result: 1 agreed (a proposal, or an
-// answer left unchanged), 4 an answer with changed conditions, 2 cancelled.
-// Every value read lies within the game's ranges. It sends nothing.
-class TDialogGameRequest : public QDialog {
+// caller reads Rule_Info after the modal result; every value read lies within
+// the game's ranges. It sends nothing.
+class TDialogGameRequest : public TKXGmConsultDlgBase {
     Q_OBJECT
 public:
     TDialogGameRequest(const TKXUiContext& ctx, const TKXGoResourceMIX& res, QWidget* parent = nullptr);
 
-    void set_FirstShow(bool isfirst);
     // The conditions as the other side sent them: colours seen from this side.
     void set_Rule(const TKXGOGameRuleInfo& ruleinfo);
     // The conditions copied unchanged.
@@ -36,30 +30,16 @@ public:
     void set_PageOnly(qint32 pagemark);
     // Fixes the own colour on the ranked page (1 black, 2 white); other values leave it free.
     void set_OnlyCol(qint32 col);
-    void set_User(const QString& user_reqinfo, const QString& user_acpinfo);
+    void set_User(const QString& user_reqinfo, const QString& user_acpinfo) { setPlayers(user_reqinfo, user_acpinfo); }
 
-    void Btn_AgreeClick();
-    void Btn_EditClick();
-    void Btn_CancelClick();
     void ChkBox_YieldClick();
-    void reject() override { Btn_CancelClick(); }
 
-    bool Is_FirstShow = true;
     qint32 Only_Col = -1;
     TKXGOGameRuleInfo Rule_Info;
     TKXGOGameRuleInfo Rule_Ori;
-    bool Is_SetRule = false;
 
-    ImageControl* Image_FormBag;
-    ImageControl* Image_TitleVs;
-    QLabel* Label_Req;
-    QLabel* Label_Acp;
-    QTabWidget* PageControl1;
     QWidget* TbSht_Contest;
     QWidget* TbSht_FriendShip;
-    TKXImgGdiBitBtn* Btn_Agree;
-    TKXImgGdiBitBtn* Btn_Edit;
-    TKXImgGdiBitBtn* Btn_Cancel;
 
     // Ranked page.
     QComboBox* game_rule_CG;
@@ -94,6 +74,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The active page into Rule_Info.
+    void readCtrls() override;
+    bool ruleUnchanged() const override { return Rule_Info.is_EqualRuIf(&Rule_Ori); }
 
 private:
     // The controls one page has; the friendly page's extra ones are null on the ranked page.
@@ -124,9 +107,7 @@ private:
     // What both pages read and load alike.
     void readCommon(const Page& page);
     void loadCommon(const Page& page);
-    void readActivePage();
 
-    const TKXUiContext& ctx_;
     const TKXGoResourceMIX& res_;
     Page cg_;
     Page fd_;

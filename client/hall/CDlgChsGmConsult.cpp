@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kClientW = 470;
 constexpr int kClientH = 410;
-constexpr int kTitleH = 62;
 constexpr int kRankedItem = 0;
 constexpr int kFriendlyItem = 1;
 constexpr qint32 kRanked = 1;
@@ -84,24 +83,7 @@ void takeOtherSide(TDlgChsGmConsult& dlg, Rule& info, Rule& ori, const Rule* rui
 
 TDlgChsGmConsult::TDlgChsGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, const TKXChsConsultLook& look,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx), host_(host), look_(look) {
-    setObjectName(QLatin1String(look.objectName));
-    setModal(true);
-    setFixedSize(kClientW, kClientH);
-    Image_FormBag = make<ImageControl>(this, "Image_FormBag");
-    Image_FormBag->setGeometry(rect());
-    Image_FormBag->setStretch(true);
-    Image_TitleVs = make<ImageControl>(this, "Image_TitleVs");
-    Image_TitleVs->setGeometry(0, 0, kClientW, kTitleH);
-    Image_TitleVs->setStretch(true);
-    Label_Req = gmconsult::makeTitleLabel(this, "Label_Req", ctx, halldlg::kMaroon);
-    Label_Req->setGeometry(14, 10, 216, kTitleH - 20);
-    Label_Acp = gmconsult::makeTitleLabel(this, "Label_Acp", ctx, halldlg::kBlue);
-    Label_Acp->setGeometry(kClientW - 230, 10, 216, kTitleH - 20);
-    Label_Acp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    PageControl1 = make<QTabWidget>(this, "PageControl1");
-    PageControl1->setGeometry(8, kTitleH + 6, kClientW - 16, 278);
+    : TKXGmConsultDlgBase(ctx, look.objectName, QSize(kClientW, kClientH), 278, parent), host_(host), look_(look) {
     TbSht_Contest = make<QWidget>(nullptr, "TbSht_Contest");
     PageControl1->addTab(TbSht_Contest, ctx.text("GAME_REQTITLE"));
     QWidget* pg = TbSht_Contest;
@@ -147,43 +129,21 @@ TDlgChsGmConsult::TDlgChsGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host
     Label_SelStone = row.label;
     CBox_StCol = row.list;
 
-    const gmconsult::AnswerButtons buttons = gmconsult::makeAnswerButtons(this, ctx, kClientW - 14, kClientH - 46);
-    Btn_Agree = buttons.agree;
-    Btn_Edit = buttons.edit;
-    Btn_Cancel = buttons.cancel;
-    connect(Btn_Agree, &TKXImgGdiBitBtn::OnClick, this, &TDlgChsGmConsult::Btn_AgreeClick);
-    connect(Btn_Edit, &TKXImgGdiBitBtn::OnClick, this, &TDlgChsGmConsult::Btn_EditClick);
-    connect(Btn_Cancel, &TKXImgGdiBitBtn::OnClick, this, &TDlgChsGmConsult::Btn_CancelClick);
     connect(CBox_GmType, &QComboBox::currentIndexChanged, this, &TDlgChsGmConsult::CBox_GmTypeChange);
     ini_AllCtrls();
 }
 
 void TDlgChsGmConsult::ini_AllCtrls() {
     const QString mark = QLatin1String("  ") + QString::fromUtf8(look_.titleMark);
-    setWindowTitle(ctx_.text("GAME_REQTITLE") + mark + QStringLiteral("  ") + ctx_.text(look_.gameCaptionKey) + mark);
+    setWindowTitle(uiCtx().text("GAME_REQTITLE") + mark + QStringLiteral("  ") + uiCtx().text(look_.gameCaptionKey) +
+                   mark);
     const TKXGoResourceMIX& res = host_.RES_MIX();
-    Image_FormBag->setPicture(res.*look_.basePicture);
-    Image_FormBag->lower();
-    Image_TitleVs->setPicture(res.*look_.vsPicture);
-    PageControl1->setFont(ctx_.fonts.SFT_BIG.font);
-    set_FirstShow(true);
-}
-
-void TDlgChsGmConsult::set_FirstShow(bool isfirst) {
-    Is_FirstShow = isfirst;
-    if (isfirst) Is_SetRule = false;
-    gmconsult::setAgreeCaption(Btn_Agree, ctx_, isfirst);
-    Btn_Edit->hide();
+    setPictures(res.*look_.basePicture, res.*look_.vsPicture);
 }
 
 void TDlgChsGmConsult::set_GmTypeOnly(qint32 gmtype) {
     CBox_GmType->setEnabled(false);
     CBox_GmType->setCurrentIndex(gmtype == kFriendly ? kFriendlyItem : kRankedItem);
-}
-
-void TDlgChsGmConsult::set_UserNick(const QString& user_reqinfo, const QString& user_acpinfo) {
-    Label_Req->setText(user_reqinfo);
-    Label_Acp->setText(user_acpinfo);
 }
 
 void TDlgChsGmConsult::showEvent(QShowEvent* event) {
@@ -234,24 +194,14 @@ void TDlgChsGmConsult::apply_LevelRule() {
     CBox_StCol->setEnabled(false);
 }
 
-void TDlgChsGmConsult::Btn_AgreeClick() {
-    read_RuleCtrls();
-    done(gmconsult::agreeResult(Is_FirstShow, ruleUnchanged()));
-}
-
-void TDlgChsGmConsult::Btn_EditClick() {
-    read_RuleCtrls();
-    done(gmconsult::kChanged);
-}
-
-void TDlgChsGmConsult::Btn_CancelClick() { done(gmconsult::kCancelled); }
-
 // ---- the two games
 
 TDlgCCGmConsult::TDlgCCGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, QWidget* parent)
     : TDlgChsGmConsult(ctx, host, kCChsLook, parent) {}
 
-void TDlgCCGmConsult::set_RuleInfo(const cchess::TKXCChsGameRuleInfo* ruif) { takeOtherSide(*this, Rule_Info, Rule_Ori, ruif); }
+void TDlgCCGmConsult::set_RuleInfo(const cchess::TKXCChsGameRuleInfo* ruif) {
+    takeOtherSide(*this, Rule_Info, Rule_Ori, ruif);
+}
 
 TKXChsRuleValues TDlgCCGmConsult::ruleValues() const { return valuesOf(Rule_Info); }
 

@@ -4,23 +4,19 @@
 // base holds the controls and the logic; each game's class adds its rule
 // object and what differs (title mark, pictures, first colour, level).
 
-#include <QDialog>
-
+#include "CGmConsultDlgBase.h"
 #include "GmConsultCtrls.h"
 
 #include "client/cchess/CKXCCLogicDef.h"
 #include "client/ichess/CKXIChsGameRuleInfo.h"
 
-class ImageControl;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QTabWidget;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXHallDlgHost;
-class TKXImgGdiBitBtn;
 struct TKXUiContext;
 
 // The fields both chess rules share.
@@ -44,32 +40,21 @@ struct TKXChsConsultLook {
     qint32 TKXGoUserInfo::*level;
 };
 
-// Modal results: 1 agreed (a proposal, or an answer left unchanged), 4 an
-// answer with changed conditions, 2 cancelled. It sends nothing.
-class TDlgChsGmConsult : public QDialog {
+// It sends nothing; the caller reads the game's Rule_Info after the modal result.
+class TDlgChsGmConsult : public TKXGmConsultDlgBase {
     Q_OBJECT
 public:
-    void set_FirstShow(bool isfirst);
     // Fixes the game type: 2 friendly, anything else ranked.
     void set_GmTypeOnly(qint32 gmtype);
-    void set_UserNick(const QString& user_reqinfo, const QString& user_acpinfo);
+    void set_UserNick(const QString& user_reqinfo, const QString& user_acpinfo) {
+        setPlayers(user_reqinfo, user_acpinfo);
+    }
 
-    void Btn_AgreeClick();
-    void Btn_EditClick();
-    void Btn_CancelClick();
     void CBox_GmTypeChange() { apply_LevelRule(); }
-    void reject() override { Btn_CancelClick(); }
 
-    bool Is_FirstShow = true;
-    bool Is_SetRule = false;
     const TKXGoUserInfo* user_other = nullptr;  // not owned
     qint32 GmType_FstShow = 2;
 
-    ImageControl* Image_FormBag;
-    ImageControl* Image_TitleVs;
-    QLabel* Label_Req;
-    QLabel* Label_Acp;
-    QTabWidget* PageControl1;
     QWidget* TbSht_Contest;
     QLabel* Label_GmType;
     QComboBox* CBox_GmType;
@@ -84,9 +69,6 @@ public:
     QLabel* Label_RegCount;
     QLabel* Label_SelStone;
     QComboBox* CBox_StCol;
-    TKXImgGdiBitBtn* Btn_Agree;
-    TKXImgGdiBitBtn* Btn_Edit;
-    TKXImgGdiBitBtn* Btn_Cancel;
 
 protected:
     TDlgChsGmConsult(const TKXUiContext& ctx, TKXHallDlgHost& host, const TKXChsConsultLook& look, QWidget* parent);
@@ -96,16 +78,15 @@ protected:
     void load_RuleCtrls();
     void read_RuleCtrls();
     void apply_LevelRule();
+    void readCtrls() override { read_RuleCtrls(); }
 
     // The game's rule object as the shared fields, and back.
     virtual TKXChsRuleValues ruleValues() const = 0;
     virtual void setRuleValues(const TKXChsRuleValues& values) = 0;
-    virtual bool ruleUnchanged() const = 0;
 
 private:
     void ini_AllCtrls();
 
-    const TKXUiContext& ctx_;
     TKXHallDlgHost& host_;
     const TKXChsConsultLook& look_;
     gmconsult::TakeBack takeBack_;
