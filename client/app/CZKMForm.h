@@ -581,6 +581,12 @@ public:
     void dotrs_GMApply(const QString& userid);
     QString get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const;
     QString get_GMApplyWebStr_Go(const QString& usid) const;
+    // Another user's Go application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
+    void dotrs_RecGMApply(const QString& userid);
+    // The answer to the own application; once accepted, the kind of game is chosen and sent.
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    // The tab-count test before accepting an invitation: no exemption, no message.
+    bool can_OpenNewRoom_BeAcceptIvt() const;
     // The hall frame's action host; it exists from the game handlers on.
     TZKMFormHallActions& hallActions() { return *hallActions_; }
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
@@ -592,6 +598,7 @@ public:
 private:
     friend class TZKMFormHallActions;
     void ini_GameTrsBeans();
+    void sendGameApplyAnswer(qint32 code, const QString& userid);
     // A room frame by room number and its tab index (unchanged when the room
     // is not on a tab).
     TKXGoFrameTarget* get_RoomFrame(qint32 roomid, int& tbindex);

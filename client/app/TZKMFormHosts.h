@@ -81,8 +81,8 @@ private:
 };
 
 // What the general handler reaches. Receivers whose windows are not part of
-// the program yet (room frames, group views, the invitation and the
-// user-information dialogs) find no target and do nothing.
+// the program yet (room frames, group views, the user-information dialog)
+// find no target and do nothing.
 class TZKMFormGnrlTarget final : public TZKMFormTarget {
 public:
     explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
@@ -111,8 +111,10 @@ public:
     void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override;
     void doNt_Rec_SrvLstUsCt(const QList<SrvLstUsCount>& srviflst) override;
 
-    void dotrs_RecGMApply(const QString&) override {}
-    void dotrs_RecGMResponse(qint32, const QString&, bool) override {}
+    void dotrs_RecGMApply(const QString& userid) override { form_.dotrs_RecGMApply(userid); }
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override {
+        form_.dotrs_RecGMResponse(resint, useid, candbscr);
+    }
     void dts_RecUsCNotRspGmAppByRmOvFw(const QString&) override {}
     void dts_RecRmOvFwByGmApp(const QString&, qint32) override {}
     void dotrs_AppComInRoom(qint32 rmid) override { form_.dotrs_AppComInRoom(rmid); }

@@ -54,6 +54,8 @@ void TDialogIptPwdToRm::ini_AllCtrls() {
     bold.setBold(true);
     Edit_Pwd->setFont(bold);
     Edit_Pwd->setAlignment(Qt::AlignCenter);
+    // Shown as typed, but kept out of input-method histories and predictions.
+    Edit_Pwd->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     TKXGoDrawUtil::set_GdiBtnSkin_Dark(Btn_Ok, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
     Btn_Ok->setCaption(ctx_.text("CAP_OK"));
     TKXGoDrawUtil::set_GdiBtnSkin_Dark(Btn_Cancel, ctx_.pictures, ctx_.fonts.SFT_BIG, false);

@@ -8,12 +8,15 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDialogFaceImgs.h"
 #include "client/controls/WebPane.h"
+#include "client/hall/CDialogInvate.h"
 #include "client/hall/CDialogIptPwdToRm.h"
+#include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CDlgCrtNewRm.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGOSettingInfoDic.h"
 #include "TestPeer.h"
 #include "TestSupport.h"
 
@@ -22,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QCoreApplication>
@@ -597,6 +601,72 @@ TEST_F(MainWindowHallActionsTest, PlayApplicationsReachTheServerButNotManagers) 
     EXPECT_EQ(recorded.shown, QStringList{form.langTexts().text(QStringLiteral("ERR_ZKADM_NOTAPPGM"))});
     QTest::qWait(50);
     EXPECT_EQ(bodiesOf(3).size(), 1);
+}
+
+// Another user's application is answered in the invitation dialog, or at
+// once when the user is busy or takes no applications; an accepted own
+// application asks for the kind of game.
+TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChosen) {
+    TZKMForm form(actionEnv());
+    TFrameHall* hall = openHall(form);
+    ASSERT_TRUE(hall);
+    const auto apply = [&](const char* usid) {
+        return peer.sendOnNormal(
+            TKXGONETUtils::crt_Msg(0, 4, std::make_unique<TKXGONETSERStringObject>(QString::fromUtf8(usid))));
+    };
+    const auto answer = [](qint32 code, const char* usid) {
+        return encoded(net::SequenceBuilder().integer(code).string(usid));
+    };
+
+    QString shownLine;
+    answerNextModal<TDialogInvate>([&shownLine](TDialogInvate& dlg) {
+        shownLine = dlg.Label_Userinfo->text();
+        dlg.But_OKClick();
+    });
+    ASSERT_TRUE(apply("u1002"));
+    ASSERT_TRUE(waitForFrames(4, 1));
+    EXPECT_EQ(bodiesOf(4).last(), answer(0, "u1002"));
+    EXPECT_TRUE(shownLine.startsWith(QStringLiteral("Ruoshui（"))) << shownLine.toStdString();
+    EXPECT_FALSE(form.USIs_GmApping);
+
+    answerNextModal<TDialogInvate>([](TDialogInvate& dlg) { dlg.But_CANCELClick(); });
+    ASSERT_TRUE(apply("u1003"));
+    ASSERT_TRUE(waitForFrames(4, 2));
+    EXPECT_EQ(bodiesOf(4).last(), answer(1, "u1003"));
+
+    // An unknown applicant gets nothing; a busy user and one who takes no applications get no dialog.
+    ASSERT_TRUE(apply("nobody"));
+    form.USIs_GmRsting = true;
+    ASSERT_TRUE(apply("u1003"));
+    ASSERT_TRUE(waitForFrames(4, 3));
+    EXPECT_EQ(bodiesOf(4).last(), answer(5, "u1003"));
+    form.USIs_GmRsting = false;
+    form.SETTING_DIC->INFO_USER_IsGmInvate = false;
+    ASSERT_TRUE(apply("u1003"));
+    ASSERT_TRUE(waitForFrames(4, 4));
+    EXPECT_EQ(bodiesOf(4).last(), answer(1, "u1003"));
+    EXPECT_EQ(bodiesOf(4).size(), 4);
+
+    // The own application: accepted with a double-score offer, the user picks a friendly game.
+    const auto response = [&](qint32 code, const char* usid, bool candbscr) {
+        return peer.sendOnNormal(
+            TKXGONETUtils::crt_Msg(1, 3, net::SequenceBuilder().integer(code).string(usid).boolean(candbscr).build()));
+    };
+    answerNextModal<TDlgGmTpSel>([](TDlgGmTpSel& dlg) {
+        dlg.RdBtn_GmFdClick();
+        dlg.Btn_OKClick();
+    });
+    ASSERT_TRUE(response(0, "u1002", true));
+    ASSERT_TRUE(waitForFrames(6, 1));
+    EXPECT_EQ(bodiesOf(6).last(), answer(2, "u1002"));
+    // A refusal sends nothing; an acceptance without the offer is a friendly game at once.
+    ASSERT_TRUE(response(1, "u1003", false));
+    ASSERT_TRUE(response(0, "u1003", false));
+    ASSERT_TRUE(waitForFrames(6, 2));
+    EXPECT_EQ(bodiesOf(6).size(), 2);
+    EXPECT_EQ(bodiesOf(6).last(), answer(2, "u1003"));
+    EXPECT_TRUE(hall->WBsw_HallInfo->toPlainText().contains(
+        form.langTexts().text(QStringLiteral("MSG_GAMEAPPLYREFUSE"))));
 }
 
 // What each hall request sends in a client of each game type.
