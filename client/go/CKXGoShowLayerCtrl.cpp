@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cstring>
 
 // ---- the layers ----
 
@@ -27,7 +28,8 @@ public:
     const QImage& picture() const { return picture_; }
     void resizePicture(int side)
     {
-        picture_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        if (picture_.size() != QSize(side, side))
+            picture_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
     }
 
@@ -147,6 +149,15 @@ void copyRect(const QImage& src, QImage& dst, const QRect& rect)
     painter.drawImage(rect.topLeft(), src, rect);
 }
 
+// Makes dst an equal copy of src, reusing dst's pixels when the sizes match.
+void copyWhole(const QImage& src, QImage& dst)
+{
+    if (dst.size() == src.size() && dst.format() == src.format() && &dst != &src)
+        std::memcpy(dst.bits(), src.constBits(), size_t(src.sizeInBytes()));
+    else
+        dst = src.copy();
+}
+
 // The star points of a board size as line numbers; none for other sizes.
 QList<QPoint> starPoints(int road)
 {
@@ -211,7 +222,8 @@ void TKXGoShowLayerCtrl::set_LayerBounds()
     }
     codlayer_->setGeometry(left, top, w, w);
     for (QImage* picture : {&img_bgbmp, &img_boardbmp, &img_show_redraw}) {
-        *picture = QImage(w, w, QImage::Format_ARGB32_Premultiplied);
+        if (picture->size() != QSize(w, w))
+            *picture = QImage(w, w, QImage::Format_ARGB32_Premultiplied);
         picture->fill(Qt::transparent);
     }
     scale_StoneImages();
@@ -242,6 +254,7 @@ void TKXGoShowLayerCtrl::set_SkinImages(const TKXGoResourceMIX& mix)
     img_showbkstone = mix.get_BKStoneImg();
     img_showwtstone = mix.get_WTStoneImg();
     img_showbg = mix.get_BoardImg();
+    stretched_bg = QImage();
     if (stones_)
         scale_StoneImages();
 }
@@ -310,14 +323,14 @@ void TKXGoShowLayerCtrl::Draw_BakImage()
 
 void TKXGoShowLayerCtrl::clear_paintbox()
 {
-    img_boardbmp = img_bgbmp.copy();
-    stones_->picture() = img_bgbmp.copy();
+    copyWhole(img_bgbmp, img_boardbmp);
+    copyWhole(img_bgbmp, stones_->picture());
     stones_->update();
     ini_MarkLayer();
     ini_MarkRecLayer();
 }
 
-void TKXGoShowLayerCtrl::draw_Background(QPainter& painter) const
+void TKXGoShowLayerCtrl::draw_Background(QPainter& painter)
 {
     const int w = img_bgbmp.width();
     if (img_showbg.isNull()) {
@@ -331,9 +344,9 @@ void TKXGoShowLayerCtrl::draw_Background(QPainter& painter) const
             for (int row = 0; row * ph < w; ++row)
                 painter.drawImage(col * pw, row * ph, img_showbg);
     } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(0, 0, w, w), img_showbg);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (stretched_bg.width() != w)
+            stretched_bg = img_showbg.scaled(w, w, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(0, 0, stretched_bg);
     }
 }
 
@@ -397,15 +410,28 @@ void TKXGoShowLayerCtrl::draw_GridLines(QPainter& painter) const
 void TKXGoShowLayerCtrl::draw_StarPoints(QPainter& painter) const
 {
     const int cell = cell_Size();
+    // Up to a cell of 25 pixels a star point is a five-pixel blot; on larger
+    // boards it grows with the cell so that it still reads as a star point.
+    const qreal radius = cell / 10.0;
     painter.setPen(QPen(kBlack, 1));
+    painter.setBrush(kBlack);
     for (const QPoint& star : starPoints(go_road_)) {
         const int px = BOARD_PRESIZE + star.x() * cell + cell / 2;
         const int py = BOARD_PRESIZE + star.y() * cell + cell / 2;
+        if (radius > 2.5) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPointF(px + 0.5, py + 0.5), radius, radius);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QPen(kBlack, 1));
+            continue;
+        }
         painter.drawLine(px - 2, py - 1, px + 2, py - 1);
         painter.drawLine(px - 2, py + 1, px + 2, py + 1);
         painter.drawLine(px - 1, py - 2, px + 1, py - 2);
         painter.drawLine(px - 1, py + 2, px + 1, py + 2);
     }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void TKXGoShowLayerCtrl::draw_OuterEdge(QPainter& painter) const
@@ -498,7 +524,7 @@ void TKXGoShowLayerCtrl::clear_Shadow(int x, int y)
 
 void TKXGoShowLayerCtrl::draw_AllShadows(const TKXGoBoard& board)
 {
-    img_boardbmp = img_bgbmp.copy();
+    copyWhole(img_bgbmp, img_boardbmp);
     if (Is_SmallBoard || now_shadow <= 0)
         return;
     QPainter painter(&img_boardbmp);
@@ -553,14 +579,14 @@ void TKXGoShowLayerCtrl::Draw_ClearStone(int x, int y)
 void TKXGoShowLayerCtrl::draw_AllStones(const TKXGoBoard& board, int markLast)
 {
     draw_AllShadows(board);
-    img_show_redraw = img_boardbmp.copy();
+    copyWhole(img_boardbmp, img_show_redraw);
     {
         QPainter painter(&img_show_redraw);
         for (int x = 0; x < go_road_; ++x)
             for (int y = 0; y < go_road_; ++y)
                 paint_StoneImage(painter, x, y, board.get_StoneColor(x, y));
     }
-    stones_->picture() = img_show_redraw.copy();
+    copyWhole(img_show_redraw, stones_->picture());
     stones_->update();
     draw_AllNums(board, markLast);
 }

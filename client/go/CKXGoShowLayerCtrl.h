@@ -138,7 +138,7 @@ public:
 
 private:
     void ini_Layers();
-    void draw_Background(QPainter& painter) const;
+    void draw_Background(QPainter& painter);
     void draw_BoardGrid(QPainter& painter) const;
     void draw_GridLines(QPainter& painter) const;
     void draw_StarPoints(QPainter& painter) const;
@@ -160,6 +160,7 @@ private:
     void clear_LayerRect(TKXGoBoardLayer& layer, const QRect& rect);
 
     QImage img_showbg;
+    QImage stretched_bg;  // img_showbg stretched over the current board
     QImage img_showbkstone;
     QImage img_showwtstone;
     QImage scaled_bkstone;  // the stone pictures at the current cell size

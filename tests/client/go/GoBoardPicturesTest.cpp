@@ -23,18 +23,19 @@ const QStringList kOpening = {
 
 TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate)
 {
-    BoardView view(19, {760, 740}, Engine::Real);
+    BoardView view(19, {760, 740}, Engine::Influence);
     TKXGoShowManager& manager = *view.manager;
     manager.draw_boardcod();
     manager.Mark_Last = 1;
     playSgf(manager, kOpening);
     manager.to_Repaint();
     TKXGoShowLayerCtrl& painter = manager.Ctrl_Show();
-    painter.Draw_AddChrt(16, 16, QLatin1Char('A'));
-    painter.Draw_AddChrt(9, 9, QLatin1Char('B'));
-    painter.Draw_AddNum(3, 9, 1);
+    // Marks on a stone and on points the estimate leaves to nobody.
+    painter.Draw_AddChrt(9, 9, QLatin1Char('A'));
+    painter.Draw_AddChrt(10, 8, QLatin1Char('B'));
+    painter.Draw_AddNum(10, 10, 1);
     const auto counts = manager.orbit_calc();
-    ASSERT_TRUE(counts.has_value()) << "our engine judges the position";
+    ASSERT_TRUE(counts.has_value());
     EXPECT_EQ(counts->size(), 6);
     const QImage shot = view.screenshot(QStringLiteral("go_board_19_midgame"));
 
@@ -43,14 +44,21 @@ TEST(GoBoardPictures, NineteenLinesMidGameWithNumbersMarksAndEstimate)
     // The last move carries a red number, an earlier black stone a white one.
     EXPECT_GT(countPixels(shot, cellOnShot(11, 16), &isRed), 5) << "lq";
     EXPECT_GT(countPixels(shot, cellOnShot(15, 3), &isLight), 20) << "pd";
-    EXPECT_GT(countPixels(shot, cellOnShot(16, 16), &isRed), 5) << "letter mark";
-    // Somewhere the engine gave a point to a side: a square on an empty point.
-    int squares = 0;
+    EXPECT_GT(countPixels(shot, cellOnShot(10, 8), &isRed), 5) << "letter mark";
+    // Empty points of a side's area carry that side's square.
+    int black = 0;
+    int white = 0;
     for (int x = 0; x < 19; ++x)
-        for (int y = 0; y < 19; ++y)
-            if (manager.Logic_Board().get_StoneColor(x, y) == gocolour::Empty && manager.BK_Oribt()[x * 19 + y] != 0)
-                ++squares;
-    EXPECT_GT(squares, 20);
+        for (int y = 0; y < 19; ++y) {
+            const int owner = manager.BK_Oribt()[x * 19 + y];
+            if (manager.Logic_Board().get_StoneColor(x, y) != gocolour::Empty || owner == 0)
+                continue;
+            const QRgb middle = shot.pixel(cellOnShot(x, y).center());
+            EXPECT_TRUE(owner > 0 ? isDark(middle) : isLight(middle)) << x << "," << y;
+            (owner > 0 ? black : white) += 1;
+        }
+    EXPECT_GT(black, 10);
+    EXPECT_GT(white, 10);
 }
 
 TEST(GoBoardPictures, NineAndThirteenLines)

@@ -88,9 +88,10 @@ TEST(GoShowLayer, StarPointsByBoardSize)
     const Case cases[] = {{19, {3, 3}, true},  {19, {9, 9}, true},   {19, {15, 3}, true}, {19, {4, 4}, false},
                           {13, {6, 6}, true},  {13, {3, 9}, true},   {9, {2, 2}, true},   {9, {6, 2}, true},
                           {9, {4, 4}, false},  {15, {3, 3}, false},  {15, {7, 7}, false}};
+    BoardView view(19);
+    const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     for (const Case& c : cases) {
-        BoardView view(c.road);
-        const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
+        view.manager->game_resetRoad(c.road);
         const QPoint p = crossing(painter, c.point.x(), c.point.y());
         // The star point's run two pixels left of the vertical line, one row above the horizontal one.
         const QRgb run = painter.clean_Picture().pixel(p.x() - 2, p.y() - 1);

@@ -42,12 +42,14 @@ TEST(GoShowManager, PixelsToPointsAtEverySizeAndZoom)
         bool coordinates;
     };
     const Zoom zooms[] = {{{240, 230}, false}, {{520, 500}, true}, {{1000, 760}, false}, {{1000, 760}, true}};
+    BoardView view(19);
+    const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
     for (const int road : {9, 13, 19}) {
+        view.manager->game_resetRoad(road);
         for (const Zoom& zoom : zooms) {
-            BoardView view(road, zoom.panel);
-            if (zoom.coordinates)
+            view.panel.resize(zoom.panel);
+            if (painter.is_drawcod() != zoom.coordinates)
                 view.manager->draw_boardcod();
-            const TKXGoShowLayerCtrl& painter = view.manager->Ctrl_Show();
             const int m = painter.board_presize();
             const int w = painter.board_Width();
             const int cell = painter.cell_Size();
@@ -259,8 +261,9 @@ TEST(GoShowManager, HandicapStonesInPlacingOrder)
         {4, 10, P{}},
         {4, 5, P{}},
     };
+    BoardView view(19);
     for (const auto& c : cases) {
-        BoardView view(c.road);
+        view.manager->game_resetRoad(c.road);
         view.manager->game_setYieldStone(c.count);
         const TKXGOHistory& history = view.manager->Logic_Board().play_history();
         EXPECT_EQ(history.yield_stones, c.points) << c.count << " on " << c.road;

@@ -10,17 +10,41 @@
 #ifndef MBNQ_FAKE_ENGINE
 #define MBNQ_FAKE_ENGINE ""
 #endif
+#ifndef MBNQ_INFLUENCE_ENGINE
+#define MBNQ_INFLUENCE_ENGINE ""
+#endif
 
 namespace goview {
 
+namespace {
+
+// The first board picture and stone set of the generated libraries, read once.
+struct SkinPictures {
+    QImage board, black, white;
+};
+
+const SkinPictures& skinPictures()
+{
+    static const SkinPictures pictures = [] {
+        ViewHost host(Engine::None);
+        const QDir built(QStringLiteral(MBNQ_PROGRAM_FOLDER));
+        for (const char* library : {"KXGOA.rcc", "KXGOB.rcc"})
+            QFile::link(built.filePath(QLatin1String(library)), host.dir.filePath(QLatin1String(library)));
+        TKXGoResourceMIX mix(host);
+        mix.load_boards();
+        mix.load_stones();
+        return SkinPictures{mix.get_BoardImg(), mix.get_BKStoneImg(), mix.get_WTStoneImg()};
+    }();
+    return pictures;
+}
+
+}  // namespace
+
 ViewHost::ViewHost(Engine engine)
 {
-    const QDir built(QStringLiteral(MBNQ_PROGRAM_FOLDER));
-    for (const char* library : {"KXGOA.rcc", "KXGOB.rcc"})
-        QFile::link(built.filePath(QLatin1String(library)), QDir(dir.path()).filePath(QLatin1String(library)));
-    const QString engineFile = engine == Engine::Fake   ? QStringLiteral(MBNQ_FAKE_ENGINE)
-                               : engine == Engine::Real ? built.filePath(QStringLiteral("libNuvrad.so"))
-                                                        : QString();
+    const QString engineFile = engine == Engine::Fake        ? QStringLiteral(MBNQ_FAKE_ENGINE)
+                               : engine == Engine::Influence ? QStringLiteral(MBNQ_INFLUENCE_ENGINE)
+                                                             : QString();
     if (!engineFile.isEmpty())
         QFile::copy(engineFile, QDir(dir.path()).filePath(QStringLiteral("libNuvrad.so")));
 }
@@ -41,8 +65,10 @@ bool PaintRecorder::eventFilter(QObject* watched, QEvent* event)
 
 BoardView::BoardView(int road, QSize panelSize, Engine engine, int shadow) : host(engine), mix(host)
 {
-    mix.load_boards();
-    mix.load_stones();
+    const SkinPictures& skin = skinPictures();
+    mix.img_showbg = skin.board;
+    mix.img_showbkstone = skin.black;
+    mix.img_showwtstone = skin.white;
     mix.now_shadow = shadow;
     mix.now_board3d = 45;
     lang.set(QStringLiteral("MSG_ORBITJUDGE_FAIL"), QStringLiteral("形势判断没有完成"));

@@ -35,8 +35,9 @@ public:
     QList<QByteArray> played;
 };
 
-// Which engine library the program folder holds.
-enum class Engine { None, Fake, Real };
+// Which engine library the program folder holds: none, one that answers the
+// stones as their owners, or one that answers a plausible territory map.
+enum class Engine { None, Fake, Influence };
 
 // A program folder with the generated board and stone libraries.
 class ViewHost final : public TKXGoResourceHost {
