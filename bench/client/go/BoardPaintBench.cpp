@@ -31,6 +31,7 @@ QApplication& application()
 
 class BenchHost final : public TKXGoResourceHost {
 public:
+    BenchHost() { application(); }
     QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
     bool launchFlag() const override { return true; }
     int gameType() const override { return 0; }
@@ -56,7 +57,6 @@ public:
 struct PaintedBoard {
     PaintedBoard() : mix(host)
     {
-        application();
         mix.load_boards();
         mix.load_stones();
         mix.now_shadow = 9;
