@@ -5,6 +5,7 @@
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormRooms.h"
 
 #include "CDialogWaitSvInfo.h"
 

@@ -564,7 +564,11 @@ TEST_F(GameHallSendersTest, AWatchingRoomNoticeReachesTheRoomOpener) {
         QStringList log;
     } opener;
     go.setRoomOpener(&opener);
-    const auto users = [] { return SequenceBuilder().string("u1").string("u2"); };
+    const auto users = [] {
+        SequenceBuilder b;
+        b.string("u1").string("u2");
+        return b;
+    };
     receive(1, 906, SequenceBuilder().integer(7).sequence(users()).string("u1").build());
     // Too short, and a user list that is not a list.
     receive(1, 906, SequenceBuilder().integer(7).sequence(users()).build());

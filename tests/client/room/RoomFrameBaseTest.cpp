@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
