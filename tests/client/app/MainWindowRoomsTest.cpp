@@ -222,7 +222,7 @@ TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsBoxIsOpenGoesWhenTheBoxCloses) {
         tabGoneInBox = form.PageControl_Main->count() == 2;
         roomAliveInBox = !room.isNull();
     };
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 84, net::SequenceBuilder().integer(2).integer(5).build())));
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 84, net::SequenceBuilder().integer(2).integer(9004).build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.isNull(); }, 5000));
     EXPECT_TRUE(tabGoneInBox);
     EXPECT_TRUE(roomAliveInBox);
