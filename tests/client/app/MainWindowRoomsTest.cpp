@@ -160,7 +160,7 @@ TEST_F(MainWindowRoomsTest, EnteringOpensTheTabASecondEntryFindsItAndLeavingClos
     EXPECT_EQ(form.get_RoomFrame(2, tbindex), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(990).size() == 1; }, 5000));
     EXPECT_EQ(bodiesOf(990).front(), leaveBody(2));
-    EXPECT_EQ(peer.unexpectedCount(), 0);
+    EXPECT_EQ(bodiesOf(904).size(), 1);
 }
 
 TEST_F(MainWindowRoomsTest, NewRoomsOpenTheirTabsUpToTheLimit) {
