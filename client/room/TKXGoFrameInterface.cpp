@@ -9,9 +9,12 @@
 #include "platform/WindowMessage.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +102,10 @@ void TKXGoFrameInterface::doUs_LstVw_IniAllColumns(QTreeView* view) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setSectionsClickable(true);
     view->header()->setStretchLastSection(false);
-    for (int c = 0; c < 4; ++c) view->setColumnWidth(c, kColumnWidths[c]);
+    // A caption wider than its column widens the column.
+    const QFontMetrics metrics(view->header()->font());
+    for (int c = 0; c < 4; ++c)
+        view->setColumnWidth(c, std::max(kColumnWidths[c], metrics.horizontalAdvance(text(captions[c])) + 14));
     view->setColumnHidden(TKXRoomUserModel::IdColumn, true);
     connect(view->header(), &QHeaderView::sectionClicked, this, [this](int c) { doUs_LstVw_AllColumnClick(c); });
     connect(view, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { ListView_UsInfo_AllDblClick(i); });

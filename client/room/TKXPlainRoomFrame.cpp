@@ -11,9 +11,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kUserListWidth = 260;
+// Frame and vertical scroll bar around the list's columns.
+constexpr int kUserListChrome = 24;
 
 }  // namespace
 
@@ -39,8 +43,10 @@ void TKXPlainRoomFrame::ini_AllCtrls() {
 
     ListView_Users = new QTreeView(this);
     ListView_Users->setObjectName(QStringLiteral("ListView_Users"));
-    ListView_Users->setFixedWidth(kUserListWidth);
     doUs_LstVw_IniAllColumns(ListView_Users);
+    int columns = 0;
+    for (int c = 0; c < TKXRoomUserModel::IdColumn; ++c) columns += ListView_Users->columnWidth(c);
+    ListView_Users->setFixedWidth(std::max(kUserListWidth, columns + kUserListChrome));
 
     SBtn_ExitRoom = new QPushButton(text("RMFM_EXITROOM"), this);
     SBtn_ExitRoom->setObjectName(QStringLiteral("SBtn_ExitRoom"));
