@@ -635,6 +635,15 @@ public:
     void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid);
     void dotrs_UserEnterRoom(qint32 roomid, const QString& usid);
     void dotrs_UserExitRoom(qint32 roomid, const QString& usid);
+    // Rooms of the client alone, from menus and tool buttons.
+    void dotrs_CrtRecoreViewRoom();
+    void dotrs_CrtCChsRecoreViewRoom();
+    void dotrs_CrtIChsRecoreViewRoom();
+    void dotrs_CrtQPPcRm_GO();
+    void dotrs_CrtQPPcRm_CC();
+    void dotrs_CrtQPPcRm_IC();
+    void dotrs_CrtQPPcRm_PD();
+    void dotrs_CrtSGFMakerRoom();
     // What the room frames reach of the main window.
     TZKMFormRoomHost& roomHost();
     TZKMFormGnrlTarget& gnrlTarget() const { return *gnrlTarget_; }
@@ -647,6 +656,8 @@ private:
     void show_LastRoomTab();
     QString roomTabCaption(qint32 roomid, const char* kindKey) const;
     void free_RoomPage(int page);
+    struct LocalRoom;
+    void crt_LocalRoom(const LocalRoom& kind);
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     std::unique_ptr<TZKMFormRoomHost> roomHost_;

@@ -309,6 +309,71 @@ void TZKMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid) {
     if (Room* room = get_RoomFrame(roomid, tbindex)) guardedDialogStep([&] { room->del_user(usid); });
 }
 
+// ---- Rooms of the client alone
+
+// A client-local room: its fixed number, game, room type, tab caption, and
+// whether it carries voice; the draughts record room looks for an open tab
+// before the tab limit.
+struct TZKMForm::LocalRoom {
+    qint32 roomid;
+    qint32 chessType;
+    qint32 roomType;
+    const char* captionKey;
+    bool voice;
+    bool openTabFirst;
+};
+
+void TZKMForm::crt_LocalRoom(const LocalRoom& kind) {
+    int tbindex = -1;
+    const auto activateOpen = [&] {
+        if (!get_RoomFrame(kind.roomid, tbindex) || tbindex < kFixedPageCount) return false;
+        PageControl_Main->setCurrentIndex(tbindex);
+        doUpdate_PageChged();
+        return true;
+    };
+    if (kind.openTabFirst && activateOpen()) return;
+    if (!can_OpenNewRoom()) return;
+    if (!kind.openTabFirst && activateOpen()) return;
+    if (kind.voice && Is_HaveVoiceRm()) {
+        Show_KXFMsgDlg(text("MSG_VOICERM"));
+        return;
+    }
+    crt_RoomTab(kind.chessType, kind.roomType, kind.roomid, text(kind.captionKey));
+    show_LastRoomTab();
+}
+
+void TZKMForm::dotrs_CrtRecoreViewRoom() {
+    crt_LocalRoom({-100, kChessTypeGo, Room::kRmGoLessonReplay, "USPOS_RMVDLK", true, false});
+}
+
+void TZKMForm::dotrs_CrtCChsRecoreViewRoom() {
+    crt_LocalRoom({-200, kChessTypeCChess, Room::kRmCChsLessonReplay, "USPOS_RMVDLK", true, false});
+}
+
+void TZKMForm::dotrs_CrtIChsRecoreViewRoom() {
+    crt_LocalRoom({-300, kChessTypeIChess, Room::kRmIChsLessonReplay, "USPOS_RMVDLK", true, false});
+}
+
+void TZKMForm::dotrs_CrtQPPcRm_GO() {
+    crt_LocalRoom({-102, kChessTypeGo, Room::kRmRecordView, "QP_QPAPPC", false, false});
+}
+
+void TZKMForm::dotrs_CrtQPPcRm_CC() {
+    crt_LocalRoom({-202, kChessTypeCChess, Room::kRmRecordView, "QP_QPAPPC", false, false});
+}
+
+void TZKMForm::dotrs_CrtQPPcRm_IC() {
+    crt_LocalRoom({-302, kChessTypeIChess, Room::kRmRecordView, "QP_QPAPPC", false, false});
+}
+
+void TZKMForm::dotrs_CrtQPPcRm_PD() {
+    crt_LocalRoom({-402, kChessTypeDraughts, Room::kRmRecordView, "QP_QPAPPC", false, true});
+}
+
+void TZKMForm::dotrs_CrtSGFMakerRoom() {
+    crt_LocalRoom({-101, kChessTypeGo, Room::kRmGoRecordMaker, "USPOS_RMSGFMK", false, false});
+}
+
 // ---- Closing room tabs
 
 void TZKMForm::dotrs_CloseCurRoom(qint32 roomid, bool ntsd) {

@@ -228,3 +228,47 @@ TEST_F(MainWindowRoomsTest, ARoomClosedWhileItsBoxIsOpenGoesWhenTheBoxCloses) {
     EXPECT_TRUE(roomAliveInBox);
     EXPECT_EQ(form.PageControl_Main->count(), 2);
 }
+
+TEST_F(MainWindowRoomsTest, RoomsOfTheClientAloneOpenOnceAndOneVoiceRoomAtATime) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.dotrs_CrtQPPcRm_GO();
+    form.PageControl_Main->setCurrentIndex(0);
+    form.dotrs_CrtQPPcRm_GO();  // finds the open tab
+    EXPECT_EQ(form.PageControl_Main->count(), 3);
+    EXPECT_EQ(form.get_NowPageRmNum(), -102);
+    EXPECT_EQ(form.PageControl_Main->tabText(2), QStringLiteral("棋谱欣赏"));
+
+    // The recorded-lesson replay carries voice: no second voice room, no school room.
+    form.dotrs_CrtRecoreViewRoom();
+    ASSERT_NE(form.get_RoomVdLkOn(), nullptr);
+    EXPECT_TRUE(form.Is_HaveVoiceRm());
+    boxes.shown.clear();
+    form.dotrs_CrtCChsRecoreViewRoom();
+    form.dotrs_AppCrtSCLRM(QStringLiteral("class"), true, QString(), 0, 0, 0);
+    EXPECT_EQ(boxes.shown, QStringList(2, form.langTexts().text(QStringLiteral("MSG_VOICERM"))));
+    EXPECT_EQ(form.PageControl_Main->count(), 4);
+
+    // With five room tabs open the draughts record room, already open, is
+    // still brought to the front; the Go record room is refused by the limit.
+    form.dotrs_CrtQPPcRm_PD();
+    form.dotrs_CrtSGFMakerRoom();
+    form.dotrs_CrtQPPcRm_CC();
+    ASSERT_EQ(form.PageControl_Main->count(), 7);
+    form.PageControl_Main->setCurrentIndex(0);
+    boxes.shown.clear();
+    form.dotrs_CrtQPPcRm_PD();
+    EXPECT_EQ(form.get_NowPageRmNum(), -402);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    form.dotrs_CrtQPPcRm_GO();
+    EXPECT_EQ(form.get_NowPageRmNum(), -402);
+    EXPECT_EQ(boxes.shown.size(), 1);
+
+    // Client-local rooms never tell the server when they close.
+    form.dotrs_CloseCurRoom(-102, true);
+    EXPECT_EQ(form.PageControl_Main->count(), 6);
+    EXPECT_EQ(form.get_NowPageRmNum(), -1);
+    QTest::qWait(100);
+    EXPECT_TRUE(bodiesOf(990).isEmpty());
+    EXPECT_TRUE(bodiesOf(1001).isEmpty());
+}
