@@ -7,6 +7,7 @@
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/controls/WebPane.h"
 #include "client/room/TKXPlainRoomFrame.h"
 #include "platform/WindowMessage.h"
 #include "TestPeer.h"
@@ -135,6 +136,11 @@ TEST_F(MainWindowRoomsTest, EnteringOpensTheTabASecondEntryFindsItAndLeavingClos
     auto* plainRoom = qobject_cast<TKXPlainRoomFrame*>(room);
     ASSERT_NE(plainRoom, nullptr);
     EXPECT_TRUE(plainRoom->Lbl_Notice->text().contains(QStringLiteral("暂未开放")));
+    // A chat line of the room shows in its chat pane.
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        2, 902, net::SequenceBuilder().integer(2).string("u1003").string("欢迎来下棋").build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plainRoom->Web_Chat->toPlainText().contains(QStringLiteral("欢迎来下棋")); },
+                                5000));
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     ASSERT_TRUE(form.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/room_tab_plain.png")));
