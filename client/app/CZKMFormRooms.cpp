@@ -34,14 +34,19 @@ constexpr qint32 kGoLessonReplayRoom = -100;
 constexpr quint32 kWmGoStone = 2025;
 constexpr quint32 kWmGoMark = 2026;
 
-// The room classes of the games, by game and room type. A kind of room
-// without a class here opens as a plain room.
+// The room classes of the games, by game and room type, one row each:
+// {game, room type, &makeRoom<class>}. A kind of room without a row opens as
+// a plain room.
 using RoomMaker = std::unique_ptr<Room> (*)(TKXGoFrameHost& host);
 struct RoomClass {
     qint32 chessType;
     qint32 roomType;
     RoomMaker make;
 };
+template <class R>
+std::unique_ptr<Room> makeRoom(TKXGoFrameHost& host) {
+    return std::make_unique<R>(host);
+}
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{};
     return classes;
