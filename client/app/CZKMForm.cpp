@@ -2,6 +2,7 @@
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormRooms.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

@@ -67,6 +67,10 @@ class TKXPDTrsBean;
 class TKXWZQTrsBean;
 class TZKMFormHallActions;
 class TKXGoRoomInfo;
+// room tabs
+class TKXGoFrameHost;
+class TKXGoFrameInterface;
+class TZKMFormRoomHost;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -571,7 +575,6 @@ public:
     static constexpr int kRoomTabLimit = 5;
     static constexpr int kFixedPageCount = 2;
     bool can_OpenNewRoom();
-    bool Is_HaveVoiceRm();
     void dotrs_AppComInRoom(qint32 roomid);
     // Whether the user may ask to enter the room; collects its password.
     bool get_IsCmInRoomCd(const TKXGoRoomInfo& rminfo, QString& rmpwd);
@@ -599,10 +602,6 @@ private:
     friend class TZKMFormHallActions;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid);
-    // A room frame by room number and its tab index (unchanged when the room
-    // is not on a tab).
-    TKXGoFrameTarget* get_RoomFrame(qint32 roomid, int& tbindex);
-    TKXGoFrameTarget* get_RoomVdLkOn();
     std::unique_ptr<TZKMFormHallActions> hallActions_;
     // The game handlers go before the action host they apply through.
     std::unique_ptr<TKXGoTrsBean> GoTrsBean;
@@ -610,6 +609,65 @@ private:
     std::unique_ptr<TKXIChsTrsBean> IChsTrsBean;
     std::unique_ptr<TKXPDTrsBean> PDTrsBean;
     std::unique_ptr<TKXWZQTrsBean> WZQTrsBean;
+
+    // ---- Room tabs (CZKMFormRooms.cpp): pages 2 and up hold one room frame each.
+public:
+    // The frame of a room number: a full-screen contest window's room first
+    // (tbindex unchanged), then the tabs (tbindex the page); null for none.
+    TKXGoFrameInterface* get_RoomFrame(qint32 roomid, int& tbindex);
+    // The Go play or watching room of a number on the tabs.
+    TKXGoFrameInterface* get_GamePlayRoom(qint32 roomid);
+    QList<TKXGoFrameInterface*> get_AllRoomFrame() const;
+    // The room of the active page, or null.
+    TKXGoFrameInterface* get_NowOpenRoomFrame() const;
+    // -1 the hall, -2 the contest area, else the active room's number.
+    qint32 get_NowPageRmNum() const;
+    // A room's game from the hall's list (Go when the hall does not know it).
+    qint32 get_RoomChessType(qint32 rmnum) const;
+    TKXGoFrameInterface* get_RoomSchool(int& tbindex) const;
+    TKXGoFrameInterface* get_RoomSchool_All(int& tbindex) const { return get_RoomSchool(tbindex); }
+    TKXGoFrameInterface* get_RoomSchoolLookOn(int& tbindex) const;
+    TKXGoFrameInterface* get_RoomVdLkOn();
+    bool Is_HaveVoiceRm() const;
+    bool can_OpenNewRoom_BeAcceptIvt() const;
+    bool can_CrtPlayRoom() const { return true; }
+    // Closes a room's tab (or full-screen window); ntsd: tell the server.
+    void dotrs_CloseCurRoom(qint32 roomid, bool ntsd);
+    void game_goStone(qint32 px, qint32 py, qint32 stcol, qint32 roomid);
+    void game_goMark(qint32 px, qint32 py, qint32 roomid, QChar addmark);
+    // Rooms the server opens for the user.
+    void dotrs_CrtGameRoom(qint32 roomid);
+    void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger);
+    void dotrs_CrtSchoolRoom(qint32 roomid, bool issound);
+    void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid);
+    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid);
+    void dotrs_UserExitRoom(qint32 roomid, const QString& usid);
+    // Rooms of the client alone, from menus and tool buttons.
+    void dotrs_CrtRecoreViewRoom();
+    void dotrs_CrtCChsRecoreViewRoom();
+    void dotrs_CrtIChsRecoreViewRoom();
+    void dotrs_CrtQPPcRm_GO();
+    void dotrs_CrtQPPcRm_CC();
+    void dotrs_CrtQPPcRm_IC();
+    void dotrs_CrtQPPcRm_PD();
+    void dotrs_CrtSGFMakerRoom();
+    // What the room frames reach of the main window.
+    TZKMFormRoomHost& roomHost();
+    TZKMFormGnrlTarget& gnrlTarget() const { return *gnrlTarget_; }
+
+private:
+    TKXGoFrameInterface* get_RoomFrameOnPage(int page) const;
+    TKXGoFrameInterface* roomOfType(qint32 roomType, int& tbindex) const;
+    // A new tab (not activated) with the frame of the game's room type.
+    TKXGoFrameInterface* crt_RoomTab(qint32 chessType, qint32 roomType, qint32 roomid, const QString& caption);
+    void show_LastRoomTab();
+    QString roomTabCaption(qint32 roomid, const char* kindKey) const;
+    void free_RoomPage(int page);
+    struct LocalRoom;
+    void crt_LocalRoom(const LocalRoom& kind);
+    // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
+    bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
+    std::unique_ptr<TZKMFormRoomHost> roomHost_;
 };
 
 // The process's main window (set by the program entry).

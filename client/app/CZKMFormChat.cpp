@@ -6,6 +6,7 @@
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOLangDic.h"
+#include "client/room/TKXPlainRoomFrame.h"
 
 #include "platform/LanguageTexts.h"
 
@@ -50,17 +51,31 @@ void TZKMForm::dotrs_SendPreChatMsg(qint32 msgid) {
                                       QString::number(msgid)});
 }
 
-// The group page and the room frames are not part of this window yet: their
-// lines are dropped, as for a room without a tab.
+// The group page is not part of this window yet: its lines are dropped. A
+// plain room (a kind of room not built yet) shows the lines of its room; the
+// games' own rooms get theirs through their game's handler.
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
-    if (!hall || hall->user_IsInPS(userid) || roomid != kHallChatRoom) return;
-    hall->add_HallInfo(chatLines().get_ShowChatMsg_Hall(userid, msg), false);
+    if (!hall || hall->user_IsInPS(userid)) return;
+    if (roomid == kHallChatRoom) {
+        hall->add_HallInfo(chatLines().get_ShowChatMsg_Hall(userid, msg), false);
+        return;
+    }
+    int tbindex = -1;
+    if (auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex)))
+        room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
 }
 
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
     auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
-    if (!hall || hall->user_IsInPS(userid) || roomid != kHallChatRoom) return;
-    const QString line = chatLines().get_ShowChatMsg_Hall(userid, msgid);
-    if (!line.isEmpty()) hall->add_HallInfo(line, false);
+    if (!hall || hall->user_IsInPS(userid)) return;
+    if (roomid == kHallChatRoom) {
+        const QString line = chatLines().get_ShowChatMsg_Hall(userid, msgid);
+        if (!line.isEmpty()) hall->add_HallInfo(line, false);
+        return;
+    }
+    int tbindex = -1;
+    auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex));
+    const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();
+    if (!line.isEmpty()) room->add_ChatMsg(line);
 }

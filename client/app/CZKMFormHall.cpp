@@ -87,11 +87,14 @@ QImage TZKMFormHall::skinBackground() const { return form_.uiContext().skin; }
 QImage TZKMFormHall::logoPicture() const { return {}; }
 
 // Room tabs come with the rooms.
-bool TZKMFormHall::hasRoomFrame(qint32) const { return false; }
+bool TZKMFormHall::hasRoomFrame(qint32 rmid) const {
+    int tbindex = -1;
+    return form_.get_RoomFrame(rmid, tbindex) != nullptr;
+}
 
 void TZKMFormHall::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }
 
-void TZKMFormHall::dotrs_CloseCurRoom(qint32, bool) {}
+void TZKMFormHall::dotrs_CloseCurRoom(qint32 rmid, bool tellServer) { form_.dotrs_CloseCurRoom(rmid, tellServer); }
 
 void TZKMFormHall::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
 

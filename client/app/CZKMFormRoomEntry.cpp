@@ -1,10 +1,10 @@
 // Entering a hall room, asking for new rooms, applying for Go games, and the
-// game handlers' hall senders. The room tabs themselves come with the rooms:
-// until then the lookups of open rooms find none.
+// game handlers' hall senders. The room tabs are CZKMFormRooms.cpp's.
 
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
+#include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -33,12 +33,6 @@ constexpr qint32 kTrsCrtSchoolRoom = 1501;
 // Hall room types.
 constexpr qint32 kHallClassRoom = 1;
 constexpr qint32 kHallRelayRoom = 9;
-// Frame room types and client-local room numbers of the voice rooms.
-constexpr qint32 kFrameTeacherSchool = 1;
-constexpr qint32 kFrameSchoolLookOn = 4;
-constexpr qint32 kFrameGoLessonReplay = 38;
-constexpr qint32 kGoLessonReplayRoom = -100;
-constexpr qint32 kLessonReplayRooms[] = {-100, -200, -300};
 
 // Admission codes of a room.
 constexpr qint32 kAdmitted = 0;
@@ -63,32 +57,10 @@ void TZKMForm::ini_GameTrsBeans() {
     registerIChsHallMessages(*trsRoot_, *IChsTrsBean);
     registerPDHallMessages(*trsRoot_, *PDTrsBean);
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
+    GoTrsBean->setRoomOpener(&roomHost());
 }
 
-// ---- Open rooms
-
-TKXGoFrameTarget* TZKMForm::get_RoomFrame(qint32 roomid, int& tbindex) {
-    return gnrlTarget_ ? gnrlTarget_->get_RoomFrame(roomid, tbindex) : nullptr;
-}
-
-TKXGoFrameTarget* TZKMForm::get_RoomVdLkOn() {
-    int tbindex = -1;
-    TKXGoFrameTarget* room = get_RoomFrame(kGoLessonReplayRoom, tbindex);
-    return room && tbindex > 1 && room->get_RoomType() == kFrameGoLessonReplay ? room : nullptr;
-}
-
-// A school room (teacher or student) or a recorded-lesson replay carries voice.
-bool TZKMForm::Is_HaveVoiceRm() {
-    if (!gnrlTarget_) return false;
-    for (const TKXGoFrameTarget* room : gnrlTarget_->get_RoomTabFrames()) {
-        const qint32 type = room->get_RoomType();
-        if (type == kFrameTeacherSchool || type == kFrameSchoolLookOn) return true;
-        if (std::find(std::begin(kLessonReplayRooms), std::end(kLessonReplayRooms), room->get_RoomNum()) !=
-            std::end(kLessonReplayRooms))
-            return true;
-    }
-    return false;
-}
+// ---- The tab limit
 
 // Managers may open any number of rooms; anybody else up to the tab limit.
 bool TZKMForm::can_OpenNewRoom() {

@@ -5,6 +5,7 @@
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormRooms.h"
 
 #include "CDialogWaitSvInfo.h"
 
@@ -86,12 +87,7 @@ bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
 
 void TZKMForm::doFree_AllRoomPages() {
     setDrawingFrozen(true);
-    for (int page = PageControl_Main->count() - 1; page >= 2; --page) {
-        QWidget* sheet = PageControl_Main->widget(page);
-        PageControl_Main->removeTab(page);
-        sheet->hide();
-        sheet->deleteLater();
-    }
+    for (int page = PageControl_Main->count() - 1; page >= kFixedPageCount; --page) free_RoomPage(page);
     setDrawingFrozen(false);
 }
 

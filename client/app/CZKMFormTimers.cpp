@@ -172,6 +172,7 @@ void TZKMForm::saveHotKeySettings(bool isset, bool ctrl, bool alt, bool shift, q
 
 void TZKMForm::windowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
     if (dialogs_ && dialogs_->windowMessage(msg, wparam, lparam)) return;
+    if (roomWindowMessage(msg, wparam, lparam)) return;
     if (msg != kWmHotKey) return;
     if (Is_InSettingHotkey || !KXHotKey_Obj || !KXHotKey_Obj->hky_issetted) return;
     const quint32 low = quint32(lparam) & 0xFFFF;

@@ -75,25 +75,26 @@ public:
     QString get_CmInRmWebMsg(qint32 rmid, const QString& showmsg) const override;
     QString get_NmMngSysWebMsg(const QString& showmsg, bool trshtml) const override;
     QString get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) const override;
+    const TKXWebMsgUtil& util() const { return util_; }
 
 private:
     TKXWebMsgUtil util_;
 };
 
 // What the general handler reaches. Receivers whose windows are not part of
-// the program yet (room frames, group views, the user-information dialog)
-// find no target and do nothing.
+// the program yet (group views, the user-information dialog) find no target
+// and do nothing.
 class TZKMFormGnrlTarget final : public TZKMFormTarget {
 public:
     explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
 
-    const TKXWebMsgBuilder& webMsgs() const { return webMsgs_; }
+    const TZKMFormWebMsgs& webMsgs() const { return webMsgs_; }
 
     TFrameHallTarget* frame_hall() override;
     TFrameLoginTarget* frame_login() override;
-    TKXGoFrameTarget* get_RoomFrame(qint32, int&) override { return nullptr; }
-    TKXGoFrameTarget* get_NowOpenRoomFrame() override { return nullptr; }
-    QList<TKXGoFrameTarget*> get_RoomTabFrames() override { return {}; }
+    TKXGoFrameTarget* get_RoomFrame(qint32 roomid, int& tbindex) override;
+    TKXGoFrameTarget* get_NowOpenRoomFrame() override;
+    QList<TKXGoFrameTarget*> get_RoomTabFrames() override;
     TFrameUsGrpTarget* get_MainGrpView() override { return nullptr; }
     QList<TFrameUsGrpTarget*> get_GrpViews() override { return {}; }
     TDialogUserInfoTarget& crtDlg_UserInfo() override { return noUserInfo_; }
@@ -118,7 +119,14 @@ public:
     void dts_RecUsCNotRspGmAppByRmOvFw(const QString&) override {}
     void dts_RecRmOvFwByGmApp(const QString&, qint32) override {}
     void dotrs_AppComInRoom(qint32 rmid) override { form_.dotrs_AppComInRoom(rmid); }
-    void dotrs_CrtGameRoom(qint32) override {}
+    void dotrs_CrtGameRoom(qint32 roomid) override { form_.dotrs_CrtGameRoom(roomid); }
+    void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                           const QString& user_challenger) override {
+        form_.dotrs_CrtGameRoom(roomid, gametype, user_room, user_challenger);
+    }
+    void dotrs_CrtSchoolRoom(qint32 roomid, bool issound) override { form_.dotrs_CrtSchoolRoom(roomid, issound); }
+    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override { form_.dotrs_UserEnterRoom(roomid, usid); }
+    void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override { form_.dotrs_UserExitRoom(roomid, usid); }
     void dotrs_SetGmRmChallanger(qint32, qint32) override {}
 
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKXGoUserInfo& usinfo) override;

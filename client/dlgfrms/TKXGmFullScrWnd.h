@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class TKXGoFrameInterface;
+
 class TKXGmFullScrWnd {
 public:
     virtual ~TKXGmFullScrWnd() = default;
@@ -15,4 +17,8 @@ public:
     virtual QString get_RoomCtGmId() const = 0;
     // Takes the main window's new caption.
     virtual void upd_AllDlgTitle(const QString& titstr) = 0;
+    // The room frame the window holds.
+    virtual TKXGoFrameInterface* get_GmRmFrame() const = 0;
+    // A modal message box over the window.
+    virtual void Show_KXFMsgDlg(const QString& showstr) = 0;
 };

@@ -180,6 +180,14 @@ public:
     virtual void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) = 0;
     virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
     virtual void dotrs_CrtGameRoom(qint32 roomid) = 0;
+    // The server paired two users in a new Go room.
+    virtual void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                                   const QString& user_challenger) = 0;
+    // The teacher's new school room.
+    virtual void dotrs_CrtSchoolRoom(qint32 roomid, bool issound) = 0;
+    // A user came into or left an open room.
+    virtual void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) = 0;
+    virtual void dotrs_UserExitRoom(qint32 roomid, const QString& usid) = 0;
     virtual void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) = 0;
 
     // Friends, blocked users and stored settings.

@@ -1,10 +1,13 @@
 #include "RoomRequestMessages.h"
 
+#include "client/net/BodyReader.h"
+
 namespace {
 
 using K = FieldKind;
 
 constexpr qint32 kOpEnterRoom = 904;
+constexpr qint32 kOpExitRoom = 990;
 constexpr qint32 kOpCrtSchoolRoom = 1001;
 constexpr qint32 kOpCrtNetBocRoom = 1180;
 constexpr qint32 kTrsCrtNetBocRoom = 2060;
@@ -15,8 +18,49 @@ bool TKXGONTAct_RMEnterRM::do_SendTrs(const QStringList& parmeters) {
     return sendList(kOpEnterRoom, parmeters, {K::Integer, K::String});
 }
 
+// Fewer than two elements are ignored.
+qint32 TKXGONTAct_RMEnterRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    BodyReader r(recmsg);
+    const qint32 roomid = r.integer(0);
+    const QString usid = r.string(1);
+    if (r.ok()) form().dotrs_UserEnterRoom(roomid, usid);
+    return 0;
+}
+
+bool TKXGONTAct_RMEXITRM::do_SendTrs(const QStringList& parmeters) {
+    return sendList(kOpExitRoom, parmeters, {K::Integer, K::String});
+}
+
+qint32 TKXGONTAct_RMEXITRM::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    BodyReader r(recmsg);
+    const qint32 roomid = r.integer(0);
+    const QString usid = r.string(1);
+    if (r.ok()) form().dotrs_UserExitRoom(roomid, usid);
+    return 0;
+}
+
+// Three elements are enough: a missing challenger is none.
+qint32 TKXGONTAct_CrtGameRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    BodyReader r(recmsg);
+    const qint32 roomid = r.integer(0);
+    const qint32 gametype = r.integer(1);
+    const QString owner = r.string(2);
+    if (!r.ok()) return 0;
+    const QString challenger = r.has(3) ? r.string(3) : QString();
+    if (r.ok()) form().dotrs_CrtGameRoom(roomid, gametype, owner, challenger);
+    return 0;
+}
+
 bool TKXGONTAct_SCLCRTRoom::do_SendTrs(const QStringList& parmeters) {
     return sendList(kOpCrtSchoolRoom, parmeters, {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
+}
+
+qint32 TKXGONTAct_SCLCRTRoom::do_ReceiveTrs(const TKXGONETSERMessage& recmsg) {
+    BodyReader r(recmsg);
+    const qint32 roomid = r.integer(0);
+    const bool issound = r.boolean(1);
+    if (r.ok()) form().dotrs_CrtSchoolRoom(roomid, issound);
+    return 0;
 }
 
 bool TXAct_CrtNetBocRm::do_SendTrs(const QStringList& parmeters) {
@@ -29,6 +73,8 @@ void TKXGnrlTrsBean::doSnd_CrtNetBocRm(qint32 chstype, const QString& neturl, co
 
 void registerRoomRequestMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler) {
     root.registerClassOf<TKXGONTAct_RMEnterRM>("TKXGONTAct_RMEnterRM", handler);
+    root.registerClassOf<TKXGONTAct_RMEXITRM>("TKXGONTAct_RMEXITRM", handler);
+    root.registerClassOf<TKXGONTAct_CrtGameRoom>("TKXGONTAct_CrtGameRoom", handler);
     root.registerClassOf<TKXGONTAct_SCLCRTRoom>("TKXGONTAct_SCLCRTRoom", handler);
     root.registerClassOf<TXAct_CrtNetBocRm>("TXAct_CrtNetBocRm", handler);
 }

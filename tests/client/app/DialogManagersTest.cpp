@@ -91,6 +91,8 @@ public:
         if (failing_) throw std::runtime_error("broken window");
         title = titstr;
     }
+    TKXGoFrameInterface* get_GmRmFrame() const override { return nullptr; }
+    void Show_KXFMsgDlg(const QString& showstr) override { title = showstr; }
     QString title;
 
 private:

@@ -253,6 +253,20 @@ std::vector<ReceiveCase> receiveCases() {
         {"hall pair none", 1, 89, [] { return I(-1); }, {"form.Show_KXFMsgDlg nobody 20 1"}},
         {"hall pair", 1, 89, [] { return I(12); }, {"form.dotrs_AppComInRoom 12"}},
         {"room created", 1, 913, [] { return I(44); }, {"form.dotrs_CrtGameRoom 44"}},
+        {"paired room", 2, 107,
+         [] { return seq(SequenceBuilder().integer(45).integer(1).string("own").string("chg")); },
+         {"form.dotrs_CrtGameRoom 45 1 own chg"}, false},
+        {"paired room without challenger", 2, 107,
+         [] { return seq(SequenceBuilder().integer(45).integer(1).string("own")); },
+         {"form.dotrs_CrtGameRoom 45 1 own "}},
+        {"paired room too short", 2, 107, [] { return seq(SequenceBuilder().integer(45).integer(1)); }, {}},
+        {"school room created", 1, 1024, [] { return seq(SequenceBuilder().integer(46).boolean(true)); },
+         {"form.dotrs_CrtSchoolRoom 46 1"}},
+        {"user enters a room", 1, 907, [] { return seq(SequenceBuilder().integer(12).string("u2")); },
+         {"form.dotrs_UserEnterRoom 12 u2"}},
+        {"enter notice too short", 1, 907, [] { return seq(SequenceBuilder().integer(12)); }, {}},
+        {"user leaves a room", 0, 990, [] { return seq(SequenceBuilder().integer(12).string("u2")); },
+         {"form.dotrs_UserExitRoom 12 u2"}},
         {"challenger seat", 1, 920, [] { return seq(SequenceBuilder().integer(44).integer(1)); },
          {"form.dotrs_SetGmRmChallanger 44 1"}},
         // User information, friends, blocked users and settings.
@@ -508,6 +522,8 @@ TEST_F(GameHallSendersTest, SendersBuildTheirFrames) {
     const Case cases[] = {
         {"enter room", trs(1410, {"12", "pw"}), "0 904 [I:12 S:pw]"},
         {"enter room short", trs(1410, {"12"}), ""},
+        {"leave room", trs(1400, {"12", "u1"}), "0 990 [I:12 S:u1]"},
+        {"leave room short", trs(1400, {"12"}), ""},
         {"school room", trs(1501, {"d", "1", "pw", "401", "1", "200"}), "0 1001 [S:d B:1 S:pw I:401 I:1 I:200]"},
         {"school room short", trs(1501, {"d", "1", "pw", "401", "1"}), ""},
         {"web broadcast room", [this] { handler.doSnd_CrtNetBocRm(2, "http://x/", "live"); },
@@ -537,6 +553,30 @@ TEST_F(GameHallSendersTest, SendersBuildTheirFrames) {
         const QStringList expected = *c.frame ? QStringList{QString::fromUtf8(c.frame)} : QStringList{};
         EXPECT_EQ(sentFrames(), expected) << c.what;
     }
+}
+
+// The watching room of a game not started yet reaches the room opener.
+TEST_F(GameHallSendersTest, AWatchingRoomNoticeReachesTheRoomOpener) {
+    struct Opener final : TKXGoRoomOpener {
+        void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) override {
+            log << QStringLiteral("%1 ").arg(roomid) + uslist.join(',') + " " + ownid;
+        }
+        QStringList log;
+    } opener;
+    go.setRoomOpener(&opener);
+    const auto users = [] {
+        SequenceBuilder b;
+        b.string("u1").string("u2");
+        return b;
+    };
+    receive(1, 906, SequenceBuilder().integer(7).sequence(users()).string("u1").build());
+    // Too short, and a user list that is not a list.
+    receive(1, 906, SequenceBuilder().integer(7).sequence(users()).build());
+    receive(1, 906, SequenceBuilder().integer(7).string("u1").string("u1").build());
+    EXPECT_EQ(opener.log, QStringList{QStringLiteral("7 u1,u2 u1")});
+    go.setRoomOpener(nullptr);
+    receive(1, 906, SequenceBuilder().integer(7).sequence(users()).string("u1").build());
+    EXPECT_EQ(opener.log.size(), 1);
 }
 
 TEST_F(GameHallSendersTest, ApplicationsCheckTheUserFirst) {

@@ -228,6 +228,18 @@ public:
     }
     void dotrs_AppComInRoom(qint32 rmid) override { note(QStringLiteral("dotrs_AppComInRoom %1").arg(rmid)); }
     void dotrs_CrtGameRoom(qint32 roomid) override { note(QStringLiteral("dotrs_CrtGameRoom %1").arg(roomid)); }
+    void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& owner, const QString& challenger) override {
+        note(QStringLiteral("dotrs_CrtGameRoom %1 %2 ").arg(roomid).arg(gametype) + owner + " " + challenger);
+    }
+    void dotrs_CrtSchoolRoom(qint32 roomid, bool issound) override {
+        note(QStringLiteral("dotrs_CrtSchoolRoom %1 ").arg(roomid) + yes(issound));
+    }
+    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override {
+        note(QStringLiteral("dotrs_UserEnterRoom %1 ").arg(roomid) + usid);
+    }
+    void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override {
+        note(QStringLiteral("dotrs_UserExitRoom %1 ").arg(roomid) + usid);
+    }
     void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) override {
         note(QStringLiteral("dotrs_SetGmRmChallanger %1 %2").arg(roomid).arg(isok));
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The main window as the room frames reach it, and the room classes by game
+// and room type.
+
+#include "client/protocol/CKXGoTrsBean.h"
+#include "client/room/TKXGoFrameHost.h"
+#include "client/room/TKXGoFrameInterface.h"
+
+#include <memory>
+
+class TZKMForm;
+
+class TZKMFormRoomHost final : public TKXGoFrameHost, public TKXGoRoomOpener {
+public:
+    explicit TZKMFormRoomHost(TZKMForm& form) : form_(form) {}
+
+    const platform::LanguageTexts& langTexts() const override;
+    const TKXWebMsgUtil& webMsgs() const override;
+    const TKXGoUserInfo* selfUser() const override;
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override;
+    QIcon listIcon(qint32 index) const override;
+    void Show_KXFMsgDlg(const QString& text) override;
+    TKXGmFullScrWnd* get_GmFullScrDlg(qint32 rmid) const override;
+    QString get_ErrorResultString(qint32 code) const override;
+    void dotrs_ReqUserInfo(const QString& usid, bool isusid) override;
+    QObject* messageTarget() override;
+
+    // The bet strip comes with the economy: until then no room shows one,
+    // and the strip's requests below are never made.
+    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
+    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
+    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
+    void closeDlg_RmBetIf(qint32) override {}
+    // No item stock is kept before the item catalogue: nothing to count.
+    void dNet_StsUs_Bet(qint32) override {}
+    QString get_PropsName(qint32) const override { return {}; }
+    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
+    QString bet_area_maxct() const override;
+
+    // ---- TKXGoRoomOpener
+    void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) override;
+
+private:
+    TZKMForm& form_;
+};
+
+// A new frame of the room class of a game and room type, or, while the game
+// has no class of that kind yet, a plain room that says so.
+std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TKXGoFrameHost& host, qint32 chessType, qint32 roomType);
