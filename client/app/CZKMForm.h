@@ -588,8 +588,6 @@ public:
     void dotrs_RecGMApply(const QString& userid);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr);
-    // The tab-count test before accepting an invitation: no exemption, no message.
-    bool can_OpenNewRoom_BeAcceptIvt() const;
     // The hall frame's action host; it exists from the game handlers on.
     TZKMFormHallActions& hallActions() { return *hallActions_; }
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }

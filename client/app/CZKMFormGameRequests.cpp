@@ -49,10 +49,6 @@ const char* answerKey(qint32 code) {
 
 }  // namespace
 
-bool TZKMForm::can_OpenNewRoom_BeAcceptIvt() const {
-    return PageControl_Main->count() < kRoomTabLimit + kFixedPageCount;
-}
-
 void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid) {
     trsRoot_->do_SendTrs(kTrsGameApplyAnswer, {QString::number(code), userid});
 }
