@@ -1,0 +1,194 @@
+// The influence pass, the units and the connection candidates, read through
+// the core's own tables.
+
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/InfluencePass.h"
+#include "engine/NuvradEngine.h"
+#include "engine/UnitBuilder.h"
+#include "engine/UnitLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+
+namespace {
+
+// An engine with a position set up stone by stone (exported colours: 1 black, 2 white).
+class Board {
+public:
+    explicit Board(int size) : size_(size)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        EXPECT_EQ(engine_->NewEvent(size), 1);
+    }
+    bool play(int x, int y, int colour) { return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1; }
+    Core& core() { return const_cast<Core&>(engine_->think().core()); }
+    CorePosition& pos() { return core().position(); }
+    EvaluationTables& ev() { return core().evaluation(); }
+    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+    int unitAt(int x, int y) { return pos().PointGroup[index(x, y)]; }
+    int influence(int x, int y) { return pos().AreaValue[index(x, y)]; }
+    int size() const { return size_; }
+    NuvradEngine& engine() { return *engine_; }
+
+private:
+    int size_;
+    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
+    std::int32_t count_ = 0;
+    std::array<std::int16_t, 361> captured_{};
+};
+
+TEST(InfluencePassTest, AnEmptyBoardRatesNothing)
+{
+    for (int size : {9, 13, 19}) {
+        Board b(size);
+        b.core().EvaluateInfluence();
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const int p = b.index(x, y);
+                EXPECT_EQ(b.pos().AreaValue[p], 0);
+                EXPECT_EQ(b.pos().TerritoryValue[p], 0);
+                EXPECT_EQ(b.ev().PointState[p], StateRated);
+            }
+        }
+        EXPECT_TRUE(UnitBuilder(b.core()).BuildUnits()) << "no unit on an empty board";
+    }
+}
+
+TEST(InfluencePassTest, AStoneOfADeadStringLeansSixToTheOtherColour)
+{
+    for (int colour : {1, 2}) {
+        Board b(19);
+        ASSERT_TRUE(b.play(10, 10, colour));
+        const int s = b.pos().CoreBoard[b.index(10, 10)];
+        b.pos().header.ChainFlags[s] = 0x1F;
+        b.core().EvaluateInfluence();
+        const bool odd = s & 1;
+        EXPECT_EQ(b.influence(10, 10), odd ? -6 : 6);
+        EXPECT_EQ(odd ? b.ev().EvalTotal1 : b.ev().EvalTotal2, 6);
+        EXPECT_EQ(odd ? b.ev().EvalTotal2 : b.ev().EvalTotal1, 0);
+        EXPECT_EQ(b.ev().PointState[b.index(10, 10)], StateDeadStone);
+    }
+}
+
+TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem)
+{
+    Board b(19);
+    ASSERT_TRUE(b.play(10, 10, 2));  // white: core colour 1, odd strings
+    ASSERT_TRUE(b.play(10, 11, 2));
+    const int s = b.pos().CoreBoard[b.index(10, 10)];
+    b.pos().header.ChainFlags[s] = StatusSafeMark;
+    b.core().EvaluateInfluence();
+    EXPECT_EQ(b.influence(10, 10), 0);
+    EXPECT_GT(b.influence(9, 10), 0) << "positive influence favours colour 1";
+    EXPECT_GT(b.influence(10, 9), 0);
+}
+
+TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
+{
+    Board b(19);
+    InfluencePass pass(b.core());
+    b.core().EvaluateInfluence();
+    pass.RateEmptyPoint(b.index(10, 10));
+    // A fresh reach table, then the west stone's shadow.
+    EdgeMask reach{};
+    shadowBehind(reach, W);
+    EXPECT_EQ(reach[W2], 0x40);
+    EXPECT_EQ(reach[N2W3], 0x40);
+    EXPECT_EQ(reach[E2], 0);
+    EXPECT_EQ(reach[SW], 0) << "the diagonals are covered, not shadowed";
+}
+
+// --- the candidate list and the relation matrix
+
+class UnitLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int u : {3, 5, 7, 9, 4})
+            b.pos().GroupValueA[u] = 1;
+        b.ev().UnitStones[0] = 9;
+        b.ev().PointState.fill(StateUnrated);
+    }
+    int entries() { return b.ev().CandidateCount; }
+    Board b{19};
+    UnitLinks links{b.core()};
+};
+
+TEST_F(UnitLinksTest, APairNotedTwiceAtOnePointStaysACandidate)
+{
+    links.RecordCandidate(100, 5, 3);
+    links.RecordCandidate(100, 3, 5);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(b.ev().Candidates[0].low, 3);
+    EXPECT_EQ(b.ev().Candidates[0].high, 5);
+    EXPECT_TRUE(links.related(3, 5));
+    EXPECT_TRUE(links.related(5, 3));
+}
+
+TEST_F(UnitLinksTest, APairNotedAtASecondPointIsMerged)
+{
+    b.pos().PointGroup[120] = 5;
+    links.RecordCandidate(100, 3, 5);
+    links.RecordCandidate(140, 3, 5);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(b.pos().PointGroup[120], 3);
+    EXPECT_EQ(b.pos().GroupValueA[5], 0);
+}
+
+TEST_F(UnitLinksTest, TheThirtyThirdPairPushesOutTheOldest)
+{
+    for (int i = 0; i < 33; ++i)
+        links.RecordCandidate(10 + i, 1, 3 + 2 * i);
+    ASSERT_EQ(entries(), CandidateCapacity);
+    EXPECT_EQ(b.ev().Candidates[0].point, 11);
+    EXPECT_EQ(b.ev().Candidates[CandidateCapacity - 1].point, 42);
+}
+
+TEST_F(UnitLinksTest, UnitsOfDifferentSidesAreOnlyRelated)
+{
+    links.RecordOrRelate(100, 3, 4);
+    links.CoreRelateNeighbours(b.index(10, 10));
+    EXPECT_EQ(entries(), 0);
+    EXPECT_TRUE(links.related(3, 4));
+    EXPECT_TRUE(links.related(4, 3));
+}
+
+TEST_F(UnitLinksTest, AMergeRenamesTheCandidates)
+{
+    links.RecordCandidate(100, 3, 7);
+    links.RecordCandidate(101, 5, 7);
+    links.JoinUnits(3, 7);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(b.ev().Candidates[0].low, 3);
+    EXPECT_EQ(b.ev().Candidates[0].high, 5);
+    EXPECT_EQ(b.ev().Candidates[0].point, 101);
+    EXPECT_FALSE(links.related(7, 5)) << "the absorbed unit keeps no relation";
+    EXPECT_TRUE(links.related(3, 5));
+}
+
+TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits)
+{
+    links.CoreRelateUnits(3, 3);
+    links.CoreRelateUnits(0, 3);
+    links.CoreRelateUnits(3, 128);
+    links.CoreRelateUnits(3, 200);
+    for (int a = 0; a < UnitCount; ++a)
+        for (int c = 0; c < UnitCount; ++c)
+            EXPECT_FALSE(b.ev().UnitRelations.test(a, c));
+    links.MergeSameColourUnits(3, 4);
+    EXPECT_EQ(b.pos().GroupValueA[4], 1) << "units of two sides are never merged";
+    links.MergeSameColourUnits(5, 3);
+    EXPECT_EQ(b.pos().GroupValueA[5], 0) << "the larger number goes into the smaller";
+}
+
+}  // namespace
