@@ -112,7 +112,7 @@ struct CorePosition {
     std::uint16_t MoveRecordLength = 0;  // bytes
 
     // Per-point tables.
-    PointMap PointLine;
+    BoardCells PointLine;
     PointMap PointMarks;
     PointMap PointValue1;
     PointMap PointValue2;

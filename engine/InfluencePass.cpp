@@ -312,8 +312,9 @@ int InfluencePass::gapRule(int p, int t) const
 
 void InfluencePass::finalInfluence()
 {
+    // Stones of dead strings keep their rating: only empty points are final here.
     for (int p = LastPoint; p >= FirstPoint; --p) {
-        if (!negativeState(p))
+        if (cell(p) != 0 || !negativeState(p))
             continue;
         const int v = inf(p);
         if (v > -5 && v < 5)

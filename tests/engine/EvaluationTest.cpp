@@ -4,6 +4,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/FrameCells.h"
 #include "engine/InfluencePass.h"
 #include "engine/NuvradEngine.h"
 #include "engine/UnitBuilder.h"
