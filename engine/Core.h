@@ -296,6 +296,7 @@ public:
     // connections, as far as each entry goes.
     void EvaluateInfluence();
     void EvaluateInfluenceAndUnits();
+    void EvaluateAll();
     void EvaluateForJudgment();
     const TacticalTables& tactics() const { return tactics_; }
 

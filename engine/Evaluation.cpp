@@ -3,6 +3,7 @@
 
 #include "Core.h"
 #include "InfluencePass.h"
+#include "UnitAssessment.h"
 #include "UnitBuilder.h"
 
 namespace nuvrad {
@@ -25,11 +26,18 @@ void Core::EvaluateInfluenceAndUnits()
     UnitBuilder(*this).BuildUnits();
 }
 
+void Core::EvaluateAll()
+{
+    EvaluateInfluence();
+    if (!UnitBuilder(*this).BuildUnits())
+        UnitAssessment(*this).AssessUnits();
+}
+
 void Core::EvaluateForJudgment()
 {
     eval_.ThinkSide = pos_.SideToMove;
     eval_.ViewColour = 1;
-    EvaluateInfluenceAndUnits();
+    EvaluateAll();
 }
 
 }  // namespace nuvrad

@@ -1,9 +1,12 @@
 // What the client pays per territory estimate: loading the library and
 // setting up a position stone by stone, and one SetMove on a full board;
-// and the tactical chain judgment of middle-game positions at each level.
+// the tactical chain judgment of middle-game positions at each level, and
+// the evaluation passes that follow it.
 
 #include "tests/engine/NuvradLibrary.h"
 #include "tests/engine/RandomPlay.h"
+
+#include "engine/UnitBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -153,5 +156,55 @@ void BM_JudgeChains(benchmark::State& state)
     state.counters["level"] = static_cast<double>(engines.front()->think().core().position().header.Level);
 }
 BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// The evaluation passes of the territory judgment over the same twenty
+// middle-game positions, each timed beside the tactical chain judgment that
+// precedes it: the influence pass, then the units with the connection judge.
+void BM_EvaluationPasses(benchmark::State& state)
+{
+    constexpr int Positions = 20;
+    std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    for (int i = 0; i < Positions; ++i) {
+        auto engine = std::make_unique<nuvrad::NuvradEngine>();
+        engine->FirstInitial();
+        engine->NewEvent(19);
+        for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
+            engine->SetMove(s.point, s.colour, &count, captured.data());
+        engines.push_back(std::move(engine));
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration judging{};
+    Clock::duration influence{};
+    Clock::duration units{};
+    std::int64_t positions = 0;
+    int unitCount = 0;
+    for (auto _ : state) {
+        for (auto& engine : engines) {
+            auto& core = const_cast<nuvrad::Core&>(engine->think().core());
+            const auto t0 = Clock::now();
+            core.JudgeChains();
+            const auto t1 = Clock::now();
+            core.EvaluateInfluence();
+            const auto t2 = Clock::now();
+            nuvrad::UnitBuilder(core).BuildUnits();
+            const auto t3 = Clock::now();
+            judging += t1 - t0;
+            influence += t2 - t1;
+            units += t3 - t2;
+            unitCount += core.evaluation().UnitStones[0];
+            ++positions;
+        }
+    }
+    auto perPosition = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(std::max<std::int64_t>(positions, 1));
+    };
+    state.counters["chain judgment us/position"] = perPosition(judging);
+    state.counters["influence us/position"] = perPosition(influence);
+    state.counters["units+connections us/position"] = perPosition(units);
+    state.counters["highest unit"] = static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
+}
+BENCHMARK(BM_EvaluationPasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "engine/Core.h"
 #include "engine/NuvradEngine.h"
+#include "engine/UnitAssessment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
@@ -82,6 +84,29 @@ std::string checkUnits(const Core& core)
     return out.str();
 }
 
+// After the assessment: danger grades and losses within their ranges, shares
+// either none or a part of the side's room.
+std::string checkAssessment(const Core& core)
+{
+    const CorePosition& pos = core.position();
+    const EvaluationTables& ev = core.evaluation();
+    std::ostringstream out;
+    for (int u = 1; u <= std::min<int>(ev.UnitStones[0], UnitHighest); ++u) {
+        if (pos.GroupValueA[u] == 0) {
+            if (pos.GroupState[u] != 0 || ev.UnitLoss[u] != 0)
+                out << "unit " << u << " without stones has danger or loss; ";
+            continue;
+        }
+        if (pos.GroupState[u] == 0xFF)
+            out << "unit " << u << " killed by the assessment; ";
+        if (ev.UnitLoss[u] > ev.UnitStones[u])
+            out << "unit " << u << " loses more than its size; ";
+        if (ev.UnitRoom[u] > 127)
+            out << "unit " << u << " room " << int(ev.UnitRoom[u]) << "; ";
+    }
+    return out.str();
+}
+
 void evaluateGames(int size, int games, int moves, unsigned seed, int judgeEvery)
 {
     std::mt19937 rng(seed);
@@ -99,9 +124,10 @@ void evaluateGames(int size, int games, int moves, unsigned seed, int judgeEvery
             engine.SetMove(p, colour, &count, captured.data());
             if (++positions % judgeEvery == 0)
                 core.JudgeChains();
-            core.EvaluateForJudgment();
-            const std::string problem = checkUnits(core);
-            ASSERT_EQ(problem, "") << size << " lines, game " << g << ", move " << m;
+            core.EvaluateInfluenceAndUnits();
+            ASSERT_EQ(checkUnits(core), "") << size << " lines, game " << g << ", move " << m;
+            UnitAssessment(core).AssessUnits();
+            ASSERT_EQ(checkAssessment(core), "") << size << " lines, game " << g << ", move " << m;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/FrameCells.h"
 #include "engine/InfluencePass.h"
 #include "engine/NuvradEngine.h"
+#include "engine/UnitAssessment.h"
 #include "engine/UnitBuilder.h"
 #include "engine/UnitLinks.h"
 
@@ -190,6 +191,66 @@ TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits)
     EXPECT_EQ(b.pos().GroupValueA[4], 1) << "units of two sides are never merged";
     links.MergeSameColourUnits(5, 3);
     EXPECT_EQ(b.pos().GroupValueA[5], 0) << "the larger number goes into the smaller";
+}
+
+// --- the assessment
+
+TEST(UnitAssessmentTest, LifeToDangerFollowsTheDecayAndBlendTables)
+{
+    struct Case {
+        int room, life, size, danger, loss;
+    };
+    // Room 5 counts as 4 steps of decay, room 4 as 2; rooms 0 and 1 alike; from 27 on the loss is the decayed size.
+    const Case cases[] = {
+        {3, 24, 10, 0, 0},  {32, 0, 10, 0, 0},  {0, 0, 10, 254, 10}, {20, 0, 12, 72, 8}, {5, 20, 10, 57, 2},
+        {4, 20, 10, 69, 3}, {1, 20, 30, 84, 10}, {0, 20, 30, 84, 10}, {27, 0, 40, 30, 4},
+    };
+    for (const Case& c : cases) {
+        const DangerAndLoss d = CoreLifeToDanger(c.room, c.life, c.size);
+        EXPECT_EQ(d.danger, c.danger) << c.room << "/" << c.life;
+        EXPECT_EQ(d.loss, c.loss) << c.room << "/" << c.life;
+    }
+}
+
+TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough)
+{
+    RelationMatrix m;
+    for (int v : {2, 9, 72, 75, 79})
+        m.set(5, v);
+    std::array<std::uint8_t, UnitCount> out{};
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, 0xFF, out), 5);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + 5), (std::vector<int>{72, 75, 79, 9, 2}));
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, friendMask(5), out), 3);
+    EXPECT_EQ(out[0], 75);
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, enemyMask(5), out), 2);
+    EXPECT_EQ(out[0], 72);
+    EXPECT_EQ(CoreWalkRelatedUnits(m, 6, 0xFF, out), 0);
+}
+
+TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead)
+{
+    Board b(19);
+    EvaluationTables& ev = b.ev();
+    ev.UnitStones[0] = 4;
+    for (int u : {1, 3, 4}) {
+        b.pos().GroupValueA[u] = 5;
+        ev.UnitStones[u] = 30;
+    }
+    ev.UnitRoom[1] = 12;  // weak in room, the only such unit of its side
+    ev.UnitLifeScore[1] = 10;
+    ev.UnitRoom[3] = 4;
+    ev.UnitLifeScore[3] = 20;  // above 16: not read, grows by half
+    ev.UnitRoom[4] = 10;
+    ev.UnitLifeScore[4] = 30;  // 24 or more: no sharing, no danger
+    UnitAssessment a(b.core());
+    a.AssessUnits();
+    EXPECT_EQ(ev.UnitWeakness[1], 0xFF);
+    EXPECT_EQ(ev.UnitRoom[1], 12) << "a side with one weak unit keeps its room";
+    EXPECT_EQ(ev.UnitLifeScore[3], 30);
+    EXPECT_EQ(ev.UnitEyeEstimate[3], 0);
+    EXPECT_EQ(ev.UnitWeakness[4], 0xFF);
+    EXPECT_EQ(b.pos().GroupState[4], 0);
+    EXPECT_EQ(a.readings(), 1) << "unit 1 needs an eye-space reading";
 }
 
 }  // namespace
