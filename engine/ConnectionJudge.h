@@ -29,6 +29,15 @@ enum class Want : std::uint8_t {
     EmptyOrA,   // cells beyond the frame: empty or an A stone
 };
 
+// Short names for the case lists.
+namespace shapes {
+inline constexpr Want A = Want::A;
+inline constexpr Want B = Want::B;
+inline constexpr Want O = Want::Empty;
+inline constexpr Want NoA = Want::NoA;
+inline constexpr Want NoB = Want::NoB;
+}  // namespace shapes
+
 struct Req {
     Cell cell;
     Want want;

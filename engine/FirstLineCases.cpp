@@ -8,13 +8,7 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr Want A = Want::A;
-constexpr Want B = Want::B;
-constexpr Want O = Want::Empty;
-
-}  // namespace
+using namespace shapes;
 
 void ConnectionJudge::firstLine()
 {

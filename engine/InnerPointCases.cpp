@@ -6,13 +6,7 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr Want A = Want::A;
-constexpr Want B = Want::B;
-constexpr Want O = Want::Empty;
-
-}  // namespace
+using namespace shapes;
 
 void ConnectionJudge::innerPoint()
 {
@@ -232,6 +226,25 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
             sure(S, NE);
         }
     };
+    // The rows of the table that mirror each other across the diagonal through the corner.
+    auto openSide = [&](Cell guard, Cell facing, int t, Cell farther, auto& led) {
+        if (farGuard(guard))
+            inf(facing) > 3 ? settled() : threeWay();
+        else if (t > 2)
+            settled();
+        else if (farGuard(farther))
+            led();
+        else
+            settled();
+    };
+    auto pressedSide = [&](Cell enemy, auto threat, int t, auto& led) {
+        if (dead(enemy) || weak(enemy))
+            settled();
+        else if (threat())
+            threeWay();
+        else
+            t > 2 ? settled() : led();
+    };
     const bool swDeadB = is(SW, B) && dead(SW);
     const bool swWeakB = is(SW, B) && weak(SW);
     const bool swAliveB = is(SW, B) && alive(SW);
@@ -257,51 +270,17 @@ ConnectionJudge::Flow ConnectionJudge::cornerShape(int t4)
             if (nw == 1 && se == 1) {
                 farGuard(N2) && farGuard(E2) ? threeWay() : settled();
             } else if (nw == 1 && se == 0) {
-                if (farGuard(N2))
-                    inf(E) > 3 ? settled() : threeWay();
-                else if (t4 > 2)
-                    settled();
-                else if (farGuard(E2))
-                    westLed();
-                else
-                    settled();
+                openSide(N2, E, t4, E2, westLed);
             } else if (nw == 0 && se == 1) {
-                if (farGuard(E2))
-                    inf(N) > 3 ? settled() : threeWay();
-                else if (t1 > 2)
-                    settled();
-                else if (farGuard(N2))
-                    southLed();
-                else
-                    settled();
+                openSide(E2, N, t1, N2, southLed);
             } else if (nw == 1 && se == 2) {
-                if (dead(SE) || weak(SE))
-                    settled();
-                else if (farGuard(N2))
-                    threeWay();
-                else
-                    t4 > 2 ? settled() : westLed();
+                pressedSide(SE, [&] { return farGuard(N2); }, t4, westLed);
             } else if (nw == 2 && se == 1) {
-                if (dead(NW) || weak(NW))
-                    settled();
-                else if (farGuard(E2))
-                    threeWay();
-                else
-                    t1 > 2 ? settled() : southLed();
+                pressedSide(NW, [&] { return farGuard(E2); }, t1, southLed);
             } else if (nw == 0 && se == 2) {
-                if (dead(SE) || weak(SE))
-                    settled();
-                else if (inf(N) <= 3)
-                    threeWay();
-                else
-                    t4 > 2 ? settled() : westLed();
+                pressedSide(SE, [&] { return inf(N) <= 3; }, t4, westLed);
             } else if (nw == 2 && se == 0) {
-                if (dead(NW) || weak(NW))
-                    settled();
-                else if (inf(E) <= 3)
-                    threeWay();
-                else
-                    t1 > 2 ? settled() : southLed();
+                pressedSide(NW, [&] { return inf(E) <= 3; }, t1, southLed);
             } else if (nw == 2 && se == 2) {
                 if (dead(SE))
                     dead(NE) ? settled() : (t1 > 2 ? settled() : southLed());

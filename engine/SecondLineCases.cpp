@@ -7,15 +7,7 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr Want A = Want::A;
-constexpr Want B = Want::B;
-constexpr Want O = Want::Empty;
-constexpr Want NoA = Want::NoA;
-constexpr Want NoB = Want::NoB;
-
-}  // namespace
+using namespace shapes;
 
 void ConnectionJudge::secondLine()
 {

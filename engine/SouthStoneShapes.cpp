@@ -6,15 +6,7 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr Want A = Want::A;
-constexpr Want B = Want::B;
-constexpr Want O = Want::Empty;
-constexpr Want NoA = Want::NoA;
-constexpr Want NoB = Want::NoB;
-
-}  // namespace
+using namespace shapes;
 
 ConnectionJudge::Flow ConnectionJudge::southStoneShapes(int t4)
 {
@@ -428,18 +420,21 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         }
         return Flow::Done;
     }
-    auto pressedSouth = [&] { return !dead(SE) && lib(SE) >= 2 && (dead(S) || weak(S) || lib(S) <= 2); };
-    if (fits({{W, B}, {NW, O}, {SE, B}})) {
-        if (dead(NE))
-            return Flow::Done;
-        link(W, NE);
-        if (pressedSouth()) {
-            cand(W, SE);
+    // A B stone south-east pressing a weak south stone: candidates both ways; else the north-east stone decides.
+    auto southPress = [&](Cell other) {
+        if (!dead(SE) && lib(SE) >= 2 && (dead(S) || weak(S) || lib(S) <= 2)) {
+            cand(other, SE);
             cand(S, NE);
         } else {
             weak(NE) ? cand(S, NE) : sure(S, NE);
         }
         return Flow::Done;
+    };
+    if (fits({{W, B}, {NW, O}, {SE, B}})) {
+        if (dead(NE))
+            return Flow::Done;
+        link(W, NE);
+        return southPress(W);
     }
     if (fits({{W, O}, {NW, O}, {SE, B}})) {
         if (dead(NE))
@@ -458,12 +453,7 @@ ConnectionJudge::Flow ConnectionJudge::northEastShapes(int t4)
         if (dead(NW) || dead(NE))
             return Flow::Done;
         link(NW, S);
-        if (pressedSouth()) {
-            cand(NW, SE);
-            cand(S, NE);
-        } else {
-            weak(NE) ? cand(S, NE) : sure(S, NE);
-        }
+        return southPress(NW);
     }
     return Flow::Done;
 }

@@ -121,11 +121,10 @@ void BM_SetMoveOnFullBoard(benchmark::State& state)
 }
 BENCHMARK(BM_SetMoveOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Twenty middle-game positions (seeded games of 140 moves) on engines set
-// to the core level of the argument (7 is the default, left without
-// SetLevel); every chain with one to
-// three liberties is read with either side to move.
-void BM_JudgeChains(benchmark::State& state)
+// Twenty middle-game positions: seeded games of 140 moves on 19 lines, each
+// on its own engine set to the core level given (7 is the default, left
+// without SetLevel).
+std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level)
 {
     constexpr int Positions = 20;
     std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
@@ -134,13 +133,22 @@ void BM_JudgeChains(benchmark::State& state)
     for (int i = 0; i < Positions; ++i) {
         auto engine = std::make_unique<nuvrad::NuvradEngine>();
         engine->FirstInitial();
-        if (state.range(0) != 7)
-            engine->SetLevel(static_cast<std::uint32_t>(state.range(0) - 1));
+        if (level != 7)
+            engine->SetLevel(static_cast<std::uint32_t>(level - 1));
         engine->NewEvent(19);
         for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
             engine->SetMove(s.point, s.colour, &count, captured.data());
         engines.push_back(std::move(engine));
     }
+    return engines;
+}
+
+// The tactical chain judgment of the twenty middle-game positions at the
+// core level of the argument: every chain with one to three liberties is
+// read with either side to move.
+void BM_JudgeChains(benchmark::State& state)
+{
+    const auto engines = middleGameEngines(static_cast<int>(state.range(0)));
     std::int64_t readings = 0;
     int largest = 0;
     for (auto _ : state) {
@@ -162,18 +170,7 @@ BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMill
 // precedes it: the influence pass, then the units with the connection judge.
 void BM_EvaluationPasses(benchmark::State& state)
 {
-    constexpr int Positions = 20;
-    std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
-    std::int32_t count = 0;
-    std::array<std::int16_t, 361> captured{};
-    for (int i = 0; i < Positions; ++i) {
-        auto engine = std::make_unique<nuvrad::NuvradEngine>();
-        engine->FirstInitial();
-        engine->NewEvent(19);
-        for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
-            engine->SetMove(s.point, s.colour, &count, captured.data());
-        engines.push_back(std::move(engine));
-    }
+    const auto engines = middleGameEngines(7);
     using Clock = std::chrono::steady_clock;
     Clock::duration judging{};
     Clock::duration influence{};
