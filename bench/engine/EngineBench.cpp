@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <utility>
@@ -166,27 +167,33 @@ void BM_JudgeChains(benchmark::State& state)
 BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // The evaluation passes of the territory judgment over the same twenty
-// middle-game positions, each timed beside the tactical chain judgment that
-// precedes it: the influence pass, then the units with the connection judge.
+// middle-game positions, each timed (CPU time per position) beside the
+// tactical chain judgment that precedes it: the influence pass, then the
+// units with the connection judge.
 void BM_EvaluationPasses(benchmark::State& state)
 {
     const auto engines = middleGameEngines(7);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration judging{};
-    Clock::duration influence{};
-    Clock::duration units{};
+    // Thread CPU time, so that other work on the machine does not count.
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    double judging = 0;
+    double influence = 0;
+    double units = 0;
     std::int64_t positions = 0;
     int unitCount = 0;
     for (auto _ : state) {
         for (auto& engine : engines) {
             auto& core = const_cast<nuvrad::Core&>(engine->think().core());
-            const auto t0 = Clock::now();
+            const double t0 = now();
             core.JudgeChains();
-            const auto t1 = Clock::now();
+            const double t1 = now();
             core.EvaluateInfluence();
-            const auto t2 = Clock::now();
+            const double t2 = now();
             nuvrad::UnitBuilder(core).BuildUnits();
-            const auto t3 = Clock::now();
+            const double t3 = now();
             judging += t1 - t0;
             influence += t2 - t1;
             units += t3 - t2;
@@ -194,9 +201,7 @@ void BM_EvaluationPasses(benchmark::State& state)
             ++positions;
         }
     }
-    auto perPosition = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(std::max<std::int64_t>(positions, 1));
-    };
+    auto perPosition = [&](double us) { return us / static_cast<double>(std::max<std::int64_t>(positions, 1)); };
     state.counters["chain judgment us/position"] = perPosition(judging);
     state.counters["influence us/position"] = perPosition(influence);
     state.counters["units+connections us/position"] = perPosition(units);
