@@ -89,7 +89,6 @@ public:
     void swapColours();
     bool swapped() const { return core_.position().ViewFlip != 0; }
     void setMirror(bool m) { mirror_ = m; }
-    bool isMirrored() const { return mirror_; }
     // The cell of the unmirrored frame that a name stands for.
     Cell view(Cell c) const { return mirror_ ? nuvrad::mirrored(c) : c; }
 

@@ -36,7 +36,6 @@ public:
     std::optional<int> ReassessPoint(int point);
     void ShadowBehind(int code);
 
-    const EdgeMask& reach() const { return reach_; }
 
 private:
     // The pass's steps after the ratings.

@@ -181,45 +181,43 @@ bool ConnectionJudge::pincerList()
 
 bool ConnectionJudge::secondAList()
 {
-    for (;;) {
-        const bool matched =
-            eitherSide([&] {
-                if (!fits({{W, A}, {E, O}, {S, O}, {SW, O}, {NW, O}, {SE, O}, {NE, A}, {W2, NoB}, {E2, O}, {S1E2, O}}))
-                    return false;
-                sure(W, NE);
-                return true;
-            }) ||
-            eitherSide([&] {
-                if (!fits({{W, A}, {E, O}, {S, O}, {SE, O}, {NW, B}, {NE, A}}))
-                    return false;
-                if (dead(NW))
-                    sure(W, NE);
-                else if (weak(NW) || lib(NW) == 2)
-                    ruleR();
-                else if (lib(NW) < 2)
-                    sure(W, NE);
-                else
-                    pincerList();
-                return true;
-            }) ||
-            eitherSide([&] {
-                if (!fits({{W, A}, {E, O}, {S, O}, {NE, O}, {SE, O}, {SW, NoB}, {NW, A}, {N2, NoA}, {E2, O}, {N2E2, NoB},
-                           {N1W2, NoB}, {N2E1, NoA}, {N1E2, A}, {S1E2, O}, {N1E3, O}, {S1E3, O}, {E3, O}, {E4, Want::EmptyOrA}}))
-                    return false;
-                sure(NW, N1E2);
-                return true;
-            }) ||
-            eitherSide([&] {
-                if (!fits({{W, A}, {N, O}, {E, O}, {NE, O}, {E2, O}, {N1E2, A}}))
-                    return false;
-                link(W, N1E2);
-                return true;
-            });
-        if (matched || swapped())
+    const bool matched =
+        eitherSide([&] {
+            if (!fits({{W, A}, {E, O}, {S, O}, {SW, O}, {NW, O}, {SE, O}, {NE, A}, {W2, NoB}, {E2, O}, {S1E2, O}}))
+                return false;
+            sure(W, NE);
             return true;
-        swapColours();
-        return secondBList();
-    }
+        }) ||
+        eitherSide([&] {
+            if (!fits({{W, A}, {E, O}, {S, O}, {SE, O}, {NW, B}, {NE, A}}))
+                return false;
+            if (dead(NW))
+                sure(W, NE);
+            else if (weak(NW) || lib(NW) == 2)
+                ruleR();
+            else if (lib(NW) < 2)
+                sure(W, NE);
+            else
+                pincerList();
+            return true;
+        }) ||
+        eitherSide([&] {
+            if (!fits({{W, A}, {E, O}, {S, O}, {NE, O}, {SE, O}, {SW, NoB}, {NW, A}, {N2, NoA}, {E2, O}, {N2E2, NoB},
+                       {N1W2, NoB}, {N2E1, NoA}, {N1E2, A}, {S1E2, O}, {N1E3, O}, {S1E3, O}, {E3, O}, {E4, Want::EmptyOrA}}))
+                return false;
+            sure(NW, N1E2);
+            return true;
+        }) ||
+        eitherSide([&] {
+            if (!fits({{W, A}, {N, O}, {E, O}, {NE, O}, {E2, O}, {N1E2, A}}))
+                return false;
+            link(W, N1E2);
+            return true;
+        });
+    if (matched || swapped())
+        return true;
+    swapColours();
+    return secondBList();
 }
 
 bool ConnectionJudge::secondBList()

@@ -23,7 +23,6 @@ public:
     void ScanEdges(int point);
     void NoteUnitOfInterest();
 
-    UnitLinks& links() { return links_; }
 
     struct Classified {
         bool assigned = false;

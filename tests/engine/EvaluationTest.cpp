@@ -95,6 +95,60 @@ TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem)
     EXPECT_GT(b.influence(10, 9), 0);
 }
 
+TEST(InfluencePassTest, StoneRatingsFollowTheStatusByte)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t status;
+        bool inAtari;   // a white corner stone with one liberty, else a white two-stone string
+        int rating;     // of the white (odd, colour 1) stone
+        bool libertyUnrated;
+    };
+    const Case cases[] = {
+        {"atari, reading again", FlagsRejudge, true, 0, false},
+        {"atari, grade 2", 0x21, true, -3, true},
+        {"atari, plain", 0x01, true, -5, true},
+        {"safe mark", StatusSafeMark, false, 0, false},
+        {"highest grade, several stones", 0x71, false, 0, false},
+        {"grade 4", 0x41, false, -3, false},
+        {"low grade", 0x11, false, -4, false},
+        {"killed", 0x1F, false, -6, false},
+    };
+    for (const Case& c : cases) {
+        Board b(9);
+        ASSERT_TRUE(b.play(1, 1, 2));
+        if (c.inAtari)
+            ASSERT_TRUE(b.play(2, 1, 1));
+        else
+            ASSERT_TRUE(b.play(1, 2, 2));
+        const int p = b.index(1, 1);
+        const int s = b.pos().CoreBoard[p];
+        b.pos().header.ChainFlags[s] = c.status;
+        InfluencePass pass(b.core());
+        pass.MarkEmptyPoints();
+        const int liberty = b.index(1, 2);
+        b.ev().PointState[liberty] = StateRated;
+        pass.RateStone(p, s);
+        EXPECT_EQ(b.influence(1, 1), c.rating) << c.name;
+        EXPECT_EQ(b.ev().PointState[liberty] == StateUnrated, c.libertyUnrated) << c.name;
+    }
+}
+
+TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye)
+{
+    Board b(9);
+    for (const auto& [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}, {4, 4}, {6, 4}, {4, 6}, {6, 6}})
+        ASSERT_TRUE(b.play(x, y, 1));
+    for (int y = 4; y <= 6; ++y)
+        for (int x = 4; x <= 6; ++x)
+            if (b.pos().CoreBoard[b.index(x, y)] != 0)
+                b.pos().header.ChainFlags[b.pos().CoreBoard[b.index(x, y)]] = FlagsRejudge;
+    b.core().EvaluateInfluence();
+    EXPECT_LE(b.influence(5, 5), -3) << "black is colour 2: negative influence";
+    EXPECT_GE(b.influence(5, 5), -6) << "an eye is capped at six";
+    EXPECT_EQ(b.ev().EyeMarks[b.index(5, 5)] & 3, 0) << "not marked as a contact point";
+}
+
 TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
 {
     Board b(19);
