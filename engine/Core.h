@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "EvaluationTables.h"
 #include "TacticalTables.h"
 
 #include <array>
@@ -222,6 +223,7 @@ public:
     void setSearchBudget();
     void estimateScore();
     void statusPass();
+    void keepJudgment();
     void takeBack();
 
     // View and point primitives.
@@ -287,6 +289,15 @@ public:
     // loaded: appends the first-line neighbours worth answering.
     void EdgeFollowUps(int point, Pattern& pattern, FollowUps& out);
     TacticalTables& tactics() { return tactics_; }
+    EvaluationTables& evaluation() { return eval_; }
+    const EvaluationTables& evaluation() const { return eval_; }
+
+    // Position evaluation: the influence pass, then the units with their
+    // connections, as far as each entry goes.
+    void EvaluateInfluence();
+    void EvaluateInfluenceAndUnits();
+    void EvaluateAll();
+    void EvaluateForJudgment();
     const TacticalTables& tactics() const { return tactics_; }
 
     // Opening library: follow a played move in every corner.
@@ -328,6 +339,7 @@ private:
     int loneCount_ = 0;
     bool abandoned_ = false;
     TacticalTables tactics_;
+    EvaluationTables eval_;
 };
 
 }  // namespace nuvrad

@@ -11,7 +11,6 @@ namespace nuvrad {
 namespace {
 
 constexpr std::uint8_t PseudoIdFirst = 0x78;
-constexpr std::uint8_t FlagJudgedDead = 0x04;
 
 }  // namespace
 
@@ -174,14 +173,12 @@ void Core::takeBack()
 void Core::CoreTerritory()
 {
     runBridge([&] {
-        // The chain judgment leaves its verdicts in ChainFlags; the area, group
-        // and life evaluation that would hand them to the judged tables read
-        // below is not part of the core yet, so those give no verdict and
-        // every point keeps the status 0.
         JudgeChains();
         sw_.LastChainId = 0;
         const BoardCells board = pos_.CoreBoard;
         const ChainTable flags = pos_.header.ChainFlags;
+        EvaluateForJudgment();
+        keepJudgment();
         for (std::uint8_t id : {0x78, 0x79}) {
             pos_.header.ChainFlags[id] = 0x1F;
             pos_.JudgedChainFlags[id] = 0x1F;
@@ -190,6 +187,21 @@ void Core::CoreTerritory()
         pos_.CoreBoard = board;
         pos_.header.ChainFlags = flags;
     });
+}
+
+void Core::keepJudgment()
+{
+    // Every estimate starts from this position's judgment. The unit
+    // evaluation that grades units and settles ownership is not part of the
+    // core yet, so the status pass reads the chain verdicts of this position
+    // and no unit or ownership verdict.
+    pos_.JudgedChainFlags = pos_.header.ChainFlags;
+    pos_.JudgedAreaValue = pos_.AreaValue;
+    pos_.JudgedTerritoryValue.fill(0);
+    pos_.PointGroup.fill(0);
+    pos_.GroupState.fill(0);
+    pos_.GroupValueA.fill(0);
+    pos_.GroupValueB.fill(0);
 }
 
 void Core::statusPass()
@@ -229,7 +241,7 @@ void Core::statusPass()
             const int gColour = g != 0 ? chainColour(g) : 0;
             const std::uint8_t judged = pos_.JudgedChainFlags[b];
             const bool special = g != 0 && pos_.GroupState[static_cast<std::size_t>(g)] == 0xFF;
-            const bool dead = (g == 0 && (judged & FlagJudgedDead)) || (g != 0 && special && k == gColour) ||
+            const bool dead = (g == 0 && (judged & StatusKilled)) || (g != 0 && special && k == gColour) ||
                               (g != 0 && !special && k != gColour);
             const bool unsettled = !dead && g != 0 && !special && k == gColour &&
                                    (pos_.GroupValueA[static_cast<std::size_t>(g)] != 0 || !(judged & FlagSafe));
@@ -283,7 +295,7 @@ void Core::estimateScore()
                 ++w;
             else if (v == -1 || v <= -4)
                 ++b;
-        } else if (cell < 0x80 && (pos_.JudgedChainFlags[cell] & FlagJudgedDead)) {
+        } else if (cell < 0x80 && (pos_.JudgedChainFlags[cell] & StatusKilled)) {
             (chainColour(cell) == 1 ? b : w) += 2;
         }
     }

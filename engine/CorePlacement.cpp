@@ -240,6 +240,13 @@ int Core::freeIdByRelabelling(int colour)
             return id;
         }
     }
+    // A real move takes the ids kept for reading rather than losing its stone.
+    for (int id = colour + 2; sw_.IdLimit < SearchIdLimit && id < SearchIdLimit; id += 2) {
+        if (id >= sw_.IdLimit && h.ChainStones[id] == 0) {
+            h.ChainStones[0] = std::max<std::uint8_t>(h.ChainStones[0], static_cast<std::uint8_t>(id));
+            return id;
+        }
+    }
     throw CoreAbandon{};
 }
 

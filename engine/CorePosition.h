@@ -37,7 +37,9 @@ private:
 
 // Per-point byte maps addressed like the board, 0..399.
 using PointMap = IndexedTable<std::uint8_t, 0, BoardHigh>;
-using SignedPointMap = IndexedTable<std::int8_t, 0, BoardHigh>;
+// Signed per-point maps keep the board's margin: a neighbour of a first-row
+// point reads the margin, never another table.
+using SignedPointMap = IndexedTable<std::int8_t, BoardLow, BoardHigh>;
 // The board with its border rows: -20..399.
 using BoardCells = IndexedTable<std::uint8_t, BoardLow, BoardHigh>;
 using ChainTable = std::array<std::uint8_t, 128>;
@@ -45,8 +47,9 @@ using PatternArea = std::array<std::uint8_t, PatternPoints * PatternBlockBytes>;
 
 inline constexpr int ChainIdCount = 128;
 inline constexpr std::uint8_t LoneIdFirst = 0x7A;  // shared ids of lone stones: 0x7A..0x7F
-inline constexpr std::uint8_t GameIdLimit = 0x70;  // ids of real game moves stay below
-inline constexpr std::uint8_t SearchIdLimit = 0x7A;
+inline constexpr std::uint8_t GameIdLimit = 0x70;  // ids of real game moves stay below while they can
+inline constexpr std::uint8_t MarkedIdFirst = 0x78;  // 0x78..0x7F: marked stones and lone-stone ids
+inline constexpr std::uint8_t SearchIdLimit = MarkedIdFirst;  // no chain ever takes a marked id
 inline constexpr std::uint8_t FlagsFree = 0xF0;
 inline constexpr std::uint8_t FlagsRejudge = 0xF1;
 inline constexpr std::uint8_t FlagDead = 0x08;
@@ -109,7 +112,7 @@ struct CorePosition {
     std::uint16_t MoveRecordLength = 0;  // bytes
 
     // Per-point tables.
-    PointMap PointLine;
+    BoardCells PointLine;
     PointMap PointMarks;
     PointMap PointValue1;
     PointMap PointValue2;
@@ -121,10 +124,10 @@ struct CorePosition {
     SignedPointMap TerritoryValue;
     SignedPointMap JudgedAreaValue;
     SignedPointMap JudgedTerritoryValue;
-    PointMap PointGroup;
-    std::array<std::uint8_t, GroupCount> GroupState{};
-    std::array<std::uint8_t, GroupCount> GroupValueA{};
-    std::array<std::uint8_t, GroupCount> GroupValueB{};
+    BoardCells PointGroup;
+    IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupState;
+    IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupValueA;
+    IndexedTable<std::uint8_t, 0, GroupCount - 1> GroupValueB;
     ChainTable JudgedChainFlags{};
     PointMap PointStatus;
     std::uint16_t AreaCount1 = 0;

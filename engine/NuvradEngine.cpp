@@ -1,5 +1,7 @@
 #include "NuvradEngine.h"
 
+#include <algorithm>
+
 namespace nuvrad {
 
 std::optional<XY> NuvradEngine::pointOf(std::int32_t xy) const
@@ -48,11 +50,13 @@ std::int32_t NuvradEngine::SetMove(std::int32_t xy, std::int32_t colour, std::in
     const std::optional<XY> point = pointOf(xy);
     if (EngineNotStarted || !point || count == nullptr || captured == nullptr)
         return 0;
-    moves_.reserve(moves_.size() + 1);
-    // A core that had to give the move up stays as it was; so does the rules board.
-    if (!think_.Play(*point, colour))
-        return 0;
+    // Room first, so that nothing can fail once the core has played.
+    if (moves_.size() == moves_.capacity())
+        moves_.reserve(std::max<std::size_t>(64, 2 * moves_.capacity()));
+    // The rules board always takes the stone; a core that had to give the
+    // move up stays as it was, and the record says so for the take-back.
     ROAD road{*point, colour, {}, 0};
+    road.inCore = think_.Play(*point, colour);
     board_.Place(road);
     moves_.push_back(std::move(road));
     writePoints(moves_.back().captured, count, captured);
@@ -63,9 +67,9 @@ std::int32_t NuvradEngine::UnMove(std::int32_t* count, std::int16_t* restored)
 {
     if (EngineNotStarted || moves_.empty() || count == nullptr || restored == nullptr)
         return 0;
-    if (!think_.TakeBack())
-        return 0;
     const ROAD& road = moves_.back();
+    if (road.inCore && !think_.TakeBack())
+        return 0;
     writePoints(road.captured, count, restored);
     board_.Undo(road);
     moves_.pop_back();

@@ -25,6 +25,7 @@ public:
 
     const CThinkInterface& think() const { return think_; }
     const CBoard& board() const { return board_; }
+    const CRoadArr& moves() const { return moves_; }
 
 private:
     // The point of an argument: a pass or a point of the current board.

@@ -37,6 +37,7 @@ struct ROAD {
     int colour = 0;
     CGroup captured;
     XY koBefore = 0;
+    bool inCore = true;  // false when the core could not take the move
 };
 
 using CRoadArr = std::vector<ROAD>;

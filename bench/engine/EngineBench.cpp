@@ -1,15 +1,19 @@
 // What the client pays per territory estimate: loading the library and
 // setting up a position stone by stone, and one SetMove on a full board;
-// and the tactical chain judgment of middle-game positions at each level.
+// the tactical chain judgment of middle-game positions at each level, and
+// the evaluation passes that follow it.
 
 #include "tests/engine/NuvradLibrary.h"
 #include "tests/engine/RandomPlay.h"
+
+#include "engine/UnitBuilder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <utility>
@@ -118,11 +122,10 @@ void BM_SetMoveOnFullBoard(benchmark::State& state)
 }
 BENCHMARK(BM_SetMoveOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Twenty middle-game positions (seeded games of 140 moves) on engines set
-// to the core level of the argument (7 is the default, left without
-// SetLevel); every chain with one to
-// three liberties is read with either side to move.
-void BM_JudgeChains(benchmark::State& state)
+// Twenty middle-game positions: seeded games of 140 moves on 19 lines, each
+// on its own engine set to the core level given (7 is the default, left
+// without SetLevel).
+std::vector<std::unique_ptr<nuvrad::NuvradEngine>> middleGameEngines(int level)
 {
     constexpr int Positions = 20;
     std::vector<std::unique_ptr<nuvrad::NuvradEngine>> engines;
@@ -131,13 +134,22 @@ void BM_JudgeChains(benchmark::State& state)
     for (int i = 0; i < Positions; ++i) {
         auto engine = std::make_unique<nuvrad::NuvradEngine>();
         engine->FirstInitial();
-        if (state.range(0) != 7)
-            engine->SetLevel(static_cast<std::uint32_t>(state.range(0) - 1));
+        if (level != 7)
+            engine->SetLevel(static_cast<std::uint32_t>(level - 1));
         engine->NewEvent(19);
         for (const Stone& s : randomGame(140, 100 + static_cast<unsigned>(i)))
             engine->SetMove(s.point, s.colour, &count, captured.data());
         engines.push_back(std::move(engine));
     }
+    return engines;
+}
+
+// The tactical chain judgment of the twenty middle-game positions at the
+// core level of the argument: every chain with one to three liberties is
+// read with either side to move.
+void BM_JudgeChains(benchmark::State& state)
+{
+    const auto engines = middleGameEngines(static_cast<int>(state.range(0)));
     std::int64_t readings = 0;
     int largest = 0;
     for (auto _ : state) {
@@ -153,5 +165,48 @@ void BM_JudgeChains(benchmark::State& state)
     state.counters["level"] = static_cast<double>(engines.front()->think().core().position().header.Level);
 }
 BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// The evaluation passes of the territory judgment over the same twenty
+// middle-game positions, each timed (CPU time per position) beside the
+// tactical chain judgment that precedes it: the influence pass, then the
+// units with the connection judge.
+void BM_EvaluationPasses(benchmark::State& state)
+{
+    const auto engines = middleGameEngines(7);
+    // Thread CPU time, so that other work on the machine does not count.
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    };
+    double judging = 0;
+    double influence = 0;
+    double units = 0;
+    std::int64_t positions = 0;
+    int unitCount = 0;
+    for (auto _ : state) {
+        for (auto& engine : engines) {
+            auto& core = const_cast<nuvrad::Core&>(engine->think().core());
+            const double t0 = now();
+            core.JudgeChains();
+            const double t1 = now();
+            core.EvaluateInfluence();
+            const double t2 = now();
+            nuvrad::UnitBuilder(core).BuildUnits();
+            const double t3 = now();
+            judging += t1 - t0;
+            influence += t2 - t1;
+            units += t3 - t2;
+            unitCount += core.evaluation().UnitStones[0];
+            ++positions;
+        }
+    }
+    auto perPosition = [&](double us) { return us / static_cast<double>(std::max<std::int64_t>(positions, 1)); };
+    state.counters["chain judgment us/position"] = perPosition(judging);
+    state.counters["influence us/position"] = perPosition(influence);
+    state.counters["units+connections us/position"] = perPosition(units);
+    state.counters["highest unit"] = static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
+}
+BENCHMARK(BM_EvaluationPasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

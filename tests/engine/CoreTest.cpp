@@ -216,30 +216,34 @@ TEST(CorePlacementTest, WithoutDeletionsTheCoreHoldsTheRulesBoardStones)
     }
 }
 
-TEST(CorePlacementTest, RunningOutOfChainIdsRefusesTheMoveAndKeepsBothBoardsTogether)
+TEST(CorePlacementTest, RunningOutOfChainIdsLeavesOnlyThatStoneOutOfTheCore)
 {
     Started s(19);
-    int refused = 0;
-    int placed = 0;
-    // Two-stone chains of black: none of them can give its id to a lone-stone id.
-    for (int y = 1; y <= 16 && refused == 0; y += 3) {
-        for (int x = 1; x <= 19 && refused == 0; x += 2) {
+    // Sixty two-stone chains of black: none of them can give its id to a lone-stone id.
+    for (int y = 1; y <= 16; y += 3) {
+        for (int x = 1; x <= 19; x += 2) {
             ASSERT_EQ(s.play(x, y, 1), 1);
-            if (s.play(x, y + 1, 1) == 0)
-                ++refused;
-            else
-                ++placed;
+            ASSERT_EQ(s.play(x, y + 1, 1), 1) << "the rules board always takes the stone";
         }
     }
-    EXPECT_EQ(placed, 55) << "ids 2..0x6E of the core colour of black";
-    ASSERT_EQ(refused, 1);
     EXPECT_EQ(checkConsistent(s.core()), "");
-    const std::vector<int> colours = enginetest::coreColours(s.core());
-    for (int y = 1; y <= 19; ++y)
-        for (int x = 1; x <= 19; ++x) {
-            const int rules = s.engine->board().cell(static_cast<XY>(xyOf(x, y)));
-            ASSERT_EQ(colours[static_cast<std::size_t>(s.index(x, y))], rules == 0 ? 0 : 3 - rules) << x << "," << y;
-        }
+    auto missing = [&] {
+        const std::vector<int> colours = enginetest::coreColours(s.core());
+        int out = 0;
+        for (int y = 1; y <= 19; ++y)
+            for (int x = 1; x <= 19; ++x) {
+                const int rules = s.engine->board().cell(static_cast<XY>(xyOf(x, y)));
+                const int core = colours[static_cast<std::size_t>(s.index(x, y))];
+                EXPECT_TRUE(core == 0 || core == 3 - rules) << x << "," << y;
+                out += rules != 0 && core == 0;
+            }
+        return out;
+    };
+    // Black's ids up to 0x76 hold 59 chains; the last chain lacks its second stone in the core.
+    EXPECT_EQ(missing(), 1);
+    ASSERT_EQ(s.engine->UnMove(&s.count, s.captured.data()), 1);
+    EXPECT_EQ(missing(), 0);
+    EXPECT_EQ(checkConsistent(s.core()), "");
 }
 
 TEST(CorePlacementTest, LoneStonesShareIdsByLibertiesOnceIdsRunOut)

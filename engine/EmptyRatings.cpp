@@ -1,0 +1,545 @@
+// Empty-point ratings of the influence pass: the radial scan, the corner
+// rule on 19 lines, the openness test and the eye test.
+
+#include "FrameCells.h"
+#include "InfluencePass.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace nuvrad {
+
+namespace {
+
+struct ShadowList {
+    std::initializer_list<Cell> behind;
+    std::array<int, 2> covered;  // codes 0..3 only: the two codes the stone covers
+};
+
+// The codes hidden behind a stone at each code (36 and above hide nothing).
+const std::array<ShadowList, 36> Shadows{{
+    {{W2, S1W2, N1W2, W3, S1W3, N1W3, S2W2, N2W2, W4, S1W4, N1W4, S2W3, N2W3}, {SW, NW}},
+    {{N2, N2W1, N2E1, N3, N3W1, N3E1, N2W2, N2E2, N4, N4W1, N4E1, N3W2, N3E2}, {NW, NE}},
+    {{E2, N1E2, S1E2, E3, N1E3, S1E3, N2E2, S2E2, E4, N1E4, S1E4, N2E3, S2E3}, {NE, SE}},
+    {{S2, S2E1, S2W1, S3, S3E1, S3W1, S2E2, S2W2, S4, S4E1, S4W1, S3E2, S3W2}, {SE, SW}},
+    {{W2, S2, S1W2, S2W1, W3, S3, S1W3, S3W1, S2W2, W4, S4, S1W4, N1W4, S4E1, S4W1, S2W3, S3W2}, {-1, -1}},
+    {{W2, N2, N1W2, N2W1, W3, N3, N1W3, N3W1, N2W2, W4, N4, S1W4, N1W4, N4W1, N4E1, N2W3, N3W2}, {-1, -1}},
+    {{N2, E2, N2E1, N1E2, N3, E3, N3E1, N1E3, N2E2, N4, E4, N4W1, N4E1, N1E4, S1E4, N3E2, N2E3}, {-1, -1}},
+    {{E2, S2, S1E2, S2E1, E3, S3, S1E3, S3E1, S2E2, E4, S4, N1E4, S1E4, S4E1, S4W1, S2E3, S3E2}, {-1, -1}},
+    {{W3, S1W3, N1W3, W4, S1W4, N1W4, S2W3, N2W3}, {-1, -1}},
+    {{N3, N3W1, N3E1, N4, N4W1, N4E1, N3W2, N3E2}, {-1, -1}},
+    {{E3, N1E3, S1E3, E4, N1E4, S1E4, N2E3, S2E3}, {-1, -1}},
+    {{S3, S3E1, S3W1, S4, S4E1, S4W1, S3E2, S3W2}, {-1, -1}},
+    {{W3, S1W3, S2W2, W4, S1W4, N1W4, S2W3, S3W2}, {-1, -1}},
+    {{W3, N1W3, N2W2, W4, S1W4, N1W4, N2W3, N3W2}, {-1, -1}},
+    {{N3, N3W1, N2W2, N4, N4W1, N4E1, N2W3, N3W2}, {-1, -1}},
+    {{N3, N3E1, N2E2, N4, N4W1, N4E1, N3E2, N2E3}, {-1, -1}},
+    {{E3, N1E3, N2E2, E4, N1E4, S1E4, N3E2, N2E3}, {-1, -1}},
+    {{E3, S1E3, S2E2, E4, N1E4, S1E4, S2E3, S3E2}, {-1, -1}},
+    {{S3, S3E1, S2E2, S4, S4E1, S4W1, S2E3, S3E2}, {-1, -1}},
+    {{S3, S3W1, S2W2, S4, S4E1, S4W1, S2W3, S3W2}, {-1, -1}},
+    {{W4, S1W4, N1W4}, {-1, -1}},
+    {{N4, N4W1, N4E1}, {-1, -1}},
+    {{E4, N1E4, S1E4}, {-1, -1}},
+    {{S4, S4E1, S4W1}, {-1, -1}},
+    {{W4, S1W4}, {-1, -1}},
+    {{W4, N1W4}, {-1, -1}},
+    {{N4, N4W1}, {-1, -1}},
+    {{N4, N4E1}, {-1, -1}},
+    {{E4, N1E4}, {-1, -1}},
+    {{E4, S1E4}, {-1, -1}},
+    {{S4, S4E1}, {-1, -1}},
+    {{S4, S4W1}, {-1, -1}},
+    {{S2W3, S3W2}, {-1, -1}},
+    {{N2W3, N3W2}, {-1, -1}},
+    {{N3E2, N2E3}, {-1, -1}},
+    {{S2E3, S3E2}, {-1, -1}},
+}};
+
+// The scan's view of one stone: side (1 odd, -1 even) and whether it is dead.
+struct ScanStone {
+    int side = 0;      // +1 odd (positive influence), -1 even
+    int v = 0;         // its influence
+    bool dead = false; // value 6 toward the other colour
+};
+
+constexpr int deltaX(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dx; }
+constexpr int deltaY(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dy; }
+
+}  // namespace
+
+void shadowBehind(EdgeMask& reach, int code)
+{
+    if (code < 0 || code >= static_cast<int>(Shadows.size()))
+        return;
+    for (Cell c : Shadows[static_cast<std::size_t>(code)].behind) {
+        std::uint8_t& e = reach[c];
+        if (e != OffBoard)
+            e |= 0x40;
+    }
+}
+
+void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
+
+void InfluencePass::coverAfter(int code, int mark)
+{
+    for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
+        std::uint8_t& e = reach_[static_cast<std::size_t>(c)];
+        if (c < 0 || e == OffBoard)
+            continue;
+        e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
+    }
+}
+
+void InfluencePass::RateEmptyPoint(int p)
+{
+    int c = 0;
+    int k = 0;
+    int f = 0;
+    const int lp = line(p);
+    reach_ = core_.edgeMask(p);
+    if (lp == 1) {
+        for (int side = 0; side < 4; ++side) {
+            if (cell(p + Sides[static_cast<std::size_t>(side)]) != OffBoard)
+                continue;
+            // Codes two to four steps away on the side opposite the edge.
+            const int ex = -NeighbourDeltas[static_cast<std::size_t>(side)].dx;
+            const int ey = -NeighbourDeltas[static_cast<std::size_t>(side)].dy;
+            for (int code = 0; code < NeighbourCount; ++code) {
+                const int along = deltaX(code) * ex + deltaY(code) * ey;
+                if (along >= 2 && reach_[static_cast<std::size_t>(code)] != OffBoard)
+                    reach_[static_cast<std::size_t>(code)] |= 0x04;
+            }
+            break;
+        }
+    }
+    auto stoneAt = [&](int code, ScanStone& out) {
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        if (reach_[static_cast<std::size_t>(code)] == OffBoard || !stone(q))
+            return false;
+        out.side = (cell(q) & 1) ? 1 : -1;
+        out.v = (status(q) & StatusKilled) ? -6 * out.side : inf(q);
+        out.dead = out.v * out.side <= -6;
+        return true;
+    };
+    // Bits of f seen from a side: ours (0x40 odd / 0x80 even), the contest bit, the far bit.
+    auto bit = [](int side, int odd, int even) { return side > 0 ? odd : even; };
+    auto adjacentAdjust = [&](const ScanStone& st) {
+        const int w = st.v * st.side;  // own-signed: negative leans away
+        if (w == -5) {
+            c -= 3 * st.side;
+            f |= bit(st.side, 0x40, 0x80);
+        } else if (w == -4) {
+            c -= 2 * st.side;
+            f |= bit(st.side, 0x44, 0x88);
+        } else if (w == -3) {
+            c -= st.side;
+            f |= bit(st.side, 0x41, 0x82);
+        } else {
+            f |= bit(st.side, 0x41, 0x82);
+        }
+    };
+
+    // Adjacent codes.
+    for (int code = 0; code < 4; ++code) {
+        ScanStone st;
+        if (!stoneAt(code, st))
+            continue;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        if (st.dead) {
+            c -= 5 * st.side;
+        } else {
+            c += 5 * st.side;
+            adjacentAdjust(st);
+        }
+        if (!st.dead && st.v != 0 && libs(q) < 2)
+            continue;
+        ShadowBehind(code);
+        int mark = 0;
+        if (st.dead)
+            mark = code;
+        else if (st.v * st.side == -5)
+            mark = 0;
+        else if (st.v == 0)
+            mark = line(q) == 2 ? bit(st.side, 0x21, 0x22) : 0x20;
+        else
+            mark = bit(st.side, 0x31, 0x32);
+        coverAfter(code, mark);
+    }
+    // Diagonal codes.
+    for (int code = 4; code < 8; ++code) {
+        ScanStone st;
+        if (!stoneAt(code, st))
+            continue;
+        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        if (st.dead) {
+            if (e == 0)
+                c -= 4 * st.side;
+            continue;
+        }
+        if (e & 0x40)
+            continue;
+        if (e == 0) {
+            c += 4 * st.side;
+            adjacentAdjust(st);
+        } else if (libs(q) >= 3) {
+            if (e & 0x10) {
+                c += 2 * st.side;
+                f |= st.v == 0 ? bit(st.side, 0x44, 0x88) : bit(st.side, 0x40, 0x80);
+            } else if (st.v == 0 && !(e & bit(st.side, 0x02, 0x01))) {
+                c += 2 * st.side;
+                f |= bit(st.side, 0x40, 0x80);
+            }
+        }
+        if ((f & 0x01) && (f & 0x02)) {
+            setInf(p, 0);
+            return;
+        }
+        ShadowBehind(code);
+    }
+    // Two steps and knight cells.
+    for (int code = 8; code < 20; ++code) {
+        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        if (e == OffBoard) {
+            k += code <= 11;
+            continue;
+        }
+        ScanStone st;
+        if (!stoneAt(code, st))
+            continue;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        const int w = st.v * st.side;
+        const int far = bit(st.side, 0x04, 0x08);
+        const int contest = bit(st.side, 0x02, 0x01);
+        if (lp >= 3 && line(q) <= 1) {
+            if (st.v == 0 && e == 0) {
+                c += 2 * st.side;
+                f |= bit(st.side, 0x40, 0x80);
+                if (!(f & contest))
+                    f |= far;
+            }
+        } else if (st.dead) {
+            if (e == 0) {
+                c -= 2 * st.side;
+                continue;
+            }
+        } else if (e <= 0x20 && w >= -3) {
+            c += st.side * (w > -3 ? 2 : 1);
+            f |= bit(st.side, 0x40, 0x80);
+            if (st.v == 0 && e != 0x04 && !(f & contest))
+                f |= far;
+        }
+        ShadowBehind(code);
+    }
+    // Three steps, long knight cells and double diagonals, at half weight.
+    for (int code = 20; code < 36; ++code) {
+        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        ScanStone st;
+        if (e == OffBoard || !stoneAt(code, st))
+            continue;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        const int w = st.v * st.side;
+        const int far = bit(st.side, 0x04, 0x08);
+        const int contest = bit(st.side, 0x02, 0x01);
+        if (k == 0 && line(q) <= 1) {
+            if (st.v == 0 && e == 0) {
+                c += st.side;
+                f |= bit(st.side, 0x40, 0x80);
+                if (!(f & contest))
+                    f |= far;
+            }
+        } else if (st.dead) {
+            if (e == 0) {
+                c -= st.side;
+                continue;
+            }
+        } else if (e <= 4 && w >= -2) {
+            c += st.side;
+            f |= bit(st.side, 0x40, 0x80);
+            if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest))
+                f |= far;
+        }
+        ShadowBehind(code);
+    }
+    // Four steps.
+    for (int code = 36; code < NeighbourCount; ++code) {
+        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        ScanStone st;
+        if (e == OffBoard || e > 4 || !stoneAt(code, st))
+            continue;
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        const int ours = bit(st.side, 0x45, 0x8A);
+        const int theirs = bit(st.side, 0x8A, 0x45);
+        if (!(f & ours) && (f & theirs))
+            continue;
+        if (k == 0 && line(q) <= 1) {
+            if (st.v == 0) {
+                c += st.side;
+                f |= bit(st.side, 0x40, 0x80);
+            }
+        } else if (st.dead) {
+            c -= st.side;
+        } else if (st.v * st.side >= -1) {
+            c += st.side;
+            f |= bit(st.side, 0x40, 0x80);
+        }
+    }
+    setInf(p, emptyResult(c, k, f, lp));
+}
+
+int InfluencePass::emptyResult(int c, int k, int f, int lp)
+{
+    if (c > 0) {
+        if (!(f & 0x80))
+            c += k;
+        if (c < 2 || (f & 0x02))
+            return 0;
+        if (f & 0x08)
+            return (c - 1) / 2 < 2 ? 0 : 2;
+        if ((f & 0x80) && !(f & 0x01))
+            c = lp == 1 ? c - 1 : (c + 1) / 2;
+        return c == 2 ? 2 : c < 2 ? 0 : 6;
+    }
+    if (c < 0) {
+        if (!(f & 0x40))
+            c -= k;
+        if (c > -2 || (f & 0x01))
+            return 0;
+        if (f & 0x04)
+            return (c >> 1) + 1 > -2 ? 0 : -2;
+        if ((f & 0x40) && !(f & 0x02))
+            c = lp == 1 ? c + 1 : c >> 1;
+        return c == -2 ? -2 : c > -2 ? 0 : -6;
+    }
+    return 0;
+}
+
+void InfluencePass::RateCorners()
+{
+    // The 2-2 points of 19 lines, with the steps toward their corner.
+    constexpr std::array<std::array<int, 3>, 4> corners{{
+        {22, -1, -GridWidth}, {38, 1, -GridWidth}, {342, -1, GridWidth}, {358, 1, GridWidth}}};
+    for (const auto& [p, dx, dy] : corners) {
+        if (cell(p) != 0 || !negativeState(p) || inf(p) == 0)
+            continue;
+        const int v = inf(p);
+        const int parity = v >= 0 ? 0 : 1;
+        reach_ = core_.edgeMask(p);
+        bool held = true;
+        for (int code = 0; code < 20 && held; ++code) {
+            if (reach_[static_cast<std::size_t>(code)] != 0)
+                continue;
+            const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+            if (!stone(q))
+                continue;
+            if ((cell(q) & 1) == parity)
+                held = (status(q) & StatusKilled) != 0;
+            else if (code < 8)
+                ShadowBehind(code);
+        }
+        if (!held)
+            continue;
+        const int six = v > 0 ? 6 : -6;
+        auto fill = [&](int q) {
+            setInf(q, six);
+            state(q) = StateRated;
+        };
+        fill(p);
+        const int corner = p + dx + dy;
+        for (int q : {corner - dx, corner - dy, corner})
+            if (cell(q) == 0)
+                fill(q);
+        for (int side = 0; side < 2; ++side) {
+            const int along = side == 0 ? -dx : -dy;  // away from the corner along this edge
+            const int edgeStep = side == 0 ? dy : dx;  // toward the edge
+            const int q = p + edgeStep + along;        // first line, one beyond the point next to the corner
+            const int next = q + along;
+            const int beside = p + along;
+            auto leans = [&](int x) { return stone(x) || (cell(x) == 0 && inf(x) * (v > 0 ? 1 : -1) > 0); };
+            if (cell(q) == 0 && inf(q) == (v > 0 ? 2 : -2) && leans(next) && leans(beside))
+                fill(q);
+        }
+    }
+}
+
+InfluencePass::Openness InfluencePass::IsOpenPoint(int p, int parity, int limit) const
+{
+    Openness out;
+    int first = 0;
+    for (int side : Sides) {
+        const int q = p + side;
+        const bool counts = cell(q) == 0 || (stone(q) && (cell(q) & 1) == parity);
+        if (!counts)
+            continue;
+        ++out.count;
+        if (first == 0) {
+            first = q;
+            continue;
+        }
+        const int diff = q > first ? q - first : first - q;
+        if (diff == GridWidth - 1 || diff == GridWidth + 1) {
+            const int fourth = first + q - p;
+            if (cell(fourth) == 0 || (stone(fourth) && (cell(fourth) & 1) == parity)) {
+                ++out.count;
+                out.open = true;
+                return out;
+            }
+        }
+    }
+    out.open = out.count > limit;
+    return out;
+}
+
+std::optional<int> InfluencePass::ReassessPoint(int p)
+{
+    const int v = inf(p);
+    const int s = v > 0 ? 1 : -1;
+    const int parity = v > 0 ? 0 : 1;
+    int m = line(p) >= 2 ? 4 : 2;
+    const int t = reassessDiagonals(p, v, parity, m);
+    if (m <= 0)
+        return notAnEye(p, v);
+    if (cell(p) == 0) {
+        for (int side : Sides)
+            if (cell(p + side) == 0 && inf(p + side) * s < 0)
+                return notAnEye(p, v);
+    }
+    m -= t / 0x40;
+    if (m <= 0)
+        return notAnEye(p, v);
+    const int rest = t % 0x40;
+    if (m > 2) {
+        m = 2;
+    } else if (rest == 0x10) {
+        ev_.EyeMarks[p] |= v < 0 ? 0x80 : 0x40;
+    } else if (rest > 0x10) {
+        ev_.EyeMarks[p] |= v < 0 ? 0x20 : 0x10;
+    }
+    m += 4;
+    if (m == 6) {
+        setInf(p, v < 0 ? std::max(v, -6) : std::min(v, 6));
+        return std::nullopt;
+    }
+    for (int side : Sides)
+        if (cell(p + side) == 0 && inf(p + side) * s <= 0)
+            return notAnEye(p, v);
+    ev_.EyeMarks[p] |= v < 0 ? 0x08 : 0x04;
+    setInf(p, v < 0 ? std::max(v, -5) : std::min(v, 5));
+    return std::nullopt;
+}
+
+int InfluencePass::reassessDiagonals(int p, int v, int parity, int& m)
+{
+    const int s = v > 0 ? 1 : -1;
+    int t = 0;
+    // Diagonal with its horizontal and vertical step.
+    constexpr std::array<std::array<int, 2>, 4> diagonals{{{-1, GridWidth}, {-1, -GridWidth}, {1, -GridWidth}, {1, GridWidth}}};
+    for (const auto& [h, vert] : diagonals) {
+        const int q = p + h + vert;
+        if (cell(q) == OffBoard || (cell(q) == 0 && line(q) == 0))
+            continue;
+        if (q == pos_.header.KoPoint) {
+            t += 0x20;
+            continue;
+        }
+        if (stone(q)) {
+            if ((cell(q) & 1) != parity || (status(q) & StatusKilled))
+                continue;
+            const std::uint8_t f = status(q);
+            if (f == StatusSafeMark || f >= 0xF0) {
+                m -= 2;
+            } else if ((f >> 4) < 2) {
+                m -= 1;
+            } else {
+                t += 0x20;
+                m -= 1;
+            }
+        } else {
+            const int w = inf(q) * s;
+            if (w > 3)
+                continue;
+            if (stone(p + h) && stone(p + vert)) {
+                const TrialResult r = core_.TryMove(q, parity ? 1 : 2);
+                if (r.outcome == TrialOutcome::Refused || r.outcome == TrialOutcome::KoForbidden) {
+                    t += 0x20;
+                    continue;
+                }
+                if (!r.legal())
+                    continue;
+            }
+            if (w <= 0)
+                m -= 1;
+            else if (line(q) == 1)
+                m -= edgeTest(q, parity);
+            else if (w == 2)
+                m -= 1;
+            else if (w == 3)
+                t += 0x10;
+        }
+        if (m <= 0)
+            return t;
+    }
+    return t;
+}
+
+// Our rule for an empty first-line diagonal: it costs one when a stone of
+// the reassessed colour's opponent two steps along the edge from it has
+// three or more liberties (it can push in), nothing otherwise.
+int InfluencePass::edgeTest(int q, int parity) const
+{
+    for (int side : Sides) {
+        if (cell(q + side) == OffBoard || line(q + side) != 1)
+            continue;
+        const int far = q + 2 * side;
+        if (stone(far) && (cell(far) & 1) == parity && libs(far) >= 3)
+            return 1;
+    }
+    return 0;
+}
+
+int InfluencePass::notAnEye(int p, int v)
+{
+    int d = v < 0 ? -1 : 1;
+    const int parity = v > 0 ? 0 : 1;
+    ev_.EyeMarks[p] = v < 0 ? 2 : 1;
+    if (cell(p) != 0)
+        return d;
+    const Openness o = IsOpenPoint(p, parity, 2);
+    bool stoneNeighbour = false;
+    for (int side : Sides)
+        stoneNeighbour = stoneNeighbour || stone(p + side);
+    if (o.open)
+        return (line(p) >= 2 || !stoneNeighbour) ? 3 * d : d;
+    if (o.count == 0) {
+        if (p == pos_.header.KoPoint)
+            return d;
+        std::array<std::uint8_t, 4> atari{};
+        int n = 0;
+        bool single = false;
+        for (int side : Sides) {
+            const int q = p + side;
+            if (!stone(q) || libs(q) != 1 || std::find(atari.begin(), atari.begin() + n, cell(q)) != atari.begin() + n)
+                continue;
+            atari[static_cast<std::size_t>(n++)] = cell(q);
+            single = stones(q) == 1;
+        }
+        if (n == 0)
+            return d;
+        if (n == 1)
+            return single ? 2 * d : d;
+        return 0;
+    }
+    if (o.count == 1)
+        return d;
+    if (line(p) >= 2)
+        return 3 * d;
+    if (line(p) == 0)
+        return d;
+    for (int side : Sides)
+        if (line(p + side) == 2 && stone(p + side))
+            return d;
+    return 3 * d;
+}
+
+}  // namespace nuvrad

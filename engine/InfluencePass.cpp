@@ -1,0 +1,360 @@
+// The influence evaluation pass: ratings of stones and empty points, the
+// spreading, contact and dead-stone adjustments, and the ownership edges.
+
+#include "InfluencePass.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// Keeps the frame rotation, the colour swap and the nested flag across a pass.
+class KeptFields {
+public:
+    KeptFields(CorePosition& pos, EvaluationTables& ev)
+        : pos_(pos), ev_(ev), rotation_(pos.ViewRotation), flip_(pos.ViewFlip), nested_(ev.NestedFlag)
+    {
+    }
+    ~KeptFields()
+    {
+        pos_.ViewRotation = rotation_;
+        pos_.ViewFlip = flip_;
+        ev_.NestedFlag = nested_;
+    }
+    KeptFields(const KeptFields&) = delete;
+    KeptFields& operator=(const KeptFields&) = delete;
+
+private:
+    CorePosition& pos_;
+    EvaluationTables& ev_;
+    std::uint8_t rotation_;
+    std::uint8_t flip_;
+    std::uint8_t nested_;
+};
+
+}  // namespace
+
+InfluencePass::InfluencePass(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
+
+void InfluencePass::MarkEmptyPoints()
+{
+    ev_.EyeMarks.fill(0);
+    ev_.PointState.fill(0);
+    for (int p = FirstPoint; p <= LastPoint; ++p)
+        if (cell(p) == 0)
+            ev_.PointState[p] = StateUnrated;
+}
+
+void InfluencePass::Run()
+{
+    const KeptFields kept(pos_, ev_);
+    ev_.EvalTotal1 = 0;
+    ev_.EvalTotal2 = 0;
+    for (int p = LastPoint; p >= FirstPoint; --p)
+        if (stone(p))
+            RateStone(p, cell(p));
+    // Every point of line class 3 or more lies in 43..337.
+    for (int p = 43; p <= 337; ++p) {
+        if (line(p) >= 3 && line(p) != OffBoard && ev_.PointState[p] == 1) {
+            RateLoneStone(p);
+            state(p) = 0;
+        }
+    }
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (ev_.PointState[p] == StateUnrated) {
+            RateEmptyPoint(p);
+            state(p) = StateRated;
+        } else if (cell(p) == 0 && (inf(p) == 4 || inf(p) == -4)) {
+            state(p) = StateRated;
+        }
+    }
+    rateFirstLineContacts();
+    RateCorners();
+    spread();
+    pos_.TerritoryValue = pos_.AreaValue;
+    markContacts();
+    adjustDeadAndMarked();
+    shrinkFives();
+    ownershipEdges();
+    finalInfluence();
+}
+
+void InfluencePass::rateFirstLineContacts()
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (cell(p) != 0 || line(p) != 1 || inf(p) != 0)
+            continue;
+        int first = -1;
+        for (int k = 0; k < 4 && first < 0; ++k)
+            if (cell(p + Sides[static_cast<std::size_t>(k)]) == OffBoard)
+                first = k;
+        if (first < 0)
+            continue;
+        auto at = [&](int k) { return p + Sides[static_cast<std::size_t>((first + k) % 4)]; };
+        const int a = at(1);
+        const int inner = at(2);
+        const int b = at(3);
+        if (!stone(inner))
+            continue;
+        const int parity = cell(inner) & 1;
+        auto other = [&](int q) { return stone(q) && (cell(q) & 1) != parity; };
+        auto unsettled = [&](int q) { return other(q) && !(status(q) & 0x8C); };
+        const bool rated = (other(a) && !(status(a) & StatusSafe) && (status(a) & StatusDeadMask) && unsettled(b)) ||
+                           (unsettled(a) && (cell(b) == 0 || (other(b) && (status(b) & StatusDeadMask)))) ||
+                           (cell(a) == 0 && unsettled(b));
+        if (rated)
+            setInf(p, parity ? 3 : -3);
+    }
+}
+
+void InfluencePass::spread()
+{
+    constexpr std::array<int, 4> order{-1, 1, -GridWidth, GridWidth};
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (ev_.PointState[p] == 2)
+            state(p) = 0;
+        if (cell(p) != 0 || !negativeState(p))
+            continue;
+        const int v = inf(p);
+        if (v >= -2 && v <= 2)
+            continue;
+        const int s = sign(v);
+        int bound = v;
+        for (int d : order) {
+            const int q = p + d;
+            const int w = inf(q) * s;  // the neighbour seen from v's side
+            if (cell(q) == 0)
+                bound = s > 0 ? std::min(bound, (w == 1 || w == 2) ? 5 : (w <= 0 ? 3 : bound))
+                              : std::max(bound, (w == 1 || w == 2) ? -5 : (w <= 0 ? -3 : bound));
+            else if (stone(q) && (cell(q) & 1) == (s > 0 ? 0 : 1) && !(status(q) & StatusKilled))
+                bound = s > 0 ? std::min(bound, 3) : std::max(bound, -3);
+        }
+        setInf(p, bound);
+    }
+}
+
+void InfluencePass::markContacts()
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (ev_.PointState[p] == 0)
+            continue;
+        ev_.EyeMarks[p] = 0;
+        const int v = inf(p);
+        const int magnitude = v < 0 ? -v : v;
+        if (magnitude < 2)
+            continue;
+        const int parity = v > 0 ? 0 : 1;  // the colour opposed to v
+        const Openness o = IsOpenPoint(p, parity, magnitude == 2 ? 1 : 2);
+        bool toDead = true;
+        if (!o.open) {
+            if (const std::optional<int> judged = ReassessPoint(p)) {
+                setInf(p, *judged);
+                continue;
+            }
+        } else if (magnitude > 2) {
+            for (int d : Sides) {
+                const int q = p + d;
+                if (cell(q) == 0 && sign(inf(q)) == -sign(v)) {
+                    ev_.EyeMarks[p] = parity == 0 ? 1 : 2;
+                    toDead = false;
+                    break;
+                }
+            }
+        } else {
+            toDead = false;
+        }
+        if (!toDead || cell(p) != 0 || magnitude != 6)
+            continue;
+        for (int d : Sides) {
+            const int q = p + d;
+            if (stone(q) && (cell(q) & 1) == parity && (status(q) & StatusKilled)) {
+                setInf(p, v > 0 ? 9 : -9);
+                break;
+            }
+        }
+    }
+}
+
+void InfluencePass::adjustDeadAndMarked()
+{
+    constexpr std::array<int, 4> southFirst{GridWidth, 1, -GridWidth, -1};
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (!negativeState(p))
+            continue;
+        const int v = inf(p);
+        const std::uint8_t marks = ev_.EyeMarks[p];
+        if (cell(p) == 0) {
+            for (int s : {-1, 1}) {
+                if (v != s && !(marks & (s < 0 ? 2 : 1)))
+                    continue;
+                for (int d : Sides)
+                    if (cell(p + d) == 0 && inf(p + d) * s >= 5)
+                        setInf(p + d, 5 * s);
+            }
+            if (v == 9 || v == -9) {
+                const int s = sign(v);
+                bool hasSix = false;
+                bool closed = true;
+                for (int d : southFirst) {
+                    const int q = p + d;
+                    if (cell(q) == 0) {
+                        closed = false;
+                        hasSix = hasSix || inf(q) == 6 * s;
+                    } else if (stone(q) && (cell(q) & 1) != (s > 0 ? 1 : 0) && libs(q) != 1) {
+                        closed = false;
+                    }
+                }
+                if (hasSix)
+                    setInf(p, 10 * s);
+                else if (closed)
+                    setInf(p, 15 * s);
+            }
+            continue;
+        }
+        if (!stone(p) || !(status(p) & StatusKilled))
+            continue;
+        if (stones(p) == 1) {
+            if (libs(p) == 1 || (marks & 3))
+                continue;
+            bool touched = false;
+            for (int d : Sides)
+                touched = touched || (cell(p + d) == 0 && (ev_.EyeMarks[p + d] & 3));
+            if (touched)
+                setInf(p, (marks & 0x0C) ? ((v | 4) >> 2) : 5 * sign(v));
+            continue;
+        }
+        for (int d : Sides) {
+            const int q = p + d;
+            if (cell(q) != cell(p))
+                continue;
+            if ((marks & 0x05) && inf(q) >= 5)
+                setInf(q, 9);
+            if ((marks & 0x0A) && inf(q) <= -5)
+                setInf(q, -9);
+        }
+    }
+}
+
+void InfluencePass::shrinkFives()
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (cell(p) != 0 || (inf(p) != 5 && inf(p) != -5))
+            continue;
+        const int s = sign(inf(p));
+        int low = 0;
+        for (int d : Sides)
+            low += cell(p + d) == 0 && inf(p + d) * s <= 2;
+        if (low >= 2)
+            setInf(p, 3 * s);
+    }
+}
+
+void InfluencePass::ownershipEdges()
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (cell(p) != 0 || !negativeState(p))
+            continue;
+        const int t = pos_.TerritoryValue[p];
+        int out = t;
+        if (t > -3 && t < 3)
+            out = 0;
+        else if (t == 3 || t == -3)
+            out = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)] == 0 ? 0 : t - sign(t);
+        else
+            out = gapRule(p, t);
+        pos_.TerritoryValue[p] = static_cast<std::int8_t>(out);
+    }
+}
+
+int InfluencePass::gapRule(int p, int t) const
+{
+    const int s = sign(t);
+    const int m = t * s;
+    // Side steps across each direction (for the points beside the neighbour).
+    auto gap = [&](int d) {
+        const int n = p + d;
+        if (cell(n) != 0 || line(n) < 2 || line(n) == OffBoard)
+            return false;
+        const int w = inf(n) * s;
+        if (w == 1 || w > 3)
+            return false;
+        if (w < 3)
+            return true;
+        const int across = (d == 1 || d == -1) ? GridWidth : 1;
+        auto low = [&](int q) { return cell(q) == 0 && inf(q) * s < 5; };
+        return cell(n + d) == 0 && (low(n + across) || low(n - across));
+    };
+    std::array<bool, 4> gaps{};
+    int count = 0;
+    for (std::size_t k = 0; k < 4 && count < 3; ++k) {
+        gaps[k] = gap(Sides[k]);
+        count += gaps[k];
+    }
+    if (count >= 3)
+        return 0;
+    // Corner between sides k and k+1 (west-north, north-east, east-south, south-west).
+    bool cornerGap = false;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t j = (k + 1) % 4;
+        const int corner = p + Sides[k] + Sides[j];
+        if (gaps[k] && gaps[j] && cell(corner) == 0 && inf(corner) * s < 5)
+            cornerGap = true;
+    }
+    if (cornerGap)
+        return m == 5 ? 0 : 2 * s;
+    if (count == 2)
+        return (m == 5 ? 2 : 3) * s;
+    return t;
+}
+
+void InfluencePass::finalInfluence()
+{
+    // Stones of dead strings keep their rating: only empty points are final here.
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (cell(p) != 0 || !negativeState(p))
+            continue;
+        const int v = inf(p);
+        if (v > -5 && v < 5)
+            continue;
+        const int s = sign(v);
+        const int t = pos_.TerritoryValue[p] * s;
+        const auto at = static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes);
+        if (pos_.PatternBlocks[at] == 0 && pos_.PatternBlocks[at + 1] == 0)
+            setInf(p, 10 * s);
+        else if (t == 2)
+            setInf(p, 5 * s);
+        else if (t < 2)
+            setInf(p, 3 * s);
+    }
+}
+
+void InfluencePass::InvalidateAround(int point)
+{
+    if (ev_.NestedFlag == 0 && ev_.UnitsKilled == 0)
+        return;
+    if (!isGridPoint(point))
+        return;
+    if (pos_.header.KoPoint != 0)
+        state(point) = StateUnrated;
+    reach_ = core_.edgeMask(point);
+    auto visit = [&](int q, bool neighbours) {
+        if (cell(q) == 0)
+            state(q) = StateUnrated;
+        else if (stone(q) && negativeState(q) && ev_.PointState[q] != StateDeadStone)
+            state(q) = 0;
+        if (!neighbours)
+            return;
+        for (int d : Sides)
+            if (cell(q + d) == 0)
+                state(q + d) |= StateRated;
+    };
+    visit(point, true);
+    for (int code = NeighbourCount - 1; code >= 0; --code)
+        if (reach_[static_cast<std::size_t>(code)] != OffBoard)
+            visit(point + NeighbourOffsets[static_cast<std::size_t>(code)], code >= 36);
+}
+
+}  // namespace nuvrad

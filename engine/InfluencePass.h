@@ -1,0 +1,90 @@
+#pragma once
+
+// The influence evaluation pass: every stone and every empty point gets a
+// signed rating (AreaValue, positive toward colour 1), and the territory part
+// of it is kept in TerritoryValue after the edge and gap rules.
+
+#include "Core.h"
+#include "EvaluationTables.h"
+
+#include <optional>
+
+namespace nuvrad {
+
+class InfluencePass {
+public:
+    explicit InfluencePass(Core& core);
+
+    void MarkEmptyPoints();
+    // The pass proper; leaves the rotation, the colour swap and the nested flag as it found them.
+    void Run();
+    void InvalidateAround(int point);
+
+    // Stone ratings.
+    void RateStone(int point, int chain);
+    void RateLoneStone(int point);
+
+    // Empty-point ratings and eye tests.
+    void RateEmptyPoint(int point);
+    void RateCorners();
+    struct Openness {
+        bool open = false;
+        int count = 0;
+    };
+    Openness IsOpenPoint(int point, int parity, int limit) const;
+    // The point's rating when the eye test judges it, else nothing.
+    std::optional<int> ReassessPoint(int point);
+    void ShadowBehind(int code);
+
+
+private:
+    // The pass's steps after the ratings.
+    void rateFirstLineContacts();
+    void spread();
+    void markContacts();
+    void adjustDeadAndMarked();
+    void shrinkFives();
+    void ownershipEdges();
+    void finalInfluence();
+    int gapRule(int point, int t) const;
+
+    // Stone-rating parts.
+    int rateHighestLone(int point, int chain);
+    int loneStoneScan(int point, int chain, int base);
+    int firstLineShape(int point, int parity, int d) const;
+    int candidateInFrame(int point, int chain);
+    int escapeTest(int point, int chain) const;
+    int diagonalSupport(int point, int chain) const;  // -1 failure, else the lowest recorded value
+    bool countingStone(int q, int parity) const;
+
+    // Empty-rating parts.
+    void coverAfter(int code, int mark);
+    int reassessDiagonals(int point, int v, int parity, int& m);
+    int notAnEye(int point, int v);
+    int edgeTest(int point, int parity) const;
+    static int emptyResult(int c, int k, int f, int line);
+
+    std::uint8_t cell(int p) const { return pos_.CoreBoard[p]; }
+    bool stone(int p) const { return cell(p) != 0 && cell(p) != OffBoard; }
+    std::uint8_t status(int p) const { return pos_.header.ChainFlags[cell(p)]; }
+    int libs(int p) const { return pos_.header.ChainLibs[cell(p)]; }
+    int stones(int p) const { return pos_.header.ChainStones[cell(p)]; }
+    int inf(int p) const { return pos_.AreaValue[p]; }
+    void setInf(int p, int v) { pos_.AreaValue[p] = static_cast<std::int8_t>(v); }
+    int line(int p) const { return pos_.PointLine[p]; }
+    std::uint8_t& state(int p) { return ev_.PointState[p]; }
+    bool negativeState(int p) const { return ev_.PointState[p] >= StateDeadStone; }
+
+    Core& core_;
+    CorePosition& pos_;
+    EvaluationTables& ev_;
+    EdgeMask reach_{};
+};
+
+// ORs the shadow bit into the codes behind a stone at `code`.
+void shadowBehind(EdgeMask& reach, int code);
+
+// Neighbour steps in the pass's order: west, north, east, south.
+inline constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
+
+}  // namespace nuvrad

@@ -1,0 +1,72 @@
+#pragma once
+
+// Unit building: stones and the empty points that belong to them grouped
+// into units of one side, with stone counts, areas, room and size values.
+
+#include "Core.h"
+#include "EvaluationTables.h"
+#include "UnitLinks.h"
+
+#include <array>
+
+namespace nuvrad {
+
+class UnitBuilder {
+public:
+    explicit UnitBuilder(Core& core);
+
+    // True when no unit was built.
+    bool BuildUnits();
+    void AssignUnit(int point);
+    void ScanRoom(int point);
+    void ScanLiberties(int point);
+    void ScanEdges(int point);
+    void NoteUnitOfInterest();
+
+
+    struct Classified {
+        bool assigned = false;
+        int parity = 0;  // 1 odd side, 0 even side
+        bool empty = false;
+        int weight = 0;
+    };
+    Classified classify(int point) const;
+
+private:
+    int newUnit(int parity);
+    void giveAtariStringsUnits();
+    bool tidyUnits();  // true when no unit is left
+    void sizeValues();
+    void linkUnits(int point, int parity, int& unit, int linkBits);
+    void addArea(int unit, int sixths);
+
+    // ScanRoom's working data.
+    struct RoomEntry {
+        std::uint8_t unit = 0;
+        int candidate = 0;
+        int pressure = 0;
+        int support = 0;
+    };
+    struct RoomSide {
+        int highest = 0;
+        std::array<std::uint8_t, 7> units{};
+        int count = 0;
+    };
+    void recordRoom(int point, int q, int weight, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
+                    std::array<RoomSide, 2>& sides);
+    bool farStone(int point, int diagonalCode, std::array<RoomEntry, NeighbourCount>& entries, int& entryCount,
+                  std::array<RoomSide, 2>& sides);
+    void reopenAfter(int point, int diagonalCode, EdgeMask& reach);
+
+    std::uint8_t cell(int p) const { return pos_.CoreBoard[p]; }
+    bool stone(int p) const { return cell(p) != 0 && cell(p) != OffBoard; }
+    int unitAt(int p) const { return pos_.PointGroup[p] == OffBoard ? 0 : pos_.PointGroup[p]; }
+    int highest() const { return ev_.UnitStones[0]; }
+
+    Core& core_;
+    CorePosition& pos_;
+    EvaluationTables& ev_;
+    UnitLinks links_;
+};
+
+}  // namespace nuvrad

@@ -1,0 +1,320 @@
+// The unit builder's scans: room and area around empty points (level 5 and
+// above), liberty pairs and edges (below level 5).
+
+#include "FrameCells.h"
+#include "InfluencePass.h"
+#include "UnitBuilder.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr int scanWeight(int code)
+{
+    return code < 4 ? 6 : code < 8 ? 5 : code < 12 ? 4 : code < 20 ? 3 : code < 36 ? 2 : 1;
+}
+
+struct FarRule {
+    Cell target;
+    int weight;
+    std::initializer_list<Cell> empty;
+};
+
+// Far stones of a diagonal stone D (by D: SW, NW, NE, SE), first match wins.
+const std::array<std::array<FarRule, 4>, 4> FarRules{{
+    {{{W2, 4, {NW, N1W2}}, {S2, 4, {SE, S2E1}}, {S1W2, 3, {NW, W2, N1W2}}, {S2W1, 3, {SE, S2, S2E1}}}},
+    {{{W2, 4, {SW, S1W2, N1W2}}, {N2, 4, {NE, N2W1, N2E1}}, {N1W2, 3, {SW, W2, S1W2}}, {N2W1, 3, {NE, N2, N2E1}}}},
+    {{{E2, 4, {SE, N1E2, S1E2}}, {N2, 4, {NW, N2W1, N2E1}}, {N1E2, 3, {SE, E2, S1E2}}, {N2E1, 3, {NW, N2, N2W1}}}},
+    {{{E2, 4, {NE, N1E2, S1E2}}, {S2, 4, {SW, S2W1, S2E1}}, {S1E2, 3, {NE, E2, N1E2}}, {S2E1, 3, {SW, S2, S2W1}}}},
+}};
+
+// Reopening after a diagonal stone: two sides, each (two cells that must
+// be empty, the reopened code, then the code reopened when that one is empty).
+struct Reopen {
+    Cell a, b, first, second;
+};
+const std::array<std::array<Reopen, 2>, 4> Reopens{{
+    {{{W, NW, W2, S1W2}, {S, SE, S2, S2W1}}},
+    {{{N, NE, N2, N2W1}, {W, SW, W2, N1W2}}},
+    {{{E, SE, E2, N1E2}, {N, NW, N2, N2E1}}},
+    {{{S, SW, S2, S2E1}, {E, NE, E2, S1E2}}},
+}};
+
+}  // namespace
+
+void UnitBuilder::recordRoom(int p, int q, int w, std::array<RoomEntry, NeighbourCount>& entries, int& count,
+                             std::array<RoomSide, 2>& sides)
+{
+    const int u = unitAt(q);
+    const int vq = pos_.AreaValue[q];
+    const int a = vq < 0 ? -vq : vq;
+    const int L = ev_.UnitLifeScore[u];
+    const bool fewLiberties = pos_.header.ChainLibs[cell(q)] < 4;
+    const int pressure = (w == 6 ? 9 : w) >> std::min(a, 15);
+    const int vp = pos_.AreaValue[p];
+    int candidate = 0;
+    int support = 0;
+    const int m = w == 5 ? 1 : w - 1;
+    const int supportAddend = L > 8 ? m : (L * m) / 8;
+    if ((vp < 0 ? -vp : vp) >= 4) {
+        support = supportAddend;
+    } else if (w == 6) {
+        support = -20;
+    } else {
+        candidate = w == 1 ? 1 : w == 2 ? 2 : w == 3 ? 6 : w == 4 ? 8 : (pos_.PointLine[p] == 2 ? 6 : 0);
+        if (fewLiberties && a >= 3)
+            --candidate;
+        support = supportAddend;
+    }
+    RoomSide& side = sides[static_cast<std::size_t>(u & 1)];
+    for (int i = 0; i < count; ++i) {
+        RoomEntry& e = entries[static_cast<std::size_t>(i)];
+        if (e.unit != u)
+            continue;
+        e.pressure += pressure;
+        e.support += support;
+        if (side.highest < 5 && candidate > e.candidate)
+            e.candidate = candidate;
+        return;
+    }
+    if (w > side.highest) {
+        side.highest = w;
+        side.units[0] = static_cast<std::uint8_t>(u);
+        side.count = 1;
+    } else if (w == side.highest && side.count < 7) {
+        side.units[static_cast<std::size_t>(side.count++)] = static_cast<std::uint8_t>(u);
+    }
+    if (count < NeighbourCount)
+        entries[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(u), candidate, pressure, support};
+}
+
+bool UnitBuilder::farStone(int p, int code, std::array<RoomEntry, NeighbourCount>& entries, int& count,
+                           std::array<RoomSide, 2>& sides)
+{
+    const int d = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+    const int colour = chainColour(cell(d));
+    auto at = [&](Cell c) { return p + NeighbourOffsets[c]; };
+    auto empty = [&](Cell c) { return cell(at(c)) == 0; };
+    for (const FarRule& rule : FarRules[static_cast<std::size_t>(code - 4)]) {
+        const int x = at(rule.target);
+        if (!stone(x) || chainColour(cell(x)) == colour)
+            continue;
+        if (!std::all_of(rule.empty.begin(), rule.empty.end(), empty))
+            continue;
+        const int u = unitAt(x);
+        if (u == 0 || (u & 1) != (cell(x) & 1))
+            return false;
+        recordRoom(p, x, rule.weight, entries, count, sides);
+        return true;
+    }
+    return true;
+}
+
+void UnitBuilder::reopenAfter(int p, int code, EdgeMask& reach)
+{
+    auto empty = [&](Cell c) { return cell(p + NeighbourOffsets[c]) == 0; };
+    auto reopen = [&](Cell c) {
+        if (reach[c] != OffBoard)
+            reach[c] = 0;
+    };
+    for (const Reopen& r : Reopens[static_cast<std::size_t>(code - 4)]) {
+        if (!empty(r.a) || !empty(r.b))
+            continue;
+        reopen(r.first);
+        if (empty(r.first))
+            reopen(r.second);
+    }
+}
+
+void UnitBuilder::ScanRoom(int p)
+{
+    std::array<RoomEntry, NeighbourCount> entries{};
+    int count = 0;
+    std::array<RoomSide, 2> sides{};
+    EdgeMask reach = core_.edgeMask(p);
+    const bool plainCross = cell(p - 1) == 0 && cell(p + 1) == 0 && cell(p - GridWidth) == 0 && cell(p + GridWidth) == 0;
+    for (int code = 0; code < NeighbourCount; ++code) {
+        const std::uint8_t e = reach[static_cast<std::size_t>(code)];
+        const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
+        if (e == OffBoard || !stone(q))
+            continue;
+        const int u = unitAt(q);
+        if (u == 0 || (u & 1) != (cell(q) & 1))
+            continue;
+        const int w = scanWeight(code);
+        bool shadows = true;
+        bool reopens = false;
+        if (e == 0) {
+            recordRoom(p, q, w, entries, count, sides);
+            const int a = pos_.AreaValue[q];
+            if (w == 5 && a != 0) {
+                reopens = true;
+                if (plainCross && !farStone(p, code, entries, count, sides))
+                    shadows = reopens = false;
+            }
+        }
+        if (shadows && code < 36)
+            shadowBehind(reach, code);
+        if (reopens)
+            reopenAfter(p, code, reach);
+    }
+    // Room for each unit met.
+    const int vp = pos_.AreaValue[p];
+    const int magnitude = std::min(vp < 0 ? -vp : vp, 6);
+    constexpr std::array<int, 7> g{0, 2, 1, 1, 2, 2, 3};
+    const int lp = pos_.PointLine[p];
+    const int c = 2 * (4 + g[static_cast<std::size_t>(magnitude)] - lp);
+    for (int i = 0; i < count && lp >= 2; ++i) {
+        const RoomEntry& e = entries[static_cast<std::size_t>(i)];
+        if (e.candidate == 0)
+            continue;
+        int other = 0;
+        int same = 0;
+        bool negative = false;
+        for (int j = 0; j < count; ++j) {
+            const RoomEntry& o = entries[static_cast<std::size_t>(j)];
+            if ((o.unit & 1) != (e.unit & 1)) {
+                other += o.pressure;
+            } else if (j != i) {
+                same += o.support;
+                negative = negative || same < 0;
+            }
+        }
+        if (negative)
+            continue;
+        const int h = (other + c - same) >> 1;
+        const int v = e.candidate - h;
+        if (v > 1)
+            ev_.UnitRoom[e.unit] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[e.unit] + v / 2, 127));
+    }
+    if (unitAt(p) != 0)
+        return;
+    const int o = pos_.TerritoryValue[p];
+    for (int side = 1; side >= 0; --side) {
+        const RoomSide& mine = sides[static_cast<std::size_t>(side)];
+        const RoomSide& theirs = sides[static_cast<std::size_t>(1 - side)];
+        if (mine.count == 0 || (lp >= 3 && mine.highest < 3 && theirs.highest < 5))
+            continue;
+        const int x = std::max(side == 1 ? 6 + o : 6 - o, 0);
+        const int n = mine.count;
+        const int share = n >= 2 ? (x + n / 2) / n : x;
+        for (int i = 0; i < n; ++i)
+            addArea(mine.units[static_cast<std::size_t>(i)], share);
+    }
+}
+
+void UnitBuilder::ScanLiberties(int p)
+{
+    if (pos_.PointLine[p] <= 1)
+        return;
+    Pattern f{};
+    if (!core_.LoadPattern(p, f))
+        return;
+    auto blocks = [&](Cell c, int colour) { return f[c] == 3 || (f[c] != 0 && f[c] != colour); };
+    int first = 0;
+    int second = 0;
+    bool blocked = false;
+    if (f[W] != 0 && f[W] != 3 && f[W] == f[E] && f[N] == 0 && f[S] == 0) {
+        first = p - 1;
+        second = p + 1;
+        const int c = f[W];
+        blocked = (blocks(NW, c) || blocks(NE, c)) && (blocks(SW, c) || blocks(SE, c));
+    } else if (f[N] != 0 && f[N] != 3 && f[N] == f[S] && f[W] == 0 && f[E] == 0) {
+        first = p - GridWidth;
+        second = p + GridWidth;
+        const int c = f[N];
+        blocked = (blocks(NW, c) || blocks(SW, c)) && (blocks(NE, c) || blocks(SE, c));
+    } else {
+        return;
+    }
+    const PositionHeader& h = pos_.header;
+    if (h.ChainLibs[cell(first)] <= 2 || h.ChainLibs[cell(second)] <= 2 || blocked)
+        return;
+    const int a = unitAt(first);
+    const int b = unitAt(second);
+    if (a == 0 || b == 0 || a == b || !UnitLinks::sameSide(a, b))
+        return;
+    links_.CoreMergeUnits(std::min(a, b), std::max(a, b));
+    if (ev_.CandidateCount != 0)
+        links_.FixCandidates(std::min(a, b), std::max(a, b));
+}
+
+void UnitBuilder::ScanEdges(int p)
+{
+    if (stone(p))
+        return;
+    struct SideFlags {
+        bool adjacent = false, seen = false, zero = false, block = false, served = false;
+    };
+    std::array<SideFlags, 2> side{};
+    const int own = unitAt(p);
+    if (own != 0)
+        side[static_cast<std::size_t>(own & 1)].block = true;
+    int listed = 0;
+    auto list = [&](int u) {
+        auto end = ev_.UnitWorkList.begin() + listed;
+        if (u != 0 && listed < WorkListSize && std::find(ev_.UnitWorkList.begin(), end, u) == end)
+            ev_.UnitWorkList[static_cast<std::size_t>(listed++)] = static_cast<std::uint8_t>(u);
+    };
+    auto look = [&](int q, bool adjacent) {
+        const int u = unitAt(q);
+        list(u);
+        if (!stone(q) || u == 0 || (cell(q) & 1) != (u & 1))
+            return;
+        SideFlags& s = side[static_cast<std::size_t>(u & 1)];
+        if (adjacent)
+            s.adjacent = true;
+        if (s.seen) {
+            side[0].block = side[1].block = true;
+            return;
+        }
+        s.seen = true;
+        if (pos_.AreaValue[q] == 0) {
+            if (s.zero)
+                side[static_cast<std::size_t>(1 - (u & 1))].block = true;
+            else
+                s.zero = true;
+        }
+    };
+    for (int d : {-1, -GridWidth, 1, GridWidth})
+        look(p + d, true);
+    for (const auto& [h, v] : {std::pair{-1, GridWidth}, std::pair{-1, -GridWidth}, std::pair{1, -GridWidth},
+                               std::pair{1, GridWidth}}) {
+        if (cell(p + h) == 0 || cell(p + v) == 0)
+            look(p + h + v, false);
+    }
+    const int lp = pos_.PointLine[p];
+    for (int i = listed - 1; i >= 0; --i) {
+        const int u = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+        if (ev_.UnitStones[u] == 0)
+            continue;
+        SideFlags& mine = side[static_cast<std::size_t>(u & 1)];
+        const SideFlags& theirs = side[static_cast<std::size_t>(1 - (u & 1))];
+        bool lineRule = false;
+        if (!mine.block) {
+            int room = -1;
+            if (theirs.zero) {
+                if (lp >= 3)
+                    room = 1;
+            } else {
+                lineRule = true;
+                if (lp >= 4)
+                    room = 3;
+                else if (lp >= 2)
+                    room = (mine.adjacent ? 2 : 3) - (lp == 2 ? 2 : 0);
+            }
+            if (room >= 0) {
+                mine.served = true;
+                ev_.UnitRoom[u] = static_cast<std::uint8_t>(std::min(ev_.UnitRoom[u] + room, 127));
+            }
+        }
+        if (own == 0)
+            ev_.UnitStones[u] = static_cast<std::uint8_t>(std::min(ev_.UnitStones[u] + (lineRule ? 2 : 1), 255));
+    }
+    if (side[0].served && side[1].served && ev_.NestedFlag == 0)
+        pos_.PointMarks[p] |= 0x10;
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,185 @@
+// Connection shapes as small board diagrams, judged in all eight symmetries
+// of the board and with the colours exchanged: the view turns, mirrors and
+// recolours the frame, so every variant must give the same verdicts.
+
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/NuvradEngine.h"
+#include "engine/UnitLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+
+namespace {
+
+enum class Verdict { Joined, Related, Apart };
+
+const char* name(Verdict v) { return v == Verdict::Joined ? "joined" : v == Verdict::Related ? "related" : "apart"; }
+
+struct Expect {
+    char first;
+    char second;
+    Verdict verdict;
+};
+
+// Rows of a 9 x 9 board: X black, O white, '.' empty; letters a-d are black
+// stones and w-z white stones named in the expectations.
+struct Diagram {
+    const char* family;
+    std::array<const char*, 9> rows;
+    std::vector<Expect> expect;
+};
+
+struct Point {
+    int x, y;
+};
+
+Point transform(Point p, int symmetry, int n)
+{
+    int x = p.x;
+    int y = p.y;
+    if (symmetry & 4)
+        std::swap(x, y);
+    if (symmetry & 1)
+        x = n + 1 - x;
+    if (symmetry & 2)
+        y = n + 1 - y;
+    return {x, y};
+}
+
+class Judged {
+public:
+    Judged(const Diagram& d, int symmetry, bool swapColours)
+    {
+        EXPECT_EQ(engine_.FirstInitial(), 1);
+        EXPECT_EQ(engine_.NewEvent(9), 1);
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col) {
+                const char c = d.rows[static_cast<std::size_t>(row)][col];
+                if (c == '.')
+                    continue;
+                const bool black = c == 'X' || (c >= 'a' && c <= 'd');
+                const int colour = (black != swapColours) ? 1 : 2;
+                const Point p = transform({col + 1, row + 1}, symmetry, 9);
+                EXPECT_EQ(engine_.SetMove(xyOf(p.x, p.y), colour, &count_, captured_.data()), 1);
+                if (c != 'X' && c != 'O')
+                    named_[static_cast<std::size_t>(c - 'a')] = p;
+            }
+        }
+        Core& core = const_cast<Core&>(engine_.think().core());
+        core.JudgeChains();
+        core.EvaluateForJudgment();
+    }
+
+    Verdict verdict(char a, char b)
+    {
+        const int ua = unitOf(a);
+        const int ub = unitOf(b);
+        if (ua != 0 && ua == ub)
+            return Verdict::Joined;
+        Core& core = const_cast<Core&>(engine_.think().core());
+        return UnitLinks(core).related(ua, ub) ? Verdict::Related : Verdict::Apart;
+    }
+
+private:
+    int unitOf(char c)
+    {
+        const Point p = named_[static_cast<std::size_t>(c - 'a')];
+        const int index = engine_.think().PointToIndex(static_cast<XY>(xyOf(p.x, p.y)));
+        return engine_.think().core().position().PointGroup[index];
+    }
+
+    NuvradEngine engine_;
+    std::int32_t count_ = 0;
+    std::array<std::int16_t, 361> captured_{};
+    std::array<Point, 26> named_{};
+};
+
+void judgeEverywhere(const Diagram& d)
+{
+    for (int swap = 0; swap < 2; ++swap) {
+        for (int symmetry = 0; symmetry < 8; ++symmetry) {
+            Judged j(d, symmetry, swap != 0);
+            for (const Expect& e : d.expect) {
+                const Verdict got = j.verdict(e.first, e.second);
+                EXPECT_EQ(got, e.verdict) << d.family << ": " << e.first << "-" << e.second << " is " << name(got)
+                                          << ", expected " << name(e.verdict) << " (symmetry " << symmetry
+                                          << (swap ? ", colours exchanged)" : ")");
+            }
+        }
+    }
+}
+
+class ConnectionShapesTest : public ::testing::TestWithParam<Diagram> {};
+
+TEST_P(ConnectionShapesTest, SameVerdictInEverySymmetry) { judgeEverywhere(GetParam()); }
+
+const Diagram Shapes[] = {
+    // First line: two stones of one colour with the point between them.
+    {"first line, a live enemy stone above the gap",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", "...w.....",
+      "..a.b...."},
+     {{'a', 'b', Verdict::Related}, {'a', 'w', Verdict::Related}}},
+    {"first line, an enemy stone above the gap with two liberties",
+     {".........", ".........", ".........", ".........", ".........", ".........", "...d.....", "...wc....",
+      "..a.b...."},
+     {{'a', 'b', Verdict::Joined}, {'a', 'w', Verdict::Related}}},
+    {"first line, one stone of each colour",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+      "..a.w...."},
+     {{'a', 'w', Verdict::Related}}},
+    // Inner points.
+    {"inner point, two stones across an empty cross",
+     {".........", ".........", ".........", ".........", "...a.b...", ".........", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Joined}}},
+    {"inner point, two stones meeting diagonally",
+     {".........", ".........", ".........", "...a.....", "....b....", ".........", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Joined}}},
+    {"inner point, a crosscut joins nothing across it",
+     {".........", ".........", ".........", "...aw....", "...xb....", ".........", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Apart}, {'w', 'x', Verdict::Apart}, {'a', 'w', Verdict::Related}}},
+    {"second line, three points between two stones",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", "..a...b..",
+      "........."},
+     {{'a', 'b', Verdict::Joined}}},
+    {"second line, a jump under an enemy stone",
+     {".........", ".........", ".........", ".........", ".........", ".........", "....w....", "...a.b...",
+      "........."},
+     {{'a', 'b', Verdict::Joined}, {'a', 'w', Verdict::Related}}},
+    {"inner point, a stone south with enemy stones west and east",
+     {".........", ".........", ".........", ".........", "...w.x...", "....a....", ".........", ".........",
+      "........."},
+     {{'a', 'w', Verdict::Related}, {'a', 'x', Verdict::Related}, {'w', 'x', Verdict::Related}}},
+    {"inner point, the corner shape with a stone north-east",
+     {".........", ".........", ".........", ".....c...", "...a.....", "....b....", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Joined}, {'b', 'c', Verdict::Joined}}},
+    {"inner point, a one-point jump",
+     {".........", ".........", ".........", "....a....", ".........", "....b....", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Joined}}},
+    {"inner point, a knight's move",
+     {".........", ".........", ".........", "....a....", ".........", ".....b...", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Joined}}},
+    {"inner point, a one-point jump with an enemy stone beside it",
+     {".........", ".........", ".........", "....a....", "...w.....", "....b....", ".........", ".........",
+      "........."},
+     {{'a', 'b', Verdict::Related}, {'a', 'w', Verdict::Related}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, ConnectionShapesTest, ::testing::ValuesIn(Shapes));
+
+}  // namespace

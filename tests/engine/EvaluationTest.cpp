@@ -1,0 +1,310 @@
+// The influence pass, the units and the connection candidates, read through
+// the core's own tables.
+
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/FrameCells.h"
+#include "engine/InfluencePass.h"
+#include "engine/NuvradEngine.h"
+#include "engine/UnitAssessment.h"
+#include "engine/UnitBuilder.h"
+#include "engine/UnitLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+
+namespace {
+
+// An engine with a position set up stone by stone (exported colours: 1 black, 2 white).
+class Board {
+public:
+    explicit Board(int size) : size_(size)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        EXPECT_EQ(engine_->NewEvent(size), 1);
+    }
+    bool play(int x, int y, int colour) { return engine_->SetMove(xyOf(x, y), colour, &count_, captured_.data()) == 1; }
+    Core& core() { return const_cast<Core&>(engine_->think().core()); }
+    CorePosition& pos() { return core().position(); }
+    EvaluationTables& ev() { return core().evaluation(); }
+    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+    int unitAt(int x, int y) { return pos().PointGroup[index(x, y)]; }
+    int influence(int x, int y) { return pos().AreaValue[index(x, y)]; }
+    int size() const { return size_; }
+    NuvradEngine& engine() { return *engine_; }
+
+private:
+    int size_;
+    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
+    std::int32_t count_ = 0;
+    std::array<std::int16_t, 361> captured_{};
+};
+
+TEST(InfluencePassTest, AnEmptyBoardRatesNothing)
+{
+    for (int size : {9, 13, 19}) {
+        Board b(size);
+        b.core().EvaluateInfluence();
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const int p = b.index(x, y);
+                EXPECT_EQ(b.pos().AreaValue[p], 0);
+                EXPECT_EQ(b.pos().TerritoryValue[p], 0);
+                EXPECT_EQ(b.ev().PointState[p], StateRated);
+            }
+        }
+        EXPECT_TRUE(UnitBuilder(b.core()).BuildUnits()) << "no unit on an empty board";
+    }
+}
+
+TEST(InfluencePassTest, AStoneOfADeadStringLeansSixToTheOtherColour)
+{
+    for (int colour : {1, 2}) {
+        Board b(19);
+        ASSERT_TRUE(b.play(10, 10, colour));
+        const int s = b.pos().CoreBoard[b.index(10, 10)];
+        b.pos().header.ChainFlags[s] = 0x1F;
+        b.core().EvaluateInfluence();
+        const bool odd = s & 1;
+        EXPECT_EQ(b.influence(10, 10), odd ? -6 : 6);
+        EXPECT_EQ(odd ? b.ev().EvalTotal1 : b.ev().EvalTotal2, 6);
+        EXPECT_EQ(odd ? b.ev().EvalTotal2 : b.ev().EvalTotal1, 0);
+        EXPECT_EQ(b.ev().PointState[b.index(10, 10)], StateDeadStone);
+    }
+}
+
+TEST(InfluencePassTest, SafeStonesLeanNothingAndTheirNeighboursLeanToThem)
+{
+    Board b(19);
+    ASSERT_TRUE(b.play(10, 10, 2));  // white: core colour 1, odd strings
+    ASSERT_TRUE(b.play(10, 11, 2));
+    const int s = b.pos().CoreBoard[b.index(10, 10)];
+    b.pos().header.ChainFlags[s] = StatusSafeMark;
+    b.core().EvaluateInfluence();
+    EXPECT_EQ(b.influence(10, 10), 0);
+    EXPECT_GT(b.influence(9, 10), 0) << "positive influence favours colour 1";
+    EXPECT_GT(b.influence(10, 9), 0);
+}
+
+TEST(InfluencePassTest, StoneRatingsFollowTheStatusByte)
+{
+    struct Case {
+        const char* name;
+        std::uint8_t status;
+        bool inAtari;   // a white corner stone with one liberty, else a white two-stone string
+        int rating;     // of the white (odd, colour 1) stone
+        bool libertyUnrated;
+    };
+    const Case cases[] = {
+        {"atari, reading again", FlagsRejudge, true, 0, false},
+        {"atari, grade 2", 0x21, true, -3, true},
+        {"atari, plain", 0x01, true, -5, true},
+        {"safe mark", StatusSafeMark, false, 0, false},
+        {"highest grade, several stones", 0x71, false, 0, false},
+        {"grade 4", 0x41, false, -3, false},
+        {"low grade", 0x11, false, -4, false},
+        {"killed", 0x1F, false, -6, false},
+    };
+    for (const Case& c : cases) {
+        Board b(9);
+        ASSERT_TRUE(b.play(1, 1, 2));
+        if (c.inAtari)
+            ASSERT_TRUE(b.play(2, 1, 1));
+        else
+            ASSERT_TRUE(b.play(1, 2, 2));
+        const int p = b.index(1, 1);
+        const int s = b.pos().CoreBoard[p];
+        b.pos().header.ChainFlags[s] = c.status;
+        InfluencePass pass(b.core());
+        pass.MarkEmptyPoints();
+        const int liberty = b.index(1, 2);
+        b.ev().PointState[liberty] = StateRated;
+        pass.RateStone(p, s);
+        EXPECT_EQ(b.influence(1, 1), c.rating) << c.name;
+        EXPECT_EQ(b.ev().PointState[liberty] == StateUnrated, c.libertyUnrated) << c.name;
+    }
+}
+
+TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye)
+{
+    Board b(9);
+    for (const auto& [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}, {4, 4}, {6, 4}, {4, 6}, {6, 6}})
+        ASSERT_TRUE(b.play(x, y, 1));
+    for (int y = 4; y <= 6; ++y)
+        for (int x = 4; x <= 6; ++x)
+            if (b.pos().CoreBoard[b.index(x, y)] != 0)
+                b.pos().header.ChainFlags[b.pos().CoreBoard[b.index(x, y)]] = FlagsRejudge;
+    b.core().EvaluateInfluence();
+    EXPECT_LE(b.influence(5, 5), -3) << "black is colour 2: negative influence";
+    EXPECT_GE(b.influence(5, 5), -6) << "an eye is capped at six";
+    EXPECT_EQ(b.ev().EyeMarks[b.index(5, 5)] & 3, 0) << "not marked as a contact point";
+}
+
+TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
+{
+    Board b(19);
+    InfluencePass pass(b.core());
+    b.core().EvaluateInfluence();
+    pass.RateEmptyPoint(b.index(10, 10));
+    // A fresh reach table, then the west stone's shadow.
+    EdgeMask reach{};
+    shadowBehind(reach, W);
+    EXPECT_EQ(reach[W2], 0x40);
+    EXPECT_EQ(reach[N2W3], 0x40);
+    EXPECT_EQ(reach[E2], 0);
+    EXPECT_EQ(reach[SW], 0) << "the diagonals are covered, not shadowed";
+}
+
+// --- the candidate list and the relation matrix
+
+class UnitLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int u : {3, 5, 7, 9, 4})
+            b.pos().GroupValueA[u] = 1;
+        b.ev().UnitStones[0] = 9;
+        b.ev().PointState.fill(StateUnrated);
+    }
+    int entries() { return b.ev().CandidateCount; }
+    Board b{19};
+    UnitLinks links{b.core()};
+};
+
+TEST_F(UnitLinksTest, APairNotedTwiceAtOnePointStaysACandidate)
+{
+    links.RecordCandidate(100, 5, 3);
+    links.RecordCandidate(100, 3, 5);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(b.ev().Candidates[0].low, 3);
+    EXPECT_EQ(b.ev().Candidates[0].high, 5);
+    EXPECT_TRUE(links.related(3, 5));
+    EXPECT_TRUE(links.related(5, 3));
+}
+
+TEST_F(UnitLinksTest, APairNotedAtASecondPointIsMerged)
+{
+    b.pos().PointGroup[120] = 5;
+    links.RecordCandidate(100, 3, 5);
+    links.RecordCandidate(140, 3, 5);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(b.pos().PointGroup[120], 3);
+    EXPECT_EQ(b.pos().GroupValueA[5], 0);
+}
+
+TEST_F(UnitLinksTest, TheThirtyThirdPairPushesOutTheOldest)
+{
+    for (int i = 0; i < 33; ++i)
+        links.RecordCandidate(10 + i, 1, 3 + 2 * i);
+    ASSERT_EQ(entries(), CandidateCapacity);
+    EXPECT_EQ(b.ev().Candidates[0].point, 11);
+    EXPECT_EQ(b.ev().Candidates[CandidateCapacity - 1].point, 42);
+}
+
+TEST_F(UnitLinksTest, UnitsOfDifferentSidesAreOnlyRelated)
+{
+    links.RecordOrRelate(100, 3, 4);
+    links.CoreRelateNeighbours(b.index(10, 10));
+    EXPECT_EQ(entries(), 0);
+    EXPECT_TRUE(links.related(3, 4));
+    EXPECT_TRUE(links.related(4, 3));
+}
+
+TEST_F(UnitLinksTest, AMergeRenamesTheCandidates)
+{
+    links.RecordCandidate(100, 3, 7);
+    links.RecordCandidate(101, 5, 7);
+    links.JoinUnits(3, 7);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(b.ev().Candidates[0].low, 3);
+    EXPECT_EQ(b.ev().Candidates[0].high, 5);
+    EXPECT_EQ(b.ev().Candidates[0].point, 101);
+    EXPECT_FALSE(links.related(7, 5)) << "the absorbed unit keeps no relation";
+    EXPECT_TRUE(links.related(3, 5));
+}
+
+TEST_F(UnitLinksTest, RelationsNeedTwoDifferentValidUnits)
+{
+    links.CoreRelateUnits(3, 3);
+    links.CoreRelateUnits(0, 3);
+    links.CoreRelateUnits(3, 128);
+    links.CoreRelateUnits(3, 200);
+    for (int a = 0; a < UnitCount; ++a)
+        for (int c = 0; c < UnitCount; ++c)
+            EXPECT_FALSE(b.ev().UnitRelations.test(a, c));
+    links.MergeSameColourUnits(3, 4);
+    EXPECT_EQ(b.pos().GroupValueA[4], 1) << "units of two sides are never merged";
+    links.MergeSameColourUnits(5, 3);
+    EXPECT_EQ(b.pos().GroupValueA[5], 0) << "the larger number goes into the smaller";
+}
+
+// --- the assessment
+
+TEST(UnitAssessmentTest, LifeToDangerFollowsTheDecayAndBlendTables)
+{
+    struct Case {
+        int room, life, size, danger, loss;
+    };
+    // Room 5 counts as 4 steps of decay, room 4 as 2; rooms 0 and 1 alike; from 27 on the loss is the decayed size.
+    const Case cases[] = {
+        {3, 24, 10, 0, 0},  {32, 0, 10, 0, 0},  {0, 0, 10, 254, 10}, {20, 0, 12, 72, 8}, {5, 20, 10, 57, 2},
+        {4, 20, 10, 69, 3}, {1, 20, 30, 84, 10}, {0, 20, 30, 84, 10}, {27, 0, 40, 30, 4},
+    };
+    for (const Case& c : cases) {
+        const DangerAndLoss d = CoreLifeToDanger(c.room, c.life, c.size);
+        EXPECT_EQ(d.danger, c.danger) << c.room << "/" << c.life;
+        EXPECT_EQ(d.loss, c.loss) << c.room << "/" << c.life;
+    }
+}
+
+TEST(UnitAssessmentTest, WalksVisitTheHighIdsFirstAndOnlyThoseTheMaskLetsThrough)
+{
+    RelationMatrix m;
+    for (int v : {2, 9, 72, 75, 79})
+        m.set(5, v);
+    std::array<std::uint8_t, UnitCount> out{};
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, 0xFF, out), 5);
+    EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + 5), (std::vector<int>{72, 75, 79, 9, 2}));
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, friendMask(5), out), 3);
+    EXPECT_EQ(out[0], 75);
+    ASSERT_EQ(CoreWalkRelatedUnits(m, 5, enemyMask(5), out), 2);
+    EXPECT_EQ(out[0], 72);
+    EXPECT_EQ(CoreWalkRelatedUnits(m, 6, 0xFF, out), 0);
+}
+
+TEST(UnitAssessmentTest, ALoneWeakUnitSharesNothingAndAStrongOneIsNotRead)
+{
+    Board b(19);
+    EvaluationTables& ev = b.ev();
+    ev.UnitStones[0] = 4;
+    for (int u : {1, 3, 4}) {
+        b.pos().GroupValueA[u] = 5;
+        ev.UnitStones[u] = 30;
+    }
+    ev.UnitRoom[1] = 12;  // weak in room, the only such unit of its side
+    ev.UnitLifeScore[1] = 10;
+    ev.UnitRoom[3] = 4;
+    ev.UnitLifeScore[3] = 20;  // above 16: not read, grows by half
+    ev.UnitRoom[4] = 10;
+    ev.UnitLifeScore[4] = 30;  // 24 or more: no sharing, no danger
+    UnitAssessment a(b.core());
+    a.AssessUnits();
+    EXPECT_EQ(ev.UnitWeakness[1], 0xFF);
+    EXPECT_EQ(ev.UnitRoom[1], 12) << "a side with one weak unit keeps its room";
+    EXPECT_EQ(ev.UnitLifeScore[3], 30);
+    EXPECT_EQ(ev.UnitEyeEstimate[3], 0);
+    EXPECT_EQ(ev.UnitWeakness[4], 0xFF);
+    EXPECT_EQ(b.pos().GroupState[4], 0);
+    EXPECT_EQ(a.readings(), 1) << "unit 1 needs an eye-space reading";
+}
+
+}  // namespace
