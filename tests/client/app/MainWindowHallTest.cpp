@@ -634,8 +634,7 @@ TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChose
     ASSERT_TRUE(waitForFrames(4, 2));
     EXPECT_EQ(bodiesOf(4).last(), answer(1, "u1003"));
 
-    // An unknown applicant gets nothing; a busy user and one who takes no applications get no dialog.
-    ASSERT_TRUE(apply("nobody"));
+    // A busy user and one who takes no applications answer without a dialog; an unknown applicant gets nothing.
     form.USIs_GmRsting = true;
     ASSERT_TRUE(apply("u1003"));
     ASSERT_TRUE(waitForFrames(4, 3));
@@ -645,6 +644,9 @@ TEST_F(MainWindowHallActionsTest, ApplicationsAreAnsweredAndTheKindOfGameIsChose
     ASSERT_TRUE(apply("u1003"));
     ASSERT_TRUE(waitForFrames(4, 4));
     EXPECT_EQ(bodiesOf(4).last(), answer(1, "u1003"));
+    form.SETTING_DIC->INFO_USER_IsGmInvate = true;
+    ASSERT_TRUE(apply("nobody"));
+    QTest::qWait(200);
     EXPECT_EQ(bodiesOf(4).size(), 4);
 
     // The own application: accepted with a double-score offer, the user picks a friendly game.
