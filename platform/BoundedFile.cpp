@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace platform {
 
@@ -22,7 +23,7 @@ BoundedRead refused(BoundedRead::Status status, const QString& error = {}) {
 }  // namespace
 
 BoundedRead readBounded(QIODevice& device, qint64 maxBytes) {
-    maxBytes = std::max<qint64>(maxBytes, 0);
+    maxBytes = std::clamp<qint64>(maxBytes, 0, std::numeric_limits<qint64>::max() - 1);
     const qint64 announced = device.isSequential() ? 0 : std::max<qint64>(device.size() - device.pos(), 0);
     if (announced > maxBytes) return refused(BoundedRead::Status::TooLarge);
 
