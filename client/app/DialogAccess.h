@@ -98,7 +98,7 @@ public:
     bool showDlg_InRestore(QWidget* dlg);
     // A visible dialog centred on the main window's monitor and brought to the front.
     void setSDlg_ToFront(QWidget* dlg);
-    // Shows dlg modally, centred and on top; with tosetdgs the kept dialogs
+    // Shows dlg modally, centred on the main window's monitor and on top; with tosetdgs the kept dialogs
     // leave the stay-on-top state meanwhile and are on top afterwards.
     int showModelDlg_InCenter(QDialog& dlg, bool tosetdgs);
     void set_DlgInScreenCenter(QWidget& dlg);
