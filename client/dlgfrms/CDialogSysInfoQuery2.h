@@ -45,4 +45,3 @@ protected:
 
     const TKXUiContext& ctx_;
 };
-

@@ -111,8 +111,10 @@ QRect THallListView::visualRect(const QModelIndex& index) const {
 }
 
 QModelIndex THallListView::indexAt(const QPoint& point) const {
-    if (!model() || point.y() < 0) return {};
-    const int row = firstShownRow() + point.y() / uniformRowHeight();
+    // Points above or below the viewport name the rows there.
+    const int y = point.y() + verticalOffset();
+    if (!model() || y < 0) return {};
+    const int row = y / uniformRowHeight();
     const int column = header()->logicalIndexAt(point.x());
     if (row >= listRowCount() || column < 0) return {};
     return model()->index(row, column, rootIndex());

@@ -181,6 +181,8 @@ TEST_F(ShownSortProxyTest, ArrivalsAndDeparturesOffScreenRepaintNothing) {
         key.rank[0] = -text.toInt();
         return key;
     });
+    // The new order's layout, then its repaint.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const QModelIndex lastShown = view.indexAt(QPoint(1, view.viewport()->height() - 1));
     ASSERT_TRUE(lastShown.isValid());
