@@ -144,7 +144,12 @@ QStringList IniFile::keys(const QString& section) const {
     return result;
 }
 
-void IniFile::setString(const QString& section, const QString& key, const QString& value) {
+bool IniFile::fitsOneLine(const QString& text) {
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+bool IniFile::setString(const QString& section, const QString& key, const QString& value) {
+    if (!fitsOneLine(section) || !fitsOneLine(key) || !fitsOneLine(value)) return false;
     const QString text = key + u'=' + value;
     int header = findSection(section);
     if (header < 0) {
@@ -152,18 +157,19 @@ void IniFile::setString(const QString& section, const QString& key, const QStrin
         if (!lines_.empty() && !lines_.back().text.trimmed().isEmpty()) lines_.push_back(parseLine(QString()));
         lines_.push_back(parseLine(u'[' + section + u']'));
         lines_.push_back(parseLine(text));
-        return;
+        return true;
     }
     const int index = findKey(header, key);
     if (index >= 0) {
         Line& line = lines_[static_cast<size_t>(index)];
         line = parseLine(line.key + u'=' + value);
-        return;
+        return true;
     }
     // Append after the last non-blank line of the section.
     int insertAt = sectionEnd(header);
     while (insertAt > header + 1 && lines_[static_cast<size_t>(insertAt - 1)].text.trimmed().isEmpty()) --insertAt;
     lines_.insert(lines_.begin() + insertAt, parseLine(text));
+    return true;
 }
 
 void IniFile::setInteger(const QString& section, const QString& key, int value) {
@@ -205,7 +211,7 @@ bool IniFile::save() {
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     // A failed write leaves both the file and the text in memory as they were.
     std::vector<Line> before = lines_;
-    setString(section, key, value);
+    if (!setString(section, key, value)) return false;
     if (save()) return true;
     lines_ = std::move(before);
     return false;

@@ -38,7 +38,9 @@ public:
     QStringList sections() const;
     QStringList keys(const QString& section) const;
 
-    void setString(const QString& section, const QString& key, const QString& value);
+    // A section, key or value holding a line break would split its line:
+    // it is refused, nothing changes and false is returned.
+    bool setString(const QString& section, const QString& key, const QString& value);
     void setInteger(const QString& section, const QString& key, int value);
     void setBool(const QString& section, const QString& key, bool value);
     void deleteKey(const QString& section, const QString& key);
@@ -71,6 +73,7 @@ private:
     int findKey(int header, const QString& key) const;
     int sectionEnd(int header) const;
     static Line parseLine(const QString& text);
+    static bool fitsOneLine(const QString& text);
 
     QString path_;
     std::vector<Line> lines_;

@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
@@ -67,9 +65,6 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     if (!request.okCaption.isEmpty()) box->set_OkBtnCaption(request.okCaption);
     if (!request.cancelCaption.isEmpty()) box->set_CancelBtnCaption(request.cancelCaption);
     box->set_ShowTime(request.showTime);
-    const QRect area = main_ && main_->isVisible() ? main_->frameGeometry()
-                       : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                           : QRect();
-    if (area.isValid()) box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+    if (centre_) centre_(*box);
     return box->exec() == 1 ? 1 : 2;
 }

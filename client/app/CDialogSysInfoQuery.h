@@ -2,6 +2,8 @@
 
 #include "client/dlgfrms/CDialogSysInfoQuery2.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 
@@ -32,12 +34,17 @@ protected:
 
 // The main window's boxes: a TDialogSysInfoQuery over the main window, or,
 // for a box that belongs to no window, a stay-on-top TDialogSysInfoQuery2.
+// centre places each box before it is shown (the main window centres it on
+// the work area of its own monitor).
 class TZKMQueryBoxes final : public TKXQueryBoxes {
 public:
-    TZKMQueryBoxes(const TKXUiContext& ctx, QWidget* mainWindow) : ctx_(ctx), main_(mainWindow) {}
+    using Placement = std::function<void(QWidget& box)>;
+    TZKMQueryBoxes(const TKXUiContext& ctx, QWidget* mainWindow, Placement centre)
+        : ctx_(ctx), main_(mainWindow), centre_(std::move(centre)) {}
     int ask(const TKXQueryRequest& request) override;
 
 private:
     const TKXUiContext& ctx_;
     QWidget* main_;
+    Placement centre_;
 };

@@ -6,6 +6,7 @@
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"
+#include "DialogAccess.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -138,7 +139,8 @@ TZKMForm::TZKMForm(TZKMFormEnv env)
     if (env_.boxes) {
         boxes_ = env_.boxes;
     } else {
-        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(*ui_, this);
+        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(*ui_, this,
+                                                     [this](QWidget& box) { dialogs().set_DlgInScreenCenter(box); });
         boxes_ = ownBoxes_.get();
     }
     trsRoot_ = std::make_unique<TKXGONETTransActionRoot>(*this);

@@ -137,7 +137,7 @@ void DialogAccess::set_DlgInSFmCenter(QWidget& dlg) {
 }
 
 int DialogAccess::showModelDlg_InCenter(QDialog& dlg, bool tosetdgs) {
-    centreOnPrimaryWorkArea(dlg);
+    set_DlgInScreenCenter(dlg);
     setStayOnTop(dlg, true);
     if (!host_.isMainWindowShown()) return dlg.exec();
     if (tosetdgs) set_SmDlgsOnTop(false);

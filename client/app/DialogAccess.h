@@ -98,8 +98,9 @@ public:
     bool showDlg_InRestore(QWidget* dlg);
     // A visible dialog centred on the main window's monitor and brought to the front.
     void setSDlg_ToFront(QWidget* dlg);
-    // Shows dlg modally, centred and on top; with tosetdgs the kept dialogs
-    // leave the stay-on-top state meanwhile and are on top afterwards.
+    // Shows dlg modally, centred on the main window's monitor and on top;
+    // with tosetdgs the kept dialogs leave the stay-on-top state meanwhile
+    // and are on top afterwards.
     int showModelDlg_InCenter(QDialog& dlg, bool tosetdgs);
     void set_DlgInScreenCenter(QWidget& dlg);
     // Centred on the main window; never left of or above it.

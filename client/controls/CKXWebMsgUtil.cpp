@@ -10,11 +10,6 @@ using platform::escapeHtml;
 
 QString fill(QString text, const QStringList& args) { return platform::fillPlaceholders(std::move(text), args); }
 
-// Replaces one placeholder "%n%" everywhere.
-QString fillOne(QString text, int n, const QString& value) {
-    return text.replace(QStringLiteral("%%1%").arg(n), value);
-}
-
 QString bold(const QString& x) { return QStringLiteral("<b>&nbsp;") + escapeHtml(x) + QStringLiteral("&nbsp;</b>"); }
 QString red(const QString& x) {
     return QStringLiteral(R"(&nbsp;<b><font color="ff0000">)") + escapeHtml(x) + QStringLiteral("</font></b>&nbsp;");
@@ -155,12 +150,14 @@ QString TKXWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(const QString& usid, const QStri
                                                 const QString& cmsnct) const {
     Q_UNUSED(usid);
     Q_UNUSED(nowct);
-    QString t = text("USGP_MNY_SDMNYWEBSTR");
-    t = fillOne(t, 1, maroon(usnick));
-    t = fillOne(t, 3, QStringLiteral(R"(<font color="#000080"><b>)") + escapeHtml(money(mnyct)) +
-                          QStringLiteral("</b></font>"));
-    t = fillOne(t, 4, escapeHtml(mnytp));
-    t = fillOne(t, 5, QStringLiteral(R"(<font color="#008000"><b>)") + escapeHtml(rmark) + QStringLiteral("</b></font>"));
+    // "%2%" is not filled: it stays in the text as it is.
+    const QString t = fill(text("USGP_MNY_SDMNYWEBSTR"),
+                           {maroon(usnick), QStringLiteral("%2%"),
+                            QStringLiteral(R"(<font color="#000080"><b>)") + escapeHtml(money(mnyct)) +
+                                QStringLiteral("</b></font>"),
+                            escapeHtml(mnytp),
+                            QStringLiteral(R"(<font color="#008000"><b>)") + escapeHtml(rmark) +
+                                QStringLiteral("</b></font>")});
     return frameG(t + fill(text("MNY_COMMSIN"), {escapeHtml(money(cmsnct))}));
 }
 
@@ -181,14 +178,12 @@ QString TKXWebMsgUtil::get_PSJSReadyGameOk(const QString& showstr) const { retur
 QString TKXWebMsgUtil::get_PSJSLastGmOverChpIf(const QString& cntshowstr, const TKXWebMsgEntrant& us1,
                                                const TKXWebMsgEntrant& us2) const {
     const bool two = !us2.csmctuser_id.isEmpty() && !us2.csmctuser_nick.isEmpty();
-    QString t = text(two ? "ZKCNT_MSG_PSJSCHPWEB2" : "ZKCNT_MSG_PSJSCHPWEB1");
-    t = fillOne(t, 2, QStringLiteral("&nbsp;") + winner("AA0000", us1));
-    t = fillOne(t, 3, place("FF0000", text("ZKGM_WINNAME_1"), true));
-    if (two) {
-        t = fillOne(t, 4, winner("0000AA", us2));
-        t = fillOne(t, 5, place("0000FF", text("ZKGM_WINNAME_2"), false));
-    }
-    t = fillOne(t, 1, QStringLiteral("&nbsp;&nbsp;<b>") + escapeHtml(cntshowstr) + QStringLiteral("</b>"));
+    // The one-winner text leaves "%4%" and "%5%" as they are.
+    QStringList values{QStringLiteral("&nbsp;&nbsp;<b>") + escapeHtml(cntshowstr) + QStringLiteral("</b>"),
+                       QStringLiteral("&nbsp;") + winner("AA0000", us1),
+                       place("FF0000", text("ZKGM_WINNAME_1"), true)};
+    if (two) values << winner("0000AA", us2) << place("0000FF", text("ZKGM_WINNAME_2"), false);
+    const QString t = fill(text(two ? "ZKCNT_MSG_PSJSCHPWEB2" : "ZKCNT_MSG_PSJSCHPWEB1"), values);
     const QString rule = QStringLiteral(R"(<br><hr color="173706" style="width:100%;height:3px;">)");
     return rule +
            QStringLiteral(

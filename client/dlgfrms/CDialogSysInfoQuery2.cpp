@@ -1,9 +1,7 @@
 #include "CDialogSysInfoQuery2.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 #include "CKXGoDrawUtil.h"
 #include "CKXImgGdiBitBtn.h"
@@ -133,19 +131,4 @@ void TDialogSysInfoQuery2::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TXPanelSkinForm::keyPressEvent(event);
-}
-
-int TKXSkinQueryBoxes::ask(const TKXQueryRequest& request) {
-    TDialogSysInfoQuery2 box(ctx_);
-    box.setS_Title(request.title);
-    box.set_ShowInfo(request.text);
-    if (request.onlyQuit) box.set_OnlyShowQuitBtn(true);
-    if (!request.okCaption.isEmpty()) box.set_OkBtnCaption(request.okCaption);
-    if (!request.cancelCaption.isEmpty()) box.set_CancelBtnCaption(request.cancelCaption);
-    box.set_ShowTime(request.showTime);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        box.move(s->availableGeometry().center() - QPoint(box.width() / 2, box.height() / 2));
-    const int result = box.exec();
-    return result == 1 ? 1 : 2;
 }

@@ -45,13 +45,3 @@ protected:
 
     const TKXUiContext& ctx_;
 };
-
-// The real boxes: a TDialogSysInfoQuery2 shown modally and centred.
-class TKXSkinQueryBoxes final : public TKXQueryBoxes {
-public:
-    explicit TKXSkinQueryBoxes(const TKXUiContext& ctx) : ctx_(ctx) {}
-    int ask(const TKXQueryRequest& request) override;
-
-private:
-    const TKXUiContext& ctx_;
-};

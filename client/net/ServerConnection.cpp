@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr qint32 kTrsPortQuery = 130;
@@ -25,9 +28,15 @@ constexpr qint32 kLoginProfile = 3012;
 constexpr qint32 kLoginChatBan = 3006;
 constexpr qint32 kLoginKicked = 3007;
 
-constexpr int kChatBanExtraSeconds = 5;
+constexpr qint32 kChatBanExtraSeconds = 5;
 constexpr int kContestRoomCheckMs = 5000;
 constexpr int kLogOutFlushMs = 600;
+
+// The ban countdown for a ban of the given seconds from the wire: never
+// negative, and held at the largest Integer instead of running past it.
+qint32 chatBanCountdown(qint32 seconds) {
+    return std::clamp(seconds, 0, std::numeric_limits<qint32>::max() - kChatBanExtraSeconds) + kChatBanExtraSeconds;
+}
 
 // Sets a flag for a scope and puts back its former value.
 class FlagScope {
@@ -229,7 +238,7 @@ void ServerConnection::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm, qint32 exsckp
         return;
     case kLoginChatBan:
         state_ = LoginState::WaitingEndOfLogin;
-        host_.startChatBan(pmtm + kChatBanExtraSeconds);
+        host_.startChatBan(chatBanCountdown(pmtm));
         dotrs_PreCntSvByUdp();
         return;
     default:

@@ -35,8 +35,12 @@ QList<QImage> cutCells(const QImage& image, int cell, int columns, int count)
     QList<QImage> cells;
     if (cell <= 0 || columns <= 0 || count <= 0)
         return cells;
-    const int rows = (count + columns - 1) / columns;
-    if (image.width() < qMin(count, columns) * cell || image.height() < rows * cell)
+    // The count comes from a file: compare it with what the picture holds
+    // before any arithmetic on it.
+    const int rowsHeld = image.height() / cell;
+    const int acrossHeld = image.width() / cell;
+    const qint64 held = acrossHeld >= columns ? qint64(rowsHeld) * columns : (rowsHeld > 0 ? acrossHeld : 0);
+    if (count > held)
         return cells;
     cells.reserve(count);
     for (int j = 0; j < count; ++j)

@@ -89,6 +89,26 @@ TEST_F(IniFileTest, FailedWriteIsReportedAndChangesNothing) {
     EXPECT_TRUE(QFileInfo(dir_.filePath("taken")).isDir());
 }
 
+TEST_F(IniFileTest, LineBreaksThatWouldSplitALineAreRefused) {
+    const QByteArray before = "[SYS]\r\nFNT_NAME=Noto\r\nPATH=C:\\kx\\new\r\n";
+    ASSERT_TRUE(testsupport::writeFile(path(), before));
+    IniFile ini(path());
+    const struct {
+        const char *section, *key, *value;
+    } cases[] = {{"SYS", "FNT_NAME", "x\r\n[HACK]\r\nk=v"}, {"SYS", "FNT_NAME", "x\ny=1"}, {"SYS", "FNT_NAME", "x\r"},
+                 {"SYS", "NEW\nKEY", "1"}, {"A]\n[B", "k", "1"}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.value;
+        EXPECT_FALSE(ini.setString(c.section, c.key, c.value)) << c.value;
+    }
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(testsupport::readFile(path()), before);
+    EXPECT_EQ(ini.readString("SYS", "FNT_NAME", {}), "Noto");
+    EXPECT_FALSE(ini.sectionExists("HACK"));
+    // Backslashes of files written elsewhere read as they stand.
+    EXPECT_EQ(ini.readString("SYS", "PATH", {}), "C:\\kx\\new");
+}
+
 TEST_F(IniFileTest, DeleteKeyAndEraseSection) {
     ASSERT_TRUE(testsupport::writeFile(path(), "[A]\nx=1\ny=2\n[B]\nz=3\n"));
     IniFile ini(path());

@@ -38,12 +38,27 @@ TEST(WindowMessage, SendIsDirect) {
     EXPECT_EQ(r.log, (std::vector<Receiver::Entry>{{2030, 7, 8}}));
 }
 
+// A receiver that writes into a log which outlives it.
+class LoggingReceiver : public QObject, public platform::WindowMessageReceiver {
+public:
+    LoggingReceiver(std::vector<quint32>& log, quint32 mark) : log_(log), mark_(mark) {}
+    void windowMessage(quint32 msg, qintptr, qintptr) override { log_.push_back(mark_ + msg); }
+
+private:
+    std::vector<quint32>& log_;
+    quint32 mark_;
+};
+
 TEST(WindowMessage, MessageToDestroyedTargetIsDropped) {
-    auto r = std::make_unique<Receiver>();
-    platform::postMessage(r.get(), 2024);
-    r.reset();
-    QCoreApplication::processEvents();  // must not touch the freed receiver
-    SUCCEED();
+    std::vector<quint32> log;
+    auto gone = std::make_unique<LoggingReceiver>(log, 10000);
+    LoggingReceiver stays(log, 20000);
+    EXPECT_TRUE(platform::postMessage(gone.get(), 2024));
+    EXPECT_TRUE(platform::postMessage(&stays, 2025));
+    EXPECT_TRUE(platform::postMessage(gone.get(), 2026));
+    gone.reset();
+    QCoreApplication::processEvents();  // the freed receiver is never called
+    EXPECT_EQ(log, std::vector<quint32>{22025}) << "only the living receiver's message arrives";
 }
 
 TEST(WindowMessage, RefusesNonReceivers) {

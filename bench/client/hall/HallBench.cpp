@@ -171,9 +171,8 @@ void BM_UserPropertyUpdate(benchmark::State& state) {
 }
 
 // Users coming and going: one arrives, one leaves, each followed by the
-// event loop's pass. A row more or less makes the view lay out its rows
-// again in that pass (once for all the changes since the last one), so this
-// figure is not flat in the size of the hall; it stays well under a frame.
+// event loop's pass. The view keeps no table of its rows, so a row more or
+// less costs about what an update costs; the summary gives the ratio.
 void BM_ArriveAndLeave(benchmark::State& state) {
     ShownHall hall(int(state.range(0)));
     if (!hall.listShown()) state.SkipWithError("the online list is not on screen");
@@ -254,9 +253,26 @@ public:
                         name.c_str(), small.c_str(), median(a), a.front(), a.back(), large.c_str(), median(b),
                         b.front(), b.back(), median(b) / median(a), b.front() / a.front());
         }
+        reportArrivalRatio();
     }
 
 private:
+    // One arrival or departure (half a pair) over one record update, at
+    // each size, from the medians.
+    void reportArrivalRatio() {
+        const auto pairs = times_.find("BM_ArriveAndLeave");
+        const auto updates = times_.find("BM_UserRecordUpdate");
+        if (pairs == times_.end() || updates == times_.end()) return;
+        std::printf("\nOne arrival or departure over one update (medians):\n");
+        for (const int size : {kSmallHall, kLargeHall}) {
+            const std::string key = std::to_string(size);
+            if (!pairs->second.count(key) || !updates->second.count(key)) continue;
+            const double arrival = median(pairs->second[key]) / 2;
+            const double update = median(updates->second[key]);
+            std::printf("%6d users %8.2f us / %6.2f us = %.1f\n", size, arrival, update, arrival / update);
+        }
+    }
+
     // The median of sorted values.
     static double median(const std::vector<double>& values) {
         const size_t n = values.size();

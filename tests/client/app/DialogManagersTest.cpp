@@ -1,14 +1,17 @@
 // The dialog managers and the main window's dialog access: kept dialogs by
 // id, numbered message dialogs, full-screen windows, the two drop messages
 // and window placement. Headless; monitors come from the fake host.
+#include "client/app/CDialogSysInfoQuery.h"
 #include "client/app/DialogAccess.h"
 
 #include "client/dlgfrms/CDialogFlashCtrl.h"
+#include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -389,6 +392,35 @@ TEST_F(DialogAccessTest, ModalBoxTakesKeptDialogsOffTopOnlyWhileTheMainWindowSho
     EXPECT_EQ(access.showModelDlg_InCenter(box, true), 1);
     EXPECT_FALSE(isStayOnTop(*info));
     EXPECT_EQ(host.unfreezes, 2);
+}
+
+// With the main window on the second monitor, modal dialogs and the main
+// window's message and question boxes open in the middle of that monitor.
+TEST_F(DialogAccessTest, BoxesOpenOnTheMonitorOfTheMainWindow) {
+    host.screens.append({QRect(1000, 0, 1200, 900), QRect(1000, 20, 1200, 860)});
+    host.mainRect.moveTo(1500, 100);
+    QDialog modal;
+    modal.setWindowFlag(Qt::FramelessWindowHint);
+    modal.resize(300, 200);
+    QTimer::singleShot(0, &modal, [&] { modal.done(1); });
+    EXPECT_EQ(access.showModelDlg_InCenter(modal, false), 1);
+    EXPECT_EQ(modal.pos(), QPoint(1450, 350));
+
+    platform::MapLanguageTexts lang;
+    const TKXUiContext ctx{lang, {}, {}, {}, {}};
+    TZKMQueryBoxes boxes(ctx, nullptr, [this](QWidget& box) { access.set_DlgInScreenCenter(box); });
+    QRect shownAt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        shownAt = box->geometry();
+        box->done(1);
+    });
+    TKXQueryRequest question;
+    question.text = QStringLiteral("?");
+    EXPECT_EQ(boxes.ask(question), 1);
+    ASSERT_TRUE(shownAt.isValid());
+    EXPECT_EQ(shownAt.topLeft(), QPoint(1000 + (1200 - shownAt.width()) / 2, 20 + (860 - shownAt.height()) / 2));
 }
 
 TEST_F(DialogAccessTest, HotKeyHidesShownDialogsAndShowsOnlyThoseAgain) {

@@ -19,6 +19,9 @@ struct MsgFixture : ::testing::Test {
         {QStringLiteral("ZKCNT_USSCOR_CHGNOW"), QStringLiteral("%1%=%2%")},
         {QStringLiteral("ZKCNT_MSG_PSJSCHPWEB1"), QStringLiteral("one %1% %2% %3% %4%")},
         {QStringLiteral("ZKCNT_MSG_PSJSCHPWEB2"), QStringLiteral("two %1% %2% %3% %4% %5%")},
+        {QStringLiteral("ZKGM_WINNAME_1"), QStringLiteral("first")},
+        {QStringLiteral("USGP_MNY_SDMNYWEBSTR"), QStringLiteral("%1%|%2%|%3%|%4%|%5%")},
+        {QStringLiteral("MNY_COMMSIN"), QStringLiteral(" fee %1%")},
     };
     TKXWebMsgUtil util{{lang, QStringLiteral("/prog/"), [](const QString& s) { return s; },
                         [](int t) { return t == 0 ? QStringLiteral("Go") : QStringLiteral("?"); }}};
@@ -65,6 +68,22 @@ TEST_F(MsgFixture, ReadinessAndScoreAndChampions) {
     const QString two = util.get_PSJSLastGmOverChpIf(QStringLiteral("Cup"), {QStringLiteral("u1"), QStringLiteral("A")},
                                                      {QStringLiteral("u2"), QStringLiteral("B")});
     EXPECT_TRUE(two.contains(QStringLiteral("【 B ( ID=u2) 】")));
+}
+
+// A value is put in once: placeholders inside nicknames and remarks stay as typed.
+TEST_F(MsgFixture, ValuesHoldingPlaceholdersAreNotFilledAgain) {
+    const QString champion = util.get_PSJSLastGmOverChpIf(QStringLiteral("Cup"), {QStringLiteral("u1"), QStringLiteral("%1%%3%")},
+                                                          {QString(), QString()});
+    EXPECT_TRUE(champion.contains(QStringLiteral("【%1%%3% ( ID=u1) 】")));
+    EXPECT_EQ(champion.count(QStringLiteral("Cup")), 1);
+    EXPECT_EQ(champion.count(QStringLiteral(">first<")), 1);
+
+    const QString money = util.getGrpHtmlStr_SdMnyToGrp(QStringLiteral("u1"), QStringLiteral("%5%"), QStringLiteral("%4%"),
+                                                        QStringLiteral("1000"), QStringLiteral("%1%"),
+                                                        QStringLiteral("7"), QStringLiteral("25"));
+    EXPECT_TRUE(money.contains(QStringLiteral(
+        R"(<font color="#800000"><b>%5%</b></font>|%2%|<font color="#000080"><b>1,000</b></font>|%4%|)"
+        R"(<font color="#008000"><b>%1%</b></font> fee 25)")));
 }
 
 TEST_F(MsgFixture, LinksCarryRoomAndContestIdsSafely) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -154,6 +155,62 @@ TEST_F(ShownSortProxyTest, AChangedRowMovesAloneAndTheSelectionFollowsIt) {
     QCoreApplication::processEvents();
     const QModelIndex last = view.indexAt(view.visualRect(proxy.index(199, 0)).center());
     EXPECT_EQ(last.data().toString(), QStringLiteral("-1"));
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// Users come and go far below the rows on screen: the view neither lays out
+// nor repaints anything, and its scroll range follows the row count. One
+// that lands on screen shifts the rows below it, and they are shown.
+TEST_F(ShownSortProxyTest, ArrivalsAndDeparturesOffScreenRepaintNothing) {
+    proxy.setKeyFunction([this](int row) -> std::optional<THallSortKey> {
+        const QString text = source.item(row)->text();
+        if (text.isEmpty()) return std::nullopt;  // a slot whose user left
+        THallSortKey key;
+        key.rank[0] = -text.toInt();
+        return key;
+    });
+    // The new order's layout, then its repaint.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QModelIndex lastShown = view.indexAt(QPoint(1, view.viewport()->height() - 1));
+    ASSERT_TRUE(lastShown.isValid());
+    ASSERT_LT(lastShown.row(), 100);
+    const int maximum = view.verticalScrollBar()->maximum();
+    PaintCounter paints(view.viewport());
+
+    source.appendRow(new QStandardItem(QStringLiteral("50")));  // at row 149
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), maximum + 1);
+    source.item(10)->setText(QString());  // leaves from row 190
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), maximum);
+    EXPECT_EQ(paints.count, 0);
+
+    source.appendRow(new QStandardItem(QStringLiteral("500")));  // at the top
+    QCoreApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    for (int row = 0; row <= lastShown.row(); ++row)
+        ASSERT_EQ(view.indexAt(view.visualRect(proxy.index(row, 0)).center()).data().toString(), shownAt(row));
+    EXPECT_EQ(shownAt(0), QStringLiteral("500"));
+    EXPECT_EQ(shownAt(1), QStringLiteral("199"));
+
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    const int last = proxy.rowCount() - 1;
+    EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(proxy.index(last, 0))));
+    EXPECT_EQ(view.indexAt(view.visualRect(proxy.index(last, 0)).center()).data().toString(), QStringLiteral("0"));
 }
 
 TEST_F(ShownSortProxyTest, ArrivalsAndDeparturesTakeTheirPlace) {

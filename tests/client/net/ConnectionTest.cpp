@@ -221,6 +221,8 @@ TEST_F(ConnectionTest, LoginResults) {
         {"[i:3002,i:0,i:0,s:u1]", "warn error 3002", true},
         {"[i:0,i:0]", "opt_Error 1 1001", false},
         {"[s:0,i:0,i:0,s:u1]", "opt_Error 1 1001", false},
+        {"[i:3006,i:2147483647,i:0,s:u1]", "chat ban 2147483647", false},
+        {"[i:3006,i:-2147483648,i:0,s:u1]", "chat ban 5", false},
         {"[i:3006,i:30,i:0,s:u1]", "chat ban 35", false},
     };
     for (const auto& c : cases) {

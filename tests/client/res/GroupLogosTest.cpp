@@ -71,6 +71,8 @@ TEST(GroupLogos, MissingOrDamagedFilesAreRefused)
         {QByteArray(), QStringLiteral("ZKUsGrp.dat 没有找到!")},
         {groupFile(1).left(99), damaged},
         {groupFile(61), damaged},                // more logos than the picture holds
+        {groupFile(2147483647), damaged},
+        {groupFile(-1), damaged},
         {groupFile(1, 1 << 30), damaged},        // text length past the end
         {groupFile(1, -5), damaged},
         {groupFile(1).left(120), damaged}};       // picture cut off
