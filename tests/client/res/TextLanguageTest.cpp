@@ -103,7 +103,7 @@ TEST(TextLanguage, EveryTextOfOurListsIsChinese) {
     for (const TextList& list : kTextLists) {
         const QByteArray bytes = resourceFile(QLatin1String(list.file));
         ASSERT_FALSE(bytes.isEmpty()) << list.file;
-        const QRegularExpression technical(list.technicalKeys ? QLatin1String(list.technicalKeys) : QLatin1String("^$"));
+        const QRegularExpression technical(QString::fromLatin1(list.technicalKeys ? list.technicalKeys : "(?!)"));
         for (const QString& line : textListLines(bytes)) {
             const qsizetype eq = line.indexOf(u'=');
             const QString key = eq < 0 ? QString() : line.left(eq);
