@@ -9,7 +9,7 @@ namespace {
 
 const QString kIncompleteText = QStringLiteral("程序文件不全，请重新下载安装程序！要进入官网进行下载吗？");
 const QString kIncompleteCaption = QStringLiteral("文件损坏");
-const QString kAppCaption = QStringLiteral("Tarnelo");
+const QString kAppCaption = QStringLiteral("弈林棋苑");
 const QString kUpdaterMissingText = QStringLiteral("文件 KXGoUpGrade.exe 没有找到!");
 const QString kUpdaterFailedText = QStringLiteral("文件 KXGoUpGrade.exe 无法启动!");
 

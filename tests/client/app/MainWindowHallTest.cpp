@@ -431,8 +431,9 @@ TEST_F(MainWindowHallActionsTest, RoomsAreEnteredThroughTheirChecks) {
     recorded.shown.clear();
     hall->AppComIn_RmID = 2;
     hall->MenuRm_CominClick();
-    EXPECT_EQ(recorded.shown, QStringList{QStringLiteral("Room:2>") + form.langTexts().text(QStringLiteral(
-                                                                           "MSG_TICKOFFRM_SHOW"))});
+    const platform::LanguageTexts& lang = form.langTexts();
+    EXPECT_EQ(recorded.shown, QStringList{lang.text(QStringLiteral("USER_HALLRMCD")) + QStringLiteral(":2>") +
+                                          lang.text(QStringLiteral("MSG_TICKOFFRM_SHOW"))});
     form.FbdRm_EnterList.clear();
 
     // The locked class room asks for its password; a closed dialog sends nothing.

@@ -129,7 +129,7 @@ TEST_F(ProgramEntryTest, AClientRunningInAnotherProcessEndsTheStartSilently) {
 TEST_F(ProgramEntryTest, ThreeParametersOrFewerOnlyStartTheUpdater) {
     EXPECT_EQ(start({"tok-1", "2", "u1"}).outcome, EntryOutcome::UpdaterNotStarted);
     ASSERT_EQ(boxes_.shown.size(), 1);
-    EXPECT_EQ(boxes_.shown.at(0), QStringLiteral("Tarnelo|文件 KXGoUpGrade.exe 没有找到!"));
+    EXPECT_EQ(boxes_.shown.at(0), QStringLiteral("弈林棋苑|文件 KXGoUpGrade.exe 没有找到!"));
     EXPECT_FALSE(isRunning(2)) << "no client was started";
 
     const QString updater = QDir(folder()).filePath(QStringLiteral("KXGoUpGrade.exe"));
@@ -179,8 +179,8 @@ TEST(ProgramEntryBoxesTest, PrefixedBoxAndWarningUseTheProductCaption) {
     boxes.answerOk = true;
     show_FileIncompleteBox2(boxes, QStringLiteral("文件 KXGOS.dll 没有找到!"));
     show_AppWarnMsgBox(boxes, QStringLiteral("text"));
-    EXPECT_EQ(boxes.shown, QStringList({QStringLiteral("Tarnelo|文件 KXGOS.dll 没有找到!") + kIncompleteText,
-                                        QStringLiteral("Tarnelo|text")}));
+    EXPECT_EQ(boxes.shown, QStringList({QStringLiteral("弈林棋苑|文件 KXGOS.dll 没有找到!") + kIncompleteText,
+                                        QStringLiteral("弈林棋苑|text")}));
     EXPECT_EQ(boxes.opened.size(), 1);
 }
 
