@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
+#include "DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDlgToZKNet.h"

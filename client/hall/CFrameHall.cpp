@@ -33,7 +33,7 @@ constexpr int kRightWidth = 307;
 constexpr int kBottomHeight = 302;
 // Tool bar: the search row, then a row of buttons with icons above their captions.
 constexpr int kToolRowHeight = 26;
-constexpr int kToolIconRowHeight = 44;
+constexpr int kToolIconRowHeight = 52;
 constexpr int kToolGap = 4;
 constexpr int kToolBarHeight = 3 + kToolRowHeight + kToolGap + kToolIconRowHeight + 3;
 // The narrowest a button of the hall is made.
