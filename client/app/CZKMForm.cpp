@@ -1,6 +1,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 
@@ -24,6 +25,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -63,6 +65,8 @@ constexpr std::array<RightTool, TZKMForm::kRightToolButtons> kRightTools{{{"CAP_
                                                                           {"CAP_PTBBS", 14},
                                                                           {"UMIL_CAP", -1}}};
 constexpr int kGroupButton = 5;
+constexpr int kChgServerIcon = 28;
+constexpr int kCallManagerWidth = 120;
 constexpr int kMailButton = 9;
 
 // Title-bar pictures drawn in code: icon, minimise, maximise and close.
@@ -239,6 +243,7 @@ void TZKMForm::ini_FormCtrls() {
         Btn_BaseTools[size_t(n)] = b;
     }
     Panel_RightTools->hide();
+    ini_RightToolActions();
 
     Pnl_CallManager = new QWidget(Panel_SPF_ContBase);
     Pnl_CallManager->setObjectName(QStringLiteral("Pnl_CallManager"));
@@ -357,11 +362,22 @@ void TZKMForm::ini_MenuAndBtnCaptions() {
         b->setCaption(text(tool.caption));
         setRgtBtn_Ope(b, true);
     }
+    Mnu_CrtSgfMaker->setTitle(text("USPOS_RMSGFMK"));
+    Mnu_UpdSVd->setText(text("CAP_UPLDVID"));
+    Mnu_CRTQPJ_GO->setText(text("CAP_CPGO"));
+    Mnu_CRTQPJ_CC->setText(text("CAP_CPCCHS"));
+    Mnu_CRTQPJ_IC->setText(text("CAP_CPICHS"));
     SBtn_Mn_ChgServer->setCaption(text("CAP_CHG_SERVER"));
+    TKXGoDrawUtil::set_IconBlock(SBtn_Mn_ChgServer, icons.value(kChgServerIcon), iconsA.value(kChgServerIcon),
+                                 blGlyphLeft);
     SBtn_Mn_ChgServer->setS_HotFontColor(TColor(0x00FFFF));
     SBtn_Mn_ChgServer->setS_Spacing(3);
+    SBtn_Mn_ChgServer->fitToCaption();
     TKXGoDrawUtil::set_GdiBtnSkin_LightB(SBtn_CallManager, ui_->pictures, ui_->fonts.SFT_BIG, false);
     SBtn_CallManager->setCaption(text("MENU_CALLPTMNG"));
+    SBtn_CallManager->fitToCaption(kCallManagerWidth);
+    Pnl_CallManager->resize(SBtn_CallManager->size());
+    layoutContent();
     PageControl_Main->setTabText(0, text("CAP_HALLNAME"));
     PageControl_Main->setTabText(1, text("CAP_ZKAREA"));
     QFont tabFont = ui_->fonts.SFT_BIG.font;

@@ -143,6 +143,8 @@ class TZKMForm final : public TXPanelSkinForm,
 public:
     static constexpr quint32 kWmHotKey = 0x312;
     static constexpr int kRightToolButtons = 10;
+    // The window property holding the game marker: the character 128 + game type.
+    static constexpr const char* kGameMarkerProperty = "gameMarker";
 
     explicit TZKMForm(TZKMFormEnv env);
     ~TZKMForm() override;
@@ -195,6 +197,31 @@ public:
     void set_GrpClrIfIsRequired(bool isreq, bool btnenb);
     void set_DlgInSFmCenter(QWidget& dlg) const;
     const TKXUiContext& uiContext() const { return *ui_; }
+
+    // ---- Right tool buttons, the tool menu and the settings (CZKMFormTools.cpp)
+    void doRBtn_Help();
+    void doRBtn_Set();
+    void doRBtn_QP();
+    void doRBtn_Vid();
+    void doRBtn_Shop_BuySts();
+    void doRBtn_Group();
+    void doRBtn_Cnt();
+    void doRBtn_AssTool();
+    void doRBtn_BBS();
+    void doRBtn_Mail();
+    // The kept settings dialog, shown or brought to the front.
+    void doShow_SysSetDlg2();
+    void set_SelfSysSetting(const class TDlgSetting& dlg);
+    void set_SelfSettingToDft();
+    void apply_SysSettings();
+    void reDraw_BkImg(const QImage& skpic);
+    // The short notice of a function whose part of the program is not built yet.
+    void showNotBuiltNotice(const QString& caption);
+    class QMenu* PMnu_AssTol = nullptr;
+    class QMenu* Mnu_CrtSgfMaker = nullptr;
+    class QAction *Mnu_CRTQPJ_GO = nullptr, *Mnu_CRTQPJ_CC = nullptr, *Mnu_CRTQPJ_IC = nullptr,
+                  *Mnu_UpdSVd = nullptr;
+    qint32 temp_bakimgidx = -1;
 
     // ---- Timers, hot key, visibility and hall lock (CZKMFormTimers.cpp)
     void setFsAtn_NewGpInfo(bool isstart);
@@ -335,6 +362,9 @@ public:
     void MenuUsMNG_FBTRmEnterClick();
     void SBtn_CallManagerClick();
     void toShow_SUserDlg();
+    // The kept user-information dialog, created on first use; null before
+    // the resources it draws with are loaded.
+    class TDialogUserInfo* crtDlg_UserInfo();
     class TDlgToSrchUser* getDlg_SrchUser();
     void dotrs_UserReqTickOffPtFormByMng(const QString& usid);
     void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid);
@@ -550,6 +580,8 @@ private:
 
     // Login frame, dialogs and the general handler.
     std::unique_ptr<TZKMFormLoginHost> loginHost_;
+    // Before the dialog managers, so that it outlives the settings dialog.
+    std::unique_ptr<class TZKMFormSettingHost> settingHost_;
     std::unique_ptr<TZKMFormDlgHost> dlgHost_;
     std::unique_ptr<DialogAccess> dialogs_;
     std::unique_ptr<TZKMFormGnrlTarget> gnrlTarget_;
@@ -563,6 +595,11 @@ private:
     bool endRequested_ = false;
     bool closeApproved_ = false;
 
+    void ini_RightToolActions();
+    void ini_AssToolMenu();
+    // Opens a web page of the URL dictionary through the web jump; a notice
+    // when the address is not a web address.
+    void openWebPage(const QString& url);
     // ---- Hall side; made last so that it goes first.
     void ini_HallSide();
     std::unique_ptr<TZKMFormHall> hall_;

@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
+#include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 

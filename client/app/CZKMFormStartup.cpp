@@ -117,6 +117,9 @@ void TZKMForm::do_LoadBsRes_FstBs() {
     Lab_Caption->setFont(ui_->fonts.SFT_BIG.font);
 
     PT_GM_TITLE = buildTitle();
+    // The game marker is for programs that look for this window; people
+    // read the title without it.
+    setProperty(kGameMarkerProperty, QString(QChar(char16_t(128 + PT_GM_TYPE))));
     setS_Title(PT_GM_TITLE);
     setWindowTitle(PT_GM_TITLE);
 
@@ -164,7 +167,7 @@ void TZKMForm::ini_LoginStart() {
 QString TZKMForm::buildTitle() const {
     // The hall side installed the main window as the model's services in
     // the constructor, so the model's caption speaks the program's language.
-    return QChar(char16_t(128 + PT_GM_TYPE)) + text("APP_CAP") + QStringLiteral("『 ") +
+    return text("APP_CAP") + QStringLiteral("『 ") +
            get_ChessTypeCaption(std::clamp(PT_GM_TYPE, 0, 4), false) + QStringLiteral(" 』");
 }
 

@@ -8,6 +8,7 @@
 #include "CZKMFormHall.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CDlgToSrchUser.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
@@ -195,6 +196,37 @@ void TZKMForm::toShow_SUserDlg() {
     TDlgToSrchUser* dlg = access.getDlg_OrCreate<TDlgToSrchUser>(
         DLGTP_SrchUser, [this] { return std::make_unique<TDlgToSrchUser>(*ui_, *boxes_, *hall_); });
     access.showDlg_InRestore(dlg);
+}
+
+// ---- The user-information dialog
+
+TDialogUserInfo* TZKMForm::crtDlg_UserInfo() {
+    if (!RES_MIX) return nullptr;
+    return dialogs().getDlg_OrCreate<TDialogUserInfo>(
+        DLGTP_UserInfo, [this] { return std::make_unique<TDialogUserInfo>(*ui_, *boxes_, *hall_); });
+}
+
+void TZKMUserInfoTarget::set_UsAllInfo(const TKXUsAllInfo& info) {
+    if (dialog) dialog->set_UsAllInfo(info);
+}
+
+void TZKMUserInfoTarget::to_ShowUsPosDrt() {
+    if (dialog) dialog->to_ShowUsPosDrt();
+}
+
+bool TZKMUserInfoTarget::isVisible() const { return dialog && dialog->isVisible(); }
+
+TDialogUserInfoTarget& TZKMFormGnrlTarget::crtDlg_UserInfo() {
+    userInfo_.dialog = form_.crtDlg_UserInfo();
+    return userInfo_;
+}
+
+void TZKMFormGnrlTarget::setSDlg_ToFront(TDialogUserInfoTarget&) {
+    if (userInfo_.dialog) form_.dialogs().setSDlg_ToFront(userInfo_.dialog);
+}
+
+void TZKMFormGnrlTarget::showDlg_InCenter(TDialogUserInfoTarget&) {
+    if (userInfo_.dialog) form_.dialogs().showDlg_InCenter(*userInfo_.dialog);
 }
 
 // ---- A manager is called to a room

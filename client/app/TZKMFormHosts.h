@@ -9,7 +9,10 @@
 #include "CZKMForm.h"
 #include "DialogAccess.h"
 
+#include <QPointer>
+
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameLogin.h"
 #include "client/hall/TFrameLoginHost.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
@@ -81,9 +84,18 @@ private:
     TKXWebMsgUtil util_;
 };
 
+// The kept user-information dialog as the general handler fills it; without
+// a dialog (no resources loaded) the reply is dropped.
+class TZKMUserInfoTarget final : public TDialogUserInfoTarget {
+public:
+    void set_UsAllInfo(const TKXUsAllInfo& info) override;
+    void to_ShowUsPosDrt() override;
+    bool isVisible() const override;
+    QPointer<TDialogUserInfo> dialog;
+};
+
 // What the general handler reaches. Receivers whose windows are not part of
-// the program yet (group views, the user-information dialog) find no target
-// and do nothing.
+// the program yet (group views) find no target and do nothing.
 class TZKMFormGnrlTarget final : public TZKMFormTarget {
 public:
     explicit TZKMFormGnrlTarget(TZKMForm& form) : form_(form), webMsgs_(form) {}
@@ -97,11 +109,11 @@ public:
     QList<TKXGoFrameTarget*> get_RoomTabFrames() override;
     TFrameUsGrpTarget* get_MainGrpView() override { return nullptr; }
     QList<TFrameUsGrpTarget*> get_GrpViews() override { return {}; }
-    TDialogUserInfoTarget& crtDlg_UserInfo() override { return noUserInfo_; }
+    TDialogUserInfoTarget& crtDlg_UserInfo() override;
     TDlgZKUsGrpInfoTarget* getDlg_JUsGrpInfo() override { return nullptr; }
     void del_Dlg(qint32 dgtp) override;
-    void setSDlg_ToFront(TDialogUserInfoTarget&) override {}
-    void showDlg_InCenter(TDialogUserInfoTarget&) override {}
+    void setSDlg_ToFront(TDialogUserInfoTarget& dlg) override;
+    void showDlg_InCenter(TDialogUserInfoTarget& dlg) override;
     TKXGoUserInfo& USER_INFO() override;
     QList<qint32>& FbdRm_EnterList() override;
     QList<qint32>& FbdRm_ChatList() override;
@@ -144,16 +156,7 @@ public:
     void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
 
 private:
-    // Until the user-information dialog is part of the program its reply
-    // reaches this hidden stand-in and is dropped.
-    class AbsentUserInfo final : public TDialogUserInfoTarget {
-    public:
-        void set_UsAllInfo(const TKXUsAllInfo&) override {}
-        void to_ShowUsPosDrt() override {}
-        bool isVisible() const override { return false; }
-    };
-
     TZKMForm& form_;
     TZKMFormWebMsgs webMsgs_;
-    AbsentUserInfo noUserInfo_;
+    TZKMUserInfoTarget userInfo_;
 };

@@ -1,5 +1,7 @@
 #include "CKXImgGdiBitBtn.h"
 
+#include <algorithm>
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMetaMethod>
@@ -148,7 +150,7 @@ void TKXImgGdiBitBtn::to_rePaint() {
 }
 
 int TKXImgGdiBitBtn::stateNow() const {
-    if (!kx_imgenable) return 4;
+    if (!kx_imgenable || !isEnabled()) return 4;
     if (isToggledDown()) return 3;
     return mouseInside_ ? 2 : 1;
 }
@@ -161,7 +163,11 @@ void TKXImgGdiBitBtn::to_drawBaseImg() {
 void TKXImgGdiBitBtn::to_drawBaseImg(int imgidx) {
     if (imgidx < 1 || imgidx > 4) return;
     QImage& cached = cache_[imgidx - 1];
-    if (cached.isNull() || cached.size() != size()) cached = crt_DwDrctBmp(imgidx);
+    if (cached.isNull() || cached.size() != size()) {
+        // What changed the look may have moved caption or icon.
+        set_LabelPos();
+        cached = crt_DwDrctBmp(imgidx);
+    }
     if (cached.isNull()) return;
     picture_ = cached;
     update();
@@ -197,12 +203,12 @@ QImage TKXImgGdiBitBtn::crt_DwDrctBmp(int stidx) const {
         const int dd = stidx == 4 ? 0 : d;
         if (!icon.isNull()) g.drawImage(icon_left + dd, icon_top + dd, icon);
     }
-    if (!kx_capstr.isEmpty()) {
+    if (const QString shown = shownCaption(); !shown.isEmpty()) {
         const TColor col = stidx == 4 ? kx_colNo : stidx == 1 ? kx_colOk : stidx == 2 ? kx_colHot : kx_colPrs;
         g.setPen(kxcolor::toQColor(col));
         g.setFont(btfont);
         const QFontMetrics fm(btfont);
-        g.drawText(QPoint(cap_left + d, cap_top + d + fm.ascent()), kx_capstr);
+        g.drawText(QPoint(cap_left + d, cap_top + d + fm.ascent()), shown);
     }
     return bmp;
 }
@@ -237,7 +243,7 @@ void TKXImgGdiBitBtn::do_CalcShapePoints() {
 
 // ---- caption and icon layout ----
 
-void TKXImgGdiBitBtn::set_LabelPos() {
+void TKXImgGdiBitBtn::placeLabel() {
     cap_left = cap_top = icon_left = icon_top = 0;
     const int W = width(), H = height();
     const QFontMetrics fm(btfont);
@@ -290,8 +296,9 @@ void TKXImgGdiBitBtn::set_LabelPos() {
             icon_left = clamp0((W - G) / 2);
             cap_left = (W - tw) - (W - iw - tw - kx_spacing) / 2;
         } else {
+            // Too narrow for both: icon first, the caption after it (elided).
             icon_left = 0;
-            cap_left = W - tw;
+            cap_left = std::min(iw + kx_spacing, W);
         }
         break;
     case blGlyphRight:
@@ -334,6 +341,65 @@ void TKXImgGdiBitBtn::set_LabelPos() {
     }
     }
 }
+
+namespace {
+
+// Room kept free between a caption and the button's edge or its icon.
+constexpr int kCaptionEdge = 2;
+// Padding on each side of a button sized to its content.
+constexpr int kFitPadding = 8;
+
+}  // namespace
+
+void TKXImgGdiBitBtn::set_LabelPos() {
+    placeLabel();
+    const QString shown = shownCaption();
+    const QFontMetrics fm(btfont);
+    // An elided caption is centred again where the whole one was centred.
+    const bool stacked = shimg_layout == blGlyphTop || shimg_layout == blGlyphBottom;
+    if (shown != kx_capstr && kx_label_alignment == taCenter && (!hasShownIcon() || stacked))
+        cap_left = std::max(0, (width() - fm.horizontalAdvance(shown)) / 2);
+    const QString tip = shown == kx_capstr ? QString() : kx_capstr;
+    if (toolTip().isEmpty() || toolTip() == autoTip_) {
+        setToolTip(tip);
+        autoTip_ = tip;
+    }
+}
+
+QString TKXImgGdiBitBtn::shownCaption() const {
+    if (kx_capstr.isEmpty()) return {};
+    const QFontMetrics fm(btfont);
+    int right = width() - kCaptionEdge;
+    // An icon right of the caption ends the room for it.
+    if (hasShownIcon() && (shimg_layout == blGlyphLeft || shimg_layout == blGlyphRight) && icon_left > cap_left)
+        right = std::min(right, icon_left - kCaptionEdge);
+    const int room = right - cap_left;
+    if (fm.horizontalAdvance(kx_capstr) <= room) return kx_capstr;
+    return room > 0 ? fm.elidedText(kx_capstr, Qt::ElideRight, room) : QString();
+}
+
+QRect TKXImgGdiBitBtn::captionRect() const {
+    const QString shown = shownCaption();
+    if (shown.isEmpty()) return {};
+    const QFontMetrics fm(btfont);
+    return QRect(cap_left, cap_top, fm.horizontalAdvance(shown), fm.height());
+}
+
+QRect TKXImgGdiBitBtn::iconRect() const {
+    return hasShownIcon() ? QRect(QPoint(icon_left, icon_top), pic_sok.size()) : QRect();
+}
+
+int TKXImgGdiBitBtn::fitWidth() const {
+    const int tw = kx_capstr.isEmpty() ? 0 : QFontMetrics(btfont).horizontalAdvance(kx_capstr);
+    const int iw = hasShownIcon() ? pic_sok.width() : 0;
+    const bool stacked = shimg_layout == blGlyphTop || shimg_layout == blGlyphBottom;
+    const int content = stacked ? std::max(iw, tw) : iw + tw + (iw > 0 && tw > 0 ? kx_spacing : 0);
+    return content + 2 * std::max(kFitPadding, kCaptionEdge + 1);
+}
+
+QSize TKXImgGdiBitBtn::sizeHint() const { return QSize(fitWidth(), height()); }
+
+void TKXImgGdiBitBtn::fitToCaption(int minWidth) { resize(std::max(minWidth, fitWidth()), height()); }
 
 // ---- mouse ----
 
@@ -403,7 +469,17 @@ void TKXImgGdiBitBtn::moveEvent(QMoveEvent*) {
 }
 
 void TKXImgGdiBitBtn::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) setS_Enabled(isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        // Only the button's own switch is its S_Enabled; a panel or window
+        // switched off and on again leaves it as it was.
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != kx_imgenable) {
+            setS_Enabled(own);
+        } else {
+            invalidate();
+            to_drawBaseImg();
+        }
+    }
     QWidget::changeEvent(event);
 }
 

@@ -101,7 +101,22 @@ public:
     void reSet_BakImg();
     void reDraw_BkChanged();
     void setBmpPic_Norm(const QImage& bmpval);
+    // Places caption and icon; a caption that does not fit is elided and
+    // whole in the tooltip.
     void set_LabelPos();
+
+    // ---- sizing to the content ----
+    // The width that shows icon and caption whole, side by side or stacked
+    // as the layout says, in the current font.
+    int fitWidth() const;
+    QSize sizeHint() const override;
+    // Makes the button as wide as fitWidth, but not narrower than minWidth.
+    void fitToCaption(int minWidth = 0);
+    // The caption as drawn at the current place and width.
+    QString shownCaption() const;
+    // Where the caption and the icon are drawn; empty when there is none.
+    QRect captionRect() const;
+    QRect iconRect() const;
 
     // ---- state, for the painters and tests ----
     int now_img = 1;
@@ -147,6 +162,8 @@ private:
     void setPicture(QImage& field, const QImage& pic);
     void invalidate();
     void do_CalcShapePoints();
+    void placeLabel();
+    bool hasShownIcon() const { return kx_ShowIcon && !pic_sok.isNull(); }
     int stateNow() const;
     void showState(int state);
     QImage captureBackground() const;
@@ -188,6 +205,7 @@ private:
     TKXImgDrawEvent S_OnGduPrsDraw;
 
     bool mouseInside_ = false;
+    QString autoTip_;  // the tooltip set for an elided caption
     QImage picture_;                       // what the button shows now
     mutable std::array<QImage, 4> cache_;  // rendered states 1..4
 };

@@ -956,5 +956,5 @@ void TDlgSetting::closeEvent(QCloseEvent* event) {
     setok = false;
     host_.setInSettingHotkey(false);
     discardPosted_ = true;
-    platform::postMessage(host_.messageTarget(), kDiscardMessage, kDialogType);
+    platform::postMessage(host_.messageTarget(), kDiscardMessage, kDialogType, kDialogType);
 }

@@ -31,7 +31,14 @@ constexpr int kTopHeight = 32;
 constexpr int kBottomBarHeight = 30;
 constexpr int kRightWidth = 307;
 constexpr int kBottomHeight = 302;
-constexpr int kToolBarHeight = 62;
+// Tool bar: the search row, then a row of buttons with icons above their captions.
+constexpr int kToolRowHeight = 26;
+constexpr int kToolIconRowHeight = 52;
+constexpr int kToolGap = 4;
+constexpr int kToolBarHeight = 3 + kToolRowHeight + kToolGap + kToolIconRowHeight + 3;
+// The narrowest a button of the hall is made.
+constexpr int kMinButtonWidth = 56;
+constexpr int kSearchMinWidth = 100;
 
 // Calls a function whenever a widget changes its size.
 class ResizeWatcher : public QObject {
@@ -273,14 +280,6 @@ void TFrameHall::buildForm() {
     SBtn_AppPSCt = newButton(Panel_RTBase, "SBtn_AppPSCt", "USGP_CNT_JNSCRCT");
     Edt_SrchUser = new QLineEdit(Panel_RTBase);
     Edt_SrchUser->setObjectName(QStringLiteral("Edt_SrchUser"));
-    // Tool bar: search box and button in the top row, the rest below.
-    Edt_SrchUser->setGeometry(4, 3, 180, 26);
-    SBtn_ToSrUser->setGeometry(188, 3, 112, 26);
-    int x = 4;
-    for (TKXImgGdiBitBtn* btn : {SBtn_SelfMny, SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt}) {
-        btn->setGeometry(x, 33, 72, 26);
-        x += 74;
-    }
     PgCtrl_User = newPageControl(Panel_RightTop, "PgCtrl_User", normal);
     rightTop->addWidget(PgCtrl_User, 1);
     TabSht_UserAll = addPage(PgCtrl_User, "TabSht_UserAll");
@@ -448,6 +447,10 @@ void TFrameHall::ini_HallCtrls() {
                                  blGlyphLeft);
     for (TKXImgGdiBitBtn* btn : btnlist_topall) btn->setS_AlowDown(true);
     for (TKXImgGdiBitBtn* btn : std::as_const(SBtn_TBSht)) btn->setS_AlowDown(true);
+    // Buttons as wide as icon and caption in their fonts.
+    for (TKXImgGdiBitBtn* btn : std::as_const(btnlist_topall)) btn->fitToCaption(kMinButtonWidth);
+    for (TKXImgGdiBitBtn* btn : std::as_const(SBtn_TBSht)) btn->fitToCaption(kMinButtonWidth);
+    layoutToolBar();
 
     // Logo at the left of the top bar.
     const QImage logo = host_.logoPicture();
@@ -542,7 +545,36 @@ void TFrameHall::resizeEvent(QResizeEvent* event) {
     reSize_RmInfoColumn();
 }
 
+// The tool bar: search box and search button in the top row; the other four
+// buttons share the row below, each at least as wide as its content.
+void TFrameHall::layoutToolBar() {
+    const int width = kRightWidth - 2 * kToolGap;
+    SBtn_ToSrUser->resize(SBtn_ToSrUser->fitWidth(), kToolRowHeight);
+    const int search = std::max(kSearchMinWidth, width - SBtn_ToSrUser->width() - kToolGap);
+    Edt_SrchUser->setGeometry(kToolGap, 3, search, kToolRowHeight);
+    SBtn_ToSrUser->setGeometry(kToolGap + search + kToolGap, 3, width - search - kToolGap, kToolRowHeight);
+
+    QList<TKXImgGdiBitBtn*> row;
+    for (TKXImgGdiBitBtn* btn : {SBtn_SelfMny, SBtn_CrtCnt, SBtn_GmRdy_All, SBtn_AppPSCt})
+        if (!btn->isHidden()) row << btn;
+    if (row.isEmpty()) return;
+    const int room = width - kToolGap * int(row.size() - 1);
+    int needed = 0;
+    for (const TKXImgGdiBitBtn* btn : std::as_const(row)) needed += btn->fitWidth();
+    // Spare room goes to every button alike; too little room shrinks them alike.
+    const int extra = (room - needed) / int(row.size());
+    int x = kToolGap;
+    const int top = 3 + kToolRowHeight + kToolGap;
+    for (int i = 0; i < row.size(); ++i) {
+        const bool last = i == row.size() - 1;
+        const int w = last ? kToolGap + width - x : std::max(1, row[i]->fitWidth() + extra);
+        row[i]->setGeometry(x, top, w, kToolIconRowHeight);
+        x += w + kToolGap;
+    }
+}
+
 void TFrameHall::reAlign_HallPnlBtns_Rm() {
+    for (TKXImgGdiBitBtn* btn : {Btn_AutoReq, Btn_CreateRoom}) btn->fitToCaption(kMinButtonWidth);
     int x = Img_OrgTxt->isHidden() ? 5 : Img_OrgTxt->x() + Img_OrgTxt->width() + 5;
     for (TKXImgGdiBitBtn* btn : std::as_const(btnlist_toprm)) {
         if (btn->isHidden()) continue;

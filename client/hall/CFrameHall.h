@@ -179,6 +179,9 @@ public:
     void zkgrp_Web_RecChatMsg(const QString& html);
     void reset_WebFont();
     void ini_WebPage_Boc();
+    // Places the tool bar's search box and buttons (after a caption changed).
+    void layoutToolBar();
+    QString broadcastLinkPage(const QString& address) const;
     void reRefsh_WebPage_Boc();
     void Edit_ChatKeyPress();
     void Edit_Chat_GrpKeyPress();

@@ -11,6 +11,7 @@
 #include "client/controls/KXColor.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
+#include "platform/TextSafety.h"
 
 #include <QBoxLayout>
 #include <QCursor>
@@ -360,9 +361,30 @@ void TFrameHall::setFlaBtn(bool highlight) {
 
 // ---- broadcast pane ----
 
+// The local page that stands for a broadcast page on the web: a heading, a
+// note and a link that opens the web page through the jump element.
+QString TFrameHall::broadcastLinkPage(const QString& address) const {
+    return QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+                          "<script>function tojump(pm){window.myform.zktojump_urladdr.value=pm;"
+                          "window.myform.zktojump_homenet_hd.click();}</script></head>"
+                          "<body bgcolor=#f8f8f8><form name=\"myform\" id=\"myform\">"
+                          "<input type=\"hidden\" id=\"zktojump_urladdr\">"
+                          "<input type=\"hidden\" id=\"zktojump_homenet_hd\"></form>"
+                          "<h3 align=center>") +
+           platform::escapeHtml(text("HALL_BOC_TITLE")) + QStringLiteral("</h3><p align=center>") +
+           platform::escapeHtml(text("HALL_BOC_NOTE")) + QStringLiteral("</p><p align=center><a onclick=tojump(\"") +
+           TKXGoUtils::htmlScriptArg(address) + QStringLiteral("\")><u>") +
+           platform::escapeHtml(text("HALL_BOC_OPEN")) + QStringLiteral("</u></a></p></body></html>");
+}
+
 void TFrameHall::ini_WebPage_Boc() {
     if (!chatHost_) return;
-    const QUrl url(chatHost_->getNtAddr_HallBoc());
+    const QString address = chatHost_->getNtAddr_HallBoc();
+    const QUrl url(address);
+    if (isWebAddress(address)) {
+        WBS_HallBoc->loadPage(broadcastLinkPage(address.trimmed()));
+        return;
+    }
     if (!url.isLocalFile()) {
         WBS_HallBoc->navigateBlank();
         return;

@@ -71,6 +71,7 @@ void TFrameHall::reSet_PsCntBtn(qint32 chstp, bool, const QString& caption, bool
     if (chstp != gameType()) return;
     SBtn_AppPSCt->setCaption(caption);
     SBtn_AppPSCt->setS_Enabled(isenb);
+    layoutToolBar();
     SBtn_AppPSCt->update();
 }
 

@@ -396,6 +396,7 @@ void TFrameHall::addOrRefreshSelf(const TKXGoUserInfo& record) {
         SBtn_SelfMny->setS_ShowPic(QImage());
         SBtn_SelfMny->setS_IsShowIcon(false);
         SBtn_SelfMny->setCaption(text("MNGS_MNGFNCCAP"));
+        layoutToolBar();
         SBtn_GmRdy_All->setS_Enabled(false);
         SBtn_AppPSCt->setS_Enabled(false);
     }

@@ -135,6 +135,7 @@ void TFrameHall::reDraw_RdyGmBtn(qint32 chstp, bool enabled) {
     if (Timer_RdGm && Timer_RdGm->isActive()) return;
     SBtn_GmRdy_All->setCaption(text(canRdyGm(chstp) ? "GAME_NMGMCAP" : "GAME_CTGMCNL"));
     SBtn_GmRdy_All->setS_Enabled(enabled);
+    layoutToolBar();
 }
 
 void TFrameHall::dts_NmGmRdyOrCnl(qint32 chstp, bool isready, bool tellServer) {

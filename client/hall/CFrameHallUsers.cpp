@@ -339,4 +339,7 @@ bool TFrameHall::is_CanInvated_GmTp() const {
     return !USID_SHOW.isEmpty() && is_CanInvated_GmTp(get_UserInfo_InAll(USID_SHOW));
 }
 
-void TFrameHall::auto_AppGmStop() { Btn_AutoReq->setCaption(text("CAP_AUTOAPPLYGO")); }
+void TFrameHall::auto_AppGmStop() {
+    Btn_AutoReq->setCaption(text("CAP_AUTOAPPLYGO"));
+    reAlign_HallPnlBtns_Rm();
+}

@@ -286,7 +286,8 @@ void TFrameLogin::LstVw_SrvIf_AllSelectItem() {
         const QBrush text = isSelected ? QBrush() : QBrush(kxcolor::toQColor(hall::kServerRowGrey));
         for (int c = 0; c < LstVw_SrvIf_All->columnCount(); ++c) row->setForeground(c, text);
     }
-    SBtn_SvSel->setS_Enabled(!selected.isEmpty() && PnlSvLstBk->isEnabled());
+    // The panel's own switch counts, not whether the window around it takes input yet.
+    SBtn_SvSel->setS_Enabled(!selected.isEmpty() && PnlSvLstBk->isEnabledTo(this));
 }
 
 void TFrameLogin::LstVw_SrvIf_AllClick() {
@@ -296,7 +297,7 @@ void TFrameLogin::LstVw_SrvIf_AllClick() {
 
 void TFrameLogin::do_LoginWSelSv() {
     // One login at a time: the panel stays off while the main window connects.
-    if (!PnlSvLstBk->isEnabled()) return;
+    if (!PnlSvLstBk->isEnabledTo(this)) return;
     const QList<QTreeWidgetItem*> selected = LstVw_SrvIf_All->selectedItems();
     const QString servid = selected.isEmpty() ? QString() : hall::serverIdOf(selected.first());
     if (servid.isEmpty()) {

@@ -63,13 +63,17 @@ ServerConnection::ServerConnection(TKXGONETTransActionRoot& root, ConnectionHost
       NetTrans_Sckt_Ext(std::make_unique<ReceiveQueue>(host)),
       Timer_NMHtBt(clock.createTimer()),
       Timer_NMNetDisct(clock.createTimer()),
-      Timer_SysUdp(clock.createTimer()) {
+      Timer_SysUdp(clock.createTimer()),
+      Timer_PortQuery(clock.createTimer()) {
     for (const NetSocket which : {NetSocket::Normal, NetSocket::Query, NetSocket::Extension}) createSocket(which);
     Timer_NMHtBt->setCallback([this] { Timer_NMHtBtTimer(); });
     Timer_NMNetDisct->setSingleShot(true);
     Timer_NMNetDisct->setCallback([this] { Timer_NMNetDisctTimer(); });
     Timer_SysUdp->setInterval(kUdpPreConnectMs);
     Timer_SysUdp->setCallback([this] { Timer_SysUdpTimer(); });
+    Timer_PortQuery->setSingleShot(true);
+    Timer_PortQuery->setInterval(kPortQueryTimeoutMs);
+    Timer_PortQuery->setCallback([this] { Timer_PortQueryTimer(); });
 }
 
 ServerConnection::~ServerConnection() {
@@ -158,6 +162,7 @@ void ServerConnection::stopTimers() {
     Timer_NMHtBt->stop();
     Timer_NMNetDisct->stop();
     Timer_SysUdp->stop();
+    Timer_PortQuery->stop();
 }
 
 void ServerConnection::endProgram() {
@@ -198,9 +203,22 @@ void ServerConnection::optLogin_Rdy(const QString& svid) {
     useServer(std::max(0, indexOfServer(svid)));
 }
 
-void ServerConnection::Client_Skt_QryConnect() { root_.do_SendTrs(kTrsPortQuery, {}); }
+void ServerConnection::Client_Skt_QryConnect() {
+    root_.do_SendTrs(kTrsPortQuery, {});
+    Timer_PortQuery->start();
+}
+
+void ServerConnection::Timer_PortQueryTimer() {
+    if (state_ != LoginState::Querying) return;
+    {
+        const FlagScope relogin(Is_ToReLogin, true);
+        closeSocket(NetSocket::Query);
+    }
+    loginStepFailed(text("ERR_SVNOANSWER"));
+}
 
 void ServerConnection::optLogin_RecNmPort(qint32 nmport) {
+    Timer_PortQuery->stop();
     root_.do_SendTrs(kTrsPortQueryOk, {});
     if (!get_NowSrvInfo()) return;
     if (nmport <= 0 || nmport > 65535) {
@@ -431,6 +449,10 @@ void ServerConnection::Client_SocketError(NetSocket which) {
         const FlagScope relogin(Is_ToReLogin, true);
         closeSocket(which);
     }
+    loginStepFailed(text("ERR_CONNECT"));
+}
+
+void ServerConnection::loginStepFailed(const QString& message) {
     host_.doWait_LdResOk_A();
     host_.do_SysWaitDlg_Close(true);
     if (servers_.size() >= 2) {
@@ -440,7 +462,7 @@ void ServerConnection::Client_SocketError(NetSocket which) {
     } else {
         endProgram();
     }
-    if (!Is_ToLogOut) host_.show_AppWarnMsgBox(text("ERR_CONNECT"));
+    if (!Is_ToLogOut) host_.show_AppWarnMsgBox(message);
 }
 
 void ServerConnection::Client_SocketRead(NetSocket which) {

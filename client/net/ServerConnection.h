@@ -39,6 +39,8 @@ public:
     static constexpr int kDefaultHeartBeatMs = 120000;
     static constexpr int kDefaultReplyWatchMs = 480000;
     static constexpr int kUdpPreConnectMs = 1000;
+    // How long the port query may go unanswered before the login gives up.
+    static constexpr int kPortQueryTimeoutMs = 15000;
     static constexpr int kMinVoiceDatagram = 100;
     static constexpr int kUdpReceiveBuffer = 1024;
 
@@ -131,6 +133,10 @@ private:
     void Client_SocketConnect();
     void Client_SocketDisconnect();
     void Client_SocketError(NetSocket which);
+    // A login step failed: the server choice comes back (two or more
+    // servers) or the program ends; then text is shown.
+    void loginStepFailed(const QString& text);
+    void Timer_PortQueryTimer();
     void Client_SocketRead(NetSocket which);
     void UDPSv_SysUDPRead();
 
@@ -147,6 +153,7 @@ private:
     std::unique_ptr<platform::Timer> Timer_NMHtBt;
     std::unique_ptr<platform::Timer> Timer_NMNetDisct;
     std::unique_ptr<platform::Timer> Timer_SysUdp;
+    std::unique_ptr<platform::Timer> Timer_PortQuery;
 
     QList<ServerEntry> servers_;
     int serverIndex_ = 0;

@@ -43,6 +43,26 @@ QColor colourOf(int n)
 
 QImage tile(int w, int h, int n, int state)
 {
+    QImage image = buttonFace(w, h, n, state);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A mark of its own: a polygon with 3 + n % 5 corners.
+    const int corners = 3 + n % 5;
+    const QPointF centre(w / 2.0, h / 2.0);
+    const qreal r = qMin(w, h) / 4.0;
+    QPolygonF shape;
+    for (int k = 0; k < corners; ++k) {
+        const qreal a = 2 * M_PI * k / corners - M_PI / 2;
+        shape << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    painter.setBrush(QColor(255, 255, 255, 190));
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(shape);
+    return image;
+}
+
+QImage buttonFace(int w, int h, int n, int state)
+{
     QImage image = transparentImage(w, h);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -60,18 +80,6 @@ QImage tile(int w, int h, int n, int state)
     painter.setPen(QPen(base.darker(160), 1));
     const qreal radius = qMin(w, h) / 5.0;
     painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), radius, radius);
-    // A mark of its own: a polygon with 3 + n % 5 corners.
-    const int corners = 3 + n % 5;
-    const QPointF centre(w / 2.0, h / 2.0);
-    const qreal r = qMin(w, h) / 4.0;
-    QPolygonF shape;
-    for (int k = 0; k < corners; ++k) {
-        const qreal a = 2 * M_PI * k / corners - M_PI / 2;
-        shape << centre + QPointF(r * std::cos(a), r * std::sin(a));
-    }
-    painter.setBrush(QColor(255, 255, 255, 190));
-    painter.setPen(Qt::NoPen);
-    painter.drawPolygon(shape);
     return image;
 }
 

@@ -16,6 +16,8 @@ QColor colourOf(int n);
 // small mark that tells the tiles of one row apart; state 0 normal, 1 hot,
 // 2 pressed, 3 disabled.
 QImage tile(int w, int h, int n, int state = 0);
+// The same face without the mark: button backgrounds, under captions.
+QImage buttonFace(int w, int h, int n, int state = 0);
 
 // A wooden board texture (JPEG-able, opaque).
 QImage board(int w, int h, int n);

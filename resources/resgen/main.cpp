@@ -181,22 +181,22 @@ void buildKXGOC(Library& lib)
 void buildKXGOBN(Library& lib)
 {
     pngRun(lib, 3001, 12, 64, 64, 0, 100);
-    lib.png(11001, tile(80, 24, 110, 3));
+    lib.png(11001, buttonFace(80, 24, 110, 3));
     for (const int first : {11002, 11006, 11010})
         for (int state = 0; state < 3; ++state)
-            lib.png(first + state, tile(80, 24, first % 50, state));
+            lib.png(first + state, buttonFace(80, 24, first % 50, state));
     for (int state = 0; state < 4; ++state)
-        lib.png(6001 + state, tile(80, 24, 120, state));
-    lib.png(5001, tile(80, 24, 130, 1));
-    lib.png(5002, tile(80, 24, 130, 2));
-    lib.png(5010, tile(80, 24, 140, 1));
-    lib.png(5011, tile(80, 24, 140, 2));
+        lib.png(6001 + state, buttonFace(80, 24, 120, state));
+    lib.png(5001, buttonFace(80, 24, 130, 1));
+    lib.png(5002, buttonFace(80, 24, 130, 2));
+    lib.png(5010, buttonFace(80, 24, 140, 1));
+    lib.png(5011, buttonFace(80, 24, 140, 2));
     for (int k = 0; k < 3; ++k) {
-        lib.png(11013 + k, tile(20, 20, 150, k));
-        lib.png(11016 + k, tile(20, 20, 160, k));
+        lib.png(11013 + k, buttonFace(20, 20, 150, k));
+        lib.png(11016 + k, buttonFace(20, 20, 160, k));
     }
-    lib.png(14401, tile(90, 26, 170));
-    lib.bitmap(14402, tile(90, 26, 170).convertToFormat(QImage::Format_RGB32));
+    lib.png(14401, buttonFace(90, 26, 170));
+    lib.bitmap(14402, buttonFace(90, 26, 170).convertToFormat(QImage::Format_RGB32));
 }
 
 void buildOwn(Library& lib)
@@ -205,7 +205,7 @@ void buildOwn(Library& lib)
         lib.cursor(5001 + kind, cursorPicture(kind));
     const int states[] = {0, 1, 2, 1, 1};
     for (int k = 0; k < 5; ++k)
-        lib.png(6060 + k, tile(90, 26, 180 + (k > 2 ? k : 0), states[k]));
+        lib.png(6060 + k, buttonFace(90, 26, 180 + (k > 2 ? k : 0), states[k]));
 }
 
 void buildKXGOS(Library& lib)

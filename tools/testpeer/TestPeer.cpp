@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 size_t portIndex(PeerPort port) { return static_cast<size_t>(port); }
@@ -27,6 +29,8 @@ public:
         if (socket_) socket_->disconnectFromHost();
     }
     PeerPort port() const { return port_; }
+    // Index of the next expected step of this connection's port.
+    size_t nextExpect = 0;
 
 private:
     TestPeer& peer_;
@@ -35,7 +39,7 @@ private:
     ReceiveQueue queue_;
 };
 
-TestPeer::TestPeer(QObject* parent) : QObject(parent), nextExpect_(kPortCount, 0), expectations_(kPortCount) {
+TestPeer::TestPeer(QObject* parent) : QObject(parent), expectations_(kPortCount) {
     connect(&query_, &QTcpServer::newConnection, this, [this] { accept(query_, PeerPort::Query); });
     connect(&normal_, &QTcpServer::newConnection, this, [this] { accept(normal_, PeerPort::Normal); });
     connect(&udp_, &QUdpSocket::readyRead, this, &TestPeer::readDatagrams);
@@ -57,7 +61,7 @@ bool TestPeer::loadScript(const QString& text, QString* error) {
     if (!script) return false;
     script_ = std::move(*script);
     for (auto& list : expectations_) list.clear();
-    std::fill(nextExpect_.begin(), nextExpect_.end(), 0);
+    for (auto& connection : connections_) connection->nextExpect = 0;
     for (size_t i = 0; i < script_.steps.size(); ++i) {
         if (script_.steps[i].when == PeerStep::When::Expect)
             expectations_[portIndex(script_.steps[i].port)].push_back(i);
@@ -84,11 +88,11 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
     emit frameReceived(received_.back());
-    const size_t p = portIndex(connection.port());
-    if (nextExpect_[p] < expectations_[p].size()) {
-        const PeerStep& step = script_.steps[expectations_[p][nextExpect_[p]]];
+    const std::vector<size_t>& expected = expectations_[portIndex(connection.port())];
+    if (connection.nextExpect < expected.size()) {
+        const PeerStep& step = script_.steps[expected[connection.nextExpect]];
         if (step.op == op) {
-            ++nextExpect_[p];
+            ++connection.nextExpect;
             run(step.actions, &connection);
             return;
         }
@@ -149,8 +153,13 @@ QList<qint32> TestPeer::receivedOps(PeerPort port) const {
 }
 
 int TestPeer::pendingExpectations() const {
+    std::vector<size_t> reached(kPortCount, 0);
+    for (const auto& c : connections_) {
+        size_t& r = reached[portIndex(c->port())];
+        r = std::max(r, c->nextExpect);
+    }
     int pending = 0;
-    for (size_t p = 0; p < kPortCount; ++p) pending += int(expectations_[p].size() - nextExpect_[p]);
+    for (size_t p = 0; p < kPortCount; ++p) pending += int(expectations_[p].size() - reached[p]);
     return pending;
 }
 

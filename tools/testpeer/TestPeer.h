@@ -44,7 +44,8 @@ public:
     const QList<QByteArray>& datagrams() const { return datagrams_; }
     // Frames that neither the next expected step nor an "on" step matched.
     int unexpectedCount() const { return unexpected_; }
-    // Expected steps not reached yet.
+    // Expected steps not reached yet by the connection of each port that got
+    // furthest (all of a port's steps while it has had no connection).
     int pendingExpectations() const;
     int connectionCount(PeerPort port) const;
     int openConnections() const;
@@ -67,8 +68,9 @@ private:
     QTcpServer normal_;
     QUdpSocket udp_;
     PeerScript script_;
-    std::vector<size_t> nextExpect_;  // per port: index into expectations_
-    std::vector<std::vector<size_t>> expectations_;  // per port: steps in order
+    // Per port: the expected steps in order. Each connection walks them from
+    // the start, so a second login meets the same steps as the first.
+    std::vector<std::vector<size_t>> expectations_;
     std::vector<std::unique_ptr<Connection>> connections_;
     Connection* lastNormal_ = nullptr;
     QHostAddress clientUdpAddress_;

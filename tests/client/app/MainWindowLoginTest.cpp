@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,10 @@ TEST_F(MainWindowLoginTest, TwoServersShowTheLoginFrameWhoseChoiceStartsTheLogin
     EXPECT_EQ(frame->parentWidget(), form.Panel_FrameLogin);
     EXPECT_TRUE(frame->PnlSvLstBk->isVisible());
     EXPECT_TRUE(frame->PnlSvLstBk->isEnabled());
+    // The frame was made while the window was still disabled; the first
+    // server is chosen, so the login button takes clicks from the start.
+    EXPECT_TRUE(frame->SBtn_SvSel->S_Enabled());
+    EXPECT_TRUE(frame->SBtn_SvSel->isEnabled());
     ASSERT_EQ(frame->LstVw_SrvIf_All->topLevelItemCount(), 2);
     EXPECT_FALSE(first.hasPendingConnections() || second.hasPendingConnections());
 
@@ -119,6 +124,34 @@ TEST_F(MainWindowLoginTest, TwoServersShowTheLoginFrameWhoseChoiceStartsTheLogin
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.hasPendingConnections(); }, 10000));
     EXPECT_FALSE(first.hasPendingConnections());
     EXPECT_EQ(form.currentServer()->Server_ID, QStringLiteral("1002"));
+}
+
+// A server that takes the connection but never answers the port query: after
+// a while the user learns it and may choose a server again.
+TEST_F(MainWindowLoginTest, UnansweredPortQueryGivesTheServerChoiceBack) {
+    TZKMForm form(env(twoServers()));
+    startUp(form);
+    TFrameLogin* frame = form.loginFrameWidget();
+    ASSERT_NE(frame, nullptr);
+    frame->SBtn_SvSelClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.hasPendingConnections(); }, 10000));
+    // The server takes the query and keeps silent.
+    QTcpSocket* accepted = first.nextPendingConnection();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted->bytesAvailable() > 0; }, 10000));
+    clock.advance(ServerConnection::kPortQueryTimeoutMs - 1);
+    EXPECT_TRUE(plain.shown.isEmpty());
+    EXPECT_FALSE(frame->PnlSvLstBk->isEnabled());
+    clock.advance(1);
+    EXPECT_EQ(plain.shown, QStringList{form.langTexts().text(QStringLiteral("ERR_SVNOANSWER"))});
+    EXPECT_FALSE(plain.shown.value(0).isEmpty());
+    EXPECT_EQ(form.connection().state(), ServerConnection::LoginState::Closed);
+    EXPECT_TRUE(frame->PnlSvLstBk->isEnabled());
+    EXPECT_TRUE(frame->SBtn_SvSel->S_Enabled());
+    EXPECT_EQ(quits, 0);
+    // The other server can be chosen now.
+    frame->LstVw_SrvIf_All->setCurrentItem(frame->LstVw_SrvIf_All->topLevelItem(1));
+    frame->SBtn_SvSelClick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.hasPendingConnections(); }, 10000));
 }
 
 TEST_F(MainWindowLoginTest, OneServerLogsInWithoutALoginFrame) {

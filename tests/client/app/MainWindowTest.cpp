@@ -125,7 +125,10 @@ TEST_F(MainWindowTest, OneServerLogsInWhileLoaderARunsThenBuildsTheHallSide) {
     TZKMForm form(env());
     form.do_Set_GmTp(true, 0, QStringLiteral("u1"), QStringLiteral("key"), QStringLiteral("secret"));
     ASSERT_FALSE(form.Is_TerminaForm);
-    EXPECT_EQ(form.PT_GM_TITLE.at(0), QChar(0x80));
+    // The game marker lives in the window's property, not in the title people read.
+    EXPECT_EQ(form.property(TZKMForm::kGameMarkerProperty).toString(), QString(QChar(0x80)));
+    EXPECT_TRUE(form.PT_GM_TITLE.startsWith(form.langTexts().text(QStringLiteral("APP_CAP"))));
+    EXPECT_FALSE(form.windowTitle().contains(QChar(0x80)));
     EXPECT_TRUE(form.isWaitDlgVisible());
     EXPECT_FALSE(form.isEnabled());
     // The port query reaches the server while loader A still waits, and the

@@ -63,6 +63,65 @@ TEST_F(ButtonFixture, StatesFollowTheMouseAndRenderTheirPicture) {
     EXPECT_EQ(btn->now_img, 1);
 }
 
+TEST_F(ButtonFixture, SwitchingThePanelOffAndOnKeepsTheButtonsOwnState) {
+    TKXImgGdiBitBtn* off = new TKXImgGdiBitBtn(&host);
+    off->setS_Enabled(false);
+    host.setEnabled(false);
+    EXPECT_TRUE(btn->S_Enabled());
+    EXPECT_FALSE(btn->isEnabled());
+    btn->grab();
+    EXPECT_EQ(btn->now_img, 4);  // drawn disabled while the panel is off
+    host.setEnabled(true);
+    EXPECT_TRUE(btn->S_Enabled());
+    EXPECT_TRUE(btn->isEnabled());
+    EXPECT_EQ(btn->now_img, 1);
+    EXPECT_FALSE(off->S_Enabled());
+    EXPECT_FALSE(off->isEnabled());
+    // Switched on while the panel is off, it takes input once the panel does.
+    host.setEnabled(false);
+    off->setS_Enabled(true);
+    host.setEnabled(true);
+    EXPECT_TRUE(off->isEnabled());
+}
+
+TEST_F(ButtonFixture, IconAndCaptionSitSideBySideAndTheButtonFitsThem) {
+    const QString caption = QStringLiteral("Create a room");
+    btn->setS_ShowPic(solidImage(16, 16, Qt::black));
+    btn->setS_IsShowIcon(true);
+    btn->setS_ShowPicLayout(blGlyphLeft);
+    btn->setCaption(caption);
+    for (const int width : {40, 70}) {
+        SCOPED_TRACE(width);
+        btn->resize(width, 26);
+        btn->set_LabelPos();
+        // Too narrow: the caption follows the icon, cut short, whole in the tooltip.
+        EXPECT_FALSE(btn->captionRect().intersects(btn->iconRect()));
+        EXPECT_TRUE(btn->rect().contains(btn->iconRect()));
+        EXPECT_LE(btn->captionRect().right(), btn->rect().right());
+        EXPECT_NE(btn->shownCaption(), caption);
+        EXPECT_EQ(btn->toolTip(), caption);
+    }
+    btn->fitToCaption();
+    btn->set_LabelPos();
+    EXPECT_EQ(btn->shownCaption(), caption);
+    EXPECT_TRUE(btn->toolTip().isEmpty());
+    EXPECT_TRUE(btn->rect().contains(btn->captionRect()));
+    EXPECT_FALSE(btn->captionRect().intersects(btn->iconRect()));
+    // The same for an icon above the caption.
+    btn->setS_ShowPicLayout(blGlyphTop);
+    btn->resize(btn->fitWidth(), 44);
+    btn->set_LabelPos();
+    EXPECT_EQ(btn->shownCaption(), caption);
+    EXPECT_TRUE(btn->rect().contains(btn->captionRect()));
+    EXPECT_TRUE(btn->rect().contains(btn->iconRect()));
+    EXPECT_FALSE(btn->captionRect().intersects(btn->iconRect()));
+    // A tooltip of the program's own stays.
+    btn->setToolTip(QStringLiteral("hint"));
+    btn->resize(30, 44);
+    btn->set_LabelPos();
+    EXPECT_EQ(btn->toolTip(), QStringLiteral("hint"));
+}
+
 TEST_F(ButtonFixture, DownNeedsAlowDownAndClickToggles) {
     btn->setDown(true);
     EXPECT_FALSE(btn->Down());

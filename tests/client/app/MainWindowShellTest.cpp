@@ -1,0 +1,304 @@
+// The main window as a user meets it against the test peer's small hall:
+// the user-information dialog, the right tool column, the settings, the
+// broadcast pane, a second login, and how buttons and tabs look at three
+// window sizes.
+
+#include "client/app/CZKMForm.h"
+#include "client/app/DialogAccess.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/WebPane.h"
+#include "client/dlgfrms/CDlgSetting.h"
+#include "client/hall/CDialogUserInfo.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXLangUrlDic.h"
+#include "TestPeer.h"
+#include "TestSupport.h"
+
+#include "ProgramFolder.h"
+
+#include "platform/LanguageTexts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingBoxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& request) override {
+        texts << request.text;
+        return 1;
+    }
+    QStringList texts;
+};
+
+class RecordingEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {}
+    void openUrl(const QUrl& url) override { opened << url.toString(); }
+    QStringList opened;
+};
+
+// The reply to a user-information request for "u1002": the same block for
+// every game, one room position, operation mark 2 (show the position).
+QString userInfoReplyStep() {
+    const QString game = QStringLiteral(
+        "i:15,i:10,s:2102,s:,s:10-6-3-1,s:5-2-2-1,s:0-0-0-0,s:0-0-0-0,s:0-0-0-0,i:1,i:0,i:2,i:0,i:1");
+    QString reply = QStringLiteral("[s:u1002,s:Ruoshui,i:86,i:0,b:1,i:1902,i:0,i:0,i:0,i:0,s:3,s:2026-12-01 20:15,s:12345");
+    for (int g = 0; g < 5; ++g) reply += u',' + game;
+    reply += QStringLiteral(",i:500,s:1001,[[i:7,i:0,i:3,i:3]],i:2]");
+    return QStringLiteral("\non normal 120: send 1 121 ") + reply + u'\n';
+}
+
+class MainWindowShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        apptest::linkProgramFiles(folder.path());
+        ASSERT_TRUE(peer.listen());
+        QString error;
+        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript() + userInfoReplyStep(), &error)) << error.toStdString();
+    }
+
+    TZKMFormEnv env() {
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.boxes = &boxes;
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
+        e.quitApplication = [] {};
+        return e;
+    }
+
+    // Starts the window and waits for the unlocked hall with its lists.
+    TFrameHall* reachHall(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        const auto filled = [&] {
+            TFrameHall* hall = form.hallFrame();
+            return hall && hall->sortProxy(hall->ListView_Us_FdList)->rowCount() == 1;
+        };
+        if (!QTest::qWaitFor(filled, 20000)) return nullptr;
+        clock.advance(ServerConnection::kUdpPreConnectMs);
+        const auto unlocked = [&] {
+            return form.connection().state() == ServerConnection::LoginState::InHall &&
+                   form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible();
+        };
+        return QTest::qWaitFor(unlocked, 10000) ? form.hallFrame() : nullptr;
+    }
+
+    QString text(const TZKMForm& form, const char* key) const { return form.langTexts().text(QLatin1String(key)); }
+    QString notice(const TZKMForm& form, const QString& caption) const {
+        return platform::fillPlaceholders(text(form, "MSG_FNC_NOTBUILT"), {caption});
+    }
+
+    QTemporaryDir folder;
+    TestPeer peer;
+    platform::ManualClock clock;
+    RecordingBoxes boxes;
+    RecordingEntryBoxes plain;
+};
+
+}  // namespace
+
+// "User information" in the hall's user menu asks the server, and its reply
+// opens the user-information dialog on the user's position.
+TEST_F(MainWindowShellTest, UserInformationReplyShowsTheDialog) {
+    TZKMForm form(env());
+    TFrameHall* hall = reachHall(form);
+    ASSERT_NE(hall, nullptr);
+    hall->USID_SHOW = QStringLiteral("u1002");
+    hall->MenuUs_ShUsPosClick();
+    TDialogUserInfo* dlg = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dlg = form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
+            return dlg && dlg->isVisible();
+        },
+        10000));
+    EXPECT_EQ(dlg->ori_usid, QStringLiteral("u1002"));
+    EXPECT_EQ(dlg->Edit_UsNick->text(), QStringLiteral("Ruoshui"));
+    EXPECT_EQ(dlg->Edit_UsPos->text(), QStringLiteral("Local 1"));
+    ASSERT_EQ(dlg->ListView_UsPos->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->ListView_UsPos->topLevelItem(0)->text(0), QStringLiteral("7"));
+    EXPECT_TRUE(dlg->TbSht_6->isVisible());
+    // A second reply reuses the dialog; closing it drops it.
+    hall->MenuUs_UsinfoClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(120) == 2; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind), dlg);
+    dlg->close();
+    EXPECT_EQ(form.dialogs().getDlg_ByDgTpid(TDialogUserInfo::kDialogKind), nullptr);
+}
+
+// A second program logging in to the same peer meets the same script.
+TEST_F(MainWindowShellTest, ASecondLoginAgainstTheSamePeerReachesTheHall) {
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        TZKMForm form(env());
+        ASSERT_NE(reachHall(form), nullptr);
+        EXPECT_EQ(peer.connectionCount(PeerPort::Query), round);
+    }
+    EXPECT_EQ(peer.unexpectedCount(), 0);
+}
+
+// Every tool button does something: help and forum open their pages in the
+// browser, the tool menu pops up, and a part of the program not built yet
+// says so.
+TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
+    TZKMForm form(env());
+    ASSERT_NE(reachHall(form), nullptr);
+    const auto button = [&](int n) { return form.Btn_BaseTools[size_t(n)]; };
+
+    button(0)->Click();
+    button(8)->Click();
+    EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
+
+    boxes.texts.clear();
+    for (const int n : {2, 3, 4, 5, 6, 9}) button(n)->Click();
+    QStringList expected;
+    for (const int n : {2, 3, 4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
+    EXPECT_EQ(boxes.texts, expected);
+    for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
+
+    button(7)->Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PMnu_AssTol->isVisible(); }, 2000));
+    EXPECT_TRUE(form.Mnu_CrtSgfMaker->menuAction()->isEnabled());
+    EXPECT_FALSE(form.Mnu_UpdSVd->isEnabled());
+    form.PMnu_AssTol->close();
+    boxes.texts.clear();
+    form.Mnu_CRTQPJ_GO->trigger();
+    EXPECT_EQ(boxes.texts, QStringList{notice(form, text(form, "CAP_CPGO"))});
+}
+
+// The settings button opens the settings dialog; its OK stores the choice,
+// gives it to the running program and tells the server.
+TEST_F(MainWindowShellTest, SettingsDialogOkAppliesTheSettings) {
+    TZKMForm form(env());
+    ASSERT_NE(reachHall(form), nullptr);
+    const bool before = form.SETTING_DIC->INFO_USER_IsGmInvate;
+    form.Btn_BaseTools[1]->Click();
+    auto* dlg = form.dialogs().getDlg_As<TDlgSetting>(TDlgSetting::kDialogType);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible(); }, 2000));
+    // The Go invitation group: its first choice accepts invitations.
+    auto settings = dlg->create_SetInfo();
+    settings->INFO_USER_IsGmInvate = !before;
+    dlg->inictrl_BySetInfo(*settings);
+    const int storesBefore = int(peer.receivedOps(PeerPort::Normal).count(201));
+    dlg->SBtn_OKClick();
+
+    EXPECT_EQ(form.SETTING_DIC->INFO_USER_IsGmInvate, !before);
+    EXPECT_EQ(form.USER_INFO->is_invated, !before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(201) == storesBefore + 1; }, 5000));
+    // The closed dialog is dropped; the next click makes a new one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.dialogs().getDlg_ByDgTpid(TDlgSetting::kDialogType); }, 5000));
+}
+
+// The broadcast pane shows its local page, whose link opens the broadcast
+// web page in the browser.
+TEST_F(MainWindowShellTest, BroadcastPaneShowsItsLocalPage) {
+    TZKMForm form(env());
+    TFrameHall* hall = reachHall(form);
+    ASSERT_NE(hall, nullptr);
+    WebPane* pane = hall->WBS_HallBoc;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->hasElement(QStringLiteral("zktojump_homenet_hd")); }, 5000));
+    QCoreApplication::processEvents();  // the page's jump element is hooked
+    EXPECT_TRUE(pane->toPlainText().contains(text(form, "HALL_BOC_OPEN")));
+    EXPECT_TRUE(pane->toPlainText().contains(text(form, "HALL_BOC_TITLE")));
+    ASSERT_TRUE(pane->callFunction(QStringLiteral("tojump"), {form.LGURL_DIC->NTURL_WBBOC}));
+    EXPECT_EQ(plain.opened, QStringList{form.LGURL_DIC->NTURL_WBBOC});
+}
+
+namespace {
+
+// What a person would see cut or covered: a button's caption not whole (unless
+// the button's width is fixed and the tooltip has it), caption or icon
+// outside the button, or caption and icon on top of each other.
+QStringList buttonFaults(const QWidget& root, const QList<const TKXImgGdiBitBtn*>& fixedWidth) {
+    QStringList faults;
+    for (TKXImgGdiBitBtn* btn : root.findChildren<TKXImgGdiBitBtn*>()) {
+        if (!btn->isVisibleTo(&root) || btn->Caption().isEmpty()) continue;
+        btn->set_LabelPos();
+        const QString name = btn->objectName() + QStringLiteral(" \"") + btn->Caption() + u'"';
+        const QRect caption = btn->captionRect();
+        const QRect icon = btn->iconRect();
+        if (btn->shownCaption() != btn->Caption() &&
+            !(fixedWidth.contains(btn) && btn->toolTip() == btn->Caption()))
+            faults << name + QStringLiteral(" shows \"") + btn->shownCaption() + u'"';
+        if (!caption.isEmpty() && !btn->rect().contains(caption)) faults << name + QStringLiteral(": caption outside");
+        if (!icon.isEmpty() && !btn->rect().contains(icon)) faults << name + QStringLiteral(": icon outside");
+        if (!caption.isEmpty() && caption.intersects(icon)) faults << name + QStringLiteral(": icon over caption");
+    }
+    for (QTabBar* bar : root.findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(&root)) continue;
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty()) continue;
+            const int needed = fm.horizontalAdvance(bar->tabText(i)) + (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width());
+            if (bar->tabRect(i).width() < needed) faults << QStringLiteral("tab \"") + bar->tabText(i) + QStringLiteral("\" cut");
+        }
+    }
+    return faults;
+}
+
+// Columns squeezed below a readable width, or out of reach of the scroll bar.
+QStringList columnFaults(QTreeView* view) {
+    constexpr int kReadable = 20;
+    QStringList faults;
+    QHeaderView* header = view->header();
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c) || header->sectionSize(c) <= 4) continue;  // spacer columns
+        if (header->sectionSize(c) < kReadable)
+            faults << view->objectName() + QStringLiteral(" column %1 is %2 pixels").arg(c).arg(header->sectionSize(c));
+    }
+    if (header->length() > view->viewport()->width() + view->horizontalScrollBar()->maximum())
+        faults << view->objectName() + QStringLiteral(" has columns out of reach");
+    return faults;
+}
+
+}  // namespace
+
+// The filled hall in the real main window at three sizes: pictures for a
+// person to look at, and every visible button and tab showing its text.
+TEST_F(MainWindowShellTest, ButtonsAndTabsShowTheirTextAtThreeWindowSizes) {
+    TZKMForm form(env());
+    TFrameHall* hall = reachHall(form);
+    ASSERT_NE(hall, nullptr);
+    QList<const TKXImgGdiBitBtn*> fixedWidth;
+    for (const TKXImgGdiBitBtn* btn : form.Btn_BaseTools) fixedWidth << btn;
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        const QString name = QStringLiteral("main_window_%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        QTest::qWait(100);
+        const QImage shot = form.grab().toImage();
+        EXPECT_EQ(shot.size(), size);
+        EXPECT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+        const QStringList faults = buttonFaults(form, fixedWidth);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        QStringList columns;
+        for (QTreeView* view : {hall->ListView_RmInfo_All, hall->ListView_UsInfo_All}) columns << columnFaults(view);
+        EXPECT_TRUE(columns.isEmpty()) << columns.join(u'\n').toStdString();
+        // The room list's description takes the room a larger window gives.
+        EXPECT_EQ(hall->ListView_RmInfo_All->header()->sectionSize(9),
+                  40 + std::max(0, hall->PgCtrl_Room->width() - 580));
+    }
+    // The caption people read carries no control character.
+    for (const QChar c : form.windowTitle()) EXPECT_GE(c.unicode(), 0x20) << form.windowTitle().toStdString();
+}
