@@ -330,14 +330,7 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
 
 namespace {
 
-class RecordingBoxes final : public TKXQueryBoxes {
-public:
-    int ask(const TKXQueryRequest& request) override {
-        shown << request.text;
-        return 1;
-    }
-    QStringList shown;
-};
+using RecordingBoxes = apptest::RecordingQueryBoxes;
 
 QByteArray encoded(net::SequenceBuilder& body) { return body.build()->get_Encoded(); }
 QByteArray encodedString(const char* text) {

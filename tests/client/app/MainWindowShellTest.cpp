@@ -39,14 +39,7 @@
 
 namespace {
 
-class RecordingBoxes final : public TKXQueryBoxes {
-public:
-    int ask(const TKXQueryRequest& request) override {
-        texts << request.text;
-        return 1;
-    }
-    QStringList texts;
-};
+using RecordingBoxes = apptest::RecordingQueryBoxes;
 
 class RecordingEntryBoxes final : public EntryBoxes {
 public:
@@ -168,11 +161,11 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     button(8)->Click();
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
-    boxes.texts.clear();
+    boxes.shown.clear();
     for (const int n : {2, 3, 4, 5, 6, 9}) button(n)->Click();
     QStringList expected;
     for (const int n : {2, 3, 4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
-    EXPECT_EQ(boxes.texts, expected);
+    EXPECT_EQ(boxes.shown, expected);
     for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
 
     button(7)->Click();
@@ -180,9 +173,9 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_TRUE(form.Mnu_CrtSgfMaker->menuAction()->isEnabled());
     EXPECT_FALSE(form.Mnu_UpdSVd->isEnabled());
     form.PMnu_AssTol->close();
-    boxes.texts.clear();
+    boxes.shown.clear();
     form.Mnu_CRTQPJ_GO->trigger();
-    EXPECT_EQ(boxes.texts, QStringList{notice(form, text(form, "CAP_CPGO"))});
+    EXPECT_EQ(boxes.shown, QStringList{notice(form, text(form, "CAP_CPGO"))});
 }
 
 // The settings button opens the settings dialog; its OK stores the choice,

@@ -2,11 +2,12 @@
 
 // What the main-window tests share: a program folder that links to the
 // build's generated libraries, a server list of local servers, the test
-// peer's hall script, and entry boxes that only record their texts.
+// peer's hall script, and entry and query boxes that only record their texts.
 
 #include "TestSupport.h"
 
 #include "client/app/ProgramEntry.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
 
 #include "TestPeer.h"
 
@@ -70,6 +71,16 @@ public:
     }
     void warnOk(const QString&, const QString& text) override { shown << text; }
     void openUrl(const QUrl&) override {}
+    QStringList shown;
+};
+
+// Query boxes that answer OK and keep the texts they were to show.
+class RecordingQueryBoxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& request) override {
+        shown << request.text;
+        return 1;
+    }
     QStringList shown;
 };
 
