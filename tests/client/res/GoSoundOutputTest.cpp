@@ -1,4 +1,4 @@
-// Reading the board's sound files before they reach the sound card.
+// Reading sound files before they reach the sound card.
 #include "CKXGoSoundOutput.h"
 
 #include <gtest/gtest.h>
