@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 using namespace goview;
@@ -344,4 +345,70 @@ TEST(GoGamePlayManager, ScoreOfACount)
             ASSERT_EQ(b.manager->game_markDBLive(0, k), 1);
         EXPECT_EQ(b.manager->game_calcResult(), row.expected) << row.why;
     }
+}
+
+TEST(GoGamePlayManager, CursorAndCoordinateHint)
+{
+    PlayBoard b(Black);
+    b.play({{4, 4}});
+    using Cursor = M::BoardCursor;
+    const struct {
+        int mode;
+        bool turn;
+        QPoint p;
+        Cursor expected;
+    } rows[] = {
+        {M::kModPlaying, true, {2, 2}, Cursor::BlackStone},
+        {M::kModPlaying, true, {4, 4}, Cursor::Stop},  // occupied
+        {M::kModPlaying, false, {2, 2}, Cursor::Stop},
+        {M::kModCounting, true, {2, 2}, Cursor::Standard},
+        {M::kModPlaying, true, {-1, -1}, Cursor::Stop},  // off the board
+    };
+    for (const auto& row : rows) {
+        b.manager->Now_Mod = row.mode;
+        b.manager->Game_Turn = row.turn;
+        b.manager->Is_BlackTurn = true;
+        b.manager->on_BoardMouseMove(row.p);
+        EXPECT_EQ(b.manager->boardCursor(), row.expected) << row.mode << " " << row.p.x();
+        EXPECT_EQ(b.manager->mouse_X(), row.expected == Cursor::BlackStone ? row.p.x() : -1);
+    }
+    b.manager->Now_Mod = M::kModPlaying;
+    b.manager->on_BoardClick({2, 6}, Qt::RightButton);
+    EXPECT_TRUE(b.manager->Label_Hint().isVisible());
+    EXPECT_EQ(b.manager->Label_Hint().text(), QStringLiteral(" C , 7  "));
+    EXPECT_EQ(b.stone(2, 6), Empty) << "a right click plays nothing";
+    b.manager->ShowCtrl_MNGMouseUp();
+    EXPECT_FALSE(b.manager->Label_Hint().isVisible());
+}
+
+TEST(GoGamePlayManager, WatchingFollowsTheGame)
+{
+    PlayBoard b(Black);
+    b.manager->set_MNGType(M::kMngLookOn);
+    b.manager->Now_Mod = M::kModWatching;
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(2, 2, Black), 1);
+    EXPECT_FALSE(b.manager->Is_BlackTurn);
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(2, 2, White), -1) << "occupied";
+    EXPECT_TRUE(b.manager->Is_BlackTurn) << "the turn follows the mover's colour also when refused";
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(9, 2, White), -1);
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(3, 3, 0), -1);
+    EXPECT_EQ(b.manager->game_LkOnPassOne(White), 1);
+    EXPECT_TRUE(b.manager->Is_BlackTurn);
+    EXPECT_EQ(b.manager->game_LkOnPassOne(5), -1);
+    b.manager->game_LkOnRegret();
+    b.manager->game_LkOnRegret();
+    EXPECT_EQ(b.stone(2, 2), Empty);
+    EXPECT_EQ(b.manager->get_NowStoneIndex(), 0);
+
+    b.manager->game_LkOnNetGoStone(2, 2, Black);
+    EXPECT_EQ(b.manager->game_LkOnNetmarkDead(2, 2, Black), -1) << "not counting";
+    b.manager->set_LkOnModeSingleCalc();
+    EXPECT_EQ(b.manager->Now_Mod, M::kModWatchCounting);
+    EXPECT_EQ(b.manager->game_LkOnNetmarkDead(2, 2, Black), 1);
+    EXPECT_EQ(b.manager->Logic_Board().dead_clblack(), 1);
+    b.manager->on_BoardClick({2, 2}, Qt::LeftButton);
+    EXPECT_TRUE(b.room.sent.isEmpty()) << "a watcher's clicks send nothing";
+    EXPECT_TRUE(b.room.notices.isEmpty());
+    b.manager->set_LkOnModeSingleCalcCanCel();
+    EXPECT_EQ(b.manager->Now_Mod, M::kModWatching);
 }
