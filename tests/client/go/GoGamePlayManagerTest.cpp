@@ -532,7 +532,17 @@ TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels)
     // Received labels and stones are checked.
     EXPECT_EQ(b.manager->go_RecAddMark(3, 4, u'!'), -1);
     EXPECT_EQ(b.manager->go_RecAddMark(30, 4, u'B'), -1);
+    EXPECT_EQ(b.manager->go_RecAddStone(5, 5, White), 1);
+    EXPECT_TRUE(b.manager->St_Marks.isEmpty()) << "a trial stone clears the labels";
     EXPECT_EQ(b.manager->go_RecAddMark(3, 4, u'B'), 1);
+    b.manager->to_paintNum();  // the trial stones numbered, the last in red
+    ASSERT_EQ(b.manager->Mark_Last, 1);
+    b.view.screenshot(QStringLiteral("go_play_discussion"));
+    const TKXGoShowLayerCtrl& view = b.manager->Ctrl_Show();
+    EXPECT_GT(countPixels(view.marks_Picture(), view.cell_Rect(5, 5), &isRed), 5) << "the last trial stone's number";
+    EXPECT_EQ(countPixels(view.marks_Picture(), view.cell_Rect(7, 7), &isRed), 0);
+    EXPECT_GT(countPixels(view.marks_Picture(), view.cell_Rect(3, 4), [](QRgb p) { return qAlpha(p) > 150; }), 5)
+        << "the label B";
     EXPECT_EQ(b.manager->go_RecAddStone(8, 0, 7), -1);
     EXPECT_EQ(b.manager->go_RecAddStone(-1, 0, White), -1);
 
