@@ -2,18 +2,20 @@
 
 // The board of the Go play room and of its watching mode: it turns clicks
 // into moves and sends them, plays the moves, passes and take-backs that
-// arrive from the network, runs the marking of dead stones and shared points
-// and computes the score of a finished count. Clocks, requests, result texts
-// and dialogs belong to the room.
+// arrive from the network, runs the marking of dead stones and shared points,
+// computes the score of a finished count, and after the game runs the review
+// of the record and the discussion with trial stones and labels. Clocks,
+// requests, result texts and dialogs belong to the room.
 //
 // How a room uses it: the room implements TKXGoGamePlayHost (sending the
 // manager's transactions, its own remaining time, and the board notice that
 // the room's game_goStone answers), creates the manager over its board panel
 // and drives it with game_setRule/game_Start, game_GoStone for the
 // opponent's moves, game_PassOne, game_DoRegret, set_ModeSingleCalc and the
-// marking operations, game_Over. Everything received is checked here before
-// it reaches the board: moves off the board, of a colour that is not the
-// mover's, out of turn or in the wrong mode are refused (-1) and change
+// marking operations, game_Over; after the game it fills SGF_Info and calls
+// set_ToDiscuss and the go_ operations. Everything received is checked here
+// before it reaches the board: moves off the board, of a colour that is not
+// the mover's, out of turn or in the wrong mode are refused (-1) and change
 // nothing.
 
 #include "CKXGoShowManager.h"
