@@ -93,12 +93,12 @@ void TKXGoGamePlayManager::clear_Board()
     Game_Turn = true;
     Now_Mod = kModNoGame;
     game_resetRoad(Go_Road());
-    to_Repaint();
 }
 
 void TKXGoGamePlayManager::game_Start()
 {
-    game_resetRoad(game_rule.game_road);
+    if (Go_Road() != game_rule.game_road)
+        game_resetRoad(game_rule.game_road);
     clear_Board();
     Now_Mod = kModPlaying;
     Is_BlackTurn = true;
@@ -111,7 +111,6 @@ void TKXGoGamePlayManager::game_Start()
         game_setYieldStone(game_rule.yield_count);
         Game_Turn = game_rule.stone_col == White;
     }
-    to_Repaint();
 }
 
 void TKXGoGamePlayManager::game_Over()

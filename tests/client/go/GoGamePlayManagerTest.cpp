@@ -41,7 +41,7 @@ struct PlayBoard {
     explicit PlayBoard(int ownColour = Black, int handicap = 0, int komi = 0) : view(9)
     {
         view.manager.reset();
-        auto m = std::make_unique<M>(&view.panel, view.mix, 19,
+        auto m = std::make_unique<M>(&view.panel, view.mix, 9,
                                      TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
         manager = m.get();
         view.manager = std::move(m);
