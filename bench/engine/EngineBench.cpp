@@ -1,7 +1,7 @@
 // What the client pays per territory estimate: loading the library and
 // setting up a position stone by stone, and one SetMove on a full board;
-// the tactical chain judgment of middle-game positions at each level, and
-// the evaluation passes that follow it.
+// the tactical chain judgment of middle-game positions at each level, the
+// evaluation passes that follow it, and the whole estimate.
 
 #include "tests/engine/NuvradLibrary.h"
 #include "tests/engine/RandomPlay.h"
@@ -208,5 +208,25 @@ void BM_EvaluationPasses(benchmark::State& state)
     state.counters["highest unit"] = static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
 }
 BENCHMARK(BM_EvaluationPasses)->Unit(benchmark::kMillisecond);
+
+// The whole territory estimate as the client asks for it, over the same
+// twenty middle-game positions: chain judgment, influence, units, their
+// analysis and evaluation, the shape pass and the status map.
+void BM_CalcTerritory(benchmark::State& state)
+{
+    const auto engines = middleGameEngines(7);
+    std::vector<std::int32_t> values(361);
+    std::int64_t positions = 0;
+    for (auto _ : state) {
+        for (auto& engine : engines) {
+            engine->CalcTerritory(values.data());
+            benchmark::DoNotOptimize(values.data());
+            ++positions;
+        }
+    }
+    state.counters["per position"] = benchmark::Counter(static_cast<double>(positions),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalcTerritory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
