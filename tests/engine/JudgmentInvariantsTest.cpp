@@ -1,10 +1,11 @@
-// Invariants of the full judgment over seeded random positions on 9, 13 and
-// 19 lines (some 2,600 unit evaluations, one in ten to sixty with its chain
+// Invariants of the full judgment over seeded random positions and GNU Go
+// self-play positions on 9, 13 and 19 lines (some 2,600 unit evaluations, one in ten to sixty with its chain
 // judgment), read through the estimate as the client reads it and from the
 // core behind it: every point is counted once, a dead stone counts for the
 // other colour and its whole string with it, killed units' stones are all
 // dead, and the evaluation leaves its unit map and tables in range.
 
+#include "AccuracyMeasure.h"
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -126,5 +128,38 @@ TEST(JudgmentInvariantsTest, RandomGamesOnNineLines) { judgeGames(9, 24, 60, 10,
 TEST(JudgmentInvariantsTest, RandomGamesOnThirteenLines) { judgeGames(13, 6, 120, 24, 22); }
 
 TEST(JudgmentInvariantsTest, RandomGamesOnNineteenLines) { judgeGames(19, 2, 220, 55, 23); }
+
+// Positions of GNU Go self-play games (the stored games of the accuracy
+// guard): the evaluation every fifth move, the whole estimate at mid-game.
+TEST(JudgmentInvariantsTest, SelfPlayedGames)
+{
+    std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::vector<enginetest::FinishedGame> games = enginetest::readGames(text.str());
+    ASSERT_FALSE(games.empty());
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        const enginetest::FinishedGame& game = games[g];
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(game.size), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        std::vector<std::int32_t> values(static_cast<std::size_t>(game.size * game.size));
+        const std::size_t middle = game.moves.size() / 2;
+        for (std::size_t m = 0; m < game.moves.size(); ++m) {
+            if (game.moves[m] != 0)
+                engine.SetMove(game.moves[m], m % 2 == 0 ? 1 : 2, &count, captured.data());
+            if (m == middle) {
+                ASSERT_EQ(engine.CalcTerritory(values.data()), 1);
+                ASSERT_EQ(checkJudgment(engine, values), "") << "game " << g << ", move " << m;
+            } else if (m % 5 == 4) {
+                core.EvaluatePosition();
+                ASSERT_EQ(checkEvaluation(core), "") << "game " << g << ", move " << m;
+            }
+        }
+    }
+}
 
 }  // namespace
