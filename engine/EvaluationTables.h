@@ -15,6 +15,10 @@
 //   SwapPatternColours/PointAt = LoadNeighbourhood/RotateFrame/SwapColours/
 //   SwapFrameColours/CellPoint, PointMarks = the point alerts (bit 0x10);
 //   the evaluation's own point marks are EyeMarks.
+// The unit evaluation's saved evaluation (statuses, ownership, influence)
+// is JudgedChainFlags, JudgedTerritoryValue and JudgedAreaValue, which the
+// status pass reads; the trial and trial-base copies are EvaluationCopies;
+// the killed counter is UnitsKilled and the dead-stone tallies EvalTotal1/2.
 
 #include "CorePosition.h"
 
