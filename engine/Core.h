@@ -298,6 +298,9 @@ public:
     void EvaluateInfluenceAndUnits();
     void EvaluateAll();
     void EvaluateForJudgment();
+    // The unit evaluation after the influence pass; its score answer.
+    int CoreEvaluate();
+    int EvaluatePosition();
     const TacticalTables& tactics() const { return tactics_; }
 
     // Opening library: follow a played move in every corner.

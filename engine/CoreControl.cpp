@@ -177,8 +177,8 @@ void Core::CoreTerritory()
         sw_.LastChainId = 0;
         const BoardCells board = pos_.CoreBoard;
         const ChainTable flags = pos_.header.ChainFlags;
-        EvaluateForJudgment();
         keepJudgment();
+        EvaluateForJudgment();
         for (std::uint8_t id : {0x78, 0x79}) {
             pos_.header.ChainFlags[id] = 0x1F;
             pos_.JudgedChainFlags[id] = 0x1F;
@@ -191,12 +191,12 @@ void Core::CoreTerritory()
 
 void Core::keepJudgment()
 {
-    // Every estimate starts from this position's judgment. The unit
-    // evaluation that grades units and settles ownership is not part of the
-    // core yet, so the status pass reads the chain verdicts of this position
-    // and no unit or ownership verdict.
+    // Every estimate starts from this position's chain verdicts; the unit
+    // evaluation replaces them with its own judgment when it has units. A
+    // position without units keeps no ownership or unit verdict of an
+    // earlier estimate.
     pos_.JudgedChainFlags = pos_.header.ChainFlags;
-    pos_.JudgedAreaValue = pos_.AreaValue;
+    pos_.JudgedAreaValue.fill(0);
     pos_.JudgedTerritoryValue.fill(0);
     pos_.PointGroup.fill(0);
     pos_.GroupState.fill(0);

@@ -5,6 +5,7 @@
 #include "InfluencePass.h"
 #include "UnitAssessment.h"
 #include "UnitBuilder.h"
+#include "UnitEvaluation.h"
 
 namespace nuvrad {
 
@@ -33,11 +34,25 @@ void Core::EvaluateAll()
         UnitAssessment(*this).AssessUnits();
 }
 
+int Core::CoreEvaluate()
+{
+    if (UnitBuilder(*this).BuildUnits())
+        return 0;
+    UnitAssessment(*this).AssessUnits();
+    return UnitEvaluation(*this).CoreEvaluateUnits();
+}
+
+int Core::EvaluatePosition()
+{
+    EvaluateInfluence();
+    return CoreEvaluate();
+}
+
 void Core::EvaluateForJudgment()
 {
     eval_.ThinkSide = pos_.SideToMove;
     eval_.ViewColour = 1;
-    EvaluateAll();
+    EvaluatePosition();
 }
 
 }  // namespace nuvrad

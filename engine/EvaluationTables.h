@@ -15,6 +15,10 @@
 //   SwapPatternColours/PointAt = LoadNeighbourhood/RotateFrame/SwapColours/
 //   SwapFrameColours/CellPoint, PointMarks = the point alerts (bit 0x10);
 //   the evaluation's own point marks are EyeMarks.
+// The unit evaluation's saved evaluation (statuses, ownership, influence)
+// is JudgedChainFlags, JudgedTerritoryValue and JudgedAreaValue, which the
+// status pass reads; the trial and trial-base copies are EvaluationCopies;
+// the killed counter is UnitsKilled and the dead-stone tallies EvalTotal1/2.
 
 #include "CorePosition.h"
 
@@ -78,6 +82,60 @@ private:
     std::array<std::uint8_t, UnitCount * RowBytes> bytes_{};
 };
 
+// The unit analysis's record of one unit: eye space, candidates and vital points.
+struct AnalysisRecord {
+    struct Candidate {
+        int column = 0;  // column index - 9
+        int row = 0;     // row index - 9
+        int point = 0;
+    };
+    struct Vital {
+        std::uint16_t word = 0;  // point in bits 0-8, flags in the high byte
+        std::uint8_t directions = 0;
+        std::uint8_t weight = 0;  // class-6 count in the high nibble, value in the low
+        int point() const { return word & 0x1FF; }
+        int flags() const { return word >> 8; }
+        int value() const { return weight & 0x0F; }
+    };
+    static constexpr int CandidateSlots = 8;
+    static constexpr int VitalSlots = 10;
+    static constexpr int MetSlots = 20;
+
+    int room = 0;
+    int eyes = 0;
+    int strongEmpty = 0;
+    int class5Stones = 0;
+    int class6Stones = 0;
+    int enemyStringsMet = 0;
+    std::array<std::uint8_t, 80> enemyStrings{};
+    int enemyStringCount = 0;
+    int strong = 0;
+    int penalty = 0;
+    int weakness = 0;
+    std::array<Candidate, CandidateSlots> candidates{};
+    int candidateCount = 0;
+    std::array<Vital, VitalSlots> vitals{};
+    int vitalCount = 0;
+    std::array<int, MetSlots> met{};
+    int metCount = 0;
+    bool keepsMet = false;  // the caller asked for the met list
+    int splitOff = 0;
+};
+
+// The copies the evaluation takes of its maps: the trial base, the trial,
+// and the top-level copies of the point marks.
+struct EvaluationCopies {
+    ChainTable TrialBaseStatus{};
+    SignedPointMap TrialBaseInfluence;
+    ChainTable TrialStatus{};
+    SignedPointMap TrialInfluence;
+    SignedPointMap TrialOwnership;
+    BoardCells TrialEyeMarks;
+    BoardCells TopEyeMarks;
+    SignedPointMap TopInfluence;
+    SignedPointMap TopOwnership;
+};
+
 struct EvaluationTables {
     // Per point, with a margin of one row before the first point.
     BoardCells PointState;
@@ -104,7 +162,12 @@ struct EvaluationTables {
     UnitTable UnitEyeEstimate;
     RelationMatrix UnitRelations;
     std::array<std::uint8_t, ChainIdCount> StringUnit{};
-    std::array<std::uint8_t, WorkListSize> UnitWorkList{};
+    // The work list of the evaluation's walks, with one more slot behind the
+    // last entry; UnitWorkCount entries are in use.
+    std::array<std::uint8_t, WorkListSize + 1> UnitWorkList{};
+    int UnitWorkCount = 0;
+    std::array<std::uint8_t, WorkListSize + 1> DeadCandidates{};
+    int DeadCandidateCount = 0;
 
     // Connection candidates (pair of units of one side noted at a point).
     std::array<CandidateEntry, CandidateCapacity> Candidates{};
@@ -113,6 +176,18 @@ struct EvaluationTables {
     // Cleared by the pass, filled by the unit analysis.
     std::array<std::uint8_t, 380> VitalMarks{};
     std::array<std::uint8_t, 380> EyeWeight{};
+
+    AnalysisRecord Analysis;
+    EvaluationCopies Copies;
+    // The evaluation's unit tables beyond the position's.
+    UnitTable UnitUrgency;
+    UnitTable UnitUrgencyBase;
+    std::int16_t LossTally1 = 0;  // six per stone of colour 1 dead or expected lost
+    std::int16_t LossTally2 = 0;
+    std::int16_t LastEvaluation = 0;
+    std::int16_t DisplayTotal1 = 0;
+    std::int16_t DisplayTotal2 = 0;
+    std::int16_t ReferenceTally = 0;
 };
 
 }  // namespace nuvrad

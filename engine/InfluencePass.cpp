@@ -331,6 +331,26 @@ void InfluencePass::finalInfluence()
     }
 }
 
+void InfluencePass::InfluencePassRestoring()
+{
+    const SignedPointMap influence = pos_.AreaValue;
+    const std::array<std::uint8_t, 380> weights = ev_.EyeWeight;
+    Run();
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const int a = influence[p];
+        const int m = a < 0 ? -a : a;
+        if (m <= 3 || (__builtin_popcount(static_cast<unsigned>(m)) & 1) == 0)
+            continue;
+        const int now = inf(p);
+        if ((a > 0 && now < 0) || (a < 0 && now > 0))
+            continue;
+        if (cell(p) != 0 && (cell(p) == OffBoard || !(ev_.Copies.TrialBaseStatus[cell(p)] & StatusDeadMask)))
+            continue;
+        setInf(p, a);
+        ev_.EyeWeight[static_cast<std::size_t>(p)] = weights[static_cast<std::size_t>(p)];
+    }
+}
+
 void InfluencePass::InvalidateAround(int point)
 {
     if (ev_.NestedFlag == 0 && ev_.UnitsKilled == 0)

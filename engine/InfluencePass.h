@@ -19,6 +19,9 @@ public:
     // The pass proper; leaves the rotation, the colour swap and the nested flag as it found them.
     void Run();
     void InvalidateAround(int point);
+    // The pass after units were killed: influence that an eye had keeps its
+    // value where the new pass only weakened it.
+    void InfluencePassRestoring();
 
     // Stone ratings.
     void RateStone(int point, int chain);

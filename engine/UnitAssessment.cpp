@@ -3,7 +3,10 @@
 
 #include "UnitAssessment.h"
 
+#include "UnitAnalysis.h"
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace nuvrad {
 
@@ -49,7 +52,7 @@ int CoreWalkRelatedUnits(const RelationMatrix& relations, int u, std::uint8_t ma
     return n;
 }
 
-UnitAssessment::UnitAssessment(Core& core) : pos_(core.position()), ev_(core.evaluation()) {}
+UnitAssessment::UnitAssessment(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()) {}
 
 void UnitAssessment::AssessUnits()
 {
@@ -85,9 +88,102 @@ void UnitAssessment::ReadUnitEyes(int u)
         ev_.UnitLifeScore[u] = saturated(life + life / 2);
         return;
     }
-    // The unit needs an eye-space reading.
+    UnitAnalysis analysis(core_);
+    analysis.CoreUnitAnalysis(u, true);
+    const AnalysisRecord& rec = ev_.Analysis;
+    const int estimate = std::min(rec.penalty, 255);
+    ev_.UnitEyeEstimate[u] = static_cast<std::uint8_t>(estimate);
+    const int l = ev_.UnitLifeScore[u];
+    if (l >= estimate + 24)
+        return;
     pos_.GroupState[u] = 1;
     ++readings_;
+    if (l == 0 || room >= 6 || pos_.header.Level < 3 || l - estimate > 27)
+        return;
+    markVitalPoints(u, l + estimate, l - estimate);
+}
+
+void UnitAssessment::markVitalPoints(int u, int c, int d)
+{
+    const AnalysisRecord& rec = ev_.Analysis;
+    const bool odd = u & 1;
+    bool strongBefore = false;
+    for (int i = 0; i < rec.vitalCount; ++i) {
+        const AnalysisRecord::Vital& e = rec.vitals[static_cast<std::size_t>(i)];
+        const int p = e.point();
+        if (e.flags() >= 0x20) {
+            strongBefore = true;
+            if (pos_.CoreBoard[p] != 0)
+                continue;
+            alert(p);
+            const int v = e.value();
+            if (v >= 6) {
+                if (c >= 12 && d <= 24)
+                    vital(p) |= odd ? 0x34 : 0x38;
+            } else {
+                vital(p) |= odd ? 0x04 : 0x08;
+                if (c >= 12 && d <= 27)
+                    vital(p) |= odd ? 0x80 : 0x40;
+                if (d <= 24)
+                    vital(p) |= odd ? 0x40 : 0x80;
+            }
+            continue;
+        }
+        bool nearEarlier = false;
+        for (int j = 0; j < i && strongBefore; ++j) {
+            const int q = rec.vitals[static_cast<std::size_t>(j)].point();
+            const int dx = pointColumn(q) - pointColumn(p);
+            const int dy = pointRow(q) - pointRow(p);
+            nearEarlier = nearEarlier || (q != p && std::abs(dx) <= 1 && std::abs(dy) <= 1);
+        }
+        if (!nearEarlier)
+            followUpMarks(p);
+    }
+    if (d >= 0 && d <= 24 && c >= 12)
+        for (int i = 0; i < rec.metCount; ++i)
+            followUpMarks(rec.met[static_cast<std::size_t>(i)]);
+}
+
+void UnitAssessment::alert(int p)
+{
+    if (ev_.NestedFlag == 0)
+        pos_.PointMarks[p] |= 0x10;
+}
+
+void UnitAssessment::followUpMarks(int p)
+{
+    const int a = std::abs(static_cast<int>(pos_.AreaValue[p]));
+    if (a < 3)
+        return;
+    auto stoneAt = [&](int q) { return pos_.CoreBoard[q] != 0 && pos_.CoreBoard[q] != OffBoard; };
+    auto mark = [&](int q) {
+        bool near = false;
+        for (int o : {-1, -GridWidth - 1, -GridWidth, -GridWidth + 1, 1, GridWidth + 1, GridWidth, GridWidth - 1})
+            near = near || stoneAt(q + o);
+        if (!near)
+            return;
+        alert(q);
+        if (!(vital(q) & 0x55))
+            vital(q) |= 0x01;
+        if (!(vital(q) & 0xAA))
+            vital(q) |= 0x02;
+    };
+    if (a == 3) {
+        bool touches = false;
+        for (int o : {-1, -GridWidth, 1, GridWidth})
+            touches = touches || stoneAt(p + o);
+        if (!touches)
+            return;
+        for (int o : {-1, -GridWidth, 1, GridWidth})
+            if (pos_.CoreBoard[p + o] == 0 && pos_.AreaValue[p + o] == 0)
+                mark(p + o);
+        return;
+    }
+    for (int o : {-1, -GridWidth - 1, -GridWidth, -GridWidth + 1, 1, GridWidth + 1, GridWidth, GridWidth - 1}) {
+        const int q = p + o;
+        if (isGridPoint(q) && pos_.CoreBoard[q] == 0 && std::abs(static_cast<int>(pos_.AreaValue[q])) < 4)
+            mark(q);
+    }
 }
 
 void UnitAssessment::CountUnitLiberties()

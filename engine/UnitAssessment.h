@@ -2,9 +2,8 @@
 
 // Unit assessment: finds weak units, shares each side's spare room among
 // its weak units and converts room and life score into danger and loss.
-// The eye-space analysis that reads weak units, and the capture follow-up
-// built on it, belong to the unit analysis; here a unit that needs a
-// reading is marked (danger 1) and keeps its life score.
+// A weak unit is read by the unit analysis; a unit that stays short of
+// life is marked (danger 1) and its vital points are marked for the search.
 
 #include "Core.h"
 #include "EvaluationTables.h"
@@ -40,9 +39,14 @@ public:
 
 private:
     void shareRoom();
+    void markVitalPoints(int unit, int sum, int difference);
+    void followUpMarks(int point);
+    void alert(int point);
+    std::uint8_t& vital(int point) { return ev_.VitalMarks[static_cast<std::size_t>(point)]; }
     int highest() const { return ev_.UnitStones[0]; }
     bool hasStones(int u) const { return pos_.GroupValueA[u] != 0; }
 
+    Core& core_;
     CorePosition& pos_;
     EvaluationTables& ev_;
     int weakSides_ = 0;

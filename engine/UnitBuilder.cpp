@@ -3,6 +3,8 @@
 
 #include "UnitBuilder.h"
 
+#include "EvaluationSnapshots.h"
+
 #include "ConnectionJudge.h"
 #include "FrameCells.h"
 
@@ -358,6 +360,7 @@ bool UnitBuilder::BuildUnits()
         sizeValues();
         none = highest() == 0;
     }
+    EvaluationSnapshots(pos_, ev_).CoreSaveTrialBase();
     pos_.ViewRotation = rotation;
     pos_.ViewFlip = flip;
     return none;

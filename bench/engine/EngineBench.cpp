@@ -1,12 +1,14 @@
 // What the client pays per territory estimate: loading the library and
 // setting up a position stone by stone, and one SetMove on a full board;
-// the tactical chain judgment of middle-game positions at each level, and
-// the evaluation passes that follow it.
+// the tactical chain judgment of middle-game positions at each level, the
+// evaluation passes that follow it, and the whole estimate.
 
 #include "tests/engine/NuvradLibrary.h"
 #include "tests/engine/RandomPlay.h"
 
+#include "engine/UnitAssessment.h"
 #include "engine/UnitBuilder.h"
+#include "engine/UnitEvaluation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -168,8 +170,9 @@ BENCHMARK(BM_JudgeChains)->Arg(1)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMill
 
 // The evaluation passes of the territory judgment over the same twenty
 // middle-game positions, each timed (CPU time per position) beside the
-// tactical chain judgment that precedes it: the influence pass, then the
-// units with the connection judge.
+// tactical chain judgment that precedes it: the influence pass, the units
+// with the connection judge, then their assessment and evaluation (unit
+// analysis, kills, shape pass and totals).
 void BM_EvaluationPasses(benchmark::State& state)
 {
     const auto engines = middleGameEngines(7);
@@ -182,6 +185,7 @@ void BM_EvaluationPasses(benchmark::State& state)
     double judging = 0;
     double influence = 0;
     double units = 0;
+    double life = 0;
     std::int64_t positions = 0;
     int unitCount = 0;
     for (auto _ : state) {
@@ -192,11 +196,17 @@ void BM_EvaluationPasses(benchmark::State& state)
             const double t1 = now();
             core.EvaluateInfluence();
             const double t2 = now();
-            nuvrad::UnitBuilder(core).BuildUnits();
+            const bool none = nuvrad::UnitBuilder(core).BuildUnits();
             const double t3 = now();
+            if (!none) {
+                nuvrad::UnitAssessment(core).AssessUnits();
+                nuvrad::UnitEvaluation(core).CoreEvaluateUnits();
+            }
+            const double t4 = now();
             judging += t1 - t0;
             influence += t2 - t1;
             units += t3 - t2;
+            life += t4 - t3;
             unitCount += core.evaluation().UnitStones[0];
             ++positions;
         }
@@ -205,8 +215,29 @@ void BM_EvaluationPasses(benchmark::State& state)
     state.counters["chain judgment us/position"] = perPosition(judging);
     state.counters["influence us/position"] = perPosition(influence);
     state.counters["units+connections us/position"] = perPosition(units);
+    state.counters["assessment+evaluation us/position"] = perPosition(life);
     state.counters["highest unit"] = static_cast<double>(unitCount) / static_cast<double>(std::max<std::int64_t>(positions, 1));
 }
 BENCHMARK(BM_EvaluationPasses)->Unit(benchmark::kMillisecond);
+
+// The whole territory estimate as the client asks for it, over the same
+// twenty middle-game positions: chain judgment, influence, units, their
+// analysis and evaluation, the shape pass and the status map.
+void BM_CalcTerritory(benchmark::State& state)
+{
+    const auto engines = middleGameEngines(7);
+    std::vector<std::int32_t> values(361);
+    std::int64_t positions = 0;
+    for (auto _ : state) {
+        for (auto& engine : engines) {
+            engine->CalcTerritory(values.data());
+            benchmark::DoNotOptimize(values.data());
+            ++positions;
+        }
+    }
+    state.counters["per position"] = benchmark::Counter(static_cast<double>(positions),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalcTerritory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,14 +56,17 @@ TEST_F(EngineFaultsTest, EachEstimateStartsFromItsOwnPosition)
     for (std::int32_t v : estimate(9))
         EXPECT_EQ(v, 0);
 
-    // Lone stones with room (they take the shared lone-stone ids) are their own colour's.
-    ASSERT_EQ(play(1, 1, 2), 1);
+    // Lone stones with room (they take the shared lone-stone ids): the 3-3
+    // stones hold their corners, the centre stone is never counted for white.
+    ASSERT_EQ(play(3, 3, 2), 1);
     ASSERT_EQ(play(5, 5, 1), 1);
-    ASSERT_EQ(play(7, 3, 2), 1);
+    ASSERT_EQ(play(7, 7, 2), 1);
     const std::vector<std::int32_t> lone = estimate(9);
+    EXPECT_EQ(at(lone, 9, 3, 3), 2);
     EXPECT_EQ(at(lone, 9, 1, 1), 2);
-    EXPECT_EQ(at(lone, 9, 5, 5), 1);
-    EXPECT_EQ(at(lone, 9, 7, 3), 2);
+    EXPECT_TRUE(at(lone, 9, 5, 5) == 1 || at(lone, 9, 5, 5) == 3) << at(lone, 9, 5, 5);
+    EXPECT_EQ(at(lone, 9, 7, 7), 2);
+    EXPECT_EQ(at(lone, 9, 9, 9), 2);
 
     // Taking the stones back leaves an estimate of the empty board.
     for (int i = 0; i < 3; ++i)

@@ -138,7 +138,7 @@ TEST(EvaluationInvariantsTest, RandomGamesOnThirteenLines) { evaluateGames(13, 4
 
 TEST(EvaluationInvariantsTest, RandomGamesOnNineteenLines) { evaluateGames(19, 2, 240, 19, 48); }
 
-TEST(EvaluationInvariantsTest, TheEstimateRunsTheEvaluationAndReportsOnlyStonesAndVerdicts)
+TEST(EvaluationInvariantsTest, TheEstimateReportsOwnersAndStoneVerdicts)
 {
     std::mt19937 rng(5);
     NuvradEngine engine;
@@ -155,10 +155,11 @@ TEST(EvaluationInvariantsTest, TheEstimateRunsTheEvaluationAndReportsOnlyStonesA
         ASSERT_EQ(engine.CalcTerritory(values.data()), 1);
         for (int i = 0; i < 169; ++i) {
             const int stone = engine.board().cell(static_cast<XY>(enginetest::xyOf(i % 13 + 1, i / 13 + 1)));
+            const std::int32_t v = values[static_cast<std::size_t>(i)];
             if (stone == 0)
-                EXPECT_EQ(values[static_cast<std::size_t>(i)], 0) << "no ownership verdict yet";
+                EXPECT_TRUE(v >= 0 && v <= 2) << "an empty point is owned or neutral";
             else
-                EXPECT_TRUE(values[static_cast<std::size_t>(i)] == stone || values[static_cast<std::size_t>(i)] == 3 - stone);
+                EXPECT_TRUE(v == stone || v == 3 - stone || v == 3);
         }
     }
 }

@@ -96,13 +96,11 @@ TEST_F(ExportsTest, RefusesBadArgumentsWithoutChangingAnything)
     EXPECT_EQ(lib.SetLevel(5), 0);
     EXPECT_EQ(lib.SetLevel(4), 1);
 
-    // Nothing of the above reached the position: one stone, one move.
+    // Nothing of the above reached the position: one black stone, one move.
     std::array<std::int32_t, 81> values{};
     ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
-    int stones = 0;
     for (std::int32_t v : values)
-        stones += v != 0;
-    EXPECT_EQ(stones, 1);
+        EXPECT_TRUE(v == 0 || v == 1) << v;
     EXPECT_EQ(values[2 * 9 + 2], 1);
     EXPECT_EQ(lib.UnMove(&count, points.data()), 1);
     EXPECT_EQ(lib.UnMove(&count, points.data()), 0);
@@ -178,14 +176,18 @@ TEST_F(ExportsTest, TerritoryFollowsTheStonesOnEachSize)
 {
     for (int size : {9, 13, 19}) {
         ASSERT_EQ(lib.NewEvent(size), 1);
-        ASSERT_EQ(play(1, 1, 1), 1);
-        ASSERT_EQ(play(size, size, 2), 1);
-        ASSERT_EQ(play(2, 1, 2), 1);
-        ASSERT_EQ(lib.DeleteStone(xy(2, 1)), 1);
+        // Stones on the 3-3 points, each with its corner; a stone deleted
+        // from the core on an open side point.
+        ASSERT_EQ(play(3, 3, 1), 1);
+        ASSERT_EQ(play(size - 2, size - 2, 2), 1);
+        ASSERT_EQ(play(size / 2 + 1, 1, 2), 1);
+        ASSERT_EQ(lib.DeleteStone(xy(size / 2 + 1, 1)), 1);
         std::vector<std::int32_t> values(static_cast<std::size_t>(size * size) + 1, -9);
         ASSERT_EQ(lib.CalcTerritory(values.data()), 1);
-        EXPECT_EQ(values[0], 1);
-        EXPECT_EQ(values[1], 2) << "a deleted stone falls back to the rules board";
+        EXPECT_EQ(values[0], 1) << "the corner behind the black stone";
+        EXPECT_EQ(values[static_cast<std::size_t>(2 * size + 2)], 1);
+        EXPECT_EQ(values[static_cast<std::size_t>(size / 2)], 2) << "a deleted stone falls back to the rules board";
+        EXPECT_EQ(values[static_cast<std::size_t>((size - 3) * size + size - 3)], 2);
         EXPECT_EQ(values[static_cast<std::size_t>(size * size - 1)], 2);
         EXPECT_EQ(values[static_cast<std::size_t>(size * size)], -9) << "writes exactly size x size entries";
         EXPECT_EQ(lib.EndEvent(), 1);

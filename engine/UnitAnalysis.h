@@ -1,0 +1,104 @@
+#pragma once
+
+// Unit analysis: measures one unit's eye space and turns it into the unit's
+// life score. Eye candidates are judged one by one or, several together, cut
+// into compact clusters around whose centres the vital points are valued.
+
+#include "Core.h"
+#include "EvaluationTables.h"
+
+#include <optional>
+
+namespace nuvrad {
+
+class UnitAnalysis {
+public:
+    explicit UnitAnalysis(Core& core);
+
+    // Without a met list the units of the work list (but its first entry)
+    // are joined into u on a copy of the unit map for the analysis.
+    void CoreUnitAnalysis(int unit, bool withMetList);
+    void CoreScanUnit(int unit, bool withMetList);
+    // The value of a point of class c for the unit, or nothing.
+    std::optional<int> CorePointValue(int point, int c);
+
+    // A point's class for the unit's colour: its influence turned toward the
+    // unit; negative (hostile) reads as class 0.
+    int classOf(int point) const;
+    bool hostile(int point) const;
+
+    static int packCoordinates(int point, int& row);
+
+private:
+    enum class Side { Empty, Enemy, Neither };
+    enum class Flow { Next, Value, End };
+
+    Side side(int point) const;
+    bool enemyStone(int point) const { return side(point) == Side::Enemy; }
+    bool ownOrOff(int point) const { return side(point) == Side::Neither; }
+    bool nextToUnit(int point) const;
+    int unitAt(int point) const { return pos_.PointGroup[point]; }
+
+    // Steps of the scan.
+    Flow scanPoint(int point);
+    Flow stoneOrEmpty(int point, int c);
+    bool addCandidate(int point);  // false when the eighth slot settles the unit
+    bool pointValue(int point, int c, bool inside);
+    void addMet(int point);
+    void recordEnemyString(int chain, int c);
+    bool hostileStoneNear(int point) const;
+    struct EyeCheck {
+        bool pass = false;
+        int a = 0;
+        int c = 0;
+    };
+    EyeCheck emptyEyeCheck(int point, int c);
+    void finishScan();
+    void judgeSingle(int point);
+    int emptyCandidateValue(int point) const;
+    void addLife(int value) { life_ += value; }
+    void annexNeighbours();
+
+    // Candidate clusters and vital points.
+    bool analyseCandidates();  // false when the life score settled at 30
+    void cutCluster(int& start, int end);
+    bool analyseCluster(int start, int& end);
+    bool takeOut(int point, int& start, int& end, int& removed);
+    struct Descriptor {
+        int flags = 0;
+        int directions = 0;
+        int weight = 0;
+    };
+    std::optional<Descriptor> shapeDescriptor(int point);
+    void valueVital(const AnalysisRecord::Vital& entry, int mask, int& start, int& end);
+
+    Core& core_;
+    CorePosition& pos_;
+    EvaluationTables& ev_;
+    AnalysisRecord& rec_;
+    int unit_ = 0;
+    int colour_ = 0;  // 1 or 2
+    int life_ = 0;
+    int scratch_ = 0;
+    bool settled_ = false;
+    int partStart_ = 0;
+};
+
+// Signed division rounded to the nearest whole number, ties toward zero;
+// n = 0 counts as 1. The remainder is x minus quotient times n.
+struct RoundedQuotient {
+    int quotient = 0;
+    int remainder = 0;
+};
+RoundedQuotient CoreRoundDivide(int x, int n);
+
+// Whether a class has an even number of one bits.
+constexpr bool evenParity(int c)
+{
+    int bits = 0;
+    for (int v = c < 0 ? -c : c; v != 0; v >>= 1)
+        bits += v & 1;
+    return bits % 2 == 0;
+}
+
+}  // namespace nuvrad

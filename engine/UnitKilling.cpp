@@ -1,0 +1,228 @@
+// Unit killing, absorption and the weak-group judgement.
+
+#include "UnitKilling.h"
+
+#include "EvaluationSnapshots.h"
+#include "UnitAnalysis.h"
+#include "UnitAssessment.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr std::array<int, 4> Directions{-1, -GridWidth, 1, GridWidth};
+
+std::uint8_t sat(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+
+}  // namespace
+
+UnitKilling::UnitKilling(Core& core) : core_(core), pos_(core.position()), ev_(core.evaluation()), pass_(core) {}
+
+void UnitKilling::CoreKillUnit(int u)
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        const int s = pos_.CoreBoard[p];
+        if (pos_.PointGroup[p] != u || !realString(s))
+            continue;
+        std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
+        if (((s ^ u) & 1) != 0) {
+            flags = StatusSafeMark;
+        } else {
+            flags |= StatusKilled;
+            for (int d : Directions)
+                markAdjacentEnemySafe(p, d, u, s, StatusSafeMark);
+        }
+        pass_.InvalidateAround(p);
+    }
+}
+
+void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t value)
+{
+    const int q = p + d;
+    const int unitQ = pos_.PointGroup[q];
+    if (unitQ == u || pos_.CoreBoard[q] == OffBoard)
+        return;
+    auto mark = [&](int t) {
+        if (realString(t) && ((t ^ s) & 1) != 0)
+            pos_.header.ChainFlags[static_cast<std::size_t>(t)] = value;
+    };
+    if (pos_.CoreBoard[q] != 0) {
+        mark(pos_.CoreBoard[q]);
+        return;
+    }
+    const int beyond = q + d;
+    const int t = pos_.CoreBoard[beyond];
+    if (pos_.PointGroup[beyond] != u && t != 0 && t != OffBoard)
+        mark(t);
+}
+
+void UnitKilling::CoreAbsorbUnit(int w, int u)
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (pos_.PointGroup[p] != w)
+            continue;
+        pos_.PointGroup[p] = static_cast<std::uint8_t>(u);
+        const int s = pos_.CoreBoard[p];
+        if (!realString(s))
+            continue;
+        std::uint8_t& flags = pos_.header.ChainFlags[static_cast<std::size_t>(s)];
+        if (((s ^ w) & 1) != 0) {
+            flags = static_cast<std::uint8_t>((flags & ~StatusKilled) | StatusSafe);
+        } else {
+            flags |= StatusKilled;
+            for (int d : Directions)
+                markAdjacentEnemySafe(p, d, w, s, StatusSafe);
+        }
+        pass_.InvalidateAround(p);
+    }
+}
+
+void UnitKilling::annex(CorePosition& pos, int u)
+{
+    for (int p = LastPoint; p >= FirstPoint; --p) {
+        if (pos.PointGroup[p] != 0)
+            continue;
+        const bool next = pos.PointGroup[p - GridWidth] == u || pos.PointGroup[p + GridWidth] == u ||
+                          pos.PointGroup[p - 1] == u || pos.PointGroup[p + 1] == u;
+        const int v = (u & 1) ? pos.AreaValue[p] : -pos.AreaValue[p];
+        if (next && (v == 1 || v >= 4))
+            pos.PointGroup[p] = static_cast<std::uint8_t>(u);
+    }
+}
+
+void UnitKilling::CoreKillUnitGroup(int u)
+{
+    EvaluationSnapshots snaps(pos_, ev_);
+    const BoardCells savedMap = pos_.PointGroup;
+    ev_.PointState.fill(0);
+    snaps.CoreSaveTrial();
+    const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
+    for (int i = listed - 1; i >= 0; --i)
+        CoreAbsorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
+    pass_.InfluencePassRestoring();
+    annex(pos_, u);
+    const int oldLife = ev_.UnitLifeScore[u];
+    UnitAnalysis(core_).CoreUnitAnalysis(u, true);
+    const DangerAndLoss d = CoreLifeToDanger(ev_.UnitRoom[u], ev_.UnitLifeScore[u], ev_.UnitStones[u]);
+    if (d.danger >= LostDanger) {
+        pos_.GroupState[u] = KilledDanger;
+        ev_.UnitLoss[u] = ev_.UnitStones[u];
+        pos_.GroupValueA[u] = ev_.UnitStones[u];
+        ev_.UnitsKilled = sat(ev_.UnitsKilled + 1);
+        for (int i = 0; i < listed; ++i) {
+            const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+            pos_.GroupState[w] = 0;
+            ev_.UnitLoss[w] = 0;
+            pos_.GroupValueA[w] = 0;
+        }
+    } else {
+        ev_.UnitLifeScore[u] = static_cast<std::uint8_t>(oldLife);
+    }
+    snaps.CoreRestoreTrialFull();
+    pos_.PointGroup = savedMap;
+}
+
+int UnitKilling::rescueRule(int a, int r)
+{
+    if (r > 0) {
+        a >>= (r / 2) + 1;
+        if (r % 2 != 0)
+            a -= ((a / 2) + 1) / 2;
+        return a;
+    }
+    if (r >= -27) {
+        const int n = -r;
+        constexpr std::array<int, 4> f{256, 215, 181, 152};
+        a -= (a * f[static_cast<std::size_t>(n % 4)]) >> ((n / 4 + 1) + 8);
+    }
+    return a;
+}
+
+int UnitKilling::groupLife(int u, int& room)
+{
+    const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
+    const int w0 = ev_.UnitWorkList[0];
+    const std::int16_t tally1 = static_cast<std::int16_t>(ev_.EvalTotal1);
+    const std::int16_t tally2 = static_cast<std::int16_t>(ev_.EvalTotal2);
+    ev_.UnitsKilled = 1;
+    for (int i = 0; i < ev_.DeadCandidateCount; ++i)
+        CoreKillUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
+    CoreKillUnit(u);
+    pass_.InfluencePassRestoring();
+    ev_.UnitsKilled = 0;
+    const int oldLife = ev_.UnitLifeScore[w0];
+    // The analysis joins the entries behind w0, the weak unit among them.
+    ev_.UnitWorkCount = listed + 1;
+    UnitAnalysis(core_).CoreUnitAnalysis(w0, false);
+    ev_.UnitWorkCount = listed;
+    EvaluationSnapshots(pos_, ev_).CoreRestoreTrialFull();
+    const int life = ev_.UnitLifeScore[w0];
+    ev_.UnitLifeScore[w0] = static_cast<std::uint8_t>(oldLife);
+    ev_.EvalTotal1 = static_cast<std::uint16_t>(tally1);
+    ev_.EvalTotal2 = static_cast<std::uint16_t>(tally2);
+    room = 0;
+    for (int i = listed - 1; i >= 0; --i) {
+        const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+        room = std::min(32, room + (ev_.UnitRoom[w] & 0x7F));
+        ev_.UnitRoom[w] |= 0x80;
+    }
+    return life;
+}
+
+void UnitKilling::CoreJudgeWeakGroup(int u)
+{
+    const auto race = static_cast<std::int8_t>(ev_.UnitRace[u]);
+    if (race == -128 || race > 4)
+        return;
+    const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
+    int e = 32;
+    int life = 24;
+    const int level = pos_.header.Level;
+    if (level >= 2) {
+        if (level >= 4) {
+            life = groupLife(u, e);
+        } else {
+            life = 4 * std::min<int>(pos_.GroupValueA[u], 6);
+            e = 0;
+            for (int i = listed - 1; i >= 0; --i) {
+                const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+                e = std::min(32, e + (ev_.UnitRoom[w] & 0x7F));
+                ev_.UnitRoom[w] |= 0x80;
+            }
+        }
+        std::array<std::uint8_t, UnitCount> friends{};
+        for (int i = listed - 1; i >= 0 && e < 32; --i) {
+            const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+            const int n = CoreWalkRelatedUnits(ev_.UnitRelations, w, friendMask(w), friends);
+            for (int j = 0; j < n; ++j) {
+                const int v = friends[static_cast<std::size_t>(j)];
+                if (ev_.UnitRoom[v] & 0x80)
+                    continue;
+                e = std::min(32, e + (ev_.UnitRoom[v] + 1) / 2);
+                life = std::min(24, life + (ev_.UnitLifeScore[v] + 1) / 2);
+            }
+        }
+        for (int v = std::min<int>(ev_.UnitStones[0], UnitHighest); v >= 1; --v)
+            ev_.UnitRoom[v] &= 0x7F;
+        life = std::min(life, 24);
+    }
+    const int g = (e >= 32 || life >= 24) ? 0 : CoreLifeToDanger(e, life, ev_.UnitStones[u]).danger;
+    if (g >= LostDanger)
+        return;
+    for (int i = listed - 1; i >= 0; --i) {
+        const int w = ev_.UnitWorkList[static_cast<std::size_t>(i)];
+        const int dw = pos_.GroupState[w];
+        if (ev_.UnitLoss[w] == 0 || dw <= g)
+            continue;
+        int a = ((dw - g) * ev_.UnitStones[w] + 128) / 256;
+        const int du = pos_.GroupState[u];
+        if (du < 254)
+            a = (a * du + 128) / 256;
+        a = rescueRule(a, race);
+        ev_.UnitRescue[w] = sat(ev_.UnitRescue[w] + a);
+    }
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,105 @@
+// The unit analysis, the kills and the score conversion on small positions,
+// read through the core's tables after an estimate.
+
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/NuvradEngine.h"
+#include "engine/UnitAnalysis.h"
+#include "engine/UnitEvaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+
+namespace {
+
+// A 9 x 9 position from rows of X (black), O (white) and '.', judged once.
+class Judged {
+public:
+    // exportedLevel: the SetLevel argument, or -1 to keep the loaded level (core level 7).
+    explicit Judged(const std::vector<std::string>& rows, int exportedLevel = -1)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        const bool levelSet = exportedLevel < 0 || engine_->SetLevel(static_cast<std::uint32_t>(exportedLevel)) == 1;
+        EXPECT_TRUE(levelSet);
+        EXPECT_EQ(engine_->NewEvent(9), 1);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        int refused = 0;
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            for (std::size_t x = 0; x < rows[y].size(); ++x) {
+                if (rows[y][x] == '.')
+                    continue;
+                const std::int32_t p = xyOf(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
+                refused += engine_->SetMove(p, rows[y][x] == 'X' ? 1 : 2, &count, captured.data()) == 1 ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(refused, 0);
+        values_.resize(81);
+        EXPECT_EQ(engine_->CalcTerritory(values_.data()), 1);
+    }
+    Core& core() { return const_cast<Core&>(engine_->think().core()); }
+    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+    int unitAt(int x, int y) { return core().position().PointGroup[index(x, y)]; }
+    std::uint8_t keptStatus(int x, int y)
+    {
+        return core().position().JudgedChainFlags[core().position().CoreBoard[index(x, y)]];
+    }
+
+private:
+    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
+    std::vector<std::int32_t> values_;
+};
+
+TEST(UnitAnalysisTest, RoundDivideRoundsToTheNearestWithTiesTowardZero)
+{
+    struct Case {
+        int x, n, quotient, remainder;
+    };
+    for (const Case c : {Case{2, 3, 1, -1}, Case{0, 3, 0, 0}, Case{3, 2, 1, 1}, Case{-3, 2, -1, -1},
+                         Case{-7, 3, -2, -1}, Case{8, 3, 3, -1}, Case{5, 0, 5, 0}}) {
+        const RoundedQuotient r = CoreRoundDivide(c.x, c.n);
+        EXPECT_EQ(r.quotient, c.quotient) << c.x << " / " << c.n;
+        EXPECT_EQ(r.remainder, c.remainder) << c.x << " / " << c.n;
+    }
+}
+
+TEST(UnitAnalysisTest, ScoresBecomeValueBytesAroundThirtyTwo)
+{
+    Judged j({"........."});
+    UnitEvaluation e(j.core());
+    EXPECT_EQ(e.CoreScoreToValue(0), 32);
+    EXPECT_EQ(e.CoreScoreToValue(1000000), 255);
+    EXPECT_EQ(e.CoreScoreToValue(-1000000), 0);
+    EXPECT_EQ(e.CoreScoreToValue(544), 32 + 136);
+    EXPECT_EQ(e.CoreScoreToValue(-144), 32 - 18);
+}
+
+TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve)
+{
+    // White lives with two single-point eyes; at level 2 the candidates are not analysed.
+    Judged j({".O.O.X...", "OOOOOX...", "XXXXXX..."}, 1);
+    const int u = j.unitAt(2, 1);
+    ASSERT_NE(u, 0);
+    ASSERT_EQ(u & 1, 1) << "white is the core's colour 1";
+    UnitAnalysis(j.core()).CoreUnitAnalysis(u, true);
+    // Each eye point is worth 4 in the scan (class 6, eye check passed), then 12 for the pair.
+    EXPECT_EQ(j.core().evaluation().UnitLifeScore[u], 4 + 4 + 12);
+    EXPECT_EQ(j.core().evaluation().Analysis.candidateCount, 2);
+}
+
+TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe)
+{
+    Judged j({".........", ".XXXXXX..", ".X....X..", ".X.OO.X..", ".X....X..", ".XXXXXX.."});
+    EXPECT_TRUE(j.keptStatus(4, 4) & 0x04) << "the white string inside is dead";
+    EXPECT_EQ(j.keptStatus(2, 2), 0x81) << "the black wall two points away is marked safe";
+}
+
+}  // namespace
