@@ -27,6 +27,8 @@ constexpr double kDeleteOpacity = 0.92;
 constexpr int kFontProbeStart = 4;
 constexpr int kCoordFontStart = 5;
 constexpr int kCoordFontLimit = 16;
+// Cells larger than this get a star point that grows with them.
+constexpr int kLargeCell = 30;
 // Used where the board picture of the skin is missing.
 const QColor kWoodColour(222, 178, 104);
 
@@ -323,6 +325,17 @@ void TKXWZQPaintCtrl::draw_StarPoints(QPainter& painter) const
         const QRect cell = cell_Rect(star.x(), star.y());
         const int cx = cell.left() + p_Stn_RegSize / 2;
         const int cy = cell.top() + p_Stn_RegSize / 2;
+        if (p_Stn_RegSize > kLargeCell) {
+            // On large cells the star grows with the cell.
+            const double r = p_Stn_RegSize / 10.0;
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            painter.drawEllipse(QPointF(cx + 0.5, cy + 0.5), r, r);
+            painter.restore();
+            continue;
+        }
         for (int dy : {-2, -1, 0, 1, 2}) {
             const int half = (dy == -2 || dy == 2) ? 1 : 2;
             line(painter, black(255), cx - half, cy + dy, cx + half, cy + dy);
@@ -353,24 +366,22 @@ void TKXWZQPaintCtrl::Draw_boardcod(QPainter& painter) const
     while (textSize(p_FONT_NAME_NUM, size, QStringLiteral("19"), true).width() < limit)
         ++size;
     const QFont font = pixelFont(p_FONT_NAME_NUM, size, true);
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(QStringLiteral("19"));
-    const int o = p_Stn_RegSize / 2 + p_BOARD_PRESIZE - w / 2 + 2;
+    const int h = QFontMetrics(font).height();
     const int width = img_stones.width();
+    const int band = p_BOARD_PRESIZE - 4;
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const auto text = [&](int x, int y, const QString& s) {
-        painter.drawText(QRect(x, y, width, width), Qt::AlignLeft | Qt::AlignTop, s);
-    };
+    // Each text is centred on its grid line: letters above and below the
+    // columns, numbers (the top row the largest) beside the rows.
     for (int c = 0; c < p_road; ++c) {
+        const int line = p_BOARD_PRESIZE + c * p_Stn_RegSize + p_Stn_RegSize / 2;
         const QString letter(QChar(u'A' + c));
-        text(c * p_Stn_RegSize + o, 6, letter);
-        text(c * p_Stn_RegSize + o, width - 24, letter);
-        const int number = p_road - c;
-        const int shift = number < 10 ? w / 4 : 0;
-        text(8 + shift, c * p_Stn_RegSize + o, QString::number(number));
-        text(width - w - 8 + shift, c * p_Stn_RegSize + o, QString::number(number));
+        painter.drawText(QRect(line - p_Stn_RegSize / 2, 4, p_Stn_RegSize, h), Qt::AlignCenter, letter);
+        painter.drawText(QRect(line - p_Stn_RegSize / 2, width - 4 - h, p_Stn_RegSize, h), Qt::AlignCenter, letter);
+        const QString number = QString::number(p_road - c);
+        painter.drawText(QRect(2, line - h / 2, band, h), Qt::AlignCenter, number);
+        painter.drawText(QRect(width - 2 - band, line - h / 2, band, h), Qt::AlignCenter, number);
     }
 }
 

@@ -68,6 +68,8 @@ TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones)
     EXPECT_EQ(view.manager->mvnt_Desc(), QStringLiteral("请在提示区内落第二手白子"));
     EXPECT_TRUE(view.manager->Ctrl_Show().ctl_ntrect().isVisible());
     EXPECT_TRUE(view.room.moves.isEmpty()) << "the centre stone is not reported";
+    view.hover(8, 6);
+    view.screenshot(QStringLiteral("wzq_play_opening_zone"));
 
     view.click(5, 7);  // outside the zone of stone 2
     EXPECT_EQ(view.manager->mvnt_Result(), WZQ_RS_OUT_OF_ZONE);

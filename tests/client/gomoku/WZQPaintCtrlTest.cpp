@@ -85,19 +85,24 @@ TEST(WZQPaintCtrl, TilesANarrowBoardPictureAndStretchesAWideOne)
 
 TEST(WZQPaintCtrl, DrawsStarPointsOnFifteenLineBoardsOnly)
 {
-    for (const int road : {15, 19}) {
-        BoardView view(QStringLiteral("u1"), {600, 600});
-        view.manager->Set_GmRoadSize(road, false);
+    struct StarCase {
+        int road;
+        QSize panel;
+        int minDark;  // dark pixels on the row one above the crossing, within two pixels
+        int maxDark;
+    };
+    const StarCase cases[] = {{15, {400, 300}, 5, 5}, {19, {400, 300}, 0, 2}, {15, {800, 800}, 5, 5}};
+    for (const StarCase& c : cases) {
+        BoardView view(QStringLiteral("u1"), c.panel);
+        view.manager->Set_GmRoadSize(c.road, false);
         view.manager->Do_SetReSize();
         const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
         const QRect cell = painter.cell_Rect(3, 3);
-        const QPoint c(cell.left() + painter.cell_Size() / 2, cell.top() + painter.cell_Size() / 2);
-        // The stroke one row above the crossing, two pixels beside the line.
-        const int dark = countPixels(painter.board_Picture(), QRect(c.x() - 2, c.y() - 1, 5, 1), isDark);
-        if (road == 15)
-            EXPECT_EQ(dark, 5);
-        else
-            EXPECT_LT(dark, 3);
+        const QPoint centre(cell.left() + painter.cell_Size() / 2, cell.top() + painter.cell_Size() / 2);
+        const int dark =
+            countPixels(painter.board_Picture(), QRect(centre.x() - 2, centre.y() - 1, 5, 1), isDark);
+        EXPECT_GE(dark, c.minDark) << c.road << " lines, cell " << painter.cell_Size();
+        EXPECT_LE(dark, c.maxDark) << c.road << " lines, cell " << painter.cell_Size();
     }
 }
 
