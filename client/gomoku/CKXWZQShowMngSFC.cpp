@@ -23,8 +23,8 @@ TKXWZQShowMngSFC::TKXWZQShowMngSFC(TKXWZQBoardHost* pfm, QWidget* owner, TKXGoRe
 
 TKXWZQShowMngSFC::~TKXWZQShowMngSFC()
 {
-    owner_->removeEventFilter(this);
-    ctrl_show_->ctl_codlayer().hooks = {};
+    if (owner_)
+        owner_->removeEventFilter(this);
 }
 
 void TKXWZQShowMngSFC::InitialMngCtrls()
@@ -45,6 +45,8 @@ void TKXWZQShowMngSFC::InitialMngCtrls()
     hooks.release = [this](QMouseEvent& e) {
         DoMouse_Up(e.button(), e.modifiers(), e.position().toPoint().x(), e.position().toPoint().y());
     };
+    // The hover marker goes with the mouse when it leaves the board.
+    hooks.leave = [this] { clear_Hover(); };
 }
 
 bool TKXWZQShowMngSFC::eventFilter(QObject* watched, QEvent* event)

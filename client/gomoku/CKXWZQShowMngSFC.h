@@ -6,6 +6,7 @@
 #include "WZQRecordStepper.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -142,7 +143,7 @@ protected:
 private:
     void play(const QByteArray& wave);
 
-    QWidget* owner_;
+    QPointer<QWidget> owner_;  // the room may free its board panel first
     TKXGoResourceMIX& mix_;
     TKXWZQShowServices services_;
     std::unique_ptr<TKXWZQPaintCtrl> ctrl_show_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QPointer>
 
 using namespace wzqview;
 
@@ -47,6 +48,20 @@ TEST(WZQShowMng, FirstStoneIsLaidOnlyOnAnEmptyBoard)
     EXPECT_TRUE(isDark(view.atStone(7, 7)));
 }
 
+TEST(WZQShowMng, ResizingThePanelRedrawsTheStonesAtTheNewSize)
+{
+    BoardView view;
+    openThree(view);
+    view.panel.resize(600, 600);
+    view.flush();
+    const TKXWZQPaintCtrl& painter = view.manager->Ctrl_Show();
+    EXPECT_EQ(painter.cell_Size(), (600 - 12) / 15);
+    EXPECT_EQ(painter.board_Bounds().size(), QSize(painter.cell_Size() * 15 + 12, painter.cell_Size() * 15 + 12));
+    EXPECT_TRUE(isDark(view.atStone(7, 7)));
+    EXPECT_TRUE(isLight(view.atStone(7, 8)));
+    EXPECT_TRUE(isDark(view.atStone(7, 6)));
+}
+
 TEST(WZQShowMng, MarkModeCyclesBackToTheTriangle)
 {
     BoardView view;
@@ -68,7 +83,10 @@ TEST(WZQGmPlyMnger, OpeningOfTheFirstUserRunsThroughTheZones)
     EXPECT_EQ(view.manager->mvnt_Desc(), QStringLiteral("请在提示区内落第二手白子"));
     EXPECT_TRUE(view.manager->Ctrl_Show().ctl_ntrect().isVisible());
     EXPECT_TRUE(view.room.moves.isEmpty()) << "the centre stone is not reported";
+    view.hover(2, 2);  // outside the zone of stone 2: no stone under the mouse
+    EXPECT_EQ(view.manager->mouse_Point(), QPoint(-1, -1));
     view.hover(8, 6);
+    EXPECT_EQ(view.manager->mouse_Point(), QPoint(8, 6));
     view.screenshot(QStringLiteral("wzq_play_opening_zone"));
 
     view.click(5, 7);  // outside the zone of stone 2
@@ -333,4 +351,17 @@ TEST(WZQGmPlyMnger, WatcherBrowsingBackReceivesMovesIntoTheRecordOnly)
     EXPECT_EQ(view.manager->record().stone_id.size(), 7u);
     EXPECT_EQ(view.manager->board().moveCount(), 7);
     EXPECT_EQ(view.manager->lookOn_Mode(), TKXWZQGmPlyMnger::kFollowing);
+}
+
+TEST(WZQShowMng, TheBoardPanelMayBeFreedBeforeItsManager)
+{
+    BoardView view;
+    auto panel = std::make_unique<QWidget>();
+    auto manager = std::make_unique<TKXWZQGmPlyMnger>(&view.room, panel.get(), view.mix,
+                                                      TKXWZQShowServices{view.lang, view.sound, QStringLiteral("u1")});
+    const QPointer<QWidget> layer = &manager->Ctrl_Show().ctl_marks();
+    panel.reset();
+    EXPECT_TRUE(layer.isNull());
+    manager.reset();  // frees nothing twice
+    EXPECT_TRUE(layer.isNull());
 }
