@@ -87,7 +87,15 @@ void TKXWZQGmPlyMnger::gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fst
         p_GmTurn = true;
     p_board.set52Changed(is52chged);
     if (strec && !strec->empty()) {
-        p_qpobj.set_StnIdList(*strec);
+        // The record is laid up to its first stone that is neither on this
+        // board nor a pass.
+        TKXWZQStoneList valid;
+        for (const TKXWZQStone& stone : *strec) {
+            if (!Is_StoneCol(stone.p_col) || (!Is_InBoard(p_road, stone.p_x, stone.p_y) && !stone.Is_Pass()))
+                break;
+            valid.push_back(stone);
+        }
+        p_qpobj.set_StnIdList(valid);
         goQP_End();
         const int n = p_board.moveCount();
         p_Is_BlackTurn = n % 2 == 0;
@@ -298,6 +306,8 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
         p_qpobj.stone_id.push_back(*gstn);
         return;
     }
+    if (!Is_InBoard(p_road, gstn->p_x, gstn->p_y) && !gstn->Is_Pass())
+        return;  // a point off this board is no move at all
     if (Is_InBoard(p_road, gstn->p_x, gstn->p_y)) {
         p_mvnt_result = p_board.Gm_SetStone(gstn->p_x, gstn->p_y, gstn->p_col, p_Is_BlackTurn);
         if (Is_CanMsgRmAftGStn()) {

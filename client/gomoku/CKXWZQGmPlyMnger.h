@@ -31,6 +31,7 @@ public:
     void gm_Start(const TKXWZQGmRule& ruleinfo, const QString& fstusid, const QString& sctusid, bool is52chged,
                   const TKXWZQStoneList* strec = nullptr);
     void gm_MSt_Self(int px, int py, int col);
+    // A stone off this board that is not a pass (-1, -1) is ignored.
     void gm_MSt_Other(const TKXWZQStone* gstn);
     void gm_MSt_Other(int stidx);
     bool gm_MSt_Pass();

@@ -365,3 +365,18 @@ TEST(WZQShowMng, TheBoardPanelMayBeFreedBeforeItsManager)
     manager.reset();  // frees nothing twice
     EXPECT_TRUE(layer.isNull());
 }
+
+TEST(WZQGmPlyMnger, StonesOffTheBoardAreNoMoves)
+{
+    BoardView view;
+    TKXWZQStoneList moves = afterChoice();
+    moves.insert(moves.begin() + 5, TKXWZQStone(20, 3, WZQ_WHITE));  // off a 15-line board
+    view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), true, &moves);
+    EXPECT_EQ(view.manager->board().moveCount(), 5) << "the record stops at the stone off the board";
+    EXPECT_EQ(view.manager->record().stone_id.size(), 5u);
+    const TKXWZQStone offBoard(15, 15, WZQ_WHITE);
+    view.manager->gm_MSt_Other(&offBoard);
+    EXPECT_EQ(view.manager->board().moveCount(), 5);
+    EXPECT_EQ(view.manager->board().passCount(), 0);
+    EXPECT_EQ(view.manager->record().stone_id.size(), 5u);
+}
