@@ -450,9 +450,15 @@ void TKXWZQGmPlyMnger::gm_ResetGmUser(const QString& fstusid, const QString& sct
     p_GmTurn = is_selfGmSctUs();
 }
 
+bool TKXWZQGmPlyMnger::can_Browse() const
+{
+    // Not before a game, and in a running game only after the fifth-move choice.
+    return p_GmStauts != kNoGame && (p_GmStauts == kOver || p_board.is52Changed());
+}
+
 int TKXWZQGmPlyMnger::goGmQP_Start()
 {
-    if (p_GmStauts == kNoGame || (p_GmStauts != kOver && !p_board.is52Changed()))
+    if (!can_Browse())
         return 0;
     if (!goQP_Start())
         return 0;
@@ -462,7 +468,7 @@ int TKXWZQGmPlyMnger::goGmQP_Start()
 
 int TKXWZQGmPlyMnger::goGmQP_Pres()
 {
-    if (p_GmStauts == kNoGame || (p_GmStauts != kOver && !p_board.is52Changed()))
+    if (!can_Browse())
         return 0;
     if (!goQP_Pres())
         return 0;
@@ -472,7 +478,7 @@ int TKXWZQGmPlyMnger::goGmQP_Pres()
 
 int TKXWZQGmPlyMnger::goGmQP_Next()
 {
-    if (p_GmStauts == kNoGame || (p_GmStauts != kOver && !p_board.is52Changed()))
+    if (!can_Browse())
         return 0;
     if (!goQP_Next())
         return 0;
@@ -485,7 +491,7 @@ int TKXWZQGmPlyMnger::goGmQP_Next()
 
 int TKXWZQGmPlyMnger::goGmQP_End()
 {
-    if (p_GmStauts == kNoGame || (p_GmStauts != kOver && !p_board.is52Changed()))
+    if (!can_Browse())
         return 0;
     if (!goQP_End())
         return 0;

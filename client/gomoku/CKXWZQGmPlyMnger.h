@@ -77,6 +77,7 @@ public:
     const TKXWZQGmRule& rule() const { return p_GMRuleInfo; }
 
 private:
+    bool can_Browse() const;
     bool may_Act() const { return p_GmTurn && p_mod == kModePlaying && !p_IsInDiscont; }
     void set_TurnFromFirst();
     void show_NoteArea(const WZQRect& rect, int stcol);
