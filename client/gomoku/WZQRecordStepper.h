@@ -14,6 +14,8 @@ public:
 
     int position() const { return qp_stidx_nm; }
     void reset() { qp_stidx_nm = 0; }
+    // Says that the first n record moves lie on the board (moves laid by play).
+    void set_Position(int n) { qp_stidx_nm = n < 0 ? 0 : (n > recordSize() ? recordSize() : n); }
 
     // Lays the next record move. nullopt at the end of the record, and also
     // when the board refuses the move: the position then stays where it is,
