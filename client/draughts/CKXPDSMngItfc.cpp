@@ -310,17 +310,20 @@ bool TKXPDSMngItfc::doEnter_Capture(const QPoint& c, const PlayFn& play) {
         entered_cells.removeLast();
         return false;
     }
-    QList<const TPDMvPsMk*> ending;
-    for (const TPDMvPsMk* p : fits)
-        if (p->canEndOn(c)) ending.append(p);
-    const bool oneCapture =
-        !ending.isEmpty() && std::all_of(ending.begin(), ending.end(), [&](const TPDMvPsMk* p) {
-            return is_SamePdPtSet(p->eatpslst, ending.first()->eatpslst);
-        });
-    if (oneCapture && (fits.size() == ending.size() || fits.size() == 1)) {
-        const TPDMvPsMk path = *ending.first();
-        play(&path, c);
-        return true;
+    // One capture left (paths that differ only in the order of the same
+    // pieces are one capture): play it once one of its ends was pressed.
+    const bool oneCapture = std::all_of(fits.begin(), fits.end(), [&](const TPDMvPsMk* p) {
+        return is_SamePdPtSet(p->eatpslst, fits.first()->eatpslst);
+    });
+    if (oneCapture) {
+        for (qsizetype i = entered_cells.size() - 1; i >= 0; --i) {
+            const QPoint end = entered_cells[i];
+            const auto it = std::find_if(fits.begin(), fits.end(), [&](const TPDMvPsMk* p) { return p->canEndOn(end); });
+            if (it == fits.end()) continue;
+            const TPDMvPsMk path = **it;
+            play(&path, end);
+            return true;
+        }
     }
     if (fits.size() == 1) {
         dw_road_idx = qint32(road_list.indexOf(fits.first()));
