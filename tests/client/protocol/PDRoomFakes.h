@@ -165,4 +165,101 @@ public:
     TKXPDCntGmRoomTarget* contest = nullptr;
 };
 
+// The main window, hall and contest area of the draughts handler.
+class Host final : public TKXPDRoomHost {
+public:
+    explicit Host(QStringList& log) : log_(log) {}
+
+    NormalRoom& addNormal(qint32 num, qint32 type = 2, qint32 chess = 3) {
+        auto room = std::make_unique<NormalRoom>(log_, num, type, chess);
+        NormalRoom& r = *room;
+        tabs.push_back(std::move(room));
+        return r;
+    }
+    ContestRoom& addContest(qint32 num) {
+        auto room = std::make_unique<ContestRoom>(log_, num, 20);
+        ContestRoom& r = *room;
+        tabs.push_back(std::move(room));
+        return r;
+    }
+    void addUser(const char* id, const char* nick) {
+        auto user = std::make_unique<TKXGoUserInfo>();
+        user->user_id = QString::fromUtf8(id);
+        user->user_nickname = QString::fromUtf8(nick);
+        user->us_pd_wins = 3;
+        user->us_pd_fails = 2;
+        online[user->user_id] = std::move(user);
+    }
+
+    TKXGoFrameTarget* get_RoomFrame(qint32 roomid) override {
+        for (const auto& t : tabs)
+            if (t->get_RoomNum() == roomid) return t.get();
+        return nullptr;
+    }
+    QList<TKXGoFrameTarget*> get_RoomTabFrames() override {
+        QList<TKXGoFrameTarget*> out;
+        for (const auto& t : tabs) out << t.get();
+        return out;
+    }
+    void activateRoomTab(TKXGoFrameTarget* room) override {
+        log_ << QStringLiteral("host.activate %1").arg(room ? room->get_RoomNum() : -1);
+    }
+    TKXPDNmGmRoomTarget* openNormalRoomTab(qint32 roomid) override {
+        log_ << QStringLiteral("host.openNormalRoomTab %1").arg(roomid);
+        return &addNormal(roomid);
+    }
+    TKXPDCntGmRoomTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow) override {
+        log_ << QStringLiteral("host.openContestRoom %1 %2 %3 %4").arg(roomid).arg(gmid, yn(fullscreen), yn(showNow));
+        if (TKXGoFrameTarget* f = get_RoomFrame(roomid)) return dynamic_cast<TKXPDCntGmRoomTarget*>(f);
+        return &addContest(roomid);
+    }
+    void showContestRoom(TKXPDCntGmRoomTarget* room) override {
+        log_ << QStringLiteral("host.showContestRoom %1").arg(room->get_RoomNum());
+    }
+    bool can_OpenNewRoom() override { return mayOpen; }
+    bool can_CrtPlayRoom() override { return mayCreate; }
+    bool contestWantsFullScreen(const QString&, const QString&) const override { return fullscreen; }
+    QString selfUserId() const override { return QStringLiteral("me"); }
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override {
+        const auto it = online.find(usid);
+        return it == online.end() ? nullptr : it->second.get();
+    }
+    bool user_IsInPS(const QString& usid) const override { return blocked.contains(usid); }
+    void add_HallInfo(const QString& html, bool) override { log_ << "hall " + html; }
+    void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) override {
+        log_ << QStringLiteral("hall.ready %1 %2 %3").arg(chstype).arg(yn(doready), yn(dosdmsg));
+    }
+    void auto_AppGmStop() override { log_ << "hall.autoStop"; }
+    void auto_AppGmContinue() override { log_ << "hall.autoContinue"; }
+    void do_SendUsCmd(const QString& userid, const QString& cmd) override { log_ << "usercmd " + userid + " " + cmd; }
+    QString get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chstype) const override {
+        return QStringLiteral("<%1:%2:%3>").arg(userid, msg).arg(chstype);
+    }
+    bool acceptsInvitations() const override { return invitations; }
+    bool isBusyWithGame() const override { return busy; }
+    void setApplying(bool applying) override { log_ << "applying " + yn(applying); }
+    bool isMainWindowVisible() const override { return visible; }
+    qint32 showInvitation(const TKXPDInvitation& invitation) override {
+        log_ << "invite " + invitation.usid + " " + invitation.description;
+        return inviteAnswer;
+    }
+    qint32 chooseGameType(const QString& nick, qint32) override {
+        log_ << "chooseGameType " + nick;
+        return 1;
+    }
+    qint32 askQuestion(const QString& caption, const QString& text) override {
+        log_ << "ask " + caption + " " + text;
+        return questionAnswer;
+    }
+
+    std::vector<std::unique_ptr<TKXGoFrameTarget>> tabs;
+    std::map<QString, std::unique_ptr<TKXGoUserInfo>> online;
+    QStringList blocked;
+    bool mayOpen = true, mayCreate = true, fullscreen = true, invitations = true, busy = false, visible = true;
+    qint32 inviteAnswer = 1, questionAnswer = 1;
+
+private:
+    QStringList& log_;
+};
+
 }  // namespace pdfake
