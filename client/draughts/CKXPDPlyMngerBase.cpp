@@ -141,7 +141,8 @@ bool TKXPDPlyMngerBase::doGoStep_Other(const QString& pdnstr, QString* outsimp) 
     // A move the rules refuse after the game so far is dropped like an unreadable one.
     if (!dsc || !recordAccepts(*dsc)) return false;
     record().stone_id.append(*dsc);
-    if (Mng_Mode == PD_MNG_GAME_SELF) {
+    // A player's board (also while paused) always shows the whole game.
+    if (Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED) {
         go_OneStep(*dsc, true);
         Game_Turn = true;
     } else if (UsLkOn_Md == PD_LKON_LIVE) {
