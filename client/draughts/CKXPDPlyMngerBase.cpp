@@ -22,7 +22,7 @@ void TKXPDPlyMngerBase::game_setSelfActor(qint32 ussts) {
 
 void TKXPDPlyMngerBase::startCommon(const TKXPDGmRuleIf& ruleinfo, const QString& fstusid,
                                     const QString& sctusid) {
-    paint_ctrl_stop();
+    stopAnimation();
     game_setRule(ruleinfo);
     set_Selected(nullptr);
     ini_RoadData();
@@ -34,7 +34,7 @@ void TKXPDPlyMngerBase::startCommon(const TKXPDGmRuleIf& ruleinfo, const QString
     if (play_.isOnline) Is_InDiscont = !play_.isOnline(fstusid) || !play_.isOnline(sctusid);
 }
 
-void TKXPDPlyMngerBase::paint_ctrl_stop() { painter().doStop_Move(false); }
+void TKXPDPlyMngerBase::stopAnimation() { painter().doStop_Move(false); }
 
 void TKXPDPlyMngerBase::takeSides(const QString& fstusid, const QString& sctusid, bool firstTurn) {
     const QString& self = services().selfUserId;

@@ -86,7 +86,7 @@ protected:
     const TKXPDPlayServices& playServices() const { return play_; }
 
 private:
-    void paint_ctrl_stop();
+    void stopAnimation();
     bool afterSelfMove();
     bool recordAccepts(const TPDPdnDsc& dsc) const;
     void startCommon(const TKXPDGmRuleIf& ruleinfo, const QString& fstusid, const QString& sctusid);

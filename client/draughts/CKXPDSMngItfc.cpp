@@ -21,7 +21,6 @@ constexpr qint32 kSdMove = 2;
 constexpr qint32 kSdEatOne = 3;
 constexpr qint32 kSdEatMore = 4;
 constexpr qint32 kMinFileBytes = 10;
-constexpr qint32 kCursorBoard = 5;
 
 // Text of a local record file: a byte-order mark decides the encoding, else
 // the legacy code page.
@@ -42,7 +41,6 @@ QString decodeRecordFile(const QByteArray& bytes) {
 
 TKXPDSMngItfc::TKXPDSMngItfc(QWidget* owner, const TKXPDShowServices& services, bool smallbd)
     : services_(services), ctl_parent(owner) {
-    owner->setAttribute(Qt::WA_OpaquePaintEvent, false);
     paint_ctrl = std::make_unique<TKXPDPaintCtrl>(owner, services.mix, services.paint, smallbd);
     paint_ctrl->set_Manager(this);
     qp_obj = std::make_unique<TKXPDQiPu>(services.lang, services.names);
@@ -92,7 +90,6 @@ void TKXPDSMngItfc::onMouseMove(const QPoint& pos) {
         mouse_Y = c.y();
         layer.update();
     }
-    Q_UNUSED(kCursorBoard);
 }
 
 // ---- position and drawing ----

@@ -169,3 +169,29 @@ TEST(DraughtsStudyDialog, SavingOverAFileAsksFirst) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("32-28"));
 }
+
+TEST(DraughtsMoveGrid, MovesAreAddedAndRemovedByColumn) {
+    QTableWidget grid(0, 3);
+    TPDPdnDsc mv;
+    mv.pdn_dsc_simp = QStringLiteral("18-22");
+    doSGrid_DelAllPdn(&grid);
+    doSGrid_AddOnePdn(&grid, mv, false);
+    EXPECT_EQ(gridText(&grid, 0, 1), QStringLiteral("..."));
+    EXPECT_EQ(gridText(&grid, 0, 2), QStringLiteral("18-22"));
+    EXPECT_EQ(grid.currentColumn(), 2);
+    doSGrid_DelLstPdn(&grid);
+    EXPECT_EQ(grid.rowCount(), 1);
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(gridText(&grid, 0, c).isEmpty()) << c;
+
+    // White first: three moves make two rows, the third in column 1 of row 1.
+    for (const char* text : {"32-28", "19-23", "28x19"}) {
+        mv.pdn_dsc_simp = QString::fromLatin1(text);
+        doSGrid_AddOnePdn(&grid, mv, true);
+    }
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(gridText(&grid, 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(gridText(&grid, 1, 1), QStringLiteral("28x19"));
+    doSGrid_DelLstPdn(&grid);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.currentColumn(), 2);
+}
