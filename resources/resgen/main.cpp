@@ -348,13 +348,15 @@ void buildKXICS(Library& lib)
     lib.string(600, QString::number(kBoards));
     lib.string(700, QString::number(k2d));
     lib.string(800, QString::number(k3d));
+    // Each board: the background texture, the light square, the dark square.
     for (int b = 0; b < kBoards; ++b) {
         QImage light = board(56, 56, 20 + b);
-        QImage dark = board(56, 56, 20 + b);
-        dark.invertPixels();
-        lib.bitmap(1001 + b, light);
-        lib.bitmap(1101 + b, dark);
-        lib.bitmap(1201 + b, board(64, 64, 40 + b));
+        QPainter(&light).fillRect(light.rect(), QColor(255, 255, 255, 110));
+        QImage dark = board(64, 64, 40 + b);
+        QPainter(&dark).fillRect(dark.rect(), QColor(70, 35, 0, 130));
+        lib.bitmap(1001 + b, board(56, 56, 20 + b));
+        lib.bitmap(1101 + b, light);
+        lib.bitmap(1201 + b, dark);
     }
     for (int s = 0; s < k2d; ++s)
         for (int i = 0; i < 12; ++i)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CKXPDLogicDef.h"
+
+class QTableWidget;
+
+namespace draughts {
+
+class TKXPDQiPu;
+
+// The three-column move grid of the draughts windows (move number, white's
+// move, black's move); cells hold the moves' short texts, "..." where black
+// moved first.
+void doSGrid_IniAll(QTableWidget* sgridctrl, const QList<TPDPdnDsc>& stmvlst, bool iswtfst);
+void doSGrid_IniAll(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj);
+void doSGrid_AddOnePdn(QTableWidget* sgridctrl, const TPDPdnDsc& pdndsc, bool iswtfst);
+void doSGrid_DelLstPdn(QTableWidget* sgridctrl);
+void doSGrid_DelAllPdn(QTableWidget* sgridctrl);
+// The text of a cell; empty when there is none.
+QString gridText(const QTableWidget* sgridctrl, int row, int col);
+
+}  // namespace draughts
