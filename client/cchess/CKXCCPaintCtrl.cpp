@@ -105,7 +105,7 @@ QFont defaultCodFont(int pixelSize) {
 TKXCCPaintCtrl::TKXCCPaintCtrl(QWidget* parent, const TKXGoResourceMIX& resmix, bool smallBoard)
     : ctl_parent(parent), cc_resmix(resmix), board_preSize(smallBoard ? kMarginSmall : kMarginPlain),
       stone_pitch(smallBoard ? kPitchSmall : kPitchPlain), Is_SmallBoard(smallBoard), cod_big(defaultCodFont(14)),
-      cod_xbig(defaultCodFont(16)) {
+      cod_xbig(defaultCodFont(18)) {
     ctl_parent->setAttribute(Qt::WA_OpaquePaintEvent, false);
     layer_board = new TKXCCBoardLayer(ctl_parent, false);
     layer_chrmarks = new TKXCCBoardLayer(ctl_parent, false);

@@ -46,10 +46,13 @@ TKXCCShowManagerInterface::TKXCCShowManagerInterface(QWidget* parent, TKXGoResou
     hint_->setFont(font);
     hint_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hint_->hide();
-    paint_->ctl_marks().installEventFilter(this);
+    markLayer_ = &paint_->ctl_marks();
+    markLayer_->installEventFilter(this);
 }
 
-TKXCCShowManagerInterface::~TKXCCShowManagerInterface() = default;
+TKXCCShowManagerInterface::~TKXCCShowManagerInterface() { paint_->ctl_marks().removeEventFilter(this); }
+
+QLabel& TKXCCShowManagerInterface::Label_Hint() const { return *hint_; }
 
 // ---- geometry and state ----
 
@@ -266,7 +269,7 @@ void TKXCCShowManagerInterface::ShowCtrl_MNGMouseMove(QMouseEvent&) {}
 void TKXCCShowManagerInterface::ShowCtrl_MNGMouseRelease(QMouseEvent&) {}
 
 bool TKXCCShowManagerInterface::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &paint_->ctl_marks()) {
+    if (watched == markLayer_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             ShowCtrl_MNGMouseDown(static_cast<QMouseEvent&>(*event));

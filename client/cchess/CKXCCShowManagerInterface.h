@@ -83,7 +83,7 @@ public:
     const TKXCCBoard& the_board() const { return *board_; }
     TKXCCPaintCtrl& paint_ctrl() { return *paint_; }
     const TKXCCPaintCtrl& paint_ctrl() const { return *paint_; }
-    QLabel& Label_Hint() const { return *hint_; }
+    QLabel& Label_Hint() const;
     QWidget* ctl_parent() const { return parent_; }
     const CXCCMovPs& last_MovPos() const { return lastMove_; }
     int mouse_X() const { return mouse_.x(); }
@@ -117,6 +117,7 @@ private:
     std::unique_ptr<TKXCCPaintCtrl> paint_;
     std::unique_ptr<TKXCCBoard> board_;
     QPointer<QLabel> hint_;
+    QObject* markLayer_ = nullptr;  // the painter's mark layer, for the event filter
     CXCCMovPs lastMove_;
     QPoint mouse_{-1, -1};
     bool is_playSound = true;

@@ -78,9 +78,10 @@ TEST(CKXCCPaintCtrlTest, ErasingRestoresTheEmptyBoardAndShadowsFollowTheSkin) {
         const QImage empty = cellOf(paint.board_Picture(), cell);
         paint.Draw_Stone(4, 4, CXCCStone(KXCC_MA, KXCC_COL_BK, 202));
         EXPECT_NE(cellOf(paint.board_Picture(), cell), empty);
-        // The shadow reaches beyond the piece towards the lower right only
+        // The shadow shows beside the piece towards the lower right only
         // when the skin has shadows.
-        const QRect outside(paint.cell_Rect(4, 4).right() - 1, paint.cell_Rect(4, 4).bottom() - 1, 2, 2);
+        const int in = paint.get_UnitSize() * 7 / 8;
+        const QRect outside(paint.cell_Rect(4, 4).topLeft() + QPoint(in, in), QSize(2, 2));
         EXPECT_EQ(cellOf(paint.board_Picture(), outside) == cellOf(paint.empty_Picture(), outside), shadow == 0);
         paint.Dw_ClnStone(4, 4);
         EXPECT_EQ(cellOf(paint.board_Picture(), cell), empty) << shadow;
