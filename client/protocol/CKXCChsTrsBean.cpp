@@ -665,7 +665,7 @@ void TKXCChsTrsBean::askReGm(qint32 rmid, const QString& question, qint32 agreed
 }
 
 void TKXCChsTrsBean::dotrs_CChsRecQyReGm(qint32 rmid, qint32 gmtp) {
-    const TFrameCCHSPlayRoomTarget* room = pairedRoom(rmid);
+    TFrameCCHSPlayRoomTarget* room = pairedRoom(rmid);
     if (!room) return;
     const TKXCChsGameRuleInfo* rule = room->GM_RuleInfo();
     const QString question = lang().text(gmtp != rule->game_type ? QStringLiteral("MSG_REGM_COLGMTPCG")
