@@ -65,9 +65,11 @@ public:
     // Full repaints.
     void to_iniStones();
     void ini_StonesAndData();
-    void to_ResizeBdSize();
+    // The full repaints at the current size and after the coordinate switch;
+    // managers with marks of their own draw them again.
+    virtual void to_ResizeBdSize();
     void reset_GoImg() { to_ResizeBdSize(); }
-    void to_PaintBoardCod();
+    virtual void to_PaintBoardCod();
     void repaint_Mark();
     void to_Paint_MouseMove(int x, int y);
     void show_CodHint(int x, int y, QPoint modelSquare);
