@@ -282,7 +282,7 @@ bool TKXCCQPStudyMng::add_ChrMarkAt(QPoint model) {
     if (marks_.size() >= kMostMarks || !is_CCBoardPos(model)) return false;
     KXCC_MARK mark;
     mark.mk_pos = model;
-    mark.mk_val = QChar(u'A' + marks_.size());
+    mark.mk_val = QChar(char16_t(u'A' + marks_.size()));
     marks_.append(mark);
     const QPoint screen = modelToScreen(model);
     paint_ctrl().Draw_ChrMark(screen.x(), screen.y(), mark.mk_val);
