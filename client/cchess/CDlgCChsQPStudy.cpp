@@ -256,14 +256,19 @@ void TDlgCChsQPStudy::ini_FormSkin() {
                                                       {Btn_AddCht, kMarkToolIcon}, {Btn_TrsBoard, -1}};
     for (const auto& [button, icon] : tools) {
         TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(button, ctx_.pictures, ctx_.fonts.SFT_NORM, true);
-        if (icon >= 0 && icon < ctx_.pictures.NormToolsBtnList.size())
+        if (icon >= 0 && icon < ctx_.pictures.NormToolsBtnList.size()) {
             button->setS_ShowPic(ctx_.pictures.NormToolsBtnList.at(icon));
+            button->setS_DisableShowPic(ctx_.pictures.NormToolsBtnAList.value(icon));
+        }
     }
     // Pictures that say what the buttons hold when the skin lacks one.
     const QImage red = resmix_.CC_MenuStoneList.value(KXCC_CHE - 1);
     const QImage black = resmix_.CC_MenuStoneList.value(KXCC_CHE + 6);
-    if (!red.isNull()) Btn_AddRedStone->setS_ShowPic(red);
-    if (!black.isNull()) Btn_AddBlackStone->setS_ShowPic(black);
+    for (const auto& [button, piece] : {std::pair{Btn_AddRedStone, red}, std::pair{Btn_AddBlackStone, black}}) {
+        if (piece.isNull()) continue;
+        button->setS_ShowPic(piece);
+        button->setS_DisableShowPic(piece);
+    }
     if (ctx_.pictures.NormToolsBtnList.size() <= kMarkToolIcon) Btn_AddCht->setCaption(QStringLiteral("A"));
     if (ctx_.pictures.NormToolsBtnList.size() <= 2) Btn_ShowCod->setCaption(QStringLiteral("#"));
     Btn_TrsBoard->setCaption(QStringLiteral("⇅"));
