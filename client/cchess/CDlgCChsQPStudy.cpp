@@ -186,10 +186,8 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
 }
 
 QMenu* TDlgCChsQPStudy::makePieceMenu(const char* name, qint32 colour) {
-    static const char* const kRedNames[] = {"MN_Rd_King", "MN_Rd_Shi", "MN_Rd_Xiang", "MN_Rd_Ma",
-                                            "MN_Rd_Che",  "MN_Rd_Pao", "MN_Rd_Bing"};
-    static const char* const kBlackNames[] = {"MN_BK_King", "MN_BK_Shi", "MN_BK_Xiang", "MN_BK_Ma",
-                                              "MN_BK_Che",  "MN_BK_Pao", "MN_BK_Bing"};
+    // Item names: "MN_", the colour ("Rd" or "BK"), "_" and the kind.
+    static const char* const kKindNames[] = {"King", "Shi", "Xiang", "Ma", "Che", "Pao", "Bing"};
     static const char* const kKeys[] = {"CAP_CCHSST_RWG", "CAP_CCHSST_SI", "CAP_CCHSST_XG", "CAP_CCHSST_MA",
                                         "CAP_CCHSST_CE",  "CAP_CCHSST_PO", "CAP_CCHSST_BG"};
     auto* menu = new QMenu(this);
@@ -200,7 +198,8 @@ QMenu* TDlgCChsQPStudy::makePieceMenu(const char* name, qint32 colour) {
         const char* key = !red && kind == KXCC_JIANG ? "CAP_CCHSST_WG" : kKeys[i];
         QAction* item = menu->addAction(QStringLiteral("  ") + text(key), this,
                                         [this, kind, colour] { choosePiece(kind, colour); });
-        item->setObjectName(QLatin1String(red ? kRedNames[i] : kBlackNames[i]));
+        item->setObjectName(QStringLiteral("MN_") + (red ? QStringLiteral("Rd") : QStringLiteral("BK")) + u'_' +
+                            QLatin1String(kKindNames[i]));
         const QImage icon = resmix_.CC_MenuStoneList.value(red ? i : i + 7);
         if (!icon.isNull()) item->setIcon(QIcon(QPixmap::fromImage(icon.scaled(kMenuIcon, kMenuIcon))));
     }

@@ -5,7 +5,9 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -290,6 +292,14 @@ TEST(TDlgCChsQPStudyTest, ToolButtonsFollowTheMode) {
     EXPECT_FALSE(w.enabled(d.Btn_AddRedStone));
     d.ChkBox_Add->click();
     EXPECT_TRUE(w.enabled(d.Btn_AddRedStone));
+    // The black piece menu chooses what set-up clicks place.
+    QAction* chariot = d.PPMenu_AddBkSt->findChild<QAction*>(QStringLiteral("MN_BK_Che"));
+    ASSERT_NE(chariot, nullptr);
+    chariot->trigger();
+    EXPECT_EQ(d.admod, 2);
+    EXPECT_EQ(d.Mng_QPStudy->add_mode, TKXCCQPStudyMng::kAddPiece);
+    EXPECT_EQ(d.Mng_QPStudy->add_stone().c_type, KXCC_CHE);
+    EXPECT_EQ(d.Mng_QPStudy->add_stone().c_col, KXCC_COL_BK);
     // One general only: the box cannot be left and study cannot begin.
     d.choosePiece(KXCC_JIANG, KXCC_COL_RD);
     EXPECT_TRUE(d.Mng_QPStudy->add_SetUpStoneAt(pt(4, 9)));
