@@ -6,6 +6,7 @@
 #include "platform/TextSafety.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -367,6 +368,18 @@ bool TKXCCQiPu::writeToFile(const QString& path, QString* error) const {
         return false;
     }
     return true;
+}
+
+QString TKXCCQiPu::saveToChosenFile(const QString& chosenPath, QString* error) const {
+    const QFileInfo chosen(chosenPath);
+    const QString name = platform::sanitizeFileName(chosen.completeBaseName(), proposedFileName().chopped(4));
+    const QString folder = chosen.absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (error) *error = folder;  // the folder that is missing
+        return QString();
+    }
+    const QString path = platform::uniqueFilePath(folder, name + kExtension);
+    return writeToFile(path, error) ? path : QString();
 }
 
 QString TKXCCQiPu::levelText(const QString& level) const {

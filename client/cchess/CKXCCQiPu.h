@@ -88,6 +88,10 @@ public:
     bool hasContentToSave() const;
     QString proposedFileName() const;
     bool writeToFile(const QString& path, QString* error) const;
+    // Saves under the name a save dialog chose: the name made safe, the
+    // ".ccf" extension, and a number added when a file of that name exists
+    // (nothing is overwritten). The path written, or empty with the reason.
+    QString saveToChosenFile(const QString& chosenPath, QString* error) const;
 
     static QString get_GameOverString(const QString& code, const platform::LanguageTexts& texts);
     static qint32 get_GMBKResultInteger(const QString& code);

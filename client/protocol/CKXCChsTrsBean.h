@@ -1,14 +1,70 @@
 #pragma once
 
-// The Chinese chess message handler: its hall senders.
+// The Chinese chess message handler: the receivers the Chinese chess message
+// classes call after decoding, which find the room by number, room type and
+// chess type and call it; the senders the rooms, boards, hall and menus
+// call; the creation of play and watching rooms; and the queries of the main
+// window. It keeps no state of its own.
 
+#include "CChsTargets.h"
 #include "GameTrsBeans.h"
+
+#include "client/go/CKXRecordListItems.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class TKXOrvanSmcDgm;
+
+// The record-list windows and the record-viewing room (the lists of lessons
+// and of server records) as the list answers reach them.
+class TKXCChsListTarget {
+public:
+    virtual ~TKXCChsListTarget() = default;
+    virtual void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list) = 0;
+    virtual void dts_CCRspVIDINFO(const QByteArray& vddata) = 0;
+    virtual void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) = 0;
+    virtual void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) = 0;
+    virtual void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) = 0;
+    virtual void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) = 0;
+    virtual void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) = 0;
+};
 
 class TKXCChsTrsBean final : public TKXGameTrsBean {
 public:
     using TKXGameTrsBean::TKXGameTrsBean;
 
+    // Where the receivers reach the main window and the list windows; null:
+    // nowhere (the messages are dropped).
+    void setHost(cchess::TKXCChsHost* host) { host_ = host; }
+    void setListTarget(TKXCChsListTarget* target) { lists_ = target; }
+    // The own user's id, put into the move message; empty without a host.
+    QString localUserId() const;
+
+    // ---- lookups and queries
+    cchess::TFrameCCHSPlayRoomTarget* get_CChsGamePlayRoom(qint32 roomid) const;
+    QString get_CChsGmRmLastQPInfo(qint32 roomid) const;
+    bool is_HaveGmRoomPlaying() const;
+    bool is_RoomInGming(cchess::TKXCChsFrameTarget* rm) const;
+    bool is_RoomInGming(qint32 roomid) const;
+    void doSurrend_All();
+
+    // ---- senders
     void dotrs_CChsGMApply(const QString& userid) { applyGame(kTrsApply, userid); }
+    void dotrs_CChsSdRspGMApply(qint32 resint, const QString& userid);
+    void dSnd_GmTpSel_CC(qint32 gmtp, const QString& usid);
+    void dotrs_CChsGMGoStoneBySelf(qint32 roomid, QPoint srcpt, QPoint dstpt, qint32 rst);
+    void dotrs_CChsRmOwnerRspReGm(qint32 rmid, bool isok);
+    void dotrs_CChsRmRivalRspReGm(qint32 rmid, bool isok);
+    void dotrs_CChsReqReGmStart(qint32 rmid);
+    void dotrs_CChsRmOwnerRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_CChsRmRivalRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_CChsReqReGmStart_CT(qint32 rmid);
+    void dotrs_CChsGm_AppRuleEqGm(qint32 rmid);
     void dotrs_CChsAppCrtGmRm(const QString& dsc, bool islock, const QString& rmpwd) {
         crtGameRoom(kTrsCrtGameRoom, dsc, islock, rmpwd);
     }
@@ -19,11 +75,192 @@ public:
     void dts_CCAppCrtVRGmRm(const QString& rmdsc, bool isonlygs) {
         crtVirtualRoom(kTrsCrtVirtualRoom, rmdsc, isonlygs);
     }
+    void dotrs_CChsAppSetGmRmRival(qint32 roomid, const QString& usid);
+    void dotrs_CChsAppUsDisconTmFlow(qint32 roomid);
+
+    // Review senders.
+    void dts_CChsAppStartFP_FP(qint32 rmid);
+    void dts_CChsAppBKOne_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsAppBK5_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsAppBKST_FP(qint32 rmid);
+    void dts_CChsAppFDOne_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsAppFD5_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsAppFDED_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsAppStdyBgn_FP(qint32 rmid);
+    void dts_CChsAppStdyOvr_FP(qint32 rmid);
+    void dts_CChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid);
+    void dts_CChsAppWDChgPower_FP(qint32 rmid);
+    void dts_CChsAppMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt);
+    void dts_CChsAppAddMark_FP(qint32 rmid, QPoint srcpt, const QString& admk);
+    void dts_CChsAppClrMark_FP(qint32 rmid);
+    void dts_CChsAppEndFP_FP(qint32 rmid);
+
+    // List and record requests.
+    void dts_CCReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid, qint32 schopmark);
+    void dts_CCReqVIDINFO(const QString& seqid, const QString& pwd);
+    void dts_CCAppVRGmQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_CCAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpnum);
+    void dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpnum);
+    void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum);
+
+    // ---- receivers: applications and the room of a game
+    void dotrs_CChsRecGMApply(const QString& userid);
+    void dotrs_CChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    void dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room, const QString& user_challenger);
+    void dotrs_CChsCrtGmRm(qint32 roomid);
+    void dotrs_CChsSetGmRmRival(qint32 roomid, qint32 isok);
+
+    // Negotiation and start.
+    void dotrs_CChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
+    void dotrs_CChsFirstShowGmConsultDlg(qint32 roomid, const cchess::TKXCChsGameRuleInfo& ruleinfo,
+                                         const QString& userother);
+    void dotrs_CChsRecGmConsult(qint32 roomid, const cchess::TKXCChsGameRuleInfo& ruleinfo);
+    void dotrs_CChsRecGmConsultResult(qint32 roomid, bool rst);
+    void dotrs_CChsRecEditGmConsult(qint32 roomid, const cchess::TKXCChsGameRuleInfo& ruleinfo);
+    void dotrs_CChsRecStCol(qint32 roomid, const QString& firstuser) { dotrs_CChsGMBegin(roomid, firstuser); }
+    void dotrs_CChsRecGmConsultLKON(qint32 roomid, const QString& rduserid, const QString& bkuserid,
+                                    const cchess::TKXCChsGameRuleInfo& ruleinfo);
+    void dotrs_GMPlayStart(qint32 roomid);
+    void dotrs_CChsGMBegin(qint32 roomid, const QString& firstuser);
+
+    // The game.
+    void dotrs_CChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, QPoint srcpt, QPoint dstpt);
+    void dotrs_CChsRecRegApp(qint32 roomid);
+    void dotrs_CChsRecRegApp(qint32 roomid, const QString& userid);
+    void dotrs_CChsRecRegRst(qint32 roomid, bool isgree);
+    void dotrs_CChsRecRegRst(qint32 roomid, const QString& userid, bool isgree);
+    void dotrs_CChsRecStdOffApp(qint32 roomid);
+    void dotrs_CChsRecStdOffApp(qint32 roomid, const QString& userid);
+    void dotrs_CChsRecStdOffRst(qint32 roomid, bool isgree);
+    void dotrs_CChsRecStdOffRst(qint32 roomid, const QString& userid, bool isgree);
+    void dotrs_CChsRecGmOver(qint32 roomid, const QString& userid, const QString& overrst);
+    void dts_CChsGMRMNtMngResult(qint32 rmid, qint32 resid);
+
+    // Watching rooms.
+    void dotrs_CChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid);
+    void dotrs_CChsCrtLkOnGmRmSAT(qint32 roomid, const cchess::TKXCChsGameRuleInfo& gmrule,
+                                  const QList<cchess::CXCCMovPs>& strec, const QStringList& uslist,
+                                  const QString& rmowner, const QString& rmrival, const QString& rdnick,
+                                  const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
+                                  qint32 rvlftm);
+    void dotrs_CChsCrtLkOnGmRmOVR(qint32 roomid, const cchess::TKXCChsGameRuleInfo& gmrule,
+                                  const QList<cchess::CXCCMovPs>& strec, const QStringList& uslist,
+                                  const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                                  const QString& ovrst, const QString& usownerid);
+    void dotrs_CChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const cchess::TKXCChsGameRuleInfo& gmrule,
+                                     const QList<cchess::CXCCMovPs>& strec, const QStringList& uslist,
+                                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     qint32 stdx);
+    void dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const cchess::TKXCChsGameRuleInfo& gmrule,
+                                     const QList<cchess::CXCCMovPs>& strec, const QStringList& uslist,
+                                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     qint32 stdx, const QList<cchess::CXCCMovPs>& stdyrec,
+                                     const QList<cchess::KXCC_MARK>& mkrec);
+
+    // Disconnection and return.
+    void dotrs_CChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick);
+    void dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
+                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
+                                    const cchess::TKXCChsGameRuleInfo& gmrule, const QList<cchess::CXCCMovPs>& strec,
+                                    const QStringList& uslist);
+    void dotrs_CChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
+                                     qint32 bklftm);
+    void dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick);
+    void dotrs_CChsRecGmInvalidByDiscont(qint32 roomid);
+
+    // Rematches.
+    void dotrs_CChsRecQyReGm(qint32 rmid, qint32 gmtp);
+    void dotrs_CChsRecRspReGm(qint32 rmid, bool isok);
+    void dotrs_CChsRecReGmStart(qint32 rmid);
+    void dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid);
+    void dotrs_CChsRecQyReGm_CT(qint32 rmid, const QString& redusid);
+    void dotrs_CChsRecRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_CChsRecReGmStart_CT(qint32 rmid);
+    void dotrs_CChsRecReGmStartLKOn_CT(qint32 rmid, const QString& rdusid, const QString& bkusid);
+
+    // Chat lines and diagrams.
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
+    void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
+
+    // Review receivers.
+    void dts_CChsRecSvCFP_FP(qint32 rmid);
+    void dts_CChsRecStartFP_FP(qint32 rmid);
+    void dts_CChsRecBKOne_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsRecBK5_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsRecBKST_FP(qint32 rmid);
+    void dts_CChsRecFDOne_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsRecFD5_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsRecFDED_FP(qint32 rmid, qint32 stdx);
+    void dts_CChsRecStdyBgn_FP(qint32 rmid);
+    void dts_CChsRecStdyOvr_FP(qint32 rmid);
+    void dts_CChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid);
+    void dts_CChsRecWDChgPower_FP(qint32 rmid);
+    void dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt);
+    void dts_CChsRecAddMark_FP(qint32 rmid, QPoint srcpt, const QString& admk);
+    void dts_CChsRecClrMark_FP(qint32 rmid);
+    void dts_CChsRecEndFP_FP(qint32 rmid);
+
+    // List answers.
+    void dts_CCRspSGFUNLIST(qint32, qint32, qint32, const QList<TKXCCSgfUnInfo>&) {}
+    void dts_CCRspSGFUNINFO(const QString&) {}
+    void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list);
+    void dts_CCRspVIDINFO(const QByteArray& vddata);
+    void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
+    void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
+    void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo);
+    void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
+    void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
 
     static constexpr qint32 kTrsApply = 20001;
     static constexpr qint32 kTrsCrtGameRoom = 20040;
     static constexpr qint32 kTrsCrtClassRoom = 20041;
     static constexpr qint32 kTrsCrtVirtualRoom = 20111;
+
+    // Draws 0 or 1 for a random colour; tests set their own.
+    using RandomBit = std::function<qint32()>;
+    void setRandomBit(RandomBit bit) { randomBit_ = std::move(bit); }
+
+private:
+    static RandomBit defaultRandomBit();
+    const platform::LanguageTexts& lang() const { return texts(); }
+    // The play room of a number on the tabs when the host knows it.
+    cchess::TFrameCCHSPlayRoomTarget* playRoom(qint32 roomid) const;
+    // A Chinese chess frame of a number wherever it is shown.
+    cchess::TKXCChsFrameTarget* chsFrame(qint32 roomid) const;
+    void send(qint32 trsid, const QStringList& fields) { sendTrs(trsid, fields); }
+    void sendConditions(qint32 trsid, qint32 roomid, const cchess::TKXCChsGameRuleInfo& rule);
+    // The owner's first conditions dialog.
+    void firstConsult(qint32 roomid, cchess::TKXCChsConsultRequest request, const QString& userother);
+    // Proposed (or, changed, counter-proposed) conditions received.
+    void receivedConditions(qint32 roomid, const cchess::TKXCChsGameRuleInfo& ruleinfo, bool changed);
+    void endNegotiation(cchess::TFrameCCHSPlayRoomTarget& room, qint32 roomid, bool isself);
+    // Fills the challenger and names the other player of a negotiation.
+    const TKXGoUserInfo* negotiationPartner(cchess::TFrameCCHSPlayRoomTarget& room);
+    // The play room with owner, challenger and rules, else null.
+    cchess::TFrameCCHSPlayRoomTarget* pairedRoom(qint32 rmid) const;
+    QString reGmCaption(qint32 rmid) const;
+    // Asks the rematch question and sends the answer; on agreement the own
+    // colour (and the game kind when given) change.
+    void askReGm(qint32 rmid, const QString& question, qint32 agreedColour, const std::optional<qint32>& gmtp,
+                 qint32 ownerTrs, qint32 rivalTrs);
+    void receiveReGmAnswer(qint32 rmid, bool isok, qint32 startTrs);
+    void watchersReGmStart(qint32 rmid, const std::optional<qint32>& gmtp, const QString& rdusid,
+                           const QString& bkusid);
+    template <typename Line>
+    void showChat(qint32 roomid, const QString& userid, const Line& line);
+    // A new play room tab with its number; null when none can be made.
+    cchess::TFrameCCHSPlayRoomTarget* newPlayRoom(qint32 roomid);
+    cchess::TFrameCCHSPlayRoomTarget* newWatchRoom(qint32 roomid, const QStringList& uslist);
+
+    cchess::TKXCChsHost* host_ = nullptr;
+    TKXCChsListTarget* lists_ = nullptr;
+    RandomBit randomBit_ = defaultRandomBit();
 };
 
+// Registers every Chinese chess message class of the hall, play, review and
+// list messages with the handler.
 void registerCChsHallMessages(TKXGONETTransActionRoot& root, TKXCChsTrsBean& handler);

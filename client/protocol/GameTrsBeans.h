@@ -49,6 +49,7 @@ public:
     NetSender& sender() const { return sender_; }
 
 protected:
+    const platform::LanguageTexts& texts() const { return texts_; }
     bool sendTrs(qint32 trsid, const QStringList& params) { return root_.do_SendTrs(trsid, params); }
     void applyGame(qint32 trsid, const QString& usid);
     // A game room: description, locked, password.

@@ -1,0 +1,178 @@
+// The Chinese chess record and lesson list messages: the recorded-lesson
+// list and one lesson's data, the lists of relayed and broadcast game
+// records, and one record with or without its commentary diagrams.
+
+#include "CChsMessageBlocks.h"
+
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/net/RecordLayout.h"
+
+namespace cchsmsg {
+
+namespace {
+
+using K = FieldKind;
+using H = TKXCChsTrsBean;
+using M = TKXGONETSERMessage;
+using cchess::KXCCVRGmQPList_Info;
+
+// Reads every element of a Sequence with a layout; nothing when one of
+// them does not read in full.
+template <typename T>
+std::optional<QList<T>> readEntries(const TKXGONETSERObject* value, const RecordLayout<T>& layout) {
+    if (!value || value->get_Type() != SER_TAG_SEQUENCE) return std::nullopt;
+    BodyReader r(value);
+    QList<T> entries;
+    entries.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i) {
+        T entry;
+        if (!layout.read(r.value(i), entry)) return std::nullopt;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+const RecordLayout<TKXCCVidInfo>& vidLayout() {
+    static const RecordLayout<TKXCCVidInfo> layout = RecordLayout<TKXCCVidInfo>()
+                                                         .string(&TKXCCVidInfo::vid_id)
+                                                         .string(&TKXCCVidInfo::vid_usid)
+                                                         .string(&TKXCCVidInfo::vid_name)
+                                                         .string(&TKXCCVidInfo::vid_tpid)
+                                                         .string(&TKXCCVidInfo::vid_updatime)
+                                                         .string(&TKXCCVidInfo::vid_langug)
+                                                         .integer(&TKXCCVidInfo::vid_tmlength)
+                                                         .boolean(&TKXCCVidInfo::vid_islock)
+                                                         .boolean(&TKXCCVidInfo::vid_iscsmf)
+                                                         .integer(&TKXCCVidInfo::vid_grpid);
+    return layout;
+}
+
+const RecordLayout<TKXCCSgfUnInfo>& unitLayout() {
+    static const RecordLayout<TKXCCSgfUnInfo> layout = RecordLayout<TKXCCSgfUnInfo>()
+                                                           .string(&TKXCCSgfUnInfo::qpun_id)
+                                                           .string(&TKXCCSgfUnInfo::qpun_usid)
+                                                           .string(&TKXCCSgfUnInfo::qpun_name)
+                                                           .string(&TKXCCSgfUnInfo::qpun_tpid)
+                                                           .string(&TKXCCSgfUnInfo::qpun_updatime)
+                                                           .string(&TKXCCSgfUnInfo::qpun_langug)
+                                                           .boolean(&TKXCCSgfUnInfo::qpun_islock)
+                                                           .boolean(&TKXCCSgfUnInfo::qpun_iscsmf)
+                                                           .integer(&TKXCCSgfUnInfo::qpun_grpid);
+    return layout;
+}
+
+// Black's name and level come before red's on the wire.
+const RecordLayout<KXCCVRGmQPList_Info>& gameLayout() {
+    static const RecordLayout<KXCCVRGmQPList_Info> layout = RecordLayout<KXCCVRGmQPList_Info>()
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_id)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_dt)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_gmname)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_bkname)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_bklevel)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_rdname)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_rdlevel)
+                                                                .string(&KXCCVRGmQPList_Info::cchsqp_result);
+    return layout;
+}
+
+const RecordLayout<TKXOrvanSmcDgm>& diagramLayout() {
+    static const RecordLayout<TKXOrvanSmcDgm> layout = RecordLayout<TKXOrvanSmcDgm>()
+                                                           .integer(&TKXOrvanSmcDgm::sdgm_stdidx)
+                                                           .string(&TKXOrvanSmcDgm::sdgm_id)
+                                                           .string(&TKXOrvanSmcDgm::sdgm_qpinfo)
+                                                           .string(&TKXOrvanSmcDgm::sdgm_admkinfo)
+                                                           .string(&TKXOrvanSmcDgm::sdgm_note);
+    return layout;
+}
+
+// [I key, I group, I mark, {entry}].
+template <typename T>
+struct KeyedList {
+    qint32 key = 0, group = 0, mark = 0;
+    QList<T> entries;
+};
+template <typename T>
+std::optional<KeyedList<T>> readKeyedList(const M& m, const RecordLayout<T>& layout) {
+    BodyReader r(m);
+    KeyedList<T> list;
+    list.key = r.integer(0);
+    list.group = r.integer(1);
+    list.mark = r.integer(2);
+    auto entries = readEntries(r.value(3), layout);
+    if (!r.ok() || !entries) return std::nullopt;
+    list.entries = std::move(*entries);
+    return list;
+}
+
+qint32 recvUnitList(H& h, const M& m) {
+    if (const auto l = readKeyedList(m, unitLayout())) h.dts_CCRspSGFUNLIST(l->key, l->group, l->mark, l->entries);
+    return 0;
+}
+
+qint32 recvUnitInfo(H& h, const M& m) {
+    if (const auto text = serString(m.MSG_Body.get())) h.dts_CCRspSGFUNINFO(*text);
+    return 0;
+}
+
+qint32 recvLessonList(H& h, const M& m) {
+    if (const auto l = readKeyedList(m, vidLayout())) h.dts_CCRspVIDLIST(l->key, l->group, l->mark, l->entries);
+    return 0;
+}
+
+qint32 recvLessonData(H& h, const M& m) {
+    const TKXGONETSERObject* body = m.MSG_Body.get();
+    if (body && body->get_Type() == SER_TAG_STRING)
+        h.dts_CCRspVIDINFO(static_cast<const TKXGONETSERStringObject*>(body)->receivedBytes());
+    return 0;
+}
+
+// [I room, {record-list entry}].
+template <void (H::*Call)(qint32, const QList<KXCCVRGmQPList_Info>&)>
+qint32 recvGameList(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 rmid = r.integer(0);
+    const auto entries = readEntries(r.value(1), gameLayout());
+    if (r.ok() && entries) (h.*Call)(rmid, *entries);
+    return 0;
+}
+
+// [I room, S record, {diagram}].
+template <void (H::*Call)(qint32, const QString&, const QList<TKXOrvanSmcDgm>&)>
+qint32 recvRecordWithDiagrams(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 rmid = r.integer(0);
+    const QString qpinfo = r.string(1);
+    const auto diagrams = readEntries(r.value(2), diagramLayout());
+    if (r.ok() && diagrams) (h.*Call)(rmid, qpinfo, *diagrams);
+    return 0;
+}
+
+qint32 recvRecord(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 rmid = r.integer(0);
+    const QString qpinfo = r.string(1);
+    if (r.ok()) h.dts_CChsSclRspQPINFO(rmid, qpinfo);
+    return 0;
+}
+
+constexpr ClassRow kListRows[] = {
+    {"TXAct_CCSUNList", sendExactly<20350, K::Integer, K::String, K::Integer>, recvUnitList},
+    {"TXAct_CCSUNInfo", sendExactly<20352, K::String, K::String>, recvUnitInfo},
+    {"TXAct_CCVIDList", sendExactly<20354, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvLessonList},
+    {"TXAct_CCVIDInfo", sendExactly<20356, K::String, K::String>, recvLessonData},
+    {"TXAct_CCVRGmQPList", sendExactly<21400, K::Integer, K::String, K::Integer, K::Integer>,
+     recvGameList<&H::dts_CCRspVRGmQPList>},
+    {"TXAct_CCBocQPList", sendExactly<21402, K::Integer, K::String, K::Integer, K::Integer>,
+     recvGameList<&H::dts_CCRspBocQPList>},
+    {"TXAct_CCVRGmQPInfo", sendExactly<21404, K::Integer, K::String>, recvRecord},
+    {"TXAct_CCQPPCZKmQPInfo", sendExactly<21406, K::Integer, K::String>, recvRecord},
+    {"TXAct_CCQPPCVRGmQPInfo", sendExactly<21408, K::Integer, K::String>,
+     recvRecordWithDiagrams<&H::dts_CCRspVRGmQPInfo>},
+    {"TXAct_CCQPPCBocQPInfo", sendExactly<21410, K::Integer, K::String>, recvRecordWithDiagrams<&H::dts_CCRspBocQPInfo>},
+};
+
+}  // namespace
+
+std::span<const ClassRow> listRows() { return kListRows; }
+
+}  // namespace cchsmsg
