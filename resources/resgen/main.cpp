@@ -343,15 +343,21 @@ void buildKXCCS(Library& lib)
 void buildKXICS(Library& lib)
 {
     constexpr int kBoards = 4, k2d = 3, k3d = 2;
-    for (int k = 0; k < 6; ++k)
+    lib.png(3000, pieceShadow(56));
+    for (int k = 1; k < 6; ++k)
         lib.png(3000 + 100 * k, mark(56, k));
     lib.string(600, QString::number(kBoards));
     lib.string(700, QString::number(k2d));
     lib.string(800, QString::number(k3d));
     for (int b = 0; b < kBoards; ++b) {
-        QImage light = board(56, 56, 20 + b);
+        const QImage light = board(56, 56, 20 + b);
         QImage dark = board(56, 56, 20 + b);
-        dark.invertPixels();
+        // The dark squares: the same wood, much darker and redder.
+        for (int y = 0; y < dark.height(); ++y)
+            for (int x = 0; x < dark.width(); ++x) {
+                const QColor c = dark.pixelColor(x, y);
+                dark.setPixelColor(x, y, QColor(c.red() * 62 / 100, c.green() * 44 / 100, c.blue() * 34 / 100));
+            }
         lib.bitmap(1001 + b, light);
         lib.bitmap(1101 + b, dark);
         lib.bitmap(1201 + b, board(64, 64, 40 + b));
