@@ -293,12 +293,14 @@ void TKXICGMPlayMng::do_MouseGoStone(const QPoint& dst) {
     if (rst < 0) return;
     Game_Turn = false;
     if (Mng_Mode == ICMNG_REVSTUDY) {
-        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos, pwchg);
+        target_.dts_IChsAppMoveStone_FP(Room_ID, mv.src_pos, mv.dst_pos, pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : 0);
         ++Index_StdStep;
         clear_AddMark();
         return;
     }
-    if (Mng_Mode == ICMNG_PLAY) target_.dotrs_IChsGMGoStoneBySelf(Room_ID, mv.src_pos, mv.dst_pos, pwchg, rst);
+    // The wire knows 0 for a move without promotion.
+    const qint32 code = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : 0;
+    if (Mng_Mode == ICMNG_PLAY) target_.dotrs_IChsGMGoStoneBySelf(Room_ID, mv.src_pos, mv.dst_pos, code, rst);
 }
 
 void TKXICGMPlayMng::ShowCtrl_MouseMove(int px, int py) {

@@ -73,7 +73,7 @@ TEST_F(PlayFixture, TwoClicksSendTheMoveAndEndTheTurn) {
     EXPECT_EQ(manager->sel_pos, sq("e2"));
     click("e4");
     ASSERT_EQ(target.moves.size(), 1);
-    EXPECT_EQ(target.moves[0], (SentMove{12, sq("e2"), sq("e4"), -1, KXIC_MV_MOVE}));
+    EXPECT_EQ(target.moves[0], (SentMove{12, sq("e2"), sq("e4"), 0, KXIC_MV_MOVE}));
     EXPECT_FALSE(manager->Game_Turn);
     // Not the player's turn: clicks do nothing.
     click("d2");
