@@ -3,6 +3,7 @@
 
 #include "IChessViewSupport.h"
 
+#include "ControlsTestSupport.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/ichess/CDialogPawnChange.h"
 
@@ -17,7 +18,7 @@ using namespace ichess::view;
 namespace {
 
 struct DialogFixture : ::testing::Test {
-    DialogFixture() : ctx{env.lang} {
+    DialogFixture() : ctx(controlstest::makeContext(env.lang)) {
         env.lang.set(QStringLiteral("CAP_ICHST_PWCMSG"), QStringLiteral("兵的升变"));
         env.lang.set(QStringLiteral("CAP_ICHSST_WH"), QStringLiteral("后"));
         env.lang.set(QStringLiteral("CAP_ICHSST_XG"), QStringLiteral("象"));
