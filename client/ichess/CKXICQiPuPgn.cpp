@@ -56,13 +56,15 @@ void TKXICQiPu::PgnFile_DoCreate(const QString& pgnfen, QList<KXIC_PGNMOV>& stmo
     const qint32 result = get_PgnRstItVal(comment);
     const QString moves = PgnFile_CrtMvStr(stmovslst, comment, result, wisfst);
     QString tags = PgnFile_PgnPreMkFileStr(result, qint32(stmovslst.size()));
-    if (pgnfen.size() >= 2) tags += tagPair("FEN", pgnfen);
-    pgn_filecont = tags + moves;
+    // A position other than the start needs SetUp "1" with its FEN, and an
+    // empty line parts the tags from the moves, as the PGN standard asks.
+    if (pgnfen.size() >= 2) tags += tagPair("SetUp", QStringLiteral("1")) + tagPair("FEN", pgnfen);
+    pgn_filecont = tags + kCrLf + moves;
 }
 
 void TKXICQiPu::PgnFile_DoCreate_Boc(const QList<KXIC_PGNMOV>& stmovslst) {
     if (stmovslst.isEmpty()) return;
-    pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + PgnFile_CrtMvStr_Boc(stmovslst);
+    pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(qint32(stmovslst.size())) + kCrLf + PgnFile_CrtMvStr_Boc(stmovslst);
 }
 
 QString TKXICQiPu::pgnMoveNumbers(const QList<KXIC_PGNMOV>& moves, bool wisfst) {

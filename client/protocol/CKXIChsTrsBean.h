@@ -1,14 +1,37 @@
 #pragma once
 
-// The international chess message handler: its hall senders.
+// The international chess message handler: the switchboard between the
+// international chess message classes and the rooms, dialogs and hall. Its
+// senders turn arguments into parameter texts for the transaction root; its
+// receivers find the room a message is for and call it.
 
 #include "GameTrsBeans.h"
+#include "IChsTargets.h"
 
-class TKXIChsTrsBean final : public TKXGameTrsBean {
+#include "client/ichess/CKXICGMPlayMng.h"
+
+class TKXIChsTrsBean final : public TKXGameTrsBean, public ichess::TKXICPlayMngTarget {
 public:
-    using TKXGameTrsBean::TKXGameTrsBean;
+    TKXIChsTrsBean(TKXGONETTransActionRoot& root, NetSender& sender, TKXGameApplyTarget& target,
+                   const platform::LanguageTexts& texts)
+        : TKXGameTrsBean(root, sender, target, texts), lang_(texts) {}
 
+    // Chess type and room types of the international chess rooms.
+    static constexpr qint32 kChessType = 2;
+    static constexpr qint32 kRoomPlay = 2;
+    static constexpr qint32 kRoomWatch = 3;
+
+    // Where the receivers reach rooms, dialogs and the hall; null: nowhere,
+    // and every receiver does nothing.
+    void setHost(TKXIChsHandlerHost* host) { host_ = host; }
+    TKXIChsHandlerHost* host() const { return host_; }
+    // The local user's id, carried by the move message.
+    QString localUserId() const { return host_ ? host_->localUserId() : QString(); }
+
+    // ---- Senders: hall, rooms and game application
     void dotrs_IChsGMApply(const QString& userid) { applyGame(kTrsApply, userid); }
+    void dotrs_IChsSdRspGMApply(qint32 resint, const QString& userid);
+    void dSnd_GmTpSel_IC(qint32 gmtp, const QString& usid);
     void dotrs_IChsAppCrtGmRm(const QString& dsc, bool islock, const QString& rmpwd) {
         crtGameRoom(kTrsCrtGameRoom, dsc, islock, rmpwd);
     }
@@ -19,11 +42,119 @@ public:
     void dts_ICAppCrtVRGmRm(const QString& rmdsc, bool isonlygs) {
         crtVirtualRoom(kTrsCrtVirtualRoom, rmdsc, isonlygs);
     }
+    void dotrs_IChsAppSetGmRmRival(qint32 roomid, const QString& usid);
+    void dotrs_IChsAppUsDisconTmFlow(qint32 roomid);
+
+    // ---- Senders: conditions, colours, rule verdicts, re-game
+    void dotrs_IChsGm_AppRuleEqGm(qint32 rmid);
+    void dotrs_IChsRmOwnerRspReGm(qint32 rmid, bool isok);
+    void dotrs_IChsRmRivalRspReGm(qint32 rmid, bool isok);
+    void dotrs_IChsReqReGmStart(qint32 rmid);
+    void dotrs_IChsRmOwnerRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_IChsRmRivalRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_IChsReqReGmStart_CT(qint32 rmid);
+
+    // ---- The play board's senders
+    void dotrs_IChsGMGoStoneBySelf(qint32 roomid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg,
+                                   qint32 rst) override;
+    void dts_IChsAppMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
+    void dts_IChsAppAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
+
+    // ---- Room finders and whole-client questions
+    TKXIChsPlayRoomTarget* get_IChsGamePlayRoom(qint32 roomid) const;
+    bool is_HaveGmRoomPlaying() const;
+    bool is_RoomInGming(const TKXIChsPlayRoomTarget* rm) const;
+    void doSurrend_All();
+    QString get_IChsGmRmLastQPInfo(qint32 roomid) const;
+
+    // ---- Receivers: application, rooms, conditions, colours
+    void dotrs_IChsRecGMApply(const QString& userid);
+    void dotrs_IChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    void dotrs_CrtIChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                               const QString& user_challenger);
+    void dotrs_IChsCrtGmRm(qint32 roomid);
+    void dotrs_IChsSetGmRmRival(qint32 roomid, qint32 isok);
+    void dotrs_IChsFirstShowGmConsultDlg(qint32 roomid, const ichess::TKXIChsGameRuleInfo& ruleinfo,
+                                         const QString& userother);
+    void dotrs_IChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
+    void dotrs_IChsRecGmConsult(qint32 roomid, const ichess::TKXIChsGameRuleInfo& ruleinfo);
+    void dotrs_IChsRecGmConsultResult(qint32 roomid, bool rst);
+    void dotrs_IChsRecEditGmConsult(qint32 roomid, const ichess::TKXIChsGameRuleInfo& ruleinfo);
+    void dotrs_IChsRecGmConsultLKON(qint32 roomid, const QString& wtuserid, const QString& bkuserid,
+                                    const ichess::TKXIChsGameRuleInfo& ruleinfo);
+    void dotrs_IChsRecStCol(qint32 roomid, const QString& firstuser);
+    void dotrs_GMPlayStart(qint32 roomid);
+    void dotrs_IChsGMBegin(qint32 roomid, const QString& firstuser);
+
+    // ---- Receivers: the game
+    void dotrs_IChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
+                                    const QPoint& dstpt, qint32 pwchg);
+    void dotrs_IChsRecRegApp(qint32 roomid);
+    void dotrs_IChsRecRegApp(qint32 roomid, const QString& userid);
+    void dotrs_IChsRecRegRst(qint32 roomid, bool isgree);
+    void dotrs_IChsRecRegRst(qint32 roomid, const QString& userid, bool isgree);
+    void dotrs_IChsRecStdOffApp(qint32 roomid);
+    void dotrs_IChsRecStdOffApp(qint32 roomid, const QString& userid);
+    void dotrs_IChsRecStdOffRst(qint32 roomid, bool isgree);
+    void dotrs_IChsRecStdOffRst(qint32 roomid, const QString& userid, bool isgree);
+    void dotrs_IChsRecGmOver(qint32 roomid, const QString& userid, const QString& overrst);
+    void dts_IChsGMRMNtMngResult(qint32 rmid, qint32 resid);
+
+    // ---- Receivers: re-game
+    void dotrs_IChsRecQyReGm(qint32 rmid, qint32 gmtp);
+    void dotrs_IChsRecQyReGm_CT(qint32 rmid, const QString& whiteusid);
+    void dotrs_IChsRecRspReGm(qint32 rmid, bool isok);
+    void dotrs_IChsRecRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_IChsRecReGmStart(qint32 rmid);
+    void dotrs_IChsRecReGmStart_CT(qint32 rmid) { dotrs_IChsRecReGmStart(rmid); }
+    void dotrs_IChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& wtusid, const QString& bkusid);
+    void dotrs_IChsRecReGmStartLKOn_CT(qint32 rmid, const QString& wtusid, const QString& bkusid);
+
+    // ---- Receivers: disconnections and watching rooms
+    void dotrs_IChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick);
+    void dotrs_IChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick);
+    void dotrs_IChsRecGmInvalidByDiscont(qint32 roomid);
+    void dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
+                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stdcut,
+                                    const ichess::TKXIChsGameRuleInfo& gmrule,
+                                    const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist);
+    void dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool owniswhite,
+                                     qint32 wtlftm, qint32 bklftm);
+    void dotrs_IChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid);
+    void dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const ichess::TKXIChsGameRuleInfo& gmrule,
+                                  const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                  const QString& rmowner, const QString& rmrival, const QString& wtnick,
+                                  const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite, qint32 owlftm,
+                                  qint32 rvlftm);
+    void dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const ichess::TKXIChsGameRuleInfo& gmrule,
+                                  const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                  const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                  const QString& ovrst, const QString& usownerid);
+
+    // ---- Receivers: chat lines and diagrams
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
+    void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
 
     static constexpr qint32 kTrsApply = 30001;
     static constexpr qint32 kTrsCrtGameRoom = 30040;
     static constexpr qint32 kTrsCrtClassRoom = 30041;
     static constexpr qint32 kTrsCrtVirtualRoom = 30111;
+
+private:
+    TKXIChsPlayRoomTarget* playRoom(qint32 roomid) const;
+    QString text(const char* key) const;
+    QString userText(const TKXGoUserInfo* user) const;
+    void sendConsult(qint32 trsid, qint32 roomid, const ichess::TKXIChsGameRuleInfo& rule);
+    void sendConsultResult(qint32 result, qint32 roomid);
+    void consultReceived(qint32 roomid, const ichess::TKXIChsGameRuleInfo& ruleinfo, bool edited);
+    void askReGame(qint32 rmid, const QString& text, qint32 newcol, const std::function<void()>& accepted,
+                   bool secondForm);
+    void reGameAnswered(qint32 rmid, bool isok, bool secondForm);
+    TKXIChsPlayRoomTarget* openWatchingRoom(qint32 roomid, const QStringList& uslist);
+
+    const platform::LanguageTexts& lang_;
+    TKXIChsHandlerHost* host_ = nullptr;
 };
 
+// Registers every international chess message class the handler serves.
 void registerIChsHallMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);

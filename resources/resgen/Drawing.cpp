@@ -147,9 +147,46 @@ QImage ccPiece(int side, int i, int set)
     return image;
 }
 
+namespace {
+
+QPainterPath chessGlyph(const QFont& font, char16_t glyph, int side)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, QString(QChar(glyph)));
+    // Overlapping outlines of one glyph stay filled.
+    path.setFillRule(Qt::WindingFill);
+    const QRectF bounds = path.boundingRect();
+    path.translate(side / 2.0 - bounds.center().x(), side / 2.0 - bounds.center().y());
+    return path;
+}
+
+// The outer contours of a glyph: its silhouette without the holes.
+QPainterPath silhouette(const QPainterPath& path)
+{
+    const QList<QPolygonF> contours = path.toSubpathPolygons();
+    QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& contour : contours) {
+        const QRectF box = contour.boundingRect();
+        bool inner = false;
+        for (const QPolygonF& other : contours) {
+            const QRectF around = other.boundingRect();
+            inner = inner || (around != box && around.contains(box));
+        }
+        if (!inner)
+            body.addPolygon(contour);
+    }
+    return body;
+}
+
+}  // namespace
+
 QImage icPiece(int side, int i, int set, bool solid)
 {
-    static const char16_t glyphs[] = u"\u265A\u265B\u265C\u265D\u265E\u265F";
+    // King, queen, bishop, knight, rook, pawn: the order of the piece sets;
+    // the outline symbols draw white pieces, the filled ones black pieces.
+    static const char16_t outline[] = u"\u2654\u2655\u2657\u2658\u2656\u2659";
+    static const char16_t filled[] = u"\u265A\u265B\u265D\u265E\u265C\u265F";
     QImage image = transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -162,14 +199,31 @@ QImage icPiece(int side, int i, int set, bool solid)
     }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(int(side * 0.8));
-    painter.setFont(font);
-    QPainterPath path;
-    path.addText(0, 0, font, QString(QChar(glyphs[i % 6])));
-    const QRectF bounds = path.boundingRect();
-    path.translate(side / 2.0 - bounds.center().x(), side / 2.0 - bounds.center().y());
-    painter.setBrush(white ? QColor(250, 248, 240).darker(100 + set * 4) : QColor(30, 30, 30).lighter(100 + set * 20));
-    painter.setPen(QPen(white ? QColor(40, 40, 40) : QColor(200, 200, 200), side / 40.0 + 0.5));
-    painter.drawPath(path);
+    if (white) {
+        const QPainterPath lines = chessGlyph(font, outline[i % 6], side);
+        painter.fillPath(silhouette(lines), QColor(250, 248, 240).darker(100 + set * 4));
+        painter.fillPath(lines, QColor(30, 30, 30));
+    } else {
+        // A light rim under a dark body: the glyph's inner lines stay light.
+        const QPainterPath path = chessGlyph(font, filled[i % 6], side);
+        painter.strokePath(path, QPen(QColor(210, 210, 210), side / 20.0 + 0.5, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
+        painter.fillPath(path, QColor(30, 30, 30).lighter(100 + set * 20));
+    }
+    return image;
+}
+
+QImage pieceShadow(int side)
+{
+    QImage image = transparentImage(side, side);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shade(side / 2.0, side * 0.86, side * 0.42);
+    shade.setColorAt(0, QColor(0, 0, 0, 110));
+    shade.setColorAt(1, Qt::transparent);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawEllipse(QRectF(side * 0.1, side * 0.74, side * 0.8, side * 0.22));
     return image;
 }
 

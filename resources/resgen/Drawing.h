@@ -32,6 +32,8 @@ QImage ccPiece(int side, int i, int set);
 // An international chess piece i (0-5 white king, queen, rook, bishop,
 // knight, pawn; 6-11 the black ones) in style s; solid for the 3-D sets.
 QImage icPiece(int side, int i, int set, bool solid);
+// The soft shadow under an upright chess piece.
+QImage pieceShadow(int side);
 // A draughts piece i (0 white man, 1 white king, 2 black man, 3 black king).
 QImage pdPiece(int side, int i, int set);
 // A round user face or chat face with a mood of its own.

@@ -343,7 +343,8 @@ void buildKXCCS(Library& lib)
 void buildKXICS(Library& lib)
 {
     constexpr int kBoards = 4, k2d = 3, k3d = 2;
-    for (int k = 0; k < 6; ++k)
+    lib.png(3000, pieceShadow(56));
+    for (int k = 1; k < 6; ++k)
         lib.png(3000 + 100 * k, mark(56, k));
     lib.string(600, QString::number(kBoards));
     lib.string(700, QString::number(k2d));

@@ -61,7 +61,7 @@ TEST(IChessPgn, MoveTextAndTags) {
     qp.PgnFile_DoCreate(moves, true);
     EXPECT_EQ(qp.pgn_filecont,
               "[Event \"Friendly game\"]\r\n[Date \"2014.09.28\"]\r\n[Site \"Hall 3\"]\r\n[White \"p1 (L5)\"]\r\n"
-              "[Black \"p2 (L7)\"]\r\n[PlyCount \"4\"]\r\n[Result \"1-0\"]\r\n"
+              "[Black \"p2 (L7)\"]\r\n[PlyCount \"4\"]\r\n[Result \"1-0\"]\r\n\r\n"
               "1. e4 e5 2. Nf3  Nc6{white wins, black resigned}  1-0");
     EXPECT_EQ(moves.last().pgn_dsc, "Nc6{white wins, black resigned}  1-0");
 
@@ -81,7 +81,7 @@ TEST(IChessPgn, MoveTextAndTags) {
         TKXICQiPu plain = headedRecord();
         QList<KXIC_PGNMOV> list = pgnMoves(c.moves);
         plain.PgnFile_DoCreate(list, c.whiteFirst);
-        EXPECT_TRUE(plain.pgn_filecont.endsWith(QStringLiteral("[PlyCount \"%1\"]\r\n[Result \"*\"]\r\n%2")
+        EXPECT_TRUE(plain.pgn_filecont.endsWith(QStringLiteral("[PlyCount \"%1\"]\r\n[Result \"*\"]\r\n\r\n%2")
                                                     .arg(c.moves.size())
                                                     .arg(c.text)))
             << plain.pgn_filecont.toStdString();
@@ -96,7 +96,7 @@ TEST(IChessPgn, BroadcastVariantKeepsRawFields) {
     EXPECT_EQ(qp.pgn_filecont, "kept");
     qp.PgnFile_DoCreate_Boc(pgnMoves({"e4", "e5", "Nf3"}));
     EXPECT_TRUE(qp.pgn_filecont.endsWith("[White \"p1 (5)\"]\r\n[Black \"p2 (7)\"]\r\n[PlyCount \"3\"]\r\n"
-                                         "[Result \"WR+\"]\r\n1. e4 e5 2. Nf3{WR+}"))
+                                         "[Result \"WR+\"]\r\n\r\n1. e4 e5 2. Nf3{WR+}"))
         << qp.pgn_filecont.toStdString();
 }
 
@@ -151,13 +151,13 @@ TEST(IChessPgn, FenTagForSetUpPositions) {
     TKXICQiPu qp = headedRecord();
     QList<KXIC_PGNMOV> none;
     qp.PgnFile_DoCreate("4k3/8/8/8/8/8/8/R3K2R", " w ", "KQ", none, true);
-    EXPECT_TRUE(qp.pgn_filecont.endsWith("[FEN \"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1\"]\r\n"));
+    EXPECT_TRUE(qp.pgn_filecont.endsWith("[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1\"]\r\n\r\n"));
     qp.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", none, false);
-    EXPECT_TRUE(qp.pgn_filecont.endsWith(" b - - 0 1\"]\r\n"));
+    EXPECT_TRUE(qp.pgn_filecont.endsWith(" b - - 0 1\"]\r\n\r\n"));
     // The FEN is the position before the first move: move number 1 for both colours.
     QList<KXIC_PGNMOV> four = pgnMoves({"Kd7", "Kd2", "Kc7", "Kc2"});
     qp.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", four, false);
-    EXPECT_TRUE(qp.pgn_filecont.contains("[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\r\n1... Kd7 2. Kd2 Kc7 3. Kc2  *"))
+    EXPECT_TRUE(qp.pgn_filecont.contains("[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\r\n\r\n1... Kd7 2. Kd2 Kc7 3. Kc2  *"))
         << qp.pgn_filecont.toStdString();
     qp.PgnFile_DoCreate("", " b ", "", four, false);
     EXPECT_FALSE(qp.pgn_filecont.contains("FEN"));

@@ -1,0 +1,517 @@
+#include "CDlgIChsQPStudy.h"
+
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/ImageControl.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/res/CKXGoResourceMIX.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+
+namespace ichess {
+
+namespace {
+
+constexpr int kWindowW = 980;
+constexpr int kWindowH = 700;
+constexpr int kRightW = 270;
+constexpr int kToolH = 96;
+constexpr int kGroupIdMin = 400;
+const QColor kCaptionBlue(0, 0, 160);
+const char* const kSeparator = "----------";
+
+// Menu entries of one colour: king, queen, bishop, knight, rook, pawn.
+constexpr const char* kPieceKeys[6] = {"CAP_ICHSST_WG", "CAP_ICHSST_WH", "CAP_ICHSST_XG",
+                                       "CAP_ICHSST_MA", "CAP_ICHSST_CE", "CAP_ICHSST_BG"};
+
+}  // namespace
+
+TDlgIChsQPStudy::TDlgIChsQPStudy(const TKXUiContext& ctx, const TKXGoResourceMIX& resmix,
+                                 const TKXICBoardServices& services, TDlgIChsQPStudyHost& host, QWidget* parent)
+    : TKXDlgRpSkinIntface(ctx, services.boxes, parent), ctx_(ctx), resmix_(resmix), host_(host) {
+    setObjectName(QStringLiteral("TDlgIChsQPStudy"));
+    setModal(false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(kWindowW, kWindowH);
+    to_ReAlign();
+    ini_AllCtrls();
+    Mng_QPStudy = std::make_unique<TKXICQPStudyMng>(Panel_TopBase, resmix, services);
+    Mng_QPStudy->noteSink = [this](const QString& t) { toShow_QPStdStpNote(t); };
+    Mng_QPStudy->localUserId = host.localUserId();
+    Btn_ShowCod->raise();
+    Btn_TrsBoard->raise();
+    btns_Update();
+}
+
+TDlgIChsQPStudy::~TDlgIChsQPStudy() = default;
+
+TKXImgGdiBitBtn* TDlgIChsQPStudy::makeButton(QWidget* parent, const char* name, const QString& caption, int width) {
+    auto* b = new TKXImgGdiBitBtn(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setCaption(caption);
+    b->resize(width, 30);
+    return b;
+}
+
+void TDlgIChsQPStudy::ini_AllCtrls() {
+    QWidget* base = Panel_SPF_ContBase;
+    setS_Title(ctx_.text("CAP_STUDYGO"));
+    Panel_LeftAllBase = new QWidget(base);
+    Panel_LeftAllBase->setObjectName(QStringLiteral("Panel_LeftAllBase"));
+    Panel_TopBase = new QWidget(Panel_LeftAllBase);
+    Panel_TopBase->setObjectName(QStringLiteral("Panel_TopBase"));
+    Panel_TopBase->setAutoFillBackground(true);
+    Panel_BotBase = new QWidget(Panel_LeftAllBase);
+    Panel_BotBase->setObjectName(QStringLiteral("Panel_BotBase"));
+    Panel_ToolBase = new QWidget(Panel_BotBase);
+    Panel_ToolBase->setObjectName(QStringLiteral("Panel_ToolBase"));
+    Panel_RtInfoBase = new QWidget(base);
+    Panel_RtInfoBase->setObjectName(QStringLiteral("Panel_RtInfoBase"));
+    Panel_RtInfoBase->setFont(ctx_.fonts.SFT_BIG.font);
+
+    Label_InfoCap = new QLabel(ctx_.text("CAP_SGFINFO"), Panel_RtInfoBase);
+    Label_InfoCap->setObjectName(QStringLiteral("Label_InfoCap"));
+    controls::setColor(*Label_InfoCap, kCaptionBlue);
+    Btn_ClrInfo = makeButton(Panel_RtInfoBase, "Btn_ClrInfo", ctx_.text("CAP_CLRMEMOINFO"), 64);
+    Memo_QPInfo = new QPlainTextEdit(Panel_RtInfoBase);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+    Memo_QPInfo->setReadOnly(true);
+    Label_ScmDgm = new QLabel(ctx_.text("CAP_SCMDGMNOTE"), Panel_RtInfoBase);
+    Label_ScmDgm->setObjectName(QStringLiteral("Label_ScmDgm"));
+    controls::setColor(*Label_ScmDgm, kCaptionBlue);
+    Btn_SdScmDgm = makeButton(Panel_RtInfoBase, "Btn_SdScmDgm", ctx_.text("CAP_SDSCMDGM"), 84);
+    Memo_ScmDgm = new QPlainTextEdit(Panel_RtInfoBase);
+    Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
+    TKXGoDrawUtil::set_GdiBtnSkin_Dark(Btn_ClrInfo, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+    TKXGoDrawUtil::set_GdiBtnSkin_Dark(Btn_SdScmDgm, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+
+    Btn_ShowCod = makeButton(Panel_TopBase, "Btn_ShowCod", QStringLiteral("◫"), 26);
+    Btn_TrsBoard = makeButton(Panel_TopBase, "Btn_TrsBoard", QStringLiteral("⇅"), 26);
+    Btn_ShowCod->setToolTip(ctx_.text("HINT_BOARDCOD"));
+    Btn_TrsBoard->setToolTip(ctx_.text("HINT_TRSBOARD"));
+
+    QWidget* tools = Panel_ToolBase;
+    ChkBox_Add = new QCheckBox(ctx_.text("CAP_ADDSTMK"), tools);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    QFont bold = ctx_.fonts.SFT_NORM.font;
+    bold.setBold(true);
+    ChkBox_Add->setFont(bold);
+    Image_AddSt = new ImageControl(tools);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
+    Image_AddSt->setStretch(true);
+    Btn_AddWhiteStone = makeButton(tools, "Btn_AddWhiteStone", QStringLiteral("♔"), 34);
+    Btn_AddBlackStone = makeButton(tools, "Btn_AddBlackStone", QStringLiteral("♚"), 34);
+    Btn_AddCht = makeButton(tools, "Btn_AddCht", QStringLiteral("A"), 34);
+    Btn_AddWhiteStone->setToolTip(ctx_.text("HINT_ADDWTSTONE"));
+    Btn_AddBlackStone->setToolTip(ctx_.text("HINT_ADDBKSTONE"));
+    Btn_AddCht->setToolTip(ctx_.text("HINT_ADDCHT"));
+    Btn_ClearMark = makeButton(tools, "Btn_ClearMark", ctx_.text("CAP_CLEARMARK"), 84);
+    Btn_ClearSGF = makeButton(tools, "Btn_ClearSGF", ctx_.text("CAP_CLEARBOARD"), 84);
+    CkBox_StSound = new QCheckBox(ctx_.text("CAP_STSOUND"), tools);
+    CkBox_StSound->setObjectName(QStringLiteral("CkBox_StSound"));
+    CkBox_StSound->setFont(ctx_.fonts.SFT_NORM.font);
+    CkBox_StSound->setChecked(true);
+    const std::pair<TKXImgGdiBitBtn**, std::pair<const char*, const char*>> navs[6] = {
+        {&Btn_goStart, {"Btn_goStart", "HINT_GOSTART"}}, {&Btn_goPres5, {"Btn_goPres5", "HINT_GOPRES5"}},
+        {&Btn_goPres, {"Btn_goPres", "HINT_GOPRES"}},    {&Btn_goNext, {"Btn_goNext", "HINT_GONEXT"}},
+        {&Btn_goNext5, {"Btn_goNext5", "HINT_GONEXT5"}}, {&Btn_goEnd, {"Btn_goEnd", "HINT_GOEND"}}};
+    const QString arrows[6] = {QStringLiteral("|◀"), QStringLiteral("◀◀"), QStringLiteral("◀"),
+                               QStringLiteral("▶"), QStringLiteral("▶▶"), QStringLiteral("▶|")};
+    for (int i = 0; i < 6; ++i) {
+        *navs[i].first = makeButton(tools, navs[i].second.first, arrows[i], 40);
+        (*navs[i].first)->setToolTip(ctx_.text(navs[i].second.second));
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnA(*navs[i].first, ctx_.pictures, ctx_.fonts.SFT_NORM, false);
+    }
+    Btn_Study = makeButton(tools, "Btn_Study", ctx_.text("CAP_STUDYPAUSE"), 76);
+    Btn_Restore = makeButton(tools, "Btn_Restore", ctx_.text("CAP_STUDYRESTORE"), 76);
+    Btn_SaveSGF = makeButton(tools, "Btn_SaveSGF", ctx_.text("CAP_SGFSAVE"), 90);
+    for (TKXImgGdiBitBtn* b : {Btn_Study, Btn_Restore, Btn_SaveSGF})
+        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+    for (TKXImgGdiBitBtn* b : {Btn_ClearSGF, Btn_ClearMark})
+        TKXGoDrawUtil::set_GdiBtnSkin_LightB(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+    for (TKXImgGdiBitBtn* b : {Btn_ShowCod, Btn_TrsBoard, Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht})
+        TKXGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, ctx_.pictures, ctx_.fonts.SFT_BIG, false);
+    // The adding tools stay pressed while chosen.
+    for (TKXImgGdiBitBtn* b : {Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht}) b->setS_AlowDown(true);
+
+    // The two rows of the tool bar.
+    int x = 0;
+    const auto place = [&x](QWidget* w, int y, int width = -1) {
+        w->move(x, y);
+        if (width > 0) w->resize(width, 30);
+        x += w->width() + 6;
+    };
+    ChkBox_Add->adjustSize();
+    CkBox_StSound->adjustSize();
+    place(ChkBox_Add, 4);
+    Image_AddSt->resize(30, 30);
+    place(Image_AddSt, 4);
+    for (QWidget* w : {static_cast<QWidget*>(Btn_AddWhiteStone), static_cast<QWidget*>(Btn_AddBlackStone),
+                       static_cast<QWidget*>(Btn_AddCht), static_cast<QWidget*>(Btn_ClearMark),
+                       static_cast<QWidget*>(Btn_ClearSGF), static_cast<QWidget*>(CkBox_StSound)})
+        place(w, 4);
+    const int row1 = x;
+    x = 0;
+    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd}) place(w, 44);
+    x += 10;
+    for (QWidget* w : {Btn_Study, Btn_Restore, Btn_SaveSGF}) place(w, 44);
+    Panel_ToolBase->resize(std::max(row1, x), 80);
+
+    // Menus.
+    PPMenu_AddWtSt = new QMenu(this);
+    PPMenu_AddWtSt->setObjectName(QStringLiteral("PPMenu_AddWtSt"));
+    PPMenu_AddBkSt = new QMenu(this);
+    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
+    for (int col = KXIC_COL_WHITE; col <= KXIC_COL_BLACK; ++col)
+        for (int k = 0; k < 6; ++k) {
+            QMenu* menu = col == KXIC_COL_WHITE ? PPMenu_AddWtSt : PPMenu_AddBkSt;
+            const int index = (col - 1) * 6 + k;
+            QAction* a = menu->addAction(QStringLiteral("  ") + ctx_.text(kPieceKeys[k]));
+            if (index < resmix_.IC_MenuStoneList.size()) a->setIcon(QIcon(QPixmap::fromImage(resmix_.IC_MenuStoneList[index])));
+            connect(a, &QAction::triggered, this, [this, col, k] { MN_PieceClick(col, k + 1); });
+        }
+    PopMnu_SdDgm = new QMenu(this);
+    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
+    PMenu_ToRoom = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOROOM"));
+    PopMnu_SdDgm->addSeparator();
+    PMenu_ToHall = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOHALL"));
+    PopMnu_SdDgm->addSeparator();
+    PMenu_ToGroup = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOGROUP"));
+    connect(PMenu_ToRoom, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToRoomClick);
+    connect(PMenu_ToHall, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToHallClick);
+    connect(PMenu_ToGroup, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToGroupClick);
+
+    connect(Btn_goStart, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goStart(); });
+    connect(Btn_goPres5, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goPres5(); });
+    connect(Btn_goPres, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goPres(); });
+    connect(Btn_goNext, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goNext(); });
+    connect(Btn_goNext5, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goNext5(); });
+    connect(Btn_goEnd, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goEnd(); });
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_StudyClick);
+    connect(Btn_Restore, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_RestoreClick);
+    connect(Btn_ClearSGF, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClearSGFClick);
+    connect(Btn_ClearMark, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClearMarkClick);
+    connect(Btn_ClrInfo, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClrInfoClick);
+    connect(Btn_SaveSGF, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_SaveSGFClick);
+    connect(Btn_ShowCod, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ShowCodClick);
+    connect(Btn_TrsBoard, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_TrsBoardClick);
+    connect(Btn_AddWhiteStone, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddWhiteStoneClick);
+    connect(Btn_AddBlackStone, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddBlackStoneClick);
+    connect(Btn_AddCht, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddChtClick);
+    connect(Btn_SdScmDgm, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_SdScmDgmClick);
+    connect(CkBox_StSound, &QCheckBox::clicked, this, &TDlgIChsQPStudy::CkBox_StSoundClick);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, &TDlgIChsQPStudy::ChkBox_AddClick);
+}
+
+void TDlgIChsQPStudy::resizeEvent(QResizeEvent* event) {
+    TKXDlgRpSkinIntface::resizeEvent(event);
+    if (!Panel_LeftAllBase) return;
+    const QSize area = Panel_SPF_ContBase->size();
+    const int leftW = std::max(200, area.width() - kRightW);
+    Panel_LeftAllBase->setGeometry(0, 0, leftW, area.height());
+    Panel_TopBase->setGeometry(0, 0, leftW, area.height() - kToolH);
+    Panel_BotBase->setGeometry(0, area.height() - kToolH, leftW, kToolH);
+    Panel_RtInfoBase->setGeometry(leftW, 0, area.width() - leftW, area.height());
+    const int w = Panel_RtInfoBase->width() - 8;
+    Label_InfoCap->setGeometry(4, 6, w - 70, 28);
+    Btn_ClrInfo->move(w - 64, 4);
+    const int noteH = 150;
+    Memo_QPInfo->setGeometry(4, 38, w, area.height() - 38 - noteH - 44);
+    Label_ScmDgm->setGeometry(4, area.height() - noteH - 38, w - 90, 28);
+    Btn_SdScmDgm->move(w - 84, area.height() - noteH - 40);
+    Memo_ScmDgm->setGeometry(4, area.height() - noteH - 4, w, noteH);
+    Panel_TopBaseResize();
+    Panel_BotBaseResize();
+}
+
+void TDlgIChsQPStudy::Panel_TopBaseResize() {
+    const int left = Panel_TopBase->width() - Btn_ShowCod->width() - 1;
+    Btn_ShowCod->move(left, Panel_TopBase->height() - Btn_ShowCod->height() - 9);
+    Btn_TrsBoard->move(left, Btn_ShowCod->y() - Btn_TrsBoard->width() - 12);
+    if (Mng_QPStudy) Mng_QPStudy->to_ResizeBdSize();
+}
+
+void TDlgIChsQPStudy::Panel_BotBaseResize() {
+    Panel_ToolBase->move((Panel_BotBase->width() - Panel_ToolBase->width()) / 2, 8);
+}
+
+// ---------------------------------------------------------------- loading
+
+void TDlgIChsQPStudy::afterLoad() {
+    const QStringList info = Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList();
+    add_GameInfo(info);
+    Memo_ScmDgm->clear();
+    btns_Update();
+}
+
+bool TDlgIChsQPStudy::ini_QUInfo(const TKXICQiPu* qpobj, bool jumpEnd) {
+    if (!qpobj || !Mng_QPStudy->Load_QPObject(qpobj, jumpEnd)) return false;
+    afterLoad();
+    return true;
+}
+
+bool TDlgIChsQPStudy::ini_QUInfo(const QString& text, bool jumpEnd) {
+    if (!Mng_QPStudy->Load_QPString(text, jumpEnd)) return false;
+    afterLoad();
+    return true;
+}
+
+bool TDlgIChsQPStudy::ini_QUInfo(const TKXOrvanSmcDgm* sminfo) {
+    if (!sminfo || !Mng_QPStudy->Load_QPScmDmInfo(sminfo)) return false;
+    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
+    Mng_QPStudy->doqp_goEnd();
+    Memo_ScmDgm->setPlainText(sminfo->sdgm_note);
+    btns_Update();
+    return true;
+}
+
+void TDlgIChsQPStudy::load_LocalQPFile() {
+    QString name;
+    if (!doShowDlg_OpenFile(ctx_.programFolder, ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf)"),
+                            QStringLiteral("icf"), name) ||
+        name.isEmpty())
+        return;
+    if (Mng_QPStudy->Load_QPFile(name, true)) btns_Update();
+}
+
+void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& src, const QPoint& dst, qint32 pwchg) {
+    KXIC_MOVPOS mv{src, dst};
+    mv.pwn_chg = pwchg;
+    Mng_QPStudy->Manul_Chs.addLastStep(mv);
+}
+
+void TDlgIChsQPStudy::doRfsh_RegRet() {
+    TKXICQiPu& record = Mng_QPStudy->Manul_Chs;
+    record.removeLastStep();
+    record.removeLastStep();
+    const qint32 count = qint32(record.stone_id.size());
+    if (Cut_RgtIdx < 0 || Cut_RgtIdx > count) Cut_RgtIdx = count;
+    Is_HsRgt = true;
+    doRfsh_BdWithRet();
+}
+
+void TDlgIChsQPStudy::doRfsh_BdWithRet() {
+    if (!Is_HsRgt || Mng_QPStudy->Mng_Mode != TKXICQPStudyMng::ICQP_RECORD) return;
+    Is_HsRgt = false;
+    Cut_RgtIdx = std::max(Cut_RgtIdx, 0);
+    while (Mng_QPStudy->Index_QPStep > Cut_RgtIdx && Mng_QPStudy->doqp_goPres()) {
+    }
+    Cut_RgtIdx = -1;
+}
+
+void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& text) {
+    if (text.isEmpty()) return;
+    for (const QString& line : {QStringLiteral(" "), QStringLiteral(" =============="), text,
+                                QStringLiteral(" ==============")})
+        Memo_QPInfo->appendPlainText(line);
+}
+
+void TDlgIChsQPStudy::add_GameInfo(const QString& text) {
+    Memo_QPInfo->appendPlainText(QLatin1String(kSeparator));
+    Memo_QPInfo->appendPlainText(text);
+}
+
+void TDlgIChsQPStudy::add_GameInfo(const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    Memo_QPInfo->appendPlainText(QLatin1String(kSeparator));
+    for (const QString& l : lines) Memo_QPInfo->appendPlainText(l);
+}
+
+void TDlgIChsQPStudy::set_CanSdDgm(bool value) {
+    is_CanDgmMsg = value;
+    Btn_SdScmDgm->setVisible(value);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void TDlgIChsQPStudy::showAddPicture(const QImage& picture) {
+    Image_AddSt->setPicture(picture);
+    Image_AddSt->show();
+}
+
+void TDlgIChsQPStudy::btns_Update() {
+    const std::initializer_list<TKXImgGdiBitBtn*> all = {
+        Btn_goStart, Btn_goPres5,  Btn_goPres,    Btn_goNext,        Btn_goNext5,       Btn_goEnd,
+        Btn_Study,   Btn_Restore,  Btn_SaveSGF,   Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht,
+        Btn_ClearMark, Btn_ClearSGF, Btn_SdScmDgm};
+    for (TKXImgGdiBitBtn* b : all) b->setS_Enabled(false);
+    ChkBox_Add->setEnabled(false);
+    Image_AddSt->hide();
+    switch (Mng_QPStudy->Mng_Mode) {
+    case TKXICQPStudyMng::ICQP_RECORD:
+        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd,
+                                   Btn_Study, Btn_SaveSGF, Btn_ClearSGF})
+            b->setS_Enabled(true);
+        break;
+    case TKXICQPStudyMng::ICQP_STUDY:
+        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF,
+                                   Btn_ClearMark})
+            b->setS_Enabled(true);
+        Btn_SdScmDgm->setS_Enabled(is_CanDgmMsg);
+        ChkBox_Add->setEnabled(true);
+        if (Mng_QPStudy->add_mode == TKXICQPStudyMng::ICQPADD_NONE) {
+            ChkBox_Add->setChecked(false);
+            Btn_AddCht->setDown(false);
+        } else if (Mng_QPStudy->add_mode == TKXICQPStudyMng::ICQPADD_CHAR) {
+            admod = 3;
+            ChkBox_Add->setChecked(true);
+            Btn_AddCht->setS_Enabled(true);
+            Btn_AddCht->setDown(true);
+            showAddPicture(QImage());
+        }
+        break;
+    case TKXICQPStudyMng::ICQP_SETUP:
+        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Study, Btn_ClearSGF, Btn_ClearMark})
+            b->setS_Enabled(true);
+        ChkBox_Add->setEnabled(true);
+        if (ChkBox_Add->isChecked()) {
+            Image_AddSt->show();
+            Btn_AddWhiteStone->setS_Enabled(true);
+            Btn_AddBlackStone->setS_Enabled(true);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TDlgIChsQPStudy::Btn_StudyClick() {
+    if (Mng_QPStudy->Mng_Mode == TKXICQPStudyMng::ICQP_SETUP && Mng_QPStudy->board().is_ValidAddStones() == -2) {
+        Show_NPMsgDlg(ctx_.text("MSG_ICKINGMUSTBE"), 0);
+        return;
+    }
+    Mng_QPStudy->do_BeginStudy();
+    btns_Update();
+}
+
+void TDlgIChsQPStudy::Btn_RestoreClick() {
+    Mng_QPStudy->do_EndStudy();
+    btns_Update();
+    doRfsh_BdWithRet();
+}
+
+void TDlgIChsQPStudy::Btn_ClearSGFClick() {
+    Mng_QPStudy->clear_Board();
+    btns_Update();
+}
+
+void TDlgIChsQPStudy::Btn_ClrInfoClick() { Memo_QPInfo->clear(); }
+
+void TDlgIChsQPStudy::Btn_SaveSGFClick() {
+    const TKXICQiPu& record = Mng_QPStudy->Manul_Chs;
+    if (Mng_QPStudy->Mng_Mode == TKXICQPStudyMng::ICQP_NONE || !record.hasContentToSave()) {
+        Show_NPMsgDlg(ctx_.text("ERR_NOSGFINFOTOSAVE"), 0);
+        return;
+    }
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    QString name;
+    const QString filter = ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf);;PGN(*.pgn)");
+    const bool chosen = doShowDlg_SaveFile(ctx_.programFolder, filter, QStringLiteral("icf"),
+                                           record.saveDialogFileName(), name);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    QString error;
+    if (chosen && !name.isEmpty() && !record.saveToFile_AllFmt(name, &error)) Show_NPMsgDlg(error, 0);
+}
+
+void TDlgIChsQPStudy::Btn_TrsBoardClick() {
+    Mng_QPStudy->set_IsWhiteDown(!Mng_QPStudy->is_WhiteDown);
+    Mng_QPStudy->to_ResizeBdSize();
+}
+
+void TDlgIChsQPStudy::CkBox_StSoundClick() { Mng_QPStudy->set_StoneSoundAffect(CkBox_StSound->isChecked()); }
+
+void TDlgIChsQPStudy::ChkBox_AddClick() {
+    const bool on = ChkBox_Add->isChecked();
+    if (Mng_QPStudy->Mng_Mode == TKXICQPStudyMng::ICQP_SETUP) {
+        if (on) {
+            showAddPicture(QImage());
+            Btn_AddWhiteStone->setS_Enabled(true);
+            Btn_AddBlackStone->setS_Enabled(true);
+            return;
+        }
+        if (Mng_QPStudy->board().is_ValidAddStones() == -2) {
+            Show_NPMsgDlg(ctx_.text("MSG_ICKINGMUSTBE"), 0);
+            ChkBox_Add->setChecked(true);
+            return;
+        }
+        Btn_AddWhiteStone->setS_Enabled(false);
+        Btn_AddBlackStone->setS_Enabled(false);
+        Btn_AddCht->setS_Enabled(false);
+        Image_AddSt->hide();
+        Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_NONE;
+        return;
+    }
+    if (Mng_QPStudy->Mng_Mode != TKXICQPStudyMng::ICQP_STUDY) return;
+    Btn_AddCht->setS_Enabled(on);
+    if (on) {
+        showAddPicture(QImage());
+    } else {
+        Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_NONE;
+        Image_AddSt->hide();
+    }
+}
+
+void TDlgIChsQPStudy::Btn_AddWhiteStoneClick() {
+    Btn_AddWhiteStone->setDown(admod == KXIC_COL_WHITE);
+    PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, 0)));
+}
+
+void TDlgIChsQPStudy::Btn_AddBlackStoneClick() {
+    Btn_AddBlackStone->setDown(admod == KXIC_COL_BLACK);
+    PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, 0)));
+}
+
+void TDlgIChsQPStudy::MN_PieceClick(qint32 col, qint32 kind) {
+    (col == KXIC_COL_WHITE ? Btn_AddWhiteStone : Btn_AddBlackStone)->setDown(true);
+    (col == KXIC_COL_WHITE ? Btn_AddBlackStone : Btn_AddWhiteStone)->setDown(false);
+    Btn_AddCht->setDown(false);
+    admod = col;
+    Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_STONE;
+    Mng_QPStudy->set_AddToBoardStone(KXIC_Stone{kind, {}, col});
+    const int index = (col - 1) * 6 + kind - 1;
+    showAddPicture(resmix_.IC_MenuStoneList.value(index));
+}
+
+void TDlgIChsQPStudy::Btn_AddChtClick() {
+    Btn_AddCht->setDown(true);
+    showAddPicture(QImage());
+    Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_CHAR;
+    admod = 3;
+    if (Btn_AddWhiteStone->S_Enabled()) {
+        Btn_AddWhiteStone->setDown(false);
+        Btn_AddBlackStone->setDown(false);
+    }
+}
+
+void TDlgIChsQPStudy::prepare_DgmMenu() {
+    PMenu_ToRoom->setEnabled(Room_Num > 0 && Is_CanDgmToRm);
+    PMenu_ToGroup->setEnabled(host_.user_orgid() >= kGroupIdMin);
+}
+
+void TDlgIChsQPStudy::Btn_SdScmDgmClick() {
+    prepare_DgmMenu();
+    PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
+}
+
+void TDlgIChsQPStudy::PMenu_ToGroupClick() {
+    if (host_.user_orgid() >= kGroupIdMin) postDiagram(host_.user_orgid());
+}
+
+void TDlgIChsQPStudy::postDiagram(qint32 dest) {
+    const QStringList lines = Memo_ScmDgm->toPlainText().split(u'\n');
+    const QString note = Memo_ScmDgm->toPlainText().isEmpty() ? QString() : lines.join(QStringLiteral("\r\n"));
+    const std::unique_ptr<TKXOrvanSmcDgm> dgm = Mng_QPStudy->get_NowScmDgm();
+    dgm->sdgm_note = note;
+    dgm->sdgm_chstype = 2;
+    if (dest == Room_Num && dest > 0)
+        host_.dts_SdSmcDgm(Room_Num, *dgm);
+    else if (dest == -1 || dest >= kGroupIdMin)
+        host_.dSnd_HGpSmcDgm(dest, *dgm);
+}
+
+}  // namespace ichess

@@ -1,0 +1,66 @@
+#pragma once
+
+// The international chess play messages: game application and answer, room
+// creation and the second player, conditions, colours, moves, take-backs,
+// draw offers, resignation, time-out, king taken, stalemate, rule verdicts,
+// the result, the watchers' notices, the return after a disconnection and
+// the re-game. Each class builds its message from parameter texts and reads
+// a received one into the handler's receiver.
+
+#include "CKXIChsTrsBean.h"
+
+#include "client/net/BodyReader.h"
+
+// Base of the international chess message classes.
+class IChsMessage : public TKXGONETTransActionBean {
+public:
+    explicit IChsMessage(TKXIChsTrsBean& handler) : handler_(handler) {}
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
+    bool do_SendTrs(const QStringList&) override { return false; }
+
+protected:
+    TKXIChsTrsBean& handler() const { return handler_; }
+
+private:
+    TKXIChsTrsBean& handler_;
+};
+
+// The first texts by kind as a Sequence; nothing with fewer texts than kinds
+// or an Integer text that is no number. StrictBool names the position of a
+// Boolean that is true only for the text "1" (the others are false only for
+// "0"); -1 for none.
+template <qint32 Op, qint32 MsgType, int StrictBool, FieldKind... Kinds>
+class IChsFieldsMessage : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    bool do_SendTrs(const QStringList& parmeters) override {
+        QStringList params = parmeters;
+        if (StrictBool >= 0 && StrictBool < params.size())
+            params[StrictBool] = params[StrictBool] == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+        return net::sendFields(handler().sender(), NetSocket::Normal, Op, params, {Kinds...}, MsgType);
+    }
+};
+
+// The room number s0 as the whole body.
+template <qint32 Op>
+class IChsRoomMessage : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    bool do_SendTrs(const QStringList& parmeters) override {
+        return !parmeters.isEmpty() && TKXGONETUtils::do_SendMsg(handler().sender(), NetSocket::Normal, 0, Op,
+                                                                   parmeters.first(), int(FieldKind::Integer));
+    }
+};
+
+// Decoding of the value blocks several messages share; each fails (false)
+// on a missing element, another kind, or a value out of its range.
+namespace ichsblocks {
+bool readRule(BodyReader& seq, qint32& roomid, ichess::TKXIChsGameRuleInfo& rule);
+bool readMove(BodyReader& seq, ichess::KXIC_MOVPOS& move);
+bool readMoves(BodyReader& seq, QList<ichess::KXIC_MOVPOS>& moves);
+bool readUsers(BodyReader& seq, QStringList& users);
+// A promotion code of the wire: 0 none (-1 read as none), 10 to 13; else -2.
+qint32 wirePromotion(qint32 code);
+}  // namespace ichsblocks
+
+void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
