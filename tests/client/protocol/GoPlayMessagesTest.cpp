@@ -39,6 +39,9 @@ public:
     const TKXGoUserInfo* USER_ROOM() const override { return nullptr; }
     const TKXGoUserInfo* USER_CHALLENGER() const override { return nullptr; }
     void set_UserChallenger(const TKXGoUserInfo*) override {}
+    void set_Rule(const TKXGOGameRuleInfo&) override {}
+    void doGm_HeartBeat(bool) override {}
+    void set_GameCancelSelf() override {}
     void set_RMType_GMLkOn() override {}
     void set_LkGMRule(const TKXGOGameRuleInfo&, bool) override {}
     void set_UserListGMOrder() override {}

@@ -52,6 +52,9 @@ public:
     void set_UserChallenger(const TKXGoUserInfo* user) override {
         note("set_UserChallenger " + (user ? user->user_id : QStringLiteral("none")));
     }
+    void set_Rule(const TKXGOGameRuleInfo&) override {}
+    void doGm_HeartBeat(bool) override {}
+    void set_GameCancelSelf() override {}
     void set_RMType_GMLkOn() override { note("set_RMType_GMLkOn"); }
     void set_LkGMRule(const TKXGOGameRuleInfo& rule, bool isnew) override {
         note("set_LkGMRule " + ruleText(rule) + " " + yes(isnew));
