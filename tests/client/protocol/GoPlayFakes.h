@@ -3,6 +3,7 @@
 // A recording stand-in for the main window's receivers of a Go game and of
 // the disconnection notices.
 
+#include "GameTrsBeans.h"
 #include "GoPlayTargets.h"
 #include "ProtocolFakes.h"
 
@@ -89,6 +90,47 @@ public:
 private:
     QString self_;
     void log(const char* name, const QStringList& args) { calls << QString::fromLatin1(name) + ' ' + args.join(' '); }
+};
+
+// Game applications go nowhere.
+class NullApply final : public TKXGameApplyTarget {
+public:
+    bool user_IsInPS(const QString&) const override { return false; }
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
+    void do_ReceiveUsCmd(const QString&, const QString&) override {}
+    void Show_KXFMsgDlg(const QString&) override {}
+    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
+    void add_HallInfo(const QString&, bool) override {}
+};
+
+// A play room that does nothing; tests override what they look at.
+class NullPlayRoom : public TKXGoPlayRoomTarget {
+public:
+    bool is_InGaming() const override { return false; }
+    bool is_LkOnInGming() const override { return false; }
+    void set_LkOnInGming(bool) override {}
+    const TKXGoUserInfo* USER_ROOM() const override { return nullptr; }
+    const TKXGoUserInfo* USER_CHALLENGER() const override { return nullptr; }
+    void set_UserChallenger(const TKXGoUserInfo*) override {}
+    void set_Rule(const TKXGOGameRuleInfo&) override {}
+    void doGm_HeartBeat(bool) override {}
+    void set_GameCancelSelf() override {}
+    void set_RMType_GMLkOn() override {}
+    void set_LkGMRule(const TKXGOGameRuleInfo&, bool) override {}
+    void set_UserListGMOrder() override {}
+    void set_GmUsRmShowInfo(const QString&, const QString&, const QString&, const QString&, qint32, qint32,
+                            bool) override {}
+    void set_RMType_GMPlay() override {}
+    void dotm_ReContinueGameSelf(qint32, qint32, qint32, qint32, const QString&, bool, const QString&, qint32,
+                                 const TKXGOGameRuleInfo&, const GoStoneList&, const QStringList&) override {}
+    void dotm_ReContinueGameOther(qint32, qint32, qint32, qint32, const QString&, const QString&,
+                                  const QString&) override {}
+    void dotm_gmfail() override {}
+    void dotm_gmtmoverflow(const QString&, const QString&) override {}
+    void dotrs_SomeOneDisConnect(const QString&, const QString&) override {}
+    void net_LkOnGMNTMngLoss(qint32) override {}
+    void game_to_NtMngJudge(qint32) override {}
+    void rec_UsScmDgm(const TKXOrvanSmcDgm&) override {}
 };
 
 }  // namespace gotest

@@ -18,7 +18,7 @@ using gotest::RecordingTarget;
 using gotest::ruleText;
 
 // The room the come-back messages open, recording what the handler passes on.
-class ComeBackRoom final : public TKXGoFrameTarget, public TKXGoPlayRoomTarget {
+class ComeBackRoom final : public TKXGoFrameTarget, public gotest::NullPlayRoom {
 public:
     explicit ComeBackRoom(QStringList& log) : log_(log) {}
     qint32 get_RoomNum() const override { return num; }
@@ -34,19 +34,6 @@ public:
     void set_CanChat(bool) override {}
     void exit_Room() override {}
     bool is_InGaming() const override { return true; }
-    bool is_LkOnInGming() const override { return false; }
-    void set_LkOnInGming(bool) override {}
-    const TKXGoUserInfo* USER_ROOM() const override { return nullptr; }
-    const TKXGoUserInfo* USER_CHALLENGER() const override { return nullptr; }
-    void set_UserChallenger(const TKXGoUserInfo*) override {}
-    void set_Rule(const TKXGOGameRuleInfo&) override {}
-    void doGm_HeartBeat(bool) override {}
-    void set_GameCancelSelf() override {}
-    void set_RMType_GMLkOn() override {}
-    void set_LkGMRule(const TKXGOGameRuleInfo&, bool) override {}
-    void set_UserListGMOrder() override {}
-    void set_GmUsRmShowInfo(const QString&, const QString&, const QString&, const QString&, qint32, qint32,
-                            bool) override {}
     void set_RMType_GMPlay() override { log_ << "set_RMType_GMPlay"; }
     void dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct, const QString& turnuser,
                                  bool isowner, const QString& tgtuser, qint32 stfcut, const TKXGOGameRuleInfo& rule,
@@ -63,12 +50,6 @@ public:
         log_ << QStringList{"ReContinueGameOther", n(bkltm), n(bklsct), n(wtltm), n(wtlsct), rmowner, uslogin, turnuser}
                     .join(' ');
     }
-    void dotm_gmfail() override {}
-    void dotm_gmtmoverflow(const QString&, const QString&) override {}
-    void dotrs_SomeOneDisConnect(const QString&, const QString&) override {}
-    void net_LkOnGMNTMngLoss(qint32) override {}
-    void game_to_NtMngJudge(qint32) override {}
-    void rec_UsScmDgm(const TKXOrvanSmcDgm&) override {}
     qint32 num = 0;
 
 private:
@@ -96,16 +77,6 @@ public:
 
 private:
     QStringList& log_;
-};
-
-class NullApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
 };
 
 // Builders of the shared parts of the bodies.
@@ -147,7 +118,7 @@ protected:
     prototest::Host host;
     prototest::Sender sender;
     RecordingTarget target;
-    NullApply apply;
+    gotest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{host};
     TKXGoTrsBean handler;

@@ -155,16 +155,6 @@ private:
     QStringList& log_;
 };
 
-class NullApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
-};
-
 class GoTrsBeanTest : public ::testing::Test {
 protected:
     GoTrsBeanTest() { handler.setHost(&host); }
@@ -173,7 +163,7 @@ protected:
     FakeHost host{log};
     prototest::Host rootHost;
     prototest::Sender sender;
-    NullApply apply;
+    gotest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{rootHost};
     TKXGoTrsBean handler{root, sender, apply, texts};
