@@ -78,6 +78,10 @@ public:
     // A web-broadcast room of a game type showing neturl.
     void doSnd_CrtNetBocRm(qint32 chstype, const QString& neturl, const QString& rmmsg);
 
+    // ---- Games interrupted by a disconnection (DisconnectMessages.cpp)
+    // Claims the time-out of the room's disconnected opponent.
+    void dSnd_NGm_AppUsDisconTmFlow(qint32 roomid);
+
     // ---- Board diagrams posted to the hall or a group (DiagramMessages.cpp)
     // Destination -1 goes to the hall unless the poster is blocked.
     void dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo);
