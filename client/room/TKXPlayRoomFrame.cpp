@@ -75,6 +75,8 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     Btn_RExtRoom = button(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
     Btn_RExtRoom->setToolTip(text("CAP_EXITROOM"));
     Btn_RMenu = button(right, "Btn_RMenu", text("CAP_MENU"));
+    Panel_RightTools = new QWidget(right);
+    Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
     Btn_RMenu->setToolTip(text("CAP_MENU"));
     Btn_ChatImgs = button(right, "Btn_ChatImgs", QStringLiteral("☺"));
     Btn_PreChatMsg = button(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
@@ -106,7 +108,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(Btn_RMenu);
-    top->addStretch(1);
+    top->addWidget(Panel_RightTools, 1);
     top->addWidget(Btn_RExtRoom);
     auto* chat = new QHBoxLayout;
     chat->addWidget(Btn_ChatImgs);

@@ -103,6 +103,8 @@ public:
 
     // ---- controls (object names as the rooms name them)
     QWidget* Panel_Left;
+    // The game's own buttons beside the menu button.
+    QWidget* Panel_RightTools;
     QPushButton* Btn_RExtRoom;
     QPushButton* Btn_RMenu;
     QPushButton* Btn_ChatImgs;
