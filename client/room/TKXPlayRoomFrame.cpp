@@ -337,7 +337,7 @@ void TKXPlayRoomFrame::send_ChatMsg(const QString& msgstr) {
 }
 
 void TKXPlayRoomFrame::Btn_ChatImgsClick() {
-    const QString face = playHost_.pick_ChatFace(Btn_ChatImgs->mapToGlobal(QPoint(0, 0)));
+    const QString face = playHost_.pick_ChatFace(Btn_ChatImgs);
     if (face.isEmpty()) return;
     Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
     Edit_Chat->setFocus();

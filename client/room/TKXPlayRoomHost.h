@@ -7,6 +7,8 @@
 
 #include <QPoint>
 #include <QStringList>
+
+class QWidget;
 #include <QString>
 
 class TKXQueryBoxes;
@@ -48,8 +50,8 @@ public:
     virtual void update_FormCaption() = 0;
     virtual void showDlg_Flash(qint32 flashid) = 0;
     virtual void opt_FullScreen() = 0;
-    // The face picker at a screen point: the chosen picture's name, or empty.
-    virtual QString pick_ChatFace(QPoint at) = 0;
+    // The face picker at a control: the chosen picture's name, or empty.
+    virtual QString pick_ChatFace(QWidget* at) = 0;
     // The prepared chat messages of a room, as a menu at a screen point.
     virtual void popup_PreChatMsg(qint32 rmid, QPoint at) = 0;
 
