@@ -5,6 +5,7 @@
 
 #include "CZKMForm.h"
 #include "KeptDialogs.h"
+#include "TZKMFormHosts.h"
 
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/hall/CFrameHall.h"
@@ -206,4 +207,10 @@ void TZKMFormGoGame::dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 resid) {
 
 void TZKMFormGoGame::dts_ZKCTGM_JdgResult(qint32 rmid, qint32 jdrst) {
     form_.trsRoot().do_SendTrs(kTrsContestJudge, {QString::number(rmid), QString::number(jdrst)});
+}
+
+// ---- the general handler's referee results
+
+void TZKMFormGnrlTarget::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
+    form_.goGame().net_GMRMNtMngResult(rmid, resid);
 }

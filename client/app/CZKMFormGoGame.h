@@ -6,10 +6,15 @@
 // game, passed to the handler of the room's game; the referee judgement
 // senders of the game rooms.
 
+#include "client/go/CFramePlayGoRoom.h"
 #include "client/protocol/GoPlayTargets.h"
 
+#include <QPointer>
+
+#include <memory>
+
 class TZKMForm;
-class TFramePlayGoRoom;
+class TDialogFlashCtrl;
 
 class TZKMFormGoGame final : public TKXGoPlayTarget, public TKXDisconnectTarget {
 public:
@@ -68,8 +73,6 @@ private:
 };
 
 // The main window as the play rooms reach it.
-#include "client/go/CFramePlayGoRoom.h"
-
 class TZKMFormPlayRoomHost final : public TKXGoPlayRoomHost {
 public:
     explicit TZKMFormPlayRoomHost(TZKMForm& form) : form_(form) {}
@@ -126,4 +129,5 @@ private:
 
     TZKMForm& form_;
     std::unique_ptr<TKXGoSoundOutput> ownSound_;
+    QPointer<TDialogFlashCtrl> flash_;
 };

@@ -157,7 +157,8 @@ int TZKMFormPlayRoomHost::mouseCursorStyle() const {
 }
 
 qint32 TZKMFormPlayRoomHost::pmt_gmgo_passct() const {
-    return form_.CNTRULE_DIC ? form_.CNTRULE_DIC->pmt_gmgo_passct : TKXZKContestDftRuleObj().pmt_gmgo_passct;
+    constexpr qint32 kDefaultPasses = 3;
+    return form_.CNTRULE_DIC ? form_.CNTRULE_DIC->pmt_gmgo_passct : kDefaultPasses;
 }
 
 bool TZKMFormPlayRoomHost::secondCuesSilenced() const {
