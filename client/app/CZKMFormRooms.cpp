@@ -38,8 +38,8 @@ constexpr quint32 kWmGoMark = 2026;
 // The room classes of the games, by game and room type, one row each:
 // {game, room type, &makeRoom<class>} for rooms over the frame host alone,
 // {game, room type, &makePlayRoom<class>} for play rooms. A kind of room
-// without a row opens as a plain room. The Go play room also serves the
-// watching of a game (type 3), with the board taking no moves.
+// without a row opens as a plain room; so does, until watching is built, a
+// Go room the user watches (type 3).
 using RoomMaker = std::unique_ptr<Room> (*)(TZKMForm& form);
 struct RoomClass {
     qint32 chessType;
@@ -57,7 +57,6 @@ std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
-        {kChessTypeGo, Room::kRmGameLookOn, &makePlayRoom<TFramePlayGoRoom>},
     };
     return classes;
 }

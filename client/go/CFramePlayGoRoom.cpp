@@ -59,6 +59,7 @@ QString checkedMargin(const QString& text) {
 TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, QWidget* parent)
     : TKXPlayRoomFrame(host, goHost, parent), goHost_(goHost), texts_(host.langTexts()), sender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
+    ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),

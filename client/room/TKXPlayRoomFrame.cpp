@@ -87,7 +87,6 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
 
     ListView_RoomUser = new QTreeView(right);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
-    doUs_LstVw_IniAllColumns(ListView_RoomUser);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ListView_RoomUserContextMenu(pos); });

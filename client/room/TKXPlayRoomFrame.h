@@ -8,7 +8,8 @@
 //
 // How a game's play room uses it: derive from it, put the board, the
 // players panel (with Pnl_GmRdy inside) and the tool bar into Panel_Left,
-// answer is_InGaming, get_GameStones and is_LkOnInGming, and react to a seat
+// call ini_UserListView first in its constructor, answer is_InGaming,
+// get_GameStones and is_LkOnInGming, and react to a seat
 // that empties in seat_Left. The game rules of requests and buttons are in
 // TKXPlayRoomState (playState()); the clocks are TKXPlayRoomTimers.
 
@@ -123,6 +124,9 @@ public:
 
 protected:
     TKXPlayRoomHost& playHost() const { return playHost_; }
+    // Sets up the user list's columns for the room's game; the game's room
+    // calls it first in its constructor (the game is not known before).
+    void ini_UserListView() { doUs_LstVw_IniAllColumns(ListView_RoomUser); }
     // A seat emptied because its user left (1 the owner's, 2 the challenger's).
     virtual void seat_Left(int seat) = 0;
     // The menu's target user.
