@@ -116,6 +116,15 @@ public:
     // Takes a copy; null empties the seat.
     virtual void set_UserChallenger(const TKXGoUserInfo* user) = 0;
 
+    // ---- the conditions of the room's next game
+    // Copies the rule into the room and its board manager.
+    virtual void set_Rule(const TKXGOGameRuleInfo& ruleinfo) = 0;
+    // The in-game heart beat on or off.
+    virtual void doGm_HeartBeat(bool isdbt) = 0;
+    // The own side cancelled the game before it began: the challenger's
+    // seat empties and the ready button comes back.
+    virtual void set_GameCancelSelf() = 0;
+
     // ---- watching a game whose conditions the players agreed on
     virtual void set_RMType_GMLkOn() = 0;
     virtual void set_LkGMRule(const TKXGOGameRuleInfo& gmrule, bool isnew) = 0;

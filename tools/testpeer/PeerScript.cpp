@@ -6,6 +6,8 @@
 
 namespace {
 
+const QString kUserId = QStringLiteral("$USERID");
+
 class ValueParser {
 public:
     explicit ValueParser(const QString& text) : text_(text) {}
@@ -92,9 +94,16 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
         if (error) *error = QStringLiteral("unknown action \"%1\"").arg(text);
         return std::nullopt;
     }
-    auto body = parsePeerValue(m.captured(3), error);
+    const QString bodyText = m.captured(3);
+    const bool perUser = bodyText.contains(kUserId);
+    auto body = parsePeerValue(perUser ? QString(bodyText).replace(kUserId, QStringLiteral("u")) : bodyText, error);
     if (!body) return std::nullopt;
-    action.frame = TKXGONETUtils::crt_Msg(m.captured(1).toInt(), m.captured(2).toInt(), std::move(body));
+    action.msgType = m.captured(1).toInt();
+    action.op = m.captured(2).toInt();
+    if (perUser)
+        action.bodyText = bodyText;
+    else
+        action.frame = TKXGONETUtils::crt_Msg(action.msgType, action.op, std::move(body));
     return action;
 }
 
@@ -137,6 +146,12 @@ std::optional<PeerStep> parseStep(const QString& line, QString* why) {
 
 }  // namespace
 
+QByteArray PeerAction::frameFor(const QString& userId) const {
+    if (bodyText.isEmpty()) return frame;
+    auto body = parsePeerValue(QString(bodyText).replace(kUserId, userId), nullptr);
+    return body ? TKXGONETUtils::crt_Msg(msgType, op, std::move(body)) : QByteArray();
+}
+
 std::unique_ptr<TKXGONETSERObject> parsePeerValue(const QString& text, QString* error) {
     return ValueParser(text).parseAll(error);
 }
@@ -165,6 +180,12 @@ std::optional<PeerScript> parsePeerScript(const QString& text, quint16 normalPor
         }
         line += part + QLatin1Char(' ');
         if (goesOn) continue;
+        if (line.trimmed() == QLatin1String("relay")) {
+            script.relay = true;
+            line.clear();
+            first = -1;
+            continue;
+        }
         QString why;
         auto step = parseStep(std::exchange(line, QString()), &why);
         if (!step) return fail(why);

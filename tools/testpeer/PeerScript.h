@@ -13,7 +13,10 @@
 //   [after MS] close               close that connection
 //   [after MS] datagram BYTES      a datagram of BYTES zero bytes to the client's UDP port
 // BODY is one value: i:NUMBER, s:TEXT, b:0 or b:1, n (Null), or [VALUE,VALUE,...].
-// "$NORMALPORT" stands for the peer's normal port.
+// "$NORMALPORT" stands for the peer's normal port; "$USERID" in a BODY for
+// the user id the connection logged in with (operation 1).
+// A line "relay" turns on relay mode (PeerRelay.h): the peer forwards the
+// room traffic of its clients to one another besides following the script.
 
 #include "CKXGOSEROBJ.h"
 
@@ -30,6 +33,13 @@ struct PeerAction {
     int delayMs = 0;
     QByteArray frame;   // Send
     int datagramSize = 0;  // Datagram
+    // Send with "$USERID" in the body: the frame is built when it is sent.
+    QString bodyText;
+    qint32 msgType = 0;
+    qint32 op = 0;
+
+    // The frame to send to the connection of userId.
+    QByteArray frameFor(const QString& userId) const;
 };
 
 struct PeerStep {
@@ -42,6 +52,7 @@ struct PeerStep {
 
 struct PeerScript {
     std::vector<PeerStep> steps;
+    bool relay = false;
 };
 
 // Parses a script; on failure error names the line and what is wrong.

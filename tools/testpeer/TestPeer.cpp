@@ -15,7 +15,7 @@ constexpr size_t kPortCount = 3;
 }  // namespace
 
 // One accepted connection with its own receive queue.
-class TestPeer::Connection final : public ReceiveQueueClient {
+class TestPeer::Connection final : public ReceiveQueueClient, public RelayLink {
 public:
     Connection(TestPeer& peer, PeerPort port, QTcpSocket* socket) : peer_(peer), port_(port), socket_(socket), queue_(*this) {}
     void opt_netcommand(const TKXGONETSERMessage& message) override { peer_.handleFrame(*this, message); }
@@ -32,7 +32,12 @@ public:
     // Index of the next expected step of this connection's port.
     size_t nextExpect = 0;
 
+    QString userId() const override { return userId_; }
+    void setUserId(const QString& userId) override { userId_ = userId; }
+    void sendFrame(const QByteArray& frame) override { send(frame); }
+
 private:
+    QString userId_;
     TestPeer& peer_;
     PeerPort port_;
     QPointer<QTcpSocket> socket_;
@@ -60,6 +65,7 @@ bool TestPeer::loadScript(const QString& text, QString* error) {
     auto script = parsePeerScript(text, normalPort(), error);
     if (!script) return false;
     script_ = std::move(*script);
+    relay_ = script_.relay ? std::make_unique<PeerRelay>() : nullptr;
     for (auto& list : expectations_) list.clear();
     for (auto& connection : connections_) connection->nextExpect = 0;
     for (size_t i = 0; i < script_.steps.size(); ++i) {
@@ -77,6 +83,9 @@ void TestPeer::accept(QTcpServer& server, PeerPort port) {
         if (port == PeerPort::Normal) lastNormal_ = connection;
         connect(socket, &QTcpSocket::readyRead, this, [socket, connection] { connection->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, this, [this, connection] {
+            if (relay_) relay_->drop(*connection);
+        });
         for (const PeerStep& step : script_.steps) {
             if (step.when == PeerStep::When::Connect && step.port == port) run(step.actions, connection);
         }
@@ -88,6 +97,8 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
     emit frameReceived(received_.back());
+    const bool relayed =
+        relay_ && connection.port() == PeerPort::Normal && relay_->handle(connection, message, openNormalLinks());
     const std::vector<size_t>& expected = expectations_[portIndex(connection.port())];
     if (connection.nextExpect < expected.size()) {
         const PeerStep& step = script_.steps[expected[connection.nextExpect]];
@@ -103,8 +114,18 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
             return;
         }
     }
-    ++unexpected_;
+    if (!relayed) ++unexpected_;
 }
+
+std::vector<RelayLink*> TestPeer::openNormalLinks() const {
+    std::vector<RelayLink*> links;
+    for (const auto& c : connections_) {
+        if (c->port() == PeerPort::Normal && c->isOpen()) links.push_back(c.get());
+    }
+    return links;
+}
+
+QStringList TestPeer::relayRoomMembers(qint32 roomid) const { return relay_ ? relay_->members(roomid) : QStringList(); }
 
 void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connection) {
     for (const PeerAction& action : actions) {
@@ -114,7 +135,7 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
                                            [connection](const auto& c) { return c.get() == connection; });
             switch (action.kind) {
             case PeerAction::Kind::Send:
-                if (alive && connection) connection->send(action.frame);
+                if (alive && connection) connection->send(action.frameFor(connection->userId()));
                 break;
             case PeerAction::Kind::Close:
                 if (alive && connection) connection->close();

@@ -5,6 +5,7 @@
 // client's own codec, follows its script (PeerScript.h) and records every
 // frame and datagram it receives.
 
+#include "PeerRelay.h"
 #include "PeerScript.h"
 #include "ReceiveQueue.h"
 
@@ -53,6 +54,10 @@ public:
     // Sends a frame on the last normal connection; false when there is none.
     bool sendOnNormal(const QByteArray& frame);
 
+    // Relay mode (on by a script's "relay" line): the rooms and members it keeps.
+    bool isRelaying() const { return relay_ != nullptr; }
+    QStringList relayRoomMembers(qint32 roomid) const;
+
 signals:
     // A frame came from the client (before the script acts on it).
     void frameReceived(const TestPeer::Received& frame);
@@ -63,11 +68,13 @@ private:
     void handleFrame(Connection& connection, const TKXGONETSERMessage& message);
     void run(const std::vector<PeerAction>& actions, Connection* connection);
     void readDatagrams();
+    std::vector<RelayLink*> openNormalLinks() const;
 
     QTcpServer query_;
     QTcpServer normal_;
     QUdpSocket udp_;
     PeerScript script_;
+    std::unique_ptr<PeerRelay> relay_;
     // Per port: the expected steps in order. Each connection walks them from
     // the start, so a second login meets the same steps as the first.
     std::vector<std::vector<size_t>> expectations_;

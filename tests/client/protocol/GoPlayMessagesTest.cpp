@@ -1,6 +1,7 @@
 #include "CKXGoTrsBean.h"
 #include "DisconnectMessages.h"
 #include "GoPlayMessages.h"
+#include "GoPlayFakes.h"
 #include "ProtocolFakes.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -12,87 +13,12 @@ using net::SequenceBuilder;
 
 namespace {
 
-QString n(qint32 v) { return QString::number(v); }
-
-QString ruleText(const TKXGOGameRuleInfo& r) {
-    return QStringLiteral("%1/%2/%3 t%4 r%5 %6x y%7 g%8 o%9")
-               .arg(r.time_base)
-               .arg(r.time_sec)
-               .arg(r.time_count)
-               .arg(r.game_type)
-               .arg(r.game_rule)
-               .arg(r.game_road)
-               .arg(r.yield_count)
-               .arg(r.regt_count)
-               .arg(prototest::yes(r.orbit_judge)) +
-           QStringLiteral(" w%1 c%2").arg(r.white_yield).arg(r.stone_col);
-}
-
-// Records every receiver call as one line.
-class RecordingTarget final : public TKXGoPlayTarget, public TKXDisconnectTarget {
-public:
-    QString selfUserId() const override { return QStringLiteral("me"); }
-    void dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& rule) override {
-        log("ShowGmReqDlg", {n(roomid), ruleText(rule)});
-    }
-    void dotrs_GMPlayOK(qint32 roomid) override { log("GMPlayOK", {n(roomid)}); }
-    void dotrs_GMPlayCancel(qint32 roomid) override { log("GMPlayCancel", {n(roomid)}); }
-    void dotrs_GMBegin(qint32 roomid, const QString& black, bool isnet) override {
-        log("GMBegin", {n(roomid), black, prototest::yes(isnet)});
-    }
-    void dotrs_PlayGoStone(const QString& usid, qint32 roomid, qint32 x, qint32 y, qint32 col, qint32 bstime,
-                           qint32 secct) override {
-        log("PlayGoStone", {usid, n(roomid), n(x), n(y), n(col), n(bstime), n(secct)});
-    }
-    void dotrs_PlayPassOne(const QString& usid, qint32 roomid, qint32 bstime, qint32 secct) override {
-        log("PlayPassOne", {usid, n(roomid), n(bstime), n(secct)});
-    }
-    void dotrs_GMRegRequest(qint32 roomid) override { log("GMRegRequest", {n(roomid)}); }
-    void dotrs_GMRegResponse(qint32 roomid, bool agree) override {
-        log("GMRegResponse", {n(roomid), prototest::yes(agree)});
-    }
-    void dotrs_GMSurrend(qint32 roomid) override { log("GMSurrend", {n(roomid)}); }
-    void dotrs_GMStdOffRequest(qint32 roomid) override { log("GMStdOffRequest", {n(roomid)}); }
-    void dotrs_GMStdOffResponse(qint32 roomid, bool agree) override {
-        log("GMStdOffResponse", {n(roomid), prototest::yes(agree)});
-    }
-    void dotrs_GMTimeFlow(qint32 roomid) override { log("GMTimeFlow", {n(roomid)}); }
-    void dotrs_GMAPPCalcReq(qint32 roomid) override { log("GMAPPCalcReq", {n(roomid)}); }
-    void dotrs_GMAPPCalcRsp(qint32 roomid, bool agree) override {
-        log("GMAPPCalcRsp", {n(roomid), prototest::yes(agree)});
-    }
-    void dotrs_GMContinue(qint32 roomid) override { log("GMContinue", {n(roomid)}); }
-    void dotrs_GMCalcDeadStone(qint32 roomid, qint32 x, qint32 y, qint32 col) override {
-        log("GMCalcDeadStone", {n(roomid), n(x), n(y), n(col)});
-    }
-    void dotrs_GMCalcDBAlive(qint32 roomid, qint32 x, qint32 y, qint32 col) override {
-        log("GMCalcDBAlive", {n(roomid), n(x), n(y), n(col)});
-    }
-    void dotrs_GMCalOVERReq(qint32 roomid) override { log("GMCalOVERReq", {n(roomid)}); }
-    void dotrs_GMCalResultReq(qint32 roomid, const QString& winner, const QString& score) override {
-        log("GMCalResultReq", {n(roomid), winner, score});
-    }
-    void dotrs_GMCalAgreeRst(qint32 roomid) override { log("GMCalAgreeRst", {n(roomid)}); }
-    void dts_RecSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& d) override {
-        log("RecSmcDgm", {n(roomid), d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note});
-    }
-    void dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) override {
-        log("DisConnectSomeOne", {n(rmid), usid, usnick});
-    }
-    void dotrs_DisConnectUserGmLose(qint32 rmid, const QString& usid, const QString& usnick) override {
-        log("DisConnectUserGmLose", {n(rmid), usid, usnick});
-    }
-    void dotrs_GmFailByDisconnect(qint32 rmid) override { log("GmFailByDisconnect", {n(rmid)}); }
-    void dotrs_GMNotValid(qint32 rmid) override { log("GMNotValid", {n(rmid)}); }
-
-    QStringList calls;
-
-private:
-    void log(const char* name, const QStringList& args) { calls << QString::fromLatin1(name) + ' ' + args.join(' '); }
-};
+using gotest::n;
+using gotest::RecordingTarget;
+using gotest::ruleText;
 
 // The room the come-back messages open, recording what the handler passes on.
-class ComeBackRoom final : public TKXGoFrameTarget, public TKXGoPlayRoomTarget {
+class ComeBackRoom final : public TKXGoFrameTarget, public gotest::NullPlayRoom {
 public:
     explicit ComeBackRoom(QStringList& log) : log_(log) {}
     qint32 get_RoomNum() const override { return num; }
@@ -108,16 +34,6 @@ public:
     void set_CanChat(bool) override {}
     void exit_Room() override {}
     bool is_InGaming() const override { return true; }
-    bool is_LkOnInGming() const override { return false; }
-    void set_LkOnInGming(bool) override {}
-    const TKXGoUserInfo* USER_ROOM() const override { return nullptr; }
-    const TKXGoUserInfo* USER_CHALLENGER() const override { return nullptr; }
-    void set_UserChallenger(const TKXGoUserInfo*) override {}
-    void set_RMType_GMLkOn() override {}
-    void set_LkGMRule(const TKXGOGameRuleInfo&, bool) override {}
-    void set_UserListGMOrder() override {}
-    void set_GmUsRmShowInfo(const QString&, const QString&, const QString&, const QString&, qint32, qint32,
-                            bool) override {}
     void set_RMType_GMPlay() override { log_ << "set_RMType_GMPlay"; }
     void dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct, const QString& turnuser,
                                  bool isowner, const QString& tgtuser, qint32 stfcut, const TKXGOGameRuleInfo& rule,
@@ -134,12 +50,6 @@ public:
         log_ << QStringList{"ReContinueGameOther", n(bkltm), n(bklsct), n(wtltm), n(wtlsct), rmowner, uslogin, turnuser}
                     .join(' ');
     }
-    void dotm_gmfail() override {}
-    void dotm_gmtmoverflow(const QString&, const QString&) override {}
-    void dotrs_SomeOneDisConnect(const QString&, const QString&) override {}
-    void net_LkOnGMNTMngLoss(qint32) override {}
-    void game_to_NtMngJudge(qint32) override {}
-    void rec_UsScmDgm(const TKXOrvanSmcDgm&) override {}
     qint32 num = 0;
 
 private:
@@ -167,16 +77,6 @@ public:
 
 private:
     QStringList& log_;
-};
-
-class NullApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
 };
 
 // Builders of the shared parts of the bodies.
@@ -218,7 +118,7 @@ protected:
     prototest::Host host;
     prototest::Sender sender;
     RecordingTarget target;
-    NullApply apply;
+    gotest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{host};
     TKXGoTrsBean handler;

@@ -1,0 +1,221 @@
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using At = RelayRoomAt;
+
+// Operations the relay keeps its books by.
+constexpr qint32 kOpLogin = 1;
+constexpr qint32 kOpApply = 3;
+constexpr qint32 kOpApplyAnswer = 4;
+constexpr qint32 kOpGameKind = 6;
+constexpr qint32 kOpCreateRoom = 903;
+constexpr qint32 kOpEnterRoom = 904;
+constexpr qint32 kOpExitRoom = 990;
+// What it sends of its own.
+constexpr qint32 kOpRoomCreated = 913;
+constexpr qint32 kOpUserEntered = 907;
+constexpr qint32 kOpRoomNotStarted = 906;
+constexpr qint32 kOpPairedRoom = 107;
+constexpr qint32 kChatType = 2;
+constexpr qint32 kGameGo = 0;
+constexpr qint32 kHallChat = -1;
+
+// Go: the game request and its answers, the start, moves and passes (echoed
+// to the mover), take-backs, resignation, draw offers, time-out, counting,
+// chat lines (echoed) and diagrams (echoed with the id the server gives).
+constexpr RelayRow kRows[] = {
+    {601, 0, 602, 0, At::First, false},
+    {602, 1, 601, 1, At::CodeThenRoom, false},
+    {605, 0, 606, 0, At::First, false},
+    {701, 0, 701, 0, At::First, true},
+    {702, 0, 702, 0, At::Body, false},
+    {703, 1, 703, 1, At::First, false},
+    {704, 0, 704, 0, At::First, true},
+    {706, 0, 706, 0, At::Body, false},
+    {708, 0, 708, 0, At::Body, false},
+    {709, 1, 709, 1, At::First, false},
+    {712, 0, 712, 0, At::Body, false},
+    {801, 0, 801, 0, At::Body, false},
+    {802, 0, 802, 0, At::First, false},
+    {803, 0, 803, 0, At::First, false},
+    {804, 0, 804, 0, At::Body, false},
+    {805, 0, 805, 0, At::First, false},
+    {806, 0, 806, 0, At::Body, false},
+    {807, 0, 807, 0, At::Body, false},
+    {808, 0, 808, 0, At::First, false},
+    {901, 2, 901, 2, At::First, true},
+    {902, 2, 902, 2, At::First, true},
+    {930, 0, 931, 1, At::First, true, RelayBodyChange::InsertDiagramId},
+};
+
+std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
+    if (at == At::Body) return serInteger(body);
+    BodyReader r(body);
+    if (at == At::First) {
+        const qint32 room = r.integer(0);
+        return r.ok() ? std::optional<qint32>(room) : std::nullopt;
+    }
+    if (r.kindAt(1) == SER_TAG_INTEGER) return r.integer(1);
+    BodyReader inner = r.sequence(1);
+    const qint32 room = inner.integer(0);
+    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
+}
+
+SerObjectPtr copyOf(const TKXGONETSERObject* value) {
+    return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
+}
+
+RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
+    const auto it = std::find_if(links.begin(), links.end(), [&](RelayLink* l) { return l->userId() == userId; });
+    return it == links.end() ? nullptr : *it;
+}
+
+void sendTo(RelayLink* link, qint32 type, qint32 op, SerObjectPtr body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
+}
+
+}  // namespace
+
+std::span<const RelayRow> relayRows() { return kRows; }
+
+bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    const qint32 type = message.get_Msg_Type();
+    switch (op) {
+        case kOpLogin:
+            if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+            return false;  // the script answers the login
+        case kOpApply: apply(from, message, links); return true;
+        case kOpApplyAnswer: answer(from, message, links); return true;
+        case kOpGameKind: pair(from, message, links); return true;
+        case kOpCreateRoom: create(from); return true;
+        case kOpEnterRoom: enter(from, message); return true;
+        case kOpExitRoom: leave(from, message); return true;
+        default: break;
+    }
+    for (const RelayRow& row : kRows) {
+        if (row.op == op && row.msgType == type) return forward(row, from, message, links);
+    }
+    return false;
+}
+
+bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
+                        const std::vector<RelayLink*>& links) {
+    const auto room = roomOf(message.MSG_Body.get(), row.roomAt);
+    if (!room) return false;
+    std::vector<RelayLink*> to;
+    if (row.toMsgType == kChatType && *room == kHallChat) {
+        to = links;
+    } else if (const auto it = rooms_.find(*room); it != rooms_.end()) {
+        to = it->second.members;
+    }
+    const qint32 diagramId = row.change == RelayBodyChange::InsertDiagramId ? nextDiagram_++ : 0;
+    for (RelayLink* link : to) {
+        if (link == &from && !row.echo) continue;
+        SerObjectPtr body = copyOf(message.MSG_Body.get());
+        if (row.change == RelayBodyChange::InsertDiagramId && body && body->get_Type() == SER_TAG_SEQUENCE) {
+            auto& seq = static_cast<TKXGONETSERSequenceObject&>(*body);
+            seq.the_value.insert(seq.the_value.begin() + 1,
+                                 std::make_unique<TKXGONETSERStringObject>(QString::number(diagramId)));
+        }
+        sendTo(link, row.toMsgType, row.toOp, std::move(body));
+    }
+    return true;
+}
+
+qint32 PeerRelay::newRoom(std::vector<RelayLink*> members) {
+    const qint32 room = nextRoom_++;
+    rooms_[room].members = std::move(members);
+    return room;
+}
+
+void PeerRelay::create(RelayLink& from) {
+    const qint32 room = newRoom({&from});
+    sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
+}
+
+// The others learn who came; the newcomer watches a game not started yet.
+void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const auto it = rooms_.find(room);
+    if (!r.ok() || it == rooms_.end()) return;
+    auto& members = it->second.members;
+    if (std::find(members.begin(), members.end(), &from) != members.end()) return;
+    for (RelayLink* link : members) {
+        net::SequenceBuilder body;
+        body.integer(room).string(from.userId());
+        sendTo(link, 1, kOpUserEntered, body.build());
+    }
+    members.push_back(&from);
+    net::SequenceBuilder users;
+    for (RelayLink* link : members) users.string(link->userId());
+    net::SequenceBuilder body;
+    body.integer(room).sequence(users).string(members.front()->userId());
+    sendTo(&from, 1, kOpRoomNotStarted, body.build());
+}
+
+void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const auto it = rooms_.find(room);
+    if (!r.ok() || it == rooms_.end()) return;
+    auto& members = it->second.members;
+    members.erase(std::remove(members.begin(), members.end(), &from), members.end());
+    for (RelayLink* link : members) sendTo(link, 0, kOpExitRoom, copyOf(message.MSG_Body.get()));
+    if (members.empty()) rooms_.erase(it);
+}
+
+// 3 [asked user's id] reaches the asked user as 4 [applicant].
+void PeerRelay::apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    if (const auto asked = serString(message.MSG_Body.get()))
+        sendTo(linkOf(links, *asked), 0, kOpApplyAnswer, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+}
+
+// 4 / 1 [code, applicant] reaches the applicant as 3 / 1 [code, answerer, no double score].
+void PeerRelay::answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const qint32 code = r.integer(0);
+    const QString applicant = r.string(1);
+    if (!r.ok()) return;
+    net::SequenceBuilder body;
+    body.integer(code).string(from.userId()).boolean(false);
+    sendTo(linkOf(links, applicant), 1, kOpApply, body.build());
+}
+
+// 6 [kind, other user] from the applicant: a Go room for both, the applicant its owner.
+void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString other = r.string(1);
+    RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
+    if (!challenger || challenger == &from) return;
+    const qint32 room = newRoom({&from, challenger});
+    for (RelayLink* link : {&from, challenger}) {
+        net::SequenceBuilder body;
+        body.integer(room).integer(kGameGo).string(from.userId()).string(challenger->userId());
+        sendTo(link, 2, kOpPairedRoom, body.build());
+    }
+}
+
+void PeerRelay::drop(const RelayLink& link) {
+    for (auto it = rooms_.begin(); it != rooms_.end();) {
+        auto& members = it->second.members;
+        members.erase(std::remove(members.begin(), members.end(), &link), members.end());
+        it = members.empty() ? rooms_.erase(it) : std::next(it);
+    }
+}
+
+QStringList PeerRelay::members(qint32 roomid) const {
+    QStringList ids;
+    if (const auto it = rooms_.find(roomid); it != rooms_.end())
+        for (const RelayLink* link : it->second.members) ids << link->userId();
+    return ids;
+}

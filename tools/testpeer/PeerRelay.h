@@ -1,0 +1,81 @@
+#pragma once
+
+// Relay mode of the test peer: two or more clients meet in rooms and the
+// peer forwards each one's room traffic to the others as the game server
+// would. It keeps who logged in as whom, and the rooms and their members
+// from entering (904), creating (903), a game application that ends in a
+// paired room (3, 4, 6) and leaving (990). What is forwarded, and as which
+// message, is the table of relayRows(): one row per sent operation; the
+// other games add their rows there.
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <map>
+#include <span>
+#include <vector>
+
+// One client connection as the relay sees it.
+class RelayLink {
+public:
+    virtual ~RelayLink() = default;
+    virtual QString userId() const = 0;
+    virtual void setUserId(const QString& userId) = 0;
+    virtual void sendFrame(const QByteArray& frame) = 0;
+};
+
+// Where the room number of a forwarded frame is.
+enum class RelayRoomAt {
+    Body,       // the body is the room number
+    First,      // element 0
+    CodeThenRoom,  // element 1, or element 0 of element 1 (a game-request answer)
+};
+
+// What changes in the body on the way.
+enum class RelayBodyChange {
+    None,
+    InsertDiagramId,  // an id the peer gives goes in after the room
+};
+
+struct RelayRow {
+    qint32 op;        // sent operation and message type
+    qint32 msgType;
+    qint32 toOp;      // what the other members receive
+    qint32 toMsgType;
+    RelayRoomAt roomAt;
+    bool echo;        // the sender receives it too
+    RelayBodyChange change = RelayBodyChange::None;
+};
+
+std::span<const RelayRow> relayRows();
+
+class PeerRelay {
+public:
+    // Handles a frame from a client; true when it was relay traffic. links
+    // are all open client connections of the normal port.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A connection went away: it leaves every room.
+    void drop(const RelayLink& link);
+
+    // The members of a room, in the order they came; empty for none.
+    QStringList members(qint32 roomid) const;
+
+private:
+    struct Room {
+        std::vector<RelayLink*> members;
+    };
+    bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
+                 const std::vector<RelayLink*>& links);
+    void enter(RelayLink& from, const TKXGONETSERMessage& message);
+    void create(RelayLink& from);
+    void leave(RelayLink& from, const TKXGONETSERMessage& message);
+    void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    qint32 newRoom(std::vector<RelayLink*> members);
+
+    std::map<qint32, Room> rooms_;
+    qint32 nextRoom_ = 100;
+    qint32 nextDiagram_ = 1;
+};
