@@ -82,20 +82,20 @@ public:
     // ---- entry points of the main window
     void net_GoStone(qint32 posx, qint32 posy, qint32 stcol);
     void add_Mainuser(const TKXGoUserInfo* room_us, const TKXGoUserInfo* chang_us);
-    void set_Rule(const TKXGOGameRuleInfo& ruleinfo);
+    void set_Rule(const TKXGOGameRuleInfo& ruleinfo) override;
     void set_RMType_GMPlay() override;
     void set_RMType_GMLkOn() override;
     void set_GameReady();
     void set_GameArrange();
     void set_GameStart();
     void set_GameCancel();
-    void set_GameCancelSelf();
+    void set_GameCancelSelf() override;
     void set_GamePause();
     void set_GameContinue();
     void set_GameOver(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch);
     void set_GameOver(qint32 resultdsc, qint32 resultid) { set_GameOver(resultdsc, resultid, QString()); }
     void set_GameOver(qint32 resultdsc) { set_GameOver(resultdsc, -1, QString()); }
-    void doGm_HeartBeat(bool isdbt) { timers_->doGm_HeartBeat(isdbt); }
+    void doGm_HeartBeat(bool isdbt) override { timers_->doGm_HeartBeat(isdbt); }
     void set_GmUsRmShowInfo(const QString& rmowner, const QString& rmrival, const QString& bknick,
                             const QString& wtnick, qint32 bklevel, qint32 wtlevel, bool owisBlack) override;
 
