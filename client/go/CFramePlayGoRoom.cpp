@@ -363,8 +363,10 @@ QString TFramePlayGoRoom::nickShow(const QString& nick, qint32 level) const {
                           : nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserLevelString(level) + QStringLiteral(" )");
 }
 
-void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString& rmowner, const QString& rmrival, const QString& bknick,
-                                          const QString& wtnick, qint32 bklevel, qint32 wtlevel, bool owisBlack) {
+void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& bkArg,
+                                          const QString& wtArg, qint32 bklevel, qint32 wtlevel, bool owisBlack) {
+    // Copies first: the arguments may be fields of the seats replaced below.
+    const QString rmowner = ownerArg, rmrival = rivalArg, bknick = bkArg, wtnick = wtArg;
     const TKXGoUserInfo* self = host().selfUser();
     const auto user = [&](const QString& id) -> const TKXGoUserInfo* {
         if (self && self->user_id == id) return self;
