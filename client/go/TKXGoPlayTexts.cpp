@@ -42,7 +42,8 @@ QString TKXGoPlayTexts::get_ChnMarginStr(double stones) const {
 }
 
 QString TKXGoPlayTexts::stonesText(double stones) const {
-    return isChineseApp() ? get_ChnMarginStr(stones) : num(stones) + t("MSG_GAMEOVERCHN");
+    // The phrase of nothing is empty; a total of nothing still reads "0".
+    return isChineseApp() && stones != 0 ? get_ChnMarginStr(stones) : num(stones) + t("MSG_GAMEOVERCHN");
 }
 
 QString TKXGoPlayTexts::get_YieldInfoStr(qint32 count) const {
