@@ -13,6 +13,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -20,13 +21,14 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
 constexpr int kFaceSize = 64;
-constexpr int kPlayersWidth = 168;
+constexpr int kPlayersWidth = 150;
 // A margin larger than the board's points is no margin of a Go count.
 constexpr double kMaxMargin = 19 * 19;
 
@@ -38,6 +40,23 @@ QPushButton* toolButton(QWidget* parent, const char* name, const QString& captio
     b->setEnabled(false);
     return b;
 }
+
+// Runs a function after every resize of the watched widget.
+class ResizeWatch final : public QObject {
+public:
+    ResizeWatch(QWidget* watched, std::function<void()> onResize) : QObject(watched), onResize_(std::move(onResize)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) onResize_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onResize_;
+};
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new QLabel(caption, parent);
@@ -66,6 +85,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHo
                                      goHost.mouseCursorStyle()};
     mng_ = std::make_unique<Mng>(Panel_Top, goHost.resourceMix(), 19, services, static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_MNGType(Mng::kMngPlay);
+    new ResizeWatch(Panel_Top, [this] { Panel_TopResize(); });
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
     set_CanChat(goHost.can_ChatAll());
@@ -78,10 +98,10 @@ TFramePlayGoRoom::~TFramePlayGoRoom() = default;
 void TFramePlayGoRoom::ini_AllCtrls() {
     Panel_Top = new QWidget(Panel_Left);
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
-    Panel_Top->setMinimumSize(360, 360);
+    Panel_Top->setMinimumSize(240, 240);
     Btn_ShowCodP = toolButton(Panel_Top, "Btn_ShowCodP", QStringLiteral("A1"));
     Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_FullScreenP = toolButton(Panel_Top, "Btn_FullScreenP", QStringLiteral("⛶"));
+    Btn_FullScreenP = toolButton(Panel_Top, "Btn_FullScreenP", QStringLiteral("□"));
     Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
     Btn_ShowTools = toolButton(Panel_Top, "Btn_ShowTools", QStringLiteral("▤"));
     Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
@@ -101,14 +121,14 @@ void TFramePlayGoRoom::ini_AllCtrls() {
         rightTools->addWidget(b);
     }
 
-    auto* board = new QVBoxLayout;
-    board->setContentsMargins(0, 0, 0, 0);
-    board->addWidget(Panel_Top, 1);
-    board->addWidget(Panel_Bottom);
-    auto* left = new QHBoxLayout(Panel_Left);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(ini_PlayersPanel());
+    top->addWidget(Panel_Top, 1);
+    auto* left = new QVBoxLayout(Panel_Left);
     left->setContentsMargins(2, 2, 2, 2);
-    left->addWidget(ini_PlayersPanel());
-    left->addLayout(board, 1);
+    left->addLayout(top, 1);
+    left->addWidget(Panel_Bottom);
 
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->draw_boardcod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { goHost_.opt_FullScreen(); });
@@ -135,6 +155,8 @@ void TFramePlayGoRoom::ini_ToolsBar() {
     Btn_Regret = toolButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"));
     auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
     bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    Panel_LeftBtomTools->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 6px; }"));
     for (QPushButton* b :
          {Btn_Regret, Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
         bar->addWidget(b);
@@ -241,6 +263,16 @@ QWidget* TFramePlayGoRoom::ini_PlayersPanel() {
     col->addStretch(1);
     col->addWidget(white);
     return Panel_GMUsBase;
+}
+
+void TFramePlayGoRoom::Panel_TopResize() {
+    const int w = Panel_Top->width();
+    const int h = Panel_Top->height();
+    Btn_FullScreenP->move(w - 24, 3);
+    Btn_ShowTools->move(w - 24, h - 24);
+    Btn_ShowCodP->move(w - 24, h - 24 - 25);
+    if (mng_) mng_->set_Resize();
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP}) b->raise();
 }
 
 void TFramePlayGoRoom::Btn_ShowToolsClick() {
@@ -478,7 +510,9 @@ void TFramePlayGoRoom::set_GameStart() {
 
     add_GameInfo(texts_.get_GameRuleInfoStrs(&rule));
     add_GameInfo(QStringList{text("MSG_GAMEPLAYOK"), texts_.colourLine(rule.stone_col, rule.yield_count)});
-    Label_LmtmInfo->setText(text("GAME_LMTMCAP").replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
+    QString limit = text("GAME_LMTMCAP");
+    if (!limit.contains(QStringLiteral("%S1%"))) limit += QStringLiteral(" %S1%");
+    Label_LmtmInfo->setText(limit.replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
     Label_SctTmInfo->setText(text("GAME_LMSCSCTCAP")
                                  .replace(QStringLiteral("%S1%"), QString::number(rule.time_sec))
                                  .replace(QStringLiteral("%S2%"), QString::number(rule.time_count)));

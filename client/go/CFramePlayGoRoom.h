@@ -136,6 +136,7 @@ public:
     void Btn_ROrbitClick();
     void Btn_RShowNumClick();
     void Btn_ShowToolsClick();
+    void Panel_TopResize();
 
     // ---- texts
     const TKXGoPlayTexts& playTexts() const { return texts_; }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRightWidth = 300;
+constexpr int kRightWidth = 270;
 constexpr int kChatMaxLength = 200;
 
 // Enter sends the chat line and keeps the focus in the edit.
@@ -107,7 +107,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(Btn_RMenu);
-    top->addWidget(Panel_RightTools, 1);
+    top->addStretch(1);
     top->addWidget(Btn_RExtRoom);
     auto* chat = new QHBoxLayout;
     chat->addWidget(Btn_ChatImgs);
@@ -116,6 +116,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(2, 2, 2, 2);
     rightLayout->addLayout(top);
+    rightLayout->addWidget(Panel_RightTools);
     rightLayout->addWidget(split, 1);
     rightLayout->addLayout(chat);
 
