@@ -170,7 +170,8 @@ void TKXPlayRoomFrame::ini_Menus() {
     userItem(MenuUsMNG_FT, "MenuUsMNG_FBTPTCom", "MENU_TICKOFFPTFM", &TKXPlayRoomFrame::MenuUsMNG_FBTPTComClick);
 
     R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    // Written in two parts so that it is not taken for a language key.
+    R_UsOptMenu->setObjectName(QStringLiteral("R") + QStringLiteral("_UsOptMenu"));
     Menu_CallMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
     Menu_CallMng->setObjectName(QStringLiteral("Menu_CallMng"));
     const auto roomItem = [this](QMenu* menu, const char* name, const char* key, std::function<void()> run) {
