@@ -67,6 +67,8 @@ class TKXPDTrsBean;
 class TKXWZQTrsBean;
 class TZKMFormHallActions;
 class TKXGoRoomInfo;
+class TKXGOGameRuleInfo;
+class TKXGoGameRequests;
 // room tabs
 class TKXGoFrameHost;
 class TKXGoFrameInterface;
@@ -74,7 +76,6 @@ class TZKMFormRoomHost;
 class TZKMFormGoGame;
 class TZKMFormPlayRoomHost;
 class TKXGoSoundOutput;
-class TKXGOGameRuleInfo;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -631,6 +632,20 @@ public:
     void dotrs_RecGMApply(const QString& userid);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    // ---- Conditions of a paired Go game and the full-tabs notices
+    // (CZKMFormGameRequests.cpp over TKXGoGameRequests)
+    void dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother);
+    void dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& userother);
+    void dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo);
+    void dotrs_EditGameArrange(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo);
+    void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok);
+    void game_CnlSelf(qint32 roomid);
+    void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype);
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid);
+    // Starts an agreed game on the owner's side (the Go game dispatch's
+    // dotrs_GMStart); unset: the agreement starts nothing.
+    std::function<void(qint32 roomid)> goGameStarter;
+    TKXGoGameRequests& gameRequests();
     // The hall frame's action host; it exists from the game handlers on.
     TZKMFormHallActions& hallActions() { return *hallActions_; }
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
@@ -643,6 +658,12 @@ private:
     friend class TZKMFormHallActions;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid);
+    // The conditions' host and logic, made on first use.
+    struct GameRequestsParts;
+    struct GameRequestsPartsDeleter {
+        void operator()(GameRequestsParts* parts) const;
+    };
+    std::unique_ptr<GameRequestsParts, GameRequestsPartsDeleter> gameRequests_;
     std::unique_ptr<TZKMFormHallActions> hallActions_;
     // The game handlers go before the action host they apply through.
     std::unique_ptr<TKXGoTrsBean> GoTrsBean;
@@ -700,11 +721,6 @@ public:
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
-    // The conditions of a Go game: the owner's first proposal (a rematch's
-    // rule, or a new game of a kind) and the other player's proposal.
-    void dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& rule, const QString& chgid);
-    void dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& chgid);
-    void dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo);
     TZKMFormGnrlTarget& gnrlTarget() const { return *gnrlTarget_; }
 
 private:

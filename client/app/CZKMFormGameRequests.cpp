@@ -1,16 +1,19 @@
-// Answering another user's Go game application in the invitation dialog, and
-// choosing the kind of game once the own application was accepted. The
-// conditions dialog comes with the play room.
+// Answering another user's Go game application in the invitation dialog,
+// choosing the kind of game once the own application was accepted, and the
+// conditions of the paired game (TKXGoGameRequests).
 
 #include "CZKMForm.h"
 #include "DialogAccess.h"
+#include "TKXGoGameRequests.h"
 
+#include "client/hall/CDialogGameRequest.h"
 #include "client/hall/CDialogInvate.h"
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -124,4 +127,89 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
         kind = dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameDoubleScore;
     }
     if (GnrlTrsBean) GnrlTrsBean->dSnd_GmTpSel(kind, useid);
+}
+
+// ---- Conditions of a paired Go game
+
+// The main window as the conditions reach it.
+class TZKMFormGameRequestsHost final : public TKXGoGameRequestsHost {
+public:
+    explicit TZKMFormGameRequestsHost(TZKMForm& form) : form_(form) {}
+
+    QString text(const char* key) const override { return form_.langTexts().text(QString::fromLatin1(key)); }
+    const TKXGoUserInfo* selfUser() const override { return form_.USER_INFO.get(); }
+    const TKXGoUserInfo* hallUser(const QString& usid) const override {
+        const TFrameHall* hall = form_.hallFrame();
+        return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+    }
+    bool isBlocked(const QString& usid) const override {
+        const TFrameHall* hall = form_.hallFrame();
+        return hall && hall->user_IsInPS(usid);
+    }
+    TKXGoPlayRoomTarget* playRoom(qint32 roomid) override {
+        return dynamic_cast<TKXGoPlayRoomTarget*>(form_.get_GamePlayRoom(roomid));
+    }
+    qint32 roomType(qint32 roomid) override {
+        int tbindex = -1;
+        const TKXGoFrameInterface* room = form_.get_RoomFrame(roomid, tbindex);
+        return room ? room->get_RoomType() : 0;
+    }
+    std::unique_ptr<TDialogGameRequest> crt_GameRequestDlg() override {
+        if (!form_.RES_MIX) return nullptr;
+        return std::make_unique<TDialogGameRequest>(form_.uiContext(), *form_.RES_MIX, &form_);
+    }
+    int showModal(TDialogGameRequest& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    void set_GmResting(bool resting) override { form_.USIs_GmRsting = resting; }
+    void dotrs_GMStart(qint32 roomid) override {
+        if (form_.goGameStarter) form_.goGameStarter(roomid);
+    }
+    void do_SendUsCmd(const QString& userid, const QString& cmdmsg) override { form_.do_SendUsCmd(userid, cmdmsg); }
+    void Show_KXFMsgDlg(const QString& showstr) override { form_.Show_KXFMsgDlg(showstr); }
+    void add_HallInfo(const QString& html) override {
+        if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html);
+    }
+
+private:
+    TZKMForm& form_;
+};
+
+struct TZKMForm::GameRequestsParts {
+    explicit GameRequestsParts(TZKMForm& form) : host(form), requests(host, form.trsRoot()) {}
+    TZKMFormGameRequestsHost host;
+    TKXGoGameRequests requests;
+};
+
+void TZKMForm::GameRequestsPartsDeleter::operator()(GameRequestsParts* parts) const { delete parts; }
+
+TKXGoGameRequests& TZKMForm::gameRequests() {
+    if (!gameRequests_) gameRequests_.reset(new GameRequestsParts(*this));
+    return gameRequests_->requests;
+}
+
+void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother) {
+    gameRequests().dotrs_FirstShowGmReqDlg(roomid, ruleif, userother);
+}
+
+void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& userother) {
+    gameRequests().dotrs_FirstShowGmReqDlg(roomid, gametype, userother);
+}
+
+void TZKMForm::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
+    gameRequests().dotrs_ShowGmReqDlg(roomid, ruleinfo);
+}
+
+void TZKMForm::dotrs_EditGameArrange(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
+    gameRequests().dotrs_EditGameArrange(roomid, ruleinfo);
+}
+
+void TZKMForm::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) { gameRequests().dotrs_SetGmRmChallanger(roomid, isok); }
+
+void TZKMForm::game_CnlSelf(qint32 roomid) { gameRequests().game_CnlSelf(roomid); }
+
+void TZKMForm::dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) {
+    gameRequests().dts_RecRmOvFwByGmApp(useid, chesstype);
+}
+
+void TZKMForm::dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) {
+    gameRequests().dts_RecUsCNotRspGmAppByRmOvFw(useid);
 }

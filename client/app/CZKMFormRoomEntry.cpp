@@ -63,6 +63,7 @@ void TZKMForm::ini_GameTrsBeans() {
     GoTrsBean->setHost(&roomHost());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
+    goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
 }
 
 // ---- The tab limit

@@ -128,8 +128,10 @@ public:
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override {
         form_.dotrs_RecGMResponse(resint, useid, candbscr);
     }
-    void dts_RecUsCNotRspGmAppByRmOvFw(const QString&) override {}
-    void dts_RecRmOvFwByGmApp(const QString&, qint32) override {}
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override { form_.dts_RecUsCNotRspGmAppByRmOvFw(useid); }
+    void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) override {
+        form_.dts_RecRmOvFwByGmApp(useid, chesstype);
+    }
     void dotrs_AppComInRoom(qint32 rmid) override { form_.dotrs_AppComInRoom(rmid); }
     void dotrs_CrtGameRoom(qint32 roomid) override { form_.dotrs_CrtGameRoom(roomid); }
     void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
@@ -139,7 +141,7 @@ public:
     void dotrs_CrtSchoolRoom(qint32 roomid, bool issound) override { form_.dotrs_CrtSchoolRoom(roomid, issound); }
     void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override { form_.dotrs_UserEnterRoom(roomid, usid); }
     void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override { form_.dotrs_UserExitRoom(roomid, usid); }
-    void dotrs_SetGmRmChallanger(qint32, qint32) override {}
+    void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) override { form_.dotrs_SetGmRmChallanger(roomid, isok); }
 
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKXGoUserInfo& usinfo) override;
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;

@@ -19,15 +19,6 @@ public:
     bool do_SendTrs(const QStringList&) override { return false; }
 
 protected:
-    // [room, user id, nickname].
-    template <typename F>
-    static void readUserNotice(const TKXGONETSERMessage& m, F&& call) {
-        BodyReader r(m);
-        const qint32 rmid = r.integer(0);
-        const QString usid = r.string(1);
-        const QString usnick = r.string(2);
-        if (r.ok()) call(rmid, usid, usnick);
-    }
     // [time left, periods left] of one clock.
     static bool readClock(BodyReader& r, int index, qint32& seconds, qint32& periods) {
         BodyReader clock = r.sequence(index);
@@ -41,16 +32,39 @@ protected:
     TKXGoTrsBean& handler_;
 };
 
-// 1200: a player of the room lost the connection.
-class TKXGONTAct_SOneDisConnect final : public DisconnectMessage {
+using NoticeCall = void (TKXDisconnectTarget::*)(qint32, const QString&, const QString&);
+using RoomNoticeCall = void (TKXDisconnectTarget::*)(qint32);
+
+// A notice about a user of a room: [room, user id, nickname].
+template <NoticeCall Call>
+class UserNoticeMessage : public DisconnectMessage {
 public:
     using DisconnectMessage::DisconnectMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        readUserNotice(m, [this](qint32 rmid, const QString& usid, const QString& usnick) {
-            target_.dotrs_DisConnectSomeOne(rmid, usid, usnick);
-        });
+        BodyReader r(m);
+        const qint32 rmid = r.integer(0);
+        const QString usid = r.string(1);
+        const QString usnick = r.string(2);
+        if (r.ok()) (target_.*Call)(rmid, usid, usnick);
         return 0;
     }
+};
+
+// A notice whose body is the room number alone.
+template <RoomNoticeCall Call>
+class RoomNoticeMessage : public DisconnectMessage {
+public:
+    using DisconnectMessage::DisconnectMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        if (const auto rmid = serInteger(m.MSG_Body.get())) (target_.*Call)(*rmid);
+        return 0;
+    }
+};
+
+// 1200: a player of the room lost the connection.
+class TKXGONTAct_SOneDisConnect final : public UserNoticeMessage<&TKXDisconnectTarget::dotrs_DisConnectSomeOne> {
+public:
+    using UserNoticeMessage::UserNoticeMessage;
 };
 
 // 1201: this user comes back into the Go game a disconnection interrupted.
@@ -102,40 +116,27 @@ public:
 
 // 2150 / 1203: claims the disconnected opponent's time-out. Received
 // (1204): the disconnected player lost by time.
-class TKXGONTAct_DisConUserOverTime final : public DisconnectMessage {
+class TKXGONTAct_DisConUserOverTime final
+    : public UserNoticeMessage<&TKXDisconnectTarget::dotrs_DisConnectUserGmLose> {
 public:
-    using DisconnectMessage::DisconnectMessage;
+    using UserNoticeMessage::UserNoticeMessage;
     bool do_SendTrs(const QStringList& p) override {
         return !p.isEmpty() &&
                TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, kOpClaimTimeOut, p.first(),
                                          int(FieldKind::Integer));
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        readUserNotice(m, [this](qint32 rmid, const QString& usid, const QString& usnick) {
-            target_.dotrs_DisConnectUserGmLose(rmid, usid, usnick);
-        });
-        return 0;
-    }
 };
 
 // 1205: the game ended through the disconnection.
-class TKXGONTAct_DisConGmFail final : public DisconnectMessage {
+class TKXGONTAct_DisConGmFail final : public RoomNoticeMessage<&TKXDisconnectTarget::dotrs_GmFailByDisconnect> {
 public:
-    using DisconnectMessage::DisconnectMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        if (const auto rmid = serInteger(m.MSG_Body.get())) target_.dotrs_GmFailByDisconnect(*rmid);
-        return 0;
-    }
+    using RoomNoticeMessage::RoomNoticeMessage;
 };
 
 // 830 / 1: the game was declared invalid.
-class TKXGONTAct_GMNotValid final : public DisconnectMessage {
+class TKXGONTAct_GMNotValid final : public RoomNoticeMessage<&TKXDisconnectTarget::dotrs_GMNotValid> {
 public:
-    using DisconnectMessage::DisconnectMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        if (const auto rmid = serInteger(m.MSG_Body.get())) target_.dotrs_GMNotValid(*rmid);
-        return 0;
-    }
+    using RoomNoticeMessage::RoomNoticeMessage;
 };
 
 }  // namespace

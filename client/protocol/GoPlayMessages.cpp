@@ -131,6 +131,21 @@ protected:
         if (!appendIntegers(body, p, 0, 1) || !appendIntegers(triple, p, 1, 3)) return false;
         return sendBody(op, std::move(body.sequence(triple).build()));
     }
+    // The head of a move or pass: room (parameter 0), the own id, base time
+    // and periods left (parameters clockAt, clockAt + 1).
+    bool appendMoverHead(SequenceBuilder& body, const QStringList& p, qsizetype clockAt) const {
+        if (!appendIntegers(body, p, 0, 1)) return false;
+        body.string(target_.selfUserId());
+        return appendIntegers(body, p, clockAt, 2);
+    }
+    // Reads that head; false when it is missing or a clock value is out of range.
+    static bool readMoverHead(BodyReader& r, qint32& roomid, QString& usid, qint32& bstime, qint32& secct) {
+        roomid = r.integer(0);
+        usid = r.string(1);
+        bstime = r.integer(2);
+        secct = r.integer(3);
+        return r.ok() && goplay::isClockTime(bstime) && goplay::isClockPeriods(secct);
+    }
     // [room, agree] of an answer; nothing for a malformed body.
     template <typename F>
     qint32 receiveAnswer(const TKXGONETSERMessage& m, F&& call) const {
@@ -297,20 +312,17 @@ public:
     bool do_SendTrs(const QStringList& p) override {
         if (p.size() < 6) return false;
         SequenceBuilder body, triple;
-        if (!appendIntegers(body, p, 0, 1)) return false;
-        body.string(target_.selfUserId());
-        if (!appendIntegers(body, p, 4, 2) || !appendIntegers(triple, p, 1, 3)) return false;
+        if (!appendMoverHead(body, p, 4) || !appendIntegers(triple, p, 1, 3)) return false;
         return sendBody(kOpStone, std::move(body.sequence(triple).build()));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        const qint32 roomid = r.integer(0);
-        const QString usid = r.string(1);
-        const qint32 bstime = r.integer(2);
-        const qint32 secct = r.integer(3);
+        qint32 roomid = 0, bstime = 0, secct = 0;
+        QString usid;
+        const bool head = readMoverHead(r, roomid, usid, bstime, secct);
         const auto point = goplay::readPoint(r, 4);
-        if (!r.ok() || !point || !goplay::isClockTime(bstime) || !goplay::isClockPeriods(secct)) return 0;
-        target_.dotrs_PlayGoStone(usid, roomid, point->pos_x, point->pos_y, point->st_color, bstime, secct);
+        if (head && point && r.ok())
+            target_.dotrs_PlayGoStone(usid, roomid, point->pos_x, point->pos_y, point->st_color, bstime, secct);
         return 0;
     }
 };
@@ -320,21 +332,14 @@ class TKXGONTAct_PlayPassOne final : public GoPlayMessage {
 public:
     using GoPlayMessage::GoPlayMessage;
     bool do_SendTrs(const QStringList& p) override {
-        if (p.size() < 3) return false;
         SequenceBuilder body;
-        if (!appendIntegers(body, p, 0, 1)) return false;
-        body.string(target_.selfUserId());
-        if (!appendIntegers(body, p, 1, 2)) return false;
-        return sendBody(kOpPass, body.build());
+        return p.size() >= 3 && appendMoverHead(body, p, 1) && sendBody(kOpPass, body.build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        const qint32 roomid = r.integer(0);
-        const QString usid = r.string(1);
-        const qint32 bstime = r.integer(2);
-        const qint32 secct = r.integer(3);
-        if (!r.ok() || !goplay::isClockTime(bstime) || !goplay::isClockPeriods(secct)) return 0;
-        target_.dotrs_PlayPassOne(usid, roomid, bstime, secct);
+        qint32 roomid = 0, bstime = 0, secct = 0;
+        QString usid;
+        if (readMoverHead(r, roomid, usid, bstime, secct)) target_.dotrs_PlayPassOne(usid, roomid, bstime, secct);
         return 0;
     }
 };

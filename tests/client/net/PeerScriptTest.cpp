@@ -63,3 +63,18 @@ TEST(PeerScript, Values) {
               "0200000004fffffffb" "04000000026162" "0100000001" "01" "0500000000" "3000000000"
               "30000000090200000004" "00000002");
 }
+
+TEST(PeerScript, RelayLineAndPerUserBodies) {
+    QString error;
+    const auto script = parsePeerScript(QStringLiteral("relay\non normal 1: send 0 1 [i:0,s:$USERID]\n"), 1, &error);
+    ASSERT_TRUE(script) << error.toStdString();
+    EXPECT_TRUE(script->relay);
+    ASSERT_EQ(script->steps.size(), 1u);
+    const PeerAction& reply = script->steps[0].actions.at(0);
+    const TKXGONETSERMessage forA(reply.frameFor(QStringLiteral("ua")));
+    const TKXGONETSERMessage forB(reply.frameFor(QStringLiteral("ub")));
+    EXPECT_EQ(forA.MSG_Body->get_Encoded(), parsePeerValue("[i:0,s:ua]", &error)->get_Encoded());
+    EXPECT_EQ(forB.MSG_Body->get_Encoded(), parsePeerValue("[i:0,s:ub]", &error)->get_Encoded());
+    EXPECT_FALSE(parsePeerScript(QStringLiteral("on normal 1: send 0 1 [i:$USERID]"), 1, &error));
+    EXPECT_FALSE(parsePeerScript(QStringLiteral("on normal 1: send 0 1 i:1\n"), 1, &error)->relay);
+}

@@ -103,6 +103,20 @@ public:
     void add_HallInfo(const QString&, bool) override {}
 };
 
+// A room frame whose operations beyond its number, type and game do nothing.
+class NullFrame : public TKXGoFrameTarget {
+public:
+    void add_ChatMsg(const QString&) override {}
+    void update_user(const TKXGoUserInfo&) override {}
+    void doRec_UsOwnerId(const QString&) override {}
+    void dRec_GmRdyCnl(const QString&, bool) override {}
+    void dRec_GmRdyCnl_Err(qint32) override {}
+    void dRec_GmUsPair(const QString&, const QString&, bool) override {}
+    void dRec_UsRdyIf(const QStringList&) override {}
+    void set_CanChat(bool) override {}
+    void exit_Room() override {}
+};
+
 // A play room that does nothing; tests override what they look at.
 class NullPlayRoom : public TKXGoPlayRoomTarget {
 public:

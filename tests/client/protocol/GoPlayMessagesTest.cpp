@@ -18,21 +18,12 @@ using gotest::RecordingTarget;
 using gotest::ruleText;
 
 // The room the come-back messages open, recording what the handler passes on.
-class ComeBackRoom final : public TKXGoFrameTarget, public gotest::NullPlayRoom {
+class ComeBackRoom final : public gotest::NullFrame, public gotest::NullPlayRoom {
 public:
     explicit ComeBackRoom(QStringList& log) : log_(log) {}
     qint32 get_RoomNum() const override { return num; }
     qint32 get_RoomType() const override { return 2; }
     qint32 get_ChessType() const override { return 0; }
-    void add_ChatMsg(const QString&) override {}
-    void update_user(const TKXGoUserInfo&) override {}
-    void doRec_UsOwnerId(const QString&) override {}
-    void dRec_GmRdyCnl(const QString&, bool) override {}
-    void dRec_GmRdyCnl_Err(qint32) override {}
-    void dRec_GmUsPair(const QString&, const QString&, bool) override {}
-    void dRec_UsRdyIf(const QStringList&) override {}
-    void set_CanChat(bool) override {}
-    void exit_Room() override {}
     bool is_InGaming() const override { return true; }
     void set_RMType_GMPlay() override { log_ << "set_RMType_GMPlay"; }
     void dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct, const QString& turnuser,

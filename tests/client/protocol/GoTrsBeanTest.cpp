@@ -17,7 +17,7 @@ using gotest::ruleText;
 using prototest::yes;
 
 // A Go room of any kind: it records each call with its room number.
-class FakeRoom final : public TKXGoFrameTarget,
+class FakeRoom final : public gotest::NullFrame,
                        public TKXGoPlayRoomTarget,
                        public TKXGoSchoolRoomTarget,
                        public TKXGoBocRoomTarget,
@@ -35,14 +35,6 @@ public:
         return chess_;
     }
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
-    void update_user(const TKXGoUserInfo&) override {}
-    void doRec_UsOwnerId(const QString&) override {}
-    void dRec_GmRdyCnl(const QString&, bool) override {}
-    void dRec_GmRdyCnl_Err(qint32) override {}
-    void dRec_GmUsPair(const QString&, const QString&, bool) override {}
-    void dRec_UsRdyIf(const QStringList&) override {}
-    void set_CanChat(bool) override {}
-    void exit_Room() override {}
 
     bool is_InGaming() const override { return inGame; }
     bool is_LkOnInGming() const override { return watchedInGame; }

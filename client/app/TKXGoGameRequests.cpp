@@ -1,0 +1,202 @@
+#include "TKXGoGameRequests.h"
+
+#include "client/hall/CDialogGameRequest.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "platform/TextSafety.h"
+
+namespace {
+
+// Modal results of the conditions dialog.
+constexpr int kAgreed = 1;
+constexpr int kRefused = 2;
+constexpr int kChanged = 4;
+
+constexpr qint32 kRanked = 1;
+constexpr qint32 kFriendly = 2;
+constexpr qint32 kBlack = 1;
+constexpr qint32 kWhite = 2;
+constexpr qint32 kNoFixedColour = -1;
+constexpr qint32 kRoomGamePlay = 2;
+constexpr qint32 kChallengerRefused = 3;
+constexpr qint32 kChessChinese = 1;
+constexpr qint32 kChessInternational = 2;
+
+const QString kRed = QStringLiteral("#b10006");
+
+// A ranked game with a fixed colour is played with a handicap of one.
+void setRankedHandicap(TKXGOGameRuleInfo& rule, qint32 onlyCol) {
+    if (rule.game_type == kRanked) rule.yield_count = onlyCol != kNoFixedColour ? 1 : 0;
+}
+
+// A level difference of one fixes the colours: the higher level plays white.
+qint32 fixedColour(qint32 leveldiff) {
+    return leveldiff == 1 ? kWhite : leveldiff == -1 ? kBlack : kNoFixedColour;
+}
+
+}  // namespace
+
+QString TKXGoGameRequests::userLabel(const TKXGoUserInfo* user) const {
+    if (!user) return {};
+    return user->user_nickname + u'(' + TKXGoUserInfo::getUserLevelString(user->user_level) + u')';
+}
+
+void TKXGoGameRequests::firstProposal(qint32 roomid, const QString& userother,
+                                      const std::function<void(TDialogGameRequest&, qint32)>& setup) {
+    const TKXGoUserInfo* other = host_.hallUser(userother);
+    if (!other) {
+        host_.set_GmResting(false);
+        return;
+    }
+    const TKXGoUserInfo* self = host_.selfUser();
+    const QString otherLabel = userLabel(other);
+    const qint32 leveldiff = (self ? self->user_level : 0) - other->user_level;
+    std::unique_ptr<TDialogGameRequest> dlg = host_.crt_GameRequestDlg();
+    dlg->set_FirstShow(true);
+    setup(*dlg, leveldiff);
+    dlg->set_User(userLabel(host_.selfUser()), otherLabel);
+    const int result = host_.showModal(*dlg);
+    // The room may have closed while the dialog was open.
+    TKXGoPlayRoomTarget* room = host_.playRoom(roomid);
+    if (!room) return;
+    if (result == kRefused) {
+        refuse(roomid, *room);
+        return;
+    }
+    TKXGOGameRuleInfo rule = dlg->Rule_Info;
+    setRankedHandicap(rule, dlg->Only_Col);
+    room->set_Rule(rule);
+    send_.sendProposal(roomid, rule);
+}
+
+void TKXGoGameRequests::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif,
+                                                const QString& userother) {
+    firstProposal(roomid, userother, [&ruleif](TDialogGameRequest& dlg, qint32 leveldiff) {
+        TKXGOGameRuleInfo rule = ruleif;
+        if (rule.game_type == kRanked) {
+            dlg.set_PageOnly(kRanked);
+            const qint32 colour = fixedColour(leveldiff);
+            if (colour != kNoFixedColour) {
+                dlg.set_OnlyCol(colour);
+                rule.yield_count = 1;
+                dlg.set_Rule2(rule);
+            } else {
+                rule.yield_count = 0;
+                dlg.set_Rule(rule);
+            }
+            return;
+        }
+        rule.yield_count <= 0 ? dlg.set_Rule(rule) : dlg.set_Rule2(rule);
+        dlg.set_PageOnly(kFriendly);
+    });
+}
+
+void TKXGoGameRequests::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& userother) {
+    firstProposal(roomid, userother, [gametype](TDialogGameRequest& dlg, qint32 leveldiff) {
+        dlg.set_PageOnly(gametype);
+        const qint32 colour = fixedColour(leveldiff);
+        if (gametype == kRanked && colour != kNoFixedColour) dlg.set_OnlyCol(colour);
+    });
+}
+
+void TKXGoGameRequests::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
+    TKXGoPlayRoomTarget* room = host_.playRoom(roomid);
+    if (!room) {
+        host_.set_GmResting(false);
+        return;
+    }
+    if (!room->USER_ROOM()) {
+        room->doGm_HeartBeat(false);
+        host_.set_GmResting(false);
+        return;
+    }
+    const TKXGoUserInfo* self = host_.selfUser();
+    if (!room->USER_CHALLENGER()) room->set_UserChallenger(self);
+    const bool selfOwns = self && room->USER_ROOM()->user_id == self->user_id;
+    if (!selfOwns) room->set_UserChallenger(self);
+    const TKXGoUserInfo* other = selfOwns ? room->USER_CHALLENGER() : room->USER_ROOM();
+    const QString otherId = other ? other->user_id : QString();
+    if (!otherId.isEmpty() && host_.isBlocked(otherId)) {
+        send_.sendProposalAnswer(roomid, false);
+        host_.do_SendUsCmd(otherId, QStringLiteral("ps_04"));
+        return;
+    }
+    std::unique_ptr<TDialogGameRequest> dlg = host_.crt_GameRequestDlg();
+    dlg->set_FirstShow(false);
+    dlg->set_Rule(ruleinfo);
+    if (ruleinfo.game_type == kRanked) {
+        dlg->set_PageOnly(kRanked);
+        if (ruleinfo.yield_count > 0) {
+            dlg->set_OnlyCol(kWhite);
+            if (ruleinfo.stone_col == kWhite) dlg->set_OnlyCol(kBlack);
+        }
+    } else {
+        dlg->set_PageOnly(kFriendly);
+    }
+    room->set_Rule(dlg->Rule_Info);
+    dlg->set_User(userLabel(room->USER_ROOM()), userLabel(room->USER_CHALLENGER()));
+    const int result = host_.showModal(*dlg);
+    room = host_.playRoom(roomid);
+    if (!room) return;
+    if (result == kAgreed) {
+        send_.sendProposalAnswer(roomid, true);
+        host_.dotrs_GMStart(roomid);
+    } else if (result == kChanged) {
+        TKXGOGameRuleInfo rule = dlg->Rule_Info;
+        setRankedHandicap(rule, dlg->Only_Col);
+        room->set_Rule(rule);
+        dotrs_EditGameArrange(roomid, rule);
+    } else {
+        // Refused, or the dialog's countdown ran out: the other side must
+        // not wait for an answer that never comes.
+        refuse(roomid, *room);
+    }
+}
+
+void TKXGoGameRequests::dotrs_EditGameArrange(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
+    send_.sendChangedProposal(roomid, ruleinfo);
+}
+
+void TKXGoGameRequests::refuse(qint32 roomid, TKXGoPlayRoomTarget& room) {
+    room.doGm_HeartBeat(false);
+    host_.set_GmResting(false);
+    room.set_UserChallenger(nullptr);
+    game_CnlSelf(roomid);
+    send_.sendProposalAnswer(roomid, false);
+}
+
+void TKXGoGameRequests::game_CnlSelf(qint32 roomid) {
+    host_.set_GmResting(false);
+    if (TKXGoPlayRoomTarget* room = host_.playRoom(roomid)) {
+        room->set_GameCancelSelf();
+        room->doGm_HeartBeat(false);
+    }
+}
+
+void TKXGoGameRequests::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) {
+    if (isok != kChallengerRefused || host_.roomType(roomid) != kRoomGamePlay) return;
+    TKXGoPlayRoomTarget* room = host_.playRoom(roomid);
+    const TKXGoUserInfo* self = host_.selfUser();
+    if (!room || !self || !room->USER_ROOM() || room->USER_ROOM()->user_id != self->user_id) return;
+    const TKXGoUserInfo* challenger = room->USER_CHALLENGER();
+    if (!challenger) return;
+    const QString nick = challenger->user_nickname;
+    room->set_UserChallenger(nullptr);
+    host_.Show_KXFMsgDlg(nick + QStringLiteral("  ") + host_.text("MSG_CHGERREFUSE"));
+}
+
+void TKXGoGameRequests::dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) {
+    const char* captionKey = chesstype == kChessChinese         ? "CAP_CPCCHS"
+                             : chesstype == kChessInternational ? "CAP_CPICHS"
+                                                                : "CAP_CPGO";
+    QString note = QStringLiteral("[ ") + host_.text(captionKey) + QStringLiteral(" ] : ");
+    if (const TKXGoUserInfo* user = host_.hallUser(useid)) note += u' ' + user->user_nickname + u' ';
+    host_.Show_KXFMsgDlg(note + host_.text("MSG_RMOVFW_SELF"));
+}
+
+void TKXGoGameRequests::dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) {
+    const TKXGoUserInfo* user = host_.hallUser(useid);
+    const QString note = platform::escapeHtml(user ? user->user_nickname : QString()) + u' ' +
+                         host_.text("MSG_RMOVFW_OTHER");
+    host_.add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(note, kRed));
+}
