@@ -127,9 +127,9 @@ bool TDialogOrbitJudgeShow::show_OrbitOf(TKXGoShowManager& manager)
     return true;
 }
 
-QPoint TDialogOrbitJudgeShow::placeInRoom(QSize room)
+void TDialogOrbitJudgeShow::place_InRoom(const QWidget& room)
 {
-    return {room.width() - kClientW - 2, (room.height() - kClientH) / 2};
+    move(room.mapToGlobal(QPoint(room.width() - kClientW - 2, (room.height() - kClientH) / 2)));
 }
 
 void TDialogOrbitJudgeShow::closeEvent(QCloseEvent* event)

@@ -31,8 +31,8 @@ public:
     // engine failed (the manager told the user), and the texts stay as they
     // were: a failed estimate is never shown as a result.
     bool show_OrbitOf(TKXGoShowManager& manager);
-    // The place a room gives it: at its right edge, vertically centred.
-    static QPoint placeInRoom(QSize room);
+    // Moves it to the room's right edge, vertically centred.
+    void place_InRoom(const QWidget& room);
 
     void Btn_CloseClick() { close(); }
 

@@ -93,12 +93,12 @@ void TKXGoGamePlayManager::clear_Board()
     Game_Turn = true;
     Now_Mod = kModNoGame;
     game_resetRoad(Go_Road());
-    to_Repaint();
 }
 
 void TKXGoGamePlayManager::game_Start()
 {
-    game_resetRoad(game_rule.game_road);
+    if (Go_Road() != game_rule.game_road)
+        game_resetRoad(game_rule.game_road);
     clear_Board();
     Now_Mod = kModPlaying;
     Is_BlackTurn = true;
@@ -111,7 +111,6 @@ void TKXGoGamePlayManager::game_Start()
         game_setYieldStone(game_rule.yield_count);
         Game_Turn = game_rule.stone_col == White;
     }
-    to_Repaint();
 }
 
 void TKXGoGamePlayManager::game_Over()
@@ -464,18 +463,27 @@ bool TKXGoGamePlayManager::is_CountingShown() const
 
 void TKXGoGamePlayManager::to_Repaint()
 {
-    if (!is_CountingShown()) {
-        TKXGoShowManager::to_Repaint();
+    if (is_CountingShown()) {
+        Ctrl_Show().draw_AllStones(Logic_Board(), Mark_Last);
+        show_DeadCalc();
         return;
     }
-    Ctrl_Show().draw_AllStones(Logic_Board(), Mark_Last);
-    show_DeadCalc();
+    TKXGoShowManager::to_Repaint();
+    if (Now_Mod == kModDiscuss)
+        to_RepaintNum();
+    else
+        draw_Labels();
 }
 
 void TKXGoGamePlayManager::on_BoardClick(QPoint point, Qt::MouseButton button)
 {
     if (MNG_Type == kMngLookOn && button == Qt::RightButton) {
         show_Hint(point);
+        return;
+    }
+    if (Now_Mod == kModDiscuss) {
+        if (button == Qt::LeftButton)
+            discuss_Click(point);
         return;
     }
     if (IS_INDISCONT)
@@ -528,7 +536,11 @@ void TKXGoGamePlayManager::on_BoardMouseMove(QPoint point)
         return;
     }
     bool stoneCursor = false;
-    if (Now_Mod == kModDiscuss || MNG_Type == kMngLookOn || IS_INDISCONT || Now_Mod == kModCounting) {
+    if (Now_Mod == kModDiscuss) {
+        stoneCursor = Is_DiscussOwner && Mark_Mode == kMarkAlternate;
+        if (!stoneCursor)
+            set_BoardCursor(BoardCursor::Standard);
+    } else if (MNG_Type == kMngLookOn || IS_INDISCONT || Now_Mod == kModCounting) {
         set_BoardCursor(BoardCursor::Standard);
     } else if (Now_Mod == kModPlaying && Game_Turn) {
         stoneCursor = true;

@@ -2,18 +2,20 @@
 
 // The board of the Go play room and of its watching mode: it turns clicks
 // into moves and sends them, plays the moves, passes and take-backs that
-// arrive from the network, runs the marking of dead stones and shared points
-// and computes the score of a finished count. Clocks, requests, result texts
-// and dialogs belong to the room.
+// arrive from the network, runs the marking of dead stones and shared points,
+// computes the score of a finished count, and after the game runs the review
+// of the record and the discussion with trial stones and labels. Clocks,
+// requests, result texts and dialogs belong to the room.
 //
 // How a room uses it: the room implements TKXGoGamePlayHost (sending the
 // manager's transactions, its own remaining time, and the board notice that
 // the room's game_goStone answers), creates the manager over its board panel
 // and drives it with game_setRule/game_Start, game_GoStone for the
 // opponent's moves, game_PassOne, game_DoRegret, set_ModeSingleCalc and the
-// marking operations, game_Over. Everything received is checked here before
-// it reaches the board: moves off the board, of a colour that is not the
-// mover's, out of turn or in the wrong mode are refused (-1) and change
+// marking operations, game_Over; after the game it fills SGF_Info and calls
+// set_ToDiscuss and the go_ operations. Everything received is checked here
+// before it reaches the board: moves off the board, of a colour that is not
+// the mover's, out of turn or in the wrong mode are refused (-1) and change
 // nothing.
 
 #include "CKXGoShowManager.h"
@@ -64,6 +66,19 @@ public:
     static constexpr qint32 kTrsPlayStone = 1100;
     static constexpr qint32 kTrsMarkDead = 1303;
     static constexpr qint32 kTrsMarkShared = 1310;
+    static constexpr qint32 kTrsReviewBack = 2303;
+    static constexpr qint32 kTrsReviewBack5 = 2304;
+    static constexpr qint32 kTrsReviewStart = 2305;
+    static constexpr qint32 kTrsReviewNext = 2306;
+    static constexpr qint32 kTrsReviewNext5 = 2307;
+    static constexpr qint32 kTrsReviewJump = 2308;
+    static constexpr qint32 kTrsDiscussBegin = 2309;
+    static constexpr qint32 kTrsDiscussEnd = 2310;
+    static constexpr qint32 kTrsTrialStone = 2311;
+    static constexpr qint32 kTrsLabel = 2312;
+    static constexpr qint32 kTrsLabelsCleared = 2313;
+    // Mark_Mode values: what a click does in the discussion.
+    enum MarkMode : int { kMarkAlternate = 20, kMarkBlack = 21, kMarkWhite = 22, kMarkNumbers = 23, kMarkLetters = 24 };
     // Most moves a received record may hold.
     static constexpr int kMaxRecordMoves = 4 * TKXGoBoard::MaxRoad * TKXGoBoard::MaxRoad;
 
@@ -128,6 +143,57 @@ public:
     void set_LkOnModeSingleCalc();
     void set_LkOnModeSingleCalcCanCel();
 
+    // ---- review of the finished game (mode 10) and discussion (mode 11)
+    // on SGF_Info. Operations without "Rec" are the acting user's and send
+    // their review message; the go_Rec forms apply the step received from
+    // the network and send nothing. Received values are checked: a jump is
+    // clipped to the record, a trial stone or label off the board or of
+    // another colour or character is refused.
+    bool set_ToDiscuss();
+    int set_ToStudyPlay();
+    int go_RecSetStudyPlay();
+    int set_ToStudyOnly();
+    int go_RecSetStudyOnly();
+    bool set_DiscussOver();
+    void set_IsDiscussOwner(bool isow) { Is_DiscussOwner = isow; }
+    void set_MarkMode(int mkmd);
+    int go_Next(bool ntsd);
+    int go_Next5();
+    int go_Pres(bool ntsd);
+    int go_Pres5();
+    int go_Start(bool ntsd);
+    int go_End();
+    int go_ToNum(int num);
+    int go_RecNext() { return go_Next(false); }
+    int go_RecNext5();
+    int go_RecPres() { return go_Pres(false); }
+    int go_RecPres5();
+    int go_RecStart() { return go_Start(false); }
+    int go_RecEnd();
+    int go_RecJump(int stnum);
+    // Trial stones and labels of the discussion.
+    int add_Stone(int x, int y, int col, bool isadd);
+    int go_RecAddStone(int x, int y, int col);
+    int add_CNMark(int x, int y, bool addnum);
+    int go_RecAddMark(int x, int y, QChar chr);
+    int clear_Marks(bool ntsd);
+    int go_RecClrMarks() { return clear_Marks(false); }
+    // A setup stone of the record.
+    void game_AddStone(int x, int y, int col);
+    void to_RepaintNum();
+    // Outside the discussion the base's move numbers; in it the marking of
+    // the trial stones cycles (triangle, all numbers, the last number).
+    void to_paintNum();
+
+    int Yd_index = 0;
+    int St_Index = 0;
+    int Play_Index = 0;
+    QList<Stone_Mark> St_Marks;
+    QList<TKXGoStone> St_AddStones;
+    int Mark_Mode = kMarkAlternate;
+    QChar Char_Add;
+    bool Is_DiscussOwner = false;
+
     // ---- view
     void to_Repaint() override;
     void on_BoardClick(QPoint point, Qt::MouseButton button) override;
@@ -160,6 +226,22 @@ private:
     void show_Hint(QPoint point);
     void set_BoardCursor(BoardCursor cursor);
     QString room() const { return QString::number(Room_ID); }
+    void send_Review(qint32 trsId, const QStringList& more = {});
+    // Review helpers.
+    int record_Road() const;
+    void reset_ReviewBoard();
+    bool show_Setup(bool draw);
+    bool show_RecordMarks();
+    bool go_LogicNext();
+    void go_LogicPres();
+    int go_NextFive(bool send);
+    int go_PresFive(bool send);
+    int go_EndOrJump(int num, bool send);
+    int study_Play(bool send);
+    int study_Only(bool send);
+    int trial_Stone(int x, int y, int col, bool turnChanges, bool send);
+    void discuss_Click(QPoint point);
+    void draw_Labels();
 
     TKXGoGamePlayHost& host_;
     TKXGOGameRuleInfo game_rule;

@@ -90,6 +90,20 @@ QColor clockPanelColour(bool running, bool byoYomi)
     return byoYomi ? QColor(198, 0, 0) : QColor(7, 66, 124);
 }
 
+TKXRunningClock TKXRunningClock::inPlayRoom(bool gameRunning, int ownSide, bool ownTurn)
+{
+    if (!gameRunning || (ownSide != 0 && ownSide != 1))
+        return {};
+    return ownTurn ? TKXRunningClock{ownSide, true, true} : TKXRunningClock{1 - ownSide, false, false};
+}
+
+TKXRunningClock TKXRunningClock::inWatchingRoom(bool gameRunning, int sideToMove)
+{
+    if (!gameRunning || (sideToMove != 0 && sideToMove != 1))
+        return {};
+    return {sideToMove, true, false};
+}
+
 // ---- timers
 
 qint64 TKXPlayRoomTimers::SecondCount::due(qint64 nowMs)

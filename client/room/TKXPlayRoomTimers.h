@@ -86,6 +86,13 @@ struct TKXRunningClock {
     int side = -1;           // -1: no clock runs, the clock timer stops
     bool withSound = false;  // its steps speak
     bool isOwn = false;      // the own user's clock on the own turn: running out ends the game
+
+    // A play room: on the own turn the own clock runs and speaks, else the
+    // opponent's runs silently; nothing while no game runs or for an own
+    // side other than 0 or 1.
+    static TKXRunningClock inPlayRoom(bool gameRunning, int ownSide, bool ownTurn);
+    // A watching room: the clock of the side to move, speaking.
+    static TKXRunningClock inWatchingRoom(bool gameRunning, int sideToMove);
 };
 
 class TKXPlayRoomTimersHost {

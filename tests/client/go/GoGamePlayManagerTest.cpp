@@ -2,10 +2,12 @@
 // played, passes, take-backs, marking dead groups and shared points, and the
 // score of a count.
 #include "CKXGoGamePlayManager.h"
+#include "CKXGoSGFInfo.h"
 #include "GoViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 using namespace goview;
@@ -39,7 +41,7 @@ struct PlayBoard {
     explicit PlayBoard(int ownColour = Black, int handicap = 0, int komi = 0) : view(9)
     {
         view.manager.reset();
-        auto m = std::make_unique<M>(&view.panel, view.mix, 19,
+        auto m = std::make_unique<M>(&view.panel, view.mix, 9,
                                      TKXGoShowServices{view.lang, view.boxes, view.sound}, room);
         manager = m.get();
         view.manager = std::move(m);
@@ -344,4 +346,218 @@ TEST(GoGamePlayManager, ScoreOfACount)
             ASSERT_EQ(b.manager->game_markDBLive(0, k), 1);
         EXPECT_EQ(b.manager->game_calcResult(), row.expected) << row.why;
     }
+}
+
+TEST(GoGamePlayManager, CursorAndCoordinateHint)
+{
+    PlayBoard b(Black);
+    b.play({{4, 4}});
+    using Cursor = M::BoardCursor;
+    const struct {
+        int mode;
+        bool turn;
+        QPoint p;
+        Cursor expected;
+    } rows[] = {
+        {M::kModPlaying, true, {2, 2}, Cursor::BlackStone},
+        {M::kModPlaying, true, {4, 4}, Cursor::Stop},  // occupied
+        {M::kModPlaying, false, {2, 2}, Cursor::Stop},
+        {M::kModCounting, true, {2, 2}, Cursor::Standard},
+        {M::kModPlaying, true, {-1, -1}, Cursor::Stop},  // off the board
+    };
+    for (const auto& row : rows) {
+        b.manager->Now_Mod = row.mode;
+        b.manager->Game_Turn = row.turn;
+        b.manager->Is_BlackTurn = true;
+        b.manager->on_BoardMouseMove(row.p);
+        EXPECT_EQ(b.manager->boardCursor(), row.expected) << row.mode << " " << row.p.x();
+        EXPECT_EQ(b.manager->mouse_X(), row.expected == Cursor::BlackStone ? row.p.x() : -1);
+    }
+    b.manager->Now_Mod = M::kModPlaying;
+    b.manager->on_BoardClick({2, 6}, Qt::RightButton);
+    EXPECT_TRUE(b.manager->Label_Hint().isVisible());
+    EXPECT_EQ(b.manager->Label_Hint().text(), QStringLiteral(" C , 7  "));
+    EXPECT_EQ(b.stone(2, 6), Empty) << "a right click plays nothing";
+    b.manager->ShowCtrl_MNGMouseUp();
+    EXPECT_FALSE(b.manager->Label_Hint().isVisible());
+}
+
+TEST(GoGamePlayManager, WatchingFollowsTheGame)
+{
+    PlayBoard b(Black);
+    b.manager->set_MNGType(M::kMngLookOn);
+    b.manager->Now_Mod = M::kModWatching;
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(2, 2, Black), 1);
+    EXPECT_FALSE(b.manager->Is_BlackTurn);
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(2, 2, White), -1) << "occupied";
+    EXPECT_TRUE(b.manager->Is_BlackTurn) << "the turn follows the mover's colour also when refused";
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(9, 2, White), -1);
+    EXPECT_EQ(b.manager->game_LkOnNetGoStone(3, 3, 0), -1);
+    EXPECT_EQ(b.manager->game_LkOnPassOne(White), 1);
+    EXPECT_TRUE(b.manager->Is_BlackTurn);
+    EXPECT_EQ(b.manager->game_LkOnPassOne(5), -1);
+    b.manager->game_LkOnRegret();
+    b.manager->game_LkOnRegret();
+    EXPECT_EQ(b.stone(2, 2), Empty);
+    EXPECT_EQ(b.manager->get_NowStoneIndex(), 0);
+
+    b.manager->game_LkOnNetGoStone(2, 2, Black);
+    EXPECT_EQ(b.manager->game_LkOnNetmarkDead(2, 2, Black), -1) << "not counting";
+    b.manager->set_LkOnModeSingleCalc();
+    EXPECT_EQ(b.manager->Now_Mod, M::kModWatchCounting);
+    EXPECT_EQ(b.manager->game_LkOnNetmarkDead(2, 2, Black), 1);
+    EXPECT_EQ(b.manager->Logic_Board().dead_clblack(), 1);
+    b.manager->on_BoardClick({2, 2}, Qt::LeftButton);
+    EXPECT_TRUE(b.room.sent.isEmpty()) << "a watcher's clicks send nothing";
+    EXPECT_TRUE(b.room.notices.isEmpty());
+    b.manager->set_LkOnModeSingleCalcCanCel();
+    EXPECT_EQ(b.manager->Now_Mod, M::kModWatching);
+}
+
+// ---- review and discussion ----
+
+namespace {
+
+// A finished game's record: a setup stone, a label and five moves (the fourth a pass).
+void fillRecord(TKXGoSGFInfo& record)
+{
+    record.initial_sgf();
+    record.game_road = 9;
+    record.add_stones = {{2, 2, Black}};
+    record.add_marks = {Stone_Mark{6, 6, u'A', 0}};
+    record.stone_id = {{6, 2, White}, {2, 6, Black}, {6, 6, White}, {-1, -1, Black}, {4, 4, White}};
+}
+
+QList<qint32> ids(const QList<Sent>& sent)
+{
+    QList<qint32> out;
+    for (const Sent& s : sent)
+        out.append(s.id);
+    return out;
+}
+
+}  // namespace
+
+TEST(GoGamePlayManager, ReviewBrowsesTheRecord)
+{
+    PlayBoard b(Black);
+    b.manager->game_Over();
+    EXPECT_FALSE(b.manager->set_ToDiscuss()) << "a record without moves";
+    fillRecord(b.manager->SGF_Info());
+    ASSERT_TRUE(b.manager->set_ToDiscuss());
+    EXPECT_EQ(b.manager->Now_Mod, M::kModReview);
+    EXPECT_EQ(b.manager->Yd_index, 1);
+    EXPECT_EQ(b.stone(2, 2), Black);
+
+    EXPECT_EQ(b.manager->go_Next(true), 1);
+    EXPECT_EQ(b.stone(6, 2), White);
+    EXPECT_EQ(b.manager->St_Index, 1);
+    EXPECT_EQ(b.manager->go_Pres(true), 1);
+    EXPECT_EQ(b.manager->St_Marks.size(), 1) << "back at the start the record's label is shown again";
+    EXPECT_EQ(b.manager->go_Pres(true), 1);
+    EXPECT_EQ(b.stone(2, 2), Empty) << "then the setup goes";
+    EXPECT_EQ(b.manager->go_Pres(true), 1) << "at the start it still answers 1";
+    EXPECT_EQ(ids(b.room.sent), QList<qint32>({2306, 2303, 2303, 2303}));
+    EXPECT_EQ(b.room.sent.last().fields, QStringList({"27"}));
+
+    b.room.sent.clear();
+    EXPECT_EQ(b.manager->go_Next(true), 1);
+    EXPECT_EQ(b.manager->St_Index, 0) << "the setup takes a step of its own";
+    EXPECT_EQ(b.stone(2, 2), Black);
+    EXPECT_EQ(b.manager->go_ToNum(4), 1);
+    EXPECT_EQ(b.stone(6, 6), White);
+    EXPECT_TRUE(b.manager->St_Marks.isEmpty());
+    EXPECT_EQ(b.manager->go_End(), 1);
+    EXPECT_EQ(b.stone(4, 4), White);
+    EXPECT_EQ(b.manager->go_End(), 0);
+    EXPECT_EQ(b.room.sent, QList<Sent>({{2306, {"27"}}, {2308, {"27", "4"}}, {2308, {"27", "5"}}}));
+
+    // Received jumps are clipped to the record and send nothing.
+    b.room.sent.clear();
+    EXPECT_EQ(b.manager->go_RecJump(1000000), 0) << "already at the end";
+    EXPECT_EQ(b.manager->go_RecJump(-5), 0);
+    EXPECT_EQ(b.manager->go_RecJump(2), 1);
+    EXPECT_EQ(b.stone(6, 6), Empty);
+    EXPECT_EQ(b.stone(2, 6), Black);
+    EXPECT_EQ(b.manager->go_Next5(), 1);
+    EXPECT_EQ(b.manager->St_Index, 5);
+    EXPECT_EQ(b.manager->go_Start(true), 1);
+    EXPECT_EQ(b.stone(2, 2), Empty);
+    EXPECT_EQ(b.manager->go_Start(true), 0);
+    EXPECT_EQ(ids(b.room.sent), QList<qint32>({2307, 2305}));
+}
+
+TEST(GoGamePlayManager, DiscussionTrialStonesAndLabels)
+{
+    PlayBoard b(Black);
+    b.manager->game_Over();
+    fillRecord(b.manager->SGF_Info());
+    ASSERT_TRUE(b.manager->set_ToDiscuss());
+    b.manager->go_ToNum(3);
+    b.room.sent.clear();
+    EXPECT_EQ(b.manager->set_ToStudyPlay(), 1);
+    EXPECT_EQ(b.manager->Now_Mod, M::kModDiscuss);
+    EXPECT_TRUE(b.manager->Is_BlackTurn) << "after white's move";
+
+    b.manager->on_BoardClick({7, 7}, Qt::LeftButton);
+    EXPECT_EQ(b.stone(7, 7), Empty) << "only the discussion owner places stones";
+    b.manager->set_IsDiscussOwner(true);
+    b.manager->on_BoardClick({7, 7}, Qt::LeftButton);
+    b.manager->on_BoardClick({1, 1}, Qt::LeftButton);
+    EXPECT_EQ(b.stone(7, 7), Black);
+    EXPECT_EQ(b.stone(1, 1), White);
+    EXPECT_EQ(b.manager->Play_Index, 2);
+    EXPECT_EQ(b.manager->go_Pres(true), 1);
+    EXPECT_EQ(b.stone(1, 1), Empty);
+    EXPECT_EQ(b.room.sent, QList<Sent>({{2309, {"27"}},
+                                        {2311, {"27", "1", "7", "7"}},
+                                        {2311, {"27", "2", "1", "1"}},
+                                        {2303, {"27"}}}));
+
+    // Labels "1" .. "9", then none until the label mode is chosen again.
+    b.room.sent.clear();
+    b.manager->set_MarkMode(M::kMarkNumbers);
+    for (int x = 0; x < 9; ++x)
+        b.manager->on_BoardClick({x, 8}, Qt::LeftButton);
+    b.manager->on_BoardClick({8, 7}, Qt::LeftButton);
+    EXPECT_EQ(b.manager->St_Marks.size(), 9);
+    EXPECT_EQ(b.manager->St_Marks.last().adchr, QChar(u'9'));
+    EXPECT_EQ(b.room.sent.size(), 9);
+    EXPECT_EQ(b.room.sent.first(), (Sent{2312, {"27", "1", "0", "8"}}));
+    EXPECT_EQ(b.manager->clear_Marks(true), 1);
+    EXPECT_EQ(b.room.sent.last().id, 2313);
+    b.manager->set_MarkMode(M::kMarkLetters);
+    EXPECT_EQ(b.manager->add_CNMark(3, 3, false), 1);
+    EXPECT_EQ(b.manager->St_Marks.last().adchr, QChar(u'A'));
+    // Received labels and stones are checked.
+    EXPECT_EQ(b.manager->go_RecAddMark(3, 4, u'!'), -1);
+    EXPECT_EQ(b.manager->go_RecAddMark(30, 4, u'B'), -1);
+    EXPECT_EQ(b.manager->go_RecAddStone(5, 5, White), 1);
+    EXPECT_TRUE(b.manager->St_Marks.isEmpty()) << "a trial stone clears the labels";
+    EXPECT_EQ(b.manager->go_RecAddMark(3, 4, u'B'), 1);
+    b.manager->to_paintNum();  // the trial stones numbered, the last in red
+    ASSERT_EQ(b.manager->Mark_Last, 1);
+    b.view.screenshot(QStringLiteral("go_play_discussion"));
+    const TKXGoShowLayerCtrl& view = b.manager->Ctrl_Show();
+    EXPECT_GT(countPixels(view.marks_Picture(), view.cell_Rect(5, 5), &isRed), 5) << "the last trial stone's number";
+    EXPECT_EQ(countPixels(view.marks_Picture(), view.cell_Rect(7, 7), &isRed), 0);
+    EXPECT_GT(countPixels(view.marks_Picture(), view.cell_Rect(3, 4), [](QRgb p) { return qAlpha(p) > 150; }), 5)
+        << "the label B";
+    EXPECT_EQ(b.manager->go_RecAddStone(8, 0, 7), -1);
+    EXPECT_EQ(b.manager->go_RecAddStone(-1, 0, White), -1);
+
+    b.room.sent.clear();
+    EXPECT_EQ(b.manager->set_ToStudyOnly(), 1);
+    EXPECT_EQ(b.manager->Now_Mod, M::kModReview);
+    EXPECT_EQ(b.stone(7, 7), Empty) << "the trial stones are taken off";
+    EXPECT_EQ(b.stone(6, 6), White) << "the record stays where it was";
+    EXPECT_EQ(ids(b.room.sent), QList<qint32>({2310}));
+
+    b.manager->set_ToStudyPlay();
+    b.room.sent.clear();
+    EXPECT_EQ(b.manager->go_Pres(true), 0) << "no trial stone to undo";
+    EXPECT_TRUE(b.room.sent.isEmpty());
+    EXPECT_TRUE(b.manager->set_DiscussOver());
+    EXPECT_EQ(b.manager->Now_Mod, M::kModNoGame);
+    EXPECT_FALSE(b.manager->Is_DiscussOwner);
 }

@@ -72,7 +72,6 @@ TEST(OrbitJudgeDialog, ShowsScoresCapturesAndTheLead)
     for (QLabel* label : dialog.findChildren<QLabel*>())
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
             << label->objectName().toStdString();
-    EXPECT_EQ(TDialogOrbitJudgeShow::placeInRoom({800, 600}), QPoint(800 - 233 - 2, (600 - 190) / 2));
 }
 
 TEST(OrbitJudgeDialog, FilledFromTheEngineNeverFromAFailure)
@@ -103,6 +102,8 @@ TEST(OrbitJudgeDialog, ClosingTellsTheRoomOnce)
     Dialog d;
     QSignalSpy closed(&d.dialog, &TDialogOrbitJudgeShow::orbitClosed);
     d.dialog.set_OrbitInfo(52, 47, 0, 0, 2, 5);
+    d.dialog.place_InRoom(room);
+    EXPECT_EQ(d.dialog.pos(), room.mapToGlobal(QPoint(800 - 233 - 2, (600 - 190) / 2)));
     d.dialog.show();
     QApplication::processEvents();
     const QImage shot = d.dialog.grab().toImage();

@@ -242,6 +242,34 @@ TEST(PlayClock, SilencedSecondsAndTheSilentOpponent)
     EXPECT_EQ(goSecondCue(60, 10, 1), C::TenLeft);
 }
 
+TEST(PlayClock, WhichClockRuns)
+{
+    const struct {
+        TKXRunningClock got;
+        int side;
+        bool withSound, isOwn;
+    } rows[] = {
+        {TKXRunningClock::inPlayRoom(true, 1, true), 1, true, true},
+        {TKXRunningClock::inPlayRoom(true, 1, false), 0, false, false},  // the opponent's never speaks
+        {TKXRunningClock::inPlayRoom(false, 0, true), -1, false, false},
+        {TKXRunningClock::inPlayRoom(true, -1, true), -1, false, false},
+        {TKXRunningClock::inWatchingRoom(true, 1), 1, true, false},
+        {TKXRunningClock::inWatchingRoom(false, 1), -1, false, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.got.side, row.side);
+        EXPECT_EQ(row.got.withSound, row.withSound);
+        EXPECT_EQ(row.got.isOwn, row.isOwn);
+    }
+    // No clock to run stops the timer.
+    Room r;
+    r.timers.start_Game(TKXPlayClockRule::fromGo(1, 30, 3));
+    r.room.running = {};
+    r.seconds(1);
+    EXPECT_FALSE(r.timers.clock_Running());
+    EXPECT_EQ(r.black().Base, 60);
+}
+
 TEST(PlayClock, ABusyEventLoopDoesNotMakeTheClockLag)
 {
     Room r;
