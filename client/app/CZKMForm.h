@@ -73,6 +73,9 @@ class TKXGoGameRequests;
 class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
+class TZKMFormGoGame;
+class TZKMFormPlayRoomHost;
+class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
 // a widget inside Panel_FrameLogin, owned through Qt parenting.
@@ -97,6 +100,8 @@ struct TZKMFormEnv {
     QString programFolder;
     // Message and question boxes; null: the main window's own skinned boxes.
     TKXQueryBoxes* boxes = nullptr;
+    // The rooms' sound output; null: the machine's default output.
+    TKXGoSoundOutput* sound = nullptr;
     // Extra work at the start of a loader thread's body ('A' or 'B'); an
     // exception thrown there fails the loader. Tests hold or fail loaders with it.
     std::function<void(char loader)> loaderWork;
@@ -710,6 +715,12 @@ public:
     void dotrs_CrtSGFMakerRoom();
     // What the room frames reach of the main window.
     TZKMFormRoomHost& roomHost();
+    // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
+    TZKMFormGoGame& goGame();
+    TZKMFormPlayRoomHost& playRoomHost();
+    platform::Clock& clock() { return env_.clock; }
+    TKXQueryBoxes& queryBoxes() { return *boxes_; }
+    TKXGoSoundOutput* soundOutput() const { return env_.sound; }
     TZKMFormGnrlTarget& gnrlTarget() const { return *gnrlTarget_; }
 
 private:
@@ -724,7 +735,10 @@ private:
     void crt_LocalRoom(const LocalRoom& kind);
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
+    friend class TZKMFormRoomHost;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
+    std::unique_ptr<TZKMFormGoGame> goGame_;
+    std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
 };
 
 // The process's main window (set by the program entry).

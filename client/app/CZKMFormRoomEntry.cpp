@@ -14,6 +14,8 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/DisconnectMessages.h"
+#include "client/protocol/GoPlayMessages.h"
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -58,6 +60,10 @@ void TZKMForm::ini_GameTrsBeans() {
     registerPDHallMessages(*trsRoot_, *PDTrsBean);
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
     GoTrsBean->setRoomOpener(&roomHost());
+    GoTrsBean->setHost(&roomHost());
+    registerGoPlayMessages(*trsRoot_, *connection_, goGame());
+    registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
+    goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
 }
 
 // ---- The tab limit

@@ -15,6 +15,7 @@
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/go/CFramePlayGoRoom.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -35,20 +36,28 @@ constexpr quint32 kWmGoStone = 2025;
 constexpr quint32 kWmGoMark = 2026;
 
 // The room classes of the games, by game and room type, one row each:
-// {game, room type, &makeRoom<class>}. A kind of room without a row opens as
-// a plain room.
-using RoomMaker = std::unique_ptr<Room> (*)(TKXGoFrameHost& host);
+// {game, room type, &makeRoom<class>} for rooms over the frame host alone,
+// {game, room type, &makePlayRoom<class>} for play rooms. A kind of room
+// without a row opens as a plain room; so does, until watching is built, a
+// Go room the user watches (type 3).
+using RoomMaker = std::unique_ptr<Room> (*)(TZKMForm& form);
 struct RoomClass {
     qint32 chessType;
     qint32 roomType;
     RoomMaker make;
 };
 template <class R>
-std::unique_ptr<Room> makeRoom(TKXGoFrameHost& host) {
-    return std::make_unique<R>(host);
+std::unique_ptr<Room> makeRoom(TZKMForm& form) {
+    return std::make_unique<R>(form.roomHost());
+}
+template <class R>
+std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
+    return std::make_unique<R>(form.roomHost(), form.playRoomHost());
 }
 const std::vector<RoomClass>& roomClasses() {
-    static const std::vector<RoomClass> classes{};
+    static const std::vector<RoomClass> classes{
+        {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+    };
     return classes;
 }
 
@@ -71,10 +80,10 @@ qint32 roomOfWParam(qintptr wparam) { return qint16(quint16(wparam & 0xFFFF)); }
 
 }  // namespace
 
-std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TKXGoFrameHost& host, qint32 chessType, qint32 roomType) {
+std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TZKMForm& form, qint32 chessType, qint32 roomType) {
     for (const RoomClass& c : roomClasses())
-        if (c.chessType == chessType && c.roomType == roomType) return c.make(host);
-    return std::make_unique<TKXPlainRoomFrame>(host, chessType, roomType);
+        if (c.chessType == chessType && c.roomType == roomType) return c.make(form);
+    return std::make_unique<TKXPlainRoomFrame>(form.roomHost(), chessType, roomType);
 }
 
 // ---- The room frames' host
@@ -127,6 +136,46 @@ QList<TKXGoFrameTarget*> TZKMFormGnrlTarget::get_RoomTabFrames() {
 
 void TZKMFormRoomHost::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) {
     form_.dotrs_GoCrtLkOnGmRmRDY(roomid, uslist, ownid);
+}
+
+// ---- The Go handler's host
+
+TKXGoFrameTarget* TZKMFormRoomHost::get_RoomFrame(qint32 roomid) {
+    int tbindex = -1;
+    return form_.get_RoomFrame(roomid, tbindex);
+}
+
+QList<TKXGoFrameTarget*> TZKMFormRoomHost::get_RoomTabFrames() {
+    QList<TKXGoFrameTarget*> rooms;
+    for (Room* room : form_.get_AllRoomFrame()) rooms.append(room);
+    return rooms;
+}
+
+TKXGoPlayRoomTarget* TZKMFormRoomHost::crt_GoPlayRoomTab(qint32 roomid) {
+    Room* room = form_.crt_RoomTab(kChessTypeGo, Room::kRmGamePlay, roomid, form_.roomTabCaption(roomid, "USPOS_RMGM"));
+    return qobject_cast<TFramePlayGoRoom*>(room);
+}
+
+void TZKMFormRoomHost::show_LastRoomTab() { form_.show_LastRoomTab(); }
+
+void TZKMFormRoomHost::update_FormCaption() { form_.update_FormCaption(); }
+
+QString TZKMFormRoomHost::get_ShowChatMsg_New(const QString& userid, const QString& msg) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msg, 0);
+}
+
+QString TZKMFormRoomHost::get_ShowChatMsg_New(const QString& userid, qint32 msgid) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msgid, 0);
+}
+
+TZKMFormGoGame& TZKMForm::goGame() {
+    if (!goGame_) goGame_ = std::make_unique<TZKMFormGoGame>(*this);
+    return *goGame_;
+}
+
+TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {
+    if (!playRoomHost_) playRoomHost_ = std::make_unique<TZKMFormPlayRoomHost>(*this);
+    return *playRoomHost_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {
@@ -238,7 +287,7 @@ TKXGoFrameInterface* TZKMForm::crt_RoomTab(qint32 chessType, qint32 roomType, qi
     sheet->setObjectName(QStringLiteral("TabSheet_Room%1").arg(roomid));
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    std::unique_ptr<Room> made = crt_RoomFrameOfType(roomHost(), chessType, roomType);
+    std::unique_ptr<Room> made = crt_RoomFrameOfType(*this, chessType, roomType);
     Room* room = made.release();
     room->setParent(sheet);
     layout->addWidget(room);
@@ -260,6 +309,12 @@ QString TZKMForm::roomTabCaption(qint32 roomid, const char* kindKey) const {
 void TZKMForm::dotrs_CrtGameRoom(qint32 roomid) {
     Room* room = crt_RoomTab(kChessTypeGo, Room::kRmGamePlay, roomid, roomTabCaption(roomid, "USPOS_RMGM"));
     if (auto* plain = qobject_cast<TKXPlainRoomFrame*>(room)) plain->set_RMUserOwner(USER_INFO.get());
+    if (auto* go = qobject_cast<TFramePlayGoRoom*>(room)) {
+        go->set_GameReady();
+        go->set_RMUserOwner(USER_INFO.get());
+        go->doRec_UsOwnerId(USER_INFO ? USER_INFO->user_id : QString());
+        go->set_RdyBtns(true, true, true);
+    }
     show_LastRoomTab();
 }
 
@@ -280,6 +335,14 @@ void TZKMForm::dotrs_CrtGameRoom(qint32 roomid, qint32 /*gametype*/, const QStri
         plain->set_RMUserOwner(owner);
         plain->add_user(challenger, false);
     }
+    if (auto* go = qobject_cast<TFramePlayGoRoom*>(room)) {
+        go->add_Mainuser(owner, challenger);
+        if (owner) go->doRec_UsOwnerId(owner->user_id);
+        go->set_GameReady();
+        go->set_GameArrange();
+        go->set_RMType_GMPlay();
+        go->doGm_HeartBeat(true);
+    }
     show_LastRoomTab();
 }
 
@@ -298,6 +361,12 @@ void TZKMForm::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, 
     if (auto* plain = qobject_cast<TKXPlainRoomFrame*>(room)) {
         plain->set_RMUserOwner(hall_->get_UserInfo_InAll(ownid));
         plain->add_userList(uslist);
+    }
+    if (auto* go = qobject_cast<TFramePlayGoRoom*>(room)) {
+        go->add_userList(uslist);
+        go->doRec_UsOwnerId(ownid);
+        go->set_GameReady();
+        go->set_RdyBtns(true, true, true);
     }
     show_LastRoomTab();
 }

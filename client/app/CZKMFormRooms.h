@@ -3,6 +3,8 @@
 // The main window as the room frames reach it, and the room classes by game
 // and room type.
 
+#include "CZKMFormGoGame.h"
+
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TKXGoFrameHost.h"
 #include "client/room/TKXGoFrameInterface.h"
@@ -11,7 +13,7 @@
 
 class TZKMForm;
 
-class TZKMFormRoomHost final : public TKXGoFrameHost, public TKXGoRoomOpener {
+class TZKMFormRoomHost final : public TKXGoFrameHost, public TKXGoRoomOpener, public TKXGoTrsHost {
 public:
     explicit TZKMFormRoomHost(TZKMForm& form) : form_(form) {}
 
@@ -41,10 +43,19 @@ public:
     // ---- TKXGoRoomOpener
     void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) override;
 
+    // ---- TKXGoTrsHost
+    TKXGoFrameTarget* get_RoomFrame(qint32 roomid) override;
+    QList<TKXGoFrameTarget*> get_RoomTabFrames() override;
+    TKXGoPlayRoomTarget* crt_GoPlayRoomTab(qint32 roomid) override;
+    void show_LastRoomTab() override;
+    void update_FormCaption() override;
+    QString get_ShowChatMsg_New(const QString& userid, const QString& msg) const override;
+    QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const override;
+
 private:
     TZKMForm& form_;
 };
 
 // A new frame of the room class of a game and room type, or, while the game
 // has no class of that kind yet, a plain room that says so.
-std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TKXGoFrameHost& host, qint32 chessType, qint32 roomType);
+std::unique_ptr<TKXGoFrameInterface> crt_RoomFrameOfType(TZKMForm& form, qint32 chessType, qint32 roomType);

@@ -154,7 +154,7 @@ public:
     void dotrs_UserRecPermitMsg(qint32 rmid) override;
     void dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) override;
     void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
-    void net_GMRMNtMngResult(qint32, qint32) override {}
+    void net_GMRMNtMngResult(qint32 rmid, qint32 resid) override;
     void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
 
 private:

@@ -1,0 +1,483 @@
+#include "TKXPlayRoomFrame.h"
+
+#include "client/controls/WebPane.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/model/CKXGoUtils.h"
+#include "platform/LanguageTexts.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRightWidth = 270;
+constexpr int kChatMaxLength = 200;
+
+// Enter sends the chat line and keeps the focus in the edit.
+class ChatEnterFilter final : public QObject {
+public:
+    ChatEnterFilter(QObject* parent, std::function<void()> send) : QObject(parent), send_(std::move(send)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                send_();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            send_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> send_;
+};
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+}  // namespace
+
+TKXPlayRoomFrame::TKXPlayRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
+    : TKXGoFrameInterface(host, parent), playHost_(playHost) {
+    if (const TKXGoUserInfo* self = host.selfUser()) state_.setSelfId(self->user_id);
+    Sort_FQ = true;
+    ini_RightCtrls();
+    ini_Menus();
+    ini_ChatPage();
+}
+
+TKXPlayRoomFrame::~TKXPlayRoomFrame() = default;
+
+void TKXPlayRoomFrame::ini_RightCtrls() {
+    Panel_Left = new QWidget(this);
+    Panel_Left->setObjectName(QStringLiteral("Panel_Left"));
+
+    auto* right = new QWidget(this);
+    right->setObjectName(QStringLiteral("Panel_Right"));
+    right->setFixedWidth(kRightWidth);
+    Btn_RExtRoom = button(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    Btn_RExtRoom->setToolTip(text("CAP_EXITROOM"));
+    Btn_RMenu = button(right, "Btn_RMenu", text("CAP_MENU"));
+    Panel_RightTools = new QWidget(right);
+    Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
+    Btn_RMenu->setToolTip(text("CAP_MENU"));
+    Btn_ChatImgs = button(right, "Btn_ChatImgs", QStringLiteral("☺"));
+    Btn_PreChatMsg = button(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
+    Edit_Chat = new QLineEdit(right);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(kChatMaxLength);
+    Edit_Chat->installEventFilter(new ChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
+
+    ListView_RoomUser = new QTreeView(right);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ListView_RoomUserContextMenu(pos); });
+
+    Memo_ResultInfo = new TKXGameLogView(right);
+    Memo_ResultInfo->setObjectName(QStringLiteral("Memo_ResultInfo"));
+    WBsw_ChatInfo = new WebPane(right);
+    WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
+
+    auto* split = new QSplitter(Qt::Vertical, right);
+    split->setObjectName(QStringLiteral("Split_Right"));
+    split->addWidget(ListView_RoomUser);
+    split->addWidget(Memo_ResultInfo);
+    split->addWidget(WBsw_ChatInfo);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 2);
+    split->setStretchFactor(2, 3);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Btn_RMenu);
+    top->addStretch(1);
+    top->addWidget(Btn_RExtRoom);
+    auto* chat = new QHBoxLayout;
+    chat->addWidget(Btn_ChatImgs);
+    chat->addWidget(Edit_Chat, 1);
+    chat->addWidget(Btn_PreChatMsg);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(2, 2, 2, 2);
+    rightLayout->addLayout(top);
+    rightLayout->addWidget(Panel_RightTools);
+    rightLayout->addWidget(split, 1);
+    rightLayout->addLayout(chat);
+
+    Pnl_GmRdy = new QWidget(Panel_Left);
+    Pnl_GmRdy->setObjectName(QStringLiteral("Pnl_GmRdy"));
+    SBtn_GmDRdy = button(Pnl_GmRdy, "SBtn_GmDRdy", text("CAP_GMRDY"));
+    auto* rdy = new QHBoxLayout(Pnl_GmRdy);
+    rdy->setContentsMargins(0, 0, 0, 0);
+    rdy->addWidget(SBtn_GmDRdy);
+    Pnl_GmRdy->hide();
+
+    auto* all = new QHBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(2);
+    all->addWidget(Panel_Left, 1);
+    all->addWidget(right);
+
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] { Btn_PreChatMsgClick(); });
+    connect(SBtn_GmDRdy, &QPushButton::clicked, this, [this] { SBtn_GmDRdyClick(); });
+}
+
+QAction* TKXPlayRoomFrame::userItem(QMenu* menu, const char* name, const char* key,
+                                    void (TKXPlayRoomFrame::*action)()) {
+    QAction* item = menu->addAction(text(key));
+    item->setObjectName(QLatin1String(name));
+    if (action) connect(item, &QAction::triggered, this, [this, action] { (this->*action)(); });
+    return item;
+}
+
+void TKXPlayRoomFrame::ini_Menus() {
+    PopMenu_User = new QMenu(this);
+    PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
+    userItem(PopMenu_User, "MenuUs_PlayApply", "MENU_PLAYAPPLY", &TKXPlayRoomFrame::MenuUs_PlayApplyClick);
+    userItem(PopMenu_User, "MenuUs_Usinfo", "MENU_USINFO", &TKXPlayRoomFrame::MenuUs_UsinfoClick);
+    // Passing the discussion lead comes with the review.
+    userItem(PopMenu_User, "MenuUs_UsDisOwner", "CAP_GIVEPWOTHER", nullptr);
+    userItem(PopMenu_User, "MenuUs_UsAddFd", "MENU_ADDFD", &TKXPlayRoomFrame::MenuUs_UsAddFdClick);
+    userItem(PopMenu_User, "MenuUs_UsSetPris", "MENU_ADDPRS", &TKXPlayRoomFrame::MenuUs_UsSetPrisClick);
+    userItem(PopMenu_User, "MenuUs_SdMsg", "MENU_KXDMSG", &TKXPlayRoomFrame::MenuUs_SdMsgClick);
+    userItem(PopMenu_User, "MenuUs_TrsMoney", "MENU_TRSMNY", &TKXPlayRoomFrame::MenuUs_TrsMoneyClick);
+    userItem(PopMenu_User, "MenuUs_TickOff", "MENU_TICKOFFRM", &TKXPlayRoomFrame::MenuUs_TickOffClick);
+    userItem(PopMenu_User, "MenuUs_ForbidMsg", "MENU_FORBIDMSG", &TKXPlayRoomFrame::MenuUs_ForbidMsgClick);
+    userItem(PopMenu_User, "MenuUs_PermitMsg", "MENU_PERMITMSG", &TKXPlayRoomFrame::MenuUs_PermitMsgClick);
+    MenuUsMNG_FT = PopMenu_User->addMenu(text("MENU_MNGOPCP"));
+    MenuUsMNG_FT->setObjectName(QStringLiteral("MenuUsMNG_FT"));
+    userItem(MenuUsMNG_FT, "MenuUsMNG_FBTAllChat", "MENU_FBTMSGALL", &TKXPlayRoomFrame::MenuUsMNG_FBTAllChatClick);
+    userItem(MenuUsMNG_FT, "MenuUsMNG_FBTRmEnter", "MENU_TICKOFFRM", &TKXPlayRoomFrame::MenuUsMNG_FBTRmEnterClick);
+    userItem(MenuUsMNG_FT, "MenuUsMNG_FBTPTCom", "MENU_TICKOFFPTFM", &TKXPlayRoomFrame::MenuUsMNG_FBTPTComClick);
+
+    R_UsOptMenu = new QMenu(this);
+    // Written in two parts so that it is not taken for a language key.
+    R_UsOptMenu->setObjectName(QStringLiteral("R") + QStringLiteral("_UsOptMenu"));
+    Menu_CallMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
+    Menu_CallMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    const auto roomItem = [this](QMenu* menu, const char* name, const char* key, std::function<void()> run) {
+        QAction* item = menu->addAction(text(key));
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, std::move(run));
+    };
+    roomItem(Menu_CallMng, "Menu_GmRogue", "MENU_CMNG_GMROGUE",
+             [this] { playHost_.dotrs_USCallNTMNG(get_RoomNum(), 1); });
+    roomItem(Menu_CallMng, "Menu_RmImpolite", "MENU_CMNG_RMIMPOLITE",
+             [this] { playHost_.dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    Menu_MngJdgGmRes = R_UsOptMenu->addMenu(text("MENU_MNGOPCP"));
+    Menu_MngJdgGmRes->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
+    roomItem(Menu_MngJdgGmRes, "Menu_MngJdgBKWin", "MENU_JDGBKWIN",
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
+    roomItem(Menu_MngJdgGmRes, "Menu_MngJdgBKLoss", "MENU_JDGBKLOSS",
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
+    roomItem(Menu_MngJdgGmRes, "Menu_MngJdgHe", "MENU_JDGHE",
+             [this] { playHost_.dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
+}
+
+void TKXPlayRoomFrame::ini_ChatPage() {
+    WBsw_ChatInfo->navigateBlank();
+    connect(WBsw_ChatInfo, &WebPane::documentComplete, this, [this] { WBsw_ChatInfoDocumentComplete(); });
+    WBsw_ChatInfo->loadPage(TKXGoUtils::get_HtmlPageString());
+}
+
+void TKXPlayRoomFrame::WBsw_ChatInfoDocumentComplete() {
+    reset_WebFont();
+    WBsw_ChatInfo->setOnclick(QStringLiteral("hd_event"), [this] {
+        USID_SHOW = WBsw_ChatInfo->value(QStringLiteral("hd_pmt")).value_or(QString());
+        set_MenuOpe();
+        PopMenu_User->popup(QCursor::pos());
+    });
+    if (is_AddSystpInfo || !playHost_.show_RoomTips()) return;
+    for (const QString& tip : playHost_.room_OpeTips()) add_ChatMsg(tip);
+    is_AddSystpInfo = true;
+}
+
+void TKXPlayRoomFrame::reset_WebFont() { WBsw_ChatInfo->setBodyFontFamily(playHost_.chat_FontFamily()); }
+
+// ---- seats
+
+void TKXPlayRoomFrame::set_SeatUser(std::unique_ptr<TKXGoUserInfo>& seat, const TKXGoUserInfo* user, bool owner) {
+    seat = user ? std::make_unique<TKXGoUserInfo>(user) : nullptr;
+    const QString id = user ? user->user_id : QString();
+    if (owner)
+        state_.setOwner(id);
+    else
+        state_.setChallenger(id);
+}
+
+void TKXPlayRoomFrame::set_UserRoom(const TKXGoUserInfo* user) { set_SeatUser(userRoom_, user, true); }
+
+void TKXPlayRoomFrame::set_UserChallenger(const TKXGoUserInfo* user) { set_SeatUser(userChallenger_, user, false); }
+
+// ---- user list
+
+void TKXPlayRoomFrame::add_user(const TKXGoUserInfo* usinfo, bool isroom_user) {
+    if (!usinfo) return;
+    TKXGoFrameInterface::add_user(usinfo, isroom_user);
+    if (doUs_LstVw_GetUsItem(usinfo->user_id) >= 0)
+        update_user(*usinfo);
+    else
+        doUs_LstVw_AddNew(*usinfo);
+}
+
+void TKXPlayRoomFrame::update_user(const TKXGoUserInfo& usinfo) {
+    if (doUs_LstVw_GetUsItem(usinfo.user_id) < 0) return;
+    doUs_LstVw_Update(usinfo);
+}
+
+void TKXPlayRoomFrame::del_user(const QString& userid) {
+    TKXGoFrameInterface::del_user(userid);
+    const int seat = state_.leaveSeat(userid);
+    if (seat == 1) userRoom_.reset();
+    if (seat == 2) userChallenger_.reset();
+    if (seat != 0) seat_Left(seat);
+    doUs_LstVw_Delete(userid);
+}
+
+void TKXPlayRoomFrame::add_userList(const QStringList& uslist) {
+    set_UserRoom(nullptr);
+    const QString self = state_.selfId();
+    for (int i = 0; i < uslist.size(); ++i) {
+        if (uslist[i] == self) continue;
+        const TKXGoUserInfo* user = host().get_UserInfo_InAll(uslist[i]);
+        if (!user) continue;
+        add_user(user, false);
+        if (i == 0) set_UserRoom(user);
+    }
+    doUs_LstVw_ReDrawAll();
+}
+
+void TKXPlayRoomFrame::doRec_UsOwnerId(const QString& usid) {
+    TKXGoFrameInterface::doRec_UsOwnerId(usid);
+    const TKXGoUserInfo* self = host().selfUser();
+    set_UserRoom(self && self->user_id == usid ? self : host().get_UserInfo_InAll(usid));
+    set_RdyBtns(!is_SelfInGmRdy(), SBtn_GmDRdy->isEnabled());
+}
+
+// ---- ready
+
+void TKXPlayRoomFrame::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {
+    const TKXGoUserInfo* self = host().selfUser();
+    if (self && self->ustype_CanMnyZKCntRm()) return;
+    set_RdyBtns(canrdy, isenb);
+    Pnl_GmRdy->setVisible(isvisb);
+}
+
+void TKXPlayRoomFrame::set_RdyBtns(bool canrdy, bool isenb) {
+    const TKXGoUserInfo* self = host().selfUser();
+    if (self && self->ustype_CanMnyZKCntRm()) return;
+    SBtn_GmDRdy->setText(canrdy ? text("CAP_GMRDY") : text("CAP_CANCEL"));
+    SBtn_GmDRdy->setEnabled(isenb);
+}
+
+void TKXPlayRoomFrame::SBtn_GmDRdyClick() {
+    playHost_.dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), !is_SelfInGmRdy());
+    SBtn_GmDRdy->setEnabled(false);
+}
+
+void TKXPlayRoomFrame::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
+    if (usid != state_.selfId()) set_RdyBtns(!isrdy, true);
+    doUs_LstVw_Update_DoRdy(usid, isrdy);
+}
+
+void TKXPlayRoomFrame::dRec_GmRdyCnl_Err(qint32 errcode) {
+    TKXGoFrameInterface::dRec_GmRdyCnl_Err(errcode);
+    SBtn_GmDRdy->setEnabled(true);
+}
+
+void TKXPlayRoomFrame::dRec_UsRdyIf(const QStringList& usrdlst) {
+    TKXGoFrameInterface::dRec_UsRdyIf(usrdlst);
+    if (!usrdlst.isEmpty()) doUs_LstVw_Update_ReRdy();
+}
+
+// ---- chat
+
+void TKXPlayRoomFrame::add_ChatMsg(const QString& html) {
+    if (!WBsw_ChatInfo->insertAdjacentHTML_BeforeEnd(html)) return;
+    if (!WBsw_ChatInfo->click(QStringLiteral("auto_scroll"))) WBsw_ChatInfo->scrollToEnd();
+}
+
+void TKXPlayRoomFrame::set_CanChat(bool canchat) {
+    const bool allowed = canchat && playHost_.can_ChatAll();
+    is_CanChatMsg = is_CanDgmMsg = allowed;
+    Btn_PreChatMsg->setEnabled(allowed);
+    Edit_Chat->setEnabled(allowed);
+    Btn_ChatImgs->setEnabled(allowed);
+    add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
+        text("CAP_SYSTIPSHEAD"), allowed ? text("MSG_PERMITMSG_SHOW") : text("MSG_FORBIDMSG_SHOW")));
+}
+
+void TKXPlayRoomFrame::Edit_ChatSend() {
+    const QString line = Edit_Chat->text();
+    if (line.trimmed().isEmpty()) return;
+    send_ChatMsg(line);
+    Edit_Chat->clear();
+}
+
+void TKXPlayRoomFrame::send_ChatMsg(const QString& msgstr) {
+    if (!playHost_.dotrs_SendChatTxtMsg(get_RoomNum(), msgstr)) add_ChatMsg(playHost_.get_SysTipsWordCivility());
+}
+
+void TKXPlayRoomFrame::Btn_ChatImgsClick() {
+    const QString face = playHost_.pick_ChatFace(Btn_ChatImgs);
+    if (face.isEmpty()) return;
+    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+    Edit_Chat->setFocus();
+    Edit_Chat->end(false);
+}
+
+void TKXPlayRoomFrame::Btn_PreChatMsgClick() {
+    playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
+}
+
+// ---- boxes
+
+bool TKXPlayRoomFrame::ask(const QString& caption, const QString& question) {
+    BusyScope busy(*this);
+    TKXQueryRequest request;
+    request.title = caption;
+    request.text = question;
+    return playHost_.queryBoxes().ask(request) == 1;
+}
+
+void TKXPlayRoomFrame::tell(const QString& message) {
+    BusyScope busy(*this);
+    TKXQueryRequest request;
+    request.text = message;
+    request.onlyQuit = true;
+    playHost_.queryBoxes().ask(request);
+}
+
+// ---- leaving
+
+void TKXPlayRoomFrame::exit_Room() {
+    if (is_SelfGmUser()) playHost_.set_GmResting(false);
+    post_CloseRoom(true);
+}
+
+void TKXPlayRoomFrame::Btn_RExtRoomClick() {
+    if (!is_InGaming()) {
+        exit_Room();
+        return;
+    }
+    const QString question = (get_GameStones() > 10 ? text("MSG_QTRMINGMING") : text("MSG_QTRMINGMINGFAIL")) +
+                             QStringLiteral("  ") + text("MSG_ACQSURE");
+    if (ask(question, question)) exit_Room();
+}
+
+// ---- menus
+
+void TKXPlayRoomFrame::ListView_RoomUserContextMenu(const QPoint& pos) {
+    const QModelIndex index = ListView_RoomUser->indexAt(pos);
+    if (!index.isValid()) return;
+    USID_SHOW = doUs_LstVw_getUsid(userProxy().mapToSource(index).row());
+    set_MenuOpe();
+    PopMenu_User->popup(ListView_RoomUser->viewport()->mapToGlobal(pos));
+}
+
+void TKXPlayRoomFrame::set_MenuOpe() {
+    const auto item = [this](const char* name) { return PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    for (QAction* a : PopMenu_User->findChildren<QAction*>()) a->setEnabled(false);
+    for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}) item(owner)->setVisible(false);
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    MenuUsMNG_FT->menuAction()->setEnabled(true);
+    const TKXGoUserInfo* target = USID_SHOW.isEmpty() ? nullptr : host().get_UserInfo_InAll(USID_SHOW);
+    const TKXGoUserInfo* self = host().selfUser();
+    if (!target || !self) return;
+    if (target->ustype_CanMnyZKCntRm()) {
+        item("MenuUs_SdMsg")->setEnabled(true);
+        return;
+    }
+    const bool other = USID_SHOW != self->user_id;
+    const bool blocked = playHost_.is_UserBlocked(USID_SHOW);
+    const bool friendOf = playHost_.is_UserFriend(USID_SHOW);
+    if (!self->ustype_CanMnyZKCntRm()) {
+        if (is_SelfRMOwner())
+            for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+                item(owner)->setVisible(true);
+        item("MenuUs_Usinfo")->setEnabled(true);
+        if (!other) return;
+        for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+            item(owner)->setEnabled(true);
+        if (USID_SHOW == playState().challengerId()) item("MenuUs_TickOff")->setEnabled(false);
+        item("MenuUs_TrsMoney")->setEnabled(true);
+        if (!blocked) {
+            item("MenuUs_SdMsg")->setEnabled(true);
+            if (!friendOf) {
+                item("MenuUs_UsAddFd")->setEnabled(true);
+                item("MenuUs_UsSetPris")->setEnabled(true);
+            }
+            if (target->is_CanInvatedGm(get_ChessType())) item("MenuUs_PlayApply")->setEnabled(true);
+        }
+        return;
+    }
+    if (!other) return;
+    item("MenuUs_Usinfo")->setEnabled(true);
+    if (self->ustype_IsNormMng()) MenuUsMNG_FT->menuAction()->setVisible(true);
+    for (QAction* a : MenuUsMNG_FT->actions()) a->setEnabled(true);
+    if (!friendOf) {
+        item("MenuUs_UsAddFd")->setEnabled(true);
+        item("MenuUs_UsSetPris")->setEnabled(true);
+    }
+    item("MenuUs_SdMsg")->setEnabled(true);
+}
+
+void TKXPlayRoomFrame::set_UserOptMenu() {
+    Menu_CallMng->menuAction()->setEnabled(true);
+    Menu_MngJdgGmRes->menuAction()->setEnabled(true);
+    Menu_CallMng->menuAction()->setVisible(false);
+    Menu_MngJdgGmRes->menuAction()->setVisible(false);
+    const TKXGoUserInfo* self = host().selfUser();
+    if (!self || !self->ustype_CanMnyZKCntRm())
+        Menu_CallMng->menuAction()->setVisible(true);
+    else if (is_LkOnInGming())
+        Menu_MngJdgGmRes->menuAction()->setVisible(true);
+}
+
+void TKXPlayRoomFrame::Btn_RMenuClick() {
+    set_UserOptMenu();
+    if (!Menu_CallMng->menuAction()->isVisible() && !Menu_MngJdgGmRes->menuAction()->isVisible()) return;
+    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+}
+
+void TKXPlayRoomFrame::MenuUs_PlayApplyClick() {
+    if (playHost_.is_UserBlocked(USID_SHOW)) {
+        playHost_.do_ReceiveUsCmd(USID_SHOW, QStringLiteral("ps_03"));
+        return;
+    }
+    playHost_.dotrs_GMApply(USID_SHOW);
+    add_ChatMsg(playHost_.get_GMApplyWebStr(USID_SHOW));
+}
+
+void TKXPlayRoomFrame::MenuUs_UsinfoClick() { host().dotrs_ReqUserInfo(USID_SHOW, true); }
+void TKXPlayRoomFrame::MenuUs_UsAddFdClick() { playHost_.dotrs_ReqAddUserToSAct(3, USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_UsSetPrisClick() { playHost_.dotrs_ReqAddUserToSAct(2, USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_SdMsgClick() { playHost_.dotrs_ShowReqSdMsgDlg(USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_TrsMoneyClick() { playHost_.dts_AppSndVRMny(USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_TickOffClick() { playHost_.dotrs_UserReqTickOffRm(get_RoomNum(), USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_ForbidMsgClick() { playHost_.dotrs_UserReqForbidMsg(get_RoomNum(), USID_SHOW); }
+void TKXPlayRoomFrame::MenuUs_PermitMsgClick() { playHost_.dotrs_UserReqPermitMsg(get_RoomNum(), USID_SHOW); }
+void TKXPlayRoomFrame::MenuUsMNG_FBTAllChatClick() { playHost_.dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW); }
+void TKXPlayRoomFrame::MenuUsMNG_FBTRmEnterClick() {
+    playHost_.dotrs_UserReqTickOffRmByMng(get_RoomNum(), USID_SHOW);
+}
+void TKXPlayRoomFrame::MenuUsMNG_FBTPTComClick() { playHost_.dotrs_UserReqTickOffPtFormByMng(USID_SHOW); }

@@ -1,0 +1,168 @@
+#pragma once
+
+// The widget base of the play rooms of every game: the right column (leave
+// and menu buttons, user list, game log, chat pane and chat input), the
+// ready panel, the two seats with copies of their users, the menus on users
+// and on the room, chat permission, and leaving with a question while a
+// game runs.
+//
+// How a game's play room uses it: derive from it, put the board, the
+// players panel (with Pnl_GmRdy inside) and the tool bar into Panel_Left,
+// call ini_UserListView first in its constructor, answer is_InGaming,
+// get_GameStones and is_LkOnInGming, and react to a seat
+// that empties in seat_Left. The game rules of requests and buttons are in
+// TKXPlayRoomState (playState()); the clocks are TKXPlayRoomTimers.
+
+#include "TKXGameLogView.h"
+#include "TKXGoFrameInterface.h"
+#include "TKXPlayRoomHost.h"
+#include "TKXPlayRoomState.h"
+
+#include "client/model/TKXGoUserInfo.h"
+
+#include <memory>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeView;
+class WebPane;
+
+class TKXPlayRoomFrame : public TKXGoFrameInterface {
+    Q_OBJECT
+public:
+    TKXPlayRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent = nullptr);
+    ~TKXPlayRoomFrame() override;
+
+    // ---- what the game's room answers
+    // The user's own game runs (request modes included).
+    virtual bool is_InGaming() const = 0;
+    // Moves played in the running game.
+    virtual qint32 get_GameStones() const = 0;
+    // A game is shown as running (watched, or held by a disconnection).
+    virtual bool is_LkOnInGming() const = 0;
+
+    // ---- seats (the room keeps copies of the users)
+    const TKXGoUserInfo* USER_ROOM() const { return userRoom_.get(); }
+    const TKXGoUserInfo* USER_CHALLENGER() const { return userChallenger_.get(); }
+    void set_UserRoom(const TKXGoUserInfo* user);
+    void set_UserChallenger(const TKXGoUserInfo* user);
+    void set_RMUserOwner(const TKXGoUserInfo* usinfo) { set_UserRoom(usinfo); }
+    bool is_SelfGmUser() const { return state_.is_SelfGmUser(); }
+    bool is_SelfRMOwner() const { return state_.is_SelfRMOwner(); }
+    TKXPlayRoomState& playState() { return state_; }
+    const TKXPlayRoomState& playState() const { return state_; }
+
+    // ---- base overrides
+    void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
+    void del_user(const QString& userid) override;
+    void update_user(const TKXGoUserInfo& usinfo) override;
+    void add_ChatMsg(const QString& html) override;
+    void exit_Room() override;
+    void set_CanChat(bool canchat) override;
+    void reset_WebFont() override;
+    void doRec_UsOwnerId(const QString& usid) override;
+    void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
+    void dRec_GmRdyCnl_Err(qint32 errcode) override;
+    void dRec_UsRdyIf(const QStringList& usrdlst) override;
+    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
+    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
+    void dNet_SclRc_PmFtDgm(bool) override {}
+    void dNet_SclRc_PmFtHnd(bool) override {}
+    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
+    void dNet_SclRc_OwDisnt(qint32) override {}
+    void dNet_SclRc_OwDsOff() override {}
+
+    // ---- user list
+    // Every listed user the hall knows but the own user; the first becomes
+    // the room owner's seat.
+    void add_userList(const QStringList& uslist);
+    void set_UserListGMOrder() { doUs_LstVw_ReDrawAll(); }
+
+    // ---- game log and chat
+    void add_GameInfo(const QString& info) { Memo_ResultInfo->add_GameInfo(info); }
+    void add_GameInfo(const QStringList& infolist) { Memo_ResultInfo->add_GameInfo(infolist); }
+    void send_ChatMsg(const QString& msgstr);
+    bool can_ChatMsg() const { return is_CanChatMsg; }
+
+    // ---- ready button
+    void set_RdyBtns(bool canrdy, bool isenb, bool isvisb);
+    void set_RdyBtns(bool canrdy, bool isenb);
+    void SBtn_GmDRdyClick();
+
+    // ---- menus
+    void set_MenuOpe();
+    void set_UserOptMenu();
+    void Btn_RMenuClick();
+    void Btn_RExtRoomClick();
+    void ListView_RoomUserContextMenu(const QPoint& pos);
+
+    // A question box: true for OK.
+    bool ask(const QString& caption, const QString& question);
+    // A message box with only OK.
+    void tell(const QString& message);
+
+    // ---- controls (object names as the rooms name them)
+    QWidget* Panel_Left;
+    // The game's own buttons beside the menu button.
+    QWidget* Panel_RightTools;
+    QPushButton* Btn_RExtRoom;
+    QPushButton* Btn_RMenu;
+    QPushButton* Btn_ChatImgs;
+    QPushButton* Btn_PreChatMsg;
+    QLineEdit* Edit_Chat;
+    QTreeView* ListView_RoomUser;
+    TKXGameLogView* Memo_ResultInfo;
+    WebPane* WBsw_ChatInfo;
+    QWidget* Pnl_GmRdy;
+    QPushButton* SBtn_GmDRdy;
+    QMenu* PopMenu_User;
+    QMenu* R_UsOptMenu;
+    QMenu* Menu_CallMng;
+    QMenu* Menu_MngJdgGmRes;
+    QMenu* MenuUsMNG_FT;
+
+protected:
+    TKXPlayRoomHost& playHost() const { return playHost_; }
+    // Sets up the user list's columns for the room's game; the game's room
+    // calls it first in its constructor (the game is not known before).
+    void ini_UserListView() { doUs_LstVw_IniAllColumns(ListView_RoomUser); }
+    // A seat emptied because its user left (1 the owner's, 2 the challenger's).
+    virtual void seat_Left(int seat) = 0;
+    // The menu's target user.
+    const QString& menuTarget() const { return USID_SHOW; }
+
+    bool is_CanChatMsg = true;
+    bool is_CanDgmMsg = true;
+    bool is_AddSystpInfo = false;
+    QString USID_SHOW;
+
+private:
+    void ini_RightCtrls();
+    void ini_Menus();
+    void ini_ChatPage();
+    void Edit_ChatSend();
+    void Btn_ChatImgsClick();
+    void Btn_PreChatMsgClick();
+    void WBsw_ChatInfoDocumentComplete();
+    // Adds a menu item that runs action on the menu's target.
+    QAction* userItem(QMenu* menu, const char* name, const char* key, void (TKXPlayRoomFrame::*action)());
+    void MenuUs_PlayApplyClick();
+    void MenuUs_UsinfoClick();
+    void MenuUs_UsAddFdClick();
+    void MenuUs_UsSetPrisClick();
+    void MenuUs_SdMsgClick();
+    void MenuUs_TrsMoneyClick();
+    void MenuUs_TickOffClick();
+    void MenuUs_ForbidMsgClick();
+    void MenuUs_PermitMsgClick();
+    void MenuUsMNG_FBTAllChatClick();
+    void MenuUsMNG_FBTRmEnterClick();
+    void MenuUsMNG_FBTPTComClick();
+    void set_SeatUser(std::unique_ptr<TKXGoUserInfo>& seat, const TKXGoUserInfo* user, bool owner);
+
+    TKXPlayRoomHost& playHost_;
+    TKXPlayRoomState state_;
+    std::unique_ptr<TKXGoUserInfo> userRoom_;
+    std::unique_ptr<TKXGoUserInfo> userChallenger_;
+};

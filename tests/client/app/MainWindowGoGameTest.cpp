@@ -1,0 +1,305 @@
+// A Go game in the real main window against the test peer, which stands in
+// for the server and the opponent: the paired room, the start, moves with
+// their sound, a pass, a take-back, a resignation, counting with a dead
+// group marked by the opponent and the shared result, and a loss on time on
+// the manual clock; each result in the game log and the record saved as SGF.
+
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGoGame.h"
+#include "client/go/CFramePlayGoRoom.h"
+#include "client/hall/CFrameHall.h"
+#include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "platform/LanguageTexts.h"
+#include "TestPeer.h"
+#include "TestSupport.h"
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 kRoom = 50;
+
+class RecordingSound final : public TKXGoSoundOutput {
+public:
+    void play_Wave(const QByteArray& wave) override { played << wave; }
+    QList<QByteArray> played;
+};
+
+class NoEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {}
+    void openUrl(const QUrl&) override {}
+};
+
+class MainWindowGoGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        apptest::linkProgramFiles(folder.path());
+        ASSERT_TRUE(peer.listen());
+        QString error;
+        ASSERT_TRUE(peer.loadScript(apptest::hallPeerScript(), &error))
+            << error.toStdString();
+    }
+
+    TZKMFormEnv env() {
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.boxes = &boxes;
+        e.sound = &sound;
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
+        e.quitApplication = [] {};
+        return e;
+    }
+
+    TFrameHall* loggedIn(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        const bool listed = QTest::qWaitFor(
+            [&] { return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); }, 20000);
+        if (!listed) return nullptr;
+        clock.advance(ServerConnection::kUdpPreConnectMs);
+        const bool unlocked =
+            QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000);
+        return unlocked ? form.hallFrame() : nullptr;
+    }
+
+    static TKXGOGameRuleInfo rule9(qint32 base, qint32 sec, qint32 count) {
+        TKXGOGameRuleInfo r;
+        r.game_rule = 1;
+        r.game_road = 9;
+        r.game_type = 2;
+        r.time_base = base;
+        r.time_sec = sec;
+        r.time_count = count;
+        r.regt_count = 2;
+        r.orbit_judge = true;
+        r.stone_col = 1;
+        return r;
+    }
+
+    // The server pairs demo (owner) with Ruoshui, the conditions are set and
+    // the server starts the game with demo on black.
+    TFramePlayGoRoom* started(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
+        if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+                2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000)) return nullptr;
+        TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
+        room->set_Rule(rule);
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build()));
+        return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
+    }
+
+    bool opponentSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
+    }
+    bool opponentSendsRoom(qint32 op) {
+        return peer.sendOnNormal(
+            TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(kRoom)));
+    }
+
+    QList<QByteArray> bodiesOf(qint32 op) const {
+        QList<QByteArray> bodies;
+        for (const TestPeer::Received& r : peer.received())
+            if (r.port == PeerPort::Normal && r.op == op) bodies << r.body;
+        return bodies;
+    }
+    bool sent(qint32 op, net::SequenceBuilder& body) {
+        const QByteArray want = body.build()->get_Encoded();
+        return QTest::qWaitFor([&] { return bodiesOf(op).contains(want); }, 5000);
+    }
+    bool sentRoom(qint32 op) {
+        const QByteArray want = TKXGONETSERIntegerObject(kRoom).get_Encoded();
+        return QTest::qWaitFor([&] { return bodiesOf(op).contains(want) || bodiesOf(op).contains(
+            net::SequenceBuilder().integer(kRoom).build()->get_Encoded()); }, 5000);
+    }
+
+    static bool logHas(const TFramePlayGoRoom& room, const QString& text) {
+        return !text.isEmpty() && room.Memo_ResultInfo->toPlainText().contains(text);
+    }
+    static void screenshot(QWidget& w, const char* name) {
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+
+    QTemporaryDir folder;
+    TestPeer peer;
+    platform::ManualClock clock;
+    apptest::RecordingQueryBoxes boxes;
+    NoEntryBoxes plain;
+    RecordingSound sound;
+};
+
+TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    EXPECT_EQ(room->get_RoomType(), TKXGoFrameInterface::kRmGamePlay);
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEPLAYOK")));
+    EXPECT_TRUE(room->Label_BlackName->text().startsWith(QStringLiteral("Demo")));
+    EXPECT_TRUE(room->Label_WhiteName->text().startsWith(QStringLiteral("Ruoshui")));
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:10:00"));
+    const qsizetype soundsAtStart = sound.played.size();
+    EXPECT_GE(soundsAtStart, 1);  // the game-begin voice
+
+    // The own move goes to the server with the own clock, and sounds.
+    room->Mng_GamePlay().on_BoardClick(QPoint(2, 2), Qt::LeftButton);
+    ASSERT_TRUE(sent(701, net::SequenceBuilder().integer(kRoom).string("demo").integer(600).integer(3).sequence(
+                              net::SequenceBuilder().integer(1).integer(2).integer(2))));
+    EXPECT_GT(sound.played.size(), soundsAtStart);
+    EXPECT_FALSE(room->Mng_GamePlay().Game_Turn);
+
+    // The opponent's move and its echo of the own move: the echo only sets the clock.
+    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("demo").integer(598).integer(3).sequence(
+                                          net::SequenceBuilder().integer(1).integer(2).integer(2))));
+    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                                          net::SequenceBuilder().integer(2).integer(6).integer(6))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
+    EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:50"));
+    // A hostile move (off the board, wrong colour) is refused.
+    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                                          net::SequenceBuilder().integer(2).integer(12).integer(3))));
+    QTest::qWait(100);
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
+
+    room->Mng_GamePlay().on_BoardClick(QPoint(2, 6), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == 2; }, 5000));
+    // The opponent passes.
+    ASSERT_TRUE(opponentSends(0, 704, net::SequenceBuilder().integer(kRoom).string("u1002").integer(580).integer(3)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(*room, lang.text("MSG_GOPASSONE")); }, 5000));
+    EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
+    screenshot(form, "go_play_room_midgame.png");
+
+    // The own take-back request, refused, then asked again and agreed.
+    ASSERT_TRUE(room->Btn_Regret->isEnabled());
+    QTest::mouseClick(room->Btn_Regret, Qt::LeftButton);
+    ASSERT_TRUE(sentRoom(702));
+    EXPECT_FALSE(room->Btn_Regret->isEnabled());
+    ASSERT_TRUE(opponentSends(1, 703, net::SequenceBuilder().integer(kRoom).boolean(false)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(*room, lang.text("MSG_GOREGRETNO")); }, 5000));
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 4);
+    QTest::mouseClick(room->Btn_Regret, Qt::LeftButton);
+    ASSERT_TRUE(opponentSends(1, 703, net::SequenceBuilder().integer(kRoom).boolean(true)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(*room, lang.text("MSG_GOREGRETYES")); }, 5000));
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
+    // A second answer nobody asked for takes nothing back.
+    ASSERT_TRUE(opponentSends(1, 703, net::SequenceBuilder().integer(kRoom).boolean(true)));
+    QTest::qWait(100);
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().play_history().stone_id.size(), 2);
+
+    // The opponent resigns: the own side (black) wins, the record is saved.
+    ASSERT_TRUE(opponentSendsRoom(706));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEOVER")));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_OTHERSURREND") + u' ' + lang.text("MSG_BLACKMIDWIN")));
+    EXPECT_TRUE(room->Img_RstF_BK->isVisible());
+    EXPECT_TRUE(boxes.shown.contains(lang.text("MSG_REGM_NORM")));
+    const QString path = room->lastSavedRecord();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.startsWith(form.get_QiPuRtPath_Go()));
+    const QString sgf = QString::fromUtf8(testsupport::readFile(path));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("SZ[9]")));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BM+]")));
+    EXPECT_TRUE(sgf.contains(QStringLiteral(";B[cc]")));
+    // Saving the same game again writes a new file beside it.
+    EXPECT_NE(room->set_SaveSGFFile(QStringLiteral("BM+"), true), path);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+
+    // Black builds a wall on the third line; white drops one stone inside.
+    const QPoint blackMoves[] = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}};
+    const QPoint whiteMoves[] = {{0, 4}, {7, 7}, {6, 7}, {7, 6}, {6, 6}};
+    for (int i = 0; i < 5; ++i) {
+        room->Mng_GamePlay().on_BoardClick(blackMoves[i], Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == i + 1; }, 5000));
+        ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(3).sequence(
+                                              net::SequenceBuilder().integer(2).integer(whiteMoves[i].x()).integer(whiteMoves[i].y()))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
+    }
+
+    // The own count request, agreed: marking begins.
+    QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
+    ASSERT_TRUE(sentRoom(801));
+    ASSERT_TRUE(opponentSends(0, 802, net::SequenceBuilder().integer(kRoom).boolean(true)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
+    EXPECT_TRUE(room->Btn_SureDead->isEnabled());
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_BKSTINBD") + QStringLiteral(" : 5")));
+
+    // The opponent marks white's stones dead.
+    ASSERT_TRUE(opponentSends(0, 803, net::SequenceBuilder().integer(kRoom).sequence(
+                                          net::SequenceBuilder().integer(2).integer(0).integer(4))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Logic_Board().dead_clwhite() > 0; }, 5000));
+    const int dead = room->Mng_GamePlay().Logic_Board().dead_clwhite();
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_WTDEADINBD") + QStringLiteral(" : ") + QString::number(dead)));
+    screenshot(form, "go_play_room_counting.png");
+
+    // Both confirm; the room owner proposes the result, the opponent agrees.
+    QTest::mouseClick(room->Btn_SureDead, Qt::LeftButton);
+    ASSERT_TRUE(sentRoom(804));
+    EXPECT_EQ(room->Mng_GamePlay().Now_Mod, TKXGoGamePlayManager::kModCountConfirmed);
+    ASSERT_TRUE(opponentSendsRoom(804));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bodiesOf(805).isEmpty(); }, 5000));
+    const QList<float> score = room->Mng_GamePlay().game_calcResult();
+    ASSERT_FALSE(score.isEmpty());
+    const bool blackWins = score[0] > 0;
+    EXPECT_TRUE(blackWins);
+    ASSERT_TRUE(opponentSendsRoom(806));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEOVER")));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_BLACKWIN") + QStringLiteral(" : ")));
+    const QString sgf = QString::fromUtf8(testsupport::readFile(room->lastSavedRecord()));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BC+"))) << sgf.toStdString();
+}
+
+TEST_F(MainWindowGoGameTest, ByoYomiThenTheOwnTimeRunsOut) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(1, 10, 2));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    // Base time: 60 seconds run out, then byo-yomi periods of 10 seconds.
+    for (int s = 0; s < 60; ++s) clock.advance(1000);
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("0"));
+    clock.advance(2000);
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("9"));
+    EXPECT_EQ(room->Label_BlackSecCout->text(), QStringLiteral("2"));
+    // The opponent's clock does not run on the own turn.
+    EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:01:00"));
+    // Both periods run out: the game is lost on time and the server is told.
+    for (int s = 0; s < 30 && room->is_InGaming(); ++s) clock.advance(1000);
+    ASSERT_FALSE(room->is_InGaming());
+    EXPECT_TRUE(sentRoom(712));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_BLACKTIMERLOSS")));
+    EXPECT_TRUE(room->Img_RstF_WT->isVisible());
+    const QString sgf = QString::fromUtf8(testsupport::readFile(room->lastSavedRecord()));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BT-]")));
+}
+
+}  // namespace
