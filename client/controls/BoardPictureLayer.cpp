@@ -39,9 +39,12 @@ void BoardPictureLayer::setMouseHooks(BoardLayerMouseHooks hooks) {
 }
 
 void BoardPictureLayer::paintEvent(QPaintEvent* event) {
-    if (picture_.isNull()) return;
+    const QImage& shown = source_ ? *source_ : picture_;
+    if (shown.isNull() && !hooks_.onPaint) return;
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), picture_, r);
+    if (!shown.isNull())
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), shown, r);
+    if (hooks_.onPaint) hooks_.onPaint(painter);
 }
 
 void BoardPictureLayer::mousePressEvent(QMouseEvent* event) { forward(hooks_.onPress, *event); }

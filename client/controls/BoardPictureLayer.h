@@ -7,18 +7,22 @@
 #include <functional>
 
 class QMouseEvent;
+class QPainter;
 
-// The mouse handlers a board manager hooks on a picture layer.
+// The handlers a board manager hooks on a picture layer: painting over the
+// picture, and the mouse.
 struct BoardLayerMouseHooks {
+    std::function<void(QPainter&)> onPaint;
     std::function<void(QMouseEvent&)> onPress;
     std::function<void(QMouseEvent&)> onMove;
     std::function<void(QMouseEvent&)> onRelease;
     std::function<void()> onLeave;
 };
 
-// One picture layer of a game board: shows an ARGB picture at its natural
-// size, repaints only the rectangles it is told changed, and either lets the
-// mouse through or hands the mouse events to its hooks.
+// One picture layer of a game board: shows an ARGB picture (its own, or one
+// owned elsewhere) at its natural size, repaints only the rectangles it is
+// told changed, and either lets the mouse through or hands the mouse events
+// to its hooks.
 class BoardPictureLayer final : public QWidget {
 public:
     explicit BoardPictureLayer(QWidget* parent);
@@ -29,8 +33,12 @@ public:
     QImage& resetPicture(QSize size, const QColor& fill = Qt::transparent);
     // Repaints a rectangle of the picture (all of it for a null one).
     void changed(const QRect& rect = QRect());
+    // Shows a picture owned elsewhere instead of its own; it must outlive the
+    // layer or be reset to null.
+    void setSource(const QImage* picture) { source_ = picture; }
 
-    // With hooks the layer takes the mouse (and tracks it); without it lets the mouse through.
+    // With mouse hooks the layer takes the mouse (and tracks it); without
+    // them it lets the mouse through.
     void setMouseHooks(BoardLayerMouseHooks hooks);
 
 protected:
@@ -42,6 +50,7 @@ protected:
 
 private:
     QImage picture_;
+    const QImage* source_ = nullptr;
     BoardLayerMouseHooks hooks_;
 };
 

@@ -1,6 +1,5 @@
 #include "CKXWZQPaintCtrl.h"
 
-#include "client/controls/BoardLayerWidgets.h"
 #include "client/res/CKXGoResourceMIX.h"
 
 #include <QFontMetrics>
@@ -88,21 +87,16 @@ QImage drawnStone(int size, int colour)
     return image;
 }
 
-template <class Layer>
-void freeLayer(QPointer<Layer>& layer)
-{
-    // The layers are children of the parent; the parent may have freed them.
-    std::unique_ptr<Layer> owned(layer.data());
-}
-
 }  // namespace
 
-TKXWZQPaintCtrl::TKXWZQPaintCtrl(QWidget* owner, TKXGoResourceMIX& mix) : p_ctl_parent(owner), mix_(mix)
+TKXWZQPaintCtrl::TKXWZQPaintCtrl(QWidget* owner, TKXGoResourceMIX& mix)
+    : p_ctl_parent(owner),
+      mix_(mix),
+      p_ctl_stones(new BoardPictureLayer(owner)),
+      p_ctl_marks(new BoardPictureLayer(owner)),
+      p_ctl_ntrect(new BoardPictureLayer(owner)),
+      p_ctl_codlayer(new BoardPictureLayer(owner))
 {
-    p_ctl_stones = new BoardImageLayer(owner);
-    p_ctl_marks = new BoardImageLayer(owner);
-    p_ctl_ntrect = new BoardImageLayer(owner);
-    p_ctl_codlayer = new BoardInputLayer(owner);
     p_ctl_stones->setObjectName(QStringLiteral("p_ctl_stones"));
     p_ctl_marks->setObjectName(QStringLiteral("p_ctl_marks"));
     p_ctl_ntrect->setObjectName(QStringLiteral("p_ctl_ntrect"));
@@ -117,18 +111,12 @@ TKXWZQPaintCtrl::TKXWZQPaintCtrl(QWidget* owner, TKXGoResourceMIX& mix) : p_ctl_
     p_ctl_codlayer->raise();
 }
 
-TKXWZQPaintCtrl::~TKXWZQPaintCtrl()
-{
-    freeLayer(p_ctl_codlayer);
-    freeLayer(p_ctl_ntrect);
-    freeLayer(p_ctl_marks);
-    freeLayer(p_ctl_stones);
-}
+TKXWZQPaintCtrl::~TKXWZQPaintCtrl() = default;
 
 QWidget& TKXWZQPaintCtrl::ctl_stones() const { return *p_ctl_stones; }
 QWidget& TKXWZQPaintCtrl::ctl_marks() const { return *p_ctl_marks; }
 QWidget& TKXWZQPaintCtrl::ctl_ntrect() const { return *p_ctl_ntrect; }
-BoardInputLayer& TKXWZQPaintCtrl::ctl_codlayer() const { return *p_ctl_codlayer; }
+BoardPictureLayer& TKXWZQPaintCtrl::ctl_codlayer() const { return *p_ctl_codlayer; }
 
 void TKXWZQPaintCtrl::Set_GmRoadSize(int gmroad, bool issmallbd)
 {
@@ -148,8 +136,8 @@ void TKXWZQPaintCtrl::Set_BoardCtrlSize()
     p_Stn_DwRegSize = std::max(1, p_Stn_RegSize - 2);
     const int side = p_Stn_RegSize * p_road + 2 * p_BOARD_PRESIZE;
     const QRect bounds((p_ctl_parent->width() - side) / 2, (p_ctl_parent->height() - side) / 2, side, side);
-    for (QWidget* layer : {static_cast<QWidget*>(p_ctl_stones.data()), static_cast<QWidget*>(p_ctl_marks.data()),
-                           static_cast<QWidget*>(p_ctl_ntrect.data()), static_cast<QWidget*>(p_ctl_codlayer.data())})
+    for (QWidget* layer : {static_cast<QWidget*>(p_ctl_stones.get()), static_cast<QWidget*>(p_ctl_marks.get()),
+                           static_cast<QWidget*>(p_ctl_ntrect.get()), static_cast<QWidget*>(p_ctl_codlayer.get())})
         layer->setGeometry(bounds);
     img_stones = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     img_stones.fill(Qt::white);

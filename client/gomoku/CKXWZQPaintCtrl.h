@@ -1,15 +1,13 @@
 #pragma once
 
 #include "CKXWZQBoard.h"
+#include "client/controls/BoardPictureLayer.h"
 
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 
-class BoardImageLayer;
-class BoardInputLayer;
 class QPainter;
 class QWidget;
 class TKXGoResourceMIX;
@@ -85,7 +83,7 @@ public:
     QWidget& ctl_stones() const;
     QWidget& ctl_marks() const;
     QWidget& ctl_ntrect() const;
-    BoardInputLayer& ctl_codlayer() const;
+    BoardPictureLayer& ctl_codlayer() const;
     const QImage& board_Picture() const { return p_bmp_board; }
     const QImage& stones_Picture() const { return img_stones; }
     const QImage& marks_Picture() const { return img_marks; }
@@ -126,10 +124,11 @@ private:
     int p_BOARD_PRESIZE = kMarginPlain;
     int p_Stn_RegSize = 0;
     int p_Stn_DwRegSize = 0;
-    QPointer<BoardImageLayer> p_ctl_stones;
-    QPointer<BoardImageLayer> p_ctl_marks;
-    QPointer<BoardImageLayer> p_ctl_ntrect;
-    QPointer<BoardInputLayer> p_ctl_codlayer;
+    // Freed in reverse order: the input layer first.
+    OwnedChildWidget<BoardPictureLayer> p_ctl_stones;
+    OwnedChildWidget<BoardPictureLayer> p_ctl_marks;
+    OwnedChildWidget<BoardPictureLayer> p_ctl_ntrect;
+    OwnedChildWidget<BoardPictureLayer> p_ctl_codlayer;
     int p_road = WZQ_DEFAULT_ROAD;
     int p_now_board3d = 0;
     bool p_Is_SmallBoard = false;

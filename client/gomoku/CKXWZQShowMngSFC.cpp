@@ -1,6 +1,6 @@
 #include "CKXWZQShowMngSFC.h"
 
-#include "client/controls/BoardLayerWidgets.h"
+#include "client/controls/BoardPictureLayer.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 
@@ -34,19 +34,20 @@ void TKXWZQShowMngSFC::InitialMngCtrls()
     p_Is_BlackTurn = true;
     p_mod = 0;
     p_dwmark_md = 0;
-    BoardInputHooks& hooks = ctrl_show_->ctl_codlayer().hooks;
-    hooks.paint = [this](QPainter& painter) { paint_CodLayer(painter); };
-    hooks.press = [this](QMouseEvent& e) {
+    BoardLayerMouseHooks hooks;
+    hooks.onPaint = [this](QPainter& painter) { paint_CodLayer(painter); };
+    hooks.onPress = [this](QMouseEvent& e) {
         DoMouse_Down(e.button(), e.modifiers(), e.position().toPoint().x(), e.position().toPoint().y());
     };
-    hooks.move = [this](QMouseEvent& e) {
+    hooks.onMove = [this](QMouseEvent& e) {
         DoMouse_Move(e.modifiers(), e.position().toPoint().x(), e.position().toPoint().y());
     };
-    hooks.release = [this](QMouseEvent& e) {
+    hooks.onRelease = [this](QMouseEvent& e) {
         DoMouse_Up(e.button(), e.modifiers(), e.position().toPoint().x(), e.position().toPoint().y());
     };
     // The hover marker goes with the mouse when it leaves the board.
-    hooks.leave = [this] { clear_Hover(); };
+    hooks.onLeave = [this] { clear_Hover(); };
+    ctrl_show_->ctl_codlayer().setMouseHooks(std::move(hooks));
 }
 
 bool TKXWZQShowMngSFC::eventFilter(QObject* watched, QEvent* event)
