@@ -1,6 +1,6 @@
 #include "CKXWZQGmPlyMnger.h"
 
-#include "client/controls/BoardLayerWidgets.h"
+#include "client/controls/BoardPictureLayer.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 

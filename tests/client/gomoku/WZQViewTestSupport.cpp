@@ -1,6 +1,6 @@
 #include "WZQViewTestSupport.h"
 
-#include "client/controls/BoardLayerWidgets.h"
+#include "client/controls/BoardPictureLayer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 // stone pictures and a recording sound output and room.
 
 #include "CKXWZQGmPlyMnger.h"
-#include "client/controls/BoardLayerWidgets.h"
+#include "client/controls/BoardPictureLayer.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "client/res/TKXGoResourceHost.h"
