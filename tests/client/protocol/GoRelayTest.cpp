@@ -3,66 +3,18 @@
 // conditions, the start, moves, a pass, counting and its result, a chat line
 // and leaving the room. Each client reads what it receives with the Go play
 // message classes.
-#include "GoPlayFakes.h"
-#include "GoPlayMessages.h"
+#include "GoRelayClient.h"
 
 #include "client/net/BodyReader.h"
-#include "client/net/ReceiveQueue.h"
-#include "client/net/TKXGONETUtils.h"
 #include "tools/testpeer/TestPeer.h"
 
 #include <gtest/gtest.h>
 
-#include <QTcpSocket>
 #include <QTest>
 
 namespace {
 
-using gotest::RecordingTarget;
-
-// A client on the normal port: it sends frames, keeps every frame it gets
-// and passes them to the Go play message classes.
-class RelayClient final : public NetSender, public ReceiveQueueClient {
-public:
-    explicit RelayClient(const QString& userId) : id(userId), target(userId) {
-        registerGoPlayMessages(root, *this, target);
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { queue.trs_NetReceive(socket.readAll()); });
-    }
-
-    bool connectTo(quint16 port) {
-        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return socket.waitForConnected(5000);
-    }
-    bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
-        return socket.write(bytes) == bytes.size() && socket.flush();
-    }
-    void opt_netcommand(const TKXGONETSERMessage& message) override {
-        frames << QStringLiteral("%1/%2 ").arg(message.get_Head_Operation()).arg(message.get_Msg_Type()) +
-                      QString::fromLatin1(message.MSG_Body ? message.MSG_Body->get_Encoded().toHex() : QByteArray());
-        root.do_ReceiveTrs(message);
-    }
-    void show_MsgRecLength(qint32, qint32, qint32) override {}
-
-    bool send(qint32 type, qint32 op, net::SequenceBuilder& body) {
-        return net::sendBody(*this, NetSocket::Normal, op, body.build(), type);
-    }
-    bool sendSingle(qint32 type, qint32 op, SerObjectPtr body) {
-        return net::sendBody(*this, NetSocket::Normal, op, std::move(body), type);
-    }
-    bool hasFrame(qint32 op, qint32 type, net::SequenceBuilder& body) const {
-        return frames.contains(QStringLiteral("%1/%2 ").arg(op).arg(type) + QString::fromLatin1(body.build()->get_Encoded().toHex()));
-    }
-    QString lastCall() const { return target.calls.isEmpty() ? QString() : target.calls.last(); }
-
-    QString id;
-    RecordingTarget target;
-    prototest::Host host;
-    TKXGONETTransActionRoot root{host};
-    TKXGoPlaySender play{root};
-    QTcpSocket socket;
-    ReceiveQueue queue{*this};
-    QStringList frames;
-};
+using gotest::RelayClient;
 
 const char* const kRelayScript = R"(
 relay
@@ -79,17 +31,9 @@ protected:
     }
 
     void login(RelayClient& client) {
-        ASSERT_TRUE(client.connectTo(peer.normalPort()));
-        client.send(0, 1, net::SequenceBuilder().string(client.id).string("key").boolean(false));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return client.hasFrame(1, 0, net::SequenceBuilder().integer(0).integer(0).integer(0).string(client.id)); },
-            5000))
-            << client.frames.join('\n').toStdString();
+        ASSERT_TRUE(client.logIn(peer.normalPort())) << client.frames.join('\n').toStdString();
     }
-    // Waits until the client's last receiver call is the given one.
-    static bool callArrives(RelayClient& client, const QString& call) {
-        return QTest::qWaitFor([&] { return client.target.calls.contains(call); }, 5000);
-    }
+    static bool callArrives(RelayClient& client, const QString& call) { return client.callArrives(call); }
 
     TestPeer peer;
     RelayClient black{QStringLiteral("ua")};

@@ -1,0 +1,112 @@
+#pragma once
+
+// The real main window in a Go game against the test peer: the fixture the
+// main window's Go tests share.
+
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGoGame.h"
+#include "client/go/CFramePlayGoRoom.h"
+#include "client/hall/CFrameHall.h"
+#include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "TestPeer.h"
+#include "TestSupport.h"
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace gowindow {
+
+class RecordingSound final : public TKXGoSoundOutput {
+public:
+    void play_Wave(const QByteArray& wave) override { played << wave; }
+    QList<QByteArray> played;
+};
+
+class NoEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {}
+    void openUrl(const QUrl&) override {}
+};
+
+// The real main window against the test peer: its environment, the login
+// into the small hall, and what the peer received.
+class GoWindowTest : public ::testing::Test {
+protected:
+    void startPeer(const QString& script) {
+        ASSERT_TRUE(folder.isValid());
+        apptest::linkProgramFiles(folder.path());
+        ASSERT_TRUE(peer.listen());
+        QString error;
+        ASSERT_TRUE(peer.loadScript(script, &error)) << error.toStdString();
+    }
+
+    TZKMFormEnv env() {
+        TZKMFormEnv e{clock, plain, folder.path()};
+        e.boxes = &boxes;
+        e.sound = &sound;
+        e.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
+        e.quitApplication = [] {};
+        return e;
+    }
+
+    TFrameHall* loggedIn(TZKMForm& form) {
+        form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
+        const bool listed = QTest::qWaitFor(
+            [&] { return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); }, 20000);
+        if (!listed) return nullptr;
+        clock.advance(ServerConnection::kUdpPreConnectMs);
+        const bool unlocked =
+            QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000);
+        return unlocked ? form.hallFrame() : nullptr;
+    }
+
+    static TKXGOGameRuleInfo rule9(qint32 base, qint32 sec, qint32 count) {
+        TKXGOGameRuleInfo r;
+        r.game_rule = 1;
+        r.game_road = 9;
+        r.game_type = 2;
+        r.time_base = base;
+        r.time_sec = sec;
+        r.time_count = count;
+        r.regt_count = 2;
+        r.orbit_judge = true;
+        r.stone_col = 1;
+        return r;
+    }
+
+    QList<QByteArray> bodiesOf(qint32 op) const {
+        QList<QByteArray> bodies;
+        for (const TestPeer::Received& r : peer.received())
+            if (r.port == PeerPort::Normal && r.op == op) bodies << r.body;
+        return bodies;
+    }
+    bool sent(qint32 op, net::SequenceBuilder& body) {
+        const QByteArray want = body.build()->get_Encoded();
+        return QTest::qWaitFor([&] { return bodiesOf(op).contains(want); }, 5000);
+    }
+    static bool logHas(const TFramePlayGoRoom& room, const QString& text) {
+        return !text.isEmpty() && room.Memo_ResultInfo->toPlainText().contains(text);
+    }
+    static void screenshot(QWidget& w, const char* name) {
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+
+    QTemporaryDir folder;
+    TestPeer peer;
+    platform::ManualClock clock;
+    apptest::RecordingQueryBoxes boxes;
+    NoEntryBoxes plain;
+    RecordingSound sound;
+};
+
+}  // namespace gowindow
