@@ -34,13 +34,6 @@ constexpr double kMaxMargin = 19 * 19;
 
 using Mng = TKXGoGamePlayManager;
 
-QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setEnabled(false);
-    return b;
-}
-
 // Runs a function after every resize of the watched widget.
 class ResizeWatch final : public QObject {
 public:
@@ -99,11 +92,11 @@ void TFramePlayGoRoom::ini_AllCtrls() {
     Panel_Top = new QWidget(Panel_Left);
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
     Panel_Top->setMinimumSize(240, 240);
-    Btn_ShowCodP = toolButton(Panel_Top, "Btn_ShowCodP", QStringLiteral("A1"));
+    Btn_ShowCodP = makeButton(Panel_Top, "Btn_ShowCodP", QStringLiteral("A1"), false);
     Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_FullScreenP = toolButton(Panel_Top, "Btn_FullScreenP", QStringLiteral("□"));
+    Btn_FullScreenP = makeButton(Panel_Top, "Btn_FullScreenP", QStringLiteral("□"), false);
     Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
-    Btn_ShowTools = toolButton(Panel_Top, "Btn_ShowTools", QStringLiteral("▤"));
+    Btn_ShowTools = makeButton(Panel_Top, "Btn_ShowTools", QStringLiteral("▤"), false);
     Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
     for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP, Btn_ShowTools}) {
         b->setEnabled(true);
@@ -113,9 +106,9 @@ void TFramePlayGoRoom::ini_AllCtrls() {
 
     auto* rightTools = new QHBoxLayout(Panel_RightTools);
     rightTools->setContentsMargins(0, 0, 0, 0);
-    Btn_RStudy = toolButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"));
-    Btn_RShowNum = toolButton(Panel_RightTools, "Btn_RShowNum", text("CAP_SHOWNUM"));
-    Btn_ROrbit = toolButton(Panel_RightTools, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
+    Btn_RStudy = makeButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
+    Btn_RShowNum = makeButton(Panel_RightTools, "Btn_RShowNum", text("CAP_SHOWNUM"), false);
+    Btn_ROrbit = makeButton(Panel_RightTools, "Btn_ROrbit", text("CAP_ORBITJUDGE"), false);
     for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit}) {
         b->setToolTip(b->text());
         rightTools->addWidget(b);
@@ -145,14 +138,14 @@ void TFramePlayGoRoom::ini_ToolsBar() {
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
     Panel_LeftBtomTools = new QWidget(Panel_Bottom);
     Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
-    Btn_BgDiscuss = toolButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"));
-    Btn_ToLoss = toolButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"));
-    Btn_StandOff = toolButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"));
-    Btn_CancelDead = toolButton(Panel_LeftBtomTools, "Btn_CancelDead", text("CAP_CANCELDEAD"));
-    Btn_SureDead = toolButton(Panel_LeftBtomTools, "Btn_SureDead", text("CAP_SUREDEAD"));
-    Btn_AppCalc = toolButton(Panel_LeftBtomTools, "Btn_AppCalc", text("CAP_APPCALC"));
-    Btn_PassOne = toolButton(Panel_LeftBtomTools, "Btn_PassOne", text("CAP_PASSONE"));
-    Btn_Regret = toolButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"));
+    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
+    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
+    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
+    Btn_CancelDead = makeButton(Panel_LeftBtomTools, "Btn_CancelDead", text("CAP_CANCELDEAD"), false);
+    Btn_SureDead = makeButton(Panel_LeftBtomTools, "Btn_SureDead", text("CAP_SUREDEAD"), false);
+    Btn_AppCalc = makeButton(Panel_LeftBtomTools, "Btn_AppCalc", text("CAP_APPCALC"), false);
+    Btn_PassOne = makeButton(Panel_LeftBtomTools, "Btn_PassOne", text("CAP_PASSONE"), false);
+    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"), false);
     auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);

@@ -46,13 +46,14 @@ private:
     std::function<void()> send_;
 };
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+}  // namespace
+
+QPushButton* TKXPlayRoomFrame::makeButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
+    b->setEnabled(enabled);
     return b;
 }
-
-}  // namespace
 
 TKXPlayRoomFrame::TKXPlayRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
     : TKXGoFrameInterface(host, parent), playHost_(playHost) {
@@ -72,14 +73,14 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("Panel_Right"));
     right->setFixedWidth(kRightWidth);
-    Btn_RExtRoom = button(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
     Btn_RExtRoom->setToolTip(text("CAP_EXITROOM"));
-    Btn_RMenu = button(right, "Btn_RMenu", text("CAP_MENU"));
+    Btn_RMenu = makeButton(right, "Btn_RMenu", text("CAP_MENU"));
     Panel_RightTools = new QWidget(right);
     Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
     Btn_RMenu->setToolTip(text("CAP_MENU"));
-    Btn_ChatImgs = button(right, "Btn_ChatImgs", QStringLiteral("☺"));
-    Btn_PreChatMsg = button(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
+    Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
+    Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
@@ -122,7 +123,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
 
     Pnl_GmRdy = new QWidget(Panel_Left);
     Pnl_GmRdy->setObjectName(QStringLiteral("Pnl_GmRdy"));
-    SBtn_GmDRdy = button(Pnl_GmRdy, "SBtn_GmDRdy", text("CAP_GMRDY"));
+    SBtn_GmDRdy = makeButton(Pnl_GmRdy, "SBtn_GmDRdy", text("CAP_GMRDY"));
     auto* rdy = new QHBoxLayout(Pnl_GmRdy);
     rdy->setContentsMargins(0, 0, 0, 0);
     rdy->addWidget(SBtn_GmDRdy);

@@ -124,6 +124,8 @@ public:
 
 protected:
     TKXPlayRoomHost& playHost() const { return playHost_; }
+    // A room button with its control name as object name.
+    static QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
     // Sets up the user list's columns for the room's game; the game's room
     // calls it first in its constructor (the game is not known before).
     void ini_UserListView() { doUs_LstVw_IniAllColumns(ListView_RoomUser); }
