@@ -319,7 +319,7 @@ void TZKMForm::dotrs_CrtGameRoom(qint32 roomid) {
 }
 
 // The server paired the own user with another in a new Go room.
-void TZKMForm::dotrs_CrtGameRoom(qint32 roomid, qint32 /*gametype*/, const QString& user_room,
+void TZKMForm::dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
                                  const QString& user_challenger) {
     USIs_GmRsting = true;
     if (TFrameHall* hall = hallFrame()) hall->dts_NmGmRdyOrCnl(kChessTypeGo, false, true);
@@ -344,6 +344,8 @@ void TZKMForm::dotrs_CrtGameRoom(qint32 roomid, qint32 /*gametype*/, const QStri
         go->doGm_HeartBeat(true);
     }
     show_LastRoomTab();
+    // The owner proposes the conditions of the first game.
+    if (ownerIsSelf && room) dotrs_FirstShowGmReqDlg(roomid, gametype, user_challenger);
 }
 
 // The teacher's new school room.

@@ -26,7 +26,6 @@ constexpr qint32 kOpUserEntered = 907;
 constexpr qint32 kOpRoomNotStarted = 906;
 constexpr qint32 kOpPairedRoom = 107;
 constexpr qint32 kChatType = 2;
-constexpr qint32 kGameGo = 0;
 constexpr qint32 kHallChat = -1;
 
 
@@ -177,13 +176,14 @@ void PeerRelay::answer(RelayLink& from, const TKXGONETSERMessage& message, const
 // 6 [kind, other user] from the applicant: a Go room for both, the applicant its owner.
 void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
+    const qint32 kind = r.integer(0);
     const QString other = r.string(1);
     RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
     if (!challenger || challenger == &from) return;
     const qint32 room = newRoom({&from, challenger});
     for (RelayLink* link : {&from, challenger}) {
         net::SequenceBuilder body;
-        body.integer(room).integer(kGameGo).string(from.userId()).string(challenger->userId());
+        body.integer(room).integer(kind).string(from.userId()).string(challenger->userId());
         sendTo(link, 2, kOpPairedRoom, body.build());
     }
 }

@@ -159,10 +159,20 @@ void TestPeer::readDatagrams() {
         clientUdpAddress_ = datagram.senderAddress();
         clientUdpPort_ = quint16(datagram.senderPort());
         datagrams_.append(datagram.data());
+        Connection* to = normalConnectionOf(QString::fromUtf8(datagram.data()));
         for (const PeerStep& step : script_.steps) {
-            if (step.when == PeerStep::When::Udp) run(step.actions, lastNormal_);
+            if (step.when == PeerStep::When::Udp) run(step.actions, to);
         }
     }
+}
+
+// A client's datagram holds its user id: the answer goes to the connection
+// that logged in with it, else to the last one that connected.
+TestPeer::Connection* TestPeer::normalConnectionOf(const QString& userId) const {
+    for (const auto& c : connections_) {
+        if (c->port() == PeerPort::Normal && c->isOpen() && !userId.isEmpty() && c->userId() == userId) return c.get();
+    }
+    return lastNormal_;
 }
 
 QList<qint32> TestPeer::receivedOps(PeerPort port) const {

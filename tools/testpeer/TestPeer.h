@@ -68,6 +68,7 @@ private:
     void handleFrame(Connection& connection, const TKXGONETSERMessage& message);
     void run(const std::vector<PeerAction>& actions, Connection* connection);
     void readDatagrams();
+    Connection* normalConnectionOf(const QString& userId) const;
     std::vector<RelayLink*> openNormalLinks() const;
 
     QTcpServer query_;

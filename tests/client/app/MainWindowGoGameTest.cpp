@@ -22,12 +22,13 @@ protected:
     // The server pairs demo (owner) with Ruoshui, the conditions are set and
     // the server starts the game with demo on black.
     TFramePlayGoRoom* started(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
+        gowindow::ConditionsAnswer conditions(rule);
         if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
                 2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())))
             return nullptr;
-        if (!QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000)) return nullptr;
+        if (!QTest::qWaitFor([&] { return conditions.answered; }, 5000)) return nullptr;
         TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
-        room->set_Rule(rule);
+        if (!room) return nullptr;
         peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 606, net::SequenceBuilder().integer(kRoom).string("demo").build()));
         return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
     }

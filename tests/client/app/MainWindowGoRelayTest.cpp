@@ -6,14 +6,11 @@
 
 #include "GoGameWindow.h"
 
-#include "client/hall/CDialogGameRequest.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -21,7 +18,6 @@ using gotest::RelayClient;
 
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
-constexpr int kDialogAgreed = 1;
 
 // The small hall in relay mode: each login is answered with its own id.
 QString relayHallScript() {
@@ -29,28 +25,6 @@ QString relayHallScript() {
     script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
     return QStringLiteral("relay\n") + script;
 }
-
-// Answers the conditions dialog, once it is shown modally, with the given
-// conditions.
-class ConditionsAnswer {
-public:
-    explicit ConditionsAnswer(const TKXGOGameRuleInfo& rule) : rule_(rule) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dlg = qobject_cast<TDialogGameRequest*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            timer_.stop();
-            dlg->set_Rule2(rule_);
-            dlg->done(kDialogAgreed);
-            answered = true;
-        });
-        timer_.start(20);
-    }
-    bool answered = false;
-
-private:
-    TKXGOGameRuleInfo rule_;
-    QTimer timer_;
-};
 
 class MainWindowGoRelayTest : public gowindow::GoWindowTest {
 protected:
@@ -79,7 +53,10 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     const platform::LanguageTexts& lang = form.langTexts();
 
     // demo applies, u1002 accepts; demo's window names a friendly game and
-    // the peer pairs them in a room demo owns.
+    // the peer pairs them in a room demo owns, where demo's window proposes a
+    // timed 9x9 game in the conditions dialog.
+    const TKXGOGameRuleInfo rule = rule9(10, 30, 3);
+    gowindow::ConditionsAnswer conditions(rule);
     form.dotrs_GMApply(QStringLiteral("u1002"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("4/0 ")); }, 5000));
     other.send(1, 4, net::SequenceBuilder().integer(0).string("demo"));
@@ -90,11 +67,7 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(roomid);
     const QString r = QString::number(roomid);
 
-    // The owner proposes a timed 9x9 game in the conditions dialog.
-    const TKXGOGameRuleInfo rule = rule9(10, 30, 3);
-    ConditionsAnswer conditions(rule);
-    form.dotrs_FirstShowGmReqDlg(roomid, 2, QStringLiteral("u1002"));
-    ASSERT_TRUE(conditions.answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions.answered; }, 5000));
 
     // The conditions reach u1002, who agrees; the window starts the game
     // on black.

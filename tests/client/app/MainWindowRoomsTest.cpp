@@ -185,7 +185,7 @@ TEST_F(MainWindowRoomsTest, NewRoomsOpenTheirTabsUpToTheLimit) {
     // Rooms the server pairs the user in, up to five tabs.
     const auto paired = [&](qint32 rmid) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-            2, 107, net::SequenceBuilder().integer(rmid).integer(0).string("demo").string("u1002").build()));
+            2, 107, net::SequenceBuilder().integer(rmid).integer(0).string("u1002").string("demo").build()));
     };
     for (qint32 rmid = 31; rmid <= 34; ++rmid) ASSERT_TRUE(paired(rmid));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->count() == 7; }, 5000));
