@@ -6,6 +6,7 @@
 
 #include "GoGameWindow.h"
 
+#include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
 #include <QLabel>
@@ -207,6 +208,127 @@ TEST_F(MainWindowGoGameTest, ByoYomiThenTheOwnTimeRunsOut) {
     EXPECT_TRUE(room->Img_RstF_WT->isVisible());
     const QString sgf = QString::fromUtf8(testsupport::readFile(room->lastSavedRecord()));
     EXPECT_TRUE(sgf.contains(QStringLiteral("RE[BT-]")));
+}
+
+// 1200 / 1204: a player of the room lost the connection / lost on time by it.
+net::SequenceBuilder opponentNotice() {
+    return std::move(net::SequenceBuilder().integer(kRoom).string("u1002").string("Ruoshui"));
+}
+
+TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWhenHeStaysAway) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+
+    // The opponent drops: the clocks stop and the wait for him counts down.
+    auto notice = opponentNotice();
+    ASSERT_TRUE(opponentSends(0, 1200, notice));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->ShpLabel_DisCont->isVisible(); }, 5000));
+    // Each second shows what is left and then counts it.
+    clock.advance(1000);
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), TKXGoUtils::get_TimeMidSecStringShow(300));
+    for (int s = 0; s < 10; ++s) clock.advance(1000);
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), TKXGoUtils::get_TimeMidSecStringShow(290));
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:10:00"));
+
+    // He comes back with the clocks the server kept; the game goes on.
+    net::SequenceBuilder back;
+    back.integer(kRoom).string("demo").string("u1002").sequence(net::SequenceBuilder().integer(590).integer(3))
+        .sequence(net::SequenceBuilder().integer(600).integer(3))
+        .string("demo");
+    ASSERT_TRUE(opponentSends(0, 1202, back));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->ShpLabel_DisCont->isVisible(); }, 5000));
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:09:50"));
+    room->Mng_GamePlay().on_BoardClick(QPoint(2, 2), Qt::LeftButton);
+    EXPECT_EQ(room->Mng_GamePlay().Logic_Board().get_StoneColor(2, 2), 1);
+
+    // He drops again and stays away: when the wait is over the own side
+    // claims the game, and the server's verdict ends it as a win on time.
+    auto again = opponentNotice();
+    ASSERT_TRUE(opponentSends(0, 1200, again));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->ShpLabel_DisCont->isVisible(); }, 5000));
+    for (int s = 0; s < 300; ++s) clock.advance(1000);
+    EXPECT_FALSE(room->ShpLabel_DisCont->isVisible());
+    EXPECT_TRUE(sentRoom(1203));
+    auto lost = opponentNotice();
+    ASSERT_TRUE(opponentSends(0, 1204, lost));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_BLACKTIMERWIN")));
+}
+
+TEST_F(MainWindowGoGameTest, AGameTheServerEndsWhileTheResignationBoxIsOpenSendsNoResignation) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    auto dropped = opponentNotice();
+    ASSERT_TRUE(opponentSends(0, 1200, dropped));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->ShpLabel_DisCont->isVisible(); }, 5000));
+
+    // While the user thinks over the resignation box, the server ends the
+    // game; the box's yes then resigns nothing.
+    bool endedUnderTheBox = false;
+    boxes.whileOpen = [&] {
+        auto lost = opponentNotice();
+        opponentSends(0, 1204, lost);
+        endedUnderTheBox = QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000);
+    };
+    room->Btn_ToLossClick();
+    ASSERT_TRUE(endedUnderTheBox);
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_BLACKTIMERWIN")));
+    EXPECT_FALSE(logHas(*room, lang.text("MSG_BLACKMIDLOSS")));
+    QTest::qWait(100);
+    EXPECT_TRUE(bodiesOf(706).isEmpty());
+}
+
+TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+
+    // After a new login the server hands back the interrupted game: demo
+    // owns the room and plays black, three moves were played, white is to move.
+    const auto move = [](qint32 colour, qint32 x, qint32 y) {
+        return std::move(net::SequenceBuilder().integer(colour).integer(x).integer(y));
+    };
+    net::SequenceBuilder rule;
+    rule.string("").sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
+        .sequence(net::SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(2).integer(1));
+    net::SequenceBuilder record;
+    record.integer(kRoom).sequence(net::SequenceBuilder().integer(580).integer(3))
+        .sequence(net::SequenceBuilder().integer(590).integer(3))
+        .string("u1002")
+        .boolean(true)
+        .string("u1002")
+        .integer(0)
+        .sequence(rule)
+        .sequence(net::SequenceBuilder().sequence(move(1, 2, 2)).sequence(move(2, 6, 6)).sequence(move(1, 2, 3)))
+        .sequence(net::SequenceBuilder().string("demo").string("u1002"));
+    ASSERT_TRUE(opponentSends(0, 1201, record));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000));
+    TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
+    const TKXGoBoard& board = room->Mng_GamePlay().Logic_Board();
+    EXPECT_TRUE(room->is_InGaming());
+    EXPECT_EQ(board.get_StoneColor(2, 2), 1);
+    EXPECT_EQ(board.get_StoneColor(6, 6), 2);
+    EXPECT_EQ(board.get_StoneColor(2, 3), 1);
+    EXPECT_FALSE(room->Mng_GamePlay().Game_Turn);
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:09:40"));
+    EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:50"));
+
+    // White's next move gives the turn back to the own side.
+    ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(585).integer(3).sequence(
+                                          net::SequenceBuilder().integer(2).integer(6).integer(5))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
+    EXPECT_EQ(board.get_StoneColor(6, 5), 2);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include "TestPeer.h"
 
+#include <functional>
+#include <utility>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -79,9 +82,13 @@ class RecordingQueryBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         shown << request.text;
+        if (whileOpen) std::exchange(whileOpen, nullptr)();
         return 1;
     }
     QStringList shown;
+    // Runs once while the next box is open, as the event loop of a real box
+    // would run what arrives meanwhile.
+    std::function<void()> whileOpen;
 };
 
 }  // namespace apptest
