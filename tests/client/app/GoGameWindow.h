@@ -6,20 +6,18 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGoGame.h"
 #include "client/go/CFramePlayGoRoom.h"
-#include "client/hall/CDialogGameRequest.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "ConditionsAnswer.h"
 #include "TestPeer.h"
 #include "TestSupport.h"
 
 #include "ProgramFolder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,36 +28,6 @@ class RecordingSound final : public TKXGoSoundOutput {
 public:
     void play_Wave(const QByteArray& wave) override { played << wave; }
     QList<QByteArray> played;
-};
-
-class NoEntryBoxes final : public EntryBoxes {
-public:
-    bool warnOkCancel(const QString&, const QString&) override { return false; }
-    void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl&) override {}
-};
-
-// Answers the conditions dialog, once it is shown modally, with the given
-// conditions.
-class ConditionsAnswer {
-public:
-    static constexpr int kAgreed = 1;
-    explicit ConditionsAnswer(const TKXGOGameRuleInfo& rule) : rule_(rule) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dlg = qobject_cast<TDialogGameRequest*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            timer_.stop();
-            dlg->set_Rule2(rule_);
-            dlg->done(kAgreed);
-            answered = true;
-        });
-        timer_.start(20);
-    }
-    bool answered = false;
-
-private:
-    TKXGOGameRuleInfo rule_;
-    QTimer timer_;
 };
 
 // The real main window against the test peer: its environment, the login
@@ -131,7 +99,7 @@ protected:
     TestPeer peer;
     platform::ManualClock clock;
     apptest::RecordingQueryBoxes boxes;
-    NoEntryBoxes plain;
+    apptest::NoEntryBoxes plain;
     RecordingSound sound;
 };
 

@@ -23,7 +23,7 @@ protected:
     // The server pairs demo (owner) with Ruoshui, the conditions are set and
     // the server starts the game with demo on black.
     TFramePlayGoRoom* started(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
-        gowindow::ConditionsAnswer conditions(rule);
+        apptest::ConditionsAnswer conditions(rule);
         if (!peer.sendOnNormal(TKXGONETUtils::crt_Msg(
                 2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())))
             return nullptr;

@@ -56,7 +56,7 @@ TEST_F(MainWindowGoRelayTest, TheWindowPlaysAgainstANetClientToTheAgreedCount) {
     // the peer pairs them in a room demo owns, where demo's window proposes a
     // timed 9x9 game in the conditions dialog.
     const TKXGOGameRuleInfo rule = rule9(10, 30, 3);
-    gowindow::ConditionsAnswer conditions(rule);
+    apptest::ConditionsAnswer conditions(rule);
     form.dotrs_GMApply(QStringLiteral("u1002"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("4/0 ")); }, 5000));
     other.send(1, 4, net::SequenceBuilder().integer(0).string("demo"));

@@ -48,13 +48,6 @@ public:
     int ask(const TKXQueryRequest&) override { return 1; }
 };
 
-class NoEntryBoxes final : public EntryBoxes {
-public:
-    bool warnOkCancel(const QString&, const QString&) override { return false; }
-    void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 // The rows a model reported as changed, and whether rows came or went.
 struct RowWatch {
     explicit RowWatch(QAbstractItemModel* model) {
@@ -102,7 +95,7 @@ protected:
     TestPeer peer;
     platform::ManualClock clock;
     AnswerAllBoxes boxes;
-    NoEntryBoxes plain;
+    apptest::NoEntryBoxes plain;
 };
 
 // A user record as the peer's script writes them: Go level, wins and losses,

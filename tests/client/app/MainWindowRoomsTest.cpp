@@ -43,13 +43,6 @@ public:
     std::function<void()> during;
 };
 
-class NoEntryBoxes final : public EntryBoxes {
-public:
-    bool warnOkCancel(const QString&, const QString&) override { return false; }
-    void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl&) override {}
-};
-
 class MainWindowRoomsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,7 +98,7 @@ protected:
     TestPeer peer;
     platform::ManualClock clock;
     HookBoxes boxes;
-    NoEntryBoxes plain;
+    apptest::NoEntryBoxes plain;
 };
 
 }  // namespace

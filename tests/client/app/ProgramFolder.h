@@ -91,4 +91,12 @@ public:
     std::function<void()> whileOpen;
 };
 
+// Entry boxes that refuse and show nothing.
+class NoEntryBoxes final : public EntryBoxes {
+public:
+    bool warnOkCancel(const QString&, const QString&) override { return false; }
+    void warnOk(const QString&, const QString&) override {}
+    void openUrl(const QUrl&) override {}
+};
+
 }  // namespace apptest
