@@ -117,6 +117,7 @@ struct AnalysisRecord {
     std::array<Vital, VitalSlots> vitals{};
     int vitalCount = 0;
     std::array<int, MetSlots> met{};
+    std::array<bool, MetSlots> metMarks{};  // met by the eye-space reader
     int metCount = 0;
     bool keepsMet = false;  // the caller asked for the met list
     int splitOff = 0;
@@ -178,6 +179,13 @@ struct EvaluationTables {
     std::array<std::uint8_t, 380> EyeWeight{};
 
     AnalysisRecord Analysis;
+    // The eye-space reader's last result list and the unit it was read for:
+    // point in bits 0-8, code in bits 9-11.
+    struct ReaderResults {
+        int unit = 0;
+        std::array<std::uint16_t, 20> words{};
+        int count = 0;
+    } EyeReadResults;
     EvaluationCopies Copies;
     // The evaluation's unit tables beyond the position's.
     UnitTable UnitUrgency;
