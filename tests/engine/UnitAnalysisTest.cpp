@@ -103,3 +103,39 @@ TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe)
 }
 
 }  // namespace
+
+#include "engine/UnitAssessment.h"
+
+namespace {
+
+TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer)
+{
+    // The white stone at (3,2) has one liberty inside black's shape.
+    Judged j({".XXXX....", "X.OX.....", ".XXX.....", "........."});
+    Core& c = j.core();
+    const int black = j.unitAt(2, 1);
+    ASSERT_NE(black, 0);
+    const int chain = c.position().CoreBoard[j.index(3, 2)];
+    ASSERT_EQ(c.position().header.ChainLibs[chain], 1);
+    // The estimate took the stone into black's unit as dead; make it a live
+    // white unit of its own with a weak black capturer around it.
+    EvaluationTables& ev = c.evaluation();
+    const int white = 1;
+    c.position().header.ChainFlags[chain] = 0;
+    c.position().PointGroup[j.index(3, 2)] = white;
+    c.position().GroupValueA[white] = 0;
+    ev.StringUnit[static_cast<std::size_t>(chain)] = white;
+    ev.UnitLifeScore[black] = 10;
+    const BoardCells board = c.position().CoreBoard;
+    const SignedPointMap influence = c.position().AreaValue;
+    const ChainTable flags = c.position().header.ChainFlags;
+    const BoardCells units = c.position().PointGroup;
+    UnitAssessment(c).CoreCaptureFollowUp();
+    EXPECT_GT(ev.UnitLifeScore[black], 10) << "the capture's eye is credited to black";
+    EXPECT_TRUE(c.position().CoreBoard == board);
+    EXPECT_TRUE(c.position().AreaValue == influence);
+    EXPECT_EQ(c.position().header.ChainFlags, flags);
+    EXPECT_TRUE(c.position().PointGroup == units);
+}
+
+}  // namespace
