@@ -252,3 +252,25 @@ TEST(EyeSpaceReaderTest, VerdictsOnEyeSpaces)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EyeSpaceReaderTest, ARequestWithoutStonesChangesNothing)
+{
+    Board b({"XXXXX....", "X...X....", "XXXXX...."});
+    Core& c = b.core();
+    AnalysisRecord& rec = c.evaluation().Analysis;
+    rec = AnalysisRecord{};
+    rec.candidates[0].point = b.index(3, 2);
+    rec.candidateCount = 1;
+    const int unit = c.position().PointGroup[b.index(1, 1)];
+    const std::uint8_t life = c.evaluation().UnitLifeScore[unit];
+    Host host;
+    EyeSpaceReader r(c, host);
+    r.CoreEyeSpaceRead({0x0C, b.index(3, 2), unit});
+    EXPECT_EQ(r.results().count, 0);
+    EXPECT_EQ(c.evaluation().UnitLifeScore[unit], life);
+    EXPECT_EQ(host.splitLife, -1);
+}
+
+}  // namespace
