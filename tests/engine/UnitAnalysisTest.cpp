@@ -4,6 +4,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/InfluencePass.h"
 #include "engine/NuvradEngine.h"
 #include "engine/UnitAnalysis.h"
 #include "engine/UnitEvaluation.h"
@@ -89,6 +90,10 @@ TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve)
     const int u = j.unitAt(2, 1);
     ASSERT_NE(u, 0);
     ASSERT_EQ(u & 1, 1) << "white is the core's colour 1";
+    // The influence pass alone: the eye-shape pass would grade the eyes past class 6.
+    InfluencePass pass(j.core());
+    pass.MarkEmptyPoints();
+    pass.Run();
     UnitAnalysis(j.core()).CoreUnitAnalysis(u, true);
     // Each eye point is worth 4 in the scan (class 6, eye check passed), then 12 for the pair.
     EXPECT_EQ(j.core().evaluation().UnitLifeScore[u], 4 + 4 + 12);
