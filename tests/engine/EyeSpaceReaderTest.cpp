@@ -5,11 +5,10 @@
 // Diagram letters: X the surrounding side, O the enclosed (target) side,
 // '.' empty; the rows are the top of a 9 x 9 board.
 
-#include "RandomPlay.h"
+#include "DiagramBoard.h"
 
 #include "engine/Core.h"
 #include "engine/EyeSpaceReader.h"
-#include "engine/NuvradEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,6 @@
 #include <vector>
 
 using namespace nuvrad;
-using enginetest::xyOf;
 
 namespace {
 
@@ -34,31 +32,10 @@ struct Host : EyeSpaceHost {
     int splitLife = -1;
 };
 
-class Board {
+class Board : public enginetest::DiagramBoard {
 public:
-    explicit Board(const std::vector<std::string>& rows)
-    {
-        EXPECT_EQ(engine_->FirstInitial(), 1);
-        EXPECT_EQ(engine_->NewEvent(9), 1);
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        for (std::size_t y = 0; y < rows.size(); ++y) {
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                const char c = rows[y][x];
-                if (c == '.')
-                    continue;
-                const std::int32_t p = xyOf(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
-                EXPECT_EQ(engine_->SetMove(p, c == 'X' ? 1 : 2, &count, captured.data()), 1);
-                if (c == 'O')
-                    targets_.push_back(index(static_cast<int>(x) + 1, static_cast<int>(y) + 1));
-            }
-        }
-        values_.resize(81);
-        EXPECT_EQ(engine_->CalcTerritory(values_.data()), 1);
-    }
-    Core& core() { return const_cast<Core&>(engine_->think().core()); }
-    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
-    const std::vector<int>& targets() const { return targets_; }
+    using DiagramBoard::DiagramBoard;
+    const std::vector<int>& targets() const { return whiteStones(); }
 
     // Reads the enclosed stones as the unit analysis would ask, for the unit of
     // the surrounding stone at (sx, sy).
@@ -67,7 +44,7 @@ public:
         Core& c = core();
         AnalysisRecord& rec = c.evaluation().Analysis;
         rec = AnalysisRecord{};
-        for (int p : targets_) {
+        for (int p : targets()) {
             if (rec.candidateCount >= AnalysisRecord::CandidateSlots)
                 break;
             rec.candidates[static_cast<std::size_t>(rec.candidateCount++)].point = p;
@@ -75,7 +52,7 @@ public:
         unit_ = c.position().PointGroup[index(sx, sy)];
         boardBefore_ = c.position().CoreBoard;
         reader_ = std::make_unique<EyeSpaceReader>(c, host_);
-        reader_->CoreEyeSpaceRead({code, point == 0 ? (targets_.empty() ? 0 : targets_[0]) : point, unit_});
+        reader_->CoreEyeSpaceRead({code, point == 0 ? (targets().empty() ? 0 : targets()[0]) : point, unit_});
         return *reader_;
     }
     bool boardUnchanged() { return core().position().CoreBoard == boardBefore_; }
@@ -91,9 +68,6 @@ public:
     }
 
 private:
-    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
-    std::vector<std::int32_t> values_;
-    std::vector<int> targets_;
     Host host_;
     std::unique_ptr<EyeSpaceReader> reader_;
     BoardCells boardBefore_;
