@@ -57,4 +57,23 @@ TEST(EyeShapePassTest, GradesEyesByShapeAndMarks)
     }
 }
 
+TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint)
+{
+    // The point (5,4) is closed on three sides; white's stone at (6,3) leans on
+    // the open side, so (5,3) is where the eye is made or spoilt.
+    enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});
+    Core& core = b.core();
+    const int p = b.index(5, 4);
+    core.position().AreaValue.fill(0);
+    core.evaluation().EyeMarks.fill(0);
+    core.evaluation().EyeWeight.fill(0);
+    core.position().AreaValue[p] = -5;
+    EyeShapePass(core).JudgeEyeShapes();
+    EXPECT_EQ(core.position().AreaValue[p], -4);
+    EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], 6);
+    ASSERT_EQ(core.evaluation().VitalPointCount, 1);
+    EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
+    EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22);
+}
+
 }  // namespace
