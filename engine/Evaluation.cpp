@@ -2,6 +2,7 @@
 // units, and the evaluation that the territory judgment runs.
 
 #include "Core.h"
+#include "EyeShapePass.h"
 #include "InfluencePass.h"
 #include "UnitAssessment.h"
 #include "UnitBuilder.h"
@@ -19,6 +20,7 @@ void Core::EvaluateInfluence()
     eval_.UnitOfInterest = 0;
     eval_.UnitsKilled = 0;
     pass.Run();
+    EyeShapePass(*this).JudgeEyeShapes();
 }
 
 void Core::EvaluateInfluenceAndUnits()

@@ -117,6 +117,7 @@ struct AnalysisRecord {
     std::array<Vital, VitalSlots> vitals{};
     int vitalCount = 0;
     std::array<int, MetSlots> met{};
+    std::array<bool, MetSlots> metMarks{};  // met by the eye-space reader
     int metCount = 0;
     bool keepsMet = false;  // the caller asked for the met list
     int splitOff = 0;
@@ -178,6 +179,24 @@ struct EvaluationTables {
     std::array<std::uint8_t, 380> EyeWeight{};
 
     AnalysisRecord Analysis;
+    // The eye-shape pass: points examined, and the vital points it found
+    // (point, group, urgency levels in the two nibbles).
+    std::array<std::uint8_t, 380> EyeVisited{};
+    struct VitalPoint {
+        std::uint16_t point = 0;
+        std::uint8_t group = 0;
+        std::uint8_t urgency = 0;
+    };
+    static constexpr int VitalPointSlots = 256;
+    std::array<VitalPoint, VitalPointSlots> VitalPoints{};
+    int VitalPointCount = 0;
+    // The eye-space reader's last result list and the unit it was read for:
+    // point in bits 0-8, code in bits 9-11.
+    struct ReaderResults {
+        int unit = 0;
+        std::array<std::uint16_t, 20> words{};
+        int count = 0;
+    } EyeReadResults;
     EvaluationCopies Copies;
     // The evaluation's unit tables beyond the position's.
     UnitTable UnitUrgency;

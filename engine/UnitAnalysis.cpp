@@ -3,6 +3,10 @@
 
 #include "UnitAnalysis.h"
 
+#include "EvaluationSnapshots.h"
+#include "InfluencePass.h"
+#include "UnitAssessment.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -84,6 +88,8 @@ bool UnitAnalysis::nextToUnit(int p) const
 void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList)
 {
     rec_.splitOff = 0;
+    splitCount_ = 0;
+    splitUnit_ = 0;
     if (withMetList) {
         CoreScanUnit(u, true);
         return;
@@ -100,7 +106,17 @@ void UnitAnalysis::CoreUnitAnalysis(int u, bool withMetList)
     if (pos_.header.Level >= 6)
         annexNeighbours();
     CoreScanUnit(u, false);
+    if (rec_.splitOff != 0) {
+        const DangerAndLoss d = CoreLifeToDanger(ev_.UnitRoom[u], ev_.UnitLifeScore[u], ev_.UnitStones[u]);
+        pos_.GroupState[u] = static_cast<std::uint8_t>(std::min(d.danger, 255));
+        ev_.UnitLoss[u] = static_cast<std::uint8_t>(std::clamp(d.loss, 0, 255));
+    }
     pos_.PointGroup = saved;
+    // The split-off unit keeps its points.
+    for (int i = 0; i < splitCount_; ++i) {
+        const int p = splitPoints_[static_cast<std::size_t>(i)];
+        pos_.PointGroup[p < 0 ? -p : p] = static_cast<std::uint8_t>(p < 0 ? 0 : splitUnit_);
+    }
 }
 
 void UnitAnalysis::annexNeighbours()
@@ -371,6 +387,7 @@ void UnitAnalysis::finishScan()
         const int added = rec_.strong > 4 ? w : rec_.strong == 4 ? w / 2 : 0;
         addLife(added);
         rec_.penalty += added;
+        askReader();
     }
     const int h = rec_.penalty / 2;
     if (h == 0 || life_ <= 12)
@@ -385,6 +402,140 @@ void UnitAnalysis::finishScan()
         life_ -= q;
     else if (q - 1 > 0)
         life_ -= q - 1;
+}
+
+void UnitAnalysis::askReader()
+{
+    if (rec_.vitalCount == 0 || rec_.room >= 12 || rec_.enemyStringCount == 0 || life_ < 12 || life_ > 23)
+        return;
+    const AnalysisRecord::Vital first = rec_.vitals[0];
+    if (!(first.flags() & 0x04))
+        return;
+    ev_.UnitLifeScore[unit_] = static_cast<std::uint8_t>(clampByte(life_));
+    EyeSpaceReader reader(core_, *this);
+    reader.CoreEyeSpaceRead({first.flags() & ~1, first.point(), unit_});
+    life_ = ev_.UnitLifeScore[unit_];
+    const EyeSpaceReader::ResultList& results = reader.results();
+    ev_.EyeReadResults.unit = unit_;
+    ev_.EyeReadResults.words = results.words;
+    ev_.EyeReadResults.count = results.count;
+    if (ev_.UnitWorkCount != 0)
+        return;
+    for (int i = 0; i < results.count; ++i) {
+        const int word = results.words[static_cast<std::size_t>(i)];
+        const int p = word & 0x1FF;
+        int k = word >> 9;
+        if (rec_.eyes != 0) {
+            if (k < 3)
+                continue;
+            --k;
+        }
+        if (k < 2 || !isGridPoint(p))
+            continue;
+        ev_.VitalMarks[static_cast<std::size_t>(p)] |= k == 2 ? 0xC0 : 0x30;
+        if (ev_.NestedFlag == 0)
+            pos_.PointMarks[p] |= 0x10;
+    }
+}
+
+int UnitAnalysis::readerPointValue(int point, int cls)
+{
+    const std::optional<int> v = CorePointValue(point, cls);
+    return v ? *v : -1;
+}
+
+void UnitAnalysis::readerSplitOff(int unit, int life) { CoreSplitOffUnit(unit, life); }
+
+int UnitAnalysis::CoreSplitOffUnit(int d, int life)
+{
+    if (rec_.vitalCount == 0)
+        return 0;
+    const AnalysisRecord::Vital& first = rec_.vitals[0];
+    const int c = first.point();
+    std::array<std::uint8_t, 9> rescued{};
+    int count = 0;
+    auto rescue = [&](int p) {
+        const std::uint8_t id = pos_.CoreBoard[p];
+        if (id == 0 || id == OffBoard)
+            return;
+        for (int i = 0; i < count; ++i)
+            if (rescued[static_cast<std::size_t>(i)] == id)
+                return;
+        rescued[static_cast<std::size_t>(count++)] = id;
+        std::uint8_t& status = pos_.header.ChainFlags[id];
+        status = static_cast<std::uint8_t>((status & ~StatusDeadMask) | StatusSafe);
+    };
+    rescue(c);
+    for (int k = 0; k < 8; ++k)
+        if (first.directions & (1 << k))
+            rescue(c + DirectionOffsets[static_cast<std::size_t>(k)]);
+    if (count == 0)
+        return 0;
+    InfluencePass pass(core_);
+    pass.MarkEmptyPoints();
+    pass.InfluencePassRestoring();
+    EvaluationSnapshots(pos_, ev_).CoreSaveTrial();
+    int n = 0;
+    if (ev_.UnitWorkCount > 0) {
+        n = ev_.UnitWorkList[static_cast<std::size_t>(std::min(ev_.UnitWorkCount, WorkListSize))];
+    } else {
+        for (int id = (d & 1) ? 2 : 1; id <= UnitHighest; id += 2) {
+            if (id > ev_.UnitStones[0] || (pos_.GroupValueA[id] == 0 && ev_.UnitStones[id] == 0)) {
+                n = id;
+                break;
+            }
+        }
+        if (n == 0)
+            return 0;
+        if (n > ev_.UnitStones[0])
+            ev_.UnitStones[0] = static_cast<std::uint8_t>(n);
+    }
+    if (n <= 0 || n > UnitHighest)
+        return 0;
+    ev_.UnitLifeScore[n] = static_cast<std::uint8_t>(life);
+    if (ev_.UnitWorkCount == 0) {
+        const int colour = (n & 1) ? 1 : 2;
+        int stones = 0;
+        for (int p = LastPoint; p >= FirstPoint; --p) {
+            if ((pos_.PointGroup[p] & 0x7F) != d)
+                continue;
+            const std::uint8_t id = pos_.CoreBoard[p];
+            const int v = pos_.AreaValue[p];
+            int to = -1;  // -1 stays, 0 leaves d, else moves to n
+            if (id != 0 && id != OffBoard) {
+                bool listed = false;
+                for (int i = 0; i < count; ++i)
+                    listed = listed || rescued[static_cast<std::size_t>(i)] == id;
+                if (listed) {
+                    to = n;
+                    ++stones;
+                }
+            } else if (id == 0 && (v == -1 || v < -3)) {
+                to = colour == 2 ? n : -1;
+            } else if (id == 0 && (v == 1 || v > 3)) {
+                to = colour == 1 ? n : -1;
+            } else if (id == 0) {
+                to = 0;
+            }
+            if (to < 0)
+                continue;
+            pos_.PointGroup[p] = static_cast<std::uint8_t>(to);
+            ev_.UnitStones[n] = static_cast<std::uint8_t>(std::min(255, ev_.UnitStones[n] + (to == n ? 2 : 1)));
+            if (splitCount_ < static_cast<int>(splitPoints_.size()))
+                splitPoints_[static_cast<std::size_t>(splitCount_++)] = static_cast<std::int16_t>(to == n ? p : -p);
+        }
+        splitUnit_ = n;
+        pos_.GroupValueA[n] = static_cast<std::uint8_t>(std::min(255, pos_.GroupValueA[n] + stones));
+        if (n > d)
+            ev_.UnitLiberties[n] = static_cast<std::uint8_t>(n);
+    }
+    ev_.UnitRoom[n] = 0;
+    const DangerAndLoss dl = CoreLifeToDanger(0, life, ev_.UnitStones[n]);
+    pos_.GroupState[n] = static_cast<std::uint8_t>(std::min(dl.danger, 255));
+    ev_.UnitLoss[n] = static_cast<std::uint8_t>(std::clamp(dl.loss, 0, 255));
+    rec_.eyes = 0;
+    rec_.splitOff = n;
+    return n;
 }
 
 int UnitAnalysis::emptyCandidateValue(int p) const

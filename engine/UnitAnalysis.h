@@ -6,12 +6,13 @@
 
 #include "Core.h"
 #include "EvaluationTables.h"
+#include "EyeSpaceReader.h"
 
 #include <optional>
 
 namespace nuvrad {
 
-class UnitAnalysis {
+class UnitAnalysis : public EyeSpaceHost {
 public:
     explicit UnitAnalysis(Core& core);
 
@@ -21,6 +22,12 @@ public:
     void CoreScanUnit(int unit, bool withMetList);
     // The value of a point of class c for the unit, or nothing.
     std::optional<int> CorePointValue(int point, int c);
+    // Splits the stones that the first vital entry names off unit d into a
+    // new unit with life score `life`; the new unit's id, 0 for none.
+    int CoreSplitOffUnit(int d, int life);
+
+    int readerPointValue(int point, int cls) override;
+    void readerSplitOff(int unit, int life) override;
 
     // A point's class for the unit's colour: its influence turned toward the
     // unit; negative (hostile) reads as class 0.
@@ -58,6 +65,7 @@ private:
     int emptyCandidateValue(int point) const;
     void addLife(int value) { life_ += value; }
     void annexNeighbours();
+    void askReader();
 
     // Candidate clusters and vital points.
     bool analyseCandidates();  // false when the life score settled at 30
@@ -82,6 +90,10 @@ private:
     int scratch_ = 0;
     bool settled_ = false;
     int partStart_ = 0;
+    // Points that a split-off moved into its unit, kept over the map restore.
+    std::array<std::int16_t, 380> splitPoints_{};
+    int splitCount_ = 0;
+    int splitUnit_ = 0;
 };
 
 // Signed division rounded to the nearest whole number, ties toward zero;

@@ -72,6 +72,8 @@ void UnitAssessment::AssessUnits()
             ReadUnitEyes(u);
     }
     CountUnitLiberties();
+    if (readings_ != 0)
+        CoreCaptureFollowUp();
     weakSides_ = 0;
     shareRoom();
 }

@@ -34,11 +34,16 @@ public:
     void AssessUnits();
     void CountUnitLiberties();
     void ReadUnitEyes(int unit);
+    // Gives units that can capture a weak string the eye potential of the capture.
+    void CoreCaptureFollowUp();
 
     int readings() const { return readings_; }
 
 private:
     void shareRoom();
+    int collectEnemyUnits(int chain, std::array<int, WorkListSize>& list, int& weak) const;
+    bool libertyEdgeTest(int chain, int liberty);
+    void captureTrial(int chain, int unit, int capturer, const std::array<int, 3>& liberties, int count);
     void markVitalPoints(int unit, int sum, int difference);
     void followUpMarks(int point);
     void alert(int point);

@@ -143,10 +143,16 @@ TEST(InfluencePassTest, APointEnclosedByLivingStonesIsAnEye)
         for (int x = 4; x <= 6; ++x)
             if (b.pos().CoreBoard[b.index(x, y)] != 0)
                 b.pos().header.ChainFlags[b.pos().CoreBoard[b.index(x, y)]] = FlagsRejudge;
-    b.core().EvaluateInfluence();
+    InfluencePass pass(b.core());
+    pass.MarkEmptyPoints();
+    pass.Run();
     EXPECT_LE(b.influence(5, 5), -3) << "black is colour 2: negative influence";
     EXPECT_GE(b.influence(5, 5), -6) << "an eye is capped at six";
     EXPECT_EQ(b.ev().EyeMarks[b.index(5, 5)] & 3, 0) << "not marked as a contact point";
+    // The eye-shape pass grades the clean one-point eye as a full eye.
+    b.core().EvaluateInfluence();
+    EXPECT_EQ(b.influence(5, 5), -8);
+    EXPECT_EQ(b.ev().EyeWeight[static_cast<std::size_t>(b.index(5, 5))], 12);
 }
 
 TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)

@@ -46,6 +46,18 @@ const std::vector<Diagram>& diagrams()
         {"a bent three in the corner",
          {"..OX.....", ".OOX.....", "OOXX.....", "XXX......"},
          {"wwuB?????", "wuuB?????", "uuBB?????", "BBB??????"}},
+        {"three stones around a one-point corner eye are dead",
+         {".XO......", "XXO......", "OOO......"},
+         {"wwW??????", "wwW??????", "WWW??????"}},
+        {"a one-point eye on the edge is dead",
+         {"X.XO.....", "XXXO.....", "OOOO....."},
+         {"wwwW?????", "wwwW?????", "WWWW?????"}},
+        {"a two-point eye in the corner is dead",
+         {"..X.O....", "XXX.O....", "OOOOO...."},
+         {"wwwwW????", "wwwwW????", "WWWWW????"}},
+        {"stones inside a three-point edge eye are dead",
+         {"XO.OX....", "XOOOX....", "XXXXX...."},
+         {"BbbbB????", "BbbbB????", "BBBBB????"}},
     };
     return all;
 }
@@ -125,6 +137,6 @@ TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, LifeAndDeathTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Diagrams, LifeAndDeathTest, ::testing::Range(0, 10));
 
 }  // namespace

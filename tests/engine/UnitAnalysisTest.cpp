@@ -4,6 +4,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/InfluencePass.h"
 #include "engine/NuvradEngine.h"
 #include "engine/UnitAnalysis.h"
 #include "engine/UnitEvaluation.h"
@@ -89,6 +90,10 @@ TEST(UnitAnalysisTest, BelowLevelThreeTwoCandidatesAddTwelve)
     const int u = j.unitAt(2, 1);
     ASSERT_NE(u, 0);
     ASSERT_EQ(u & 1, 1) << "white is the core's colour 1";
+    // The influence pass alone: the eye-shape pass would grade the eyes past class 6.
+    InfluencePass pass(j.core());
+    pass.MarkEmptyPoints();
+    pass.Run();
     UnitAnalysis(j.core()).CoreUnitAnalysis(u, true);
     // Each eye point is worth 4 in the scan (class 6, eye check passed), then 12 for the pair.
     EXPECT_EQ(j.core().evaluation().UnitLifeScore[u], 4 + 4 + 12);
@@ -100,6 +105,42 @@ TEST(UnitAnalysisTest, AKilledUnitsStringsAreDeadAndTheStonesAroundSafe)
     Judged j({".........", ".XXXXXX..", ".X....X..", ".X.OO.X..", ".X....X..", ".XXXXXX.."});
     EXPECT_TRUE(j.keptStatus(4, 4) & 0x04) << "the white string inside is dead";
     EXPECT_EQ(j.keptStatus(2, 2), 0x81) << "the black wall two points away is marked safe";
+}
+
+}  // namespace
+
+#include "engine/UnitAssessment.h"
+
+namespace {
+
+TEST(UnitAnalysisTest, ACapturableStoneLendsItsEyeToTheWeakCapturer)
+{
+    // The white stone at (3,2) has one liberty inside black's shape.
+    Judged j({".XXXX....", "X.OX.....", ".XXX.....", "........."});
+    Core& c = j.core();
+    const int black = j.unitAt(2, 1);
+    ASSERT_NE(black, 0);
+    const int chain = c.position().CoreBoard[j.index(3, 2)];
+    ASSERT_EQ(c.position().header.ChainLibs[chain], 1);
+    // The estimate took the stone into black's unit as dead; make it a live
+    // white unit of its own with a weak black capturer around it.
+    EvaluationTables& ev = c.evaluation();
+    const int white = 1;
+    c.position().header.ChainFlags[chain] = 0;
+    c.position().PointGroup[j.index(3, 2)] = white;
+    c.position().GroupValueA[white] = 0;
+    ev.StringUnit[static_cast<std::size_t>(chain)] = white;
+    ev.UnitLifeScore[black] = 10;
+    const BoardCells board = c.position().CoreBoard;
+    const SignedPointMap influence = c.position().AreaValue;
+    const ChainTable flags = c.position().header.ChainFlags;
+    const BoardCells units = c.position().PointGroup;
+    UnitAssessment(c).CoreCaptureFollowUp();
+    EXPECT_GT(ev.UnitLifeScore[black], 10) << "the capture's eye is credited to black";
+    EXPECT_TRUE(c.position().CoreBoard == board);
+    EXPECT_TRUE(c.position().AreaValue == influence);
+    EXPECT_EQ(c.position().header.ChainFlags, flags);
+    EXPECT_TRUE(c.position().PointGroup == units);
 }
 
 }  // namespace

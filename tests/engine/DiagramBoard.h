@@ -1,0 +1,55 @@
+#pragma once
+
+// A 9 x 9 position from rows of X (black), O (white) and '.', estimated once,
+// with the core's tables open to the test.
+
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/NuvradEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+class DiagramBoard {
+public:
+    explicit DiagramBoard(const std::vector<std::string>& rows)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        EXPECT_EQ(engine_->NewEvent(9), 1);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            for (std::size_t x = 0; x < rows[y].size(); ++x) {
+                const char c = rows[y][x];
+                if (c == '.')
+                    continue;
+                const std::int32_t p = xyOf(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
+                EXPECT_EQ(engine_->SetMove(p, c == 'X' ? 1 : 2, &count, captured.data()), 1);
+                if (c == 'O')
+                    whiteStones_.push_back(index(static_cast<int>(x) + 1, static_cast<int>(y) + 1));
+            }
+        }
+        values_.resize(81);
+        EXPECT_EQ(engine_->CalcTerritory(values_.data()), 1);
+    }
+    nuvrad::Core& core() { return const_cast<nuvrad::Core&>(engine_->think().core()); }
+    int index(int x, int y) const
+    {
+        return engine_->think().PointToIndex(static_cast<nuvrad::XY>(xyOf(x, y)));
+    }
+    const std::vector<int>& whiteStones() const { return whiteStones_; }
+
+private:
+    std::unique_ptr<nuvrad::NuvradEngine> engine_ = std::make_unique<nuvrad::NuvradEngine>();
+    std::vector<std::int32_t> values_;
+    std::vector<int> whiteStones_;
+};
+
+}  // namespace enginetest

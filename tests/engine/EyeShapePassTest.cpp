@@ -1,0 +1,79 @@
+// The eye-shape pass on small diagrams: the area value and eye weight it
+// gives one examined empty point, whose area value and marks the test sets.
+
+#include "DiagramBoard.h"
+
+#include "engine/EyeShapePass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+
+namespace {
+
+struct EyeCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int x, y;        // the examined point
+    int area;        // its area value before the pass (positive toward white)
+    int marks;       // its eye marks
+    int wantArea;    // after the pass
+    int wantWeight;
+};
+
+TEST(EyeShapePassTest, GradesEyesByShapeAndMarks)
+{
+    const std::vector<std::string> ring{"........", "........", "...XXX..", "...X.X..", "...XXX.."};
+    const std::vector<std::string> whiteRing{"........", "........", "...OOO..", "...O.O..", "...OOO.."};
+    const std::vector<EyeCase> cases{
+        {"a clean eye in the middle is a full eye", ring, 5, 4, -5, 0, -8, 12},
+        {"an eye with a contact mark is half an eye", ring, 5, 4, -5, 0x08, -4, 6},
+        {"an eye marked as spoilt is left alone", ring, 5, 4, -5, 0x02, -5, 0},
+        {"a point of area value two is not examined", ring, 5, 4, -2, 0, -2, 0},
+        {"white's eye is written toward white", whiteRing, 5, 4, 5, 0, 8, 12},
+        {"an inner point between two stones only is left alone", {"........", "........", "...X.X.."}, 5, 3, -5, 0,
+         -5, 0},
+        {"a corner point where the opponent's stone would be suicide",
+         {".XX.....", "XXX.....", "X......."}, 1, 1, -5, 0, -8, 12},
+        {"a corner point where the opponent captures", {".XO.....", "XO......", "O......."}, 1, 1, -5, 0, -5, 0},
+        {"a first-line point closed on three sides", {"XXX.X...", "XXXXX...", "........"}, 4, 1, -5, 0, -8, 12},
+    };
+    for (const EyeCase& c : cases) {
+        enginetest::DiagramBoard b(c.rows);
+        Core& core = b.core();
+        const int p = b.index(c.x, c.y);
+        core.position().AreaValue.fill(0);
+        core.evaluation().EyeMarks.fill(0);
+        core.evaluation().EyeWeight.fill(0);
+        core.position().AreaValue[p] = static_cast<std::int8_t>(c.area);
+        core.evaluation().EyeMarks[p] = static_cast<std::uint8_t>(c.marks);
+        EyeShapePass(core).JudgeEyeShapes();
+        EXPECT_EQ(core.position().AreaValue[p], c.wantArea) << c.name;
+        EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], c.wantWeight) << c.name;
+        EXPECT_EQ(core.position().ViewFlip, 0) << c.name;
+    }
+}
+
+TEST(EyeShapePassTest, AnEyeThatOneStoneSpoilsNamesItsVitalPoint)
+{
+    // The point (5,4) is closed on three sides; white's stone at (6,3) leans on
+    // the open side, so (5,3) is where the eye is made or spoilt.
+    enginetest::DiagramBoard b({"........", "...X....", "...X.O..", "...X.X..", "...XXX..", "........"});
+    Core& core = b.core();
+    const int p = b.index(5, 4);
+    core.position().AreaValue.fill(0);
+    core.evaluation().EyeMarks.fill(0);
+    core.evaluation().EyeWeight.fill(0);
+    core.position().AreaValue[p] = -5;
+    EyeShapePass(core).JudgeEyeShapes();
+    EXPECT_EQ(core.position().AreaValue[p], -4);
+    EXPECT_EQ(core.evaluation().EyeWeight[static_cast<std::size_t>(p)], 6);
+    ASSERT_EQ(core.evaluation().VitalPointCount, 1);
+    EXPECT_EQ(core.evaluation().VitalPoints[0].point, b.index(5, 3));
+    EXPECT_EQ(core.evaluation().VitalPoints[0].urgency, 0x22);
+}
+
+}  // namespace
