@@ -43,12 +43,13 @@ function(mbnq_add_library target)
   endif()
 endfunction()
 
-# mbnq_add_test(<target> SOURCES ... [DEPS ...] [PLAIN|WIDGETS] [TIMEOUT s])
+# mbnq_add_test(<target> SOURCES ... [DEPS ...] [PLAIN|WIDGETS] [TIMEOUT s] [SHARDS n])
 # One GoogleTest executable per folder, registered with CTest. Qt tests run
 # headless (offscreen platform); WIDGETS makes the test's application a
-# QApplication. PLAIN tests use no Qt at all.
+# QApplication. PLAIN tests use no Qt at all. SHARDS splits a long program
+# into n CTest tests (GoogleTest sharding) that run side by side.
 function(mbnq_add_test target)
-  cmake_parse_arguments(ARG "PLAIN;WIDGETS" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "PLAIN;WIDGETS" "TIMEOUT;SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${MBNQ_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
@@ -64,11 +65,21 @@ function(mbnq_add_test target)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 600)
   endif()
-  set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MBNQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};MBNQ_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+  set(environment "QT_QPA_PLATFORM=offscreen;MBNQ_SOURCE_DIR=${PROJECT_SOURCE_DIR};MBNQ_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}_${shard} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
+      set_tests_properties(${target}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${MBNQ_OUTPUT_DIR})
+    set_tests_properties(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # mbnq_add_bench(<target> SOURCES ... [DEPS ...] [MAIN])
