@@ -30,7 +30,7 @@ namespace {
 constexpr int kSideRed = 0;
 constexpr int kSideBlack = 1;
 constexpr int kFaceSize = 56;
-constexpr int kPlayersWidth = 150;
+constexpr int kPlayersWidth = 112;
 // At so many seconds or fewer a clock takes the countdown style.
 constexpr qint32 kCountdownStyleAt = 10;
 // The review's steps.
@@ -359,7 +359,8 @@ void TFrameCCHSPlayRoom::seat_Left(int seat) {
 // ---- players and lines
 
 QString TFrameCCHSPlayRoom::nickShow(const QString& nick, qint32 level) const {
-    return nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserCCHSLevelString(level) + QStringLiteral(" )");
+    const QString levelText = TKXGoUserInfo::getUserCCHSLevelString(level);
+    return levelText.isEmpty() ? nick : nick + QStringLiteral(" ( ") + levelText + QStringLiteral(" )");
 }
 
 void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& rdArg,

@@ -228,8 +228,9 @@ TEST_F(MainWindowCChsRelayTest, RepeatingTheSameMovesIsADrawTheWindowReports) {
             ASSERT_TRUE(otherMovesAndArrives(*room, p.from, p.to)) << ply;
     }
     ASSERT_TRUE(windowMoves(*room, a, b));
-    EXPECT_EQ(room->Mng_GamePlay().Mng_Mode, TFrameCCHSPlayRoom::Mng::kModPause);
     ASSERT_TRUE(resultArrives(*room, QStringLiteral("SEQ")));
+    // The window reported the draw the rules found (20037 goes out as 20130).
+    EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(20130), 1);
     EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_CGMRULESEQ")));
     EXPECT_FALSE(room->Img_RstF_EQ->isHidden());
 }
@@ -287,6 +288,8 @@ TEST_F(MainWindowCChsRelayTest, MovesOutOfTurnAgainstTheRulesOrInAnothersNameAre
     ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
     const TKXCCBoard& board = room->Mng_GamePlay().the_board();
     otherMoves({7, 0}, {6, 2});  // black before red
+    QTest::qWait(300);
+    EXPECT_EQ(board.history().count(), 0);
     ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
     otherMoves({0, 0}, {2, 2});  // a chariot moving diagonally
     otherMoves({1, 0}, {2, 2}, QStringLiteral("demo"));  // in the window's name
