@@ -25,6 +25,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QDateTime>
+#include <QFileDialog>
 #include <QTabWidget>
 
 namespace {
@@ -42,6 +43,10 @@ public:
 };
 
 }  // namespace
+
+TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form) : form_(form) {}
+
+TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 
 // ---- rooms
 
@@ -223,10 +228,35 @@ bool TZKMFormCChsGame::ruleNotesInBox() const {
     return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC;
 }
 
-void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu&, qint32, qint32, bool) {
+// The main window keeps one study window: a new one replaces the old.
+void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32, bool candgm) {
+    study_.reset();
+    study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
+                                                       static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
+                                                       &form_);
+    study_->set_RoomNum(rmid);
+    study_->set_CanSdDgm(candgm);
+    study_->ini_QUInfo(&record, true);
+    study_->show();
+}
+
+void TZKMFormCChsGame::notBuilt(const char* captionKey) {
     const platform::LanguageTexts& lang = form_.langTexts();
     form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                    {lang.text(QStringLiteral("CAP_STUDYGO"))}));
+                                                    {lang.text(QLatin1String(captionKey))}));
+}
+
+// Posting diagrams to rooms, the hall and groups is not part of the program yet.
+void TZKMFormCChsGame::dts_SdSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
+void TZKMFormCChsGame::dSnd_HGpSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
+
+QString TZKMFormCChsGame::chooseSaveFile(const QString& proposedPath, const QString& filter) {
+    return QFileDialog::getSaveFileName(&form_, QString(), proposedPath, filter);
+}
+
+void TZKMFormCChsGame::giveBack_OwnerDlg(QWidget& owner) {
+    owner.raise();
+    owner.activateWindow();
 }
 
 // ---- the general handler's notices

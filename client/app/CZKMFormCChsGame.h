@@ -5,6 +5,7 @@
 // application, kind and conditions dialogs, and the services a play room
 // needs (resources, sounds, records, senders).
 
+#include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CChsTargets.h"
@@ -13,9 +14,15 @@
 
 class TZKMForm;
 
-class TZKMFormCChsGame final : public cchess::TKXCChsHost, public TKXCChsRoomServices {
+class TZKMFormCChsGame final : public cchess::TKXCChsHost,
+                               public TKXCChsRoomServices,
+                               private cchess::TKXCCStudyDlgHost {
 public:
-    explicit TZKMFormCChsGame(TZKMForm& form) : form_(form) {}
+    explicit TZKMFormCChsGame(TZKMForm& form);
+    ~TZKMFormCChsGame() override;
+
+    // The study window opened last, or null.
+    cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
 
     // The Chinese chess play room of a number on the tabs, or null.
     TFrameCCHSPlayRoom* get_CChsPlayRoom(qint32 roomid) const;
@@ -78,6 +85,18 @@ public:
     void net_GMRMNtMngResult(qint32 rmid, qint32 resid);
 
 private:
+    // ---- TKXCCStudyDlgHost
+    QString ownUserId() const override { return USER_INFO().user_id; }
+    qint32 ownGroupId() const override { return 0; }
+    void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
+    void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
+    void toShow_RecordViewNote(const QString&) override {}
+    QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
+    QString recordsFolder() const override { return recordFolder(); }
+    void giveBack_OwnerDlg(QWidget& owner) override;
+    void notBuilt(const char* captionKey);
+
     TZKMForm& form_;
     TKXGoUserInfo noUser_;
+    std::unique_ptr<cchess::TDlgCChsQPStudy> study_;
 };

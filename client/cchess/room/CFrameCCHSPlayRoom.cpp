@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +63,25 @@ QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QSt
     auto* l = new QLabel(caption, parent);
     if (name) l->setObjectName(QLatin1String(name));
     return l;
+}
+
+// The general of a side as a small piece: an ivory disc with a ring and the
+// character in the side's colour.
+QPixmap seatPiece(bool red, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = red ? QColor(190, 20, 20) : QColor(20, 20, 20);
+    painter.setPen(QPen(ink, 1.5));
+    painter.setBrush(QColor(245, 225, 180));
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font = painter.font();
+    font.setPixelSize(size * 3 / 5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, red ? QStringLiteral("帥") : QStringLiteral("將"));
+    return pixmap;
 }
 
 QString clockFace(qint32 seconds) {
@@ -154,7 +174,7 @@ QWidget* TFrameCCHSPlayRoom::ini_SeatPanel(bool red) {
     auto* piece = newLabel(seat, red ? "ImgStone_F" : "ImgStone_S");
     piece->setFixedSize(24, 24);
     piece->setScaledContents(true);
-    if (mix.StoneIconList_CC.size() > 1) piece->setPixmap(QPixmap::fromImage(mix.StoneIconList_CC[red ? 0 : 1]));
+    piece->setPixmap(seatPiece(red, 24));
     result = newLabel(seat, red ? "Img_RstF_WT" : "Img_RstF_BK");
     result->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
     result->hide();

@@ -264,6 +264,16 @@ TEST_F(MainWindowCChsRelayTest, ATakeBackThenAResignation) {
     ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
     EXPECT_FALSE(room->Img_RstF_BK->isHidden());
     EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GMOVRDF_L")));
+
+    // After the game the study window opens on the game's record.
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().game_result, QStringLiteral("RL-"));
+    screenshot(*study, "cchess_study_from_room.png");
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
