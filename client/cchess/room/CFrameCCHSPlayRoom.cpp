@@ -329,7 +329,8 @@ void TFrameCCHSPlayRoom::add_user(const TKXGoUserInfo* usinfo, bool isroom_user)
 void TFrameCCHSPlayRoom::set_RoomNum(qint32 roomnum) {
     TKXPlayRoomFrame::set_RoomNum(roomnum);
     mng_->Room_ID = roomnum;
-    if (!is_SelfRMOwner()) set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+    // A new tab's room has no number yet; the chat permission follows the real one.
+    if (roomnum != 0 && !is_SelfRMOwner()) set_CanChat(!playHost().is_InForbitChatRm(roomnum));
     services_.roomNumberSet(this, roomnum);
 }
 
