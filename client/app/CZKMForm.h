@@ -74,6 +74,7 @@ class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormGoGame;
+class TZKMFormCChsGame;
 class TZKMFormPlayRoomHost;
 class TKXGoSoundOutput;
 
@@ -717,6 +718,8 @@ public:
     TZKMFormRoomHost& roomHost();
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
+    // The Chinese chess handler's host and play rooms' services (CZKMFormCChsGame.cpp).
+    TZKMFormCChsGame& cchsGame();
     TZKMFormPlayRoomHost& playRoomHost();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
@@ -736,9 +739,11 @@ private:
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     friend class TZKMFormRoomHost;
+    friend class TZKMFormCChsGame;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
+    std::unique_ptr<TZKMFormCChsGame> cchsGame_;
 };
 
 // The process's main window (set by the program entry).

@@ -4,6 +4,7 @@
 #include "CZKMFormGoGame.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
@@ -174,17 +175,20 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 // ---- disconnections and referee results, by the room's game
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
+    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick);
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
 }
 
 void TZKMFormGoGame::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) {
+    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick);
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean())
         guardedDialogStep([&] { go->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
 }
 
 void TZKMFormGoGame::dotrs_GmFailByDisconnect(qint32 rmid) {
+    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_GmFailByDisconnect(rmid);
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoRecGmInvalidByDiscont(rmid); });
 }
@@ -194,6 +198,7 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 }
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
+    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().net_GMRMNtMngResult(rmid, resid);
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
 }

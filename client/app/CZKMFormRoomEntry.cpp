@@ -2,6 +2,7 @@
 // game handlers' hall senders. The room tabs are CZKMFormRooms.cpp's.
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
@@ -61,6 +62,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());
+    CChsTrsBean->setHost(&cchsGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };

@@ -5,6 +5,7 @@
 #include "CZKMFormRooms.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormHall.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
@@ -54,9 +55,11 @@ template <class R>
 std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
     return std::make_unique<R>(form.roomHost(), form.playRoomHost());
 }
+std::unique_ptr<Room> makeCChsPlayRoom(TZKMForm& form) { return form.cchsGame().crt_PlayRoomFrame(); }
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
     };
     return classes;
 }
@@ -171,6 +174,11 @@ QString TZKMFormRoomHost::get_ShowChatMsg_New(const QString& userid, qint32 msgi
 TZKMFormGoGame& TZKMForm::goGame() {
     if (!goGame_) goGame_ = std::make_unique<TZKMFormGoGame>(*this);
     return *goGame_;
+}
+
+TZKMFormCChsGame& TZKMForm::cchsGame() {
+    if (!cchsGame_) cchsGame_ = std::make_unique<TZKMFormCChsGame>(*this);
+    return *cchsGame_;
 }
 
 TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {

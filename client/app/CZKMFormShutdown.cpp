@@ -7,6 +7,7 @@
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormCChsGame.h"
 
 #include "CDialogWaitSvInfo.h"
 

@@ -74,6 +74,10 @@ private:
     void answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     qint32 newRoom(std::vector<RelayLink*> members);
+    // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
+    bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void cchessResult(qint32 room, const QString& userId, const QString& code);
+    std::map<qint32, QString> cchessRed_;
 
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;

@@ -1,0 +1,279 @@
+// The Chinese chess handler's host in the main window: room tabs, the
+// hall's users and flags, the dialogs of applications and conditions, and
+// what the Chinese chess play rooms use of the main window.
+
+#include "CZKMFormCChsGame.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoGame.h"
+#include "CZKMFormHall.h"
+#include "CZKMFormRooms.h"
+#include "DialogAccess.h"
+
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/CDialogInvate.h"
+#include "client/hall/CDlgChsGmConsult.h"
+#include "client/hall/CDlgGmTpSel.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/protocol/CKXCChsTrsBean.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "platform/Clock.h"
+#include "platform/LanguageTexts.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QTabWidget>
+
+namespace {
+
+using Room = TKXGoFrameInterface;
+
+constexpr qint32 kInvateCChs = 1;
+constexpr qint32 kGameFriendly = 2;
+constexpr qint32 kGameCounted = 1;
+
+// A sound output that plays nothing, for a window made without one.
+class SilentSound final : public TKXGoSoundOutput {
+public:
+    void play_Wave(const QByteArray&) override {}
+};
+
+}  // namespace
+
+TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form) : form_(form) {}
+
+TZKMFormCChsGame::~TZKMFormCChsGame() = default;
+
+// ---- rooms
+
+TFrameCCHSPlayRoom* TZKMFormCChsGame::get_CChsPlayRoom(qint32 roomid) const {
+    int tbindex = -1;
+    return qobject_cast<TFrameCCHSPlayRoom*>(form_.get_RoomFrame(roomid, tbindex));
+}
+
+std::unique_ptr<TKXGoFrameInterface> TZKMFormCChsGame::crt_PlayRoomFrame() {
+    return std::make_unique<TFrameCCHSPlayRoom>(form_.roomHost(), form_.playRoomHost(), *this);
+}
+
+QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
+    QList<cchess::TKXCChsFrameTarget*> rooms;
+    for (Room* room : form_.get_AllRoomFrame())
+        if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) rooms.append(play);
+    return rooms;
+}
+
+cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab() {
+    return qobject_cast<TFrameCCHSPlayRoom*>(
+        form_.crt_RoomTab(kChessTypeCChess, Room::kRmGamePlay, 0, form_.roomTabCaption(0, "USPOS_RMGM")));
+}
+
+void TZKMFormCChsGame::roomNumberSet(QWidget* room, qint32 rmid) {
+    for (int page = 0; page < form_.PageControl_Main->count(); ++page) {
+        QWidget* sheet = form_.PageControl_Main->widget(page);
+        if (sheet != room->parentWidget()) continue;
+        form_.PageControl_Main->setTabText(page, form_.roomTabCaption(rmid, "USPOS_RMGM"));
+        sheet->setObjectName(QStringLiteral("TabSheet_Room%1").arg(rmid));
+    }
+}
+
+void TZKMFormCChsGame::activate_LastRoomTab() { form_.show_LastRoomTab(); }
+bool TZKMFormCChsGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+bool TZKMFormCChsGame::can_CrtPlayRoom() { return form_.can_CrtPlayRoom(); }
+void TZKMFormCChsGame::dts_SndExtRmMsg(qint32 roomid) { form_.dts_SndExtRmMsg(roomid); }
+void TZKMFormCChsGame::update_FormCaption() { form_.update_FormCaption(); }
+bool TZKMFormCChsGame::is_MainWindowVisible() const { return form_.isVisible(); }
+
+// ---- users and flags
+
+const TKXGoUserInfo& TZKMFormCChsGame::USER_INFO() const { return form_.USER_INFO ? *form_.USER_INFO : noUser_; }
+
+const TKXGoUserInfo* TZKMFormCChsGame::get_UserInfo_InAll(const QString& usid) const {
+    if (form_.USER_INFO && form_.USER_INFO->user_id == usid) return form_.USER_INFO.get();
+    const TFrameHall* hall = form_.hallFrame();
+    return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+bool TZKMFormCChsGame::user_IsInPS(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->user_IsInPS(usid);
+}
+
+bool& TZKMFormCChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
+bool& TZKMFormCChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
+bool TZKMFormCChsGame::UsIs_GmPlying() const { return form_.UsIs_GmPlying; }
+
+bool TZKMFormCChsGame::INFO_USER_CCHSInvate() const {
+    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_CCHSInvate;
+}
+
+void TZKMFormCChsGame::do_SendUsCmd(const QString& usid, const QString& cmd) { form_.do_SendUsCmd(usid, cmd); }
+void TZKMFormCChsGame::do_ReceiveUsCmd(const QString& usid, const QString& cmd) { form_.do_ReceiveUsCmd(usid, cmd); }
+
+// ---- the hall
+
+void TZKMFormCChsGame::add_HallInfo(const QString& html, bool isbr) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html, isbr);
+}
+
+void TZKMFormCChsGame::auto_AppGmStop() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmStop();
+}
+
+void TZKMFormCChsGame::auto_AppGmContinue() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmContinue();
+}
+
+void TZKMFormCChsGame::dts_NmGmRdyOrCnl(qint32 chesstype, bool isrdy, bool tosend) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(chesstype, isrdy, tosend);
+}
+
+bool TZKMFormCChsGame::doCan_AppDbScrGm(qint32) { return true; }
+
+// ---- dialogs
+
+cchess::TKXCChsConsultAnswer TZKMFormCChsGame::showDlg_GmConsult(const cchess::TKXCChsConsultRequest& request) {
+    TDlgCCGmConsult dlg(form_.uiContext(), form_.hallSide(), &form_);
+    dlg.set_FirstShow(request.firstShow);
+    dlg.user_other = request.userOther;
+    if (request.gameType) dlg.GmType_FstShow = *request.gameType == kGameFriendly ? kGameFriendly : kGameCounted;
+    if (request.rule && request.firstShow) {
+        dlg.Rule_Info.set_Rule(&*request.rule);
+        dlg.Rule_Ori.set_Rule(&*request.rule);
+        dlg.Is_SetRule = true;
+    } else if (request.rule) {
+        dlg.set_RuleInfo(&*request.rule);
+    }
+    const auto line = [](const TKXGoUserInfo* user) {
+        return user ? user->user_nickname + QStringLiteral(" ( ") +
+                          TKXGoUserInfo::getUserCCHSLevelString(user->us_cchs_level) + QStringLiteral(" )")
+                    : QString();
+    };
+    dlg.set_UserNick(line(request.first), line(request.second));
+    cchess::TKXCChsConsultAnswer answer;
+    answer.result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+    answer.rule.set_Rule(&dlg.Rule_Info);
+    return answer;
+}
+
+qint32 TZKMFormCChsGame::showDlg_Invate(const QString& usid, const QString& text) {
+    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
+    dlg.set_InvateType(kInvateCChs);
+    dlg.set_UserInfo(usid, text);
+    form_.dialogs().set_SmDlgsOnTop(false);
+    const int result = dlg.exec();
+    form_.dialogs().set_SmDlgsOnTop(true);
+    return result;
+}
+
+qint32 TZKMFormCChsGame::showDlg_GmTpSel(const QString& nick, qint32 score) {
+    TDlgGmTpSel dlg(form_.uiContext(), &form_);
+    dlg.set_Info(nick, score);
+    form_.dialogs().showModelDlg_InCenter(dlg, true);
+    return dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameCounted;
+}
+
+qint32 TZKMFormCChsGame::showDlg_Query(const QString& caption, const QString& question) {
+    TKXQueryRequest request;
+    request.title = caption;
+    request.text = question;
+    return form_.queryBoxes().ask(request);
+}
+
+void TZKMFormCChsGame::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }
+
+// ---- texts
+
+QString TZKMFormCChsGame::get_GMApplyWebStr_CC(const QString& usid) const { return form_.get_GMApplyWebStr_Go(usid); }
+
+QString TZKMFormCChsGame::get_ShowChatMsg_New(const QString& usid, const QString& msg) const {
+    return form_.roomHost().get_ShowChatMsg_New(usid, msg);
+}
+
+QString TZKMFormCChsGame::get_ShowChatMsg_New(const QString& usid, qint32 msgid) const {
+    return form_.roomHost().get_ShowChatMsg_New(usid, msgid);
+}
+
+QString TZKMFormCChsGame::get_HtmlSystemInfoString(const QString& text, const QString& colour) const {
+    return TKXGoUtils::get_HtmlSystemInfoString(text, colour);
+}
+
+// ---- the play rooms' services
+
+TKXGoResourceMIX& TZKMFormCChsGame::resourceMix() { return *form_.RES_MIX; }
+
+TKXGoSoundOutput& TZKMFormCChsGame::soundOutput() {
+    static SilentSound silent;
+    return form_.soundOutput() ? *form_.soundOutput() : silent;
+}
+
+TKXCChsTrsBean* TZKMFormCChsGame::cchsTrsBean() { return form_.cchsTrsBean(); }
+
+TKXGONETTransActionRoot& TZKMFormCChsGame::trsRoot() { return form_.trsRoot(); }
+
+cchess::TKXCCQiPu::LevelName TZKMFormCChsGame::levelName() const {
+    return [](qint32 level) { return TKXGoUserInfo::getUserCCHSLevelString(level); };
+}
+
+QString TZKMFormCChsGame::recordFolder() const { return form_.get_QiPuRtPath_CChs(); }
+
+QDate TZKMFormCChsGame::utcToday() const { return form_.clock().now().toUTC().date(); }
+
+bool TZKMFormCChsGame::secondCuesSilenced() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_CLOSESNDSD; }
+
+bool TZKMFormCChsGame::ruleNotesInBox() const {
+    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC;
+}
+
+// The main window keeps one study window: a new one replaces the old.
+void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32, bool candgm) {
+    study_.reset();
+    study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
+                                                       static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
+                                                       &form_);
+    study_->set_RoomNum(rmid);
+    study_->set_CanSdDgm(candgm);
+    study_->ini_QUInfo(&record, true);
+    study_->show();
+}
+
+void TZKMFormCChsGame::notBuilt(const char* captionKey) {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                    {lang.text(QLatin1String(captionKey))}));
+}
+
+// Posting diagrams to rooms, the hall and groups is not part of the program yet.
+void TZKMFormCChsGame::dts_SdSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
+void TZKMFormCChsGame::dSnd_HGpSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
+
+QString TZKMFormCChsGame::chooseSaveFile(const QString& proposedPath, const QString& filter) {
+    return QFileDialog::getSaveFileName(&form_, QString(), proposedPath, filter);
+}
+
+void TZKMFormCChsGame::giveBack_OwnerDlg(QWidget& owner) {
+    owner.raise();
+    owner.activateWindow();
+}
+
+// ---- the general handler's notices
+
+void TZKMFormCChsGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
+    if (TKXCChsTrsBean* handler = form_.cchsTrsBean()) handler->dotrs_CChsSNDisConnect(rmid, usid, usnick);
+}
+
+void TZKMFormCChsGame::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) {
+    if (TKXCChsTrsBean* handler = form_.cchsTrsBean())
+        handler->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+}
+
+void TZKMFormCChsGame::dotrs_GmFailByDisconnect(qint32 rmid) {
+    if (TKXCChsTrsBean* handler = form_.cchsTrsBean()) handler->dotrs_CChsRecGmInvalidByDiscont(rmid);
+}
+
+void TZKMFormCChsGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
+    if (TKXCChsTrsBean* handler = form_.cchsTrsBean()) handler->dts_CChsGMRMNtMngResult(rmid, resid);
+}

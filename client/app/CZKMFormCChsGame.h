@@ -1,0 +1,102 @@
+#pragma once
+
+// The main window as the Chinese chess handler and the Chinese chess play
+// rooms reach it: the rooms on the tabs, the hall's users and flags, the
+// application, kind and conditions dialogs, and the services a play room
+// needs (resources, sounds, records, senders).
+
+#include "client/cchess/CDlgCChsQPStudy.h"
+#include "client/cchess/room/CFrameCCHSPlayRoom.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CChsTargets.h"
+
+#include <memory>
+
+class TZKMForm;
+
+class TZKMFormCChsGame final : public cchess::TKXCChsHost,
+                               public TKXCChsRoomServices,
+                               private cchess::TKXCCStudyDlgHost {
+public:
+    explicit TZKMFormCChsGame(TZKMForm& form);
+    ~TZKMFormCChsGame() override;
+
+    // The study window opened last, or null.
+    cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
+
+    // The Chinese chess play room of a number on the tabs, or null.
+    TFrameCCHSPlayRoom* get_CChsPlayRoom(qint32 roomid) const;
+    // A new play room frame (the room table's maker).
+    std::unique_ptr<TKXGoFrameInterface> crt_PlayRoomFrame();
+
+    // ---- TKXCChsHost
+    QList<cchess::TKXCChsFrameTarget*> get_RoomTabFrames() override;
+    cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override { return get_CChsPlayRoom(roomid); }
+    cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override;
+    void activate_LastRoomTab() override;
+    bool can_OpenNewRoom() override;
+    bool can_CrtPlayRoom() override;
+    void dts_SndExtRmMsg(qint32 roomid) override;
+    void update_FormCaption() override;
+    bool is_MainWindowVisible() const override;
+    const TKXGoUserInfo& USER_INFO() const override;
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override;
+    bool user_IsInPS(const QString& usid) const override;
+    bool& USIs_GmApping() override;
+    bool& USIs_GmRsting() override;
+    bool UsIs_GmPlying() const override;
+    bool INFO_USER_CCHSInvate() const override;
+    void do_SendUsCmd(const QString& usid, const QString& cmd) override;
+    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override;
+    void add_HallInfo(const QString& html, bool isbr) override;
+    void auto_AppGmStop() override;
+    void auto_AppGmContinue() override;
+    void dts_NmGmRdyOrCnl(qint32 chesstype, bool isrdy, bool tosend) override;
+    void do_CnlDBScrCnt_CC() override {}
+    bool doCan_AppDbScrGm(qint32 chesstype) override;
+    cchess::TKXCChsConsultAnswer showDlg_GmConsult(const cchess::TKXCChsConsultRequest& request) override;
+    qint32 showDlg_Invate(const QString& usid, const QString& text) override;
+    qint32 showDlg_GmTpSel(const QString& nick, qint32 score) override;
+    qint32 showDlg_Query(const QString& caption, const QString& question) override;
+    void Show_KXFMsgDlg(const QString& text) override;
+    QString get_GMApplyWebStr_CC(const QString& usid) const override;
+    QString get_ShowChatMsg_New(const QString& usid, const QString& msg) const override;
+    QString get_ShowChatMsg_New(const QString& usid, qint32 msgid) const override;
+    QString get_HtmlSystemInfoString(const QString& text, const QString& colour) const override;
+
+    // ---- TKXCChsRoomServices
+    TKXGoResourceMIX& resourceMix() override;
+    TKXGoSoundOutput& soundOutput() override;
+    TKXCChsTrsBean* cchsTrsBean() override;
+    TKXGONETTransActionRoot& trsRoot() override;
+    cchess::TKXCCQiPu::LevelName levelName() const override;
+    QString recordFolder() const override;
+    QDate utcToday() const override;
+    bool secondCuesSilenced() const override;
+    bool ruleNotesInBox() const override;
+    qint32 choose_GameKind(const QString& nick, qint32 score) override { return showDlg_GmTpSel(nick, score); }
+    void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) override;
+    void roomNumberSet(QWidget* room, qint32 rmid) override;
+
+    // ---- the general handler's notices for Chinese chess rooms
+    void dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick);
+    void dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick);
+    void dotrs_GmFailByDisconnect(qint32 rmid);
+    void net_GMRMNtMngResult(qint32 rmid, qint32 resid);
+
+private:
+    // ---- TKXCCStudyDlgHost
+    QString ownUserId() const override { return USER_INFO().user_id; }
+    qint32 ownGroupId() const override { return 0; }
+    void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
+    void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
+    void toShow_RecordViewNote(const QString&) override {}
+    QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
+    QString recordsFolder() const override { return recordFolder(); }
+    void giveBack_OwnerDlg(QWidget& owner) override;
+    void notBuilt(const char* captionKey);
+
+    TZKMForm& form_;
+    TKXGoUserInfo noUser_;
+    std::unique_ptr<cchess::TDlgCChsQPStudy> study_;
+};

@@ -1,0 +1,788 @@
+// The Chinese chess play room's controls and panels, its clocks as the
+// shared timers show them, the buttons of each state, the after-game review
+// and the posted diagrams.
+
+#include "CFrameCCHSPlayRoom.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/CKXCChsTrsBean.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "platform/LanguageTexts.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+using namespace cchess;
+
+namespace {
+
+constexpr int kSideRed = 0;
+constexpr int kSideBlack = 1;
+constexpr int kFaceSize = 56;
+constexpr int kPlayersWidth = 112;
+// At so many seconds or fewer a clock takes the countdown style.
+constexpr qint32 kCountdownStyleAt = 10;
+// The review's steps.
+constexpr qint32 kTrsFpGoPres = 20046;
+constexpr qint32 kTrsFpGoPres5 = 20047;
+constexpr qint32 kTrsFpGoStart = 20048;
+constexpr qint32 kTrsFpGoNext = 20049;
+constexpr qint32 kTrsFpGoNext5 = 20050;
+constexpr qint32 kTrsFpGoEnd = 20051;
+
+// Runs a function after every resize of the watched widget.
+class ResizeHook final : public QObject {
+public:
+    ResizeHook(QWidget* watched, std::function<void()> onResize) : QObject(watched), onResize_(std::move(onResize)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) onResize_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onResize_;
+};
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
+    auto* l = new QLabel(caption, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// The general of a side as a small piece: an ivory disc with a ring and the
+// character in the side's colour.
+QPixmap seatPiece(bool red, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = red ? QColor(190, 20, 20) : QColor(20, 20, 20);
+    painter.setPen(QPen(ink, 1.5));
+    painter.setBrush(QColor(245, 225, 180));
+    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    QFont font = painter.font();
+    font.setPixelSize(size * 3 / 5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, red ? QStringLiteral("帥") : QStringLiteral("將"));
+    return pixmap;
+}
+
+QString clockFace(qint32 seconds) {
+    const qint32 s = seconds < 0 ? 0 : seconds;
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
+                                       TKXCChsRoomServices& services, QWidget* parent)
+    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
+    ini_UserListView();
+    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    timers_->IS_SDSCT = false;
+    ini_AllCtrls();
+    mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
+                                 services.levelName(), static_cast<TKXCCGMPlayHost&>(*this));
+    new ResizeHook(Panel_LeftTopBase, [this] {
+        const int w = Panel_LeftTopBase->width();
+        const int h = Panel_LeftTopBase->height();
+        Btn_FullScreenP->move(w - 24, 3);
+        Btn_ShowTools->move(w - 24, h - 24);
+        Btn_ShowCodP->move(w - 24, h - 50);
+        Btn_TrsBoard->move(w - 24, h - 76);
+        if (mng_) mng_->to_ResizeBdSize();
+        for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
+    });
+    if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
+    Panel_LeftBotmBase->hide();
+    Pnl_GmRdy->hide();
+    set_ButtonOpe();
+    set_CanChat(playHost.can_ChatAll());
+}
+
+TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
+
+// ---- controls
+
+void TFrameCCHSPlayRoom::ini_AllCtrls() {
+    Panel_LeftTopBase = new QWidget(Panel_Left);
+    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
+    Panel_LeftTopBase->setMinimumSize(260, 280);
+    const auto corner = [this](const char* name, const QString& caption, const char* hint) {
+        QPushButton* b = makeButton(Panel_LeftTopBase, name, caption);
+        b->setToolTip(text(hint));
+        b->setFixedSize(22, 22);
+        return b;
+    };
+    Btn_ShowTools = corner("Btn_ShowTools", QStringLiteral("▤"), "HINT_SHOWTOOLBAR");
+    Btn_ShowCodP = corner("Btn_ShowCodP", QStringLiteral("A1"), "HINT_BOARDCOD");
+    Btn_FullScreenP = corner("Btn_FullScreenP", QStringLiteral("□"), "CAP_FULLSCREEN");
+    Btn_TrsBoard = corner("Btn_TrsBoard", QStringLiteral("⇅"), "HINT_TRSBOARD");
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { sw_ToolPanel(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
+
+    auto* rightTools = new QHBoxLayout(Panel_RightTools);
+    rightTools->setContentsMargins(0, 0, 0, 0);
+    Btn_RStudy = makeButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
+    Btn_RStudy->setToolTip(text("CAP_STUDYGO"));
+    rightTools->addWidget(Btn_RStudy);
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+
+    ini_ToolPanels();
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(ini_PlayersPanel());
+    top->addWidget(Panel_LeftTopBase, 1);
+    auto* left = new QVBoxLayout(Panel_Left);
+    left->setContentsMargins(2, 2, 2, 2);
+    left->addLayout(top, 1);
+    left->addWidget(Panel_LeftBotmBase);
+}
+
+QWidget* TFrameCCHSPlayRoom::ini_SeatPanel(bool red) {
+    auto* seat = new QWidget(Panel_GMUsBase);
+    seat->setObjectName(red ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
+    QLabel*& face = red ? Image_RedFace : Image_BKFace;
+    QLabel*& name = red ? Label_RedName : Label_BlackName;
+    QLabel*& clock = red ? SpTm_Rd_AllTm : SpTm_BK_AllTm;
+    QLabel*& result = red ? Img_RstF_WT : Img_RstF_BK;
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    face = newLabel(seat, red ? "Image_RedFace" : "Image_BKFace");
+    face->setFixedSize(kFaceSize, kFaceSize);
+    face->setScaledContents(true);
+    face->setPixmap(QPixmap::fromImage(mix.get_UsFace()));
+    auto* piece = newLabel(seat, red ? "ImgStone_F" : "ImgStone_S");
+    piece->setFixedSize(24, 24);
+    piece->setScaledContents(true);
+    piece->setPixmap(seatPiece(red, 24));
+    result = newLabel(seat, red ? "Img_RstF_WT" : "Img_RstF_BK");
+    result->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
+    result->hide();
+    name = newLabel(seat, red ? "Label_RedName" : "Label_BlackName");
+    name->setWordWrap(true);
+    clock = newLabel(seat, red ? "SpTm_Rd_AllTm" : "SpTm_BK_AllTm", clockFace(0));
+    clock->setAlignment(Qt::AlignCenter);
+    clock->setMinimumHeight(30);
+    clock->setEnabled(false);
+    auto* head = new QHBoxLayout;
+    head->addWidget(face);
+    auto* marks = new QVBoxLayout;
+    marks->addWidget(piece);
+    marks->addWidget(result);
+    head->addLayout(marks);
+    auto* col = new QVBoxLayout(seat);
+    col->setContentsMargins(2, 2, 2, 2);
+    col->addLayout(head);
+    col->addWidget(name);
+    col->addWidget(clock);
+    return seat;
+}
+
+QWidget* TFrameCCHSPlayRoom::ini_PlayersPanel() {
+    Panel_GMUsBase = new QWidget(Panel_Left);
+    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    Panel_GMUsBase->setFixedWidth(kPlayersWidth);
+    QWidget* black = ini_SeatPanel(false);
+    auto* info = new QWidget(Panel_GMUsBase);
+    info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
+    Label_LmtmInfo = newLabel(info, "Label_LmtmInfo");
+    Label_StpTmInfo = newLabel(info, "Label_StpTmInfo");
+    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo}) l->setWordWrap(true);
+    Img_RstF_EQ = newLabel(info, "Img_RstF_EQ");
+    Img_RstF_EQ->hide();
+    ShpLabel_DisCont = newLabel(info, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
+    ShpLabel_DisCont->setAlignment(Qt::AlignCenter);
+    ShpLabel_DisCont->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(160,0,0); color: white; font-size: 19px; font-weight: bold; }"));
+    ShpLabel_DisCont->hide();
+    auto* infoCol = new QVBoxLayout(info);
+    infoCol->setContentsMargins(2, 2, 2, 2);
+    for (QWidget* w : {static_cast<QWidget*>(Label_LmtmInfo), static_cast<QWidget*>(Label_StpTmInfo),
+                       static_cast<QWidget*>(ShpLabel_DisCont), Pnl_GmRdy})
+        infoCol->addWidget(w);
+    infoCol->addWidget(Img_RstF_EQ, 0, Qt::AlignHCenter);
+    QWidget* red = ini_SeatPanel(true);
+    auto* col = new QVBoxLayout(Panel_GMUsBase);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(black);
+    col->addStretch(1);
+    col->addWidget(info);
+    col->addStretch(1);
+    col->addWidget(red);
+    return Panel_GMUsBase;
+}
+
+void TFrameCCHSPlayRoom::ini_ToolPanels() {
+    Panel_LeftBotmBase = new QWidget(Panel_Left);
+    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
+    Panel_LeftBtomTools = new QWidget(Panel_LeftBotmBase);
+    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
+    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
+    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
+    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
+    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"), false);
+    auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
+    bar->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) bar->addWidget(b);
+    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { fp_Begin(); });
+    ini_StudyTools();
+    auto* outer = new QHBoxLayout(Panel_LeftBotmBase);
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->addStretch(1);
+    outer->addWidget(Panel_LeftBtomTools);
+    outer->addWidget(Panel_GmStudyTools);
+    outer->addStretch(1);
+    Panel_GmStudyTools->hide();
+}
+
+void TFrameCCHSPlayRoom::ini_StudyTools() {
+    Panel_GmStudyTools = new QWidget(Panel_LeftBotmBase);
+    Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
+    auto* row = new QHBoxLayout(Panel_GmStudyTools);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(newLabel(Panel_GmStudyTools, "Label_ChgCap", text("CAP_FUPANCHGNOWUS") + QStringLiteral(" : ")));
+    Label_ChgUsNick = newLabel(Panel_GmStudyTools, "Label_ChgUsNick");
+    Label_ChgUsNick->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    row->addWidget(Label_ChgUsNick);
+    const auto nav = [this, row](const char* name, const QString& caption, const char* hint) {
+        QPushButton* b = makeButton(Panel_GmStudyTools, name, caption, false);
+        b->setToolTip(text(hint));
+        b->setFixedWidth(30);
+        row->addWidget(b);
+        return b;
+    };
+    Btn_goStart = nav("Btn_goStart", QStringLiteral("|◀"), "HINT_GOSTART");
+    Btn_goPres5 = nav("Btn_goPres5", QStringLiteral("◀◀"), "HINT_GOPRES5");
+    Btn_goPres = nav("Btn_goPres", QStringLiteral("◀"), "HINT_GOPRES");
+    Btn_goNext = nav("Btn_goNext", QStringLiteral("▶"), "HINT_GONEXT");
+    Btn_goNext5 = nav("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
+    Btn_goEnd = nav("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
+    Btn_Study = makeButton(Panel_GmStudyTools, "Btn_Study", text("CAP_STUDYPAUSE"), false);
+    Btn_Restore = makeButton(Panel_GmStudyTools, "Btn_Restore", text("CAP_STUDYRESTORE"), false);
+    ChkBox_AddMark = new QCheckBox(text("CAP_ADDMARK"), Panel_GmStudyTools);
+    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
+    ChkBox_AddMark->setEnabled(false);
+    Btn_ClearMark = makeButton(Panel_GmStudyTools, "Btn_ClearMark", text("CAP_CLEARMARK"), false);
+    Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", text("CAP_RECPOWER"), false);
+    Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", text("CAP_OVDISCUSS"), false);
+    for (QWidget* w : {static_cast<QWidget*>(Btn_Study), static_cast<QWidget*>(Btn_Restore),
+                       static_cast<QWidget*>(ChkBox_AddMark), static_cast<QWidget*>(Btn_ClearMark),
+                       static_cast<QWidget*>(Btn_RecPower), static_cast<QWidget*>(Btn_DiscussOver)})
+        row->addWidget(w);
+    connect(Btn_goStart, &QPushButton::clicked, this, [this] { fp_goStart(); });
+    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { fp_goPres5(); });
+    connect(Btn_goPres, &QPushButton::clicked, this, [this] { fp_goPres(); });
+    connect(Btn_goNext, &QPushButton::clicked, this, [this] { fp_goNext(); });
+    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { fp_goNext5(); });
+    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { fp_goEnd(); });
+    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(); });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(); });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Btn_ClearMarkClick(); });
+    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(); });
+    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
+    connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { mng_->dofp_setAddCharMode(on); });
+}
+
+void TFrameCCHSPlayRoom::sw_ToolPanel() {
+    Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
+    Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
+}
+
+void TFrameCCHSPlayRoom::set_ToDiscuss(bool isdis) {
+    Is_Discuss_ = isdis;
+    Panel_LeftBtomTools->setVisible(!isdis);
+    Panel_GmStudyTools->setVisible(isdis);
+    if (isdis) Panel_LeftBotmBase->show();
+}
+
+// ---- frame operations
+
+void TFrameCCHSPlayRoom::reset_GoImg(const TKXGoResourceMIX&) { mng_->to_ResizeBdSize(); }
+
+void TFrameCCHSPlayRoom::add_user(const TKXGoUserInfo* usinfo, bool isroom_user) {
+    TKXPlayRoomFrame::add_user(usinfo, isroom_user);
+}
+
+void TFrameCCHSPlayRoom::set_RoomNum(qint32 roomnum) {
+    TKXPlayRoomFrame::set_RoomNum(roomnum);
+    mng_->Room_ID = roomnum;
+    // A new tab's room has no number yet; the chat permission follows the real one.
+    if (roomnum != 0 && !is_SelfRMOwner()) set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+    services_.roomNumberSet(this, roomnum);
+}
+
+void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool issd) {
+    IS_SDPLAY = issd;
+    mng_->set_IsPlaySound(issd);
+}
+
+bool TFrameCCHSPlayRoom::can_CallManager() const { return !timers_->countdown_Running() && is_InPlyGming(); }
+
+void TFrameCCHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
+    TKXPlayRoomFrame::doRec_UsOwnerId(usid);
+    set_RdyBtns(!is_SelfInGmRdy(), true, true);
+}
+
+void TFrameCCHSPlayRoom::add_GameInfo(const QString& info, bool needsplit) {
+    if (info.isEmpty()) return;
+    if (needsplit) TKXPlayRoomFrame::add_GameInfo(QStringList{QStringLiteral("========="), info});
+    else TKXPlayRoomFrame::add_GameInfo(info);
+}
+
+QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const {
+    QString title = QString::number(get_RoomNum()) + text("USPOS_ROOMHD") + text("CAP_CPCCHS_AB") +
+                    text("USPOS_RMGM") + QStringLiteral("   ");
+    if (Is_Discuss_) title += text("FMT_FUPAN") + QStringLiteral("   ");
+    if (!Label_BlackName->text().isEmpty() && !Label_RedName->text().isEmpty())
+        title += Label_BlackName->text() + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】 VS  ") +
+                 Label_RedName->text() + QStringLiteral("【") + text("CAP_RED") + QStringLiteral("】   ");
+    if (gmRule_.game_type != 1 && gmRule_.game_type != 2) return title;
+    title += text(gmRule_.game_type == 2 ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("   ");
+    const QString result = mng_->Manul_Chs().game_result;
+    if (!result.isEmpty()) title += TKXCCQiPu::get_GameOverString(result, host().langTexts());
+    return title;
+}
+
+void TFrameCCHSPlayRoom::seat_Left(int seat) {
+    if (!Is_InGaming_) set_RdyBtns(!is_SelfInGmRdy(), true, true);
+    timers_->doGm_HeartBeat(false);
+    if (is_SelfGmUser() || (seat == 1 && Is_InGaming_)) playHost().set_GmResting(false);
+    if (seat == 1 && Is_Discuss_) {
+        end_Review();
+        mng_->fupan_End();
+    }
+    set_ButtonOpe();
+}
+
+// ---- players and lines
+
+QString TFrameCCHSPlayRoom::nickShow(const QString& nick, qint32 level) const {
+    const QString levelText = TKXGoUserInfo::getUserCCHSLevelString(level);
+    return levelText.isEmpty() ? nick : nick + QStringLiteral(" ( ") + levelText + QStringLiteral(" )");
+}
+
+void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& rdArg,
+                                            const QString& bkArg, qint32 rdlevel, qint32 bklevel, bool ownisRed) {
+    // Copies first: the arguments may be fields of the seats replaced below.
+    const QString ownerid = ownerArg, rivalid = rivalArg, rdnick = rdArg, bknick = bkArg;
+    set_UserRoom(hallUser(ownerid));
+    set_UserChallenger(hallUser(rivalid));
+    gm_usid_rd = gmusid_fst = ownisRed ? ownerid : rivalid;
+    gm_usid_bk = gmusid_sct = ownisRed ? rivalid : ownerid;
+    rd_nickname_show = rdnick;
+    bk_nickname_show = bknick;
+    gm_uslv_rd = rdlevel;
+    gm_uslv_bk = bklevel;
+    if (!rdnick.isEmpty()) Label_RedName->setText(nickShow(rdnick, rdlevel));
+    if (!bknick.isEmpty()) Label_BlackName->setText(nickShow(bknick, bklevel));
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    const auto face = [&](const QString& usid, QLabel* target) {
+        const TKXGoUserInfo* user = hallUser(usid);
+        const QImage img = user ? mix.get_UsFace(user->user_faceid) : QImage();
+        if (!img.isNull()) target->setPixmap(QPixmap::fromImage(img));
+    };
+    face(gm_usid_rd, Image_RedFace);
+    face(gm_usid_bk, Image_BKFace);
+}
+
+void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKXCChsGameRuleInfo& ruinfo) {
+    // The caption takes the value in "%S1%", or after it when it has none.
+    const auto withValue = [this](const char* key, qint32 value) {
+        QString caption = text(key);
+        const QString v = QString::number(value);
+        return caption.contains(QLatin1String("%S1%")) ? caption.replace(QLatin1String("%S1%"), v)
+                                                        : caption + QStringLiteral(" : ") + v;
+    };
+    const QString base = ruinfo.time_base < 60 ? withValue("GAME_LMTMCAPS", ruinfo.time_base)
+                                               : withValue("GAME_LMTMCAP", ruinfo.time_base / 60);
+    const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(ruinfo.time_step);
+    const QString regret = ruinfo.regt_count > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" :") +
+                                                       QString::number(ruinfo.regt_count) + text("GAME_COUNTCAP")
+                                                 : text("GAME_NOTPMTREGRET");
+    const QString pad = QStringLiteral("  ");
+    TKXPlayRoomFrame::add_GameInfo(QStringList{pad + text(ruinfo.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"),
+                                               pad + base + QStringLiteral(" ; ") + step, pad + regret});
+    Label_LmtmInfo->setText(base);
+    Label_StpTmInfo->setText(step);
+}
+
+void TFrameCCHSPlayRoom::ini_GmInfoShow(const QString& rdnick, const QString& bknick, const QString& ovrst,
+                                        qint32 bklevel, qint32 rdlevel) {
+    gm_uslv_bk = bklevel;
+    gm_uslv_rd = rdlevel;
+    rd_nickname_show = rdnick;
+    bk_nickname_show = bknick;
+    if (!rdnick.isEmpty()) Label_RedName->setText(nickShow(rdnick, rdlevel));
+    if (!bknick.isEmpty()) Label_BlackName->setText(nickShow(bknick, bklevel));
+    gm_ovrst_ = ovrst;
+    const QStringList info = mng_->Manul_Chs().get_QPInfoShowStrList();
+    if (info.isEmpty()) return;
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < info.size(); ++i)
+        if (i != 3) lines << info.at(i);
+    lines << (gmRule_.regt_count > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") +
+                                           QString::number(gmRule_.regt_count) + u' ' + text("GAME_COUNTCAP")
+                                     : text("GAME_NOTPMTREGRET"));
+    lines << info.last();
+    TKXPlayRoomFrame::add_GameInfo(lines);
+}
+
+void TFrameCCHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
+    if (ntstr.isEmpty()) return;
+    if (services_.ruleNotesInBox())
+        tell(ntstr);
+    else
+        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+}
+
+// ---- clocks (the shared timers' host)
+
+TKXRunningClock TFrameCCHSPlayRoom::runningClock() const {
+    if (!Is_InGaming_ || gmRule_.time_base < 1) return {};
+    const int side = red_ToMove() ? kSideRed : kSideBlack;
+    // A clock that does not run stops the ticking.
+    if (timers_->clocks().side(side).Base < 0) return {};
+    if (SFRM_TYPE == kRmTpPlayWatch) return TKXRunningClock::inWatchingRoom(true, side);
+    const int own = mng_->self_IsRed() ? kSideRed : kSideBlack;
+    return TKXRunningClock::inPlayRoom(mng_->Mng_Mode == Mng::kModPlay, own, own_Turn());
+}
+
+void TFrameCCHSPlayRoom::clockShown(int side) {
+    QLabel* clock = side == kSideRed ? SpTm_Rd_AllTm : SpTm_BK_AllTm;
+    const qint32 left = timers_->clocks().side(side).Base;
+    const bool running = Is_InGaming_ && (side == kSideRed) == red_ToMove();
+    clock->setText(clockFace(left));
+    clock->setEnabled(running);
+    const bool countdown = left <= kCountdownStyleAt && Is_InGaming_ && gmRule_.time_base >= 1;
+    const QColor colour = clockPanelColour(running, countdown);
+    clock->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 20px; font-weight: bold; background: %1; }")
+                             .arg(colour.name()));
+    // The own clock ran out on the own turn.
+    const int own = mng_ && mng_->self_IsRed() ? kSideRed : kSideBlack;
+    if (left < 0 && side == own && running && is_InPlyGming() && own_Turn() && timers_->clock_Running())
+        ownTimeOver();
+}
+
+void TFrameCCHSPlayRoom::playCue(TKXClockCue cue) {
+    if (!IS_SDPLAY || cue != TKXClockCue::TimeOver) return;
+    services_.soundOutput().play_Wave(cueWave(services_.resourceMix(), cue));
+}
+
+bool TFrameCCHSPlayRoom::secondCuesSilenced() const { return services_.secondCuesSilenced(); }
+
+int TFrameCCHSPlayRoom::heartBeatSide() const {
+    if (SFRM_TYPE != kRmTpPlay) return -1;
+    const qint32 first = is_SelfIsFirst();
+    return first == KXCC_COL_RD ? kSideRed : first == KXCC_COL_BK ? kSideBlack : -1;
+}
+
+void TFrameCCHSPlayRoom::sendHeartBeat(qint32 base, qint32) {
+    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, 1);
+}
+
+void TFrameCCHSPlayRoom::countdownShown(qint32 secondsLeft) {
+    if (secondsLeft < 0) {
+        ShpLabel_DisCont->hide();
+        return;
+    }
+    ShpLabel_DisCont->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
+    ShpLabel_DisCont->show();
+}
+
+void TFrameCCHSPlayRoom::countdownOver() {
+    if (SFRM_TYPE != kRmTpPlay) return;
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dotrs_CChsAppUsDisconTmFlow(get_RoomNum());
+}
+
+// ---- buttons
+
+void TFrameCCHSPlayRoom::set_ButtonOpe() {
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy, Btn_Study, Btn_Restore,
+                           Btn_ClearMark, Btn_RecPower, Btn_DiscussOver, Btn_goStart, Btn_goPres5, Btn_goPres,
+                           Btn_goNext, Btn_goNext5, Btn_goEnd})
+        b->setEnabled(false);
+    ChkBox_AddMark->setEnabled(false);
+    Btn_DiscussOver->setVisible(is_SelfRMOwner());
+    Btn_RecPower->setVisible(is_SelfRMOwner());
+    if (!mng_) return;
+    if (is_SelfRMOwner()) Btn_BgDiscuss->setEnabled(Is_CanDiscuss_ && mng_->Mng_Mode != Mng::kModPlay);
+    if (Is_Discuss_) {
+        upd_StudyBtns();
+        Btn_RStudy->setEnabled(true);
+        return;
+    }
+    Btn_RStudy->setEnabled(!(is_InPlyGming() && is_SelfGmUser()));
+    if (SFRM_TYPE != kRmTpPlay || mng_->Mng_Mode != Mng::kModPlay) return;
+    Btn_ToLoss->setEnabled(true);
+    if (!own_Turn()) return;
+    Btn_Regret->setEnabled(Reg_Count() > 0 && mng_->the_board().history().count() >= 2);
+    Btn_StandOff->setEnabled(playState().canOfferDraw());
+}
+
+void TFrameCCHSPlayRoom::upd_StudyBtns() {
+    if (is_SelfRMOwner()) {
+        Btn_RecPower->setEnabled(true);
+        Btn_DiscussOver->setEnabled(true);
+    }
+    if (!is_SelfChgDiscuss()) return;
+    const bool study = mng_->Mng_Mode == Mng::kModStudy;
+    ChkBox_AddMark->setEnabled(study);
+    if (!study) ChkBox_AddMark->setChecked(false);
+    Btn_Restore->setEnabled(study);
+    Btn_ClearMark->setEnabled(study);
+    Btn_Study->setEnabled(!study);
+    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres}) b->setEnabled(true);
+    for (QPushButton* b : {Btn_goNext, Btn_goNext5, Btn_goEnd}) b->setEnabled(!study);
+}
+
+// ---- results on the panels
+
+void TFrameCCHSPlayRoom::show_GmRstFlag(const QString& ovrst) {
+    for (QLabel* l : {Img_RstF_EQ, Img_RstF_WT, Img_RstF_BK}) l->hide();
+    SpTm_Rd_AllTm->show();
+    SpTm_BK_AllTm->show();
+    if (ovrst.isEmpty()) return;
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    const QString code = ovrst.toUpper();
+    if (code == u"NOUSE" || code == u"ST" || code == u"SJT" || code == u"SEQ") {
+        Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == u"NOUSE" ? mix.SGmRstPng_N : mix.SGmRstPng_S));
+        Img_RstF_EQ->show();
+        ShpLabel_DisCont->hide();
+    } else if (code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+") {
+        Img_RstF_WT->show();
+        SpTm_Rd_AllTm->hide();
+    } else {
+        Img_RstF_BK->show();
+        SpTm_BK_AllTm->hide();
+    }
+}
+
+// ---- the study window
+
+void TFrameCCHSPlayRoom::Btn_RStudyClick() {
+    TKXCCQiPu record(host().langTexts(), services_.levelName());
+    fill_Record(record, gm_ovrst_);
+    services_.toShowStudyDlg_CC(record, get_RoomNum(), Now_QPNumID_, is_CanDgmMsg);
+}
+
+// ---- review
+
+bool TFrameCCHSPlayRoom::is_SelfChgDiscuss() const {
+    return USER_ROOM() && !DisChg_Usid_.isEmpty() && DisChg_Usid_ == selfId();
+}
+
+void TFrameCCHSPlayRoom::end_Review() {
+    Is_CanDiscuss_ = false;
+    mng_->clear_AddMark();
+    set_ToDiscuss(false);
+    mng_->fupan_End();
+    set_ButtonOpe();
+}
+
+void TFrameCCHSPlayRoom::fp_RecCanDs() {
+    if (!is_SelfRMOwner()) return;
+    Is_CanDiscuss_ = true;
+    set_ButtonOpe();
+    Panel_LeftBotmBase->show();
+}
+
+void TFrameCCHSPlayRoom::fp_Begin() {
+    if (!USER_ROOM()) {
+        exit_Room();
+        return;
+    }
+    const bool owner = is_SelfRMOwner();
+    if (owner && (!Is_CanDiscuss_ || Is_Discuss_)) return;
+    set_ToDiscuss(true);
+    mng_->fupan_Begin();
+    DisChg_Usid_ = USER_ROOM()->user_id;
+    Label_ChgUsNick->setText(USER_ROOM()->user_nickname);
+    mng_->Is_ChgDiscuss = owner;
+    set_ButtonOpe();
+    if (!owner) return;
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStartFP_FP(get_RoomNum());
+}
+
+void TFrameCCHSPlayRoom::fp_End(bool isntsd) {
+    const bool wasOn = Is_Discuss_;
+    end_Review();
+    if (!wasOn || !isntsd || !is_SelfRMOwner()) return;
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppEndFP_FP(get_RoomNum());
+}
+
+void TFrameCCHSPlayRoom::fp_Step(bool (Mng::*step)(), qint32 trsid, bool back, bool withIndex) {
+    if (!Is_Discuss_ || !(mng_.get()->*step)()) return;
+    if (back) mng_->clear_AddMark();
+    set_ButtonOpe();
+    if (!is_SelfChgDiscuss()) return;
+    const qint32 index = back && mng_->Mng_Mode == Mng::kModStudy ? -1 : mng_->Index_QPStep;
+    QStringList fields{QString::number(get_RoomNum())};
+    if (withIndex) fields << QString::number(index);
+    send(trsid, fields);
+}
+
+void TFrameCCHSPlayRoom::fp_goPres() { fp_Step(&Mng::doqp_goPres, kTrsFpGoPres, true, true); }
+void TFrameCCHSPlayRoom::fp_goPres5() { fp_Step(&Mng::doqp_goPres5, kTrsFpGoPres5, true, true); }
+void TFrameCCHSPlayRoom::fp_goStart() { fp_Step(&Mng::doqp_goStart, kTrsFpGoStart, true, false); }
+void TFrameCCHSPlayRoom::fp_goNext() { fp_Step(&Mng::doqp_goNext, kTrsFpGoNext, false, true); }
+void TFrameCCHSPlayRoom::fp_goNext5() { fp_Step(&Mng::doqp_goNext5, kTrsFpGoNext5, false, true); }
+void TFrameCCHSPlayRoom::fp_goEnd() { fp_Step(&Mng::doqp_goEnd, kTrsFpGoEnd, false, true); }
+
+void TFrameCCHSPlayRoom::fp_BgStudy() {
+    if (!Is_Discuss_ || !mng_->do_BeginStudy()) return;
+    set_ButtonOpe();
+    if (!is_SelfChgDiscuss()) return;
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStdyBgn_FP(get_RoomNum());
+}
+
+void TFrameCCHSPlayRoom::fp_EdStudy() {
+    if (!Is_Discuss_ || !mng_->do_EndStudy()) return;
+    set_ButtonOpe();
+    if (!is_SelfChgDiscuss()) return;
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStdyOvr_FP(get_RoomNum());
+}
+
+void TFrameCCHSPlayRoom::fp_SelChgUser(const QString& usid) {
+    const TKXGoUserInfo* user = hallUser(usid);
+    if (!user) return;
+    Label_ChgUsNick->setText(user->user_nickname);
+    DisChg_Usid_ = usid;
+    mng_->Is_ChgDiscuss = is_SelfChgDiscuss();
+    set_ButtonOpe();
+    if (is_SelfRMOwner()) {
+        if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppSelDsChgUs_FP(get_RoomNum(), usid);
+        return;
+    }
+    add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">") +
+                TKXGoUtils::get_HtmlSystemInfoClipStr(user->user_nickname, QStringLiteral("#800000"), true) +
+                QStringLiteral("&nbsp;&nbsp;") +
+                TKXGoUtils::get_HtmlSystemInfoClipStr(text("MSG_BESELEDFUPAN"), QStringLiteral("#0000ff"), false) +
+                QStringLiteral("</div>"));
+}
+
+void TFrameCCHSPlayRoom::fp_OwnRecDsPower() {
+    if (!USER_ROOM()) return;
+    Label_ChgUsNick->setText(USER_ROOM()->user_nickname);
+    DisChg_Usid_ = USER_ROOM()->user_id;
+    mng_->Is_ChgDiscuss = is_SelfRMOwner();
+    set_ButtonOpe();
+    if (is_SelfRMOwner()) {
+        if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppWDChgPower_FP(get_RoomNum());
+        return;
+    }
+    add_ChatMsg(TKXGoUtils::get_HtmlSystemInfoString(text("MSG_RMOWNERRCFPPW"), QStringLiteral("#0000ff")));
+}
+
+void TFrameCCHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt) {
+    if (Is_Discuss_ && !is_SelfChgDiscuss()) mng_->dofp_recGoStone(srcpt, dstpt);
+}
+
+void TFrameCCHSPlayRoom::fp_RecAddMark(QPoint pt, const QString& admk) {
+    if (Is_Discuss_ && !is_SelfChgDiscuss() && mng_->Mng_Mode == Mng::kModStudy)
+        mng_->AddMark_ToBoard(pt.x(), pt.y(), admk);
+}
+
+void TFrameCCHSPlayRoom::fp_RecClrMark() {
+    if (Is_Discuss_) mng_->clear_AddMark();
+}
+
+void TFrameCCHSPlayRoom::Btn_ClearMarkClick() {
+    if (mng_->Add_Marks().isEmpty()) return;
+    mng_->clear_AddMark();
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppClrMark_FP(get_RoomNum());
+}
+
+void TFrameCCHSPlayRoom::studyMoveBySelf(QPoint src, QPoint dst) {
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppMoveStone_FP(get_RoomNum(), src, dst);
+}
+
+void TFrameCCHSPlayRoom::markBySelf(QPoint square, const QString& mark) {
+    if (TKXCChsTrsBean* handler = services_.cchsTrsBean())
+        handler->dts_CChsAppAddMark_FP(get_RoomNum(), square, mark);
+}
+
+void TFrameCCHSPlayRoom::join_Review(const QString& usownerid, const QString& dschgusid) {
+    SFRM_TYPE = kRmTpPlayWatch;
+    Is_InGaming_ = false;
+    timers_->clock_Stop();
+    set_ToDiscuss(true);
+    DisChg_Usid_ = dschgusid;
+    if (const TKXGoUserInfo* leader = hallUser(dschgusid)) Label_ChgUsNick->setText(leader->user_nickname);
+    (void)usownerid;
+}
+
+void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
+                                             const QString& rdnick, const QString& bknick, qint32 rdlevel,
+                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                             const QString& dschgusid, qint32 stdx) {
+    ini_RmInfo_FUStudy(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx, {}, {});
+    if (mng_->Mng_Mode == Mng::kModStudy) mng_->do_EndStudy();
+    set_ButtonOpe();
+}
+
+void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
+                                            const QString& rdnick, const QString& bknick, qint32 rdlevel,
+                                            qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                            const QString& dschgusid, qint32 stdx, const QList<CXCCMovPs>& stdyrec,
+                                            const QList<KXCC_MARK>& mkrec) {
+    set_UserRoom(hallUser(usownerid));
+    if (!USER_ROOM()) {
+        exit_Room();
+        return;
+    }
+    set_GmRule(gmrule);
+    is_rm_gming = false;
+    set_RdyBtns(true, true, true);
+    ini_RecordView(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst);
+    ini_GmInfoShow(rdnick, bknick, ovrst, bklevel, rdlevel);
+    join_Review(usownerid, dschgusid);
+    mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
+    mng_->Is_ChgDiscuss = is_SelfChgDiscuss();
+    set_ButtonOpe();
+}
+
+// ---- posted diagrams
+
+void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm diagram(dgminfo);
+    if (const TKXGoUserInfo* poster = hallUser(diagram.sdgm_usid)) {
+        diagram.sdgm_usnick = poster->user_nickname;
+        diagram.sdgm_uslvstr = TKXGoUserInfo::getUserCCHSLevelString(poster->us_cchs_level);
+    }
+    if (Is_InGaming_) {
+        List_HdDgm.append(diagram);
+        return;
+    }
+    List_ShowDgm.add_SmcDgm(&diagram);
+    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), diagram.sdgm_id, diagram.sdgm_usid,
+                                                          diagram.sdgm_usnick, diagram.sdgm_uslvstr,
+                                                          diagram.sdgm_note, QString(), false));
+}
+
+void TFrameCCHSPlayRoom::refresh_UsScmDgm() {
+    const QList<TKXOrvanSmcDgm> held = std::exchange(List_HdDgm, {});
+    for (const TKXOrvanSmcDgm& diagram : held) rec_UsScmDgm(diagram);
+}

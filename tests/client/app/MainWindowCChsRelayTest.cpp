@@ -1,0 +1,356 @@
+// The real main window (demo) plays Chinese chess against a second,
+// net-level client (u1002) through the test peer in relay mode: the
+// application, the paired room, the conditions, the start, and games that
+// end in a mate, a draw by repetition, a resignation after a take-back and a
+// loss on time; moves out of turn, against the rules or in another's name
+// are refused.
+
+#include "GoGameWindow.h"
+
+#include "client/app/CZKMFormCChsGame.h"
+#include "client/cchess/CKXCCBoard.h"
+#include "client/hall/CDlgChsGmConsult.h"
+#include "client/protocol/CKXCChsTrsBean.h"
+#include "platform/LanguageTexts.h"
+#include "tests/client/protocol/GoRelayClient.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using namespace cchess;
+using gotest::RelayClient;
+
+constexpr qint32 kRoom = 100;
+constexpr int kDialogAgreed = 1;
+
+QString relayHallScript() {
+    QString script = apptest::hallPeerScript();
+    script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+    return QStringLiteral("relay\n") + script;
+}
+
+// Answers the conditions dialog, once it is shown modally, with the rule.
+class ConditionsAnswer {
+public:
+    explicit ConditionsAnswer(const TKXCChsGameRuleInfo& rule) : rule_(rule) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dlg = qobject_cast<TDlgCCGmConsult*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            timer_.stop();
+            dlg->Rule_Info.set_Rule(&rule_);
+            dlg->done(kDialogAgreed);
+            answered = true;
+        });
+        timer_.start(20);
+    }
+    bool answered = false;
+
+private:
+    TKXCChsGameRuleInfo rule_;
+    QTimer timer_;
+};
+
+struct Ply {
+    QPoint from, to;
+};
+
+// A game from the start in which red hunts: it mates when it can, else
+// takes the most valuable piece it can reach, else plays a random move;
+// black plays random moves. The plies up to red's mating move, or nothing
+// when the seed's game ends another way.
+QList<Ply> huntingGame(unsigned seed) {
+    static const platform::MapLanguageTexts texts;
+    TKXCCBoard board(texts);
+    board.ini_StoneToBoard();
+    std::mt19937 random(seed);
+    QList<Ply> plies;
+    for (int n = 0; n < 300; ++n) {
+        const qint32 colour = n % 2 == 0 ? KXCC_COL_RD : KXCC_COL_BK;
+        QList<QPoint> pieces;
+        board.get_OneColAllStone(colour, &pieces);
+        QList<Ply> legal;
+        for (const QPoint& from : pieces)
+            for (const QPoint& to : board.get_StoneMoves(from)) legal.append({from, to});
+        if (legal.isEmpty()) return {};
+        Ply chosen = legal[qsizetype(random() % legal.size())];
+        if (colour == KXCC_COL_RD) {
+            qint32 best = -1;
+            for (const Ply& p : legal) {
+                qint32 value = board.stoneAt(p.to).c_type > 0 ? 8 - board.stoneAt(p.to).c_type : 0;
+                const qint32 result = board.go_Stone(p.from, p.to);
+                if (result == KXCC_MV_ILLEGAL) continue;
+                board.go_OneBackSt(nullptr, nullptr, nullptr, nullptr, nullptr);
+                if (result == KXCC_MV_NOMOVE || result == KXCC_MV_EATJIANG) value = 100;
+                if (result == KXCC_MV_RULELOSE || result == KXCC_MV_RULEDRAW) value = -1;
+                if (value > best && value > 0) {
+                    best = value;
+                    chosen = p;
+                }
+            }
+        }
+        const qint32 result = board.go_Stone(chosen.from, chosen.to);
+        plies.append(chosen);
+        if (result == KXCC_MV_NOMOVE || result == KXCC_MV_EATJIANG) return colour == KXCC_COL_RD ? plies : QList<Ply>();
+        if (result == KXCC_MV_RULELOSE || result == KXCC_MV_RULEDRAW || result == KXCC_MV_ILLEGAL) return {};
+    }
+    return {};
+}
+
+class MainWindowCChsRelayTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override {
+        startPeer(relayHallScript());
+        ASSERT_TRUE(peer.isRelaying());
+    }
+
+    static TKXCChsGameRuleInfo rule(qint32 baseSeconds, qint32 takeBacks) {
+        TKXCChsGameRuleInfo r;
+        r.time_base = baseSeconds;
+        r.time_step = 10;
+        r.game_type = 2;
+        r.regt_count = takeBacks;
+        r.stone_col = KXCC_COL_RD;
+        return r;
+    }
+
+    // Logs both in, pairs them in a room the window owns and starts a game
+    // in which the window plays red.
+    TFrameCCHSPlayRoom* startGame(TZKMForm& form, const TKXCChsGameRuleInfo& gameRule) {
+        form.resize(1100, 760);
+        form.show();
+        if (!loggedIn(form) || !other.logIn(peer.normalPort())) return nullptr;
+        ConditionsAnswer conditions(gameRule);
+        form.cchsTrsBean()->dotrs_CChsGMApply(QStringLiteral("u1002"));
+        if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("20004/1 ")); }, 5000)) return nullptr;
+        other.send(0, 20005, net::SequenceBuilder().integer(0).string("demo"));
+        if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("20052/0 ")); }, 5000)) return nullptr;
+        TFrameCCHSPlayRoom* room = form.cchsGame().get_CChsPlayRoom(kRoom);
+        if (!room || !conditions.answered) return nullptr;
+        other.send(1, 20053, net::SequenceBuilder().integer(0).integer(kRoom));
+        if (!QTest::qWaitFor([&] { return room->Is_InGaming() && other.got(QStringLiteral("20057/0 ")); }, 5000))
+            return nullptr;
+        return room;
+    }
+
+    int framesOf(const QString& head) const {
+        return int(std::count_if(other.frames.begin(), other.frames.end(),
+                                 [&](const QString& f) { return f.startsWith(head); }));
+    }
+    // The window's move by two clicks; true once the peer relayed it.
+    bool windowMoves(TFrameCCHSPlayRoom& room, QPoint from, QPoint to) {
+        const int before = framesOf(QStringLiteral("20101/0 "));
+        room.Mng_GamePlay().click_Square(from);
+        room.Mng_GamePlay().click_Square(to);
+        return QTest::qWaitFor([&] { return framesOf(QStringLiteral("20101/0 ")) > before; }, 5000);
+    }
+    void otherMoves(QPoint from, QPoint to, const QString& as = QStringLiteral("u1002")) {
+        other.send(0, 20101,
+                   net::SequenceBuilder().integer(kRoom).string(as).integer(590).integer(from.x()).integer(from.y())
+                       .integer(to.x()).integer(to.y()));
+    }
+    // u1002's move; true once the window's board took it.
+    bool otherMovesAndArrives(TFrameCCHSPlayRoom& room, QPoint from, QPoint to) {
+        const qsizetype before = room.Mng_GamePlay().the_board().history().count();
+        otherMoves(from, to);
+        return QTest::qWaitFor([&] { return room.Mng_GamePlay().the_board().history().count() > before; }, 5000);
+    }
+    bool resultArrives(TFrameCCHSPlayRoom& room, const QString& code) {
+        return QTest::qWaitFor([&] { return !room.Is_InGaming() && room.gm_ovrst() == code; }, 5000) &&
+               QTest::qWaitFor([&] { return other.got(QStringLiteral("20116/1 ")); }, 5000);
+    }
+    static bool logHas(const TFrameCCHSPlayRoom& room, const QString& text) {
+        return !text.isEmpty() && room.Memo_ResultInfo->toPlainText().contains(text);
+    }
+
+    RelayClient other{QStringLiteral("u1002")};
+};
+
+TEST_F(MainWindowCChsRelayTest, APairedGameEndsInTheWindowsMate) {
+    QList<Ply> game;
+    for (unsigned seed = 1; seed < 200 && game.isEmpty(); ++seed) game = huntingGame(seed);
+    ASSERT_FALSE(game.isEmpty());
+
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+    EXPECT_EQ(room->get_RoomType(), kRmTpPlay);
+    EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
+    EXPECT_TRUE(logHas(*room, lang.text("GAME_READYGO")));
+    EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("10:00"));
+    // The first mover went to u1002 with the window as red.
+    EXPECT_TRUE(other.hasFrame(20057, 0, net::SequenceBuilder().integer(kRoom).string("demo")));
+
+    for (qsizetype i = 0; i < game.size(); ++i) {
+        const Ply& p = game[i];
+        if (i % 2 == 0) {
+            ASSERT_TRUE(windowMoves(*room, p.from, p.to)) << i;
+        } else {
+            ASSERT_TRUE(otherMovesAndArrives(*room, p.from, p.to)) << i;
+        }
+        if (i == std::min<qsizetype>(9, game.size() - 2)) screenshot(form, "cchess_play_room.png");
+    }
+    // The window's mating move is followed by its report, and the peer's
+    // result ends the game on both sides.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("20116/1 ")); }, 5000));
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RM+")));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GMOVRDW_M")));
+    EXPECT_TRUE(room->Img_RstF_BK->isHidden());
+    EXPECT_FALSE(room->Img_RstF_WT->isHidden());
+    EXPECT_EQ(room->get_RoomType(), kRmTpPlay) << "the owner's room keeps its type";
+    EXPECT_FALSE(room->is_InPlyGming());
+    // The record was saved with every ply.
+    TKXCCQiPu saved(lang, [](qint32 l) { return QString::number(l); });
+    ASSERT_EQ(saved.loadFromFile(room->lastSavedRecord()), TKXCCQiPu::kLoaded) << room->lastSavedRecord().toStdString();
+    EXPECT_EQ(saved.stone_id.size(), game.size());
+    EXPECT_EQ(saved.game_result, QStringLiteral("RM+"));
+}
+
+TEST_F(MainWindowCChsRelayTest, RepeatingTheSameMovesIsADrawTheWindowReports) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const QPoint a(1, 9), b(2, 7), c(1, 0), d(2, 2);
+    const Ply cycle[] = {{a, b}, {c, d}, {b, a}, {d, c}};
+    for (int ply = 0; ply < 8; ++ply) {
+        const Ply& p = cycle[ply % 4];
+        if (ply % 2 == 0)
+            ASSERT_TRUE(windowMoves(*room, p.from, p.to)) << ply;
+        else
+            ASSERT_TRUE(otherMovesAndArrives(*room, p.from, p.to)) << ply;
+    }
+    ASSERT_TRUE(windowMoves(*room, a, b));
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("SEQ")));
+    // The window reported the draw the rules found (20037 goes out as 20130).
+    EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(20130), 1);
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_CGMRULESEQ")));
+    EXPECT_FALSE(room->Img_RstF_EQ->isHidden());
+}
+
+TEST_F(MainWindowCChsRelayTest, ATakeBackThenAResignation) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 1));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    EXPECT_FALSE(room->Btn_Regret->isEnabled());
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    EXPECT_FALSE(room->Btn_Regret->isEnabled()) << "not the own turn";
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+    ASSERT_TRUE(room->Btn_Regret->isEnabled());
+
+    QTest::mouseClick(room->Btn_Regret, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("20102/1 ")); }, 5000));
+    EXPECT_FALSE(room->Btn_Regret->isEnabled());
+    other.send(0, 20103, net::SequenceBuilder().integer(kRoom).boolean(true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().the_board().history().count() == 0; }, 5000));
+    EXPECT_EQ(room->Reg_Count(), 0);
+    EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
+    EXPECT_FALSE(room->Btn_Regret->isEnabled());
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GOREGRETYES")));
+    // A second answer nobody asked for changes nothing.
+    other.send(0, 20103, net::SequenceBuilder().integer(kRoom).boolean(true));
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    QTest::qWait(100);
+    EXPECT_EQ(room->Mng_GamePlay().the_board().history().count(), 1);
+
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    EXPECT_FALSE(room->Img_RstF_BK->isHidden());
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GMOVRDF_L")));
+
+    // After the game the study window opens on the game's record.
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().game_result, QStringLiteral("RL-"));
+    screenshot(*study, "cchess_study_from_room.png");
+}
+
+TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(30, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("00:40")) << "the step time was added";
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+    EXPECT_EQ(room->timers().clocks().side(1).Base, 590);
+    for (int s = 0; s < 45; ++s) clock.advance(1000);
+    EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(room->Mng_GamePlay().Mng_Mode, TFrameCCHSPlayRoom::Mng::kModPause);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RT-")));
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GMOVRDF_T")));
+    EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(20112), 1);
+}
+
+TEST_F(MainWindowCChsRelayTest, MovesOutOfTurnAgainstTheRulesOrInAnothersNameAreRefused) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const TKXCCBoard& board = room->Mng_GamePlay().the_board();
+    otherMoves({7, 0}, {6, 2});  // black before red
+    QTest::qWait(300);
+    EXPECT_EQ(board.history().count(), 0);
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    otherMoves({0, 0}, {2, 2});  // a chariot moving diagonally
+    otherMoves({1, 0}, {2, 2}, QStringLiteral("demo"));  // in the window's name
+    otherMoves({4, 7}, {4, 3});  // red's cannon moved by black
+    ASSERT_TRUE(otherMovesAndArrives(*room, {1, 0}, {2, 2}));
+    EXPECT_EQ(board.history().count(), 2);
+    EXPECT_EQ(board.stoneAt({7, 0}).c_type, KXCC_MA);
+    EXPECT_EQ(board.stoneAt({0, 0}).c_type, KXCC_CHE);
+    EXPECT_EQ(board.stoneAt({4, 3}).c_type, KXCC_BING);
+    EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
+    EXPECT_TRUE(room->Is_InGaming());
+}
+
+TEST_F(MainWindowCChsRelayTest, ADisconnectedOpponentIsWaitedForComesBackAndLaterLosesOnTime) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    ASSERT_NE(room->USER_CHALLENGER(), nullptr);
+    const QString nick = room->USER_CHALLENGER()->user_nickname;
+
+    // The server reports u1002 gone: the board locks, the clocks stand and
+    // the five-minute wait begins.
+    form.cchsGame().dotrs_DisConnectSomeOne(kRoom, QStringLiteral("u1002"), nick);
+    EXPECT_TRUE(room->Mng_GamePlay().Is_InDiscont);
+    EXPECT_EQ(room->USER_CHALLENGER(), nullptr);
+    EXPECT_FALSE(room->ShpLabel_DisCont->isHidden());
+    EXPECT_TRUE(room->timers().countdown_Running());
+    EXPECT_FALSE(room->timers().heartBeat_Running());
+    const qint32 blackLeft = room->timers().clocks().side(1).Base;
+    for (int s = 0; s < 60; ++s) clock.advance(1000);
+    EXPECT_EQ(room->timers().clocks().side(1).Base, blackLeft);
+
+    // u1002 returns: seat, clocks and the board come back.
+    form.cchsTrsBean()->dotrs_CChsUsCmBackToGmOther(kRoom, QStringLiteral("u1002"), false, true, 590, 580);
+    EXPECT_FALSE(room->Mng_GamePlay().Is_InDiscont);
+    EXPECT_TRUE(room->ShpLabel_DisCont->isHidden());
+    ASSERT_NE(room->USER_CHALLENGER(), nullptr);
+    EXPECT_EQ(room->timers().clocks().side(1).Base, 580);
+    EXPECT_TRUE(room->timers().heartBeat_Running());
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+
+    // Gone again and not back in time: the window claims the time-out and
+    // the server's verdict makes black lose on time.
+    form.cchsGame().dotrs_DisConnectSomeOne(kRoom, QStringLiteral("u1002"), nick);
+    for (int s = 0; s < 301; ++s) clock.advance(1000);
+    EXPECT_TRUE(room->ShpLabel_DisCont->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(1203); }, 5000));
+    form.cchsGame().dotrs_DisConnectUserGmLose(kRoom, QStringLiteral("u1002"), nick);
+    EXPECT_EQ(room->gm_ovrst(), QStringLiteral("RT+"));
+    EXPECT_FALSE(room->Is_InGaming());
+}
+
+}  // namespace
