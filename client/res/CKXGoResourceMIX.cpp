@@ -36,6 +36,13 @@ QString TKXGoResourceMIX::otherFolder(const QString& sub) const
     return QDir(file_path).filePath(sub.isEmpty() ? QStringLiteral("other") : QStringLiteral("other/") + sub);
 }
 
+bool TKXGoResourceMIX::cachesInPlace() const
+{
+    // The tool pictures are written last of all.
+    const QDir faces(otherFolder(QStringLiteral("faces")));
+    return host_.launchFlag() && QFile::exists(faces.filePath(QStringLiteral("bt_max.png")));
+}
+
 bool TKXGoResourceMIX::writeCache(const QString& path, const QByteArray& bytes) const
 {
     QSaveFile file(path);
@@ -99,9 +106,9 @@ void TKXGoResourceMIX::load_MnRes()
         if (!res_OK)
             return;
     }
-    if (!host_.launchFlag()) {
-        save_ToolBtnImgs();
+    if (!cachesInPlace()) {
         save_GmRunGifs();
+        save_ToolBtnImgs();
     }
 }
 
@@ -223,7 +230,7 @@ void TKXGoResourceMIX::load_bkimgs(int skidx)
 
 void TKXGoResourceMIX::load_usfaces()
 {
-    if (host_.launchFlag()) {
+    if (cachesInPlace()) {
         res_OK = true;
         return;
     }

@@ -193,6 +193,10 @@ private:
     void runLoader(const char* library, const std::function<bool(const TKXResourceLibrary&)>& body);
     QString otherFolder(const QString& sub = QString()) const;
     bool writeCache(const QString& path, const QByteArray& bytes) const;
+    // The picture and sound caches under other/ are there: a launched program
+    // then reads them; otherwise (no launch, or a new program folder) they
+    // are written.
+    bool cachesInPlace() const;
     void save_ToolBtnImgs() const;
     void save_GmRunGifs() const;
     QImage menuPicture(const QImage& piece) const;

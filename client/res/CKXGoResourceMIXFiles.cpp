@@ -126,9 +126,10 @@ void TKXGoResourceMIX::load_usgrplogos()
 
     ListBmp_UsGrpLogo.clear();
     const QDir icons(otherFolder(QStringLiteral("usicon")));
+    const bool cached = cachesInPlace();
     for (int j = 0; j < cells.size(); ++j) {
         ListBmp_UsGrpLogo.append(respic::autoTransparent(cells[j]));
-        if (host_.launchFlag())
+        if (cached)
             continue;
         QImage icon(22, 22, QImage::Format_RGB32);
         icon.fill(Qt::white);

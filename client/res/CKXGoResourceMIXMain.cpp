@@ -128,11 +128,12 @@ void TKXGoResourceMIX::load_faces()
         face_counts.clear();
         face_names.clear();
         const QDir faces(otherFolder(QStringLiteral("faces")));
+        const bool cached = cachesInPlace();
         for (int g = 0; g < groups; ++g) {
             const int count = lib.count(201 + g, 100);
             face_counts.append(count);
             face_names.append(lib.string(301 + g));
-            if (host_.launchFlag())
+            if (cached)
                 continue;
             for (int k = 0; k < count; ++k) {
                 const int id = 1100 + 100 * g + k;
@@ -148,7 +149,7 @@ void TKXGoResourceMIX::load_faces()
 
 void TKXGoResourceMIX::load_flash()
 {
-    if (host_.launchFlag()) {
+    if (cachesInPlace()) {
         res_OK = true;
         return;
     }
@@ -208,7 +209,7 @@ void TKXGoResourceMIX::load_prpsimgs()
         }
         ptimg_none = lib.png(30000);
         ptimg_none_s = lib.png(30001);
-        if (host_.launchFlag())
+        if (cachesInPlace())
             return true;
         const QDir props(otherFolder(QStringLiteral("props")));
         for (const QByteArray& line : prpini_ids.split('\n')) {

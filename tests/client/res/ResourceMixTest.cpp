@@ -39,6 +39,13 @@ public:
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     int filesIn(const QString& sub) const { return int(QDir(path(sub)).entryList(QDir::Files).size()); }
+    // What an earlier run leaves once it has written every cache.
+    void markCachesWritten() const
+    {
+        QDir(path("other/faces")).mkpath(".");
+        QFile mark(path("other/faces/bt_max.png"));
+        mark.open(QIODevice::WriteOnly);
+    }
 
     QTemporaryDir dir;
 };
@@ -98,6 +105,7 @@ TEST(ResourceMix, LaunchFlagReusesTheCachedSkinAndWritesNoCaches)
     ProgramFolder folder;
     FakeResourceHost host(folder.dir.path());
     host.launch = true;
+    folder.markCachesWritten();
     QDir(folder.path("other/skimg")).mkpath(".");
     QImage cached(400, 300, QImage::Format_RGB32);
     cached.fill(Qt::red);
@@ -249,15 +257,30 @@ TEST(ResourceMix, LaunchFlagSkipsTheCachesButReadsTheLists)
     FakeResourceHost host(folder.dir.path());
     host.launch = true;
     host.game = 2;
+    folder.markCachesWritten();
     TKXGoResourceMIX mix(host);
     mix.load_MnRes();
     ASSERT_TRUE(mix.res_OK);
-    EXPECT_EQ(folder.filesIn("other/faces"), 0);
+    EXPECT_EQ(folder.filesIn("other/faces"), 1);  // the mark alone
     EXPECT_EQ(folder.filesIn("other/flash"), 0);
     EXPECT_EQ(folder.filesIn("other/props"), 0);
     EXPECT_EQ(mix.face_counts, QList<int>({12, 12}));
     EXPECT_FALSE(mix.prpini_ids.isEmpty());
     EXPECT_FALSE(mix.ptimg_none_s.isNull());
+}
+
+TEST(ResourceMix, ALaunchedProgramInANewFolderWritesTheCaches)
+{
+    ProgramFolder folder;
+    FakeResourceHost host(folder.dir.path());
+    host.launch = true;
+    host.game = 2;
+    TKXGoResourceMIX mix(host);
+    mix.load_MnRes();
+    ASSERT_TRUE(mix.res_OK);
+    EXPECT_GT(folder.filesIn("other/faces"), 24);
+    EXPECT_TRUE(QFile::exists(folder.path("other/faces/bt_max.png")));
+    EXPECT_GT(folder.filesIn("other/props"), 0);
 }
 
 TEST(ResourceMix, GoMainSetNeedsTheEngine)
