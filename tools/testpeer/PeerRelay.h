@@ -74,6 +74,9 @@ private:
     void answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     qint32 newRoom(std::vector<RelayLink*> members);
+    // International chess pairing, colours and results (PeerRelayIchess.cpp).
+    bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    std::map<qint32, QString> ichessWhite_;
 
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;
