@@ -75,6 +75,7 @@ class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormGoGame;
 class TZKMFormPlayRoomHost;
+class TZKMFormIChsGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -718,6 +719,8 @@ public:
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The international chess handler's host and play rooms' services (CZKMFormIChsGame.cpp).
+    TZKMFormIChsGame& ichsGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -739,6 +742,8 @@ private:
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
+    friend class TZKMFormIChsGame;
+    std::unique_ptr<TZKMFormIChsGame> ichsGame_;
 };
 
 // The process's main window (set by the program entry).

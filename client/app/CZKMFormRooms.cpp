@@ -57,6 +57,8 @@ std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
+        {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
     };
     return classes;
 }

@@ -1,6 +1,7 @@
 #include "CFrameICHSPlayRoom.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/WebPane.h"
 #include "client/ichess/CDlgIChsQPStudy.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -92,6 +93,8 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
         for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
     };
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
+    hook_DiagramLinks();
+    connect(WBsw_ChatInfo, &WebPane::documentComplete, this, [this] { hook_DiagramLinks(); });
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
 }
@@ -212,7 +215,7 @@ QWidget* TFrameICHSPlayRoom::ini_PlayersPanel() {
     Panel_GMUsBase = new QWidget(Panel_Left);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
     Panel_GMUsBase->setFixedWidth(kColumnMin + 28);
-    QWidget* black = ini_SeatPanel(true);
+    Panel_BKUser = ini_SeatPanel(true);
     auto* info = new QWidget(Panel_GMUsBase);
     info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
     Label_LmtmInfo = label(info, "Label_LmtmInfo");
@@ -232,18 +235,29 @@ QWidget* TFrameICHSPlayRoom::ini_PlayersPanel() {
     infoCol->addWidget(Img_RstF_EQ, 0, Qt::AlignHCenter);
     infoCol->addWidget(ShpLabel_DisCont);
     infoCol->addWidget(Pnl_GmRdy);
-    QWidget* white = ini_SeatPanel(false);
+    Panel_WTUser = ini_SeatPanel(false);
     auto* col = new QVBoxLayout(Panel_GMUsBase);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(black);
+    col->addWidget(Panel_BKUser);
     col->addStretch(1);
     col->addWidget(info);
     col->addStretch(1);
-    col->addWidget(white);
+    col->addWidget(Panel_WTUser);
     return Panel_GMUsBase;
 }
 
-// The local player's colour at the bottom of the column while it plays.
+void TFrameICHSPlayRoom::place_PlayerPanels() {
+    auto* col = static_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
+    const bool blackBelow = Is_InGaming_ && is_SelfIsFirst() == KXIC_COL_BLACK;
+    QWidget* top = blackBelow ? Panel_WTUser : Panel_BKUser;
+    QWidget* bottom = blackBelow ? Panel_BKUser : Panel_WTUser;
+    if (col->indexOf(top) == 0) return;
+    col->removeWidget(top);
+    col->removeWidget(bottom);
+    col->insertWidget(0, top);
+    col->addWidget(bottom);
+}
+
 void TFrameICHSPlayRoom::Btn_ShowToolsClick() {
     Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
     Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
@@ -529,6 +543,7 @@ void TFrameICHSPlayRoom::set_GmStart() {
     timers_->doGm_HeartBeat(true);
     set_ButtonOpe();
     Panel_LeftBotmBase->show();
+    place_PlayerPanels();
     set_AllUsCnlRdy();
     is_rm_gming = true;
     set_RdyBtns(true, true, false);
@@ -975,6 +990,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, co
     set_ButtonOpe();
     doUs_LstVw_ReDrawAll();
     Panel_LeftBotmBase->show();
+    place_PlayerPanels();
 }
 
 // ---------------------------------------------------------------- watching
@@ -1103,9 +1119,21 @@ void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
 }
 
 void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgm) {
+    List_ShowDgm.add_SmcDgm(&dgm);
     add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
                                                           dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
                                                           QString(), false));
+}
+
+void TFrameICHSPlayRoom::hook_DiagramLinks() {
+    WBsw_ChatInfo->setOnclick(QStringLiteral("hd_scdgevent"), [this] {
+        Show_UsScmDgmDlg(WBsw_ChatInfo->value(QStringLiteral("hd_scdgmpt")).value_or(QString()));
+    });
+}
+
+void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& scmid) {
+    if (const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(scmid))
+        services_.toShowStudyDlgDgm_IC(*dgm, get_RoomNum(), is_CanDgmMsg);
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {

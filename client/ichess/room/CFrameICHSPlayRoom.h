@@ -40,6 +40,8 @@ public:
     virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
     // Opens the study window on a copy of a room's game numbered qpnum.
     virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) = 0;
+    // Opens the study window on a diagram posted into a room.
+    virtual void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) = 0;
     // The study window while it is shown on that game of that room, else null.
     virtual ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) = 0;
 };
@@ -88,6 +90,8 @@ public:
     void add_GameInfo(const QString& text) override { TKXPlayRoomFrame::add_GameInfo(text); }
     void add_userList(const QStringList& uslist) override { TKXPlayRoomFrame::add_userList(uslist); }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
+    // A diagram shown in the chat pane opens in the study window.
+    void Show_UsScmDgmDlg(const QString& scmid);
 
     // ---- TKXPlayRoomFrame
     // The own game runs (a watched game is no own game).
@@ -179,6 +183,8 @@ public:
     QWidget* Panel_LeftBotmBase;
     QWidget* Panel_LeftBtomTools;
     QWidget* Panel_GMUsBase;
+    QWidget* Panel_BKUser;
+    QWidget* Panel_WTUser;
     QPushButton* Btn_ShowCodP;
     QPushButton* Btn_TrsBoard;
     QPushButton* Btn_ShowTools;
@@ -220,6 +226,8 @@ private:
     QWidget* ini_PlayersPanel();
     QWidget* ini_SeatPanel(bool black);
     void ini_ToolsBar();
+    // The local player's colour at the bottom of the player column while it plays.
+    void place_PlayerPanels();
     void set_ButtonOpe();
     void set_GmPause();
     void set_GmContinue();
@@ -239,6 +247,7 @@ private:
     QString nowText() const;
     void ask_Rematch();
     void show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgm);
+    void hook_DiagramLinks();
     QString nickOf(const QString& usid) const;
     QString nickShow(const QString& nick, qint32 level) const;
     bool ownTurn() const;
@@ -261,4 +270,5 @@ private:
     qint32 Now_QPNumID = 0;
     QString lastSaved_;
     QList<TKXOrvanSmcDgm> List_HdDgm;
+    TXSmcDgmListMng List_ShowDgm;
 };

@@ -241,6 +241,9 @@ public:
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool, qint32 qpnum) override {
         log << QStringLiteral("study %1 %2 %3").arg(roomid).arg(qpnum).arg(record.stone_id.size());
     }
+    void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool) override {
+        log << QStringLiteral("diagram %1 %2").arg(roomid).arg(dgm.sdgm_id);
+    }
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32, qint32) override { return nullptr; }
 
     QString id;

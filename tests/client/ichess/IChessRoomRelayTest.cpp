@@ -10,6 +10,8 @@
 #include "IChessTestHelpers.h"
 
 #include "client/model/CKXGoUtils.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/controls/WebPane.h"
 #include "tools/testpeer/TestPeer.h"
 
 #include <QApplication>
@@ -215,6 +217,30 @@ TEST_F(IChessRoomRelayTest, DrawByAgreementAndTheOfferCount) {
     EXPECT_EQ(wRoom()->AppStdOff_Count(), 2);
 }
 
+TEST_F(IChessRoomRelayTest, DiagramsWaitForTheResultAndOpenInTheStudyWindow) {
+    startGame();
+    play(QStringLiteral("e2e4"));
+    ASSERT_FALSE(HasFatalFailure());
+    // Two diagrams arrive during the game: they wait.
+    for (const char* id : {"7", "8"}) {
+        TKXOrvanSmcDgm dgm;
+        dgm.sdgm_id = QLatin1String(id);
+        dgm.sdgm_usid = QStringLiteral("wb");
+        dgm.sdgm_note = QStringLiteral("变化%1").arg(QLatin1String(id));
+        wRoom()->rec_UsScmDgm(dgm);
+    }
+    EXPECT_FALSE(wRoom()->WBsw_ChatInfo->toPlainText().contains(QStringLiteral("变化7")));
+    // White resigns: black wins, and the diagrams show in their order.
+    QTest::mouseClick(wRoom()->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(bothOver(QStringLiteral("WL-")));
+    const QString chat = wRoom()->WBsw_ChatInfo->toPlainText();
+    ASSERT_TRUE(chat.contains(QStringLiteral("变化7"))) << chat.toStdString();
+    EXPECT_LT(chat.indexOf(QStringLiteral("变化7")), chat.indexOf(QStringLiteral("变化8")));
+    // A click on a diagram's link opens it in the study window.
+    ASSERT_TRUE(wRoom()->WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {QStringLiteral("8")}));
+    EXPECT_TRUE(white.log.contains(QStringLiteral("diagram 100 8"))) << white.log.join('\n').toStdString();
+}
+
 TEST_F(IChessRoomRelayTest, PromotionChosenInTheDialogReachesTheOtherBoard) {
     startGame();
     playAll({"a2a4", "b7b5", "a4b5", "a7a6", "b5a6", "c8b7", "a6b7", "b8c6"});
@@ -243,6 +269,9 @@ TEST_F(IChessRoomRelayTest, CastlingOnBothWings) {
     startGame();
     playAll({"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "d7d6", "e1g1", "c8e6", "d2d3", "d8d7", "b1c3", "e8c8"});
     ASSERT_FALSE(HasFatalFailure());
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    QTest::qWait(50);
+    black.window.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/ichess_room_midgame.png"));
     for (TFrameICHSPlayRoom* r : {wRoom(), bRoom()}) {
         EXPECT_EQ(pieceAt(r, "g1"), KXIC_KING * 10 + KXIC_COL_WHITE);
         EXPECT_EQ(pieceAt(r, "f1"), KXIC_ROOK * 10 + KXIC_COL_WHITE);
