@@ -377,9 +377,9 @@ QString TFrameICHSPlayRoom::nickOf(const QString& usid) const {
 }
 
 QString TFrameICHSPlayRoom::nickShow(const QString& nick, qint32 level) const {
-    return nick.isEmpty() ? QString()
-                          : nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserICHSLevelString(level) +
-                                QStringLiteral(" )");
+    const QString levelName = TKXGoUserInfo::getUserICHSLevelString(level);
+    if (nick.isEmpty() || levelName.isEmpty()) return nick;
+    return nick + QStringLiteral(" ( ") + levelName + QStringLiteral(" )");
 }
 
 // ---------------------------------------------------------------- pairing and readiness

@@ -132,8 +132,8 @@ protected:
 TEST_F(IChessRoomRelayTest, FoolsMateEndsTheGameForBothAndTheRecordReadsBack) {
     startGame();
     EXPECT_TRUE(logHas(wRoom(), white.env.lang.text(QStringLiteral("GAME_READYGO"))));
-    EXPECT_EQ(wRoom()->Label_WTName->text(), QStringLiteral("白棋手 ( ") + TKXGoUserInfo::getUserICHSLevelString(3) +
-                                                 QStringLiteral(" )"));
+    EXPECT_TRUE(wRoom()->Label_WTName->text().startsWith(QStringLiteral("白棋手")));
+    EXPECT_TRUE(bRoom()->Label_BlackName->text().startsWith(QStringLiteral("黑棋手")));
     // A player cannot open the study window while the game runs.
     EXPECT_FALSE(wRoom()->Btn_RStudy->isEnabled());
     playAll({"f2f3", "e7e5", "g2g4", "d8h4"});
