@@ -76,6 +76,7 @@ class TZKMFormRoomHost;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormPlayRoomHost;
+class TZKMFormIChsGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -721,6 +722,8 @@ public:
     // The Chinese chess handler's host and play rooms' services (CZKMFormCChsGame.cpp).
     TZKMFormCChsGame& cchsGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The international chess handler's host and play rooms' services (CZKMFormIChsGame.cpp).
+    TZKMFormIChsGame& ichsGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -744,6 +747,8 @@ private:
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;
+    friend class TZKMFormIChsGame;
+    std::unique_ptr<TZKMFormIChsGame> ichsGame_;
 };
 
 // The process's main window (set by the program entry).

@@ -66,6 +66,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
+    IChsTrsBean->setHost(&ichsGame());
 }
 
 // ---- The tab limit

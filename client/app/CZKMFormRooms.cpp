@@ -60,6 +60,8 @@ const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
+        {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
+        {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
     };
     return classes;
 }

@@ -68,7 +68,8 @@ qint32 TKXICGMPlayMng::rec_GoStone(const QPoint& src, const QPoint& dst, qint32 
     mv.pwn_chg = pwchg;
     const qint32 rst = dotrs_GoStoneOther(mv, pwchg);
     drop_Selection(false);
-    Game_Turn = true;
+    // A refused move leaves the turn where it was.
+    if (rst >= 0) Game_Turn = true;
     return rst;
 }
 

@@ -84,6 +84,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         default: break;
     }
     if (cchess(from, message, links)) return true;
+    if (handleIchess(from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }

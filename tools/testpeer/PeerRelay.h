@@ -78,6 +78,9 @@ private:
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
     std::map<qint32, QString> cchessRed_;
+    // International chess pairing, colours and results (PeerRelayIchess.cpp).
+    bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    std::map<qint32, QString> ichessWhite_;
 
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;

@@ -119,6 +119,8 @@ TEST_F(PlayFixture, HostileReceivedMoveIsRefused) {
     EXPECT_EQ(manager->rec_GoStone(sq("e2"), sq("e5"), 0), -1);
     EXPECT_EQ(manager->rec_GoStone(QPoint(9, 9), sq("e5"), 0), -1);
     EXPECT_EQ(manager->get_HisStoneMVCount(), 0);
+    // A refused move does not hand the turn over.
+    EXPECT_FALSE(manager->Game_Turn);
 }
 
 TEST_F(PlayFixture, ResumedGameGivesBlackTheTurnAfterThreeMoves) {

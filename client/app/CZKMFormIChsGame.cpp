@@ -1,0 +1,239 @@
+// The international chess handler's host and the chess play rooms' services
+// in the main window.
+
+#include "CZKMFormIChsGame.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormHall.h"
+#include "CZKMFormRooms.h"
+#include "DialogAccess.h"
+
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/CDialogInvate.h"
+#include "client/hall/CDlgChsGmConsult.h"
+#include "client/hall/CDlgGmTpSel.h"
+#include "client/hall/CFrameHall.h"
+#include "client/hall/TKXChatLines.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "platform/LanguageTexts.h"
+
+#include <QRandomGenerator>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kInviteAgreed = 1;
+constexpr int kInviteRefused = 2;
+
+}  // namespace
+
+std::unique_ptr<TKXGoFrameInterface> makeIChsPlayRoom(TZKMForm& form) {
+    return std::make_unique<TFrameICHSPlayRoom>(form.roomHost(), form.playRoomHost(), form.ichsGame());
+}
+
+TZKMFormIChsGame& TZKMForm::ichsGame() {
+    if (!ichsGame_) ichsGame_ = std::make_unique<TZKMFormIChsGame>(*this);
+    return *ichsGame_;
+}
+
+TZKMFormIChsGame::TZKMFormIChsGame(TZKMForm& form) : form_(form) {}
+
+TZKMFormIChsGame::~TZKMFormIChsGame() = default;
+
+TFrameICHSPlayRoom* TZKMFormIChsGame::get_IChsPlayRoom(qint32 roomid) const {
+    return dynamic_cast<TFrameICHSPlayRoom*>(get_RoomFrame(roomid));
+}
+
+// ---------------------------------------------------------------- tabs
+
+int TZKMFormIChsGame::tabCount() const { return form_.PageControl_Main->count(); }
+
+TKXIChsPlayRoomTarget* TZKMFormIChsGame::playRoomOnTab(int index) const {
+    return qobject_cast<TFrameICHSPlayRoom*>(form_.get_RoomFrameOnPage(index));
+}
+
+TKXIChsPlayRoomTarget* TZKMFormIChsGame::get_RoomFrame(qint32 roomid) const {
+    int tbindex = -1;
+    return qobject_cast<TFrameICHSPlayRoom*>(form_.get_RoomFrame(roomid, tbindex));
+}
+
+TKXIChsPlayRoomTarget* TZKMFormIChsGame::openPlayRoom(qint32 roomid) {
+    if (TKXIChsPlayRoomTarget* open = get_RoomFrame(roomid)) return open;
+    TKXGoFrameInterface* room = form_.crt_RoomTab(kChessTypeIChess, TKXGoFrameInterface::kRmGamePlay, roomid,
+                                                  form_.roomTabCaption(roomid, "USPOS_RMGM"));
+    auto* chess = qobject_cast<TFrameICHSPlayRoom*>(room);
+    if (chess) form_.show_LastRoomTab();
+    return chess;
+}
+
+bool TZKMFormIChsGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+
+void TZKMFormIChsGame::dts_SndExtRmMsg(qint32 roomid) { form_.dts_SndExtRmMsg(roomid); }
+
+// ---------------------------------------------------------------- the user and the hall
+
+QString TZKMFormIChsGame::localUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
+
+bool TZKMFormIChsGame::isMainWindowVisible() const { return form_.isVisible(); }
+
+bool& TZKMFormIChsGame::USIs_GmApping() { return form_.USIs_GmApping; }
+
+bool& TZKMFormIChsGame::USIs_GmRsting() { return form_.USIs_GmRsting; }
+
+bool& TZKMFormIChsGame::UsIs_GmPlying() { return form_.UsIs_GmPlying; }
+
+bool TZKMFormIChsGame::invitationsOn() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_ICHSInvate; }
+
+qint32 TZKMFormIChsGame::get_RandomInt(qint32 range) {
+    return range > 0 ? qint32(QRandomGenerator::global()->bounded(range)) : 0;
+}
+
+bool TZKMFormIChsGame::user_IsInPS(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->get_UserInfo_InPS(usid);
+}
+
+const TKXGoUserInfo* TZKMFormIChsGame::get_UserInfo_InAll(const QString& usid) const {
+    if (form_.USER_INFO && form_.USER_INFO->user_id == usid) return form_.USER_INFO.get();
+    const TFrameHall* hall = form_.hallFrame();
+    return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+void TZKMFormIChsGame::add_HallInfo(const QString& html, bool isbr) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html, isbr);
+}
+
+void TZKMFormIChsGame::auto_AppGmStop() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmStop();
+}
+
+void TZKMFormIChsGame::auto_AppGmContinue() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmContinue();
+}
+
+void TZKMFormIChsGame::dts_NmGmRdyOrCnl(qint32 chstype, bool isrdy, bool iscnl) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(chstype, isrdy, iscnl);
+}
+
+void TZKMFormIChsGame::do_SendUsCmd(const QString& userid, const QString& cmd) { form_.do_SendUsCmd(userid, cmd); }
+
+void TZKMFormIChsGame::do_ReceiveUsCmd(const QString& userid, const QString& cmd) {
+    form_.do_ReceiveUsCmd(userid, cmd);
+}
+
+void TZKMFormIChsGame::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }
+
+QString TZKMFormIChsGame::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msg, chesstype);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+int TZKMFormIChsGame::showInvitation(const QString& userid, const QString& text) {
+    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
+    dlg.set_UserInfo(userid, text);
+    form_.dialogs().set_SmDlgsOnTop(false);
+    const int result = dlg.exec();
+    form_.dialogs().set_SmDlgsOnTop(true);
+    return result == kInviteAgreed ? 1 : result == kInviteRefused ? 2 : 0;
+}
+
+qint32 TZKMFormIChsGame::chooseGameKind(const QString& nick, qint32 score) {
+    TDlgGmTpSel dlg(form_.uiContext(), &form_);
+    dlg.set_Info(nick, score);
+    form_.dialogs().showModelDlg_InCenter(dlg, true);
+    return dlg.gm_sel == 2 ? 2 : 1;
+}
+
+qint32 TZKMFormIChsGame::choose_GameKind(const TKXGoUserInfo& challenger) {
+    return chooseGameKind(challenger.user_nickname, challenger.usScore_IC);
+}
+
+int TZKMFormIChsGame::showConsultDlg(bool firstShow, const ichess::TKXIChsGameRuleInfo* rule, qint32 gametype,
+                                     const TKXGoUserInfo* first, const TKXGoUserInfo* second,
+                                     const TKXGoUserInfo* other, ichess::TKXIChsGameRuleInfo& outRule) {
+    TDlgICGmConsult dlg(form_.uiContext(), form_.hallSide(), &form_);
+    dlg.set_FirstShow(firstShow);
+    dlg.GmType_FstShow = gametype;
+    dlg.user_other = other;
+    if (rule) dlg.set_RuleInfo(rule);
+    dlg.set_UserNick(first ? first->user_nickname : QString(), second ? second->user_nickname : QString());
+    const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+    outRule.set_Rule(&dlg.Rule_Info);
+    return result;
+}
+
+int TZKMFormIChsGame::askQuestion(const QString& caption, const QString& text) {
+    TKXQueryRequest request;
+    request.title = caption;
+    request.text = text;
+    return form_.queryBoxes().ask(request);
+}
+
+// ---------------------------------------------------------------- room services
+
+const TKXGoResourceMIX& TZKMFormIChsGame::resourceMix() { return *form_.RES_MIX; }
+
+ichess::TKXICBoardServices TZKMFormIChsGame::boardServices() {
+    if (!promotion_) promotion_ = std::make_unique<ichess::TKXICPromotionDialogAsker>(form_.uiContext(), *form_.RES_MIX);
+    TKXGoSoundOutput* sound = form_.soundOutput();
+    if (!sound && !ownSound_) ownSound_ = std::make_unique<TKXGoWavePlayer>();
+    return ichess::TKXICBoardServices{sound ? *sound : *ownSound_, *form_.SETTING_DIC, form_.langTexts(),
+                                      form_.queryBoxes(), *promotion_};
+}
+
+TKXGONETTransActionRoot& TZKMFormIChsGame::trsRoot() { return form_.trsRoot(); }
+
+TKXIChsTrsBean& TZKMFormIChsGame::handler() { return *form_.ichsTrsBean(); }
+
+QString TZKMFormIChsGame::recordFolder() const { return form_.get_QiPuRtPath_IChs(); }
+
+// ---------------------------------------------------------------- the study window
+
+ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool cansend) {
+    if (!study_)
+        study_ = new ichess::TDlgIChsQPStudy(form_.uiContext(), *form_.RES_MIX, boardServices(), *this, &form_);
+    study_->set_RoomNum(roomid);
+    study_->set_CanSdDgm(cansend);
+    studyRoom_ = roomid;
+    return *study_;
+}
+
+void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend,
+                                         qint32 qpnum) {
+    ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
+    studyNum_ = qpnum;
+    window.ini_QUInfo(&record, true);
+    window.show();
+    window.raise();
+}
+
+void TZKMFormIChsGame::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) {
+    ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
+    studyNum_ = -1;
+    window.ini_QUInfo(&dgm);
+    window.show();
+    window.raise();
+}
+
+ichess::TDlgIChsQPStudy* TZKMFormIChsGame::studyWindowOf(qint32 roomid, qint32 qpnum) {
+    if (!study_ || !study_->isVisible() || studyRoom_ != roomid || studyNum_ != qpnum) return nullptr;
+    return study_;
+}
+
+void TZKMFormIChsGame::dts_SdSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt(); }
+
+void TZKMFormIChsGame::dSnd_HGpSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt(); }
+
+void TZKMFormIChsGame::notBuilt() {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                    {lang.text(QStringLiteral("CAP_SDSCMDGM"))}));
+}
+
+qint32 TZKMFormIChsGame::user_orgid() const { return form_.USER_INFO ? form_.USER_INFO->user_orgid : 0; }

@@ -1,0 +1,92 @@
+#pragma once
+
+// The main window as the international chess handler and its play rooms
+// reach it: the room tabs, the user's flags, the hall, the invitation, game
+// kind and conditions dialogs, and the chess services of the play rooms.
+
+#include "client/ichess/CDialogPawnChange.h"
+#include "client/ichess/CDlgIChsQPStudy.h"
+#include "client/ichess/room/CFrameICHSPlayRoom.h"
+#include "client/protocol/IChsTargets.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class TZKMForm;
+class TKXGoFrameInterface;
+
+class TZKMFormIChsGame final : public TKXIChsHandlerHost,
+                               public TKXIChsRoomServices,
+                               public ichess::TDlgIChsQPStudyHost {
+public:
+    explicit TZKMFormIChsGame(TZKMForm& form);
+    ~TZKMFormIChsGame() override;
+
+    // The international chess play room of a number on the tabs, or null.
+    TFrameICHSPlayRoom* get_IChsPlayRoom(qint32 roomid) const;
+
+    // ---- TKXIChsHandlerHost
+    int tabCount() const override;
+    TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override;
+    TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override;
+    TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override;
+    bool can_OpenNewRoom() override;
+    void dts_SndExtRmMsg(qint32 roomid) override;
+    QString localUserId() const override;
+    bool isMainWindowVisible() const override;
+    bool& USIs_GmApping() override;
+    bool& USIs_GmRsting() override;
+    bool& UsIs_GmPlying() override;
+    bool invitationsOn() const override;
+    qint32 get_RandomInt(qint32 range) override;
+    bool user_IsInPS(const QString& usid) const override;
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override;
+    void add_HallInfo(const QString& html, bool isbr) override;
+    void auto_AppGmStop() override;
+    void auto_AppGmContinue() override;
+    void dts_NmGmRdyOrCnl(qint32 chstype, bool isrdy, bool iscnl) override;
+    void do_CnlDBScrCnt_IC() override {}
+    void do_SendUsCmd(const QString& userid, const QString& cmd) override;
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmd) override;
+    void Show_KXFMsgDlg(const QString& text) override;
+    QString get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const override;
+    int showInvitation(const QString& userid, const QString& text) override;
+    qint32 chooseGameKind(const QString& nick, qint32 score) override;
+    int showConsultDlg(bool firstShow, const ichess::TKXIChsGameRuleInfo* rule, qint32 gametype,
+                       const TKXGoUserInfo* first, const TKXGoUserInfo* second, const TKXGoUserInfo* other,
+                       ichess::TKXIChsGameRuleInfo& outRule) override;
+    int askQuestion(const QString& caption, const QString& text) override;
+
+    // ---- TKXIChsRoomServices
+    const TKXGoResourceMIX& resourceMix() override;
+    ichess::TKXICBoardServices boardServices() override;
+    TKXGONETTransActionRoot& trsRoot() override;
+    TKXIChsTrsBean& handler() override;
+    QString recordFolder() const override;
+    qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
+    void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) override;
+    void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
+    ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
+
+    // ---- TDlgIChsQPStudyHost (posting diagrams is not part of the program yet)
+    void dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) override;
+    void dSnd_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& dgm) override;
+    qint32 user_orgid() const override;
+
+private:
+    void notBuilt();
+    // The study window, made on first use, on a room.
+    ichess::TDlgIChsQPStudy& studyWindow(qint32 roomid, bool cansend);
+
+    TZKMForm& form_;
+    std::unique_ptr<ichess::TKXICPromotionDialogAsker> promotion_;
+    std::unique_ptr<TKXGoSoundOutput> ownSound_;
+    QPointer<ichess::TDlgIChsQPStudy> study_;
+    qint32 studyRoom_ = 0;
+    qint32 studyNum_ = 0;
+};
+
+// The play room of the room table (game 2, room type 2; it turns into a
+// watching room and back by itself).
+std::unique_ptr<TKXGoFrameInterface> makeIChsPlayRoom(TZKMForm& form);

@@ -1,0 +1,274 @@
+#pragma once
+
+// The international chess play room: two users play a timed game on its
+// board while others watch. One frame serves players (room type 2) and
+// watchers (type 3); the type changes as games start and end. The board is
+// TKXICGMPlayMng; seats, requests and buttons come from TKXPlayRoomFrame and
+// TKXPlayRoomState, the increment clocks and timers from TKXPlayRoomTimers.
+// The handler TKXIChsTrsBean calls the entry points of TKXIChsPlayRoomTarget.
+
+#include "client/ichess/CKXICGMPlayMng.h"
+#include "client/protocol/IChsTargets.h"
+#include "client/room/TKXPlayRoomFrame.h"
+#include "client/room/TKXPlayRoomTimers.h"
+
+#include "client/model/TKXOrvanSmcDgm.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class TKXGONETTransActionRoot;
+class TKXGoResourceMIX;
+class TKXIChsTrsBean;
+namespace ichess {
+class TDlgIChsQPStudy;
+}
+
+// What the chess room needs of the main window beyond every play room's.
+class TKXIChsRoomServices {
+public:
+    virtual ~TKXIChsRoomServices() = default;
+    virtual const TKXGoResourceMIX& resourceMix() = 0;
+    virtual ichess::TKXICBoardServices boardServices() = 0;
+    virtual TKXGONETTransActionRoot& trsRoot() = 0;
+    // The chess handler: the board's sender and the conditions dialogs.
+    virtual TKXIChsTrsBean& handler() = 0;
+    // Where finished games are saved.
+    virtual QString recordFolder() const = 0;
+    // The kind of game chosen for a challenger (1 double score, 2 friendly).
+    virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
+    // Opens the study window on a copy of a room's game numbered qpnum.
+    virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) = 0;
+    // Opens the study window on a diagram posted into a room.
+    virtual void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) = 0;
+    // The study window while it is shown on that game of that room, else null.
+    virtual ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) = 0;
+};
+
+// The handler's room interface with its room number taken from the frame
+// (the frame's own number is final).
+class TKXIChsPlayRoomTargetBase : public TKXIChsPlayRoomTarget {
+public:
+    qint32 get_RoomNum() const final { return targetRoomNum(); }
+
+protected:
+    virtual qint32 targetRoomNum() const = 0;
+};
+
+class TFrameICHSPlayRoom final : public TKXPlayRoomFrame,
+                                 public TKXIChsPlayRoomTargetBase,
+                                 private TKXPlayRoomTimersHost {
+    Q_OBJECT
+public:
+    using Mng = ichess::TKXICGMPlayMng;
+    static constexpr int kSideWhite = 0;
+    static constexpr int kSideBlack = 1;
+
+    TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
+                       QWidget* parent = nullptr);
+    ~TFrameICHSPlayRoom() override;
+
+    // ---- frame operations
+    void reset_GoImg(const TKXGoResourceMIX&) override;
+    qint32 get_RoomType() const override { return SFRM_TYPE; }
+    using TKXPlayRoomFrame::get_RoomNum;
+    using TKXPlayRoomFrame::set_RdyBtns;
+    using TKXPlayRoomFrame::set_UserChallenger;
+    qint32 get_ChessType() const override { return 2; }
+    void set_RoomNum(qint32 roomnum) override;
+    void game_goStone(qint32, qint32, qint32) override {}
+    void game_goMark(qint32, qint32, QChar) override {}
+    void set_StoneSoundAffect(bool issd) override;
+    QString get_FrameTitleInfo() const override;
+    void doRec_UsOwnerId(const QString& usid) override;
+    void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;
+    void dRec_GmRdyCnl_Err(qint32 errcode) override;
+    bool can_CallManager() const override;
+    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
+    using TKXPlayRoomFrame::add_GameInfo;
+    void add_GameInfo(const QString& text) override { TKXPlayRoomFrame::add_GameInfo(text); }
+    void add_userList(const QStringList& uslist) override { TKXPlayRoomFrame::add_userList(uslist); }
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
+    // A diagram shown in the chat pane opens in the study window.
+    void Show_UsScmDgmDlg(const QString& scmid);
+
+    // ---- TKXPlayRoomFrame
+    // The own game runs (a watched game is no own game).
+    bool is_InGaming() const override { return is_InPlyGming() && is_SelfGmUser(); }
+    qint32 get_GameStones() const override { return mng_->get_HisStoneMVCount(); }
+    bool is_LkOnInGming() const override { return Is_InGaming_; }
+
+    // ---- players, rule and phases
+    QString get_UserRoom() const override { return playState().ownerId(); }
+    QString get_UserChallenger() const override { return playState().challengerId(); }
+    void set_UserChallenger(const QString& usid) override;
+    void add_Mainuser(const TKXGoUserInfo* owner, const TKXGoUserInfo* challenger) override;
+    void set_RMUserOwner(const TKXGoUserInfo* owner) override { set_UserRoom(owner); }
+    ichess::TKXIChsGameRuleInfo& GM_RuleInfo() override { return gmRule_; }
+    void set_GmRule(const ichess::TKXIChsGameRuleInfo& rule) override;
+    bool can_GmStart() const override { return playState().can_GmStart(); }
+    bool Is_InGaming() const override { return Is_InGaming_; }
+    bool is_InPlyGming() const override { return Is_InGaming_ && SFRM_TYPE == kRmGamePlay; }
+    void set_IsRmGming(bool value) override { is_rm_gming = value; }
+    void set_ModeWait() override;
+    void set_ModeConsult() override { mng_->Mng_Mode = Mng::ICMNG_CONSULT; }
+    void set_RMType_GMPlay() override;
+    void set_RMType_GMLkOn();
+    void set_GmStart() override;
+    void set_GmConsultFalse(bool isself) override;
+    void set_RdyBtns(bool canrdy, bool isenb, bool isvisb) override;
+    void doGm_HeartBeat(bool on) override { timers_->doGm_HeartBeat(on); }
+    QString get_LastGmQPInfo() const override { return mng_->Manul_Chs.get_SaveQiPuString(); }
+    void doself_Surrender() override;
+
+    // ---- the game
+    void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst) override;
+    void doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lftime,
+                         qint32 pwchg) override;
+    void do_RecRegApp(const QString& userid) override;
+    void do_RecRegRsp(bool isagree, const QString& userid) override;
+    void do_RecStdOffApp(const QString& userid) override;
+    void do_RecStdOffRsp(bool isagree, const QString& userid) override;
+    void do_RecGmOverRst(const QString& userid, const QString& ovrst) override;
+
+    // ---- watching, disconnection and return
+    void ini_RmInfo_BegLkOn(const QString& wtusid, const QString& bkusid,
+                            const ichess::TKXIChsGameRuleInfo& rule) override;
+    void ini_RmInfo_SAT(const ichess::TKXIChsGameRuleInfo& rule, const QList<ichess::KXIC_MOVPOS>& strec,
+                        const QStringList& uslist, const QString& rmowner, const QString& rmrival,
+                        const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite,
+                        qint32 owlftm, qint32 rvlftm) override;
+    void ini_RmInfo_OVR(const ichess::TKXIChsGameRuleInfo& rule, const QList<ichess::KXIC_MOVPOS>& strec,
+                        const QStringList& uslist, const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                        qint32 bklevel, const QString& ovrst, const QString& usownerid) override;
+    void dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid,
+                                bool ownisbk, qint32 regrmct, qint32 stdcut, const ichess::TKXIChsGameRuleInfo& gmrule,
+                                const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist) override;
+    void dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm,
+                                 qint32 bklftm) override;
+    void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override;
+    void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override;
+    void dotm_gmfail() override { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
+
+    // ---- clocks
+    // The own remaining time sent with an own move: the increment added
+    // while the base runs; -2 in a watching room or without a colour.
+    qint32 reset_GmTimeBySelf();
+    // A side's remaining base as the server reports it (1 white, 2 black).
+    void reset_GmTimeByOther(qint32 stcol, qint32 rmtime);
+
+    // ---- button handlers
+    void Btn_RegretClick();
+    void Btn_StandOffClick();
+    void Btn_ToLossClick();
+    void Btn_ShowToolsClick();
+    void Btn_RStudyClick();
+
+    // ---- queries
+    // The local player's colour: 1 white, 2 black, 0 not a player.
+    qint32 is_SelfIsFirst() const;
+    Mng& Mng_GamePlay() { return *mng_; }
+    const Mng& Mng_GamePlay() const { return *mng_; }
+    TKXPlayRoomTimers& timers() { return *timers_; }
+    const QString& gm_ovrst() const { return gm_ovrst_; }
+    qint32 AppStdOff_Count() const { return playState().drawOffers(); }
+    qint32 Reg_Count() const { return playState().takeBacksLeft(); }
+    bool Is_BlackTurn() const { return Is_BlackTurn_; }
+    // The file the last game was saved to (empty when none was written).
+    const QString& lastSavedRecord() const { return lastSaved_; }
+
+    // ---- controls
+    QWidget* Panel_LeftTopBase;
+    QWidget* Panel_LeftBotmBase;
+    QWidget* Panel_LeftBtomTools;
+    QWidget* Panel_GMUsBase;
+    QWidget* Panel_BKUser;
+    QWidget* Panel_WTUser;
+    QPushButton* Btn_ShowCodP;
+    QPushButton* Btn_TrsBoard;
+    QPushButton* Btn_ShowTools;
+    QPushButton* Btn_FullScreenP;
+    QPushButton* Btn_Regret;
+    QPushButton* Btn_StandOff;
+    QPushButton* Btn_ToLoss;
+    QPushButton* Btn_BgDiscuss;
+    QPushButton* Btn_RStudy;
+    QLabel* Image_BKFace;
+    QLabel* Image_WTFace;
+    QLabel* Label_BlackName;
+    QLabel* Label_WTName;
+    QLabel* SpTm_BK_AllTm;
+    QLabel* SpTm_Wt_AllTm;
+    QLabel* Img_RstF_BK;
+    QLabel* Img_RstF_WT;
+    QLabel* Img_RstF_EQ;
+    QLabel* Label_LmtmInfo;
+    QLabel* Label_StpTmInfo;
+    QLabel* ShpLabel_DisCont;
+
+private:
+    qint32 targetRoomNum() const override { return TKXPlayRoomFrame::get_RoomNum(); }
+    // ---- TKXPlayRoomTimersHost
+    TKXRunningClock runningClock() const override;
+    void clockShown(int side) override;
+    void playCue(TKXClockCue cue) override;
+    bool secondCuesSilenced() const override { return true; }
+    void ownTimeOver() override;
+    int heartBeatSide() const override;
+    void sendHeartBeat(qint32 base, qint32 periods) override;
+    void countdownShown(qint32 secondsLeft) override;
+    void countdownOver() override;
+    // ---- TKXPlayRoomFrame
+    void seat_Left(int seat) override;
+
+    void ini_AllCtrls();
+    QWidget* ini_PlayersPanel();
+    QWidget* ini_SeatPanel(bool black);
+    void ini_ToolsBar();
+    // The local player's colour at the bottom of the player column while it plays.
+    void place_PlayerPanels();
+    void set_ButtonOpe();
+    void set_GmPause();
+    void set_GmContinue();
+    void sendTrs(qint32 trsId, const QStringList& fields);
+    const TKXGoUserInfo* seatUser(const QString& id) const;
+    void show_GmInfoByRule(const ichess::TKXIChsGameRuleInfo& rule);
+    void set_PlayersByRuleColour();
+    void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& wtnick,
+                            const QString& bknick, qint32 wtlevel, qint32 bklevel, bool ownisWhite);
+    void load_Clocks(qint32 wtlftm, qint32 bklftm);
+    void show_ResultImages(const QString& ovrst);
+    void hide_ResultImages();
+    void toShow_GmRuleInfo(const QString& ntstr);
+    void show_RecordInfo(const QString& ovrst);
+    void save_GameRecord(bool tofile);
+    void fill_Record(ichess::TKXICQiPu& record) const;
+    QString nowText() const;
+    void ask_Rematch();
+    void show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgm);
+    void hook_DiagramLinks();
+    QString nickOf(const QString& usid) const;
+    QString nickShow(const QString& nick, qint32 level) const;
+    bool ownTurn() const;
+    int sideToMove() const;
+
+    TKXIChsRoomServices& services_;
+    std::unique_ptr<Mng> mng_;
+    std::unique_ptr<TKXPlayRoomTimers> timers_;
+    ichess::TKXIChsGameRuleInfo gmRule_;
+    qint32 SFRM_TYPE = kRmGameLookOn;
+    bool Is_InGaming_ = false;
+    bool Is_CanDiscuss = false;
+    bool Is_BlackTurn_ = false;
+    bool IS_SDPLAY = true;
+    bool timeClaimed_ = false;
+    QString gm_usid_wt, gm_usid_bk;
+    QString wt_nickname_show, bk_nickname_show;
+    qint32 gm_uslv_wt = 0, gm_uslv_bk = 0;
+    QString gm_ovrst_;
+    qint32 Now_QPNumID = 0;
+    QString lastSaved_;
+    QList<TKXOrvanSmcDgm> List_HdDgm;
+    TXSmcDgmListMng List_ShowDgm;
+};

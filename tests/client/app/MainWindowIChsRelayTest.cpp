@@ -1,0 +1,108 @@
+// The real main window (demo) plays international chess against a net-level
+// client (u1002) through the test peer in relay mode: the application and
+// its answer, the paired room on a tab of the window, the conditions dialog,
+// the colours, a move each way, then the other side resigns and the room
+// shows the result. A picture of the room is taken mid-game.
+
+#include "GoGameWindow.h"
+
+#include "client/app/CZKMFormIChsGame.h"
+#include "client/hall/CDlgChsGmConsult.h"
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "platform/LanguageTexts.h"
+#include "tests/client/protocol/GoRelayClient.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using gotest::RelayClient;
+
+constexpr qint32 kRoom = 100;
+
+class MainWindowIChsRelayTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override {
+        QString script = apptest::hallPeerScript();
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        startPeer(QStringLiteral("relay\n") + script);
+        ASSERT_TRUE(peer.isRelaying());
+    }
+
+    RelayClient other{QStringLiteral("u1002")};
+};
+
+TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResigns) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(other.logIn(peer.normalPort())) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+
+    // demo applies, u1002 accepts; the peer pairs them in a room demo owns.
+    ASSERT_NE(form.ichsTrsBean(), nullptr);
+    form.ichsTrsBean()->dotrs_IChsGMApply(QStringLiteral("u1002"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("30004/1 ")); }, 5000));
+
+    // The owner's conditions dialog opens; ten minutes and five seconds a move, demo white.
+    ichess::TKXIChsGameRuleInfo rule;
+    rule.time_base = 600;
+    rule.time_step = 5;
+    rule.game_type = 2;
+    rule.regt_count = 1;
+    rule.stone_col = ichess::KXIC_COL_WHITE;
+    bool agreed = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<TDlgICGmConsult*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        answer.stop();
+        dlg->Rule_Info = rule;
+        dlg->done(1);
+        agreed = true;
+    });
+    answer.start(20);
+    other.send(0, 30005, net::SequenceBuilder().integer(0).string("demo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return agreed && other.got(QStringLiteral("30052/0 ")); }, 8000));
+    TFrameICHSPlayRoom* room = form.ichsGame().get_IChsPlayRoom(kRoom);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(form.PageControl_Main->currentWidget()->findChild<TFrameICHSPlayRoom*>(), room);
+
+    // u1002 agrees; the window fixes the colours and starts on white.
+    other.send(1, 30053, net::SequenceBuilder().integer(0).integer(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_InGaming(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return other.hasFrame(30057, 0, net::SequenceBuilder().integer(kRoom).string("demo")); }, 5000));
+    EXPECT_EQ(room->Mng_GamePlay().self_color, ichess::KXIC_COL_WHITE);
+    EXPECT_TRUE(room->Memo_ResultInfo->toPlainText().contains(lang.text(QStringLiteral("GAME_READYGO"))));
+
+    // demo plays e2-e4 on its board; u1002 answers e7-e5.
+    ichess::TKXICGMPlayMng& board = room->Mng_GamePlay();
+    const int u = board.painter().ST_UnitSz;
+    const auto click = [&](int x, int y) {
+        QTest::mouseClick(&board.painter().ctl_StMKLayer(), Qt::LeftButton, {}, QPoint(x * u + u / 2, y * u + u / 2));
+    };
+    click(4, 6);
+    click(4, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("30101/0 ")); }, 5000));
+    other.send(0, 30101,
+               net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(4).integer(1).integer(4)
+                   .integer(3).integer(-1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_HisStoneMVCount() == 2 && board.Game_Turn; }, 5000));
+    EXPECT_TRUE(room->Btn_ToLoss->isEnabled());
+    screenshot(form, "ichess_play_room.png");
+
+    // u1002 resigns: white wins in the window.
+    other.sendSingle(0, 30106, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_InGaming(); }, 5000));
+    EXPECT_EQ(room->gm_ovrst(), QStringLiteral("WL+"));
+    EXPECT_TRUE(room->Img_RstF_WT->isVisibleTo(room));
+    EXPECT_FALSE(room->lastSavedRecord().isEmpty());
+}
+
+}  // namespace

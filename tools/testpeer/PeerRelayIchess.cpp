@@ -1,0 +1,110 @@
+// International chess in relay mode: the game application and its answer,
+// the paired room, the colours (the peer keeps who plays white) and the
+// results the server decides from a player's claim.
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 kApply = 30003;         // [asked user]           -> 30004 [applicant]
+constexpr qint32 kApplyAnswer = 30005;   // [code, applicant]      -> 30006 [code, answerer, false]
+constexpr qint32 kGameKind = 30008;      // [kind, other user]     -> 30007 [room, kind, owner, challenger]
+constexpr qint32 kColour = 30056;        // [room, white's id]     -> 30057 to the other
+constexpr qint32 kDrawAnswer = 30109;    // [room, accepted]       -> 30109 / 1 to the other
+constexpr qint32 kResult = 30116;        // [room, user, result code] to every member
+
+// Claims that end a game: the result code when the claimant plays white and
+// when it plays black (empty: the same for both).
+struct Claim {
+    qint32 op;
+    const char* whiteClaims;
+    const char* blackClaims;
+};
+constexpr Claim kClaims[] = {
+    {30106, "WL-", "WL+"},  // resignation
+    {30112, "WT-", "WT+"},  // own time over
+    {30114, "WM+", "WM-"},  // king taken or mate given
+    {30115, "WH+", "WH-"},  // stalemate given
+    {30118, "WR-", "WR+"},  // a move against the rules
+    {30130, "SEQ", "SEQ"},  // draw by the automatic rule
+};
+
+void post(RelayLink* to, qint32 type, qint32 op, SerObjectPtr body) {
+    if (to && body) to->sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
+}
+
+RelayLink* userLink(const std::vector<RelayLink*>& links, const QString& id) {
+    for (RelayLink* l : links)
+        if (l->userId() == id) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
+                             const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    BodyReader body(message);
+    const auto members = [&](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
+    };
+    const auto announce = [&](qint32 room, const QString& code) {
+        for (RelayLink* link : members(room))
+            post(link, 1, kResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
+    };
+    if (op == kApply) {
+        if (const auto asked = serString(message.MSG_Body.get()))
+            post(userLink(links, *asked), 1, 30004, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+        return true;
+    }
+    if (op == kApplyAnswer) {
+        const qint32 code = body.integer(0);
+        const QString applicant = body.string(1);
+        if (body.ok())
+            post(userLink(links, applicant), 1, 30006,
+                 net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
+        return true;
+    }
+    if (op == kGameKind) {
+        const qint32 kind = body.integer(0);
+        RelayLink* other = body.ok() ? userLink(links, body.string(1)) : nullptr;
+        if (!other || other == &from) return true;
+        const qint32 room = newRoom({&from, other});
+        for (RelayLink* link : {&from, other})
+            post(link, 1, 30007,
+                 net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
+        return true;
+    }
+    if (op == kColour) {
+        const qint32 room = body.integer(0);
+        const QString white = body.string(1);
+        if (!body.ok()) return true;
+        ichessWhite_[room] = white;
+        for (RelayLink* link : members(room))
+            if (link != &from) post(link, 0, 30057, net::SequenceBuilder().integer(room).string(white).build());
+        return true;
+    }
+    if (op == kDrawAnswer) {
+        const qint32 room = body.integer(0);
+        const bool accepted = body.boolean(1);
+        if (!body.ok()) return true;
+        for (RelayLink* link : members(room))
+            if (link != &from) post(link, 1, kDrawAnswer, net::SequenceBuilder().integer(room).boolean(accepted).build());
+        if (accepted) announce(room, QStringLiteral("ST"));
+        return true;
+    }
+    const auto claim = std::find_if(std::begin(kClaims), std::end(kClaims), [&](const Claim& c) { return c.op == op; });
+    if (claim == std::end(kClaims)) return false;
+    const auto room = serInteger(message.MSG_Body.get());
+    if (!room) return true;
+    const auto white = ichessWhite_.find(*room);
+    const bool claimantWhite = white != ichessWhite_.end() && white->second == from.userId();
+    announce(*room, QLatin1String(claimantWhite ? claim->whiteClaims : claim->blackClaims));
+    return true;
+}
