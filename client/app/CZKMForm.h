@@ -73,6 +73,9 @@ class TKXGoGameRequests;
 class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
+class TZKMFormSchool;
+class TKXAudioCaptureDevice;
+class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
 class TZKMFormPlayRoomHost;
 class TKXGoSoundOutput;
@@ -112,6 +115,9 @@ struct TZKMFormEnv {
     std::function<TKXLoginFrameSeam*(TZKMForm& form, QWidget* host)> loginFrameFactory;
     // Ends the message loop; null: QCoreApplication::exit(0).
     std::function<void()> quitApplication;
+    // The school rooms' voice devices; null: the machine's defaults.
+    std::function<std::unique_ptr<TKXAudioCaptureDevice>()> captureDevice;
+    std::function<std::unique_ptr<TKXAudioPlaybackDevice>()> playbackDevice;
 };
 
 // Resource-loader threads: each runs its loader body once; the main window
@@ -718,6 +724,8 @@ public:
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The school rooms' dispatch and host (CZKMFormSchool.cpp).
+    TZKMFormSchool& school();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -736,7 +744,9 @@ private:
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     friend class TZKMFormRoomHost;
+    friend class TZKMFormSchool;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
+    std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
 };

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QUdpSocket>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     void run(const std::vector<PeerAction>& actions, Connection* connection);
     void readDatagrams();
     std::vector<RelayLink*> openNormalLinks() const;
+    void sendDatagramTo(const QString& userId, const QByteArray& bytes);
 
     QTcpServer query_;
     QTcpServer normal_;
@@ -82,6 +84,7 @@ private:
     Connection* lastNormal_ = nullptr;
     QHostAddress clientUdpAddress_;
     quint16 clientUdpPort_ = 0;
+    std::map<QString, std::pair<QHostAddress, quint16>> udpOfUser_;
     std::vector<Received> received_;
     QList<QByteArray> datagrams_;
     int unexpected_ = 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The lesson board of an attendee's school room and of the lesson replay:
+// it repeats each board change of the teacher as it arrives, sends nothing
+// and takes no board input.
+
+#include "CKXGoLessonBoardMng.h"
+
+class TKXGoStudyRMLookOnMng final : public TKXGoLessonBoardMng {
+    Q_OBJECT
+public:
+    using TKXGoLessonBoardMng::TKXGoLessonBoardMng;
+};
