@@ -5,6 +5,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormHall.h"
 #include "KeptDialogs.h"
 
 #include "client/go/CFrameSchoolRoom.h"
@@ -21,6 +22,7 @@
 #include "client/res/cilbc.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace {
 using Room = TKXGoFrameInterface;
@@ -217,6 +219,16 @@ QString TZKMFormSchool::choose_SgfFile() {
     return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LOADSGFFILE"), form_.get_QiPuRtPath_Go(),
                                         QStringLiteral("SGF (*.sgf)"));
 }
+
+// A name of at most 20 characters, trimmed.
+QString TZKMFormSchool::ask_LessonName() {
+    constexpr int kMaxName = 20;
+    return QInputDialog::getText(&form_, form_.text("CAP_STARTREC"), form_.text("CAP_LESSONNAME"))
+        .trimmed()
+        .left(kMaxName);
+}
+
+QString TZKMFormSchool::programFolder() const { return form_.RootPath_EXE; }
 
 TKXGoResourceMIX& TZKMFormSchool::resourceMix() { return *form_.RES_MIX; }
 

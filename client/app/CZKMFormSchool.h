@@ -73,6 +73,8 @@ public:
     QString chatLine(const QString& usid, const QString& msg, bool plain) const override;
     QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
     QString choose_SgfFile() override;
+    QString ask_LessonName() override;
+    QString programFolder() const override;
     TKXGoResourceMIX& resourceMix() override;
     const TKXGoShowServices& showServices() override;
 

@@ -8,12 +8,15 @@
 
 #include "CKXGoStudyRMMng.h"
 #include "TKXSchoolRoomFrame.h"
+#include "TKXSclLessonRecorder.h"
 
 #include "client/protocol/SchoolTargets.h"
 
 #include <QHash>
 
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 // A user's UDP endpoint; a missing one reads as empty texts and port -1.
 struct UserUDP_Info {
@@ -60,6 +63,16 @@ public:
     // A new board size: the board cleared and the size sent.
     void reset_BoardSize(int size);
 
+    // Lesson recording: started under a name (false when nothing started),
+    // paused, stopped (automatic: at the time limit, saved without asking).
+    bool do_StartRec(const QString& name);
+    void do_PauseRec();
+    void do_StopRec(bool automatic = false);
+    void Timer_RecTimer();
+    const TKXSclLessonRecorder& recorder() const { return recorder_; }
+    QString str_sv_fname;
+    QString rec_sgfstr;
+
     TKXGoStudyRMMng& manager() { return *Mng_LookOn; }
     bool Is_OtherUser = false;
 
@@ -83,6 +96,11 @@ public:
     QPushButton* Btn_LoadSGF;
     QPushButton* Btn_ClearSGF;
     QPushButton* Btn_ResetBoard;
+    QPushButton* Btn_StartRec;
+    QPushButton* Btn_PauseRec;
+    QPushButton* Btn_StopRec;
+    QLabel* ShpLabel_RecTime;
+    QTimer* Timer_Rec;
     QPushButton* SBtn_SdSet_RcPw;
     QAction* Menu_Set_PDgm;
     QAction* Menu_Set_FDgm;
@@ -91,10 +109,11 @@ public:
 
 protected:
     void ACMWaveIn1Data(const QByteArray& pcm) override;
+    void on_ChatSent(const QString& text) override;
 
 private:
     // The teacher's board manager's host.
-    void sendTrs(qint32 trsId, const QStringList& fields) override { sclHost().sendTrs(trsId, fields); }
+    void sendTrs(qint32 trsId, const QStringList& fields) override;
     void boardNotice(int x, int y, int code, bool label) override;
 
     void ini_BottomCtrls();
@@ -103,8 +122,13 @@ private:
     void Btn_LoadSGFClick();
     void Btn_goJumpClick();
     void refresh_PmMenu();
+    // Appends an action unit stamped with the recording's time.
+    void rec_Action(const std::function<QByteArray(qint32)>& unit);
+    void update_RecButtons();
+    bool ask(const QString& question, int seconds);
 
     TKXGoStudyRMMng* Mng_LookOn = nullptr;  // owned through the unique pointer below
     std::unique_ptr<TKXGoStudyRMMng> mng_;
     QHash<QString, UserUDP_Info> UserIp_Dic;
+    TKXSclLessonRecorder recorder_;
 };

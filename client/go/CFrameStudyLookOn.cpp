@@ -5,7 +5,6 @@
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/WebPane.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/room/TKXPlayRoomFrame.h"
 #include "platform/LanguageTexts.h"
 
 #include <QLabel>
@@ -28,9 +27,9 @@ TFrameStudyLookOn::TFrameStudyLookOn(TKXGoFrameHost& host, TKXPlayRoomHost& play
     Mng_LookOn = mng_.get();
     Is_recSound_Udp = true;
     Label_UsRmOwner->setText(text("MSG_USRMOWNEREXIT"));
-    SBtn_SdSet_PHand = TKXPlayRoomFrame::makeButton(Panel_SdSet, "SBtn_SdSet_PHand", text("SCM_PHAND"), false);
+    SBtn_SdSet_PHand = sclButton(Panel_SdSet, "SBtn_SdSet_PHand", text("SCM_PHAND"), false);
     SBtn_SdSet_PHand->setCheckable(true);
-    SBtn_SdSet_Renp = TKXPlayRoomFrame::makeButton(Panel_SdSet, "SBtn_SdSet_Renp", text("SCM_RTMIC"), false);
+    SBtn_SdSet_Renp = sclButton(Panel_SdSet, "SBtn_SdSet_Renp", text("SCM_RTMIC"), false);
     Panel_SdSet->layout()->addWidget(SBtn_SdSet_PHand);
     Panel_SdSet->layout()->addWidget(SBtn_SdSet_Renp);
     connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!ownHand_); });

@@ -413,6 +413,7 @@ int TKXGoLessonBoardMng::set_ToStudyPlay(bool send)
     if (send)
         send_Lesson(kTrsBeginStudy, {room()});
     nowbd_stones = Logic_Board().get_NowBoardStones();
+    single_stones = Logic_Board().play_history().stone_id;
     const bool fromRecord = Now_Mod == kModRecord;
     Now_Mod = fromRecord ? kModRecordStudy : kModFreeStudy;
     play_index = 0;
@@ -436,6 +437,7 @@ int TKXGoLessonBoardMng::set_ToStudyOnly(bool send)
     clear_Marks(false);
     Now_Mod = Now_Mod == kModRecordStudy ? kModRecord : kModFree;
     nowbd_stones.clear();
+    single_stones.clear();
     Mark_Last = (Mark_Last + 2) % 3;
     if (Now_Mod == kModRecord && yd_index == 1 && st_index == 0)
         st_marks.append(sgf_info.add_marks);

@@ -89,6 +89,8 @@ public:
     const QList<Stone_Mark>& SgPlay_Marks() const { return sgplay_marks; }
     const QList<TKXGoStone>& St_AddStones() const { return st_addstones; }
     const QList<TKXGoStone>& NowBdStones() const { return nowbd_stones; }
+    // The board's moves when study began.
+    const QList<TKXGoStone>& SingleStoneList() const { return single_stones; }
 
 protected:
     // Sends one lesson transaction; the base has nobody to send to.
@@ -122,4 +124,5 @@ private:
     QList<Stone_Mark> st_marks;
     QList<TKXGoStone> st_addstones;
     QList<TKXGoStone> nowbd_stones;
+    QList<TKXGoStone> single_stones;
 };

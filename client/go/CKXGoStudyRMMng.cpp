@@ -1,5 +1,7 @@
 #include "CKXGoStudyRMMng.h"
 
+#include "platform/LanguageTexts.h"
+
 using gocolour::Black;
 using gocolour::White;
 

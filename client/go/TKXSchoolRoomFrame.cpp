@@ -9,7 +9,6 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/ACMWaveIn.h"
-#include "client/room/TKXPlayRoomFrame.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -68,7 +67,6 @@ TKXSchoolRoomFrame::TKXSchoolRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& pl
 TKXSchoolRoomFrame::~TKXSchoolRoomFrame() { close_Capture(); }
 
 void TKXSchoolRoomFrame::ini_AllCtrls() {
-    using B = TKXPlayRoomFrame;
     Panel_Left = new QWidget(this);
     Panel_Left->setObjectName(QStringLiteral("Panel_Left"));
     Panel_Board = new QWidget(Panel_Left);
@@ -92,9 +90,9 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
 
     Panel_SdSet = new QWidget(right);
     Panel_SdSet->setObjectName(QStringLiteral("Panel_SdSet"));
-    SBtn_SdSet_Mic = B::makeButton(Panel_SdSet, "SBtn_SdSet_Mic", text("SCM_MIC"));
-    SBtn_SdSet_WvVol = B::makeButton(Panel_SdSet, "SBtn_SdSet_WvVol", text("CAP_SOUNDVOLUME"));
-    SBtn_SdSet_Set = B::makeButton(Panel_SdSet, "SBtn_SdSet_Set", text("CAP_PTSET"));
+    SBtn_SdSet_Mic = sclButton(Panel_SdSet, "SBtn_SdSet_Mic", text("SCM_MIC"));
+    SBtn_SdSet_WvVol = sclButton(Panel_SdSet, "SBtn_SdSet_WvVol", text("CAP_SOUNDVOLUME"));
+    SBtn_SdSet_Set = sclButton(Panel_SdSet, "SBtn_SdSet_Set", text("CAP_PTSET"));
     auto* sdset = new QHBoxLayout(Panel_SdSet);
     sdset->setContentsMargins(0, 0, 0, 0);
     sdset->setSpacing(2);
@@ -129,16 +127,16 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
     WB_ChatInfo->loadPage(TKXGoUtils::get_HtmlPageString());
 
-    Btn_PreChatMsg = B::makeButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
-    Btn_ChatImgs = B::makeButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
+    Btn_PreChatMsg = sclButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
+    Btn_ChatImgs = sclButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
     Edit_Chat->installEventFilter(new SclChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
-    Btn_ROrbit = B::makeButton(right, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
-    Btn_RStudy = B::makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
-    Btn_RShowNum = B::makeButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));
-    Btn_RExtRoom = B::makeButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    Btn_ROrbit = sclButton(right, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
+    Btn_RStudy = sclButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
+    Btn_RShowNum = sclButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));
+    Btn_RExtRoom = sclButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
     });
@@ -180,6 +178,13 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     all->addWidget(Panel_Left, 1);
     all->addWidget(right);
     show_SoundIcon(false);
+}
+
+QPushButton* TKXSchoolRoomFrame::sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setEnabled(enabled);
+    return button;
 }
 
 QString TKXSchoolRoomFrame::selfId() const {
@@ -251,7 +256,10 @@ void TKXSchoolRoomFrame::Edit_ChatSend() {
     const QString line = Edit_Chat->text();
     Edit_Chat->clear();
     if (line.trimmed().isEmpty()) return;
-    if (!playHost_.dotrs_SendChatTxtMsg(get_RoomNum(), line)) add_ChatMsg(playHost_.get_SysTipsWordCivility());
+    if (!playHost_.dotrs_SendChatTxtMsg(get_RoomNum(), line))
+        add_ChatMsg(playHost_.get_SysTipsWordCivility());
+    else
+        on_ChatSent(line);
 }
 
 void TKXSchoolRoomFrame::Btn_ChatImgsClick() {

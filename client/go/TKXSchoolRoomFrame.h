@@ -120,10 +120,14 @@ protected:
     void show_SoundIcon(bool on);
     // One captured block of PCM.
     virtual void ACMWaveIn1Data(const QByteArray& pcm) = 0;
+    // A chat line the own user sent.
+    virtual void on_ChatSent(const QString&) {}
     // The voice reception over UDP or the connection, while the output is open.
     void set_RecSoundUdp(bool udp);
 
     QString roomNotice(const char* key) const;
+    // A push button with the control's name as object name.
+    static QPushButton* sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
     void add_BelowBoard(QWidget* widget);
 
     QAction* Menu_SdRc_UDP;

@@ -52,6 +52,10 @@ public:
 
     // A record file the teacher chooses to load (empty: none chosen).
     virtual QString choose_SgfFile() = 0;
+    // The name of a lesson to record (empty: cancelled), and the program
+    // folder the lessons go under.
+    virtual QString ask_LessonName() = 0;
+    virtual QString programFolder() const = 0;
 
     // ---- the board
     virtual TKXGoResourceMIX& resourceMix() = 0;

@@ -120,8 +120,8 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
         return true;
     }
-    // The teacher's board: 1502..1515 reach the attendees as 1002..1015.
-    const qint32 boardOp = op - 500;
+    // The teacher's board actions (operations 1002 to 1015) reach the attendees.
+    const qint32 boardOp = op;
     if (fromTeacher && boardOp >= kBoardFirst && boardOp <= kBoardLast && message.get_Msg_Type() == 0) {
         SerObjectPtr body = copyBody(message.MSG_Body.get());
         if (boardOp == kOpLoadSgf) {

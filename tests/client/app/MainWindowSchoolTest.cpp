@@ -12,6 +12,7 @@
 #include "client/app/CZKMFormSchool.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
+#include "client/go/CKXGoRecdUtils.h"
 #include "client/res/AudioDevices.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/cilbc.h"
@@ -220,6 +221,34 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.school().is_VoiceOutOpen(); }, 5000));
     EXPECT_EQ(room->Usid_Mic, QStringLiteral("demo"));
     EXPECT_FALSE(room->SBtn_SdSet_RcPw->isEnabled());
+
+    // A lesson recorded: the board's snapshot, a stone, the voice; read back.
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("围棋第一课")));
+    EXPECT_FALSE(room->Btn_StartRec->isEnabled());
+    EXPECT_TRUE(room->Btn_StopRec->isEnabled());
+    for (int i = 0; i < 30; ++i) room->Timer_RecTimer();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
+    board.on_BoardClick({4, 4}, Qt::LeftButton);
+    microphones[0]->speak(800);
+    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    boxes.shown.clear();
+    room->do_StopRec();
+    EXPECT_FALSE(room->recorder().is_inrecing());
+    const QString path = form.RootPath_EXE + QStringLiteral("/self/围棋第一课.sgd");
+    ASSERT_EQ(QDir::cleanPath(room->str_sv_fname), QDir::cleanPath(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray unit;
+    ASSERT_TRUE(TKXGoRecdUtils::crt_DeCompsMsgData2(file.readAll(), unit));
+    int sound = 0;
+    EXPECT_EQ(TKXGoRecdUtils::checkDataType(unit, sound), TKXGoRecdUtils::GameGo);
+    EXPECT_EQ(TKXGoRecdUtils::get_SoundData(unit, sound).size(), 2 * 760);
+    EXPECT_EQ(TKXGoRecdUtils::get_RecTmVal(unit), (31 + TKXGoRecdUtils::ShortRecordingTenths) / 10);
+    QList<qint32> codes;
+    for (const auto& m : TKXGoRecdUtils::get_MSGData(unit)) codes << m->get_Head_Operation();
+    EXPECT_EQ(codes, (QList<qint32>{TKXGoRecdUtils::GoIniB, TKXGoRecdUtils::GoBeginStudy, TKXGoRecdUtils::GoStone}));
+    // A second recording of the same name starts nothing.
+    EXPECT_FALSE(room->do_StartRec(QStringLiteral("围棋第一课")));
 }
 
 TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeacher) {

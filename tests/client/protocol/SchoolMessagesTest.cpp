@@ -64,6 +64,7 @@ private:
 class SchoolMessagesTest : public ::testing::Test {
 protected:
     SchoolMessagesTest() {
+        registerGnrlMessages(root, handler);
         registerSchoolMessages(root, sender, school, handler);
         form.addRoom(12, 4);
     }

@@ -76,7 +76,8 @@ TEST_F(SchoolRelayTest, TheTeachersBoardActionsReachTheAttendeeInOrder) {
         ASSERT_TRUE(teacher.send(a.trs, a.params)) << a.trs;
         expected << a.call;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return student.school.calls.size() >= expected.size(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return student.school.calls.size() >= expected.size(); }, 5000))
+        << student.school.calls.join('\n').toStdString();
     EXPECT_EQ(student.school.calls, expected);
     // The teacher's own actions do not come back.
     EXPECT_FALSE(teacher.frames.contains(QStringLiteral("1002/0")));
