@@ -330,14 +330,7 @@ int TKXGoLessonBoardMng::go_End()
     const qsizetype moves = sgf_info.stone_id.size();
     if (Now_Mod != kModRecord || moves == 0 || st_index >= moves)
         return 0;
-    while (st_index < moves)
-        go_LogicNext();
-    clear_Marks(false);
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
-    send_Lesson(kTrsJump, {room(), QString::number(st_index)});
-    return 1;
+    return go_ToNum(int(moves));
 }
 
 int TKXGoLessonBoardMng::go_ToNum(int num)

@@ -7,7 +7,6 @@
 #include "CKXGoLessonBoardMng.h"
 
 class TKXGoStudyRMLookOnMng final : public TKXGoLessonBoardMng {
-    Q_OBJECT
 public:
     using TKXGoLessonBoardMng::TKXGoLessonBoardMng;
 };

@@ -9,6 +9,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/ACMWaveIn.h"
+#include "client/room/TKXChatEnterFilter.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -29,31 +30,6 @@ namespace {
 
 constexpr int kChatMaxLength = 100;
 constexpr int kRightWidth = 268;
-
-// Enter (or a double click) sends the chat line.
-class SclChatEnterFilter final : public QObject {
-public:
-    SclChatEnterFilter(QObject* parent, std::function<void()> send) : QObject(parent), send_(std::move(send)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                send_();
-                return true;
-            }
-        }
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            send_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> send_;
-};
 
 }  // namespace
 
@@ -132,7 +108,7 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
-    Edit_Chat->installEventFilter(new SclChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
+    Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
     Btn_ROrbit = sclButton(right, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
     Btn_RStudy = sclButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
     Btn_RShowNum = sclButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));

@@ -1,5 +1,4 @@
-#include "ProtocolFakes.h"
-#include "SchoolMessages.h"
+#include "SchoolRelayClient.h"
 
 #include "client/net/TKXGONETUtils.h"
 
@@ -12,7 +11,7 @@ using prototest::yes;
 
 namespace {
 
-QString n(qint32 v) { return QString::number(v); }
+using scltest::n;
 
 QString stonesText(const GoStoneList& list) {
     QStringList out;
@@ -25,45 +24,19 @@ QString marksText(const SclMarkList& list) {
     return out.join(';');
 }
 
-// Records the main window's school receivers, one line per call.
-class SchoolLog final : public TKXSchoolTarget {
-public:
-    void dotrs_SclLkOnRmGoStone(qint32 r, qint32 x, qint32 y, qint32 c) override { log({"Stone", n(r), n(x), n(y), n(c)}); }
-    void dotrs_SclLkOnRmGoMark(qint32 r, qint32 x, qint32 y, QChar c) override { log({"Mark", n(r), n(x), n(y), c}); }
-    void dotrs_SclLkOnRmClrMark(qint32 r) override { log({"ClrMark", n(r)}); }
-    void dotrs_SclLkOnRmGoPres(qint32 r) override { log({"Pres", n(r)}); }
-    void dotrs_SclLkOnRmGoPres5(qint32 r) override { log({"Pres5", n(r)}); }
-    void dotrs_SclLkOnRmGoStart(qint32 r) override { log({"Start", n(r)}); }
-    void dotrs_SclLkOnRmGoNext(qint32 r) override { log({"Next", n(r)}); }
-    void dotrs_SclLkOnRmGoNext5(qint32 r) override { log({"Next5", n(r)}); }
-    void dotrs_SclLkOnRmGoJump(qint32 r, qint32 k) override { log({"Jump", n(r), n(k)}); }
-    void dotrs_SclLkOnRmRBdSz(qint32 r, qint32 s) override { log({"Size", n(r), n(s)}); }
-    void dotrs_SclLkOnRmLoadSGF(qint32 r, const QString& sgf) override { log({"Load", n(r), sgf}); }
-    void dotrs_SclLkOnRmBgPlay(qint32 r) override { log({"BgPlay", n(r)}); }
-    void dotrs_SclLkOnRmEndPlay(qint32 r) override { log({"EndPlay", n(r)}); }
-    void dotrs_SclLkOnRmClrSGF(qint32 r) override { log({"ClrSGF", n(r)}); }
-    void dotrs_CmUserToSCLRM(qint32 r, const QString& u, qint32 p) override { log({"CmUser", n(r), u, n(p)}); }
-    void dotrs_CrtStudyLookOnRM(const TKXSclRoomState& s) override { log({"LookOn", state(s)}); }
-    void dotrs_CrtSchoolRoom(const TKXSclRoomState& s) override { log({"Teacher", state(s)}); }
-    void doNt_Rec_SoundData(qint32 r, const QByteArray& b) override { log({"Sound", n(r), QString::fromLatin1(b.toHex())}); }
-
-    static QString state(const TKXSclRoomState& s) {
-        return QStringList{n(s.roomid), yes(s.voice), s.ownerId, s.ownerNick, n(s.ownerUdpPort), s.micUserId,
-                           n(s.waitSeconds), yes(s.snapshot), n(s.boardSize), yes(s.freeDgm), yes(s.freeHnd),
-                           n(s.boardMode), s.sgf, n(s.moveIndex), s.users.join(','), s.handUsers.join(','),
-                           stonesText(s.stones), marksText(s.marks), stonesText(s.studyStones),
-                           marksText(s.studyMarks)}
-            .join('|');
-    }
-    QStringList calls;
-
-private:
-    void log(const QStringList& parts) { calls << parts.join(' '); }
-};
+// The whole state of a room, field by field.
+QString state(const TKXSclRoomState& s) {
+    return QStringList{n(s.roomid), yes(s.voice), s.ownerId, s.ownerNick, n(s.ownerUdpPort), s.micUserId,
+                       n(s.waitSeconds), yes(s.snapshot), n(s.boardSize), yes(s.freeDgm), yes(s.freeHnd),
+                       n(s.boardMode), s.sgf, n(s.moveIndex), s.users.join(','), s.handUsers.join(','),
+                       stonesText(s.stones), marksText(s.marks), stonesText(s.studyStones), marksText(s.studyMarks)}
+        .join('|');
+}
 
 class SchoolMessagesTest : public ::testing::Test {
 protected:
     SchoolMessagesTest() {
+        school.describe = state;
         registerGnrlMessages(root, handler);
         registerSchoolMessages(root, sender, school, handler);
         form.addRoom(12, 4);
@@ -84,7 +57,7 @@ protected:
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{host};
     TKXGnrlTrsBean handler{root, sender, form, webmsgs, texts};
-    SchoolLog school;
+    scltest::SchoolCalls school;
 };
 
 QByteArray frame(qint32 op, SequenceBuilder&& body, qint32 type = 0) {
@@ -171,7 +144,8 @@ TEST_F(SchoolMessagesTest, RelayedBoardActionsReachTheMainWindow) {
     EXPECT_EQ(school.calls, (QStringList{"Stone 12 3 15 2", "Mark 12 4 5 B", "ClrMark 12", "Pres 12", "Pres5 12",
                                          "Start 12", "Next 12", "Next5 12", "BgPlay 12", "EndPlay 12", "ClrSGF 12",
                                          "Jump 12 7", "Size 12 13", "Load 12 (;SZ[9])", "CmUser 12 u3 4001",
-                                         "Sound 12 0001feff"}));
+                                         "Sound 12 4"}));
+    EXPECT_EQ(school.voice, QList<QByteArray>{voice}) << "the voice bytes as they came";
 }
 
 TEST_F(SchoolMessagesTest, CreationsReadEachModesOwnOrder) {

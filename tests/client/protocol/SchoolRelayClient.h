@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <functional>
+
 namespace scltest {
 
 inline QString n(qint32 v) { return QString::number(v); }
@@ -42,14 +44,17 @@ public:
     void dotrs_SclLkOnRmEndPlay(qint32 r) override { log({"EndPlay", n(r)}); }
     void dotrs_SclLkOnRmClrSGF(qint32 r) override { log({"ClrSGF", n(r)}); }
     void dotrs_CmUserToSCLRM(qint32 r, const QString& u, qint32 p) override { log({"CmUser", n(r), u, n(p)}); }
-    void dotrs_CrtStudyLookOnRM(const TKXSclRoomState& s) override {
-        log({"LookOn", n(s.roomid), s.ownerId, s.micUserId, s.users.join(',')});
-    }
-    void dotrs_CrtSchoolRoom(const TKXSclRoomState& s) override { log({"Teacher", n(s.roomid)}); }
+    void dotrs_CrtStudyLookOnRM(const TKXSclRoomState& s) override { log({"LookOn", describe(s)}); }
+    void dotrs_CrtSchoolRoom(const TKXSclRoomState& s) override { log({"Teacher", describe(s)}); }
     void doNt_Rec_SoundData(qint32 r, const QByteArray& b) override {
         log({"Sound", n(r), n(qint32(b.size()))});
         voice << b;
     }
+    // How a room's state is written into its line: by default room,
+    // teacher, microphone holder and users.
+    std::function<QString(const TKXSclRoomState&)> describe = [](const TKXSclRoomState& s) {
+        return QStringList{n(s.roomid), s.ownerId, s.micUserId, s.users.join(',')}.join(' ');
+    };
     QStringList calls;
     QList<QByteArray> voice;
 
