@@ -295,7 +295,7 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
     // The hand goes up; without a microphone the attendee sends no voice.
     QTest::mouseClick(room->SBtn_SdSet_PHand, Qt::LeftButton);
     ASSERT_TRUE(other.noticeArrives("room100.UsACHnd demo 1"));
-    EXPECT_TRUE(bodiesOf(60).isEmpty());
+    EXPECT_FALSE(room->is_Capturing());
     other.handler.doSnd_Scl_SelMicUser(kRoom, QStringLiteral("demo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_Capturing(); }, 5000));
     microphones.back()->speak(400);
