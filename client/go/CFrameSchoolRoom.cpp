@@ -46,7 +46,7 @@ TFrameSchoolRoom::TFrameSchoolRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHo
     ini_BottomCtrls();
 
     SBtn_SdSet_RcPw = sclButton(Panel_SdSet, "SBtn_SdSet_RcPw", text("SCM_RCMPW"), false);
-    Panel_SdSet->layout()->addWidget(SBtn_SdSet_RcPw);
+    add_SdSetButton(SBtn_SdSet_RcPw);
     connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(selfId()); });
 
     PMnu_SclSet->addSeparator();

@@ -30,8 +30,8 @@ TFrameStudyLookOn::TFrameStudyLookOn(TKXGoFrameHost& host, TKXPlayRoomHost& play
     SBtn_SdSet_PHand = sclButton(Panel_SdSet, "SBtn_SdSet_PHand", text("SCM_PHAND"), false);
     SBtn_SdSet_PHand->setCheckable(true);
     SBtn_SdSet_Renp = sclButton(Panel_SdSet, "SBtn_SdSet_Renp", text("SCM_RTMIC"), false);
-    Panel_SdSet->layout()->addWidget(SBtn_SdSet_PHand);
-    Panel_SdSet->layout()->addWidget(SBtn_SdSet_Renp);
+    add_SdSetButton(SBtn_SdSet_PHand);
+    add_SdSetButton(SBtn_SdSet_Renp);
     connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!ownHand_); });
     connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
     STmS_OwDisNet = new QLabel(WB_RmOwnerMsg);

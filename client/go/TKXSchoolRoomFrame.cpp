@@ -15,6 +15,7 @@
 #include "platform/TextSafety.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,12 +70,10 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     SBtn_SdSet_Mic = sclButton(Panel_SdSet, "SBtn_SdSet_Mic", text("SCM_MIC"));
     SBtn_SdSet_WvVol = sclButton(Panel_SdSet, "SBtn_SdSet_WvVol", text("CAP_SOUNDVOLUME"));
     SBtn_SdSet_Set = sclButton(Panel_SdSet, "SBtn_SdSet_Set", text("CAP_PTSET"));
-    auto* sdset = new QHBoxLayout(Panel_SdSet);
-    sdset->setContentsMargins(0, 0, 0, 0);
-    sdset->setSpacing(2);
-    sdset->addWidget(SBtn_SdSet_Mic);
-    sdset->addWidget(SBtn_SdSet_WvVol);
-    sdset->addWidget(SBtn_SdSet_Set);
+    sdSetGrid_ = new QGridLayout(Panel_SdSet);
+    sdSetGrid_->setContentsMargins(0, 0, 0, 0);
+    sdSetGrid_->setSpacing(2);
+    for (QPushButton* b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol, SBtn_SdSet_Set}) add_SdSetButton(b);
     // The volume pop-ups belong to the main window's mixer, which this
     // machine's audio layer does not offer.
     for (QPushButton* b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol})
@@ -169,6 +168,12 @@ QString TKXSchoolRoomFrame::selfId() const {
 }
 
 void TKXSchoolRoomFrame::add_BelowBoard(QWidget* widget) { leftColumn_->addWidget(widget); }
+
+void TKXSchoolRoomFrame::add_SdSetButton(QPushButton* button) {
+    constexpr int kPerRow = 3;
+    const int at = sdSetGrid_->count();
+    sdSetGrid_->addWidget(button, at / kPerRow, at % kPerRow);
+}
 
 QString TKXSchoolRoomFrame::roomNotice(const char* key) const { return host().webMsgs().get_RmNtWebMsg(text(key)); }
 

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTreeView;
+class QGridLayout;
 class QVBoxLayout;
 class QWidget;
 class TACMWaveIn;
@@ -129,6 +130,8 @@ protected:
     // A push button with the control's name as object name.
     static QPushButton* sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
     void add_BelowBoard(QWidget* widget);
+    // A voice button into the voice buttons' rows, three to a row.
+    void add_SdSetButton(QPushButton* button);
 
     QAction* Menu_SdRc_UDP;
     QAction* Menu_SdRc_TCP;
@@ -144,5 +147,6 @@ private:
     TKXSchoolRoomHost& sclHost_;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     QVBoxLayout* leftColumn_ = nullptr;
+    QGridLayout* sdSetGrid_ = nullptr;
     QSet<QString> hands_;
 };
