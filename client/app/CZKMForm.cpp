@@ -5,6 +5,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
+#include "CZKMFormSchool.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

@@ -73,6 +73,9 @@ class TKXGoGameRequests;
 class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
+class TZKMFormSchool;
+class TKXAudioCaptureDevice;
+class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormPlayRoomHost;
@@ -114,6 +117,9 @@ struct TZKMFormEnv {
     std::function<TKXLoginFrameSeam*(TZKMForm& form, QWidget* host)> loginFrameFactory;
     // Ends the message loop; null: QCoreApplication::exit(0).
     std::function<void()> quitApplication;
+    // The school rooms' voice devices; null: the machine's defaults.
+    std::function<std::unique_ptr<TKXAudioCaptureDevice>()> captureDevice;
+    std::function<std::unique_ptr<TKXAudioPlaybackDevice>()> playbackDevice;
 };
 
 // Resource-loader threads: each runs its loader body once; the main window
@@ -724,6 +730,8 @@ public:
     TZKMFormPlayRoomHost& playRoomHost();
     // The international chess handler's host and play rooms' services (CZKMFormIChsGame.cpp).
     TZKMFormIChsGame& ichsGame();
+    // The school rooms' dispatch and host (CZKMFormSchool.cpp).
+    TZKMFormSchool& school();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -743,7 +751,9 @@ private:
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     friend class TZKMFormRoomHost;
     friend class TZKMFormCChsGame;
+    friend class TZKMFormSchool;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
+    std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;

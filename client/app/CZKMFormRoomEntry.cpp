@@ -17,6 +17,8 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoPlayMessages.h"
+#include "client/protocol/SchoolMessages.h"
+#include "CZKMFormSchool.h"
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -65,6 +67,7 @@ void TZKMForm::ini_GameTrsBeans() {
     CChsTrsBean->setHost(&cchsGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
+    registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
 }

@@ -17,6 +17,9 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CFrameStudyLookOn.h"
+#include "CZKMFormSchool.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -56,9 +59,15 @@ std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
     return std::make_unique<R>(form.roomHost(), form.playRoomHost());
 }
 std::unique_ptr<Room> makeCChsPlayRoom(TZKMForm& form) { return form.cchsGame().crt_PlayRoomFrame(); }
+template <class R>
+std::unique_ptr<Room> makeSchoolRoom(TZKMForm& form) {
+    return std::make_unique<R>(form.roomHost(), form.playRoomHost(), form.school());
+}
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeGo, Room::kRmTeacherSchool, &makeSchoolRoom<TFrameSchoolRoom>},
+        {kChessTypeGo, Room::kRmSchoolLookOn, &makeSchoolRoom<TFrameStudyLookOn>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
@@ -186,6 +195,11 @@ TZKMFormCChsGame& TZKMForm::cchsGame() {
 TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {
     if (!playRoomHost_) playRoomHost_ = std::make_unique<TZKMFormPlayRoomHost>(*this);
     return *playRoomHost_;
+}
+
+TZKMFormSchool& TZKMForm::school() {
+    if (!school_) school_ = std::make_unique<TZKMFormSchool>(*this);
+    return *school_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {
@@ -359,11 +373,7 @@ void TZKMForm::dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& 
 }
 
 // The teacher's new school room.
-void TZKMForm::dotrs_CrtSchoolRoom(qint32 roomid, bool /*issound*/) {
-    Room* room = crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, roomid, roomTabCaption(roomid, "USPOS_RMCLASS"));
-    if (auto* plain = qobject_cast<TKXPlainRoomFrame*>(room)) plain->set_RMUserOwner(USER_INFO.get());
-    show_LastRoomTab();
-}
+void TZKMForm::dotrs_CrtSchoolRoom(qint32 roomid, bool issound) { school().crt_TeacherRoom(roomid, issound); }
 
 // The user entered a Go room whose game has not started: he watches it.
 void TZKMForm::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) {

@@ -1,6 +1,7 @@
 // Small services of the main window that other parts call by name.
 
 #include "CZKMForm.h"
+#include "CZKMFormSchool.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/CKXGoUtils.h"
@@ -42,9 +43,7 @@ void TZKMForm::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata) {
     connection_->net_SendMsg(NetSocket::Normal, TKXGONETUtils::crt_Msg(0, kOpeSchoolVoice, std::move(body)));
 }
 
-void TZKMForm::doSclRm_PlaySd(const QByteArray& bytes) {
-    Q_UNUSED(bytes);  // voice playback comes with the school rooms
-}
+void TZKMForm::doSclRm_PlaySd(const QByteArray& bytes) { school().play_Voice(bytes); }
 
 void TZKMForm::doNt_Snd_SrvLstUsCt() {
     const ServerEntry* now = connection_->get_NowSrvInfo();

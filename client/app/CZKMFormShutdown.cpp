@@ -2,6 +2,7 @@
 // the window frees what it owns, the immediate end and the exception handler.
 
 #include "CZKMForm.h"
+#include "CZKMFormSchool.h"
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

@@ -82,6 +82,23 @@ public:
     // Claims the time-out of the room's disconnected opponent.
     void dSnd_NGm_AppUsDisconTmFlow(qint32 roomid);
 
+    // ---- School rooms (SchoolMessages.cpp)
+    // The teacher gives the microphone, an attendee gives it back, the
+    // teacher allows free diagrams or hand-raising, an attendee raises or
+    // lowers the hand.
+    void doSnd_Scl_SelMicUser(qint32 rmid, const QString& usid);
+    void doSnd_Scl_UsrRtMic(qint32 rmid);
+    void doSnd_Scl_OnOffDgm(qint32 rmid, bool isdon);
+    void doSnd_Scl_OnOffHnd(qint32 rmid, bool isdon);
+    void doSnd_Scl_UsDoHnd(qint32 rmid, bool isdon);
+    // The server's notices, passed to the room's frame when it is open.
+    void doRsp_Scl_NowMicUser(qint32 rmid, const QString& usid, qint32 opmark);
+    void doRsp_Scl_OnOffDgm(qint32 rmid, bool isdon);
+    void doRsp_Scl_OnOffHnd(qint32 rmid, bool isdon);
+    void doRsp_Scl_UsDoHnd(qint32 rmid, const QString& usid, bool isdon);
+    void doRsp_Scl_OwnDisNet(qint32 rmid, qint32 wtsnd);
+    void doRsp_Scl_WorkOff(qint32 rmid);
+
     // ---- Board diagrams posted to the hall or a group (DiagramMessages.cpp)
     // Destination -1 goes to the hall unless the poster is blocked.
     void dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo);

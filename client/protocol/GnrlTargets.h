@@ -57,6 +57,16 @@ public:
     virtual void set_CanChat(bool canchat) = 0;
     // Leaves the room; its tab closes.
     virtual void exit_Room() = 0;
+
+    // ---- school rooms: the microphone holder, free diagrams, free
+    // hand-raising, a hand raised or lowered, the teacher disconnected, the
+    // lesson over. Other rooms leave them empty.
+    virtual void dNet_SclRc_WhoMicPw(const QString& /*usid*/, qint32 /*opmark*/) {}
+    virtual void dNet_SclRc_PmFtDgm(bool /*ispms*/) {}
+    virtual void dNet_SclRc_PmFtHnd(bool /*ispms*/) {}
+    virtual void dNet_SclRc_UsACHnd(const QString& /*usid*/, bool /*isahd*/) {}
+    virtual void dNet_SclRc_OwDisnt(qint32 /*wtsnd*/) {}
+    virtual void dNet_SclRc_OwDsOff() {}
 };
 
 // The hall frame.

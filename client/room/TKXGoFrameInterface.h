@@ -69,12 +69,12 @@ public:
     virtual void set_StoneSoundAffect(bool issd) = 0;
     virtual QString get_FrameTitleInfo() const = 0;
     virtual void dNet_SclRc_OwnDoSelMicPw(const QString& usid) = 0;
-    virtual void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) = 0;
-    virtual void dNet_SclRc_PmFtDgm(bool ispms) = 0;
-    virtual void dNet_SclRc_PmFtHnd(bool ispms) = 0;
-    virtual void dNet_SclRc_UsACHnd(const QString& usid, bool isahd) = 0;
-    virtual void dNet_SclRc_OwDisnt(qint32 wtsnd) = 0;
-    virtual void dNet_SclRc_OwDsOff() = 0;
+    void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) override = 0;
+    void dNet_SclRc_PmFtDgm(bool ispms) override = 0;
+    void dNet_SclRc_PmFtHnd(bool ispms) override = 0;
+    void dNet_SclRc_UsACHnd(const QString& usid, bool isahd) override = 0;
+    void dNet_SclRc_OwDisnt(qint32 wtsnd) override = 0;
+    void dNet_SclRc_OwDsOff() override = 0;
     virtual void betCtrl_Spt_Paint();
     virtual void do_RmBet_RcBsIf(const TKXZKRmBetBsInfo* btbsif);
     void doRec_UsOwnerId(const QString& usid) override { rmown_user_id = usid; }

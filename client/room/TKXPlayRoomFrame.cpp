@@ -1,4 +1,5 @@
 #include "TKXPlayRoomFrame.h"
+#include "TKXChatEnterFilter.h"
 
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -20,31 +21,6 @@ namespace {
 
 constexpr int kRightWidth = 270;
 constexpr int kChatMaxLength = 200;
-
-// Enter sends the chat line and keeps the focus in the edit.
-class ChatEnterFilter final : public QObject {
-public:
-    ChatEnterFilter(QObject* parent, std::function<void()> send) : QObject(parent), send_(std::move(send)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                send_();
-                return true;
-            }
-        }
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            send_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> send_;
-};
 
 }  // namespace
 
@@ -84,7 +60,7 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(kChatMaxLength);
-    Edit_Chat->installEventFilter(new ChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
+    Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
 
     ListView_RoomUser = new QTreeView(right);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));

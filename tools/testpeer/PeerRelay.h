@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     virtual QString userId() const = 0;
     virtual void setUserId(const QString& userId) = 0;
     virtual void sendFrame(const QByteArray& frame) = 0;
+    // A datagram to the UDP endpoint the client announced; nothing without one.
+    virtual void sendDatagram(const QByteArray& bytes) { (void)bytes; }
 };
 
 // Where the room number of a forwarded frame is.
@@ -81,6 +84,10 @@ private:
     // International chess pairing, colours and results (PeerRelayIchess.cpp).
     bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     std::map<qint32, QString> ichessWhite_;
+    // School rooms (PeerRelaySchool.cpp): true when the frame was school traffic.
+    struct SchoolRoom;
+    bool school(RelayLink& from, const TKXGONETSERMessage& message);
+    std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;

@@ -35,6 +35,7 @@ public:
     QString userId() const override { return userId_; }
     void setUserId(const QString& userId) override { userId_ = userId; }
     void sendFrame(const QByteArray& frame) override { send(frame); }
+    void sendDatagram(const QByteArray& bytes) override { peer_.sendDatagramTo(userId_, bytes); }
 
 private:
     QString userId_;
@@ -160,6 +161,8 @@ void TestPeer::readDatagrams() {
         clientUdpPort_ = quint16(datagram.senderPort());
         datagrams_.append(datagram.data());
         Connection* to = normalConnectionOf(QString::fromUtf8(datagram.data()));
+        // A datagram holding a user id tells where that user listens.
+        udpOfUser_[QString::fromUtf8(datagram.data())] = {clientUdpAddress_, clientUdpPort_};
         for (const PeerStep& step : script_.steps) {
             if (step.when == PeerStep::When::Udp) run(step.actions, to);
         }
@@ -207,4 +210,9 @@ bool TestPeer::sendOnNormal(const QByteArray& frame) {
     if (!lastNormal_ || !lastNormal_->isOpen()) return false;
     lastNormal_->send(frame);
     return true;
+}
+
+void TestPeer::sendDatagramTo(const QString& userId, const QByteArray& bytes) {
+    if (const auto it = udpOfUser_.find(userId); it != udpOfUser_.end())
+        udp_.writeDatagram(bytes, it->second.first, it->second.second);
 }

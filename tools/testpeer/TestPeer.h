@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QUdpSocket>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
     void readDatagrams();
     Connection* normalConnectionOf(const QString& userId) const;
     std::vector<RelayLink*> openNormalLinks() const;
+    void sendDatagramTo(const QString& userId, const QByteArray& bytes);
 
     QTcpServer query_;
     QTcpServer normal_;
@@ -83,6 +85,7 @@ private:
     Connection* lastNormal_ = nullptr;
     QHostAddress clientUdpAddress_;
     quint16 clientUdpPort_ = 0;
+    std::map<QString, std::pair<QHostAddress, quint16>> udpOfUser_;
     std::vector<Received> received_;
     QList<QByteArray> datagrams_;
     int unexpected_ = 0;

@@ -50,6 +50,14 @@ public:
     void dRec_UsRdyIf(const QStringList& usrdlst) override { note("dRec_UsRdyIf " + usrdlst.join(',')); }
     void set_CanChat(bool canchat) override { note("set_CanChat " + yes(canchat)); }
     void exit_Room() override { note("exit_Room"); }
+    void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) override {
+        note("WhoMicPw " + usid + " " + QString::number(opmark));
+    }
+    void dNet_SclRc_PmFtDgm(bool ispms) override { note("PmFtDgm " + yes(ispms)); }
+    void dNet_SclRc_PmFtHnd(bool ispms) override { note("PmFtHnd " + yes(ispms)); }
+    void dNet_SclRc_UsACHnd(const QString& usid, bool isahd) override { note("UsACHnd " + usid + " " + yes(isahd)); }
+    void dNet_SclRc_OwDisnt(qint32 wtsnd) override { note("OwDisnt " + QString::number(wtsnd)); }
+    void dNet_SclRc_OwDsOff() override { note("OwDsOff"); }
     bool throwing = false;
 
 private:

@@ -1,0 +1,242 @@
+// The Go school rooms in the main window: their tabs, the dispatch of the
+// school messages to them, and the voice of the rooms.
+
+#include "CZKMFormSchool.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoGame.h"
+#include "CZKMFormHall.h"
+#include "KeptDialogs.h"
+
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CFrameStudyLookOn.h"
+#include "client/go/CKXGoShowManager.h"
+#include "client/hall/CFrameHall.h"
+#include "client/hall/TKXChatLines.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/res/ACMWaveOut.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/cilbc.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace {
+using Room = TKXGoFrameInterface;
+constexpr qint32 kVoiceVolume = 100;
+}  // namespace
+
+TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) {}
+
+TZKMFormSchool::~TZKMFormSchool() = default;
+
+TFrameSchoolRoom* TZKMFormSchool::teacherRoom(qint32 rmid) const {
+    int tbindex = -1;
+    return qobject_cast<TFrameSchoolRoom*>(form_.get_RoomFrame(rmid, tbindex));
+}
+
+TFrameStudyLookOn* TZKMFormSchool::lookOnRoom(qint32 rmid) const {
+    int tbindex = -1;
+    return qobject_cast<TFrameStudyLookOn*>(form_.get_RoomFrame(rmid, tbindex));
+}
+
+template <class Step>
+void TZKMFormSchool::onLookOn(qint32 rmid, Step step) {
+    if (TFrameStudyLookOn* room = lookOnRoom(rmid)) guardedDialogStep([&] { step(*room); });
+}
+
+// ---- rooms
+
+void TZKMFormSchool::crt_TeacherRoom(qint32 rmid, bool issound) {
+    Room* made = form_.crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS"));
+    if (auto* room = qobject_cast<TFrameSchoolRoom*>(made)) {
+        room->set_IsSound(issound);
+        room->add_user(form_.USER_INFO.get(), true);
+    }
+    form_.show_LastRoomTab();
+}
+
+void TZKMFormSchool::dotrs_CrtSchoolRoom(const TKXSclRoomState& state) {
+    if (teacherRoom(state.roomid)) return;
+    Room* made = form_.crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, state.roomid,
+                                   form_.roomTabCaption(state.roomid, "USPOS_RMCLASS"));
+    if (auto* room = qobject_cast<TFrameSchoolRoom*>(made)) guardedDialogStep([&] { room->ini_AllRmInfo(state); });
+    form_.show_LastRoomTab();
+}
+
+void TZKMFormSchool::dotrs_CrtStudyLookOnRM(const TKXSclRoomState& state) {
+    if (lookOnRoom(state.roomid)) return;
+    Room* made = form_.crt_RoomTab(kChessTypeGo, Room::kRmSchoolLookOn, state.roomid,
+                                   form_.roomTabCaption(state.roomid, "USPOS_RMCLASS"));
+    if (auto* room = qobject_cast<TFrameStudyLookOn*>(made)) guardedDialogStep([&] { room->ini_FromState(state); });
+    form_.show_LastRoomTab();
+}
+
+void TZKMFormSchool::dotrs_CmUserToSCLRM(qint32 rmid, const QString& usid, qint32 usport) {
+    TFrameSchoolRoom* room = teacherRoom(rmid);
+    const TFrameHall* hall = form_.hallFrame();
+    const TKXGoUserInfo* user = hall ? form_.hallSide().get_UserInfo_InAll(usid) : nullptr;
+    if (room && user) guardedDialogStep([&] { room->add_userByIP(user, usport); });
+}
+
+// ---- the teacher's relayed board actions
+
+void TZKMFormSchool::dotrs_SclLkOnRmGoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) {
+    onLookOn(rmid, [&](TFrameStudyLookOn& r) { r.net_AddStone(x, y, col); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoMark(qint32 rmid, qint32 x, qint32 y, QChar chr) {
+    onLookOn(rmid, [&](TFrameStudyLookOn& r) { r.net_AddMark(x, y, chr); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmClrMark(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_ClrMarks(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoPres(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_GoPres(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoPres5(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_GoPres5(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoStart(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_GoStart(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoNext(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_GoNext(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoNext5(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_GoNext5(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmGoJump(qint32 rmid, qint32 stnum) {
+    onLookOn(rmid, [&](TFrameStudyLookOn& r) { r.net_GoJump(stnum); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmRBdSz(qint32 rmid, qint32 bdsz) {
+    onLookOn(rmid, [&](TFrameStudyLookOn& r) { r.net_ResetBDSize(bdsz); });
+    form_.update_FormCaption();
+}
+void TZKMFormSchool::dotrs_SclLkOnRmLoadSGF(qint32 rmid, const QString& sgfstring) {
+    onLookOn(rmid, [&](TFrameStudyLookOn& r) { r.net_LoadSGFString(sgfstring); });
+    form_.update_FormCaption();
+}
+void TZKMFormSchool::dotrs_SclLkOnRmBgPlay(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_SetStudyPlay(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmEndPlay(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_SetStudyOnly(); });
+}
+void TZKMFormSchool::dotrs_SclLkOnRmClrSGF(qint32 rmid) {
+    onLookOn(rmid, [](TFrameStudyLookOn& r) { r.net_ClrSGF(); });
+    form_.update_FormCaption();
+}
+
+// ---- senders
+
+void TZKMFormSchool::sendTrs(qint32 trsid, const QStringList& fields) { form_.trsRoot().do_SendTrs(trsid, fields); }
+void TZKMFormSchool::doSnd_Scl_SelMicUser(qint32 rmid, const QString& usid) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_Scl_SelMicUser(rmid, usid);
+}
+void TZKMFormSchool::doSnd_Scl_UsrRtMic(qint32 rmid) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_Scl_UsrRtMic(rmid);
+}
+void TZKMFormSchool::doSnd_Scl_OnOffDgm(qint32 rmid, bool isdon) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_Scl_OnOffDgm(rmid, isdon);
+}
+void TZKMFormSchool::doSnd_Scl_OnOffHnd(qint32 rmid, bool isdon) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_Scl_OnOffHnd(rmid, isdon);
+}
+void TZKMFormSchool::doSnd_Scl_UsDoHnd(qint32 rmid, bool isdon) {
+    if (TKXGnrlTrsBean* gnrl = form_.gnrlTrsBean()) gnrl->doSnd_Scl_UsDoHnd(rmid, isdon);
+}
+void TZKMFormSchool::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata) {
+    form_.doNt_Snd_SclRmSdSound(rmid, sddata);
+}
+void TZKMFormSchool::doNt_Snd_CgRecSoundTp(qint32 rmid, bool isudptp) { form_.doNt_Snd_CgRecSoundTp(rmid, isudptp); }
+
+void TZKMFormSchool::send_UdpSelfId() {
+    if (!form_.USER_INFO) return;
+    ServerConnection& link = form_.connection();
+    link.activateUdp();
+    link.to_SendUdpMsg(link.Sv_UdpIp(), link.Sv_UdpPort(), form_.USER_INFO->user_id.toUtf8());
+}
+
+// ---- voice
+
+const TKXZKContestDftRuleValues& TZKMFormSchool::rules() const {
+    return form_.CNTRULE_DIC ? static_cast<const TKXZKContestDftRuleValues&>(*form_.CNTRULE_DIC) : defaultRules_;
+}
+
+std::unique_ptr<TACMWaveIn> TZKMFormSchool::crt_WaveIn() {
+    auto device = form_.env_.captureDevice ? form_.env_.captureDevice() : makeDefaultCaptureDevice();
+    return std::make_unique<TACMWaveIn>(rules(), std::move(device));
+}
+
+QByteArray TZKMFormSchool::enc_Voice(const QByteArray& pcm) {
+    if (!form_.RES_MIX) return {};
+    const TKXIlbcCodec codec{form_.RES_MIX->ilbc_ini, form_.RES_MIX->ilbc_encoder, form_.RES_MIX->ilbc_decoder};
+    qint32 count = 0;
+    return enc_IlbcFrames(codec, pcm, qint32(pcm.size() / platform::codec::kPcmFrameBytes), count);
+}
+
+void TZKMFormSchool::open_VoiceOut() {
+    if (!ACWave_Out) {
+        auto device = form_.env_.playbackDevice ? form_.env_.playbackDevice() : makeDefaultPlaybackDevice();
+        ACWave_Out = std::make_unique<TACMWaveOut>(rules(), [] { return kVoiceVolume; }, std::move(device));
+    }
+    if (ACWave_Out->closed) ACWave_Out->OpenByFormat_Ilbc();
+}
+
+void TZKMFormSchool::close_VoiceOut() {
+    if (ACWave_Out) ACWave_Out->Close();
+}
+
+bool TZKMFormSchool::is_VoiceOutOpen() const { return ACWave_Out && !ACWave_Out->closed; }
+
+void TZKMFormSchool::doNt_Rec_SoundData(qint32, const QByteArray& bytes) { play_Voice(bytes); }
+
+// Whole coded frames only; anything else is dropped.
+void TZKMFormSchool::play_Voice(const QByteArray& bytes) {
+    if (!is_VoiceOutOpen() || !form_.RES_MIX) return;
+    const TKXIlbcCodec codec{form_.RES_MIX->ilbc_ini, form_.RES_MIX->ilbc_encoder, form_.RES_MIX->ilbc_decoder};
+    qint32 count = 0;
+    const QByteArray pcm = dec_IlbcDatagram(codec, bytes, count);
+    if (!pcm.isEmpty()) ACWave_Out->PlayBack(pcm);
+}
+
+// ---- the rest
+
+QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain) const {
+    const TKXChatLines lines = form_.chatLines();
+    return plain ? lines.get_ShowChatMsg(usid, msg) : lines.get_ShowChatMsg_New(usid, msg, kChessTypeGo);
+}
+
+QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain) const {
+    const TKXChatLines lines = form_.chatLines();
+    return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, kChessTypeGo);
+}
+
+QString TZKMFormSchool::choose_SgfFile() {
+    return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LOADSGFFILE"), form_.get_QiPuRtPath_Go(),
+                                        QStringLiteral("SGF (*.sgf)"));
+}
+
+// A name of at most 20 characters, trimmed.
+QString TZKMFormSchool::ask_LessonName() {
+    constexpr int kMaxName = 20;
+    return QInputDialog::getText(&form_, form_.text("CAP_STARTREC"), form_.text("CAP_LESSONNAME"))
+        .trimmed()
+        .left(kMaxName);
+}
+
+QString TZKMFormSchool::programFolder() const { return form_.RootPath_EXE; }
+
+TKXGoResourceMIX& TZKMFormSchool::resourceMix() { return *form_.RES_MIX; }
+
+const TKXGoShowServices& TZKMFormSchool::showServices() {
+    if (!services_) {
+        TZKMFormPlayRoomHost& play = form_.playRoomHost();
+        services_ = std::make_unique<TKXGoShowServices>(
+            TKXGoShowServices{form_.langTexts(), play.queryBoxes(), play.soundOutput(), play.mouseCursorStyle()});
+    }
+    return *services_;
+}

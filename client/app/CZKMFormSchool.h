@@ -1,0 +1,91 @@
+#pragma once
+
+// The main window's side of the Go school rooms: the receivers of the school
+// messages (the teacher's relayed board actions for an attendee's room, the
+// rooms' creations and snapshots, a user coming into the teacher's room,
+// the room voice), the opening of both rooms' tabs, and what the rooms reach
+// of the main window: the senders, the voice capture and the program's one
+// voice output, whose received blocks (over the connection or UDP) are
+// decoded and played while it is open.
+
+#include "client/go/TKXSchoolRoomHost.h"
+#include "client/protocol/SchoolTargets.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+
+#include <memory>
+#include <optional>
+
+class TACMWaveOut;
+class TFrameSchoolRoom;
+class TFrameStudyLookOn;
+class TZKMForm;
+struct TKXGoShowServices;
+
+class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost {
+public:
+    explicit TZKMFormSchool(TZKMForm& form);
+    ~TZKMFormSchool() override;
+
+    // The open rooms of a number by kind, or null.
+    TFrameSchoolRoom* teacherRoom(qint32 rmid) const;
+    TFrameStudyLookOn* lookOnRoom(qint32 rmid) const;
+
+    // The server confirmed the own new school room.
+    void crt_TeacherRoom(qint32 rmid, bool issound);
+    // Received voice (message 62 or a UDP datagram): played while the output is open.
+    void play_Voice(const QByteArray& bytes);
+
+    // ---- TKXSchoolTarget
+    void dotrs_SclLkOnRmGoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) override;
+    void dotrs_SclLkOnRmGoMark(qint32 rmid, qint32 x, qint32 y, QChar chr) override;
+    void dotrs_SclLkOnRmClrMark(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoPres(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoPres5(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoStart(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoNext(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoNext5(qint32 rmid) override;
+    void dotrs_SclLkOnRmGoJump(qint32 rmid, qint32 stnum) override;
+    void dotrs_SclLkOnRmRBdSz(qint32 rmid, qint32 bdsz) override;
+    void dotrs_SclLkOnRmLoadSGF(qint32 rmid, const QString& sgfstring) override;
+    void dotrs_SclLkOnRmBgPlay(qint32 rmid) override;
+    void dotrs_SclLkOnRmEndPlay(qint32 rmid) override;
+    void dotrs_SclLkOnRmClrSGF(qint32 rmid) override;
+    void dotrs_CmUserToSCLRM(qint32 rmid, const QString& usid, qint32 usport) override;
+    void dotrs_CrtStudyLookOnRM(const TKXSclRoomState& state) override;
+    void dotrs_CrtSchoolRoom(const TKXSclRoomState& state) override;
+    void doNt_Rec_SoundData(qint32 rmid, const QByteArray& bytes) override;
+
+    // ---- TKXSchoolRoomHost
+    void sendTrs(qint32 trsid, const QStringList& fields) override;
+    void doSnd_Scl_SelMicUser(qint32 rmid, const QString& usid) override;
+    void doSnd_Scl_UsrRtMic(qint32 rmid) override;
+    void doSnd_Scl_OnOffDgm(qint32 rmid, bool isdon) override;
+    void doSnd_Scl_OnOffHnd(qint32 rmid, bool isdon) override;
+    void doSnd_Scl_UsDoHnd(qint32 rmid, bool isdon) override;
+    void doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata) override;
+    void doNt_Snd_CgRecSoundTp(qint32 rmid, bool isudptp) override;
+    void send_UdpSelfId() override;
+    std::unique_ptr<TACMWaveIn> crt_WaveIn() override;
+    QByteArray enc_Voice(const QByteArray& pcm) override;
+    void open_VoiceOut() override;
+    void close_VoiceOut() override;
+    bool is_VoiceOutOpen() const override;
+    QString chatLine(const QString& usid, const QString& msg, bool plain) const override;
+    QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
+    QString choose_SgfFile() override;
+    QString ask_LessonName() override;
+    QString programFolder() const override;
+    TKXGoResourceMIX& resourceMix() override;
+    const TKXGoShowServices& showServices() override;
+
+private:
+    // Runs step on the attendee's room of the number, guarded; nothing without one.
+    template <class Step>
+    void onLookOn(qint32 rmid, Step step);
+    const TKXZKContestDftRuleValues& rules() const;
+
+    TZKMForm& form_;
+    TKXZKContestDftRuleValues defaultRules_;
+    std::unique_ptr<TACMWaveOut> ACWave_Out;
+    std::unique_ptr<TKXGoShowServices> services_;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+// What the teacher's school room and the attendee's room share: the lesson
+// board's panel, the right column (the teacher's pane, the voice buttons,
+// the user list with the microphone and raised hands, the chat pane and the
+// chat row, the room buttons), chat, the microphone holder, the two
+// permissions, and the voice capture of the microphone holder. Each room
+// derives from it and adds its own board manager and what differs.
+
+#include "client/protocol/GoPlayTargets.h"
+#include "client/room/TKXGoFrameInterface.h"
+
+#include <QSet>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeView;
+class QGridLayout;
+class QVBoxLayout;
+class QWidget;
+class TACMWaveIn;
+class TKXGoLessonBoardMng;
+class TKXPlayRoomHost;
+class TKXSchoolRoomHost;
+class WebPane;
+
+class TKXSchoolRoomFrame : public TKXGoFrameInterface, public TKXGoSchoolRoomTarget {
+    Q_OBJECT
+public:
+    // State images of the user list.
+    static constexpr qint32 kIconHand = 26;
+    static constexpr qint32 kIconMic = 27;
+    static constexpr qint32 kIconTeacher = 28;
+
+    TKXSchoolRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXSchoolRoomHost& sclHost,
+                       QWidget* parent = nullptr);
+    ~TKXSchoolRoomFrame() override;
+
+    // ---- base operations both rooms answer alike
+    void reset_GoImg(const TKXGoResourceMIX& res) override;
+    void reset_WebFont() override {}
+    qint32 get_ChessType() const override { return 0; }
+    void update_user(const TKXGoUserInfo& usinfo) override;
+    void set_RoomNum(qint32 roomnum) override;
+    void add_ChatMsg(const QString& html) override;
+    void set_CanChat(bool canchat) override;
+    void set_StoneSoundAffect(bool issd) override;
+    QString get_FrameTitleInfo() const override;
+
+    // Chat lines of the room: the teacher's into the teacher's pane, the
+    // others' into the chat pane.
+    void add_ChatMsgByUsid(const QString& userid, const QString& msg) override;
+    void add_ChatMsgByUsid(const QString& userid, qint32 msgid) override;
+    void add_SysInfo(const QString& html) { add_ChatMsg(html); }
+    // A diagram posted in the room, shown as a line of its poster's pane.
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
+
+    // The room's board manager.
+    virtual TKXGoLessonBoardMng& lessonBoard() const = 0;
+    // The teacher's user id.
+    virtual QString teacherId() const = 0;
+
+    // ---- state
+    bool Rm_IsSound = false;
+    bool Is_SclPmDgm = true;
+    bool Is_SclPmHnd = false;
+    QString Usid_Mic;
+    bool is_CanChatMsg = true;
+    bool is_CanDgmMsg = true;
+    bool is_HandRaised(const QString& usid) const { return hands_.contains(usid); }
+    bool is_Capturing() const;
+    const QSet<QString>& raisedHands() const { return hands_; }
+
+    // ---- controls
+    QWidget* Panel_Board;
+    QLabel* Label_UsRmOwner;
+    QLabel* Image_IsSound;
+    WebPane* WB_RmOwnerMsg;
+    WebPane* WB_ChatInfo;
+    QTreeView* ListView_RoomUser;
+    QPushButton* SBtn_SdSet_Mic;
+    QPushButton* SBtn_SdSet_WvVol;
+    QPushButton* SBtn_SdSet_Set;
+    QMenu* PMnu_SclSet;
+    QPushButton* Btn_PreChatMsg;
+    QLineEdit* Edit_Chat;
+    QPushButton* Btn_ChatImgs;
+    QPushButton* Btn_ROrbit;
+    QPushButton* Btn_RStudy;
+    QPushButton* Btn_RShowNum;
+    QPushButton* Btn_RExtRoom;
+    // The voice buttons' row, where each room adds its own.
+    QWidget* Panel_SdSet;
+    // The board's column: the board, and what a room puts under it.
+    QWidget* Panel_Left;
+
+protected:
+    TKXPlayRoomHost& playHost() const { return playHost_; }
+    TKXSchoolRoomHost& sclHost() const { return sclHost_; }
+    QString selfId() const;
+    bool isSelf(const QString& usid) const { return !usid.isEmpty() && usid == selfId(); }
+
+    // Users: a row added or refreshed, a row removed; the state image of a row.
+    void list_User(const TKXGoUserInfo& user);
+    void unlist_User(const QString& usid);
+    virtual qint32 rowStateIcon(const QString& usid) const;
+    void refresh_RowIcons();
+    void set_Hand(const QString& usid, bool raised);
+    void clear_Hands();
+    // The users of a list that the hall knows, with their raised hands.
+    void add_userList(const QStringList& usids, const QStringList& hands);
+
+    // Voice: the capture of the microphone holder, and the voice icon.
+    void open_Capture();
+    void close_Capture();
+    void show_SoundIcon(bool on);
+    // One captured block of PCM.
+    virtual void ACMWaveIn1Data(const QByteArray& pcm) = 0;
+    // A chat line the own user sent.
+    virtual void on_ChatSent(const QString&) {}
+    // The voice reception over UDP or the connection, while the output is open.
+    void set_RecSoundUdp(bool udp);
+
+    QString roomNotice(const char* key) const;
+    // A push button with the control's name as object name.
+    static QPushButton* sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
+    void add_BelowBoard(QWidget* widget);
+    // A voice button into the voice buttons' rows, three to a row.
+    void add_SdSetButton(QPushButton* button);
+
+    QAction* Menu_SdRc_UDP;
+    QAction* Menu_SdRc_TCP;
+
+private:
+    void ini_AllCtrls();
+    void Edit_ChatSend();
+    void Btn_ChatImgsClick();
+    void Btn_ROrbitClick();
+    void refresh_RecMenu();
+
+    TKXPlayRoomHost& playHost_;
+    TKXSchoolRoomHost& sclHost_;
+    std::unique_ptr<TACMWaveIn> ACWave_In;
+    QVBoxLayout* leftColumn_ = nullptr;
+    QGridLayout* sdSetGrid_ = nullptr;
+    QSet<QString> hands_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+// The lesson recording of the teacher's school room: a snapshot of the
+// board, then every board, chat and diagram action stamped with the time
+// since the start (tenths of a second) and the teacher's encoded voice,
+// written when the recording stops as one compressed lesson unit of the
+// lesson-recording format. Widget-free; the room drives it.
+
+#include <QByteArray>
+#include <QString>
+
+class TKXGoLessonBoardMng;
+
+class TKXSclLessonRecorder {
+public:
+    // The voice a recording holds (40 minutes of coded frames).
+    static constexpr qsizetype kSoundBufferBytes = 4560000;
+
+    bool is_inrecing() const { return recording_; }
+    bool is_inpause() const { return paused_; }
+    qint32 tm_mark() const { return tm_mark_; }
+    qsizetype rec_nowbts_sz() const { return sound_.size(); }
+    const QByteArray& rec_acbts() const { return actions_; }
+
+    // Starts with the board's snapshot unit; the clock at 1.
+    void start(const QByteArray& snapshot);
+    void set_Pause(bool paused) { paused_ = recording_ && paused; }
+    // One tick of 100 ms (not while paused); true when the automatic stop is due.
+    bool tick();
+    // An action unit built with tm_mark(); only while recording.
+    void append_Action(const QByteArray& frame);
+    // An encoded voice block, while recording and not paused; a block that
+    // would run past the buffer is dropped (false).
+    bool append_Voice(const QByteArray& coded);
+    // Ends the recording: the compressed unit (time in whole seconds).
+    QByteArray finish();
+    // Ends the recording and forgets it.
+    void drop();
+
+    // The snapshot unit of the board as it is now: set-up A to D by the
+    // board mode; the record's text is the one last loaded.
+    static QByteArray snapshotOf(const TKXGoLessonBoardMng& board, const QString& sgfText);
+    // "<folder>/self/<name>.sgd" with the name made safe for a file; empty
+    // when nothing of the name remains.
+    static QString lessonPath(const QString& programFolder, const QString& name);
+    // Writes the unit as the whole file, all or nothing.
+    static bool writeLesson(const QString& path, const QByteArray& unit);
+
+private:
+    bool recording_ = false;
+    bool paused_ = false;
+    qint32 tm_mark_ = 0;
+    QByteArray sound_;
+    QByteArray actions_;
+};

@@ -1,0 +1,308 @@
+// The Go school rooms in the real main window, against a net-level client
+// through the test peer in relay mode. The window as the teacher: its board
+// actions reach the attendee in order, the attendee's raised hand shows, the
+// microphone is handed over and taken back, and the teacher's voice (a
+// synthetic tone captured through the audio layer) arrives at the attendee
+// and decodes to the same tone. The window as the attendee: the room opens
+// from the snapshot, follows the teacher's board, and plays the teacher's
+// voice, received over the connection, through the voice output.
+
+#include "GoGameWindow.h"
+
+#include "client/app/CZKMFormSchool.h"
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CFrameStudyLookOn.h"
+#include "client/go/CKXGoRecdUtils.h"
+#include "client/res/AudioDevices.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/cilbc.h"
+#include "tests/client/protocol/SchoolRelayClient.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using scltest::SchoolClient;
+
+constexpr qint32 kRoom = 100;
+constexpr int kRate = 8000;
+constexpr double kTone = 440.0;
+
+// PCM of a tone, 16-bit little-endian mono at 8 kHz, from sample `from` on.
+QByteArray tone(double hz, int samples, int from = 0) {
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i) {
+        const auto v = qint16(std::lround(8000.0 * std::sin(2.0 * std::numbers::pi * hz * (from + i) / kRate)));
+        pcm[2 * i] = char(v & 0xFF);
+        pcm[2 * i + 1] = char((v >> 8) & 0xFF);
+    }
+    return pcm;
+}
+
+// The energy of PCM at one frequency (Goertzel).
+double energyAt(const QByteArray& pcm, double hz) {
+    const int n = int(pcm.size() / 2);
+    const double k = 2.0 * std::cos(2.0 * std::numbers::pi * hz / kRate);
+    double s1 = 0, s2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto x = qint16(quint8(pcm[2 * i]) | (quint8(pcm[2 * i + 1]) << 8));
+        const double s = x + k * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+
+// A microphone the test speaks into.
+class ToneMicrophone final : public TKXAudioCaptureDevice {
+public:
+    bool start(qint32, std::function<void(QByteArrayView)> onBytes) override {
+        onBytes_ = std::move(onBytes);
+        return true;
+    }
+    void stop() override { onBytes_ = nullptr; }
+    bool running() const { return bool(onBytes_); }
+    // Delivers `ms` of the tone.
+    void speak(int ms) {
+        const int samples = ms * kRate / 1000;
+        if (onBytes_) onBytes_(tone(kTone, samples, spoken_));
+        spoken_ += samples;
+    }
+
+private:
+    std::function<void(QByteArrayView)> onBytes_;
+    int spoken_ = 0;
+};
+
+// Speakers the test listens to.
+class RecordingSpeaker final : public TKXAudioPlaybackDevice {
+public:
+    bool open() override { return true; }
+    void write(const QByteArray& pcm) override { played += pcm; }
+    void pause() override {}
+    void resume() override {}
+    void setVolume(quint32) override {}
+    void setPlaybackRate(quint32) override {}
+    void close() override {}
+    QByteArray played;
+};
+
+QString relayHallScript() {
+    QString script = apptest::hallPeerScript();
+    script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+    return QStringLiteral("relay\n") + script;
+}
+
+class MainWindowSchoolTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override {
+        startPeer(relayHallScript());
+        ASSERT_TRUE(peer.isRelaying());
+    }
+    TZKMFormEnv schoolEnv() {
+        TZKMFormEnv e = env();
+        e.captureDevice = [this] {
+            auto mic = std::make_unique<ToneMicrophone>();
+            microphones.push_back(mic.get());
+            return mic;
+        };
+        e.playbackDevice = [this] {
+            auto speaker = std::make_unique<RecordingSpeaker>();
+            speakers.push_back(speaker.get());
+            return speaker;
+        };
+        return e;
+    }
+    // Decodes the voice blocks with the window's codec.
+    static QByteArray decoded(const TZKMForm& form, const QList<QByteArray>& blocks) {
+        const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+        QByteArray pcm;
+        for (const QByteArray& b : blocks) {
+            qint32 count = 0;
+            pcm += dec_IlbcDatagram(codec, b, count);
+        }
+        return pcm;
+    }
+
+    std::vector<ToneMicrophone*> microphones;
+    std::vector<RecordingSpeaker*> speakers;
+    SchoolClient other{QStringLiteral("u1002")};
+};
+
+TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(other.logIn(peer.normalPort()));
+    ASSERT_TRUE(form.RES_MIX && form.RES_MIX->ilbc_encoder) << "the codec library is not bound";
+
+    form.dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().teacherRoom(kRoom) != nullptr; }, 5000));
+    TFrameSchoolRoom* room = form.school().teacherRoom(kRoom);
+    ASSERT_EQ(microphones.size(), 1u);
+    EXPECT_TRUE(microphones[0]->running());
+    EXPECT_FALSE(room->Is_OtherUser);
+
+    // Alone in the room the teacher's voice goes nowhere.
+    microphones[0]->speak(400);
+    EXPECT_TRUE(bodiesOf(60).isEmpty());
+
+    // The attendee comes in.
+    other.inRoom(kRoom, 4);
+    net::sendBody(other, NetSocket::Normal, 904, net::SequenceBuilder().integer(kRoom).string("u1002").build());
+    ASSERT_TRUE(other.callArrives("LookOn 100 demo demo demo,u1002")) << other.school.calls.join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_OtherUser; }, 5000));
+    EXPECT_EQ(room->get_UserUDP(QStringLiteral("u1002")).user_port, 0);
+
+    // The teacher's board: stones, a label, a study, a new size, a record.
+    TKXGoStudyRMMng& board = room->manager();
+    board.on_BoardClick({3, 3}, Qt::LeftButton);
+    board.on_BoardClick({15, 15}, Qt::LeftButton);
+    QTest::mouseClick(room->Btn_AddCht, Qt::LeftButton);
+    board.on_BoardClick({9, 9}, Qt::LeftButton);
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
+    QTest::mouseClick(room->Btn_BKWTTrs, Qt::LeftButton);
+    board.on_BoardClick({2, 15}, Qt::LeftButton);
+    QTest::mouseClick(room->Btn_goPres, Qt::LeftButton);
+    QTest::mouseClick(room->Btn_Restore, Qt::LeftButton);
+    screenshot(form, "school_teacher_room.png");
+    room->reset_BoardSize(9);
+    TKXGoSGFInfo record;
+    ASSERT_EQ(record.loadFromString(QStringLiteral("(;GM[1]SZ[9];B[cc];W[gg])"), false, form.langTexts()), 1);
+    ASSERT_EQ(board.load_SGFObject(&record), 1);
+    ASSERT_EQ(board.go_Next(true), 1);
+    const QStringList expected{"Stone 100 3 3 1", "Stone 100 15 15 2", "Mark 100 9 9 A",
+                               "BgPlay 100",      "Stone 100 2 15 1",  "Pres 100",
+                               "EndPlay 100",     "Size 100 9",        "Load 100 (;GM[1]SZ[9];B[cc];W[gg])",
+                               "Next 100"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.school.calls.size() >= 1 + expected.size(); }, 5000))
+        << other.school.calls.join('\n').toStdString();
+    EXPECT_EQ(other.school.calls.mid(1), expected);
+
+    // The teacher speaks: the attendee hears the tone.
+    microphones[0]->speak(1200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.school.voice.size() >= 3; }, 5000));
+    for (const QByteArray& block : other.school.voice) EXPECT_EQ(block.size() % platform::codec::kCodedFrameBytes, 0);
+    const QByteArray heard = decoded(form, other.school.voice);
+    ASSERT_GE(heard.size(), 3 * 20 * 320);
+    EXPECT_GT(energyAt(heard, kTone), 10 * energyAt(heard, 1000.0));
+    EXPECT_GT(energyAt(heard, kTone), 10 * energyAt(heard, 250.0));
+
+    // A raised hand shows; the microphone goes to the attendee and back.
+    other.handler.doSnd_Scl_UsDoHnd(kRoom, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_HandRaised(QStringLiteral("u1002")); }, 5000));
+    const int row = room->userModel().rowOf(QStringLiteral("u1002"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(room->userModel().rowIcon(row), TKXSchoolRoomFrame::kIconHand);
+    room->dNet_SclRc_OwnDoSelMicPw(QStringLiteral("u1002"));
+    ASSERT_TRUE(other.noticeArrives("room100.WhoMicPw u1002 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().is_VoiceOutOpen(); }, 5000));
+    EXPECT_FALSE(room->is_HandRaised(QStringLiteral("u1002")));
+    EXPECT_EQ(room->userModel().rowIcon(row), TKXSchoolRoomFrame::kIconMic);
+    EXPECT_TRUE(room->SBtn_SdSet_RcPw->isEnabled());
+    // The teacher no longer sends; the attendee's voice is played.
+    const qsizetype sentBefore = bodiesOf(60).size();
+    microphones[0]->speak(400);
+    EXPECT_EQ(bodiesOf(60).size(), sentBefore);
+    ASSERT_EQ(speakers.size(), 1u);
+    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    qint32 count = 0;
+    other.doNt_Snd(kRoom, enc_IlbcFrames(codec, tone(kTone, 3200), 10, count));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speakers[0]->played.size() >= 10 * 320; }, 5000));
+    EXPECT_GT(energyAt(speakers[0]->played, kTone), 10 * energyAt(speakers[0]->played, 1000.0));
+
+    QTest::mouseClick(room->SBtn_SdSet_RcPw, Qt::LeftButton);
+    ASSERT_TRUE(other.noticeArrives("room100.WhoMicPw demo 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.school().is_VoiceOutOpen(); }, 5000));
+    EXPECT_EQ(room->Usid_Mic, QStringLiteral("demo"));
+    EXPECT_FALSE(room->SBtn_SdSet_RcPw->isEnabled());
+
+    // A lesson recorded: the board's snapshot, a stone, the voice; read back.
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("围棋第一课")));
+    EXPECT_FALSE(room->Btn_StartRec->isEnabled());
+    EXPECT_TRUE(room->Btn_StopRec->isEnabled());
+    for (int i = 0; i < 30; ++i) room->Timer_RecTimer();
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
+    board.on_BoardClick({4, 4}, Qt::LeftButton);
+    microphones[0]->speak(800);
+    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    boxes.shown.clear();
+    room->do_StopRec();
+    EXPECT_FALSE(room->recorder().is_inrecing());
+    const QString path = form.RootPath_EXE + QStringLiteral("/self/围棋第一课.sgd");
+    ASSERT_EQ(QDir::cleanPath(room->str_sv_fname), QDir::cleanPath(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray unit;
+    ASSERT_TRUE(TKXGoRecdUtils::crt_DeCompsMsgData2(file.readAll(), unit));
+    int sound = 0;
+    EXPECT_EQ(TKXGoRecdUtils::checkDataType(unit, sound), TKXGoRecdUtils::GameGo);
+    EXPECT_EQ(TKXGoRecdUtils::get_SoundData(unit, sound).size(), 2 * 760);
+    EXPECT_EQ(TKXGoRecdUtils::get_RecTmVal(unit), (31 + TKXGoRecdUtils::ShortRecordingTenths) / 10);
+    QList<qint32> codes;
+    for (const auto& m : TKXGoRecdUtils::get_MSGData(unit)) codes << m->get_Head_Operation();
+    EXPECT_EQ(codes, (QList<qint32>{TKXGoRecdUtils::GoIniB, TKXGoRecdUtils::GoBeginStudy, TKXGoRecdUtils::GoStone}));
+    // A second recording of the same name starts nothing.
+    EXPECT_FALSE(room->do_StartRec(QStringLiteral("围棋第一课")));
+}
+
+TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeacher) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(other.logIn(peer.normalPort()));
+    other.inRoom(kRoom, 1);
+    net::sendBody(other, NetSocket::Normal, 1001,
+                  net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.frames.contains(QStringLiteral("1024/1")); }, 5000));
+    other.send(1502, {"100", "1", "3", "3"});
+
+    // The window comes in: the snapshot opens the room, the board so far follows.
+    form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().lookOnRoom(kRoom) != nullptr; }, 5000));
+    TFrameStudyLookOn* room = form.school().lookOnRoom(kRoom);
+    EXPECT_EQ(room->UsId_Owner, QStringLiteral("u1002"));
+    EXPECT_TRUE(room->Is_SclWorking);
+    TKXGoBoard& board = room->manager().Logic_Board();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_StoneColor(3, 3) == 1; }, 5000));
+    ASSERT_TRUE(form.school().is_VoiceOutOpen());
+
+    other.send(1502, {"100", "2", "15", "15"});
+    other.send(1513, {"100"});
+    other.send(1502, {"100", "1", "2", "15"});
+    other.send(1503, {"100", "A", "9", "9"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->manager().St_Marks().size() == 1; }, 5000));
+    EXPECT_EQ(room->manager().Now_Mod, TKXGoLessonBoardMng::kModFreeStudy);
+    EXPECT_EQ(board.get_StoneColor(15, 15), 2);
+    EXPECT_EQ(board.get_StoneColor(2, 15), 1);
+    screenshot(form, "school_attendee_room.png");
+
+    // The teacher's voice over the connection is played.
+    ASSERT_FALSE(speakers.empty());
+    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    qint32 count = 0;
+    const QByteArray block = enc_IlbcFrames(codec, tone(kTone, 8000), 50, count);
+    other.doNt_Snd(kRoom, block);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speakers.back()->played.size() >= 50 * 320; }, 5000));
+    EXPECT_GT(energyAt(speakers.back()->played, kTone), 10 * energyAt(speakers.back()->played, 1000.0));
+
+    // The hand goes up; without a microphone the attendee sends no voice.
+    QTest::mouseClick(room->SBtn_SdSet_PHand, Qt::LeftButton);
+    ASSERT_TRUE(other.noticeArrives("room100.UsACHnd demo 1"));
+    EXPECT_FALSE(room->is_Capturing());
+    other.handler.doSnd_Scl_SelMicUser(kRoom, QStringLiteral("demo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_Capturing(); }, 5000));
+    microphones.back()->speak(400);
+    ASSERT_TRUE(other.callArrives("Sound 100 760"));
+    QTest::mouseClick(room->SBtn_SdSet_Renp, Qt::LeftButton);
+    ASSERT_TRUE(other.noticeArrives("room100.WhoMicPw u1002 3"));
+    EXPECT_FALSE(room->is_Capturing());
+}
+
+}  // namespace

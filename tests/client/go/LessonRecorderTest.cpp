@@ -1,0 +1,121 @@
+// The lesson recording: a snapshot, timed actions and voice written as one
+// lesson file and read back by the lesson-recording reader.
+#include "CKXGoRecdUtils.h"
+#include "CKXGoStudyRMLookOnMng.h"
+#include "GoViewTestSupport.h"
+#include "TKXSclLessonRecorder.h"
+
+#include "client/net/BodyReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace goview;
+
+namespace {
+
+using R = TKXGoRecdUtils;
+
+struct Recorded {
+    QList<std::pair<qint32, qint32>> units;  // time mark, action code
+    QByteArray sound;
+    qint32 seconds = -1;
+};
+
+Recorded readBack(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray unit;
+    EXPECT_TRUE(R::crt_DeCompsMsgData2(file.readAll(), unit));
+    Recorded r;
+    int sound = 0;
+    EXPECT_EQ(R::checkDataType(unit, sound), R::GameGo);
+    EXPECT_EQ(sound, R::SoundIlbcNew);
+    r.sound = R::get_SoundData(unit, sound);
+    r.seconds = R::get_RecTmVal(unit);
+    for (const auto& m : R::get_MSGData(unit)) r.units.append({m->get_Msg_Type(), m->get_Head_Operation()});
+    return r;
+}
+
+TEST(LessonRecorder, ALessonIsWrittenAndReadBack) {
+    BoardView view(19);
+    view.manager.reset();
+    TKXGoStudyRMLookOnMng board(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound});
+    board.add_Stone(3, 3, 1, true);
+    board.add_Stone(15, 15, 2, true);
+    board.add_CNMark(9, 9, u'A');
+
+    TKXSclLessonRecorder rec;
+    rec.start(TKXSclLessonRecorder::snapshotOf(board, QString()));
+    EXPECT_TRUE(rec.is_inrecing());
+    const QByteArray block(760, '\x33');
+    EXPECT_TRUE(rec.append_Voice(block));
+    for (int i = 0; i < 24; ++i) EXPECT_FALSE(rec.tick());
+    rec.append_Action(R::crtMsgBts_GoStone(rec.tm_mark(), 4, 4, 1));
+    rec.set_Pause(true);
+    EXPECT_FALSE(rec.append_Voice(block)) << "no voice while paused";
+    EXPECT_FALSE(rec.tick());
+    rec.append_Action(R::crtMsgBts_ClrMark(rec.tm_mark()));
+    rec.set_Pause(false);
+    EXPECT_TRUE(rec.append_Voice(block));
+    rec.tick();
+    rec.append_Action(R::crtMsgBts_ShowTxt(rec.tm_mark(), QStringLiteral("看这里")));
+
+    const QTemporaryDir dir;
+    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("第一课"));
+    EXPECT_EQ(path, dir.filePath(QStringLiteral("self/第一课.sgd")));
+    ASSERT_TRUE(TKXSclLessonRecorder::writeLesson(path, rec.finish()));
+    EXPECT_FALSE(rec.is_inrecing());
+
+    const Recorded r = readBack(path);
+    EXPECT_EQ(r.units, (QList<std::pair<qint32, qint32>>{{0, R::GoIniA}, {25, R::GoStone}, {25, R::GoClrMark},
+                                                          {26, R::GoShowTxt}}));
+    EXPECT_EQ(r.sound, block + block);
+    EXPECT_EQ(r.seconds, 2);
+}
+
+TEST(LessonRecorder, TheSnapshotFollowsTheBoardMode) {
+    BoardView view(19);
+    view.manager.reset();
+    TKXGoStudyRMLookOnMng board(&view.panel, view.mix, 19, TKXGoShowServices{view.lang, view.boxes, view.sound});
+    const QString handicap = QStringLiteral("(;GM[1]SZ[9]HA[2]AB[cc][gg];W[ee])");
+    ASSERT_EQ(board.load_SGFString(handicap), 1);
+    board.go_Start(false);
+    // A record whose set-up is not shown yet starts at -1.
+    const auto body = [](const QByteArray& frame) {
+        const TKXGONETSERMessage m(frame);
+        BodyReader r(m);
+        return std::make_pair(m.get_Head_Operation(), r.integer(1));
+    };
+    EXPECT_EQ(body(TKXSclLessonRecorder::snapshotOf(board, handicap)), std::make_pair(qint32(R::GoIniB), -1));
+    board.go_Next(false);
+    EXPECT_EQ(body(TKXSclLessonRecorder::snapshotOf(board, handicap)), std::make_pair(qint32(R::GoIniB), 0));
+    board.set_ToStudyPlay(false);
+    EXPECT_EQ(TKXGONETSERMessage(TKXSclLessonRecorder::snapshotOf(board, handicap)).get_Head_Operation(), R::GoIniC);
+    board.clear_RMBoard(false);
+    board.add_Stone(3, 3, 1, true);
+    board.set_ToStudyPlay(false);
+    EXPECT_EQ(TKXGONETSERMessage(TKXSclLessonRecorder::snapshotOf(board, QString())).get_Head_Operation(), R::GoIniD);
+}
+
+TEST(LessonRecorder, NamesAreMadeSafeAndTheSoundBufferNeverOverflows) {
+    const QTemporaryDir dir;
+    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("../../etc/passwd"));
+    EXPECT_TRUE(path.startsWith(dir.filePath(QStringLiteral("self/"))));
+    EXPECT_FALSE(path.mid(dir.filePath(QStringLiteral("self/")).size()).contains(u'/'));
+    EXPECT_TRUE(TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("  ")).isEmpty());
+    EXPECT_FALSE(TKXSclLessonRecorder::writeLesson(dir.filePath(QStringLiteral("self/x.sgd")), {}));
+
+    TKXSclLessonRecorder rec;
+    rec.start({});
+    const QByteArray big(TKXSclLessonRecorder::kSoundBufferBytes - 10, '\x01');
+    EXPECT_TRUE(rec.append_Voice(big));
+    EXPECT_FALSE(rec.append_Voice(QByteArray(38, '\x02')));
+    EXPECT_EQ(rec.rec_nowbts_sz(), big.size());
+    for (int i = 1; i < R::AutoStopTenths - 1; ++i) rec.tick();
+    EXPECT_TRUE(rec.tick());
+}
+
+}  // namespace
