@@ -74,6 +74,7 @@ class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormGoGame;
+class TZKMFormGoWatch;
 class TZKMFormPlayRoomHost;
 class TKXGoSoundOutput;
 
@@ -718,6 +719,8 @@ public:
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
+    TZKMFormGoWatch& goWatch();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -736,9 +739,11 @@ private:
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     friend class TZKMFormRoomHost;
+    friend class TZKMFormGoWatch;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
+    std::unique_ptr<TZKMFormGoWatch> goWatch_;
 };
 
 // The process's main window (set by the program entry).

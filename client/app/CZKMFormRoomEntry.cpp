@@ -16,6 +16,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoPlayMessages.h"
+#include "client/protocol/GoWatchMessages.h"
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -62,6 +63,7 @@ void TZKMForm::ini_GameTrsBeans() {
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
+    registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
 }

@@ -16,6 +16,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -176,6 +177,11 @@ TZKMFormGoGame& TZKMForm::goGame() {
 TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {
     if (!playRoomHost_) playRoomHost_ = std::make_unique<TZKMFormPlayRoomHost>(*this);
     return *playRoomHost_;
+}
+
+TZKMFormGoWatch& TZKMForm::goWatch() {
+    if (!goWatch_) goWatch_ = std::make_unique<TZKMFormGoWatch>(*this);
+    return *goWatch_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {
@@ -508,6 +514,7 @@ bool TZKMForm::roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
         game_goMark(p.x, p.y, roomOfWParam(wparam), QChar(p.code));
         return true;
     }
+    case TKXGoLookOnStudyMng::kWmStudyMark: goWatch().go_MarkDead(wparam, lparam); return true;
     default: return false;
     }
 }
