@@ -197,8 +197,9 @@ bool TZKMFormGoWatch::hallKnows(qint32 roomid) const {
 }
 
 TFramePlayGoRoom* TZKMFormGoWatch::crt_WatchingTab(qint32 roomid) {
+    // The play room's class, put into watching mode.
     auto* room = qobject_cast<TFramePlayGoRoom*>(form_.crt_RoomTab(
-        kChessTypeGo, kRmGameLookOn, roomid, form_.roomTabCaption(roomid, "USPOS_RMGM")));
+        kChessTypeGo, TKXGoFrameInterface::kRmGamePlay, roomid, form_.roomTabCaption(roomid, "USPOS_RMGM")));
     if (room) room->set_RMType_GMLkOn();
     return room;
 }

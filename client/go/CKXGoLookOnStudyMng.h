@@ -26,8 +26,9 @@ public:
     void boardNotice(int, int, int) override {}
 };
 
+// (No meta-object of its own: the silent host goes first, so that it is
+// made before the board that refers to it.)
 class TKXGoLookOnStudyMng final : private TKXGoSilentPlayHost, public TKXGoGamePlayManager {
-    Q_OBJECT
 public:
     // The window message of a changed count mark: WParam the room, LParam
     // the packed point and colour (-1 for a shared point).

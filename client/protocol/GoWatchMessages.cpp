@@ -5,6 +5,7 @@
 #include "client/net/TKXGONETUtils.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -65,8 +66,9 @@ protected:
 
 // ---- Watching notices (received only)
 
-// [room, user id]: a request, resignation, time-out or the end of marking.
-template <UserCall Call>
+// [room, user id]: a request, resignation, time-out or the end of marking;
+// [room, user id, agree]: a player's answer.
+template <auto Call>
 class UserNotice : public WatchMessage {
 public:
     using WatchMessage::WatchMessage;
@@ -74,22 +76,12 @@ public:
         BodyReader r(m);
         const qint32 roomid = r.integer(0);
         const QString usid = r.string(1);
-        if (r.ok()) (target_.*Call)(roomid, usid);
-        return 0;
-    }
-};
-
-// [room, user id, agree]: a player's answer.
-template <UserAnswerCall Call>
-class UserAnswerNotice : public WatchMessage {
-public:
-    using WatchMessage::WatchMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const qint32 roomid = r.integer(0);
-        const QString usid = r.string(1);
-        const bool agree = r.boolean(2);
-        if (r.ok()) (target_.*Call)(roomid, usid, agree);
+        if constexpr (std::is_same_v<decltype(Call), UserAnswerCall>) {
+            const bool agree = r.boolean(2);
+            if (r.ok()) (target_.*Call)(roomid, usid, agree);
+        } else {
+            if (r.ok()) (target_.*Call)(roomid, usid);
+        }
         return 0;
     }
 };
@@ -165,13 +157,13 @@ public:
         using Base::Base;                      \
     };
 GO_WATCH_NOTICE(TKXGONTAct_LKONAppRegRet, UserNotice, &TKXGoWatchTarget::net_LKONAppRegRet)
-GO_WATCH_NOTICE(TKXGONTAct_LKONRespRegRet, UserAnswerNotice, &TKXGoWatchTarget::net_LKONRespRegRet)
+GO_WATCH_NOTICE(TKXGONTAct_LKONRespRegRet, UserNotice, &TKXGoWatchTarget::net_LKONRespRegRet)
 GO_WATCH_NOTICE(TKXGONTAct_LKONGMSurrend, UserNotice, &TKXGoWatchTarget::net_LKONGMSurrend)
 GO_WATCH_NOTICE(TKXGONTAct_LKONAppStdOff, UserNotice, &TKXGoWatchTarget::net_LKONAppStdOff)
-GO_WATCH_NOTICE(TKXGONTAct_LKONRespStdOff, UserAnswerNotice, &TKXGoWatchTarget::net_LKONRespStdOff)
+GO_WATCH_NOTICE(TKXGONTAct_LKONRespStdOff, UserNotice, &TKXGoWatchTarget::net_LKONRespStdOff)
 GO_WATCH_NOTICE(TKXGONTAct_LKONGMTimeFlow, UserNotice, &TKXGoWatchTarget::net_LKONGMTimeFlow)
 GO_WATCH_NOTICE(TKXGONTAct_LKONAPPCalc, UserNotice, &TKXGoWatchTarget::net_LKONAPPCalc)
-GO_WATCH_NOTICE(TKXGONTAct_LKONRespCalc, UserAnswerNotice, &TKXGoWatchTarget::net_LKONRespCalc)
+GO_WATCH_NOTICE(TKXGONTAct_LKONRespCalc, UserNotice, &TKXGoWatchTarget::net_LKONRespCalc)
 GO_WATCH_NOTICE(TKXGONTAct_LKONStoneMarkDead, PointNotice, &TKXGoWatchTarget::net_LKONStoneMarkDead)
 GO_WATCH_NOTICE(TKXGONTAct_LKONStoneMarkDBAlive, PointNotice, &TKXGoWatchTarget::net_LKONStoneMarkDBAlive)
 GO_WATCH_NOTICE(TKXGONTAct_LKONCalcOver, UserNotice, &TKXGoWatchTarget::net_LKONCalcOver)
