@@ -72,6 +72,16 @@ void PeerGoGames::setPlayerName(const QString& userId, const QString& nick, qint
     names_[userId] = {nick, level};
 }
 
+bool PeerGoGames::isRunning(qint32 room) const {
+    const auto it = games_.find(room);
+    return it != games_.end() && it->second.running;
+}
+
+int PeerGoGames::moveCount(qint32 room) const {
+    const auto it = games_.find(room);
+    return it == games_.end() ? 0 : int(it->second.moves.size());
+}
+
 QString PeerGoGames::nickOf(const QString& userId) const {
     const auto it = names_.find(userId);
     return it == names_.end() ? userId : it->second.first;

@@ -31,6 +31,10 @@ public:
     // not set).
     void setPlayerName(const QString& userId, const QString& nick, qint32 level);
 
+    // The room's game runs; the moves it keeps.
+    bool isRunning(qint32 room) const;
+    int moveCount(qint32 room) const;
+
     // Whether a forwarded frame of the row must not reach this member.
     bool hidesFrom(const RelayRow& row, const RelayLink* link, const std::vector<RelayLink*>& members) const;
     // After a row forwarded a frame of a room: the books and the watchers.
