@@ -78,6 +78,7 @@ class TKXAudioCaptureDevice;
 class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
+class TZKMFormGoWatch;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TKXGoSoundOutput;
@@ -732,6 +733,8 @@ public:
     TZKMFormIChsGame& ichsGame();
     // The school rooms' dispatch and host (CZKMFormSchool.cpp).
     TZKMFormSchool& school();
+    // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
+    TZKMFormGoWatch& goWatch();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -752,6 +755,7 @@ private:
     friend class TZKMFormRoomHost;
     friend class TZKMFormCChsGame;
     friend class TZKMFormSchool;
+    friend class TZKMFormGoWatch;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
@@ -759,6 +763,7 @@ private:
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;
     friend class TZKMFormIChsGame;
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
+    std::unique_ptr<TZKMFormGoWatch> goWatch_;
 };
 
 // The process's main window (set by the program entry).

@@ -122,6 +122,9 @@ public:
     void dotrs_FirstShowGmReqDlg(qint32 rmid, const TKXGOGameRuleInfo& rule, const QString& chgid) override;
     void dotrs_FirstShowGmReqDlg(qint32 rmid, qint32 gametype, const QString& chgid) override;
     qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
+    // The watching window (CZKMFormGoWatch.cpp).
+    TKXGoWatchFollower* watchFollower(qint32 roomid, qint32 gameNo) override;
+    void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) override;
 
 private:
     // A short notice that a function is not part of the program yet.

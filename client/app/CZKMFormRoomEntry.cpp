@@ -19,6 +19,7 @@
 #include "client/protocol/GoPlayMessages.h"
 #include "client/protocol/SchoolMessages.h"
 #include "CZKMFormSchool.h"
+#include "client/protocol/GoWatchMessages.h"
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -66,6 +67,7 @@ void TZKMForm::ini_GameTrsBeans() {
     GoTrsBean->setHost(&roomHost());
     CChsTrsBean->setHost(&cchsGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
+    registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };

@@ -20,6 +20,7 @@
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "CZKMFormSchool.h"
+#include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -200,6 +201,11 @@ TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {
 TZKMFormSchool& TZKMForm::school() {
     if (!school_) school_ = std::make_unique<TZKMFormSchool>(*this);
     return *school_;
+}
+
+TZKMFormGoWatch& TZKMForm::goWatch() {
+    if (!goWatch_) goWatch_ = std::make_unique<TZKMFormGoWatch>(*this);
+    return *goWatch_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {
@@ -530,6 +536,7 @@ bool TZKMForm::roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
         game_goMark(p.x, p.y, roomOfWParam(wparam), QChar(p.code));
         return true;
     }
+    case TKXGoLookOnStudyMng::kWmStudyMark: goWatch().go_MarkDead(wparam, lparam); return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "CZKMFormGoGame.h"
 #include "CZKMFormIChsGame.h"
+#include "CZKMFormGoWatch.h"
 
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TKXGoFrameHost.h"

@@ -69,7 +69,8 @@ QString checkedMargin(const QString& text) {
 }  // namespace
 
 TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, QWidget* parent)
-    : TKXPlayRoomFrame(host, goHost, parent), goHost_(goHost), texts_(host.langTexts()), sender_(goHost.trsRoot()) {
+    : TKXPlayRoomFrame(host, goHost, parent), goHost_(goHost), texts_(host.langTexts()), sender_(goHost.trsRoot()),
+      watchSender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -128,9 +129,7 @@ void TFramePlayGoRoom::ini_AllCtrls() {
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Btn_RShowNumClick(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
-        tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")}));
-    });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
 }
 
 void TFramePlayGoRoom::ini_ToolsBar() {
@@ -157,6 +156,8 @@ void TFramePlayGoRoom::ini_ToolsBar() {
     outer->setContentsMargins(2, 2, 2, 2);
     outer->addStretch(1);
     outer->addWidget(Panel_LeftBtomTools);
+    ini_DiscussBar();
+    outer->addWidget(Panel_Discuss);
     outer->addStretch(1);
 
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
@@ -166,9 +167,7 @@ void TFramePlayGoRoom::ini_ToolsBar() {
     connect(Btn_CancelDead, &QPushButton::clicked, this, [this] { Btn_CancelDeadClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] {
-        tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_BGDISCUSS")}));
-    });
+    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { Btn_BgDiscussClick(); });
 }
 
 QWidget* TFramePlayGoRoom::ini_SeatPanel(bool black) {
@@ -350,6 +349,7 @@ void TFramePlayGoRoom::set_ButtonOpe() {
     Btn_RShowNum->setEnabled(b.showNumbers);
     Btn_ROrbit->setEnabled(b.estimate);
     Btn_RStudy->setEnabled(b.study);
+    set_DiscussButtons();
 }
 
 QString TFramePlayGoRoom::get_FrameTitleInfo() const {
@@ -419,7 +419,11 @@ void TFramePlayGoRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString
 void TFramePlayGoRoom::seat_Left(int seat) {
     if (!is_LkOnInGming_ && !is_InGaming()) set_RdyBtns(!is_SelfInGmRdy(), true, true);
     timers_->doGm_HeartBeat(false);
-    if (seat == 1) Is_Discuss = false;
+    if (seat == 1 && Is_Discuss) {
+        Is_Discuss = false;
+        mng_->set_DiscussOver();
+        set_ButtonOpe();
+    }
     if (is_SelfGmUser()) goHost_.set_GmResting(false);
 }
 
@@ -503,12 +507,7 @@ void TFramePlayGoRoom::set_GameStart() {
 
     add_GameInfo(texts_.get_GameRuleInfoStrs(&rule));
     add_GameInfo(QStringList{text("MSG_GAMEPLAYOK"), texts_.colourLine(rule.stone_col, rule.yield_count)});
-    QString limit = text("GAME_LMTMCAP");
-    if (!limit.contains(QStringLiteral("%S1%"))) limit += QStringLiteral(" %S1%");
-    Label_LmtmInfo->setText(limit.replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
-    Label_SctTmInfo->setText(text("GAME_LMSCSCTCAP")
-                                 .replace(QStringLiteral("%S1%"), QString::number(rule.time_sec))
-                                 .replace(QStringLiteral("%S2%"), QString::number(rule.time_count)));
+    show_RuleLabels(rule);
 
     mng_->game_Start();
     timers_->start_Game(TKXPlayClockRule::fromGo(rule.time_base, rule.time_sec, rule.time_count));
@@ -525,6 +524,15 @@ void TFramePlayGoRoom::set_GameStart() {
     set_ButtonOpe();
     goHost_.update_FormCaption();
     ++Now_QPNumID;
+}
+
+void TFramePlayGoRoom::show_RuleLabels(const TKXGOGameRuleInfo& rule) {
+    QString limit = text("GAME_LMTMCAP");
+    if (!limit.contains(QStringLiteral("%S1%"))) limit += QStringLiteral(" %S1%");
+    Label_LmtmInfo->setText(limit.replace(QStringLiteral("%S1%"), QString::number(rule.time_base)));
+    Label_SctTmInfo->setText(text("GAME_LMSCSCTCAP")
+                                 .replace(QStringLiteral("%S1%"), QString::number(rule.time_sec))
+                                 .replace(QStringLiteral("%S2%"), QString::number(rule.time_count)));
 }
 
 // ---- moves and clocks
@@ -917,16 +925,6 @@ void TFramePlayGoRoom::game_to_NtMngJudge(qint32 resid) {
     set_GameOver(kGoOverReferee, won ? kGoResultWon : kGoResultLost);
 }
 
-void TFramePlayGoRoom::net_LkOnGMNTMngLoss(qint32 resid) {
-    if (!is_LkOnInGming_ || resid < 1 || resid > 3) return;
-    is_LkOnInGming_ = false;
-    LK_GMING = false;
-    timers_->game_Over();
-    add_GameInfo(resid == 3 ? text("MSG_NTMNGSTANDOFF")
-                            : (resid == 1 ? text("MSG_NTMNGBLACKMIDWIN") : text("MSG_NTMNGBLACKMIDLOSS")));
-    doSet_UsIf_GmRst(resid == 3 ? 3 : resid);
-}
-
 void TFramePlayGoRoom::doSet_UsIf_GmRst(qint32 code) {
     Img_RstF_BK->hide();
     Img_RstF_WT->hide();
@@ -1075,13 +1073,6 @@ void TFramePlayGoRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid,
 }
 
 // ---- watching, disconnection and come-back
-
-void TFramePlayGoRoom::set_LkGMRule(const TKXGOGameRuleInfo& gmrule, bool isnew) {
-    if (!mng_->game_setRule(gmrule)) return;
-    gmRule_.set_Rule(&gmrule);
-    if (isnew) add_GameInfo(texts_.get_GameRuleInfoStrs(&gmrule));
-    set_ButtonOpe();
-}
 
 void TFramePlayGoRoom::dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) {
     if (SFRM_TYPE == kRmGamePlay) mng_->IS_INDISCONT = true;

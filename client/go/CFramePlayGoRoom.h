@@ -9,17 +9,21 @@
 
 #include "CKXGoGamePlayManager.h"
 #include "TKXGoPlayTexts.h"
+#include "TKXGoWatchFollower.h"
 
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/protocol/GoPlayMessages.h"
 #include "client/protocol/GoPlayTargets.h"
+#include "client/protocol/GoWatchMessages.h"
 #include "client/room/TKXPlayRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
 #include <memory>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class TKXGoSoundOutput;
 
 // What the Go play room needs of the main window beyond every play room's.
@@ -42,6 +46,11 @@ public:
     virtual void dotrs_FirstShowGmReqDlg(qint32 rmid, qint32 gametype, const QString& chgid) = 0;
     // The kind of game chosen for a challenger (1 ranked, 2 friendly; 0 none).
     virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
+    // The study window that follows game number gameNo of the room when it
+    // is open and shown; null for none.
+    virtual TKXGoWatchFollower* watchFollower(qint32 /*roomid*/, qint32 /*gameNo*/) { return nullptr; }
+    // Opens the study window on the room's game.
+    virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*roomid*/, qint32 /*gameNo*/, bool /*candgm*/) {}
 };
 
 class TFramePlayGoRoom final : public TKXPlayRoomFrame,
@@ -157,6 +166,96 @@ public:
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
 
+    // ---- watching (CFramePlayGoRoomWatch.cpp)
+    void set_LKIniInfo(const TKXGOGameRuleInfo& gmrule, const GoStoneList& strec, const QStringList& uslist);
+    void set_LKIniTimeInfo(qint32 bkbstm, qint32 bksecct, qint32 wtbstm, qint32 wtsecct);
+    void net_LkOnGoStone(qint32 x, qint32 y, qint32 colour);
+    void game_LkOnsetTime(qint32 colour, qint32 bstime, qint32 secct);
+    void net_LkOnGoPass(const QString& usid, qint32 bstime, qint32 secct);
+    void net_LkOnAPPCalc(const QString& usid);
+    void net_LkOnAppRegRet(const QString& usid);
+    void net_LkOnAppStdOff(const QString& usid);
+    void net_LkOnCalcOver(const QString& usid);
+    void net_LkOnRespCalc(const QString& usid, bool isagree);
+    void net_LkOnRespRegRet(const QString& usid, bool isagree);
+    void net_LkOnRespStdOff(const QString& usid, bool isagree);
+    void net_LkOnStoneMarkDead(qint32 x, qint32 y, qint32 colour);
+    void net_LkOnStoneMarkDBAlive(qint32 x, qint32 y, qint32 colour);
+    void net_LkOnCancelCalc(const QString& usid);
+    void net_LkOnCalcResult(const QString& winner, const QString& winscore);
+    void net_LkOnGMSurrend(const QString& usid);
+    void net_LkOnGMTimeFlow(const QString& usid);
+    // Codes: 1 black won, 2 white won, 3 draw by referee, -1 none shown.
+    void net_LkOnGmOver(qint32 code);
+    void net_LkGmOverNotValid();
+    void show_CminLkOnGmOver(const QString& bknick, const QString& wtnick, qint32 bklevel, qint32 wtlevel,
+                             const QString& winner, const QString& winscor);
+    void dotrs_RecReGm_LKON(const QString& bkuser);
+    TKXGoWatchFollower* Is_NeedRfhStdyDlg() const;
+    // The set-up of a watching room that the server filled: a game in
+    // progress (then a player the hall does not know shown as gone), a
+    // finished game, a finished game under review.
+    void setup_LkOnRunning(const GoWatchRunningGame& game);
+    void show_MissingPlayer(const GoWatchRunningGame& game);
+    void setup_LkOnFinished(const GoWatchFinishedGame& game);
+    void setup_LkOnReview(const GoWatchFinishedGame& game);
+    // The watched game runs.
+    bool is_LkGaming() const { return LK_GMING; }
+    qint32 gameNumber() const { return Now_QPNumID; }
+
+    // ---- review discussion, study window and rematch (CFramePlayGoRoomReview.cpp)
+    void set_ToDiscuss(bool isdis);
+    void set_IsCanDiscuss(bool candis);
+    bool is_Discussing() const { return Is_Discuss; }
+    void fupan_NtSdToSendPower(const QString& usid);
+    void fupan_RecToDiscuss(bool isdis);
+    void fupan_RecCanDiscuss();
+    void fupan_RecToOwnDiscuss(const QString& usid);
+    void fupan_RecUsOwnerRecPower();
+    void fupan_RecDSGoStart();
+    void fupan_RecDSGoPres();
+    void fupan_RecDSGoPres5();
+    void fupan_RecDSGoNext();
+    void fupan_RecDSGoNext5();
+    void fupan_RecDSGoJump(qint32 stdx);
+    void fupan_RecDSToStudyOnly();
+    void fupan_RecDSToStudyPlay();
+    void fupan_RecDSAddStone(qint32 x, qint32 y, qint32 colour);
+    void fupan_RecDSAddMark(qint32 x, qint32 y, QChar chr);
+    void fupan_RecDSClrMarks();
+    void fupan_StoneList(const GoStoneList& list);
+    void fupan_MarkList(const GoMarkList& list);
+    void Btn_BgDiscussClick();
+    void Btn_DiscussOverClick();
+    void Btn_RecPowerClick();
+    void Btn_goStartClick();
+    void Btn_goPres5Click();
+    void Btn_goPresClick();
+    void Btn_goNextClick();
+    void Btn_goNext5Click();
+    void Btn_goEndClick();
+    void Btn_goJumpClick();
+    void Btn_StudyClick();
+    void Btn_RestoreClick();
+    void Btn_AddBlackClick();
+    void Btn_AddWhiteClick();
+    void Btn_AddChtClick();
+    void Btn_AddNumClick();
+    void Btn_BKWTTrsClick();
+    void Btn_ClearMarkClick();
+    void Rbt_BKFirstClick();
+    void Rbt_WTFirstClick();
+    void Btn_RStudyClick();
+    void crt_StudyWindow();
+    bool show_ReGameQueryDlg(qint32 regmstus);
+    void dotrs_RecQueryReGame(qint32 regmstus);
+    void dotrs_RspReGame(bool isagree);
+    void dotrs_RecRspReGame(bool isagree);
+    void dotrs_ReqReGm();
+    void dotrs_RecReGm();
+    void set_GameReAgain();
+    qint32 reGameStatus() const { return REGM_STUS; }
+
     TKXGoGamePlayManager& Mng_GamePlay() { return *mng_; }
     const TKXGoGamePlayManager& Mng_GamePlay() const { return *mng_; }
     const TKXGOGameRuleInfo& GM_RuleInfo() const { return gmRule_; }
@@ -199,6 +298,29 @@ public:
     QLabel* Label_SctTmInfo;
     QLabel* Img_RstF_EQ;
     QLabel* ShpLabel_DisCont;
+    // The discussion bar.
+    QWidget* Panel_Discuss;
+    QPushButton* Btn_goStart;
+    QPushButton* Btn_goPres5;
+    QPushButton* Btn_goPres;
+    QPushButton* Btn_goNext;
+    QPushButton* Btn_goNext5;
+    QPushButton* Btn_goEnd;
+    QLineEdit* Edit_GoJump;
+    QPushButton* Btn_goJump;
+    QPushButton* Btn_Study;
+    QPushButton* Btn_Restore;
+    QPushButton* Btn_BKWTTrs;
+    QPushButton* Btn_AddBlack;
+    QPushButton* Btn_AddWhite;
+    QPushButton* Btn_AddNum;
+    QPushButton* Btn_AddCht;
+    QPushButton* Btn_ClearMark;
+    QRadioButton* Rbt_BKFirst;
+    QRadioButton* Rbt_WTFirst;
+    QLabel* Label_ChgUsNick;
+    QPushButton* Btn_RecPower;
+    QPushButton* Btn_DiscussOver;
 
 private:
     // ---- TKXGoGamePlayHost
@@ -240,10 +362,25 @@ private:
     QString nickShow(const QString& nick, qint32 level) const;
     bool show_Result(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch);
     void ask_Rematch();
+    void show_RuleLabels(const TKXGOGameRuleInfo& rule);
+    // Watching helpers.
+    void show_Captured();
+    bool is_Watching() const;
+    QString watchedNick(const QString& usid) const;
+    void log_Watched(const QString& usid, const char* key);
+    QString watchedMargin(const QString& score, double value) const;
+    QString watchedRuleLine() const;
+    void end_WatchedState();
+    // Review helpers.
+    void ini_DiscussBar();
+    void set_DiscussButtons();
+    void show_TurnRadios();
+    void choose_MarkTool(QPushButton* pressed, int markMode);
 
     TKXGoPlayRoomHost& goHost_;
     TKXGoPlayTexts texts_;
     TKXGoPlaySender sender_;
+    TKXGoWatchSender watchSender_;
     std::unique_ptr<TKXGoGamePlayManager> mng_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
     TKXGOGameRuleInfo gmRule_;
@@ -252,6 +389,7 @@ private:
     qint32 bk_level_show = 0, wt_level_show = 0;
     QString Winner_User, Winner_Score;
     bool Is_QryReGm = false;
+    qint32 REGM_STUS = -1;
     bool Is_Discuss = false;
     bool is_candiscuss = false;
     bool is_LkOnInGming_ = false;

@@ -205,6 +205,7 @@ public:
     BoardCursor boardCursor() const { return cursor_; }
 
     TKXGoSGFInfo& SGF_Info() { return *sgf_info; }
+    const TKXGoSGFInfo& SGF_Info() const { return *sgf_info; }
     const TKXGOGameRuleInfo& Game_Rule() const { return game_rule; }
     int own_Colour() const { return game_rule.stone_col; }
 

@@ -86,6 +86,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     }
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
+    if (goGames_.handle(from, message)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }
@@ -105,6 +106,7 @@ bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERM
     const qint32 diagramId = row.change == RelayBodyChange::InsertDiagramId ? nextDiagram_++ : 0;
     for (RelayLink* link : to) {
         if (link == &from && !row.echo) continue;
+        if (goGames_.hidesFrom(row, link, to)) continue;
         SerObjectPtr body = copyOf(message.MSG_Body.get());
         if (row.change == RelayBodyChange::InsertDiagramId && body && body->get_Type() == SER_TAG_SEQUENCE) {
             auto& seq = static_cast<TKXGONETSERSequenceObject&>(*body);
@@ -113,6 +115,7 @@ bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERM
         }
         sendTo(link, row.toMsgType, row.toOp, std::move(body));
     }
+    goGames_.forwarded(row, from, message, *room, to);
     return true;
 }
 
@@ -141,6 +144,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         sendTo(link, 1, kOpUserEntered, body.build());
     }
     members.push_back(&from);
+    if (goGames_.entered(from, room, members)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;

@@ -9,6 +9,7 @@
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerRelayGo.h"
 
 #include <QString>
 
@@ -63,6 +64,8 @@ public:
 
     // The members of a room, in the order they came; empty for none.
     QStringList members(qint32 roomid) const;
+    // The Go games' books (watchers, rematch).
+    PeerGoGames& goGames() { return goGames_; }
 
 private:
     struct Room {
@@ -92,4 +95,8 @@ private:
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
+    PeerGoGames goGames_{[this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+    }};
 };

@@ -6,7 +6,8 @@ using At = RelayRoomAt;
 
 // Go: the game request and its answers, the start, moves and passes (echoed
 // to the mover), take-backs, resignation, draw offers, time-out, counting,
-// chat lines (echoed) and diagrams (echoed with the id the server gives).
+// chat lines (echoed) and diagrams (echoed with the id the server gives),
+// and the review discussion. Watchers and the rematch: PeerRelayGo.h.
 constexpr RelayRow kRows[] = {
     {601, 0, 602, 0, At::First, false},
     {602, 1, 601, 1, At::CodeThenRoom, false},
@@ -30,6 +31,22 @@ constexpr RelayRow kRows[] = {
     {901, 2, 901, 2, At::First, true},
     {902, 2, 902, 2, At::First, true},
     {930, 0, 931, 1, At::First, true, RelayBodyChange::InsertDiagramId},
+    // Review: the leader's steps reach the others as the operation one higher.
+    {1250, 0, 1251, 1, At::Body, false},
+    {1252, 0, 1253, 1, At::Body, false},
+    {1254, 0, 1255, 1, At::Body, false},
+    {1256, 0, 1257, 1, At::Body, false},
+    {1258, 0, 1259, 1, At::Body, false},
+    {1260, 0, 1261, 1, At::Body, false},
+    {1262, 0, 1263, 1, At::First, false},
+    {1264, 0, 1265, 1, At::Body, false},
+    {1266, 0, 1267, 1, At::Body, false},
+    {1268, 0, 1269, 1, At::First, false},
+    {1270, 0, 1271, 1, At::First, false},
+    {1272, 0, 1273, 1, At::Body, false},
+    {1274, 0, 1275, 1, At::First, false},
+    {1276, 0, 1277, 1, At::Body, false},
+    {1278, 0, 1279, 1, At::Body, false},
 };
 
 }  // namespace

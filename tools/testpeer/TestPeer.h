@@ -58,6 +58,8 @@ public:
     // Relay mode (on by a script's "relay" line): the rooms and members it keeps.
     bool isRelaying() const { return relay_ != nullptr; }
     QStringList relayRoomMembers(qint32 roomid) const;
+    // The relay, null outside relay mode.
+    PeerRelay* relay() { return relay_.get(); }
 
 signals:
     // A frame came from the client (before the script acts on it).

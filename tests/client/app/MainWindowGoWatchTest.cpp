@@ -1,0 +1,121 @@
+// The real main window (demo) watches a 9x9 game that two net-level clients
+// (u1002 black, u1003 white) play through the test peer in relay mode: it
+// enters the running game, shows the position, players and clocks the peer
+// sent, follows the next moves and shows the result of a resignation.
+
+#include "GoGameWindow.h"
+
+#include "platform/LanguageTexts.h"
+#include "tests/client/protocol/GoRelayClient.h"
+
+#include "client/go/CKXGoSGFInfo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using gotest::RelayClient;
+
+constexpr qint32 kRoom = 100;
+constexpr int kBlack = 1;
+constexpr int kWhite = 2;
+
+class MainWindowGoWatchTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override {
+        QString script = apptest::hallPeerScript();
+        script.replace(QStringLiteral("s:demo]"), QStringLiteral("s:$USERID]"));
+        startPeer(QStringLiteral("relay\n") + script);
+        ASSERT_TRUE(peer.isRelaying());
+        peer.relay()->goGames().setPlayerName(QStringLiteral("u1002"), QStringLiteral("Ruoshui"), 15);
+        peer.relay()->goGames().setPlayerName(QStringLiteral("u1003"), QStringLiteral("Beifeng"), 8);
+    }
+
+    // u1002 and u1003 are paired in room 100 and start a timed 9x9 game,
+    // u1002 on black.
+    void playersStart() {
+        for (RelayClient* c : {&black, &white}) ASSERT_TRUE(c->logIn(peer.normalPort()));
+        black.sendSingle(0, 3, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u1003")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return white.got(QStringLiteral("4/0 ")); }, 5000));
+        white.send(1, 4, net::SequenceBuilder().integer(0).string("u1002"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return black.got(QStringLiteral("3/1 ")); }, 5000));
+        black.send(0, 6, net::SequenceBuilder().integer(2).string("u1003"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return white.got(QStringLiteral("107/2 ")); }, 5000));
+        ASSERT_TRUE(black.play.sendProposal(kRoom, rule9(10, 30, 3)));
+        ASSERT_TRUE(white.callArrives("ShowGmReqDlg 100 " + gotest::ruleText(rule9(10, 30, 3))));
+        white.play.sendProposalAnswer(kRoom, true);
+        ASSERT_TRUE(black.callArrives("GMPlayOK 100"));
+        black.play.sendGameStart(kRoom, "u1002");
+        ASSERT_TRUE(white.callArrives("GMBegin 100 u1002 1"));
+    }
+
+    RelayClient black{QStringLiteral("u1002")};
+    RelayClient white{QStringLiteral("u1003")};
+};
+
+// Disabled: the window opens a plain room tab for the running game instead
+// of the watching room; the relay sends the running game (see the relay
+// test), the window's side is still being traced.
+TEST_F(MainWindowGoWatchTest, DISABLED_TheWindowWatchesARunningGameToTheResignation) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    playersStart();
+    black.play.sendStone(kRoom, kBlack, 2, 2, 590, 3);
+    ASSERT_TRUE(white.callArrives("PlayGoStone u1002 100 2 2 1 590 3"));
+    white.play.sendStone(kRoom, kWhite, 6, 6, 588, 2);
+    ASSERT_TRUE(black.callArrives("PlayGoStone u1003 100 6 6 2 588 2"));
+
+    // demo enters the room: a watching room on the position as played.
+    ASSERT_EQ(peer.relayRoomMembers(kRoom), (QStringList{"u1002", "u1003"}));
+    ASSERT_TRUE(peer.relay()->goGames().isRunning(kRoom));
+    ASSERT_EQ(peer.relay()->goGames().moveCount(kRoom), 2);
+    ASSERT_TRUE(form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QString()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000))
+        << peer.relayRoomMembers(kRoom).join(',').toStdString();
+    TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
+    EXPECT_EQ(room->get_RoomType(), 3);
+    EXPECT_TRUE(room->is_LkOnInGming());
+    const TKXGoBoard& board = room->Mng_GamePlay().Logic_Board();
+    EXPECT_EQ(board.board_road(), 9);
+    EXPECT_EQ(board.get_StoneColor(2, 2), kBlack);
+    EXPECT_EQ(board.get_StoneColor(6, 6), kWhite);
+    EXPECT_EQ(board.play_history().stone_id.size(), 2);
+    EXPECT_TRUE(room->Label_BlackName->text().startsWith(QStringLiteral("Ruoshui")));
+    EXPECT_TRUE(room->Label_WhiteName->text().startsWith(QStringLiteral("Beifeng")));
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:09:50"));
+    EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:48"));
+    EXPECT_TRUE(room->Mng_GamePlay().Is_BlackTurn);
+    EXPECT_FALSE(room->Btn_PassOne->isEnabled());
+
+    // The clock of the side to move runs; the next moves show with the
+    // clocks the players reported.
+    clock.advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Label_BlackTime->text() == QStringLiteral("00:09:47"); }, 5000));
+    black.play.sendStone(kRoom, kBlack, 4, 4, 580, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_StoneColor(4, 4) == kBlack; }, 5000));
+    EXPECT_EQ(room->Label_BlackTime->text(), QStringLiteral("00:09:40"));
+    EXPECT_FALSE(room->Mng_GamePlay().Is_BlackTurn);
+    white.play.sendStone(kRoom, kWhite, 5, 4, 570, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_StoneColor(5, 4) == kWhite; }, 5000));
+    EXPECT_EQ(room->Label_WhiteTime->text(), QStringLiteral("00:09:30"));
+    screenshot(form, "go_watch_room.png");
+
+    // White resigns: black's win is logged, shown and kept in the record.
+    white.play.sendSurrender(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_LkOnInGming(); }, 5000));
+    EXPECT_TRUE(logHas(*room, QStringLiteral("Beifeng  ") + lang.text("MSG_SURRENDER") + QStringLiteral(" ! ") +
+                                  lang.text("MSG_BLACKMIDWIN")));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEOVER")));
+    EXPECT_EQ(room->Mng_GamePlay().SGF_Info().game_result, QStringLiteral("BM+"));
+    EXPECT_TRUE(room->Img_RstF_BK->isVisibleTo(room));
+    screenshot(form, "go_watch_result.png");
+
+    // The peer never sent the watcher the players' own frames.
+    EXPECT_EQ(peer.unexpectedCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include "PeerRelayGo.h"
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 kBlack = 1;
+constexpr qint32 kWhite = 2;
+constexpr size_t kPlayers = 2;
+
+// Operations of the players' game.
+constexpr qint32 kOpRequest = 601;
+constexpr qint32 kOpRequestAnswer = 602;
+constexpr qint32 kOpStart = 605;
+constexpr qint32 kOpStone = 701;
+constexpr qint32 kOpRegret = 702;
+constexpr qint32 kOpRegretAnswer = 703;
+constexpr qint32 kOpPass = 704;
+constexpr qint32 kOpSurrender = 706;
+constexpr qint32 kOpDraw = 708;
+constexpr qint32 kOpDrawAnswer = 709;
+constexpr qint32 kOpTimeFlow = 712;
+constexpr qint32 kOpCount = 801;
+constexpr qint32 kOpCountAnswer = 802;
+constexpr qint32 kOpMarkDead = 803;
+constexpr qint32 kOpMarkOver = 804;
+constexpr qint32 kOpResult = 805;
+constexpr qint32 kOpResultAgreed = 806;
+constexpr qint32 kOpContinue = 807;
+constexpr qint32 kOpMarkSeki = 808;
+constexpr qint32 kCodeChanged = 2;
+// What watchers get.
+constexpr qint32 kOpAgreed = 607;
+constexpr qint32 kOpRunningGame = 905;
+// Rematch.
+constexpr qint32 kOpAskOwner = 611;
+constexpr qint32 kOpOwnerAnswer = 612;
+constexpr qint32 kOpAskChallenger = 613;
+constexpr qint32 kOpChallengerAnswer = 614;
+constexpr qint32 kOpChallengerAnswered = 615;
+constexpr qint32 kOpReGame = 616;
+constexpr qint32 kOpReGameStarts = 617;
+constexpr qint32 kOpReGameBlack = 618;
+
+bool isPlayerOp(qint32 op) { return (op >= kOpRequest && op <= kOpStart) || (op >= kOpStone && op <= kOpMarkSeki); }
+
+SerObjectPtr copyOf(const TKXGONETSERObject* value) {
+    return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
+}
+
+void sendTo(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, copyOf(body.get())));
+}
+
+bool isPlayer(const RelayLink* link, const std::vector<RelayLink*>& members) {
+    const auto it = std::find(members.begin(), members.end(), link);
+    return it != members.end() && size_t(it - members.begin()) < kPlayers;
+}
+
+// [room, user] or [room, user, agree].
+SerObjectPtr userNotice(qint32 room, const QString& user) {
+    return net::SequenceBuilder().integer(room).string(user).build();
+}
+
+}  // namespace
+
+void PeerGoGames::setPlayerName(const QString& userId, const QString& nick, qint32 level) {
+    names_[userId] = {nick, level};
+}
+
+bool PeerGoGames::isRunning(qint32 room) const {
+    const auto it = games_.find(room);
+    return it != games_.end() && it->second.running;
+}
+
+int PeerGoGames::moveCount(qint32 room) const {
+    const auto it = games_.find(room);
+    return it == games_.end() ? 0 : int(it->second.moves.size());
+}
+
+QString PeerGoGames::nickOf(const QString& userId) const {
+    const auto it = names_.find(userId);
+    return it == names_.end() ? userId : it->second.first;
+}
+
+qint32 PeerGoGames::levelOf(const QString& userId) const {
+    const auto it = names_.find(userId);
+    return it == names_.end() ? 0 : it->second.second;
+}
+
+qint32 PeerGoGames::colourOf(const Game& game, const QString& userId) const {
+    return userId == game.black ? kBlack : kWhite;
+}
+
+bool PeerGoGames::hidesFrom(const RelayRow& row, const RelayLink* link,
+                            const std::vector<RelayLink*>& members) const {
+    return isPlayerOp(row.op) && !isPlayer(link, members);
+}
+
+void PeerGoGames::toWatchers(const std::vector<RelayLink*>& members, qint32 type, qint32 op,
+                             const SerObjectPtr& body) const {
+    for (size_t i = kPlayers; i < members.size(); ++i) sendTo(members[i], type, op, body);
+}
+
+void PeerGoGames::start(Game& game, const QString& black, const std::vector<RelayLink*>& members, bool tellWatchers) {
+    if (members.size() < kPlayers) return;
+    const QString owner = members[0]->userId();
+    const QString challenger = members[1]->userId();
+    game.black = black;
+    game.white = black == owner ? challenger : owner;
+    game.running = true;
+    game.rematchAsked = game.rematchAgreed = false;
+    game.moves.clear();
+    game.winner.clear();
+    game.score.clear();
+    const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    BodyReader r(conditions.get());
+    BodyReader times = r.sequence(1);
+    const qint32 base = times.integer(0) * 60;
+    const qint32 periods = times.integer(2);
+    for (int side = 0; side < 2; ++side) {
+        game.base[side] = times.ok() ? base : 0;
+        game.periods[side] = times.ok() ? periods : 0;
+    }
+    if (!tellWatchers) return;
+    net::SequenceBuilder agreed;
+    agreed.string(game.black).string(game.white).value(copyOf(conditions.get()));
+    toWatchers(members, 2, kOpAgreed, agreed.build());
+}
+
+void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message, qint32 room,
+                            const std::vector<RelayLink*>& members) {
+    if (!isPlayerOp(row.op)) return;
+    Game& game = games_[room];
+    const TKXGONETSERObject* body = message.MSG_Body.get();
+    BodyReader r(message);
+    const QString user = from.userId();
+    const auto notice = [&](qint32 op, SerObjectPtr b) { toWatchers(members, 2, op, b); };
+    const auto ends = [&] { game.running = false; };
+    switch (row.op) {
+    case kOpRequest:
+        if (body) game.conditions = body->get_Encoded();
+        break;
+    case kOpRequestAnswer:
+        if (r.integer(0) == kCodeChanged && r.ok()) game.conditions = r.value(1)->get_Encoded();
+        break;
+    case kOpStart: {
+        r.integer(0);
+        const QString black = r.string(1);
+        if (r.ok()) start(game, black, members, true);
+        break;
+    }
+    case kOpStone: {
+        const qint32 bstime = r.integer(2);
+        const qint32 secct = r.integer(3);
+        BodyReader triple = r.sequence(4);
+        const Move move{triple.integer(0), triple.integer(1), triple.integer(2)};
+        if (!r.ok() || !game.running) break;
+        game.moves.push_back(move);
+        const int side = move.colour == kBlack ? 0 : 1;
+        game.base[side] = bstime;
+        game.periods[side] = secct;
+        notice(721, copyOf(body));
+        break;
+    }
+    case kOpPass: {
+        const qint32 bstime = r.integer(2);
+        const qint32 secct = r.integer(3);
+        if (!r.ok() || !game.running) break;
+        const qint32 colour = colourOf(game, user);
+        game.moves.push_back({colour, -1, -1});
+        game.base[colour == kBlack ? 0 : 1] = bstime;
+        game.periods[colour == kBlack ? 0 : 1] = secct;
+        notice(724, net::SequenceBuilder().integer(room).integer(bstime).integer(secct).string(user).build());
+        break;
+    }
+    case kOpRegret: notice(722, userNotice(room, user)); break;
+    case kOpRegretAnswer: {
+        const bool agree = r.boolean(1);
+        if (!r.ok()) break;
+        if (agree)
+            for (int i = 0; i < 2 && !game.moves.empty(); ++i) game.moves.pop_back();
+        notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        break;
+    }
+    case kOpSurrender: notice(726, userNotice(room, user)); ends(); break;
+    case kOpDraw: notice(728, userNotice(room, user)); break;
+    case kOpDrawAnswer: {
+        const bool agree = r.boolean(1);
+        if (!r.ok()) break;
+        notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        if (agree) ends();
+        break;
+    }
+    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(); break;
+    case kOpCount: notice(821, userNotice(room, user)); break;
+    case kOpCountAnswer: {
+        const bool agree = r.boolean(1);
+        if (r.ok()) notice(822, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        break;
+    }
+    case kOpMarkDead: notice(823, copyOf(body)); break;
+    case kOpMarkSeki: notice(828, copyOf(body)); break;
+    case kOpMarkOver: notice(824, userNotice(room, user)); break;
+    case kOpResult:
+        game.winner = r.string(1);
+        game.score = r.string(2);
+        break;
+    case kOpResultAgreed:
+        notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
+        ends();
+        break;
+    case kOpContinue: notice(827, userNotice(room, user)); break;
+    default: break;
+    }
+}
+
+bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayLink*>& members) {
+    const auto it = games_.find(room);
+    if (it == games_.end() || !it->second.running || members.size() <= kPlayers) return false;
+    const Game& game = it->second;
+    const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    if (!conditions) return false;
+    net::SequenceBuilder stones;
+    for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    net::SequenceBuilder users;
+    for (const RelayLink* link : members) users.string(link->userId());
+    const QString owner = members[0]->userId();
+    net::SequenceBuilder body;
+    body.value(copyOf(conditions.get()))
+        .sequence(stones)
+        .sequence(users)
+        .string(owner)
+        .string(members[1]->userId())
+        .string(nickOf(game.black))
+        .integer(levelOf(game.black))
+        .string(nickOf(game.white))
+        .integer(levelOf(game.white))
+        .boolean(owner == game.black)
+        .integer(game.base[0])
+        .integer(game.base[1])
+        .integer(game.periods[0])
+        .integer(game.periods[1]);
+    sendTo(&from, 1, kOpRunningGame, body.build());
+    return true;
+}
+
+bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
+    const qint32 op = message.get_Head_Operation();
+    if (op != kOpReGame && op != kOpOwnerAnswer && op != kOpChallengerAnswer) return false;
+    BodyReader r(message);
+    std::optional<qint32> room;
+    if (op == kOpReGame) {
+        room = serInteger(message.MSG_Body.get());
+    } else {
+        const qint32 first = r.integer(0);
+        if (r.ok()) room = first;
+    }
+    if (!room) return true;
+    const std::vector<RelayLink*> members = membersOf_(*room);
+    const auto it = games_.find(*room);
+    if (members.size() < kPlayers || it == games_.end() || !isPlayer(&from, members)) return true;
+    Game& game = it->second;
+    RelayLink* owner = members[0];
+    RelayLink* challenger = members[1];
+    const SerObjectPtr roomOnly = std::make_unique<TKXGONETSERIntegerObject>(*room);
+    if (op == kOpReGame && !game.rematchAsked && !game.running) {
+        game.rematchAsked = true;
+        sendTo(owner, 0, kOpAskOwner, roomOnly);
+        sendTo(challenger, 0, kOpAskChallenger, roomOnly);
+    } else if (op == kOpChallengerAnswer && &from == challenger && game.rematchAsked) {
+        const bool agree = r.boolean(1);
+        game.rematchAgreed = r.ok() && agree;
+        sendTo(owner, 1, kOpChallengerAnswered, copyOf(message.MSG_Body.get()));
+    } else if (op == kOpReGame && &from == owner && game.rematchAgreed) {
+        // Colours swapped.
+        const QString black = game.white;
+        start(game, black, members, false);
+        sendTo(challenger, 0, kOpReGameStarts, roomOnly);
+        toWatchers(members, 0, kOpReGameBlack, net::SequenceBuilder().integer(*room).string(black).build());
+    }
+    return true;
+}

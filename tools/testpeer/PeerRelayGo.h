@@ -1,0 +1,76 @@
+#pragma once
+
+// The relay's books of the Go games in its rooms, for watchers and for the
+// rematch. The first two members of a room play; later members watch. The
+// players' game traffic does not reach the watchers as it is: they get the
+// watchers' notices instead (721 for a move, 724 for a pass, ...), a watcher
+// who enters a running game gets its position, moves and clocks (905), and
+// the watchers of a game whose conditions were agreed learn them (607).
+// Rematch: a player's 616 asks both players (611 the owner, 613 the
+// challenger, colours swapped); the challenger's answer (614) reaches the
+// owner as 615; the owner's 616 after it starts the new game: 617 to the
+// challenger and 618 with the new black player to the watchers.
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class RelayLink;
+struct RelayRow;
+
+class PeerGoGames {
+public:
+    using MembersOf = std::function<std::vector<RelayLink*>(qint32)>;
+    explicit PeerGoGames(MembersOf membersOf) : membersOf_(std::move(membersOf)) {}
+
+    // The nickname and level the peer reports for a user (the id and 0 when
+    // not set).
+    void setPlayerName(const QString& userId, const QString& nick, qint32 level);
+
+    // The room's game runs; the moves it keeps.
+    bool isRunning(qint32 room) const;
+    int moveCount(qint32 room) const;
+
+    // Whether a forwarded frame of the row must not reach this member.
+    bool hidesFrom(const RelayRow& row, const RelayLink* link, const std::vector<RelayLink*>& members) const;
+    // After a row forwarded a frame of a room: the books and the watchers.
+    void forwarded(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message, qint32 room,
+                   const std::vector<RelayLink*>& members);
+    // A watcher entered a room: true when its game runs and he got it.
+    bool entered(RelayLink& from, qint32 room, const std::vector<RelayLink*>& members);
+    // The rematch frames; true when the frame was one.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message);
+
+private:
+    struct Move {
+        qint32 colour;
+        qint32 x;
+        qint32 y;
+    };
+    struct Game {
+        QByteArray conditions;  // the agreed conditions sequence, encoded
+        QString black, white;
+        bool running = false;
+        bool rematchAsked = false;
+        bool rematchAgreed = false;
+        std::vector<Move> moves;
+        qint32 base[2] = {0, 0};
+        qint32 periods[2] = {0, 0};
+        QString winner, score;
+    };
+    // A game starts: the books emptied, both clocks full; the watchers learn
+    // the conditions when tellWatchers.
+    void start(Game& game, const QString& black, const std::vector<RelayLink*>& members, bool tellWatchers);
+    void toWatchers(const std::vector<RelayLink*>& members, qint32 type, qint32 op, const SerObjectPtr& body) const;
+    qint32 colourOf(const Game& game, const QString& userId) const;
+    QString nickOf(const QString& userId) const;
+    qint32 levelOf(const QString& userId) const;
+
+    MembersOf membersOf_;
+    std::map<qint32, Game> games_;
+    std::map<QString, std::pair<QString, qint32>> names_;
+};
