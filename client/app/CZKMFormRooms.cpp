@@ -67,6 +67,7 @@ std::unique_ptr<Room> makeSchoolRoom(TZKMForm& form) {
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeGo, Room::kRmGameLookOn, &makePlayRoom<TFramePlayGoRoom>},
         {kChessTypeGo, Room::kRmTeacherSchool, &makeSchoolRoom<TFrameSchoolRoom>},
         {kChessTypeGo, Room::kRmSchoolLookOn, &makeSchoolRoom<TFrameStudyLookOn>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},

@@ -54,10 +54,7 @@ protected:
     RelayClient white{QStringLiteral("u1003")};
 };
 
-// Disabled: the window opens a plain room tab for the running game instead
-// of the watching room; the relay sends the running game (see the relay
-// test), the window's side is still being traced.
-TEST_F(MainWindowGoWatchTest, DISABLED_TheWindowWatchesARunningGameToTheResignation) {
+TEST_F(MainWindowGoWatchTest, TheWindowWatchesARunningGameToTheResignation) {
     TZKMForm form(env());
     form.resize(1100, 760);
     form.show();

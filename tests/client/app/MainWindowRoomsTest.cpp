@@ -8,7 +8,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/controls/WebPane.h"
-#include "client/room/TKXPlainRoomFrame.h"
+#include "client/go/CFramePlayGoRoom.h"
 #include "platform/WindowMessage.h"
 #include "TestPeer.h"
 #include "TestSupport.h"
@@ -126,19 +126,14 @@ TEST_F(MainWindowRoomsTest, EnteringOpensTheTabASecondEntryFindsItAndLeavingClos
     room->doUs_LstVw_ReDrawAll();
     EXPECT_EQ(listedUsers(*room), (QStringList{"u1003", "demo", "u1002"}));
 
-    auto* plainRoom = qobject_cast<TKXPlainRoomFrame*>(room);
-    ASSERT_NE(plainRoom, nullptr);
-    EXPECT_TRUE(plainRoom->Lbl_Notice->text().contains(QStringLiteral("暂未开放")));
-    // A chat line of the room shows in its chat pane.
-    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
-        2, 902, net::SequenceBuilder().integer(2).string("u1003").string("欢迎来下棋").build())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plainRoom->Web_Chat->toPlainText().contains(QStringLiteral("欢迎来下棋")); },
-                                5000));
+    // A Go room entered from the hall is the play room, watching.
+    auto* goRoom = qobject_cast<TFramePlayGoRoom*>(room);
+    ASSERT_NE(goRoom, nullptr);
     QTest::qWait(50);
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-    ASSERT_TRUE(form.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/room_tab_plain.png")));
-    EXPECT_TRUE(plainRoom->SBtn_ExitRoom->isVisible());
-    EXPECT_GT(plainRoom->ListView_Users->visualRect(room->userProxy().index(2, 0)).height(), 0);
+    ASSERT_TRUE(form.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/room_tab_watching.png")));
+    EXPECT_TRUE(goRoom->Btn_RExtRoom->isVisible());
+    EXPECT_GT(goRoom->ListView_RoomUser->visualRect(room->userProxy().index(2, 0)).height(), 0);
 
     // A second entry from the hall finds the open tab and sends nothing.
     form.PageControl_Main->setCurrentIndex(0);
@@ -152,7 +147,7 @@ TEST_F(MainWindowRoomsTest, EnteringOpensTheTabASecondEntryFindsItAndLeavingClos
     ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(0, 990, net::SequenceBuilder().integer(2).string("u1002").build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->userProxy().rowCount() == 2; }, 5000));
     QPointer<TKXGoFrameInterface> alive(room);
-    QTest::mouseClick(plainRoom->SBtn_ExitRoom, Qt::LeftButton);
+    QTest::mouseClick(goRoom->Btn_RExtRoom, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 5000));
     EXPECT_EQ(form.PageControl_Main->count(), 2);
     EXPECT_EQ(form.PageControl_Main->currentIndex(), 0);
