@@ -75,6 +75,7 @@ class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormGoGame;
 class TZKMFormPlayRoomHost;
+class TZKMFormPDGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -718,6 +719,8 @@ public:
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
+    TZKMFormPDGame& pdGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -736,9 +739,11 @@ private:
     // The rooms' window messages (2024, 2025, 2026, 2030); false for others.
     bool roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam);
     friend class TZKMFormRoomHost;
+    friend class TZKMFormPDGame;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
+    std::unique_ptr<TZKMFormPDGame> pdGame_;
 };
 
 // The process's main window (set by the program entry).

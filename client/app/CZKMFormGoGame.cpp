@@ -12,6 +12,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXPDTrsBean.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -174,6 +175,8 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 // ---- disconnections and referee results, by the room's game
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
+    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
+        guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
 }
@@ -194,6 +197,8 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 }
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
+    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
+        guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
 }

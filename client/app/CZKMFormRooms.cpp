@@ -57,6 +57,7 @@ std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
     };
     return classes;
 }
@@ -176,6 +177,11 @@ TZKMFormGoGame& TZKMForm::goGame() {
 TZKMFormPlayRoomHost& TZKMForm::playRoomHost() {
     if (!playRoomHost_) playRoomHost_ = std::make_unique<TZKMFormPlayRoomHost>(*this);
     return *playRoomHost_;
+}
+
+TZKMFormPDGame& TZKMForm::pdGame() {
+    if (!pdGame_) pdGame_ = std::make_unique<TZKMFormPDGame>(*this);
+    return *pdGame_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {

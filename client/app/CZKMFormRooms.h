@@ -4,6 +4,7 @@
 // and room type.
 
 #include "CZKMFormGoGame.h"
+#include "CZKMFormPDGame.h"
 
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TKXGoFrameHost.h"

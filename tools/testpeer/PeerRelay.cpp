@@ -84,6 +84,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpExitRoom: leave(from, message); return true;
         default: break;
     }
+    if (draughts_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }

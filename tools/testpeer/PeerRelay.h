@@ -9,6 +9,7 @@
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerRelayDraughts.h"
 
 #include <QString>
 
@@ -62,6 +63,7 @@ public:
     QStringList members(qint32 roomid) const;
 
 private:
+    friend class PeerRelayDraughts;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -78,4 +80,5 @@ private:
     std::map<qint32, Room> rooms_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
+    PeerRelayDraughts draughts_;
 };
