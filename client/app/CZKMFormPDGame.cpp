@@ -6,6 +6,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
 #include "DialogAccess.h"
+#include "CZKMFormRooms.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDialogInvate.h"
@@ -205,6 +206,10 @@ bool TZKMFormPDGame::secondCuesSilenced() const { return form_.playRoomHost().se
 
 void TZKMFormPDGame::showStudyWindow(const draughts::TKXPDQiPu&, qint32, qint32, bool, qint32) {
     form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")}));
+}
+
+void TZKMFormPDGame::removeOnlineUser(const QString& usid) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->user_Delete(1, usid);
 }
 
 // ---- record names

@@ -62,6 +62,7 @@ public:
     qint32 chooseGameType(const TKXGoUserInfo& challenger) override;
     void showStudyWindow(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm,
                          qint32 qpnum) override;
+    void removeOnlineUser(const QString& usid) override;
 
     // ---- PDRecordNames
     QString gameKindText(qint32 kind) const override;

@@ -1104,6 +1104,7 @@ void TFmPDZKNmGmPlayRm::ownTimeOver() {
 
 void TFmPDZKNmGmPlayRm::dts_SOneDisConnect(const QString& usid, const QString&) {
     del_user(usid);
+    services_.removeOnlineUser(usid);
     if (usid == GmUserObj_Fst.user_id)
         ++GmUsDsNtCount_Fst;
     else if (usid == GmUserObj_Sct.user_id)

@@ -47,6 +47,8 @@ public:
     virtual qint32 chooseGameType(const TKXGoUserInfo& challenger) = 0;
     // The study window on a record (or a notice when it cannot open).
     virtual void showStudyWindow(const TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm, qint32 qpnum) = 0;
+    // A user who lost the connection leaves the hall's online list.
+    virtual void removeOnlineUser(const QString& usid) = 0;
 };
 
 // End code of a position after a move: 0 none, 1 white won, 2 black won,

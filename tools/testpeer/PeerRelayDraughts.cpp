@@ -95,7 +95,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         case kConsult: {
             const qint32 room = r.integer(0);
             if (!r.ok()) return true;
-            games_[room].conditions = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
+            games_[room].conditions = message.MSG_Body->get_Encoded();
             toRoom(room, false, op + 1, [&] { return TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()); });
             return true;
         }
@@ -150,7 +150,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     const QString first = r.string(1);
     const auto it = relay.rooms_.find(room);
     Game& game = games_[room];
-    if (!r.ok() || it == relay.rooms_.end() || !game.conditions) return;
+    if (!r.ok() || it == relay.rooms_.end() || game.conditions.isEmpty()) return;
     QString second;
     for (RelayLink* link : it->second.members)
         if (second.isEmpty() && link->userId() != first) second = link->userId();
@@ -162,7 +162,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
                  .integer(room)
                  .string(first)
                  .string(second)
-                 .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions->get_Encoded()))
+                 .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
                  .build());
 }
 

@@ -7,6 +7,7 @@
 // resignations, time-outs and the players' verdicts into the end of the
 // game with its result code.
 
+#include <QByteArray>
 #include <QString>
 
 #include <map>
@@ -33,7 +34,7 @@ private:
     struct Game {
         QString first;
         QString second;
-        std::unique_ptr<TKXGONETSERObject> conditions;
+        QByteArray conditions;  // the encoded record
     };
     void start(PeerRelay& relay, const TKXGONETSERMessage& message);
     void over(PeerRelay& relay, qint32 room, const QString& code);

@@ -10,6 +10,7 @@
 #include "client/app/CZKMFormPDGame.h"
 #include "client/draughts/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
+#include "client/protocol/CKXPDTrsBean.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
