@@ -148,6 +148,7 @@ TDlgUsQPListPD::TDlgUsQPListPD(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
 TDlgUsQPListPD::~TDlgUsQPListPD() {
     LstVw_UserSGF->removeEventFilter(this);
     LstVw_UserSGF->viewport()->removeEventFilter(this);
+    LstVw_UserSGF->verticalScrollBar()->disconnect(this);
     model_->clear();
 }
 
