@@ -81,6 +81,7 @@ class TZKMFormCChsGame;
 class TZKMFormGoWatch;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
+class TZKMFormPDGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -735,6 +736,8 @@ public:
     TZKMFormSchool& school();
     // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
     TZKMFormGoWatch& goWatch();
+    // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
+    TZKMFormPDGame& pdGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -756,6 +759,7 @@ private:
     friend class TZKMFormCChsGame;
     friend class TZKMFormSchool;
     friend class TZKMFormGoWatch;
+    friend class TZKMFormPDGame;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
@@ -764,6 +768,7 @@ private:
     friend class TZKMFormIChsGame;
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
+    std::unique_ptr<TZKMFormPDGame> pdGame_;
 };
 
 // The process's main window (set by the program entry).

@@ -13,6 +13,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXPDTrsBean.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -176,6 +177,8 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
     if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick);
+    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
+        guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
 }
@@ -199,6 +202,8 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
     if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().net_GMRMNtMngResult(rmid, resid);
+    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
+        guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
 }

@@ -62,6 +62,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerCChsHallMessages(*trsRoot_, *CChsTrsBean);
     registerIChsHallMessages(*trsRoot_, *IChsTrsBean);
     registerPDHallMessages(*trsRoot_, *PDTrsBean);
+    PDTrsBean->setRoomHost(&pdGame());
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());

@@ -73,6 +73,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
+        {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
     };
     return classes;
 }
@@ -207,6 +208,11 @@ TZKMFormSchool& TZKMForm::school() {
 TZKMFormGoWatch& TZKMForm::goWatch() {
     if (!goWatch_) goWatch_ = std::make_unique<TZKMFormGoWatch>(*this);
     return *goWatch_;
+}
+
+TZKMFormPDGame& TZKMForm::pdGame() {
+    if (!pdGame_) pdGame_ = std::make_unique<TZKMFormPDGame>(*this);
+    return *pdGame_;
 }
 
 TZKMFormRoomHost& TZKMForm::roomHost() {

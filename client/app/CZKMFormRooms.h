@@ -6,6 +6,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormGoWatch.h"
+#include "CZKMFormPDGame.h"
 
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TKXGoFrameHost.h"

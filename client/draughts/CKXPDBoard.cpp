@@ -496,7 +496,10 @@ qint32 TKXPDBoard::doMvStn_Dt(const TPDMvPsMk* mvobj, const QPoint& dstpt, bool 
     return 2;
 }
 
-qint32 TKXPDBoard::doMvStn_Dt(const QPoint& srcpt, const QPoint& dstpt, bool ndparsnext) {
+qint32 TKXPDBoard::doMvStn_Dt(const QPoint& srcref, const QPoint& dstref, bool ndparsnext) {
+    // Copies: the callers may pass cells of the lists this move renews.
+    const QPoint srcpt = srcref;
+    const QPoint dstpt = dstref;
     if (!is_PdPtValid(srcpt) || !is_PdPtValid(dstpt) || !stoneAt(srcpt).is_RealStone()) return 0;
     if (!isFree(dstpt) && dstpt != srcpt) return 0;
     // Every move is checked against the side to move and its legal moves.

@@ -213,6 +213,10 @@ void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running)
     const TKXPlayClockStep step = clocks_.step(side);
     if (!step.byoYomi) {
         host_.clockShown(side);
+        if (baseCues_ && running.withSound && !host_.secondCuesSilenced()) {
+            const TKXClockCue cue = baseCues_(0, clocks_.side(side).Base, 0);
+            if (cue != TKXClockCue::None) host_.playCue(cue);
+        }
         return;
     }
     if (running.withSound && IS_SDSCT) {

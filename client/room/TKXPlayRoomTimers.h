@@ -127,6 +127,9 @@ public:
     using CueChooser = TKXClockCue (*)(qint32 P, qint32 Sec, qint32 Ct);
 
     TKXPlayRoomTimers(platform::Clock& clock, TKXPlayRoomTimersHost& host, CueChooser cues = &goSecondCue);
+    // Cues of the base time (games without byo-yomi): called with the
+    // seconds left after each speaking step; none by default.
+    void setBaseTimeCues(CueChooser cues) { baseCues_ = cues; }
     ~TKXPlayRoomTimers();
     TKXPlayRoomTimers(const TKXPlayRoomTimers&) = delete;
     TKXPlayRoomTimers& operator=(const TKXPlayRoomTimers&) = delete;
@@ -186,6 +189,7 @@ private:
     platform::Clock& clock_;
     TKXPlayRoomTimersHost& host_;
     CueChooser cues_;
+    CueChooser baseCues_ = nullptr;
     TKXPlayClock clocks_;
     std::unique_ptr<platform::Timer> timerCal_;
     std::unique_ptr<platform::Timer> timerHeartBeat_;

@@ -87,6 +87,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
+    if (draughts_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }

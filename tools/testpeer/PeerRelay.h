@@ -10,6 +10,7 @@
 
 #include "CKXGOSEROBJ.h"
 #include "PeerRelayGo.h"
+#include "PeerRelayDraughts.h"
 
 #include <QString>
 
@@ -68,6 +69,7 @@ public:
     PeerGoGames& goGames() { return goGames_; }
 
 private:
+    friend class PeerRelayDraughts;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -99,4 +101,5 @@ private:
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
+    PeerRelayDraughts draughts_;
 };

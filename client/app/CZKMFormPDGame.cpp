@@ -1,0 +1,225 @@
+// The draughts side of the main window: the draughts handler's host, the
+// services of the draughts game rooms and the names of draughts records.
+
+#include "CZKMFormPDGame.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoGame.h"
+#include "DialogAccess.h"
+#include "CZKMFormRooms.h"
+
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/CDialogInvate.h"
+#include "client/hall/CDlgGmTpSel.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXPDTrsBean.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "platform/LanguageTexts.h"
+
+#include <QTabWidget>
+
+namespace {
+
+using Room = TKXGoFrameInterface;
+using draughts::TFmPDZKNmGmPlayRm;
+
+constexpr qint32 kInviteAgreed = 1;
+constexpr qint32 kInviteRefused = 2;
+constexpr qint32 kGameFriendly = 2;
+constexpr qint32 kGameRated = 1;
+constexpr qint32 kConsultAgreed = 1;
+constexpr qint32 kConsultRefused = 2;
+
+}  // namespace
+
+std::unique_ptr<TKXGoFrameInterface> crt_PDNormalRoom(TZKMForm& form) {
+    return std::make_unique<TFmPDZKNmGmPlayRm>(form.roomHost(), form.playRoomHost(), form.pdGame());
+}
+
+QString TZKMFormPDGame::text(const char* key) const { return form_.langTexts().text(QLatin1String(key)); }
+
+TFmPDZKNmGmPlayRm* TZKMFormPDGame::get_PDNmGmPlayRm(qint32 roomid) const {
+    for (Room* room : form_.get_AllRoomFrame())
+        if (room->get_RoomNum() == roomid)
+            if (auto* pd = qobject_cast<TFmPDZKNmGmPlayRm*>(room)) return pd;
+    return nullptr;
+}
+
+// ---- rooms
+
+TKXGoFrameTarget* TZKMFormPDGame::get_RoomFrame(qint32 roomid) {
+    int tbindex = -1;
+    return form_.get_RoomFrame(roomid, tbindex);
+}
+
+QList<TKXGoFrameTarget*> TZKMFormPDGame::get_RoomTabFrames() {
+    QList<TKXGoFrameTarget*> rooms;
+    for (Room* room : form_.get_AllRoomFrame()) rooms.append(room);
+    return rooms;
+}
+
+void TZKMFormPDGame::activateRoomTab(TKXGoFrameTarget* room) {
+    QTabWidget* tabs = form_.PageControl_Main;
+    auto* frame = dynamic_cast<Room*>(room);
+    int page = tabs->count() - 1;
+    for (int i = TZKMForm::kFixedPageCount; frame && i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(frame)) page = i;
+    tabs->setCurrentIndex(page);
+    form_.update_FormCaption();
+}
+
+TKXPDNmGmRoomTarget* TZKMFormPDGame::openNormalRoomTab(qint32 roomid) {
+    const QString caption = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(roomid)});
+    return qobject_cast<TFmPDZKNmGmPlayRm*>(
+        form_.crt_RoomTab(kChessTypeDraughts, Room::kRmGamePlay, roomid, caption));
+}
+
+bool TZKMFormPDGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+bool TZKMFormPDGame::can_CrtPlayRoom() { return form_.can_OpenNewRoom_BeAcceptIvt(); }
+
+// ---- the own user and the hall
+
+QString TZKMFormPDGame::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
+
+const TKXGoUserInfo* TZKMFormPDGame::get_UserInfo_InAll(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+bool TZKMFormPDGame::user_IsInPS(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->user_IsInPS(usid);
+}
+
+void TZKMFormPDGame::add_HallInfo(const QString& html, bool isbr) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html, isbr);
+}
+
+void TZKMFormPDGame::dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(chstype, doready, dosdmsg);
+}
+
+void TZKMFormPDGame::auto_AppGmStop() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmStop();
+}
+
+void TZKMFormPDGame::auto_AppGmContinue() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->auto_AppGmContinue();
+}
+
+void TZKMFormPDGame::do_SendUsCmd(const QString& userid, const QString& cmd) { form_.do_SendUsCmd(userid, cmd); }
+
+QString TZKMFormPDGame::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chstype) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msg, chstype);
+}
+
+bool TZKMFormPDGame::acceptsInvitations() const {
+    return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_PDInvate;
+}
+
+bool TZKMFormPDGame::isBusyWithGame() const {
+    return form_.USIs_GmApping || form_.USIs_GmRsting || form_.UsIs_GmPlying;
+}
+
+void TZKMFormPDGame::setApplying(bool applying) { form_.USIs_GmApping = applying; }
+
+bool TZKMFormPDGame::isMainWindowVisible() const { return form_.isVisible(); }
+
+// ---- boxes
+
+qint32 TZKMFormPDGame::showInvitation(const TKXPDInvitation& invitation) {
+    if (!form_.RES_MIX) return 0;
+    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
+    dlg.set_UserInfo(invitation.usid, invitation.description);
+    const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+    return result == kInviteAgreed || result == kInviteRefused ? result : 0;
+}
+
+qint32 TZKMFormPDGame::chooseGameType(const QString& nick, qint32 pdscore) {
+    TDlgGmTpSel dlg(form_.uiContext(), &form_);
+    dlg.set_Info(nick, pdscore);
+    form_.dialogs().showModelDlg_InCenter(dlg, true);
+    return dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameRated;
+}
+
+qint32 TZKMFormPDGame::chooseGameType(const TKXGoUserInfo& challenger) {
+    return chooseGameType(challenger.user_nickname, challenger.usScore_PD);
+}
+
+qint32 TZKMFormPDGame::askQuestion(const QString& caption, const QString& question) {
+    TKXQueryRequest request;
+    request.title = caption;
+    request.text = question;
+    return form_.queryBoxes().ask(request) == 1 ? 1 : 0;
+}
+
+// The conditions are shown as they stand and agreed or refused as a whole.
+qint32 TZKMFormPDGame::consultConditions(draughts::TKXPDGmRuleIf& rule, const QString&, const QString&, bool) {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    const QString colour = rule.stone_col == 1   ? text("CAP_WHITE")
+                           : rule.stone_col == 2 ? text("CAP_BLACK")
+                                                 : text("PD_GMCOLRANDOM");
+    const QString conditions =
+        rule.get_GmTpShowStr(lang) + QStringLiteral("\n") + text("GAME_LMTMCAPS") + QStringLiteral(": ") +
+        QString::number(rule.time_base) + QStringLiteral("\n") + text("GAME_ONESTEPADSEC") + QStringLiteral(": ") +
+        platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(rule.time_adsec)}) +
+        QStringLiteral("\n") + text("GAME_PMTREGRET") + QStringLiteral(": ") +
+        platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(rule.regt_count)}) +
+        QStringLiteral("\n") + text("PD_GMOWNCOLOR") + QStringLiteral(": ") + colour + QStringLiteral("\n\n") +
+        text("PD_GMCONSULTASK");
+    return askQuestion(text("PD_GMCONSULT"), conditions) == 1 ? kConsultAgreed : kConsultRefused;
+}
+
+// ---- the rooms' services
+
+draughts::TKXPDShowServices TZKMFormPDGame::showServices() {
+    draughts::TKXPDPaintSettings paint;
+    if (form_.SETTING_DIC) paint.shadow = form_.SETTING_DIC->INFO_PD_SHADOW;
+    return draughts::TKXPDShowServices{*form_.RES_MIX,
+                                       form_.langTexts(),
+                                       *this,
+                                       soundOutput(),
+                                       form_.queryBoxes(),
+                                       paint,
+                                       selfUserId(),
+                                       form_.get_QiPuRtPath_PD(),
+                                       [](const QString&, const QString&) { return QString(); }};
+}
+
+draughts::TKXPDPlayServices TZKMFormPDGame::playServices() {
+    draughts::TKXPDPlayServices play;
+    play.finder = form_.pdTrsBean();
+    play.isOnline = [this](const QString& usid) { return get_UserInfo_InAll(usid) != nullptr; };
+    play.selfManagesContests = form_.USER_INFO && form_.USER_INFO->ustype_CanMnyZKCntRm();
+    return play;
+}
+
+TKXPDTrsBean* TZKMFormPDGame::pdSender() { return form_.pdTrsBean(); }
+
+const TKXGoResourceMIX& TZKMFormPDGame::resourceMix() { return form_.playRoomHost().resourceMix(); }
+
+TKXGoSoundOutput& TZKMFormPDGame::soundOutput() { return form_.playRoomHost().soundOutput(); }
+
+bool TZKMFormPDGame::secondCuesSilenced() const { return form_.playRoomHost().secondCuesSilenced(); }
+
+void TZKMFormPDGame::showStudyWindow(const draughts::TKXPDQiPu&, qint32, qint32, bool, qint32) {
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")}));
+}
+
+void TZKMFormPDGame::removeOnlineUser(const QString& usid) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->user_Delete(1, usid);
+}
+
+// ---- record names
+
+QString TZKMFormPDGame::gameKindText(qint32 kind) const {
+    draughts::TKXPDGmRuleIf rule;
+    rule.game_type = kind;
+    return kind == kGameRated || kind == kGameFriendly ? rule.get_GmTpShowStr(form_.langTexts()) : QString();
+}
+
+QString TZKMFormPDGame::levelListText(qint32 level) const { return TKXGoUserInfo::getUserPDLevelString(level); }
+
+QString TZKMFormPDGame::levelName(qint32 level) const { return TKXGoUserInfo::getUserPDLevelString(level); }

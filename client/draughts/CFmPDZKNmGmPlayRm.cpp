@@ -1,0 +1,1245 @@
+#include "CFmPDZKNmGmPlayRm.h"
+
+#include "CKXPDMoveGrid.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGOGameRuleInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/CKXPDTrsBean.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXGoSoundOutput.h"
+#include "platform/Clock.h"
+#include "platform/LanguageTexts.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace draughts {
+
+namespace {
+
+constexpr int kSideWhite = 0;
+constexpr int kSideBlack = 1;
+constexpr int kPlayersMinWidth = 112;
+constexpr int kFaceSize = 56;
+constexpr qint32 kSmallTimeLook = 10;
+constexpr qint32 kAnswerAgreed = 1;
+constexpr qint32 kAnswerRefused = 2;
+constexpr qint32 kConsultAgree = 0;
+constexpr qint32 kConsultRefuse = 1;
+constexpr qint32 kGameRated = 1;
+constexpr qint32 kGameFriendly = 2;
+
+// A panel that runs a function after each change of its size.
+class BoardArea final : public QWidget {
+public:
+    BoardArea(QWidget* parent, std::function<void()> laidOut) : QWidget(parent), laidOut_(std::move(laidOut)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        laidOut_();
+    }
+
+private:
+    std::function<void()> laidOut_;
+};
+
+QLabel* namedLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// The seconds cue of a draughts clock in its base time: 1 .. 9 and the tens
+// up to 40.
+TKXClockCue baseTimeCue(qint32, qint32 left, qint32) {
+    using C = TKXClockCue;
+    static const C ones[] = {C::S1, C::S2, C::S3, C::S4, C::S5, C::S6, C::S7, C::S8, C::S9};
+    if (left >= 1 && left <= 9) return ones[left - 1];
+    switch (left) {
+        case 10: return C::Used10;
+        case 20: return C::Used20;
+        case 30: return C::Used30;
+        case 40: return C::Used40;
+        default: return C::None;
+    }
+}
+
+// A text with "%S1%" (or, where the text has none, an appended value).
+QString withValue(const QString& text, qint32 value) {
+    const QString v = QString::number(value);
+    return text.contains(QLatin1String("%S1%")) ? QString(text).replace(QLatin1String("%S1%"), v)
+                                                : text + QStringLiteral(" ") + v;
+}
+
+}  // namespace
+
+qint32 positionEndCode(qint32 boardResult) {
+    switch (boardResult) {
+        case PD_END_WHITE_NO_PIECES:
+        case PD_END_WHITE_NO_MOVES: return PD_RST_BLACK;
+        case PD_END_BLACK_NO_PIECES:
+        case PD_END_BLACK_NO_MOVES: return PD_RST_WHITE;
+        default:
+            return boardResult >= PD_END_REPETITION && boardResult <= PD_END_5_MOVES ? PD_RST_DRAW : PD_RST_NONE;
+    }
+}
+
+// ---- creation
+
+TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXPDRoomServices& services,
+                                     QWidget* parent)
+    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    setObjectName(QStringLiteral("TFmPDZKNmGmPlayRm"));
+    ini_UserListView();
+    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    timers_->setBaseTimeCues(&baseTimeCue);
+    timers_->IS_SDSCT = false;
+    ini_AllCtrls();
+    PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
+    add_RoomTips();
+    set_BtmToolsVisible(true);
+    setSkin_IsLkOn(true);
+    show_Badges(-1);
+    if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, true);
+    is_CanDgmMsg = true;
+    set_CanChat(playHost.can_ChatAll());
+    Pnl_GmRdy->hide();
+}
+
+TFmPDZKNmGmPlayRm::~TFmPDZKNmGmPlayRm() = default;
+
+void TFmPDZKNmGmPlayRm::add_RoomTips() {
+    if (!playHost().show_RoomTips()) return;
+    room_Notice(text("MSG_PD_ONLYRD"));
+    room_Notice(text("MSG_PD_MULTRD"));
+}
+
+void TFmPDZKNmGmPlayRm::ini_AllCtrls() {
+    Pnl_Lft_TopBase = new BoardArea(Panel_Left, [this] { layout_PlayerPanels(); });
+    Pnl_Lft_TopBase->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
+    // The board takes the panel's new size at once.
+    Pnl_BdBase = new BoardArea(Pnl_Lft_TopBase, [this] {
+        if (PdCtrl_Mnger) PdCtrl_Mnger->to_ResizeBdSize();
+    });
+    Pnl_BdBase->setObjectName(QStringLiteral("Pnl_BdBase"));
+    Pnl_BdBase->setMinimumSize(240, 240);
+    auto* top = new QHBoxLayout(Pnl_Lft_TopBase);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(2);
+    top->addWidget(ini_PlayerPanel());
+    top->addWidget(Pnl_BdBase, 1);
+    top->addWidget(ini_BoardTools());
+
+    auto* left = new QVBoxLayout(Panel_Left);
+    left->setContentsMargins(2, 2, 2, 2);
+    left->addWidget(Pnl_Lft_TopBase, 1);
+    left->addWidget(ini_BottomTools());
+
+    auto* right = new QVBoxLayout(Panel_RightTools);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(ini_MoveGrid());
+}
+
+QWidget* TFmPDZKNmGmPlayRm::ini_PlayerPanel() {
+    Panel_GMUsBase = new QWidget(Pnl_Lft_TopBase);
+    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    Panel_GMUsBase->setFixedWidth(kPlayersMinWidth);
+    const QList<QImage>& icons = services_.resourceMix().StoneIconList_PD;
+    const auto seat = [&](bool white) {
+        auto* panel = new QWidget(Panel_GMUsBase);
+        panel->setObjectName(white ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
+        QLabel* stone = namedLabel(panel, white ? "ImgStone_F" : "ImgStone_S");
+        if (icons.size() > 1) stone->setPixmap(QPixmap::fromImage(icons[white ? 0 : 1]).scaled(20, 20));
+        QLabel* face = namedLabel(panel, white ? "Image_WTFace" : "Image_BKFace");
+        face->setFixedSize(kFaceSize, kFaceSize);
+        face->setScaledContents(true);
+        face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace()));
+        QLabel* name = namedLabel(panel, white ? "Label_WTName" : "Label_BKName");
+        name->setWordWrap(true);
+        QLabel* badge = namedLabel(panel, white ? "Img_RstF_WT" : "Img_RstF_BK");
+        QLabel* clock = namedLabel(panel, white ? "SpTm_Wt_AllTm" : "SpTm_BK_AllTm");
+        clock->setAlignment(Qt::AlignCenter);
+        clock->setMinimumHeight(26);
+        auto* head = new QHBoxLayout;
+        head->addWidget(face);
+        auto* marks = new QVBoxLayout;
+        marks->addWidget(stone);
+        marks->addWidget(badge);
+        head->addLayout(marks);
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(2, 2, 2, 2);
+        col->addLayout(head);
+        col->addWidget(name);
+        col->addWidget(clock);
+        (white ? ImgStone_F : ImgStone_S) = stone;
+        (white ? Image_WTFace : Image_BKFace) = face;
+        (white ? Label_WTName : Label_BKName) = name;
+        (white ? Img_RstF_WT : Img_RstF_BK) = badge;
+        (white ? SpTm_Wt_AllTm : SpTm_BK_AllTm) = clock;
+        return panel;
+    };
+    Panel_SctUser = seat(false);
+    Panel_FstUser = seat(true);
+    auto* col = new QVBoxLayout(Panel_GMUsBase);
+    col->setContentsMargins(0, 3, 0, 2);
+    col->addWidget(Panel_SctUser);
+    col->addStretch(1);
+    col->addWidget(ini_GameInfoPanel());
+    col->addStretch(1);
+    col->addWidget(Panel_FstUser);
+    return Panel_GMUsBase;
+}
+
+QWidget* TFmPDZKNmGmPlayRm::ini_GameInfoPanel() {
+    Panel_GmInfo = new QWidget(Panel_GMUsBase);
+    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
+    Label_LmtmInfo = namedLabel(Panel_GmInfo, "Label_LmtmInfo");
+    Label_SctTmInfo = namedLabel(Panel_GmInfo, "Label_SctTmInfo");
+    for (QLabel* l : {Label_LmtmInfo, Label_SctTmInfo}) l->setWordWrap(true);
+    Img_RstF_EQ = namedLabel(Panel_GmInfo, "Img_RstF_EQ");
+    SpTm_DisCnt = namedLabel(Panel_GmInfo, "SpTm_DisCnt");
+    SpTm_DisCnt->setFixedHeight(36);
+    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
+    SpTm_DisCnt->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 18px; font-weight: bold; }"));
+    SpTm_DisCnt->hide();
+    Pnl_GmRdy->setParent(Panel_GmInfo);
+    auto* col = new QVBoxLayout(Panel_GmInfo);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(Label_LmtmInfo);
+    col->addWidget(Label_SctTmInfo);
+    col->addWidget(Img_RstF_EQ, 0, Qt::AlignCenter);
+    col->addWidget(SpTm_DisCnt);
+    col->addWidget(Pnl_GmRdy);
+    return Panel_GmInfo;
+}
+
+QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
+    Pnl_BdSToolBase = new QWidget(Pnl_Lft_TopBase);
+    Pnl_BdSToolBase->setObjectName(QStringLiteral("Pnl_BdSToolBase"));
+    Pnl_BdSToolBase->setFixedWidth(26);
+    Btn_FullScreenP = makeButton(Pnl_BdSToolBase, "Btn_FullScreenP", QStringLiteral("⛶"));
+    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
+    Btn_TrsBoard = makeButton(Pnl_BdSToolBase, "Btn_TrsBoard", QStringLiteral("⇅"), false);
+    Btn_ShowCodP = makeButton(Pnl_BdSToolBase, "Btn_ShowCodP", QStringLiteral("#"), false);
+    Btn_ShowTools = makeButton(Pnl_BdSToolBase, "Btn_ShowTools", QStringLiteral("▾"));
+    auto* col = new QVBoxLayout(Pnl_BdSToolBase);
+    col->setContentsMargins(0, 3, 0, 0);
+    col->setSpacing(8);
+    col->addWidget(Btn_FullScreenP);
+    col->addStretch(1);
+    col->addWidget(Btn_TrsBoard);
+    col->addWidget(Btn_ShowCodP);
+    col->addWidget(Btn_ShowTools);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) b->setFixedSize(24, 24);
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+        PdCtrl_Mnger->to_TrsWhiteDown();
+        order_PlayerPanels();
+    });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { set_BtmToolsVisible(!Pnl_Lft_BtmBase->isVisible()); });
+    return Pnl_BdSToolBase;
+}
+
+QWidget* TFmPDZKNmGmPlayRm::ini_BottomTools() {
+    Pnl_Lft_BtmBase = new QWidget(Panel_Left);
+    Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
+    Pnl_PlayTools = new QWidget(Pnl_Lft_BtmBase);
+    Pnl_PlayTools->setObjectName(QStringLiteral("Pnl_PlayTools"));
+    Btn_Regret = makeButton(Pnl_PlayTools, "Btn_Regret", text("CAP_REGRET"), false);
+    Btn_StandOff = makeButton(Pnl_PlayTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
+    Btn_ToLoss = makeButton(Pnl_PlayTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
+    auto* play = new QHBoxLayout(Pnl_PlayTools);
+    play->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss}) play->addWidget(b);
+
+    Pnl_LkOnTools = new QWidget(Pnl_Lft_BtmBase);
+    Pnl_LkOnTools->setObjectName(QStringLiteral("Pnl_LkOnTools"));
+    SBtn_goStart = makeButton(Pnl_LkOnTools, "SBtn_goStart", QStringLiteral("|◀"), false);
+    SBtn_goPres = makeButton(Pnl_LkOnTools, "SBtn_goPres", QStringLiteral("◀"), false);
+    SBtn_goNext = makeButton(Pnl_LkOnTools, "SBtn_goNext", QStringLiteral("▶"), false);
+    SBtn_goEnd = makeButton(Pnl_LkOnTools, "SBtn_goEnd", QStringLiteral("▶|"), false);
+    Btn_BgDiscuss = makeButton(Pnl_LkOnTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
+    Btn_RStudy = makeButton(Pnl_LkOnTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
+    auto* look = new QHBoxLayout(Pnl_LkOnTools);
+    look->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy, Btn_BgDiscuss})
+        look->addWidget(b);
+
+    auto* bar = new QHBoxLayout(Pnl_Lft_BtmBase);
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->addStretch(1);
+    bar->addWidget(Pnl_PlayTools);
+    bar->addWidget(Pnl_LkOnTools);
+    bar->addStretch(1);
+
+    connect(Btn_Regret, &QPushButton::clicked, this, [this] { doGm_RegSt_Apply(); });
+    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
+    connect(SBtn_goStart, &QPushButton::clicked, this, [this] { goQP_Start(); });
+    connect(SBtn_goPres, &QPushButton::clicked, this, [this] { goQP_Pres(); });
+    connect(SBtn_goNext, &QPushButton::clicked, this, [this] { goQP_Next(); });
+    connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { goQP_End(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { crt_StudyWindow(); });
+    // A review together is not part of the draughts rooms.
+    connect(Btn_BgDiscuss, &QPushButton::clicked, this,
+            [this] { tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_BGDISCUSS")})); });
+    return Pnl_Lft_BtmBase;
+}
+
+QWidget* TFmPDZKNmGmPlayRm::ini_MoveGrid() {
+    auto* base = new QWidget(Panel_RightTools);
+    base->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
+    StGrid_Stmv = new QTableWidget(0, 3, base);
+    StGrid_Stmv->setObjectName(QStringLiteral("StGrid_Stmv"));
+    StGrid_Stmv->horizontalHeader()->hide();
+    StGrid_Stmv->verticalHeader()->hide();
+    StGrid_Stmv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StGrid_Stmv->setSelectionMode(QAbstractItemView::SingleSelection);
+    StGrid_Stmv->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StGrid_Stmv->setFixedHeight(130);
+    StGrid_Stmv->setEnabled(false);
+    auto* col = new QVBoxLayout(base);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(StGrid_Stmv);
+    connect(StGrid_Stmv, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (gridText(StGrid_Stmv, 0, 0) != QLatin1String("1")) return;
+        const QString cell = gridText(StGrid_Stmv, row, column);
+        const qint32 selCol = column == 0 || cell.isEmpty() ? 1 : column;
+        if (gridText(StGrid_Stmv, row, selCol) == QLatin1String(PD_BLACK_FIRST)) {
+            goQP_Jump(0);
+            return;
+        }
+        goQP_Jump(TKXPDQiPu::get_GridSelIdx(selCol, row, &PdCtrl_Mnger->record()));
+    });
+    return base;
+}
+
+// ---- layout
+
+void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
+    if (!PdCtrl_Mnger) return;  // still being made
+    const int w = Pnl_Lft_TopBase->width() - kPlayersMinWidth - Pnl_BdSToolBase->width();
+    const int h = Pnl_Lft_TopBase->height() / 10 * 9 + 22;
+    Panel_GMUsBase->setFixedWidth(w <= h ? kPlayersMinWidth : (w - h) / 3 + kPlayersMinWidth);
+    order_PlayerPanels();
+}
+
+void TFmPDZKNmGmPlayRm::order_PlayerPanels() {
+    auto* col = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
+    if (!col) return;
+    const bool whiteDown = PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true;
+    QWidget* topPanel = whiteDown ? Panel_SctUser : Panel_FstUser;
+    QWidget* bottomPanel = whiteDown ? Panel_FstUser : Panel_SctUser;
+    if (col->indexOf(topPanel) == 0) return;
+    col->removeWidget(topPanel);
+    col->removeWidget(bottomPanel);
+    col->insertWidget(0, topPanel);
+    col->addWidget(bottomPanel);
+}
+
+void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) {
+    Pnl_Lft_BtmBase->setVisible(visible);
+    const QList<QImage>& icons = services_.resourceMix().NormToolsBtnList;
+    const int idx = visible ? 1 : 0;
+    if (idx < icons.size()) Btn_ShowTools->setIcon(QPixmap::fromImage(icons[idx]));
+    Btn_ShowTools->setToolTip(text(visible ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+}
+
+void TFmPDZKNmGmPlayRm::setSkin_IsLkOn(bool islkon) {
+    RmTp_IsLkON = islkon;
+    StGrid_Stmv->setEnabled(islkon && Status_CntGm != PD_GMSTS_NONE);
+    Pnl_LkOnTools->setVisible(islkon);
+    Pnl_PlayTools->setVisible(!islkon);
+    if (islkon)
+        PdCtrl_Mnger->game_setSelfActor(-1);
+    else
+        PdCtrl_Mnger->game_setSelfActor(is_SelfIsFirst() == 1 ? PD_COL_WHITE : PD_COL_BLACK);
+    set_ButtonOpe();
+}
+
+void TFmPDZKNmGmPlayRm::set_ButtonOpe() {
+    for (QPushButton* b : {Btn_BgDiscuss, Btn_RStudy, Btn_Regret, Btn_StandOff, Btn_ToLoss, SBtn_goStart,
+                           SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_TrsBoard, Btn_ShowCodP})
+        b->setEnabled(false);
+    if (Status_CntGm == PD_GMSTS_NONE) return;
+    Btn_TrsBoard->setEnabled(true);
+    Btn_ShowCodP->setEnabled(true);
+    const bool player = is_SelfGmUser();
+    if (Status_CntGm == PD_GMSTS_OVER || !player) {
+        for (QPushButton* b : {SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy}) b->setEnabled(true);
+        return;
+    }
+    const bool countdown = timers_->countdown_Running();
+    if (!is_InGmPlaying() || countdown) return;
+    Btn_ToLoss->setEnabled(true);
+    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || !PdCtrl_Mnger->Game_Turn) return;
+    Btn_Regret->setEnabled(PdCtrl_Mnger->board().history().count() > 1 && playState().takeBacksLeft() > 0);
+    Btn_StandOff->setEnabled(playState().canOfferDraw());
+}
+
+// ---- frame operations
+
+void TFmPDZKNmGmPlayRm::reset_GoImg(const TKXGoResourceMIX&) { PdCtrl_Mnger->to_ResizeBdSize(); }
+
+qint32 TFmPDZKNmGmPlayRm::get_RoomType() const {
+    return is_SelfPlayGming() ? kRmGamePlay : kRmGameLookOn;
+}
+
+void TFmPDZKNmGmPlayRm::set_RoomNum(qint32 roomnum) {
+    TKXGoFrameInterface::set_RoomNum(roomnum);
+    if (PdCtrl_Mnger) PdCtrl_Mnger->Room_ID = roomnum;
+    set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+}
+
+void TFmPDZKNmGmPlayRm::set_StoneSoundAffect(bool issd) {
+    IS_SDPLAY = issd;
+    PdCtrl_Mnger->is_SoundAffect = issd;
+}
+
+QString TFmPDZKNmGmPlayRm::get_FrameTitleInfo() const {
+    QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
+    if (Status_CntGm == PD_GMSTS_NONE) return title;
+    title += QStringLiteral("  ") + GmUserObj_Sct.user_nickname + QStringLiteral("【") + text("CAP_BLACK") +
+             QStringLiteral("】 VS  ") + GmUserObj_Fst.user_nickname + QStringLiteral("【") + text("CAP_WHITE") +
+             QStringLiteral("】   ");
+    if (Status_CntGm == PD_GMSTS_OVER) title += GmOverRst_ShowStr;
+    return title;
+}
+
+bool TFmPDZKNmGmPlayRm::can_CallManager() const { return !timers_->countdown_Running() && is_SelfPlayGming(); }
+
+// ---- queries
+
+bool TFmPDZKNmGmPlayRm::is_SelfGmUser() const {
+    return !selfId().isEmpty() && (selfId() == GmUserObj_Fst.user_id || selfId() == GmUserObj_Sct.user_id);
+}
+
+qint32 TFmPDZKNmGmPlayRm::is_SelfIsFirst() const {
+    if (selfId().isEmpty()) return -1;
+    if (selfId() == GmUserObj_Fst.user_id) return 1;
+    if (selfId() == GmUserObj_Sct.user_id) return 2;
+    return -1;
+}
+
+bool TFmPDZKNmGmPlayRm::is_SelfPlayGming() const {
+    if (!PdCtrl_Mnger || !is_SelfGmUser()) return false;
+    return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF || PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_PAUSED;
+}
+
+bool TFmPDZKNmGmPlayRm::is_SelfRmGmUs() const {
+    return !selfId().isEmpty() && (selfId() == RmOwner_UsId || selfId() == RmChg_UsId);
+}
+
+// ---- texts
+
+void TFmPDZKNmGmPlayRm::room_Notice(const QString& notice) {
+    if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
+}
+
+QString TFmPDZKNmGmPlayRm::playerTag(const QString& usid) const {
+    const QString nick = usid == GmUserObj_Fst.user_id   ? GmUserObj_Fst.user_nickname
+                         : usid == GmUserObj_Sct.user_id ? GmUserObj_Sct.user_nickname
+                                                         : usid;
+    return QStringLiteral("【 ") + nick + QStringLiteral(" 】");
+}
+
+// ---- seats and players
+
+bool TFmPDZKNmGmPlayRm::refresh_Player(TKXGoUserInfo& seat, const QString& usid) {
+    seat.user_id = usid;
+    const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
+    if (!user) return false;
+    seat.update_User(user);
+    return true;
+}
+
+void TFmPDZKNmGmPlayRm::set_Players(const QString& fstusid, const QString& sctusid) {
+    refresh_Player(GmUserObj_Fst, fstusid);
+    refresh_Player(GmUserObj_Sct, sctusid);
+    gmusid_fst = fstusid;
+    gmusid_sct = sctusid;
+}
+
+void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
+    const auto nameOf = [](const TKXGoUserInfo& u) {
+        return u.user_nickname + QStringLiteral(" ( ") + TKXGoUserInfo::getUserPDLevelString(u.us_pd_level) +
+               QStringLiteral(" )");
+    };
+    Label_WTName->setText(nameOf(GmUserObj_Fst));
+    Label_BKName->setText(nameOf(GmUserObj_Sct));
+    for (const auto& [user, face] : {std::pair{&GmUserObj_Fst, Image_WTFace}, std::pair{&GmUserObj_Sct, Image_BKFace}})
+        if (host().get_UserInfo_InAll(user->user_id))
+            face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace(user->user_faceid)));
+    const qint32 base = GM_RuleInfo.time_base;
+    Label_LmtmInfo->setText(base < 60 ? withValue(text("GAME_LMTMCAPS"), base)
+                                      : withValue(text("GAME_LMTMCAP"), base / 60));
+    Label_SctTmInfo->setText(text("GAME_ONESTEPADSEC") + QStringLiteral(":") +
+                             platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(GM_RuleInfo.time_adsec)}));
+    if (GM_RuleInfo.regt_count > 0)
+        room_Notice(text("GAME_PMTREGRET") + QStringLiteral(" :") +
+                    platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(GM_RuleInfo.regt_count)}));
+}
+
+void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) {
+    for (QLabel* b : {Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ}) b->hide();
+    SpTm_Wt_AllTm->show();
+    SpTm_BK_AllTm->show();
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    Img_RstF_WT->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
+    Img_RstF_BK->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
+    switch (result) {
+        case PD_RST_NONE:
+        case PD_RST_DRAW:
+            Img_RstF_EQ->setPixmap(QPixmap::fromImage(result == PD_RST_NONE ? mix.SGmRstPng_N : mix.SGmRstPng_S));
+            Img_RstF_EQ->show();
+            SpTm_DisCnt->hide();
+            break;
+        case PD_RST_WHITE:
+            Img_RstF_WT->show();
+            SpTm_Wt_AllTm->hide();
+            break;
+        case PD_RST_BLACK:
+            Img_RstF_BK->show();
+            SpTm_BK_AllTm->hide();
+            break;
+        default: break;
+    }
+}
+
+void TFmPDZKNmGmPlayRm::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
+    TKXPlayClockRule rule;
+    rule.baseSeconds = GM_RuleInfo.time_base;
+    rule.increment = GM_RuleInfo.time_adsec;
+    timers_->set_ReturnTimes(rule, fstlftm, 0, sctlftm, 0);
+    timers_->clock_Stop();
+}
+
+void TFmPDZKNmGmPlayRm::fill_RecordHeader(qint32 result) {
+    const QString now = playHost().clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    PdCtrl_Mnger->record().set_QPProp_WithGm(
+        GM_RuleInfo.get_GmTpShowStr(host().langTexts()), now, GmUserObj_Fst.user_nickname,
+        QString::number(GmUserObj_Fst.us_pd_level), GmUserObj_Sct.user_nickname,
+        QString::number(GmUserObj_Sct.us_pd_level), GM_RuleInfo.time_base, GM_RuleInfo.time_adsec, result);
+}
+
+// ---- move grid
+
+void TFmPDZKNmGmPlayRm::refill_MoveGrid() {
+    doSGrid_IniAll(StGrid_Stmv, PdCtrl_Mnger->record());
+}
+
+void TFmPDZKNmGmPlayRm::add_GridMove(const QString& simp, bool select) {
+    const TKXPDQiPu& rec = PdCtrl_Mnger->record();
+    if (simp.isEmpty() || rec.stone_id.isEmpty()) return;
+    doSGrid_AddOnePdn(StGrid_Stmv, rec.stone_id.last(), rec.isfst_wt);
+    if (!select) return;
+    qint32 col = -1, row = -1;
+    TKXPDQiPu::get_GridColRow(qint32(rec.stone_id.size()), &rec, col, row);
+    if (col >= 0 && row >= 0) StGrid_Stmv->setCurrentCell(row, col);
+}
+
+void TFmPDZKNmGmPlayRm::select_GridCurrent() {
+    qint32 col = -1, row = -1;
+    TKXPDQiPu::get_GridColRow(PdCtrl_Mnger->qp_now_stidx, &PdCtrl_Mnger->record(), col, row);
+    if (col >= 0 && row >= 0 && row < StGrid_Stmv->rowCount()) StGrid_Stmv->setCurrentCell(row, col);
+}
+
+void TFmPDZKNmGmPlayRm::goQP_Start() {
+    if (PdCtrl_Mnger->goGmQP_Start()) select_GridCurrent();
+}
+void TFmPDZKNmGmPlayRm::goQP_Pres() {
+    if (PdCtrl_Mnger->goGmQP_Pres()) select_GridCurrent();
+}
+void TFmPDZKNmGmPlayRm::goQP_Next() {
+    if (PdCtrl_Mnger->goGmQP_Next()) select_GridCurrent();
+}
+void TFmPDZKNmGmPlayRm::goQP_End() {
+    if (PdCtrl_Mnger->goGmQP_End()) select_GridCurrent();
+}
+void TFmPDZKNmGmPlayRm::goQP_Jump(qint32 jmpto) {
+    if (PdCtrl_Mnger->goGmQP_Jump(jmpto)) select_GridCurrent();
+}
+
+void TFmPDZKNmGmPlayRm::crt_StudyWindow() {
+    if (Status_CntGm == PD_GMSTS_NONE) return;
+    services_.showStudyWindow(PdCtrl_Mnger->record(), get_RoomNum(), PdCtrl_Mnger->qp_now_stidx, is_CanDgmMsg,
+                              Now_QPNumID);
+}
+
+// ---- ready, pairing and conditions
+
+void TFmPDZKNmGmPlayRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {
+    TKXPlayRoomFrame::set_RdyBtns(canrdy, isenb, isvisb);
+}
+
+void TFmPDZKNmGmPlayRm::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
+    if (usid == selfId()) set_RdyBtns(!isrdy, true);
+    doUs_LstVw_Update_DoRdy(usid, isrdy);
+    if (!is_InGmPlaying()) rmusrdy_mng.upd_User(usid, isrdy);
+}
+
+void TFmPDZKNmGmPlayRm::doRec_UsOwnerId(const QString& usid) {
+    TKXGoFrameInterface::doRec_UsOwnerId(usid);
+    RmOwner_UsId = usid;
+    set_RdyBtns(!is_SelfInGmRdy(), true, true);
+}
+
+void TFmPDZKNmGmPlayRm::seat_Left(int) {}
+
+void TFmPDZKNmGmPlayRm::del_user(const QString& userid) {
+    TKXPlayRoomFrame::del_user(userid);
+    if (!is_InGmPlaying() && (userid == RmOwner_UsId || userid == RmChg_UsId))
+        set_RdyBtns(!is_SelfInGmRdy(), true, true);
+}
+
+void TFmPDZKNmGmPlayRm::ini_RmInfo(qint32 rmid, qint32 gmtype, const QString& rmownusid, const QString& rmchgusid) {
+    set_RoomNum(rmid);
+    GM_RuleInfo.ini_NGmInfo(gmtype);
+    RmOwner_UsId = rmownusid;
+    RmChg_UsId = rmchgusid;
+    playState().setOwner(rmownusid);
+    playState().setChallenger(rmchgusid);
+    is_rm_gming = false;
+    set_RdyBtns(true, false, true);
+    for (const QString& id : {rmownusid, rmchgusid})
+        if (id != selfId())
+            if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
+    if (is_SelfRmOwner()) dtsDlg_Consult(GM_RuleInfo, true);
+}
+
+void TFmPDZKNmGmPlayRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
+    RmOwner_UsId = ownid;
+    RmChg_UsId = chgid;
+    playState().setOwner(ownid);
+    playState().setChallenger(chgid);
+    doUs_LstVw_Update_DoRdy(ownid, false);
+    doUs_LstVw_Update_DoRdy(chgid, false);
+    if (!is_SelfRmGmUs()) return;
+    set_RdyBtns(true, false);
+    if (!is_SelfRmOwner()) return;
+    if (GM_RuleInfo.is_regm) {
+        if (GM_RuleInfo.game_type == kGameRated && !canctgm) GM_RuleInfo.game_type = kGameFriendly;
+        GM_RuleInfo.doRevert_Color();
+    } else {
+        qint32 type = kGameFriendly;
+        if (canctgm) {
+            const TKXGoUserInfo* challenger = host().get_UserInfo_InAll(chgid);
+            if (!challenger) {
+                set_RdyBtns(true, true, true);
+                return;
+            }
+            type = services_.chooseGameType(*challenger);
+        }
+        GM_RuleInfo.ini_NGmInfo(type);
+    }
+    dtsDlg_Consult(GM_RuleInfo, true);
+}
+
+void TFmPDZKNmGmPlayRm::dtsDlg_Consult(const TKXPDGmRuleIf& gmruif, bool fstshow) {
+    BusyScope busy(*this);
+    TKXPDGmRuleIf rule;
+    rule.set_Rule(&gmruif, false);
+    const qint32 answer = services_.consultConditions(rule, RmOwner_UsId, RmChg_UsId, fstshow);
+    if (!sender()) return;
+    if (answer == kAnswerRefused) {
+        set_RdyBtns(true, true, true);
+        sender()->dSnd_NGm_ConsultRst(kConsultRefuse, get_RoomNum());
+        return;
+    }
+    if (answer == kAnswerAgreed && !fstshow) {
+        if (is_SelfRmOwner())
+            sender()->dSnd_NGm_ConsultRst(kConsultAgree, get_RoomNum());
+        else
+            choose_FirstPlayer();
+        return;
+    }
+    // A first proposal or changed conditions: the rule is proposed as it is now.
+    GM_RuleInfo.set_Rule(&rule, false);
+    std::unique_ptr<TKXZKNGmConsule> proposal = GM_RuleInfo.get_ConstNetObj<TKXZKNGmConsule>();
+    proposal->rmid = get_RoomNum();
+    sender()->dSnd_NGm_Consult(*proposal);
+}
+
+void TFmPDZKNmGmPlayRm::choose_FirstPlayer() {
+    if (!sender()) return;
+    if (GM_RuleInfo.stone_col != PD_COL_WHITE && GM_RuleInfo.stone_col != PD_COL_BLACK) {
+        const QDateTime now = playHost().clock().now();
+        GM_RuleInfo.stone_col = now.time().second() % 2 == 0 ? PD_COL_WHITE : PD_COL_BLACK;
+    }
+    sender()->dSnd_NGm_FstUser(get_RoomNum(), GM_RuleInfo.stone_col == PD_COL_WHITE ? RmOwner_UsId : RmChg_UsId);
+}
+
+void TFmPDZKNmGmPlayRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) {
+    TKXPDGmRuleIf received(&ngmcsobj);
+    received.doRevert_Color();
+    dtsDlg_Consult(received, false);
+}
+
+void TFmPDZKNmGmPlayRm::dNtRec_NGm_ConsultRst(qint32 ctrst) {
+    if (!is_SelfRmGmUs()) return;
+    if (ctrst == kConsultRefuse) {
+        room_Notice(text("MSG_GAMEPLAYCANCEL"));
+        set_RdyBtns(true, true, true);
+    } else if (ctrst == kConsultAgree && is_SelfRmOwner()) {
+        choose_FirstPlayer();
+    }
+}
+
+// ---- start and re-entry
+
+void TFmPDZKNmGmPlayRm::doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj) {
+    show_Badges(-1);
+    GmOverRst_ShowStr.clear();
+    timers_->game_Over();
+    set_Players(fstusid, sctusid);
+    GM_RuleInfo.is_regm = false;
+    GM_RuleInfo.set_Rule(&ngmcsobj);
+    const qint32 self = is_SelfIsFirst();
+    if (self > 0) GM_RuleInfo.stone_col = self;
+    playState().startGame(GM_RuleInfo.regt_count);
+    Status_CntGm = PD_GMSTS_PLAYING;
+    const bool player = self > 0;
+    if (player) playHost().set_GmResting(false);
+    PdCtrl_Mnger->game_Start(GM_RuleInfo, fstusid, sctusid);
+    fill_RecordHeader(PD_RST_NONE);
+    set_GmUsRmShowInfo();
+    doSGrid_DelAllPdn(StGrid_Stmv);
+    setSkin_IsLkOn(!player);
+    set_AllUsCnlRdy();
+    is_rm_gming = true;
+    set_RdyBtns(true, true, false);
+    doUs_LstVw_Update_ReGm();
+    TKXPlayClockRule rule;
+    rule.baseSeconds = GM_RuleInfo.time_base;
+    rule.increment = GM_RuleInfo.time_adsec;
+    timers_->start_Game(rule);
+    timers_->clock_Stop();
+    if (player) set_BtmToolsVisible(true);
+    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
+    const bool fstMissing = !host().get_UserInfo_InAll(fstusid);
+    const bool sctMissing = !host().get_UserInfo_InAll(sctusid);
+    if (fstMissing || sctMissing) {
+        start_Disconnect(fstMissing, sctMissing);
+    } else {
+        timers_->clock_Start();
+        if (player) {
+            timers_->doGm_HeartBeat(true);
+            room_Notice(text(self == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
+        }
+    }
+    ++Now_QPNumID;
+    playHost().update_FormCaption();
+    set_ButtonOpe();
+}
+
+void TFmPDZKNmGmPlayRm::start_Disconnect(bool fstMissing, bool sctMissing) {
+    if (fstMissing)
+        GmUsDsNtCount_Fst = 1;
+    else if (sctMissing)
+        GmUsDsNtCount_Sct = 1;
+    PdCtrl_Mnger->Is_InDiscont = true;
+    gm_UserDisNet(true);
+}
+
+void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid,
+                                            const QString& chgusid, bool ownerisfst, qint32 sfregct,
+                                            qint32 sfstoffct, const TKXPDGmRuleIf& gmruif,
+                                            const QStringList& strec, const QStringList& rmuslist) {
+    show_Badges(-1);
+    GmOverRst_ShowStr.clear();
+    timers_->game_Over();
+    set_RoomNum(rmid);
+    GM_RuleInfo.set_Rule(&gmruif, false);
+    RmOwner_UsId = ownusid;
+    RmChg_UsId = chgusid;
+    playState().setOwner(ownusid);
+    playState().setChallenger(chgusid);
+    set_Players(ownerisfst ? ownusid : chgusid, ownerisfst ? chgusid : ownusid);
+    is_rm_gming = true;
+    set_RdyBtns(true, true, false);
+    for (const QString& id : rmuslist)
+        if (id != selfId())
+            if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
+    GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? PD_COL_BLACK : PD_COL_WHITE;
+    playState().startGame(qMax(0, sfregct));
+    playState().setDrawOffers(sfstoffct);
+    Status_CntGm = PD_GMSTS_PLAYING;
+    playHost().set_GmResting(false);
+    PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, strec);
+    fill_RecordHeader(PD_RST_NONE);
+    set_GmUsRmShowInfo();
+    order_PlayerPanels();
+    doUs_LstVw_Update_ReGm();
+    set_Clocks(wtlftm, bklftm);
+    set_BtmToolsVisible(true);
+    refill_MoveGrid();
+    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
+    ++Now_QPNumID;
+    setSkin_IsLkOn(false);
+    const bool fstMissing = !host().get_UserInfo_InAll(gmusid_fst);
+    const bool sctMissing = !host().get_UserInfo_InAll(gmusid_sct);
+    if (fstMissing || sctMissing) {
+        start_Disconnect(fstMissing, sctMissing);
+    } else {
+        timers_->clock_Start();
+        if (is_SelfGmUser()) timers_->doGm_HeartBeat(true);
+    }
+    set_ButtonOpe();
+}
+
+void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& ownusid,
+                                            const QString& chgusid, const QString&, const QString& fstusnk,
+                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool,
+                                            qint32 fstuslftm, qint32 sctuslftm, qint32, const QString& ovrst,
+                                            const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
+                                            const QStringList& gmstrec, const QStringList&) {
+    show_Badges(-1);
+    GmOverRst_ShowStr.clear();
+    timers_->game_Over();
+    set_RoomNum(rmid);
+    GM_RuleInfo.set_Rule(&gmruif, false);
+    RmOwner_UsId = ownusid;
+    RmChg_UsId = chgusid;
+    playState().setOwner(ownusid);
+    playState().setChallenger(chgusid);
+    Status_CntGm = rmstus == PD_GMSTS_PLAYING || rmstus == PD_GMSTS_OVER ? rmstus : PD_GMSTS_NONE;
+    const TKXGoUserInfo none;
+    GmUserObj_Fst.update_User(&none);
+    GmUserObj_Sct.update_User(&none);
+    GmUserObj_Fst.user_id = ownusid;
+    GmUserObj_Fst.user_nickname = fstusnk;
+    GmUserObj_Fst.us_pd_level = fstuslev;
+    GmUserObj_Sct.user_id = chgusid;
+    GmUserObj_Sct.user_nickname = sctusnk;
+    GmUserObj_Sct.us_pd_level = sctuslev;
+    const TKXGoUserInfo* owner = host().get_UserInfo_InAll(ownusid);
+    const TKXGoUserInfo* challenger = host().get_UserInfo_InAll(chgusid);
+    bool missing = false;
+    if (owner && challenger) {
+        const bool swapped = owner->user_nickname != fstusnk;
+        GmUserObj_Fst.update_User(swapped ? challenger : owner);
+        GmUserObj_Sct.update_User(swapped ? owner : challenger);
+    } else if (owner || challenger) {
+        const TKXGoUserInfo* known = owner ? owner : challenger;
+        const QString other = owner ? chgusid : ownusid;
+        const bool first = known->user_nickname == fstusnk;
+        (first ? GmUserObj_Fst : GmUserObj_Sct).update_User(known);
+        (first ? GmUserObj_Sct : GmUserObj_Fst).user_id = other;
+        missing = true;
+    }
+    gmusid_fst = GmUserObj_Fst.user_id;
+    gmusid_sct = GmUserObj_Sct.user_id;
+    for (const QString& id : rmuslist)
+        if (id != selfId())
+            if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
+    is_rm_gming = Status_CntGm == PD_GMSTS_PLAYING;
+    set_RdyBtns(true, true, !is_rm_gming);
+    if (Status_CntGm != PD_GMSTS_NONE) {
+        PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct, gmstrec);
+        const qint32 result = Status_CntGm == PD_GMSTS_PLAYING ? PD_RST_NONE : TKXPDQiPu::get_GameOverItval(ovrst);
+        fill_RecordHeader(result);
+        set_GmUsRmShowInfo();
+        order_PlayerPanels();
+        doUs_LstVw_Update_ReGm();
+        set_Clocks(fstuslftm, sctuslftm);
+        refill_MoveGrid();
+        if (Status_CntGm == PD_GMSTS_PLAYING) {
+            if (missing)
+                start_Disconnect(!host().get_UserInfo_InAll(gmusid_fst), !host().get_UserInfo_InAll(gmusid_sct));
+            else
+                timers_->clock_Start();
+        } else {
+            PdCtrl_Mnger->game_Over();
+            GmOverRst_ShowStr = TKXPDQiPu::get_GameOverString(ovrst, host().langTexts());
+            show_Badges(result);
+            room_Notice(GmOverRst_ShowStr);
+        }
+    }
+    setSkin_IsLkOn(true);
+}
+
+// ---- moves
+
+void TFmPDZKNmGmPlayRm::doGm_GoStn_Self() {
+    timers_->clock_Stop();
+    const int mover = is_SelfIsFirst() == 1 ? kSideWhite : kSideBlack;
+    const qint32 t = timers_->clocks().side(mover).Base + GM_RuleInfo.time_adsec;
+    timers_->game_setTime(mover, t, 0);
+    timers_->clock_Stop();
+    add_GridMove(PdCtrl_Mnger->get_LastMvPdnStr(true), true);
+    if (sender())
+        sender()->dSnd_NGm_GmMvStn(get_RoomNum(), selfId(), qMax(0, t), PdCtrl_Mnger->get_LastMvPdnStr(false));
+    judge_Position();
+}
+
+void TFmPDZKNmGmPlayRm::doGm_GoStn_Other(const QString& pdnstr, qint32 lftm) {
+    timers_->clock_Stop();
+    const int mover = PdCtrl_Mnger->Is_GmFstTurn ? kSideWhite : kSideBlack;
+    QString simp;
+    if (!PdCtrl_Mnger->doGoStep_Other(pdnstr, simp)) {
+        // A move the rules refuse is not played; the clocks go on.
+        if (is_InGmPlaying() && !PdCtrl_Mnger->Is_InDiscont) timers_->clock_Start();
+        return;
+    }
+    add_GridMove(simp, PdCtrl_Mnger->UsLkOn_Md != PD_LKON_BACK || is_SelfPlayGming());
+    if (!is_SelfPlayGming()) {
+        timers_->game_setTime(mover, lftm, 0);
+        set_ButtonOpe();
+        return;
+    }
+    timers_->game_setTime(mover, lftm, 0);
+    timers_->clock_Stop();
+    judge_Position();
+}
+
+void TFmPDZKNmGmPlayRm::judge_Position() {
+    QString rsttext;
+    const qint32 code = positionEndCode(PdCtrl_Mnger->get_NowBoardResult(rsttext));
+    if (!rsttext.isEmpty())
+        add_ChatMsg(code == PD_RST_NONE ? host().webMsgs().get_GmRuNtWebMsg(rsttext)
+                                        : host().webMsgs().get_GmRstNtWebMsg(rsttext));
+    const qint32 self = is_SelfIsFirst();
+    if (code == PD_RST_DRAW) {
+        send_Verdict(Verdict::Draw);
+    } else if (code == PD_RST_WHITE || code == PD_RST_BLACK) {
+        send_Verdict((code == PD_RST_WHITE) == (self == 1) ? Verdict::OwnWin : Verdict::OwnLoss);
+    } else {
+        set_ButtonOpe();
+        timers_->clock_Start();
+    }
+}
+
+void TFmPDZKNmGmPlayRm::send_Verdict(Verdict verdict) {
+    doGm_Pause();
+    TKXPDTrsBean* s = sender();
+    if (!s) return;
+    const qint32 rm = get_RoomNum();
+    switch (verdict) {
+        case Verdict::OwnWin: s->dSnd_NGm_SfWin(rm); break;
+        case Verdict::OwnLoss: s->dSnd_NGm_RuleOVF(rm); break;
+        case Verdict::Draw: s->dSnd_NGm_SysRuEql(rm); break;
+    }
+}
+
+void TFmPDZKNmGmPlayRm::doGm_Pause() {
+    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF) return;
+    timers_->clock_Stop();
+    PdCtrl_Mnger->game_Pause();
+    set_ButtonOpe();
+}
+
+void TFmPDZKNmGmPlayRm::doGm_Continue() {
+    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_PAUSED) return;
+    PdCtrl_Mnger->game_Continue();
+    timers_->clock_Start();
+    set_ButtonOpe();
+}
+
+// ---- take-backs
+
+void TFmPDZKNmGmPlayRm::doGm_RegSt_Apply() {
+    Btn_Regret->setEnabled(false);
+    if (PdCtrl_Mnger->board().history().count() <= 1 || !is_SelfGmUser()) return;
+    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running() ||
+        playState().takeBacksLeft() <= 0 || !PdCtrl_Mnger->Game_Turn)
+        return;
+    doGm_Pause();
+    playState().noteTakeBackUsed();
+    if (sender()) sender()->dSnd_NGm_RBackApplay(get_RoomNum());
+}
+
+void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
+    if (!is_SelfPlayGming()) {
+        room_Notice(playerTag(usid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        return;
+    }
+    const bool yes = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    if (yes) doGm_doReg_St();
+    if (sender()) sender()->dSnd_NGm_RBackRst(get_RoomNum(), yes);
+}
+
+void TFmPDZKNmGmPlayRm::doGm_RegSt_RecRst(const QString& usid, bool isagree) {
+    room_Notice(playerTag(usid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+    if (isagree) doGm_doReg_St();
+    if (!is_SelfPlayGming()) return;
+    doGm_Continue();
+    PdCtrl_Mnger->doParse_NowBd();
+    PdCtrl_Mnger->doDraw_NowBd();
+    set_ButtonOpe();
+}
+
+void TFmPDZKNmGmPlayRm::doGm_doReg_St() {
+    TKXPDGmPlyMnger& mng = *PdCtrl_Mnger;
+    TKXPDQiPu& rec = mng.record();
+    const bool player = is_SelfPlayGming();
+    for (int i = 0; i < 2 && !rec.stone_id.isEmpty(); ++i) {
+        // A player's board and a watcher's board at the last move show it.
+        if (player || mng.qp_now_stidx >= rec.stone_id.size()) {
+            if (mng.goBack_OneStepBase() && mng.qp_now_stidx > 0) --mng.qp_now_stidx;
+        }
+        rec.del_LastMvDsc();
+        doSGrid_DelLstPdn(StGrid_Stmv);
+        mng.Is_GmFstTurn = !mng.Is_GmFstTurn;
+    }
+    if (!player && mng.qp_now_stidx >= rec.stone_id.size()) {
+        mng.qp_now_stidx = qint32(rec.stone_id.size());
+        mng.UsLkOn_Md = PD_LKON_LIVE;
+    }
+}
+
+// ---- draw offers and resignation
+
+void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
+    Btn_StandOff->setEnabled(false);
+    if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running()) return;
+    if (!playState().canOfferDraw()) {
+        room_Notice(text("MSG_GMRMSTDOFFOVF"));
+        return;
+    }
+    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) {
+        Btn_StandOff->setEnabled(true);
+        return;
+    }
+    doGm_Pause();
+    playState().noteDrawOffer();
+    if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
+    const qint32 left = playState().drawOffersLeft();
+    room_Notice(left > 0 ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
+                                                      {QString::number(kMaxDrawOffers), QString::number(left)})
+                         : text("MSG_GMRMSTDOFFOVF"));
+}
+
+void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
+    if (!is_SelfPlayGming()) {
+        room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(usid)}));
+        return;
+    }
+    const bool yes = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    if (yes) doGm_Pause();
+    if (sender()) sender()->dSnd_NGm_EquRst(get_RoomNum(), yes);
+}
+
+void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
+    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
+                                           {playerTag(usid)}));
+    if (!isagree && usid != selfId() && is_SelfPlayGming()) doGm_Continue();
+}
+
+void TFmPDZKNmGmPlayRm::dts_SfGmOver_Snd() {
+    if (!is_SelfPlayGming()) return;
+    if (!ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) return;
+    Btn_ToLoss->setEnabled(false);
+    doGm_Pause();
+    if (sender()) sender()->dSnd_NGm_Surnd(get_RoomNum());
+}
+
+// ---- the end
+
+void TFmPDZKNmGmPlayRm::doGm_Over(const QString&, const QString& ovrst) {
+    const bool player = is_SelfGmUser() && Status_CntGm == PD_GMSTS_PLAYING;
+    const qint32 self = is_SelfIsFirst();
+    Status_CntGm = PD_GMSTS_OVER;
+    PdCtrl_Mnger->game_Over();
+    timers_->game_Over();
+    SpTm_DisCnt->hide();
+    const qint32 result = TKXPDQiPu::get_GameOverItval(ovrst);
+    GmOverRst_ShowStr = TKXPDQiPu::get_GameOverString(ovrst, host().langTexts());
+    show_Badges(result);
+    clockShown(kSideWhite);
+    clockShown(kSideBlack);
+    room_Notice(GmOverRst_ShowStr);
+    setSkin_IsLkOn(true);
+    set_AllUsCnlRdy();
+    doUs_LstVw_Update_ReRdy();
+    is_rm_gming = false;
+    set_RdyBtns(true, true, true);
+    if (player) {
+        fill_RecordHeader(result);
+        QString error;
+        lastSaved_ = PdCtrl_Mnger->record().do_SaveQP_SelfGm(services_.showServices().recordFolder,
+                                                           playHost().clock().now().toUTC(), error);
+        if (lastSaved_.isEmpty() && !error.isEmpty()) room_Notice(error);
+    }
+    playHost().update_FormCaption();
+    static const qint32 flash[4][3] = {{0, 0, 0}, {2, 4, 2}, {5, 1, 1}, {7, 7, 7}};
+    if (result >= 1 && result <= 3) playHost().showDlg_Flash(flash[result][self == 1 ? 0 : self == 2 ? 1 : 2]);
+    show_HeldDiagrams();
+    set_ButtonOpe();
+    if (player) ask_Rematch();
+}
+
+void TFmPDZKNmGmPlayRm::ask_Rematch() {
+    SBtn_GmDRdy->setEnabled(false);
+    const bool yes = ask(text("MSG_REGM"), text("MSG_REGM_NORM"));
+    playHost().dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), yes);
+    if (yes) GM_RuleInfo.is_regm = true;
+}
+
+void TFmPDZKNmGmPlayRm::doNt_Rec_ReGmNo(const QString& usid) {
+    if (usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id) return;
+    room_Notice(platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {playerTag(usid)}));
+}
+
+void TFmPDZKNmGmPlayRm::ownTimeOver() {
+    doGm_Pause();
+    if (sender()) sender()->dSnd_NGm_TmOVF(get_RoomNum());
+    if (IS_SDPLAY) play_Wave(services_.resourceMix().WAVEHANDLE_CSPF);
+}
+
+// ---- disconnection
+
+void TFmPDZKNmGmPlayRm::dts_SOneDisConnect(const QString& usid, const QString&) {
+    del_user(usid);
+    services_.removeOnlineUser(usid);
+    if (usid == GmUserObj_Fst.user_id)
+        ++GmUsDsNtCount_Fst;
+    else if (usid == GmUserObj_Sct.user_id)
+        ++GmUsDsNtCount_Sct;
+    gm_UserDisNet(true);
+}
+
+void TFmPDZKNmGmPlayRm::dts_GmUsComBack(const QString& usid, bool fstisdcnet, bool sctisdcnet, qint32 fstlftm,
+                                        qint32 sctlftm, qint32 fstdsct, qint32 sctdsct, qint32) {
+    if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) {
+        add_user(user, true);
+        for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+            if (seat->user_id == usid || seat->user_nickname == user->user_nickname) seat->update_User(user);
+    }
+    if (usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id) return;
+    GmUsDsNtCount_Fst = fstdsct;
+    GmUsDsNtCount_Sct = sctdsct;
+    room_Notice(playerTag(usid) + text("MSG_DISCTCOMBACK"));
+    set_Clocks(fstlftm, sctlftm);
+    if (fstisdcnet || sctisdcnet)
+        gm_UserDisNet(true);
+    else
+        gm_UserDisNet(false);
+    doUs_LstVw_ReDrawAll();
+}
+
+void TFmPDZKNmGmPlayRm::gm_UserDisNet(bool sfjdg) {
+    if (!is_InGmPlaying()) return;
+    const bool fstGone = !host().get_UserInfo_InAll(GmUserObj_Fst.user_id);
+    const bool sctGone = !host().get_UserInfo_InAll(GmUserObj_Sct.user_id);
+    if (sfjdg && (fstGone || sctGone)) {
+        PdCtrl_Mnger->Is_InDiscont = true;
+        timers_->dotm_disconnect();
+        if (fstGone) room_Notice(playerTag(GmUserObj_Fst.user_id) + text("MSG_DISCONNECTSONE"));
+        if (sctGone) room_Notice(playerTag(GmUserObj_Sct.user_id) + text("MSG_DISCONNECTSONE"));
+        set_ButtonOpe();
+        return;
+    }
+    timers_->dotm_stopdisconnect();
+    PdCtrl_Mnger->Is_InDiscont = false;
+    timers_->clock_Start();
+    if (is_SelfGmUser()) {
+        timers_->doGm_HeartBeat(true);
+        doGm_Continue();
+    }
+    set_ButtonOpe();
+}
+
+// ---- diagrams
+
+void TFmPDZKNmGmPlayRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    auto dgm = std::make_unique<TKXOrvanSmcDgm>(dgminfo);
+    const TKXGoUserInfo* self = host().selfUser();
+    const TKXGoUserInfo* user = self && self->user_id == dgm->sdgm_usid ? self : host().get_UserInfo_InAll(dgm->sdgm_usid);
+    dgm->sdgm_usnick = user ? user->user_nickname : QString();
+    dgm->sdgm_uslvstr = user ? TKXGoUserInfo::getUserPDLevelString(user->us_pd_level) : QString();
+    if (is_InGmPlaying()) {
+        List_HdDgm.push_back(std::move(dgm));
+        return;
+    }
+    show_Diagram(*dgm);
+    const auto known = std::find_if(List_ShowDgm.begin(), List_ShowDgm.end(),
+                                    [&](const auto& d) { return d->sdgm_id == dgm->sdgm_id; });
+    if (known == List_ShowDgm.end()) List_ShowDgm.push_back(std::move(dgm));
+}
+
+void TFmPDZKNmGmPlayRm::show_Diagram(const TKXOrvanSmcDgm& dgm) {
+    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
+                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
+                                                          QString(), false));
+}
+
+void TFmPDZKNmGmPlayRm::show_HeldDiagrams() {
+    std::vector<std::unique_ptr<TKXOrvanSmcDgm>> held;
+    held.swap(List_HdDgm);
+    for (const auto& dgm : held) rec_UsScmDgm(*dgm);
+}
+
+// ---- leaving
+
+void TFmPDZKNmGmPlayRm::exit_Room() {
+    if (is_SelfPlayGming()) playHost().set_GmResting(false);
+    post_CloseRoom(true);
+}
+
+// ---- clocks
+
+TKXRunningClock TFmPDZKNmGmPlayRm::runningClock() const {
+    if (!is_InGmPlaying() || PdCtrl_Mnger->Is_InDiscont) return {};
+    const int side = PdCtrl_Mnger->Is_GmFstTurn ? kSideWhite : kSideBlack;
+    const qint32 own = PdCtrl_Mnger->UsTp_Self;
+    const bool isOwn = (side == kSideWhite && own == PD_COL_WHITE) || (side == kSideBlack && own == PD_COL_BLACK);
+    return {side, true, isOwn};
+}
+
+void TFmPDZKNmGmPlayRm::clockShown(int side) {
+    QLabel* shown = side == kSideWhite ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
+    const TKXPlayClockSide& s = timers_->clocks().side(side);
+    const bool running = is_InGmPlaying() && runningClock().side == side;
+    const qint32 left = qMax(0, s.Base);
+    bool& small = clockLookSmall_[side == kSideWhite ? 0 : 1];
+    if (running && left < kSmallTimeLook) small = true;
+    shown->setText(s.Base >= 0 ? timers_->clocks().clockText(side) : QStringLiteral("0"));
+    const QColor colour = small ? QColor(198, 0, 0) : clockPanelColour(running, false);
+    shown->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-size: 16px; font-weight: bold; }")
+                             .arg(running ? colour.name() : QColor(128, 128, 128).name()));
+}
+
+void TFmPDZKNmGmPlayRm::playCue(TKXClockCue cue) {
+    if (IS_SDPLAY) play_Wave(cueWave(services_.resourceMix(), cue));
+}
+
+void TFmPDZKNmGmPlayRm::play_Wave(const QByteArray& wave) {
+    if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
+}
+
+int TFmPDZKNmGmPlayRm::heartBeatSide() const {
+    const qint32 self = is_SelfIsFirst();
+    return self == 1 ? kSideWhite : self == 2 ? kSideBlack : -1;
+}
+
+void TFmPDZKNmGmPlayRm::sendHeartBeat(qint32 base, qint32) {
+    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);
+}
+
+void TFmPDZKNmGmPlayRm::countdownShown(qint32 secondsLeft) {
+    SpTm_DisCnt->setVisible(secondsLeft >= 0);
+    if (secondsLeft >= 0)
+        SpTm_DisCnt->setText(QStringLiteral("%1 : %2")
+                                 .arg(secondsLeft / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
+}
+
+void TFmPDZKNmGmPlayRm::countdownOver() {
+    if (is_SelfGmUser() && sender()) sender()->dSnd_NGm_AppUsDisconTmFlow(get_RoomNum());
+}
+
+}  // namespace draughts

@@ -1,0 +1,181 @@
+#include "PeerRelayDraughts.h"
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <functional>
+
+namespace {
+
+// Operations a draughts client sends.
+enum : qint32 {
+    kApply = 40001,
+    kApplyAnswer = 40003,
+    kGameType = 40005,
+    kConsult = 40010,
+    kFirstUser = 40015,
+    kTakeBack = 40025,
+    kTakeBackAnswer = 40027,
+    kDraw = 40030,
+    kDrawAnswer = 40032,
+    kSurrender = 40040,
+    kTimeOut = 40041,
+    kOwnWin = 40042,
+    kOwnLoss = 40043,
+    kRuleDraw = 40044,
+    kRematch = 40051,
+    kCreateRoom = 40100,
+};
+// What the server sends.
+enum : qint32 {
+    kApplied = 40002,
+    kAnswered = 40004,
+    kRoomMade = 40006,
+    kStarted = 40016,
+    kTakeBackAsked = 40026,
+    kTakeBackAnswered = 40028,
+    kDrawAsked = 40031,
+    kDrawAnswered = 40033,
+    kGameOver = 40045,
+    kRematchRefused = 40052,
+    kRoomCreated = 40101,
+};
+constexpr qint32 kAnswerType = 1;
+
+void send(RelayLink* to, qint32 op, SerObjectPtr body) {
+    if (to && body) to->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op, std::move(body)));
+}
+
+RelayLink* userLink(const std::vector<RelayLink*>& links, const QString& id) {
+    for (RelayLink* l : links)
+        if (l->userId() == id) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+PeerRelayDraughts::PeerRelayDraughts() = default;
+PeerRelayDraughts::~PeerRelayDraughts() = default;
+
+bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                               const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    BodyReader r(message);
+    // Every member of the room in element 0 but the sender (or with it).
+    const auto toRoom = [&](qint32 room, bool withSender, qint32 outOp, const std::function<SerObjectPtr()>& body) {
+        const auto it = relay.rooms_.find(room);
+        if (it == relay.rooms_.end()) return;
+        for (RelayLink* link : it->second.members)
+            if (withSender || link != &from) send(link, outOp, body());
+    };
+    switch (op) {
+        case kApply:
+            if (const auto asked = serString(message.MSG_Body.get()))
+                send(userLink(links, *asked), kApplied, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+            return true;
+        case kApplyAnswer: {
+            const qint32 code = r.integer(0);
+            const QString applicant = r.string(1);
+            if (r.ok())
+                send(userLink(links, applicant), kAnswered,
+                     net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
+            return true;
+        }
+        case kGameType: {
+            const qint32 kind = r.integer(0);
+            RelayLink* other = userLink(links, r.string(1));
+            if (!r.ok() || !other || other == &from) return true;
+            const qint32 room = relay.newRoom({&from, other});
+            for (RelayLink* link : {&from, other})
+                send(link, kRoomMade,
+                     net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
+            return true;
+        }
+        case kConsult: {
+            const qint32 room = r.integer(0);
+            if (!r.ok()) return true;
+            games_[room].conditions = message.MSG_Body->get_Encoded();
+            toRoom(room, false, op + 1, [&] { return TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()); });
+            return true;
+        }
+        case kFirstUser: start(relay, message); return true;
+        case kTakeBack:
+        case kDraw: {
+            const auto room = serInteger(message.MSG_Body.get());
+            if (room)
+                toRoom(*room, false, op == kTakeBack ? kTakeBackAsked : kDrawAsked,
+                       [&] { return net::SequenceBuilder().integer(*room).string(from.userId()).build(); });
+            return true;
+        }
+        case kTakeBackAnswer:
+        case kDrawAnswer:
+        case kRematch: {
+            const qint32 room = r.integer(0);
+            const bool agree = r.boolean(1);
+            if (!r.ok()) return true;
+            const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered : op == kDrawAnswer ? kDrawAnswered : kRematchRefused;
+            if (op == kRematch && agree) return true;
+            toRoom(room, op == kDrawAnswer, out,
+                   [&] { return net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build(); });
+            if (op == kDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));
+            return true;
+        }
+        case kSurrender:
+        case kTimeOut:
+        case kOwnWin:
+        case kOwnLoss:
+        case kRuleDraw: {
+            const auto room = serInteger(message.MSG_Body.get());
+            if (!room) return true;
+            QString code = QStringLiteral("SEQ");
+            if (op == kSurrender) code = codeFor(*room, from.userId(), "R", false);
+            if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
+            if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "L", op == kOwnWin);
+            over(relay, *room, code);
+            return true;
+        }
+        case kCreateRoom:
+            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newRoom({&from})));
+            return true;
+        default: return false;
+    }
+}
+
+// 40015 [room, first user] starts the game for every member with the
+// conditions last proposed.
+void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const QString first = r.string(1);
+    const auto it = relay.rooms_.find(room);
+    Game& game = games_[room];
+    if (!r.ok() || it == relay.rooms_.end() || game.conditions.isEmpty()) return;
+    QString second;
+    for (RelayLink* link : it->second.members)
+        if (second.isEmpty() && link->userId() != first) second = link->userId();
+    game.first = first;
+    game.second = second;
+    for (RelayLink* link : it->second.members)
+        send(link, kStarted,
+             net::SequenceBuilder()
+                 .integer(room)
+                 .string(first)
+                 .string(second)
+                 .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
+                 .build());
+}
+
+QString PeerRelayDraughts::codeFor(qint32 room, const QString& player, const char* reason, bool playerWins) const {
+    const auto it = games_.find(room);
+    const bool white = it != games_.end() && it->second.first == player;
+    const bool whiteWins = white == playerWins;
+    return QStringLiteral("W") + QLatin1String(reason) + (whiteWins ? QLatin1Char('+') : QLatin1Char('-'));
+}
+
+void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code) {
+    const auto it = relay.rooms_.find(room);
+    if (it == relay.rooms_.end()) return;
+    for (RelayLink* link : it->second.members)
+        send(link, kGameOver, net::SequenceBuilder().integer(room).string(QString()).string(code).build());
+}
