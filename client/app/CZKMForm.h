@@ -75,6 +75,7 @@ class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormGoGame;
 class TZKMFormPlayRoomHost;
+class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -629,9 +630,9 @@ public:
     QString get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const;
     QString get_GMApplyWebStr_Go(const QString& usid) const;
     // Another user's Go application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
-    void dotrs_RecGMApply(const QString& userid);
+    void dotrs_RecGMApply(const QString& userid, qint32 chesstype = 0);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
-    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype = 0);
     // ---- Conditions of a paired Go game and the full-tabs notices
     // (CZKMFormGameRequests.cpp over TKXGoGameRequests)
     void dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother);
@@ -657,7 +658,7 @@ public:
 private:
     friend class TZKMFormHallActions;
     void ini_GameTrsBeans();
-    void sendGameApplyAnswer(qint32 code, const QString& userid);
+    void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
     struct GameRequestsParts;
     struct GameRequestsPartsDeleter {
@@ -718,6 +719,8 @@ public:
     // The Go game receivers (CZKMFormGoGame.cpp) and the play rooms' host.
     TZKMFormGoGame& goGame();
     TZKMFormPlayRoomHost& playRoomHost();
+    // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
+    TZKMFormWZQGame& wzqGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -739,6 +742,8 @@ private:
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
+    friend class TZKMFormWZQGame;
+    std::unique_ptr<TZKMFormWZQGame> wzqGame_;
 };
 
 // The process's main window (set by the program entry).

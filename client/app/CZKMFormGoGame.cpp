@@ -12,6 +12,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXWZQTrsBean.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -174,6 +175,8 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 // ---- disconnections and referee results, by the room's game
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
+    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
+        guardedDialogStep([&] { wzq->dRec_WZQGm_NDisConnect(rmid, usid, usnick); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
 }
@@ -194,6 +197,8 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 }
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
+    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
+        guardedDialogStep([&] { wzq->dts_GMRMNtMngResult(rmid, resid); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
 }

@@ -61,6 +61,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());
+    WZQTrsBean->setHost(&wzqGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };

@@ -16,6 +16,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/go/CFramePlayGoRoom.h"
+#include "CZKMFormWZQGame.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -57,6 +58,7 @@ std::unique_ptr<Room> makePlayRoom(TZKMForm& form) {
 const std::vector<RoomClass>& roomClasses() {
     static const std::vector<RoomClass> classes{
         {kChessTypeGo, Room::kRmGamePlay, &makePlayRoom<TFramePlayGoRoom>},
+        {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
     };
     return classes;
 }

@@ -7,6 +7,7 @@
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormWZQGame.h"
 
 #include "CDialogWaitSvInfo.h"
 

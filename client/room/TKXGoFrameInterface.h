@@ -86,7 +86,7 @@ public:
     virtual bool can_CallManager() const { return false; }
 
     // ---- the room
-    qint32 get_RoomNum() const final { return Room_Num; }
+    qint32 get_RoomNum() const override { return Room_Num; }
     bool is_SelfInGmRdy() const;
     void set_AllUsCnlRdy() { rmusrdy_mng.set_AllUsrCnlRdy(); }
     const TRmUsGmRdyMng& readyList() const { return rmusrdy_mng; }

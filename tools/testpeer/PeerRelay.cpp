@@ -75,6 +75,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+            gomoku_.loggedIn(*this, from);
             return false;  // the script answers the login
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -84,6 +85,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpExitRoom: leave(from, message); return true;
         default: break;
     }
+    if (gomoku_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }
@@ -139,6 +141,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         sendTo(link, 1, kOpUserEntered, body.build());
     }
     members.push_back(&from);
+    if (gomoku_.sendEntry(*this, from, room)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;
@@ -189,6 +192,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 }
 
 void PeerRelay::drop(const RelayLink& link) {
+    gomoku_.dropped(*this, link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

@@ -9,6 +9,7 @@
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerRelayGomoku.h"
 
 #include <QString>
 
@@ -62,6 +63,7 @@ public:
     QStringList members(qint32 roomid) const;
 
 private:
+    friend class PeerRelayGomoku;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -76,6 +78,7 @@ private:
     qint32 newRoom(std::vector<RelayLink*> members);
 
     std::map<qint32, Room> rooms_;
+    PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
 };
