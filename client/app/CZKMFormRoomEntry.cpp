@@ -5,6 +5,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormWZQGame.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 

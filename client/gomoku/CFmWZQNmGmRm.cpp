@@ -43,11 +43,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
     return l;
 }
 
-// A result mark shows its picture (or stays empty without one).
-void set_ResultPicture(QLabel* mark, const QImage& picture)
+// A result mark shows its picture, or its text where the skin has none.
+void set_ResultMark(QLabel* mark, const QImage& picture, const QString& caption)
 {
-    if (!picture.isNull())
+    if (!picture.isNull()) {
         mark->setPixmap(QPixmap::fromImage(picture));
+        return;
+    }
+    mark->setText(caption);
+    mark->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-size: 22px; font-weight: bold; }"));
 }
 
 QString clockStyle(bool countdown, bool enabled)
@@ -101,7 +105,6 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
     setSkin_IsLkOn(true);
     if (const TKXGoUserInfo* self = host.selfUser())
         TKXPlayRoomFrame::add_user(self, false);
-    set_CanChat(playHost.can_ChatAll());
     Pnl_GmRdy->hide();
     set_ButtonOpe();
 }
@@ -224,9 +227,11 @@ QWidget* TFmWZQNmGmRm::ini_SeatPanel(bool first)
     const QList<QImage>& icons = wzqHost_.resourceMix().StoneIconList_WZQ;
     if (icons.size() > 1)
         stone->setPixmap(QPixmap::fromImage(icons[first ? 0 : 1]));
+    else
+        stone->setText(first ? QStringLiteral("●") : QStringLiteral("○"));
     result = label(seat, first ? "Img_RstF_BK" : "Img_RstF_WT");
     result->setAlignment(Qt::AlignCenter);
-    set_ResultPicture(result, wzqHost_.resourceMix().SGmRstPng_W);
+    set_ResultMark(result, wzqHost_.resourceMix().SGmRstPng_W, text("USER_WINCT"));
     auto* sctCap = label(seat, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
     sctCap->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     periods = label(seat, first ? "Lbl_BKSct" : "Lbl_WTSct");
@@ -314,9 +319,13 @@ void TFmWZQNmGmRm::reset_GoImg(const TKXGoResourceMIX&) { mng_->Do_SetReSize(); 
 
 void TFmWZQNmGmRm::set_RoomNum(qint32 roomnum)
 {
+    // The chat permission (and its tip) is written once per number.
+    const bool renumbered = roomnum != get_RoomNum() || !numbered_;
+    numbered_ = true;
     TKXGoFrameInterface::set_RoomNum(roomnum);
     mng_->Room_ID = roomnum;
-    set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+    if (renumbered)
+        set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
 
 void TFmWZQNmGmRm::add_user(const TKXGoUserInfo* usinfo, bool isroom_user)
@@ -1029,12 +1038,12 @@ void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr)
 {
     switch (rsscr) {
     case kRstVoid:
-        set_ResultPicture(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_N);
+        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_N, text("MSG_GAMINGNOTVLD"));
         Img_RstF_EQ->show();
         SpTm_DisCnt->hide();
         break;
     case kRstDraw:
-        set_ResultPicture(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_S);
+        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_S, text("MSG_GAMESTANDOFF"));
         Img_RstF_EQ->show();
         SpTm_DisCnt->hide();
         break;
@@ -1109,8 +1118,8 @@ void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack)
 void TFmWZQNmGmRm::set_GmUsRmShowInfo()
 {
     const auto nameLine = [](const TKXGoUserInfo& u) {
-        return u.user_nickname + QStringLiteral(" ( ") + TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level) +
-               QStringLiteral(" )");
+        const QString level = TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level);
+        return level.isEmpty() ? u.user_nickname : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
     };
     Label_BKName->setText(nameLine(GmUserObj_Fst));
     Label_WTName->setText(nameLine(GmUserObj_Sct));

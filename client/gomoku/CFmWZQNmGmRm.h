@@ -264,4 +264,5 @@ private:
     bool IS_SDPLAY = true;
     bool RmTp_IsLkON = true;
     qint32 Now_QPNumID = 0;
+    bool numbered_ = false;
 };

@@ -143,11 +143,13 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
             return true;
         const Game& g = it->second;
         const QString& by = from.userId();
-        const QString code = op == kSurrender  ? endCode(g, by, "WR", false)
+        // Result codes: L a surrender, T a time-out, M a five, R black's
+        // forbidden point; the last sign tells the winner ("+" white).
+        const QString code = op == kSurrender  ? endCode(g, by, "WL", false)
                              : op == kTimeOver ? endCode(g, by, "WT", false)
-                             : op == kFive     ? endCode(g, by, "WL", true)
+                             : op == kFive     ? endCode(g, by, "WM", true)
                              : op == kRuleDraw ? QStringLiteral("SEQ")
-                                               : QStringLiteral("WM+");
+                                               : QStringLiteral("WR+");
         end(relay, *room, by, code);
         return true;
     }

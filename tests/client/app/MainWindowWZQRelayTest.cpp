@@ -180,7 +180,7 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
 
     // The five: the window reports it, the peer ends the game, black wins.
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == TFmWZQNmGmRm::kOver; }, 5000));
-    EXPECT_EQ(room->resultText(), lang.text(QStringLiteral("MSG_GMOVWTF_L")));
+    EXPECT_EQ(room->resultText(), lang.text(QStringLiteral("MSG_BLACKWIN")));
     EXPECT_FALSE(room->Img_RstF_BK->isHidden());
     EXPECT_TRUE(room->Memo_ResultInfo->toPlainText().contains(room->resultText()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("50046/1 ")); }, 5000));

@@ -170,7 +170,7 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     // The five: black reports it, the server ends the game, all three see it.
     for (Client* c : {&b, &w, &watcher})
         ASSERT_TRUE(QTest::qWaitFor([&] { return c->gm().status() == TFmWZQNmGmRm::kOver; }, 5000)) << c->id.toStdString();
-    const QString won = b.t("MSG_GMOVWTF_L");
+    const QString won = b.t("MSG_BLACKWIN");
     ASSERT_FALSE(won.isEmpty());
     for (Client* c : {&b, &w, &watcher}) {
         EXPECT_EQ(c->gm().resultText(), won);
@@ -185,6 +185,21 @@ TEST_F(WZQRoomRelayTest, TwoClientsPlayThroughTheOpeningToAFiveWhileAWatcherJoin
     EXPECT_FALSE(watcher.boxes.asked.contains(b.t("MSG_REGM_NORM")));
     EXPECT_TRUE(watcher.gm().Pnl_GmRdy->isVisibleTo(&watcher.gm()));
     screenshot(b, "wzq_room_five.png");
+
+    // A user who enters the finished room sees the result and browses the record.
+    online.add(QStringLiteral("uw2"));
+    Client late{QStringLiteral("uw2"), online, clock};
+    ASSERT_TRUE(late.logIn(peer.normalPort()));
+    late.sendRaw(904, net::SequenceBuilder().integer(b.gm().get_RoomNum()).string(QString()).build());
+    ASSERT_TRUE(late.waitRoom());
+    EXPECT_EQ(late.gm().status(), TFmWZQNmGmRm::kOver);
+    EXPECT_EQ(late.gm().resultText(), won);
+    EXPECT_FALSE(late.gm().Img_RstF_BK->isHidden());
+    EXPECT_EQ(colourAt(late, 3, 7), kBlack);
+    ASSERT_TRUE(late.gm().SBtn_goPres->isEnabled());
+    late.gm().SBtn_goPres->click();
+    EXPECT_EQ(colourAt(late, 3, 7), WZQ_EMPTY);
+    EXPECT_TRUE(late.gm().Pnl_GmRdy->isVisibleTo(&late.gm()));
 }
 
 TEST_F(WZQRoomRelayTest, TheSecondPlayerWhoTakesBlackSwapsSeatsAndClocksOnBothClients)
@@ -300,7 +315,7 @@ TEST_F(WZQForbiddenTest, WhiteClaimsAForbiddenPointAndAWrongClaimIsCounted)
     w.gm().Btn_BkFbRule->click();
     for (Client* c : {&b, &w})
         ASSERT_TRUE(QTest::qWaitFor([&] { return c->gm().status() == TFmWZQNmGmRm::kOver; }, 5000));
-    EXPECT_EQ(b.gm().resultText(), b.t("MSG_BLACKLOSS"));
+    EXPECT_EQ(b.gm().resultText(), b.t("MSG_GMOVWTW_R"));
     EXPECT_FALSE(b.gm().Img_RstF_WT->isHidden());
     EXPECT_EQ(w.gm().wrongClaims(), 1);
 }
