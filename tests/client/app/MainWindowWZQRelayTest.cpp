@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <QTimer>
 
