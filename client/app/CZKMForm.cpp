@@ -4,6 +4,7 @@
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormWZQGame.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

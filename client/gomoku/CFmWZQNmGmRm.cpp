@@ -364,11 +364,13 @@ void TFmWZQNmGmRm::doRec_UsOwnerId(const QString& usid)
     set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
+// Only the own ready state changes the ready button; every user's shows in the list.
 void TFmWZQNmGmRm::dRec_GmRdyCnl(const QString& usid, bool isrdy)
 {
-    TKXPlayRoomFrame::dRec_GmRdyCnl(usid, isrdy);
+    TKXGoFrameInterface::dRec_GmRdyCnl(usid, isrdy);
     if (usid == selfId())
         TKXPlayRoomFrame::set_RdyBtns(!isrdy, true);
+    doUs_LstVw_Update_DoRdy(usid, isrdy);
 }
 
 bool TFmWZQNmGmRm::can_CallManager() const { return !countdown_Running() && is_SelfPlayGming(); }
