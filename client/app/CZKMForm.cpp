@@ -6,6 +6,7 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormSchool.h"
+#include "CZKMFormWZQGame.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

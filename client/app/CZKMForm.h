@@ -82,6 +82,7 @@ class TZKMFormGoWatch;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
+class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
 // What the main window needs of the login frame (client/hall). The frame is
@@ -639,9 +640,9 @@ public:
     QString get_GMApplyWebStr_Go(const TKXGoUserInfo* user) const;
     QString get_GMApplyWebStr_Go(const QString& usid) const;
     // Another user's Go application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
-    void dotrs_RecGMApply(const QString& userid);
+    void dotrs_RecGMApply(const QString& userid, qint32 chesstype = 0);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
-    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr);
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype = 0);
     // ---- Conditions of a paired Go game and the full-tabs notices
     // (CZKMFormGameRequests.cpp over TKXGoGameRequests)
     void dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother);
@@ -667,7 +668,7 @@ public:
 private:
     friend class TZKMFormHallActions;
     void ini_GameTrsBeans();
-    void sendGameApplyAnswer(qint32 code, const QString& userid);
+    void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
     struct GameRequestsParts;
     struct GameRequestsPartsDeleter {
@@ -738,6 +739,8 @@ public:
     TZKMFormGoWatch& goWatch();
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
+    // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
+    TZKMFormWZQGame& wzqGame();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -769,6 +772,8 @@ private:
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
+    friend class TZKMFormWZQGame;
+    std::unique_ptr<TZKMFormWZQGame> wzqGame_;
 };
 
 // The process's main window (set by the program entry).

@@ -5,6 +5,7 @@
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
@@ -61,6 +62,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         hall->add_HallInfo(chatLines().get_ShowChatMsg_Hall(userid, msg), false);
         return;
     }
+    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     int tbindex = -1;
     if (auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex)))
         room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
@@ -74,6 +76,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         if (!line.isEmpty()) hall->add_HallInfo(line, false);
         return;
     }
+    if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
     int tbindex = -1;
     auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex));
     const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();

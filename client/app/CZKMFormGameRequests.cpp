@@ -11,8 +11,10 @@
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/protocol/CKXWZQTrsBean.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
@@ -52,23 +54,27 @@ const char* answerKey(qint32 code) {
 
 }  // namespace
 
-void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid) {
+void TZKMForm::sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype) {
+    if (chesstype == kChessTypeGomoku) {
+        if (WZQTrsBean) WZQTrsBean->dSnd_NGm_ApplyGmRst(code, userid);
+        return;
+    }
     trsRoot_->do_SendTrs(kTrsGameApplyAnswer, {QString::number(code), userid});
 }
 
-void TZKMForm::dotrs_RecGMApply(const QString& userid) {
+void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     TFrameHall* hall = hallFrame();
     if (!SETTING_DIC || !SETTING_DIC->INFO_USER_IsGmInvate) {
-        sendGameApplyAnswer(kAnswerRefused, userid);
+        sendGameApplyAnswer(kAnswerRefused, userid, chesstype);
         return;
     }
     if (hall && hall->user_IsInPS(userid)) {
-        sendGameApplyAnswer(kAnswerNoAnswer, userid);
+        sendGameApplyAnswer(kAnswerNoAnswer, userid, chesstype);
         do_SendUsCmd(userid, QStringLiteral("ps_04"));
         return;
     }
     if (USIs_GmApping || USIs_GmRsting || UsIs_GmPlying) {
-        sendGameApplyAnswer(kAnswerBusy, userid);
+        sendGameApplyAnswer(kAnswerBusy, userid, chesstype);
         return;
     }
     const TKXGoUserInfo* listed = hall ? hall->get_UserInfo_InAll(userid) : nullptr;
@@ -101,11 +107,11 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid) {
         // The hall may have gone while the dialog was open.
         if (code == kAnswerAccepted && (hall = hallFrame())) hall->auto_AppGmStop();
     }
-    sendGameApplyAnswer(code, userid);
+    sendGameApplyAnswer(code, userid, chesstype);
     USIs_GmApping = false;
 }
 
-void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) {
+void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype) {
     TFrameHall* hall = hallFrame();
     const TKXGoUserInfo* listed = hall ? hall->get_UserInfo_InAll(useid) : nullptr;
     if (!listed) return;
@@ -122,11 +128,15 @@ void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool can
     qint32 kind = kGameFriendly;
     if (candbscr) {
         TDlgGmTpSel dlg(*ui_, this);
-        dlg.set_Info(other.user_nickname, other.usScore_GO);
+        dlg.set_Info(other.user_nickname, chesstype == kChessTypeGomoku ? other.usScore_WZQ : other.usScore_GO);
         dialogs().showModelDlg_InCenter(dlg, true);
         kind = dlg.gm_sel == kGameFriendly ? kGameFriendly : kGameDoubleScore;
     }
-    if (GnrlTrsBean) GnrlTrsBean->dSnd_GmTpSel(kind, useid);
+    if (chesstype == kChessTypeGomoku) {
+        if (WZQTrsBean) WZQTrsBean->dSnd_NGm_GmTypeRst(kind, useid);
+    } else if (GnrlTrsBean) {
+        GnrlTrsBean->dSnd_GmTpSel(kind, useid);
+    }
 }
 
 // ---- Conditions of a paired Go game

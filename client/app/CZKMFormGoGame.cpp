@@ -14,6 +14,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/protocol/CKXPDTrsBean.h"
+#include "client/protocol/CKXWZQTrsBean.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -179,6 +180,8 @@ void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, c
     if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick);
     if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
         guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
+    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
+        guardedDialogStep([&] { wzq->dRec_WZQGm_NDisConnect(rmid, usid, usnick); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
 }
@@ -204,6 +207,8 @@ void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
     if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().net_GMRMNtMngResult(rmid, resid);
     if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
         guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
+    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
+        guardedDialogStep([&] { wzq->dts_GMRMNtMngResult(rmid, resid); });
     if (roomChessType(rmid) != kChessTypeGo) return;
     if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
 }

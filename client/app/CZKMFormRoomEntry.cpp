@@ -6,6 +6,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormWZQGame.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -67,6 +68,7 @@ void TZKMForm::ini_GameTrsBeans() {
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());
     CChsTrsBean->setHost(&cchsGame());
+    WZQTrsBean->setHost(&wzqGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);

@@ -21,6 +21,7 @@
 #include "client/go/CFrameStudyLookOn.h"
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
+#include "CZKMFormWZQGame.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -74,6 +75,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
+        {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
     };
     return classes;
 }

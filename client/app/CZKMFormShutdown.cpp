@@ -9,6 +9,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
+#include "CZKMFormWZQGame.h"
 
 #include "CDialogWaitSvInfo.h"
 

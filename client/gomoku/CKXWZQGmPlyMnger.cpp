@@ -301,38 +301,44 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
     p_mvnt_desc.clear();
     if (!gstn)
         return;
+    const bool fstTurnBefore = p_IsGmFstTurn;
     p_IsGmFstTurn = gstn->p_col == WZQ_WHITE;
     if (!is_selfGmUser() && p_UsLkOnMd == kBrowsing) {
         p_qpobj.stone_id.push_back(*gstn);
         return;
     }
-    if (!Is_InBoard(p_road, gstn->p_x, gstn->p_y) && !gstn->Is_Pass())
+    if (!Is_InBoard(p_road, gstn->p_x, gstn->p_y) && !gstn->Is_Pass()) {
+        p_IsGmFstTurn = fstTurnBefore;
         return;  // a point off this board is no move at all
+    }
     if (Is_InBoard(p_road, gstn->p_x, gstn->p_y)) {
         p_mvnt_result = p_board.Gm_SetStone(gstn->p_x, gstn->p_y, gstn->p_col, p_Is_BlackTurn);
-        if (Is_CanMsgRmAftGStn()) {
-            if (p_mvnt_result == WZQ_RS_OFFER_REMOVED) {
-                p_IsGmFstTurn = false;
-                p_qpobj.del_OneStone(gstn->p_x, gstn->p_y);
-                Ctrl_Show().DwClr_Stone(gstn->p_x, gstn->p_y);
-                if (p_board.moveCount() > 4)
-                    mark_Last(*history_At(kFirstOffer));
-            } else {
-                p_qpobj.stone_id.push_back(p_board.history().p_stn_id.back());
-                if (is_SoundAffect)
-                    PlaySoundOfGo();
-                Ctrl_Show().Draw_Stone(gstn->p_x, gstn->p_y, gstn->p_col, false);
-                Do_DrawStMark();
-                clear_Hover();
-                const int n = p_board.moveCount();
-                if (n == 3)
-                    p_mvnt_desc = text("WZQ_3CHG");
-                else if (n == 4)
-                    p_mvnt_desc = text("WZQ_52NT");
-                mark_Offers(p_board.history().p_stn_id.back());
-                if (n == 6 && !p_board.is52Changed())
-                    p_mvnt_desc = text("WZQ_52NTDEL");
-            }
+        if (!Is_CanMsgRmAftGStn()) {
+            // A stone the board refuses changes nothing, not even the turn.
+            p_IsGmFstTurn = fstTurnBefore;
+            return;
+        }
+        if (p_mvnt_result == WZQ_RS_OFFER_REMOVED) {
+            p_IsGmFstTurn = false;
+            p_qpobj.del_OneStone(gstn->p_x, gstn->p_y);
+            Ctrl_Show().DwClr_Stone(gstn->p_x, gstn->p_y);
+            if (p_board.moveCount() > 4)
+                mark_Last(*history_At(kFirstOffer));
+        } else {
+            p_qpobj.stone_id.push_back(p_board.history().p_stn_id.back());
+            if (is_SoundAffect)
+                PlaySoundOfGo();
+            Ctrl_Show().Draw_Stone(gstn->p_x, gstn->p_y, gstn->p_col, false);
+            Do_DrawStMark();
+            clear_Hover();
+            const int n = p_board.moveCount();
+            if (n == 3)
+                p_mvnt_desc = text("WZQ_3CHG");
+            else if (n == 4)
+                p_mvnt_desc = text("WZQ_52NT");
+            mark_Offers(p_board.history().p_stn_id.back());
+            if (n == 6 && !p_board.is52Changed())
+                p_mvnt_desc = text("WZQ_52NTDEL");
         }
     } else if (p_board.Gm_PassOne(gstn->p_col, p_Is_BlackTurn) != WZQ_RS_REFUSED) {
         p_mvnt_result = p_board.history().p_stn_id.size() >= 2 &&
@@ -340,6 +346,10 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
                             ? WZQ_RS_SECOND_PASS
                             : WZQ_RS_PASS;
         append_Pass(gstn->p_col);
+    } else {
+        p_mvnt_result = WZQ_RS_REFUSED;
+        p_IsGmFstTurn = fstTurnBefore;
+        return;
     }
     set_TurnFromFirst();
     sync_Position();

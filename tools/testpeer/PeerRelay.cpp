@@ -75,6 +75,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+            gomoku_.loggedIn(*this, from);
             return false;  // the script answers the login
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -88,6 +89,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
     if (draughts_.handle(*this, from, message, links)) return true;
+    if (gomoku_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);
     }
@@ -146,6 +148,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     members.push_back(&from);
     if (goGames_.entered(from, room, members)) return;
+    if (gomoku_.sendEntry(*this, from, room)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;
@@ -197,6 +200,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 }
 
 void PeerRelay::drop(const RelayLink& link) {
+    gomoku_.dropped(*this, link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

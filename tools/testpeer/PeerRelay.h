@@ -11,6 +11,7 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
+#include "PeerRelayGomoku.h"
 
 #include <QString>
 
@@ -70,6 +71,7 @@ public:
 
 private:
     friend class PeerRelayDraughts;
+    friend class PeerRelayGomoku;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -95,6 +97,7 @@ private:
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
+    PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
     PeerGoGames goGames_{[this](qint32 room) {

@@ -1,4 +1,17 @@
 #include "PeerRelayRows.h"
 
-// No gomoku traffic is relayed yet.
-std::span<const RelayRow> gomokuRelayRows() { return {}; }
+namespace {
+
+using At = RelayRoomAt;
+
+// Gomoku: the answer to the conditions goes to the other player as it is.
+// Everything whose relay keeps the state of a game (pairing, conditions,
+// start, moves, requests, results, entering a running game) is
+// PeerRelayGomoku's.
+constexpr RelayRow kRows[] = {
+    {50012, 0, 50013, 1, At::CodeThenRoom, false},
+};
+
+}  // namespace
+
+std::span<const RelayRow> gomokuRelayRows() { return kRows; }

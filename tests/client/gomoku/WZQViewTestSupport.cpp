@@ -33,14 +33,19 @@ const SkinPictures& skinPictures()
 
 }  // namespace
 
+void useGeneratedSkin(TKXGoResourceMIX& mix)
+{
+    const SkinPictures& pictures = skinPictures();
+    mix.img_wzq_borad = pictures.board;
+    mix.img_wzqst_bk = pictures.black;
+    mix.img_wzqst_wt = pictures.white;
+}
+
 BoardView::BoardView(const QString& self, QSize panelSize, Skin skin, int mouseDtImg, bool placeForbidden)
     : mix(host)
 {
     if (skin == Skin::Generated) {
-        const SkinPictures& pictures = skinPictures();
-        mix.img_wzq_borad = pictures.board;
-        mix.img_wzqst_bk = pictures.black;
-        mix.img_wzqst_wt = pictures.white;
+        useGeneratedSkin(mix);
     } else {
         // Pictures that are present but empty stand for a skin without them.
         mix.img_wzq_borad = QImage();

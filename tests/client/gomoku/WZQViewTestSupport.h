@@ -44,6 +44,9 @@ public:
     QTemporaryDir dir;
 };
 
+// The first board picture and stone set of the generated libraries.
+void useGeneratedSkin(TKXGoResourceMIX& mix);
+
 // Which pictures the mixer holds: the generated skin, or none at all.
 enum class Skin { Generated, None };
 

@@ -1,0 +1,90 @@
+// The gomoku room's clocks: a time of n seconds lasts n + 1 ticks, periods
+// follow the base time, a move refills a period in use, the server's values
+// are clamped, and which seconds have a countdown cue.
+
+#include "client/gomoku/WZQRoomClocks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TKXZKNGmConsule times(qint32 base, qint32 seconds, qint32 periods)
+{
+    TKXZKNGmConsule c;
+    c.tm_all = base;
+    c.tm_sec = seconds;
+    c.tm_sct = periods;
+    return c;
+}
+
+// Ticks the first clock until it reports the time over; the seconds shown
+// after each tick.
+QList<qint32> runOut(TKXWZQRoomClocks& clocks, int limit = 100)
+{
+    QList<qint32> shown;
+    for (int i = 0; i < limit; ++i) {
+        if (clocks.tick(true).timeOver)
+            return shown;
+        shown << clocks.shownSeconds(true);
+    }
+    return shown;
+}
+
+TEST(WZQRoomClocks, BaseTimeThenEachPeriodRunOneTickLongerThanTheirSeconds)
+{
+    TKXWZQRoomClocks clocks;
+    clocks.ini_TmValByCst(times(5, 0, 0));
+    EXPECT_EQ(clocks.shownSeconds(true), 5);
+    EXPECT_EQ(runOut(clocks), (QList<qint32>{4, 3, 2, 1, 0, 0}));
+
+    clocks.ini_TmValByCst(times(2, 3, 2));
+    EXPECT_EQ(runOut(clocks), (QList<qint32>{1, 0, 0, 3, 2, 1, 0, 0, 3, 2, 1, 0, 0}));
+    EXPECT_EQ(clocks.periodsText(true), QStringLiteral("0"));
+    // The other clock did not move.
+    EXPECT_EQ(clocks.shownSeconds(false), 2);
+    EXPECT_EQ(clocks.periodsText(false), QStringLiteral("2"));
+}
+
+TEST(WZQRoomClocks, AMoveRefillsAPeriodInUseButNotTheBaseTime)
+{
+    TKXWZQRoomClocks clocks;
+    clocks.ini_TmValByCst(times(10, 30, 3));
+    clocks.tick(true);
+    clocks.close_Move(true);
+    EXPECT_EQ(clocks.clock(true).tm_remall, 9);
+
+    clocks.set_Remaining(true, 3, 2);  // in byo-yomi with 3 seconds left
+    clocks.close_Move(true);
+    EXPECT_EQ(clocks.clock(true).tm_remall, 30);
+    EXPECT_EQ(clocks.clock(true).tm_remscount, 2);
+}
+
+TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks)
+{
+    TKXWZQRoomClocks clocks;
+    clocks.ini_TmValByCst(times(600, 30, 3));
+    clocks.set_Remaining(true, -50, -7);
+    EXPECT_EQ(clocks.clock(true).tm_remall, -1);
+    EXPECT_EQ(clocks.clock(true).tm_remscount, 0);
+    EXPECT_TRUE(clocks.tick(true).timeOver);
+    clocks.set_Remaining(false, 2000000000, 1000);
+    EXPECT_EQ(clocks.clock(false).tm_remall, TKXWZQRoomClocks::kMaxSeconds);
+    EXPECT_EQ(clocks.clock(false).tm_remscount, TKXWZQRoomClocks::kMaxPeriods);
+    clocks.swap_Sides();
+    EXPECT_EQ(clocks.clock(true).tm_remall, TKXWZQRoomClocks::kMaxSeconds);
+    EXPECT_EQ(clocks.clock(false).tm_remall, -1);
+}
+
+TEST(WZQRoomClocks, CountdownStyleAndCues)
+{
+    TKXWZQRoomClocks clocks;
+    clocks.ini_TmValByCst(times(10, 20, 1));
+    EXPECT_FALSE(clocks.countdownStyle(true));
+    clocks.tick(true);
+    EXPECT_TRUE(clocks.countdownStyle(true));
+    for (const auto& [seconds, cue] : {std::pair{1, 1}, {9, 9}, {10, 10}, {20, 20}, {40, 40}, {0, 0}, {11, 0},
+                                       {50, 0}, {-1, 0}})
+        EXPECT_EQ(TKXWZQRoomClocks::cueSeconds(seconds), cue) << seconds;
+}
+
+}  // namespace

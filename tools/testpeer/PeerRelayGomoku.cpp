@@ -1,0 +1,361 @@
+#include "PeerRelayGomoku.h"
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sent operations.
+constexpr qint32 kApply = 50001;
+constexpr qint32 kApplyAnswer = 50003;
+constexpr qint32 kGameType = 50005;
+constexpr qint32 kConsult = 50010;
+constexpr qint32 kFirstUser = 50015;
+constexpr qint32 kMove = 50020;
+constexpr qint32 kDelete = 50022;
+constexpr qint32 kColours = 50026;
+constexpr qint32 kTakeBack = 50030;
+constexpr qint32 kTakeBackAnswer = 50032;
+constexpr qint32 kDraw = 50034;
+constexpr qint32 kDrawAnswer = 50036;
+constexpr qint32 kSurrender = 50040;
+constexpr qint32 kTimeOver = 50041;
+constexpr qint32 kFive = 50042;
+constexpr qint32 kOverline = 50043;
+constexpr qint32 kForbidden = 50044;
+constexpr qint32 kRuleDraw = 50045;
+// What the clients receive of their own.
+constexpr qint32 kGotApply = 50002;
+constexpr qint32 kGotAnswer = 50004;
+constexpr qint32 kPaired = 50006;
+constexpr qint32 kStart = 50016;
+constexpr qint32 kOver = 50046;
+constexpr qint32 kEntry = 50102;
+constexpr qint32 kOwnComeBack = 50060;
+constexpr qint32 kComeBack = 50061;
+constexpr qint32 kDisconnected = 1200;
+constexpr qint32 kPlaying = 3;
+constexpr qint32 kFinished = 4;
+
+SerObjectPtr copyOf(const TKXGONETSERObject* value)
+{
+    return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
+}
+
+void sendTo(RelayLink* link, qint32 op, SerObjectPtr body)
+{
+    if (link && body)
+        link->sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+}
+
+RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId)
+{
+    const auto it = std::find_if(links.begin(), links.end(), [&](RelayLink* l) { return l->userId() == userId; });
+    return it == links.end() ? nullptr : *it;
+}
+
+}  // namespace
+
+std::vector<RelayLink*> PeerRelayGomoku::membersOf(const PeerRelay& relay, qint32 room)
+{
+    const auto it = relay.rooms_.find(room);
+    return it == relay.rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
+}
+
+bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                             const std::vector<RelayLink*>& links)
+{
+    if (message.get_Msg_Type() != 0)
+        return false;
+    const qint32 op = message.get_Head_Operation();
+    BodyReader r(message);
+    switch (op) {
+    case kApply:
+        if (const auto asked = serString(message.MSG_Body.get()))
+            sendTo(linkOf(links, *asked), kGotApply, std::make_unique<TKXGONETSERStringObject>(from.userId()));
+        return true;
+    case kApplyAnswer: {
+        const qint32 code = r.integer(0);
+        const QString applicant = r.string(1);
+        if (r.ok())
+            sendTo(linkOf(links, applicant), kGotAnswer,
+                   net::SequenceBuilder().integer(code).string(from.userId()).boolean(false).build());
+        return true;
+    }
+    case kGameType: pair(relay, from, message, links); return true;
+    case kConsult:
+    case kColours: {
+        const qint32 room = r.integer(0);
+        if (!r.ok())
+            return true;
+        if (op == kConsult)
+            games_[room].consult = copyOf(message.MSG_Body.get());
+        if (op == kColours && games_.count(room)) {
+            games_[room].first = r.string(2);
+            games_[room].second = r.string(3);
+        }
+        for (RelayLink* link : membersOf(relay, room))
+            if (link != &from || op == kColours)
+                sendTo(link, op + 1, copyOf(message.MSG_Body.get()));
+        return true;
+    }
+    case kFirstUser: start(relay, message); return true;
+    case kMove: move(relay, from, message, false); return true;
+    case kDelete: move(relay, from, message, true); return true;
+    case kTakeBack:
+    case kDraw: {
+        const auto room = serInteger(message.MSG_Body.get());
+        if (!room)
+            return true;
+        for (RelayLink* link : membersOf(relay, *room))
+            if (link != &from)
+                sendTo(link, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
+        return true;
+    }
+    case kTakeBackAnswer:
+    case kDrawAnswer: {
+        const qint32 room = r.integer(0);
+        const bool agree = r.boolean(1);
+        if (!r.ok())
+            return true;
+        for (RelayLink* link : membersOf(relay, room))
+            sendTo(link, op + 1, net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build());
+        const auto it = games_.find(room);
+        if (agree && it != games_.end() && op == kTakeBackAnswer)
+            it->second.stones.resize(it->second.stones.size() >= 2 ? it->second.stones.size() - 2 : 0);
+        if (agree && op == kDrawAnswer)
+            end(relay, room, from.userId(), QStringLiteral("ST"));
+        return true;
+    }
+    case kSurrender:
+    case kTimeOver:
+    case kFive:
+    case kOverline:
+    case kForbidden:
+    case kRuleDraw: {
+        const auto room = serInteger(message.MSG_Body.get());
+        const auto it = room ? games_.find(*room) : games_.end();
+        if (it == games_.end())
+            return true;
+        const Game& g = it->second;
+        const QString& by = from.userId();
+        // Result codes: L a surrender, T a time-out, M a five, R black's
+        // forbidden point; the last sign tells the winner ("+" white).
+        const QString code = op == kSurrender  ? endCode(g, by, "WL", false)
+                             : op == kTimeOver ? endCode(g, by, "WT", false)
+                             : op == kFive     ? endCode(g, by, "WM", true)
+                             : op == kRuleDraw ? QStringLiteral("SEQ")
+                                               : QStringLiteral("WR+");
+        end(relay, *room, by, code);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const char* kind, bool causerWins) const
+{
+    const bool causerBlack = byUser == game.first;
+    const bool whiteWins = causerWins ? !causerBlack : causerBlack;
+    return QLatin1String(kind) + (whiteWins ? u'+' : u'-');
+}
+
+// 50005 [type, applicant] from the asked user who accepted: a room for both,
+// the asked user its owner.
+void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                           const std::vector<RelayLink*>& links)
+{
+    BodyReader r(message);
+    const qint32 type = r.integer(0);
+    RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
+    if (!other || other == &from)
+        return;
+    const qint32 room = relay.newRoom({&from, other});
+    Game& game = games_[room];
+    game.owner = other->userId();
+    game.challenger = from.userId();
+    for (RelayLink* link : {&from, other})
+        sendTo(link, kPaired,
+               net::SequenceBuilder().integer(room).integer(type).string(game.owner).string(game.challenger).build());
+}
+
+void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
+{
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const QString first = r.string(1);
+    const auto it = games_.find(room);
+    if (!r.ok() || it == games_.end() || !it->second.consult)
+        return;
+    Game& g = it->second;
+    g.first = first;
+    g.second = first == g.owner ? g.challenger : g.owner;
+    g.stones = {{7, 7, 1}};
+    g.running = true;
+    g.over = false;
+    g.chosen = false;
+    BodyReader c(g.consult.get());
+    for (int side = 0; side < 2; ++side) {
+        g.times[side] = c.integer(10);
+        g.periods[side] = c.integer(13);
+    }
+    for (RelayLink* link : membersOf(relay, room)) {
+        net::SequenceBuilder body;
+        body.integer(room).string(g.first).string(g.second).value(copyOf(g.consult.get()));
+        sendTo(link, kStart, body.build());
+    }
+}
+
+void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, bool deletion)
+{
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const qint32 time = r.integer(2);
+    const qint32 periods = r.integer(3);
+    if (!r.ok())
+        return;
+    if (const auto it = games_.find(room); it != games_.end()) {
+        Game& g = it->second;
+        const int side = from.userId() == g.first ? 0 : 1;
+        g.times[side] = time;
+        g.periods[side] = periods;
+        if (deletion) {
+            const qint32 index = r.integer(4);
+            if (r.ok() && index >= 1 && index <= qint32(g.stones.size()))
+                g.stones.erase(g.stones.begin() + (index - 1));
+            g.chosen = true;
+        } else {
+            BodyReader s = r.sequence(4);
+            const Stone stone{s.integer(0), s.integer(1), s.integer(2)};
+            if (r.ok())
+                g.stones.push_back(stone);
+        }
+    }
+    for (RelayLink* link : membersOf(relay, room))
+        sendTo(link, deletion ? kDelete + 1 : kMove + 1, copyOf(message.MSG_Body.get()));
+}
+
+void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, const QString& code)
+{
+    const auto it = games_.find(room);
+    if (it == games_.end() || !it->second.running)
+        return;
+    it->second.running = false;
+    it->second.over = true;
+    it->second.result = code;
+    for (RelayLink* link : membersOf(relay, room))
+        sendTo(link, kOver, net::SequenceBuilder().integer(room).string(byUser).string(code).build());
+}
+
+bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const
+{
+    const auto it = games_.find(room);
+    if (it == games_.end())
+        return false;
+    const Game& g = it->second;
+    net::SequenceBuilder users;
+    for (RelayLink* link : membersOf(relay, room))
+        users.string(link->userId());
+    net::SequenceBuilder stones;
+    for (const Stone& s : g.stones)
+        stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
+    const bool ownerFirst = g.first == g.owner;
+    net::SequenceBuilder body;
+    body.integer(room)
+        .integer(g.running ? kPlaying : g.over ? kFinished : 0)
+        .string(g.owner)
+        .string(g.challenger)
+        .string(QString())
+        .string(g.first)
+        .integer(0)
+        .string(g.second)
+        .integer(0)
+        .boolean(ownerFirst)
+        .integer(g.times[0])
+        .integer(g.times[1])
+        .integer(g.periods[0])
+        .integer(g.periods[1])
+        .integer(0)
+        .integer(0)
+        .boolean(g.chosen)
+        .string(g.result);
+    if (g.consult)
+        body.value(copyOf(g.consult.get()));
+    else
+        body.null();
+    body.sequence(users).sequence(stones).sequence(net::SequenceBuilder());
+    sendTo(&to, kEntry, body.build());
+    return true;
+}
+
+void PeerRelayGomoku::dropped(PeerRelay& relay, const RelayLink& link)
+{
+    const QString id = link.userId();
+    for (auto& [room, g] : games_) {
+        if (!g.running || (id != g.first && id != g.second))
+            continue;
+        g.missing << id;
+        for (RelayLink* other : membersOf(relay, room))
+            if (other != &link)
+                other->sendFrame(TKXGONETUtils::crt_Msg(
+                    0, kDisconnected, net::SequenceBuilder().integer(room).string(id).string(id).build()));
+    }
+}
+
+void PeerRelayGomoku::loggedIn(PeerRelay& relay, RelayLink& link)
+{
+    const QString id = link.userId();
+    for (auto& [room, g] : games_) {
+        if (!g.running || !g.missing.contains(id))
+            continue;
+        g.missing.removeAll(id);
+        const std::vector<RelayLink*> others = membersOf(relay, room);
+        relay.rooms_[room].members.push_back(&link);
+        net::SequenceBuilder users;
+        for (RelayLink* member : membersOf(relay, room))
+            users.string(member->userId());
+        net::SequenceBuilder stones;
+        for (const Stone& s : g.stones)
+            stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
+        BodyReader c(g.consult.get());
+        const qint32 takeBacks = c.integer(2);
+        net::SequenceBuilder own;
+        own.integer(room)
+            .integer(g.times[0])
+            .integer(g.times[1])
+            .integer(g.periods[0])
+            .integer(g.periods[1])
+            .string(g.owner)
+            .string(g.challenger)
+            .boolean(g.first == g.owner)
+            .integer(takeBacks)
+            .integer(0)
+            .integer(0)
+            .boolean(g.chosen)
+            .value(copyOf(g.consult.get()))
+            .sequence(stones)
+            .sequence(users);
+        sendTo(&link, kOwnComeBack, own.build());
+        for (RelayLink* other : others) {
+            net::SequenceBuilder back;
+            back.integer(room)
+                .string(id)
+                .boolean(g.missing.contains(g.first))
+                .boolean(g.missing.contains(g.second))
+                .integer(g.times[0])
+                .integer(g.times[1])
+                .integer(g.periods[0])
+                .integer(g.periods[1])
+                .integer(0)
+                .integer(0)
+                .integer(0)
+                .integer(0)
+                .boolean(g.chosen);
+            sendTo(other, kComeBack, back.build());
+        }
+    }
+}
