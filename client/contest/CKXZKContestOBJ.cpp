@@ -2,8 +2,6 @@
 
 #include "client/model/CKXGoUtils.h"
 
-#include <optional>
-
 namespace {
 
 struct KindTexts {
@@ -64,6 +62,20 @@ QStringList opeTexts(const platform::LanguageTexts& texts, QList<qint32>& codes,
 }
 
 }  // namespace
+
+QString get_CsmCntLabel(qint32 kind) {
+    static const char* const labels[] = {"PSFANQI", "PSDBSDT", "GRPDSDT", "GRPPCHG", "PSITRDT", "PSPLG"};
+    return is_CsmCntType(kind) ? QLatin1String(labels[kind - ZKCNT_TYPE_PSFANQI]) : QString();
+}
+
+bool is_CsmCntType(qint32 kind) { return inRange(kind, ZKCNT_TYPE_PSFANQI, ZKCNT_TYPE_PSPLG); }
+
+std::optional<qint32> get_CntSeqIdInt(const QStringList& fields, qsizetype index) {
+    if (index < 0 || index >= fields.size()) return std::nullopt;
+    bool ok = false;
+    const qint32 value = fields[index].toInt(&ok);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
 
 QStringList get_CntSeqIdFields(const QString& seqid) {
     QStringList fields = TKXGoUtils::to_getStrLstBySplit(seqid, QStringLiteral("~"));
