@@ -1,6 +1,7 @@
 #include "CKXZKContestOBJ.h"
 
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 
 namespace {
 
@@ -151,6 +152,11 @@ void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table) 
     if (!setOk || !tableOk) return;
     letter = get_LetterByNum(set);
     table = fields[7];
+}
+
+qint32 get_PSJSCodeByScore(qint32 score, qint32 /*chstype*/) {
+    const qint32 band = get_GrpScrLevel(score);
+    return band >= 1 && band <= 3 ? 20 + band : 24;
 }
 
 qint32 get_UTSCRCodeByLevel(qint32 level) { return inRange(level, 1, 5) ? 30 + level : -1; }

@@ -59,6 +59,8 @@ QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage);
 // the id does not fit.
 void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table);
 qint32 get_UTSCRCodeByLevel(qint32 level);
+// Knockout level code 21 .. 24 open to a player of the score.
+qint32 get_PSJSCodeByScore(qint32 score, qint32 chstype);
 // Texts of the pairing operations offered on user pairings and on team
 // pairings; codes receives the operation code of each text.
 QStringList get_USVtbOpeList(const platform::LanguageTexts& texts, QList<qint32>& codes);
