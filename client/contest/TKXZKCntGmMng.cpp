@@ -215,6 +215,21 @@ const std::vector<TKXZKCntUntJSGrpInfo>* TKXZKCntGmMng::get_CntJSGRPRstListInfo(
     return cachedList(CntJsGRPRstList_Map, cntid);
 }
 
+qint32 TKXZKCntGmMng::get_GmOverStatus(const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff) {
+    const TKXZKContestInfo* contest = get_ContestInfo(cntid);
+    const TKXZKGameInfo* game = get_GameInfo(gmseqid);
+    if (!contest || !game) return 0;
+    if (contest->zkcnt_type == ZKCNT_TYPE_PSPLG) return isstdoff ? 6 : iswin ? 4 : 5;
+    if (game->zkgm_cnttype == ZKCNT_TYPE_PSSCR) {
+        if (isstdoff) return 0;
+        return game->zkgm_gmround == 3 ? 2 : iswin ? 1 : 0;
+    }
+    const bool knockoutPlaying = contest->zkcnt_type == ZKCNT_TYPE_PSJS &&
+                                 (contest->zkcnt_nowstage == 3 || contest->zkcnt_nowstage == 4) &&
+                                 contest->zkcnt_stg_Isactive;
+    return knockoutPlaying ? 3 : 0;
+}
+
 TKXZKContestInfo* TKXZKCntGmMng::selfCanApply(qint32 chstype) {
     const TKXGoUserInfo* self = platform::model::sharedModelServices().selfUser();
     if (!self || !self->usScore_IsIni) return nullptr;

@@ -81,6 +81,11 @@ public:
     QStringList get_CntInfoStrLst_GRPJS(TKXZKContestInfo* cntobj);
     static QString get_CntGmShowInfo_ToMemo(const TKXZKGameInfo* gmobj);
 
+    // What a contest room asks the user when his game ends: 0 nothing, 1 ready
+    // for the next round, 2 the last round won, 3 the next knockout game, 4 .. 6
+    // going on in a ladder contest after a win, a loss or a draw.
+    qint32 get_GmOverStatus(const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff);
+
     // The knockout level the own user may apply to in the game, or nullptr.
     TKXZKContestInfo* get_SelfCanAppJsInfo_GO() { return selfCanApply(0); }
     TKXZKContestInfo* get_SelfCanAppJsInfo_CC() { return selfCanApply(1); }

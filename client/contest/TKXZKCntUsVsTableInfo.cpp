@@ -1,5 +1,6 @@
 #include "TKXZKCntUsVsTableInfo.h"
 
+#include "CKXZKContestOBJ.h"
 #include "client/model/SharedModelServices.h"
 
 void TKXZKCntUsVsTableInfo::update_UsVtInfo(const TKXZKCntUsVsTableInfo& other) {
@@ -114,4 +115,23 @@ QString TKXZKCntGrpVsTableInfo::get_DscbNoteString_ForMemo() const {
 
 QString TKXZKCntGroupPtInfo::get_GmResult_WebStr() const {
     return resultText(gpscrct_winner, gpscrct_gpnm_1, gpscrct_gpnm_2, {});
+}
+
+void TKXZKCntUserJSClrPtInfo::upd_ClrInfo(const TKXZKCntUserJSClrPtInfo* usclrinfo) {
+    if (!usclrinfo || usclrinfo == this) return;
+    const qint32 order = cuser_vtbinfo.usvt_gmodrseq;
+    *this = *usclrinfo;
+    cuser_vtbinfo.usvt_gmodrseq = order;
+    set_cnttp();
+}
+
+void TKXZKCntUserJSClrPtInfo::set_cnttp() {
+    ctuspt_cnttype = -1;
+    ctuspt_cntchess = -1;
+    const QStringList fields = get_CntSeqIdFields(cntseq_id);
+    if (fields.isEmpty() || fields[0] != QLatin1String("2")) return;
+    const auto chess = get_CntSeqIdInt(fields, 2);
+    if (!chess) return;
+    ctuspt_cntchess = *chess;
+    if (const auto code = get_CntSeqIdInt(fields, 3)) ctuspt_cnttype = get_CntTypeBySeqCode(*code);
 }

@@ -89,6 +89,11 @@ public:
 // A user's standing in one knockout contest.
 class TKXZKCntUserJSClrPtInfo {
 public:
+    // Every field and the pairing from the source, kind and game derived again.
+    void upd_ClrInfo(const TKXZKCntUserJSClrPtInfo* usclrinfo);
+    // Kind and game of the contest id; -1 for an id that names no contest.
+    void set_cnttp();
+
     QString jsseq_id;
     QString cntseq_id;
     qint32 ctuspt_cnttype = -1;
@@ -106,6 +111,7 @@ public:
     qint32 cuser_ctrank = 0;
     bool cuser_isctactv = false;
     qint32 cuser_inlosstg = 0;
+    qint32 cuser_cntstage_now = 0;
     TKXZKCntUsVsTableInfo cuser_vtbinfo;
 };
 
