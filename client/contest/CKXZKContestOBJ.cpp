@@ -1,8 +1,7 @@
 #include "CKXZKContestOBJ.h"
 
 #include "client/model/CKXGoUtils.h"
-
-#include <optional>
+#include "client/model/CKXOrvanLogicDef.h"
 
 namespace {
 
@@ -64,6 +63,20 @@ QStringList opeTexts(const platform::LanguageTexts& texts, QList<qint32>& codes,
 }
 
 }  // namespace
+
+QString get_CsmCntLabel(qint32 kind) {
+    static const char* const labels[] = {"PSFANQI", "PSDBSDT", "GRPDSDT", "GRPPCHG", "PSITRDT", "PSPLG"};
+    return is_CsmCntType(kind) ? QLatin1String(labels[kind - ZKCNT_TYPE_PSFANQI]) : QString();
+}
+
+bool is_CsmCntType(qint32 kind) { return inRange(kind, ZKCNT_TYPE_PSFANQI, ZKCNT_TYPE_PSPLG); }
+
+std::optional<qint32> get_CntSeqIdInt(const QStringList& fields, qsizetype index) {
+    if (index < 0 || index >= fields.size()) return std::nullopt;
+    bool ok = false;
+    const qint32 value = fields[index].toInt(&ok);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
 
 QStringList get_CntSeqIdFields(const QString& seqid) {
     QStringList fields = TKXGoUtils::to_getStrLstBySplit(seqid, QStringLiteral("~"));
@@ -139,6 +152,11 @@ void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table) 
     if (!setOk || !tableOk) return;
     letter = get_LetterByNum(set);
     table = fields[7];
+}
+
+qint32 get_PSJSCodeByScore(qint32 score, qint32 /*chstype*/) {
+    const qint32 band = get_GrpScrLevel(score);
+    return band >= 1 && band <= 3 ? 20 + band : 24;
 }
 
 qint32 get_UTSCRCodeByLevel(qint32 level) { return inRange(level, 1, 5) ? 30 + level : -1; }

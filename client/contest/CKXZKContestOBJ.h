@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Contest kinds.
 inline constexpr qint32 ZKCNT_TYPE_JSPSROOT = 1;
 inline constexpr qint32 ZKCNT_TYPE_JSUNTROOT = 2;
@@ -27,6 +29,13 @@ inline constexpr qint32 ZKCNT_TYPE_PSPLG = 16;
 
 // Colour value that leaves a control's own colour.
 inline constexpr quint32 ZKCNT_COLOR_DEFAULT = 0x20000000;
+
+// Label of a user-created kind 11 .. 16 ("PSFANQI" .. "PSPLG"), empty otherwise.
+QString get_CsmCntLabel(qint32 kind);
+// Whether the kind is one of the user-created contests.
+bool is_CsmCntType(qint32 kind);
+// Integer of a field, nothing for a missing field or one that is no integer.
+std::optional<qint32> get_CntSeqIdInt(const QStringList& fields, qsizetype index);
 
 // The "~"-separated fields of an id that has at least four, else none.
 QStringList get_CntSeqIdFields(const QString& seqid);
@@ -50,6 +59,8 @@ QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage);
 // the id does not fit.
 void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table);
 qint32 get_UTSCRCodeByLevel(qint32 level);
+// Knockout level code 21 .. 24 open to a player of the score.
+qint32 get_PSJSCodeByScore(qint32 score, qint32 chstype);
 // Texts of the pairing operations offered on user pairings and on team
 // pairings; codes receives the operation code of each text.
 QStringList get_USVtbOpeList(const platform::LanguageTexts& texts, QList<qint32>& codes);

@@ -21,6 +21,15 @@ public:
 
     // Every field but the order number.
     void update_UsVtInfo(const TKXZKCntUsVsTableInfo& other);
+    void upd_VtbStsWithGmRst(qint32 gmsts, qint32 winner, const QString& winscr);
+    // A manager may still reset the pairing's game.
+    bool can_ReSetVtbGm() const;
+    // Order number within the round: the last field of the game id, -1 when
+    // that is no number.
+    qint32 get_GmInCtOdSeqNo();
+    QString get_gmStusShowString() const;
+    QString get_rstShowString() const;
+    QString get_DscbNoteString_ForMemo() const;
 
     QString usvt_gmid;
     qint32 usvt_ctrnd = 0;
@@ -46,6 +55,10 @@ public:
 // One pairing of two teams.
 class TKXZKCntGrpVsTableInfo {
 public:
+    QString get_gmStusShowString() const;
+    QString get_rstShowString() const;
+    QString get_DscbNoteString_ForMemo() const;
+
     QString gpvt_seqid;
     qint32 gpvt_ctrnd = 0;
     qint32 gpvt_grpid_1 = 0;
@@ -76,6 +89,11 @@ public:
 // A user's standing in one knockout contest.
 class TKXZKCntUserJSClrPtInfo {
 public:
+    // Every field and the pairing from the source, kind and game derived again.
+    void upd_ClrInfo(const TKXZKCntUserJSClrPtInfo* usclrinfo);
+    // Kind and game of the contest id; -1 for an id that names no contest.
+    void set_cnttp();
+
     QString jsseq_id;
     QString cntseq_id;
     qint32 ctuspt_cnttype = -1;
@@ -93,12 +111,15 @@ public:
     qint32 cuser_ctrank = 0;
     bool cuser_isctactv = false;
     qint32 cuser_inlosstg = 0;
+    qint32 cuser_cntstage_now = 0;
     TKXZKCntUsVsTableInfo cuser_vtbinfo;
 };
 
 // The pairing of two groups in a group score contest, with its games.
 class TKXZKCntGroupPtInfo {
 public:
+    QString get_GmResult_WebStr() const;
+
     QString gpscrct_vtpid;
     QString gpscrct_seqid;
     qint32 gpscrct_stage = 0;

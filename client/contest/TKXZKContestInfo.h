@@ -2,7 +2,9 @@
 
 #include "TKXZKCntUsVsTableInfo.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -13,6 +15,60 @@ class TKXZKContestInfo {
 public:
     using UsVtMap = std::map<QString, TKXZKCntUsVsTableInfo>;
     using GrpVtMap = std::map<QString, TKXZKCntGrpVsTableInfo>;
+
+    TKXZKContestInfo() = default;
+    // A record known by its sequence id alone, parsed from it.
+    explicit TKXZKContestInfo(const QString& seqid);
+
+    // Stores the id and derives kind, level, dates and texts from it; false
+    // when the id names no contest or lacks a field its kind reads.
+    bool set_ContestSeqID(const QString& seqid);
+    // Year, period and description of a knockout contest from its root's id.
+    void set_CntJS_Info(const QString& rootid);
+    // Refreshes every field and pairing from a record of the same id.
+    void update_ContestInfo(const TKXZKContestInfo& other);
+
+    // Applies a pairing operation mark (1 .. 6) and its note to the listed pairings.
+    void upd_USVtInfo(qint32 opemark, const QString& note, const QStringList& gmids);
+    void upd_GRPVtInfo(qint32 opemark, const QString& note, const QStringList& vtids);
+    // Result of one team pairing, when it is held.
+    void upd_GRPVtInfo(const QString& vtid, qint32 status, const QString& resscr, qint32 winner);
+    std::vector<const TKXZKCntUsVsTableInfo*> get_USVtInfoLst() const;
+    std::vector<const TKXZKCntGrpVsTableInfo*> get_GRPVtInfoLst() const;
+    // The first team pairing in which the side plays.
+    const TKXZKCntGrpVsTableInfo* get_OneGRPVtInfo_ByBch(qint32 sideid) const;
+
+    bool can_AppJSCntPtp() const;
+    bool can_CsmCtAppPtp() const;
+    bool get_CsmCtSStr_IsInRgs() const { return zkcnt_nowstage == 2; }
+    bool get_CsmCtSStr_IsInCting() const { return zkcnt_nowstage == 3; }
+    bool get_CsmCtSStr_IsOver() const { return zkcnt_nowstage == 99; }
+    // Ends the contest here: over and no longer active.
+    void doStgOpe_PreDel();
+    void doStgOpe_PreDel(const QString& note);
+
+    // Texts and colours of lists and dialogs.
+    qint32 get_ChsTypeIconIdx() const;
+    QString get_ChsTypeShowStr() const;
+    static QString get_CntGmLevelShowString(qint32 code);
+    QString get_CntTypeStr() const;
+    // Information lines of the selected contest.
+    QStringList get_CntInfoLst();
+    // Stage or round text of a list line; managers see stage 1 by its own name.
+    QString get_CntStgOrRnd_ShowString(bool ismanager);
+    QString get_CsmCtSStr_Stage() const;
+    QString get_JSStageShowString();
+    QString get_JSStageShowString_US() const;
+    // Team form; a playing stage at round 0 is taken as round 1 from now on.
+    QString get_JSStageShowString_GRP();
+    // Stage operations a manager may start now; codes receives their codes.
+    QStringList get_JSStageOpeString(QList<qint32>& codes) const;
+    // The game operation offered on a league root: code -1 and no text for none.
+    void get_JSGmActiveOpeString(qint32& code, QString& text) const;
+    // Description of a league root from its id alone.
+    static QString get_JSALL_ShowInfo(const QString& rootid);
+    quint32 get_CtStage_Color() const;
+    quint32 get_CtType_Color() const;
 
     // Adds the pairing under its game id, or refreshes the one held there.
     void upd_USVtInfo(const TKXZKCntUsVsTableInfo& vtinfo);
@@ -52,6 +108,10 @@ public:
     qint32 zkcnt_CtRound = 0;
     bool zkcnt_allover = false;
     QString zkcnt_info;
+    QString zkcnt_levelshow;
+    QString zkcnt_typeshow;
+    QString zkcnt_lsvwtpshow;
+    QString zkcnt_chstypeshow;
     UsVtMap USVTInfo_LstMap;
     GrpVtMap GRPVTInfo_LstMap;
     std::vector<TKXZKCntUntJSGrpInfo> UntJsGrp_Lst;
@@ -71,6 +131,13 @@ public:
     bool zkcnt_canrgsmore = false;
     qint32 zkcnt_go_road = 0;
     bool zkcnt_gocanjudge = true;
+
+private:
+    bool set_CntSeqID_PS(const QStringList& fields, qint32 kind, const char* caption, const char* info);
+    bool set_CntSeqID_JS(const QStringList& fields, qint32 kind, const char* caption);
+    bool set_CsmCtSqID(const QStringList& fields, qint32 kind);
+    QStringList get_JSStageOpeString_US(QList<qint32>& codes) const;
+    QStringList get_JSStageOpeString_GRP(QList<qint32>& codes) const;
 };
 
 // Registration state of one official contest kind.

@@ -1,0 +1,180 @@
+#include "ContestListMessages.h"
+
+#include "client/net/BodyReader.h"
+#include "client/net/ContestConverters.h"
+#include "client/net/TKXGONETUtils.h"
+
+namespace {
+
+using K = FieldKind;
+
+constexpr qint32 kMalformed = 1001;
+// Entries of one received list.
+constexpr int kMaxListEntries = 100000;
+// Groups of one registration record.
+constexpr int kMaxGroups = 10000;
+
+class ContestListMessage : public TKXGONETTransActionBean {
+public:
+    ContestListMessage(NetSender& sender, TKXZKCntListTarget& target) : sender_(sender), target_(target) {}
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
+    bool do_SendTrs(const QStringList&) override { return false; }
+
+protected:
+    // The first parameter as the whole body.
+    bool sendSingle(qint32 op, const QStringList& p, FieldKind kind) const {
+        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(kind));
+    }
+    NetSender& sender_;
+    TKXZKCntListTarget& target_;
+};
+
+// Converts every element of a list with the converter; false for a list
+// that is too long. Elements that give nothing are skipped.
+template <typename T, typename Convert>
+bool convertAll(BodyReader& list, std::vector<T>& out, Convert convert) {
+    if (list.count() > kMaxListEntries) return false;
+    for (int i = 0; i < list.count(); ++i)
+        if (auto record = convert(list.value(i))) out.push_back(std::move(*record));
+    return list.ok();
+}
+
+// [contest id, [record]...] of a list message.
+template <typename T, typename Convert, typename Call>
+qint32 receiveList(const TKXGONETSERMessage& m, Convert convert, Call call) {
+    BodyReader r(m);
+    const QString cntid = r.string(0);
+    BodyReader list = r.sequence(1);
+    std::vector<T> records;
+    if (!r.ok() || !convertAll(list, records, convert)) return kMalformed;
+    call(cntid, records);
+    return 0;
+}
+
+// 3557: contest, game, status, winner, result text.
+class TXAct_ZKCntGmStsChg final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        const QString cntid = r.string(0);
+        const QString gmid = r.string(1);
+        const qint32 status = r.integer(2);
+        const qint32 winner = r.integer(3);
+        const QString result = r.string(4);
+        if (!r.ok()) return kMalformed;
+        target_.dRec_CngGmStsChange(cntid, gmid, status, winner, result);
+        return 0;
+    }
+};
+
+// 3679 / 3585 asks; 3586 answers with the players of a level.
+class TXAct_ZKCntPSJSUsLst final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(3585, p, K::String); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        return receiveList<TKXZKCsmCntUserInfo>(m, trs_SERToCsmCntUserShort, [this](const QString& id, const auto& list) {
+            target_.rec_CntUsListInfo(id, list);
+        });
+    }
+};
+
+// 3680 / 3591 asks; 3592 answers with the results of a personal level.
+class TXAct_ZKCntPSJSRstLst final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(3591, p, K::String); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        return receiveList<TKXZKCsmCntUserInfo>(m, trs_SERToCsmCntUserShort, [this](const QString& id, const auto& list) {
+            target_.rec_JSPS_RstListInfo(id, list);
+        });
+    }
+};
+
+// 3594: the results of a team level.
+class TXAct_ZKCntGRPJSRstLst final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        return receiveList<TKXZKCntUntJSGrpInfo>(m, trs_SERToCntUntJSGrp, [this](const QString& id, const auto& list) {
+            target_.rec_JSGRP_RstListInfo(id, list);
+        });
+    }
+};
+
+// 3588 and 3590: the body is one level record.
+template <std::unique_ptr<TKXZKContestInfo> (*Convert)(const TKXGONETSERObject*)>
+class LevelUpdateMessage : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        const auto level = Convert(m.MSG_Body.get());
+        if (!level) return kMalformed;
+        target_.zkcnt_Rec_UpJSCntInfo_PS(*level);
+        return 0;
+    }
+};
+
+class TXAct_ZKCntPSJSUpdAt final : public LevelUpdateMessage<trs_SERToCntPSJSInfo> {
+public:
+    using LevelUpdateMessage::LevelUpdateMessage;
+};
+
+class TXAct_ZKCntGRPJSUpdAt final : public LevelUpdateMessage<trs_SERToCntGrpJSInfo> {
+public:
+    using LevelUpdateMessage::LevelUpdateMessage;
+};
+
+// 3598: level id, champion, runner-up.
+class TXAct_JSPSLastGmOverChpIf final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        const QString levelid = r.string(0);
+        const auto champion = trs_SERToCsmCntUserShort(r.value(1));
+        const auto second = trs_SERToCsmCntUserShort(r.value(2));
+        if (!r.ok() || !champion || !second) return kMalformed;
+        target_.zkcnt_Rec_JSPSLastGmOverChpIf(levelid, *champion, *second);
+        return 0;
+    }
+};
+
+// 3685 / 3603 asks; 3604 answers with [game, level, [group]...] records.
+class TXAct_GrpScrRgsIF final : public ContestListMessage {
+public:
+    using ContestListMessage::ContestListMessage;
+    bool do_SendTrs(const QStringList& p) override { return sendSingle(3603, p, K::Integer); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        if (r.count() > kMaxListEntries) return kMalformed;
+        std::vector<TZkGrpCtRgsInfo> records;
+        for (int i = 0; i < r.count(); ++i) {
+            BodyReader item = r.sequence(i);
+            TZkGrpCtRgsInfo record;
+            record.chs_type = item.integer(0);
+            record.cnt_level = item.integer(1);
+            BodyReader groups = item.sequence(2);
+            if (!r.ok() || groups.count() > kMaxGroups) return kMalformed;
+            for (int g = 0; g < groups.count(); ++g) record.rgs_grplist.append(groups.integer(g));
+            if (!r.ok()) return kMalformed;
+            records.push_back(std::move(record));
+        }
+        target_.dRec_GrpScrRgsList(records);
+        return 0;
+    }
+};
+
+}  // namespace
+
+void registerContestListMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCntListTarget& target) {
+    root.registerClassOf<TXAct_ZKCntGmStsChg>("TXAct_ZKCntGmStsChg", sender, target);
+    root.registerClassOf<TXAct_ZKCntPSJSUsLst>("TXAct_ZKCntPSJSUsLst", sender, target);
+    root.registerClassOf<TXAct_ZKCntPSJSRstLst>("TXAct_ZKCntPSJSRstLst", sender, target);
+    root.registerClassOf<TXAct_ZKCntGRPJSRstLst>("TXAct_ZKCntGRPJSRstLst", sender, target);
+    root.registerClassOf<TXAct_ZKCntPSJSUpdAt>("TXAct_ZKCntPSJSUpdAt", sender, target);
+    root.registerClassOf<TXAct_ZKCntGRPJSUpdAt>("TXAct_ZKCntGRPJSUpdAt", sender, target);
+    root.registerClassOf<TXAct_JSPSLastGmOverChpIf>("TXAct_JSPSLastGmOverChpIf", sender, target);
+    root.registerClassOf<TXAct_GrpScrRgsIF>("TXAct_GrpScrRgsIF", sender, target);
+}

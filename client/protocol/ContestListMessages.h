@@ -1,0 +1,49 @@
+#pragma once
+
+// The contest messages that every contest kind uses: a game's status and
+// result, the player and result lists of a league level, a fresh copy of a
+// level, the champion of a personal league level and the group score
+// registrations. Received records arrive converted into the contest model.
+
+#include "client/contest/TKXZKContestInfo.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "client/net/CKXGONETTransActionRoot.h"
+#include "client/net/NetSender.h"
+
+#include <vector>
+
+// The registrations of groups for one group score contest.
+struct TZkGrpCtRgsInfo {
+    qint32 chs_type = 0;
+    qint32 cnt_level = 0;
+    QList<qint32> rgs_grplist;
+};
+
+class TKXZKCntListTarget {
+public:
+    virtual ~TKXZKCntListTarget() = default;
+    virtual void dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                     const QString& winscr) = 0;
+    virtual void rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) = 0;
+    virtual void rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) = 0;
+    virtual void rec_JSGRP_RstListInfo(const QString& cntid, const std::vector<TKXZKCntUntJSGrpInfo>& teams) = 0;
+    // A personal or team league level replaced.
+    virtual void zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) = 0;
+    virtual void zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZKCsmCntUserInfo& champion,
+                                               const TKXZKCsmCntUserInfo& second) = 0;
+    virtual void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) = 0;
+};
+
+// Sends the requests of these messages; each returns false when nothing was sent.
+class TKXZKCntListSender {
+public:
+    explicit TKXZKCntListSender(TKXGONETTransActionRoot& root) : root_(root) {}
+    bool dSnd_CntUsListInfo(const QString& cntid) { return root_.do_SendTrs(3679, {cntid}); }
+    bool dSnd_CntJSPSRstListInfo(const QString& cntid) { return root_.do_SendTrs(3680, {cntid}); }
+    bool dSnd_GrpScrRgsList(qint32 value) { return root_.do_SendTrs(3685, {QString::number(value)}); }
+
+private:
+    TKXGONETTransActionRoot& root_;
+};
+
+void registerContestListMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCntListTarget& target);
