@@ -132,8 +132,6 @@ QString get_CntCaptionByCode(const platform::LanguageTexts& texts, qint32 code) 
            texts.text(QLatin1String(keys->level) + QString::number(keys->number)) + QStringLiteral("】");
 }
 
-QString get_LetterByNum(qint32 n) { return QString(QChar(char16_t(n + 64))); }
-
 QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage) {
     if (!inRange(stage, 1, 11) && stage != 99) return {};
     return texts.text(QStringLiteral("ZKCNT_JSSTAGE_%1").arg(stage));

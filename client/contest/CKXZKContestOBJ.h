@@ -4,6 +4,7 @@
 // sequence ids, stages and operation codes, and the texts and colours made
 // from them. Texts are looked up in the given language texts.
 
+#include "client/model/PoolLetter.h"
 #include "platform/LanguageTexts.h"
 
 #include <QList>
@@ -51,8 +52,6 @@ QString get_CntLevelStrByCode(const platform::LanguageTexts& texts, qint32 code)
 quint32 get_CntLevelColorByCode(qint32 code);
 // Kind caption with the level in brackets; empty outside the official kinds.
 QString get_CntCaptionByCode(const platform::LanguageTexts& texts, qint32 code);
-// "A" for 1, "B" for 2 and so on.
-QString get_LetterByNum(qint32 n);
 // Text of a knockout stage 1 .. 11 or 99, empty otherwise.
 QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage);
 // Group-set letter and table of a team knockout game id; both empty when

@@ -66,11 +66,6 @@ void TKXZKCntGroupPtPInfo::set_cttype() {
     if (ok) ctgrp_cntchess = chess;
 }
 
-QString get_LetterByNum(qint32 number) {
-    if (number < 1 || number > 26) return {};
-    return QString(QChar(u'A' + (number - 1)));
-}
-
 // ---- contest rounds, standings and histories
 
 void TKXBchUsGmInfo::upd_bhusgminfo(const TKXBchUsGmInfo* source) {

@@ -4,6 +4,8 @@
 // group contest registrations, standings and histories, fund dispatches.
 // Records are values; a container keeps its own copies.
 
+#include "client/model/PoolLetter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +44,6 @@ public:
     void set_cttype();
 };
 
-// The letter of a pool: "A" for 1, "B" for 2, ...; empty outside 1 to 26.
-QString get_LetterByNum(qint32 number);
 
 // One member game in one round of a knockout contest.
 class TKXBchUsGmInfo {
