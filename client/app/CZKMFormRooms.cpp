@@ -400,6 +400,7 @@ void TZKMForm::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, 
         plain->add_userList(uslist);
     }
     if (auto* go = qobject_cast<TFramePlayGoRoom*>(room)) {
+        go->set_RMType_GMLkOn();
         go->add_userList(uslist);
         go->doRec_UsOwnerId(ownid);
         go->set_GameReady();

@@ -985,6 +985,8 @@ void TFramePlayGoRoom::ask_Rematch() {
 }
 
 QString TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile) {
+    // A copy: the caller may pass the record's own result, which the reset clears.
+    const QString result = resultdesc;
     TKXGoSGFInfo& sgf = mng_->SGF_Info();
     sgf.initial_sgf();
     const TKXGOGameRuleInfo& rule = mng_->Game_Rule();
@@ -993,7 +995,7 @@ QString TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile
     QString now = locale.toString(goHost_.clock().now().date(), QLocale::ShortFormat) + u' ' +
                   locale.toString(goHost_.clock().now().time(), QLocale::LongFormat);
     now.remove(u'\\').remove(u'/');
-    sgf.game_result = resultdesc;
+    sgf.game_result = result;
     sgf.game_datetime = now;
     sgf.game_road = mng_->Go_Road();
     sgf.game_hate = qint32(history.yield_stones.size());

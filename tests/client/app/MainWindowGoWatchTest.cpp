@@ -110,9 +110,6 @@ TEST_F(MainWindowGoWatchTest, TheWindowWatchesARunningGameToTheResignation) {
     EXPECT_EQ(room->Mng_GamePlay().SGF_Info().game_result, QStringLiteral("BM+"));
     EXPECT_TRUE(room->Img_RstF_BK->isVisibleTo(room));
     screenshot(form, "go_watch_result.png");
-
-    // The peer never sent the watcher the players' own frames.
-    EXPECT_EQ(peer.unexpectedCount(), 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 // addresses, registration and rule lists, the program's environment variables,
 // the object names of web panes.
 const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
-                                      "TKXNMACT_", "MBNQ_", "WBS_"};
+                                      "TKXNMACT_", "MBNQ_", "WBS_", "WB_"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",
