@@ -140,6 +140,9 @@ bool TKXPDPlyMngerBase::doGoStep_Other(const QString& pdnstr, QString* outsimp) 
     const std::optional<TPDPdnDsc> dsc = TKXPdPdnParser::doGet_PdnStUnit(pdnstr);
     // A move the rules refuse after the game so far is dropped like an unreadable one.
     if (!dsc || !recordAccepts(*dsc)) return false;
+    // On a player's board the opponent moves only when it is not the own turn.
+    const bool playersBoard = Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED;
+    if (playersBoard && Game_Turn) return false;
     record().stone_id.append(*dsc);
     // A player's board (also while paused) always shows the whole game.
     if (Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED) {

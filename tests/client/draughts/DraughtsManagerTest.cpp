@@ -275,6 +275,10 @@ TEST(DraughtsManager, OwnMoveGoesToTheRoomAndReceivedMovesAreChecked) {
     EXPECT_EQ(p.normal->Mng_Mode, PD_MNG_GAME_SELF);
     EXPECT_TRUE(p.normal->Game_Turn);
     EXPECT_TRUE(p.normal->is_WhiteDown());
+    // The opponent may not move before the own first move.
+    QString early;
+    EXPECT_FALSE(p.normal->doGoStep_Other(QStringLiteral("19-23"), early));
+    EXPECT_EQ(p.normal->board().history().count(), 0);
     press(*p.normal, 32);
     press(*p.normal, 28);
     EXPECT_EQ(p.log, QStringList{"room7.doGm_GoStn_Self"});
