@@ -755,10 +755,9 @@ void TFmPDZKNmGmPlayRm::start_Disconnect(bool fstMissing, bool sctMissing) {
     gm_UserDisNet(true);
 }
 
-void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid,
-                                            const QString& chgusid, bool ownerisfst, qint32 sfregct,
-                                            qint32 sfstoffct, const TKXPDGmRuleIf& gmruif,
-                                            const QStringList& strec, const QStringList& rmuslist) {
+// What every entry into a room with a game sets first.
+void TFmPDZKNmGmPlayRm::enter_Room(qint32 rmid, const TKXPDGmRuleIf& gmruif, const QString& ownusid,
+                                   const QString& chgusid) {
     show_Badges(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
@@ -768,6 +767,13 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 b
     RmChg_UsId = chgusid;
     playState().setOwner(ownusid);
     playState().setChallenger(chgusid);
+}
+
+void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 bklftm, const QString& ownusid,
+                                            const QString& chgusid, bool ownerisfst, qint32 sfregct,
+                                            qint32 sfstoffct, const TKXPDGmRuleIf& gmruif,
+                                            const QStringList& strec, const QStringList& rmuslist) {
+    enter_Room(rmid, gmruif, ownusid, chgusid);
     set_Players(ownerisfst ? ownusid : chgusid, ownerisfst ? chgusid : ownusid);
     is_rm_gming = true;
     set_RdyBtns(true, true, false);
@@ -807,15 +813,7 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QS
                                             qint32 fstuslftm, qint32 sctuslftm, qint32, const QString& ovrst,
                                             const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
                                             const QStringList& gmstrec, const QStringList&) {
-    show_Badges(-1);
-    GmOverRst_ShowStr.clear();
-    timers_->game_Over();
-    set_RoomNum(rmid);
-    GM_RuleInfo.set_Rule(&gmruif, false);
-    RmOwner_UsId = ownusid;
-    RmChg_UsId = chgusid;
-    playState().setOwner(ownusid);
-    playState().setChallenger(chgusid);
+    enter_Room(rmid, gmruif, ownusid, chgusid);
     Status_CntGm = rmstus == PD_GMSTS_PLAYING || rmstus == PD_GMSTS_OVER ? rmstus : PD_GMSTS_NONE;
     const TKXGoUserInfo none;
     GmUserObj_Fst.update_User(&none);

@@ -208,6 +208,7 @@ public:
     QTableWidget* StGrid_Stmv;
 
 private:
+    void enter_Room(qint32 rmid, const TKXPDGmRuleIf& gmruif, const QString& ownusid, const QString& chgusid);
     // ---- TKXPlayRoomTimersHost
     TKXRunningClock runningClock() const override;
     void clockShown(int side) override;
