@@ -90,6 +90,8 @@ void UnitAssessment::ReadUnitEyes(int u)
         ev_.UnitLifeScore[u] = saturated(life + life / 2);
         return;
     }
+    // Only a reading asked for by this analysis may mark the unit's points.
+    ev_.EyeReadResults = {};
     UnitAnalysis analysis(core_);
     analysis.CoreUnitAnalysis(u, true);
     const AnalysisRecord& rec = ev_.Analysis;
@@ -141,9 +143,37 @@ void UnitAssessment::markVitalPoints(int u, int c, int d)
         if (!nearEarlier)
             followUpMarks(p);
     }
+    markReaderResults(u, c, d);
     if (d >= 0 && d <= 24 && c >= 12)
         for (int i = 0; i < rec.metCount; ++i)
             followUpMarks(rec.met[static_cast<std::size_t>(i)]);
+}
+
+// The eye-space reader's result words carry one code, for the read unit's
+// own eye (the other side's code never occurs): code 1 or 2 marks the
+// unit's own eye bits, 3 its vital bit.
+void UnitAssessment::markReaderResults(int u, int c, int d)
+{
+    const EvaluationTables::ReaderResults& r = ev_.EyeReadResults;
+    if (r.unit != u || d < 0 || d > 24)
+        return;
+    const bool odd = u & 1;
+    for (int i = std::min(r.count, static_cast<int>(r.words.size())) - 1; i >= 0; --i) {
+        const int word = r.words[static_cast<std::size_t>(i)];
+        const int p = word & 0x1FF;
+        const int a = (word >> 9) & 0x07;
+        if (!isGridPoint(p))
+            continue;
+        std::uint8_t bits = 0;
+        if ((a == 1 || a == 2) && c >= 12)
+            bits = a == 1 ? (odd ? 0x01 : 0x02) : (odd ? 0x10 : 0x20);
+        else if (a >= 3 && c >= 9)
+            bits = odd ? 0x40 : 0x80;
+        if (bits == 0)
+            continue;
+        vital(p) |= bits;
+        alert(p);
+    }
 }
 
 void UnitAssessment::alert(int p)

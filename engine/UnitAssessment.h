@@ -40,11 +40,13 @@ public:
     int readings() const { return readings_; }
 
 private:
+    friend class UnitAssessmentProbe;
     void shareRoom();
     int collectEnemyUnits(int chain, std::array<int, WorkListSize>& list, int& weak) const;
     bool libertyEdgeTest(int chain, int liberty);
     void captureTrial(int chain, int unit, int capturer, const std::array<int, 3>& liberties, int count);
     void markVitalPoints(int unit, int sum, int difference);
+    void markReaderResults(int unit, int sum, int difference);
     void followUpMarks(int point);
     void alert(int point);
     std::uint8_t& vital(int point) { return ev_.VitalMarks[static_cast<std::size_t>(point)]; }

@@ -58,6 +58,9 @@ const std::vector<Diagram>& diagrams()
         {"stones inside a three-point edge eye are dead",
          {"XO.OX....", "XOOOX....", "XXXXX...."},
          {"BbbbB????", "BbbbB????", "BBBBB????"}},
+        {"bent four in the corner is dead",
+         {"X.OX.....", "XOOX.....", "XOXX.....", ".OX......", "OOX......", "XXX......"},
+         {"BbbB?????", "BbbB?????", "BbBB?????", "bbB??????", "bbB??????", "BBB??????"}},
     };
     return all;
 }
@@ -137,6 +140,6 @@ TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Diagrams, LifeAndDeathTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Diagrams, LifeAndDeathTest, ::testing::Range(0, static_cast<int>(diagrams().size())));
 
 }  // namespace
