@@ -248,3 +248,52 @@ TEST(EyeSpaceReaderTest, ARequestWithoutStonesChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Enclosed stones that the judgment holds dead, read on the influence that
+// the engine itself gives them and their surroundings.
+struct KilledCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool aborted;
+    int verdict;
+    int second;
+    int life;  // the unit's life score after the read, -1 unchanged
+};
+
+TEST(EyeSpaceReaderTest, VerdictsOnDeadStonesAtTheEnginesOwnInfluence)
+{
+    const std::vector<KilledCase> cases{
+        {"a dead stone in a seven-point eye leaves it settled",
+         {"XXXXXX...", "X.O..X...", "X....X...", "XXXXXX..."}, false, 2, 2, 24},
+        {"a dead bent three in a twelve-point space leaves it settled",
+         {"XXXXXX...", "X.OO.X...", "X..O.X...", "X....X...", "XXXXXX..."}, false, 2, 2, 24},
+        {"a dead stone in a three-point eye makes no second eye",
+         {"XXXXX....", "X.O.X....", "XXXXX...."}, false, 0, 0, -1},
+        {"a space larger than the reading board holds aborts",
+         {"XXXXXXX..", "X.....X..", "X.OOO.X..", "X.....X..", "XXXXXXX.."}, true, 0, 0, -1},
+    };
+    for (const KilledCase& c : cases) {
+        Board b(c.rows);
+        Core& core = b.core();
+        for (int p : b.targets())
+            core.position().header.ChainFlags[core.position().CoreBoard[p]] = 0x1F;
+        core.EvaluateInfluence();
+        for (int p : b.targets())
+            ASSERT_EQ(core.position().AreaValue[p], -6) << c.name << ": a dead stone leans fully to the other side";
+        const int unit = core.position().PointGroup[b.index(1, 1)];
+        core.evaluation().UnitLifeScore[unit] = 15;
+        const EyeSpaceReader& r = b.read(1, 1);
+        EXPECT_EQ(r.aborted(), c.aborted) << c.name;
+        if (!c.aborted) {
+            EXPECT_EQ(r.verdict(), c.verdict) << c.name;
+            EXPECT_EQ(r.secondVerdict(), c.second) << c.name;
+        }
+        EXPECT_EQ(core.evaluation().UnitLifeScore[unit], c.life < 0 ? 15 : c.life) << c.name;
+        EXPECT_EQ(b.host().splitLife, -1) << c.name;
+        EXPECT_TRUE(b.boardUnchanged()) << c.name;
+    }
+}
+
+}  // namespace
