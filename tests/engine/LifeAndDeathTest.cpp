@@ -4,7 +4,8 @@
 //
 // Diagram letters: X black stone, O white stone, . empty. Expected letters:
 // b / w a point (or a dead stone) counted for black / white, B / W a live
-// stone of that colour, u an unsettled stone, ? anything, - neutral.
+// stone of that colour, u an unsettled stone, s a stone in seki (its own
+// colour or unsettled, never dead), ? anything, - neutral.
 
 #include "NuvradLibrary.h"
 
@@ -61,6 +62,21 @@ const std::vector<Diagram>& diagrams()
         {"bent four in the corner is dead",
          {"X.OX.....", "XOOX.....", "XOXX.....", ".OX......", "OOX......", "XXX......"},
          {"BbbB?????", "BbbB?????", "BbBB?????", "bbB??????", "bbB??????", "BBB??????"}},
+        {"seki in the corner",
+         {"X.OX.....", "X.OX.....", "XXOX.....", "OOXXXXXXX", ".OOOOOOOO"},
+         {"s-sB?????", "s-sB?????", "sssB?????", "WWBBBBBBB", "?WWWWWWWW"}},
+        {"seki: two eyeless strings share two liberties near the corner",
+         {".OX.OX...", ".OX.OX...", ".OXXOX...", ".OOOXX..."},
+         {"?Ws-sB???", "?Ws-sB???", "?WsssB???", "?WWWBB???"}},
+        {"seki on the side",
+         {"...OX.OX.", "...OX.OX.", "...OXXOX.", "...OOOXX."},
+         {"???Ws-sB?", "???Ws-sB?", "???WsssB?", "???WWWBB?"}},
+        {"a capturing race won by the string with more liberties",
+         {".O.XO.X..", ".O.XO.X..", ".O.XOXX..", ".OOOXX..."},
+         {"?W?BbbB??", "?W?BbbB??", "?W?BbBB??", "?WWWBB???"}},
+        {"the same race with the liberties turned",
+         {".OOXO.X..", ".O.XO.X..", ".O.XO.X..", ".OOOXXX.."},
+         {"?WWwW?B??", "?W?wW?B??", "?W?wW?B??", "?WWWBBB??"}},
     };
     return all;
 }
@@ -87,11 +103,13 @@ std::pair<int, int> transform(int s, int x, int y)
     return {x, y};
 }
 
-bool matches(char want, std::int32_t value, bool swapped)
+bool matches(char want, char stone, std::int32_t value, bool swapped)
 {
     const int black = swapped ? 2 : 1;
     const int white = 3 - black;
     switch (want) {
+    case 's':
+        return value == 3 || value == ((stone == 'X') ? black : white);
     case 'b':
     case 'B':
         return value == black;
@@ -131,7 +149,7 @@ TEST_P(LifeAndDeathTest, JudgedAsAGoPlayerWould)
                 for (std::size_t col = 0; col < d.expected[row].size(); ++col) {
                     const auto [x, y] = transform(s, static_cast<int>(col) + 1, static_cast<int>(row) + 1);
                     const std::int32_t v = values[static_cast<std::size_t>((y - 1) * 9 + (x - 1))];
-                    EXPECT_TRUE(matches(d.expected[row][col], v, swapped))
+                    EXPECT_TRUE(matches(d.expected[row][col], d.stones[row][col], v, swapped))
                         << d.name << ": symmetry " << s << (swapped ? ", colours exchanged" : "") << ", point ("
                         << col + 1 << ", " << row + 1 << ") is " << v << ", wanted " << d.expected[row][col];
                 }
