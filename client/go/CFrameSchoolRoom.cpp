@@ -274,6 +274,7 @@ void TFrameSchoolRoom::ini_RecordTab() {
 
     Btn_ShowTools = sclButton(Panel_Left, "Btn_ShowTools", QStringLiteral("▾"));
     Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
+    Btn_ShowTools->setFixedSize(Btn_ShowCodP->size());
     edgeButtons_->insertWidget(1, Btn_ShowTools);
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
         const bool show = !Panel_Bottom->isVisible();

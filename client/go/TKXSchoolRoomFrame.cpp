@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kChatMaxLength = 100;
 constexpr int kRightWidth = 268;
+constexpr QSize kEdgeButton(26, 22);
 
 }  // namespace
 
@@ -55,10 +56,11 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Panel_Board->setMinimumSize(360, 360);
     Btn_ShowCodP = sclButton(Panel_Left, "Btn_ShowCodP", QStringLiteral("#"));
     Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_FullScreenP = sclButton(Panel_Left, "Btn_FullScreenP", QStringLiteral("⛶"));
+    Btn_FullScreenP = sclButton(Panel_Left, "Btn_FullScreenP", QStringLiteral("□"));
     Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { lessonBoard().draw_boardcod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost_.opt_FullScreen(); });
+    for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton);
     edgeButtons_ = new QHBoxLayout;
     edgeButtons_->setSpacing(2);
     edgeButtons_->addStretch(1);
@@ -403,19 +405,20 @@ void TKXSchoolRoomFrame::show_SGFInfo() {
     const TKXGoSGFInfo& sgf = lessonBoard().SGF_Info();
     const platform::LanguageTexts& lang = host().langTexts();
     QStringList lines;
-    const QString rule = QStringLiteral("=============");
-    if (framed_SGFInfo()) lines << rule;
+    const QString frame = QStringLiteral("=============");
+    if (framed_SGFInfo()) lines << frame;
     lines << text("CAP_BLACK") + QStringLiteral(": ") + sgf.game_black + QStringLiteral("( ") + sgf.game_blacklevel +
                  QStringLiteral(" )");
     lines << text("CAP_WHITE") + QStringLiteral(": ") + sgf.game_white + QStringLiteral("( ") + sgf.game_whitelevel +
                  QStringLiteral(" )");
-    lines << TKXGoSGFInfo::get_GMRuleShowString(sgf.game_rule, lang);
+    const QString rule = TKXGoSGFInfo::get_GMRuleShowString(sgf.game_rule, lang);
+    if (!rule.isEmpty()) lines << rule;
     lines << (sgf.game_hate <= 0 ? text("GAME_RANDOM")
                                  : text("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(sgf.game_hate) +
                                        text("MSG_GAMEOVERCHN"));
     lines << text("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(sgf.stone_id.size());
     lines << text("CAP_SGFRESULT") + QStringLiteral(": ") + sgf.get_ResultString(lang);
-    if (framed_SGFInfo()) lines << rule;
+    if (framed_SGFInfo()) lines << frame;
     Memo_SGFInfo->setPlainText(lines.join(u'\n'));
     playHost_.update_FormCaption();
 }
