@@ -5,6 +5,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "KeptDialogs.h"
 
@@ -20,16 +21,18 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/cilbc.h"
+#include "platform/TextSafety.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QScreen>
 
 namespace {
 using Room = TKXGoFrameInterface;
-constexpr qint32 kVoiceVolume = 100;
 }  // namespace
 
-TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) {}
+TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) { volumes_.mixer = mixer_.get(); }
 
 TZKMFormSchool::~TZKMFormSchool() = default;
 
@@ -181,7 +184,7 @@ QByteArray TZKMFormSchool::enc_Voice(const QByteArray& pcm) {
 void TZKMFormSchool::open_VoiceOut() {
     if (!ACWave_Out) {
         auto device = form_.env_.playbackDevice ? form_.env_.playbackDevice() : makeDefaultPlaybackDevice();
-        ACWave_Out = std::make_unique<TACMWaveOut>(rules(), [] { return kVoiceVolume; }, std::move(device));
+        ACWave_Out = std::make_unique<TACMWaveOut>(rules(), [this] { return form_.sdvol_wave; }, std::move(device));
     }
     if (ACWave_Out->closed) ACWave_Out->OpenByFormat_Ilbc();
 }
@@ -203,6 +206,53 @@ void TZKMFormSchool::play_Voice(const QByteArray& bytes) {
     if (!pcm.isEmpty()) ACWave_Out->PlayBack(pcm);
 }
 
+// ---- the volume pop-up
+
+// Beside the button: its left at the button's right edge, its bottom 6
+// pixels above the button's bottom, inside the work area.
+void TZKMFormSchool::doSDlg_SdVolCtrl(QWidget* button, bool ismic) {
+    if (!button) return;
+    if (!Dlg_SdMVolCtrl) Dlg_SdMVolCtrl = std::make_unique<TDlgSdMVolCtrl>(volumes_, &form_);
+    volumes_.sdvol_mic = form_.sdvol_mic;
+    volumes_.sdvol_wave = form_.sdvol_wave;
+    Dlg_SdMVolCtrl->set_IsMicroPhoneSet(ismic);
+    if (!ismic) {
+        if (ACWave_Out)
+            Dlg_SdMVolCtrl->set_WaveOutCtrl(ACWave_Out.get());
+        else
+            Dlg_SdMVolCtrl->set_IsMicroPhoneSet(true);
+    }
+    const QPoint corner = button->mapToGlobal(QPoint(button->width() - 1, button->height() - 6));
+    const QScreen* screen = button->screen() ? button->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+    const int width = Dlg_SdMVolCtrl->width();
+    const int x = corner.x() + width > area.right() ? area.right() - width : std::max(corner.x(), area.left());
+    const int y = std::max(corner.y() - Dlg_SdMVolCtrl->height(), area.top());
+    Dlg_SdMVolCtrl->move(x, y);
+    Dlg_SdMVolCtrl->ShowModal();
+    form_.sdvol_mic = volumes_.sdvol_mic;
+    form_.sdvol_wave = volumes_.sdvol_wave;
+}
+
+// ---- the study dialog
+
+void TZKMFormSchool::toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) {
+    form_.goWatch().toShowStudyDlg_Go(record.create_SgfString(), rmid, 0, candgm);
+    if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->set_CanSaveSGF(true);
+}
+
+void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    form_.goWatch().toShowStudyDlg_Go(QString(), rmid, 0, candgm);
+    if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->ini_StonesInfo(&dgm);
+}
+
+void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {
+    TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog();
+    if (dialog && dialog->room_num == rmid) dialog->Is_CanDgmToRm = candgm;
+}
+
+const TKXUiContext& TZKMFormSchool::uiContext() const { return form_.uiContext(); }
+
 // ---- the rest
 
 QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain) const {
@@ -217,7 +267,25 @@ QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain) 
 
 QString TZKMFormSchool::choose_SgfFile() {
     return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LOADSGFFILE"), form_.get_QiPuRtPath_Go(),
-                                        QStringLiteral("SGF (*.sgf)"));
+                                        form_.text("MSG_SGFFILE") + QStringLiteral(" (*.sgf)"));
+}
+
+QString TZKMFormSchool::choose_SgnFile() {
+    return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LDLOCALSGFUN"), form_.RootPath_EXE + QStringLiteral("/self"),
+                                        form_.text("CAP_SGFUNCAP") + QStringLiteral(" (*.sgn)"));
+}
+
+void TZKMFormSchool::save_Sgf(const TKXGoSGFInfo& record) {
+    if (record.stone_id.isEmpty() && record.add_stones.isEmpty()) {
+        form_.Show_KXFMsgDlg(form_.text("ERR_NOSGFINFOTOSAVE"));
+        return;
+    }
+    record.saveToFileByNODate(
+        form_.get_QiPuRtPath_Go(),
+        [this](const QString& folder, const QString& name, const QString& filter) {
+            return QFileDialog::getSaveFileName(&form_, QString(), folder + u'/' + name, filter);
+        },
+        [this](const QString& message) { form_.Show_KXFMsgDlg(message); }, form_.langTexts());
 }
 
 // A name of at most 20 characters, trimmed.

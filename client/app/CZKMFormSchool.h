@@ -8,14 +8,17 @@
 // voice output, whose received blocks (over the connection or UDP) are
 // decoded and played while it is open.
 
+#include "client/dlgfrms/CDlgSdMVolCtrl.h"
 #include "client/go/TKXSchoolRoomHost.h"
 #include "client/protocol/SchoolTargets.h"
+#include "client/res/AudioDevices.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <memory>
 #include <optional>
 
 class TACMWaveOut;
+class TKXAudioMixer;
 class TFrameSchoolRoom;
 class TFrameStudyLookOn;
 class TZKMForm;
@@ -73,6 +76,17 @@ public:
     QString chatLine(const QString& usid, const QString& msg, bool plain) const override;
     QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
     QString choose_SgfFile() override;
+    QString choose_SgnFile() override;
+    void save_Sgf(const TKXGoSGFInfo& record) override;
+    void doSDlg_SdVolCtrl(QWidget* button, bool ismic) override;
+    void toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) override;
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void set_StudyDlgCanDgm(qint32 rmid, bool candgm) override;
+    const TKXUiContext& uiContext() const override;
+    // The volume pop-up, once it was opened.
+    TDlgSdMVolCtrl* volumePopup() const { return Dlg_SdMVolCtrl.get(); }
+    // The voice output, once it was opened.
+    TACMWaveOut* voiceOut() const { return ACWave_Out.get(); }
     QString ask_LessonName() override;
     QString programFolder() const override;
     TKXGoResourceMIX& resourceMix() override;
@@ -88,4 +102,9 @@ private:
     TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
     std::unique_ptr<TKXGoShowServices> services_;
+    // The machine's mixer for the microphone volume, and the volume pop-up
+    // (gone before the output it controls).
+    std::unique_ptr<TKXAudioMixer> mixer_ = makeDefaultMixer();
+    TKXVolumeState volumes_;
+    std::unique_ptr<TDlgSdMVolCtrl> Dlg_SdMVolCtrl;
 };

@@ -11,7 +11,13 @@
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -44,6 +50,9 @@ TFrameSchoolRoom::TFrameSchoolRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHo
     Label_UsRmOwner->setText(text("CAP_SCLUSER") + QStringLiteral(" :  ") +
                              (host.selfUser() ? host.selfUser()->user_nickname : QString()));
     ini_BottomCtrls();
+    ini_RecordTab();
+    crt_UserMenu(TKXSclUserMenu::Kind::Teacher);
+    userMenu().onSelPw = [this](const QString& usid) { dNet_SclRc_OwnDoSelMicPw(usid); };
 
     SBtn_SdSet_RcPw = sclButton(Panel_SdSet, "SBtn_SdSet_RcPw", text("SCM_RCMPW"), false);
     add_SdSetButton(SBtn_SdSet_RcPw);
@@ -87,6 +96,8 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     Edit_GoJump = new QLineEdit(Panel_Bottom);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setMaxLength(4);
+    Edit_GoJump->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit_GoJump));
     Edit_GoJump->setFixedWidth(40);
     Btn_goJump = sclButton(Panel_Bottom, "Btn_goJump", text("HINT_GOJUMP"));
     Btn_BKWTTrs = sclButton(Panel_Bottom, "Btn_BKWTTrs", QStringLiteral("◐"));
@@ -98,6 +109,13 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     Btn_Study = sclButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"));
     Btn_Restore = sclButton(Panel_Bottom, "Btn_Restore", text("CAP_STUDYRESTORE"));
     Btn_LoadSGF = sclButton(Panel_Bottom, "Btn_LoadSGF", text("CAP_LOADSGFFILE"));
+    Rbt_BKFirst = new QRadioButton(text("CAP_STDOPE_BKFIRST"), Panel_Bottom);
+    Rbt_BKFirst->setObjectName(QStringLiteral("Rbt_BKFirst"));
+    Rbt_WTFirst = new QRadioButton(text("CAP_STDOPE_WTFIRST"), Panel_Bottom);
+    Rbt_WTFirst->setObjectName(QStringLiteral("Rbt_WTFirst"));
+    for (QRadioButton* r : {Rbt_BKFirst, Rbt_WTFirst}) r->setEnabled(false);
+    connect(Rbt_BKFirst, &QRadioButton::clicked, this, [this] { set_TurnByRadio(true); });
+    connect(Rbt_WTFirst, &QRadioButton::clicked, this, [this] { set_TurnByRadio(false); });
     Btn_ClearSGF = sclButton(Panel_Bottom, "Btn_ClearSGF", text("CAP_CLEARBOARD"));
     Btn_ResetBoard = sclButton(Panel_Bottom, "Btn_ResetBoard", text("CAP_RESIZEBOARD"));
     Btn_StartRec = sclButton(Panel_Bottom, "Btn_StartRec", text("CAP_STARTREC"), false);
@@ -153,12 +171,19 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     navigate(Btn_ClearMark, [&m] { return m.clear_Marks(true); }, &R::crtMsgBts_ClrMark);
     navigate(Btn_Study, [&m] { return m.set_ToStudyPlay(true); }, &R::crtMsgBts_GoBeginStudy);
     navigate(Btn_Restore, [&m] { return m.set_ToStudyOnly(true); }, &R::crtMsgBts_GoEndStudy);
-    navigate(Btn_ClearSGF, [&m] { return m.clear_RMBoard(true); }, &R::crtMsgBts_GoClrBoard);
+    connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] { Btn_ClearSGFClick(); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this, [this] { Btn_LoadSGFClick(); });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, 0))); });
     connect(Btn_BKWTTrs, &QPushButton::clicked, this, [this] { set_MarkTool(TKXGoStudyRMMng::kMarkAlternate); });
-    connect(Btn_AddBlack, &QPushButton::clicked, this, [this] { set_MarkTool(TKXGoStudyRMMng::kMarkBlack); });
-    connect(Btn_AddWhite, &QPushButton::clicked, this, [this] { set_MarkTool(TKXGoStudyRMMng::kMarkWhite); });
+    connect(Btn_AddBlack, &QPushButton::clicked, this, [this] {
+        set_MarkTool(TKXGoStudyRMMng::kMarkBlack);
+        select_FirstAfter(true);
+    });
+    connect(Btn_AddWhite, &QPushButton::clicked, this, [this] {
+        set_MarkTool(TKXGoStudyRMMng::kMarkWhite);
+        select_FirstAfter(false);
+    });
     connect(Btn_AddCht, &QPushButton::clicked, this, [this] { set_MarkTool(TKXGoStudyRMMng::kMarkLetter); });
     connect(Btn_AddNum, &QPushButton::clicked, this, [this] { set_MarkTool(TKXGoStudyRMMng::kMarkNumber); });
 
@@ -171,7 +196,7 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     auto* tools = new QHBoxLayout;
     tools->setSpacing(2);
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_AddNum,
-                                                      Btn_ClearMark, Btn_Study, Btn_Restore})
+                                                      Btn_ClearMark, Btn_Study, Btn_Restore, Rbt_BKFirst, Rbt_WTFirst})
         tools->addWidget(w);
     tools->addStretch(1);
     auto* records = new QHBoxLayout;
@@ -189,7 +214,7 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     add_BelowBoard(Panel_Bottom);
 }
 
-// The tools that mean something in the board's mode.
+// The tools that mean something in the board's mode; the stone tool again.
 void TFrameSchoolRoom::update_ToolButtons() {
     const int mode = mng_->Now_Mod;
     const bool record = mode == TKXGoLessonBoardMng::kModRecord;
@@ -200,7 +225,19 @@ void TFrameSchoolRoom::update_ToolButtons() {
         b->setEnabled(!record);
     Btn_Study->setEnabled(!study);
     Btn_Restore->setEnabled(study);
-    if (record) set_MarkTool(TKXGoStudyRMMng::kMarkAlternate);
+    Btn_ClearSGF->setEnabled(mode != TKXGoLessonBoardMng::kModFree);
+    for (QRadioButton* r : {Rbt_BKFirst, Rbt_WTFirst}) r->setEnabled(study);
+    if (study) (mng_->Is_BlackTurn ? Rbt_BKFirst : Rbt_WTFirst)->setChecked(true);
+    mng_->set_MarkMode(TKXGoStudyRMMng::kMarkAlternate);
+    if (!record)
+        for (QPushButton* b : {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddCht, Btn_AddNum}) b->setChecked(false);
+}
+
+// After a colour tool, the other colour moves first.
+void TFrameSchoolRoom::select_FirstAfter(bool addedBlack) {
+    if (!Rbt_BKFirst->isEnabled() || !Rbt_WTFirst->isEnabled()) return;
+    (addedBlack ? Rbt_WTFirst : Rbt_BKFirst)->setChecked(true);
+    set_TurnByRadio(!addedBlack);
 }
 
 void TFrameSchoolRoom::set_MarkTool(int mode) {
@@ -213,17 +250,158 @@ void TFrameSchoolRoom::set_MarkTool(int mode) {
     for (const auto& [button, tool] : tools) button->setChecked(tool == mng_->Mark_Mode());
 }
 
-void TFrameSchoolRoom::Btn_LoadSGFClick() {
+// ---- records on the board
+
+void TFrameSchoolRoom::ini_RecordTab() {
+    TabSht_Info->setObjectName(QStringLiteral("TabSht_SCLInfo"));
+    PageControl_Right->setTabText(0, text("CAP_SCLINFO"));
+    TabSht_Record->setObjectName(QStringLiteral("TabSht_SCLSGFs"));
+    Label_SGFInfo = new QLabel(text("CAP_SGFINFO"), TabSht_Record);
+    Label_SGFInfo->setObjectName(QStringLiteral("Label_SGFInfo"));
+    recordColumn_->insertWidget(0, Label_SGFInfo);
+    ListView_SgfUn = new QTreeWidget(TabSht_Record);
+    ListView_SgfUn->setObjectName(QStringLiteral("ListView_SgfUn"));
+    ListView_SgfUn->setRootIsDecorated(false);
+    ListView_SgfUn->setHeaderLabels({text("CAP_SGFUTNUM"), text("CAP_SGFUTNAME"), text("CAP_SGFRESULT")});
+    const int widths[] = {48, 95, 108};
+    for (int c = 0; c < 3; ++c) ListView_SgfUn->setColumnWidth(c, widths[c]);
+    recordColumn_->addWidget(ListView_SgfUn, 1);
+    connect(ListView_SgfUn, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> rows = ListView_SgfUn->selectedItems();
+        sel_sgfnum = rows.isEmpty() ? -1 : ListView_SgfUn->indexOfTopLevelItem(rows.front()) + 1;
+    });
+    connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this, [this] { ListView_SgfUnDblClick(); });
+
+    Btn_ShowTools = sclButton(Panel_Left, "Btn_ShowTools", QStringLiteral("▾"));
+    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
+    Btn_ShowTools->setFixedSize(Btn_ShowCodP->size());
+    edgeButtons_->insertWidget(1, Btn_ShowTools);
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
+        const bool show = !Panel_Bottom->isVisible();
+        Panel_Bottom->setVisible(show);
+        Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+        Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+    });
+
+    PopMn_GetSGF = new QMenu(this);
+    PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
+    const auto item = [this](const char* name, const char* key, std::function<void()> run) {
+        QAction* a = PopMn_GetSGF->addAction(text(key));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+        return a;
+    };
+    // The server's record lists are not part of the program yet.
+    const auto notYet = [this](const char* key) {
+        return [this, key] { Show_KXFMsgDlg_Ifc(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text(key)})); };
+    };
+    Mnu_LocalSGF = item("Mnu_LocalSGF", "MENU_LOCALSGF", [this] { Mnu_LocalSGFClick(); });
+    Mnu_ServerSGF = item("Mnu_ServerSGF", "MENU_SERVERSGF", notYet("MENU_SERVERSGF"));
+    Mnu_LocalSGFUN = item("Mnu_LocalSGFUN", "CAP_LDLOCALSGFUN", [this] { Mnu_LocalSGFUNClick(); });
+    Mnu_ServerSGFUN = item("Mnu_ServerSGFUN", "CAP_LDPTSGFUN", notYet("CAP_LDPTSGFUN"));
+}
+
+// A record loaded on the board: its information, its text for the
+// recording and, when recording, its unit.
+void TFrameSchoolRoom::record_Loaded() {
+    show_SGFInfo();
+    rec_sgfstr = mng_->SGF_Info().SGF_String;
+    rec_Action([this](qint32 tm) { return R::crtMsgBts_LoadSGF(tm, rec_sgfstr); });
+}
+
+// To the record's last move; a jump unit when it moved.
+void TFrameSchoolRoom::go_RecordEnd() {
+    if (mng_->go_End() == 1) rec_Action([this](qint32 tm) { return R::crtMsgBts_GoJump(tm, mng_->St_Index()); });
+}
+
+void TFrameSchoolRoom::Mnu_LocalSGFClick() {
     const QString file = sclHost().choose_SgfFile();
     if (file.isEmpty()) return;
-    // An unreadable record leaves the attendees a clear board too.
     if (mng_->load_SGFFile(file) != 1) {
-        mng_->clear_RMBoard(true);
-    } else {
-        rec_sgfstr = mng_->SGF_Info().SGF_String;
-        rec_Action([this](qint32 tm) { return R::crtMsgBts_LoadSGF(tm, rec_sgfstr); });
+        Btn_ClearSGFClick();
+        return;
     }
+    record_Loaded();
+    go_RecordEnd();
     update_ToolButtons();
+}
+
+// The server's record, already parsed by the handler: loaded without 1512,
+// the board's labels cleared, shown at its last move.
+void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString& sgfstring) {
+    if (mng_->load_SGFString(sgfstring) != 1) {
+        Btn_ClearSGFClick();
+        return;
+    }
+    rec_sgfstr = sgfstring;
+    rec_Action([this](qint32 tm) { return R::crtMsgBts_LoadSGF(tm, rec_sgfstr); });
+    mng_->clear_Marks(true);
+    go_RecordEnd();
+    show_SGFInfo();
+    update_ToolButtons();
+}
+
+void TFrameSchoolRoom::Btn_ClearSGFClick() {
+    if (mng_->clear_RMBoard(true) == 1) rec_Action(&R::crtMsgBts_GoClrBoard);
+    Memo_SGFInfo->clear();
+    playHost().update_FormCaption();
+    update_ToolButtons();
+}
+
+void TFrameSchoolRoom::Mnu_LocalSGFUNClick() {
+    const QString file = sclHost().choose_SgnFile();
+    if (file.isEmpty()) return;
+    ListView_SgfUn->clear();
+    SgfUn_List.clear();
+    sel_sgfnum = -1;
+    constexpr qint64 kShortest = 10;
+    constexpr qint64 kLongest = 64 * 1024 * 1024;
+    QFile unit(file);
+    if (!unit.open(QIODevice::ReadOnly) || unit.size() < kShortest || unit.size() > kLongest) return;
+    dotrs_LoadSgfUNData(QString::fromUtf8(unit.readAll()));
+}
+
+// The records of a unit text; those that do not parse are dropped.
+void TFrameSchoolRoom::dotrs_LoadSgfUNData(const QString& untext) {
+    ListView_SgfUn->clear();
+    SgfUn_List.clear();
+    sel_sgfnum = -1;
+    const platform::LanguageTexts& lang = host().langTexts();
+    constexpr int kRuleForResult = 2;
+    for (const QString& sgf : TKXGoSGFInfo::get_SGFUNListSGF(untext)) {
+        auto record = std::make_unique<TKXGoSGFInfo>();
+        if (record->loadFromString(sgf, true, lang) != 1) continue;
+        auto* row = new QTreeWidgetItem(ListView_SgfUn);
+        row->setText(0, QString::number(SgfUn_List.size() + 1));
+        row->setText(1, record->game_name);
+        row->setText(2, TKXGoSGFInfo::get_GMResultString(record->game_result, kRuleForResult, lang));
+        SgfUn_List.push_back(std::move(record));
+    }
+    PageControl_Right->setCurrentWidget(TabSht_Record);
+}
+
+// The unit's selected record on the board (sent as a load, not taken to its end).
+void TFrameSchoolRoom::ListView_SgfUnDblClick() {
+    if (sel_sgfnum < 1 || sel_sgfnum > qint32(SgfUn_List.size())) return;
+    if (mng_->load_SGFObject(SgfUn_List[size_t(sel_sgfnum - 1)].get()) != 1) {
+        Btn_ClearSGFClick();
+        return;
+    }
+    record_Loaded();
+    update_ToolButtons();
+}
+
+void TFrameSchoolRoom::set_TurnByRadio(bool blackFirst) {
+    const int mode = mng_->Now_Mod;
+    if (mode == TKXGoLessonBoardMng::kModRecordStudy || mode == TKXGoLessonBoardMng::kModFreeStudy)
+        mng_->Is_BlackTurn = blackFirst;
+}
+
+void TFrameSchoolRoom::on_DiagramShown(const TKXOrvanSmcDgm& d) {
+    rec_Action([&d](qint32 tm) {
+        return R::crtMsgBts_GO_SmcDgm(tm, d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note,
+                                      d.sdgm_usnick, d.sdgm_uslvstr);
+    });
 }
 
 void TFrameSchoolRoom::Btn_goJumpClick() {
@@ -234,9 +412,11 @@ void TFrameSchoolRoom::Btn_goJumpClick() {
 }
 
 void TFrameSchoolRoom::reset_BoardSize(int size) {
-    mng_->clear_RMBoard(false);
+    mng_->clear_RMBoard(true);
     mng_->game_resetRoad(size);
     sendTrs(kTrsResize, {QString::number(get_RoomNum()), QString::number(size)});
+    Memo_SGFInfo->clear();
+    playHost().update_FormCaption();
     rec_Action([size](qint32 tm) { return R::crtMsgBts_ReSizeBd(tm, size); });
     update_ToolButtons();
 }
@@ -482,6 +662,8 @@ void TFrameSchoolRoom::ini_AllRmInfo(const TKXSclRoomState& s) {
     };
     mng_->ini_AllMng(s.boardMode, s.sgf, s.moveIndex, stones(s.stones), stones(s.studyStones), marks(s.marks),
                      marks(s.studyMarks));
+    if (s.boardMode == TKXGoLessonBoardMng::kModRecord || s.boardMode == TKXGoLessonBoardMng::kModRecordStudy)
+        show_SGFInfo();
     update_ToolButtons();
     refresh_PmMenu();
     sclHost().close_VoiceOut();

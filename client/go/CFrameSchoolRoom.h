@@ -14,9 +14,14 @@
 
 #include <QHash>
 
+#include <memory>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QTimer;
+class QTreeWidget;
 
 // A user's UDP endpoint; a missing one reads as empty texts and port -1.
 struct UserUDP_Info {
@@ -62,6 +67,14 @@ public:
     void set_PmFreeHnd(bool allowed);
     // A new board size: the board cleared and the size sent.
     void reset_BoardSize(int size);
+    // The server's record for the board, and a record unit's text.
+    void dotrs_LoadServerSGFString(const QString& sgfstring);
+    void dotrs_LoadSgfUNData(const QString& untext);
+    // The board cleared for everyone, the record information emptied.
+    void Btn_ClearSGFClick();
+    void ListView_SgfUnDblClick();
+    const std::vector<std::unique_ptr<TKXGoSGFInfo>>& unitRecords() const { return SgfUn_List; }
+    qint32 sel_sgfnum = -1;
 
     // Lesson recording: started under a name (false when nothing started),
     // paused, stopped (automatic: at the time limit, saved without asking).
@@ -102,6 +115,16 @@ public:
     QLabel* ShpLabel_RecTime;
     QTimer* Timer_Rec;
     QPushButton* SBtn_SdSet_RcPw;
+    QRadioButton* Rbt_BKFirst;
+    QRadioButton* Rbt_WTFirst;
+    QPushButton* Btn_ShowTools;
+    QLabel* Label_SGFInfo;
+    QTreeWidget* ListView_SgfUn;
+    QMenu* PopMn_GetSGF;
+    QAction* Mnu_LocalSGF;
+    QAction* Mnu_ServerSGF;
+    QAction* Mnu_LocalSGFUN;
+    QAction* Mnu_ServerSGFUN;
     QAction* Menu_Set_PDgm;
     QAction* Menu_Set_FDgm;
     QAction* Menu_Set_PHnd;
@@ -110,6 +133,8 @@ public:
 protected:
     void ACMWaveIn1Data(const QByteArray& pcm) override;
     void on_ChatSent(const QString& text) override;
+    bool framed_SGFInfo() const override { return true; }
+    void on_DiagramShown(const TKXOrvanSmcDgm& dgm) override;
 
 private:
     // The teacher's board manager's host.
@@ -119,7 +144,13 @@ private:
     void ini_BottomCtrls();
     void update_ToolButtons();
     void set_MarkTool(int mode);
-    void Btn_LoadSGFClick();
+    void ini_RecordTab();
+    void Mnu_LocalSGFClick();
+    void Mnu_LocalSGFUNClick();
+    void record_Loaded();
+    void go_RecordEnd();
+    void set_TurnByRadio(bool blackFirst);
+    void select_FirstAfter(bool addedBlack);
     void Btn_goJumpClick();
     void refresh_PmMenu();
     // Appends an action unit stamped with the recording's time.
@@ -131,4 +162,5 @@ private:
     std::unique_ptr<TKXGoStudyRMMng> mng_;
     QHash<QString, UserUDP_Info> UserIp_Dic;
     TKXSclLessonRecorder recorder_;
+    std::vector<std::unique_ptr<TKXGoSGFInfo>> SgfUn_List;
 };

@@ -5,10 +5,15 @@
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/WebPane.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,6 +32,10 @@ TFrameStudyLookOn::TFrameStudyLookOn(TKXGoFrameHost& host, TKXPlayRoomHost& play
     Mng_LookOn = mng_.get();
     Is_recSound_Udp = true;
     Label_UsRmOwner->setText(text("MSG_USRMOWNEREXIT"));
+    TabSht_Info->setObjectName(QStringLiteral("TbSht_RmInfo"));
+    PageControl_Right->setTabText(0, text("CAP_RMINFOHINT"));
+    TabSht_Record->setObjectName(QStringLiteral("TbSht_QPInfo"));
+    crt_UserMenu(TKXSclUserMenu::Kind::Attendee);
     SBtn_SdSet_PHand = sclButton(Panel_SdSet, "SBtn_SdSet_PHand", text("SCM_PHAND"), false);
     SBtn_SdSet_PHand->setCheckable(true);
     SBtn_SdSet_Renp = sclButton(Panel_SdSet, "SBtn_SdSet_Renp", text("SCM_RTMIC"), false);
@@ -231,6 +240,15 @@ void TFrameStudyLookOn::dNet_SclRc_PmFtHnd(bool ispms) {
 void TFrameStudyLookOn::dNet_SclRc_PmFtDgm(bool ispms) {
     Is_SclPmDgm = ispms;
     add_ChatMsg(roomNotice(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
+    sclHost().set_StudyDlgCanDgm(get_RoomNum(), ispms);
+}
+
+void TFrameStudyLookOn::on_StudyDlgShown() { sclHost().set_StudyDlgCanDgm(get_RoomNum(), Is_SclPmDgm); }
+
+// A normal manager calls no manager.
+void TFrameStudyLookOn::set_UserOptMenu() {
+    const TKXGoUserInfo* self = host().selfUser();
+    Menu_CallMng->menuAction()->setEnabled(!self || !self->ustype_IsNormMng());
 }
 
 // ---- users and the teacher
@@ -326,11 +344,23 @@ void TFrameStudyLookOn::stop_Countdown() {
 void TFrameStudyLookOn::net_ResetBDSize(qint32 bdsz) {
     Mng_LookOn->clear_RMBoard(false);
     Mng_LookOn->game_resetRoad(bdsz);
+    clear_SGFInfo();
 }
 
-void TFrameStudyLookOn::net_LoadSGFString(const QString& sgfstring) { Mng_LookOn->load_SGFString(sgfstring); }
+void TFrameStudyLookOn::net_LoadSGFString(const QString& sgfstring) {
+    Mng_LookOn->load_SGFString(sgfstring);
+    show_SGFInfo();
+}
 
-void TFrameStudyLookOn::net_ClrSGF() { Mng_LookOn->clear_RMBoard(false); }
+void TFrameStudyLookOn::net_ClrSGF() {
+    Mng_LookOn->clear_RMBoard(false);
+    clear_SGFInfo();
+}
+
+void TFrameStudyLookOn::clear_SGFInfo() {
+    Memo_SGFInfo->clear();
+    playHost().update_FormCaption();
+}
 
 void TFrameStudyLookOn::exit_Room() {
     release_Mic();

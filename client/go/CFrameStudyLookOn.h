@@ -77,9 +77,12 @@ public:
 protected:
     void ACMWaveIn1Data(const QByteArray& pcm) override;
     qint32 rowStateIcon(const QString& usid) const override;
+    void on_StudyDlgShown() override;
+    void set_UserOptMenu() override;
 
 private:
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* user);
+    void clear_SGFInfo();
     void show_OwnerGone();
     void owner_CameBack();
     void stop_Countdown();

@@ -1,5 +1,6 @@
 #include "TKXSchoolRoomFrame.h"
 
+#include "CDialogOrbitJudgeShow.h"
 #include "CKXGoLessonBoardMng.h"
 #include "TKXSchoolRoomHost.h"
 
@@ -21,9 +22,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCursor>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -31,6 +35,7 @@ namespace {
 
 constexpr int kChatMaxLength = 100;
 constexpr int kRightWidth = 268;
+constexpr QSize kEdgeButton(26, 22);
 
 }  // namespace
 
@@ -49,23 +54,49 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Panel_Board = new QWidget(Panel_Left);
     Panel_Board->setObjectName(QStringLiteral("Panel_Board"));
     Panel_Board->setMinimumSize(360, 360);
+    Btn_ShowCodP = sclButton(Panel_Left, "Btn_ShowCodP", QStringLiteral("#"));
+    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
+    Btn_FullScreenP = sclButton(Panel_Left, "Btn_FullScreenP", QStringLiteral("□"));
+    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { lessonBoard().draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost_.opt_FullScreen(); });
+    for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton);
+    edgeButtons_ = new QHBoxLayout;
+    edgeButtons_->setSpacing(2);
+    edgeButtons_->addStretch(1);
+    edgeButtons_->addWidget(Btn_ShowCodP);
+    edgeButtons_->addWidget(Btn_FullScreenP);
     leftColumn_ = new QVBoxLayout(Panel_Left);
     leftColumn_->setContentsMargins(0, 0, 0, 0);
+    leftColumn_->addLayout(edgeButtons_);
     leftColumn_->addWidget(Panel_Board, 1);
 
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("Panel_Right"));
     right->setFixedWidth(kRightWidth);
-    Label_UsRmOwner = new QLabel(right);
+    PageControl_Right = new QTabWidget(right);
+    PageControl_Right->setObjectName(QStringLiteral("PageControl_Right"));
+    TabSht_Info = new QWidget(PageControl_Right);
+    TabSht_Record = new QWidget(PageControl_Right);
+    PageControl_Right->addTab(TabSht_Info, QString());
+    PageControl_Right->addTab(TabSht_Record, text("CAP_QPUNINFO"));
+    Memo_SGFInfo = new QPlainTextEdit(TabSht_Record);
+    Memo_SGFInfo->setObjectName(QStringLiteral("Memo_SGFInfo"));
+    Memo_SGFInfo->setReadOnly(true);
+    recordColumn_ = new QVBoxLayout(TabSht_Record);
+    recordColumn_->setContentsMargins(2, 2, 2, 2);
+    recordColumn_->addWidget(Memo_SGFInfo, 1);
+
+    QWidget* info = TabSht_Info;
+    Label_UsRmOwner = new QLabel(info);
     Label_UsRmOwner->setObjectName(QStringLiteral("Label_UsRmOwner"));
     Label_UsRmOwner->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
-    Image_IsSound = new QLabel(right);
+    Image_IsSound = new QLabel(info);
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
-    WB_RmOwnerMsg = new WebPane(right);
+    WB_RmOwnerMsg = new WebPane(info);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    WB_RmOwnerMsg->loadPage(TKXGoUtils::get_HtmlPageString());
 
-    Panel_SdSet = new QWidget(right);
+    Panel_SdSet = new QWidget(info);
     Panel_SdSet->setObjectName(QStringLiteral("Panel_SdSet"));
     SBtn_SdSet_Mic = sclButton(Panel_SdSet, "SBtn_SdSet_Mic", text("SCM_MIC"));
     SBtn_SdSet_WvVol = sclButton(Panel_SdSet, "SBtn_SdSet_WvVol", text("CAP_SOUNDVOLUME"));
@@ -74,10 +105,9 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     sdSetGrid_->setContentsMargins(0, 0, 0, 0);
     sdSetGrid_->setSpacing(2);
     for (QPushButton* b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol, SBtn_SdSet_Set}) add_SdSetButton(b);
-    // The volume pop-ups belong to the main window's mixer, which this
-    // machine's audio layer does not offer.
-    for (QPushButton* b : {SBtn_SdSet_Mic, SBtn_SdSet_WvVol})
-        connect(b, &QPushButton::clicked, this, [this] { Show_KXFMsgDlg_Ifc(text("MSG_NOTOPEN_SDVOL")); });
+    connect(SBtn_SdSet_Mic, &QPushButton::clicked, this, [this] { sclHost_.doSDlg_SdVolCtrl(SBtn_SdSet_Mic, true); });
+    connect(SBtn_SdSet_WvVol, &QPushButton::clicked, this,
+            [this] { sclHost_.doSDlg_SdVolCtrl(SBtn_SdSet_WvVol, false); });
 
     PMnu_SclSet = new QMenu(this);
     PMnu_SclSet->setObjectName(QStringLiteral("PMnu_SclSet"));
@@ -95,12 +125,14 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
         PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6)));
     });
 
-    ListView_RoomUser = new QTreeView(right);
+    ListView_RoomUser = new QTreeView(info);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
     doUs_LstVw_IniAllColumns(ListView_RoomUser);
-    WB_ChatInfo = new WebPane(right);
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ListView_RoomUserContextMenu(pos); });
+    WB_ChatInfo = new WebPane(info);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    WB_ChatInfo->loadPage(TKXGoUtils::get_HtmlPageString());
 
     Btn_PreChatMsg = sclButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
     Btn_ChatImgs = sclButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
@@ -111,6 +143,7 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Btn_ROrbit = sclButton(right, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
     Btn_RStudy = sclButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
     Btn_RShowNum = sclButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));
+    Btn_RMenu = sclButton(right, "Btn_RMenu", text("CAP_MENU"));
     Btn_RExtRoom = sclButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
     connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
         playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
@@ -118,9 +151,9 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { lessonBoard().to_paintNum(); });
-    // The study dialog is not part of the program yet.
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Show_KXFMsgDlg_Ifc(text("MSG_NOTOPEN_STUDYDLG")); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    ini_RoomMenus();
 
     auto* head = new QHBoxLayout;
     head->addWidget(Label_UsRmOwner, 1);
@@ -129,21 +162,30 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     chatRow->addWidget(Btn_PreChatMsg);
     chatRow->addWidget(Edit_Chat, 1);
     chatRow->addWidget(Btn_ChatImgs);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RExtRoom}) buttons->addWidget(b);
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    int at = 0;
+    for (QPushButton* b : {Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom}) {
+        buttons->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
 
-    auto* split = new QSplitter(Qt::Vertical, right);
+    auto* split = new QSplitter(Qt::Vertical, info);
     split->setObjectName(QStringLiteral("Split_Right"));
     split->addWidget(WB_RmOwnerMsg);
     split->addWidget(ListView_RoomUser);
     split->addWidget(WB_ChatInfo);
-    split->setSizes({120, 140, 200});
+    split->setSizes({110, 130, 190});
+
+    auto* infoColumn = new QVBoxLayout(info);
+    infoColumn->setContentsMargins(2, 2, 2, 2);
+    infoColumn->addLayout(head);
+    infoColumn->addWidget(Panel_SdSet);
+    infoColumn->addWidget(split, 1);
 
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins(2, 2, 2, 2);
-    column->addLayout(head);
-    column->addWidget(Panel_SdSet);
-    column->addWidget(split, 1);
+    column->addWidget(PageControl_Right, 1);
     column->addLayout(chatRow);
     column->addLayout(buttons);
 
@@ -153,6 +195,87 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     all->addWidget(Panel_Left, 1);
     all->addWidget(right);
     show_SoundIcon(false);
+    ini_WebPanes();
+}
+
+// The room menu (call a manager, save the record) and the panes' menu.
+void TKXSchoolRoomFrame::ini_RoomMenus() {
+    R_UsOptMenu = new QMenu(this);
+    // Written in two parts so that it is not taken for a language key.
+    R_UsOptMenu->setObjectName(QStringLiteral("R") + QStringLiteral("_UsOptMenu"));
+    Menu_CallMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
+    Menu_CallMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    Menu_RmImpolite = Menu_CallMng->addAction(text("MENU_CMNG_RMIMPOLITE"));
+    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+    Menu_SaveSGF = R_UsOptMenu->addAction(text("CAP_SGFSAVE"));
+    Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
+    constexpr qint32 kCallImpolite = 2;
+    connect(Menu_RmImpolite, &QAction::triggered, this,
+            [this] { playHost_.dotrs_USCallNTMNG(get_RoomNum(), kCallImpolite); });
+    connect(Menu_SaveSGF, &QAction::triggered, this, [this] { sclHost_.save_Sgf(lessonBoard().SGF_Info()); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+        set_UserOptMenu();
+        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
+    });
+
+    PopMenu_WBOpe = new QMenu(this);
+    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    const auto add = [this](const char* name, const char* key, std::function<void()> run) {
+        QAction* a = PopMenu_WBOpe->addAction(text(key));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(run));
+    };
+    add("MnWBOpe_IncFtSz", "MENU_INCFTSIZE", [this] { WBOpe_Click("inc_ftsize"); });
+    add("MnWBOpe_DscFtSz", "MENU_DECFTSIZE", [this] { WBOpe_Click("dec_ftsize"); });
+    add("MnWBOpe_DftFtSz", "MENU_DFTFTSIZE", [this] { WBOpe_Click("dft_ftsize"); });
+    PopMenu_WBOpe->addSeparator();
+    add("MnWBOpe_ClrInfo", "MENU_CLRWBINFO", [this] { WBOpe_Clear(); });
+}
+
+void TKXSchoolRoomFrame::ini_WebPanes() {
+    for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) {
+        const bool chat = pane == WB_ChatInfo;
+        connect(pane, &WebPane::documentComplete, this, [this, pane, chat] { hook_Pane(pane, chat); });
+        pane->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& pos) {
+            menuPane_ = pane;
+            PopMenu_WBOpe->popup(pane->mapToGlobal(pos));
+        });
+        pane->navigateBlank();
+        pane->loadPage(TKXGoUtils::get_HtmlPageString());
+    }
+}
+
+// Names in the chat pane open the user menu, diagram lines the study
+// dialog; the chat pane shows the room tips once.
+void TKXSchoolRoomFrame::hook_Pane(WebPane* pane, bool chat) {
+    pane->setBodyFontFamily(playHost_.chat_FontFamily());
+    pane->setOnclick(QStringLiteral("hd_scdgevent"),
+                     [this, pane] { Show_UsScmDgmDlg(pane->value(QStringLiteral("hd_scdgmpt")).value_or(QString())); });
+    if (!chat) return;
+    pane->setOnclick(QStringLiteral("hd_event"), [this, pane] {
+        popup_UserMenu(pane->value(QStringLiteral("hd_pmt")).value_or(QString()), false, QCursor::pos());
+    });
+    if (is_AddSystpInfo || !playHost_.show_RoomTips()) return;
+    is_AddSystpInfo = true;
+    for (const QString& tip : playHost_.room_OpeTips()) add_ChatMsg(tip);
+}
+
+void TKXSchoolRoomFrame::reset_WebFont() {
+    for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) pane->setBodyFontFamily(playHost_.chat_FontFamily());
+}
+
+void TKXSchoolRoomFrame::WBOpe_Click(const char* element) {
+    if (menuPane_ && menuPane_->hasDocument()) menuPane_->click(QLatin1String(element));
+}
+
+void TKXSchoolRoomFrame::WBOpe_Clear() {
+    if (!menuPane_) return;
+    if (menuPane_->hasDocument())
+        menuPane_->closeDocument();
+    else
+        menuPane_->navigateBlank();
+    menuPane_->loadPage(TKXGoUtils::get_HtmlPageString());
 }
 
 QPushButton* TKXSchoolRoomFrame::sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
@@ -216,13 +339,6 @@ void TKXSchoolRoomFrame::add_ChatMsgByUsid(const QString& userid, qint32 msgid) 
     }
 }
 
-void TKXSchoolRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
-    const TKXGoUserInfo* poster = isSelf(sminfo.sdgm_usid) ? host().selfUser() : host().get_UserInfo_InAll(sminfo.sdgm_usid);
-    const QString nick = poster ? poster->user_nickname : QString();
-    add_ChatMsgByUsid(sminfo.sdgm_usid, platform::escapeHtml(nick) + QStringLiteral(": ") +
-                                            platform::escapeHtml(sminfo.sdgm_note));
-}
-
 void TKXSchoolRoomFrame::set_CanChat(bool canchat) {
     const bool allowed = canchat && playHost_.can_ChatAll();
     is_CanChatMsg = is_CanDgmMsg = allowed;
@@ -251,19 +367,116 @@ void TKXSchoolRoomFrame::Btn_ChatImgsClick() {
     Edit_Chat->end(false);
 }
 
-// The estimate is shown on the board or taken off again.
+// The estimate is shown on the board and in its window, or taken off again.
 void TKXSchoolRoomFrame::Btn_ROrbitClick() {
     TKXGoLessonBoardMng& board = lessonBoard();
     if (board.IsOrbit_Judge()) {
-        board.orbit_cancel();
-        board.to_Repaint();
+        if (dlg_orbit && dlg_orbit->isVisible()) {
+            dlg_orbit->close();
+        } else {
+            board.orbit_cancel();
+            board.to_Repaint();
+        }
         return;
     }
-    const std::optional<QList<int>> counts = board.orbit_calc();
-    if (!counts || counts->size() < 4) return;
-    add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
-        text("CAP_ORBITJUDGE"), platform::fillPlaceholders(text("MSG_SCLORBIT"), {QString::number(counts->at(2)),
-                                                                                   QString::number(counts->at(3))})));
+    if (!dlg_orbit) {
+        dlg_orbit = new TDialogOrbitJudgeShow(sclHost_.uiContext(), this);
+        connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] {
+            lessonBoard().orbit_cancel();
+            lessonBoard().to_Repaint();
+        });
+    }
+    if (!dlg_orbit->show_OrbitOf(board)) return;
+    dlg_orbit->place_InRoom(*this);
+    dlg_orbit->show();
+}
+
+// The study dialog on the board's position.
+void TKXSchoolRoomFrame::Btn_RStudyClick() {
+    const std::unique_ptr<TKXGoSGFInfo> record = lessonBoard().get_NowStudyDlgSgfObj();
+    if (!record) return;
+    sclHost_.toShowStudyDlg_Go(*record, get_RoomNum(), is_CanDgmMsg);
+    on_StudyDlgShown();
+}
+
+// ---- the record tab
+
+void TKXSchoolRoomFrame::show_SGFInfo() {
+    const TKXGoSGFInfo& sgf = lessonBoard().SGF_Info();
+    const platform::LanguageTexts& lang = host().langTexts();
+    QStringList lines;
+    const QString frame = QStringLiteral("=============");
+    if (framed_SGFInfo()) lines << frame;
+    lines << text("CAP_BLACK") + QStringLiteral(": ") + sgf.game_black + QStringLiteral("( ") + sgf.game_blacklevel +
+                 QStringLiteral(" )");
+    lines << text("CAP_WHITE") + QStringLiteral(": ") + sgf.game_white + QStringLiteral("( ") + sgf.game_whitelevel +
+                 QStringLiteral(" )");
+    const QString rule = TKXGoSGFInfo::get_GMRuleShowString(sgf.game_rule, lang);
+    if (!rule.isEmpty()) lines << rule;
+    lines << (sgf.game_hate <= 0 ? text("GAME_RANDOM")
+                                 : text("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(sgf.game_hate) +
+                                       text("MSG_GAMEOVERCHN"));
+    lines << text("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(sgf.stone_id.size());
+    lines << text("CAP_SGFRESULT") + QStringLiteral(": ") + sgf.get_ResultString(lang);
+    if (framed_SGFInfo()) lines << frame;
+    Memo_SGFInfo->setPlainText(lines.join(u'\n'));
+    playHost_.update_FormCaption();
+}
+
+// ---- diagrams
+
+void TKXSchoolRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
+    TKXOrvanSmcDgm dgm(sminfo);
+    const TKXGoUserInfo* poster = isSelf(dgm.sdgm_usid) ? host().selfUser() : host().get_UserInfo_InAll(dgm.sdgm_usid);
+    dgm.sdgm_usnick = poster ? poster->user_nickname : QString();
+    dgm.sdgm_uslvstr = poster ? TKXGoUserInfo::getUserLevelString(poster->user_level) : QString();
+    List_ShowDgm.add_SmcDgm(&dgm);
+    const bool teacher = !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == teacherId();
+    const QString line = TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
+                                                                  dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
+                                                                  QString(), teacher);
+    if (!teacher) {
+        add_ChatMsg(line);
+    } else if (WB_RmOwnerMsg->insertAdjacentHTML_BeforeEnd(line)) {
+        if (!WB_RmOwnerMsg->click(QStringLiteral("auto_scroll"))) WB_RmOwnerMsg->scrollToEnd();
+    }
+    on_DiagramShown(dgm);
+}
+
+void TKXSchoolRoomFrame::Show_UsScmDgmDlg(const QString& sdgmid) {
+    if (const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(sdgmid))
+        sclHost_.toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- the user menu
+
+void TKXSchoolRoomFrame::crt_UserMenu(TKXSclUserMenu::Kind kind) {
+    userMenu_ = new TKXSclUserMenu(kind, host(), playHost_, this);
+    userMenu_->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
+}
+
+TKXSclUserMenu::Subject TKXSchoolRoomFrame::menuSubject(const QString& usid, bool fromList) const {
+    TKXSclUserMenu::Subject s;
+    s.usid = usid;
+    s.roomid = get_RoomNum();
+    s.teacherId = teacherId();
+    s.roomHasVoice = Rm_IsSound;
+    s.handRaised = hands_.contains(usid);
+    s.fromList = fromList;
+    return s;
+}
+
+void TKXSchoolRoomFrame::popup_UserMenu(const QString& usid, bool fromList, QPoint at) {
+    if (!userMenu_ || usid.isEmpty()) return;
+    userMenu_->prepare(menuSubject(usid, fromList));
+    userMenu_->menu()->popup(at);
+}
+
+void TKXSchoolRoomFrame::ListView_RoomUserContextMenu(const QPoint& pos) {
+    const QModelIndex index = ListView_RoomUser->indexAt(pos);
+    if (!index.isValid()) return;
+    popup_UserMenu(doUs_LstVw_getUsid(userProxy().mapToSource(index).row()), true,
+                   ListView_RoomUser->viewport()->mapToGlobal(pos));
 }
 
 // ---- users
@@ -371,7 +584,9 @@ QString TKXSchoolRoomFrame::get_FrameTitleInfo() const {
         title += QStringLiteral("  ") + text("FMT_SCLQPSTD") + QStringLiteral(" >> ") + sgf.game_white +
                  QStringLiteral(" ( ") + sgf.game_whitelevel + QStringLiteral(" )【") + text("CAP_WHITE") +
                  QStringLiteral("】 VS  ") + sgf.game_black + QStringLiteral(" ( ") + sgf.game_blacklevel +
-                 QStringLiteral(" )【") + text("CAP_BLACK") + QStringLiteral("】");
+                 QStringLiteral(" )【") + text("CAP_BLACK") + QStringLiteral("】   ") +
+                 TKXGoSGFInfo::get_GmYieldShowStr(sgf.game_hate, host().langTexts()) + QStringLiteral("   ") +
+                 sgf.get_ResultString(host().langTexts());
     }
     return title;
 }

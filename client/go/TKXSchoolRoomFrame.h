@@ -7,6 +7,9 @@
 // permissions, and the voice capture of the microphone holder. Each room
 // derives from it and adds its own board manager and what differs.
 
+#include "TKXSclUserMenu.h"
+
+#include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/GoPlayTargets.h"
 #include "client/room/TKXGoFrameInterface.h"
 
@@ -18,12 +21,16 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTreeView;
 class QGridLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class TACMWaveIn;
+class TDialogOrbitJudgeShow;
 class TKXGoLessonBoardMng;
 class TKXPlayRoomHost;
 class TKXSchoolRoomHost;
@@ -43,7 +50,7 @@ public:
 
     // ---- base operations both rooms answer alike
     void reset_GoImg(const TKXGoResourceMIX& res) override;
-    void reset_WebFont() override {}
+    void reset_WebFont() override;
     qint32 get_ChessType() const override { return 0; }
     void update_user(const TKXGoUserInfo& usinfo) override;
     void set_RoomNum(qint32 roomnum) override;
@@ -76,8 +83,32 @@ public:
     bool is_Capturing() const;
     const QSet<QString>& raisedHands() const { return hands_; }
 
+    // The user menu for a user of the list (from the list) or of the chat
+    // pane, prepared and popped up at a screen point.
+    void popup_UserMenu(const QString& usid, bool fromList, QPoint at);
+    void ListView_RoomUserContextMenu(const QPoint& pos);
+    TKXSclUserMenu& userMenu() const { return *userMenu_; }
+    // The record's information on the record tab, and the window caption.
+    void show_SGFInfo();
+    // The diagram of the id, posted in the room, in the study dialog.
+    void Show_UsScmDgmDlg(const QString& sdgmid);
+    const TXSmcDgmListMng& diagrams() const { return List_ShowDgm; }
+    TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
+
     // ---- controls
     QWidget* Panel_Board;
+    QPushButton* Btn_ShowCodP;
+    QPushButton* Btn_FullScreenP;
+    QTabWidget* PageControl_Right;
+    QWidget* TabSht_Info;
+    QWidget* TabSht_Record;
+    QPlainTextEdit* Memo_SGFInfo;
+    QPushButton* Btn_RMenu;
+    QMenu* R_UsOptMenu;
+    QMenu* Menu_CallMng;
+    QAction* Menu_RmImpolite;
+    QAction* Menu_SaveSGF;
+    QMenu* PopMenu_WBOpe;
     QLabel* Label_UsRmOwner;
     QLabel* Image_IsSound;
     WebPane* WB_RmOwnerMsg;
@@ -101,6 +132,19 @@ public:
 
 protected:
     TKXPlayRoomHost& playHost() const { return playHost_; }
+    // The user menu of the room's kind; made once by the derived room.
+    void crt_UserMenu(TKXSclUserMenu::Kind kind);
+    // What the user menu knows of a user of this room.
+    virtual TKXSclUserMenu::Subject menuSubject(const QString& usid, bool fromList) const;
+    // The record tab's lines of the board's record: framed with rules of "="
+    // (the teacher's tab) or not.
+    virtual bool framed_SGFInfo() const { return false; }
+    // Records and diagrams posted in the room: a unit of a running recording.
+    virtual void on_DiagramShown(const TKXOrvanSmcDgm&) {}
+    // The room's menu is about to open.
+    virtual void set_UserOptMenu() {}
+    // The study dialog was opened on the board's position.
+    virtual void on_StudyDlgShown() {}
     TKXSchoolRoomHost& sclHost() const { return sclHost_; }
     QString selfId() const;
     bool isSelf(const QString& usid) const { return !usid.isEmpty() && usid == selfId(); }
@@ -135,13 +179,22 @@ protected:
 
     QAction* Menu_SdRc_UDP;
     QAction* Menu_SdRc_TCP;
+    // The buttons at the board's edge, and the record tab's column.
+    QHBoxLayout* edgeButtons_ = nullptr;
+    QVBoxLayout* recordColumn_ = nullptr;
 
 private:
     void ini_AllCtrls();
     void Edit_ChatSend();
     void Btn_ChatImgsClick();
     void Btn_ROrbitClick();
+    void Btn_RStudyClick();
     void refresh_RecMenu();
+    void ini_RoomMenus();
+    void ini_WebPanes();
+    void hook_Pane(WebPane* pane, bool chat);
+    void WBOpe_Click(const char* element);
+    void WBOpe_Clear();
 
     TKXPlayRoomHost& playHost_;
     TKXSchoolRoomHost& sclHost_;
@@ -149,4 +202,9 @@ private:
     QVBoxLayout* leftColumn_ = nullptr;
     QGridLayout* sdSetGrid_ = nullptr;
     QSet<QString> hands_;
+    TKXSclUserMenu* userMenu_ = nullptr;
+    TDialogOrbitJudgeShow* dlg_orbit = nullptr;
+    TXSmcDgmListMng List_ShowDgm;
+    WebPane* menuPane_ = nullptr;
+    bool is_AddSystpInfo = false;
 };

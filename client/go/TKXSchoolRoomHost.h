@@ -11,9 +11,13 @@
 
 #include <memory>
 
+class QWidget;
 class TACMWaveIn;
 class TKXGoResourceMIX;
+class TKXGoSGFInfo;
+class TKXOrvanSmcDgm;
 struct TKXGoShowServices;
+struct TKXUiContext;
 
 class TKXSchoolRoomHost {
 public:
@@ -52,6 +56,22 @@ public:
 
     // A record file the teacher chooses to load (empty: none chosen).
     virtual QString choose_SgfFile() = 0;
+    // A record-unit file (".sgn") under the lessons' folder (empty: none chosen).
+    virtual QString choose_SgnFile() = 0;
+    // Saves a record where the user chooses ("ERR_NOSGFINFOTOSAVE" without one).
+    virtual void save_Sgf(const TKXGoSGFInfo& record) = 0;
+
+    // ---- the main window's pop-ups and dialogs
+    // The volume pop-up beside a voice button: the microphone's, else the
+    // voice output's.
+    virtual void doSDlg_SdVolCtrl(QWidget* button, bool ismic) = 0;
+    // The Go study dialog on a position of the room (saving allowed there),
+    // or on a diagram posted in the room; candgm: diagrams may be posted from it.
+    virtual void toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) = 0;
+    virtual void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) = 0;
+    // The study dialog, when it belongs to the room, may post diagrams there or not.
+    virtual void set_StudyDlgCanDgm(qint32 rmid, bool candgm) = 0;
+    virtual const TKXUiContext& uiContext() const = 0;
     // The name of a lesson to record (empty: cancelled), and the program
     // folder the lessons go under.
     virtual QString ask_LessonName() = 0;

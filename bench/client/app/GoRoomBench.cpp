@@ -5,66 +5,22 @@
 // record as SGF. The time per move is printed for 50, 150 and 300 moves: it
 // stays flat, so the whole game costs time linear in its moves.
 
+#include "BenchWindow.h"
 #include "ConditionsAnswer.h"
-#include "ProgramFolder.h"
 
-#include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGoGame.h"
 #include "client/go/CFramePlayGoRoom.h"
-#include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"
-#include "client/res/CKXGoSoundOutput.h"
-#include "platform/Clock.h"
 #include "platform/WindowMessage.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTabWidget>
-
-#include <benchmark/benchmark.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
-class NoSound final : public TKXGoSoundOutput {
-public:
-    void play_Wave(const QByteArray&) override {}
-};
-
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using benchwin::waitFor;
 
 // The main window logged in to the test peer's small hall as "demo".
-class LoggedInWindow {
+class LoggedInWindow : public benchwin::LoggedInWindow {
 public:
-    LoggedInWindow() {
-        apptest::linkProgramFiles(folder.path());
-        QString error;
-        ok = peer.listen() && peer.loadScript(apptest::hallPeerScript(), &error);
-        if (!ok) return;
-        TZKMFormEnv env{clock, plain, folder.path()};
-        env.boxes = &boxes;
-        env.sound = &sound;
-        env.serverList = apptest::localServerList({{peer.queryPort(), peer.udpPort()}});
-        env.quitApplication = [] {};
-        form = std::make_unique<TZKMForm>(env);
-        form->resize(1100, 760);
-        form->show();
-        form->do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
-        ok = waitFor([&] { return form->hallFrame() && form->hallFrame()->get_UserInfo_InAll(QStringLiteral("u1002")); });
-        if (!ok) return;
-        clock.advance(ServerConnection::kUdpPreConnectMs);
-        ok = waitFor([&] { return form->PageControl_Main->isEnabled() && !form->isWaitDlgVisible(); });
-    }
+    LoggedInWindow() : benchwin::LoggedInWindow(apptest::hallPeerScript()) {}
 
     bool send(qint32 type, qint32 op, net::SequenceBuilder& body) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
@@ -95,15 +51,6 @@ public:
         platform::postMessage(form.get(), TKXGoFrameInterface::kWmCloseRoom, roomid, roomid);
         return waitFor([&] { return form->goGame().get_GamePlayRoom(roomid) == nullptr; });
     }
-
-    QTemporaryDir folder;
-    TestPeer peer;
-    platform::ManualClock clock;
-    apptest::RecordingQueryBoxes boxes;
-    apptest::NoEntryBoxes plain;
-    NoSound sound;
-    std::unique_ptr<TZKMForm> form;
-    bool ok = false;
 };
 
 // Made in main() after the application and gone before it.
@@ -172,14 +119,4 @@ BENCHMARK(BM_ReceiveGameIntoRoomAndSaveSgf)->Arg(50)->Arg(150)->Arg(300)->UseMan
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    LoggedInWindow window;
-    theWindow = &window;
-    benchmark::RunSpecifiedBenchmarks();
-    theWindow = nullptr;
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchwin::runBenchmarks(argc, argv, theWindow); }

@@ -11,15 +11,28 @@
 
 #include "client/app/CZKMFormSchool.h"
 #include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CDialogGameLookOn.h"
+#include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "client/go/CKXGoRecdUtils.h"
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/dlgfrms/CDlgSdMVolCtrl.h"
+#include "client/res/ACMWaveOut.h"
 #include "client/res/AudioDevices.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/cilbc.h"
 #include "tests/client/protocol/SchoolRelayClient.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <numbers>
@@ -85,10 +98,11 @@ public:
     void write(const QByteArray& pcm) override { played += pcm; }
     void pause() override {}
     void resume() override {}
-    void setVolume(quint32) override {}
+    void setVolume(quint32 v) override { volume = v; }
     void setPlaybackRate(quint32) override {}
     void close() override {}
     QByteArray played;
+    quint32 volume = 0;
 };
 
 QString relayHallScript() {
@@ -128,6 +142,43 @@ protected:
         return pcm;
     }
 
+    // The teacher's room of the window with the other client in it.
+    TFrameSchoolRoom* teacherWithAttendee(TZKMForm& form) {
+        if (!loggedIn(form) || !other.logIn(peer.normalPort())) return nullptr;
+        form.dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
+        if (!QTest::qWaitFor([&] { return form.school().teacherRoom(kRoom) != nullptr; }, 5000)) return nullptr;
+        TFrameSchoolRoom* room = form.school().teacherRoom(kRoom);
+        other.inRoom(kRoom, 4);
+        net::sendBody(other, NetSocket::Normal, 904, net::SequenceBuilder().integer(kRoom).string("u1002").build());
+        return QTest::qWaitFor([&] { return room->Is_OtherUser; }, 5000) ? room : nullptr;
+    }
+    // The user menu of a room opened on a user's row of the list.
+    static QMenu* menuOnRow(TKXSchoolRoomFrame& room, const QString& usid) {
+        const int row = room.userModel().rowOf(usid);
+        if (row < 0) return nullptr;
+        const QModelIndex at = room.userProxy().mapFromSource(room.userModel().index(row, 0));
+        room.ListView_RoomUserContextMenu(room.ListView_RoomUser->visualRect(at).center());
+        QMenu* menu = room.userMenu().menu();
+        return menu->isVisible() ? menu : nullptr;
+    }
+    static QAction* menuItem(QMenu* menu, const char* name) {
+        return menu->findChild<QAction*>(QLatin1String(name));
+    }
+    // Opens the volume pop-up by the button; while it shows, the slider is
+    // moved to the position and the pop-up closed. Whether it showed the
+    // microphone.
+    static std::optional<bool> adjustVolume(TZKMForm& form, QPushButton* button, int position) {
+        auto microphone = std::make_shared<std::optional<bool>>();
+        QTimer::singleShot(0, &form, [&form, microphone, position] {
+            TDlgSdMVolCtrl* popup = form.school().volumePopup();
+            if (!popup || !popup->isVisible()) return;
+            *microphone = popup->is_setMicrophone();
+            popup->TrackBar1->setValue(position);
+            popup->done(2);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return *microphone;
+    }
     std::vector<ToneMicrophone*> microphones;
     std::vector<RecordingSpeaker*> speakers;
     SchoolClient other{QStringLiteral("u1002")};
@@ -178,7 +229,7 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     ASSERT_EQ(board.go_Next(true), 1);
     const QStringList expected{"Stone 100 3 3 1", "Stone 100 15 15 2", "Mark 100 9 9 A",
                                "BgPlay 100",      "Stone 100 2 15 1",  "Pres 100",
-                               "EndPlay 100",     "Size 100 9",        "Load 100 (;GM[1]SZ[9];B[cc];W[gg])",
+                               "EndPlay 100",     "ClrMark 100",       "ClrSGF 100",        "Size 100 9",        "Load 100 (;GM[1]SZ[9];B[cc];W[gg])",
                                "Next 100"};
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.school.calls.size() >= 1 + expected.size(); }, 5000))
         << other.school.calls.join('\n').toStdString();
@@ -303,6 +354,230 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
     QTest::mouseClick(room->SBtn_SdSet_Renp, Qt::LeftButton);
     ASSERT_TRUE(other.noticeArrives("room100.WhoMicPw u1002 3"));
     EXPECT_FALSE(room->is_Capturing());
+}
+
+TEST_F(MainWindowSchoolTest, TheTeachersUserMenuVolumeAndBoardTools) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherWithAttendee(form);
+    ASSERT_NE(room, nullptr);
+    const QString u1002 = QStringLiteral("u1002");
+
+    // Without a raised hand the microphone cannot be handed over.
+    QMenu* menu = menuOnRow(*room, u1002);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("PMnu_SclUser"));
+    EXPECT_FALSE(menuItem(menu, "Mnu_Scl_SelPw")->isEnabled());
+    EXPECT_TRUE(menuItem(menu, "Mnu_Scl_TickOff")->isVisible());
+    EXPECT_TRUE(menuItem(menu, "Mnu_Scl_TickOff")->isEnabled());
+    EXPECT_TRUE(menuItem(menu, "Mnu_Scl_Usinfo")->isEnabled());
+    menu->hide();
+    // On the own row only the user information applies.
+    menu = menuOnRow(*room, QStringLiteral("demo"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menuItem(menu, "Mnu_Scl_Usinfo")->isEnabled());
+    for (const char* name : {"Mnu_Scl_SelPw", "Mnu_Scl_TickOff", "Mnu_Scl_SdMsg", "Mnu_Scl_AddFd", "Mnu_Scl_TrsMoney"})
+        EXPECT_FALSE(menuItem(menu, name)->isEnabled()) << name;
+    menu->hide();
+
+    // The raised hand: from the chat pane's name no microphone, from the list it is handed over.
+    other.handler.doSnd_Scl_UsDoHnd(kRoom, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_HandRaised(u1002); }, 5000));
+    room->popup_UserMenu(u1002, false, QPoint(10, 10));
+    EXPECT_FALSE(menuItem(room->userMenu().menu(), "Mnu_Scl_SelPw")->isEnabled());
+    room->userMenu().menu()->hide();
+    menu = menuOnRow(*room, u1002);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menuItem(menu, "Mnu_Scl_SelPw")->isEnabled());
+    menuItem(menu, "Mnu_Scl_SelPw")->trigger();
+    menu->hide();
+    ASSERT_TRUE(other.noticeArrives("room100.WhoMicPw u1002 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().is_VoiceOutOpen(); }, 5000));
+    // Sending the attendee out reaches the server.
+    const qsizetype tickOffs = bodiesOf(161).size();
+    menu = menuOnRow(*room, u1002);
+    ASSERT_NE(menu, nullptr);
+    menuItem(menu, "Mnu_Scl_TickOff")->trigger();
+    menu->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(161).size() == tickOffs + 1; }, 5000));
+    EXPECT_TRUE(bodiesOf(161).last().contains("u1002"));
+
+    // The volume pop-ups: the microphone's, and the speakers' of the open voice output.
+    EXPECT_EQ(adjustVolume(form, room->SBtn_SdSet_Mic, 40), std::optional<bool>(true));
+    EXPECT_EQ(form.sdvol_mic, 60);
+    EXPECT_EQ(adjustVolume(form, room->SBtn_SdSet_WvVol, 75), std::optional<bool>(false));
+    EXPECT_EQ(form.sdvol_wave, 25);
+    ASSERT_FALSE(speakers.empty());
+    const quint32 quarter = volumeOfPercent(25);
+    EXPECT_EQ(speakers.back()->volume, quarter | (quarter << 16));
+
+    // Whose turn the study begins with, and the colour tools' effect on it.
+    TKXGoStudyRMMng& board = room->manager();
+    board.on_BoardClick({3, 3}, Qt::LeftButton);
+    EXPECT_FALSE(room->Rbt_WTFirst->isEnabled());
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
+    EXPECT_TRUE(room->Rbt_WTFirst->isEnabled());
+    EXPECT_TRUE(room->Rbt_WTFirst->isChecked());
+    QTest::mouseClick(room->Btn_AddWhite, Qt::LeftButton);
+    EXPECT_TRUE(room->Rbt_BKFirst->isChecked());
+    EXPECT_TRUE(board.Is_BlackTurn);
+    board.on_BoardClick({5, 5}, Qt::LeftButton);
+    EXPECT_EQ(board.Logic_Board().get_StoneColor(5, 5), 2);
+    QTest::mouseClick(room->Btn_Restore, Qt::LeftButton);
+    EXPECT_FALSE(room->Rbt_BKFirst->isEnabled());
+
+    // The territory estimate in its window, and off again.
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    ASSERT_NE(room->orbitDialog(), nullptr);
+    EXPECT_TRUE(room->orbitDialog()->isVisible());
+    EXPECT_TRUE(board.IsOrbit_Judge());
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    EXPECT_FALSE(room->orbitDialog()->isVisible());
+    EXPECT_FALSE(board.IsOrbit_Judge());
+
+    // The study dialog on the board's position, saving allowed.
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDialogGameLookOn* study = form.goWatch().lookOnDialog();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->room_num, kRoom);
+    EXPECT_EQ(study->board().Logic_Board().get_StoneColor(3, 3), 1);
+    study->close();
+
+    // Records from the server are not in the program yet: the menu says so.
+    boxes.shown.clear();
+    room->Mnu_ServerSGF->trigger();
+    room->Mnu_ServerSGFUN->trigger();
+    ASSERT_EQ(boxes.shown.size(), 2) << boxes.shown.join('\n').toStdString();
+    EXPECT_TRUE(boxes.shown[0].contains(form.langTexts().text(QStringLiteral("MENU_SERVERSGF"))));
+    EXPECT_TRUE(boxes.shown[1].contains(form.langTexts().text(QStringLiteral("CAP_LDPTSGFUN"))));
+}
+
+TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherWithAttendee(form);
+    ASSERT_NE(room, nullptr);
+    TKXGoStudyRMMng& board = room->manager();
+    const int before = other.school.calls.size();
+
+    // A record from the server: shown at its end, its information on the tab.
+    const QString game = QStringLiteral("(;GM[1]SZ[19]PB[黑方甲]BR[5d]PW[白方乙]WR[6d]HA[2]RE[W+R]AB[pd][dp];W[qp];B[dd])");
+    room->dotrs_LoadServerSGFString(game);
+    EXPECT_EQ(board.Now_Mod, TKXGoLessonBoardMng::kModRecord);
+    EXPECT_EQ(board.St_Index(), 2);
+    const QString memo = room->Memo_SGFInfo->toPlainText();
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("=============")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("黑方甲( 5d )"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("白方乙( 6d )")));
+    EXPECT_TRUE(memo.contains(form.langTexts().text(QStringLiteral("GAME_YIELDCAP")) + QStringLiteral(" : 2")));
+    EXPECT_TRUE(memo.contains(form.langTexts().text(QStringLiteral("CAP_SGFCOUNT")) + QStringLiteral(": 2")));
+    EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("白方乙")));
+    ASSERT_TRUE(other.callArrives("Jump 100 2")) << other.school.calls.join('\n').toStdString();
+
+    // A record unit: the unreadable record is dropped, the others listed.
+    const QString second = QStringLiteral("(;GM[1]SZ[9]GN[第二局]PB[丙]PW[丁]RE[B+3.5];B[ee];W[cc];B[gg])");
+    room->dotrs_LoadSgfUNData(TKXGoSGFInfo::get_SGFToSGFUNStr(
+        {QStringLiteral("(;GM[1]SZ[19]GN[第一局];B[pd])"), QStringLiteral("not a record"), second}));
+    EXPECT_EQ(room->PageControl_Right->currentWidget(), room->TabSht_Record);
+    ASSERT_EQ(room->ListView_SgfUn->topLevelItemCount(), 2);
+    EXPECT_EQ(room->ListView_SgfUn->topLevelItem(1)->text(0), QStringLiteral("2"));
+    EXPECT_EQ(room->ListView_SgfUn->topLevelItem(1)->text(1), QStringLiteral("第二局"));
+    screenshot(form, "school_teacher_record_tab.png");
+
+    // A double click loads the unit's record for everyone, at its start.
+    room->ListView_SgfUn->setCurrentItem(room->ListView_SgfUn->topLevelItem(1));
+    EXPECT_EQ(room->sel_sgfnum, 2);
+    room->ListView_SgfUnDblClick();
+    EXPECT_EQ(board.Go_Road(), 9);
+    EXPECT_EQ(board.St_Index(), 0);
+    EXPECT_TRUE(room->Memo_SGFInfo->toPlainText().contains(QStringLiteral("丙( ")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(other.school.calls.begin() + before, other.school.calls.end(),
+                               [](const QString& c) { return c.startsWith(QStringLiteral("Load 100 ")) && c.contains("GN[第二局]"); });
+        },
+        5000))
+        << other.school.calls.join('\n').toStdString();
+
+    // Clearing the board empties the information for everyone.
+    QTest::mouseClick(room->Btn_ClearSGF, Qt::LeftButton);
+    EXPECT_TRUE(room->Memo_SGFInfo->toPlainText().isEmpty());
+    EXPECT_EQ(board.Now_Mod, TKXGoLessonBoardMng::kModFree);
+    ASSERT_TRUE(other.callArrives("ClrSGF 100"));
+
+    room->PageControl_Right->setCurrentIndex(0);
+    menuOnRow(*room, QStringLiteral("u1002"));
+    QTest::qWait(50);
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    room->userMenu().menu()->grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/school_teacher_user_menu.png"));
+    room->userMenu().menu()->hide();
+}
+
+TEST_F(MainWindowSchoolTest, TheAttendeesUserMenuRecordTabAndStudyDialog) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(other.logIn(peer.normalPort()));
+    other.inRoom(kRoom, 1);
+    net::sendBody(other, NetSocket::Normal, 1001,
+                  net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.frames.contains(QStringLiteral("1024/1")); }, 5000));
+    form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().lookOnRoom(kRoom) != nullptr; }, 5000));
+    TFrameStudyLookOn* room = form.school().lookOnRoom(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->userModel().rowOf(QStringLiteral("u1002")) >= 0; }, 5000));
+
+    // The general user menu on the teacher's row: no room-owner items.
+    QMenu* menu = menuOnRow(*room, QStringLiteral("u1002"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("PopMenu_User"));
+    EXPECT_EQ(menuItem(menu, "Mnu_Scl_SelPw"), nullptr);
+    for (const char* name : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+        EXPECT_FALSE(menuItem(menu, name)->isVisible()) << name;
+    EXPECT_TRUE(menuItem(menu, "MenuUs_Usinfo")->isEnabled());
+    EXPECT_TRUE(menuItem(menu, "MenuUs_SdMsg")->isEnabled());
+    const qsizetype asked = bodiesOf(120).size();
+    menuItem(menu, "MenuUs_Usinfo")->trigger();
+    menu->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(120).size() == asked + 1; }, 5000));
+    EXPECT_TRUE(bodiesOf(120).last().contains("u1002"));
+
+    // The teacher loads a record: the record tab and the title show it.
+    other.send(1512, {"100", "0", "1", "(;GM[1]SZ[19]PB[黑方甲]PW[白方乙]RE[B+R];B[pd])"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->manager().Now_Mod == TKXGoLessonBoardMng::kModRecord; }, 5000));
+    EXPECT_EQ(room->TabSht_Record->objectName(), QStringLiteral("TbSht_QPInfo"));
+    const QString memo = room->Memo_SGFInfo->toPlainText();
+    EXPECT_TRUE(memo.startsWith(form.langTexts().text(QStringLiteral("CAP_BLACK")) + QStringLiteral(": 黑方甲"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(form.langTexts().text(QStringLiteral("CAP_SGFCOUNT")) + QStringLiteral(": 1")));
+    EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("黑方甲")));
+    room->PageControl_Right->setCurrentWidget(room->TabSht_Record);
+    screenshot(form, "school_attendee_record_tab.png");
+    room->PageControl_Right->setCurrentIndex(0);
+
+    // The study dialog on the record; posting diagrams follows the teacher's permission.
+    room->net_GoNext();
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDialogGameLookOn* study = form.goWatch().lookOnDialog();
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->room_num, kRoom);
+    EXPECT_TRUE(study->Is_CanDgmToRm);
+    other.handler.doSnd_Scl_OnOffDgm(kRoom, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_SclPmDgm; }, 5000));
+    EXPECT_FALSE(study->Is_CanDgmToRm);
+    study->close();
+
+    // The volume of the speakers, the voice output being open in a lesson.
+    ASSERT_TRUE(form.school().is_VoiceOutOpen());
+    EXPECT_EQ(adjustVolume(form, room->SBtn_SdSet_WvVol, 10), std::optional<bool>(false));
+    EXPECT_EQ(form.sdvol_wave, 90);
+
+    // The teacher clears the board: the record tab is emptied.
+    other.send(1515, {"100", "19"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Memo_SGFInfo->toPlainText().isEmpty(); }, 5000));
 }
 
 }  // namespace
