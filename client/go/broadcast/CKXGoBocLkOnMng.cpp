@@ -1,5 +1,7 @@
 #include "CKXGoBocLkOnMng.h"
 
+#include "TKXGoBocSteps.h"
+
 #include "client/go/CKXGoSGFInfo.h"
 
 #include <algorithm>
@@ -8,8 +10,6 @@ namespace {
 
 constexpr int kLeastHandicap = 2;
 constexpr int kFiveSteps = 5;
-constexpr int kMarkTriangle = 0;
-constexpr int kMarkNumbers = 1;
 constexpr int kMarkStyles = 3;
 
 }  // namespace
@@ -307,8 +307,7 @@ bool TKXGoBocLkOnMng::to_RefreshWithTeacher() {
 // ---- drawing
 
 void TKXGoBocLkOnMng::draw_StudyMarks() {
-    if (!shows(kModStudy)) return;
-    for (const Stone_Mark& m : marks_) Ctrl_Show().Draw_AddChrt(m.x, m.y, m.adchr);
+    if (shows(kModStudy)) gobroadcast::drawLetters(*this, marks_);
 }
 
 void TKXGoBocLkOnMng::to_Repaint() {
@@ -329,30 +328,7 @@ void TKXGoBocLkOnMng::to_paintNum() {
     draw_StudyMarks();
 }
 
-void TKXGoBocLkOnMng::to_RepaintNum() {
-    TKXGoShowLayerCtrl& painter = Ctrl_Show();
-    painter.ini_MarkLayer();
-    const auto& history = Logic_Board().play_history().stone_id;
-    const qsizetype h = history.size();
-    const qsizetype n = std::min<qsizetype>(addStones_.size(), h);
-    const auto onBoard = [this](const TKXGoStone& s) {
-        return s.pos_x >= 0 && s.pos_y >= 0 && s.pos_x < Go_Road() && s.pos_y < Go_Road();
-    };
-    if (Mark_Last == kMarkNumbers) {
-        for (qsizetype i = 1; i <= n; ++i) {
-            const TKXGoStone& s = history[h - n + i - 1];
-            if (onBoard(s) && Logic_Board().get_StoneColor(s.pos_x, s.pos_y) != gocolour::Empty)
-                painter.Draw_StoneNum(s.pos_x, s.pos_y, Logic_Board().get_StoneColor(s.pos_x, s.pos_y), int(i), false);
-        }
-        return;
-    }
-    if (h == 0 || !onBoard(history.last())) return;
-    const TKXGoStone& last = history.last();
-    if (Mark_Last == kMarkTriangle)
-        painter.Draw_PloyMark(last.pos_x, last.pos_y, last.st_color);
-    else if (n > 0)
-        painter.Draw_StoneNum(last.pos_x, last.pos_y, last.st_color, int(n), true);
-}
+void TKXGoBocLkOnMng::to_RepaintNum() { gobroadcast::paintStudyNumbers(*this, addStones_.size()); }
 
 void TKXGoBocLkOnMng::reset_GoImg(TKXGoResourceMIX& resmix) {
     TKXGoShowManager::reset_GoImg(resmix);

@@ -2,6 +2,8 @@
 
 #include "client/go/CKXGoShowManager.h"
 
+#include <algorithm>
+
 namespace gobroadcast {
 
 namespace {
@@ -56,6 +58,34 @@ bool shownTakeBack(TKXGoShowManager& mng, bool markAlways) {
     else
         mng.Ctrl_Show().Draw_StoneNum(last.pos_x, last.pos_y, last.st_color, int(moves.size()), mng.Mark_Last == 2);
     return true;
+}
+
+void paintStudyNumbers(TKXGoShowManager& mng, qsizetype studied) {
+    TKXGoShowLayerCtrl& painter = mng.Ctrl_Show();
+    const TKXGoBoard& board = mng.Logic_Board();
+    painter.ini_MarkLayer();
+    const auto& history = board.play_history().stone_id;
+    const qsizetype h = history.size();
+    const qsizetype n = std::min(studied, h);
+    if (mng.Mark_Last == kMarkNumbers) {
+        for (qsizetype i = 1; i <= n; ++i) {
+            const TKXGoStone& s = history[h - n + i - 1];
+            const int colour = board.get_StoneColor(s.pos_x, s.pos_y);
+            if (onBoard(mng, s.pos_x, s.pos_y) && colour != gocolour::Empty)
+                painter.Draw_StoneNum(s.pos_x, s.pos_y, colour, int(i), false);
+        }
+        return;
+    }
+    if (h == 0 || !onBoard(mng, history.last().pos_x, history.last().pos_y)) return;
+    const TKXGoStone& last = history.last();
+    if (mng.Mark_Last == kMarkTriangle)
+        painter.Draw_PloyMark(last.pos_x, last.pos_y, last.st_color);
+    else if (n > 0)
+        painter.Draw_StoneNum(last.pos_x, last.pos_y, last.st_color, int(n), true);
+}
+
+void drawLetters(TKXGoShowManager& mng, const QList<Stone_Mark>& marks) {
+    for (const Stone_Mark& m : marks) mng.Ctrl_Show().Draw_AddChrt(m.x, m.y, m.adchr);
 }
 
 }  // namespace gobroadcast

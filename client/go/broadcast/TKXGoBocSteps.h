@@ -4,7 +4,10 @@
 // relayed record played on the board model alone, and a pass or a
 // take-back shown on the board with its marks and sound.
 
+#include <QList>
+
 class TKXGoShowManager;
+struct Stone_Mark;
 
 namespace gobroadcast {
 
@@ -23,5 +26,14 @@ void shownPass(TKXGoShowManager& mng, int colour);
 // shown on every move; with markAlways the new last move is marked (or
 // numbered) also when no stone came back. False with nothing to take back.
 bool shownTakeBack(TKXGoShowManager& mng, bool markAlways);
+
+// The marks of a study: with move numbers shown (style 1) the last
+// `studied` entries of the board's history get the numbers 1 to studied;
+// otherwise the last entry gets the triangle (style 0) or, when something
+// was studied, the number studied (style 2). The mark layer is cleared first.
+void paintStudyNumbers(TKXGoShowManager& mng, qsizetype studied);
+
+// The letter marks of a study drawn at their points.
+void drawLetters(TKXGoShowManager& mng, const QList<Stone_Mark>& marks);
 
 }  // namespace gobroadcast

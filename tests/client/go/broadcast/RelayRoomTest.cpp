@@ -10,6 +10,7 @@
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/GoBroadcastMessages.h"
+#include "tests/client/protocol/GoPlayFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -65,30 +66,8 @@ private:
     TKXWebMsgUtil webMsgs_;
 };
 
-class Recorder final : public NetSender {
-public:
-    bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
-        frames << bytes;
-        return true;
-    }
-    QList<QByteArray> frames;
-};
 
-class NoApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
-};
 
-class NoErrors final : public TransActionHost {
-public:
-    void opt_Error(qint32, qint32) override {}
-    void KXGlobExceptionHandler(const std::exception&, qint32) override {}
-};
 
 class AnsweringBoxes final : public TKXQueryBoxes {
 public:
@@ -161,9 +140,9 @@ protected:
 
     BoardView view{19};
     FrameHost frameHost;
-    Recorder sender;
-    NoApply apply;
-    NoErrors errors;
+    prototest::Sender sender;
+    gotest::NullApply apply;
+    prototest::Host errors;
     TKXGONETTransActionRoot root{errors};
     TKXGoTrsBean handler{root, sender, apply, frameHost.texts};
     BocHost bocHost{view, handler};
