@@ -69,7 +69,7 @@ std::optional<int> wholeNumber(const QString& text, int lo, int hi) {
 TFrameVitrualGMRoom::TFrameVitrualGMRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent)
     : TKXGoFrameInterface(host, parent), bocHost_(bocHost) {
     setObjectName(QStringLiteral("TFrameVitrualGMRoom"));
-    setMinimumSize(800, 600);
+    setMinimumSize(640, 480);
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
     VirGm_Mng_ = std::make_unique<TKXGOVRGmMng>(Panel_LeftBase, bocHost.resourceMix(), services,
