@@ -7,6 +7,7 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormGoBroadcast.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

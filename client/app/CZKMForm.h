@@ -79,6 +79,7 @@ class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
+class TZKMFormGoBroadcast;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
@@ -741,6 +742,8 @@ public:
     TZKMFormPDGame& pdGame();
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
     TZKMFormWZQGame& wzqGame();
+    // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
+    TZKMFormGoBroadcast& goBroadcast();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -774,6 +777,8 @@ private:
     std::unique_ptr<TZKMFormPDGame> pdGame_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
+    friend class TZKMFormGoBroadcast;
+    std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
 };
 
 // The process's main window (set by the program entry).

@@ -7,6 +7,7 @@
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormGoBroadcast.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -16,6 +17,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/GoBroadcastMessages.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoPlayMessages.h"
 #include "client/protocol/SchoolMessages.h"
@@ -75,6 +77,8 @@ void TZKMForm::ini_GameTrsBeans() {
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
+    GoTrsBean->setBocOpener(&goBroadcast());
+    registerGoBroadcastMessages(*trsRoot_, *GoTrsBean);
 }
 
 // ---- The tab limit

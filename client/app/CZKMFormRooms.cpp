@@ -22,6 +22,7 @@
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormGoBroadcast.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -76,6 +77,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
+        {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
     };
     return classes;
 }

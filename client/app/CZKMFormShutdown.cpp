@@ -10,6 +10,7 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormGoBroadcast.h"
 
 #include "CDialogWaitSvInfo.h"
 

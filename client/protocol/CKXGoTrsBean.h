@@ -4,6 +4,7 @@
 // for the user.
 
 #include "GameTrsBeans.h"
+#include "GoBroadcastTargets.h"
 #include "GoPlayTargets.h"
 
 #include <QStringList>
@@ -64,12 +65,96 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
     void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
 
+    // ---- Relay and broadcast rooms (CKXGoTrsBeanBoc.cpp)
+    // Where the relay and broadcast receivers open their rooms; null: nowhere.
+    void setBocOpener(TKXGoBocRoomOpener* opener) { bocOpener_ = opener; }
+
+    // Relay room senders.
+    void dts_GOAppUPVRGmInfo(qint32 rmid, const GoBocGameHeader& info);
+    void dts_GOAppVRGmStart(qint32 rmid);
+    void dts_GOAppVRGmGoSt(qint32 rmid, qint32 stcol, qint32 px, qint32 py, qint32 bktm, qint32 bksct, qint32 wttm,
+                           qint32 wtsct);
+    void dts_GOAppVRGmRegOne(qint32 rmid);
+    void dts_GOAppVRGmPst(qint32 rmid);
+    void dts_GOAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& midinfo);
+    void dts_GOAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark);
+    void dts_GOAppVRGmSvQP(qint32 rmid);
+    void dts_GOAppVRGmExtRmMtRm(qint32 rmid);
+    void dts_GOAppVRGmExtRmDelRm(qint32 rmid);
+    void dts_GOAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid);
+
+    // Relay room receivers.
+    void dts_GORspCrtVRGmRm(qint32 rmid, const QString& rmdsc, qint32 errcd);
+    void dts_GORspVRGmCmAgn(qint32 rmid, const GoRelayRestore& room);
+    void dts_GORspUPVRGmInfo(qint32 rmid, bool isok);
+    void dts_GORspVRGmStart(qint32 rmid, bool isok);
+    void dts_GORspVRGmOver(qint32 rmid, bool isok);
+    void dts_GORspVRGmSvQP(qint32 rmid, bool isok);
+    void dts_GORspVRGmAuzhBocUsid(qint32 rmid, const QString& usid, qint32 retid);
+
+    // Broadcast senders.
+    void dts_GoAppCrtVRBocRoom(qint32 rmid, const QString& rmdesc, bool islock, const QString& pwd);
+    void dts_GOAppBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx);
+    void dts_GOAppBOCMngGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol);
+    void dts_GOAppBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_GOAppBOCMngClrMark(qint32 rmid);
+    void dts_GOAppBOCMngBkOne(qint32 rmid, qint32 stidx);
+    void dts_GOAppBOCMngBk5(qint32 rmid, qint32 stidx);
+    void dts_GOAppBOCMngBkSt(qint32 rmid);
+    void dts_GOAppBOCMngGNOne(qint32 rmid, qint32 stidx);
+    void dts_GOAppBOCMngGN5(qint32 rmid, qint32 stidx);
+    void dts_GOAppBOCMngGNLst(qint32 rmid, qint32 stidx);
+    void dts_GOAppBOCMngJump(qint32 rmid, qint32 stidx);
+    // Nothing for a missing diagram.
+    void dts_GOAppBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm* sminfo);
+    void dts_GOAppBOCMngMtExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_GOAppBOCMngDelExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_GOBocNmUserAppExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_GOTsBocNmUserAppExtRm(qint32 bocrmid, qint32 rmid);
+
+    // Broadcast receivers: the rooms the server opens ...
+    void dts_GOCrtVRBocRoom(const GoBocOpening& opening);
+    void dts_GORspBocMngCnBoc(const GoBocOpening& opening);
+    void dts_GOCrtVRBocLkOnRoom(const GoBocOpening& opening);
+    // ... the relayed game, for the commentator's room of the number, else
+    // the watching room ...
+    void dts_GORspBOCGmInfoChange(qint32 rmid, const GoBocGameHeader& gminfo);
+    void dts_GORspBOCGmStart(qint32 rmid);
+    void dts_GORspBOCGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 bklftm, qint32 bksct,
+                            qint32 wtlftm, qint32 wtsct);
+    void dts_GORspBOCPassOne(qint32 rmid);
+    void dts_GORspBOCRegtOne(qint32 rmid);
+    void dts_GORspBocGmOver(qint32 rmid, const QString& gmrst, const QString& gmotherinfo);
+    void dts_GORspBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
+    // ... and the commentator's board, for the watching room only.
+    void dts_GORspBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx);
+    void dts_GORspBOCMngGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol);
+    void dts_GORspBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_GORspBOCMngClrMark(qint32 rmid);
+    void dts_GORspBOCMngBkOne(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngBk5(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngBkSt(qint32 rmid);
+    void dts_GORspBOCMngGNOne(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngGN5(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngGNLst(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngJump(qint32 rmid, qint32 stidx);
+    void dts_GORspBOCMngMtExtRm(qint32 rmid);
+    void dts_GORspBOCMngDelExtRm(qint32 rmid);
+    void dts_GORspBOCMngCnBocLkOn(qint32 rmid, const QString& usid);
+
 private:
     // The Go room of the number and room type, else null.
     TKXGoFrameTarget* goRoomOfType(qint32 roomid, qint32 roomtype) const;
 
     TKXGoRoomOpener* opener_ = nullptr;
     TKXGoTrsHost* host_ = nullptr;
+    TKXGoBocRoomOpener* bocOpener_ = nullptr;
+
+    // The broadcast room of the number: the commentator's when open, else
+    // the watcher's; null for none.
+    TKXGoBocGameTarget* bocGameRoom(qint32 rmid) const;
+    TKXGoBocLookOnTarget* bocLookOnRoom(qint32 rmid) const;
+    TKXGoRelayRoomTarget* relayRoom(qint32 rmid) const;
 };
 
 void registerGoHallMessages(TKXGONETTransActionRoot& root, TKXGoTrsBean& handler);

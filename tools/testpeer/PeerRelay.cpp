@@ -61,7 +61,8 @@ std::span<const RelayRow> relayRows() {
     static const std::vector<RelayRow> rows = [] {
         std::vector<RelayRow> all;
         for (const auto game : {goRelayRows(), cchessRelayRows(), ichessRelayRows(), draughtsRelayRows(),
-                                gomokuRelayRows(), schoolRelayRows(), contestRelayRows()})
+                                gomokuRelayRows(), schoolRelayRows(), contestRelayRows(),
+                                broadcastRelayRows()})
             all.insert(all.end(), game.begin(), game.end());
         return all;
     }();
@@ -72,6 +73,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
     if (school(from, message)) return true;
+    if (broadcast_.handle(*this, from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
@@ -201,6 +203,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 
 void PeerRelay::drop(const RelayLink& link) {
     gomoku_.dropped(*this, link);
+    broadcast_.dropped(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

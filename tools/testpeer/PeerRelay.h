@@ -12,6 +12,7 @@
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayGomoku.h"
+#include "PeerRelayBroadcast.h"
 
 #include <QString>
 
@@ -72,6 +73,7 @@ public:
 private:
     friend class PeerRelayDraughts;
     friend class PeerRelayGomoku;
+    friend class PeerRelayBroadcast;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -105,4 +107,5 @@ private:
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
     PeerRelayDraughts draughts_;
+    PeerRelayBroadcast broadcast_;
 };

@@ -12,3 +12,4 @@ std::span<const RelayRow> draughtsRelayRows();
 std::span<const RelayRow> gomokuRelayRows();
 std::span<const RelayRow> schoolRelayRows();
 std::span<const RelayRow> contestRelayRows();
+std::span<const RelayRow> broadcastRelayRows();

@@ -1,0 +1,87 @@
+// The main window's side of the Go relay and broadcast rooms.
+
+#include "CZKMFormGoBroadcast.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoGame.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormRooms.h"
+#include "TZKMFormHosts.h"
+
+#include "client/go/broadcast/CFrameVitrualGMRoom.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "client/room/TKXGoFrameInterface.h"
+#include "platform/LanguageTexts.h"
+
+namespace {
+
+QString caption(const TZKMForm& form, const char* key, qint32 rmid) {
+    return platform::fillPlaceholders(form.langTexts().text(QLatin1String(key)), {QString::number(rmid)});
+}
+
+}  // namespace
+
+std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form) {
+    return std::make_unique<TFrameVitrualGMRoom>(form.roomHost(), form.goBroadcast());
+}
+
+TZKMFormGoBroadcast& TZKMForm::goBroadcast() {
+    if (!goBroadcast_) goBroadcast_ = std::make_unique<TZKMFormGoBroadcast>(*this);
+    return *goBroadcast_;
+}
+
+// ---- what the rooms reach
+
+TKXGoResourceMIX& TZKMFormGoBroadcast::resourceMix() { return form_.playRoomHost().resourceMix(); }
+
+TKXGoSoundOutput& TZKMFormGoBroadcast::soundOutput() { return form_.playRoomHost().soundOutput(); }
+
+TKXQueryBoxes& TZKMFormGoBroadcast::queryBoxes() { return form_.queryBoxes(); }
+
+TKXGoTrsBean& TZKMFormGoBroadcast::goTrsBean() { return *form_.goTrsBean(); }
+
+QString TZKMFormGoBroadcast::selfNick() const {
+    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
+}
+
+void TZKMFormGoBroadcast::show_WaitNotice(const QString& text) {
+    if (text.isEmpty())
+        form_.do_SysWaitDlg_Close(false);
+    else
+        form_.do_SysWaitDlg_Show(text, false);
+}
+
+// The main window has no full-screen mode of its own yet: nothing to leave.
+void TZKMFormGoBroadcast::leave_FullScreen() {}
+
+void TZKMFormGoBroadcast::update_FormCaption() { form_.update_FormCaption(); }
+
+void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) {
+    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, cansenddgm);
+}
+
+// ---- the rooms the handler opens
+
+TKXGoRelayRoomTarget* TZKMFormGoBroadcast::crt_GoRelayRoomTab(qint32 rmid) {
+    TKXGoFrameInterface* frame =
+        form_.crt_RoomTab(kChessTypeGo, TKXGoFrameInterface::kRmRelay, rmid, caption(form_, "ROOM_GOVGMRM", rmid));
+    return dynamic_cast<TKXGoRelayRoomTarget*>(frame);
+}
+
+TKXGoBocCommentatorTarget* TZKMFormGoBroadcast::crt_GoBocRoomTab(qint32 rmid) {
+    open_PlainBroadcast(rmid, TKXGoFrameInterface::kRmBocCommentator);
+    return nullptr;
+}
+
+TKXGoBocLookOnTarget* TZKMFormGoBroadcast::crt_GoBocLkOnRoomTab(qint32 rmid) {
+    open_PlainBroadcast(rmid, TKXGoFrameInterface::kRmBocLookOn);
+    return nullptr;
+}
+
+void TZKMFormGoBroadcast::open_PlainBroadcast(qint32 rmid, qint32 roomType) {
+    if (form_.crt_RoomTab(kChessTypeGo, roomType, rmid, caption(form_, "ROOM_GOBDRM", rmid))) form_.show_LastRoomTab();
+}
+
+void TZKMFormGoBroadcast::show_ErrorResult(qint32 errcd) { form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd)); }

@@ -1,0 +1,74 @@
+#pragma once
+
+// The Go relay and broadcast part of the relay: an operator's relay room
+// (create, game information, start, moves with clocks, passes, take-backs,
+// the end, saving, a commentator named), the broadcast rooms that follow a
+// relay room (the commentator's creates one; watchers enter it and get the
+// whole game and the commentator's board so far), the relayed game passed on
+// to every broadcast room, the commentator's diagrams (to all, with the id
+// the server gives) and the commentator's and watchers' leaving. The
+// commentator's board steps are only noted here; the rows of
+// PeerRelayRowsBroadcast.cpp forward them to the watchers.
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class PeerRelay;
+class RelayLink;
+
+class PeerRelayBroadcast {
+public:
+    // Handles a relay or broadcast frame (true); the commentator's board
+    // steps are noted and left to the rows (false).
+    bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message);
+    // A connection went away: it no longer operates, comments or watches.
+    void dropped(const RelayLink& link);
+
+private:
+    struct Move {
+        qint32 colour, x, y;
+    };
+    struct Game {
+        RelayLink* operatorLink = nullptr;
+        QStringList texts;  // bknick .. gmname, then komi and other information
+        qint32 times[3] = {0, 0, 0};
+        qint32 status = 1;
+        std::vector<Move> moves;
+        qint32 clocks[4] = {0, 0, 0, 0};
+        QString result;
+    };
+    struct Diagram {
+        qint32 stdidx;
+        QString id, usid, qpinfo, admkinfo, note;
+    };
+    struct Mark {
+        QString label;
+        qint32 x, y;
+    };
+    struct Broadcast {
+        qint32 relayRoom = 0;
+        RelayLink* commentator = nullptr;
+        qint32 mode = 14;
+        qint32 index = 0;
+        std::vector<Move> variation;
+        std::vector<Mark> marks;
+        std::vector<Diagram> diagrams;
+    };
+
+    bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message);
+    bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message);
+    void noteBoardStep(qint32 op, const TKXGONETSERMessage& message);
+    void toBroadcasts(PeerRelay& relay, qint32 relayRoom, qint32 op, const std::function<SerObjectPtr(qint32)>& body);
+    void sendOpening(const PeerRelay& relay, RelayLink& to, qint32 room, const Broadcast& bc, bool commentator) const;
+    static std::vector<RelayLink*> membersOf(const PeerRelay& relay, qint32 room);
+
+    std::map<qint32, Game> games_;
+    std::map<qint32, Broadcast> broadcasts_;
+    qint32 nextDiagram_ = 1;
+};

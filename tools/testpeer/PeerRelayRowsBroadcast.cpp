@@ -1,0 +1,25 @@
+#include "PeerRelayRows.h"
+
+namespace {
+
+using At = RelayRoomAt;
+
+// Go broadcasts: the commentator's board steps reach the watchers as the
+// operation one higher (PeerRelayBroadcast.h notes them for late joiners).
+constexpr RelayRow kRows[] = {
+    {1127, 0, 1128, 1, At::First, false},
+    {1129, 0, 1130, 1, At::First, false},
+    {1131, 0, 1132, 1, At::First, false},
+    {1133, 0, 1134, 1, At::Body, false},
+    {1135, 0, 1136, 1, At::First, false},
+    {1137, 0, 1138, 1, At::First, false},
+    {1139, 0, 1140, 1, At::Body, false},
+    {1141, 0, 1142, 1, At::First, false},
+    {1143, 0, 1144, 1, At::First, false},
+    {1145, 0, 1146, 1, At::First, false},
+    {1147, 0, 1148, 1, At::First, false},
+};
+
+}  // namespace
+
+std::span<const RelayRow> broadcastRelayRows() { return kRows; }
