@@ -261,6 +261,7 @@ void TZKMForm::ini_FormCtrls() {
 
 void TZKMForm::resizeEvent(QResizeEvent* event) {
     TXPanelSkinForm::resizeEvent(event);
+    if (Is_FullScreen) placeFullScreenContent();
     layoutContent();
     if (!isMinimized()) {
         reDraw_RightTools();

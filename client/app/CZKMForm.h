@@ -494,6 +494,7 @@ public:
     qint32 USBE_PAGE_DFTIDX = 0;
     qint32 RMNUM_CHATMSG = 0;
     bool Is_SelfResized = false;
+    bool Is_FullScreen = false;
     bool Is_SelfShowWnd = false;
     bool Is_setVis = false;
     bool Is_InSettingHotkey = false;
@@ -557,6 +558,7 @@ private:
 
     void ini_FormCtrls();
     void layoutContent();
+    void placeFullScreenContent();
     void ini_Fonts();
     void ini_UiContext();
     void ini_LoginStart();
@@ -632,6 +634,10 @@ public:
     static constexpr int kFixedPageCount = 2;
     bool can_OpenNewRoom();
     void dotrs_AppComInRoom(qint32 roomid);
+    // Full screen (CZKMFormFullScreen.cpp): the room pages take the whole
+    // screen; the title bar, the page tabs and the right tool column leave it.
+    void opt_FullScreen();
+    bool isFullScreenMode() const { return Is_FullScreen; }
     // Whether the user may ask to enter the room; collects its password.
     bool get_IsCmInRoomCd(const TKXGoRoomInfo& rminfo, QString& rmpwd);
     void dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd);

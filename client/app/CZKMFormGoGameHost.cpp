@@ -76,7 +76,7 @@ void TZKMFormPlayRoomHost::notBuilt(const char* captionKey) {
                                                     {lang.text(QLatin1String(captionKey))}));
 }
 
-void TZKMFormPlayRoomHost::opt_FullScreen() { notBuilt("CAP_FULLSCREEN"); }
+void TZKMFormPlayRoomHost::opt_FullScreen() { form_.opt_FullScreen(); }
 
 QString TZKMFormPlayRoomHost::pick_ChatFace(QWidget* at) {
     return form_.hallChat() ? form_.hallChat()->pickChatFace(at) : QString();

@@ -98,6 +98,7 @@ void TZKMForm::dotrs_AppComInRoom(qint32 roomid) {
         Show_KXFMsgDlg(text("USER_HALLRMCD") + u':' + QString::number(roomid) + u'>' + text("MSG_TICKOFFRM_SHOW"));
         return;
     }
+    if (Is_FullScreen) opt_FullScreen();
     int tbindex = -1;
     if (get_RoomFrame(roomid, tbindex) && tbindex > 1) {
         PageControl_Main->setCurrentIndex(tbindex);

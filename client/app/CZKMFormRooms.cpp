@@ -505,6 +505,8 @@ void TZKMForm::dotrs_CloseCurRoom(qint32 roomid, bool ntsd) {
         PageControl_Main->setCurrentIndex(USBE_PAGE_DFTIDX);
         doUpdate_PageChged();
         setDrawingFrozen(false);
+        // The hall page has no full-screen button to come back with.
+        if (Is_FullScreen) opt_FullScreen();
     });
 }
 

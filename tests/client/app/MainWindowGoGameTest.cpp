@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -329,6 +330,47 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
                                           net::SequenceBuilder().integer(2).integer(6).integer(5))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
     EXPECT_EQ(board.get_StoneColor(6, 5), 2);
+}
+
+TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindowAndEnteringARoomEndsIt) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const int normalWidth = room->width();
+    const auto tabsInSight = [&] {
+        const QWidget* tabs = form.PageControl_Main->tabBar();
+        return tabs->mapTo(&form, QPoint(0, 0)).y() < form.height();
+    };
+    ASSERT_TRUE(tabsInSight());
+
+    QTest::mouseClick(room->Btn_FullScreenP, Qt::LeftButton);
+    ASSERT_TRUE(form.isFullScreenMode());
+    EXPECT_TRUE(form.Panel_SPF_TitlBase->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tabsInSight(); }, 3000));
+    EXPECT_GT(room->width(), normalWidth);
+    EXPECT_EQ(room->mapTo(&form, QPoint(0, 0)).y(), form.PageControl_Main->mapTo(&form, QPoint(0, 0)).y());
+    screenshot(form, "go_play_room_full_screen.png");
+
+    QTest::mouseClick(room->Btn_FullScreenP, Qt::LeftButton);
+    EXPECT_FALSE(form.isFullScreenMode());
+    EXPECT_FALSE(form.Panel_SPF_TitlBase->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor(tabsInSight, 3000));
+
+    // Asking to enter a room leaves full screen first.
+    QTest::mouseClick(room->Btn_FullScreenP, Qt::LeftButton);
+    ASSERT_TRUE(form.isFullScreenMode());
+    form.dotrs_AppComInRoom(kRoom);
+    EXPECT_FALSE(form.isFullScreenMode());
+    EXPECT_FALSE(form.Panel_SPF_TitlBase->isHidden());
+    // So does closing the room: the hall has no button to come back with.
+    QTest::mouseClick(room->Btn_FullScreenP, Qt::LeftButton);
+    ASSERT_TRUE(form.isFullScreenMode());
+    form.dotrs_CloseCurRoom(kRoom, false);
+    EXPECT_FALSE(form.isFullScreenMode());
+    EXPECT_TRUE(QTest::qWaitFor(tabsInSight, 3000));
 }
 
 }  // namespace
