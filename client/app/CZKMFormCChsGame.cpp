@@ -229,15 +229,21 @@ bool TZKMFormCChsGame::ruleNotesInBox() const {
 }
 
 // The main window keeps one study window: a new one replaces the old.
-void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32, bool candgm) {
+void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) {
     study_.reset();
     study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
                                                        static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
                                                        &form_);
     study_->set_RoomNum(rmid);
+    study_->Now_QPNumID = qpnum;
     study_->set_CanSdDgm(candgm);
     study_->ini_QUInfo(&record, true);
     study_->show();
+}
+
+cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpnum) {
+    if (!study_ || !study_->isVisible() || study_->RoomNum() != rmid || study_->Now_QPNumID != qpnum) return nullptr;
+    return study_.get();
 }
 
 void TZKMFormCChsGame::notBuilt(const char* captionKey) {

@@ -76,6 +76,7 @@ public:
     bool ruleNotesInBox() const override;
     qint32 choose_GameKind(const QString& nick, qint32 score) override { return showDlg_GmTpSel(nick, score); }
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) override;
+    cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) override;
     void roomNumberSet(QWidget* room, qint32 rmid) override;
 
     // ---- the general handler's notices for Chinese chess rooms

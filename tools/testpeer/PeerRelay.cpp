@@ -150,6 +150,7 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     members.push_back(&from);
     if (goGames_.entered(from, room, members)) return;
+    if (cchessEntry(from, room)) return;
     if (gomoku_.sendEntry(*this, from, room)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());

@@ -89,7 +89,10 @@ private:
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
-    std::map<qint32, QString> cchessRed_;
+    // A user entered a Chinese chess room: true when it was one.
+    bool cchessEntry(RelayLink& from, qint32 room);
+    struct CchessRoom;
+    std::map<qint32, std::shared_ptr<CchessRoom>> cchessRooms_;
     // International chess pairing, colours and results (PeerRelayIchess.cpp).
     bool handleIchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     std::map<qint32, QString> ichessWhite_;

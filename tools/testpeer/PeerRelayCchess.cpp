@@ -2,7 +2,9 @@
 // (20003, 20005, 20008 to 20004, 20006, 20007), the first mover is noted
 // from 20056, and the results the server decides go to every member of the
 // room as 20116: resignation, time-out, a mate or stalemate, a loss or draw
-// by rule, and an agreed draw.
+// by rule, and an agreed draw. A user who enters a room before its game
+// starts watches it (20203), and the watchers learn of the start with the
+// players' colours and the conditions (20058).
 
 #include "PeerRelay.h"
 #include "PeerRelayRows.h"
@@ -20,9 +22,22 @@ constexpr qint32 kOpAnswer = 20005;
 constexpr qint32 kOpAnswered = 20006;
 constexpr qint32 kOpPairedRoom = 20007;
 constexpr qint32 kOpGameKind = 20008;
+constexpr qint32 kOpConditions = 20051;
+constexpr qint32 kOpConsultAnswer = 20053;
+constexpr qint32 kOpConsultEdit = 20054;
 constexpr qint32 kOpFirstMover = 20056;
+constexpr qint32 kOpFirstMoverTold = 20057;
+constexpr qint32 kOpWatchersStart = 20058;
+constexpr qint32 kOpWatchReady = 20203;
 constexpr qint32 kOpSurrender = 20106;
+constexpr qint32 kOpRegApp = 20102;
+constexpr qint32 kOpRegAnswer = 20103;
+constexpr qint32 kOpDrawApp = 20108;
 constexpr qint32 kOpDrawAnswer = 20109;
+constexpr qint32 kOpRegAppWatch = 20122;
+constexpr qint32 kOpRegAnswerWatch = 20123;
+constexpr qint32 kOpDrawAppWatch = 20128;
+constexpr qint32 kOpDrawAnswerWatch = 20129;
 constexpr qint32 kOpTimeOver = 20112;
 constexpr qint32 kOpKillKing = 20114;
 constexpr qint32 kOpResult = 20116;
@@ -31,6 +46,11 @@ constexpr qint32 kOpRuleDraw = 20130;
 
 void sendFrame(RelayLink* link, qint32 type, qint32 op, net::SequenceBuilder& body) {
     if (link) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, body.build()));
+}
+
+// A copy of a received body to pass on.
+SerObjectPtr bodyCopy(const TKXGONETSERMessage& message) {
+    return message.MSG_Body ? TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()) : nullptr;
 }
 
 RelayLink* userLink(const std::vector<RelayLink*>& links, const QString& userId) {
@@ -51,6 +71,25 @@ QString resultOf(qint32 op, bool senderIsRed) {
 }
 
 }  // namespace
+
+// The book of a Chinese chess room: its players, the first mover and the
+// last conditions proposed.
+struct PeerRelay::CchessRoom {
+    QString owner, challenger, red;
+    QByteArray conditions;
+};
+
+bool PeerRelay::cchessEntry(RelayLink& from, qint32 room) {
+    const auto book = cchessRooms_.find(room);
+    const auto it = rooms_.find(room);
+    if (book == cchessRooms_.end() || it == rooms_.end()) return false;
+    net::SequenceBuilder users;
+    for (RelayLink* link : it->second.members) users.string(link->userId());
+    net::SequenceBuilder body;
+    body.integer(room).sequence(users).string(book->second->owner);
+    sendFrame(&from, 1, kOpWatchReady, body);
+    return true;
+}
 
 void PeerRelay::cchessResult(qint32 room, const QString& userId, const QString& code) {
     const auto it = rooms_.find(room);
@@ -89,6 +128,10 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
             RelayLink* other = r.ok() ? userLink(links, r.string(1)) : nullptr;
             if (!r.ok() || !other || other == &from) return true;
             const qint32 room = newRoom({&from, other});
+            auto book = std::make_shared<CchessRoom>();
+            book->owner = from.userId();
+            book->challenger = other->userId();
+            cchessRooms_[room] = std::move(book);
             for (RelayLink* link : {&from, other}) {
                 net::SequenceBuilder body;
                 body.integer(room).integer(kind).string(from.userId()).string(other->userId());
@@ -96,19 +139,73 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
             }
             return true;
         }
+        case kOpConditions:
+        case kOpConsultAnswer:
+        case kOpConsultEdit: {
+            // Between the two players only: a watcher takes no part.
+            const qint32 room = op == kOpConsultAnswer ? r.integer(1) : r.integer(0);
+            const auto book = cchessRooms_.find(room);
+            if (!r.ok() || book == cchessRooms_.end()) return false;
+            const CchessRoom& game = *book->second;
+            if (op == kOpConditions && message.MSG_Body) book->second->conditions = message.MSG_Body->get_Encoded();
+            const QString partner = from.userId() == game.owner ? game.challenger : game.owner;
+            RelayLink* to = userLink(links, partner);
+            for (const RelayRow& row : cchessRelayRows())
+                if (row.op == op && to) to->sendFrame(TKXGONETUtils::crt_Msg(row.toMsgType, row.toOp, bodyCopy(message)));
+            return true;
+        }
         case kOpFirstMover: {
             const qint32 room = r.integer(0);
             const QString red = r.string(1);
-            if (r.ok()) cchessRed_[room] = red;
-            return false;  // the rows forward it
+            const auto book = cchessRooms_.find(room);
+            const auto it = rooms_.find(room);
+            if (!r.ok() || book == cchessRooms_.end() || it == rooms_.end()) return false;
+            CchessRoom& game = *book->second;
+            game.red = red;
+            const QString black = red == game.owner ? game.challenger : game.owner;
+            for (RelayLink* link : it->second.members) {
+                if (link == &from) continue;
+                if (link->userId() == game.owner || link->userId() == game.challenger) {
+                    link->sendFrame(TKXGONETUtils::crt_Msg(0, kOpFirstMoverTold, bodyCopy(message)));
+                    continue;
+                }
+                SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+                if (!conditions) continue;
+                net::SequenceBuilder body;
+                body.string(red).string(black).value(std::move(conditions));
+                sendFrame(link, 2, kOpWatchersStart, body);
+            }
+            return true;
         }
+        case kOpRegApp:
+        case kOpRegAnswer:
+        case kOpDrawApp:
         case kOpDrawAnswer: {
-            const qint32 room = r.integer(0);
-            const bool agreed = r.boolean(1);
-            if (!r.ok()) return true;
+            // The other player gets the request or answer, the watchers its
+            // form with the user's id.
+            const bool answer = op == kOpRegAnswer || op == kOpDrawAnswer;
+            const auto single = serInteger(message.MSG_Body.get());
+            const qint32 room = answer ? r.integer(0) : single.value_or(-1);
+            const bool agreed = answer && r.boolean(1);
+            if ((answer && !r.ok()) || (!answer && !single)) return true;
             for (const RelayRow& row : cchessRelayRows())
                 if (row.op == op) forward(row, from, message, links);
-            if (agreed) cchessResult(room, from.userId(), QStringLiteral("ST"));
+            const auto book = cchessRooms_.find(room);
+            const auto it = rooms_.find(room);
+            if (book != cchessRooms_.end() && it != rooms_.end()) {
+                const qint32 watchersOp = op == kOpRegApp      ? kOpRegAppWatch
+                                          : op == kOpRegAnswer ? kOpRegAnswerWatch
+                                          : op == kOpDrawApp   ? kOpDrawAppWatch
+                                                               : kOpDrawAnswerWatch;
+                for (RelayLink* link : it->second.members) {
+                    if (link->userId() == book->second->owner || link->userId() == book->second->challenger) continue;
+                    net::SequenceBuilder body;
+                    body.integer(room).string(from.userId());
+                    if (answer) body.boolean(agreed);
+                    sendFrame(link, 2, watchersOp, body);
+                }
+            }
+            if (op == kOpDrawAnswer && agreed) cchessResult(room, from.userId(), QStringLiteral("ST"));
             return true;
         }
         case kOpSurrender:
@@ -118,8 +215,8 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpRuleDraw: {
             const auto room = serInteger(message.MSG_Body.get());
             if (!room) return true;
-            const auto red = cchessRed_.find(*room);
-            const bool senderIsRed = red != cchessRed_.end() && red->second == from.userId();
+            const auto book = cchessRooms_.find(*room);
+            const bool senderIsRed = book != cchessRooms_.end() && book->second->red == from.userId();
             cchessResult(*room, from.userId(), resultOf(op, senderIsRed));
             return true;
         }

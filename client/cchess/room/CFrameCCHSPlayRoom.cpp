@@ -11,26 +11,23 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXBaseTimeCue.h"
 #include "platform/LanguageTexts.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <functional>
-#include <utility>
 
 using namespace cchess;
 
 namespace {
 
-constexpr int kSideRed = 0;
-constexpr int kSideBlack = 1;
-constexpr int kFaceSize = 56;
+constexpr int kSideRed = TKXTwoColourRoomFrame::kSideFirst;
+constexpr int kSideBlack = TKXTwoColourRoomFrame::kSideSecond;
 constexpr int kPlayersWidth = 112;
 // At so many seconds or fewer a clock takes the countdown style.
 constexpr qint32 kCountdownStyleAt = 10;
@@ -41,23 +38,6 @@ constexpr qint32 kTrsFpGoStart = 20048;
 constexpr qint32 kTrsFpGoNext = 20049;
 constexpr qint32 kTrsFpGoNext5 = 20050;
 constexpr qint32 kTrsFpGoEnd = 20051;
-
-// Runs a function after every resize of the watched widget.
-class ResizeHook final : public QObject {
-public:
-    ResizeHook(QWidget* watched, std::function<void()> onResize) : QObject(watched), onResize_(std::move(onResize)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) onResize_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onResize_;
-};
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new QLabel(caption, parent);
@@ -93,26 +73,16 @@ QString clockFace(qint32 seconds) {
 
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                        TKXCChsRoomServices& services, QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     ini_UserListView();
-    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
-    timers_->IS_SDSCT = false;
+    timers_->setBaseTimeCues(&baseTimeSecondCue);
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
                                  services.levelName(), static_cast<TKXCCGMPlayHost&>(*this));
-    new ResizeHook(Panel_LeftTopBase, [this] {
-        const int w = Panel_LeftTopBase->width();
-        const int h = Panel_LeftTopBase->height();
-        Btn_FullScreenP->move(w - 24, 3);
-        Btn_ShowTools->move(w - 24, h - 24);
-        Btn_ShowCodP->move(w - 24, h - 50);
-        Btn_TrsBoard->move(w - 24, h - 76);
-        if (mng_) mng_->to_ResizeBdSize();
-        for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
-    });
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     Panel_LeftBotmBase->hide();
+    Btn_ShowTools->setToolTip(text("HINT_SHOWTOOLBAR"));
     Pnl_GmRdy->hide();
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
@@ -123,139 +93,37 @@ TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
 // ---- controls
 
 void TFrameCCHSPlayRoom::ini_AllCtrls() {
-    Panel_LeftTopBase = new QWidget(Panel_Left);
-    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
-    Panel_LeftTopBase->setMinimumSize(260, 280);
-    const auto corner = [this](const char* name, const QString& caption, const char* hint) {
-        QPushButton* b = makeButton(Panel_LeftTopBase, name, caption);
-        b->setToolTip(text(hint));
-        b->setFixedSize(22, 22);
-        return b;
-    };
-    Btn_ShowTools = corner("Btn_ShowTools", QStringLiteral("▤"), "HINT_SHOWTOOLBAR");
-    Btn_ShowCodP = corner("Btn_ShowCodP", QStringLiteral("A1"), "HINT_BOARDCOD");
-    Btn_FullScreenP = corner("Btn_FullScreenP", QStringLiteral("□"), "CAP_FULLSCREEN");
-    Btn_TrsBoard = corner("Btn_TrsBoard", QStringLiteral("⇅"), "HINT_TRSBOARD");
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { sw_ToolPanel(); });
+    const TKXTwoColourLook look{{{"Panel_FstUser", "Image_RedFace", "ImgStone_F", "Label_RedName", "SpTm_Rd_AllTm",
+                                  "Img_RstF_WT"},
+                                 {"Panel_SctUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm",
+                                  "Img_RstF_BK"}},
+                                {seatPiece(true, 24), seatPiece(false, 24)},
+                                QStringLiteral("A1"),
+                                kPlayersWidth};
+    ini_TwoColourCtrls(look);
+    Image_RedFace = seat(kSideRed).face;
+    Label_RedName = seat(kSideRed).name;
+    SpTm_Rd_AllTm = seat(kSideRed).clock;
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-
-    auto* rightTools = new QHBoxLayout(Panel_RightTools);
-    rightTools->setContentsMargins(0, 0, 0, 0);
-    Btn_RStudy = makeButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
-    Btn_RStudy->setToolTip(text("CAP_STUDYGO"));
-    rightTools->addWidget(Btn_RStudy);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-
-    ini_ToolPanels();
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(ini_PlayersPanel());
-    top->addWidget(Panel_LeftTopBase, 1);
-    auto* left = new QVBoxLayout(Panel_Left);
-    left->setContentsMargins(2, 2, 2, 2);
-    left->addLayout(top, 1);
-    left->addWidget(Panel_LeftBotmBase);
-}
-
-QWidget* TFrameCCHSPlayRoom::ini_SeatPanel(bool red) {
-    auto* seat = new QWidget(Panel_GMUsBase);
-    seat->setObjectName(red ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
-    QLabel*& face = red ? Image_RedFace : Image_BKFace;
-    QLabel*& name = red ? Label_RedName : Label_BlackName;
-    QLabel*& clock = red ? SpTm_Rd_AllTm : SpTm_BK_AllTm;
-    QLabel*& result = red ? Img_RstF_WT : Img_RstF_BK;
-    const TKXGoResourceMIX& mix = services_.resourceMix();
-    face = newLabel(seat, red ? "Image_RedFace" : "Image_BKFace");
-    face->setFixedSize(kFaceSize, kFaceSize);
-    face->setScaledContents(true);
-    face->setPixmap(QPixmap::fromImage(mix.get_UsFace()));
-    auto* piece = newLabel(seat, red ? "ImgStone_F" : "ImgStone_S");
-    piece->setFixedSize(24, 24);
-    piece->setScaledContents(true);
-    piece->setPixmap(seatPiece(red, 24));
-    result = newLabel(seat, red ? "Img_RstF_WT" : "Img_RstF_BK");
-    result->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
-    result->hide();
-    name = newLabel(seat, red ? "Label_RedName" : "Label_BlackName");
-    name->setWordWrap(true);
-    clock = newLabel(seat, red ? "SpTm_Rd_AllTm" : "SpTm_BK_AllTm", clockFace(0));
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setMinimumHeight(30);
-    clock->setEnabled(false);
-    auto* head = new QHBoxLayout;
-    head->addWidget(face);
-    auto* marks = new QVBoxLayout;
-    marks->addWidget(piece);
-    marks->addWidget(result);
-    head->addLayout(marks);
-    auto* col = new QVBoxLayout(seat);
-    col->setContentsMargins(2, 2, 2, 2);
-    col->addLayout(head);
-    col->addWidget(name);
-    col->addWidget(clock);
-    return seat;
-}
-
-QWidget* TFrameCCHSPlayRoom::ini_PlayersPanel() {
-    Panel_GMUsBase = new QWidget(Panel_Left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kPlayersWidth);
-    QWidget* black = ini_SeatPanel(false);
-    auto* info = new QWidget(Panel_GMUsBase);
-    info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
-    Label_LmtmInfo = newLabel(info, "Label_LmtmInfo");
-    Label_StpTmInfo = newLabel(info, "Label_StpTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo}) l->setWordWrap(true);
-    Img_RstF_EQ = newLabel(info, "Img_RstF_EQ");
-    Img_RstF_EQ->hide();
-    ShpLabel_DisCont = newLabel(info, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
-    ShpLabel_DisCont->setAlignment(Qt::AlignCenter);
-    ShpLabel_DisCont->setStyleSheet(
-        QStringLiteral("QLabel { background: rgb(160,0,0); color: white; font-size: 19px; font-weight: bold; }"));
-    ShpLabel_DisCont->hide();
-    auto* infoCol = new QVBoxLayout(info);
-    infoCol->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : {static_cast<QWidget*>(Label_LmtmInfo), static_cast<QWidget*>(Label_StpTmInfo),
-                       static_cast<QWidget*>(ShpLabel_DisCont), Pnl_GmRdy})
-        infoCol->addWidget(w);
-    infoCol->addWidget(Img_RstF_EQ, 0, Qt::AlignHCenter);
-    QWidget* red = ini_SeatPanel(true);
-    auto* col = new QVBoxLayout(Panel_GMUsBase);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(black);
-    col->addStretch(1);
-    col->addWidget(info);
-    col->addStretch(1);
-    col->addWidget(red);
-    return Panel_GMUsBase;
-}
-
-void TFrameCCHSPlayRoom::ini_ToolPanels() {
-    Panel_LeftBotmBase = new QWidget(Panel_Left);
-    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
-    Panel_LeftBtomTools = new QWidget(Panel_LeftBotmBase);
-    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
-    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
-    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
-    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
-    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"), false);
-    auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
-    bar->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) bar->addWidget(b);
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
     connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { fp_Begin(); });
     ini_StudyTools();
-    auto* outer = new QHBoxLayout(Panel_LeftBotmBase);
-    outer->setContentsMargins(2, 2, 2, 2);
-    outer->addStretch(1);
-    outer->addWidget(Panel_LeftBtomTools);
-    outer->addWidget(Panel_GmStudyTools);
-    outer->addStretch(1);
+    toolsRow()->insertWidget(2, Panel_GmStudyTools);
     Panel_GmStudyTools->hide();
+}
+
+const TKXGoResourceMIX& TFrameCCHSPlayRoom::roomMix() const { return services_.resourceMix(); }
+
+QString TFrameCCHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserCCHSLevelString(level); }
+
+QString TFrameCCHSPlayRoom::clockText(qint32 seconds) const { return clockFace(seconds); }
+
+void TFrameCCHSPlayRoom::boardResized() {
+    if (mng_) mng_->to_ResizeBdSize();
 }
 
 void TFrameCCHSPlayRoom::ini_StudyTools() {
@@ -306,11 +174,6 @@ void TFrameCCHSPlayRoom::ini_StudyTools() {
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { mng_->dofp_setAddCharMode(on); });
 }
 
-void TFrameCCHSPlayRoom::sw_ToolPanel() {
-    Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
-    Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
-}
-
 void TFrameCCHSPlayRoom::set_ToDiscuss(bool isdis) {
     Is_Discuss_ = isdis;
     Panel_LeftBtomTools->setVisible(!isdis);
@@ -353,17 +216,10 @@ void TFrameCCHSPlayRoom::add_GameInfo(const QString& info, bool needsplit) {
 }
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const {
-    QString title = QString::number(get_RoomNum()) + text("USPOS_ROOMHD") + text("CAP_CPCCHS_AB") +
-                    text("USPOS_RMGM") + QStringLiteral("   ");
-    if (Is_Discuss_) title += text("FMT_FUPAN") + QStringLiteral("   ");
-    if (!Label_BlackName->text().isEmpty() && !Label_RedName->text().isEmpty())
-        title += Label_BlackName->text() + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】 VS  ") +
-                 Label_RedName->text() + QStringLiteral("【") + text("CAP_RED") + QStringLiteral("】   ");
-    if (gmRule_.game_type != 1 && gmRule_.game_type != 2) return title;
-    title += text(gmRule_.game_type == 2 ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("   ");
     const QString result = mng_->Manul_Chs().game_result;
-    if (!result.isEmpty()) title += TKXCCQiPu::get_GameOverString(result, host().langTexts());
-    return title;
+    return frameTitle("CAP_CPCCHS_AB", "CAP_RED", Is_Discuss_ ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
+                      gmRule_.game_type,
+                      result.isEmpty() ? QString() : TKXCCQiPu::get_GameOverString(result, host().langTexts()));
 }
 
 void TFrameCCHSPlayRoom::seat_Left(int seat) {
@@ -379,75 +235,15 @@ void TFrameCCHSPlayRoom::seat_Left(int seat) {
 
 // ---- players and lines
 
-QString TFrameCCHSPlayRoom::nickShow(const QString& nick, qint32 level) const {
-    const QString levelText = TKXGoUserInfo::getUserCCHSLevelString(level);
-    return levelText.isEmpty() ? nick : nick + QStringLiteral(" ( ") + levelText + QStringLiteral(" )");
-}
-
-void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& rdArg,
-                                            const QString& bkArg, qint32 rdlevel, qint32 bklevel, bool ownisRed) {
-    // Copies first: the arguments may be fields of the seats replaced below.
-    const QString ownerid = ownerArg, rivalid = rivalArg, rdnick = rdArg, bknick = bkArg;
-    set_UserRoom(hallUser(ownerid));
-    set_UserChallenger(hallUser(rivalid));
-    gm_usid_rd = gmusid_fst = ownisRed ? ownerid : rivalid;
-    gm_usid_bk = gmusid_sct = ownisRed ? rivalid : ownerid;
-    rd_nickname_show = rdnick;
-    bk_nickname_show = bknick;
-    gm_uslv_rd = rdlevel;
-    gm_uslv_bk = bklevel;
-    if (!rdnick.isEmpty()) Label_RedName->setText(nickShow(rdnick, rdlevel));
-    if (!bknick.isEmpty()) Label_BlackName->setText(nickShow(bknick, bklevel));
-    const TKXGoResourceMIX& mix = services_.resourceMix();
-    const auto face = [&](const QString& usid, QLabel* target) {
-        const TKXGoUserInfo* user = hallUser(usid);
-        const QImage img = user ? mix.get_UsFace(user->user_faceid) : QImage();
-        if (!img.isNull()) target->setPixmap(QPixmap::fromImage(img));
-    };
-    face(gm_usid_rd, Image_RedFace);
-    face(gm_usid_bk, Image_BKFace);
-}
-
 void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKXCChsGameRuleInfo& ruinfo) {
-    // The caption takes the value in "%S1%", or after it when it has none.
-    const auto withValue = [this](const char* key, qint32 value) {
-        QString caption = text(key);
-        const QString v = QString::number(value);
-        return caption.contains(QLatin1String("%S1%")) ? caption.replace(QLatin1String("%S1%"), v)
-                                                        : caption + QStringLiteral(" : ") + v;
-    };
-    const QString base = ruinfo.time_base < 60 ? withValue("GAME_LMTMCAPS", ruinfo.time_base)
-                                               : withValue("GAME_LMTMCAP", ruinfo.time_base / 60);
-    const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(ruinfo.time_step);
-    const QString regret = ruinfo.regt_count > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" :") +
-                                                       QString::number(ruinfo.regt_count) + text("GAME_COUNTCAP")
-                                                 : text("GAME_NOTPMTREGRET");
-    const QString pad = QStringLiteral("  ");
-    TKXPlayRoomFrame::add_GameInfo(QStringList{pad + text(ruinfo.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"),
-                                               pad + base + QStringLiteral(" ; ") + step, pad + regret});
-    Label_LmtmInfo->setText(base);
-    Label_StpTmInfo->setText(step);
+    show_RuleLines(ruinfo.game_type, ruinfo.time_base, ruinfo.time_step, ruinfo.regt_count);
 }
 
 void TFrameCCHSPlayRoom::ini_GmInfoShow(const QString& rdnick, const QString& bknick, const QString& ovrst,
                                         qint32 bklevel, qint32 rdlevel) {
-    gm_uslv_bk = bklevel;
-    gm_uslv_rd = rdlevel;
-    rd_nickname_show = rdnick;
-    bk_nickname_show = bknick;
-    if (!rdnick.isEmpty()) Label_RedName->setText(nickShow(rdnick, rdlevel));
-    if (!bknick.isEmpty()) Label_BlackName->setText(nickShow(bknick, bklevel));
+    set_PlayerNames(rdnick, bknick, rdlevel, bklevel);
     gm_ovrst_ = ovrst;
-    const QStringList info = mng_->Manul_Chs().get_QPInfoShowStrList();
-    if (info.isEmpty()) return;
-    QStringList lines;
-    for (qsizetype i = 0; i + 1 < info.size(); ++i)
-        if (i != 3) lines << info.at(i);
-    lines << (gmRule_.regt_count > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") +
-                                           QString::number(gmRule_.regt_count) + u' ' + text("GAME_COUNTCAP")
-                                     : text("GAME_NOTPMTREGRET"));
-    lines << info.last();
-    TKXPlayRoomFrame::add_GameInfo(lines);
+    show_RecordLines(mng_->Manul_Chs().get_QPInfoShowStrList(), gmRule_.regt_count);
 }
 
 void TFrameCCHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
@@ -471,15 +267,9 @@ TKXRunningClock TFrameCCHSPlayRoom::runningClock() const {
 }
 
 void TFrameCCHSPlayRoom::clockShown(int side) {
-    QLabel* clock = side == kSideRed ? SpTm_Rd_AllTm : SpTm_BK_AllTm;
     const qint32 left = timers_->clocks().side(side).Base;
     const bool running = Is_InGaming_ && (side == kSideRed) == red_ToMove();
-    clock->setText(clockFace(left));
-    clock->setEnabled(running);
-    const bool countdown = left <= kCountdownStyleAt && Is_InGaming_ && gmRule_.time_base >= 1;
-    const QColor colour = clockPanelColour(running, countdown);
-    clock->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 20px; font-weight: bold; background: %1; }")
-                             .arg(colour.name()));
+    show_SeatClock(side, left, running, left <= kCountdownStyleAt && Is_InGaming_ && gmRule_.time_base >= 1);
     // The own clock ran out on the own turn.
     const int own = mng_ && mng_->self_IsRed() ? kSideRed : kSideBlack;
     if (left < 0 && side == own && running && is_InPlyGming() && own_Turn() && timers_->clock_Running())
@@ -487,8 +277,9 @@ void TFrameCCHSPlayRoom::clockShown(int side) {
 }
 
 void TFrameCCHSPlayRoom::playCue(TKXClockCue cue) {
-    if (!IS_SDPLAY || cue != TKXClockCue::TimeOver) return;
-    services_.soundOutput().play_Wave(cueWave(services_.resourceMix(), cue));
+    if (!IS_SDPLAY) return;
+    const QByteArray& wave = cueWave(services_.resourceMix(), cue);
+    if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
 }
 
 bool TFrameCCHSPlayRoom::secondCuesSilenced() const { return services_.secondCuesSilenced(); }
@@ -497,19 +288,6 @@ int TFrameCCHSPlayRoom::heartBeatSide() const {
     if (SFRM_TYPE != kRmTpPlay) return -1;
     const qint32 first = is_SelfIsFirst();
     return first == KXCC_COL_RD ? kSideRed : first == KXCC_COL_BK ? kSideBlack : -1;
-}
-
-void TFrameCCHSPlayRoom::sendHeartBeat(qint32 base, qint32) {
-    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, 1);
-}
-
-void TFrameCCHSPlayRoom::countdownShown(qint32 secondsLeft) {
-    if (secondsLeft < 0) {
-        ShpLabel_DisCont->hide();
-        return;
-    }
-    ShpLabel_DisCont->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
-    ShpLabel_DisCont->show();
 }
 
 void TFrameCCHSPlayRoom::countdownOver() {
@@ -561,23 +339,14 @@ void TFrameCCHSPlayRoom::upd_StudyBtns() {
 // ---- results on the panels
 
 void TFrameCCHSPlayRoom::show_GmRstFlag(const QString& ovrst) {
-    for (QLabel* l : {Img_RstF_EQ, Img_RstF_WT, Img_RstF_BK}) l->hide();
-    SpTm_Rd_AllTm->show();
-    SpTm_BK_AllTm->show();
-    if (ovrst.isEmpty()) return;
-    const TKXGoResourceMIX& mix = services_.resourceMix();
     const QString code = ovrst.toUpper();
-    if (code == u"NOUSE" || code == u"ST" || code == u"SJT" || code == u"SEQ") {
-        Img_RstF_EQ->setPixmap(QPixmap::fromImage(code == u"NOUSE" ? mix.SGmRstPng_N : mix.SGmRstPng_S));
-        Img_RstF_EQ->show();
-        ShpLabel_DisCont->hide();
-    } else if (code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+") {
-        Img_RstF_WT->show();
-        SpTm_Rd_AllTm->hide();
-    } else {
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-    }
+    show_ResultFlags(code.isEmpty()     ? TKXSeatResult::None
+                     : code == u"NOUSE" ? TKXSeatResult::NoGame
+                     : code == u"ST" || code == u"SJT" || code == u"SEQ"
+                         ? TKXSeatResult::Draw
+                     : code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+"
+                         ? TKXSeatResult::FirstWins
+                         : TKXSeatResult::SecondWins);
 }
 
 // ---- the study window
@@ -666,7 +435,7 @@ void TFrameCCHSPlayRoom::fp_EdStudy() {
 }
 
 void TFrameCCHSPlayRoom::fp_SelChgUser(const QString& usid) {
-    const TKXGoUserInfo* user = hallUser(usid);
+    const TKXGoUserInfo* user = seatUser(usid);
     if (!user) return;
     Label_ChgUsNick->setText(user->user_nickname);
     DisChg_Usid_ = usid;
@@ -730,7 +499,7 @@ void TFrameCCHSPlayRoom::join_Review(const QString& usownerid, const QString& ds
     timers_->clock_Stop();
     set_ToDiscuss(true);
     DisChg_Usid_ = dschgusid;
-    if (const TKXGoUserInfo* leader = hallUser(dschgusid)) Label_ChgUsNick->setText(leader->user_nickname);
+    if (const TKXGoUserInfo* leader = seatUser(dschgusid)) Label_ChgUsNick->setText(leader->user_nickname);
     (void)usownerid;
 }
 
@@ -748,7 +517,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                             const QString& dschgusid, qint32 stdx, const QList<CXCCMovPs>& stdyrec,
                                             const QList<KXCC_MARK>& mkrec) {
-    set_UserRoom(hallUser(usownerid));
+    set_UserRoom(seatUser(usownerid));
     if (!USER_ROOM()) {
         exit_Room();
         return;
@@ -766,23 +535,6 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
 
 // ---- posted diagrams
 
-void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
-    TKXOrvanSmcDgm diagram(dgminfo);
-    if (const TKXGoUserInfo* poster = hallUser(diagram.sdgm_usid)) {
-        diagram.sdgm_usnick = poster->user_nickname;
-        diagram.sdgm_uslvstr = TKXGoUserInfo::getUserCCHSLevelString(poster->us_cchs_level);
-    }
-    if (Is_InGaming_) {
-        List_HdDgm.append(diagram);
-        return;
-    }
-    List_ShowDgm.add_SmcDgm(&diagram);
-    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), diagram.sdgm_id, diagram.sdgm_usid,
-                                                          diagram.sdgm_usnick, diagram.sdgm_uslvstr,
-                                                          diagram.sdgm_note, QString(), false));
-}
+void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
 
-void TFrameCCHSPlayRoom::refresh_UsScmDgm() {
-    const QList<TKXOrvanSmcDgm> held = std::exchange(List_HdDgm, {});
-    for (const TKXOrvanSmcDgm& diagram : held) rec_UsScmDgm(diagram);
-}
+void TFrameCCHSPlayRoom::refresh_UsScmDgm() { show_HeldDgms(); }

@@ -1,17 +1,14 @@
 #pragma once
 
 // The Chinese chess play room: two users play a timed game and others
-// watch, chat and, after the game, review it together. Seats, ready state,
-// chat, menus and leaving come from TKXPlayRoomFrame, the clocks, heart beat
-// and disconnection wait from TKXPlayRoomTimers; this class adds what is
-// Chinese chess: the board (TKXCCGMPlayMng), the game's requests and results,
-// the record, and the review.
+// watch, chat and, after the game, review it together. The controls, seats,
+// timers and notices of a two-colour room come from TKXTwoColourRoomFrame;
+// this class adds what is Chinese chess: the board (TKXCCGMPlayMng), the
+// game's requests and results, the record, and the review.
 
 #include "client/cchess/CKXCCGMPlayMng.h"
-#include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/CChsTargets.h"
-#include "client/room/TKXPlayRoomFrame.h"
-#include "client/room/TKXPlayRoomTimers.h"
+#include "client/room/TKXTwoColourRoomFrame.h"
 
 #include <QDate>
 
@@ -24,6 +21,9 @@ class TKXCChsTrsBean;
 class TKXGONETTransActionRoot;
 class TKXGoResourceMIX;
 class TKXGoSoundOutput;
+namespace cchess {
+class TDlgCChsQPStudy;
+}
 
 // What the Chinese chess play room needs of the main window beyond every
 // play room's.
@@ -46,6 +46,8 @@ public:
     virtual qint32 choose_GameKind(const QString& nick, qint32 score) = 0;
     // Opens the study window on a record of a room's game.
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) = 0;
+    // The study window while it is shown on game qpnum of room rmid, else null.
+    virtual cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) = 0;
     // The room's number became known: its tab caption follows.
     virtual void roomNumberSet(QWidget* room, qint32 rmid) = 0;
 };
@@ -60,14 +62,12 @@ protected:
     virtual qint32 chsRoomNum() const = 0;
 };
 
-class TFrameCCHSPlayRoom final : public TKXPlayRoomFrame,
+class TFrameCCHSPlayRoom final : public TKXTwoColourRoomFrame,
                                  public TKXCChsPlayRoomTargetBase,
-                                 private cchess::TKXCCGMPlayHost,
-                                 private TKXPlayRoomTimersHost {
+                                 private cchess::TKXCCGMPlayHost {
     Q_OBJECT
 public:
     using Mng = cchess::TKXCCGMPlayMng;
-    static constexpr qint32 kStandOffLimit = 3;
 
     TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCChsRoomServices& services,
                        QWidget* parent = nullptr);
@@ -138,7 +138,7 @@ public:
     void do_RecGmOverRst(const QString& usid, const QString& ovrst) override;
     void doself_Surrender() override;
     void add_GameInfo(const QString& info, bool needsplit) override;
-    void set_GmPause();
+    void set_GmPause() override;
     void set_GmContinue();
 
     // ---- watchers and entering a room
@@ -192,8 +192,6 @@ public:
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
 
     // ---- panels and lines
-    void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& rdusnick,
-                            const QString& bkusnick, qint32 rdlevel, qint32 bklevel, bool ownisRed);
     void show_GmInfoByRule(const cchess::TKXCChsGameRuleInfo& ruinfo);
     void ini_GmInfoShow(const QString& rdnick, const QString& bknick, const QString& ovrst, qint32 bklevel,
                         qint32 rdlevel);
@@ -206,37 +204,17 @@ public:
     void Btn_ToLossClick();
     void Btn_RStudyClick();
     void Btn_ClearMarkClick();
-    void sw_ToolPanel();
 
     // ---- state for the handler, the main window and tests
     Mng& Mng_GamePlay() { return *mng_; }
     const Mng& Mng_GamePlay() const { return *mng_; }
-    const TKXPlayRoomTimers& timers() const { return *timers_; }
-    TKXPlayRoomTimers& timers() { return *timers_; }
-    qint32 Reg_Count() const { return playState().takeBacksLeft(); }
-    qint32 AppStdOff_Count() const { return playState().drawOffers(); }
     qint32 Now_QPNumID() const { return Now_QPNumID_; }
-    const QString& gm_ovrst() const { return gm_ovrst_; }
-    const QString& lastSavedRecord() const { return lastSaved_; }
     bool Is_Discuss() const { return Is_Discuss_; }
     bool Is_CanDiscuss() const { return Is_CanDiscuss_; }
     const QString& DisChg_Usid() const { return DisChg_Usid_; }
 
     // ---- controls
-    QWidget* Panel_LeftTopBase;
-    QWidget* Panel_GMUsBase;
-    QWidget* Panel_LeftBotmBase;
-    QWidget* Panel_LeftBtomTools;
     QWidget* Panel_GmStudyTools;
-    QPushButton* Btn_ShowTools;
-    QPushButton* Btn_ShowCodP;
-    QPushButton* Btn_FullScreenP;
-    QPushButton* Btn_TrsBoard;
-    QPushButton* Btn_BgDiscuss;
-    QPushButton* Btn_ToLoss;
-    QPushButton* Btn_StandOff;
-    QPushButton* Btn_Regret;
-    QPushButton* Btn_RStudy;
     QLabel* Label_ChgUsNick;
     QPushButton* Btn_Study;
     QPushButton* Btn_Restore;
@@ -251,17 +229,8 @@ public:
     QPushButton* Btn_goNext5;
     QPushButton* Btn_goEnd;
     QLabel* Image_RedFace;
-    QLabel* Image_BKFace;
     QLabel* Label_RedName;
-    QLabel* Label_BlackName;
     QLabel* SpTm_Rd_AllTm;
-    QLabel* SpTm_BK_AllTm;
-    QLabel* Img_RstF_WT;
-    QLabel* Img_RstF_BK;
-    QLabel* Img_RstF_EQ;
-    QLabel* Label_LmtmInfo;
-    QLabel* Label_StpTmInfo;
-    QLabel* ShpLabel_DisCont;
 
 protected:
     qint32 chsRoomNum() const override { return get_RoomNum(); }
@@ -278,30 +247,27 @@ private:
     bool secondCuesSilenced() const override;
     void ownTimeOver() override;
     int heartBeatSide() const override;
-    void sendHeartBeat(qint32 base, qint32 periods) override;
-    void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override;
+    // ---- TKXTwoColourRoomFrame
+    const TKXGoResourceMIX& roomMix() const override;
+    QString levelText(qint32 level) const override;
+    qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
+    QString clockText(qint32 seconds) const override;
+    void boardResized() override;
+    void set_ButtonOpe() override;
+    void sendTrs(qint32 trsid, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;
 
     // Set-up of the controls.
     void ini_AllCtrls();
-    QWidget* ini_PlayersPanel();
-    QWidget* ini_SeatPanel(bool red);
-    void ini_ToolPanels();
     void ini_StudyTools();
 
-    void set_ButtonOpe();
     void upd_StudyBtns();
-    void send(qint32 trsid, const QStringList& fields);
+    void send(qint32 trsid, const QStringList& fields) { sendTrs(trsid, fields); }
     void sendRoom(qint32 trsid) { send(trsid, {QString::number(get_RoomNum())}); }
     QString selfId() const { return playState().selfId(); }
-    const TKXGoUserInfo* hallUser(const QString& usid) const;
-    QString nickOf(const QString& usid) const;
-    QString nickShow(const QString& nick, qint32 level) const;
     QString sysNotice(const QString& text) const;
-    // Players by colour, with the owner playing red or not.
-    void set_PlayersByColour(bool ownerIsRed);
     void set_Clocks(qint32 rdlftm, qint32 bklftm);
     void start_Clocks();
     void show_GmRstFlag(const QString& ovrst);
@@ -323,22 +289,12 @@ private:
 
     TKXCChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;
-    std::unique_ptr<TKXPlayRoomTimers> timers_;
     cchess::TKXCChsGameRuleInfo gmRule_;
     qint32 SFRM_TYPE = cchess::kRmTpPlayWatch;
-    bool Is_InGaming_ = false;
     bool Is_BlackTurn = false;
     bool self_IsRed = true;
-    QString gm_usid_rd, gm_usid_bk;
-    QString rd_nickname_show, bk_nickname_show;
-    qint32 gm_uslv_rd = 0, gm_uslv_bk = 0;
-    QString gm_ovrst_;
     qint32 Now_QPNumID_ = 0;
     bool Is_Discuss_ = false;
     bool Is_CanDiscuss_ = false;
     QString DisChg_Usid_;
-    bool IS_SDPLAY = true;
-    QString lastSaved_;
-    QList<TKXOrvanSmcDgm> List_HdDgm;
-    TXSmcDgmListMng List_ShowDgm;
 };

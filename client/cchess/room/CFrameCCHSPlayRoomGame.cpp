@@ -4,6 +4,7 @@
 
 #include "CFrameCCHSPlayRoom.h"
 
+#include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -31,8 +32,8 @@ constexpr qint32 kTrsKillKing = 20027;
 constexpr qint32 kTrsRuleLoss = 20030;
 
 // Sides of the shared clocks.
-constexpr int kSideRed = 0;
-constexpr int kSideBlack = 1;
+constexpr int kSideRed = TKXTwoColourRoomFrame::kSideFirst;
+constexpr int kSideBlack = TKXTwoColourRoomFrame::kSideSecond;
 // Moves after which the rule prompt of the last move counts.
 constexpr qsizetype kRulePromptMoves = 6;
 
@@ -55,18 +56,8 @@ QString flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // ---- helpers
 
-void TFrameCCHSPlayRoom::send(qint32 trsid, const QStringList& fields) { services_.trsRoot().do_SendTrs(trsid, fields); }
-
-const TKXGoUserInfo* TFrameCCHSPlayRoom::hallUser(const QString& usid) const {
-    if (usid.isEmpty()) return nullptr;
-    const TKXGoUserInfo* self = host().selfUser();
-    if (self && self->user_id == usid) return self;
-    return host().get_UserInfo_InAll(usid);
-}
-
-QString TFrameCCHSPlayRoom::nickOf(const QString& usid) const {
-    const TKXGoUserInfo* user = hallUser(usid);
-    return user ? user->user_nickname : QString();
+void TFrameCCHSPlayRoom::sendTrs(qint32 trsid, const QStringList& fields) {
+    services_.trsRoot().do_SendTrs(trsid, fields);
 }
 
 QString TFrameCCHSPlayRoom::sysNotice(const QString& text) const {
@@ -86,7 +77,7 @@ qint32 TFrameCCHSPlayRoom::get_GameStones() const {
 
 qint32 TFrameCCHSPlayRoom::is_SelfIsFirst() const {
     if (!is_SelfGmUser()) return -1;
-    return !gm_usid_bk.isEmpty() && gm_usid_bk == selfId() ? KXCC_COL_BK : KXCC_COL_RD;
+    return !seatPlayer(kSideBlack).usid.isEmpty() && seatPlayer(kSideBlack).usid == selfId() ? KXCC_COL_BK : KXCC_COL_RD;
 }
 
 void TFrameCCHSPlayRoom::set_GmPause() {
@@ -148,8 +139,8 @@ void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
         mng_->set_IsRedDown(true);
         mng_->to_iniStones();
     }
-    set_UserRoom(hallUser(ownid));
-    set_UserChallenger(hallUser(chgid));
+    set_UserRoom(seatUser(ownid));
+    set_UserChallenger(seatUser(chgid));
     doUs_LstVw_Update_DoRdy(ownid, false);
     doUs_LstVw_Update_DoRdy(chgid, false);
     if (selfId() != ownid && selfId() != chgid) return;
@@ -180,16 +171,6 @@ void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgi
 }
 
 // ---- the start
-
-void TFrameCCHSPlayRoom::set_PlayersByColour(bool ownerIsRed) {
-    const TKXGoUserInfo* owner = USER_ROOM();
-    const TKXGoUserInfo* rival = USER_CHALLENGER();
-    if (!owner || !rival) return;
-    const TKXGoUserInfo& red = ownerIsRed ? *owner : *rival;
-    const TKXGoUserInfo& black = ownerIsRed ? *rival : *owner;
-    set_GmUsRmShowInfo(owner->user_id, rival->user_id, red.user_nickname, black.user_nickname, red.us_cchs_level,
-                       black.us_cchs_level, ownerIsRed);
-}
 
 void TFrameCCHSPlayRoom::start_Clocks() {
     timers_->start_Game({gmRule_.time_base, 0, 0, gmRule_.time_step});
@@ -242,7 +223,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString
         return;
     }
     const bool ownerIsRed = USER_ROOM()->user_id == rdusid;
-    const TKXGoUserInfo* rival = hallUser(ownerIsRed ? bkusid : rdusid);
+    const TKXGoUserInfo* rival = seatUser(ownerIsRed ? bkusid : rdusid);
     if (!rival) {
         exit_Room();
         return;
@@ -311,7 +292,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_SAT(const TKXCChsGameRuleInfo& gmrule, const
 void TFrameCCHSPlayRoom::ini_RmInfo_OVR(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
                                         const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
                                         const QString& ovrst, const QString& usownerid) {
-    set_UserRoom(hallUser(usownerid));
+    set_UserRoom(seatUser(usownerid));
     set_GmRule(gmrule);
     is_rm_gming = false;
     set_RdyBtns(true, true, true);
@@ -357,12 +338,16 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, QPoint srcpt, QPoi
     if (colour != KXCC_COL_RD && colour != KXCC_COL_BK) return;
     // Only the player of the side to move moves.
     const bool redMoves = colour == KXCC_COL_RD;
-    if (redMoves != red_ToMove() || usid != (redMoves ? gm_usid_rd : gm_usid_bk)) return;
+    if (redMoves != red_ToMove() || usid != seatPlayer(redMoves ? kSideRed : kSideBlack).usid) return;
     const bool playing = SFRM_TYPE == kRmTpPlay;
     if (playing && (mng_->Mng_Mode != Mng::kModPlay || colour == mng_->self_color)) return;
     const qint32 result = mng_->rec_GoStone(srcpt, dstpt);
     if (result == KXCC_MV_ILLEGAL) return;
-    if (!playing) Is_BlackTurn = redMoves;
+    if (!playing) {
+        Is_BlackTurn = redMoves;
+        if (TDlgCChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID_))
+            study->doRfsh_GoStep(srcpt, dstpt);
+    }
     timers_->game_setTime(redMoves ? kSideRed : kSideBlack, lefttime < 0 ? -1 : lefttime, 0);
     if (!playing) return;
     set_ButtonOpe();
@@ -413,40 +398,21 @@ void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree) {
     add_GameInfo(isagree ? text("MSG_GOREGRETYES") : text("MSG_GOREGRETNO"), false);
 }
 
-void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text("MSG_APPREGRET"), false);
-}
+void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) { note_UserRequest(usid, "MSG_APPREGRET"); }
 
 void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid) {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? text("MSG_AGREEREGRET") : text("MSG_REFUSEREGRET")),
-                 false);
+    note_UserRequest(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
     // Two plies back leave the same side to move.
-    if (isagree && SFRM_TYPE == kRmTpPlayWatch && Is_InGaming_) do_GmRegret();
+    if (!isagree || SFRM_TYPE != kRmTpPlayWatch || !Is_InGaming_ || mng_->the_board().history().count() < 2) return;
+    do_GmRegret();
+    if (TDlgCChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID_)) study->doRfsh_RegRet();
 }
 
 // ---- draw offers
 
 void TFrameCCHSPlayRoom::Btn_StandOffClick() {
     if (!is_InPlyGming() || mng_->Mng_Mode != Mng::kModPlay || !own_Turn()) return;
-    if (!playState().canOfferDraw()) {
-        Btn_StandOff->setEnabled(false);
-        add_GameInfo(text("MSG_GMRMSTDOFFOVF"), false);
-        add_ChatMsg(sysNotice(text("MSG_GMRMSTDOFFOVF")));
-        return;
-    }
-    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
-    if (!is_InPlyGming() || mng_->Mng_Mode != Mng::kModPlay || !playState().beginRequest(TKXPlayRequest::Draw))
-        return;
-    set_GmPause();
-    sendRoom(kTrsStdOffApp);
-    playState().noteDrawOffer();
-    set_ButtonOpe();
-    const qint32 made = playState().drawOffers();
-    add_ChatMsg(sysNotice(made < kStandOffLimit
-                              ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                           {QString::number(kStandOffLimit),
-                                                            QString::number(kStandOffLimit - made)})
-                              : text("MSG_GMRMSTDOFFOVF")));
+    offer_Draw(kTrsStdOffApp);
 }
 
 void TFrameCCHSPlayRoom::do_RecStdOffApp() {
@@ -473,13 +439,10 @@ void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree) {
     set_ButtonOpe();
 }
 
-void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid) {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text("CAP_STANDOFF"), false);
-}
+void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid) { note_UserRequest(usid, "CAP_STANDOFF"); }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid) {
-    add_GameInfo(nickOf(usid) + QStringLiteral("  ") + (isagree ? text("MSG_AGREESTDOFF") : text("MSG_REFUSESTDOFF")),
-                 false);
+    note_UserRequest(usid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
 }
 
 // ---- resignation and time-out
@@ -516,14 +479,15 @@ qint32 TFrameCCHSPlayRoom::get_GmOverFlashId(const QString& ovrst) const {
 }
 
 QString TFrameCCHSPlayRoom::get_TmOverRst(const QString& usid) const {
-    return usid == gm_usid_rd ? QStringLiteral("RT-") : QStringLiteral("RT+");
+    return usid == seatPlayer(kSideRed).usid ? QStringLiteral("RT-") : QStringLiteral("RT+");
 }
 
 void TFrameCCHSPlayRoom::fill_Record(TKXCCQiPu& record, const QString& ovrst) const {
     record.initial_sgf();
     record.set_QiPuAttrInfo(&gmRule_, TKXGoUtils::get_NowDatetimeString(playHost().clock()), text("APP_TITLE"),
-                            rd_nickname_show, QString::number(gm_uslv_rd), bk_nickname_show,
-                            QString::number(gm_uslv_bk), ovrst, QString());
+                            seatPlayer(kSideRed).nick, QString::number(seatPlayer(kSideRed).level),
+                            seatPlayer(kSideBlack).nick, QString::number(seatPlayer(kSideBlack).level), ovrst,
+                            QString());
     const std::vector<CXCCMovPs>& moves = mng_->the_board().history().stone_movs;
     QList<CXCCMovPs> steps;
     steps.reserve(qsizetype(moves.size()));
@@ -575,13 +539,8 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
 }
 
 void TFrameCCHSPlayRoom::ask_Rematch() {
-    bool again = false;
-    {
-        BusyScope busy(*this);
-        again = ask(text("MSG_REGM"), text("MSG_REGM_NORM"));
-    }
+    const bool again = ask_Again();
     if (!again) gmRule_.is_regm = false;
-    playHost().dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), again);
 }
 
 // ---- lost connections and returns
@@ -591,11 +550,7 @@ void TFrameCCHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString
     if (playing) mng_->Is_InDiscont = true;
     timers_->dotm_disconnect();
     del_user(usid);
-    const QString note = usnick + u' ' + text("MSG_DISCONNECTSONE");
-    if (playing)
-        host().Show_KXFMsgDlg(note);
-    else
-        add_GameInfo(note, true);
+    note_Connection(usnick, "MSG_DISCONNECTSONE", playing, true);
 }
 
 void TFrameCCHSPlayRoom::dotm_gmfail() { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
@@ -607,7 +562,7 @@ void TFrameCCHSPlayRoom::dotm_gmtmoverflow(const QString& usid, const QString&) 
 
 void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
                                                  qint32 bklftm) {
-    const TKXGoUserInfo* user = hallUser(usid);
+    const TKXGoUserInfo* user = seatUser(usid);
     if (!user) return;
     if (usisown)
         set_UserRoom(user);
@@ -630,11 +585,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     }
     timers_->dotm_stopdisconnect();
     set_Clocks(rdlftm, bklftm);
-    const QString note = user->user_nickname + u' ' + text("MSG_DISCTCOMBACK");
-    if (playing)
-        host().Show_KXFMsgDlg(note);
-    else
-        add_GameInfo(note, true);
+    note_Connection(user->user_nickname, "MSG_DISCTCOMBACK", playing, true);
     doUs_LstVw_ReDrawAll();
 }
 
@@ -642,8 +593,8 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, co
                                                 const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
                                                 const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
                                                 const QStringList& uslist) {
-    set_UserRoom(hallUser(ownerid));
-    set_UserChallenger(hallUser(rivalid));
+    set_UserRoom(seatUser(ownerid));
+    set_UserChallenger(seatUser(rivalid));
     if (!USER_ROOM() || !USER_CHALLENGER()) {
         exit_Room();
         return;
@@ -670,8 +621,9 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, co
     Is_InGaming_ = true;
     SFRM_TYPE = kRmTpPlay;
     mng_->ini_QPAllInfoByCtnGm(gmRule_, TKXGoUtils::get_NowDatetimeString(playHost().clock()), text("APP_TITLE"),
-                               rd_nickname_show, QString::number(gm_uslv_rd), bk_nickname_show,
-                               QString::number(gm_uslv_bk), QString(), strec, gmRule_.stone_col);
+                               seatPlayer(kSideRed).nick, QString::number(seatPlayer(kSideRed).level),
+                               seatPlayer(kSideBlack).nick, QString::number(seatPlayer(kSideBlack).level), QString(),
+                               strec, gmRule_.stone_col);
     show_GmRstFlag(QString());
     set_Clocks(rdlftm, bklftm);
     timers_->doGm_HeartBeat(true);

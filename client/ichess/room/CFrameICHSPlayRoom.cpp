@@ -26,30 +26,7 @@ using namespace ichess;
 
 namespace {
 
-constexpr int kFaceSize = 56;
-constexpr int kColumnMin = 112;
-constexpr int kBoardButton = 20;
-constexpr int kBoardButtonStep = 26;
-constexpr qint32 kMaxDrawOffers = TKXPlayRoomState::kMaxDrawOffers;
-
-// The board's panel: tells its owner when its size changed.
-class BoardPanel final : public QWidget {
-public:
-    explicit BoardPanel(QWidget* parent) : QWidget(parent) {}
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (resized) resized();
-    }
-};
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    if (name) l->setObjectName(QLatin1String(name));
-    return l;
-}
+constexpr int kColumnWidth = 140;
 
 QString num(qint32 v) { return QString::number(v); }
 
@@ -72,26 +49,13 @@ bool endsTheGame(qint32 rst) {
 
 TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                        TKXIChsRoomServices& services, QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    : TKXTwoColourRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     ini_UserListView();
-    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
-    timers_->IS_SDSCT = false;
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(),
                                  services.handler());
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
-    static_cast<BoardPanel*>(Panel_LeftTopBase)->resized = [this] {
-        const int w = Panel_LeftTopBase->width();
-        const int h = Panel_LeftTopBase->height();
-        const int left = w - kBoardButton - 2;
-        Btn_FullScreenP->move(left, 3);
-        Btn_ShowTools->move(left, h - kBoardButton - 2);
-        Btn_ShowCodP->move(left, h - kBoardButton - 2 - kBoardButtonStep);
-        Btn_TrsBoard->move(left, h - kBoardButton - 2 - 2 * kBoardButtonStep);
-        mng_->to_ResizeBdSize();
-        for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
-    };
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     hook_DiagramLinks();
     connect(WBsw_ChatInfo, &WebPane::documentComplete, this, [this] { hook_DiagramLinks(); });
@@ -104,62 +68,24 @@ TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
 // ---------------------------------------------------------------- controls
 
 void TFrameICHSPlayRoom::ini_AllCtrls() {
-    Panel_LeftTopBase = new BoardPanel(Panel_Left);
-    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
-    Panel_LeftTopBase->setMinimumSize(240, 240);
-    Btn_FullScreenP = makeButton(Panel_LeftTopBase, "Btn_FullScreenP", QStringLiteral("□"));
-    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
-    Btn_ShowTools = makeButton(Panel_LeftTopBase, "Btn_ShowTools", QStringLiteral("▤"));
-    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
-    Btn_ShowCodP = makeButton(Panel_LeftTopBase, "Btn_ShowCodP", QStringLiteral("a1"));
-    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_TrsBoard = makeButton(Panel_LeftTopBase, "Btn_TrsBoard", QStringLiteral("⇅"));
-    Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
-    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
-        b->setFixedSize(kBoardButton, kBoardButton);
-    ini_ToolsBar();
-
-    auto* rightTools = new QHBoxLayout(Panel_RightTools);
-    rightTools->setContentsMargins(0, 0, 0, 0);
-    Btn_RStudy = makeButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
-    rightTools->addWidget(Btn_RStudy);
-
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(ini_PlayersPanel());
-    top->addWidget(Panel_LeftTopBase, 1);
-    auto* left = new QVBoxLayout(Panel_Left);
-    left->setContentsMargins(2, 2, 2, 2);
-    left->addLayout(top, 1);
-    left->addWidget(Panel_LeftBotmBase);
-
+    TKXTwoColourLook look{{{"Panel_WTUser", "Image_WTFace", "ImgStone_F", "Label_WTName", "SpTm_Wt_AllTm",
+                            "Img_RstF_WT"},
+                           {"Panel_BKUser", "Image_BKFace", "ImgStone_S", "Label_BlackName", "SpTm_BK_AllTm",
+                            "Img_RstF_BK"}},
+                          {},
+                          QStringLiteral("a1"),
+                          kColumnWidth};
+    const QList<QImage>& icons = services_.resourceMix().StoneIconList_IC;
+    for (int i = 0; i < 2 && i < icons.size(); ++i) look.pieces[i] = QPixmap::fromImage(icons[i]);
+    ini_TwoColourCtrls(look);
+    Panel_WTUser = seat(kSideWhite).panel;
+    Panel_BKUser = seat(kSideBlack).panel;
+    Image_WTFace = seat(kSideWhite).face;
+    Label_WTName = seat(kSideWhite).name;
+    SpTm_Wt_AllTm = seat(kSideWhite).clock;
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-}
-
-void TFrameICHSPlayRoom::ini_ToolsBar() {
-    Panel_LeftBotmBase = new QWidget(Panel_Left);
-    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
-    Panel_LeftBtomTools = new QWidget(Panel_LeftBotmBase);
-    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
-    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"), false);
-    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
-    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
-    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
-    auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(2);
-    Panel_LeftBtomTools->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 8px; }"));
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) bar->addWidget(b);
-    auto* outer = new QHBoxLayout(Panel_LeftBotmBase);
-    outer->setContentsMargins(2, 2, 2, 2);
-    outer->addStretch(1);
-    outer->addWidget(Panel_LeftBtomTools);
-    outer->addStretch(1);
-
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
@@ -168,82 +94,14 @@ void TFrameICHSPlayRoom::ini_ToolsBar() {
     });
 }
 
-QWidget* TFrameICHSPlayRoom::ini_SeatPanel(bool black) {
-    auto* seat = new QWidget(Panel_GMUsBase);
-    seat->setObjectName(black ? QStringLiteral("Panel_BKUser") : QStringLiteral("Panel_WTUser"));
-    QLabel*& face = black ? Image_BKFace : Image_WTFace;
-    QLabel*& name = black ? Label_BlackName : Label_WTName;
-    QLabel*& clock = black ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
-    QLabel*& result = black ? Img_RstF_BK : Img_RstF_WT;
-    face = label(seat, black ? "Image_BKFace" : "Image_WTFace");
-    face->setFixedSize(kFaceSize, kFaceSize);
-    face->setScaledContents(true);
-    const QImage defaultFace = services_.resourceMix().get_UsFace();
-    if (!defaultFace.isNull()) face->setPixmap(QPixmap::fromImage(defaultFace));
-    auto* piece = label(seat, black ? "ImgStone_S" : "ImgStone_F");
-    piece->setFixedSize(24, 24);
-    piece->setScaledContents(true);
-    const QList<QImage>& icons = services_.resourceMix().StoneIconList_IC;
-    if (icons.size() > 1) piece->setPixmap(QPixmap::fromImage(icons[black ? 1 : 0]));
-    name = label(seat, black ? "Label_BlackName" : "Label_WTName");
-    name->setWordWrap(true);
-    clock = label(seat, black ? "SpTm_BK_AllTm" : "SpTm_Wt_AllTm", QStringLiteral("0"));
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setAutoFillBackground(true);
-    clock->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 18px; font-weight: bold; }"));
-    clock->setMinimumHeight(28);
-    clock->setEnabled(false);
-    result = label(seat, black ? "Img_RstF_BK" : "Img_RstF_WT");
-    result->setPixmap(QPixmap::fromImage(services_.resourceMix().SGmRstPng_W));
-    result->hide();
+const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.resourceMix(); }
 
-    auto* head = new QHBoxLayout;
-    head->addWidget(face);
-    auto* pieceCol = new QVBoxLayout;
-    pieceCol->addWidget(piece);
-    pieceCol->addWidget(result);
-    head->addLayout(pieceCol);
-    auto* col = new QVBoxLayout(seat);
-    col->setContentsMargins(2, 2, 2, 2);
-    col->addLayout(head);
-    col->addWidget(name);
-    col->addWidget(clock);
-    return seat;
-}
+QString TFrameICHSPlayRoom::levelText(qint32 level) const { return TKXGoUserInfo::getUserICHSLevelString(level); }
 
-QWidget* TFrameICHSPlayRoom::ini_PlayersPanel() {
-    Panel_GMUsBase = new QWidget(Panel_Left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kColumnMin + 28);
-    Panel_BKUser = ini_SeatPanel(true);
-    auto* info = new QWidget(Panel_GMUsBase);
-    info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
-    Label_LmtmInfo = label(info, "Label_LmtmInfo");
-    Label_StpTmInfo = label(info, "Label_StpTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo}) l->setWordWrap(true);
-    Img_RstF_EQ = label(info, "Img_RstF_EQ");
-    Img_RstF_EQ->hide();
-    ShpLabel_DisCont = label(info, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
-    ShpLabel_DisCont->setAlignment(Qt::AlignCenter);
-    ShpLabel_DisCont->setStyleSheet(
-        QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 20px; font-weight: bold; }"));
-    ShpLabel_DisCont->hide();
-    auto* infoCol = new QVBoxLayout(info);
-    infoCol->setContentsMargins(2, 2, 2, 2);
-    infoCol->addWidget(Label_LmtmInfo);
-    infoCol->addWidget(Label_StpTmInfo);
-    infoCol->addWidget(Img_RstF_EQ, 0, Qt::AlignHCenter);
-    infoCol->addWidget(ShpLabel_DisCont);
-    infoCol->addWidget(Pnl_GmRdy);
-    Panel_WTUser = ini_SeatPanel(false);
-    auto* col = new QVBoxLayout(Panel_GMUsBase);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(Panel_BKUser);
-    col->addStretch(1);
-    col->addWidget(info);
-    col->addStretch(1);
-    col->addWidget(Panel_WTUser);
-    return Panel_GMUsBase;
+QString TFrameICHSPlayRoom::clockText(qint32 seconds) const { return TKXGoUtils::get_TimeMidSecStringShow(seconds); }
+
+void TFrameICHSPlayRoom::boardResized() {
+    if (mng_) mng_->to_ResizeBdSize();
 }
 
 void TFrameICHSPlayRoom::place_PlayerPanels() {
@@ -256,11 +114,6 @@ void TFrameICHSPlayRoom::place_PlayerPanels() {
     col->removeWidget(bottom);
     col->insertWidget(0, top);
     col->addWidget(bottom);
-}
-
-void TFrameICHSPlayRoom::Btn_ShowToolsClick() {
-    Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
-    Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
 }
 
 void TFrameICHSPlayRoom::reset_GoImg(const TKXGoResourceMIX&) { mng_->reset_GoImg(); }
@@ -317,12 +170,6 @@ void TFrameICHSPlayRoom::set_UserChallenger(const QString& usid) {
     TKXPlayRoomFrame::set_UserChallenger(usid.isEmpty() ? nullptr : seatUser(usid));
 }
 
-const TKXGoUserInfo* TFrameICHSPlayRoom::seatUser(const QString& id) const {
-    const TKXGoUserInfo* self = host().selfUser();
-    if (self && self->user_id == id) return self;
-    return host().get_UserInfo_InAll(id);
-}
-
 void TFrameICHSPlayRoom::add_Mainuser(const TKXGoUserInfo* owner, const TKXGoUserInfo* challenger) {
     set_UserRoom(owner);
     TKXPlayRoomFrame::set_UserChallenger(challenger);
@@ -369,17 +216,6 @@ void TFrameICHSPlayRoom::set_GmContinue() {
 
 void TFrameICHSPlayRoom::sendTrs(qint32 trsId, const QStringList& fields) {
     services_.trsRoot().do_SendTrs(trsId, fields);
-}
-
-QString TFrameICHSPlayRoom::nickOf(const QString& usid) const {
-    const TKXGoUserInfo* user = seatUser(usid);
-    return user ? user->user_nickname : QString();
-}
-
-QString TFrameICHSPlayRoom::nickShow(const QString& nick, qint32 level) const {
-    const QString levelName = TKXGoUserInfo::getUserICHSLevelString(level);
-    if (nick.isEmpty() || levelName.isEmpty()) return nick;
-    return nick + QStringLiteral(" ( ") + levelName + QStringLiteral(" )");
 }
 
 // ---------------------------------------------------------------- pairing and readiness
@@ -449,64 +285,16 @@ void TFrameICHSPlayRoom::seat_Left(int seat) {
 // ---------------------------------------------------------------- start
 
 void TFrameICHSPlayRoom::show_GmInfoByRule(const TKXIChsGameRuleInfo& rule) {
-    const bool seconds = rule.time_base < 60;
-    QString limit = text(seconds ? "GAME_LMTMCAPS" : "GAME_LMTMCAP");
-    if (!limit.contains(QStringLiteral("%S1%"))) limit += QStringLiteral(" : %S1%");
-    limit.replace(QStringLiteral("%S1%"), num(seconds ? rule.time_base : rule.time_base / 60));
-    const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + num(rule.time_step);
-    const QString kind = QStringLiteral("  ") + text(rule.game_type == 2 ? "GAME_TPFDSP" : "GAME_TPCONT");
-    const QString regret = rule.regt_count > 0 ? QStringLiteral("  ") + text("GAME_PMTREGRET") +
-                                                     QStringLiteral(" : ") + num(rule.regt_count) +
-                                                     text("GAME_COUNTCAP")
-                                               : QStringLiteral("  ") + text("GAME_NOTPMTREGRET");
-    add_GameInfo(QStringList{kind, QStringLiteral("  ") + limit + QStringLiteral(" ; ") + step, regret});
-    Label_LmtmInfo->setText(limit);
-    Label_StpTmInfo->setText(step);
-}
-
-void TFrameICHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg, const QString& wtArg,
-                                            const QString& bkArg, qint32 wtlevel, qint32 bklevel, bool ownisWhite) {
-    // Copies first: the arguments may be fields of the seats replaced below.
-    const QString ownerid = ownerArg, rivalid = rivalArg, wtnick = wtArg, bknick = bkArg;
-    if (const TKXGoUserInfo* owner = seatUser(ownerid)) set_UserRoom(owner);
-    if (const TKXGoUserInfo* rival = seatUser(rivalid)) TKXPlayRoomFrame::set_UserChallenger(rival);
-    gmusid_fst = ownisWhite ? ownerid : rivalid;
-    gmusid_sct = ownisWhite ? rivalid : ownerid;
-    gm_usid_wt = gmusid_fst;
-    gm_usid_bk = gmusid_sct;
-    wt_nickname_show = wtnick;
-    bk_nickname_show = bknick;
-    gm_uslv_wt = wtlevel;
-    gm_uslv_bk = bklevel;
-    Label_WTName->setText(nickShow(wtnick, wtlevel));
-    Label_BlackName->setText(nickShow(bknick, bklevel));
-    const auto face = [&](const QString& id, QLabel* target) {
-        const TKXGoUserInfo* u = seatUser(id);
-        if (!u) return;
-        const QImage img = services_.resourceMix().get_UsFace(u->user_faceid);
-        if (!img.isNull()) target->setPixmap(QPixmap::fromImage(img));
-    };
-    face(gm_usid_wt, Image_WTFace);
-    face(gm_usid_bk, Image_BKFace);
+    show_RuleLines(rule.game_type, rule.time_base, rule.time_step, rule.regt_count);
 }
 
 void TFrameICHSPlayRoom::set_PlayersByRuleColour() {
-    const TKXGoUserInfo* owner = USER_ROOM();
-    const TKXGoUserInfo* rival = USER_CHALLENGER();
     const qint32 col = gmRule_.stone_col;
-    if ((col != KXIC_COL_WHITE && col != KXIC_COL_BLACK) || !owner || !rival) return;
-    const bool ownerWhite = (col == KXIC_COL_WHITE) == is_SelfRMOwner();
-    const TKXGoUserInfo* white = ownerWhite ? owner : rival;
-    const TKXGoUserInfo* black = ownerWhite ? rival : owner;
-    set_GmUsRmShowInfo(owner->user_id, rival->user_id, white->user_nickname, black->user_nickname,
-                       white->us_ichs_level, black->us_ichs_level, ownerWhite);
+    if (col != KXIC_COL_WHITE && col != KXIC_COL_BLACK) return;
+    set_PlayersByColour((col == KXIC_COL_WHITE) == is_SelfRMOwner());
 }
 
-void TFrameICHSPlayRoom::hide_ResultImages() {
-    for (QLabel* l : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ}) l->hide();
-    SpTm_BK_AllTm->show();
-    SpTm_Wt_AllTm->show();
-}
+void TFrameICHSPlayRoom::hide_ResultImages() { show_ResultFlags(TKXSeatResult::None); }
 
 void TFrameICHSPlayRoom::load_Clocks(qint32 wtlftm, qint32 bklftm) {
     TKXPlayClockRule rule;
@@ -579,18 +367,11 @@ TKXRunningClock TFrameICHSPlayRoom::runningClock() const {
 
 void TFrameICHSPlayRoom::clockShown(int side) {
     const TKXPlayClockSide& s = timers_->clocks().side(side);
-    const qint32 shown = s.Base < 0 ? 0 : s.Base;
-    QLabel* clock = side == kSideBlack ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
-    clock->setText(TKXGoUtils::get_TimeMidSecStringShow(shown));
     const int running = runningClock().side;
     for (int sd : {kSideWhite, kSideBlack}) {
-        QLabel* l = sd == kSideBlack ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
         const bool active = sd == running || (running < 0 && Is_InGaming_ && sd == sideToMove());
         const qint32 left = timers_->clocks().side(sd).Base;
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, clockPanelColour(active, active && left >= 0 && left <= 10));
-        l->setPalette(pal);
-        l->setEnabled(active);
+        show_SeatClock(sd, left, active, active && left >= 0 && left <= 10);
     }
     // The own base ran out during a tick of the own clock: claim once.
     const TKXRunningClock now = runningClock();
@@ -616,19 +397,6 @@ void TFrameICHSPlayRoom::playCue(TKXClockCue cue) {
 int TFrameICHSPlayRoom::heartBeatSide() const {
     const qint32 col = is_SelfIsFirst();
     return col == KXIC_COL_WHITE ? kSideWhite : col == KXIC_COL_BLACK ? kSideBlack : -1;
-}
-
-void TFrameICHSPlayRoom::sendHeartBeat(qint32 base, qint32) {
-    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, 1);
-}
-
-void TFrameICHSPlayRoom::countdownShown(qint32 secondsLeft) {
-    if (secondsLeft < 0) {
-        ShpLabel_DisCont->hide();
-        return;
-    }
-    ShpLabel_DisCont->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
-    ShpLabel_DisCont->show();
 }
 
 void TFrameICHSPlayRoom::countdownOver() {
@@ -710,7 +478,7 @@ void TFrameICHSPlayRoom::Btn_RegretClick() {
 
 void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
     if (!userid.isEmpty()) {
-        add_GameInfo(nickOf(userid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        note_UserRequest(userid, "MSG_APPREGRET");
         return;
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
@@ -726,7 +494,7 @@ void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
     if (!userid.isEmpty()) {
-        add_GameInfo(nickOf(userid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
+        note_UserRequest(userid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
         if (isagree && mng_->get_HisStoneMVCount() > 1) {
             mng_->goBack_OneStep();
             mng_->goBack_OneStep();
@@ -749,31 +517,11 @@ void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
     set_ButtonOpe();
 }
 
-void TFrameICHSPlayRoom::Btn_StandOffClick() {
-    if (!playState().canOfferDraw()) {
-        Btn_StandOff->setEnabled(false);
-        add_GameInfo(text("MSG_GMRMSTDOFFOVF"));
-        add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(text("MSG_GMRMSTDOFFOVF"), true));
-        return;
-    }
-    BusyScope busy(*this);
-    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
-    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
-    set_GmPause();
-    sendTrs(30024, {num(get_RoomNum())});
-    playState().noteDrawOffer();
-    set_ButtonOpe();
-    const QString notice =
-        playState().canOfferDraw()
-            ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                         {num(kMaxDrawOffers), num(playState().drawOffersLeft())})
-            : text("MSG_GMRMSTDOFFOVF");
-    add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(notice, true));
-}
+void TFrameICHSPlayRoom::Btn_StandOffClick() { offer_Draw(30024); }
 
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
     if (!userid.isEmpty()) {
-        add_GameInfo(nickOf(userid) + QStringLiteral("  ") + text("CAP_STANDOFF"));
+        note_UserRequest(userid, "CAP_STANDOFF");
         return;
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
@@ -785,7 +533,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
     if (!userid.isEmpty()) {
-        add_GameInfo(nickOf(userid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF"));
+        note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
         return;
     }
     if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
@@ -813,25 +561,18 @@ void TFrameICHSPlayRoom::doself_Surrender() {
 // ---------------------------------------------------------------- result
 
 void TFrameICHSPlayRoom::show_ResultImages(const QString& ovrst) {
-    const TKXGoResourceMIX& mix = services_.resourceMix();
-    hide_ResultImages();
-    if (ovrst == QLatin1String("NOUSE") || isDrawn(ovrst)) {
-        Img_RstF_EQ->setPixmap(QPixmap::fromImage(ovrst == QLatin1String("NOUSE") ? mix.SGmRstPng_N : mix.SGmRstPng_S));
-        Img_RstF_EQ->show();
-        ShpLabel_DisCont->hide();
-    } else if (isWhiteWin(ovrst)) {
-        Img_RstF_WT->show();
-        SpTm_Wt_AllTm->hide();
-    } else {
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-    }
+    show_ResultFlags(ovrst == QLatin1String("NOUSE") ? TKXSeatResult::NoGame
+                     : isDrawn(ovrst)                ? TKXSeatResult::Draw
+                     : isWhiteWin(ovrst)             ? TKXSeatResult::FirstWins
+                                                     : TKXSeatResult::SecondWins);
 }
 
 void TFrameICHSPlayRoom::fill_Record(TKXICQiPu& record) const {
     record.initial_sgf();
-    record.set_QiPuAttrInfo(&gmRule_, nowText(), text("APP_TITLE"), wt_nickname_show, num(gm_uslv_wt),
-                            bk_nickname_show, num(gm_uslv_bk), gm_ovrst_, QString());
+    const TKXSeatPlayer& white = seatPlayer(kSideWhite);
+    const TKXSeatPlayer& black = seatPlayer(kSideBlack);
+    record.set_QiPuAttrInfo(&gmRule_, nowText(), text("APP_TITLE"), white.nick, num(white.level), black.nick,
+                            num(black.level), gm_ovrst_, QString());
     const QList<KXIC_MOVPOS> moves = mng_->board().playHistory().stone_movs;
     record.set_StepList(&moves);
 }
@@ -886,8 +627,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     if (flash > 0) playHost().showDlg_Flash(flash);
     save_GameRecord(played);
     if (!is_SelfRMOwner() || USER_ROOM() == nullptr) SFRM_TYPE = kRmGameLookOn;
-    for (const TKXOrvanSmcDgm& dgm : List_HdDgm) show_ScmInfoToWeb(dgm);
-    List_HdDgm.clear();
+    show_HeldDgms();
     playHost().update_FormCaption();
     set_ButtonOpe();
     if (!played) return;
@@ -898,14 +638,11 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
 }
 
 void TFrameICHSPlayRoom::ask_Rematch() {
-    BusyScope busy(*this);
-    const bool again = ask(text("MSG_REGM"), text("MSG_REGM_NORM"));
-    playHost().dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), again);
-    if (again) gmRule_.is_regm = true;
+    if (ask_Again()) gmRule_.is_regm = true;
 }
 
 void TFrameICHSPlayRoom::dotm_gmtmoverflow(const QString& usid, const QString&) {
-    do_RecGmOverRst(QString(), usid == gm_usid_wt ? QStringLiteral("WT-") : QStringLiteral("WT+"));
+    do_RecGmOverRst(QString(), usid == seatPlayer(kSideWhite).usid ? QStringLiteral("WT-") : QStringLiteral("WT+"));
 }
 
 // ---------------------------------------------------------------- disconnection and return
@@ -914,11 +651,7 @@ void TFrameICHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString
     if (SFRM_TYPE == kRmGamePlay) mng_->Is_InDiscont = true;
     timers_->dotm_disconnect();
     del_user(usid);
-    const QString notice = usnick + QStringLiteral(" ") + text("MSG_DISCONNECTSONE");
-    if (SFRM_TYPE == kRmGamePlay)
-        host().Show_KXFMsgDlg(notice);
-    else
-        add_GameInfo(notice);
+    note_Connection(usnick, "MSG_DISCONNECTSONE", SFRM_TYPE == kRmGamePlay);
 }
 
 void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm,
@@ -936,10 +669,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
         return;
     }
     add_user(user, usisown);
-    const TKXGoUserInfo* white = owniswhite ? owner : rival;
-    const TKXGoUserInfo* black = owniswhite ? rival : owner;
-    set_GmUsRmShowInfo(owner->user_id, rival->user_id, white->user_nickname, black->user_nickname,
-                       white->us_ichs_level, black->us_ichs_level, owniswhite);
+    set_PlayersByColour(owniswhite);
     hide_ResultImages();
     timers_->dotm_stopdisconnect();
     if (SFRM_TYPE == kRmGamePlay) {
@@ -948,11 +678,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
         set_GmContinue();
     }
     load_Clocks(wtlftm, bklftm);
-    const QString notice = user->user_nickname + QStringLiteral(" ") + text("MSG_DISCTCOMBACK");
-    if (SFRM_TYPE == kRmGamePlay)
-        host().Show_KXFMsgDlg(notice);
-    else
-        add_GameInfo(notice);
+    note_Connection(user->user_nickname, "MSG_DISCTCOMBACK", SFRM_TYPE == kRmGamePlay);
     doUs_LstVw_ReDrawAll();
 }
 
@@ -982,8 +708,9 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, co
     Is_InGaming_ = true;
     SFRM_TYPE = kRmGamePlay;
     mng_->ini_QPAllInfoByCtnGm(&gmRule_, nowText(),
-                               gmRule_.stone_col, strec, QString(), num(gm_uslv_bk), bk_nickname_show,
-                               num(gm_uslv_wt), wt_nickname_show, text("APP_TITLE"));
+                               gmRule_.stone_col, strec, QString(), num(seatPlayer(kSideBlack).level),
+                               seatPlayer(kSideBlack).nick, num(seatPlayer(kSideWhite).level),
+                               seatPlayer(kSideWhite).nick, text("APP_TITLE"));
     hide_ResultImages();
     load_Clocks(wtlftm, bklftm);
     timers_->doGm_HeartBeat(true);
@@ -1009,10 +736,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString
     TKXPlayRoomFrame::set_UserChallenger(rival);
     gmRule_.set_Rule(&rule);
     gmRule_.is_regm = false;
-    const TKXGoUserInfo* white = ownerWhite ? owner : rival;
-    const TKXGoUserInfo* black = ownerWhite ? rival : owner;
-    set_GmUsRmShowInfo(owner->user_id, rival->user_id, white->user_nickname, black->user_nickname,
-                       white->us_ichs_level, black->us_ichs_level, ownerWhite);
+    set_PlayersByColour(ownerWhite);
     show_GmInfoByRule(gmRule_);
     SFRM_TYPE = kRmGameLookOn;
     Is_InGaming_ = true;
@@ -1040,7 +764,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const Q
                                         const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,
                                         bool owisWhite, qint32 owlftm, qint32 rvlftm) {
     gmRule_.set_Rule(&rule);
-    set_GmUsRmShowInfo(rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite);
+    set_GmUsRmShowInfo(rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite, false);
     if (!seatUser(rmowner) && !seatUser(rmrival)) {
         exit_Room();
         return;
@@ -1066,16 +790,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const Q
 
 void TFrameICHSPlayRoom::show_RecordInfo(const QString& ovrst) {
     gm_ovrst_ = ovrst;
-    const QStringList lines = mng_->Manul_Chs.get_QPInfoShowStrList();
-    QStringList shown;
-    for (int i = 0; i + 1 < lines.size(); ++i)
-        if (i != 3) shown << lines[i];
-    shown << (gmRule_.regt_count > 0
-                  ? text("GAME_PMTREGRET") + QStringLiteral(" : ") + num(gmRule_.regt_count) + QStringLiteral(" ") +
-                        text("GAME_COUNTCAP")
-                  : text("GAME_NOTPMTREGRET"));
-    if (!lines.isEmpty()) shown << lines.last();
-    add_GameInfo(shown);
+    show_RecordLines(mng_->Manul_Chs.get_QPInfoShowStrList(), gmRule_.regt_count);
 }
 
 void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const QList<KXIC_MOVPOS>& strec,
@@ -1088,12 +803,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
     set_RdyBtns(!is_SelfInGmRdy(), true, true);
     mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst,
                         num(bklevel), bknick, num(wtlevel), wtnick, text("APP_TITLE"));
-    wt_nickname_show = wtnick;
-    bk_nickname_show = bknick;
-    gm_uslv_wt = wtlevel;
-    gm_uslv_bk = bklevel;
-    Label_WTName->setText(nickShow(wtnick, wtlevel));
-    Label_BlackName->setText(nickShow(bknick, bklevel));
+    set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
     show_RecordInfo(ovrst);
     SFRM_TYPE = kRmGameLookOn;
     Is_InGaming_ = false;
@@ -1105,25 +815,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
 
 // ---------------------------------------------------------------- chat, diagrams and title
 
-void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
-    TKXOrvanSmcDgm dgm(sminfo);
-    if (const TKXGoUserInfo* sender = seatUser(dgm.sdgm_usid)) {
-        dgm.sdgm_usnick = sender->user_nickname;
-        dgm.sdgm_uslvstr = TKXGoUserInfo::getUserICHSLevelString(sender->us_ichs_level);
-    }
-    if (Is_InGaming_) {
-        List_HdDgm.append(dgm);
-        return;
-    }
-    show_ScmInfoToWeb(dgm);
-}
-
-void TFrameICHSPlayRoom::show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgm) {
-    List_ShowDgm.add_SmcDgm(&dgm);
-    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                          QString(), false));
-}
+void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) { rec_PostedDgm(sminfo); }
 
 void TFrameICHSPlayRoom::hook_DiagramLinks() {
     WBsw_ChatInfo->setOnclick(QStringLiteral("hd_scdgevent"), [this] {
@@ -1137,14 +829,6 @@ void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& scmid) {
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {
-    QString title = num(get_RoomNum()) + text("USPOS_ROOMHD") + text("CAP_CPICHS_AB") + text("USPOS_RMGM") +
-                    QStringLiteral("   ");
-    if (!Label_BlackName->text().isEmpty() && !Label_WTName->text().isEmpty())
-        title += Label_BlackName->text() + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】") +
-                 QStringLiteral(" VS  ") + Label_WTName->text() + QStringLiteral("【") + text("CAP_WHITE") +
-                 QStringLiteral("】   ");
-    if (gmRule_.game_type != 1 && gmRule_.game_type != 2) return title;
-    title += text(gmRule_.game_type == 2 ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("  ");
-    if (!gm_ovrst_.isEmpty()) title += mng_->Manul_Chs.get_GameOverString(gm_ovrst_);
-    return title;
+    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", QString(), gmRule_.game_type,
+                      gm_ovrst_.isEmpty() ? QString() : mng_->Manul_Chs.get_GameOverString(gm_ovrst_));
 }

@@ -3,16 +3,13 @@
 // The international chess play room: two users play a timed game on its
 // board while others watch. One frame serves players (room type 2) and
 // watchers (type 3); the type changes as games start and end. The board is
-// TKXICGMPlayMng; seats, requests and buttons come from TKXPlayRoomFrame and
-// TKXPlayRoomState, the increment clocks and timers from TKXPlayRoomTimers.
+// TKXICGMPlayMng; the controls, seats, requests, timers and notices of a
+// two-colour room come from TKXTwoColourRoomFrame.
 // The handler TKXIChsTrsBean calls the entry points of TKXIChsPlayRoomTarget.
 
 #include "client/ichess/CKXICGMPlayMng.h"
 #include "client/protocol/IChsTargets.h"
-#include "client/room/TKXPlayRoomFrame.h"
-#include "client/room/TKXPlayRoomTimers.h"
-
-#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/room/TKXTwoColourRoomFrame.h"
 
 #include <memory>
 
@@ -56,14 +53,12 @@ protected:
     virtual qint32 targetRoomNum() const = 0;
 };
 
-class TFrameICHSPlayRoom final : public TKXPlayRoomFrame,
-                                 public TKXIChsPlayRoomTargetBase,
-                                 private TKXPlayRoomTimersHost {
+class TFrameICHSPlayRoom final : public TKXTwoColourRoomFrame, public TKXIChsPlayRoomTargetBase {
     Q_OBJECT
 public:
     using Mng = ichess::TKXICGMPlayMng;
-    static constexpr int kSideWhite = 0;
-    static constexpr int kSideBlack = 1;
+    static constexpr int kSideWhite = kSideFirst;
+    static constexpr int kSideBlack = kSideSecond;
 
     TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
                        QWidget* parent = nullptr);
@@ -162,7 +157,6 @@ public:
     void Btn_RegretClick();
     void Btn_StandOffClick();
     void Btn_ToLossClick();
-    void Btn_ShowToolsClick();
     void Btn_RStudyClick();
 
     // ---- queries
@@ -170,42 +164,14 @@ public:
     qint32 is_SelfIsFirst() const;
     Mng& Mng_GamePlay() { return *mng_; }
     const Mng& Mng_GamePlay() const { return *mng_; }
-    TKXPlayRoomTimers& timers() { return *timers_; }
-    const QString& gm_ovrst() const { return gm_ovrst_; }
-    qint32 AppStdOff_Count() const { return playState().drawOffers(); }
-    qint32 Reg_Count() const { return playState().takeBacksLeft(); }
     bool Is_BlackTurn() const { return Is_BlackTurn_; }
-    // The file the last game was saved to (empty when none was written).
-    const QString& lastSavedRecord() const { return lastSaved_; }
 
-    // ---- controls
-    QWidget* Panel_LeftTopBase;
-    QWidget* Panel_LeftBotmBase;
-    QWidget* Panel_LeftBtomTools;
-    QWidget* Panel_GMUsBase;
+    // ---- controls of the white seat and the seat panels
     QWidget* Panel_BKUser;
     QWidget* Panel_WTUser;
-    QPushButton* Btn_ShowCodP;
-    QPushButton* Btn_TrsBoard;
-    QPushButton* Btn_ShowTools;
-    QPushButton* Btn_FullScreenP;
-    QPushButton* Btn_Regret;
-    QPushButton* Btn_StandOff;
-    QPushButton* Btn_ToLoss;
-    QPushButton* Btn_BgDiscuss;
-    QPushButton* Btn_RStudy;
-    QLabel* Image_BKFace;
     QLabel* Image_WTFace;
-    QLabel* Label_BlackName;
     QLabel* Label_WTName;
-    QLabel* SpTm_BK_AllTm;
     QLabel* SpTm_Wt_AllTm;
-    QLabel* Img_RstF_BK;
-    QLabel* Img_RstF_WT;
-    QLabel* Img_RstF_EQ;
-    QLabel* Label_LmtmInfo;
-    QLabel* Label_StpTmInfo;
-    QLabel* ShpLabel_DisCont;
 
 private:
     qint32 targetRoomNum() const override { return TKXPlayRoomFrame::get_RoomNum(); }
@@ -216,27 +182,25 @@ private:
     bool secondCuesSilenced() const override { return true; }
     void ownTimeOver() override;
     int heartBeatSide() const override;
-    void sendHeartBeat(qint32 base, qint32 periods) override;
-    void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override;
+    // ---- TKXTwoColourRoomFrame
+    const TKXGoResourceMIX& roomMix() const override;
+    QString levelText(qint32 level) const override;
+    qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_ichs_level; }
+    QString clockText(qint32 seconds) const override;
+    void boardResized() override;
+    void set_ButtonOpe() override;
+    void set_GmPause() override;
+    void sendTrs(qint32 trsId, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;
 
     void ini_AllCtrls();
-    QWidget* ini_PlayersPanel();
-    QWidget* ini_SeatPanel(bool black);
-    void ini_ToolsBar();
     // The local player's colour at the bottom of the player column while it plays.
     void place_PlayerPanels();
-    void set_ButtonOpe();
-    void set_GmPause();
     void set_GmContinue();
-    void sendTrs(qint32 trsId, const QStringList& fields);
-    const TKXGoUserInfo* seatUser(const QString& id) const;
     void show_GmInfoByRule(const ichess::TKXIChsGameRuleInfo& rule);
     void set_PlayersByRuleColour();
-    void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& wtnick,
-                            const QString& bknick, qint32 wtlevel, qint32 bklevel, bool ownisWhite);
     void load_Clocks(qint32 wtlftm, qint32 bklftm);
     void show_ResultImages(const QString& ovrst);
     void hide_ResultImages();
@@ -246,29 +210,16 @@ private:
     void fill_Record(ichess::TKXICQiPu& record) const;
     QString nowText() const;
     void ask_Rematch();
-    void show_ScmInfoToWeb(const TKXOrvanSmcDgm& dgm);
     void hook_DiagramLinks();
-    QString nickOf(const QString& usid) const;
-    QString nickShow(const QString& nick, qint32 level) const;
     bool ownTurn() const;
     int sideToMove() const;
 
     TKXIChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;
-    std::unique_ptr<TKXPlayRoomTimers> timers_;
     ichess::TKXIChsGameRuleInfo gmRule_;
     qint32 SFRM_TYPE = kRmGameLookOn;
-    bool Is_InGaming_ = false;
     bool Is_CanDiscuss = false;
     bool Is_BlackTurn_ = false;
-    bool IS_SDPLAY = true;
     bool timeClaimed_ = false;
-    QString gm_usid_wt, gm_usid_bk;
-    QString wt_nickname_show, bk_nickname_show;
-    qint32 gm_uslv_wt = 0, gm_uslv_bk = 0;
-    QString gm_ovrst_;
     qint32 Now_QPNumID = 0;
-    QString lastSaved_;
-    QList<TKXOrvanSmcDgm> List_HdDgm;
-    TXSmcDgmListMng List_ShowDgm;
 };

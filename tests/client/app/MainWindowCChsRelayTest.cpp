@@ -1,9 +1,11 @@
 // The real main window (demo) plays Chinese chess against a second,
 // net-level client (u1002) through the test peer in relay mode: the
 // application, the paired room, the conditions, the start, and games that
-// end in a mate, a draw by repetition, a resignation after a take-back and a
-// loss on time; moves out of turn, against the rules or in another's name
-// are refused.
+// end in a mate, a draw by repetition, a loss by perpetual check, a
+// resignation after a take-back and a loss on time; moves out of turn,
+// against the rules or in another's name are refused; the clock speaks the
+// last seconds. The window also watches a game of two net clients, with the
+// study window following it.
 
 #include "GoGameWindow.h"
 
@@ -11,6 +13,8 @@
 #include "client/cchess/CKXCCBoard.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
@@ -21,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -351,6 +356,148 @@ TEST_F(MainWindowCChsRelayTest, ADisconnectedOpponentIsWaitedForComesBackAndLate
     form.cchsGame().dotrs_DisConnectUserGmLose(kRoom, QStringLiteral("u1002"), nick);
     EXPECT_EQ(room->gm_ovrst(), QStringLiteral("RT+"));
     EXPECT_FALSE(room->Is_InGaming());
+}
+
+TEST_F(MainWindowCChsRelayTest, APerpetualCheckLosesTheGameForTheChecker) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    // Red's chariot reaches (2,1) while black clears its palace's left side.
+    const Ply opening[] = {{{1, 7}, {4, 7}}, {{3, 0}, {4, 1}}, {{0, 9}, {0, 7}}, {{4, 1}, {5, 2}},
+                           {{0, 7}, {3, 7}}, {{2, 0}, {4, 2}}, {{3, 7}, {3, 1}}, {{8, 3}, {8, 4}},
+                           {{3, 1}, {2, 1}}, {{8, 4}, {8, 5}}};
+    for (qsizetype i = 0; i < qsizetype(std::size(opening)); ++i) {
+        const Ply& p = opening[i];
+        if (i % 2 == 0)
+            ASSERT_TRUE(windowMoves(*room, p.from, p.to)) << i;
+        else
+            ASSERT_TRUE(otherMovesAndArrives(*room, p.from, p.to)) << i;
+    }
+    // Then it checks on rows 0 and 1 while the general steps up and back.
+    const Ply checks[] = {{{2, 1}, {2, 0}}, {{4, 0}, {4, 1}}, {{2, 0}, {2, 1}}, {{4, 1}, {4, 0}}};
+    for (int ply = 0; ply < 8; ++ply) {
+        const Ply& p = checks[ply % 4];
+        if (ply % 2 == 0)
+            ASSERT_TRUE(windowMoves(*room, p.from, p.to)) << ply;
+        else
+            ASSERT_TRUE(otherMovesAndArrives(*room, p.from, p.to)) << ply;
+    }
+    EXPECT_TRUE(room->Is_InGaming());
+    // The fifth check in a row of the same cycle loses: the window reports it.
+    ASSERT_TRUE(windowMoves(*room, {2, 1}, {2, 0}));
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RR-")));
+    EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(20118), 1);
+    const CXCCMovPs& last = room->Mng_GamePlay().the_board().history().stone_movs.back();
+    EXPECT_FALSE(last.mv_rule_rst.isEmpty());
+    EXPECT_TRUE(logHas(*room, last.mv_rule_rst)) << "the verdict's reason";
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_GMOVRDF_R")));
+    EXPECT_FALSE(room->Img_RstF_BK->isHidden());
+}
+
+TEST_F(MainWindowCChsRelayTest, TheOwnClockSpeaksItsLastSecondsUnlessSilenced) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(30, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const TKXGoResourceMIX& mix = *form.RES_MIX;
+    ASSERT_FALSE(mix.WAVEHANDLE_S30M.isEmpty());
+    ASSERT_FALSE(mix.WAVEHANDLE_S9.isEmpty());
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+    ASSERT_EQ(room->timers().clocks().side(0).Base, 40);
+    sound.played.clear();
+    for (int s = 0; s < 9; ++s) clock.advance(1000);
+    EXPECT_FALSE(sound.played.contains(mix.WAVEHANDLE_S30M)) << "31 seconds left";
+    clock.advance(1000);
+    EXPECT_EQ(sound.played.count(mix.WAVEHANDLE_S30M), 1);
+    for (int s = 0; s < 21; ++s) clock.advance(1000);
+    EXPECT_EQ(room->timers().clocks().side(0).Base, 9);
+    EXPECT_EQ(sound.played.count(mix.WAVEHANDLE_S9), 1);
+    // The setting silences the seconds.
+    form.SETTING_DIC->INFO_CLOSESNDSD = true;
+    sound.played.clear();
+    for (int s = 0; s < 3; ++s) clock.advance(1000);
+    EXPECT_EQ(room->timers().clocks().side(0).Base, 6);
+    EXPECT_TRUE(sound.played.isEmpty());
+}
+
+TEST_F(MainWindowCChsRelayTest, TheWindowWatchesTwoOthersPlayWithItsStudyWindowFollowing) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    RelayClient third{QStringLiteral("u1003")};
+    ASSERT_TRUE(other.logIn(peer.normalPort()));
+    ASSERT_TRUE(third.logIn(peer.normalPort()));
+    // u1002 asks u1003, who agrees; the kind makes the room, u1002 its owner.
+    other.sendSingle(0, 20003, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u1003")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.got(QStringLiteral("20004/1 ")); }, 5000));
+    third.send(0, 20005, net::SequenceBuilder().integer(0).string("u1002"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("20006/1 ")); }, 5000));
+    other.send(0, 20008, net::SequenceBuilder().integer(2).string("u1003"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.got(QStringLiteral("20007/1 ")); }, 5000));
+
+    // The window enters before the start and watches.
+    form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsGame().get_CChsPlayRoom(kRoom) != nullptr; }, 5000));
+    TFrameCCHSPlayRoom* room = form.cchsGame().get_CChsPlayRoom(kRoom);
+    ASSERT_NE(room->USER_ROOM(), nullptr);
+    EXPECT_EQ(room->USER_ROOM()->user_id, QStringLiteral("u1002"));
+    EXPECT_EQ(room->get_RoomType(), kRmTpPlayWatch);
+
+    // Conditions between the players alone; the start tells the watcher the colours.
+    other.send(0, 20051, net::SequenceBuilder()
+                             .integer(kRoom)
+                             .sequence(net::SequenceBuilder().integer(600).integer(10).integer(0))
+                             .sequence(net::SequenceBuilder().integer(2).integer(1).integer(KXCC_COL_BK)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.got(QStringLiteral("20052/0 ")); }, 5000));
+    third.send(1, 20053, net::SequenceBuilder().integer(0).integer(kRoom));
+    other.send(0, 20056, net::SequenceBuilder().integer(kRoom).string("u1003"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_InGaming(); }, 5000));
+    EXPECT_FALSE(room->is_InPlyGming());
+    EXPECT_EQ(room->get_RoomType(), kRmTpPlayWatch);
+    EXPECT_EQ(room->seatPlayer(TFrameCCHSPlayRoom::kSideFirst).usid, QStringLiteral("u1003"));
+    EXPECT_EQ(room->timers().clocks().side(0).Base, 600);
+
+    const auto play = [&](RelayClient& by, QPoint from, QPoint to, qint32 left) {
+        const qsizetype before = room->Mng_GamePlay().the_board().history().count();
+        by.send(0, 20101, net::SequenceBuilder().integer(kRoom).string(by.id).integer(left).integer(from.x())
+                              .integer(from.y()).integer(to.x()).integer(to.y()));
+        return QTest::qWaitFor([&] { return room->Mng_GamePlay().the_board().history().count() > before; }, 5000);
+    };
+    ASSERT_TRUE(play(third, {7, 7}, {4, 7}, 605));
+    EXPECT_EQ(room->timers().clocks().side(0).Base, 605);
+    // A move out of turn or by a non-player does not reach the watcher's board.
+    third.send(0, 20101, net::SequenceBuilder().integer(kRoom).string("u1003").integer(600).integer(1).integer(7)
+                             .integer(1).integer(3));
+    QTest::qWait(200);
+    EXPECT_EQ(room->Mng_GamePlay().the_board().history().count(), 1);
+    ASSERT_TRUE(play(other, {7, 0}, {6, 2}, 598));
+
+    // The study window opened on the watched game follows it.
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 2);
+    ASSERT_TRUE(play(third, {1, 9}, {2, 7}, 600));
+    ASSERT_TRUE(play(other, {1, 0}, {2, 2}, 590));
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 4);
+    screenshot(form, "cchess_watching_room.png");
+
+    // An agreed take-back reaches the watcher and the study window.
+    third.sendSingle(0, 20102, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("20102/1 ")); }, 5000));
+    other.send(0, 20103, net::SequenceBuilder().integer(kRoom).boolean(true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().the_board().history().count() == 2; }, 5000));
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 2);
+    EXPECT_TRUE(logHas(*room, form.langTexts().text("MSG_AGREEREGRET")));
+
+    // Red resigns: the result reaches the watcher.
+    third.sendSingle(0, 20106, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_InGaming(); }, 5000));
+    EXPECT_EQ(room->gm_ovrst(), QStringLiteral("RL-"));
+    EXPECT_TRUE(room->lastSavedRecord().isEmpty()) << "a watcher saves nothing";
+    EXPECT_FALSE(room->Img_RstF_BK->isHidden());
 }
 
 }  // namespace

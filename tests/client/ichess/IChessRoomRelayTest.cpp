@@ -1,10 +1,11 @@
 // Two international chess players, each with the real handler and the real
 // play room, play through the test peer in relay mode over real sockets:
 // the application, the paired room, the conditions and colours, then games
-// to mate, stalemate, an agreed draw and a loss on time; promotion through
-// the choice dialog, castling on both wings, en passant, and hostile moves
-// that the rooms refuse. The record of a mated game is read back by
-// pgn-extract when it is installed.
+// to mate, stalemate, an agreed draw, a draw by repetition and a loss on
+// time; a player who loses the connection and comes back into the game;
+// promotion through the choice dialog, castling on both wings, en passant,
+// and hostile moves that the rooms refuse. The record of a mated game is read
+// back by pgn-extract when it is installed.
 
 #include "IChessRoomClient.h"
 #include "IChessTestHelpers.h"
@@ -327,6 +328,86 @@ TEST_F(IChessRoomRelayTest, HostileMovesAreRefused) {
     EXPECT_EQ(pieceAt(wRoom(), "e5"), KXIC_PAWN * 10 + KXIC_COL_BLACK);
     EXPECT_TRUE(board(wRoom()).Game_Turn);
     EXPECT_TRUE(wRoom()->Is_InGaming());
+}
+
+TEST_F(IChessRoomRelayTest, TheThirdRepetitionIsADrawTheMoverClaims) {
+    startGame();
+    playAll({"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(wRoom()->Is_InGaming());
+    // Black's knight brings back the start position a third time.
+    play(QStringLiteral("f6g8"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(bothOver(QStringLiteral("SEQ")));
+    EXPECT_EQ(peer.receivedOps(PeerPort::Normal).count(30130), 1) << "one claim, by the mover";
+    for (TFrameICHSPlayRoom* r : {wRoom(), bRoom()}) {
+        const QString reason = r->Mng_GamePlay().get_SysRuleJd_Str();
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(r->WBsw_ChatInfo->toPlainText().contains(reason)) << r->WBsw_ChatInfo->toPlainText().toStdString();
+        EXPECT_TRUE(r->Img_RstF_EQ->isVisibleTo(r));
+    }
+}
+
+TEST_F(IChessRoomRelayTest, APlayerWhoseConnectionDropsComesBackAndPlaysOn) {
+    startGame(600, 5, 2);
+    playAll({"e2e4", "e7e5"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<KXIC_MOVPOS> moves = board(wRoom()).board().playHistory().stone_movs;
+    const TKXIChsGameRuleInfo rule = wRoom()->GM_RuleInfo();
+
+    // Black's connection drops; the server tells white, whose board locks
+    // while the five-minute wait runs and the clocks stand.
+    black.socket.abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relayRoomMembers(kRoom) == QStringList{"wa"}; }, 5000));
+    white.bean.dotrs_IChsSNDisConnect(kRoom, QStringLiteral("wb"), QStringLiteral("黑棋手"));
+    EXPECT_TRUE(board(wRoom()).Is_InDiscont);
+    EXPECT_EQ(wRoom()->USER_CHALLENGER(), nullptr);
+    EXPECT_TRUE(wRoom()->ShpLabel_DisCont->isVisibleTo(wRoom()));
+    EXPECT_FALSE(wRoom()->can_CallManager());
+    ASSERT_FALSE(white.shown.isEmpty());
+    EXPECT_TRUE(white.shown.last().contains(white.env.lang.text(QStringLiteral("MSG_DISCONNECTSONE"))));
+    const qint32 whiteLeft = wRoom()->timers().clocks().side(TFrameICHSPlayRoom::kSideWhite).Base;
+    for (int s = 0; s < 30; ++s) clock.advance(1000);
+    EXPECT_EQ(wRoom()->timers().clocks().side(TFrameICHSPlayRoom::kSideWhite).Base, whiteLeft);
+    EXPECT_TRUE(wRoom()->timers().countdown_Running());
+
+    // Black logs in again and enters the room; the server gives it its game
+    // and tells white it is back.
+    RoomClient back{QStringLiteral("wb"), clock, records.filePath(QStringLiteral("wb2"))};
+    back.addUser(QStringLiteral("wa"), QStringLiteral("白棋手"), 3);
+    back.addUser(QStringLiteral("wb"), QStringLiteral("黑棋手"), 2);
+    ASSERT_TRUE(back.logIn(peer.normalPort()));
+    net::sendBody(back, NetSocket::Normal, 904, net::SequenceBuilder().integer(kRoom).string("").build(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relayRoomMembers(kRoom) == (QStringList{"wa", "wb"}); }, 5000));
+    back.bean.dotrs_IChsUsCmBackToGmSelf(kRoom, 590, 597, QStringLiteral("wa"), QStringLiteral("wb"), false, 1, 0,
+                                         rule, moves, {QStringLiteral("wa"), QStringLiteral("wb")});
+    white.bean.dotrs_IChsUsCmBackToGmOther(kRoom, QStringLiteral("wb"), false, true, 590, 597);
+    TFrameICHSPlayRoom* again = back.room(kRoom);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Mng_GamePlay().self_color, KXIC_COL_BLACK);
+    EXPECT_EQ(again->Mng_GamePlay().get_HisStoneMVCount(), 2);
+    EXPECT_FALSE(again->Mng_GamePlay().Game_Turn);
+    EXPECT_EQ(again->Reg_Count(), 1);
+    EXPECT_EQ(again->timers().clocks().side(TFrameICHSPlayRoom::kSideBlack).Base, 597);
+    EXPECT_FALSE(board(wRoom()).Is_InDiscont);
+    EXPECT_FALSE(wRoom()->ShpLabel_DisCont->isVisibleTo(wRoom()));
+    EXPECT_FALSE(wRoom()->timers().countdown_Running());
+    ASSERT_NE(wRoom()->USER_CHALLENGER(), nullptr);
+    EXPECT_EQ(wRoom()->timers().clocks().side(TFrameICHSPlayRoom::kSideWhite).Base, 590);
+
+    // The game goes on both ways.
+    click(wRoom(), "g1");
+    click(wRoom(), "f3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->Mng_GamePlay().get_HisStoneMVCount() == 3; }, 5000));
+    EXPECT_TRUE(again->Mng_GamePlay().Game_Turn);
+    click(again, "b8");
+    click(again, "c6");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board(wRoom()).get_HisStoneMVCount() == 4; }, 5000));
+    EXPECT_EQ(pieceAt(wRoom(), "c6"), KXIC_KNIGHT * 10 + KXIC_COL_BLACK);
+    QTest::mouseClick(wRoom()->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wRoom()->gm_ovrst() == QLatin1String("WL-") && again->gm_ovrst() == QLatin1String("WL-"); },
+        5000));
 }
 
 }  // namespace

@@ -1,0 +1,434 @@
+#include "TKXTwoColourRoomFrame.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "platform/LanguageTexts.h"
+
+#include <QResizeEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int kFaceSize = 56;
+constexpr int kPieceSize = 24;
+constexpr int kCornerButton = 22;
+constexpr int kCornerStep = 26;
+
+// The board's panel: tells its owner when its size changed.
+class BoardPanel final : public QWidget {
+public:
+    BoardPanel(QWidget* parent, std::function<void()> resized) : QWidget(parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        resized_();
+    }
+
+private:
+    std::function<void()> resized_;
+};
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
+    auto* l = new QLabel(caption, parent);
+    if (name) l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+int seatIndex(int side) { return side == TKXTwoColourRoomFrame::kSideSecond ? 1 : 0; }
+
+}  // namespace
+
+TKXTwoColourRoomFrame::TKXTwoColourRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
+    : TKXPlayRoomFrame(host, playHost, parent) {
+    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    timers_->IS_SDSCT = false;
+}
+
+TKXTwoColourRoomFrame::~TKXTwoColourRoomFrame() = default;
+
+// ---- controls
+
+void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
+    Panel_LeftTopBase = new BoardPanel(Panel_Left, [this] { place_CornerButtons(); });
+    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
+    Panel_LeftTopBase->setMinimumSize(260, 280);
+    const auto corner = [this](const char* name, const QString& caption, const char* hint) {
+        QPushButton* b = makeButton(Panel_LeftTopBase, name, caption);
+        b->setToolTip(text(hint));
+        b->setFixedSize(kCornerButton, kCornerButton);
+        return b;
+    };
+    Btn_FullScreenP = corner("Btn_FullScreenP", QStringLiteral("□"), "CAP_FULLSCREEN");
+    Btn_ShowTools = corner("Btn_ShowTools", QStringLiteral("▤"), "HINT_HIDETOOLBAR");
+    Btn_ShowCodP = corner("Btn_ShowCodP", look.coordCaption, "HINT_BOARDCOD");
+    Btn_TrsBoard = corner("Btn_TrsBoard", QStringLiteral("⇅"), "HINT_TRSBOARD");
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { sw_ToolPanel(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+
+    auto* rightTools = new QHBoxLayout(Panel_RightTools);
+    rightTools->setContentsMargins(0, 0, 0, 0);
+    Btn_RStudy = makeButton(Panel_RightTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
+    Btn_RStudy->setToolTip(text("CAP_STUDYGO"));
+    rightTools->addWidget(Btn_RStudy);
+
+    ini_ToolsBar();
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(ini_PlayersPanel(look));
+    top->addWidget(Panel_LeftTopBase, 1);
+    auto* left = new QVBoxLayout(Panel_Left);
+    left->setContentsMargins(2, 2, 2, 2);
+    left->addLayout(top, 1);
+    left->addWidget(Panel_LeftBotmBase);
+}
+
+void TKXTwoColourRoomFrame::place_CornerButtons() {
+    if (!Btn_TrsBoard) return;  // a resize while the controls are made
+    const int left = Panel_LeftTopBase->width() - kCornerButton - 2;
+    const int h = Panel_LeftTopBase->height();
+    Btn_FullScreenP->move(left, 3);
+    Btn_ShowTools->move(left, h - kCornerButton - 2);
+    Btn_ShowCodP->move(left, h - kCornerButton - 2 - kCornerStep);
+    Btn_TrsBoard->move(left, h - kCornerButton - 2 - 2 * kCornerStep);
+    boardResized();
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard}) b->raise();
+}
+
+void TKXTwoColourRoomFrame::ini_ToolsBar() {
+    Panel_LeftBotmBase = new QWidget(Panel_Left);
+    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
+    Panel_LeftBtomTools = new QWidget(Panel_LeftBotmBase);
+    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
+    Btn_Regret = makeButton(Panel_LeftBtomTools, "Btn_Regret", text("CAP_REGRET"), false);
+    Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", text("CAP_STANDOFF"), false);
+    Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
+    Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", text("CAP_BGDISCUSS"), false);
+    auto* bar = new QHBoxLayout(Panel_LeftBtomTools);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    Panel_LeftBtomTools->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 8px; }"));
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss}) bar->addWidget(b);
+    toolsRow_ = new QHBoxLayout(Panel_LeftBotmBase);
+    toolsRow_->setContentsMargins(2, 2, 2, 2);
+    toolsRow_->addStretch(1);
+    toolsRow_->addWidget(Panel_LeftBtomTools);
+    toolsRow_->addStretch(1);
+}
+
+QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece) {
+    TKXSeatPanel& s = seats_[seatIndex(side)];
+    s.panel = new QWidget(Panel_GMUsBase);
+    s.panel->setObjectName(QLatin1String(names.panel));
+    const TKXGoResourceMIX& mix = roomMix();
+    s.face = newLabel(s.panel, names.face);
+    s.face->setFixedSize(kFaceSize, kFaceSize);
+    s.face->setScaledContents(true);
+    const QImage defaultFace = mix.get_UsFace();
+    if (!defaultFace.isNull()) s.face->setPixmap(QPixmap::fromImage(defaultFace));
+    s.piece = newLabel(s.panel, names.piece);
+    s.piece->setFixedSize(kPieceSize, kPieceSize);
+    s.piece->setScaledContents(true);
+    if (!piece.isNull()) s.piece->setPixmap(piece);
+    s.result = newLabel(s.panel, names.result);
+    s.result->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
+    s.result->hide();
+    s.name = newLabel(s.panel, names.name);
+    s.name->setWordWrap(true);
+    s.clock = newLabel(s.panel, names.clock, clockText(0));
+    s.clock->setAlignment(Qt::AlignCenter);
+    s.clock->setMinimumHeight(30);
+    s.clock->setEnabled(false);
+    auto* head = new QHBoxLayout;
+    head->addWidget(s.face);
+    auto* marks = new QVBoxLayout;
+    marks->addWidget(s.piece);
+    marks->addWidget(s.result);
+    head->addLayout(marks);
+    auto* col = new QVBoxLayout(s.panel);
+    col->setContentsMargins(2, 2, 2, 2);
+    col->addLayout(head);
+    col->addWidget(s.name);
+    col->addWidget(s.clock);
+    return s.panel;
+}
+
+QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
+    Panel_GMUsBase = new QWidget(Panel_Left);
+    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    Panel_GMUsBase->setFixedWidth(look.columnWidth);
+    QWidget* second = ini_SeatPanel(kSideSecond, look.seats[1], look.pieces[1]);
+    auto* info = new QWidget(Panel_GMUsBase);
+    info->setObjectName(QStringLiteral("Panel_GmTimeInfo"));
+    Label_LmtmInfo = newLabel(info, "Label_LmtmInfo");
+    Label_StpTmInfo = newLabel(info, "Label_StpTmInfo");
+    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo}) l->setWordWrap(true);
+    Img_RstF_EQ = newLabel(info, "Img_RstF_EQ");
+    Img_RstF_EQ->hide();
+    ShpLabel_DisCont = newLabel(info, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
+    ShpLabel_DisCont->setAlignment(Qt::AlignCenter);
+    ShpLabel_DisCont->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(160,0,0); color: white; font-size: 19px; font-weight: bold; }"));
+    ShpLabel_DisCont->hide();
+    auto* infoCol = new QVBoxLayout(info);
+    infoCol->setContentsMargins(2, 2, 2, 2);
+    infoCol->addWidget(Label_LmtmInfo);
+    infoCol->addWidget(Label_StpTmInfo);
+    infoCol->addWidget(Img_RstF_EQ, 0, Qt::AlignHCenter);
+    infoCol->addWidget(ShpLabel_DisCont);
+    infoCol->addWidget(Pnl_GmRdy);
+    QWidget* first = ini_SeatPanel(kSideFirst, look.seats[0], look.pieces[0]);
+    auto* col = new QVBoxLayout(Panel_GMUsBase);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(second);
+    col->addStretch(1);
+    col->addWidget(info);
+    col->addStretch(1);
+    col->addWidget(first);
+    Image_BKFace = seat(kSideSecond).face;
+    Label_BlackName = seat(kSideSecond).name;
+    SpTm_BK_AllTm = seat(kSideSecond).clock;
+    Img_RstF_BK = seat(kSideSecond).result;
+    Img_RstF_WT = seat(kSideFirst).result;
+    return Panel_GMUsBase;
+}
+
+void TKXTwoColourRoomFrame::sw_ToolPanel() {
+    Panel_LeftBotmBase->setVisible(!Panel_LeftBotmBase->isVisible());
+    Btn_ShowTools->setToolTip(Panel_LeftBotmBase->isVisible() ? text("HINT_HIDETOOLBAR") : text("HINT_SHOWTOOLBAR"));
+}
+
+// ---- players
+
+const TKXGoUserInfo* TKXTwoColourRoomFrame::seatUser(const QString& usid) const {
+    if (usid.isEmpty()) return nullptr;
+    const TKXGoUserInfo* self = host().selfUser();
+    if (self && self->user_id == usid) return self;
+    return host().get_UserInfo_InAll(usid);
+}
+
+QString TKXTwoColourRoomFrame::nickOf(const QString& usid) const {
+    const TKXGoUserInfo* user = seatUser(usid);
+    return user ? user->user_nickname : QString();
+}
+
+QString TKXTwoColourRoomFrame::nickShow(const QString& nick, qint32 level) const {
+    const QString levelName = levelText(level);
+    if (nick.isEmpty() || levelName.isEmpty()) return nick;
+    return nick + QStringLiteral(" ( ") + levelName + QStringLiteral(" )");
+}
+
+void TKXTwoColourRoomFrame::set_PlayerNames(const QString& firstnick, const QString& secondnick, qint32 firstlevel,
+                                            qint32 secondlevel) {
+    const QString nicks[2] = {firstnick, secondnick};
+    const qint32 levels[2] = {firstlevel, secondlevel};
+    for (int i = 0; i < 2; ++i) {
+        players_[i].nick = nicks[i];
+        players_[i].level = levels[i];
+        if (!nicks[i].isEmpty()) seats_[i].name->setText(nickShow(nicks[i], levels[i]));
+    }
+}
+
+void TKXTwoColourRoomFrame::set_GmUsRmShowInfo(const QString& ownerArg, const QString& rivalArg,
+                                               const QString& firstArg, const QString& secondArg, qint32 firstlevel,
+                                               qint32 secondlevel, bool ownerIsFirst, bool clearUnknown) {
+    // Copies first: the arguments may be fields of the seats replaced below.
+    const QString ownerid = ownerArg, rivalid = rivalArg, firstnick = firstArg, secondnick = secondArg;
+    const TKXGoUserInfo* owner = seatUser(ownerid);
+    const TKXGoUserInfo* rival = seatUser(rivalid);
+    if (owner || clearUnknown) set_UserRoom(owner);
+    if (rival || clearUnknown) set_UserChallenger(rival);
+    players_[0].usid = gmusid_fst = ownerIsFirst ? ownerid : rivalid;
+    players_[1].usid = gmusid_sct = ownerIsFirst ? rivalid : ownerid;
+    set_PlayerNames(firstnick, secondnick, firstlevel, secondlevel);
+    const TKXGoResourceMIX& mix = roomMix();
+    for (int i = 0; i < 2; ++i) {
+        const TKXGoUserInfo* user = seatUser(players_[i].usid);
+        const QImage img = user ? mix.get_UsFace(user->user_faceid) : QImage();
+        if (!img.isNull()) seats_[i].face->setPixmap(QPixmap::fromImage(img));
+    }
+}
+
+void TKXTwoColourRoomFrame::set_PlayersByColour(bool ownerIsFirst) {
+    const TKXGoUserInfo* owner = USER_ROOM();
+    const TKXGoUserInfo* rival = USER_CHALLENGER();
+    if (!owner || !rival) return;
+    const TKXGoUserInfo& first = ownerIsFirst ? *owner : *rival;
+    const TKXGoUserInfo& second = ownerIsFirst ? *rival : *owner;
+    set_GmUsRmShowInfo(owner->user_id, rival->user_id, first.user_nickname, second.user_nickname, userLevel(first),
+                       userLevel(second), ownerIsFirst);
+}
+
+// ---- lines and caption
+
+void TKXTwoColourRoomFrame::show_RuleLines(qint32 gameType, qint32 timeBase, qint32 timeStep, qint32 regtCount) {
+    // The caption takes the value in "%S1%", or after it when it has none.
+    const bool seconds = timeBase < 60;
+    QString limit = text(seconds ? "GAME_LMTMCAPS" : "GAME_LMTMCAP");
+    if (!limit.contains(QLatin1String("%S1%"))) limit += QStringLiteral(" : %S1%");
+    limit.replace(QLatin1String("%S1%"), QString::number(seconds ? timeBase : timeBase / 60));
+    const QString step = text("GAME_ONESTEPADSEC") + QStringLiteral(" : ") + QString::number(timeStep);
+    const QString regret = regtCount > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") +
+                                               QString::number(regtCount) + text("GAME_COUNTCAP")
+                                         : text("GAME_NOTPMTREGRET");
+    const QString pad = QStringLiteral("  ");
+    add_GameInfo(QStringList{pad + text(gameType == 2 ? "GAME_TPFDSP" : "GAME_TPCONT"),
+                             pad + limit + QStringLiteral(" ; ") + step, pad + regret});
+    Label_LmtmInfo->setText(limit);
+    Label_StpTmInfo->setText(step);
+}
+
+void TKXTwoColourRoomFrame::show_RecordLines(const QStringList& info, qint32 regtCount) {
+    if (info.isEmpty()) return;
+    QStringList lines;
+    for (qsizetype i = 0; i + 1 < info.size(); ++i)
+        if (i != 3) lines << info.at(i);
+    lines << (regtCount > 0 ? text("GAME_PMTREGRET") + QStringLiteral(" : ") + QString::number(regtCount) + u' ' +
+                                  text("GAME_COUNTCAP")
+                            : text("GAME_NOTPMTREGRET"));
+    lines << info.last();
+    add_GameInfo(lines);
+}
+
+QString TKXTwoColourRoomFrame::frameTitle(const char* gameKey, const char* firstColourKey, const QString& extra,
+                                          qint32 gameType, const QString& result) const {
+    QString title = QString::number(get_RoomNum()) + text("USPOS_ROOMHD") + text(gameKey) + text("USPOS_RMGM") +
+                    QStringLiteral("   ") + extra;
+    const QString second = seats_[1].name->text();
+    const QString first = seats_[0].name->text();
+    if (!second.isEmpty() && !first.isEmpty())
+        title += second + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】 VS  ") + first +
+                 QStringLiteral("【") + text(firstColourKey) + QStringLiteral("】   ");
+    if (gameType != 1 && gameType != 2) return title;
+    title += text(gameType == 2 ? "FMT_GMFD" : "FMT_GMCT") + QStringLiteral("   ");
+    return title + result;
+}
+
+// ---- seats' clocks and result flags
+
+void TKXTwoColourRoomFrame::show_SeatClock(int side, qint32 seconds, bool active, bool countdown) {
+    QLabel* clock = seat(side).clock;
+    clock->setText(clockText(seconds < 0 ? 0 : seconds));
+    clock->setEnabled(active);
+    clock->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 20px; font-weight: bold; background: %1; }")
+                             .arg(clockPanelColour(active, countdown).name()));
+}
+
+void TKXTwoColourRoomFrame::show_ResultFlags(TKXSeatResult result) {
+    for (QLabel* l : {Img_RstF_EQ, seats_[0].result, seats_[1].result}) l->hide();
+    for (const TKXSeatPanel& s : seats_) s.clock->show();
+    const TKXGoResourceMIX& mix = roomMix();
+    switch (result) {
+    case TKXSeatResult::None:
+        return;
+    case TKXSeatResult::NoGame:
+    case TKXSeatResult::Draw:
+        Img_RstF_EQ->setPixmap(QPixmap::fromImage(result == TKXSeatResult::NoGame ? mix.SGmRstPng_N : mix.SGmRstPng_S));
+        Img_RstF_EQ->show();
+        ShpLabel_DisCont->hide();
+        return;
+    case TKXSeatResult::FirstWins:
+    case TKXSeatResult::SecondWins: {
+        const TKXSeatPanel& winner = seats_[result == TKXSeatResult::FirstWins ? 0 : 1];
+        winner.result->show();
+        winner.clock->hide();
+        return;
+    }
+    }
+}
+
+// ---- notices
+
+void TKXTwoColourRoomFrame::note_Connection(const QString& nick, const char* key, bool toPlayer, bool separated) {
+    const QString note = nick + u' ' + text(key);
+    if (toPlayer)
+        host().Show_KXFMsgDlg(note);
+    else if (separated)
+        add_GameInfo(QStringList{QStringLiteral("========="), note});
+    else
+        add_GameInfo(note);
+}
+
+void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
+    const auto notice = [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); };
+    if (!playState().canOfferDraw()) {
+        Btn_StandOff->setEnabled(false);
+        add_GameInfo(text("MSG_GMRMSTDOFFOVF"));
+        notice(text("MSG_GMRMSTDOFFOVF"));
+        return;
+    }
+    {
+        BusyScope busy(*this);
+        if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
+    }
+    if (!is_InGaming() || !playState().beginRequest(TKXPlayRequest::Draw)) return;
+    set_GmPause();
+    sendTrs(trsid, {QString::number(get_RoomNum())});
+    playState().noteDrawOffer();
+    set_ButtonOpe();
+    notice(playState().canOfferDraw()
+               ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
+                                            {QString::number(TKXPlayRoomState::kMaxDrawOffers),
+                                             QString::number(playState().drawOffersLeft())})
+               : text("MSG_GMRMSTDOFFOVF"));
+}
+
+bool TKXTwoColourRoomFrame::ask_Again() {
+    bool again = false;
+    {
+        BusyScope busy(*this);
+        again = ask(text("MSG_REGM"), text("MSG_REGM_NORM"));
+    }
+    playHost().dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), again);
+    return again;
+}
+
+// ---- posted diagrams
+
+void TKXTwoColourRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    if (const TKXGoUserInfo* poster = seatUser(dgm.sdgm_usid)) {
+        dgm.sdgm_usnick = poster->user_nickname;
+        dgm.sdgm_uslvstr = levelText(userLevel(*poster));
+    }
+    if (Is_InGaming_) {
+        List_HdDgm.append(dgm);
+        return;
+    }
+    show_PostedDgm(dgm);
+}
+
+void TKXTwoColourRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    List_ShowDgm.add_SmcDgm(&dgm);
+    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
+                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
+                                                          QString(), false));
+}
+
+void TKXTwoColourRoomFrame::show_HeldDgms() {
+    const QList<TKXOrvanSmcDgm> held = std::exchange(List_HdDgm, {});
+    for (const TKXOrvanSmcDgm& dgm : held) show_PostedDgm(dgm);
+}
+
+// ---- timers
+
+void TKXTwoColourRoomFrame::sendHeartBeat(qint32 base, qint32) {
+    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, 1);
+}
+
+void TKXTwoColourRoomFrame::countdownShown(qint32 secondsLeft) {
+    if (secondsLeft < 0) {
+        ShpLabel_DisCont->hide();
+        return;
+    }
+    ShpLabel_DisCont->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
+    ShpLabel_DisCont->show();
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+// The widget base of the play rooms of the two-colour board games (Chinese
+// chess, chess): a board panel with its corner buttons, the player column
+// with a seat panel per colour, the rule lines and the disconnection
+// countdown between them, the tool bar of requests, the study button, the
+// timers, the players by colour, the result flags, the room's caption, the
+// notices of lost and returned players and of other players' answers, the
+// draw offer, and the diagrams posted into the room.
+//
+// How a game's room uses it: derive from it, call ini_TwoColourCtrls in its
+// constructor with the look of its seats, answer the game's questions below
+// (level texts, clock text, pause and button state, sending), and keep the
+// board and the game's rules. Side 0 is the colour that moves first (red,
+// white), side 1 the second (black); side 1 sits at the top of the column.
+
+#include "TKXPlayRoomFrame.h"
+#include "TKXPlayRoomTimers.h"
+
+#include "client/model/TKXOrvanSmcDgm.h"
+
+#include <QPixmap>
+
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class TKXGoResourceMIX;
+
+// The object names of one seat panel's controls.
+struct TKXSeatNames {
+    const char* panel;
+    const char* face;
+    const char* piece;
+    const char* name;
+    const char* clock;
+    const char* result;
+};
+
+// The controls of one seat panel.
+struct TKXSeatPanel {
+    QWidget* panel = nullptr;
+    QLabel* face = nullptr;
+    QLabel* piece = nullptr;
+    QLabel* name = nullptr;
+    QLabel* clock = nullptr;
+    QLabel* result = nullptr;
+};
+
+// A player of the shown game by colour.
+struct TKXSeatPlayer {
+    QString usid;
+    QString nick;
+    qint32 level = 0;
+};
+
+// What the result flags of the seats show.
+enum class TKXSeatResult { None, NoGame, Draw, FirstWins, SecondWins };
+
+// How a game's room looks: its seats and the caption of the coordinates
+// button.
+struct TKXTwoColourLook {
+    TKXSeatNames seats[2];
+    QPixmap pieces[2];
+    QString coordCaption;
+    int columnWidth = 112;
+};
+
+class TKXTwoColourRoomFrame : public TKXPlayRoomFrame, protected TKXPlayRoomTimersHost {
+    Q_OBJECT
+public:
+    static constexpr int kSideFirst = 0;
+    static constexpr int kSideSecond = 1;
+
+    TKXTwoColourRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent = nullptr);
+    ~TKXTwoColourRoomFrame() override;
+
+    const TKXPlayRoomTimers& timers() const { return *timers_; }
+    TKXPlayRoomTimers& timers() { return *timers_; }
+    const QString& gm_ovrst() const { return gm_ovrst_; }
+    // The file the last game was saved to (empty when none was written).
+    const QString& lastSavedRecord() const { return lastSaved_; }
+    qint32 AppStdOff_Count() const { return playState().drawOffers(); }
+    qint32 Reg_Count() const { return playState().takeBacksLeft(); }
+    const TKXSeatPlayer& seatPlayer(int side) const { return players_[side == kSideSecond ? 1 : 0]; }
+    void sw_ToolPanel();
+
+    // ---- controls
+    QWidget* Panel_LeftTopBase = nullptr;
+    QWidget* Panel_GMUsBase = nullptr;
+    QWidget* Panel_LeftBotmBase = nullptr;
+    QWidget* Panel_LeftBtomTools = nullptr;
+    QPushButton* Btn_ShowTools = nullptr;
+    QPushButton* Btn_ShowCodP = nullptr;
+    QPushButton* Btn_FullScreenP = nullptr;
+    QPushButton* Btn_TrsBoard = nullptr;
+    QPushButton* Btn_Regret = nullptr;
+    QPushButton* Btn_StandOff = nullptr;
+    QPushButton* Btn_ToLoss = nullptr;
+    QPushButton* Btn_BgDiscuss = nullptr;
+    QPushButton* Btn_RStudy = nullptr;
+    QLabel* Image_BKFace = nullptr;
+    QLabel* Label_BlackName = nullptr;
+    QLabel* SpTm_BK_AllTm = nullptr;
+    QLabel* Img_RstF_WT = nullptr;
+    QLabel* Img_RstF_BK = nullptr;
+    QLabel* Img_RstF_EQ = nullptr;
+    QLabel* Label_LmtmInfo = nullptr;
+    QLabel* Label_StpTmInfo = nullptr;
+    QLabel* ShpLabel_DisCont = nullptr;
+
+protected:
+    // ---- what the game's room answers
+    virtual const TKXGoResourceMIX& roomMix() const = 0;
+    virtual QString levelText(qint32 level) const = 0;
+    virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
+    // A clock's text for so many seconds left.
+    virtual QString clockText(qint32 seconds) const = 0;
+    // The board panel changed its size (the board may not exist yet).
+    virtual void boardResized() = 0;
+    virtual void set_GmPause() = 0;
+    virtual void set_ButtonOpe() = 0;
+    virtual void sendTrs(qint32 trsid, const QStringList& fields) = 0;
+
+    // Builds the board panel, the player column and the tool bar into Panel_Left.
+    void ini_TwoColourCtrls(const TKXTwoColourLook& look);
+    const TKXSeatPanel& seat(int side) const { return seats_[side == kSideSecond ? 1 : 0]; }
+    // The tool bar's row, for a game's further tool panels.
+    QHBoxLayout* toolsRow() const { return toolsRow_; }
+
+    // ---- players
+    // A user the room or the hall knows, the own user included.
+    const TKXGoUserInfo* seatUser(const QString& usid) const;
+    QString nickOf(const QString& usid) const;
+    QString nickShow(const QString& nick, qint32 level) const;
+    // The seats, names, levels and faces of a game's players; a user the
+    // room does not know empties the seat when clearUnknown, else leaves it.
+    void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& firstnick,
+                            const QString& secondnick, qint32 firstlevel, qint32 secondlevel, bool ownerIsFirst,
+                            bool clearUnknown = true);
+    // The same from the seated users.
+    void set_PlayersByColour(bool ownerIsFirst);
+    void set_PlayerNames(const QString& firstnick, const QString& secondnick, qint32 firstlevel, qint32 secondlevel);
+
+    // ---- lines and caption
+    void show_RuleLines(qint32 gameType, qint32 timeBase, qint32 timeStep, qint32 regtCount);
+    // A loaded record's information lines without its fourth, with the take-backs.
+    void show_RecordLines(const QStringList& info, qint32 regtCount);
+    // The room's caption: number, game, what the room shows (extra), the players and the result.
+    QString frameTitle(const char* gameKey, const char* firstColourKey, const QString& extra, qint32 gameType,
+                       const QString& result) const;
+
+    // ---- seats' clocks and result flags
+    void show_SeatClock(int side, qint32 seconds, bool active, bool countdown);
+    void show_ResultFlags(TKXSeatResult result);
+
+    // ---- notices
+    // A player lost the connection or came back: a box for a player, a line
+    // (after a separator line when asked) for a watcher.
+    void note_Connection(const QString& nick, const char* key, bool toPlayer, bool separated = false);
+    // Another user's request or answer as a game line.
+    void note_UserRequest(const QString& usid, const char* key) {
+        add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
+    }
+    // The own draw offer after the room's checks: asks, sends and counts.
+    void offer_Draw(qint32 trsid);
+    // Asks for another game and tells the server; true when wanted.
+    bool ask_Again();
+
+    // ---- posted diagrams
+    // A diagram posted into the room: held while a game runs, else shown.
+    void rec_PostedDgm(const TKXOrvanSmcDgm& dgm);
+    void show_HeldDgms();
+    void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
+
+    // ---- TKXPlayRoomTimersHost
+    void sendHeartBeat(qint32 base, qint32 periods) override;
+    void countdownShown(qint32 secondsLeft) override;
+
+    std::unique_ptr<TKXPlayRoomTimers> timers_;
+    bool Is_InGaming_ = false;
+    bool IS_SDPLAY = true;
+    QString gm_ovrst_;
+    QString lastSaved_;
+    QList<TKXOrvanSmcDgm> List_HdDgm;
+    TXSmcDgmListMng List_ShowDgm;
+
+private:
+    QWidget* ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece);
+    QWidget* ini_PlayersPanel(const TKXTwoColourLook& look);
+    void ini_ToolsBar();
+    // The corner buttons follow the board panel's size.
+    void place_CornerButtons();
+
+    TKXSeatPanel seats_[2];
+    TKXSeatPlayer players_[2];
+    QHBoxLayout* toolsRow_ = nullptr;
+};
