@@ -9,6 +9,7 @@
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
@@ -54,12 +55,6 @@ protected:
 private:
     std::function<void()> laidOut_;
 };
-
-QLabel* namedLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 // The seconds cue of a draughts clock in its base time: 1 .. 9 and the tens
 // up to 40.
@@ -156,74 +151,41 @@ QWidget* TFmPDZKNmGmPlayRm::ini_PlayerPanel() {
     Panel_GMUsBase = new QWidget(Pnl_Lft_TopBase);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
     Panel_GMUsBase->setFixedWidth(kPlayersMinWidth);
-    const QList<QImage>& icons = services_.resourceMix().StoneIconList_PD;
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    const QList<QImage>& icons = mix.StoneIconList_PD;
     const auto seat = [&](bool white) {
-        auto* panel = new QWidget(Panel_GMUsBase);
-        panel->setObjectName(white ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
-        QLabel* stone = namedLabel(panel, white ? "ImgStone_F" : "ImgStone_S");
-        if (icons.size() > 1) stone->setPixmap(QPixmap::fromImage(icons[white ? 0 : 1]).scaled(20, 20));
-        QLabel* face = namedLabel(panel, white ? "Image_WTFace" : "Image_BKFace");
-        face->setFixedSize(kFaceSize, kFaceSize);
-        face->setScaledContents(true);
-        face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace()));
-        QLabel* name = namedLabel(panel, white ? "Label_WTName" : "Label_BKName");
-        name->setWordWrap(true);
-        QLabel* badge = namedLabel(panel, white ? "Img_RstF_WT" : "Img_RstF_BK");
-        QLabel* clock = namedLabel(panel, white ? "SpTm_Wt_AllTm" : "SpTm_BK_AllTm");
-        clock->setAlignment(Qt::AlignCenter);
-        clock->setMinimumHeight(26);
-        auto* head = new QHBoxLayout;
-        head->addWidget(face);
-        auto* marks = new QVBoxLayout;
-        marks->addWidget(stone);
-        marks->addWidget(badge);
-        head->addLayout(marks);
-        auto* col = new QVBoxLayout(panel);
-        col->setContentsMargins(2, 2, 2, 2);
-        col->addLayout(head);
-        col->addWidget(name);
-        col->addWidget(clock);
-        (white ? ImgStone_F : ImgStone_S) = stone;
-        (white ? Image_WTFace : Image_BKFace) = face;
-        (white ? Label_WTName : Label_BKName) = name;
-        (white ? Img_RstF_WT : Img_RstF_BK) = badge;
-        (white ? SpTm_Wt_AllTm : SpTm_BK_AllTm) = clock;
-        return panel;
+        static const TKXSeatNames whiteNames{"Panel_FstUser", "Image_WTFace", "ImgStone_F",
+                                             "Img_RstF_WT",   "Label_WTName", "SpTm_Wt_AllTm"};
+        static const TKXSeatNames blackNames{"Panel_SctUser", "Image_BKFace", "ImgStone_S",
+                                             "Img_RstF_BK",   "Label_BKName", "SpTm_BK_AllTm"};
+        const int icon = white ? 0 : 1;
+        const TKXSeatPanel p =
+            makeSeatPanel(Panel_GMUsBase, white ? whiteNames : blackNames, kFaceSize, mix.get_UsFace(),
+                          icon < icons.size() ? icons[icon] : QImage(), white ? QStringLiteral("○") : QStringLiteral("●"),
+                          mix.SGmRstPng_W, text("USER_WINCT"));
+        (white ? ImgStone_F : ImgStone_S) = p.stone;
+        (white ? Image_WTFace : Image_BKFace) = p.face;
+        (white ? Label_WTName : Label_BKName) = p.name;
+        (white ? Img_RstF_WT : Img_RstF_BK) = p.badge;
+        (white ? SpTm_Wt_AllTm : SpTm_BK_AllTm) = p.clock;
+        return p.panel;
     };
     Panel_SctUser = seat(false);
     Panel_FstUser = seat(true);
+    const TKXGameInfoPanel info = makeGameInfoPanel(Panel_GMUsBase, Pnl_GmRdy);
+    Panel_GmInfo = info.panel;
+    Label_LmtmInfo = info.baseTime;
+    Label_SctTmInfo = info.moveTime;
+    Img_RstF_EQ = info.drawMark;
+    SpTm_DisCnt = info.countdown;
     auto* col = new QVBoxLayout(Panel_GMUsBase);
     col->setContentsMargins(0, 3, 0, 2);
     col->addWidget(Panel_SctUser);
     col->addStretch(1);
-    col->addWidget(ini_GameInfoPanel());
+    col->addWidget(Panel_GmInfo);
     col->addStretch(1);
     col->addWidget(Panel_FstUser);
     return Panel_GMUsBase;
-}
-
-QWidget* TFmPDZKNmGmPlayRm::ini_GameInfoPanel() {
-    Panel_GmInfo = new QWidget(Panel_GMUsBase);
-    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
-    Label_LmtmInfo = namedLabel(Panel_GmInfo, "Label_LmtmInfo");
-    Label_SctTmInfo = namedLabel(Panel_GmInfo, "Label_SctTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_SctTmInfo}) l->setWordWrap(true);
-    Img_RstF_EQ = namedLabel(Panel_GmInfo, "Img_RstF_EQ");
-    SpTm_DisCnt = namedLabel(Panel_GmInfo, "SpTm_DisCnt");
-    SpTm_DisCnt->setFixedHeight(36);
-    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt->setStyleSheet(
-        QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 18px; font-weight: bold; }"));
-    SpTm_DisCnt->hide();
-    Pnl_GmRdy->setParent(Panel_GmInfo);
-    auto* col = new QVBoxLayout(Panel_GmInfo);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(Label_LmtmInfo);
-    col->addWidget(Label_SctTmInfo);
-    col->addWidget(Img_RstF_EQ, 0, Qt::AlignCenter);
-    col->addWidget(SpTm_DisCnt);
-    col->addWidget(Pnl_GmRdy);
-    return Panel_GmInfo;
 }
 
 QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
@@ -413,11 +375,8 @@ void TFmPDZKNmGmPlayRm::set_StoneSoundAffect(bool issd) {
 QString TFmPDZKNmGmPlayRm::get_FrameTitleInfo() const {
     QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
     if (Status_CntGm == PD_GMSTS_NONE) return title;
-    title += QStringLiteral("  ") + GmUserObj_Sct.user_nickname + QStringLiteral("【") + text("CAP_BLACK") +
-             QStringLiteral("】 VS  ") + GmUserObj_Fst.user_nickname + QStringLiteral("【") + text("CAP_WHITE") +
-             QStringLiteral("】   ");
-    if (Status_CntGm == PD_GMSTS_OVER) title += GmOverRst_ShowStr;
-    return title;
+    return seatGameTitle(title, GmUserObj_Sct.user_nickname, text("CAP_BLACK"), GmUserObj_Fst.user_nickname,
+                         text("CAP_WHITE"), Status_CntGm == PD_GMSTS_OVER ? GmOverRst_ShowStr : QString());
 }
 
 bool TFmPDZKNmGmPlayRm::can_CallManager() const { return !timers_->countdown_Running() && is_SelfPlayGming(); }
@@ -454,7 +413,7 @@ QString TFmPDZKNmGmPlayRm::playerTag(const QString& usid) const {
     const QString nick = usid == GmUserObj_Fst.user_id   ? GmUserObj_Fst.user_nickname
                          : usid == GmUserObj_Sct.user_id ? GmUserObj_Sct.user_nickname
                                                          : usid;
-    return QStringLiteral("【 ") + nick + QStringLiteral(" 】");
+    return seatPlayerTag(nick);
 }
 
 // ---- seats and players
@@ -476,8 +435,7 @@ void TFmPDZKNmGmPlayRm::set_Players(const QString& fstusid, const QString& sctus
 
 void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     const auto nameOf = [](const TKXGoUserInfo& u) {
-        return u.user_nickname + QStringLiteral(" ( ") + TKXGoUserInfo::getUserPDLevelString(u.us_pd_level) +
-               QStringLiteral(" )");
+        return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserPDLevelString(u.us_pd_level));
     };
     Label_WTName->setText(nameOf(GmUserObj_Fst));
     Label_BKName->setText(nameOf(GmUserObj_Sct));
@@ -495,29 +453,9 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
 }
 
 void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) {
-    for (QLabel* b : {Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ}) b->hide();
-    SpTm_Wt_AllTm->show();
-    SpTm_BK_AllTm->show();
     const TKXGoResourceMIX& mix = services_.resourceMix();
-    Img_RstF_WT->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
-    Img_RstF_BK->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
-    switch (result) {
-        case PD_RST_NONE:
-        case PD_RST_DRAW:
-            Img_RstF_EQ->setPixmap(QPixmap::fromImage(result == PD_RST_NONE ? mix.SGmRstPng_N : mix.SGmRstPng_S));
-            Img_RstF_EQ->show();
-            SpTm_DisCnt->hide();
-            break;
-        case PD_RST_WHITE:
-            Img_RstF_WT->show();
-            SpTm_Wt_AllTm->hide();
-            break;
-        case PD_RST_BLACK:
-            Img_RstF_BK->show();
-            SpTm_BK_AllTm->hide();
-            break;
-        default: break;
-    }
+    showResultMarks({Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ, SpTm_Wt_AllTm, SpTm_BK_AllTm, SpTm_DisCnt}, result,
+                    mix.SGmRstPng_N, text("MSG_GAMINGNOTVLD"), mix.SGmRstPng_S, text("MSG_GAMESTANDOFF"));
 }
 
 void TFmPDZKNmGmPlayRm::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
@@ -955,6 +893,7 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_Apply() {
     if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running() ||
         playState().takeBacksLeft() <= 0 || !PdCtrl_Mnger->Game_Turn)
         return;
+    if (!playState().beginRequest(TKXPlayRequest::TakeBack)) return;
     doGm_Pause();
     playState().noteTakeBackUsed();
     if (sender()) sender()->dSnd_NGm_RBackApplay(get_RoomNum());
@@ -971,6 +910,8 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
 }
 
 void TFmPDZKNmGmPlayRm::doGm_RegSt_RecRst(const QString& usid, bool isagree) {
+    // A player acts only on the answer to the own request.
+    if (is_SelfPlayGming() && !playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
     room_Notice(playerTag(usid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree) doGm_doReg_St();
     if (!is_SelfPlayGming()) return;
@@ -991,8 +932,8 @@ void TFmPDZKNmGmPlayRm::doGm_doReg_St() {
         }
         rec.del_LastMvDsc();
         doSGrid_DelLstPdn(StGrid_Stmv);
-        mng.Is_GmFstTurn = !mng.Is_GmFstTurn;
     }
+    mng.sync_Turn();
     if (!player && mng.qp_now_stidx >= rec.stone_id.size()) {
         mng.qp_now_stidx = qint32(rec.stone_id.size());
         mng.UsLkOn_Md = PD_LKON_LIVE;
@@ -1012,6 +953,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
         Btn_StandOff->setEnabled(true);
         return;
     }
+    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
     doGm_Pause();
     playState().noteDrawOffer();
     if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
@@ -1034,7 +976,8 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
     room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
                                            {playerTag(usid)}));
-    if (!isagree && usid != selfId() && is_SelfPlayGming()) doGm_Continue();
+    if (usid == selfId() || !is_SelfPlayGming() || !playState().takeAnswer(TKXPlayRequest::Draw)) return;
+    if (!isagree) doGm_Continue();
 }
 
 void TFmPDZKNmGmPlayRm::dts_SfGmOver_Snd() {

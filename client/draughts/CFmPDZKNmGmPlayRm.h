@@ -39,7 +39,8 @@ public:
     // INFO_CLOSESNDSD: the clocks' second cues are silenced.
     virtual bool secondCuesSilenced() const = 0;
     // The conditions of a game between owner and challenger, shown modally:
-    // 1 agreed, 2 refused, 3 changed (rule then holds the new conditions).
+    // 1 agreed, 2 refused, any other changed (rule then holds the conditions
+    // the dialog closed with).
     // fstshow: the local user proposes first.
     virtual qint32 consultConditions(TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid,
                                      bool fstshow) = 0;
@@ -224,7 +225,6 @@ private:
 
     void ini_AllCtrls();
     QWidget* ini_PlayerPanel();
-    QWidget* ini_GameInfoPanel();
     QWidget* ini_BoardTools();
     QWidget* ini_BottomTools();
     QWidget* ini_MoveGrid();

@@ -5,6 +5,7 @@
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -31,7 +32,6 @@ constexpr qint32 kCtCancel = 1;
 constexpr qint32 kGmTypeDouble = 1;
 constexpr qint32 kGmTypeFriendly = 2;
 // Result classes of a result code.
-constexpr qint32 kRstVoid = 0;
 constexpr qint32 kRstBlack = 1;
 constexpr qint32 kRstWhite = 2;
 constexpr qint32 kRstDraw = 3;
@@ -43,16 +43,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
     return l;
 }
 
-// A result mark shows its picture, or its text where the skin has none.
-void set_ResultMark(QLabel* mark, const QImage& picture, const QString& caption)
-{
-    if (!picture.isNull()) {
-        mark->setPixmap(QPixmap::fromImage(picture));
-        return;
-    }
-    mark->setText(caption);
-    mark->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-size: 22px; font-weight: bold; }"));
-}
 
 QString clockStyle(bool countdown, bool enabled)
 {
@@ -129,24 +119,12 @@ void TFmWZQNmGmRm::ini_RmCtrls()
     Panel_GMUsBase->setFixedWidth(kPlayersWidth);
     Panel_FstUser = ini_SeatPanel(true);
     Panel_SctUser = ini_SeatPanel(false);
-    Panel_GmInfo = new QWidget(Panel_GMUsBase);
-    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
-    Label_LmtmInfo = label(Panel_GmInfo, "Label_LmtmInfo");
-    Label_SctTmInfo = label(Panel_GmInfo, "Label_SctTmInfo");
-    Img_RstF_EQ = label(Panel_GmInfo, "Img_RstF_EQ");
-    Img_RstF_EQ->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt = label(Panel_GmInfo, "SpTm_DisCnt");
-    SpTm_DisCnt->setFixedHeight(36);
-    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-size: 26px; font-weight: bold; }"));
-    SpTm_DisCnt->hide();
-    auto* info = new QVBoxLayout(Panel_GmInfo);
-    info->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : {static_cast<QWidget*>(Label_LmtmInfo), static_cast<QWidget*>(Label_SctTmInfo),
-                       static_cast<QWidget*>(Img_RstF_EQ), static_cast<QWidget*>(SpTm_DisCnt),
-                       static_cast<QWidget*>(Pnl_GmRdy)})
-        info->addWidget(w);
-    Pnl_GmRdy->setParent(Panel_GmInfo);
+    const TKXGameInfoPanel info = makeGameInfoPanel(Panel_GMUsBase, Pnl_GmRdy);
+    Panel_GmInfo = info.panel;
+    Label_LmtmInfo = info.baseTime;
+    Label_SctTmInfo = info.moveTime;
+    Img_RstF_EQ = info.drawMark;
+    SpTm_DisCnt = info.countdown;
     SBtn_GmDRdy->setMinimumHeight(36);
 
     Pnl_BdBase = new QWidget(Panel_Left);
@@ -209,53 +187,32 @@ void TFmWZQNmGmRm::ini_RmCtrls()
 
 QWidget* TFmWZQNmGmRm::ini_SeatPanel(bool first)
 {
-    auto* seat = new QWidget(Panel_GMUsBase);
-    seat->setObjectName(first ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
-    QLabel*& name = first ? Label_BKName : Label_WTName;
-    QLabel*& face = first ? Image_BKFace : Image_WTFace;
-    QLabel*& result = first ? Img_RstF_BK : Img_RstF_WT;
+    static const TKXSeatNames blackNames{"Panel_FstUser", "Image_BKFace", "ImgStone_F",
+                                         "Img_RstF_BK",   "Label_BKName", "SpTm_BK_AllTm"};
+    static const TKXSeatNames whiteNames{"Panel_SctUser", "Image_WTFace", "ImgStone_S",
+                                         "Img_RstF_WT",   "Label_WTName", "SpTm_Wt_AllTm"};
+    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
+    const QList<QImage>& icons = mix.StoneIconList_WZQ;
+    const int icon = first ? 0 : 1;
+    const TKXSeatPanel seat = makeSeatPanel(Panel_GMUsBase, first ? blackNames : whiteNames, kFaceSize,
+                                            mix.get_UsFace(), icon < icons.size() ? icons[icon] : QImage(),
+                                            first ? QStringLiteral("●") : QStringLiteral("○"), mix.SGmRstPng_W,
+                                            text("USER_WINCT"));
+    (first ? Label_BKName : Label_WTName) = seat.name;
+    (first ? Image_BKFace : Image_WTFace) = seat.face;
+    (first ? Img_RstF_BK : Img_RstF_WT) = seat.badge;
+    (first ? SpTm_BK_AllTm : SpTm_Wt_AllTm) = seat.clock;
     QLabel*& periods = first ? Lbl_BKSct : Lbl_WTSct;
-    QLabel*& clock = first ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
-    name = label(seat, first ? "Label_BKName" : "Label_WTName");
-    name->setWordWrap(true);
-    face = label(seat, first ? "Image_BKFace" : "Image_WTFace");
-    face->setFixedSize(kFaceSize, kFaceSize);
-    face->setScaledContents(true);
-    auto* stone = label(seat, first ? "ImgStone_F" : "ImgStone_S");
-    stone->setFixedSize(22, 22);
-    stone->setScaledContents(true);
-    const QList<QImage>& icons = wzqHost_.resourceMix().StoneIconList_WZQ;
-    if (icons.size() > 1)
-        stone->setPixmap(QPixmap::fromImage(icons[first ? 0 : 1]));
-    else
-        stone->setText(first ? QStringLiteral("●") : QStringLiteral("○"));
-    result = label(seat, first ? "Img_RstF_BK" : "Img_RstF_WT");
-    result->setAlignment(Qt::AlignCenter);
-    set_ResultMark(result, wzqHost_.resourceMix().SGmRstPng_W, text("USER_WINCT"));
-    auto* sctCap = label(seat, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
+    auto* sctCap = label(seat.panel, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
     sctCap->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
-    periods = label(seat, first ? "Lbl_BKSct" : "Lbl_WTSct");
+    periods = label(seat.panel, first ? "Lbl_BKSct" : "Lbl_WTSct");
     periods->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
-    clock = label(seat, first ? "SpTm_BK_AllTm" : "SpTm_Wt_AllTm");
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setMinimumHeight(36);
-
-    auto* head = new QHBoxLayout;
-    head->addWidget(face);
-    head->addWidget(stone, 0, Qt::AlignBottom);
-    head->addStretch(1);
     auto* sct = new QHBoxLayout;
     sct->addWidget(sctCap);
     sct->addWidget(periods);
     sct->addStretch(1);
-    auto* box = new QVBoxLayout(seat);
-    box->setContentsMargins(2, 2, 2, 2);
-    box->addLayout(head);
-    box->addWidget(name);
-    box->addLayout(sct);
-    box->addWidget(clock);
-    box->addWidget(result);
-    return seat;
+    seat.column->insertLayout(seat.column->indexOf(seat.clock), sct);
+    return seat.panel;
 }
 
 void TFmWZQNmGmRm::ini_ToolBars()
@@ -350,11 +307,8 @@ QString TFmWZQNmGmRm::get_FrameTitleInfo() const
     QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
     if (Status_CntGm != kPlaying && Status_CntGm != kOver)
         return title;
-    title += GmUserObj_Sct.user_nickname + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】 VS  ") +
-             GmUserObj_Fst.user_nickname + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】   ");
-    if (Status_CntGm == kOver)
-        title += GmOverRst_ShowStr;
-    return title;
+    return seatGameTitle(title, GmUserObj_Sct.user_nickname, text("CAP_WHITE"), GmUserObj_Fst.user_nickname,
+                         text("CAP_BLACK"), Status_CntGm == kOver ? GmOverRst_ShowStr : QString());
 }
 
 void TFmWZQNmGmRm::doRec_UsOwnerId(const QString& usid)
@@ -466,7 +420,7 @@ QString TFmWZQNmGmRm::nickOf(const QString& usid) const
 
 QString TFmWZQNmGmRm::bracketNick(const QString& usid) const
 {
-    return QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】");
+    return seatPlayerTag(nickOf(usid));
 }
 
 // ---- negotiation
@@ -560,14 +514,7 @@ void TFmWZQNmGmRm::owner_DecideFirst()
 
 // ---- start
 
-void TFmWZQNmGmRm::hide_ResultMarks()
-{
-    Img_RstF_BK->hide();
-    Img_RstF_WT->hide();
-    Img_RstF_EQ->hide();
-    SpTm_BK_AllTm->show();
-    SpTm_Wt_AllTm->show();
-}
+void TFmWZQNmGmRm::hide_ResultMarks() { doSet_UsIf_GmRst(-1); }
 
 void TFmWZQNmGmRm::fill_Player(bool isfst, const QString& usid)
 {
@@ -1036,29 +983,12 @@ void TFmWZQNmGmRm::show_ReGameQueryDlg2()
         gmRule_.is_regm = true;
 }
 
+// Result classes are by the seats' order: black moves first.
 void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr)
 {
-    switch (rsscr) {
-    case kRstVoid:
-        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_N, text("MSG_GAMINGNOTVLD"));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-        break;
-    case kRstDraw:
-        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_S, text("MSG_GAMESTANDOFF"));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-        break;
-    case kRstBlack:
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-        break;
-    case kRstWhite:
-        Img_RstF_WT->show();
-        SpTm_Wt_AllTm->hide();
-        break;
-    default: break;
-    }
+    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
+    showResultMarks({Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ, SpTm_BK_AllTm, SpTm_Wt_AllTm, SpTm_DisCnt}, rsscr,
+                    mix.SGmRstPng_N, text("MSG_GAMINGNOTVLD"), mix.SGmRstPng_S, text("MSG_GAMESTANDOFF"));
 }
 
 // ---- buttons and skins
@@ -1120,8 +1050,7 @@ void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack)
 void TFmWZQNmGmRm::set_GmUsRmShowInfo()
 {
     const auto nameLine = [](const TKXGoUserInfo& u) {
-        const QString level = TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level);
-        return level.isEmpty() ? u.user_nickname : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
+        return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level));
     };
     Label_BKName->setText(nameLine(GmUserObj_Fst));
     Label_WTName->setText(nameLine(GmUserObj_Sct));
@@ -1271,8 +1200,7 @@ void TFmWZQNmGmRm::gm_UserDisNet(bool sfjdg)
         for (const auto& [missing, player] : {std::pair{fstMissing, &GmUserObj_Fst}, {sctMissing, &GmUserObj_Sct}}) {
             if (!missing)
                 continue;
-            disnet_str = QStringLiteral("【 ") + player->user_nickname + QStringLiteral(" 】") +
-                         text("MSG_DISCONNECTSONE");
+            disnet_str = seatPlayerTag(player->user_nickname) + text("MSG_DISCONNECTSONE");
             add_GmInfo_ToWeb(disnet_str);
         }
         if (!countdown_Running())
@@ -1311,7 +1239,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
     }
     if (!isFirst && !isSecond)
         return;
-    add_GmInfo_ToWeb(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
+    add_GmInfo_ToWeb(bracketNick(usid) + text("MSG_DISCTCOMBACK"));
     GmUsDsNtCount_Fst = comeback.us1dsct;
     GmUsDsNtCount_Sct = comeback.us2dsct;
     GmTmMng_ReSetTmVal(true, comeback.us1lftm, comeback.us1sct);
