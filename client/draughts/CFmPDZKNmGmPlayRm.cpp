@@ -95,7 +95,7 @@ qint32 positionEndCode(qint32 boardResult) {
 
 TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXPDRoomServices& services,
                                      QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    : TKXTwoSeatRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFmPDZKNmGmPlayRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -148,44 +148,19 @@ void TFmPDZKNmGmPlayRm::ini_AllCtrls() {
 }
 
 QWidget* TFmPDZKNmGmPlayRm::ini_PlayerPanel() {
-    Panel_GMUsBase = new QWidget(Pnl_Lft_TopBase);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kPlayersMinWidth);
     const TKXGoResourceMIX& mix = services_.resourceMix();
     const QList<QImage>& icons = mix.StoneIconList_PD;
-    const auto seat = [&](bool white) {
-        static const TKXSeatNames whiteNames{"Panel_FstUser", "Image_WTFace", "ImgStone_F",
-                                             "Img_RstF_WT",   "Label_WTName", "SpTm_Wt_AllTm"};
-        static const TKXSeatNames blackNames{"Panel_SctUser", "Image_BKFace", "ImgStone_S",
-                                             "Img_RstF_BK",   "Label_BKName", "SpTm_BK_AllTm"};
-        const int icon = white ? 0 : 1;
-        const TKXSeatPanel p =
-            makeSeatPanel(Panel_GMUsBase, white ? whiteNames : blackNames, kFaceSize, mix.get_UsFace(),
-                          icon < icons.size() ? icons[icon] : QImage(), white ? QStringLiteral("○") : QStringLiteral("●"),
-                          mix.SGmRstPng_W, text("USER_WINCT"));
-        (white ? ImgStone_F : ImgStone_S) = p.stone;
-        (white ? Image_WTFace : Image_BKFace) = p.face;
-        (white ? Label_WTName : Label_BKName) = p.name;
-        (white ? Img_RstF_WT : Img_RstF_BK) = p.badge;
-        (white ? SpTm_Wt_AllTm : SpTm_BK_AllTm) = p.clock;
-        return p.panel;
-    };
-    Panel_SctUser = seat(false);
-    Panel_FstUser = seat(true);
-    const TKXGameInfoPanel info = makeGameInfoPanel(Panel_GMUsBase, Pnl_GmRdy);
-    Panel_GmInfo = info.panel;
-    Label_LmtmInfo = info.baseTime;
-    Label_SctTmInfo = info.moveTime;
-    Img_RstF_EQ = info.drawMark;
-    SpTm_DisCnt = info.countdown;
-    auto* col = new QVBoxLayout(Panel_GMUsBase);
-    col->setContentsMargins(0, 3, 0, 2);
-    col->addWidget(Panel_SctUser);
-    col->addStretch(1);
-    col->addWidget(Panel_GmInfo);
-    col->addStretch(1);
-    col->addWidget(Panel_FstUser);
-    return Panel_GMUsBase;
+    SeatLook look;
+    look.firstIsWhite = true;
+    look.width = kPlayersMinWidth;
+    look.faceSize = kFaceSize;
+    look.face = mix.get_UsFace();
+    look.firstIcon = icons.size() > 0 ? icons[0] : QImage();
+    look.secondIcon = icons.size() > 1 ? icons[1] : QImage();
+    look.winMark = mix.SGmRstPng_W;
+    look.noResultMark = mix.SGmRstPng_N;
+    look.drawMark = mix.SGmRstPng_S;
+    return ini_PlayersColumn(Pnl_Lft_TopBase, look);
 }
 
 QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
@@ -301,16 +276,7 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
 }
 
 void TFmPDZKNmGmPlayRm::order_PlayerPanels() {
-    auto* col = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    if (!col) return;
-    const bool whiteDown = PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true;
-    QWidget* topPanel = whiteDown ? Panel_SctUser : Panel_FstUser;
-    QWidget* bottomPanel = whiteDown ? Panel_FstUser : Panel_SctUser;
-    if (col->indexOf(topPanel) == 0) return;
-    col->removeWidget(topPanel);
-    col->removeWidget(bottomPanel);
-    col->insertWidget(0, topPanel);
-    col->addWidget(bottomPanel);
+    order_Seats(PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true);
 }
 
 void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) {
@@ -372,48 +338,19 @@ void TFmPDZKNmGmPlayRm::set_StoneSoundAffect(bool issd) {
     PdCtrl_Mnger->is_SoundAffect = issd;
 }
 
-QString TFmPDZKNmGmPlayRm::get_FrameTitleInfo() const {
-    QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
-    if (Status_CntGm == PD_GMSTS_NONE) return title;
-    return seatGameTitle(title, GmUserObj_Sct.user_nickname, text("CAP_BLACK"), GmUserObj_Fst.user_nickname,
-                         text("CAP_WHITE"), Status_CntGm == PD_GMSTS_OVER ? GmOverRst_ShowStr : QString());
-}
-
 bool TFmPDZKNmGmPlayRm::can_CallManager() const { return !timers_->countdown_Running() && is_SelfPlayGming(); }
 
 // ---- queries
-
-bool TFmPDZKNmGmPlayRm::is_SelfGmUser() const {
-    return !selfId().isEmpty() && (selfId() == GmUserObj_Fst.user_id || selfId() == GmUserObj_Sct.user_id);
-}
-
-qint32 TFmPDZKNmGmPlayRm::is_SelfIsFirst() const {
-    if (selfId().isEmpty()) return -1;
-    if (selfId() == GmUserObj_Fst.user_id) return 1;
-    if (selfId() == GmUserObj_Sct.user_id) return 2;
-    return -1;
-}
 
 bool TFmPDZKNmGmPlayRm::is_SelfPlayGming() const {
     if (!PdCtrl_Mnger || !is_SelfGmUser()) return false;
     return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF || PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_PAUSED;
 }
 
-bool TFmPDZKNmGmPlayRm::is_SelfRmGmUs() const {
-    return !selfId().isEmpty() && (selfId() == RmOwner_UsId || selfId() == RmChg_UsId);
-}
-
 // ---- texts
 
 void TFmPDZKNmGmPlayRm::room_Notice(const QString& notice) {
     if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
-}
-
-QString TFmPDZKNmGmPlayRm::playerTag(const QString& usid) const {
-    const QString nick = usid == GmUserObj_Fst.user_id   ? GmUserObj_Fst.user_nickname
-                         : usid == GmUserObj_Sct.user_id ? GmUserObj_Sct.user_nickname
-                                                         : usid;
-    return seatPlayerTag(nick);
 }
 
 // ---- seats and players
@@ -452,11 +389,7 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
                     platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(GM_RuleInfo.regt_count)}));
 }
 
-void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) {
-    const TKXGoResourceMIX& mix = services_.resourceMix();
-    showResultMarks({Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ, SpTm_Wt_AllTm, SpTm_BK_AllTm, SpTm_DisCnt}, result,
-                    mix.SGmRstPng_N, text("MSG_GAMINGNOTVLD"), mix.SGmRstPng_S, text("MSG_GAMESTANDOFF"));
-}
+void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) { show_ResultMarks(result); }
 
 void TFmPDZKNmGmPlayRm::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
     TKXPlayClockRule rule;
@@ -528,12 +461,6 @@ void TFmPDZKNmGmPlayRm::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
     if (usid == selfId()) set_RdyBtns(!isrdy, true);
     doUs_LstVw_Update_DoRdy(usid, isrdy);
     if (!is_InGmPlaying()) rmusrdy_mng.upd_User(usid, isrdy);
-}
-
-void TFmPDZKNmGmPlayRm::doRec_UsOwnerId(const QString& usid) {
-    TKXGoFrameInterface::doRec_UsOwnerId(usid);
-    RmOwner_UsId = usid;
-    set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
 void TFmPDZKNmGmPlayRm::seat_Left(int) {}

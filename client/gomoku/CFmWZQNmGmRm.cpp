@@ -76,7 +76,7 @@ TKXClockCue cueOf(qint32 seconds)
 
 TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost,
                            QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), wzqHost_(wzqHost)
+    : TKXTwoSeatRoomFrame(host, playHost, parent), wzqHost_(wzqHost)
 {
     setObjectName(QStringLiteral("TFmWZQNmGmRm"));
     ini_UserListView();
@@ -89,7 +89,7 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
                                 wzqHost.placeForbidden()};
     mng_ = std::make_unique<TKXWZQGmPlyMnger>(static_cast<TKXWZQBoardHost*>(this), Pnl_BdBase,
                                               wzqHost.resourceMix(), std::move(services));
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, false);
     setSkin_IsLkOn(true);
@@ -104,27 +104,25 @@ TFmWZQNmGmRm::~TFmWZQNmGmRm()
     Timer_Cal->stop();
 }
 
-QString TFmWZQNmGmRm::selfId() const
-{
-    const TKXGoUserInfo* self = host().selfUser();
-    return self ? self->user_id : QString();
-}
-
 // ---- controls
 
 void TFmWZQNmGmRm::ini_RmCtrls()
 {
-    Panel_GMUsBase = new QWidget(Panel_Left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kPlayersWidth);
-    Panel_FstUser = ini_SeatPanel(true);
-    Panel_SctUser = ini_SeatPanel(false);
-    const TKXGameInfoPanel info = makeGameInfoPanel(Panel_GMUsBase, Pnl_GmRdy);
-    Panel_GmInfo = info.panel;
-    Label_LmtmInfo = info.baseTime;
-    Label_SctTmInfo = info.moveTime;
-    Img_RstF_EQ = info.drawMark;
-    SpTm_DisCnt = info.countdown;
+    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
+    const QList<QImage>& icons = mix.StoneIconList_WZQ;
+    SeatLook look;
+    look.firstIsWhite = false;
+    look.width = kPlayersWidth;
+    look.faceSize = kFaceSize;
+    look.face = mix.get_UsFace();
+    look.firstIcon = icons.size() > 0 ? icons[0] : QImage();
+    look.secondIcon = icons.size() > 1 ? icons[1] : QImage();
+    look.winMark = mix.SGmRstPng_W;
+    look.noResultMark = mix.SGmRstPng_N;
+    look.drawMark = mix.SGmRstPng_S;
+    ini_PlayersColumn(Panel_Left, look);
+    ini_SeatPanel(true);
+    ini_SeatPanel(false);
     SBtn_GmDRdy->setMinimumHeight(36);
 
     Pnl_BdBase = new QWidget(Panel_Left);
@@ -150,14 +148,6 @@ void TFmWZQNmGmRm::ini_RmCtrls()
     }
     Btn_FullScreenP->setFixedSize(24, 24);
     ini_ToolBars();
-
-    auto* players = new QVBoxLayout(Panel_GMUsBase);
-    players->setContentsMargins(2, 2, 2, 2);
-    players->addWidget(Panel_FstUser);
-    players->addStretch(1);
-    players->addWidget(Panel_GmInfo);
-    players->addStretch(1);
-    players->addWidget(Panel_SctUser);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -185,34 +175,21 @@ void TFmWZQNmGmRm::ini_RmCtrls()
             [this] { tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")})); });
 }
 
-QWidget* TFmWZQNmGmRm::ini_SeatPanel(bool first)
+// The periods left under each player's name.
+void TFmWZQNmGmRm::ini_SeatPanel(bool first)
 {
-    static const TKXSeatNames blackNames{"Panel_FstUser", "Image_BKFace", "ImgStone_F",
-                                         "Img_RstF_BK",   "Label_BKName", "SpTm_BK_AllTm"};
-    static const TKXSeatNames whiteNames{"Panel_SctUser", "Image_WTFace", "ImgStone_S",
-                                         "Img_RstF_WT",   "Label_WTName", "SpTm_Wt_AllTm"};
-    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
-    const QList<QImage>& icons = mix.StoneIconList_WZQ;
-    const int icon = first ? 0 : 1;
-    const TKXSeatPanel seat = makeSeatPanel(Panel_GMUsBase, first ? blackNames : whiteNames, kFaceSize,
-                                            mix.get_UsFace(), icon < icons.size() ? icons[icon] : QImage(),
-                                            first ? QStringLiteral("●") : QStringLiteral("○"), mix.SGmRstPng_W,
-                                            text("USER_WINCT"));
-    (first ? Label_BKName : Label_WTName) = seat.name;
-    (first ? Image_BKFace : Image_WTFace) = seat.face;
-    (first ? Img_RstF_BK : Img_RstF_WT) = seat.badge;
-    (first ? SpTm_BK_AllTm : SpTm_Wt_AllTm) = seat.clock;
+    QWidget* seat = seatPanel(first);
     QLabel*& periods = first ? Lbl_BKSct : Lbl_WTSct;
-    auto* sctCap = label(seat.panel, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
+    auto* sctCap = label(seat, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
     sctCap->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
-    periods = label(seat.panel, first ? "Lbl_BKSct" : "Lbl_WTSct");
+    periods = label(seat, first ? "Lbl_BKSct" : "Lbl_WTSct");
     periods->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
     auto* sct = new QHBoxLayout;
     sct->addWidget(sctCap);
     sct->addWidget(periods);
     sct->addStretch(1);
-    seat.column->insertLayout(seat.column->indexOf(seat.clock), sct);
-    return seat.panel;
+    auto* column = static_cast<QVBoxLayout*>(seat->layout());
+    column->insertLayout(column->indexOf(seatClock(first)), sct);
 }
 
 void TFmWZQNmGmRm::ini_ToolBars()
@@ -302,22 +279,6 @@ void TFmWZQNmGmRm::set_StoneSoundAffect(bool issd)
     mng_->is_SoundAffect = issd;
 }
 
-QString TFmWZQNmGmRm::get_FrameTitleInfo() const
-{
-    QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
-    if (Status_CntGm != kPlaying && Status_CntGm != kOver)
-        return title;
-    return seatGameTitle(title, GmUserObj_Sct.user_nickname, text("CAP_WHITE"), GmUserObj_Fst.user_nickname,
-                         text("CAP_BLACK"), Status_CntGm == kOver ? GmOverRst_ShowStr : QString());
-}
-
-void TFmWZQNmGmRm::doRec_UsOwnerId(const QString& usid)
-{
-    TKXPlayRoomFrame::doRec_UsOwnerId(usid);
-    RmOwner_UsId = usid;
-    set_RdyBtns(!is_SelfInGmRdy(), true, true);
-}
-
 // Only the own ready state changes the ready button; every user's shows in the list.
 void TFmWZQNmGmRm::dRec_GmRdyCnl(const QString& usid, bool isrdy)
 {
@@ -335,28 +296,6 @@ void TFmWZQNmGmRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb)
 }
 
 // ---- predicates
-
-bool TFmWZQNmGmRm::is_SelfGmUser() const
-{
-    const QString self = selfId();
-    return !self.isEmpty() && (self == gmusid_fst || self == gmusid_sct);
-}
-
-qint32 TFmWZQNmGmRm::is_SelfIsFirst() const
-{
-    const QString self = selfId();
-    if (self.isEmpty())
-        return -1;
-    return self == gmusid_fst ? 1 : self == gmusid_sct ? 2 : -1;
-}
-
-bool TFmWZQNmGmRm::is_SelfRmGmUs() const
-{
-    const QString self = selfId();
-    return !self.isEmpty() && (self == RmOwner_UsId || self == RmChg_UsId);
-}
-
-bool TFmWZQNmGmRm::is_SelfRmOwner() const { return !selfId().isEmpty() && selfId() == RmOwner_UsId; }
 
 bool TFmWZQNmGmRm::is_SelfPlayGming() const { return is_SelfGmUser() && mng_->is_InGmPlaying(); }
 
@@ -406,21 +345,6 @@ void TFmWZQNmGmRm::add_GmIfToWeb_Ini(bool sover)
                          platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(gmRule_.reg_count)}));
     if (sover && !GmOverRst_ShowStr.isEmpty())
         add_GmInfo_ToWeb(GmOverRst_ShowStr);
-}
-
-QString TFmWZQNmGmRm::nickOf(const QString& usid) const
-{
-    if (!usid.isEmpty() && usid == GmUserObj_Fst.user_id)
-        return GmUserObj_Fst.user_nickname;
-    if (!usid.isEmpty() && usid == GmUserObj_Sct.user_id)
-        return GmUserObj_Sct.user_nickname;
-    const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-    return user ? user->user_nickname : usid;
-}
-
-QString TFmWZQNmGmRm::bracketNick(const QString& usid) const
-{
-    return seatPlayerTag(nickOf(usid));
 }
 
 // ---- negotiation
@@ -514,8 +438,6 @@ void TFmWZQNmGmRm::owner_DecideFirst()
 
 // ---- start
 
-void TFmWZQNmGmRm::hide_ResultMarks() { doSet_UsIf_GmRst(-1); }
-
 void TFmWZQNmGmRm::fill_Player(bool isfst, const QString& usid)
 {
     TKXGoUserInfo& player = isfst ? GmUserObj_Fst : GmUserObj_Sct;
@@ -536,7 +458,7 @@ TKXWZQStoneList TFmWZQNmGmRm::toStones(const TKXWZQNetStoneList& list)
 
 void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();
@@ -591,7 +513,7 @@ void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* str
                                      GmUserObj_Sct.user_nickname, QString::number(GmUserObj_Sct.us_wzq_level),
                                      clocks_.clock(true).tm_all);
     set_GmUsRmShowInfo();
-    set_GmUsPanelOrder();
+    order_Seats(is_SelfIsFirst() == 1);
 }
 
 // ---- own moves
@@ -761,7 +683,7 @@ void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& 
     set_GmUsRmShowInfo();
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, true);
-    set_GmUsPanelOrder();
+    order_Seats(is_SelfIsFirst() == 1);
     doUs_LstVw_Update_ReGm();
 }
 
@@ -774,7 +696,7 @@ void TFmWZQNmGmRm::dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstu
     const bool swapped = fstusid == gmusid_sct && sctusid == gmusid_fst;
     if (!same && !swapped)
         return;
-    const QString t = bracketNick(usid);
+    const QString t = playerTag(usid);
     if (same) {
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("WZQ_CHGUS2"), {t}));
     } else {
@@ -801,7 +723,7 @@ void TFmWZQNmGmRm::doGm_RegSt_Apply()
 void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
-        add_GmInfo_ToWeb(bracketNick(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
     const bool agreed = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
@@ -816,7 +738,7 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
 
 void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree)
 {
-    add_GmInfo_ToWeb(bracketNick(usid) + QStringLiteral("  ") +
+    add_GmInfo_ToWeb(playerTag(usid) + QStringLiteral("  ") +
                      text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree)
         mng_->Gm_RegStTwo();
@@ -855,7 +777,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_Apply()
 void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
-        add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {bracketNick(appusid)}));
+        add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
         return;
     }
     const bool agreed = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
@@ -871,7 +793,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
     if (usid == selfId())
         return;
     add_GmInfo_ToWeb(
-        platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {bracketNick(usid)}));
+        platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
     if (!isagree && is_SelfPlayGming())
         doGm_Continue();
 }
@@ -984,12 +906,7 @@ void TFmWZQNmGmRm::show_ReGameQueryDlg2()
 }
 
 // Result classes are by the seats' order: black moves first.
-void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr)
-{
-    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
-    showResultMarks({Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ, SpTm_BK_AllTm, SpTm_Wt_AllTm, SpTm_DisCnt}, rsscr,
-                    mix.SGmRstPng_N, text("MSG_GAMINGNOTVLD"), mix.SGmRstPng_S, text("MSG_GAMESTANDOFF"));
-}
+void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr) { show_ResultMarks(rsscr); }
 
 // ---- buttons and skins
 
@@ -1065,18 +982,6 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
                                      : text("GAME_LMTMCAP") + QStringLiteral(":") + QString::number(all / 60));
     Label_SctTmInfo->setText(text("GAME_TIMESECCTST") + QStringLiteral(":") + QString::number(gmRule_.tm_sct));
     add_GmIfToWeb_Ini(false);
-}
-
-void TFmWZQNmGmRm::set_GmUsPanelOrder()
-{
-    auto* players = static_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    const bool ownFirst = is_SelfIsFirst() == 1;
-    QWidget* top = ownFirst ? Panel_SctUser : Panel_FstUser;
-    QWidget* bottom = ownFirst ? Panel_FstUser : Panel_SctUser;
-    players->removeWidget(top);
-    players->removeWidget(bottom);
-    players->insertWidget(0, top);
-    players->addWidget(bottom);
 }
 
 // ---- clocks
@@ -1239,7 +1144,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
     }
     if (!isFirst && !isSecond)
         return;
-    add_GmInfo_ToWeb(bracketNick(usid) + text("MSG_DISCTCOMBACK"));
+    add_GmInfo_ToWeb(playerTag(usid) + text("MSG_DISCTCOMBACK"));
     GmUsDsNtCount_Fst = comeback.us1dsct;
     GmUsDsNtCount_Sct = comeback.us2dsct;
     GmTmMng_ReSetTmVal(true, comeback.us1lftm, comeback.us1sct);
@@ -1250,7 +1155,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
 
 void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();
@@ -1298,7 +1203,7 @@ void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
 
 void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();
