@@ -84,7 +84,7 @@ protected:
     QLabel* seatName(bool first) const;
     QLabel* seatFace(bool first) const;
     QLabel* seatClock(bool first) const;
-    // Puts the own seat at the foot when ownAtFoot, else the first player's.
+    // The first player's seat at the foot (firstAtFoot), else the second's.
     void order_Seats(bool firstAtFoot);
     // Result marks of a result (0 none, 1 first won, 2 second won, 3 draw;
     // anything else hides them all).
