@@ -149,17 +149,10 @@ void TFmPDZKNmGmPlayRm::ini_AllCtrls() {
 
 QWidget* TFmPDZKNmGmPlayRm::ini_PlayerPanel() {
     const TKXGoResourceMIX& mix = services_.resourceMix();
-    const QList<QImage>& icons = mix.StoneIconList_PD;
-    SeatLook look;
+    SeatLook look = seatLookOf(mix, mix.StoneIconList_PD);
     look.firstIsWhite = true;
     look.width = kPlayersMinWidth;
     look.faceSize = kFaceSize;
-    look.face = mix.get_UsFace();
-    look.firstIcon = icons.size() > 0 ? icons[0] : QImage();
-    look.secondIcon = icons.size() > 1 ? icons[1] : QImage();
-    look.winMark = mix.SGmRstPng_W;
-    look.noResultMark = mix.SGmRstPng_N;
-    look.drawMark = mix.SGmRstPng_S;
     return ini_PlayersColumn(Pnl_Lft_TopBase, look);
 }
 

@@ -109,17 +109,10 @@ TFmWZQNmGmRm::~TFmWZQNmGmRm()
 void TFmWZQNmGmRm::ini_RmCtrls()
 {
     const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
-    const QList<QImage>& icons = mix.StoneIconList_WZQ;
-    SeatLook look;
+    SeatLook look = seatLookOf(mix, mix.StoneIconList_WZQ);
     look.firstIsWhite = false;
     look.width = kPlayersWidth;
     look.faceSize = kFaceSize;
-    look.face = mix.get_UsFace();
-    look.firstIcon = icons.size() > 0 ? icons[0] : QImage();
-    look.secondIcon = icons.size() > 1 ? icons[1] : QImage();
-    look.winMark = mix.SGmRstPng_W;
-    look.noResultMark = mix.SGmRstPng_N;
-    look.drawMark = mix.SGmRstPng_S;
     ini_PlayersColumn(Panel_Left, look);
     ini_SeatPanel(true);
     ini_SeatPanel(false);

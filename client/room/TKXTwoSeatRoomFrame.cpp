@@ -2,6 +2,7 @@
 
 #include "TKXRoomSeatPanels.h"
 
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
 #include <QLabel>
@@ -10,6 +11,17 @@
 
 TKXTwoSeatRoomFrame::TKXTwoSeatRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
     : TKXPlayRoomFrame(host, playHost, parent) {}
+
+TKXTwoSeatRoomFrame::SeatLook TKXTwoSeatRoomFrame::seatLookOf(const TKXGoResourceMIX& mix, const QList<QImage>& icons) {
+    SeatLook look;
+    look.face = mix.get_UsFace();
+    look.firstIcon = icons.size() > 0 ? icons[0] : QImage();
+    look.secondIcon = icons.size() > 1 ? icons[1] : QImage();
+    look.winMark = mix.SGmRstPng_W;
+    look.noResultMark = mix.SGmRstPng_N;
+    look.drawMark = mix.SGmRstPng_S;
+    return look;
+}
 
 QString TKXTwoSeatRoomFrame::selfId() const {
     const TKXGoUserInfo* self = host().selfUser();

@@ -15,6 +15,7 @@
 #include <QImage>
 
 class QLabel;
+class TKXGoResourceMIX;
 
 class TKXTwoSeatRoomFrame : public TKXPlayRoomFrame {
     Q_OBJECT
@@ -74,6 +75,10 @@ protected:
     };
 
     TKXTwoSeatRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent);
+
+    // The pictures of the column from the resource object: the default
+    // face, the result marks and the game's two piece icons.
+    static SeatLook seatLookOf(const TKXGoResourceMIX& mix, const QList<QImage>& icons);
 
     // Builds the column in parent: the second player's seat at the top, the
     // information panel (with Pnl_GmRdy) in the middle, the first player's
