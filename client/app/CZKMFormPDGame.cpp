@@ -5,12 +5,14 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormHall.h"
 #include "DialogAccess.h"
 #include "CZKMFormRooms.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDialogInvate.h"
 #include "client/hall/CDlgGmTpSel.h"
+#include "client/hall/CDlgNGmConsult.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -29,8 +31,6 @@ constexpr qint32 kInviteAgreed = 1;
 constexpr qint32 kInviteRefused = 2;
 constexpr qint32 kGameFriendly = 2;
 constexpr qint32 kGameRated = 1;
-constexpr qint32 kConsultAgreed = 1;
-constexpr qint32 kConsultRefused = 2;
 
 }  // namespace
 
@@ -155,21 +155,13 @@ qint32 TZKMFormPDGame::askQuestion(const QString& caption, const QString& questi
     return form_.queryBoxes().ask(request) == 1 ? 1 : 0;
 }
 
-// The conditions are shown as they stand and agreed or refused as a whole.
-qint32 TZKMFormPDGame::consultConditions(draughts::TKXPDGmRuleIf& rule, const QString&, const QString&, bool) {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    const QString colour = rule.stone_col == 1   ? text("CAP_WHITE")
-                           : rule.stone_col == 2 ? text("CAP_BLACK")
-                                                 : text("PD_GMCOLRANDOM");
-    const QString conditions =
-        rule.get_GmTpShowStr(lang) + QStringLiteral("\n") + text("GAME_LMTMCAPS") + QStringLiteral(": ") +
-        QString::number(rule.time_base) + QStringLiteral("\n") + text("GAME_ONESTEPADSEC") + QStringLiteral(": ") +
-        platform::fillPlaceholders(text("GAME_TMSNDCAP"), {QString::number(rule.time_adsec)}) +
-        QStringLiteral("\n") + text("GAME_PMTREGRET") + QStringLiteral(": ") +
-        platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(rule.regt_count)}) +
-        QStringLiteral("\n") + text("PD_GMOWNCOLOR") + QStringLiteral(": ") + colour + QStringLiteral("\n\n") +
-        text("PD_GMCONSULTASK");
-    return askQuestion(text("PD_GMCONSULT"), conditions) == 1 ? kConsultAgreed : kConsultRefused;
+qint32 TZKMFormPDGame::consultConditions(draughts::TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid,
+                                         bool fstshow) {
+    TDlgPDGmConsult dlg(form_.uiContext(), form_.queryBoxes(), form_.hallSide(), &form_);
+    dlg.ini_DlgInfo(ownid, chgid, rule, fstshow);
+    const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+    rule.set_Rule(&dlg.Rule_Info, false);
+    return result;
 }
 
 // ---- the rooms' services

@@ -9,6 +9,7 @@
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
@@ -55,12 +56,6 @@ private:
     std::function<void()> laidOut_;
 };
 
-QLabel* namedLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 // The seconds cue of a draughts clock in its base time: 1 .. 9 and the tens
 // up to 40.
 TKXClockCue baseTimeCue(qint32, qint32 left, qint32) {
@@ -100,7 +95,7 @@ qint32 positionEndCode(qint32 boardResult) {
 
 TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXPDRoomServices& services,
                                      QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), services_(services) {
+    : TKXTwoSeatRoomFrame(host, playHost, parent), services_(services) {
     setObjectName(QStringLiteral("TFmPDZKNmGmPlayRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -153,77 +148,12 @@ void TFmPDZKNmGmPlayRm::ini_AllCtrls() {
 }
 
 QWidget* TFmPDZKNmGmPlayRm::ini_PlayerPanel() {
-    Panel_GMUsBase = new QWidget(Pnl_Lft_TopBase);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kPlayersMinWidth);
-    const QList<QImage>& icons = services_.resourceMix().StoneIconList_PD;
-    const auto seat = [&](bool white) {
-        auto* panel = new QWidget(Panel_GMUsBase);
-        panel->setObjectName(white ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
-        QLabel* stone = namedLabel(panel, white ? "ImgStone_F" : "ImgStone_S");
-        if (icons.size() > 1) stone->setPixmap(QPixmap::fromImage(icons[white ? 0 : 1]).scaled(20, 20));
-        QLabel* face = namedLabel(panel, white ? "Image_WTFace" : "Image_BKFace");
-        face->setFixedSize(kFaceSize, kFaceSize);
-        face->setScaledContents(true);
-        face->setPixmap(QPixmap::fromImage(services_.resourceMix().get_UsFace()));
-        QLabel* name = namedLabel(panel, white ? "Label_WTName" : "Label_BKName");
-        name->setWordWrap(true);
-        QLabel* badge = namedLabel(panel, white ? "Img_RstF_WT" : "Img_RstF_BK");
-        QLabel* clock = namedLabel(panel, white ? "SpTm_Wt_AllTm" : "SpTm_BK_AllTm");
-        clock->setAlignment(Qt::AlignCenter);
-        clock->setMinimumHeight(26);
-        auto* head = new QHBoxLayout;
-        head->addWidget(face);
-        auto* marks = new QVBoxLayout;
-        marks->addWidget(stone);
-        marks->addWidget(badge);
-        head->addLayout(marks);
-        auto* col = new QVBoxLayout(panel);
-        col->setContentsMargins(2, 2, 2, 2);
-        col->addLayout(head);
-        col->addWidget(name);
-        col->addWidget(clock);
-        (white ? ImgStone_F : ImgStone_S) = stone;
-        (white ? Image_WTFace : Image_BKFace) = face;
-        (white ? Label_WTName : Label_BKName) = name;
-        (white ? Img_RstF_WT : Img_RstF_BK) = badge;
-        (white ? SpTm_Wt_AllTm : SpTm_BK_AllTm) = clock;
-        return panel;
-    };
-    Panel_SctUser = seat(false);
-    Panel_FstUser = seat(true);
-    auto* col = new QVBoxLayout(Panel_GMUsBase);
-    col->setContentsMargins(0, 3, 0, 2);
-    col->addWidget(Panel_SctUser);
-    col->addStretch(1);
-    col->addWidget(ini_GameInfoPanel());
-    col->addStretch(1);
-    col->addWidget(Panel_FstUser);
-    return Panel_GMUsBase;
-}
-
-QWidget* TFmPDZKNmGmPlayRm::ini_GameInfoPanel() {
-    Panel_GmInfo = new QWidget(Panel_GMUsBase);
-    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
-    Label_LmtmInfo = namedLabel(Panel_GmInfo, "Label_LmtmInfo");
-    Label_SctTmInfo = namedLabel(Panel_GmInfo, "Label_SctTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_SctTmInfo}) l->setWordWrap(true);
-    Img_RstF_EQ = namedLabel(Panel_GmInfo, "Img_RstF_EQ");
-    SpTm_DisCnt = namedLabel(Panel_GmInfo, "SpTm_DisCnt");
-    SpTm_DisCnt->setFixedHeight(36);
-    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt->setStyleSheet(
-        QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 18px; font-weight: bold; }"));
-    SpTm_DisCnt->hide();
-    Pnl_GmRdy->setParent(Panel_GmInfo);
-    auto* col = new QVBoxLayout(Panel_GmInfo);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(Label_LmtmInfo);
-    col->addWidget(Label_SctTmInfo);
-    col->addWidget(Img_RstF_EQ, 0, Qt::AlignCenter);
-    col->addWidget(SpTm_DisCnt);
-    col->addWidget(Pnl_GmRdy);
-    return Panel_GmInfo;
+    const TKXGoResourceMIX& mix = services_.resourceMix();
+    SeatLook look = seatLookOf(mix, mix.StoneIconList_PD);
+    look.firstIsWhite = true;
+    look.width = kPlayersMinWidth;
+    look.faceSize = kFaceSize;
+    return ini_PlayersColumn(Pnl_Lft_TopBase, look);
 }
 
 QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
@@ -339,16 +269,7 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
 }
 
 void TFmPDZKNmGmPlayRm::order_PlayerPanels() {
-    auto* col = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    if (!col) return;
-    const bool whiteDown = PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true;
-    QWidget* topPanel = whiteDown ? Panel_SctUser : Panel_FstUser;
-    QWidget* bottomPanel = whiteDown ? Panel_FstUser : Panel_SctUser;
-    if (col->indexOf(topPanel) == 0) return;
-    col->removeWidget(topPanel);
-    col->removeWidget(bottomPanel);
-    col->insertWidget(0, topPanel);
-    col->addWidget(bottomPanel);
+    order_Seats(PdCtrl_Mnger ? PdCtrl_Mnger->is_WhiteDown() : true);
 }
 
 void TFmPDZKNmGmPlayRm::set_BtmToolsVisible(bool visible) {
@@ -410,51 +331,19 @@ void TFmPDZKNmGmPlayRm::set_StoneSoundAffect(bool issd) {
     PdCtrl_Mnger->is_SoundAffect = issd;
 }
 
-QString TFmPDZKNmGmPlayRm::get_FrameTitleInfo() const {
-    QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
-    if (Status_CntGm == PD_GMSTS_NONE) return title;
-    title += QStringLiteral("  ") + GmUserObj_Sct.user_nickname + QStringLiteral("【") + text("CAP_BLACK") +
-             QStringLiteral("】 VS  ") + GmUserObj_Fst.user_nickname + QStringLiteral("【") + text("CAP_WHITE") +
-             QStringLiteral("】   ");
-    if (Status_CntGm == PD_GMSTS_OVER) title += GmOverRst_ShowStr;
-    return title;
-}
-
 bool TFmPDZKNmGmPlayRm::can_CallManager() const { return !timers_->countdown_Running() && is_SelfPlayGming(); }
 
 // ---- queries
-
-bool TFmPDZKNmGmPlayRm::is_SelfGmUser() const {
-    return !selfId().isEmpty() && (selfId() == GmUserObj_Fst.user_id || selfId() == GmUserObj_Sct.user_id);
-}
-
-qint32 TFmPDZKNmGmPlayRm::is_SelfIsFirst() const {
-    if (selfId().isEmpty()) return -1;
-    if (selfId() == GmUserObj_Fst.user_id) return 1;
-    if (selfId() == GmUserObj_Sct.user_id) return 2;
-    return -1;
-}
 
 bool TFmPDZKNmGmPlayRm::is_SelfPlayGming() const {
     if (!PdCtrl_Mnger || !is_SelfGmUser()) return false;
     return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF || PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_PAUSED;
 }
 
-bool TFmPDZKNmGmPlayRm::is_SelfRmGmUs() const {
-    return !selfId().isEmpty() && (selfId() == RmOwner_UsId || selfId() == RmChg_UsId);
-}
-
 // ---- texts
 
 void TFmPDZKNmGmPlayRm::room_Notice(const QString& notice) {
     if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
-}
-
-QString TFmPDZKNmGmPlayRm::playerTag(const QString& usid) const {
-    const QString nick = usid == GmUserObj_Fst.user_id   ? GmUserObj_Fst.user_nickname
-                         : usid == GmUserObj_Sct.user_id ? GmUserObj_Sct.user_nickname
-                                                         : usid;
-    return QStringLiteral("【 ") + nick + QStringLiteral(" 】");
 }
 
 // ---- seats and players
@@ -476,8 +365,7 @@ void TFmPDZKNmGmPlayRm::set_Players(const QString& fstusid, const QString& sctus
 
 void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
     const auto nameOf = [](const TKXGoUserInfo& u) {
-        return u.user_nickname + QStringLiteral(" ( ") + TKXGoUserInfo::getUserPDLevelString(u.us_pd_level) +
-               QStringLiteral(" )");
+        return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserPDLevelString(u.us_pd_level));
     };
     Label_WTName->setText(nameOf(GmUserObj_Fst));
     Label_BKName->setText(nameOf(GmUserObj_Sct));
@@ -494,31 +382,7 @@ void TFmPDZKNmGmPlayRm::set_GmUsRmShowInfo() {
                     platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(GM_RuleInfo.regt_count)}));
 }
 
-void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) {
-    for (QLabel* b : {Img_RstF_WT, Img_RstF_BK, Img_RstF_EQ}) b->hide();
-    SpTm_Wt_AllTm->show();
-    SpTm_BK_AllTm->show();
-    const TKXGoResourceMIX& mix = services_.resourceMix();
-    Img_RstF_WT->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
-    Img_RstF_BK->setPixmap(QPixmap::fromImage(mix.SGmRstPng_W));
-    switch (result) {
-        case PD_RST_NONE:
-        case PD_RST_DRAW:
-            Img_RstF_EQ->setPixmap(QPixmap::fromImage(result == PD_RST_NONE ? mix.SGmRstPng_N : mix.SGmRstPng_S));
-            Img_RstF_EQ->show();
-            SpTm_DisCnt->hide();
-            break;
-        case PD_RST_WHITE:
-            Img_RstF_WT->show();
-            SpTm_Wt_AllTm->hide();
-            break;
-        case PD_RST_BLACK:
-            Img_RstF_BK->show();
-            SpTm_BK_AllTm->hide();
-            break;
-        default: break;
-    }
-}
+void TFmPDZKNmGmPlayRm::show_Badges(qint32 result) { show_ResultMarks(result); }
 
 void TFmPDZKNmGmPlayRm::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
     TKXPlayClockRule rule;
@@ -590,12 +454,6 @@ void TFmPDZKNmGmPlayRm::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
     if (usid == selfId()) set_RdyBtns(!isrdy, true);
     doUs_LstVw_Update_DoRdy(usid, isrdy);
     if (!is_InGmPlaying()) rmusrdy_mng.upd_User(usid, isrdy);
-}
-
-void TFmPDZKNmGmPlayRm::doRec_UsOwnerId(const QString& usid) {
-    TKXGoFrameInterface::doRec_UsOwnerId(usid);
-    RmOwner_UsId = usid;
-    set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
 void TFmPDZKNmGmPlayRm::seat_Left(int) {}
@@ -955,6 +813,7 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_Apply() {
     if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running() ||
         playState().takeBacksLeft() <= 0 || !PdCtrl_Mnger->Game_Turn)
         return;
+    if (!playState().beginRequest(TKXPlayRequest::TakeBack)) return;
     doGm_Pause();
     playState().noteTakeBackUsed();
     if (sender()) sender()->dSnd_NGm_RBackApplay(get_RoomNum());
@@ -971,6 +830,8 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
 }
 
 void TFmPDZKNmGmPlayRm::doGm_RegSt_RecRst(const QString& usid, bool isagree) {
+    // A player acts only on the answer to the own request.
+    if (is_SelfPlayGming() && !playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
     room_Notice(playerTag(usid) + QStringLiteral("  ") + text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree) doGm_doReg_St();
     if (!is_SelfPlayGming()) return;
@@ -991,8 +852,8 @@ void TFmPDZKNmGmPlayRm::doGm_doReg_St() {
         }
         rec.del_LastMvDsc();
         doSGrid_DelLstPdn(StGrid_Stmv);
-        mng.Is_GmFstTurn = !mng.Is_GmFstTurn;
     }
+    mng.sync_Turn();
     if (!player && mng.qp_now_stidx >= rec.stone_id.size()) {
         mng.qp_now_stidx = qint32(rec.stone_id.size());
         mng.UsLkOn_Md = PD_LKON_LIVE;
@@ -1012,6 +873,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
         Btn_StandOff->setEnabled(true);
         return;
     }
+    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
     doGm_Pause();
     playState().noteDrawOffer();
     if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
@@ -1034,7 +896,8 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
     room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
                                            {playerTag(usid)}));
-    if (!isagree && usid != selfId() && is_SelfPlayGming()) doGm_Continue();
+    if (usid == selfId() || !is_SelfPlayGming() || !playState().takeAnswer(TKXPlayRequest::Draw)) return;
+    if (!isagree) doGm_Continue();
 }
 
 void TFmPDZKNmGmPlayRm::dts_SfGmOver_Snd() {

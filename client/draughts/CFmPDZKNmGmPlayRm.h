@@ -12,7 +12,7 @@
 #include "CKXPDGmPlyMnger.h"
 
 #include "client/protocol/CKXPDRoomTargets.h"
-#include "client/room/TKXPlayRoomFrame.h"
+#include "client/room/TKXTwoSeatRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
 #include <memory>
@@ -39,7 +39,8 @@ public:
     // INFO_CLOSESNDSD: the clocks' second cues are silenced.
     virtual bool secondCuesSilenced() const = 0;
     // The conditions of a game between owner and challenger, shown modally:
-    // 1 agreed, 2 refused, 3 changed (rule then holds the new conditions).
+    // 1 agreed, 2 refused, any other changed (rule then holds the conditions
+    // the dialog closed with).
     // fstshow: the local user proposes first.
     virtual qint32 consultConditions(TKXPDGmRuleIf& rule, const QString& ownid, const QString& chgid,
                                      bool fstshow) = 0;
@@ -55,7 +56,7 @@ public:
 // 3 drawn by a draw rule.
 qint32 positionEndCode(qint32 boardResult);
 
-class TFmPDZKNmGmPlayRm final : public TKXPlayRoomFrame,
+class TFmPDZKNmGmPlayRm final : public TKXTwoSeatRoomFrame,
                                 public TKXPDNmGmRoomTarget,
                                 private TKXPlayRoomTimersHost {
     Q_OBJECT
@@ -76,13 +77,12 @@ public:
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
     void set_StoneSoundAffect(bool issd) override;
-    QString get_FrameTitleInfo() const override;
     void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
     void update_user(const TKXGoUserInfo& usinfo) override { TKXPlayRoomFrame::update_user(usinfo); }
     void set_CanChat(bool canchat) override { TKXPlayRoomFrame::set_CanChat(canchat); }
     void exit_Room() override;
     void del_user(const QString& userid) override;
-    void doRec_UsOwnerId(const QString& usid) override;
+    void doRec_UsOwnerId(const QString& usid) override { TKXTwoSeatRoomFrame::doRec_UsOwnerId(usid); }
     void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
     void dRec_GmRdyCnl_Err(qint32 errcode) override { TKXPlayRoomFrame::dRec_GmRdyCnl_Err(errcode); }
     void dRec_UsRdyIf(const QStringList& usrdlst) override { TKXPlayRoomFrame::dRec_UsRdyIf(usrdlst); }
@@ -96,12 +96,7 @@ public:
 
     // ---- queries
     bool is_InGmPlaying() const { return Status_CntGm == PD_GMSTS_PLAYING; }
-    bool is_SelfGmUser() const;
-    // 1 the local user plays first (white), 2 second, -1 not a player.
-    qint32 is_SelfIsFirst() const;
     bool is_SelfPlayGming() const override;
-    bool is_SelfRmGmUs() const;
-    bool is_SelfRmOwner() const { return !selfId().isEmpty() && selfId() == RmOwner_UsId; }
     QString firstUserId() const override { return GmUserObj_Fst.user_id; }
 
     // ---- entry points of the handler
@@ -159,10 +154,8 @@ public:
     const TKXPDGmPlyMnger& manager() const { return *PdCtrl_Mnger; }
     const TKXPDGmRuleIf& rule() const { return GM_RuleInfo; }
     const TKXPlayRoomTimers& timers() const { return *timers_; }
-    qint32 status() const { return Status_CntGm; }
     qint32 drawOffersMade() const { return playState().drawOffers(); }
     qint32 takeBacksLeft() const { return playState().takeBacksLeft(); }
-    const QString& resultText() const { return GmOverRst_ShowStr; }
     const QString& lastSavedRecord() const { return lastSaved_; }
     qint32 heldDiagrams() const { return qint32(List_HdDgm.size()); }
     qint32 shownDiagrams() const { return qint32(List_ShowDgm.size()); }
@@ -175,24 +168,6 @@ public:
     QPushButton* Btn_ShowCodP;
     QPushButton* Btn_ShowTools;
     QPushButton* Btn_TrsBoard;
-    QWidget* Panel_GMUsBase;
-    QWidget* Panel_FstUser;
-    QWidget* Panel_SctUser;
-    QLabel* ImgStone_F;
-    QLabel* ImgStone_S;
-    QLabel* Image_WTFace;
-    QLabel* Image_BKFace;
-    QLabel* Label_WTName;
-    QLabel* Label_BKName;
-    QLabel* Img_RstF_WT;
-    QLabel* Img_RstF_BK;
-    QLabel* SpTm_Wt_AllTm;
-    QLabel* SpTm_BK_AllTm;
-    QWidget* Panel_GmInfo;
-    QLabel* Label_LmtmInfo;
-    QLabel* Label_SctTmInfo;
-    QLabel* Img_RstF_EQ;
-    QLabel* SpTm_DisCnt;
     QWidget* Pnl_Lft_BtmBase;
     QWidget* Pnl_PlayTools;
     QWidget* Pnl_LkOnTools;
@@ -224,13 +199,11 @@ private:
 
     void ini_AllCtrls();
     QWidget* ini_PlayerPanel();
-    QWidget* ini_GameInfoPanel();
     QWidget* ini_BoardTools();
     QWidget* ini_BottomTools();
     QWidget* ini_MoveGrid();
     void layout_PlayerPanels();
     void order_PlayerPanels();
-    const QString& selfId() const { return playState().selfId(); }
     TKXPDTrsBean* sender() const { return services_.pdSender(); }
     // The seat copies from the hall's user objects.
     bool refresh_Player(TKXGoUserInfo& seat, const QString& usid);
@@ -248,7 +221,6 @@ private:
     void add_RoomTips();
     void show_Badges(qint32 result);
     void room_Notice(const QString& text);
-    QString playerTag(const QString& usid) const;
     void choose_FirstPlayer();
     void start_Disconnect(bool fstMissing, bool sctMissing);
     void show_HeldDiagrams();
@@ -260,16 +232,10 @@ private:
     std::unique_ptr<TKXPDGmPlyMnger> PdCtrl_Mnger;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
     TKXPDGmRuleIf GM_RuleInfo;
-    TKXGoUserInfo GmUserObj_Fst;
-    TKXGoUserInfo GmUserObj_Sct;
-    QString RmOwner_UsId;
-    QString RmChg_UsId;
-    qint32 Status_CntGm = PD_GMSTS_NONE;
     bool RmTp_IsLkON = true;
     bool IS_SDPLAY = true;
     qint32 GmUsDsNtCount_Fst = 0;
     qint32 GmUsDsNtCount_Sct = 0;
-    QString GmOverRst_ShowStr;
     qint32 Now_QPNumID = 0;
     std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_ShowDgm;
     std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_HdDgm;

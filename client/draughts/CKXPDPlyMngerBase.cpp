@@ -127,31 +127,41 @@ bool TKXPDPlyMngerBase::afterSelfMove() {
     return true;
 }
 
-bool TKXPDPlyMngerBase::recordAccepts(const TPDPdnDsc& dsc) const {
+qint32 TKXPDPlyMngerBase::recordMover(const TPDPdnDsc* dsc) const {
     TKXPDBoard check;
     check.ini_StoneToBoard(record().add_stones, record().isfst_wt);
     for (const TPDPdnDsc& mv : record().stone_id)
-        if (check.doMvStn_Dt(&mv, false) <= 0) return false;
-    return check.doMvStn_Dt(&dsc, false) > 0;
+        if (check.doMvStn_Dt(&mv, false) <= 0) return 0;
+    const qint32 mover = check.nowCol();
+    if (dsc && check.doMvStn_Dt(dsc, false) <= 0) return 0;
+    return mover;
+}
+
+void TKXPDPlyMngerBase::sync_Turn() {
+    const qint32 toMove = recordMover(nullptr);
+    if (toMove == 0) return;
+    Is_GmFstTurn = toMove == PD_COL_WHITE;
+    Game_Turn = (Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED) && toMove == self_color;
 }
 
 bool TKXPDPlyMngerBase::doGoStep_Other(const QString& pdnstr, QString* outsimp) {
     if (outsimp) outsimp->clear();
     const std::optional<TPDPdnDsc> dsc = TKXPdPdnParser::doGet_PdnStUnit(pdnstr);
     // A move the rules refuse after the game so far is dropped like an unreadable one.
-    if (!dsc || !recordAccepts(*dsc)) return false;
-    // On a player's board the opponent moves only when it is not the own turn.
+    const qint32 mover = dsc ? recordMover(&*dsc) : 0;
+    if (mover == 0) return false;
+    // On a player's board the other player moves only the other player's pieces.
     const bool playersBoard = Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED;
-    if (playersBoard && Game_Turn) return false;
+    if (playersBoard && mover == self_color) return false;
     record().stone_id.append(*dsc);
     // A player's board (also while paused) always shows the whole game.
-    if (Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED) {
+    if (playersBoard) {
         go_OneStep(*dsc, true);
         Game_Turn = true;
     } else if (UsLkOn_Md == PD_LKON_LIVE) {
         showLiveMove();
     }
-    Is_GmFstTurn = !Is_GmFstTurn;
+    Is_GmFstTurn = mover != PD_COL_WHITE;
     if (outsimp) *outsimp = dsc->pdn_dsc_simp;
     return true;
 }

@@ -62,6 +62,9 @@ public:
     // the rules refuse it after the game so far. outsimp gets its short text.
     bool doGoStep_Other(const QString& pdnstr, QString* outsimp = nullptr);
     bool doSBtn_GoBackOne();
+    // The side to move and the own turn taken again from the game's record
+    // (after moves were taken back).
+    void sync_Turn();
     bool can_ZKCnt_ShowStone_ByLkOn() const { return true; }
 
     virtual bool goGmQP_Next() = 0;
@@ -88,7 +91,9 @@ protected:
 private:
     void stopAnimation();
     bool afterSelfMove();
-    bool recordAccepts(const TPDPdnDsc& dsc) const;
+    // The colour that moves next in the game's record and, with dsc, plays
+    // dsc there by the full rules; 0 when the record or dsc is refused.
+    qint32 recordMover(const TPDPdnDsc* dsc) const;
     void startCommon(const TKXPDGmRuleIf& ruleinfo, const QString& fstusid, const QString& sctusid);
     void takeSides(const QString& fstusid, const QString& sctusid, bool firstTurn);
     void playSelf(const TPDMvPsMk* path, const QPoint& dst);

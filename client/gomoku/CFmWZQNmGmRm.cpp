@@ -5,6 +5,7 @@
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -31,7 +32,6 @@ constexpr qint32 kCtCancel = 1;
 constexpr qint32 kGmTypeDouble = 1;
 constexpr qint32 kGmTypeFriendly = 2;
 // Result classes of a result code.
-constexpr qint32 kRstVoid = 0;
 constexpr qint32 kRstBlack = 1;
 constexpr qint32 kRstWhite = 2;
 constexpr qint32 kRstDraw = 3;
@@ -43,16 +43,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
     return l;
 }
 
-// A result mark shows its picture, or its text where the skin has none.
-void set_ResultMark(QLabel* mark, const QImage& picture, const QString& caption)
-{
-    if (!picture.isNull()) {
-        mark->setPixmap(QPixmap::fromImage(picture));
-        return;
-    }
-    mark->setText(caption);
-    mark->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-size: 22px; font-weight: bold; }"));
-}
 
 QString clockStyle(bool countdown, bool enabled)
 {
@@ -86,7 +76,7 @@ TKXClockCue cueOf(qint32 seconds)
 
 TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost,
                            QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent), wzqHost_(wzqHost)
+    : TKXTwoSeatRoomFrame(host, playHost, parent), wzqHost_(wzqHost)
 {
     setObjectName(QStringLiteral("TFmWZQNmGmRm"));
     ini_UserListView();
@@ -99,7 +89,7 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
                                 wzqHost.placeForbidden()};
     mng_ = std::make_unique<TKXWZQGmPlyMnger>(static_cast<TKXWZQBoardHost*>(this), Pnl_BdBase,
                                               wzqHost.resourceMix(), std::move(services));
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, false);
     setSkin_IsLkOn(true);
@@ -114,39 +104,18 @@ TFmWZQNmGmRm::~TFmWZQNmGmRm()
     Timer_Cal->stop();
 }
 
-QString TFmWZQNmGmRm::selfId() const
-{
-    const TKXGoUserInfo* self = host().selfUser();
-    return self ? self->user_id : QString();
-}
-
 // ---- controls
 
 void TFmWZQNmGmRm::ini_RmCtrls()
 {
-    Panel_GMUsBase = new QWidget(Panel_Left);
-    Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(kPlayersWidth);
-    Panel_FstUser = ini_SeatPanel(true);
-    Panel_SctUser = ini_SeatPanel(false);
-    Panel_GmInfo = new QWidget(Panel_GMUsBase);
-    Panel_GmInfo->setObjectName(QStringLiteral("Panel_GmInfo"));
-    Label_LmtmInfo = label(Panel_GmInfo, "Label_LmtmInfo");
-    Label_SctTmInfo = label(Panel_GmInfo, "Label_SctTmInfo");
-    Img_RstF_EQ = label(Panel_GmInfo, "Img_RstF_EQ");
-    Img_RstF_EQ->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt = label(Panel_GmInfo, "SpTm_DisCnt");
-    SpTm_DisCnt->setFixedHeight(36);
-    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
-    SpTm_DisCnt->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-size: 26px; font-weight: bold; }"));
-    SpTm_DisCnt->hide();
-    auto* info = new QVBoxLayout(Panel_GmInfo);
-    info->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : {static_cast<QWidget*>(Label_LmtmInfo), static_cast<QWidget*>(Label_SctTmInfo),
-                       static_cast<QWidget*>(Img_RstF_EQ), static_cast<QWidget*>(SpTm_DisCnt),
-                       static_cast<QWidget*>(Pnl_GmRdy)})
-        info->addWidget(w);
-    Pnl_GmRdy->setParent(Panel_GmInfo);
+    const TKXGoResourceMIX& mix = wzqHost_.resourceMix();
+    SeatLook look = seatLookOf(mix, mix.StoneIconList_WZQ);
+    look.firstIsWhite = false;
+    look.width = kPlayersWidth;
+    look.faceSize = kFaceSize;
+    ini_PlayersColumn(Panel_Left, look);
+    ini_SeatPanel(true);
+    ini_SeatPanel(false);
     SBtn_GmDRdy->setMinimumHeight(36);
 
     Pnl_BdBase = new QWidget(Panel_Left);
@@ -172,14 +141,6 @@ void TFmWZQNmGmRm::ini_RmCtrls()
     }
     Btn_FullScreenP->setFixedSize(24, 24);
     ini_ToolBars();
-
-    auto* players = new QVBoxLayout(Panel_GMUsBase);
-    players->setContentsMargins(2, 2, 2, 2);
-    players->addWidget(Panel_FstUser);
-    players->addStretch(1);
-    players->addWidget(Panel_GmInfo);
-    players->addStretch(1);
-    players->addWidget(Panel_SctUser);
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -207,55 +168,21 @@ void TFmWZQNmGmRm::ini_RmCtrls()
             [this] { tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")})); });
 }
 
-QWidget* TFmWZQNmGmRm::ini_SeatPanel(bool first)
+// The periods left under each player's name.
+void TFmWZQNmGmRm::ini_SeatPanel(bool first)
 {
-    auto* seat = new QWidget(Panel_GMUsBase);
-    seat->setObjectName(first ? QStringLiteral("Panel_FstUser") : QStringLiteral("Panel_SctUser"));
-    QLabel*& name = first ? Label_BKName : Label_WTName;
-    QLabel*& face = first ? Image_BKFace : Image_WTFace;
-    QLabel*& result = first ? Img_RstF_BK : Img_RstF_WT;
+    QWidget* seat = seatPanel(first);
     QLabel*& periods = first ? Lbl_BKSct : Lbl_WTSct;
-    QLabel*& clock = first ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
-    name = label(seat, first ? "Label_BKName" : "Label_WTName");
-    name->setWordWrap(true);
-    face = label(seat, first ? "Image_BKFace" : "Image_WTFace");
-    face->setFixedSize(kFaceSize, kFaceSize);
-    face->setScaledContents(true);
-    auto* stone = label(seat, first ? "ImgStone_F" : "ImgStone_S");
-    stone->setFixedSize(22, 22);
-    stone->setScaledContents(true);
-    const QList<QImage>& icons = wzqHost_.resourceMix().StoneIconList_WZQ;
-    if (icons.size() > 1)
-        stone->setPixmap(QPixmap::fromImage(icons[first ? 0 : 1]));
-    else
-        stone->setText(first ? QStringLiteral("●") : QStringLiteral("○"));
-    result = label(seat, first ? "Img_RstF_BK" : "Img_RstF_WT");
-    result->setAlignment(Qt::AlignCenter);
-    set_ResultMark(result, wzqHost_.resourceMix().SGmRstPng_W, text("USER_WINCT"));
     auto* sctCap = label(seat, first ? "Lbl_BKSctCap" : "Lbl_WTSctCap", text("GAME_TIMESECCTST"));
     sctCap->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     periods = label(seat, first ? "Lbl_BKSct" : "Lbl_WTSct");
     periods->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
-    clock = label(seat, first ? "SpTm_BK_AllTm" : "SpTm_Wt_AllTm");
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setMinimumHeight(36);
-
-    auto* head = new QHBoxLayout;
-    head->addWidget(face);
-    head->addWidget(stone, 0, Qt::AlignBottom);
-    head->addStretch(1);
     auto* sct = new QHBoxLayout;
     sct->addWidget(sctCap);
     sct->addWidget(periods);
     sct->addStretch(1);
-    auto* box = new QVBoxLayout(seat);
-    box->setContentsMargins(2, 2, 2, 2);
-    box->addLayout(head);
-    box->addWidget(name);
-    box->addLayout(sct);
-    box->addWidget(clock);
-    box->addWidget(result);
-    return seat;
+    auto* column = static_cast<QVBoxLayout*>(seat->layout());
+    column->insertLayout(column->indexOf(seatClock(first)), sct);
 }
 
 void TFmWZQNmGmRm::ini_ToolBars()
@@ -345,25 +272,6 @@ void TFmWZQNmGmRm::set_StoneSoundAffect(bool issd)
     mng_->is_SoundAffect = issd;
 }
 
-QString TFmWZQNmGmRm::get_FrameTitleInfo() const
-{
-    QString title = platform::fillPlaceholders(text("USPOS_GMRMALLCP"), {QString::number(get_RoomNum())});
-    if (Status_CntGm != kPlaying && Status_CntGm != kOver)
-        return title;
-    title += GmUserObj_Sct.user_nickname + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】 VS  ") +
-             GmUserObj_Fst.user_nickname + QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】   ");
-    if (Status_CntGm == kOver)
-        title += GmOverRst_ShowStr;
-    return title;
-}
-
-void TFmWZQNmGmRm::doRec_UsOwnerId(const QString& usid)
-{
-    TKXPlayRoomFrame::doRec_UsOwnerId(usid);
-    RmOwner_UsId = usid;
-    set_RdyBtns(!is_SelfInGmRdy(), true, true);
-}
-
 // Only the own ready state changes the ready button; every user's shows in the list.
 void TFmWZQNmGmRm::dRec_GmRdyCnl(const QString& usid, bool isrdy)
 {
@@ -381,28 +289,6 @@ void TFmWZQNmGmRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb)
 }
 
 // ---- predicates
-
-bool TFmWZQNmGmRm::is_SelfGmUser() const
-{
-    const QString self = selfId();
-    return !self.isEmpty() && (self == gmusid_fst || self == gmusid_sct);
-}
-
-qint32 TFmWZQNmGmRm::is_SelfIsFirst() const
-{
-    const QString self = selfId();
-    if (self.isEmpty())
-        return -1;
-    return self == gmusid_fst ? 1 : self == gmusid_sct ? 2 : -1;
-}
-
-bool TFmWZQNmGmRm::is_SelfRmGmUs() const
-{
-    const QString self = selfId();
-    return !self.isEmpty() && (self == RmOwner_UsId || self == RmChg_UsId);
-}
-
-bool TFmWZQNmGmRm::is_SelfRmOwner() const { return !selfId().isEmpty() && selfId() == RmOwner_UsId; }
 
 bool TFmWZQNmGmRm::is_SelfPlayGming() const { return is_SelfGmUser() && mng_->is_InGmPlaying(); }
 
@@ -452,21 +338,6 @@ void TFmWZQNmGmRm::add_GmIfToWeb_Ini(bool sover)
                          platform::fillPlaceholders(text("GAME_TMSCTCAP"), {QString::number(gmRule_.reg_count)}));
     if (sover && !GmOverRst_ShowStr.isEmpty())
         add_GmInfo_ToWeb(GmOverRst_ShowStr);
-}
-
-QString TFmWZQNmGmRm::nickOf(const QString& usid) const
-{
-    if (!usid.isEmpty() && usid == GmUserObj_Fst.user_id)
-        return GmUserObj_Fst.user_nickname;
-    if (!usid.isEmpty() && usid == GmUserObj_Sct.user_id)
-        return GmUserObj_Sct.user_nickname;
-    const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-    return user ? user->user_nickname : usid;
-}
-
-QString TFmWZQNmGmRm::bracketNick(const QString& usid) const
-{
-    return QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】");
 }
 
 // ---- negotiation
@@ -560,15 +431,6 @@ void TFmWZQNmGmRm::owner_DecideFirst()
 
 // ---- start
 
-void TFmWZQNmGmRm::hide_ResultMarks()
-{
-    Img_RstF_BK->hide();
-    Img_RstF_WT->hide();
-    Img_RstF_EQ->hide();
-    SpTm_BK_AllTm->show();
-    SpTm_Wt_AllTm->show();
-}
-
 void TFmWZQNmGmRm::fill_Player(bool isfst, const QString& usid)
 {
     TKXGoUserInfo& player = isfst ? GmUserObj_Fst : GmUserObj_Sct;
@@ -589,7 +451,7 @@ TKXWZQStoneList TFmWZQNmGmRm::toStones(const TKXWZQNetStoneList& list)
 
 void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, const TKXZKNGmConsule& ngmcsobj)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();
@@ -644,7 +506,7 @@ void TFmWZQNmGmRm::start_Play(const TKXZKNGmConsule&, const TKXWZQStoneList* str
                                      GmUserObj_Sct.user_nickname, QString::number(GmUserObj_Sct.us_wzq_level),
                                      clocks_.clock(true).tm_all);
     set_GmUsRmShowInfo();
-    set_GmUsPanelOrder();
+    order_Seats(is_SelfIsFirst() == 1);
 }
 
 // ---- own moves
@@ -814,7 +676,7 @@ void TFmWZQNmGmRm::doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& 
     set_GmUsRmShowInfo();
     GmTmMng_OnlyShow(true, false);
     GmTmMng_OnlyShow(false, true);
-    set_GmUsPanelOrder();
+    order_Seats(is_SelfIsFirst() == 1);
     doUs_LstVw_Update_ReGm();
 }
 
@@ -827,7 +689,7 @@ void TFmWZQNmGmRm::dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstu
     const bool swapped = fstusid == gmusid_sct && sctusid == gmusid_fst;
     if (!same && !swapped)
         return;
-    const QString t = bracketNick(usid);
+    const QString t = playerTag(usid);
     if (same) {
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("WZQ_CHGUS2"), {t}));
     } else {
@@ -854,7 +716,7 @@ void TFmWZQNmGmRm::doGm_RegSt_Apply()
 void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
-        add_GmInfo_ToWeb(bracketNick(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
+        add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
     const bool agreed = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
@@ -869,7 +731,7 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
 
 void TFmWZQNmGmRm::doGm_RegSt_RecRst(const QString& usid, bool isagree)
 {
-    add_GmInfo_ToWeb(bracketNick(usid) + QStringLiteral("  ") +
+    add_GmInfo_ToWeb(playerTag(usid) + QStringLiteral("  ") +
                      text(isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET"));
     if (isagree)
         mng_->Gm_RegStTwo();
@@ -908,7 +770,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_Apply()
 void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
 {
     if (!is_SelfPlayGming()) {
-        add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {bracketNick(appusid)}));
+        add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
         return;
     }
     const bool agreed = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
@@ -924,7 +786,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
     if (usid == selfId())
         return;
     add_GmInfo_ToWeb(
-        platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {bracketNick(usid)}));
+        platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
     if (!isagree && is_SelfPlayGming())
         doGm_Continue();
 }
@@ -1036,30 +898,8 @@ void TFmWZQNmGmRm::show_ReGameQueryDlg2()
         gmRule_.is_regm = true;
 }
 
-void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr)
-{
-    switch (rsscr) {
-    case kRstVoid:
-        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_N, text("MSG_GAMINGNOTVLD"));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-        break;
-    case kRstDraw:
-        set_ResultMark(Img_RstF_EQ, wzqHost_.resourceMix().SGmRstPng_S, text("MSG_GAMESTANDOFF"));
-        Img_RstF_EQ->show();
-        SpTm_DisCnt->hide();
-        break;
-    case kRstBlack:
-        Img_RstF_BK->show();
-        SpTm_BK_AllTm->hide();
-        break;
-    case kRstWhite:
-        Img_RstF_WT->show();
-        SpTm_Wt_AllTm->hide();
-        break;
-    default: break;
-    }
-}
+// Result classes are by the seats' order: black moves first.
+void TFmWZQNmGmRm::doSet_UsIf_GmRst(qint32 rsscr) { show_ResultMarks(rsscr); }
 
 // ---- buttons and skins
 
@@ -1120,8 +960,7 @@ void TFmWZQNmGmRm::set_UsFaceImg(const QString& faceid, bool isblack)
 void TFmWZQNmGmRm::set_GmUsRmShowInfo()
 {
     const auto nameLine = [](const TKXGoUserInfo& u) {
-        const QString level = TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level);
-        return level.isEmpty() ? u.user_nickname : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
+        return seatNameLine(u.user_nickname, TKXGoUserInfo::getUserWZQLevelString(u.us_wzq_level));
     };
     Label_BKName->setText(nameLine(GmUserObj_Fst));
     Label_WTName->setText(nameLine(GmUserObj_Sct));
@@ -1136,18 +975,6 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
                                      : text("GAME_LMTMCAP") + QStringLiteral(":") + QString::number(all / 60));
     Label_SctTmInfo->setText(text("GAME_TIMESECCTST") + QStringLiteral(":") + QString::number(gmRule_.tm_sct));
     add_GmIfToWeb_Ini(false);
-}
-
-void TFmWZQNmGmRm::set_GmUsPanelOrder()
-{
-    auto* players = static_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    const bool ownFirst = is_SelfIsFirst() == 1;
-    QWidget* top = ownFirst ? Panel_SctUser : Panel_FstUser;
-    QWidget* bottom = ownFirst ? Panel_FstUser : Panel_SctUser;
-    players->removeWidget(top);
-    players->removeWidget(bottom);
-    players->insertWidget(0, top);
-    players->addWidget(bottom);
 }
 
 // ---- clocks
@@ -1271,8 +1098,7 @@ void TFmWZQNmGmRm::gm_UserDisNet(bool sfjdg)
         for (const auto& [missing, player] : {std::pair{fstMissing, &GmUserObj_Fst}, {sctMissing, &GmUserObj_Sct}}) {
             if (!missing)
                 continue;
-            disnet_str = QStringLiteral("【 ") + player->user_nickname + QStringLiteral(" 】") +
-                         text("MSG_DISCONNECTSONE");
+            disnet_str = seatPlayerTag(player->user_nickname) + text("MSG_DISCONNECTSONE");
             add_GmInfo_ToWeb(disnet_str);
         }
         if (!countdown_Running())
@@ -1311,7 +1137,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
     }
     if (!isFirst && !isSecond)
         return;
-    add_GmInfo_ToWeb(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
+    add_GmInfo_ToWeb(playerTag(usid) + text("MSG_DISCTCOMBACK"));
     GmUsDsNtCount_Fst = comeback.us1dsct;
     GmUsDsNtCount_Sct = comeback.us2dsct;
     GmTmMng_ReSetTmVal(true, comeback.us1lftm, comeback.us1sct);
@@ -1322,7 +1148,7 @@ void TFmWZQNmGmRm::dts_GmUsComBack(const TKXWZQComeBackInfo& comeback)
 
 void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();
@@ -1370,7 +1196,7 @@ void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
 
 void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
 {
-    hide_ResultMarks();
+    show_ResultMarks(-1);
     GmOverRst_ShowStr.clear();
     timers_->game_Over();
     clock_Stop();

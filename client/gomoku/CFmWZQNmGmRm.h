@@ -14,7 +14,7 @@
 
 #include "client/model/TKXGOGameRuleInfo.h"
 #include "client/protocol/WZQTargets.h"
-#include "client/room/TKXPlayRoomFrame.h"
+#include "client/room/TKXTwoSeatRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
 #include <memory>
@@ -53,7 +53,7 @@ public:
     virtual int choose_Colour() = 0;
 };
 
-class TFmWZQNmGmRm final : public TKXPlayRoomFrame,
+class TFmWZQNmGmRm final : public TKXTwoSeatRoomFrame,
                            public TKXWZQRoomTarget,
                            public TKXNGmConsultTarget,
                            private TKXWZQBoardHost,
@@ -61,10 +61,6 @@ class TFmWZQNmGmRm final : public TKXPlayRoomFrame,
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 4;
-    // Room game states.
-    static constexpr qint32 kNoGame = -1;
-    static constexpr qint32 kPlaying = 3;
-    static constexpr qint32 kOver = 4;
     static constexpr qint32 kMaxDrawOffers = 3;
     static constexpr qint32 kMaxFbClaims = 3;
 
@@ -82,8 +78,6 @@ public:
     void game_goMark(qint32, qint32, QChar) override {}
     void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
     void set_StoneSoundAffect(bool issd) override;
-    QString get_FrameTitleInfo() const override;
-    void doRec_UsOwnerId(const QString& usid) override;
     void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
     void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;
     bool can_CallManager() const override;
@@ -136,10 +130,6 @@ public:
     void GmTmMng_ReSetTmVal(bool isfst, qint32 rmtm, qint32 sct);
 
     // ---- predicates
-    bool is_SelfGmUser() const;
-    qint32 is_SelfIsFirst() const;
-    bool is_SelfRmGmUs() const;
-    bool is_SelfRmOwner() const;
     bool is_InGmPlaying() const { return Status_CntGm == kPlaying; }
     bool is_SelfPlayGming() const override;
 
@@ -149,10 +139,8 @@ public:
     const TKXWZQGmRule& GM_RuleInfo() const { return gmRule_; }
     const TKXWZQRoomClocks& clocks() const { return clocks_; }
     const TKXPlayRoomTimers& timers() const { return *timers_; }
-    qint32 status() const { return Status_CntGm; }
     const QString& firstUserId() const { return gmusid_fst; }
     const QString& secondUserId() const { return gmusid_sct; }
-    const QString& resultText() const { return GmOverRst_ShowStr; }
     bool clockRunning() const;
     qint32 takeBacksLeft() const { return Reg_Count; }
     qint32 drawOffersMade() const { return AppStdOff_Count; }
@@ -180,24 +168,8 @@ public:
     QPushButton* Btn_Pass;
     QPushButton* Btn_BkFbRule;
     QPushButton* Btn_RStudy;
-    QWidget* Panel_GMUsBase;
-    QWidget* Panel_FstUser;
-    QWidget* Panel_SctUser;
-    QWidget* Panel_GmInfo;
-    QLabel* Label_BKName;
-    QLabel* Label_WTName;
-    QLabel* Image_BKFace;
-    QLabel* Image_WTFace;
-    QLabel* Img_RstF_BK;
-    QLabel* Img_RstF_WT;
-    QLabel* Img_RstF_EQ;
     QLabel* Lbl_BKSct;
     QLabel* Lbl_WTSct;
-    QLabel* SpTm_BK_AllTm;
-    QLabel* SpTm_Wt_AllTm;
-    QLabel* Label_LmtmInfo;
-    QLabel* Label_SctTmInfo;
-    QLabel* SpTm_DisCnt;
 
 private:
     // ---- TKXPlayRoomTimersHost: heart beat and disconnect countdown
@@ -214,13 +186,12 @@ private:
     void seat_Left(int seat) override;
 
     void ini_RmCtrls();
-    QWidget* ini_SeatPanel(bool first);
+    void ini_SeatPanel(bool first);
     void ini_ToolBars();
     void setSkin_IsLkOn(bool islkon);
     void set_AllOpeBtnEnable(bool isenab);
     void doGm_GmBtnPause();
     void set_GmUsRmShowInfo();
-    void set_GmUsPanelOrder();
     void set_UsFaceImg(const QString& faceid, bool isblack);
     void add_GmInfo_ToWeb(const QString& showmsg);
     void add_GmIfToWeb_Ini(bool sover);
@@ -229,7 +200,6 @@ private:
     void owner_DecideFirst();
     void doGm_ReSgnGmUser_Self(const QString& fstusid, const QString& sctusid);
     void doSet_UsIf_GmRst(qint32 rsscr);
-    void hide_ResultMarks();
     static qint32 get_GameOverFlashId(qint32 winscr, qint32 own);
     void show_ReGameQueryDlg2();
     void send_OwnMove(const TKXWZQNetStone& stone);
@@ -238,9 +208,6 @@ private:
     void clock_Start();
     void clock_Stop();
     bool countdown_Running() const { return timers_->countdown_Running(); }
-    QString nickOf(const QString& usid) const;
-    QString bracketNick(const QString& usid) const;
-    QString selfId() const;
     static TKXWZQStoneList toStones(const TKXWZQNetStoneList& list);
 
     TKXWZQRoomHost& wzqHost_;
@@ -249,17 +216,11 @@ private:
     std::unique_ptr<platform::Timer> Timer_Cal;
     TKXWZQGmRule gmRule_;
     TKXWZQRoomClocks clocks_;
-    TKXGoUserInfo GmUserObj_Fst;
-    TKXGoUserInfo GmUserObj_Sct;
-    qint32 Status_CntGm = kNoGame;
-    QString RmOwner_UsId;
-    QString RmChg_UsId;
     qint32 Reg_Count = 0;
     qint32 AppStdOff_Count = 0;
     qint32 BkFbRule_Count = 0;
     qint32 GmUsDsNtCount_Fst = 0;
     qint32 GmUsDsNtCount_Sct = 0;
-    QString GmOverRst_ShowStr;
     QString disnet_str;
     bool IS_SDPLAY = true;
     bool RmTp_IsLkON = true;

@@ -78,6 +78,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
             gomoku_.loggedIn(*this, from);
+            draughts_.loggedIn(*this, from);
             return false;  // the script answers the login
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -205,6 +206,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
 void PeerRelay::drop(const RelayLink& link) {
     gomoku_.dropped(*this, link);
     broadcast_.dropped(link);
+    draughts_.dropped(*this, link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

@@ -4,6 +4,7 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -15,6 +16,7 @@ enum : qint32 {
     kGameType = 40005,
     kConsult = 40010,
     kFirstUser = 40015,
+    kMove = 40020,
     kTakeBack = 40025,
     kTakeBackAnswer = 40027,
     kDraw = 40030,
@@ -40,7 +42,13 @@ enum : qint32 {
     kGameOver = 40045,
     kRematchRefused = 40052,
     kRoomCreated = 40101,
+    kOwnComeBack = 40060,
+    kComeBack = 40061,
+    kDisconnected = 1200,
 };
+// Elements of the conditions record.
+constexpr int kConsultTakeBacks = 2;
+constexpr int kConsultBaseTime = 10;
 constexpr qint32 kAnswerType = 1;
 
 void send(RelayLink* to, qint32 op, SerObjectPtr body) {
@@ -87,6 +95,8 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             RelayLink* other = userLink(links, r.string(1));
             if (!r.ok() || !other || other == &from) return true;
             const qint32 room = relay.newRoom({&from, other});
+            games_[room].owner = from.userId();
+            games_[room].challenger = other->userId();
             for (RelayLink* link : {&from, other})
                 send(link, kRoomMade,
                      net::SequenceBuilder().integer(room).integer(kind).string(from.userId()).string(other->userId()).build());
@@ -100,6 +110,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             return true;
         }
         case kFirstUser: start(relay, message); return true;
+        case kMove: move(message); return false;  // the rows forward it
         case kTakeBack:
         case kDraw: {
             const auto room = serInteger(message.MSG_Body.get());
@@ -156,6 +167,13 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
         if (second.isEmpty() && link->userId() != first) second = link->userId();
     game.first = first;
     game.second = second;
+    game.running = true;
+    game.moves.clear();
+    game.missing.clear();
+    const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    BodyReader c(conditions.get());
+    const qint32 base = c.integer(kConsultBaseTime);
+    game.times[0] = game.times[1] = c.ok() ? base : 0;
     for (RelayLink* link : it->second.members)
         send(link, kStarted,
              net::SequenceBuilder()
@@ -173,7 +191,83 @@ QString PeerRelayDraughts::codeFor(qint32 room, const QString& player, const cha
     return QStringLiteral("W") + QLatin1String(reason) + (whiteWins ? QLatin1Char('+') : QLatin1Char('-'));
 }
 
+// 40020 [room, user, seconds left, move]: the move and the mover's clock.
+void PeerRelayDraughts::move(const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const qint32 left = r.integer(2);
+    const QString text = r.string(3);
+    const auto it = games_.find(room);
+    if (!r.ok() || it == games_.end() || !it->second.running) return;
+    it->second.times[it->second.moves.size() % 2] = left;
+    it->second.moves.push_back(text);
+}
+
+void PeerRelayDraughts::dropped(PeerRelay& relay, const RelayLink& link) {
+    const QString id = link.userId();
+    for (auto& [room, game] : games_) {
+        if (!game.running || (id != game.first && id != game.second)) continue;
+        game.missing.push_back(id);
+        const auto it = relay.rooms_.find(room);
+        if (it == relay.rooms_.end()) continue;
+        for (RelayLink* other : it->second.members)
+            if (other != &link)
+                other->sendFrame(TKXGONETUtils::crt_Msg(
+                    0, kDisconnected, net::SequenceBuilder().integer(room).string(id).string(id).build()));
+    }
+}
+
+void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
+    const QString id = link.userId();
+    for (auto& [room, game] : games_) {
+        const auto gone = std::find(game.missing.begin(), game.missing.end(), id);
+        if (!game.running || gone == game.missing.end()) continue;
+        game.missing.erase(gone);
+        std::vector<RelayLink*>& members = relay.rooms_[room].members;
+        const std::vector<RelayLink*> others = members;
+        members.push_back(&link);
+        const auto isMissing = [&](const QString& player) {
+            return std::find(game.missing.begin(), game.missing.end(), player) != game.missing.end();
+        };
+        net::SequenceBuilder moves;
+        for (const QString& m : game.moves) moves.string(m);
+        net::SequenceBuilder users;
+        for (RelayLink* member : members) users.string(member->userId());
+        const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+        BodyReader c(conditions.get());
+        const qint32 takeBacks = c.integer(kConsultTakeBacks);
+        send(&link, kOwnComeBack,
+             net::SequenceBuilder()
+                 .integer(room)
+                 .integer(game.times[0])
+                 .integer(game.times[1])
+                 .string(game.owner)
+                 .string(game.challenger)
+                 .boolean(game.first == game.owner)
+                 .integer(c.ok() ? takeBacks : 0)
+                 .integer(0)
+                 .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
+                 .sequence(moves)
+                 .sequence(users)
+                 .build());
+        for (RelayLink* other : others)
+            send(other, kComeBack,
+                 net::SequenceBuilder()
+                     .integer(room)
+                     .string(id)
+                     .boolean(isMissing(game.first))
+                     .boolean(isMissing(game.second))
+                     .integer(game.times[0])
+                     .integer(game.times[1])
+                     .integer(0)
+                     .integer(0)
+                     .integer(0)
+                     .build());
+    }
+}
+
 void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code) {
+    if (const auto game = games_.find(room); game != games_.end()) game->second.running = false;
     const auto it = relay.rooms_.find(room);
     if (it == relay.rooms_.end()) return;
     for (RelayLink* link : it->second.members)

@@ -5,7 +5,10 @@
 // remembers the conditions last proposed in each room and who moves first,
 // starts the game, names the sender of requests and answers, and turns
 // resignations, time-outs and the players' verdicts into the end of the
-// game with its result code.
+// game with its result code. It keeps the moves and clocks of a running
+// game, tells the room when a player's connection goes away (1200) and
+// brings the player back into the game at the next login (40060 to him,
+// 40061 to the others).
 
 #include <QByteArray>
 #include <QString>
@@ -29,13 +32,24 @@ public:
     // Handles a draughts frame; false when it is none of these.
     bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
                 const std::vector<RelayLink*>& links);
+    // A connection went away (before it leaves its rooms).
+    void dropped(PeerRelay& relay, const RelayLink& link);
+    // A user logged in: a player a running game waits for comes back into it.
+    void loggedIn(PeerRelay& relay, RelayLink& link);
 
 private:
     struct Game {
+        QString owner;
+        QString challenger;
         QString first;
         QString second;
         QByteArray conditions;  // the encoded record
+        bool running = false;
+        std::vector<QString> moves;
+        qint32 times[2] = {0, 0};  // white, black
+        std::vector<QString> missing;
     };
+    void move(const TKXGONETSERMessage& message);
     void start(PeerRelay& relay, const TKXGONETSERMessage& message);
     void over(PeerRelay& relay, qint32 room, const QString& code);
     // The end code of a game lost or won by a player: white's sign is "+".
