@@ -9,6 +9,7 @@
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXBaseTimeCue.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -56,21 +57,6 @@ private:
     std::function<void()> laidOut_;
 };
 
-// The seconds cue of a draughts clock in its base time: 1 .. 9 and the tens
-// up to 40.
-TKXClockCue baseTimeCue(qint32, qint32 left, qint32) {
-    using C = TKXClockCue;
-    static const C ones[] = {C::S1, C::S2, C::S3, C::S4, C::S5, C::S6, C::S7, C::S8, C::S9};
-    if (left >= 1 && left <= 9) return ones[left - 1];
-    switch (left) {
-        case 10: return C::Used10;
-        case 20: return C::Used20;
-        case 30: return C::Used30;
-        case 40: return C::Used40;
-        default: return C::None;
-    }
-}
-
 // A text with "%S1%" (or, where the text has none, an appended value).
 QString withValue(const QString& text, qint32 value) {
     const QString v = QString::number(value);
@@ -99,7 +85,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     setObjectName(QStringLiteral("TFmPDZKNmGmPlayRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
-    timers_->setBaseTimeCues(&baseTimeCue);
+    timers_->setBaseTimeCues(&baseTimeSecondCue);
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
