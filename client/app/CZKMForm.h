@@ -79,6 +79,7 @@ class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
+class TZKMFormGoContest;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
@@ -737,6 +738,8 @@ public:
     TZKMFormSchool& school();
     // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
     TZKMFormGoWatch& goWatch();
+    // The Go contest games' receivers and the contest rooms' host (CZKMFormGoContest.cpp).
+    TZKMFormGoContest& goContest();
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
@@ -774,6 +777,11 @@ private:
     std::unique_ptr<TZKMFormPDGame> pdGame_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
+    friend class TZKMFormGoContest;
+    struct GoContestDeleter {
+        void operator()(TZKMFormGoContest* contest) const;
+    };
+    std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
 };
 
 // The process's main window (set by the program entry).

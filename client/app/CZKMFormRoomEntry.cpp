@@ -7,6 +7,7 @@
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormGoContest.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -73,6 +74,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
+    registerContestGameMessages(*trsRoot_, *connection_, goContest());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
 }

@@ -7,6 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormGoContest.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -76,6 +77,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
+        {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
     };
     return classes;
 }

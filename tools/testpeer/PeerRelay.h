@@ -12,6 +12,7 @@
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayGomoku.h"
+#include "PeerRelayContest.h"
 
 #include <QString>
 
@@ -105,4 +106,5 @@ private:
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
     PeerRelayDraughts draughts_;
+    PeerRelayContest contest_;
 };
