@@ -80,6 +80,7 @@ class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
+class TZKMFormGoContest;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
@@ -744,6 +745,8 @@ public:
     TZKMFormSchool& school();
     // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
     TZKMFormGoWatch& goWatch();
+    // The Go contest games' receivers and the contest rooms' host (CZKMFormGoContest.cpp).
+    TZKMFormGoContest& goContest();
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
@@ -785,6 +788,11 @@ private:
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
+    friend class TZKMFormGoContest;
+    struct GoContestDeleter {
+        void operator()(TZKMFormGoContest* contest) const;
+    };
+    std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
 };
 
 // The process's main window (set by the program entry).

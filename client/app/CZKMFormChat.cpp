@@ -2,6 +2,7 @@
 // and routing received lines to the pane that shows them.
 
 #include "CZKMForm.h"
+#include "CZKMFormGoContest.h"
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -63,6 +64,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
+    goContest().dotrs_ShowChatMsg(roomid, userid, msg);
     int tbindex = -1;
     if (auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex)))
         room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
@@ -77,6 +79,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
+    goContest().dotrs_ShowChatMsg(roomid, userid, msgid);
     int tbindex = -1;
     auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex));
     const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();

@@ -8,6 +8,7 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormGoContest.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -75,6 +76,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
+    registerContestGameMessages(*trsRoot_, *connection_, goContest());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
     GoTrsBean->setBocOpener(&goBroadcast());

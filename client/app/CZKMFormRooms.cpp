@@ -7,6 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormGoContest.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -78,6 +79,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
+        {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
     };
     return classes;
 }

@@ -9,6 +9,7 @@
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXResizeWatch.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
@@ -33,23 +34,6 @@ constexpr int kPlayersWidth = 150;
 constexpr double kMaxMargin = 19 * 19;
 
 using Mng = TKXGoGamePlayManager;
-
-// Runs a function after every resize of the watched widget.
-class ResizeWatch final : public QObject {
-public:
-    ResizeWatch(QWidget* watched, std::function<void()> onResize) : QObject(watched), onResize_(std::move(onResize)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) onResize_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onResize_;
-};
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new QLabel(caption, parent);
@@ -79,7 +63,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHo
                                      goHost.mouseCursorStyle()};
     mng_ = std::make_unique<Mng>(Panel_Top, goHost.resourceMix(), 19, services, static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_MNGType(Mng::kMngPlay);
-    new ResizeWatch(Panel_Top, [this] { Panel_TopResize(); });
+    new TKXResizeWatch(Panel_Top, [this] { Panel_TopResize(); });
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
     set_CanChat(goHost.can_ChatAll());

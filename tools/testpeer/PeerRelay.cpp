@@ -79,6 +79,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
             gomoku_.loggedIn(*this, from);
             draughts_.loggedIn(*this, from);
+            contest_.loggedIn(from);
             return false;  // the script answers the login
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
@@ -88,6 +89,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpExitRoom: leave(from, message); return true;
         default: break;
     }
+    if (contest_.handle(from, message, links)) return true;
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
@@ -207,6 +209,7 @@ void PeerRelay::drop(const RelayLink& link) {
     gomoku_.dropped(*this, link);
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
+    contest_.dropped(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

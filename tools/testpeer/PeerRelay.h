@@ -13,6 +13,7 @@
 #include "PeerRelayDraughts.h"
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
+#include "PeerRelayContest.h"
 
 #include <QString>
 
@@ -111,4 +112,5 @@ private:
     }};
     PeerRelayDraughts draughts_;
     PeerRelayBroadcast broadcast_;
+    PeerRelayContest contest_;
 };

@@ -1,4 +1,5 @@
 #include "PeerRelayRows.h"
 
-// No contest traffic is relayed yet.
+// Contest games need more than forwarding (the sender's id goes into the
+// requests, the peer decides the game over): PeerRelayContest relays them.
 std::span<const RelayRow> contestRelayRows() { return {}; }

@@ -1,0 +1,284 @@
+// The Go contest games of the main window.
+
+#include "CZKMFormGoContest.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoGame.h"
+#include "CZKMFormRooms.h"
+#include "KeptDialogs.h"
+#include "TZKMFormHosts.h"
+
+#include "client/contest/TKXZKContestInfo.h"
+#include "client/contest/TKXZKGameInfo.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/room/TDlgZKCntGuessFst.h"
+#include "platform/LanguageTexts.h"
+
+#include <QPainter>
+#include <QTabWidget>
+
+namespace {
+
+constexpr qint32 kTrsKnockoutReady = 3659;
+constexpr qint32 kGuessSecond = 1;
+// Questions of a knockout game that ended count as refused after this long.
+constexpr int kKnockoutQuestionSeconds = 15;
+// What the contest area asks when an own game ends.
+constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
+
+}  // namespace
+
+TZKMFormGoContest::TZKMFormGoContest(TZKMForm& form)
+    : form_(form), guessPictures_(std::make_unique<TKXZKGuessPictures>()) {
+    runGuessDialog = [](TDlgZKCntGuessFst& dialog) {
+        dialog.exec();
+        return dialog.guess_idx;
+    };
+}
+
+TZKMFormGoContest::~TZKMFormGoContest() = default;
+
+TZKMFormGoContest& TZKMForm::goContest() {
+    if (!goContest_) goContest_.reset(new TZKMFormGoContest(*this));
+    return *goContest_;
+}
+
+void TZKMForm::GoContestDeleter::operator()(TZKMFormGoContest* contest) const { std::default_delete<TZKMFormGoContest>()(contest); }
+
+std::unique_ptr<TFmGOZKCntGmRm> TZKMFormGoContest::crt_RoomFrame() {
+    return std::make_unique<TFmGOZKCntGmRm>(form_.roomHost(), form_.playRoomHost(), *this);
+}
+
+TFmGOZKCntGmRm* TZKMFormGoContest::get_GoZKCntGmRm(qint32 roomid) const {
+    int tbindex = -1;
+    auto* room = qobject_cast<TFmGOZKCntGmRm*>(form_.get_RoomFrame(roomid, tbindex));
+    return room && room->get_RoomType() == TFmGOZKCntGmRm::kRoomType && room->get_ChessType() == kChessTypeGo
+               ? room
+               : nullptr;
+}
+
+template <class Step>
+void TZKMFormGoContest::onRoom(qint32 roomid, Step step) const {
+    if (TFmGOZKCntGmRm* room = get_GoZKCntGmRm(roomid)) guardedDialogStep([&] { step(*room); });
+}
+
+TFmGOZKCntGmRm* TZKMFormGoContest::open_Room(qint32 roomid) {
+    if (TFmGOZKCntGmRm* open = get_GoZKCntGmRm(roomid)) return open;
+    const QString caption =
+        platform::fillPlaceholders(form_.text("ZKGM_RMTIT_ALLSMP"), {QString::number(roomid)});
+    return qobject_cast<TFmGOZKCntGmRm*>(
+        form_.crt_RoomTab(kChessTypeGo, TFmGOZKCntGmRm::kRoomType, roomid, caption));
+}
+
+// ---- chat
+
+void TZKMFormGoContest::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecChatMsg(userid, msg); });
+}
+
+void TZKMFormGoContest::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecChatMsg(userid, msgid); });
+}
+
+// ---- the steps before the game
+
+QString TZKMFormGoContest::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
+
+void TZKMFormGoContest::dRec_ZKGm_GmReady(qint32 roomid, qint32 countdown, bool isaddgm) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecGmRdyDwCnt(countdown, isaddgm); });
+}
+
+void TZKMFormGoContest::dRec_ZKGm_GmGusFst(qint32 roomid, bool isquestion) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.showDlg_GuessStone(isquestion); });
+}
+
+void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, const QString& fstusid, bool isaddgm,
+                                          qint32 tmbase, qint32 tmstep, qint32 tmscnd, qint32 tmscount) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
+        room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
+    });
+}
+
+void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {
+    TFmGOZKCntGmRm* room = open_Room(info.roomid);
+    if (!room) return;
+    guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
+    form_.show_LastRoomTab();
+    room->set_BdSmBtnPos(true);
+    if (!info.needagree || selfUserId() != info.players.usid2) return;
+    TKXQueryRequest request;
+    request.title = form_.text("GAME_TPSEL_DBSCR");
+    request.text = platform::fillPlaceholders(form_.text("GAME_TPSEL_ISAGREE"),
+                                              {info.players.usnick1, QString::number(info.players.usscore1)});
+    request.okCaption = form_.text("CAP_STPUS_YES");
+    request.cancelCaption = form_.text("CAP_STPUS_NO");
+    const bool agree = form_.queryBoxes().ask(request) == 1;
+    TKXZKCtGmSender(form_.trsRoot()).dSnd_IsAgree_DbScrGm(info.roomid, info.cntid, agree);
+    if (agree) return;
+    rec_SelfDBScrCntOver(info.cntid, info.gmid);
+    if (TFmGOZKCntGmRm* open = get_GoZKCntGmRm(info.roomid)) open->post_CloseRoom(true);
+}
+
+void TZKMFormGoContest::dRec_UsRjtGm(qint32 roomid, const QString& cntid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecUsRjtGm(cntid); });
+}
+
+// ---- the game
+
+void TZKMFormGoContest::dts_GoZKGm_CmStRm(const TKXZKCtGmGoRoomState& state) {
+    TFmGOZKCntGmRm* room = open_Room(state.roomid);
+    if (!room) return;
+    guardedDialogStep([&] { room->dts_RecIniGmPlayRm(state); });
+    int tbindex = -1;
+    form_.get_RoomFrame(state.roomid, tbindex);
+    if (tbindex >= 0) form_.PageControl_Main->setCurrentIndex(tbindex);
+    form_.doUpdate_PageChged();
+    room->set_BdSmBtnPos(true);
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecGoStone(qint32 roomid, const QString& usid, qint32 bstime, qint32 periods,
+                                              qint32 stcol, qint32 posx, qint32 posy) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecGoStone(usid, posx, posy, stcol, bstime, periods); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecCalcReq(qint32 roomid, const QString& usid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecReqCalc(usid); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecCalcRsp(qint32 roomid, const QString& usid, bool isagree) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecRspCalc(usid, isagree); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecCalcDdStn(qint32 roomid, qint32 posx, qint32 posy) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_markDead(posx, posy, true); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecCalcDBAlive(qint32 roomid, qint32 posx, qint32 posy) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_markDBLive(posx, posy, true); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecCalOver(qint32 roomid, const QString& usid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecCalcOver(usid); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecResult(qint32 roomid, const QString& winner, const QString& score) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecCalcResult(winner, score); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecGmCtn(qint32 roomid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.gm_ContinuePlay(); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecGameOver(qint32 roomid, const QString& winner, const QString& result) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecGameOver(winner, result); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecGmUsComBack(const TKXZKCtGmGoComeBack& state) {
+    onRoom(state.roomid, [&](TFmGOZKCntGmRm& room) { room.dts_GmUsComBack(state); });
+    int tbindex = -1;
+    if (!get_GoZKCntGmRm(state.roomid)) return;
+    form_.get_RoomFrame(state.roomid, tbindex);
+    if (tbindex >= 0) form_.PageControl_Main->setCurrentIndex(tbindex);
+    form_.doUpdate_PageChged();
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecStdOff(qint32 roomid, const QString& usid) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecStdOff(usid); });
+}
+
+void TZKMFormGoContest::dts_GoZKGm_RecRspStdOff(qint32 roomid, const QString& usid, bool isagree) {
+    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecRspStdOff(usid, isagree); });
+}
+
+// ---- what the rooms reach
+
+QString TZKMFormGoContest::contestGameInfo(const QString& cntid, const QString& gmid) const {
+    Q_UNUSED(cntid);
+    if (TKXZKGameInfo* game = contests_.get_GameInfo(gmid)) return game->get_GmCntInfo(&contests_.store());
+    return TKXZKGameInfo::get_GmShowStr(gmid);
+}
+
+qint32 TZKMFormGoContest::contestBoardSize(const QString& cntid) const {
+    const TKXZKContestInfo* contest = contests_.get_ContestInfo(cntid);
+    return contest ? contest->zkcnt_go_road : 0;
+}
+
+bool TZKMFormGoContest::contestCanJudge(const QString& cntid) const {
+    const TKXZKContestInfo* contest = contests_.get_ContestInfo(cntid);
+    return !contest || contest->zkcnt_gocanjudge;
+}
+
+QString TZKMFormGoContest::firstMoveText(const QString& gmid, bool isaddgm) const {
+    TKXZKGameInfo* game = contests_.get_GameInfo(gmid);
+    return game ? game->get_GmStdOff_OpeShowStr(isaddgm, &contests_.store()) : QString();
+}
+
+// The question the contest puts when an own game ended; the memo gets nothing.
+QString TZKMFormGoContest::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin,
+                                           bool isstdoff) {
+    Q_UNUSED(chstp);
+    const qint32 status = contests_.get_GmOverStatus(cntid, gmid, iswin, isstdoff);
+    if (status == kOverReadyNext) form_.Show_KXFMsgDlg(form_.text("ZKGMOV_RDYNXT"));
+    if (status == kOverLastRoundWon) form_.Show_KXFMsgDlg(form_.text("ZKGMOV_WINPS"));
+    if (status == kOverKnockoutNext) {
+        TKXQueryRequest request;
+        request.title = form_.text("APP_TITLE");
+        request.text = form_.text("ZKGMOV_CNPZKS");
+        request.okCaption = form_.text("CAP_STPUS_YES");
+        request.cancelCaption = form_.text("ZKGMOV_CNPZKS_NO");
+        request.showTime = kKnockoutQuestionSeconds;
+        if (form_.queryBoxes().ask(request) == 1 && form_.can_OpenNewRoom_BeAcceptIvt())
+            form_.trsRoot().do_SendTrs(kTrsKnockoutReady, {cntid});
+    }
+    return QString();
+}
+
+void TZKMFormGoContest::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) {
+    contests_.del_OneGmInfo(gmid);
+    contests_.del_OneContestInfo(cntid);
+}
+
+qint32 TZKMFormGoContest::showDlg_GuessFirst(qint32 rmid, bool isfst) {
+    Q_UNUSED(rmid);
+    if (form_.RES_MIX && form_.RES_MIX->StoneIconList_GO.size() > 1 && guessPictures_->go.isEmpty()) {
+        // The random choice shows half of each stone.
+        const QImage& black = form_.RES_MIX->StoneIconList_GO[0];
+        const QImage& white = form_.RES_MIX->StoneIconList_GO[1];
+        QImage either = white.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&either);
+        painter.drawImage(QRect(0, 0, either.width() / 2, either.height()), black,
+                          QRect(0, 0, black.width() / 2, black.height()));
+        painter.end();
+        guessPictures_->go = {black, white, either};
+    }
+    TDlgZKCntGuessFst dialog(form_.uiContext(), *guessPictures_, &form_);
+    dialog.set_GusSelSkin(kChessTypeGo, isfst);
+    return runGuessDialog(dialog) == kGuessSecond ? kGuessSecond : 0;
+}
+
+void TZKMFormGoContest::clear_HallReady() {
+    if (TFrameHall* hall = form_.hallFrame()) hall->dts_NmGmRdyOrCnl(kChessTypeGo, false, true);
+}
+
+QString TZKMFormGoContest::recordPlace() const {
+    const ServerEntry* server = form_.currentServer();
+    const QString title = form_.text("APP_TITLE");
+    return server && !server->Server_Name.isEmpty()
+               ? title + QStringLiteral("【") + server->Server_Name + QStringLiteral("】")
+               : title;
+}
+
+bool TZKMFormGoContest::overFlash() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_USER_IsOverFlash; }
+
+QString TZKMFormGoContest::chatLine(const QString& userid, const QString& msg) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msg, 0);
+}
+
+QString TZKMFormGoContest::chatLine(const QString& userid, qint32 msgid) const {
+    return form_.chatLines().get_ShowChatMsg_New(userid, msgid, 0);
+}

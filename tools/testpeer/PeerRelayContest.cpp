@@ -1,0 +1,206 @@
+#include "PeerRelay.h"
+#include "PeerRelayContest.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+namespace {
+
+constexpr qint32 kServerType = 1;
+constexpr qint32 kOpDisconnected = 1200;
+constexpr qint32 kOpRoomNotStarted = 5005;
+constexpr qint32 kOpGuessAsked = 5002;
+constexpr qint32 kOpGuess = 5003;
+constexpr qint32 kOpStart = 5004;
+constexpr qint32 kOpMove = 5101;
+constexpr qint32 kOpMoveShown = 5102;
+constexpr qint32 kOpAgreeResult = 5115;
+constexpr qint32 kOpSurrender = 5118;
+constexpr qint32 kOpTimeOver = 5119;
+constexpr qint32 kOpDrawAnswer = 5125;
+constexpr qint32 kOpOver = 5121;
+constexpr qint32 kOpComeBack = 5122;
+// Scores of a game over: resignation, time.
+const QString kByResign = QStringLiteral("-1");
+const QString kByTime = QStringLiteral("-2");
+
+// Requests whose body is the room alone: the other player receives the room
+// and the sender's id under the operation one higher.
+bool isRoomOnlyRequest(qint32 op) { return op == 5103 || op == 5111 || op == 5116 || op == 5123; }
+// Answers [room, agree]: the other receives [room, sender, agree].
+bool isAnswer(qint32 op) { return op == 5105 || op == kOpDrawAnswer; }
+// Forwarded unchanged to the other player under the operation one higher.
+bool isPassedOn(qint32 op) { return op == 5107 || op == 5109 || op == 5113; }
+
+std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
+    if (const auto room = serInteger(message.MSG_Body.get())) return room;
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
+}
+
+void send(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
+}
+
+}  // namespace
+
+bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message,
+                              const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op == kOpRoomNotStarted) {
+        schedule(message, links);
+        return true;
+    }
+    const bool contestOp = op == kOpGuess || (op >= kOpMove && op <= 5125);
+    if (!contestOp) return false;
+    const auto room = roomOf(message);
+    const auto it = room ? games_.find(*room) : games_.end();
+    if (it == games_.end()) return false;
+    Game& game = it->second;
+    BodyReader r(message);
+    if (op == kOpGuess) {
+        const bool first = r.boolean(1);
+        if (r.ok() && !game.running) start(*room, game, from, first);
+        return true;
+    }
+    if (op == kOpMove) {
+        move(*room, game, message);
+        return true;
+    }
+    const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
+    if (isRoomOnlyRequest(op)) {
+        toOther(game, from, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
+    } else if (isAnswer(op)) {
+        const bool agree = r.boolean(1);
+        if (!r.ok()) return true;
+        toOther(game, from, op + 1,
+                net::SequenceBuilder().integer(*room).string(from.userId()).boolean(agree).build());
+        if (op == kOpDrawAnswer && agree) over(*room, QString(), QStringLiteral("0"));
+    } else if (isPassedOn(op)) {
+        toOther(game, from, op + 1, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+    } else if (op == kOpAgreeResult) {
+        const QString winner = r.string(1);
+        const QString score = r.string(2);
+        if (r.ok()) over(*room, winner, score);
+    } else if (op == kOpSurrender) {
+        over(*room, other, kByResign);
+    } else if (op == kOpTimeOver) {
+        over(*room, other, kByTime);
+    }
+    return true;
+}
+
+// [room, contest, game, id1, nick1, level1, score1, id2, nick2, level2,
+// score2, countdown, added, agreement, users]
+void PeerRelayContest::schedule(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    Game game;
+    game.gmid = r.string(2);
+    game.ids = {r.string(3), r.string(7)};
+    game.nicks = {r.string(4), r.string(8)};
+    if (!r.ok()) return;
+    for (RelayLink* link : links)
+        for (int seat = 0; seat < 2; ++seat)
+            if (link->userId() == game.ids[size_t(seat)]) game.links[size_t(seat)] = link;
+    const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
+    games_[room] = game;
+    toBoth(games_[room], kOpRoomNotStarted, body);
+    send(game.links[0], kServerType, kOpGuessAsked, net::SequenceBuilder().integer(room).boolean(true).build());
+}
+
+void PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst) {
+    const bool guesserIsOne = guesser.userId() == game.ids[0];
+    game.first = guesserFirst == guesserIsOne ? game.ids[0] : game.ids[1];
+    game.running = true;
+    toBoth(game, kOpStart,
+           net::SequenceBuilder()
+               .integer(room)
+               .string(game.gmid)
+               .string(game.first)
+               .boolean(false)
+               .integer(kBaseSeconds)
+               .integer(0)
+               .integer(kPeriodSeconds)
+               .integer(kPeriods)
+               .build());
+}
+
+// [room, mover, base, periods, [colour, x, y]]: echoed to both.
+void PeerRelayContest::move(qint32 room, Game& game, const TKXGONETSERMessage& message) {
+    Q_UNUSED(room);
+    BodyReader r(message);
+    const qint32 base = r.integer(2);
+    const qint32 periods = r.integer(3);
+    BodyReader point = r.sequence(4);
+    const qint32 colour = point.integer(0);
+    if (!r.ok() || !point.ok() || (colour != 1 && colour != 2)) return;
+    game.times[size_t(colour - 1)] = base;
+    game.periods[size_t(colour - 1)] = periods;
+    game.turn = colour == 1 ? 2 : 1;
+    toBoth(game, kOpMoveShown, TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded()));
+}
+
+void PeerRelayContest::over(qint32 room, const QString& winner, const QString& score) {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return;
+    toBoth(it->second, kOpOver, net::SequenceBuilder().integer(room).string(winner).string(score).build());
+    games_.erase(it);
+}
+
+void PeerRelayContest::toBoth(const Game& game, qint32 op, const SerObjectPtr& body) const {
+    for (RelayLink* link : game.links) send(link, kServerType, op, body);
+}
+
+void PeerRelayContest::toOther(const Game& game, const RelayLink& from, qint32 op, const SerObjectPtr& body) const {
+    for (RelayLink* link : game.links)
+        if (link != &from) send(link, kServerType, op, body);
+}
+
+void PeerRelayContest::dropped(const RelayLink& link) {
+    for (auto& [room, game] : games_) {
+        for (int seat = 0; seat < 2; ++seat) {
+            if (game.links[size_t(seat)] != &link) continue;
+            game.links[size_t(seat)] = nullptr;
+            ++game.drops[size_t(seat)];
+            if (!game.running) continue;
+            const SerObjectPtr body = net::SequenceBuilder()
+                                          .integer(room)
+                                          .string(game.ids[size_t(seat)])
+                                          .string(game.nicks[size_t(seat)])
+                                          .build();
+            send(game.links[size_t(1 - seat)], 0, kOpDisconnected, body);
+        }
+    }
+}
+
+void PeerRelayContest::loggedIn(RelayLink& link) {
+    for (auto& [room, game] : games_)
+        for (int seat = 0; seat < 2; ++seat)
+            if (!game.links[size_t(seat)] && game.ids[size_t(seat)] == link.userId()) {
+                game.links[size_t(seat)] = &link;
+                if (game.running) comeBack(room, game, seat);
+            }
+}
+
+// [room, user, away1, away2, time1, time2, periods1, periods2, drops1,
+// drops2, turn]: user 1's clock is black's when he moves first.
+void PeerRelayContest::comeBack(qint32 room, Game& game, int seat) {
+    const size_t one = game.first == game.ids[0] ? 0 : 1;
+    const size_t two = 1 - one;
+    toBoth(game, kOpComeBack,
+           net::SequenceBuilder()
+               .integer(room)
+               .string(game.ids[size_t(seat)])
+               .boolean(false)
+               .boolean(false)
+               .integer(game.times[one])
+               .integer(game.times[two])
+               .integer(game.periods[one])
+               .integer(game.periods[two])
+               .integer(game.drops[0])
+               .integer(game.drops[1])
+               .integer(game.turn)
+               .build());
+}

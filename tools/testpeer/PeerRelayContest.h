@@ -1,0 +1,61 @@
+#pragma once
+
+// The contest part of the relay, for Go contest games. A contest game is
+// put on by a frame 5005 that a client sends as the contest's scheduler (a
+// client never sends it otherwise): both players named in it receive it and
+// the first is asked to guess (5002). The guess starts the game (5004) with
+// the mover the guess chose and fixed clocks; moves are echoed to both
+// (5101 to 5102), requests reach the other player with the sender's id after
+// the room, and the peer decides the game over (5121) from an accepted count,
+// a surrender, a time-out or an accepted draw. A player whose connection goes
+// away is announced to the other (1200); when he logs in again both learn of
+// his return with the clocks (5122).
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class RelayLink;
+
+class PeerRelayContest {
+public:
+    // The clocks the peer gives every contest game.
+    static constexpr qint32 kBaseSeconds = 600;
+    static constexpr qint32 kPeriodSeconds = 30;
+    static constexpr qint32 kPeriods = 3;
+
+    // Handles a contest frame; true when it was one.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A connection went away: the other player of its running game learns it.
+    void dropped(const RelayLink& link);
+    // A user logged in: a player of a running game comes back into it.
+    void loggedIn(RelayLink& link);
+
+private:
+    struct Game {
+        QString gmid;
+        std::array<QString, 2> ids;
+        std::array<QString, 2> nicks;
+        std::array<RelayLink*, 2> links{};
+        // Clocks by colour (black, white) after the last move.
+        std::array<qint32, 2> times{kBaseSeconds, kBaseSeconds};
+        std::array<qint32, 2> periods{kPeriods, kPeriods};
+        std::array<qint32, 2> drops{};
+        QString first;
+        qint32 turn = 1;
+        bool running = false;
+    };
+    void schedule(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst);
+    void move(qint32 room, Game& game, const TKXGONETSERMessage& message);
+    void over(qint32 room, const QString& winner, const QString& score);
+    void toBoth(const Game& game, qint32 op, const SerObjectPtr& body) const;
+    void toOther(const Game& game, const RelayLink& from, qint32 op, const SerObjectPtr& body) const;
+    void comeBack(qint32 room, Game& game, int seat);
+
+    std::map<qint32, Game> games_;
+};
