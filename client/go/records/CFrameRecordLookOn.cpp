@@ -83,11 +83,11 @@ void TFrameRecordLookOn::ini_AllCtrls() {
 
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("Panel_Play"));
-    SBtn_RePlay = recordroom::makeButton(bar, "SBtn_RePlay", QStringLiteral("⏮"));
+    SBtn_RePlay = recordroom::makeButton(bar, "SBtn_RePlay", QStringLiteral("|◀"));
     SBtn_RePlay->setToolTip(text("CAP_PLAYREREPLAY"));
-    SBtn_Pause = recordroom::makeButton(bar, "SBtn_Pause", QStringLiteral("⏸"));
+    SBtn_Pause = recordroom::makeButton(bar, "SBtn_Pause", QStringLiteral("||"));
     SBtn_Pause->setToolTip(text("CAP_PLAYRECPAUSE"));
-    SBtn_SdVolum = recordroom::makeButton(bar, "SBtn_SdVolum", QStringLiteral("🔊"));
+    SBtn_SdVolum = recordroom::makeButton(bar, "SBtn_SdVolum", QStringLiteral("♪"));
     SBtn_SdVolum->setToolTip(text("CAP_SOUNDVOLUME"));
     for (QPushButton* b : {SBtn_RePlay, SBtn_Pause, SBtn_SdVolum}) b->setFixedWidth(36);
     PlayPgs_Ctrl = new QSlider(Qt::Horizontal, bar);
@@ -262,7 +262,7 @@ void TFrameRecordLookOn::RecPlay_inChange() {
 }
 
 void TFrameRecordLookOn::set_PauseLook(bool playing) {
-    SBtn_Pause->setText(playing ? QStringLiteral("⏸") : QStringLiteral("▶"));
+    SBtn_Pause->setText(playing ? QStringLiteral("||") : QStringLiteral("▶"));
     SBtn_Pause->setToolTip(text(playing ? "CAP_PLAYRECPAUSE" : "CAP_PLAYRECCONTINUE"));
 }
 
