@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
@@ -21,6 +22,7 @@
 #include "client/protocol/GoBroadcastMessages.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoPlayMessages.h"
+#include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/SchoolMessages.h"
 #include "CZKMFormSchool.h"
 #include "client/protocol/GoWatchMessages.h"
@@ -77,6 +79,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     registerContestGameMessages(*trsRoot_, *connection_, goContest());
+    registerGoRecordMessages(*trsRoot_, *connection_, TZKMFormGoRecords::of(*this).target());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
     GoTrsBean->setBocOpener(&goBroadcast());

@@ -20,6 +20,7 @@
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
@@ -80,6 +81,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
+        {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
+        {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},
     };
     return classes;
 }

@@ -1,6 +1,7 @@
 #include "CDialogGameLookOn.h"
 
 #include "CKXGoSGFInfo.h"
+#include "TKXGoOrbitText.h"
 #include "TKXGoPlayTexts.h"
 
 #include "client/model/CKXGoUtils.h"
@@ -329,17 +330,9 @@ void TDialogGameLookOn::Btn_OrbitClick() {
         return;
     }
     const std::optional<QList<int>> counts = Mng_LookOn->orbit_calc();
-    if (!counts || counts->size() < 4) return;
-    const int black = counts->at(2);
-    const int white = counts->at(3);
-    const int d = black - white;
-    Memo_Orbit->appendPlainText(QStringLiteral(" ---------"));
-    Memo_Orbit->appendPlainText(u' ' + text("HINT_BLACKORBIT") + QStringLiteral(" :") + QString::number(black) +
-                                QStringLiteral("; ") + text("HINT_WHITEORBIT") + QStringLiteral(" :") +
-                                QString::number(white));
-    Memo_Orbit->appendPlainText(u' ' + (d > 0 ? text("MSG_BLACKPRE") + QStringLiteral(" : ") + QString::number(d)
-                                              : text("MSG_WHITEPRE") + QStringLiteral(" : ") + QString::number(-d)) +
-                                QStringLiteral("  ") + text("MSG_GAMEOVERJPN"));
+    const QStringList lines = counts ? get_OrbitJudgeLines(*counts, lang_) : QStringList();
+    if (lines.isEmpty()) return;
+    for (const QString& line : lines) Memo_Orbit->appendPlainText(line);
     Memo_Orbit->show();
     set_ButtonStates();
 }

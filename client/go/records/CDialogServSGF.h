@@ -1,0 +1,103 @@
+#pragma once
+
+// The server record dialog: the own game records, other users' records
+// found by a search, relayed and broadcast game records, each on a tab of
+// its own and fetched page by page while the user scrolls. A double click
+// asks for the record; the answer goes to the room whose number the
+// dialog carries.
+
+#include "TKXGoQPListPages.h"
+#include "TKXGoQPListModel.h"
+
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+#include "client/protocol/GoRecordMessages.h"
+
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeView;
+
+// What the dialog reaches of the program.
+class TKXGoServSGFHost {
+public:
+    virtual ~TKXGoServSGFHost() = default;
+    virtual QString ownUserId() const = 0;
+    virtual QString ownUserNick() const = 0;
+    virtual TKXGoRecordRequests& recordRequests() = 0;
+};
+
+class TDialogServSGF final : public TKXDlgRpSkinIntface {
+    Q_OBJECT
+public:
+    // The record kinds of CmBox_QPType, in order.
+    enum Kind { kKindGame = 0, kKindVRGm = 1, kKindBoc = 2 };
+    // The tabs of PgCtrl_SgfList, in order.
+    enum Tab { kTabSelf = 0, kTabOther = 1, kTabVRGm = 2, kTabBoc = 3 };
+
+    TDialogServSGF(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXGoServSGFHost& host, QWidget* parent = nullptr);
+    ~TDialogServSGF() override;
+
+    void set_RoomID(qint32 rmid) { ROOM_ID = rmid; }
+    qint32 roomId() const { return ROOM_ID; }
+    void set_ServQPAll(bool withBroadcast);
+    void set_OpeCtrlEnable(bool enabled);
+    void add_SgfListInfo(const QString& usid, const GoSgfList& list);
+    void add_VRGmQPListInfo(const GoVRGmQPList& list);
+    void add_BocQPListInfo(const GoVRGmQPList& list);
+    // A message in a box of its own, only while the dialog is visible.
+    void Show_NPMsgDlg(const QString& text);
+
+    void SBtn_SrhUserIdClick();
+    void CmBox_QPTypeChange();
+    void ComboBox_SchKeyChange();
+    void LstVw_DblClick(Tab tab);
+    void to_PaintInnerBkImg(bool) override {}
+
+    bool isInRequest() const { return is_inreq; }
+    const TKXGoQPListModel& model(Tab tab) const { return *models_[tab]; }
+    const TKXGoQPListPages& pages(Tab tab) const { return pages_[tab]; }
+    bool isTabShown(Tab tab) const;
+
+    QTabWidget* PgCtrl_SgfList;
+    QTreeView* LstVw_SelfSGF;
+    QTreeView* LstVw_OtherSGF;
+    QTreeView* LstVw_VrGMQP;
+    QTreeView* LstVw_BocQP;
+    QComboBox* CmBox_QPType;
+    QComboBox* ComboBox_SchKey;
+    QLineEdit* Edit_UserId;
+    QPushButton* SBtn_SrhUserId;
+    QLabel* Label_QPType;
+    QLabel* Label_SrchSelCap;
+    QLabel* Label_SrchDataCap;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTreeView* makeList(Tab tab, const QStringList& headers, const QList<int>& widths);
+    QTreeView* list(Tab tab) const;
+    void fill_SchKeys();
+    qint32 selectedKey() const;
+    // A further page of a list when the user scrolled to its end.
+    void check_More(Tab tab, qint32 scrollMax, qint32 scrollPos, qint32 rows);
+    void request_Page(Tab tab, qint32 page);
+    void add_GameRows(Tab tab, const GoVRGmQPList& list);
+
+    TKXGoServSGFHost& host_;
+    qint32 ROOM_ID = -1;
+    bool is_inreq = false;
+    bool withBroadcast_ = false;
+    // Search key and text of the last search of the others', relayed and
+    // broadcast lists.
+    qint32 searchKey_[4] = {gorecord::kKeyOwn, 0, 0, 0};
+    QString searchText_[4];
+    TKXGoQPListPages pages_[4];
+    TKXGoQPListModel* models_[4] = {};
+    std::map<QString, KXGoSGF_Info> ListMap_SelfSGF;
+    std::map<QString, KXGoSGF_Info> ListMap_OtherSGF;
+};

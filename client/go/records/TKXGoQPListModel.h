@@ -1,0 +1,34 @@
+#pragma once
+
+// The rows of a server record list in arrival order: each row a record id,
+// the texts of its columns and the colour it is drawn in. Rows are added
+// page by page, never rebuilt.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
+
+class TKXGoQPListModel final : public QAbstractTableModel {
+public:
+    struct Row {
+        QString id;
+        QStringList cells;  // one per column after the blank first one
+        QColor colour;      // invalid: the default text colour
+    };
+
+    // headers: the captions of the columns after the blank first one.
+    explicit TKXGoQPListModel(QStringList headers, QObject* parent = nullptr);
+
+    void add_Rows(const QList<Row>& rows);
+    void clear();
+    const Row* rowAt(int row) const { return row >= 0 && row < rows_.size() ? &rows_[row] : nullptr; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList headers_;
+    QList<Row> rows_;
+};

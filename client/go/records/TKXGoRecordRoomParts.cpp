@@ -1,0 +1,73 @@
+#include "TKXGoRecordRoomParts.h"
+
+#include "platform/LanguageTexts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace recordroom {
+
+namespace {
+
+constexpr int kSmallButton = 18;
+
+QString text(const platform::LanguageTexts& lang, const char* key) { return lang.text(QLatin1String(key)); }
+
+}  // namespace
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& symbol, const QString& hint) {
+    QPushButton* b = makeButton(&panel, name, symbol);
+    b->setToolTip(hint);
+    b->setFixedSize(kSmallButton, kSmallButton);
+    b->setFlat(true);
+    return b;
+}
+
+BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang) {
+    return {makeBoardButton(panel, "Btn_ShowCodP", QStringLiteral("#"), text(lang, "HINT_BOARDCOD")),
+            makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), text(lang, "CAP_FULLSCREEN"))};
+}
+
+ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& lang) {
+    ColumnButtons b{makeButton(&column, "Btn_ROrbit", text(lang, "CAP_ORBITJUDGE")),
+                    makeButton(&column, "Btn_RStudy", text(lang, "CAP_STUDYGO")),
+                    makeButton(&column, "Btn_RShowNum", text(lang, "CAP_SHOWNUM")),
+                    makeButton(&column, "Btn_RMenu", text(lang, "CAP_MENU")),
+                    makeButton(&column, "Btn_RExtRoom", text(lang, "CAP_EXITROOM")),
+                    new QGridLayout};
+    b.menu->setEnabled(false);
+    b.grid->addWidget(b.orbit, 0, 0);
+    b.grid->addWidget(b.study, 0, 1);
+    b.grid->addWidget(b.showNum, 0, 2);
+    b.grid->addWidget(b.menu, 1, 0);
+    b.grid->addWidget(b.exitRoom, 1, 2);
+    return b;
+}
+
+QWidget* makeColumn(QWidget& room) {
+    auto* column = new QWidget(&room);
+    column->setObjectName(QStringLiteral("Panel_Right"));
+    column->setFixedWidth(kColumnWidth);
+    return column;
+}
+
+void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column) {
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(&board, 1);
+    left->addWidget(&bar);
+    auto* whole = new QHBoxLayout(&room);
+    whole->setContentsMargins(2, 2, 2, 2);
+    whole->addLayout(left, 1);
+    whole->addWidget(&column);
+}
+
+}  // namespace recordroom

@@ -1,0 +1,47 @@
+#pragma once
+
+// The parts the record rooms share: their buttons, the small buttons on the
+// board, the right column's button grid and the room's layout.
+
+#include <QString>
+
+class QGridLayout;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class LanguageTexts;
+}
+
+namespace recordroom {
+
+inline constexpr int kColumnWidth = 300;
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+
+// Coordinates and full screen on the board panel; small and flat.
+struct BoardButtons {
+    QPushButton* showCod;
+    QPushButton* fullScreen;
+};
+BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
+// A small flat button on the board panel.
+QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& symbol, const QString& hint);
+
+// Estimate, study, move numbers, the disabled menu and leaving, in a grid.
+struct ColumnButtons {
+    QPushButton* orbit;
+    QPushButton* study;
+    QPushButton* showNum;
+    QPushButton* menu;
+    QPushButton* exitRoom;
+    QGridLayout* grid;
+};
+ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& lang);
+
+// A right column of the rooms' width.
+QWidget* makeColumn(QWidget& room);
+// The board over its bar on the left, the column on the right.
+void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column);
+
+}  // namespace recordroom

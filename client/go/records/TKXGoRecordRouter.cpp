@@ -1,0 +1,65 @@
+#include "TKXGoRecordRouter.h"
+
+#include "CFMGOQPPc.h"
+
+void TKXGoRecordRouter::setViewRoom(TFMGOQPPc* room) { room_ = room; }
+
+void TKXGoRecordRouter::setServDialog(TDialogServSGF* dialog) { dialog_ = dialog; }
+
+TFMGOQPPc* TKXGoRecordRouter::viewRoom(qint32 rmid) const {
+    return rmid == TFMGOQPPc::kRoomNumber ? room_.data() : nullptr;
+}
+
+TDialogServSGF* TKXGoRecordRouter::servDialog(qint32 rmid) const {
+    if (!dialog_ || rmid == TFMGOQPPc::kRoomNumber) return nullptr;
+    dialog_->set_RoomID(rmid);
+    return dialog_.data();
+}
+
+void TKXGoRecordRouter::closeServDialog() const {
+    if (!dialog_) return;
+    dialog_->set_OpeCtrlEnable(true);
+    dialog_->hide();
+}
+
+void TKXGoRecordRouter::dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, const GoSgfList& sgflist) {
+    if (TFMGOQPPc* room = viewRoom(rmid)) {
+        room->rec_ZKGmQPListInfo(usid, sgflist);
+    } else if (TDialogServSGF* dlg = servDialog(rmid)) {
+        dlg->add_SgfListInfo(usid, sgflist);
+        dlg->show();
+    }
+}
+
+void TKXGoRecordRouter::dts_GORspVRGmQPList(qint32 rmid, const GoVRGmQPList& list) {
+    if (TFMGOQPPc* room = viewRoom(rmid)) {
+        room->rec_VRGmQPListInfo(list);
+    } else if (TDialogServSGF* dlg = servDialog(rmid)) {
+        dlg->add_VRGmQPListInfo(list);
+        dlg->show();
+    }
+}
+
+void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list) {
+    if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPListInfo(list);
+}
+
+// Records for the school room and the record maker room are theirs; until
+// those rooms take them the dialog is only closed.
+void TKXGoRecordRouter::dts_GOSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
+    if (TFMGOQPPc* room = viewRoom(rmid))
+        room->rec_ZKGmQPInfo(qpinfo);
+    else
+        closeServDialog();
+}
+
+void TKXGoRecordRouter::dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
+    if (TFMGOQPPc* room = viewRoom(rmid))
+        room->rec_VRGmQPInfo(qpinfo, dgms);
+    else
+        closeServDialog();
+}
+
+void TKXGoRecordRouter::dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
+    if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPInfo(qpinfo, dgms);
+}

@@ -1,0 +1,154 @@
+#include "PeerRecords.h"
+
+#include "TestPeer.h"
+
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kKeyOwn = 1001;
+constexpr qint32 kKeyId = 1002;
+constexpr qint32 kKeyAll = 1003;
+constexpr qint32 kKeyName = 1004;
+
+bool gameMatches(const PeerRecords::Game& g, qint32 key, const QString& text) {
+    switch (key) {
+    case kKeyOwn: return g.wtid == text || g.bkid == text;
+    case kKeyId: return g.id == text;
+    case kKeyAll: return true;
+    case kKeyName: return g.wtnick == text || g.bknick == text;
+    default: return false;
+    }
+}
+
+bool broadcastMatches(const PeerRecords::Broadcast& b, qint32 key, const QString& text) {
+    switch (key) {
+    case kKeyId: return b.id == text;
+    case kKeyAll: return true;
+    case kKeyName: return b.wtname == text || b.bkname == text;
+    default: return false;
+    }
+}
+
+SequenceBuilder gameEntry(const PeerRecords::Game& g) {
+    SequenceBuilder e;
+    e.string(g.id).string(g.date).string(g.wtid).string(g.wtnick).integer(g.wtlevel);
+    e.string(g.bkid).string(g.bknick).integer(g.bklevel).integer(g.type).integer(g.mode);
+    e.string(g.result).integer(g.count).integer(g.rule);
+    return e;
+}
+
+// Black before white.
+SequenceBuilder broadcastEntry(const PeerRecords::Broadcast& b) {
+    SequenceBuilder e;
+    e.string(b.id).string(b.date).string(b.name).string(b.bkname).string(b.bklevel);
+    e.string(b.wtname).string(b.wtlevel).string(b.result).integer(b.count);
+    return e;
+}
+
+SequenceBuilder diagrams(const PeerRecords::Broadcast& b) {
+    SequenceBuilder list;
+    for (const PeerRecords::Diagram& d : b.diagrams)
+        list.sequence(SequenceBuilder().integer(d.move).string(d.id).string(d.sgf).string(d.marks).string(d.note));
+    return list;
+}
+
+// The entries of one page of the matching items.
+template <typename Item, typename Match>
+std::vector<const Item*> page(const std::vector<Item>& items, Match match, qint32 pageIndex) {
+    std::vector<const Item*> matching;
+    for (const Item& item : items)
+        if (match(item)) matching.push_back(&item);
+    std::vector<const Item*> out;
+    if (pageIndex < 0) return out;
+    const qint64 first = qint64(pageIndex) * PeerRecords::kPageSize;
+    for (qint64 i = first; i < qint64(matching.size()) && i < first + PeerRecords::kPageSize; ++i)
+        out.push_back(matching[size_t(i)]);
+    return out;
+}
+
+template <typename Item>
+const Item* byId(const std::vector<Item>& items, const QString& id) {
+    for (const Item& item : items)
+        if (item.id == id) return &item;
+    return nullptr;
+}
+
+}  // namespace
+
+PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
+    connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
+        if (frame.port == PeerPort::Normal) answer(frame.op, frame.body);
+    });
+}
+
+void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
+    const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
+    BodyReader r(value.get());
+    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    switch (op) {
+    case 125: {  // a user's records
+        const QString usid = r.string(0);
+        const qint32 pg = r.integer(1);
+        if (!r.ok()) return;
+        SequenceBuilder list;
+        for (const Game* g : page(games, [&](const Game& x) { return gameMatches(x, kKeyOwn, usid); }, pg))
+            list.sequence(gameEntry(*g));
+        send(126, list.build());
+        return;
+    }
+    case 128: {  // one of them
+        const auto id = serString(value.get());
+        const Game* g = id ? byId(games, *id) : nullptr;
+        if (g) send(129, std::make_unique<TKXGONETSERStringObject>(g->sgf));
+        return;
+    }
+    case 130: {  // a room's search of game records: the search text stands for the user
+        const qint32 key = r.integer(0);
+        const QString text = r.string(1);
+        const qint32 rmid = r.integer(2), pg = r.integer(3);
+        if (!r.ok()) return;
+        SequenceBuilder body;
+        body.string(text).integer(rmid);
+        for (const Game* g : page(games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
+            body.sequence(gameEntry(*g));
+        send(131, body.build());
+        return;
+    }
+    case 1030:
+    case 1406: {
+        const qint32 rmid = r.integer(0);
+        const QString id = r.string(1);
+        const Game* g = r.ok() ? byId(games, id) : nullptr;
+        if (g) send(op == 1030 ? 1031 : 1407, SequenceBuilder().integer(rmid).string(g->sgf).build());
+        return;
+    }
+    case 1400:
+    case 1402: {
+        const std::vector<Broadcast>& items = op == 1400 ? relays : broadcasts;
+        const qint32 key = r.integer(0);
+        const QString text = r.string(1);
+        const qint32 rmid = r.integer(2), pg = r.integer(3);
+        if (!r.ok()) return;
+        SequenceBuilder list;
+        for (const Broadcast* b : page(items, [&](const Broadcast& x) { return broadcastMatches(x, key, text); }, pg))
+            list.sequence(broadcastEntry(*b));
+        send(op + 1, SequenceBuilder().integer(rmid).sequence(list).build());
+        return;
+    }
+    case 1404:
+    case 1408:
+    case 1410: {
+        const std::vector<Broadcast>& items = op == 1410 ? broadcasts : relays;
+        const qint32 rmid = r.integer(0);
+        const QString id = r.string(1);
+        const Broadcast* b = r.ok() ? byId(items, id) : nullptr;
+        if (b) send(op + 1, SequenceBuilder().integer(rmid).string(b->sgf).sequence(diagrams(*b)).build());
+        return;
+    }
+    default: return;
+    }
+}
