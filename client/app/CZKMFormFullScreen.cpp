@@ -3,6 +3,7 @@
 #include "CZKMForm.h"
 
 #include <QTabBar>
+#include <QTabWidget>
 
 void TZKMForm::opt_FullScreen() {
     Is_FullScreen = !Is_FullScreen;
