@@ -11,6 +11,7 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
+#include "PeerRelayDraughtsContest.h"
 #include "PeerRelayGomoku.h"
 
 #include <QString>
@@ -105,4 +106,5 @@ private:
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
     PeerRelayDraughts draughts_;
+    PeerRelayDraughtsContest draughtsContest_;
 };
