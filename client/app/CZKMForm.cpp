@@ -7,6 +7,8 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormPDRecords.h"
+#include "CZKMFormPDContest.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

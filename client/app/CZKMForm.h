@@ -82,6 +82,8 @@ class TZKMFormGoWatch;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
+class TZKMFormPDRecords;
+class TZKMFormPDContest;
 class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
@@ -739,6 +741,10 @@ public:
     TZKMFormGoWatch& goWatch();
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
+    // The draughts record lists, study dialog and replay room (CZKMFormPDRecords.cpp).
+    TZKMFormPDRecords& pdRecords();
+    // The draughts contest rooms' host (CZKMFormPDContest.cpp).
+    TZKMFormPDContest& pdContest();
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
     TZKMFormWZQGame& wzqGame();
     platform::Clock& clock() { return env_.clock; }
@@ -772,6 +778,8 @@ private:
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
+    std::unique_ptr<TZKMFormPDRecords> pdRecords_;
+    std::unique_ptr<TZKMFormPDContest> pdContest_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
 };

@@ -22,6 +22,8 @@
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormPDRecords.h"
+#include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -75,6 +77,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
+        {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},
+        {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
     };
     return classes;

@@ -19,7 +19,7 @@ constexpr qint32 kTrsUsList = 411;
 constexpr qint32 kTrsUsInfo = 412;
 constexpr qint32 kTrsRmList = 413;
 constexpr qint32 kTrsRmInfo = 414;
-constexpr qint32 kChessTypeDraughts = 3;
+constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kBoxSeconds = 20;
 
 QString num(qint32 v) { return QString::number(v); }
@@ -128,22 +128,22 @@ void TKXGnrlTrsBean::dRec_QPALL_UsQpList(const QString& usid, qint32 chstype,
                                          const QList<const TXZKQPListInfo*>* qplist) {
     if (!qplist || qplist->isEmpty())
         form_.Show_KXFMsgDlg(texts_.text(QStringLiteral("MSG_NOQPLISTINFO")), kBoxSeconds, false);
-    if (chstype != kChessTypeDraughts) return;
+    if (chstype != kGameDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpList(usid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_UsQpInfo(qint32 chstype, const QString& qpinfo) {
-    if (chstype != kChessTypeDraughts) return;
+    if (chstype != kGameDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_UsQpInfo(qpinfo);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
                                          const QList<const TXZKQPListInfo*>* qplist) {
-    if (chstype != kChessTypeDraughts) return;
+    if (chstype != kGameDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpList(schkey, schval, rmid, qplist);
 }
 
 void TKXGnrlTrsBean::dRec_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpinfo) {
-    if (chstype != kChessTypeDraughts) return;
+    if (chstype != kGameDraughts) return;
     if (TKXQPListTarget* target = form_.qpListTarget()) target->dRec_RmQpInfo(rmid, qpinfo);
 }

@@ -104,7 +104,17 @@ void PeerRelayDraughtsContest::setUp(const TKXGONETSERMessage& message, const st
     const qint32 base = r.integer(6);
     const qint32 step = r.integer(7);
     if (!r.ok() || base < 0 || base > kMaxSeconds || step < 0 || step > kMaxSeconds) return;
-    games_[room] = Game{user1, user2, user1First, false};
+    const auto strings = [&r](int at) {
+        QStringList list;
+        if (!r.has(at)) return list;
+        BodyReader seq = r.sequence(at);
+        for (int i = 0; i < seq.count(); ++i) list << seq.string(i);
+        return list;
+    };
+    const QStringList moves = strings(8);
+    const QStringList watchers = strings(9);
+    if (!r.ok()) return;
+    games_[room] = Game{user1, user2, user1First, false, watchers};
     toPlayers(room, kOpEntry, links, [&] {
         net::SequenceBuilder b;
         b.integer(room).string(cntid).string(gmid);
@@ -114,7 +124,11 @@ void PeerRelayDraughtsContest::setUp(const TKXGONETSERMessage& message, const st
         b.integer(base).integer(base).integer(0).integer(0).integer(0).integer(0);
         b.integer(user1First ? 1 : 2).integer(kRunning).integer(-1).string(QString()).boolean(false);
         b.integer(base).integer(step).integer(0).integer(0);
-        b.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder().string(user1).string(user2));
+        net::SequenceBuilder played;
+        for (const QString& move : moves) played.string(move);
+        net::SequenceBuilder users;
+        for (const QString& user : QStringList{user1, user2} + watchers) users.string(user);
+        b.sequence(played).sequence(users);
         return b;
     });
 }
@@ -129,7 +143,7 @@ void PeerRelayDraughtsContest::toPlayers(qint32 room, qint32 op, const std::vect
                                          const std::function<net::SequenceBuilder()>& body) const {
     const auto it = games_.find(room);
     if (it == games_.end()) return;
-    for (const QString& user : {it->second.user1, it->second.user2})
+    for (const QString& user : QStringList{it->second.user1, it->second.user2} + it->second.watchers)
         if (RelayLink* link = linkOf(links, user))
             link->sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, op, body().build()));
 }

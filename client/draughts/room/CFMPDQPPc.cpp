@@ -1,5 +1,6 @@
 #include "CFMPDQPPc.h"
 #include "TKXPDEventHook.h"
+#include "TKXPDRoomParts.h"
 
 #include "client/draughts/CKXPDMoveGrid.h"
 #include "client/draughts/CKXPDQiPu.h"
@@ -204,16 +205,7 @@ QWidget* TFMPDQPPc::ini_RightColumn() {
     col->addWidget(dgm);
     auto* grid = new QWidget(right);
     grid->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    auto* gridLayout = new QVBoxLayout(grid);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    StGrid_Stmv = new QTableWidget(0, 3, grid);
-    StGrid_Stmv->setObjectName(QStringLiteral("StGrid_Stmv"));
-    StGrid_Stmv->horizontalHeader()->hide();
-    StGrid_Stmv->verticalHeader()->hide();
-    StGrid_Stmv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StGrid_Stmv->setSelectionMode(QAbstractItemView::SingleSelection);
-    StGrid_Stmv->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    gridLayout->addWidget(StGrid_Stmv);
+    StGrid_Stmv = crt_PDMoveGrid(grid);
     col->addWidget(grid, 3);
     auto* buttons = new QHBoxLayout;
     Btn_RStudy = makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));

@@ -1,5 +1,6 @@
 #include "CFmPDZKCntGmRm.h"
 #include "TKXPDEventHook.h"
+#include "TKXPDRoomParts.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/draughts/CKXPDMoveGrid.h"
@@ -135,17 +136,8 @@ void TFmPDZKCntGmRm::ini_AllCtrls() {
 
     auto* grid = new QWidget(Panel_RightTools);
     grid->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    StGrid_Stmv = new QTableWidget(0, 3, grid);
-    StGrid_Stmv->setObjectName(QStringLiteral("StGrid_Stmv"));
-    StGrid_Stmv->horizontalHeader()->hide();
-    StGrid_Stmv->verticalHeader()->hide();
-    StGrid_Stmv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StGrid_Stmv->setSelectionMode(QAbstractItemView::SingleSelection);
-    StGrid_Stmv->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StGrid_Stmv = crt_PDMoveGrid(grid);
     StGrid_Stmv->setFixedHeight(130);
-    auto* gridCol = new QVBoxLayout(grid);
-    gridCol->setContentsMargins(0, 0, 0, 0);
-    gridCol->addWidget(StGrid_Stmv);
     auto* right = new QVBoxLayout(Panel_RightTools);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(grid);
