@@ -8,6 +8,8 @@
 #include "CZKMFormSchool.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormPDRecords.h"
+#include "CZKMFormPDContest.h"
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"

@@ -84,6 +84,8 @@ class TZKMFormGoContest;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
+class TZKMFormPDRecords;
+class TZKMFormPDContest;
 class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
@@ -749,6 +751,10 @@ public:
     TZKMFormGoContest& goContest();
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
+    // The draughts record lists, study dialog and replay room (CZKMFormPDRecords.cpp).
+    TZKMFormPDRecords& pdRecords();
+    // The draughts contest rooms' host (CZKMFormPDContest.cpp).
+    TZKMFormPDContest& pdContest();
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
     TZKMFormWZQGame& wzqGame();
     // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
@@ -784,6 +790,8 @@ private:
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
+    std::unique_ptr<TZKMFormPDRecords> pdRecords_;
+    std::unique_ptr<TZKMFormPDContest> pdContest_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;

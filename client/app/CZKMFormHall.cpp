@@ -3,6 +3,7 @@
 // those are built; their methods say so.
 
 #include "CZKMFormHall.h"
+#include "CZKMFormPDRecords.h"
 
 #include "client/protocol/CKXGnrlTrsBean.h"
 
@@ -146,7 +147,9 @@ void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
 // The chess handlers and the record-list messages come with their games.
 void TZKMFormHall::dts_CChsAppUserQPList(const QString&, const QString&, qint32) {}
 void TZKMFormHall::dts_IChsAppUserQPList(const QString&, const QString&, qint32) {}
-void TZKMFormHall::dSnd_QPALL_UsQpList(const QString&, qint32, qint32) {}
+void TZKMFormHall::dSnd_QPALL_UsQpList(const QString& usid, qint32 gmtp, qint32 page) {
+    form_.pdRecords().dSnd_QPALL_UsQpList(usid, gmtp, page);
+}
 
 void TZKMFormHall::dSnd_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid, const QString& webmsg) {
     form_.gnrlTrsBean()->dSnd_MngSysMsg(isonlyhall, isrmidcm, rmid, webmsg);

@@ -27,12 +27,13 @@ public:
     QList<TKXGoFrameTarget*> get_RoomTabFrames() override;
     void activateRoomTab(TKXGoFrameTarget* room) override;
     TKXPDNmGmRoomTarget* openNormalRoomTab(qint32 roomid) override;
-    // The contest game room comes with the contest model.
-    TKXPDCntGmRoomTarget* openContestRoom(qint32, const QString&, bool, bool) override { return nullptr; }
-    void showContestRoom(TKXPDCntGmRoomTarget*) override {}
+    // The contest rooms (CZKMFormPDContest.cpp).
+    TKXPDCntGmRoomTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow) override;
+    void showContestRoom(TKXPDCntGmRoomTarget* room) override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;
-    bool contestWantsFullScreen(const QString&, const QString&) const override { return false; }
+    // No contest area keeps contests yet: a player's game is full screen.
+    bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
     QString selfUserId() const override;
     const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override;
     bool user_IsInPS(const QString& usid) const override;

@@ -25,6 +25,8 @@
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormPDRecords.h"
+#include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include <QTabWidget>
@@ -78,6 +80,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
+        {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},
+        {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},

@@ -11,6 +11,8 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormPDRecords.h"
+#include "CZKMFormPDContest.h"
 
 #include "CDialogWaitSvInfo.h"
 
@@ -145,6 +147,9 @@ TZKMForm::~TZKMForm() {
     thdres_a.reset();
     thdres_b.reset();
     dialogs_.reset();
+    // The draughts record windows and contest host before what they reach.
+    pdRecords_.reset();
+    pdContest_.reset();
     if (KXHotKey_Obj) {
         KXHotKey_Obj->do_UnRgsHotKey();
         KXHotKey_Obj->do_DelHtkeyAtom();

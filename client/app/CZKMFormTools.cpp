@@ -66,6 +66,10 @@ void TZKMForm::doRBtn_QP() {
         button->setS_Enabled(false);
         return;
     }
+    if (PT_GM_TYPE == kGameDraughts) {
+        dotrs_CrtQPPcRm_PD();
+        return;
+    }
     showNotBuiltNotice(button->Caption());
 }
 

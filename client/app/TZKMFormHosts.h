@@ -156,6 +156,7 @@ public:
     void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
     void net_GMRMNtMngResult(qint32 rmid, qint32 resid) override;
     void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
+    TKXQPListTarget* qpListTarget() override;
 
 private:
     TZKMForm& form_;

@@ -6,6 +6,7 @@
 #include "HallUserMessages.h"
 #include "LoginMessages.h"
 #include "ManagerMessages.h"
+#include "QPListMessages.h"
 #include "RoomRequestMessages.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -294,4 +295,5 @@ void registerGnrlMessages(TKXGONETTransActionRoot& root, TKXGnrlTrsBean& handler
     registerManagerMessages(root, handler);
     registerRoomRequestMessages(root, handler);
     registerDiagramMessages(root, handler);
+    registerQPListMessages(root, handler);
 }

@@ -103,6 +103,18 @@ public:
     // Destination -1 goes to the hall unless the poster is blocked.
     void dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo);
 
+    // ---- Record lists of all game kinds; they serve draughts (QPListMessages.cpp)
+    void dSnd_QPALL_UsQpList(const QString& usid, qint32 chstype, qint32 pgidx);
+    void dSnd_QPALL_UsQpInfo(qint32 chstype, const QString& qpseqid);
+    void dSnd_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid, qint32 pgidx);
+    void dSnd_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpseqid);
+    // Lists: null when none came. Other game types are dropped.
+    void dRec_QPALL_UsQpList(const QString& usid, qint32 chstype, const QList<const TXZKQPListInfo*>* qplist);
+    void dRec_QPALL_UsQpInfo(qint32 chstype, const QString& qpinfo);
+    void dRec_QPALL_RmQpList(qint32 chstype, qint32 schkey, const QString& schval, qint32 rmid,
+                             const QList<const TXZKQPListInfo*>* qplist);
+    void dRec_QPALL_RmQpInfo(qint32 chstype, qint32 rmid, const QString& qpinfo);
+
 private:
     void sendTrs(qint32 trsid, const QStringList& params);
     void sendWebMsg(const QString& html, bool togrp, bool exscl);

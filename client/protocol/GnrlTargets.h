@@ -16,6 +16,8 @@
 #include <array>
 
 class TKXOrvanSmcDgm;
+class TKXQPListTarget;
+class TXZKQPListInfo;
 
 // The user's stored switches, one Boolean per byte.
 struct USER_SETTING {
@@ -215,4 +217,7 @@ public:
     virtual void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) = 0;
     virtual void net_GMRMNtMngResult(qint32 rmid, qint32 resid) = 0;
     virtual void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) = 0;
+
+    // The draughts record dialogs and replay room; null when not there.
+    virtual TKXQPListTarget* qpListTarget() { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "PeerRelay.h"
 #include "PeerRelayRows.h"
+#include "PeerRecordsDraughts.h"
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
@@ -74,6 +75,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     const qint32 type = message.get_Msg_Type();
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
+    if (servePDRecords(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
@@ -94,6 +96,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
     if (draughts_.handle(*this, from, message, links)) return true;
+    if (draughtsContest_.handle(from, message, links)) return true;
     if (gomoku_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);

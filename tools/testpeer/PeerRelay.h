@@ -11,6 +11,7 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
+#include "PeerRelayDraughtsContest.h"
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
@@ -113,4 +114,5 @@ private:
     PeerRelayDraughts draughts_;
     PeerRelayBroadcast broadcast_;
     PeerRelayContest contest_;
+    PeerRelayDraughtsContest draughtsContest_;
 };

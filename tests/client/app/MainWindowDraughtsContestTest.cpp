@@ -1,0 +1,140 @@
+// The real main window plays a draughts contest game against a net-level
+// client (u1002) through the test peer: both enter the running game, the
+// window's player moves on the board of its full-screen window, the other's
+// move arrives, and the window's resignation ends the game with the result
+// the server reports.
+
+#include "DraughtsWindowTest.h"
+
+#include "client/app/CZKMFormPDContest.h"
+#include "client/app/DialogAccess.h"
+#include "client/draughts/CKXPDBoard.h"
+#include "client/draughts/CKXPDQiPu.h"
+#include "client/draughts/room/CDlgCtGmFullScrPD.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+using draughts::TFmPDZKCntGmRm;
+
+constexpr qint32 kRoom = 700;
+constexpr qint32 kBase = 600;
+
+// The first plies of a game in which each side plays its first legal move.
+QStringList openingPlies(int count) {
+    draughts::TKXPDBoard board;
+    board.ini_StoneToBoard();
+    QStringList plies;
+    while (plies.size() < count) {
+        QList<draughts::TPDMvPsMk> moves = board.legalMoves();
+        if (moves.isEmpty() || board.doMvStn_Dt(&moves[0], moves[0].dstpos, true) <= 0) break;
+        plies << board.history().crt_LstMvQPPdnDsc()->pdn_dsc_all;
+    }
+    return plies;
+}
+
+class MainWindowDraughtsContestTest : public pdwindow::DraughtsWindowTest {
+protected:
+    // The window's user presses a square of the board.
+    static void press(TFmPDZKCntGmRm& room, qint32 square) {
+        draughts::TKXPDCntGmPlyMnger& mng = room.manager();
+        const qint32 u = mng.painter().unitSize();
+        QTest::mouseClick(&mng.painter().mouseLayer(), Qt::LeftButton, Qt::NoModifier,
+                          mng.painter().cellPixel(draughts::get_PdSpsPt(square)) + QPoint(u / 2, u / 2));
+    }
+};
+
+TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+
+    // The server sets up the game: the window's user is user 1 and moves first.
+    other.send(0, 42000, net::SequenceBuilder()
+                             .integer(kRoom)
+                             .string("3-PD-1")
+                             .string("3-PD-1-7")
+                             .string("demo")
+                             .string("u1002")
+                             .boolean(true)
+                             .integer(kBase)
+                             .integer(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.dialogs().get_GmFullScrDlg(kRoom) != nullptr; }, 5000));
+    auto* window = dynamic_cast<draughts::TDlgCtGmFullScrPD*>(form.dialogs().get_GmFullScrDlg(kRoom));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    TFmPDZKCntGmRm& room = window->room();
+    EXPECT_EQ(room.get_RoomType(), TKXGoFrameInterface::kRmContestGame);
+    EXPECT_EQ(room.status(), draughts::PD_GMSTS_PLAYING);
+    EXPECT_EQ(room.is_SelfIsFirst(), 1);
+    EXPECT_TRUE(room.manager().Game_Turn);
+    EXPECT_EQ(room.SpTm_Wt_AllTm->text(), QStringLiteral("00:10:00"));
+    EXPECT_TRUE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(other.got(QStringLiteral("42000/1 ")));
+
+    // The own move on the board goes to the server and on to u1002.
+    press(room, 32);
+    press(room, 28);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("42002/1 ")); }, 5000));
+    EXPECT_EQ(room.manager().record().stone_id.size(), 1);
+    EXPECT_FALSE(room.manager().Game_Turn);
+    // u1002's reply is played on the window's board.
+    other.send(0, 42001, net::SequenceBuilder().integer(kRoom).string("u1002").integer(kBase - 3).string("19-23"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.manager().record().stone_id.size() == 2; }, 5000));
+    EXPECT_TRUE(room.manager().Game_Turn);
+    EXPECT_EQ(room.StGrid_Stmv->rowCount(), 1);
+    screenshot(*window, "draughts_contest_room.png");
+
+    // The window's player resigns: the server reports u1002 (black) the winner.
+    room.Btn_ToLoss->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == draughts::PD_GMSTS_OVER; }, 5000));
+    EXPECT_TRUE(other.got(QStringLiteral("42012/1 ")));
+    EXPECT_EQ(room.resultText(), draughts::TKXPDQiPu::get_GameOverString(QStringLiteral("WR-"), form.langTexts()));
+    EXPECT_FALSE(room.resultText().isEmpty());
+    EXPECT_TRUE(room.Img_RstF_BK->isVisibleTo(window));
+    EXPECT_FALSE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(room.SBtn_goStart->isEnabled());
+    EXPECT_FALSE(room.lastSavedRecord().isEmpty());
+    screenshot(*window, "draughts_contest_room_over.png");
+}
+
+TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    const QStringList plies = openingPlies(11);
+    ASSERT_EQ(plies.size(), 11);
+
+    // The window's user watches a game of u1002 and u1003 after ten moves.
+    net::SequenceBuilder played;
+    for (int i = 0; i < 10; ++i) played.string(plies[i]);
+    other.send(0, 42000, net::SequenceBuilder()
+                             .integer(kRoom + 1)
+                             .string("3-PD-1")
+                             .string("3-PD-1-8")
+                             .string("u1002")
+                             .string("u1003")
+                             .boolean(true)
+                             .integer(kBase)
+                             .integer(5)
+                             .sequence(played)
+                             .sequence(net::SequenceBuilder().string("demo")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom + 1) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom + 1);
+    EXPECT_EQ(form.dialogs().get_GmFullScrDlg(kRoom + 1), nullptr);
+    EXPECT_EQ(room.is_SelfIsFirst(), -1);
+    EXPECT_EQ(room.manager().record().stone_id.size(), 10);
+    EXPECT_EQ(room.manager().qp_now_stidx, 2);
+    EXPECT_EQ(room.StGrid_Stmv->rowCount(), 1);
+    EXPECT_FALSE(room.Btn_ToLoss->isVisibleTo(&room));
+
+    // The eleventh move shows the third.
+    other.send(0, 42001, net::SequenceBuilder().integer(kRoom + 1).string("u1002").integer(kBase).string(plies[10]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.manager().record().stone_id.size() == 11; }, 5000));
+    EXPECT_EQ(room.manager().qp_now_stidx, 3);
+    EXPECT_EQ(room.StGrid_Stmv->rowCount(), 2);
+    screenshot(form, "draughts_contest_watcher.png");
+}
+
+}  // namespace
