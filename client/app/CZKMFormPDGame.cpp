@@ -2,6 +2,7 @@
 // services of the draughts game rooms and the names of draughts records.
 
 #include "CZKMFormPDGame.h"
+#include "CZKMFormPDRecords.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
@@ -196,8 +197,9 @@ TKXGoSoundOutput& TZKMFormPDGame::soundOutput() { return form_.playRoomHost().so
 
 bool TZKMFormPDGame::secondCuesSilenced() const { return form_.playRoomHost().secondCuesSilenced(); }
 
-void TZKMFormPDGame::showStudyWindow(const draughts::TKXPDQiPu&, qint32, qint32, bool, qint32) {
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")}));
+void TZKMFormPDGame::showStudyWindow(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm,
+                                     qint32) {
+    form_.pdRecords().showStudyDlg(record, roomid, stidx, candgm);
 }
 
 void TZKMFormPDGame::removeOnlineUser(const QString& usid) {

@@ -68,12 +68,25 @@ void TZKMFormPDRecords::dRec_UsQpList(const QString& usid, const QList<const TXZ
 void TZKMFormPDRecords::dRec_UsQpInfo(const QString& qpinfo) {
     draughts::TDlgUsQPListPD& list = USQPDLG_PD();
     list.set_ListEnable(true);
+    list.hide();
+    newStudyDlg().load_QPPdnInfo(qpinfo);
+    form_.dialogs().showDlg_InCenter(*study_);
+}
+
+draughts::TDlgPDQPStudy& TZKMFormPDRecords::newStudyDlg() {
     study_.reset();
     study_ = std::make_unique<draughts::TDlgPDQPStudy>(form_.uiContext(), form_.queryBoxes(), *this,
                                                        qpShowServices());
-    study_->load_QPPdnInfo(qpinfo);
-    list.hide();
-    form_.dialogs().showDlg_InCenter(*study_);
+    return *study_;
+}
+
+void TZKMFormPDRecords::showStudyDlg(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm) {
+    draughts::TDlgPDQPStudy& dlg = newStudyDlg();
+    dlg.load_QPPdnInfo(record);
+    dlg.set_RoomNum(roomid);
+    dlg.set_CanSdDgm(candgm);
+    dlg.goQP_Jump(stidx);
+    form_.dialogs().showDlg_InCenter(dlg);
 }
 
 void TZKMFormPDRecords::dRec_RmQpList(qint32 schkey, const QString& schval, qint32 rmid,

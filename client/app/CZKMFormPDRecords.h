@@ -29,6 +29,8 @@ public:
     draughts::TDlgPDQPStudy* user_pdqpdlg() const { return study_.get(); }
     // The replay room on its tab, or null.
     draughts::TFMPDQPPc* get_PDQPPcRm() const;
+    // The study dialog on a room's record, at the given move.
+    void showStudyDlg(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm);
 
     // ---- TKXQPListTarget
     void dRec_UsQpList(const QString& usid, const QList<const TXZKQPListInfo*>* qplist) override;
@@ -62,6 +64,8 @@ public:
     void load_SrvQPList() override;
 
 private:
+    draughts::TDlgPDQPStudy& newStudyDlg();
+
     TZKMForm& form_;
     std::unique_ptr<draughts::TDlgUsQPListPD> userList_;
     std::unique_ptr<draughts::TDlgSvQPListPD> serverList_;

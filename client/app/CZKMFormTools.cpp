@@ -21,7 +21,8 @@
 
 namespace {
 
-// Game types whose programs have no record room, and no record-view room.
+// Game types; draughts has no lesson-replay room, gomoku no record room either.
+constexpr qint32 kGameGo = 0;
 constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kGameGomoku = 4;
 // Skins narrower than this are tiled, wider ones stretched.
@@ -70,6 +71,10 @@ void TZKMForm::doRBtn_QP() {
         dotrs_CrtQPPcRm_PD();
         return;
     }
+    if (PT_GM_TYPE == kGameGo) {
+        dotrs_CrtQPPcRm_GO();
+        return;
+    }
     showNotBuiltNotice(button->Caption());
 }
 
@@ -77,6 +82,10 @@ void TZKMForm::doRBtn_Vid() {
     TKXImgGdiBitBtn* button = Btn_BaseTools[3];
     if (PT_GM_TYPE == kGameDraughts || PT_GM_TYPE == kGameGomoku) {
         button->setS_Enabled(false);
+        return;
+    }
+    if (PT_GM_TYPE == kGameGo) {
+        dotrs_CrtRecoreViewRoom();
         return;
     }
     showNotBuiltNotice(button->Caption());

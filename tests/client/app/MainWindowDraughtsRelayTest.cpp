@@ -5,6 +5,7 @@
 // end by resignation, by a draw rule of the history and by time; moves out
 // of turn or against the rules refused; u1002 dropping and coming back.
 
+#include "client/app/CZKMFormPDRecords.h"
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormPDGame.h"
@@ -304,6 +305,13 @@ TEST_F(MainWindowDraughtsRelayTest, AGameWithACrowningAndAKingCaptureEndsByResig
     const QString pdn = QString::fromLatin1(testsupport::readFile(room->lastSavedRecord()));
     EXPECT_TRUE(pdn.contains(plies.back().pdn)) << pdn.toStdString();
     EXPECT_TRUE(pdn.contains(QStringLiteral("[Result \"") + QLatin1String(draughts::PD_RESULT_WHITE))) << pdn.toStdString();
+    // The study button opens the study dialog on the game's record.
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    draughts::TDlgPDQPStudy* study = form.pdRecords().user_pdqpdlg();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Room_Num, kRoom);
+    EXPECT_EQ(study->PdCtrl_Mnger().record().stone_id.size(), room->manager().record().stone_id.size());
     // The rematch question was answered yes: ready sent.
     EXPECT_TRUE(boxes.shown.contains(lang.text(QStringLiteral("MSG_REGM_NORM"))));
     EXPECT_EQ(sentOps().mid(0, 6), (QList<qint32>{40001, 40003, 40005, 40010, 40015, 40020}));

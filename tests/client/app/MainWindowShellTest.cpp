@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using RecordingBoxes = apptest::RecordingQueryBoxes;
@@ -162,11 +164,19 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    for (const int n : {2, 3, 4, 5, 6, 9}) button(n)->Click();
+    for (const int n : {4, 5, 6, 9}) button(n)->Click();
     QStringList expected;
-    for (const int n : {2, 3, 4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
+    for (const int n : {4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
     EXPECT_EQ(boxes.shown, expected);
     for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
+    // The record and lesson-record buttons open the Go record viewing and
+    // lesson replay rooms on their tabs.
+    for (const auto& [n, roomid] : {std::pair{2, -102}, std::pair{3, -100}}) {
+        button(n)->Click();
+        int page = -1;
+        EXPECT_NE(form.get_RoomFrame(roomid, page), nullptr) << n;
+        EXPECT_EQ(page, form.PageControl_Main->currentIndex()) << n;
+    }
 
     button(7)->Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.PMnu_AssTol->isVisible(); }, 2000));
