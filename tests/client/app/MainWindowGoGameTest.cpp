@@ -351,7 +351,8 @@ TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindow
     EXPECT_TRUE(form.Panel_SPF_TitlBase->isHidden());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tabsInSight(); }, 3000));
     EXPECT_GT(room->width(), normalWidth);
-    EXPECT_EQ(room->mapTo(&form, QPoint(0, 0)).y(), form.PageControl_Main->mapTo(&form, QPoint(0, 0)).y());
+    // The title bar is gone: the room starts at the window's top edge.
+    EXPECT_LE(room->mapTo(&form, QPoint(0, 0)).y(), 4);
     screenshot(form, "go_play_room_full_screen.png");
 
     QTest::mouseClick(room->Btn_FullScreenP, Qt::LeftButton);
