@@ -11,6 +11,7 @@
 #include "client/draughts/room/CDlgSvQPListPD.h"
 #include "client/draughts/room/CFMPDQPPc.h"
 #include "client/room/TKXGoFrameHost.h"
+#include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,7 +176,15 @@ class FrameHost final : public TKXGoFrameHost {
 public:
     FrameHost()
         : webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
-                                          [](int) { return QString(); }}) {}
+                                          [](int) { return QString(); }}) {
+        // The program's own texts, so that the room's picture shows them.
+        const QByteArray list = testsupport::readFile(testsupport::sourceDir() +
+                                                      QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+        for (const QByteArray& line : list.split('\n')) {
+            const qsizetype eq = line.indexOf('=');
+            if (eq > 0) lang.set(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)).trimmed());
+        }
+    }
     const platform::LanguageTexts& langTexts() const override { return lang; }
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return nullptr; }
