@@ -180,6 +180,7 @@ void TDlgPDQPStudy::ini_AllCtrls() {
     PMenu_ToGroup = PopMnu_SdDgm_->addAction(text("MENU_DGM_TOGROUP"));
 
     PdCtrl_Mnger_ = std::make_unique<TKXPDQPStudyMnger>(Pnl_BdBase, services_);
+    bind_QPStudyView(*PdCtrl_Mnger_, StGrid_Stmv, REdt_QPInfo);
     CkBox_StSound->setChecked(host_.stoneSoundOn());
     PdCtrl_Mnger_->is_SoundAffect = CkBox_StSound->isChecked();
 
@@ -291,10 +292,7 @@ void TDlgPDQPStudy::refreshControls() {
 // ---- loading ----
 
 void TDlgPDQPStudy::afterLoad() {
-    doSGrid_IniAll(StGrid_Stmv, PdCtrl_Mnger_->record());
-    REdt_QPInfo->clear();
-    for (const QString& line : PdCtrl_Mnger_->record().get_QPInfo_List()) REdt_QPInfo->append(line.toHtmlEscaped());
-    REdt_QPInfo->moveCursor(QTextCursor::End);
+    show_LoadedQP();
     refreshControls();
 }
 
@@ -320,65 +318,11 @@ void TDlgPDQPStudy::test_LoadLocalFile() {
         return;
     const platform::BoundedRead read = platform::readBoundedFile(name, PDN_MAX_CHARS * 4);
     if (!read.ok() || read.bytes.size() < kMinFileBytes) {
-        appendInfo(ctx().text("ERR_SGFERROR"), Qt::red);
+        append_QPInfo(ctx().text("ERR_SGFERROR"), Qt::red);
         return;
     }
     PdCtrl_Mnger_->LoadQp_LocalFile(name);
     afterLoad();
-}
-
-void TDlgPDQPStudy::appendInfo(const QString& text, const QColor& colour) {
-    REdt_QPInfo->append(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped()));
-    REdt_QPInfo->moveCursor(QTextCursor::End);
-}
-
-// ---- navigation ----
-
-void TDlgPDQPStudy::selectShownMove() {
-    qint32 col = -1;
-    qint32 row = -1;
-    TKXPDQiPu::get_GridColRow(PdCtrl_Mnger_->qp_now_stidx, &PdCtrl_Mnger_->record(), col, row);
-    if (col < 0 || row < 0 || row >= StGrid_Stmv->rowCount()) return;
-    StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TDlgPDQPStudy::goQP_Jump(qint32 jmpto) {
-    if (PdCtrl_Mnger_->Mng_Mode == PD_MNG_RECORD) PdCtrl_Mnger_->goQP_Jump(jmpto);
-}
-
-void TDlgPDQPStudy::goQP_Next() {
-    if (PdCtrl_Mnger_->Mng_Mode == PD_MNG_RECORD && PdCtrl_Mnger_->goQP_Next()) selectShownMove();
-}
-
-void TDlgPDQPStudy::goQP_End() {
-    if (PdCtrl_Mnger_->Mng_Mode == PD_MNG_RECORD && PdCtrl_Mnger_->goQP_End()) selectShownMove();
-}
-
-void TDlgPDQPStudy::goQP_Pres() {
-    if (PdCtrl_Mnger_->doBtn_GoBackOne() && PdCtrl_Mnger_->Mng_Mode == PD_MNG_RECORD) selectShownMove();
-}
-
-void TDlgPDQPStudy::goQP_Start() {
-    if (PdCtrl_Mnger_->doBtn_GoBackStart() && PdCtrl_Mnger_->Mng_Mode == PD_MNG_RECORD && StGrid_Stmv->rowCount() > 0)
-        StGrid_Stmv->setCurrentCell(0, 0);
-}
-
-void TDlgPDQPStudy::StGrid_StmvMouseDown(int row, int col) {
-    if (StGrid_Stmv->rowCount() == 0 || gridText(StGrid_Stmv, 0, 0) != QLatin1String("1")) return;
-    if (row < 0 || row >= StGrid_Stmv->rowCount() || col < 0 || col > 2) return;
-    const QString blackFirst = QString::fromLatin1(PD_BLACK_FIRST);
-    int selRow = row;
-    int selCol = col;
-    if (gridText(StGrid_Stmv, row, col) == blackFirst) {
-        selRow = selCol = 0;
-    } else if (col == 0) {
-        selCol = 1;
-        if (gridText(StGrid_Stmv, row, 1) == blackFirst) selRow = selCol = 0;
-    } else if (col == 2 && gridText(StGrid_Stmv, row, col).isEmpty()) {
-        selCol = 1;
-    }
-    StGrid_Stmv->setCurrentCell(selRow, selCol);
-    goQP_Jump(TKXPDQiPu::get_GridSelIdx(selCol, selRow, &PdCtrl_Mnger_->record()));
 }
 
 // ---- study, set-up and standard boards ----
@@ -397,18 +341,7 @@ void TDlgPDQPStudy::do_CBST_NewDftGm() {
 }
 
 void TDlgPDQPStudy::do_CBST_StSet() {
-    if (ChkBox_Add->isChecked()) {
-        PdCtrl_Mnger_->doAddStn_Start();
-        doSGrid_DelAllPdn(StGrid_Stmv);
-        StGrid_Stmv->setEnabled(false);
-        if (!is_fstaddst) {
-            is_fstaddst = true;
-            REdt_QPInfo->append(QStringLiteral("==="));
-            appendInfo(ctx().text("MSG_PD_ADDSTNT"), kMaroon);
-        }
-    } else {
-        PdCtrl_Mnger_->doAddStn_Stop();
-    }
+    set_AddStones(ChkBox_Add->isChecked(), ctx().text("MSG_PD_ADDSTNT"));
     refreshControls();
 }
 

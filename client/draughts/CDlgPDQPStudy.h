@@ -2,6 +2,7 @@
 
 #include "CKXDlgRpSkinIntface.h"
 #include "CKXPDQPStudyMnger.h"
+#include "TKXPDQPStudyView.h"
 
 #include <memory>
 
@@ -35,7 +36,7 @@ public:
 // board, the move grid, the header lines, navigation, free study, a set-up
 // board, a standard board, saving and opening PDN files, and sending the
 // shown position as a variation diagram.
-class TDlgPDQPStudy : public TKXDlgRpSkinIntface {
+class TDlgPDQPStudy : public TKXDlgRpSkinIntface, public TKXPDQPStudyView {
     Q_OBJECT
 public:
     TDlgPDQPStudy(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXPDStudyDlgHost& host,
@@ -45,16 +46,11 @@ public:
     void load_QPPdnInfo(const QString& pdstr);
     void load_QPPdnInfo(const TKXPDQiPu& qpifobj);
     void load_QPPdnInfo(const TKXOrvanSmcDgm& dgmobj);
-    void goQP_Jump(qint32 jmpto);
     void set_RoomNum(qint32 rmid) { Room_Num = rmid; }
     void set_CanSdDgm(bool cansd);
     void reset_GoImg();
     void to_PaintInnerBkImg(bool rpttsbtns) override;
 
-    void goQP_Start();
-    void goQP_Pres();
-    void goQP_Next();
-    void goQP_End();
     void save_QPToFile();
     void test_LoadLocalFile();
     void do_CBST_NewDftGm();
@@ -67,7 +63,6 @@ public:
     void Btn_StudyClick();
     void Btn_RestoreClick();
     void Btn_SdScmDgmClick();
-    void StGrid_StmvMouseDown(int row, int col);
     void Lbl_AddStnClick();
     void Lbl_SetSoundClick();
 
@@ -119,8 +114,6 @@ private:
     void setStayOnTop(bool ontop);
     void refreshControls();
     void afterLoad();
-    void selectShownMove();
-    void appendInfo(const QString& text, const QColor& colour);
     std::unique_ptr<TKXOrvanSmcDgm> diagram() const;
     TKXImgGdiBitBtn* button(QWidget* parent, const char* name, const QString& caption, int skin);
 
@@ -129,7 +122,6 @@ private:
     std::unique_ptr<TKXPDQPStudyMnger> PdCtrl_Mnger_;
     QMenu* PopMnu_SdDgm_ = nullptr;
     bool Is_PanelResize = false;
-    bool is_fstaddst = false;
 };
 
 }  // namespace draughts

@@ -89,6 +89,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
+    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_);
     add_RoomTips();
     set_BtmToolsVisible(true);
     setSkin_IsLkOn(true);
@@ -400,28 +401,6 @@ void TFmPDZKNmGmPlayRm::add_GridMove(const QString& simp, bool select) {
     qint32 col = -1, row = -1;
     TKXPDQiPu::get_GridColRow(qint32(rec.stone_id.size()), &rec, col, row);
     if (col >= 0 && row >= 0) StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFmPDZKNmGmPlayRm::select_GridCurrent() {
-    qint32 col = -1, row = -1;
-    TKXPDQiPu::get_GridColRow(PdCtrl_Mnger->qp_now_stidx, &PdCtrl_Mnger->record(), col, row);
-    if (col >= 0 && row >= 0 && row < StGrid_Stmv->rowCount()) StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFmPDZKNmGmPlayRm::goQP_Start() {
-    if (PdCtrl_Mnger->goGmQP_Start()) select_GridCurrent();
-}
-void TFmPDZKNmGmPlayRm::goQP_Pres() {
-    if (PdCtrl_Mnger->goGmQP_Pres()) select_GridCurrent();
-}
-void TFmPDZKNmGmPlayRm::goQP_Next() {
-    if (PdCtrl_Mnger->goGmQP_Next()) select_GridCurrent();
-}
-void TFmPDZKNmGmPlayRm::goQP_End() {
-    if (PdCtrl_Mnger->goGmQP_End()) select_GridCurrent();
-}
-void TFmPDZKNmGmPlayRm::goQP_Jump(qint32 jmpto) {
-    if (PdCtrl_Mnger->goGmQP_Jump(jmpto)) select_GridCurrent();
 }
 
 void TFmPDZKNmGmPlayRm::crt_StudyWindow() {
@@ -777,20 +756,6 @@ void TFmPDZKNmGmPlayRm::send_Verdict(Verdict verdict) {
     }
 }
 
-void TFmPDZKNmGmPlayRm::doGm_Pause() {
-    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF) return;
-    timers_->clock_Stop();
-    PdCtrl_Mnger->game_Pause();
-    set_ButtonOpe();
-}
-
-void TFmPDZKNmGmPlayRm::doGm_Continue() {
-    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_PAUSED) return;
-    PdCtrl_Mnger->game_Continue();
-    timers_->clock_Start();
-    set_ButtonOpe();
-}
-
 // ---- take-backs
 
 void TFmPDZKNmGmPlayRm::doGm_RegSt_Apply() {
@@ -1039,13 +1004,7 @@ void TFmPDZKNmGmPlayRm::exit_Room() {
 
 // ---- clocks
 
-TKXRunningClock TFmPDZKNmGmPlayRm::runningClock() const {
-    if (!is_InGmPlaying() || PdCtrl_Mnger->Is_InDiscont) return {};
-    const int side = PdCtrl_Mnger->Is_GmFstTurn ? kSideWhite : kSideBlack;
-    const qint32 own = PdCtrl_Mnger->UsTp_Self;
-    const bool isOwn = (side == kSideWhite && own == PD_COL_WHITE) || (side == kSideBlack && own == PD_COL_BLACK);
-    return {side, true, isOwn};
-}
+TKXRunningClock TFmPDZKNmGmPlayRm::runningClock() const { return turn_Clock(is_InGmPlaying(), true); }
 
 void TFmPDZKNmGmPlayRm::clockShown(int side) {
     QLabel* shown = side == kSideWhite ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
@@ -1068,10 +1027,7 @@ void TFmPDZKNmGmPlayRm::play_Wave(const QByteArray& wave) {
     if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
 }
 
-int TFmPDZKNmGmPlayRm::heartBeatSide() const {
-    const qint32 self = is_SelfIsFirst();
-    return self == 1 ? kSideWhite : self == 2 ? kSideBlack : -1;
-}
+int TFmPDZKNmGmPlayRm::heartBeatSide() const { return heartBeat_Side(is_SelfIsFirst()); }
 
 void TFmPDZKNmGmPlayRm::sendHeartBeat(qint32 base, qint32) {
     playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);

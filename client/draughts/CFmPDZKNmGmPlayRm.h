@@ -10,6 +10,7 @@
 // TKXPlayRoomTimers.
 
 #include "CKXPDGmPlyMnger.h"
+#include "TKXPDGmRoomParts.h"
 
 #include "client/protocol/CKXPDRoomTargets.h"
 #include "client/room/TKXTwoSeatRoomFrame.h"
@@ -58,6 +59,7 @@ qint32 positionEndCode(qint32 boardResult);
 
 class TFmPDZKNmGmPlayRm final : public TKXTwoSeatRoomFrame,
                                 public TKXPDNmGmRoomTarget,
+                                public TKXPDGmRoomParts,
                                 private TKXPlayRoomTimersHost {
     Q_OBJECT
 public:
@@ -130,24 +132,16 @@ public:
 
     // ---- the game
     void dtsDlg_Consult(const TKXPDGmRuleIf& gmruif, bool fstshow);
-    void doGm_Pause();
-    void doGm_Continue();
     void doGm_RegSt_Apply();
     void doGm_doReg_St();
     void doGm_GmToEq_Apply();
     void dts_SfGmOver_Snd();
     void to_CloseRoom() { Btn_RExtRoomClick(); }
     void gm_UserDisNet(bool sfjdg);
-    void set_ButtonOpe();
+    void set_ButtonOpe() override;
     void setSkin_IsLkOn(bool islkon);
     void set_BtmToolsVisible(bool visible);
     void crt_StudyWindow();
-    // Move grid navigation.
-    void goQP_Start();
-    void goQP_Pres();
-    void goQP_Next();
-    void goQP_End();
-    void goQP_Jump(qint32 jmpto);
 
     // ---- state (read by tests and the main window)
     TKXPDGmPlyMnger& manager() { return *PdCtrl_Mnger; }
@@ -213,7 +207,6 @@ private:
     void fill_RecordHeader(qint32 result);
     void refill_MoveGrid();
     void add_GridMove(const QString& simp, bool select);
-    void select_GridCurrent();
     // The position after a move: its text, and the verdict a player sends.
     enum class Verdict { OwnWin, OwnLoss, Draw };
     void judge_Position();

@@ -39,6 +39,15 @@ QString gridText(const QTableWidget* sgridctrl, int row, int col) {
     return item ? item->text() : QString();
 }
 
+void doSGrid_SelStIdx(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj, qint32 stidx) {
+    if (!sgridctrl) return;
+    qint32 col = -1;
+    qint32 row = -1;
+    TKXPDQiPu::get_GridColRow(stidx, &qpobj, col, row);
+    if (col < 0 || row < 0 || row >= sgridctrl->rowCount()) return;
+    sgridctrl->setCurrentCell(row, col);
+}
+
 void doSGrid_IniAll(QTableWidget* sgridctrl, const QList<TPDPdnDsc>& stmvlst, bool iswtfst) {
     if (!sgridctrl) return;
     sgridctrl->setRowCount(0);

@@ -16,6 +16,8 @@ void doSGrid_IniAll(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj);
 void doSGrid_AddOnePdn(QTableWidget* sgridctrl, const TPDPdnDsc& pdndsc, bool iswtfst);
 void doSGrid_DelLstPdn(QTableWidget* sgridctrl);
 void doSGrid_DelAllPdn(QTableWidget* sgridctrl);
+// Selects the cell of move stidx of the record (nothing when it has none).
+void doSGrid_SelStIdx(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj, qint32 stidx);
 // The text of a cell; empty when there is none.
 QString gridText(const QTableWidget* sgridctrl, int row, int col);
 

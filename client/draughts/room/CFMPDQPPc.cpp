@@ -58,6 +58,7 @@ void TFMPDQPPc::ini_AllCtrls() {
 
     PdCtrl_Mnger = std::make_unique<TKXPDQPStudyMnger>(Pnl_BdBase, services_);
     PdCtrl_Mnger->Room_ID = kRoomNum;
+    bind_QPStudyView(*PdCtrl_Mnger, StGrid_Stmv, REdIf_Scl);
     hook_ = std::make_unique<TKXPDEventHook>(nullptr, [this](QObject* w, QEvent* e) { return panelEvent(w, e); });
     Pnl_BdBase->installEventFilter(hook_.get());
     Lbl_AddStn->installEventFilter(hook_.get());
@@ -284,10 +285,7 @@ void TFMPDQPPc::Btn_ShowToolsClick() {
 // ---- loading
 
 void TFMPDQPPc::after_Load() {
-    doSGrid_IniAll(StGrid_Stmv, PdCtrl_Mnger->record());
-    REdIf_Scl->clear();
-    for (const QString& line : PdCtrl_Mnger->record().get_QPInfo_List()) REdIf_Scl->append(line.toHtmlEscaped());
-    REdIf_Scl->moveCursor(QTextCursor::End);
+    show_LoadedQP();
     refresh_Controls();
 }
 
@@ -306,60 +304,6 @@ void TFMPDQPPc::load_LocalQPFile() {
         return;
     }
     after_Load();
-}
-
-void TFMPDQPPc::append_Info(const QString& text, const QColor& colour) {
-    REdIf_Scl->append(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour.name(), text.toHtmlEscaped()));
-    REdIf_Scl->moveCursor(QTextCursor::End);
-}
-
-// ---- navigation
-
-void TFMPDQPPc::select_ShownMove() {
-    qint32 col = -1;
-    qint32 row = -1;
-    TKXPDQiPu::get_GridColRow(PdCtrl_Mnger->qp_now_stidx, &PdCtrl_Mnger->record(), col, row);
-    if (col < 0 || row < 0 || row >= StGrid_Stmv->rowCount()) return;
-    StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFMPDQPPc::goQP_Jump(qint32 jmpto) {
-    if (PdCtrl_Mnger->Mng_Mode == PD_MNG_RECORD) PdCtrl_Mnger->goQP_Jump(jmpto);
-}
-
-void TFMPDQPPc::goQP_Next() {
-    if (PdCtrl_Mnger->Mng_Mode == PD_MNG_RECORD && PdCtrl_Mnger->goQP_Next()) select_ShownMove();
-}
-
-void TFMPDQPPc::goQP_End() {
-    if (PdCtrl_Mnger->Mng_Mode == PD_MNG_RECORD && PdCtrl_Mnger->goQP_End()) select_ShownMove();
-}
-
-void TFMPDQPPc::goQP_Pres() {
-    if (PdCtrl_Mnger->doBtn_GoBackOne() && PdCtrl_Mnger->Mng_Mode == PD_MNG_RECORD) select_ShownMove();
-}
-
-void TFMPDQPPc::goQP_Start() {
-    if (PdCtrl_Mnger->doBtn_GoBackStart() && PdCtrl_Mnger->Mng_Mode == PD_MNG_RECORD && StGrid_Stmv->rowCount() > 0)
-        StGrid_Stmv->setCurrentCell(0, 0);
-}
-
-void TFMPDQPPc::StGrid_StmvMouseDown(int row, int col) {
-    if (StGrid_Stmv->rowCount() == 0 || gridText(StGrid_Stmv, 0, 0) != QLatin1String("1")) return;
-    if (row < 0 || row >= StGrid_Stmv->rowCount() || col < 0 || col > 2) return;
-    const QString blackFirst = QString::fromLatin1(PD_BLACK_FIRST);
-    int selRow = row;
-    int selCol = col;
-    if (gridText(StGrid_Stmv, row, col) == blackFirst) {
-        selRow = selCol = 0;
-    } else if (col == 0) {
-        selCol = 1;
-        if (gridText(StGrid_Stmv, row, 1) == blackFirst) selRow = selCol = 0;
-    } else if (col == 2 && gridText(StGrid_Stmv, row, col).isEmpty()) {
-        selCol = 1;
-    }
-    StGrid_Stmv->setCurrentCell(selRow, selCol);
-    goQP_Jump(TKXPDQiPu::get_GridSelIdx(selCol, selRow, &PdCtrl_Mnger->record()));
 }
 
 // ---- study, set-up and the standard board
@@ -387,18 +331,7 @@ void TFMPDQPPc::Lbl_AddStnClick() {
 }
 
 void TFMPDQPPc::do_CBST_StSet() {
-    if (ChkBox_Add->isChecked()) {
-        PdCtrl_Mnger->doAddStn_Start();
-        doSGrid_DelAllPdn(StGrid_Stmv);
-        StGrid_Stmv->setEnabled(false);
-        if (!is_fstaddst) {
-            is_fstaddst = true;
-            REdIf_Scl->append(QStringLiteral("==="));
-            append_Info(text("MSG_PD_ADDSTNT"), kMaroon);
-        }
-    } else {
-        PdCtrl_Mnger->doAddStn_Stop();
-    }
+    set_AddStones(ChkBox_Add->isChecked(), text("MSG_PD_ADDSTNT"));
     refresh_Controls();
 }
 

@@ -7,6 +7,7 @@
 // is sent to the server.
 
 #include "client/draughts/CKXPDQPStudyMnger.h"
+#include "client/draughts/TKXPDQPStudyView.h"
 #include "client/room/TKXGoFrameInterface.h"
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
     virtual void load_SrvQPList() = 0;
 };
 
-class TFMPDQPPc final : public TKXGoFrameInterface {
+class TFMPDQPPc final : public TKXGoFrameInterface, public TKXPDQPStudyView {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNum = -402;
@@ -73,18 +74,12 @@ public:
     void load_SrvQPStr(const QString& pdnstr);
     void load_LocalQPFile();
     void load_SrvQPList() { qphost_.load_SrvQPList(); }
-    void goQP_Start();
-    void goQP_Pres();
-    void goQP_Next();
-    void goQP_End();
-    void goQP_Jump(qint32 jmpto);
     bool goQP_Study_Begin();
     bool goQP_Study_Over();
     void do_CBST_NewDftGm();
     void do_CBST_StSet();
     void Lbl_AddStnClick();
     void Btn_ShowToolsClick();
-    void StGrid_StmvMouseDown(int row, int col);
 
     TKXPDQPStudyMnger& manager() { return *PdCtrl_Mnger; }
     QMenu& popMenu() { return *PopMn_GetSGF; }
@@ -128,14 +123,12 @@ private:
     QWidget* ini_RightColumn();
     void refresh_Controls();
     void after_Load();
-    void select_ShownMove();
-    void append_Info(const QString& text, const QColor& colour);
 
     TKXPDQPPcHost& qphost_;
     TKXPDShowServices services_;
     std::unique_ptr<TKXPDQPStudyMnger> PdCtrl_Mnger;
     bool Is_PanelResize = false;
-    bool is_fstaddst = false;    // Declared last: it goes first, before what it reaches.
+    // Declared last: it goes first, before what it reaches.
     std::unique_ptr<TKXPDEventHook> hook_;
 };
 

@@ -62,6 +62,7 @@ TFmPDZKCntGmRm::TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, 
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDCntGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
+    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_);
     Timer_GmReady.setInterval(kReadyTickMs);
     connect(&Timer_GmReady, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
     hide_Ready();
@@ -645,39 +646,6 @@ void TFmPDZKCntGmRm::judge_Position() {
         s->dSnd_ZKPDGm_RuleOVF(rm);
 }
 
-void TFmPDZKCntGmRm::doGm_Pause() {
-    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF) return;
-    timers_->clock_Stop();
-    PdCtrl_Mnger->game_Pause();
-    set_ButtonOpe();
-}
-
-void TFmPDZKCntGmRm::doGm_Continue() {
-    if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_PAUSED) return;
-    PdCtrl_Mnger->game_Continue();
-    timers_->clock_Start();
-    set_ButtonOpe();
-}
-
-void TFmPDZKCntGmRm::select_GridCurrent() {
-    qint32 col = -1, row = -1;
-    TKXPDQiPu::get_GridColRow(PdCtrl_Mnger->qp_now_stidx, &PdCtrl_Mnger->record(), col, row);
-    if (col >= 0 && row >= 0 && row < StGrid_Stmv->rowCount()) StGrid_Stmv->setCurrentCell(row, col);
-}
-
-void TFmPDZKCntGmRm::goQP_Start() {
-    if (PdCtrl_Mnger->goGmQP_Start()) select_GridCurrent();
-}
-void TFmPDZKCntGmRm::goQP_Pres() {
-    if (PdCtrl_Mnger->goGmQP_Pres()) select_GridCurrent();
-}
-void TFmPDZKCntGmRm::goQP_Next() {
-    if (PdCtrl_Mnger->goGmQP_Next()) select_GridCurrent();
-}
-void TFmPDZKCntGmRm::goQP_End() {
-    if (PdCtrl_Mnger->goGmQP_End()) select_GridCurrent();
-}
-
 // ---- draw offers, resignation, time
 
 void TFmPDZKCntGmRm::doGm_GmToEq_Apply() {
@@ -846,12 +814,7 @@ void TFmPDZKCntGmRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgm) {
 // ---- clocks
 
 TKXRunningClock TFmPDZKCntGmRm::runningClock() const {
-    if (Status_CntGm != PD_GMSTS_PLAYING || PdCtrl_Mnger->Is_InDiscont || PdCtrl_Mnger->Gm_Stauts != PD_GMSTS_PLAYING)
-        return {};
-    const int side = PdCtrl_Mnger->Is_GmFstTurn ? kSideWhite : kSideBlack;
-    const qint32 own = PdCtrl_Mnger->UsTp_Self;
-    const bool isOwn = (side == kSideWhite && own == PD_COL_WHITE) || (side == kSideBlack && own == PD_COL_BLACK);
-    return {side, isOwn, isOwn};
+    return turn_Clock(Status_CntGm == PD_GMSTS_PLAYING && PdCtrl_Mnger->Gm_Stauts == PD_GMSTS_PLAYING, false);
 }
 
 void TFmPDZKCntGmRm::clockShown(int side) {
@@ -866,10 +829,7 @@ void TFmPDZKCntGmRm::play_Wave(const QByteArray& wave) {
     if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
 }
 
-int TFmPDZKCntGmRm::heartBeatSide() const {
-    const qint32 self = is_SelfIsFirst();
-    return self == 1 ? kSideWhite : self == 2 ? kSideBlack : -1;
-}
+int TFmPDZKCntGmRm::heartBeatSide() const { return heartBeat_Side(is_SelfIsFirst()); }
 
 void TFmPDZKCntGmRm::sendHeartBeat(qint32 base, qint32) {
     playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);

@@ -40,6 +40,7 @@ public:
 
 class TFmPDZKCntGmRm final : public TKXPlayRoomFrame,
                              public TKXPDCntGmRoomTarget,
+                             public TKXPDGmRoomParts,
                              private TKXPlayRoomTimersHost {
     Q_OBJECT
 public:
@@ -108,13 +109,9 @@ public:
     void doGm_GmToEq_Apply();
     void dts_SfGmOver_Snd();
     void to_CloseRoom() { Btn_RExtRoomClick(); }
-    void set_ButtonOpe();
+    void set_ButtonOpe() override;
     void setSkin_IsLkOn(bool islkon);
     void Timer_GmReadyTimer();
-    void goQP_Start();
-    void goQP_Pres();
-    void goQP_Next();
-    void goQP_End();
 
     // ---- state (read by tests and the main window)
     TKXPDCntGmPlyMnger& manager() { return *PdCtrl_Mnger; }
@@ -183,10 +180,7 @@ private:
     void room_Notice(const QString& notice);
     QString nickOf(const QString& usid) const;
     void judge_Position();
-    void doGm_Pause();
-    void doGm_Continue();
     void gm_UserDisNet(bool sfjdg);
-    void select_GridCurrent();
     void play_Wave(const QByteArray& wave);
     QString boxCaption() const;
 

@@ -1,0 +1,69 @@
+#include "TKXPDGmRoomParts.h"
+
+#include "CKXPDMoveGrid.h"
+#include "CKXPDPlyMngerBase.h"
+
+namespace draughts {
+
+namespace {
+
+constexpr int kSideWhite = 0;
+constexpr int kSideBlack = 1;
+
+}  // namespace
+
+void TKXPDGmRoomParts::bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers) {
+    mnger_ = &mnger;
+    grid_ = grid;
+    timers_ = &timers;
+}
+
+void TKXPDGmRoomParts::select_GridCurrent() { doSGrid_SelStIdx(grid_, mnger_->record(), mnger_->qp_now_stidx); }
+
+void TKXPDGmRoomParts::goQP_Start() {
+    if (mnger_->goGmQP_Start()) select_GridCurrent();
+}
+
+void TKXPDGmRoomParts::goQP_Pres() {
+    if (mnger_->goGmQP_Pres()) select_GridCurrent();
+}
+
+void TKXPDGmRoomParts::goQP_Next() {
+    if (mnger_->goGmQP_Next()) select_GridCurrent();
+}
+
+void TKXPDGmRoomParts::goQP_End() {
+    if (mnger_->goGmQP_End()) select_GridCurrent();
+}
+
+void TKXPDGmRoomParts::goQP_Jump(qint32 jmpto) {
+    if (mnger_->goGmQP_Jump(jmpto)) select_GridCurrent();
+}
+
+void TKXPDGmRoomParts::doGm_Pause() {
+    if (mnger_->Mng_Mode != PD_MNG_GAME_SELF) return;
+    timers_->clock_Stop();
+    mnger_->game_Pause();
+    set_ButtonOpe();
+}
+
+void TKXPDGmRoomParts::doGm_Continue() {
+    if (mnger_->Mng_Mode != PD_MNG_GAME_PAUSED) return;
+    mnger_->game_Continue();
+    timers_->clock_Start();
+    set_ButtonOpe();
+}
+
+TKXRunningClock TKXPDGmRoomParts::turn_Clock(bool gameRunning, bool alwaysSound) const {
+    if (!gameRunning || mnger_->Is_InDiscont) return {};
+    const int side = mnger_->Is_GmFstTurn ? kSideWhite : kSideBlack;
+    const qint32 own = mnger_->UsTp_Self;
+    const bool isOwn = (side == kSideWhite && own == PD_COL_WHITE) || (side == kSideBlack && own == PD_COL_BLACK);
+    return {side, alwaysSound || isOwn, isOwn};
+}
+
+int TKXPDGmRoomParts::heartBeat_Side(qint32 selfIsFirst) {
+    return selfIsFirst == 1 ? kSideWhite : selfIsFirst == 2 ? kSideBlack : -1;
+}
+
+}  // namespace draughts
