@@ -53,8 +53,8 @@ QString checkedMargin(const QString& text) {
 }  // namespace
 
 TFramePlayGoRoom::TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, QWidget* parent)
-    : TKXPlayRoomFrame(host, goHost, parent), goHost_(goHost), texts_(host.langTexts()), sender_(goHost.trsRoot()),
-      watchSender_(goHost.trsRoot()) {
+    : TKXPlayRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost),
+      texts_(host.langTexts()), sender_(goHost.trsRoot()), watchSender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
@@ -566,47 +566,9 @@ TKXRunningClock TFramePlayGoRoom::runningClock() const {
     return r;
 }
 
-void TFramePlayGoRoom::clockShown(int side) {
-    const TKXPlayClock& clocks = timers_->clocks();
-    QLabel* clock = side == kSideBlack ? Label_BlackTime : Label_WhiteTime;
-    QLabel* periods = side == kSideBlack ? Label_BlackSecCout : Label_WhiteSecCout;
-    clock->setText(clocks.clockText(side));
-    const QString ct = clocks.periodsText(side);
-    if (!ct.isEmpty()) periods->setText(ct);
-    const int running = runningClock().side;
-    for (int s : {kSideBlack, kSideWhite}) {
-        const QColor colour = clockPanelColour(s == running, clocks.side(s).inByoYomi());
-        QLabel* l = s == kSideBlack ? Label_BlackTime : Label_WhiteTime;
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, colour);
-        l->setPalette(pal);
-    }
-}
-
-void TFramePlayGoRoom::play_Wave(const QByteArray& wave) {
-    if (IS_SDPLAY && !wave.isEmpty()) goHost_.soundOutput().play_Wave(wave);
-}
-
-void TFramePlayGoRoom::playCue(TKXClockCue cue) { play_Wave(cueWave(goHost_.resourceMix(), cue)); }
-
-bool TFramePlayGoRoom::secondCuesSilenced() const { return goHost_.secondCuesSilenced(); }
-
-int TFramePlayGoRoom::heartBeatSide() const {
-    const qint32 first = is_SelfIsFirst();
-    return first == 1 ? kSideBlack : first == 2 ? kSideWhite : -1;
-}
-
-void TFramePlayGoRoom::sendHeartBeat(qint32 base, qint32 periods) {
-    goHost_.dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, periods);
-}
-
-void TFramePlayGoRoom::countdownShown(qint32 secondsLeft) {
-    if (secondsLeft < 0) {
-        ShpLabel_DisCont->hide();
-        return;
-    }
-    ShpLabel_DisCont->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
-    ShpLabel_DisCont->show();
+TKXGoClockView TFramePlayGoRoom::clockView() const {
+    return {{Label_BlackTime, Label_WhiteTime}, {Label_BlackSecCout, Label_WhiteSecCout}, ShpLabel_DisCont,
+            &timers_->clocks(), IS_SDPLAY};
 }
 
 void TFramePlayGoRoom::countdownOver() {
@@ -785,18 +747,7 @@ void TFramePlayGoRoom::net_StoneMarkDBAlive(qint32 x, qint32 y, qint32 stcol) {
 }
 
 void TFramePlayGoRoom::show_CalcDetail() {
-    const TKXGoBoard& b = mng_->Logic_Board();
-    TKXGoCountBreakdown c;
-    c.blackStones = b.black_count();
-    c.blackArea = b.area_black();
-    c.blackMarkedDead = b.dead_clblack();
-    c.blackCaptured = b.dead_black();
-    c.whiteStones = b.white_count();
-    c.whiteArea = b.area_white();
-    c.whiteMarkedDead = b.dead_clwhite();
-    c.whiteCaptured = b.dead_white();
-    c.seki = b.alive_double();
-    add_GameInfo(texts_.calcDetail(c, mng_->game_calcResult(), mng_->Game_Rule()));
+    add_GameInfo(texts_.calcDetail(countBreakdownOf(mng_->Logic_Board()), mng_->game_calcResult(), mng_->Game_Rule()));
 }
 
 void TFramePlayGoRoom::Btn_SureDeadClick() {

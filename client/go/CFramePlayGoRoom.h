@@ -9,6 +9,7 @@
 
 #include "CKXGoGamePlayManager.h"
 #include "TKXGoPlayTexts.h"
+#include "TKXGoRoomClockHost.h"
 #include "TKXGoWatchFollower.h"
 
 #include "client/model/TKXGOGameRuleInfo.h"
@@ -56,7 +57,7 @@ public:
 class TFramePlayGoRoom final : public TKXPlayRoomFrame,
                                public TKXGoPlayRoomTarget,
                                private TKXGoGamePlayHost,
-                               private TKXPlayRoomTimersHost {
+                               private TKXGoRoomClockHost {
     Q_OBJECT
 public:
     TFramePlayGoRoom(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, QWidget* parent = nullptr);
@@ -82,7 +83,7 @@ public:
     bool is_LkOnInGming() const override { return is_LkOnInGming_; }
     void set_LkOnInGming(bool ingaming) override { is_LkOnInGming_ = ingaming; }
     // -1 not a player, 1 the own user plays black, 2 white.
-    qint32 is_SelfIsFirst() const;
+    qint32 is_SelfIsFirst() const override;
     const TKXGoUserInfo* USER_ROOM() const override { return TKXPlayRoomFrame::USER_ROOM(); }
     const TKXGoUserInfo* USER_CHALLENGER() const override { return TKXPlayRoomFrame::USER_CHALLENGER(); }
     void set_UserChallenger(const TKXGoUserInfo* user) override { TKXPlayRoomFrame::set_UserChallenger(user); }
@@ -327,16 +328,11 @@ private:
     void sendTrs(qint32 trsId, const QStringList& fields) override;
     std::pair<qint32, qint32> get_BsTimeAndSctCt() const override;
     void boardNotice(int x, int y, int colour) override { game_goStone(x, y, colour); }
-    // ---- TKXPlayRoomTimersHost
+    // ---- TKXGoRoomClockHost
     TKXRunningClock runningClock() const override;
-    void clockShown(int side) override;
-    void playCue(TKXClockCue cue) override;
-    bool secondCuesSilenced() const override;
     void ownTimeOver() override { game_to_TimeFlow(false); }
-    int heartBeatSide() const override;
-    void sendHeartBeat(qint32 base, qint32 periods) override;
-    void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override;
+    TKXGoClockView clockView() const override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;
 
@@ -356,7 +352,6 @@ private:
     void cancel_Counting(bool bySelf);
     void doSet_UsIf_GmRst(qint32 code);
     void show_Times();
-    void play_Wave(const QByteArray& wave);
     QString opponentNick() const;
     QString sysChat(const QString& text) const;
     QString nickShow(const QString& nick, qint32 level) const;

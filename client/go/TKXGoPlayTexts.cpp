@@ -1,5 +1,7 @@
 #include "TKXGoPlayTexts.h"
 
+#include "CKXGoBoard.h"
+
 #include "client/model/CKXGoUtils.h"
 #include "client/model/ModelValues.h"
 #include "client/model/TKXGOGameRuleInfo.h"
@@ -150,6 +152,20 @@ qint32 TKXGoPlayTexts::get_GameOverFlashId(qint32 code, qint32 resultid, bool ow
     if (code == kGoOverNotValid) return -1;
     if (resultid == kGoResultWon) return ownBlack ? 1 : 2;
     return ownBlack ? 4 : 5;
+}
+
+TKXGoCountBreakdown countBreakdownOf(const TKXGoBoard& b) {
+    TKXGoCountBreakdown c;
+    c.blackStones = b.black_count();
+    c.blackArea = b.area_black();
+    c.blackMarkedDead = b.dead_clblack();
+    c.blackCaptured = b.dead_black();
+    c.whiteStones = b.white_count();
+    c.whiteArea = b.area_white();
+    c.whiteMarkedDead = b.dead_clwhite();
+    c.whiteCaptured = b.dead_white();
+    c.seki = b.alive_double();
+    return c;
 }
 
 QStringList TKXGoPlayTexts::calcDetail(const TKXGoCountBreakdown& c, const QList<float>& result,

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class TKXGOGameRuleInfo;
+class TKXGoBoard;
 
 namespace platform {
 class LanguageTexts;
@@ -34,6 +35,8 @@ struct TKXGoCountBreakdown {
     qint32 whiteStones = 0, whiteArea = 0, whiteMarkedDead = 0, whiteCaptured = 0;
     qint32 seki = 0;
 };
+// The counters of a board with its stones marked.
+TKXGoCountBreakdown countBreakdownOf(const TKXGoBoard& board);
 
 // The room owner's result proposal of a count.
 struct TKXGoCountProposal {

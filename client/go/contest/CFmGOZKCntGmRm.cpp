@@ -44,8 +44,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
 
 TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, TKXGoZKCntRoomHost& cntHost,
                                QWidget* parent)
-    : TKXPlayRoomFrame(host, goHost, parent), goHost_(goHost), cntHost_(cntHost), texts_(host.langTexts()),
-      sender_(goHost.trsRoot()) {
+    : TKXPlayRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost), cntHost_(cntHost),
+      texts_(host.langTexts()), sender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("FmGOZKCntGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));

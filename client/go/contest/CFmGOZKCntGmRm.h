@@ -61,7 +61,7 @@ public:
 class TFmGOZKCntGmRm final : public TKXPlayRoomFrame,
                              public TKXGoContestRoomTarget,
                              private TKXGoGamePlayHost,
-                             private TKXPlayRoomTimersHost {
+                             private TKXGoRoomClockHost {
     Q_OBJECT
 public:
     // Contest game status.
@@ -116,7 +116,7 @@ public:
     bool is_SelfPlayGming() const override { return Status_CntGm == kUnderWay && is_SelfGmUser(); }
     bool is_SelfGmUser() const;
     // 1 the own user plays black, 2 white, -1 not a player.
-    qint32 is_SelfIsFirst() const;
+    qint32 is_SelfIsFirst() const override;
     void upd_AllBtnEnb();
     void set_GmToolBtnEnb();
     void set_GmPause();
@@ -231,16 +231,11 @@ private:
     void sendTrs(qint32 trsId, const QStringList& fields) override;
     std::pair<qint32, qint32> get_BsTimeAndSctCt() const override;
     void boardNotice(int, int, int) override {}
-    // ---- TKXPlayRoomTimersHost
+    // ---- TKXGoRoomClockHost
     TKXRunningClock runningClock() const override;
-    void clockShown(int side) override;
-    void playCue(TKXClockCue cue) override;
-    bool secondCuesSilenced() const override;
     void ownTimeOver() override { dts_SfGmOver_TmFw(); }
-    int heartBeatSide() const override;
-    void sendHeartBeat(qint32 base, qint32 periods) override;
-    void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override {}
+    TKXGoClockView clockView() const override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int) override {}
 

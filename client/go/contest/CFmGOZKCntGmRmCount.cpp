@@ -5,14 +5,10 @@
 
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
-#include "client/model/CKXGoUtils.h"
 #include "client/model/ModelValues.h"
-#include "client/res/CKXGoResourceMIX.h"
-#include "client/res/CKXGoSoundOutput.h"
 #include "platform/LanguageTexts.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include <cmath>
@@ -85,18 +81,8 @@ void TFmGOZKCntGmRm::dts_markDBLive(qint32 x, qint32 y, bool fmnet) {
 }
 
 void TFmGOZKCntGmRm::add_CalcResultInfo() {
-    const TKXGoBoard& b = mng_->Logic_Board();
-    TKXGoCountBreakdown c;
-    c.blackStones = b.black_count();
-    c.blackArea = b.area_black();
-    c.blackMarkedDead = b.dead_clblack();
-    c.blackCaptured = b.dead_black();
-    c.whiteStones = b.white_count();
-    c.whiteArea = b.area_white();
-    c.whiteMarkedDead = b.dead_clwhite();
-    c.whiteCaptured = b.dead_white();
-    c.seki = b.alive_double();
-    add_GameInfo(texts_.calcDetail(c, mng_->TKXGoGamePlayManager::game_calcResult(), mng_->Game_Rule()));
+    add_GameInfo(texts_.calcDetail(countBreakdownOf(mng_->Logic_Board()),
+                                   mng_->TKXGoGamePlayManager::game_calcResult(), mng_->Game_Rule()));
 }
 
 void TFmGOZKCntGmRm::Btn_SureDeadClick() {
@@ -181,51 +167,14 @@ TKXRunningClock TFmGOZKCntGmRm::runningClock() const {
     return r;
 }
 
-void TFmGOZKCntGmRm::clockShown(int side) {
-    const TKXPlayClock& clocks = timers_->clocks();
-    QLabel* clock = side == kSideBlack ? SpTm_BK : SpTm_WT;
-    QLabel* periods = side == kSideBlack ? Label_BlackSecCout : Label_WhiteSecCout;
-    clock->setText(clocks.clockText(side));
-    const QString ct = clocks.periodsText(side);
-    if (!ct.isEmpty()) periods->setText(ct);
-    const int running = runningClock().side;
-    for (int s : {kSideBlack, kSideWhite}) {
-        QLabel* l = s == kSideBlack ? SpTm_BK : SpTm_WT;
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, clockPanelColour(s == running, clocks.side(s).inByoYomi()));
-        l->setPalette(pal);
-    }
+TKXGoClockView TFmGOZKCntGmRm::clockView() const {
+    return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY};
 }
-
-void TFmGOZKCntGmRm::playCue(TKXClockCue cue) {
-    const QByteArray& wave = cueWave(goHost_.resourceMix(), cue);
-    if (IS_SDPLAY && !wave.isEmpty()) goHost_.soundOutput().play_Wave(wave);
-}
-
-bool TFmGOZKCntGmRm::secondCuesSilenced() const { return goHost_.secondCuesSilenced(); }
 
 void TFmGOZKCntGmRm::dts_SfGmOver_TmFw() {
     if (!is_SelfPlayGming()) return;
     set_GmPause();
     sender_.dts_GoZKGm_AppTmFlow(get_RoomNum());
-}
-
-int TFmGOZKCntGmRm::heartBeatSide() const {
-    const qint32 own = is_SelfIsFirst();
-    return own == 1 ? kSideBlack : own == 2 ? kSideWhite : -1;
-}
-
-void TFmGOZKCntGmRm::sendHeartBeat(qint32 base, qint32 periods) {
-    goHost_.dts_SdHrtBeatWithGmPlay(get_RoomNum(), base, periods);
-}
-
-void TFmGOZKCntGmRm::countdownShown(qint32 secondsLeft) {
-    if (secondsLeft < 0) {
-        SpTm_DisCnt->hide();
-        return;
-    }
-    SpTm_DisCnt->setText(TKXGoUtils::get_TimeMidSecStringShow(secondsLeft));
-    SpTm_DisCnt->show();
 }
 
 // ---- disconnection
