@@ -8,12 +8,15 @@
 #include "CZKMFormRooms.h"
 #include "TZKMFormHosts.h"
 
+#include "client/go/broadcast/CFrameBocRoom.h"
 #include "client/go/broadcast/CFrameVitrualGMRoom.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
+
+#include <QFileDialog>
 
 namespace {
 
@@ -25,6 +28,10 @@ QString caption(const TZKMForm& form, const char* key, qint32 rmid) {
 
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameVitrualGMRoom>(form.roomHost(), form.goBroadcast());
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form) {
+    return std::make_unique<TFrameBocRoom>(form.roomHost(), form.goBroadcast());
 }
 
 TZKMFormGoBroadcast& TZKMForm::goBroadcast() {
@@ -53,14 +60,29 @@ void TZKMFormGoBroadcast::show_WaitNotice(const QString& text) {
         form_.do_SysWaitDlg_Show(text, false);
 }
 
-// The main window has no full-screen mode of its own yet: nothing to leave.
-void TZKMFormGoBroadcast::leave_FullScreen() {}
+void TZKMFormGoBroadcast::leave_FullScreen() {
+    if (form_.isFullScreenMode()) form_.opt_FullScreen();
+}
 
 void TZKMFormGoBroadcast::update_FormCaption() { form_.update_FormCaption(); }
 
 void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) {
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, cansenddgm);
 }
+
+const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
+
+void TZKMFormGoBroadcast::toggleFullScreen() { form_.opt_FullScreen(); }
+
+QString TZKMFormGoBroadcast::recordFolder() const { return form_.get_QiPuRtPath_Go(); }
+
+QString TZKMFormGoBroadcast::chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) {
+    return QFileDialog::getSaveFileName(&form_, QString(), folder + u'/' + proposedName, filter);
+}
+
+void TZKMFormGoBroadcast::dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrmid, bcrmid); }
+
+void TZKMFormGoBroadcast::dotrs_USCallNTMNG(qint32 rmid, qint32 reason) { form_.dotrs_USCallNTMNG(rmid, reason); }
 
 // ---- the rooms the handler opens
 
@@ -71,8 +93,9 @@ TKXGoRelayRoomTarget* TZKMFormGoBroadcast::crt_GoRelayRoomTab(qint32 rmid) {
 }
 
 TKXGoBocCommentatorTarget* TZKMFormGoBroadcast::crt_GoBocRoomTab(qint32 rmid) {
-    open_PlainBroadcast(rmid, TKXGoFrameInterface::kRmBocCommentator);
-    return nullptr;
+    TKXGoFrameInterface* frame = form_.crt_RoomTab(kChessTypeGo, TKXGoFrameInterface::kRmBocCommentator, rmid,
+                                                   caption(form_, "ROOM_GOBDRM", rmid));
+    return dynamic_cast<TKXGoBocCommentatorTarget*>(frame);
 }
 
 TKXGoBocLookOnTarget* TZKMFormGoBroadcast::crt_GoBocLkOnRoomTab(qint32 rmid) {

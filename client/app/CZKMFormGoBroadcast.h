@@ -2,8 +2,8 @@
 
 // The main window's side of the Go relay and broadcast rooms: what the
 // rooms reach of it, and the room tabs the Go handler opens for them.
-// The commentator's and the watchers' broadcast rooms are not part of the
-// program yet: they open as plain rooms that say so.
+// The watchers' broadcast room is not part of the program yet: it opens as
+// a plain room that says so.
 
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
@@ -26,6 +26,12 @@ public:
     void leave_FullScreen() override;
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
+    const TKXUiContext& uiContext() const override;
+    void toggleFullScreen() override;
+    QString recordFolder() const override;
+    QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) override;
+    void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override;
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
 
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;
@@ -44,3 +50,5 @@ class TKXGoFrameInterface;
 
 // The relay room's frame for the main window's room classes.
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form);
+// The commentator's broadcast room's frame.
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form);

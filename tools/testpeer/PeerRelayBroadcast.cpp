@@ -178,6 +178,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         Broadcast& b = broadcasts_[bc];
         b.relayRoom = relayRoom;
         b.commentator = &from;
+        b.commentatorId = from.userId();
         sendOpening(relay, from, bc, b, true);
         return true;
     }
@@ -187,7 +188,10 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         if (!r.ok() || it == broadcasts_.end()) return false;
         auto& members = relay.rooms_[bc].members;
         if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
-        sendOpening(relay, from, bc, it->second, false);
+        if (!it->second.commentator && from.userId() == it->second.commentatorId)
+            commentatorBack(relay, from, bc, it->second);
+        else
+            sendOpening(relay, from, bc, it->second, false);
         return true;
     }
     const qint32 bc = op == kBocPause || op == kBocEnd || op == kBocWatcherLeave
@@ -314,6 +318,28 @@ void PeerRelayBroadcast::sendOpening(const PeerRelay& relay, RelayLink& to, qint
     body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
     body.string(game.result);
     sendTo(&to, 1158, body.build());
+}
+
+void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, qint32 bc, Broadcast& b) {
+    b.commentator = &to;
+    const Game& game = games_.at(b.relayRoom);
+    SequenceBuilder body;
+    body.integer(b.relayRoom).integer(bc);
+    const QStringList texts = game.texts.isEmpty() ? QStringList(kHeaderTexts + 2, QString()) : game.texts;
+    for (int i = 0; i < kHeaderTexts; ++i) body.string(texts[i]);
+    body.integer(game.times[0]).integer(game.times[1]).integer(game.times[2]);
+    body.string(texts[kHeaderTexts]).string(texts[kHeaderTexts + 1]).integer(game.status);
+    SequenceBuilder users, moves, diagrams;
+    for (RelayLink* link : membersOf(relay, bc)) users.string(link->userId());
+    for (const Move& m : game.moves) moves.sequence(SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    for (const Diagram& d : b.diagrams)
+        diagrams.sequence(SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
+    body.sequence(users).sequence(moves).sequence(diagrams);
+    body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
+    body.string(game.result);
+    sendTo(&to, 1157, body.build());
+    for (RelayLink* link : membersOf(relay, bc))
+        if (link != &to) sendTo(link, 1159, SequenceBuilder().integer(bc).string(to.userId()).build());
 }
 
 void PeerRelayBroadcast::dropped(const RelayLink& link) {

@@ -54,6 +54,7 @@ private:
     struct Broadcast {
         qint32 relayRoom = 0;
         RelayLink* commentator = nullptr;
+        QString commentatorId;  // kept while the commentator is away
         qint32 mode = 14;
         qint32 index = 0;
         std::vector<Move> variation;
@@ -66,6 +67,9 @@ private:
     void noteBoardStep(qint32 op, const TKXGONETSERMessage& message);
     void toBroadcasts(PeerRelay& relay, qint32 relayRoom, qint32 op, const std::function<SerObjectPtr(qint32)>& body);
     void sendOpening(const PeerRelay& relay, RelayLink& to, qint32 room, const Broadcast& bc, bool commentator) const;
+    // The commentator who paused enters again: the whole room, and the
+    // watchers are told.
+    void commentatorBack(const PeerRelay& relay, RelayLink& to, qint32 room, Broadcast& bc);
     static std::vector<RelayLink*> membersOf(const PeerRelay& relay, qint32 room);
 
     std::map<qint32, Game> games_;

@@ -23,6 +23,8 @@ TKXGoBocRecordMng::~TKXGoBocRecordMng() = default;
 
 int TKXGoBocRecordMng::record_Length() const { return int(sgf_->stone_id.size()); }
 
+void TKXGoBocRecordMng::set_GameInfo(const KXGO_GAMEINFO& gminfo) { sgf_->set_SGFGameInfo(gminfo); }
+
 void TKXGoBocRecordMng::reset_Record(int road, int handicap, const QList<TKXGoStone>& moves) {
     sgf_->initial_sgf();
     sgf_->game_road = road;

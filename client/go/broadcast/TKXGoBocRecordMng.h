@@ -18,6 +18,8 @@ public:
 
     const TKXGoSGFInfo& SGF_Info() const { return *sgf_; }
     int record_Length() const;
+    // The record takes the game's players, name, time limit and result.
+    void set_GameInfo(const KXGO_GAMEINFO& gminfo);
 
     // The record's moves on the board, and whether its setup stones are.
     int St_Index = 0;

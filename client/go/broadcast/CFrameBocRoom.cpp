@@ -1,0 +1,631 @@
+#include "CFrameBocRoom.h"
+
+#include "TKXGoBocGameText.h"
+
+#include "client/controls/WebPane.h"
+#include "client/go/CDialogOrbitJudgeShow.h"
+#include "client/go/CKXGoSGFInfo.h"
+#include "client/go/records/TKXPanelResizeWatch.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "platform/LanguageTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRightWidth = 322;
+constexpr int kSmallBoardHeight = 250;
+constexpr int kCallImpolite = 2;
+constexpr int kManagerMenuRise = 42;
+constexpr int kMenuRise = 68;
+const QColor kNoteCaption(128, 0, 0);
+
+template <typename W>
+W* make(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QPixmap stoneIcon(bool black) {
+    QPixmap pix(18, 18);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(black ? Qt::black : Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+    return pix;
+}
+
+}  // namespace
+
+TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent)
+    : TKXGoFrameInterface(host, parent), bocHost_(bocHost) {
+    setObjectName(QStringLiteral("TFrameBocRoom"));
+    setMinimumSize(760, 520);
+    ini_AllCtrls();
+    const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
+    Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kBoardLines, services);
+    Boc_SmallBdMng_->Is_SoundPlay = false;
+    Boc_BdMng_ = std::make_unique<TKXGoBocPSDMng>(Panel_LftTopBase, bocHost.resourceMix(), kBoardLines, services,
+                                                  bocHost.goTrsBean());
+    new TKXPanelResizeWatch(*Panel_LftTopBase, [this](QSize) { placeBoardButtons(); });
+    connect(WB_GMVaryMsg, &WebPane::documentComplete, this, &TFrameBocRoom::commentaryLoaded);
+    WB_GMVaryMsg->loadPage(TKXGoUtils::get_HtmlPageString());
+    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
+    dlg_orbit->hide();
+    connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, &TFrameBocRoom::toclose_OrbitJudge);
+    connect_Ctrls();
+    upd_BocCtrlState();
+    show_BocGmInfo(Boc_GmInfo_);
+}
+
+TFrameBocRoom::~TFrameBocRoom() {
+    if (dlg_orbit) dlg_orbit->close();
+}
+
+// ---- controls
+
+void TFrameBocRoom::ini_AllCtrls() {
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    Panel_LeftBase = make<QWidget>(this, "Panel_LeftBase");
+    auto* left = new QVBoxLayout(Panel_LeftBase);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    Panel_LftTopBase = make<QWidget>(Panel_LeftBase, "Panel_LftTopBase");
+    Panel_LftTopBase->setMinimumSize(360, 360);
+    left->addWidget(Panel_LftTopBase, 1);
+    left->addWidget(ini_ToolBar());
+    const auto small = [this](const char* name, const QString& symbol, const char* hint) {
+        auto* b = make<QPushButton>(Panel_LftTopBase, name);
+        b->setText(symbol);
+        b->setToolTip(text(hint));
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        return b;
+    };
+    Btn_FullScreenP = small("Btn_FullScreenP", QStringLiteral("□"), "CAP_FULLSCREEN");
+    Btn_ShowCodP = small("Btn_ShowCodP", QStringLiteral("#"), "HINT_BOARDCOD");
+    Btn_ShowTools = small("Btn_ShowTools", QStringLiteral("▾"), "HINT_HIDETOOLBAR");
+    whole->addWidget(Panel_LeftBase, 1);
+    whole->addWidget(ini_RightColumn());
+    ini_Menus();
+}
+
+QWidget* TFrameBocRoom::ini_ToolBar() {
+    Panel_LftBtmBase = make<QWidget>(Panel_LeftBase, "Panel_LftBtmBase");
+    auto* outer = new QHBoxLayout(Panel_LftBtmBase);
+    outer->setContentsMargins(4, 2, 4, 2);
+    Panel_LBTlsBase = make<QWidget>(Panel_LftBtmBase, "Panel_LBTlsBase");
+    outer->addStretch(1);
+    outer->addWidget(Panel_LBTlsBase);
+    outer->addStretch(1);
+
+    const auto nav = [this](const char* name, const char* symbol, const char* hint) {
+        auto* b = make<QPushButton>(Panel_LBTlsBase, name);
+        b->setText(QString::fromUtf8(symbol));
+        b->setToolTip(text(hint));
+        b->setFixedWidth(36);
+        return b;
+    };
+    const auto button = [this](const char* name, const char* key) {
+        auto* b = make<QPushButton>(Panel_LBTlsBase, name);
+        b->setText(text(key));
+        return b;
+    };
+    Btn_goStart = nav("Btn_goStart", "|◀", "HINT_GOSTART");
+    Btn_goPres5 = nav("Btn_goPres5", "◀◀", "HINT_GOPRES5");
+    Btn_goPres = nav("Btn_goPres", "◀", "HINT_GOPRES");
+    Btn_goNext = nav("Btn_goNext", "▶", "HINT_GONEXT");
+    Btn_goNext5 = nav("Btn_goNext5", "▶▶", "HINT_GONEXT5");
+    Btn_goEnd = nav("Btn_goEnd", "▶|", "HINT_GOEND");
+    Edit_GoJump = make<QLineEdit>(Panel_LBTlsBase, "Edit_GoJump");
+    Edit_GoJump->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit_GoJump));
+    Edit_GoJump->setFixedWidth(42);
+    Btn_goJump = nav("Btn_goJump", "→", "HINT_GOJUMP");
+    Btn_Study = button("Btn_Study", "CAP_STUDYPAUSE");
+    Btn_Restore = button("Btn_Restore", "CAP_STUDYRESTORE");
+    ChkBox_Add = make<QCheckBox>(Panel_LBTlsBase, "ChkBox_Add");
+    ChkBox_Add->setText(text("BOC_ADDCHART"));
+    Btn_ClrMark = button("Btn_ClrMark", "CAP_CLEARMARK");
+    Label_VryDgmNoteCap = make<QLabel>(Panel_LBTlsBase, "Label_VryDgmNoteCap");
+    Label_VryDgmNoteCap->setText(text("BOC_VRYDGMNTCAP"));
+    Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:%1;").arg(kNoteCaption.name()));
+    Memo_GmVaryText = make<QPlainTextEdit>(Panel_LBTlsBase, "Memo_GmVaryText");
+    Memo_GmVaryText->setFixedHeight(44);
+    connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = Memo_GmVaryText->toPlainText();
+        if (t.size() > kMaxNote) Memo_GmVaryText->setPlainText(t.left(kMaxNote));
+    });
+    Btn_UpChange = button("Btn_UpChange", "BOC_UPBOCSTDY");
+
+    auto* rows = new QVBoxLayout(Panel_LBTlsBase);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* steps = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
+                                                      Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study, Btn_Restore,
+                                                      ChkBox_Add, Btn_ClrMark})
+        steps->addWidget(w);
+    auto* note = new QHBoxLayout;
+    note->addWidget(Label_VryDgmNoteCap);
+    note->addWidget(Memo_GmVaryText, 1);
+    note->addWidget(Btn_UpChange);
+    rows->addLayout(steps);
+    rows->addLayout(note);
+    return Panel_LftBtmBase;
+}
+
+QWidget* TFrameBocRoom::ini_RightColumn() {
+    Panel_RightBase = make<QWidget>(this, "Panel_RightBase");
+    Panel_RightBase->setFixedWidth(kRightWidth);
+    auto* right = new QVBoxLayout(Panel_RightBase);
+    right->setContentsMargins(2, 2, 2, 2);
+    right->setSpacing(3);
+
+    Panel_BocBdBase = make<QWidget>(Panel_RightBase, "Panel_BocBdBase");
+    auto* smallBase = new QVBoxLayout(Panel_BocBdBase);
+    smallBase->setContentsMargins(0, 0, 0, 0);
+    Panel_BocBd = make<QWidget>(Panel_BocBdBase, "Panel_BocBd");
+    Panel_BocBd->setFixedHeight(kSmallBoardHeight);
+    smallBase->addWidget(Panel_BocBd);
+    right->addWidget(Panel_BocBdBase);
+
+    PageControl1 = make<QTabWidget>(Panel_RightBase, "PageControl1");
+    TbSht_GM = make<QWidget>(PageControl1, "TbSht_GM");
+    auto* gm = new QVBoxLayout(TbSht_GM);
+    gm->setContentsMargins(0, 0, 0, 0);
+    Panel_Bet = make<QWidget>(TbSht_GM, "Panel_Bet");
+    WB_GMVaryMsg = make<WebPane>(TbSht_GM, "WB_GMVaryMsg");
+    gm->addWidget(Panel_Bet);
+    gm->addWidget(WB_GMVaryMsg, 1);
+    TbSht_RM = make<QWidget>(PageControl1, "TbSht_RM");
+    TbSht_GmInfo = make<QWidget>(PageControl1, "TbSht_GmInfo");
+    auto* info = new QGridLayout(TbSht_GmInfo);
+    info->setContentsMargins(4, 4, 4, 4);
+    const auto stone = [this](const char* name, bool black) {
+        auto* l = make<QLabel>(TbSht_GmInfo, name);
+        l->setPixmap(stoneIcon(black));
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    Label_BlackName = make<QLabel>(TbSht_GmInfo, "Label_BlackName");
+    Label_WhiteName = make<QLabel>(TbSht_GmInfo, "Label_WhiteName");
+    for (QLabel* l : {Label_BlackName, Label_WhiteName}) l->setAlignment(Qt::AlignCenter);
+    Memo_GmInfo = make<QPlainTextEdit>(TbSht_GmInfo, "Memo_GmInfo");
+    Memo_GmInfo->setReadOnly(true);
+    info->addWidget(stone("ImgStone_F", true), 0, 0);
+    info->addWidget(stone("ImgStone_S", false), 0, 1);
+    info->addWidget(Label_BlackName, 1, 0);
+    info->addWidget(Label_WhiteName, 1, 1);
+    info->addWidget(Memo_GmInfo, 2, 0, 1, 2);
+    info->setRowStretch(2, 1);
+    PageControl1->addTab(TbSht_GM, text("CAP_GMINFOHINT"));
+    PageControl1->addTab(TbSht_RM, text("CAP_RMINFOHINT"));
+    PageControl1->addTab(TbSht_GmInfo, text("BOC_GMCLRINFO"));
+    right->addWidget(PageControl1, 1);
+
+    const auto button = [this](const char* name, const char* key) {
+        auto* b = make<QPushButton>(Panel_RightBase, name);
+        b->setText(text(key));
+        return b;
+    };
+    Btn_ROrbit = button("Btn_ROrbit", "CAP_ORBITJUDGE");
+    Btn_RShowNum = button("Btn_RShowNum", "CAP_SHOWNUM");
+    Btn_RStudy = button("Btn_RStudy", "BOC_QPSTUDY");
+    Btn_RMenu = button("Btn_RMenu", "CAP_MENU");
+    Btn_RExtRoom = button("Btn_RExtRoom", "CAP_EXITROOM");
+    auto* tools = new QGridLayout;
+    tools->setSpacing(3);
+    tools->addWidget(Btn_ROrbit, 0, 0);
+    tools->addWidget(Btn_RShowNum, 0, 1);
+    tools->addWidget(Btn_RStudy, 0, 2);
+    tools->addWidget(Btn_RMenu, 1, 0);
+    tools->addWidget(Btn_RExtRoom, 1, 1, 1, 2);
+    right->addLayout(tools);
+    return Panel_RightBase;
+}
+
+void TFrameBocRoom::ini_Menus() {
+    const auto item = [this](QMenu* menu, const char* name, const char* key) {
+        QAction* a = menu->addAction(text(key));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    R_UsOptMenu = make<QMenu>(this, "R_UsOptMenu");
+    QMenu* callMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
+    callMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    Menu_RmImpolite = item(callMng, "Menu_RmImpolite", "MENU_CMNG_RMIMPOLITE");
+    R_UsOptMenu->addSeparator();
+    Menu_SaveSGF = item(R_UsOptMenu, "Menu_SaveSGF", "CAP_SGFSAVE");
+
+    PMnu_RmMenu = make<QMenu>(this, "PMnu_RmMenu");
+    Mnu_ShowSmallBD = item(PMnu_RmMenu, "Mnu_ShowSmallBD", "BOC_SHOWSMALLBD");
+    PMnu_RmMenu->addSeparator();
+    Mnu_HideSmallBD = item(PMnu_RmMenu, "Mnu_HideSmallBD", "BOC_HIDESMALLBD");
+    Mnu_RmNotRmd = item(PMnu_RmMenu, "Mnu_RmNotRmd", "BOC_RMNOTRMD");
+    Mnu_RmNotRmd->setVisible(false);
+    for (QAction* a : {Mnu_ShowSmallBD, Mnu_HideSmallBD}) a->setCheckable(true);
+    Mnu_ShowSmallBD->setChecked(true);
+
+    PMU_ExtRm = make<QMenu>(this, "PMU_ExtRm");
+    Mnu_ExtMtnRm = item(PMU_ExtRm, "Mnu_ExtMtnRm", "BOC_EXTMTRM");
+    Mnu_ExtDelRm = item(PMU_ExtRm, "Mnu_ExtDelRm", "BOC_EXTDSRM");
+}
+
+void TFrameBocRoom::connect_Ctrls() {
+    const auto on = [this](QPushButton* b, void (TFrameBocRoom::*slot)()) {
+        connect(b, &QPushButton::clicked, this, slot);
+    };
+    on(Btn_goStart, &TFrameBocRoom::Btn_goStartClick);
+    on(Btn_goPres5, &TFrameBocRoom::Btn_goPres5Click);
+    on(Btn_goPres, &TFrameBocRoom::Btn_goPresClick);
+    on(Btn_goNext, &TFrameBocRoom::Btn_goNextClick);
+    on(Btn_goNext5, &TFrameBocRoom::Btn_goNext5Click);
+    on(Btn_goEnd, &TFrameBocRoom::Btn_goEndClick);
+    on(Btn_goJump, &TFrameBocRoom::Btn_goJumpClick);
+    on(Btn_Study, &TFrameBocRoom::Btn_StudyClick);
+    on(Btn_Restore, &TFrameBocRoom::Btn_RestoreClick);
+    on(Btn_ClrMark, &TFrameBocRoom::Btn_ClrMarkClick);
+    on(Btn_UpChange, &TFrameBocRoom::to_uploadGMStudy);
+    on(Btn_ROrbit, &TFrameBocRoom::Btn_ROrbitClick);
+    on(Btn_RShowNum, &TFrameBocRoom::Btn_RShowNumClick);
+    on(Btn_RStudy, &TFrameBocRoom::Btn_RStudyClick);
+    on(Btn_ShowTools, &TFrameBocRoom::Btn_ShowToolsClick);
+    on(Btn_RMenu, &TFrameBocRoom::Btn_RMenuClick);
+    on(Btn_RExtRoom, &TFrameBocRoom::Btn_RExtRoomClick);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, &TFrameBocRoom::ChkBox_AddClick);
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Boc_BdMng_->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { bocHost_.toggleFullScreen(); });
+    connect(Edit_GoJump, &QLineEdit::returnPressed, this, &TFrameBocRoom::Btn_goJumpClick);
+    connect(Menu_SaveSGF, &QAction::triggered, this, &TFrameBocRoom::Menu_SaveSGFClick);
+    connect(Menu_RmImpolite, &QAction::triggered, this, &TFrameBocRoom::Menu_RmImpoliteClick);
+    connect(Mnu_RmNotRmd, &QAction::triggered, this, &TFrameBocRoom::Mnu_RmNotRmdClick);
+    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
+    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
+    connect(Mnu_ExtMtnRm, &QAction::triggered, this, &TFrameBocRoom::extRm_BocPause);
+    connect(Mnu_ExtDelRm, &QAction::triggered, this, &TFrameBocRoom::extRm_BocOver);
+}
+
+void TFrameBocRoom::placeBoardButtons() {
+    const int w = Panel_LftTopBase->width();
+    const int h = Panel_LftTopBase->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, h - 45);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP}) b->raise();
+}
+
+void TFrameBocRoom::upd_BocCtrlState() {
+    const int mode = Boc_BdMng_->Now_Mod;
+    if (mode != TKXGoBocPSDMng::kModNone && mode != TKXGoBocPSDMng::kModFollow &&
+        mode != TKXGoBocPSDMng::kModBrowse && mode != TKXGoBocPSDMng::kModStudy)
+        return;
+    const bool game = mode != TKXGoBocPSDMng::kModNone;
+    const bool study = mode == TKXGoBocPSDMng::kModStudy;
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_ROrbit, Btn_RShowNum,
+                                                      Btn_RStudy})
+        w->setEnabled(game);
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goNext, Btn_goEnd, Btn_goNext5, Btn_goJump, Btn_Study})
+        w->setEnabled(game && !study);
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Restore, Btn_UpChange, Btn_ClrMark}) w->setEnabled(study);
+    ChkBox_Add->setEnabled(study);
+    sync_MarkBox();
+    Memo_GmVaryText->setReadOnly(!study);
+}
+
+void TFrameBocRoom::sync_MarkBox() {
+    ChkBox_Add->setChecked(Boc_BdMng_->Mark_Mode == TKXGoBocPSDMng::kMarkLetter);
+}
+
+// ---- the frame
+
+void TFrameBocRoom::reset_GoImg(const TKXGoResourceMIX&) {
+    Boc_BdMng_->reset_GoImg(bocHost_.resourceMix());
+    Boc_SmallBdMng_->reset_GoImg(bocHost_.resourceMix());
+}
+
+void TFrameBocRoom::reset_WebFont() {}
+
+void TFrameBocRoom::set_RoomNum(qint32 roomnum) {
+    TKXGoFrameInterface::set_RoomNum(roomnum);
+    Boc_BdMng_->Room_ID = roomnum;
+}
+
+void TFrameBocRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
+
+QString TFrameBocRoom::get_FrameTitleInfo() const {
+    return gobroadcast::roomTitle(Room_Num, Boc_GmInfo_, host().langTexts());
+}
+
+// ---- the relayed game
+
+void TFrameBocRoom::ini_FstSetInfo(const GoBocOpening& opening) {
+    gm_now_mode_ = opening.gmnowstatus;
+    Relat_RMId_ = opening.rlyrmid;
+    set_RoomNum(opening.rmid);
+    show_BocGmInfo(opening.header);
+    if (gm_now_mode_ == gobroadcast::kGameNotStarted) {
+        upd_BocCtrlState();
+        return;
+    }
+    Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, opening.strec);
+    Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, opening.strec, 0);
+    for (const TKXOrvanSmcDgm& d : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(d.sdgm_stdidx, &d);
+    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
+    upd_BocCtrlState();
+    bocHost_.update_FormCaption();
+}
+
+void TFrameBocRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
+    Boc_GmInfo_ = gminfo;
+    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(gminfo));
+    Label_BlackName->setText(gminfo.bknick);
+    Label_WhiteName->setText(gminfo.wtnick);
+    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(gminfo, host().langTexts()).join(u'\n'));
+}
+
+void TFrameBocRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
+    show_BocGmInfo(gminfo);
+    bocHost_.update_FormCaption();
+}
+
+void TFrameBocRoom::ntRc_GmStart() {
+    gm_now_mode_ = gobroadcast::kGameRunning;
+    Boc_SmallBdMng_->game_Start(kBoardLines, 0);
+    Boc_BdMng_->net_RmGoStart(kBoardLines, 0);
+    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
+    upd_BocCtrlState();
+    append_Commentary(TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
+}
+
+void TFrameBocRoom::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
+    Boc_SmallBdMng_->game_NetGoStone(scx, scy, stcol);
+    Boc_BdMng_->net_RmGoStone(scx, scy, stcol);
+    follow_Page(false);
+}
+
+void TFrameBocRoom::ntRc_GmPassOne() {
+    Boc_SmallBdMng_->game_PassOne();
+    Boc_BdMng_->net_RmGoPass();
+    follow_Page(false);
+}
+
+void TFrameBocRoom::ntRc_GmRegretOne() {
+    Boc_SmallBdMng_->game_Regret();
+    Boc_BdMng_->net_RmRegret();
+    follow_Page(true);
+}
+
+void TFrameBocRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
+    gm_now_mode_ = gobroadcast::kGameOver;
+    GoBocGameHeader header = Boc_GmInfo_;
+    header.gmrstinfo = ovinfo;
+    show_BocGmInfo(header);
+    Boc_SmallBdMng_->game_Over();
+    append_Commentary(TKXGoUtils::get_HtmlSystemTipsString(
+        QString(), TKXGoUtils::get_HtmlTextFromMsgString(ovinfo + QStringLiteral("。 ") + otherinfo)));
+    upd_BocCtrlState();
+    bocHost_.update_FormCaption();
+}
+
+// ---- the commentary pane
+
+void TFrameBocRoom::follow_Page(bool isregt) {
+    if (Boc_BdMng_->Now_Mod == TKXGoBocPSDMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, isregt);
+}
+
+void TFrameBocRoom::chg_NowStIdx(int stidx, bool isregt) {
+    if (stidx < 0 || stidx == Now_StIdx_) return;
+    Now_StIdx_ = stidx;
+    WB_GMVaryMsg->loadPage(gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
+}
+
+void TFrameBocRoom::append_Commentary(const QString& html) {
+    if (!WB_GMVaryMsg->insertAdjacentHTML_BeforeEnd(html)) return;
+    WB_GMVaryMsg->click(QStringLiteral("auto_scroll"));
+}
+
+void TFrameBocRoom::commentaryLoaded() {
+    WB_GMVaryMsg->setOnclick(QStringLiteral("hd_scdgevent"), [this] { commentaryDiagramClicked(); });
+    if (!Is_FirstShow) return;
+    Is_FirstShow = false;
+    chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocRoom::commentaryDiagramClicked() {
+    const QString id = WB_GMVaryMsg->value(QStringLiteral("hd_scdgmpt")).value_or(QString());
+    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx_, id);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) bocHost_.toShowStudyDlg_Go(dgm->sdgm_qpinfo, Room_Num, is_CanDgmMsg);
+}
+
+void TFrameBocRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    gobroadcast::fillDiagramAuthor(dgm, host());
+    const int count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
+    if (dgm.sdgm_stdidx == Now_StIdx_) append_Commentary(gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
+    if (Boc_BdMng_->Now_Mod != TKXGoBocPSDMng::kModStudy) return;
+    Btn_UpChange->setEnabled(true);
+    Memo_GmVaryText->clear();
+    Memo_GmVaryText->setReadOnly(false);
+}
+
+// ---- navigation and study
+
+void TFrameBocRoom::Btn_goStartClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Start(), false); sync_MarkBox(); }
+void TFrameBocRoom::Btn_goPres5Click() { chg_NowStIdx(Boc_BdMng_->rmw_go_Pres5(), false); sync_MarkBox(); }
+void TFrameBocRoom::Btn_goPresClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Pres(), false); sync_MarkBox(); }
+void TFrameBocRoom::Btn_goNextClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_Next(), false); }
+void TFrameBocRoom::Btn_goNext5Click() { chg_NowStIdx(Boc_BdMng_->rmw_go_Next5(), false); }
+void TFrameBocRoom::Btn_goEndClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_End(), false); }
+
+void TFrameBocRoom::Btn_goJumpClick() {
+    bool ok = false;
+    const int num = Edit_GoJump->text().trimmed().toInt(&ok);
+    if (!ok || num <= 0) return;
+    chg_NowStIdx(Boc_BdMng_->rmw_go_ToNum(num), false);
+}
+
+void TFrameBocRoom::Btn_StudyClick() {
+    Boc_BdMng_->set_Mode_ToStudy();
+    upd_BocCtrlState();
+}
+
+void TFrameBocRoom::Btn_RestoreClick() {
+    Boc_BdMng_->set_Mode_ToStudyOver();
+    upd_BocCtrlState();
+}
+
+void TFrameBocRoom::ChkBox_AddClick() {
+    Boc_BdMng_->set_MarkMode(ChkBox_Add->isChecked());
+    sync_MarkBox();
+}
+
+void TFrameBocRoom::Btn_ClrMarkClick() {
+    Boc_BdMng_->rmw_clrAllMark();
+    sync_MarkBox();
+}
+
+void TFrameBocRoom::to_uploadGMStudy() {
+    TKXOrvanSmcDgm dgm = Boc_BdMng_->get_NowScmDgm(ownUserId());
+    dgm.sdgm_note = Memo_GmVaryText->toPlainText();
+    Btn_UpChange->setEnabled(false);
+    Memo_GmVaryText->setReadOnly(true);
+    bocHost_.goTrsBean().dts_GOAppBOCMngScmDgm(Room_Num, &dgm);
+}
+
+// ---- tools
+
+void TFrameBocRoom::Btn_ROrbitClick() {
+    if (Boc_BdMng_->IsOrbit_Judge()) {
+        if (dlg_orbit->isVisible())
+            dlg_orbit->close();
+        else
+            Boc_BdMng_->orbit_cancel();
+        return;
+    }
+    if (!dlg_orbit->show_OrbitOf(*Boc_BdMng_)) return;
+    dlg_orbit->place_InRoom(*this);
+    dlg_orbit->show();
+}
+
+void TFrameBocRoom::toclose_OrbitJudge() {
+    if (Boc_BdMng_->IsOrbit_Judge()) Boc_BdMng_->orbit_cancel();
+}
+
+void TFrameBocRoom::Btn_RShowNumClick() { Boc_BdMng_->to_paintNum(); }
+
+void TFrameBocRoom::Btn_ShowToolsClick() {
+    const bool show = !Panel_LftBtmBase->isVisible();
+    Panel_LftBtmBase->setVisible(show);
+    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+}
+
+std::unique_ptr<TKXGoSGFInfo> TFrameBocRoom::gameRecord() const {
+    std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
+    if (record) fill_SgfGmInfo(*record);
+    return record;
+}
+
+void TFrameBocRoom::fill_SgfGmInfo(TKXGoSGFInfo& record) const {
+    gobroadcast::fillRecordHeader(record, Boc_GmInfo_, host().langTexts());
+}
+
+void TFrameBocRoom::Btn_RStudyClick() {
+    if (const std::unique_ptr<TKXGoSGFInfo> record = gameRecord())
+        bocHost_.toShowStudyDlg_Go(record->create_SgfString(), Room_Num, is_CanDgmMsg);
+}
+
+void TFrameBocRoom::Menu_SaveSGFClick() {
+    BusyScope busy(*this);
+    const std::unique_ptr<TKXGoSGFInfo> record = gameRecord();
+    if (!record) {
+        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+        return;
+    }
+    record->saveToFileByNODate(
+        bocHost_.recordFolder(),
+        [this](const QString& folder, const QString& name, const QString& filter) {
+            return bocHost_.chooseSaveFile(folder, name, filter);
+        },
+        [this](const QString& message) { host().Show_KXFMsgDlg(message); }, host().langTexts());
+}
+
+// ---- menus
+
+QString TFrameBocRoom::ownUserId() const {
+    const TKXGoUserInfo* self = host().selfUser();
+    return self ? self->user_id : QString();
+}
+
+bool TFrameBocRoom::selfManagesRooms() const {
+    const TKXGoUserInfo* self = host().selfUser();
+    return self && self->ustype_CanMnyZKCntRm();
+}
+
+void TFrameBocRoom::Btn_RMenuClick() {
+    if (selfManagesRooms()) {
+        Mnu_RmNotRmd->setVisible(true);
+        PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -kManagerMenuRise)));
+    } else {
+        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -kMenuRise)));
+    }
+}
+
+void TFrameBocRoom::show_SmallBoard(bool visible) {
+    Panel_BocBdBase->setVisible(visible);
+    Mnu_ShowSmallBD->setChecked(visible);
+    Mnu_HideSmallBD->setChecked(!visible);
+}
+
+void TFrameBocRoom::Mnu_RmNotRmdClick() {
+    bocHost_.dts_NtMngRevkBCRM(Relat_RMId_, Room_Num);
+    Mnu_RmNotRmd->setEnabled(false);
+}
+
+void TFrameBocRoom::Menu_RmImpoliteClick() { bocHost_.dotrs_USCallNTMNG(Room_Num, kCallImpolite); }
+
+// ---- leaving
+
+void TFrameBocRoom::Btn_RExtRoomClick() {
+    Mnu_ExtMtnRm->setEnabled(gm_now_mode_ != gobroadcast::kGameOver);
+    Mnu_ExtDelRm->setEnabled(gm_now_mode_ == gobroadcast::kGameOver);
+    PMU_ExtRm->popup(Btn_RExtRoom->mapToGlobal(QPoint(0, -kMenuRise)));
+}
+
+void TFrameBocRoom::extRm_BocPause() {
+    if (closing_) return;
+    bocHost_.goTrsBean().dts_GOAppBOCMngMtExtRm(Relat_RMId_, Room_Num);
+    close_Tab();
+}
+
+void TFrameBocRoom::extRm_BocOver() {
+    if (closing_) return;
+    bocHost_.goTrsBean().dts_GOAppBOCMngDelExtRm(Relat_RMId_, Room_Num);
+    close_Tab();
+}
+
+void TFrameBocRoom::close_Tab() {
+    closing_ = true;
+    bocHost_.leave_FullScreen();
+    post_CloseRoom(false);
+}
