@@ -31,7 +31,8 @@ std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form) {
 }
 
 std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form) {
-    return std::make_unique<TFrameBocRoom>(form.roomHost(), form.goBroadcast());
+    TZKMFormGoBroadcast& broadcast = form.goBroadcast();
+    return std::make_unique<TFrameBocRoom>(form.roomHost(), form.playRoomHost(), broadcast, broadcast);
 }
 
 TZKMFormGoBroadcast& TZKMForm::goBroadcast() {
@@ -72,8 +73,6 @@ void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, b
 
 const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
 
-void TZKMFormGoBroadcast::toggleFullScreen() { form_.opt_FullScreen(); }
-
 QString TZKMFormGoBroadcast::recordFolder() const { return form_.get_QiPuRtPath_Go(); }
 
 QString TZKMFormGoBroadcast::chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) {
@@ -82,7 +81,11 @@ QString TZKMFormGoBroadcast::chooseSaveFile(const QString& folder, const QString
 
 void TZKMFormGoBroadcast::dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrmid, bcrmid); }
 
-void TZKMFormGoBroadcast::dotrs_USCallNTMNG(qint32 rmid, qint32 reason) { form_.dotrs_USCallNTMNG(rmid, reason); }
+void TZKMFormGoBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    form_.goWatch().toShowStudyDlg_Go(dgm.sdgm_qpinfo, rmid, 0, candgm);
+}
+
+void TZKMFormGoBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
 
 // ---- the rooms the handler opens
 

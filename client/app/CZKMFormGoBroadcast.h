@@ -5,6 +5,7 @@
 // The watchers' broadcast room is not part of the program yet: it opens as
 // a plain room that says so.
 
+#include "client/go/broadcast/TKXGoBocRoomFrame.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
 
@@ -12,7 +13,7 @@
 
 class TZKMForm;
 
-class TZKMFormGoBroadcast final : public TKXGoBocRoomHost, public TKXGoBocRoomOpener {
+class TZKMFormGoBroadcast final : public TKXGoBocRoomHost, public TKXGoBocSocialHost, public TKXGoBocRoomOpener {
 public:
     explicit TZKMFormGoBroadcast(TZKMForm& form) : form_(form) {}
 
@@ -27,11 +28,13 @@ public:
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
     const TKXUiContext& uiContext() const override;
-    void toggleFullScreen() override;
     QString recordFolder() const override;
     QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) override;
     void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override;
-    void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
+
+    // ---- TKXGoBocSocialHost
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
 
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;

@@ -10,7 +10,8 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/ACMWaveIn.h"
-#include "client/room/TKXChatEnterFilter.h"
+#include "client/room/TKXRoomChatLine.h"
+#include "client/room/TKXWebPaneMenu.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int kChatMaxLength = 100;
 constexpr int kRightWidth = 268;
 constexpr QSize kEdgeButton(26, 22);
 
@@ -134,21 +134,17 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     WB_ChatInfo = new WebPane(info);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
 
-    Btn_PreChatMsg = sclButton(right, "Btn_PreChatMsg", text("PRECHAT_TITLE"));
-    Btn_ChatImgs = sclButton(right, "Btn_ChatImgs", QStringLiteral("☺"));
-    Edit_Chat = new QLineEdit(right);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    Edit_Chat->setMaxLength(kChatMaxLength);
-    Edit_Chat->installEventFilter(new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); }));
+    chatLine_ = new TKXRoomChatLine(playHost_, host().langTexts(), [this] { return get_RoomNum(); }, right);
+    chatLine_->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
+    chatLine_->onSent = [this](const QString& line) { on_ChatSent(line); };
+    Btn_PreChatMsg = chatLine_->Btn_PreChatMsg;
+    Edit_Chat = chatLine_->Edit_Chat;
+    Btn_ChatImgs = chatLine_->Btn_ChatImgs;
     Btn_ROrbit = sclButton(right, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
     Btn_RStudy = sclButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
     Btn_RShowNum = sclButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));
     Btn_RMenu = sclButton(right, "Btn_RMenu", text("CAP_MENU"));
     Btn_RExtRoom = sclButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
-    connect(Btn_PreChatMsg, &QPushButton::clicked, this, [this] {
-        playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
-    });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { Btn_ChatImgsClick(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { lessonBoard().to_paintNum(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
@@ -158,10 +154,6 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     auto* head = new QHBoxLayout;
     head->addWidget(Label_UsRmOwner, 1);
     head->addWidget(Image_IsSound);
-    auto* chatRow = new QHBoxLayout;
-    chatRow->addWidget(Btn_PreChatMsg);
-    chatRow->addWidget(Edit_Chat, 1);
-    chatRow->addWidget(Btn_ChatImgs);
     auto* buttons = new QGridLayout;
     buttons->setSpacing(2);
     int at = 0;
@@ -186,7 +178,7 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     auto* column = new QVBoxLayout(right);
     column->setContentsMargins(2, 2, 2, 2);
     column->addWidget(PageControl_Right, 1);
-    column->addLayout(chatRow);
+    column->addWidget(chatLine_);
     column->addLayout(buttons);
 
     auto* all = new QHBoxLayout(this);
@@ -218,29 +210,15 @@ void TKXSchoolRoomFrame::ini_RoomMenus() {
         R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -2)));
     });
 
-    PopMenu_WBOpe = new QMenu(this);
-    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
-    const auto add = [this](const char* name, const char* key, std::function<void()> run) {
-        QAction* a = PopMenu_WBOpe->addAction(text(key));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, std::move(run));
-    };
-    add("MnWBOpe_IncFtSz", "MENU_INCFTSIZE", [this] { WBOpe_Click("inc_ftsize"); });
-    add("MnWBOpe_DscFtSz", "MENU_DECFTSIZE", [this] { WBOpe_Click("dec_ftsize"); });
-    add("MnWBOpe_DftFtSz", "MENU_DFTFTSIZE", [this] { WBOpe_Click("dft_ftsize"); });
-    PopMenu_WBOpe->addSeparator();
-    add("MnWBOpe_ClrInfo", "MENU_CLRWBINFO", [this] { WBOpe_Clear(); });
+    paneMenu_ = new TKXWebPaneMenu(host().langTexts(), this);
+    PopMenu_WBOpe = paneMenu_->PopMenu_WBOpe;
 }
 
 void TKXSchoolRoomFrame::ini_WebPanes() {
     for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) {
         const bool chat = pane == WB_ChatInfo;
         connect(pane, &WebPane::documentComplete, this, [this, pane, chat] { hook_Pane(pane, chat); });
-        pane->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(pane, &QWidget::customContextMenuRequested, this, [this, pane](const QPoint& pos) {
-            menuPane_ = pane;
-            PopMenu_WBOpe->popup(pane->mapToGlobal(pos));
-        });
+        paneMenu_->attach(pane, true);
         pane->navigateBlank();
         pane->loadPage(TKXGoUtils::get_HtmlPageString());
     }
@@ -263,19 +241,6 @@ void TKXSchoolRoomFrame::hook_Pane(WebPane* pane, bool chat) {
 
 void TKXSchoolRoomFrame::reset_WebFont() {
     for (WebPane* pane : {WB_RmOwnerMsg, WB_ChatInfo}) pane->setBodyFontFamily(playHost_.chat_FontFamily());
-}
-
-void TKXSchoolRoomFrame::WBOpe_Click(const char* element) {
-    if (menuPane_ && menuPane_->hasDocument()) menuPane_->click(QLatin1String(element));
-}
-
-void TKXSchoolRoomFrame::WBOpe_Clear() {
-    if (!menuPane_) return;
-    if (menuPane_->hasDocument())
-        menuPane_->closeDocument();
-    else
-        menuPane_->navigateBlank();
-    menuPane_->loadPage(TKXGoUtils::get_HtmlPageString());
 }
 
 QPushButton* TKXSchoolRoomFrame::sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
@@ -339,33 +304,7 @@ void TKXSchoolRoomFrame::add_ChatMsgByUsid(const QString& userid, qint32 msgid) 
     }
 }
 
-void TKXSchoolRoomFrame::set_CanChat(bool canchat) {
-    const bool allowed = canchat && playHost_.can_ChatAll();
-    is_CanChatMsg = is_CanDgmMsg = allowed;
-    Btn_PreChatMsg->setEnabled(allowed);
-    Edit_Chat->setEnabled(allowed);
-    Btn_ChatImgs->setEnabled(allowed);
-    add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
-        text("CAP_SYSTIPSHEAD"), allowed ? text("MSG_PERMITMSG_SHOW") : text("MSG_FORBIDMSG_SHOW")));
-}
-
-void TKXSchoolRoomFrame::Edit_ChatSend() {
-    const QString line = Edit_Chat->text();
-    Edit_Chat->clear();
-    if (line.trimmed().isEmpty()) return;
-    if (!playHost_.dotrs_SendChatTxtMsg(get_RoomNum(), line))
-        add_ChatMsg(playHost_.get_SysTipsWordCivility());
-    else
-        on_ChatSent(line);
-}
-
-void TKXSchoolRoomFrame::Btn_ChatImgsClick() {
-    const QString face = playHost_.pick_ChatFace(Btn_ChatImgs);
-    if (face.isEmpty()) return;
-    Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
-}
+void TKXSchoolRoomFrame::set_CanChat(bool canchat) { is_CanChatMsg = is_CanDgmMsg = chatLine_->set_CanChat(canchat); }
 
 // The estimate is shown on the board and in its window, or taken off again.
 void TKXSchoolRoomFrame::Btn_ROrbitClick() {

@@ -33,6 +33,8 @@ class TACMWaveIn;
 class TDialogOrbitJudgeShow;
 class TKXGoLessonBoardMng;
 class TKXPlayRoomHost;
+class TKXRoomChatLine;
+class TKXWebPaneMenu;
 class TKXSchoolRoomHost;
 class WebPane;
 
@@ -185,16 +187,12 @@ protected:
 
 private:
     void ini_AllCtrls();
-    void Edit_ChatSend();
-    void Btn_ChatImgsClick();
     void Btn_ROrbitClick();
     void Btn_RStudyClick();
     void refresh_RecMenu();
     void ini_RoomMenus();
     void ini_WebPanes();
     void hook_Pane(WebPane* pane, bool chat);
-    void WBOpe_Click(const char* element);
-    void WBOpe_Clear();
 
     TKXPlayRoomHost& playHost_;
     TKXSchoolRoomHost& sclHost_;
@@ -205,6 +203,7 @@ private:
     TKXSclUserMenu* userMenu_ = nullptr;
     TDialogOrbitJudgeShow* dlg_orbit = nullptr;
     TXSmcDgmListMng List_ShowDgm;
-    WebPane* menuPane_ = nullptr;
+    TKXRoomChatLine* chatLine_ = nullptr;
+    TKXWebPaneMenu* paneMenu_ = nullptr;
     bool is_AddSystpInfo = false;
 };

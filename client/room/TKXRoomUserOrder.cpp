@@ -27,7 +27,8 @@ int TKXRoomUserOrder::compare(const TKXGoUserInfo* a, const TKXGoUserInfo* b) co
     } else if (ready) {
         if (int r = firstWhere(ready->is_Ready(ida), ready->is_Ready(idb))) return r;
     }
-    if (int r = firstWhere(a->ustype_CanMnyZKCntRm(), b->ustype_CanMnyZKCntRm())) return r;
+    if (managersFirst)
+        if (int r = firstWhere(a->ustype_CanMnyZKCntRm(), b->ustype_CanMnyZKCntRm())) return r;
     if (int r = firstWhere(ida == selfId, idb == selfId)) return r;
     if (column != 0) {
         qint32 leva = 0, wina = 0, losa = 0, levb = 0, winb = 0, losb = 0;

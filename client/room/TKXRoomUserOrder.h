@@ -17,6 +17,8 @@ struct TKXRoomUserOrder {
     QString secondPlayerId;
     // Outside a game ready users sort before the others; null: nobody is.
     const TRmUsGmRdyMng* ready = nullptr;
+    // Users who may manage rooms sort before the own user.
+    bool managersFirst = true;
     QString selfId;
     qint32 selfGroup = 0;
     // The clicked column (1 level, 2 wins, 3 losses); 0: the default order.

@@ -4,6 +4,8 @@
 
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
+#include "client/room/TKXPlayRoomHost.h"
+#include "client/room/TKXRoomChatLine.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/go/records/TKXPanelResizeWatch.h"
 #include "client/model/CKXGoUtils.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,8 +57,9 @@ QPixmap stoneIcon(bool black) {
 
 }  // namespace
 
-TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), bocHost_(bocHost) {
+TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                             TKXGoBocRoomHost& bocHost, QWidget* parent)
+    : TKXGoBocRoomFrame(host, playHost, socialHost, parent), bocHost_(bocHost) {
     setObjectName(QStringLiteral("TFrameBocRoom"));
     setMinimumSize(760, 520);
     ini_AllCtrls();
@@ -65,12 +69,12 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QW
     Boc_BdMng_ = std::make_unique<TKXGoBocPSDMng>(Panel_LftTopBase, bocHost.resourceMix(), kBoardLines, services,
                                                   bocHost.goTrsBean());
     new TKXPanelResizeWatch(*Panel_LftTopBase, [this](QSize) { placeBoardButtons(); });
-    connect(WB_GMVaryMsg, &WebPane::documentComplete, this, &TFrameBocRoom::commentaryLoaded);
-    WB_GMVaryMsg->loadPage(TKXGoUtils::get_HtmlPageString());
+    add_user(host.selfUser(), false);
     dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
     dlg_orbit->hide();
     connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, &TFrameBocRoom::toclose_OrbitJudge);
     connect_Ctrls();
+    set_CanChat(playHost.can_ChatAll());
     upd_BocCtrlState();
     show_BocGmInfo(Boc_GmInfo_);
 }
@@ -194,10 +198,16 @@ QWidget* TFrameBocRoom::ini_RightColumn() {
     auto* gm = new QVBoxLayout(TbSht_GM);
     gm->setContentsMargins(0, 0, 0, 0);
     Panel_Bet = make<QWidget>(TbSht_GM, "Panel_Bet");
-    WB_GMVaryMsg = make<WebPane>(TbSht_GM, "WB_GMVaryMsg");
+    Panel_Bet->hide();
     gm->addWidget(Panel_Bet);
     gm->addWidget(WB_GMVaryMsg, 1);
     TbSht_RM = make<QWidget>(PageControl1, "TbSht_RM");
+    auto* users = new QVBoxLayout(TbSht_RM);
+    users->setContentsMargins(0, 0, 0, 0);
+    users->setSpacing(2);
+    users->addWidget(ListView_RoomUser, 2);
+    users->addWidget(WB_ChatInfo, 3);
+    users->addWidget(Panel_RmInfoBottom);
     TbSht_GmInfo = make<QWidget>(PageControl1, "TbSht_GmInfo");
     auto* info = new QGridLayout(TbSht_GmInfo);
     info->setContentsMargins(4, 4, 4, 4);
@@ -294,7 +304,7 @@ void TFrameBocRoom::connect_Ctrls() {
     on(Btn_RExtRoom, &TFrameBocRoom::Btn_RExtRoomClick);
     connect(ChkBox_Add, &QCheckBox::clicked, this, &TFrameBocRoom::ChkBox_AddClick);
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Boc_BdMng_->draw_boardcod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { bocHost_.toggleFullScreen(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, &TFrameBocRoom::Btn_goJumpClick);
     connect(Menu_SaveSGF, &QAction::triggered, this, &TFrameBocRoom::Menu_SaveSGFClick);
     connect(Menu_RmImpolite, &QAction::triggered, this, &TFrameBocRoom::Menu_RmImpoliteClick);
@@ -343,8 +353,6 @@ void TFrameBocRoom::reset_GoImg(const TKXGoResourceMIX&) {
     Boc_SmallBdMng_->reset_GoImg(bocHost_.resourceMix());
 }
 
-void TFrameBocRoom::reset_WebFont() {}
-
 void TFrameBocRoom::set_RoomNum(qint32 roomnum) {
     TKXGoFrameInterface::set_RoomNum(roomnum);
     Boc_BdMng_->Room_ID = roomnum;
@@ -367,8 +375,9 @@ void TFrameBocRoom::ini_FstSetInfo(const GoBocOpening& opening) {
         upd_BocCtrlState();
         return;
     }
-    Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, opening.strec);
-    Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, opening.strec, 0);
+    const QList<TKXGoStone> moves = gobroadcast::stonesOf(opening.strec);
+    Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, moves);
+    Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, moves, 0);
     for (const TKXOrvanSmcDgm& d : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(d.sdgm_stdidx, &d);
     Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
     upd_BocCtrlState();
@@ -394,7 +403,7 @@ void TFrameBocRoom::ntRc_GmStart() {
     Boc_BdMng_->net_RmGoStart(kBoardLines, 0);
     Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
     upd_BocCtrlState();
-    append_Commentary(TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
 }
 
 void TFrameBocRoom::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
@@ -421,7 +430,7 @@ void TFrameBocRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo)
     header.gmrstinfo = ovinfo;
     show_BocGmInfo(header);
     Boc_SmallBdMng_->game_Over();
-    append_Commentary(TKXGoUtils::get_HtmlSystemTipsString(
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
         QString(), TKXGoUtils::get_HtmlTextFromMsgString(ovinfo + QStringLiteral("。 ") + otherinfo)));
     upd_BocCtrlState();
     bocHost_.update_FormCaption();
@@ -436,32 +445,26 @@ void TFrameBocRoom::follow_Page(bool isregt) {
 void TFrameBocRoom::chg_NowStIdx(int stidx, bool isregt) {
     if (stidx < 0 || stidx == Now_StIdx_) return;
     Now_StIdx_ = stidx;
-    WB_GMVaryMsg->loadPage(gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
+    load_PaneDoc(WB_GMVaryMsg, gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
 }
 
-void TFrameBocRoom::append_Commentary(const QString& html) {
-    if (!WB_GMVaryMsg->insertAdjacentHTML_BeforeEnd(html)) return;
-    WB_GMVaryMsg->click(QStringLiteral("auto_scroll"));
-}
-
-void TFrameBocRoom::commentaryLoaded() {
-    WB_GMVaryMsg->setOnclick(QStringLiteral("hd_scdgevent"), [this] { commentaryDiagramClicked(); });
+void TFrameBocRoom::on_GmVaryPaneLoaded() {
     if (!Is_FirstShow) return;
     Is_FirstShow = false;
     chg_NowStIdx(Boc_BdMng_->St_Index, false);
 }
 
-void TFrameBocRoom::commentaryDiagramClicked() {
-    const QString id = WB_GMVaryMsg->value(QStringLiteral("hd_scdgmpt")).value_or(QString());
-    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx_, id);
-    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) bocHost_.toShowStudyDlg_Go(dgm->sdgm_qpinfo, Room_Num, is_CanDgmMsg);
+void TFrameBocRoom::on_BocDgmLinkClick(const QString& dgmid) {
+    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx_, dgmid);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost().toShowStudyDlg_Dgm(*dgm, Room_Num, is_CanDgmMsg);
 }
 
 void TFrameBocRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
     TKXOrvanSmcDgm dgm(dgminfo);
-    gobroadcast::fillDiagramAuthor(dgm, host());
+    fill_DgmAuthor(dgm);
     const int count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
-    if (dgm.sdgm_stdidx == Now_StIdx_) append_Commentary(gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
+    if (dgm.sdgm_stdidx == Now_StIdx_)
+        add_PaneHtml(WB_GMVaryMsg, gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
     if (Boc_BdMng_->Now_Mod != TKXGoBocPSDMng::kModStudy) return;
     Btn_UpChange->setEnabled(true);
     Memo_GmVaryText->clear();
@@ -505,7 +508,7 @@ void TFrameBocRoom::Btn_ClrMarkClick() {
 }
 
 void TFrameBocRoom::to_uploadGMStudy() {
-    TKXOrvanSmcDgm dgm = Boc_BdMng_->get_NowScmDgm(ownUserId());
+    TKXOrvanSmcDgm dgm = Boc_BdMng_->get_NowScmDgm(selfId());
     dgm.sdgm_note = Memo_GmVaryText->toPlainText();
     Btn_UpChange->setEnabled(false);
     Memo_GmVaryText->setReadOnly(true);
@@ -572,11 +575,6 @@ void TFrameBocRoom::Menu_SaveSGFClick() {
 
 // ---- menus
 
-QString TFrameBocRoom::ownUserId() const {
-    const TKXGoUserInfo* self = host().selfUser();
-    return self ? self->user_id : QString();
-}
-
 bool TFrameBocRoom::selfManagesRooms() const {
     const TKXGoUserInfo* self = host().selfUser();
     return self && self->ustype_CanMnyZKCntRm();
@@ -602,7 +600,7 @@ void TFrameBocRoom::Mnu_RmNotRmdClick() {
     Mnu_RmNotRmd->setEnabled(false);
 }
 
-void TFrameBocRoom::Menu_RmImpoliteClick() { bocHost_.dotrs_USCallNTMNG(Room_Num, kCallImpolite); }
+void TFrameBocRoom::Menu_RmImpoliteClick() { playHost().dotrs_USCallNTMNG(Room_Num, kCallImpolite); }
 
 // ---- leaving
 

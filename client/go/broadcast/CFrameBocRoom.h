@@ -9,11 +9,11 @@
 
 #include "CKXGoBocPSDMng.h"
 #include "CKXGoBocSmallBdMng.h"
+#include "TKXGoBocRoomFrame.h"
 #include "TKXGoBocRoomHost.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/GoBroadcastTargets.h"
-#include "client/room/TKXGoFrameInterface.h"
 
 #include <memory>
 
@@ -27,44 +27,30 @@ class QPushButton;
 class QTabWidget;
 class TDialogOrbitJudgeShow;
 class TKXGoSGFInfo;
-class WebPane;
 
-class TFrameBocRoom final : public TKXGoFrameInterface, public TKXGoBocCommentatorTarget {
+class TFrameBocRoom final : public TKXGoBocRoomFrame, public TKXGoBocCommentatorTarget {
     Q_OBJECT
 public:
     static constexpr int kBoardLines = 19;
-    // The longest diagram note and the longest chat text.
+    // The longest diagram note.
     static constexpr int kMaxNote = 300;
 
-    TFrameBocRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent = nullptr);
+    TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                  TKXGoBocRoomHost& bocHost, QWidget* parent = nullptr);
     ~TFrameBocRoom() override;
 
     // ---- the frame
     void reset_GoImg(const TKXGoResourceMIX& res) override;
-    void reset_WebFont() override;
     qint32 get_RoomType() const override { return kRmBocCommentator; }
-    void update_user(const TKXGoUserInfo&) override {}
     void set_RoomNum(qint32 roomnum) override;
-    qint32 get_ChessType() const override { return 0; }
-    void game_goStone(qint32, qint32, qint32) override {}
-    void game_goMark(qint32, qint32, QChar) override {}
-    void add_ChatMsg(const QString&) override {}
     // Leaves pausing the broadcast.
     void exit_Room() override { extRm_BocPause(); }
-    void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- what the handler calls
     void ini_FstSetInfo(const GoBocOpening& opening) override;
-    void add_userList(const QStringList&) override {}
+    void add_userList(const QStringList& uslist) override { TKXGoBocRoomFrame::add_userList(uslist); }
     void ntRc_GmInfoChg(const GoBocGameHeader& gminfo) override;
     void ntRc_GmStart() override;
     void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32 bklftm, qint32 bksct, qint32 wtlftm,
@@ -73,7 +59,7 @@ public:
     void ntRc_GmRegretOne() override;
     void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) override;
     void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) override;
-    void rec_ScmDgmByUser(const TKXOrvanSmcDgm&) override {}
+    void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) override { add_UserDgm(dgminfo); }
 
     // ---- the commentator's controls
     void Btn_goStartClick();
@@ -142,7 +128,6 @@ public:
     QWidget* TbSht_RM;
     QWidget* TbSht_GmInfo;
     QWidget* Panel_Bet;
-    WebPane* WB_GMVaryMsg;
     QLabel* Label_BlackName;
     QLabel* Label_WhiteName;
     QPlainTextEdit* Memo_GmInfo;
@@ -162,6 +147,12 @@ public:
     QAction* Mnu_ExtMtnRm;
     QAction* Mnu_ExtDelRm;
 
+protected:
+    // The commentator is the own user: no line shows them.
+    void set_ShowUsRmOwnerInfo(const TKXGoUserInfo*) override {}
+    void on_BocDgmLinkClick(const QString& dgmid) override;
+    void on_GmVaryPaneLoaded() override;
+
 private:
     void ini_AllCtrls();
     QWidget* ini_ToolBar();
@@ -176,13 +167,9 @@ private:
     void chg_NowStIdx(int stidx, bool isregt);
     // After a relayed event: the page follows a following big board.
     void follow_Page(bool isregt);
-    void append_Commentary(const QString& html);
-    void commentaryLoaded();
-    void commentaryDiagramClicked();
     // The small board's record with the game's header, null without moves.
     std::unique_ptr<TKXGoSGFInfo> gameRecord() const;
     void fill_SgfGmInfo(TKXGoSGFInfo& record) const;
-    QString ownUserId() const;
     bool selfManagesRooms() const;
     void close_Tab();
     void placeBoardButtons();
@@ -197,6 +184,5 @@ private:
     TXSmcDgmBocListMng ScmDgm_BOC_;
     TDialogOrbitJudgeShow* dlg_orbit = nullptr;
     bool Is_FirstShow = true;
-    bool is_CanDgmMsg = true;
     bool closing_ = false;
 };

@@ -3,9 +3,7 @@
 #include "client/go/CKXGoBoard.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/model/CKXGoUtils.h"
-#include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
-#include "client/room/TKXGoFrameHost.h"
 #include "platform/LanguageTexts.h"
 
 #include <optional>
@@ -29,6 +27,13 @@ QString timeLimit(const GoBocGameHeader& header, const platform::LanguageTexts& 
 bool hasResult(const GoBocGameHeader& header) { return header.gmrstinfo.size() > 1; }
 
 }  // namespace
+
+QList<TKXGoStone> stonesOf(const GoStoneList& list) {
+    QList<TKXGoStone> stones;
+    stones.reserve(list.size());
+    for (const GoPointTriple& p : list) stones.append(TKXGoStone(p.pos_x, p.pos_y, p.st_color));
+    return stones;
+}
 
 KXGO_GAMEINFO gameInfoOf(const GoBocGameHeader& header) {
     KXGO_GAMEINFO info;
@@ -83,14 +88,6 @@ QString roomTitle(qint32 roomnum, const GoBocGameHeader& header, const platform:
 void fillRecordHeader(TKXGoSGFInfo& record, const GoBocGameHeader& header, const platform::LanguageTexts& lang) {
     record.set_SGFGameInfo(gameInfoOf(header));
     record.game_timelimit = timeLimit(header, lang);
-}
-
-void fillDiagramAuthor(TKXOrvanSmcDgm& dgm, const TKXGoFrameHost& host) {
-    const TKXGoUserInfo* self = host.selfUser();
-    const TKXGoUserInfo* author =
-        self && !dgm.sdgm_usid.isEmpty() && dgm.sdgm_usid == self->user_id ? self : host.get_UserInfo_InAll(dgm.sdgm_usid);
-    dgm.sdgm_usnick = author ? author->user_nickname : QString();
-    dgm.sdgm_uslvstr = author ? TKXGoUserInfo::getUserLevelString(author->user_level) : QString();
 }
 
 QString commentaryPage(const TXSmcDgmBocListMng& diagrams, int stidx, bool isregt,

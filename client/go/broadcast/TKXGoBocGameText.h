@@ -9,16 +9,19 @@
 #include <QString>
 #include <QStringList>
 
-class TKXGoFrameHost;
 class TKXGoSGFInfo;
 class TXSmcDgmBocListMng;
 struct KXGO_GAMEINFO;
+struct TKXGoStone;
 
 namespace platform {
 class LanguageTexts;
 }
 
 namespace gobroadcast {
+
+// The stones of a message as board stones.
+QList<TKXGoStone> stonesOf(const GoStoneList& list);
 
 // The relayed game's header as a game-information record: 19 lines, no
 // handicap.
@@ -34,10 +37,6 @@ QString roomTitle(qint32 roomnum, const GoBocGameHeader& header, const platform:
 // The record's header from the game's: players, levels, name, result and
 // the time limit as a text.
 void fillRecordHeader(TKXGoSGFInfo& record, const GoBocGameHeader& header, const platform::LanguageTexts& lang);
-
-// The author's name and level text of a diagram: the own user's, else the
-// hall's user of that id, else empty.
-void fillDiagramAuthor(TKXOrvanSmcDgm& dgm, const TKXGoFrameHost& host);
 
 // The whole commentary page of a move index with its diagrams; isregt adds
 // the take-back notice.

@@ -31,12 +31,9 @@ public:
 
     // ---- the broadcast rooms' tools and menus
     virtual const TKXUiContext& uiContext() const = 0;
-    virtual void toggleFullScreen() = 0;
     virtual QString recordFolder() const = 0;
     // The save-file dialog: the chosen path, empty when cancelled.
     virtual QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) = 0;
     // A manager withdraws the recommendation of a broadcast of a relay room.
     virtual void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) = 0;
-    // Calls a manager to a room for a reason.
-    virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) = 0;
 };

@@ -4,10 +4,12 @@
 // title and information, the menus and leaving.
 
 #include "BocHostFakes.h"
+#include "BocRoomFakes.h"
 #include "CFrameBocRoom.h"
 #include "GoViewTestSupport.h"
 
 #include "client/controls/WebPane.h"
+#include "client/go/CKXGoSGFInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/GoBroadcastMessages.h"
@@ -25,7 +27,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace bocroom;
+using bocfakes::Hall;
+using bocfakes::PlayHost;
+using bocfakes::SocialHost;
+using bocroom::BocHost;
+using goview::BoardView;
 using net::SequenceBuilder;
 
 namespace {
@@ -51,12 +57,8 @@ class BocCommentatorRoomTest : public ::testing::Test {
 protected:
     BocCommentatorRoomTest() {
         registerGoBroadcastMessages(root, handler);
-        self.user_id = QStringLiteral("cm");
-        self.user_nickname = QStringLiteral("Kim");
-        frameHost.self = &self;
         room.resize(1100, 760);
         room.show();
-        view.flush();
     }
     // Opens the room on a running game and lets the commentary pane load.
     void openRunning(const GoStoneList& moves) {
@@ -68,18 +70,25 @@ protected:
     QString page() const { return room.WB_GMVaryMsg->toPlainText(); }
 
     BoardView view{19};
-    FrameHost frameHost;
-    TKXGoUserInfo self;
+    Hall hall;
+    TKXGoUserInfo& self = hall.add(QStringLiteral("cm"));
+    const bool selfSet = [this] {
+        hall.setSelf(self.user_id);
+        return true;
+    }();
+    PlayHost play;
+    SocialHost social;
     prototest::Sender sender;
     gotest::NullApply apply;
     prototest::Host errors;
     TKXGONETTransActionRoot root{errors};
-    TKXGoTrsBean handler{root, sender, apply, frameHost.texts};
+    TKXGoTrsBean handler{root, sender, apply, hall.texts};
     BocHost bocHost{view, handler};
-    TFrameBocRoom room{frameHost, bocHost};
+    TFrameBocRoom room{hall, play, social, bocHost};
 };
 
-const GoStoneList kThree{{3, 15, 1}, {15, 3, 2}, {15, 15, 1}};
+// Stones of a message: colour, column, row.
+const GoStoneList kThree{{1, 3, 15}, {2, 15, 3}, {1, 15, 15}};
 
 }  // namespace
 
@@ -169,7 +178,7 @@ TEST_F(BocCommentatorRoomTest, AStudyIsPostedOnceUntilItsDiagramComesBack) {
     room.Btn_UpChange->click();
     ASSERT_EQ(sender.frames.size(), 1);
     const TKXOrvanSmcDgm study = room.Boc_BdMng().get_NowScmDgm(QStringLiteral("cm"));
-    EXPECT_TRUE(study.sdgm_qpinfo.contains(QStringLiteral(";W[jj]")));
+    EXPECT_TRUE(study.sdgm_qpinfo.contains(QStringLiteral(";W[jj]"))) << study.sdgm_qpinfo.toStdString();
     EXPECT_TRUE(study.sdgm_qpinfo.contains(QStringLiteral("PB[Ann]"))) << "the diagram carries the game's players";
     EXPECT_EQ(sender.frames.first(), frame(1149, std::move(SequenceBuilder().integer(kRoom).integer(3).string("cm")
                                                                .string(study.sdgm_qpinfo).string("").string("<b>note</b>"))));
@@ -182,7 +191,7 @@ TEST_F(BocCommentatorRoomTest, AStudyIsPostedOnceUntilItsDiagramComesBack) {
     echo.sdgm_id = QStringLiteral("17");
     echo.sdgm_note = QStringLiteral("<b>note</b>");
     room.rec_ScmDgmByBoc(echo);
-    EXPECT_EQ(room.ScmDgm_BOC().get_SmcDgm(3, QStringLiteral("17"))->sdgm_usnick, QStringLiteral("Kim"));
+    EXPECT_EQ(room.ScmDgm_BOC().get_SmcDgm(3, QStringLiteral("17"))->sdgm_usnick, QStringLiteral("nick-cm"));
     EXPECT_TRUE(page().contains(QStringLiteral("<b>note</b>"))) << page().toStdString();
     EXPECT_TRUE(room.Btn_UpChange->isEnabled());
     EXPECT_TRUE(room.Memo_GmVaryText->toPlainText().isEmpty());
@@ -190,7 +199,7 @@ TEST_F(BocCommentatorRoomTest, AStudyIsPostedOnceUntilItsDiagramComesBack) {
     // Clicking its link opens it in the study window.
     room.WB_GMVaryMsg->setValue(QStringLiteral("hd_scdgmpt"), QStringLiteral("17"));
     room.WB_GMVaryMsg->click(QStringLiteral("hd_scdgevent"));
-    EXPECT_EQ(bocHost.log.last(), QStringLiteral("study 301 1 ") + study.sdgm_qpinfo);
+    EXPECT_EQ(social.log, QStringList{"dgm 301 1 17"});
 
     // Leaving the study; a later echo leaves the upload disabled.
     room.Btn_RestoreClick();
@@ -228,21 +237,22 @@ TEST_F(BocCommentatorRoomTest, TheEndShowsTheResultAndOnlyEndingIsOffered) {
 
 TEST_F(BocCommentatorRoomTest, MenusRecordsAndManagers) {
     room.Menu_SaveSGFClick();
-    EXPECT_EQ(frameHost.shown.last(), QStringLiteral("ERR_NOSGFINFOTOSAVE"));
+    EXPECT_EQ(hall.shown.last(), QStringLiteral("ERR_NOSGFINFOTOSAVE"));
     openRunning(kThree);
     QTemporaryDir dir;
     bocHost.savePath = dir.filePath(QStringLiteral("final.sgf"));
     room.Menu_SaveSGFClick();
     TKXGoSGFInfo saved;
-    ASSERT_EQ(saved.loadFromFile(bocHost.savePath, frameHost.texts), 1);
+    ASSERT_EQ(saved.loadFromFile(bocHost.savePath, hall.texts), 1);
     EXPECT_EQ(saved.stone_id.size(), 3);
     EXPECT_EQ(saved.game_black, QStringLiteral("Ann"));
     EXPECT_EQ(saved.game_timelimit, QStringLiteral("BOC_GMLMTM"));
     room.Btn_RStudyClick();
+    ASSERT_FALSE(bocHost.log.isEmpty());
     EXPECT_TRUE(bocHost.log.last().startsWith(QStringLiteral("study 301 1 (;")));
 
     room.Menu_RmImpolite->trigger();
-    EXPECT_EQ(bocHost.log.last(), QStringLiteral("call 301 2"));
+    EXPECT_TRUE(play.log.contains(QStringLiteral("callmng 301 2")));
     room.show_SmallBoard(false);
     EXPECT_FALSE(room.Panel_BocBdBase->isVisible());
     EXPECT_TRUE(room.Mnu_HideSmallBD->isChecked());
@@ -258,6 +268,6 @@ TEST_F(BocCommentatorRoomTest, MenusRecordsAndManagers) {
     EXPECT_TRUE(room.Mnu_RmNotRmd->isVisible());
     room.PMnu_RmMenu->hide();
     room.Mnu_RmNotRmd->trigger();
-    EXPECT_EQ(bocHost.log.last(), QStringLiteral("revoke 300 301"));
+    EXPECT_TRUE(bocHost.log.contains(QStringLiteral("revoke 300 301")));
     EXPECT_FALSE(room.Mnu_RmNotRmd->isEnabled());
 }

@@ -85,14 +85,10 @@ public:
         log << QStringLiteral("study %1 %2 ").arg(roomid).arg(cansenddgm) + sgf;
     }
     const TKXUiContext& uiContext() const override { return ui_; }
-    void toggleFullScreen() override { log << "toggleFullScreen"; }
     QString recordFolder() const override { return folder; }
     QString chooseSaveFile(const QString&, const QString&, const QString&) override { return savePath; }
     void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override {
         log << QStringLiteral("revoke %1 %2").arg(vrmid).arg(bcrmid);
-    }
-    void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override {
-        log << QStringLiteral("call %1 %2").arg(rmid).arg(reason);
     }
     QStringList waits, log;
     QString folder, savePath;
