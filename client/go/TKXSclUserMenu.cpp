@@ -78,7 +78,7 @@ void TKXSclUserMenu::prepare(const Subject& subject) {
         if (a) a->setEnabled(false);
     const bool teacher = kind_ == Kind::Teacher;
     // The teacher sees the room-owner items, disabled until they apply.
-    for (const Item i : {TickOff, ForbidMsg, PermitMsg}) items_[i]->setVisible(teacher);
+    for (const Item i : {TickOff, ForbidMsg, PermitMsg}) items_[i]->setVisible(teacher || subject.roomOwner);
     manager_->menuAction()->setVisible(false);
     for (const Item i : {MngAllChat, MngRmEnter, MngPtForm}) items_[i]->setEnabled(true);
     const TKXGoUserInfo* target = subject.usid.isEmpty() ? nullptr : host_.get_UserInfo_InAll(subject.usid);
@@ -129,6 +129,7 @@ void TKXSclUserMenu::prepare_Attendee(bool other, bool selfManager, bool friendO
     enable({Usinfo});
     if (!other) return;
     enable({TrsMoney});
+    if (subject_.roomOwner) enable({TickOff, ForbidMsg, PermitMsg});
     if (blocked) return;
     enable({SdMsg});
     if (!friendOf) enable({AddFd, SetPris});

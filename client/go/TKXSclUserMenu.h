@@ -47,6 +47,9 @@ public:
         bool handRaised = false;
         // Opened from the user list (else from a name in the chat pane).
         bool fromList = false;
+        // The opener owns the room (a broadcast's commentator): the general
+        // menu also kicks out and forbids or permits chat.
+        bool roomOwner = false;
     };
 
     TKXSclUserMenu(Kind kind, TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent);

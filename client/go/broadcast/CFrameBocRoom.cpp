@@ -61,7 +61,7 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TK
                              TKXGoBocRoomHost& bocHost, QWidget* parent)
     : TKXGoBocRoomFrame(host, playHost, socialHost, parent), bocHost_(bocHost) {
     setObjectName(QStringLiteral("TFrameBocRoom"));
-    setMinimumSize(760, 520);
+    setMinimumSize(640, 480);
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
     Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kBoardLines, services);
@@ -69,7 +69,10 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TK
     Boc_BdMng_ = std::make_unique<TKXGoBocPSDMng>(Panel_LftTopBase, bocHost.resourceMix(), kBoardLines, services,
                                                   bocHost.goTrsBean());
     new TKXPanelResizeWatch(*Panel_LftTopBase, [this](QSize) { placeBoardButtons(); });
+    // The own user comments: its row stays first, and its user menu is
+    // the room owner's.
     add_user(host.selfUser(), false);
+    set_RmOwnerUser(host.selfUser());
     dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
     dlg_orbit->hide();
     connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, &TFrameBocRoom::toclose_OrbitJudge);
@@ -94,7 +97,7 @@ void TFrameBocRoom::ini_AllCtrls() {
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     Panel_LftTopBase = make<QWidget>(Panel_LeftBase, "Panel_LftTopBase");
-    Panel_LftTopBase->setMinimumSize(360, 360);
+    Panel_LftTopBase->setMinimumSize(300, 300);
     left->addWidget(Panel_LftTopBase, 1);
     left->addWidget(ini_ToolBar());
     const auto small = [this](const char* name, const QString& symbol, const char* hint) {
@@ -126,7 +129,7 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
         auto* b = make<QPushButton>(Panel_LBTlsBase, name);
         b->setText(QString::fromUtf8(symbol));
         b->setToolTip(text(hint));
-        b->setFixedWidth(36);
+        b->setFixedWidth(34);
         return b;
     };
     const auto button = [this](const char* name, const char* key) {
@@ -164,17 +167,15 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
     auto* rows = new QVBoxLayout(Panel_LBTlsBase);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
-    auto* steps = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                      Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study, Btn_Restore,
-                                                      ChkBox_Add, Btn_ClrMark})
-        steps->addWidget(w);
-    auto* note = new QHBoxLayout;
-    note->addWidget(Label_VryDgmNoteCap);
-    note->addWidget(Memo_GmVaryText, 1);
-    note->addWidget(Btn_UpChange);
-    rows->addLayout(steps);
-    rows->addLayout(note);
+    const auto row = [rows](std::initializer_list<QWidget*> widgets, QWidget* stretched) {
+        auto* line = new QHBoxLayout;
+        for (QWidget* w : widgets) line->addWidget(w, w == stretched ? 1 : 0);
+        if (!stretched) line->addStretch(1);
+        rows->addLayout(line);
+    };
+    row({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump}, nullptr);
+    row({Btn_Study, Btn_Restore, ChkBox_Add, Btn_ClrMark}, nullptr);
+    row({Label_VryDgmNoteCap, Memo_GmVaryText, Btn_UpChange}, Memo_GmVaryText);
     return Panel_LftBtmBase;
 }
 

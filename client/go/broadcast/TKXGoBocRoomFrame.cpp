@@ -186,6 +186,7 @@ QMenu* TKXGoBocRoomFrame::set_UserMenuState() {
     TKXSclUserMenu::Subject subject;
     subject.usid = USID_SHOW;
     subject.roomid = get_RoomNum();
+    subject.roomOwner = isSelf(Usid_RmOwner);
     userMenu_->prepare(subject);
     return userMenu_->menu();
 }

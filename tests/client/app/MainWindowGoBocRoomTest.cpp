@@ -18,8 +18,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -189,7 +193,7 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
     // The relayed game is the operator's, move for move, on both boards.
     QList<TKXGoStone> relayed = game;
     relayed << TKXGoStone(16, 16, 1);
-    EXPECT_EQ(pointsOf(big.SGF_Info().stone_id), pointsOf(relayed));
+    EXPECT_EQ(pointsOf(std::as_const(big).SGF_Info().stone_id), pointsOf(relayed));
     const std::unique_ptr<TKXGoSGFInfo> small = room->Boc_SmallBdMng().get_NowStudyDlgSgfObj();
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(pointsOf(small->stone_id), pointsOf(relayed));
@@ -199,7 +203,7 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
     const auto hostile = [&](qint32 op, SequenceBuilder&& body) {
         form->opt_netcommand(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
     };
-    const auto clock = [] { return SequenceBuilder().integer(3500).integer(3); };
+    const auto clock = [] { return std::move(SequenceBuilder().integer(3500).integer(3)); };
     hostile(1124, std::move(SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(1).integer(19).integer(4))
                                 .sequence(clock()).sequence(clock())));
     hostile(1124, std::move(SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(3).integer(4).integer(4))
@@ -243,7 +247,7 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorWhoPausesGetsTheGameSoFarOnReturn)
     EXPECT_EQ(back->Relat_RMId(), relay);
     EXPECT_EQ(back->gm_now_mode(), 2);
     const QList<QPoint> game{{3, 15}, {15, 3}, {16, 16}};
-    EXPECT_EQ(pointsOf(back->Boc_BdMng().SGF_Info().stone_id), game);
+    EXPECT_EQ(pointsOf(std::as_const(back->Boc_BdMng()).SGF_Info().stone_id), game);
     EXPECT_EQ(back->Boc_BdMng().Now_Mod, TKXGoBocPSDMng::kModFollow);
     EXPECT_EQ(back->Boc_BdMng().Logic_Board().get_StoneColor(16, 16), 1);
     EXPECT_EQ(back->Boc_SmallBdMng().Logic_Board().get_StoneColor(16, 16), 1);

@@ -271,3 +271,33 @@ TEST_F(BocCommentatorRoomTest, MenusRecordsAndManagers) {
     EXPECT_TRUE(bocHost.log.contains(QStringLiteral("revoke 300 301")));
     EXPECT_FALSE(room.Mnu_RmNotRmd->isEnabled());
 }
+
+TEST_F(BocCommentatorRoomTest, TheCommentatorsRowStaysFirstAndItsMenuManagesTheRoom) {
+    hall.add(QStringLiteral("a"), 12, 9, 1);
+    hall.add(QStringLiteral("b"), 14, 1, 7);
+    play.blocked << QStringLiteral("b");
+    openRunning(kThree);
+    room.add_userList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("gone")});
+    room.ListView_RoomUserColumnClick(TKXRoomUserModel::WinsColumn);
+    EXPECT_EQ(room.shownUserIds(), (QStringList{"cm", "b", "a"}));
+    room.ListView_RoomUserColumnClick(TKXRoomUserModel::WinsColumn);
+    EXPECT_EQ(room.shownUserIds(), (QStringList{"cm", "a", "b"}));
+
+    // The menu on another user: the room owner's items; a blocked user
+    // gets no message, friendship or game items.
+    const auto enabled = [this](const QString& usid) {
+        room.popup_UserMenu(usid, QPoint(10, 10));
+        auto* menu = room.findChild<QMenu*>(QStringLiteral("PopMenu_User"));
+        QStringList names;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && !a->objectName().isEmpty()) names << a->objectName();
+        menu->close();
+        return names;
+    };
+    EXPECT_EQ(enabled(QStringLiteral("a")),
+              (QStringList{"MenuUs_Usinfo", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney",
+                           "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
+    EXPECT_EQ(enabled(QStringLiteral("b")), (QStringList{"MenuUs_Usinfo", "MenuUs_TrsMoney", "MenuUs_TickOff",
+                                                         "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}));
+    EXPECT_EQ(enabled(QStringLiteral("cm")), QStringList{"MenuUs_Usinfo"});
+}
