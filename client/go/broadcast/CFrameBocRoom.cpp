@@ -63,6 +63,7 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TK
     setObjectName(QStringLiteral("TFrameBocRoom"));
     setMinimumSize(640, 480);
     ini_AllCtrls();
+    do_RmBet_IniCtrl(Panel_Bet, nullptr);
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
     Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kBoardLines, services);
     Boc_SmallBdMng_->Is_SoundPlay = false;
