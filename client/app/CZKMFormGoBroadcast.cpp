@@ -6,12 +6,15 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormSchool.h"
 #include "TZKMFormHosts.h"
 
+#include "client/go/CDialogGameLookOn.h"
 #include "client/go/broadcast/CFrameVitrualGMRoom.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
 
@@ -25,6 +28,11 @@ QString caption(const TZKMForm& form, const char* key, qint32 rmid) {
 
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameVitrualGMRoom>(form.roomHost(), form.goBroadcast());
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocLkOnRoomFrame(TZKMForm& form) {
+    TZKMFormGoBroadcast& boc = form.goBroadcast();
+    return std::make_unique<TFrameBocLkOnRoom>(form.roomHost(), form.playRoomHost(), boc, boc, boc);
 }
 
 TZKMFormGoBroadcast& TZKMForm::goBroadcast() {
@@ -62,6 +70,25 @@ void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, b
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, cansenddgm);
 }
 
+void TZKMFormGoBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    form_.school().toShowStudyDlg_Dgm(dgm, rmid, candgm);
+}
+
+void TZKMFormGoBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
+
+bool TZKMFormGoBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }
+
+const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
+
+void TZKMFormGoBroadcast::toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) {
+    form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, candgm);
+    if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->doGoJump_DxShow(jumpidx);
+}
+
+void TZKMFormGoBroadcast::save_Sgf(const TKXGoSGFInfo& record) { form_.school().save_Sgf(record); }
+
+void TZKMFormGoBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
+
 // ---- the rooms the handler opens
 
 TKXGoRelayRoomTarget* TZKMFormGoBroadcast::crt_GoRelayRoomTab(qint32 rmid) {
@@ -76,8 +103,9 @@ TKXGoBocCommentatorTarget* TZKMFormGoBroadcast::crt_GoBocRoomTab(qint32 rmid) {
 }
 
 TKXGoBocLookOnTarget* TZKMFormGoBroadcast::crt_GoBocLkOnRoomTab(qint32 rmid) {
-    open_PlainBroadcast(rmid, TKXGoFrameInterface::kRmBocLookOn);
-    return nullptr;
+    TKXGoFrameInterface* frame =
+        form_.crt_RoomTab(kChessTypeGo, TKXGoFrameInterface::kRmBocLookOn, rmid, caption(form_, "ROOM_GOBDRM", rmid));
+    return dynamic_cast<TKXGoBocLookOnTarget*>(frame);
 }
 
 void TZKMFormGoBroadcast::open_PlainBroadcast(qint32 rmid, qint32 roomType) {

@@ -2,9 +2,10 @@
 
 // The main window's side of the Go relay and broadcast rooms: what the
 // rooms reach of it, and the room tabs the Go handler opens for them.
-// The commentator's and the watchers' broadcast rooms are not part of the
-// program yet: they open as plain rooms that say so.
+// The commentator's broadcast room is not part of the program yet: it
+// opens as a plain room that says so.
 
+#include "client/go/broadcast/CFrameBocLkOnRoom.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
 
@@ -12,7 +13,10 @@
 
 class TZKMForm;
 
-class TZKMFormGoBroadcast final : public TKXGoBocRoomHost, public TKXGoBocRoomOpener {
+class TZKMFormGoBroadcast final : public TKXGoBocRoomHost,
+                                  public TKXGoBocSocialHost,
+                                  public TKXGoBocLkOnHost,
+                                  public TKXGoBocRoomOpener {
 public:
     explicit TZKMFormGoBroadcast(TZKMForm& form) : form_(form) {}
 
@@ -26,6 +30,17 @@ public:
     void leave_FullScreen() override;
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
+
+    // ---- TKXGoBocSocialHost
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
+
+    // ---- TKXGoBocLkOnHost
+    bool pmt_boc_sstdy() const override;
+    const TKXUiContext& uiContext() const override;
+    void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) override;
+    void save_Sgf(const TKXGoSGFInfo& record) override;
+    void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;
 
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;
@@ -44,3 +59,5 @@ class TKXGoFrameInterface;
 
 // The relay room's frame for the main window's room classes.
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form);
+// The watchers' broadcast room.
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocLkOnRoomFrame(TZKMForm& form);

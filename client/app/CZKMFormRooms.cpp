@@ -84,6 +84,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
+        {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},

@@ -437,6 +437,9 @@ void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
     set_UserRoomOwner(opening.bcmngid);
     add_userList(opening.uslist);
     upd_BocCtrlState();
+    // A pane that finished its first page before the set-up shows the
+    // commentary now.
+    if (!Is_FirstShow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
 }
 
 void TFrameBocLkOnRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
@@ -513,7 +516,9 @@ void TFrameBocLkOnRoom::follow_Commentator(int stidx) {
 }
 
 void TFrameBocLkOnRoom::ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) {
-    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_change_mode(chgmode, stdidx));
+    if (!lkonHost_.pmt_boc_sstdy()) return;
+    Boc_BdMng_->rmw_change_mode(chgmode, stdidx);
+    follow_Commentator(stdidx);
 }
 
 void TFrameBocLkOnRoom::ntRc_BC_GoStone(qint32 px, qint32 py, qint32 col) {
