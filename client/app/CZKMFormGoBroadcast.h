@@ -2,9 +2,8 @@
 
 // The main window's side of the Go relay and broadcast rooms: what the
 // rooms reach of it, and the room tabs the Go handler opens for them.
-// The watchers' broadcast room is not part of the program yet: it opens as
-// a plain room that says so.
 
+#include "client/go/broadcast/CFrameBocLkOnRoom.h"
 #include "client/go/broadcast/TKXGoBocRoomFrame.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
@@ -13,7 +12,10 @@
 
 class TZKMForm;
 
-class TZKMFormGoBroadcast final : public TKXGoBocRoomHost, public TKXGoBocSocialHost, public TKXGoBocRoomOpener {
+class TZKMFormGoBroadcast final : public TKXGoBocRoomHost,
+                                  public TKXGoBocSocialHost,
+                                  public TKXGoBocLkOnHost,
+                                  public TKXGoBocRoomOpener {
 public:
     explicit TZKMFormGoBroadcast(TZKMForm& form) : form_(form) {}
 
@@ -36,6 +38,11 @@ public:
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
     void dotrs_AppComInRoom(qint32 rmid) override;
 
+    // ---- TKXGoBocLkOnHost
+    bool pmt_boc_sstdy() const override;
+    void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) override;
+    void save_Sgf(const TKXGoSGFInfo& record) override;
+
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;
     TKXGoBocCommentatorTarget* crt_GoBocRoomTab(qint32 rmid) override;
@@ -43,9 +50,6 @@ public:
     void show_ErrorResult(qint32 errcd) override;
 
 private:
-    // A broadcast room of a kind not built yet: a plain room that says so.
-    void open_PlainBroadcast(qint32 rmid, qint32 roomType);
-
     TZKMForm& form_;
 };
 
@@ -55,3 +59,5 @@ class TKXGoFrameInterface;
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form);
 // The commentator's broadcast room's frame.
 std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form);
+// The watchers' broadcast room.
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocLkOnRoomFrame(TZKMForm& form);

@@ -165,6 +165,9 @@ TEST_F(BocRoomSocialTest, ForbiddenChatDisablesTheLineAndSaysSo) {
     room.set_CanChat(true);
     EXPECT_TRUE(room.Edit_Chat->isEnabled());
     EXPECT_TRUE(room.is_CanDgmMsg);
+    // The same permission again adds no second tip.
+    room.set_CanChat(true);
+    EXPECT_EQ(chatText().count(QStringLiteral("MSG_PERMITMSG_SHOW")), 1);
 }
 
 TEST_F(BocRoomSocialTest, AFaceIsAppendedToTheLine) {
