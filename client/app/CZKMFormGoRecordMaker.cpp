@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoRecords.h"
+#include "CZKMFormRooms.h"
 
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"

@@ -58,12 +58,19 @@ public:
     // The labels on the board.
     const QList<Stone_Mark>& board_Marks() const { return modeMarks(); }
 
+    // A left click places by the mark mode; the right button shows the
+    // point's name until it is released.
+    void on_BoardClick(QPoint point, Qt::MouseButton button) override;
+    void on_BoardMouseMove(QPoint point) override;
+
 protected:
     bool regret_MarksLast(bool restored) const override { return restored; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The stones the user placed that still stand, in placing order.
     QList<TKXGoStone> standing_Placed() const;
+    void show_PointHint(QPoint point);
 
     int stdy_tempmod = kModMaking;
 };

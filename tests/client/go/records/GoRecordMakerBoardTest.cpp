@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+
 using namespace goview;
 
 namespace {
@@ -102,6 +105,18 @@ TEST_F(GoRecordMakerBoardTest, AStoneRemovesTheLabelsAndClearingDisarmsThem)
     EXPECT_EQ(labels(), "A");
     EXPECT_EQ(mng->clear_Marks(true), 1);
     EXPECT_EQ(mng->clear_Marks(true), 0);
+}
+
+TEST_F(GoRecordMakerBoardTest, TheRightButtonNamesThePointUntilReleased)
+{
+    QWidget& layer = mng->Ctrl_Show().ctl_codlayer();
+    const QRect cell = mng->Ctrl_Show().cell_Rect(3, 15);
+    QTest::mousePress(&layer, Qt::RightButton, {}, cell.center());
+    EXPECT_TRUE(mng->Label_Hint().isVisible());
+    EXPECT_EQ(mng->Label_Hint().text(), " D , 16  ");
+    EXPECT_EQ(at(3, 15), Empty);
+    QTest::mouseRelease(&layer, Qt::RightButton, {}, cell.center());
+    EXPECT_FALSE(mng->Label_Hint().isVisible());
 }
 
 TEST_F(GoRecordMakerBoardTest, MakingTakesBackAndStartsOver)

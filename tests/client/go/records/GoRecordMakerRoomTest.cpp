@@ -5,12 +5,11 @@
 
 #include "ControlsTestSupport.h"
 #include "GoViewTestSupport.h"
+#include "RecordsNetClient.h"
 #include "RecordsTestSupport.h"
 
 #include "client/go/records/CDialogServSGF.h"
 #include "client/go/records/CFrameSGFMaker.h"
-#include "client/go/records/TKXGoRecordRouter.h"
-#include "client/net/ReceiveQueue.h"
 #include "tools/testpeer/PeerRecords.h"
 #include "tools/testpeer/TestPeer.h"
 
@@ -22,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -51,22 +49,14 @@ public:
 
 // The main window's part: the frame host, the maker's host with its file
 // dialogs answered by the test, the shared server record dialog, and a real
-// socket to the peer with the record message classes behind it.
+// socket to the peer.
 class MakerClient final : public FrameHostFake,
                           public TKXGoSGFMakerHost,
                           public TKXGoServSGFHost,
-                          public NetSender,
-                          public ReceiveQueueClient,
-                          public TransActionHost {
+                          public RecordsNet {
 public:
-    explicit MakerClient(BoardView& view) : FrameHostFake(view.lang), ctx_(controlstest::makeContext(view.lang)) {
-        registerGoRecordMessages(root, *this, router);
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { queue.trs_NetReceive(socket.readAll()); });
-    }
-    bool connectTo(quint16 port) {
-        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return socket.waitForConnected(5000);
-    }
+    explicit MakerClient(BoardView& view)
+        : FrameHostFake(view.lang), RecordsNet(log), ctx_(controlstest::makeContext(view.lang)) {}
 
     // ---- the maker's host
     TKXQueryBoxes& queryBoxes() override { return boxes; }
@@ -95,32 +85,15 @@ public:
     QString ownUserNick() const override { return QStringLiteral("Myself"); }
     TKXGoRecordRequests& recordRequests() override { return requests; }
 
-    // ---- the socket
-    bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
-        return socket.write(bytes) == bytes.size() && socket.flush();
-    }
-    void opt_netcommand(const TKXGONETSERMessage& message) override { root.do_ReceiveTrs(message); }
-    void show_MsgRecLength(qint32, qint32, qint32) override {}
-    void opt_Error(qint32, qint32) override {}
-    void KXGlobExceptionHandler(const std::exception&, qint32) override {}
-
     AnswerBoxes boxes;
     QTemporaryDir folder;
     QString saveAs;
     QStringList open;
     QStringList asked;
-    TKXGoRecordRouter router;
     std::unique_ptr<TDialogServSGF> dialog;
 
 private:
     TKXUiContext ctx_;
-
-public:
-    TransActionHost& rootHost() { return *this; }
-    TKXGONETTransActionRoot root{rootHost()};
-    TKXGoRecordRequests requests{root};
-    QTcpSocket socket;
-    ReceiveQueue queue{*this};
 };
 
 class GoRecordMakerRoomTest : public ::testing::Test {
