@@ -36,17 +36,6 @@ using gocolour::Empty;
 using gocolour::White;
 using Mng = TKXGoSGFMakerRMMng;
 
-// Question boxes answered by the test.
-class AnswerBoxes final : public TKXQueryBoxes {
-public:
-    int ask(const TKXQueryRequest& request) override {
-        asked << request.text;
-        return answer;
-    }
-    QStringList asked;
-    int answer = 1;
-};
-
 // The main window's part: the frame host, the maker's host with its file
 // dialogs answered by the test, the shared server record dialog, and a real
 // socket to the peer.
@@ -56,7 +45,7 @@ class MakerClient final : public FrameHostFake,
                           public RecordsNet {
 public:
     explicit MakerClient(BoardView& view)
-        : FrameHostFake(view.lang), RecordsNet(log), ctx_(controlstest::makeContext(view.lang)) {}
+        : FrameHostFake(view.lang), RecordsNet(log), boxes(view.boxes), ctx_(controlstest::makeContext(view.lang)) {}
 
     // ---- the maker's host
     TKXQueryBoxes& queryBoxes() override { return boxes; }
@@ -85,7 +74,7 @@ public:
     QString ownUserNick() const override { return QStringLiteral("Myself"); }
     TKXGoRecordRequests& recordRequests() override { return requests; }
 
-    AnswerBoxes boxes;
+    RecordingBoxes& boxes;
     QTemporaryDir folder;
     QString saveAs;
     QStringList open;
@@ -186,10 +175,10 @@ TEST_F(GoRecordMakerRoomTest, AMadeRecordIsSavedAndReadBackUnderAFreeName) {
     EXPECT_EQ(files.size(), 3) << files.join(u' ').toStdString();
 
     // An empty name is asked about; "no" keeps everything as it was.
-    client.boxes.answer = 2;
+    view.boxes.answer = 2;
     typeInfo(QString(), QStringLiteral("黑胜"));
     room->Btn_SaveSgfClick();
-    EXPECT_EQ(client.boxes.asked.last(), view.lang.text("MSG_SGFNAMEORRES_ISNIL"));
+    EXPECT_EQ(view.boxes.asked.last().text, view.lang.text("MSG_SGFNAMEORRES_ISNIL"));
     EXPECT_EQ(room->Edit_SgfResult->text(), QStringLiteral("黑胜"));
     EXPECT_EQ(client.asked.size(), 3);
 }
