@@ -320,10 +320,18 @@ TEST_F(GoRecordMakerRoomTest, TheUnitIsEditedSavedAndOpenedAgain) {
     EXPECT_EQ(unitNames(), (QStringList{"甲二", "丙", "丙", "甲二"}));
     EXPECT_EQ(rowTexts(0), (QStringList{"1", "2", "3", "4"}));
 
+    // Several files: each record and each unit's records join the unit;
+    // other kinds are skipped.
+    client.open = QStringList{client.folder.filePath("game.sgf"), client.folder.filePath("self/one-more.txt"),
+                              client.folder.filePath("self/unit.sgn")};
+    room->Mnu_LocalSGFClick();
+    EXPECT_EQ(unitNames(), (QStringList{"甲二", "丙", "丙", "甲二", "", "甲二", "丙"}));
+    EXPECT_EQ(mng().Now_Mod, Mng::kModTrying) << "the board stays as it was";
+
     // One file of another kind does nothing; clearing empties the unit.
     client.open = QStringList{client.folder.filePath("game.txt")};
     room->Mnu_LocalSGFClick();
-    EXPECT_EQ(room->unitRecords().size(), 4u);
+    EXPECT_EQ(room->unitRecords().size(), 7u);
     room->Mnu_ClrListSgfUnClick();
     EXPECT_TRUE(room->unitRecords().empty());
     EXPECT_EQ(room->ListView_SgfUn->topLevelItemCount(), 0);
