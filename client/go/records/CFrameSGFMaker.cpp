@@ -485,9 +485,9 @@ void TFrameSGFMaker::save_Text(const QString& chosen, const QString& ext, const 
     QString name = platform::sanitizeFileName(info.fileName());
     if (lowerSuffix(name) != ext) name += u'.' + ext;
     const QString path = platform::uniqueFilePath(info.absolutePath(), name);
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + content.toUtf8();
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write("\xEF\xBB\xBF") == 3 &&
-                         file.write(content.toUtf8()) >= 0 && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) host().Show_KXFMsgDlg(text("MSG_SGFSAVE_FAIL"));
 }
 

@@ -174,13 +174,19 @@ TEST_F(GoRecordMakerRoomTest, AMadeRecordIsSavedAndReadBackUnderAFreeName) {
     const QStringList files = QDir(client.recordFolder()).entryList(QDir::Files);
     EXPECT_EQ(files.size(), 3) << files.join(u' ').toStdString();
 
+    // A file that cannot be written is reported.
+    typeInfo(QStringLiteral("四"), QStringLiteral("和"));
+    client.saveAs = QStringLiteral("no-such-folder/four");
+    room->Btn_SaveSgfClick();
+    EXPECT_EQ(client.log.last(), "box " + view.lang.text("MSG_SGFSAVE_FAIL"));
+
     // An empty name is asked about; "no" keeps everything as it was.
     view.boxes.answer = 2;
     typeInfo(QString(), QStringLiteral("黑胜"));
     room->Btn_SaveSgfClick();
     EXPECT_EQ(view.boxes.asked.last().text, view.lang.text("MSG_SGFNAMEORRES_ISNIL"));
     EXPECT_EQ(room->Edit_SgfResult->text(), QStringLiteral("黑胜"));
-    EXPECT_EQ(client.asked.size(), 3);
+    EXPECT_EQ(client.asked.size(), 4);
 }
 
 TEST_F(GoRecordMakerRoomTest, ButtonsFollowTheBoardMode) {
