@@ -5,6 +5,7 @@
 // handed to them, and what the rooms reach of the main window.
 
 #include "client/go/records/CFMGOQPPc.h"
+#include "client/go/records/CFrameSGFMaker.h"
 #include "client/go/records/CFrameRecordLookOn.h"
 #include "client/go/records/TKXGoRecordRouter.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -16,7 +17,10 @@
 class TZKMForm;
 
 // A child of the main window, made on first use.
-class TZKMFormGoRecords final : public QObject, public TKXGoQPPcHost, public TKXGoLessonReplayHost {
+class TZKMFormGoRecords final : public QObject,
+                                public TKXGoQPPcHost,
+                                public TKXGoLessonReplayHost,
+                                public TKXGoSGFMakerHost {
     Q_OBJECT
 public:
     explicit TZKMFormGoRecords(TZKMForm& form);
@@ -28,6 +32,9 @@ public:
     // The rooms, made for new tabs.
     std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
     std::unique_ptr<TKXGoFrameInterface> crt_RecordLookOnRoom();
+    std::unique_ptr<TKXGoFrameInterface> crt_SGFMakerRoom();
+    // The main window's server record dialog, made on first use.
+    TDialogServSGF& servRecordDialog();
     TKXGoRecordTarget& target() { return router_; }
 
     // ---- both rooms
@@ -54,6 +61,12 @@ public:
     void opendlg_VdList() override;
     void doSDlg_SdVolCtrl(TACMWaveOut* player) override;
 
+    // ---- the record maker room
+    QString programFolder() const override;
+    QString chooseSaveFile(const QString& folder, const QString& filter) override;
+    QStringList chooseOpenFiles(const QString& folder, const QString& filter) override;
+    void openServRecords(qint32 rmid) override;
+
 private:
     const TKXGoShowServices& showServices();
     const TKXZKContestDftRuleValues& rules() const;
@@ -64,4 +77,5 @@ private:
     TKXGoRecordRouter router_;
     TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TKXGoShowServices> services_;
+    std::unique_ptr<TDialogServSGF> servDialog_;
 };

@@ -89,6 +89,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},
+        {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_SGFMakerRoom(); }},
     };
     return classes;
 }

@@ -118,7 +118,9 @@ void TZKMForm::ini_AssToolMenu() {
         connect(action, &QAction::triggered, this, [this, action] { showNotBuiltNotice(action->text()); });
         return action;
     };
-    Mnu_CRTQPJ_GO = entry(Mnu_CrtSgfMaker, "Mnu_CRTQPJ_GO");
+    Mnu_CRTQPJ_GO = Mnu_CrtSgfMaker->addAction(QString());
+    Mnu_CRTQPJ_GO->setObjectName(QStringLiteral("Mnu_CRTQPJ_GO"));
+    connect(Mnu_CRTQPJ_GO, &QAction::triggered, this, [this] { dotrs_CrtSGFMakerRoom(); });
     Mnu_CRTQPJ_CC = entry(Mnu_CrtSgfMaker, "Mnu_CRTQPJ_CC");
     Mnu_CRTQPJ_IC = entry(Mnu_CrtSgfMaker, "Mnu_CRTQPJ_IC");
     Mnu_UpdSVd = entry(PMnu_AssTol, "Mnu_UpdSVd");

@@ -112,7 +112,7 @@ void TKXGoLessonBoardMng::game_Regret()
             Ctrl_Show().Draw_StoneNum(p.x(), p.y(), colour, Logic_Board().get_StoneNum(p.x(), p.y()), true);
     }
     const auto& moves = Logic_Board().play_history().stone_id;
-    if (!moves.isEmpty() && !moves.last().isPass()) {
+    if (!moves.isEmpty() && !moves.last().isPass() && regret_MarksLast(points.size() > 1)) {
         const TKXGoStone& last = moves.last();
         if (Mark_Last == 0)
             Ctrl_Show().Draw_PloyMark(last.pos_x, last.pos_y, last.st_color);

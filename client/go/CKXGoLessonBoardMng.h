@@ -104,6 +104,10 @@ protected:
     bool parse_Sgf(const QString& text, TKXGoSGFInfo& out);
     bool on_Board(int x, int y) const { return x >= 0 && y >= 0 && x < Go_Road() && y < Go_Road(); }
     QList<Stone_Mark>& modeMarks() { return Now_Mod == kModFree ? sgplay_marks : st_marks; }
+    const QList<Stone_Mark>& modeMarks() const { return Now_Mod == kModFree ? sgplay_marks : st_marks; }
+    // Whether a take-back marks the new last stone; the lesson board always
+    // does, a board may mark it only when captured stones came back.
+    virtual bool regret_MarksLast(bool) const { return true; }
 
     TKXGoSGFInfo sgf_info;
 

@@ -18,7 +18,7 @@ public:
     virtual void boardNotice(int x, int y, int code, bool label) = 0;
 };
 
-class TKXGoStudyRMMng final : public TKXGoLessonBoardMng {
+class TKXGoStudyRMMng : public TKXGoLessonBoardMng {
     Q_OBJECT
 public:
     // Mark_Mode values: what a left click does.
@@ -44,6 +44,8 @@ public:
 
 protected:
     void send_Lesson(qint32 trsid, const QStringList& fields) override;
+    // No label follows until a label tool is chosen again.
+    void disarm_Label() { char_add = QChar(); }
 
 private:
     void send_Loaded();

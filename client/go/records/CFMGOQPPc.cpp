@@ -62,33 +62,16 @@ void TFMGOQPPc::ini_AllCtrls() {
     Panel_Tools = new QWidget(this);
     Panel_Tools->setObjectName(QStringLiteral("Panel_Tools"));
 
-    const auto nav = [this](const char* name, const char* symbol, const char* hint) {
-        QPushButton* b = recordroom::makeButton(Panel_Tools, name, QString::fromUtf8(symbol));
-        b->setToolTip(text(hint));
-        b->setFixedWidth(40);
-        return b;
-    };
-    Btn_goStart = nav("Btn_goStart", "|◀", "HINT_GOSTART");
-    Btn_goPres5 = nav("Btn_goPres5", "◀◀", "HINT_GOPRES5");
-    Btn_goPres = nav("Btn_goPres", "◀", "HINT_GOPRES");
-    Btn_goNext = nav("Btn_goNext", "▶", "HINT_GONEXT");
-    Btn_goNext5 = nav("Btn_goNext5", "▶▶", "HINT_GONEXT5");
-    Btn_goEnd = nav("Btn_goEnd", "▶|", "HINT_GOEND");
-    Edit_GoJump = new QLineEdit(Panel_Tools);
-    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
-    Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
-    Edit_GoJump->setFixedWidth(48);
-    Btn_goJump = nav("Btn_goJump", "→", "HINT_GOJUMP");
+    const recordroom::StepButtons steps = recordroom::makeStepButtons(*Panel_Tools, host().langTexts());
+    steps.assignTo(Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump);
     Btn_Study = recordroom::makeButton(Panel_Tools, "Btn_Study", text("CAP_STUDYPAUSE"));
     Btn_Restore = recordroom::makeButton(Panel_Tools, "Btn_Restore", text("CAP_STUDYRESTORE"));
     Btn_LoadSGF = recordroom::makeButton(Panel_Tools, "Btn_LoadSGF", text("CAP_LOADSGFFILE"));
     auto* tools = new QHBoxLayout(Panel_Tools);
     tools->setContentsMargins(4, 2, 4, 2);
     tools->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                      Btn_goEnd, Edit_GoJump, Btn_goJump, Btn_Study, Btn_Restore,
-                                                      Btn_LoadSGF})
-        tools->addWidget(w);
+    for (QWidget* w : steps.all()) tools->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_LoadSGF}) tools->addWidget(w);
     tools->addStretch(1);
 
     PopMn_GetSGF = new QMenu(this);
@@ -244,11 +227,7 @@ void TFMGOQPPc::loaded_Record() {
     qphost_.refreshCaption();
 }
 
-void TFMGOQPPc::add_InfoLines(const QStringList& lines) {
-    Memo_QPInfo->appendPlainText(QStringLiteral(" =============="));
-    for (const QString& line : lines) Memo_QPInfo->appendPlainText(u' ' + line);
-    Memo_QPInfo->verticalScrollBar()->setValue(Memo_QPInfo->verticalScrollBar()->maximum());
-}
+void TFMGOQPPc::add_InfoLines(const QStringList& lines) { recordroom::appendInfoLines(*Memo_QPInfo, lines); }
 
 // ---- the diagram pane
 

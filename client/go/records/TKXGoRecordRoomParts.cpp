@@ -4,7 +4,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace recordroom {
@@ -29,6 +33,45 @@ QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& sy
     b->setFixedSize(kSmallButton, kSmallButton);
     b->setFlat(true);
     return b;
+}
+
+QList<QWidget*> StepButtons::all() const { return {start, pres5, pres, next, next5, end, jumpEdit, jump}; }
+
+void StepButtons::assignTo(QPushButton*& toStart, QPushButton*& toPres5, QPushButton*& toPres, QPushButton*& toNext,
+                           QPushButton*& toNext5, QPushButton*& toEnd, QLineEdit*& toJumpEdit,
+                           QPushButton*& toJump) const {
+    toStart = start;
+    toPres5 = pres5;
+    toPres = pres;
+    toNext = next;
+    toNext5 = next5;
+    toEnd = end;
+    toJumpEdit = jumpEdit;
+    toJump = jump;
+}
+
+StepButtons makeStepButtons(QWidget& bar, const platform::LanguageTexts& lang) {
+    const auto nav = [&](const char* name, const char* symbol, const char* hint) {
+        QPushButton* b = makeButton(&bar, name, QString::fromUtf8(symbol));
+        b->setToolTip(text(lang, hint));
+        b->setFixedWidth(40);
+        return b;
+    };
+    StepButtons s{nav("Btn_goStart", "|◀", "HINT_GOSTART"), nav("Btn_goPres5", "◀◀", "HINT_GOPRES5"),
+                  nav("Btn_goPres", "◀", "HINT_GOPRES"),    nav("Btn_goNext", "▶", "HINT_GONEXT"),
+                  nav("Btn_goNext5", "▶▶", "HINT_GONEXT5"), nav("Btn_goEnd", "▶|", "HINT_GOEND"),
+                  new QLineEdit(&bar),                      nullptr};
+    s.jumpEdit->setObjectName(QStringLiteral("Edit_GoJump"));
+    s.jumpEdit->setValidator(new QIntValidator(0, 9999, s.jumpEdit));
+    s.jumpEdit->setFixedWidth(48);
+    s.jump = nav("Btn_goJump", "→", "HINT_GOJUMP");
+    return s;
+}
+
+void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines) {
+    memo.appendPlainText(QStringLiteral(" =============="));
+    for (const QString& line : lines) memo.appendPlainText(u' ' + line);
+    memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang) {

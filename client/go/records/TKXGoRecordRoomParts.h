@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <QStringList>
+
 class QGridLayout;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +22,26 @@ namespace recordroom {
 inline constexpr int kColumnWidth = 300;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+
+// The step buttons with the jump edit (digits only) on a tool bar, in order.
+struct StepButtons {
+    QPushButton* start;
+    QPushButton* pres5;
+    QPushButton* pres;
+    QPushButton* next;
+    QPushButton* next5;
+    QPushButton* end;
+    QLineEdit* jumpEdit;
+    QPushButton* jump;
+    QList<QWidget*> all() const;
+    void assignTo(QPushButton*& toStart, QPushButton*& toPres5, QPushButton*& toPres, QPushButton*& toNext,
+                  QPushButton*& toNext5, QPushButton*& toEnd, QLineEdit*& toJumpEdit, QPushButton*& toJump) const;
+};
+StepButtons makeStepButtons(QWidget& bar, const platform::LanguageTexts& lang);
+
+// A record's header lines under a rule line, each with one leading blank;
+// the memo scrolls to its end.
+void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines);
 
 // Coordinates and full screen on the board panel; small and flat.
 struct BoardButtons {

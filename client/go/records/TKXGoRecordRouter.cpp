@@ -1,10 +1,20 @@
 #include "TKXGoRecordRouter.h"
 
 #include "CFMGOQPPc.h"
+#include "CFrameSGFMaker.h"
 
 void TKXGoRecordRouter::setViewRoom(TFMGOQPPc* room) { room_ = room; }
 
 void TKXGoRecordRouter::setServDialog(TDialogServSGF* dialog) { dialog_ = dialog; }
+
+void TKXGoRecordRouter::setMakerRoom(TFrameSGFMaker* room) { maker_ = room; }
+
+bool TKXGoRecordRouter::toMakerRoom(qint32 rmid, const QString& qpinfo) const {
+    if (rmid != TFrameSGFMaker::kRoomNumber) return false;
+    closeServDialog();
+    if (maker_) maker_->load_SingleServerSGF(qpinfo);
+    return true;
+}
 
 TFMGOQPPc* TKXGoRecordRouter::viewRoom(qint32 rmid) const {
     return rmid == TFMGOQPPc::kRoomNumber ? room_.data() : nullptr;
@@ -44,22 +54,25 @@ void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list
     if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPListInfo(list);
 }
 
-// Records for the school room and the record maker room are theirs; until
-// those rooms take them the dialog is only closed.
+// Records for the school room are its own; until that room takes them the
+// dialog is only closed.
 void TKXGoRecordRouter::dts_GOSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
     if (TFMGOQPPc* room = viewRoom(rmid))
         room->rec_ZKGmQPInfo(qpinfo);
-    else
+    else if (!toMakerRoom(rmid, qpinfo))
         closeServDialog();
 }
 
 void TKXGoRecordRouter::dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
     if (TFMGOQPPc* room = viewRoom(rmid))
         room->rec_VRGmQPInfo(qpinfo, dgms);
-    else
+    else if (!toMakerRoom(rmid, qpinfo))
         closeServDialog();
 }
 
 void TKXGoRecordRouter::dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
-    if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPInfo(qpinfo, dgms);
+    if (TFMGOQPPc* room = viewRoom(rmid))
+        room->rec_BocQPInfo(qpinfo, dgms);
+    else
+        toMakerRoom(rmid, qpinfo);
 }

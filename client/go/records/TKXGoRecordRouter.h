@@ -10,11 +10,13 @@
 
 class TDialogServSGF;
 class TFMGOQPPc;
+class TFrameSGFMaker;
 
 class TKXGoRecordRouter final : public TKXGoRecordTarget {
 public:
     void setViewRoom(TFMGOQPPc* room);
     void setServDialog(TDialogServSGF* dialog);
+    void setMakerRoom(TFrameSGFMaker* room);
 
     void dotrs_GetRspUserSGFListSingle(const GoSgfList&) override {}
     void dotrs_GetRspUserSGFInfoSingle(const QString&) override {}
@@ -36,7 +38,11 @@ private:
     TDialogServSGF* servDialog(qint32 rmid) const;
     // A record came for another room: the dialog is enabled and hidden.
     void closeServDialog() const;
+    // A record for the record maker room: the dialog is closed and the room
+    // loads it; true when it was the maker's.
+    bool toMakerRoom(qint32 rmid, const QString& qpinfo) const;
 
     QPointer<TFMGOQPPc> room_;
     QPointer<TDialogServSGF> dialog_;
+    QPointer<TFrameSGFMaker> maker_;
 };

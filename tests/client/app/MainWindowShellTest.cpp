@@ -184,8 +184,13 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_FALSE(form.Mnu_UpdSVd->isEnabled());
     form.PMnu_AssTol->close();
     boxes.shown.clear();
+    form.Mnu_CRTQPJ_CC->trigger();
+    EXPECT_EQ(boxes.shown, QStringList{notice(form, text(form, "CAP_CPCCHS"))});
+    // The Go item opens the record maker room.
     form.Mnu_CRTQPJ_GO->trigger();
-    EXPECT_EQ(boxes.shown, QStringList{notice(form, text(form, "CAP_CPGO"))});
+    int page = -1;
+    EXPECT_NE(form.get_RoomFrame(-101, page), nullptr);
+    EXPECT_EQ(page, form.PageControl_Main->currentIndex());
 }
 
 // The settings button opens the settings dialog; its OK stores the choice,

@@ -24,9 +24,11 @@ public:
     int ask(const TKXQueryRequest& request) override
     {
         asked.append(request);
-        return 1;
+        return answer;
     }
     QList<TKXQueryRequest> asked;
+    // 1 OK or yes, 2 cancel or no.
+    int answer = 1;
 };
 
 class RecordingSound final : public TKXGoSoundOutput {

@@ -5,6 +5,7 @@
 
 #include "ControlsTestSupport.h"
 #include "GoViewTestSupport.h"
+#include "RecordsNetClient.h"
 #include "RecordsTestSupport.h"
 
 #include "client/controls/WebPane.h"
@@ -12,7 +13,6 @@
 #include "client/go/records/TKXGoRecordRouter.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/net/BodyReader.h"
-#include "client/net/ReceiveQueue.h"
 #include "tools/testpeer/PeerRecords.h"
 #include "tools/testpeer/TestPeer.h"
 
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -35,22 +34,11 @@ using namespace recordstest;
 namespace {
 
 // The main window's part: the frame host, the room host and a real socket
-// to the peer with the record message classes behind it.
-class RecordsClient final : public FrameHostFake,
-                            public TKXGoQPPcHost,
-                            public NetSender,
-                            public ReceiveQueueClient,
-                            public TransActionHost {
+// to the peer.
+class RecordsClient final : public FrameHostFake, public TKXGoQPPcHost, public RecordsNet {
 public:
     explicit RecordsClient(BoardView& view)
-        : FrameHostFake(view.lang), view_(view), ctx_(controlstest::makeContext(view.lang)) {
-        registerGoRecordMessages(root, *this, router);
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { queue.trs_NetReceive(socket.readAll()); });
-    }
-    bool connectTo(quint16 port) {
-        socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return socket.waitForConnected(5000);
-    }
+        : FrameHostFake(view.lang), RecordsNet(log), view_(view), ctx_(controlstest::makeContext(view.lang)) {}
 
     // ---- TKXGoQPPcHost
     QString ownUserId() const override { return QStringLiteral("me"); }
@@ -71,32 +59,13 @@ public:
     void dotrs_AppComInRoom(qint32 rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
     QString webFontFamily() const override { return {}; }
 
-    // ---- the socket
-    bool net_SendMsg(NetSocket, const QByteArray& bytes) override {
-        return socket.write(bytes) == bytes.size() && socket.flush();
-    }
-    void opt_netcommand(const TKXGONETSERMessage& message) override { root.do_ReceiveTrs(message); }
-    void show_MsgRecLength(qint32, qint32, qint32) override {}
-
-    // ---- the root's host
-    void opt_Error(qint32 msghead, qint32 code) override { log << QStringLiteral("error %1 %2").arg(msghead).arg(code); }
-    void KXGlobExceptionHandler(const std::exception& e, qint32) override { log << QString::fromLatin1(e.what()); }
-
     int captions = 0;
     QString chosen;
     QTemporaryDir folder;
-    TKXGoRecordRouter router;
 
 private:
     BoardView& view_;
     TKXUiContext ctx_;
-
-public:
-    TransActionHost& rootHost() { return *this; }
-    TKXGONETTransActionRoot root{rootHost()};
-    TKXGoRecordRequests requests{root};
-    QTcpSocket socket;
-    ReceiveQueue queue{*this};
 };
 
 // A library of 40 own games (every fourth with the rival), 10 more of the
