@@ -2,6 +2,21 @@
 
 #include "CFMGOQPPc.h"
 
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CKXGoSGFInfo.h"
+#include "platform/LanguageTexts.h"
+
+namespace {
+
+// A record text the board can load.
+bool parses(const QString& sgf) {
+    const platform::MapLanguageTexts noTexts;
+    TKXGoSGFInfo record;
+    return record.loadFromString(sgf, false, noTexts) == 1;
+}
+
+}  // namespace
+
 void TKXGoRecordRouter::setViewRoom(TFMGOQPPc* room) { room_ = room; }
 
 void TKXGoRecordRouter::setServDialog(TDialogServSGF* dialog) { dialog_ = dialog; }
@@ -44,13 +59,16 @@ void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list
     if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPListInfo(list);
 }
 
-// Records for the school room and the record maker room are theirs; until
-// those rooms take them the dialog is only closed.
+// A record for the teacher's school room is loaded when it parses; the
+// dialog is closed for any other room.
 void TKXGoRecordRouter::dts_GOSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
-    if (TFMGOQPPc* room = viewRoom(rmid))
+    if (TFMGOQPPc* room = viewRoom(rmid)) {
         room->rec_ZKGmQPInfo(qpinfo);
-    else
-        closeServDialog();
+        return;
+    }
+    closeServDialog();
+    TFrameSchoolRoom* teacher = rmid > 0 && teacherRoom_ ? teacherRoom_(rmid) : nullptr;
+    if (teacher && parses(qpinfo)) teacher->dotrs_LoadServerSGFString(qpinfo);
 }
 
 void TKXGoRecordRouter::dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
