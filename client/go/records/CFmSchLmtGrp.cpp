@@ -1,5 +1,7 @@
 #include "CFmSchLmtGrp.h"
 
+#include "TKXGoRecordRoomParts.h"
+
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TDbListStrPkg.h"
 
@@ -26,6 +28,7 @@ TFmSchLmtGrp::TFmSchLmtGrp(const TKXUiContext& ctx, TKXSchLmtGrpHost& host, qint
                            std::function<void()> resetOwner, QWidget* parent)
     : QWidget(parent), srd_type(srdType), srd_chs_type(srdChsType), host_(host), resetOwner_(std::move(resetOwner)) {
     setObjectName(QStringLiteral("TFmSchLmtGrp"));
+    recordroom::setPaleGround(*this);
     Pnl_ChkSelGrp = new QWidget(this);
     Pnl_ChkSelGrp->setObjectName(QStringLiteral("Pnl_ChkSelGrp"));
     Pnl_ChkSelGrp->setFixedHeight(kTopHeight);

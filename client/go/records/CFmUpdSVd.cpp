@@ -1,5 +1,7 @@
 #include "CFmUpdSVd.h"
 
+#include "TKXGoRecordRoomParts.h"
+
 #include "client/controls/TKXUiContext.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -53,6 +55,7 @@ QString TFmUpdSVd::text(const char* key) const { return ctx_.text(key); }
 TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvdHost& host, QWidget* parent)
     : QWidget(parent), ctx_(ctx), dic_(dic), host_(host), post_(host.network()) {
     setObjectName(QStringLiteral("TFmUpdSVd"));
+    recordroom::setPaleGround(*this);
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto addRow = [&](QWidget* label, QWidget* field, QWidget* extra = nullptr) {

@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -68,6 +69,13 @@ void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column) {
     whole->setContentsMargins(2, 2, 2, 2);
     whole->addLayout(left, 1);
     whole->addWidget(&column);
+}
+
+void setPaleGround(QWidget& frame) {
+    frame.setAutoFillBackground(true);
+    QPalette ground = frame.palette();
+    ground.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
+    frame.setPalette(ground);
 }
 
 }  // namespace recordroom

@@ -46,7 +46,7 @@ QStringList headerTexts(const TKXUiContext& ctx, bool lessons) {
 }
 
 QList<int> columnWidths(bool lessons) {
-    return lessons ? QList<int>{1, 50, 90, 150, 110, 80, 70, 70, 140} : QList<int>{1, 40, 120, 150, 150, 65, 140};
+    return lessons ? QList<int>{1, 45, 80, 130, 100, 75, 65, 65, 130} : QList<int>{1, 40, 120, 150, 150, 65, 140};
 }
 
 }  // namespace
@@ -80,6 +80,7 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
     auto* left = new QWidget(Panel_SPF_ContBase);
     left->setFixedWidth(250);
     Label_SrchKeyType = new QLabel(ctx.text("CAP_SRCHKEYTYPE") + QStringLiteral(" : "), left);
+    Label_SrchKeyType->setStyleSheet(QStringLiteral("QLabel { color: #FFFF90; font-weight: bold; }"));
     ComboBox_SchKey = new QComboBox(left);
     ComboBox_SchKey->setObjectName(QStringLiteral("ComboBox_SchKey"));
     for (const char* key : {"CAP_UNVDALL", "CAP_BETOUSNK", "CAP_SGFUTNUM"}) ComboBox_SchKey->addItem(ctx.text(key));

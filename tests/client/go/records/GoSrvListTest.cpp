@@ -277,6 +277,7 @@ TEST_F(GoSrvListDialogTest, FirstShowingListsAllLessonsAndScrollingFetchesTheNex
     EXPECT_EQ(dlg.model(TKXGoSrvListDialog::kTabAll).rowAt(1)->cells.value(6), lang.text("MNY_CONDCAP"));
 
     dlg.resize(993, 596);
+    QTest::qWait(50);
     controlstest::screenshot(dlg, "go_lesson_list");
     dlg.close();
     EXPECT_EQ(host.log.last(), "closed 2");
@@ -417,11 +418,12 @@ TEST_F(GoSrvListDialogTest, WrongPasswordIsShownForLessonsOnlyAndGroupsLimitTheS
     const QStringList cells = units.model(TKXGoSrvListDialog::kTabSearch).rowAt(0)->cells;
     EXPECT_EQ(cells, (QStringList{"u7", "teacher", QStringLiteral("定式集"), dic.get_RecUNTypeCaption(unit.qpun_tpid),
                                   lang.text("CAP_LKFREE"), "2026-12-01"}));
+    units.resize(944, 563);
+    QTest::qWait(50);
+    controlstest::screenshot(units, "go_record_units");
     selectRow(units.LstView_ScrResult, 0);
     units.LstView_DblClick(TKXGoSrvListDialog::kTabSearch);
     EXPECT_EQ(takeSent(), QList<QByteArray>{itemFrame(172, "u7", "")});
-    units.resize(944, 563);
-    controlstest::screenshot(units, "go_record_units");
 }
 
 }  // namespace

@@ -384,6 +384,7 @@ TEST_F(GoUploadDialogTest, TheDialogsUploadReachesTheReceiverWithEveryPart) {
     EXPECT_FALSE(fm.Btn_SureUpLoad->isEnabled());
     choose(fm, lesson);
     EXPECT_FALSE(fm.Btn_SureUpLoad->isEnabled()) << "the file of the last upload";
+    QTest::qWait(50);
     controlstest::screenshot(dlg, "go_upload_dialog");
 
     // The same name again is refused; a refusal by the server is shown.
