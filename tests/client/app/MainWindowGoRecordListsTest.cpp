@@ -163,4 +163,22 @@ TEST_F(MainWindowGoRecordListsTest, TeacherRoomLoadsAServerUnitAndAServerRecord)
     screenshot(form, "go_teacher_server_record.png");
 }
 
+TEST_F(MainWindowGoRecordListsTest, UploadDialogIsAManagedDialogFreedWhenClosed) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    TZKMFormGoRecords& records = form.goRecords();
+    records.opendlg_UpdSvd();
+    TDlgUpdSvd* dlg = records.getDlg_UpdSvd();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    records.opendlg_UpdSvd();
+    EXPECT_EQ(records.getDlg_UpdSvd(), dlg) << "one dialog, brought to the front";
+    // The address: the game server's host with the configured port and path.
+    EXPECT_EQ(records.uploadUrl(), QUrl(QStringLiteral("http://127.0.0.1:7080/sign/")));
+    dlg->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return records.getDlg_UpdSvd() == nullptr; }, 3000));
+}
+
 }  // namespace
