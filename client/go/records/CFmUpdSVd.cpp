@@ -4,6 +4,7 @@
 
 #include "client/controls/TKXUiContext.h"
 #include "client/go/CKXGoRecdUtils.h"
+#include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOLangDic.h"
@@ -39,6 +40,18 @@ constexpr int kPasswordLength = 8;
 constexpr qint32 kCategoryBase[3] = {10001, 20001, 30001};
 
 const QString kMaroonBold = QStringLiteral("QLabel { color: maroon; font-weight: bold; }");
+
+// The fee edit as the thousands-separator formatting sees it.
+class FeeEdit final : public TKXAmountEdit {
+public:
+    explicit FeeEdit(QLineEdit& edit) : edit_(edit) {}
+    QString text() const override { return edit_.text(); }
+    void setText(const QString& text) override { edit_.setText(text); }
+    void moveCaretToEnd() override { edit_.end(false); }
+
+private:
+    QLineEdit& edit_;
+};
 
 QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text + QStringLiteral(" : "), parent); }
 
@@ -202,6 +215,10 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
         });
     connect(ChkBx_Pwd, &QCheckBox::toggled, Edit_Pwd, &QWidget::setEnabled);
     connect(ChkBx_Fee, &QCheckBox::toggled, this, [this](bool on) { fee_Toggled(on); });
+    connect(Edt_Fee, &QLineEdit::textEdited, this, [this] {
+        FeeEdit fee(*Edt_Fee);
+        TKXGoUtils::LbEdt_ValChange(&fee);
+    });
     connect(Btn_FileSel, &QPushButton::clicked, this, [this] { Btn_FileSelClick(); });
     connect(Btn_SureUpLoad, &QPushButton::clicked, this, [this] { Btn_SureUpLoadClick(); });
     connect(&post_, &TKXGoUploadPost::progress, this, [this](qint64 s, qint64 t) { on_Progress(s, t); });

@@ -351,7 +351,9 @@ TEST_F(GoUploadDialogTest, TheDialogsUploadReachesTheReceiverWithEveryPart) {
     fm.CBox_FileTP->setCurrentIndex(4);
     fm.ChkBx_Fee->click();
     fm.Rdb_Copp->click();
-    fm.Edt_Fee->setText("1,200");
+    fm.Edt_Fee->clear();
+    QTest::keyClicks(fm.Edt_Fee, "1200");
+    EXPECT_EQ(fm.Edt_Fee->text(), "1,200") << "the fee is grouped while typed";
     fm.ChkBx_LmtGrp->click();
     fm.RBtn_UpTGrp->click();
 
