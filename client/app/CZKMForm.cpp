@@ -8,6 +8,7 @@
 #include "CZKMFormSchool.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"
 

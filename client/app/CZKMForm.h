@@ -80,6 +80,7 @@ class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
+class TZKMFormGoRecords;
 class TZKMFormGoContest;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
@@ -759,6 +760,8 @@ public:
     TZKMFormWZQGame& wzqGame();
     // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
     TZKMFormGoBroadcast& goBroadcast();
+    // The Go record rooms, record list dialogs and uploads (CZKMFormGoRecords.cpp).
+    TZKMFormGoRecords& goRecords();
     platform::Clock& clock() { return env_.clock; }
     TKXQueryBoxes& queryBoxes() { return *boxes_; }
     TKXGoSoundOutput* soundOutput() const { return env_.sound; }
@@ -796,6 +799,7 @@ private:
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
+    std::unique_ptr<TZKMFormGoRecords> goRecords_;
     friend class TZKMFormGoContest;
     struct GoContestDeleter {
         void operator()(TZKMFormGoContest* contest) const;

@@ -35,16 +35,6 @@ std::unique_ptr<TKXGoFrameInterface> TZKMFormGoRecords::crt_SGFMakerRoom() {
     return room;
 }
 
-TDialogServSGF& TZKMFormGoRecords::servRecordDialog() {
-    if (!servDialog_) {
-        servDialog_ = std::make_unique<TDialogServSGF>(uiContext(), queryBoxes(), *this);
-        router_.setServDialog(servDialog_.get());
-    }
-    return *servDialog_;
-}
-
-QString TZKMFormGoRecords::programFolder() const { return form_.RootPath_EXE; }
-
 QString TZKMFormGoRecords::chooseSaveFile(const QString& folder, const QString& filter) {
     return QFileDialog::getSaveFileName(&form_, QString(), folder, dialogFilters(filter));
 }
@@ -55,13 +45,6 @@ QStringList TZKMFormGoRecords::chooseOpenFiles(const QString& folder, const QStr
 
 // The record maker asks for own, others' and relayed records, no broadcasts.
 void TZKMFormGoRecords::openServRecords(qint32 rmid) {
-    TDialogServSGF& dlg = servRecordDialog();
-    dlg.set_ServQPAll(false);
-    dlg.set_RoomID(rmid);
-    if (dlg.isVisible()) {
-        dlg.showNormal();
-        dlg.raise();
-        return;
-    }
-    dlg.show();
+    servSgfDialog().set_ServQPAll(false);
+    opendlg_ServSGF(rmid);
 }

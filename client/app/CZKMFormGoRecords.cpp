@@ -5,17 +5,43 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
 
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/records/CDialogServSGF.h"
+#include "client/hall/CDialogIptPwdToRm.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGOLangDic.h"
+#include "client/res/CKXLangUrlDic.h"
 #include "client/res/ACMWaveOut.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/cilbc.h"
 #include "platform/LanguageTexts.h"
 
+#include "DialogAccess.h"
+#include "client/net/ServerConnection.h"
+#include "platform/IniFile.h"
+#include "platform/WindowMessage.h"
+
 #include <QFileDialog>
+#include <QNetworkAccessManager>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
 constexpr qint32 kVoiceVolume = 100;
+constexpr qint32 kOpLessonData = 183;
+constexpr qint32 kOpUnitData = 173;
+constexpr qint32 kGo = 0;
+constexpr int kFeeQuestionSeconds = 30;
+
+// The category tables when the program has no language dictionary.
+const TKXGOLangDic& emptyDictionary() {
+    static const TKXGOLangDic dic{QStringList{}};
+    return dic;
+}
 
 // "Caption(*.ext)|*.ext" as a file dialog's filter.
 QString dialogFilter(const QString& filter) {
@@ -28,15 +54,21 @@ QString dialogFilter(const QString& filter) {
 QString TZKMFormGoRecords::text(const char* key) const { return form_.langTexts().text(QLatin1String(key)); }
 
 TZKMFormGoRecords::TZKMFormGoRecords(TZKMForm& form)
-    : QObject(&form), form_(form), requests_(std::make_unique<TKXGoRecordRequests>(form.trsRoot())) {
-    setObjectName(QStringLiteral("TZKMFormGoRecords"));
+    : form_(form),
+      requests_(std::make_unique<TKXGoRecordRequests>(form.trsRoot())),
+      access_(std::make_unique<TKXRecordAccessRequests>(form.trsRoot())) {
+    router_.setListTarget(this);
+    router_.setTeacherRoom([this](qint32 rmid) {
+        TFrameSchoolRoom* room = teacherRoom();
+        return room && room->get_RoomNum() == rmid ? room : nullptr;
+    });
 }
 
 TZKMFormGoRecords::~TZKMFormGoRecords() = default;
 
-TZKMFormGoRecords& TZKMFormGoRecords::of(TZKMForm& form) {
-    auto* records = form.findChild<TZKMFormGoRecords*>(QStringLiteral("TZKMFormGoRecords"), Qt::FindDirectChildrenOnly);
-    return records ? *records : *new TZKMFormGoRecords(form);
+TZKMFormGoRecords& TZKMForm::goRecords() {
+    if (!goRecords_) goRecords_ = std::make_unique<TZKMFormGoRecords>(*this);
+    return *goRecords_;
 }
 
 const TKXGoShowServices& TZKMFormGoRecords::showServices() {
@@ -117,8 +149,229 @@ QString TZKMFormGoRecords::get_ShowChatMsg(const QString& text) {
     return form_.chatLines().get_ShowChatMsg(QString(), text);
 }
 
-void TZKMFormGoRecords::opendlg_VdList() {
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_LOADREC")}));
-}
+void TZKMFormGoRecords::opendlg_VdList() { showCentred(vdListDialog()); }
 
 void TZKMFormGoRecords::doSDlg_SdVolCtrl(TACMWaveOut*) { form_.Show_KXFMsgDlg(text("MSG_NOTOPEN_SDVOL")); }
+
+// ---- the server's list dialogs
+
+void TZKMFormGoRecords::showCentred(QWidget& dialog) {
+    if (dialog.isVisible()) {
+        dialog.showNormal();
+        dialog.raise();
+        return;
+    }
+    dialog.adjustSize();
+    const QRect area = form_.frameGeometry();
+    dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+}
+
+TDialogServSGF& TZKMFormGoRecords::servSgfDialog() {
+    if (!dlg_servsgf_) {
+        dlg_servsgf_ = std::make_unique<TDialogServSGF>(form_.uiContext(), form_.queryBoxes(), *this);
+        router_.setServDialog(dlg_servsgf_.get());
+    }
+    return *dlg_servsgf_;
+}
+
+TDialogServVied& TZKMFormGoRecords::vdListDialog() {
+    if (!dlg_vdlist_) {
+        dlg_vdlist_ = std::make_unique<TDialogServVied>(form_.uiContext(), form_.queryBoxes(), dictionary(), *this);
+    }
+    return *dlg_vdlist_;
+}
+
+TDialogServSGFUN& TZKMFormGoRecords::unListDialog() {
+    if (!dlg_unlist_) {
+        dlg_unlist_ = std::make_unique<TDialogServSGFUN>(form_.uiContext(), form_.queryBoxes(), dictionary(), *this);
+    }
+    return *dlg_unlist_;
+}
+
+void TZKMFormGoRecords::doFree_Dialogs() {
+    router_.setServDialog(nullptr);
+    dlg_servsgf_.reset();
+    dlg_vdlist_.reset();
+    dlg_unlist_.reset();
+}
+
+void TZKMFormGoRecords::opendlg_ServSGF(qint32 rmid) {
+    TDialogServSGF& dlg = servSgfDialog();
+    dlg.set_RoomID(rmid);
+    showCentred(dlg);
+}
+
+void TZKMFormGoRecords::opendlg_SGFUN() { showCentred(unListDialog()); }
+
+TFrameRecordLookOn* TZKMFormGoRecords::replayRoom() const {
+    return dynamic_cast<TFrameRecordLookOn*>(form_.get_RoomVdLkOn());
+}
+
+TFrameSchoolRoom* TZKMFormGoRecords::teacherRoom() const {
+    int tbindex = -1;
+    return dynamic_cast<TFrameSchoolRoom*>(form_.get_RoomSchool(tbindex));
+}
+
+void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
+    TKXGoSrvListDialog* dlg = msghd == kOpLessonData ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
+                              : msghd == kOpUnitData ? dlg_unlist_.get()
+                                                     : nullptr;
+    if (dlg && dlg->isVisible()) dlg->set_UpDateProgess(msgsize, recsize);
+}
+
+// ---- what the list dialogs reach
+
+QString TZKMFormGoRecords::groupName(qint32 grpid) const { return platform::model::sharedModelServices().get_GroupName(grpid); }
+
+void TZKMFormGoRecords::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) { access_->doSnd_GpOw_RdUnLst(rdktp, chstp); }
+
+void TZKMFormGoRecords::doSnd_UsCms_Qry(const TKXUsCsmFee& fee) { access_->doSnd_UsCms_Qry(fee); }
+
+QString TZKMFormGoRecords::ask_ItemPassword(bool hasFee) {
+    TDialogIptPwdToRm dlg(form_.uiContext(), &form_);
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dlg.do_SetHasCsmFee(hasFee);
+    return dlg.exec() == 1 ? dlg.Edit_Pwd->text() : QString();
+}
+
+void TZKMFormGoRecords::openBuyGold() {
+    if (form_.LGURL_DIC) form_.doNet_LogAndJump(form_.LGURL_DIC->NTURL_USBUYMNY);
+}
+
+// 2027: the record-unit list (1) or the lesson list (2) closed.
+void TZKMFormGoRecords::listClosed(qint32 param) {
+    if (param == TDialogServSGFUN::kClosedParam) {
+        if (TFrameSchoolRoom* room = teacherRoom()) room->toFree_UnListDlg();
+    } else if (param == TDialogServVied::kClosedParam) {
+        if (TFrameRecordLookOn* room = replayRoom()) room->toFree_VdListDlg();
+    }
+}
+
+// ---- the list answers
+
+void TZKMFormGoRecords::dotrs_RspSRVVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
+                                            const QList<TKXGoVidInfo>& vidlist) {
+    TFrameRecordLookOn* room = replayRoom();
+    if (!room) return;
+    TDialogServVied& dlg = vdListDialog();
+    dlg.add_UnListInfoToList(srchkey, sgrpid, sopemark, vidlist);
+    if (!dlg.isVisible()) showCentred(dlg);
+    room->Btn_LoadRec->setEnabled(false);
+}
+
+// The lesson list closes before the lesson loads; its controls work again.
+void TZKMFormGoRecords::dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) {
+    TFrameRecordLookOn* room = replayRoom();
+    if (!room) return;
+    if (dlg_vdlist_) dlg_vdlist_->close();
+    room->Load_RecData(vidinfo);
+    if (dlg_vdlist_) dlg_vdlist_->set_SrchCtrlEnableForAll(true);
+}
+
+void TZKMFormGoRecords::dotrs_RspSRVSGFUNLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
+                                              const QList<TKXGoSgfUnInfo>& sgfunlist) {
+    TFrameSchoolRoom* room = teacherRoom();
+    if (!room) return;
+    TDialogServSGFUN& dlg = unListDialog();
+    dlg.add_UnListInfoToList(srchkey, sgrpid, sopemark, sgfunlist);
+    if (!dlg.isVisible()) showCentred(dlg);
+    room->Mnu_ServerSGFUN->setEnabled(false);
+}
+
+void TZKMFormGoRecords::dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) {
+    TFrameSchoolRoom* room = teacherRoom();
+    if (room) room->dotrs_LoadSgfUNData(sgfuninfo);
+    if (!dlg_unlist_) return;
+    dlg_unlist_->set_SrchCtrlEnableForAll(true);
+    if (room) dlg_unlist_->close();
+}
+
+// ---- group counts and fees
+
+void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) {
+    if (chstp != kGo) return;
+    TKXGoSrvListDialog* dlg = rdktp == recordaccess::kKindUnits     ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
+                              : rdktp == recordaccess::kKindLessons ? dlg_vdlist_.get()
+                                                                    : nullptr;
+    if (dlg) dlg->do_RecGpOwnIfLst(rdunlst);
+}
+
+TKXGoSrvListDialog* TZKMFormGoRecords::feeDialog(const TKXUsCsmFee& fee) const {
+    if (fee.csmchstp != kGo) return nullptr;
+    TKXGoSrvListDialog* dlg = fee.csmtp == recordaccess::kCsmUnit ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
+                                                                 : dlg_vdlist_.get();
+    return dlg && dlg->isVisible() ? dlg : nullptr;
+}
+
+// A room's fee is asked here; the others go to their list.
+void TZKMFormGoRecords::doRec_UsCms_Qry(const TKXUsCsmFee& fee) {
+    if (fee.csmtp != recordaccess::kCsmRoom) {
+        if (TKXGoSrvListDialog* dlg = feeDialog(fee)) dlg->doRec_UsCms_Qry(fee);
+        return;
+    }
+    const QString question = platform::fillPlaceholders(
+        text("MNY_CSMRMNT"), {TKXGoUtils::to_splitMoneyStr(fee.csmcount), get_MnyKindCaption(fee.csmmytp)});
+    if (form_.Show_KXFMsgDlg_UsSure(question, kFeeQuestionSeconds) != 1) return;
+    if (is_SelfMnyEnough(fee.csmmytp, fee.csmcount))
+        access_->doSnd_UsCms_Qry(fee);
+    else
+        form_.Show_VrMnyToBuy(fee.csmmytp);
+}
+
+void TZKMFormGoRecords::doRec_UsCms_QryErr(const TKXUsCsmFee& fee, qint32 errcode) {
+    if (fee.csmtp != recordaccess::kCsmRoom) {
+        if (TKXGoSrvListDialog* dlg = feeDialog(fee)) dlg->doRec_UsCms_QryErr(fee, errcode);
+        return;
+    }
+    if (errcode == recordaccess::kErrNoMoney) form_.Show_VrMnyToBuy(fee.csmmytp);
+}
+
+// ---- the upload
+
+const TKXGOLangDic& TZKMFormGoRecords::dictionary() const {
+    return form_.LANG_DIC ? *form_.LANG_DIC : emptyDictionary();
+}
+
+void TZKMFormGoRecords::opendlg_UpdSvd() {
+    TDlgUpdSvd* dlg = form_.dialogs().getDlg_OrCreate<TDlgUpdSvd>(TDlgUpdSvd::kDialogKind, [this] {
+        return std::make_unique<TDlgUpdSvd>(form_.uiContext(), form_.queryBoxes(), dictionary(), *this, [this] {
+            platform::postMessage(&form_, WM_DROP_KEPTDLG, 0, TDlgUpdSvd::kDialogKind);
+        });
+    });
+    if (dlg) showCentred(*dlg);
+}
+
+TDlgUpdSvd* TZKMFormGoRecords::getDlg_UpdSvd() const {
+    return form_.dialogs().getDlg_As<TDlgUpdSvd>(TDlgUpdSvd::kDialogKind);
+}
+
+const TKXGoUserInfo* TZKMFormGoRecords::selfUser() const { return form_.USER_INFO.get(); }
+
+qint32 TZKMFormGoRecords::clientGame() const { return form_.PT_GM_TYPE; }
+
+QString TZKMFormGoRecords::programFolder() const { return form_.RootPath_EXE; }
+
+// The game server's host with the configured port and path.
+QUrl TZKMFormGoRecords::uploadUrl() const {
+    const ServerEntry* server = form_.connection().get_NowSrvInfo();
+    if (!server || server->Server_Rount.isEmpty() || !form_.LGURL_DIC) return {};
+    return get_UpLoadUrl(server->Server_Rount.first().SRount_IP, form_.LGURL_DIC->NTURL_USUPSGN);
+}
+
+// The token the upload server knows the client by, from the settings file.
+QString TZKMFormGoRecords::uploadToken() const {
+    const platform::IniFile ini(form_.RootPath_EXE + QStringLiteral("/KXGO.INI"));
+    return ini.readString(QStringLiteral("KXGO_UPLOAD"), QStringLiteral("UP_TOKEN"), QString());
+}
+
+QNetworkAccessManager& TZKMFormGoRecords::network() {
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    return *network_;
+}
+
+QString TZKMFormGoRecords::chooseUploadFile(const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(&form_, text("KXREC_FILESEL"), folder, dialogFilter(filter));
+}
+
+void TZKMFormGoRecords::showNote(const QString& text) { form_.Show_KXFMsgDlg(text); }

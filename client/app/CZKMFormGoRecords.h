@@ -6,14 +6,20 @@
 
 #include "client/go/records/CFMGOQPPc.h"
 #include "client/go/records/CFrameSGFMaker.h"
+#include "client/go/records/CDialogServSGFUN.h"
+#include "client/go/records/CDlgUpdSvd.h"
+#include "client/go/records/CDialogServVied.h"
 #include "client/go/records/CFrameRecordLookOn.h"
 #include "client/go/records/TKXGoRecordRouter.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <QObject>
 
+#include "client/protocol/RecordAccessMessages.h"
+
 #include <memory>
 
+class TDialogServSGF;
 class TZKMForm;
 
 // A child of the main window, made on first use.
@@ -21,21 +27,43 @@ class TZKMFormGoRecords final : public QObject,
                                 public TKXGoQPPcHost,
                                 public TKXGoLessonReplayHost,
                                 public TKXGoSGFMakerHost {
+// Held by the main window, made on first use.
+class TZKMFormGoRecords final : public QObject,
+                                public TKXGoQPPcHost,
+                                public TKXGoLessonReplayHost,
+                                public TKXGoSrvListHost,
+                                public TKXGoSrvListTarget,
+                                public TKXRecordAccessTarget,
+                                public TKXUpdSvdHost {
     Q_OBJECT
 public:
     explicit TZKMFormGoRecords(TZKMForm& form);
     ~TZKMFormGoRecords() override;
 
-    // The main window's one instance.
-    static TZKMFormGoRecords& of(TZKMForm& form);
-
     // The rooms, made for new tabs.
     std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
     std::unique_ptr<TKXGoFrameInterface> crt_RecordLookOnRoom();
     std::unique_ptr<TKXGoFrameInterface> crt_SGFMakerRoom();
-    // The main window's server record dialog, made on first use.
-    TDialogServSGF& servRecordDialog();
     TKXGoRecordTarget& target() { return router_; }
+    TKXRecordAccessTarget& accessTarget() { return *this; }
+
+    // ---- the server's list dialogs, made on first use and kept until the
+    // main window frees its dialogs
+    TDialogServSGF& servSgfDialog();
+    TDialogServVied& vdListDialog();
+    TDialogServSGFUN& unListDialog();
+    TDialogServVied* dlg_vdlist() const { return dlg_vdlist_.get(); }
+    TDialogServSGFUN* dlg_unlist() const { return dlg_unlist_.get(); }
+    void doFree_Dialogs();
+    // The server record list for a room (the teacher's school room).
+    void opendlg_ServSGF(qint32 rmid);
+    // The record-unit list, from the teacher's school room.
+    void opendlg_SGFUN();
+    // The upload dialog, the main window's managed dialog of its kind.
+    void opendlg_UpdSvd();
+    TDlgUpdSvd* getDlg_UpdSvd() const;
+    // A long answer arriving: the lesson's or the unit's download progress.
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize);
 
     // ---- both rooms
     const TKXUiContext& uiContext() const override;
@@ -62,13 +90,43 @@ public:
     void doSDlg_SdVolCtrl(TACMWaveOut* player) override;
 
     // ---- the record maker room
-    QString programFolder() const override;
     QString chooseSaveFile(const QString& folder, const QString& filter) override;
     QStringList chooseOpenFiles(const QString& folder, const QString& filter) override;
     void openServRecords(qint32 rmid) override;
+    // ---- the lesson and record-unit lists
+    QString groupName(qint32 grpid) const override;
+    void doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) override;
+    void doSnd_UsCms_Qry(const TKXUsCsmFee& fee) override;
+    QString ask_ItemPassword(bool hasFee) override;
+    void openBuyGold() override;
+    void listClosed(qint32 param) override;
+    void dotrs_RspSRVSGFUNLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
+                               const QList<TKXGoSgfUnInfo>& sgfunlist) override;
+    void dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) override;
+    void dotrs_RspSRVVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXGoVidInfo>& vidlist) override;
+    void dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) override;
+    void doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) override;
+    void doRec_UsCms_Qry(const TKXUsCsmFee& fee) override;
+    void doRec_UsCms_QryErr(const TKXUsCsmFee& fee, qint32 errcode) override;
+
+    // ---- the upload
+    const TKXGoUserInfo* selfUser() const override;
+    qint32 clientGame() const override;
+    QString programFolder() const override;
+    QUrl uploadUrl() const override;
+    QString uploadToken() const override;
+    QNetworkAccessManager& network() override;
+    QString chooseUploadFile(const QString& folder, const QString& filter) override;
+    void showNote(const QString& text) override;
 
 private:
     const TKXGoShowServices& showServices();
+    TFrameRecordLookOn* replayRoom() const;
+    TFrameSchoolRoom* teacherRoom() const;
+    // The list dialog for a fee of the consumption kind, when it is shown.
+    TKXGoSrvListDialog* feeDialog(const TKXUsCsmFee& fee) const;
+    void showCentred(QWidget& dialog);
+    const TKXGOLangDic& dictionary() const;
     const TKXZKContestDftRuleValues& rules() const;
     QString text(const char* key) const;
 
@@ -77,5 +135,9 @@ private:
     TKXGoRecordRouter router_;
     TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TKXGoShowServices> services_;
-    std::unique_ptr<TDialogServSGF> servDialog_;
+    std::unique_ptr<TKXRecordAccessRequests> access_;
+    std::unique_ptr<TDialogServSGF> dlg_servsgf_;
+    std::unique_ptr<TDialogServVied> dlg_vdlist_;
+    std::unique_ptr<TDialogServSGFUN> dlg_unlist_;
+    std::unique_ptr<QNetworkAccessManager> network_;
 };

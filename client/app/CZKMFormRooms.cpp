@@ -87,9 +87,9 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmBocCommentator, &crt_GoBocRoomFrame},
         {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
-        {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
-        {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},
-        {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_SGFMakerRoom(); }},
+        {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},
+        {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return f.goRecords().crt_QPPcRoom(); }},
+        {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return f.goRecords().crt_RecordLookOnRoom(); }},
     };
     return classes;
 }

@@ -2,6 +2,7 @@
 // school messages to them, and the voice of the rooms.
 
 #include "CZKMFormSchool.h"
+#include "CZKMFormGoRecords.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
@@ -274,6 +275,10 @@ QString TZKMFormSchool::choose_SgnFile() {
     return QFileDialog::getOpenFileName(&form_, form_.text("CAP_LDLOCALSGFUN"), form_.RootPath_EXE + QStringLiteral("/self"),
                                         form_.text("CAP_SGFUNCAP") + QStringLiteral(" (*.sgn)"));
 }
+
+void TZKMFormSchool::opendlg_ServSGF(qint32 rmid) { form_.goRecords().opendlg_ServSGF(rmid); }
+
+void TZKMFormSchool::opendlg_SGFUN() { form_.goRecords().opendlg_SGFUN(); }
 
 void TZKMFormSchool::save_Sgf(const TKXGoSGFInfo& record) {
     if (record.stone_id.isEmpty() && record.add_stones.isEmpty()) {

@@ -77,6 +77,8 @@ public:
     QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
     QString choose_SgfFile() override;
     QString choose_SgnFile() override;
+    void opendlg_ServSGF(qint32 rmid) override;
+    void opendlg_SGFUN() override;
     void save_Sgf(const TKXGoSGFInfo& record) override;
     void doSDlg_SdVolCtrl(QWidget* button, bool ismic) override;
     void toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) override;

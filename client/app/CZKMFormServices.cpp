@@ -1,6 +1,7 @@
 // Small services of the main window that other parts call by name.
 
 #include "CZKMForm.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormSchool.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -102,10 +103,7 @@ QPoint TZKMForm::volumePopupPos(int clientx, int clienty, QSize popup, int workA
 void TZKMForm::opt_netcommand(const TKXGONETSERMessage& message) { trsRoot_->do_ReceiveTrs(message); }
 
 void TZKMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
-    // Progress goes to the lesson and record-unit lists, which come with their rooms.
-    Q_UNUSED(msghd);
-    Q_UNUSED(msgsize);
-    Q_UNUSED(recsize);
+    goRecords().show_MsgRecLength(msghd, msgsize, recsize);
 }
 
 // ---- What the resource mixer asks of the window and the settings

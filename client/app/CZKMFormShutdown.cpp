@@ -11,6 +11,7 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"
 

@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
 
@@ -559,6 +560,7 @@ void TZKMForm::doFree_MainRes() {
     Is_FstLdMRes = true;
     Tm_FulTmRwd->stop();
     if (dialogs_) dialogs_->del_AllDlg();
+    if (goRecords_) goRecords_->doFree_Dialogs();
     for (QPointer<QWidget>* frame : {&frame_hall, &frame_area}) {
         if (!*frame) continue;
         (*frame)->hide();

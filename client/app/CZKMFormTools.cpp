@@ -2,6 +2,7 @@
 // with the application of its choice to the running program.
 
 #include "CZKMForm.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
 #include "DialogAccess.h"
@@ -123,7 +124,9 @@ void TZKMForm::ini_AssToolMenu() {
     connect(Mnu_CRTQPJ_GO, &QAction::triggered, this, [this] { dotrs_CrtSGFMakerRoom(); });
     Mnu_CRTQPJ_CC = entry(Mnu_CrtSgfMaker, "Mnu_CRTQPJ_CC");
     Mnu_CRTQPJ_IC = entry(Mnu_CrtSgfMaker, "Mnu_CRTQPJ_IC");
-    Mnu_UpdSVd = entry(PMnu_AssTol, "Mnu_UpdSVd");
+    Mnu_UpdSVd = PMnu_AssTol->addAction(QString());
+    Mnu_UpdSVd->setObjectName(QStringLiteral("Mnu_UpdSVd"));
+    connect(Mnu_UpdSVd, &QAction::triggered, this, [this] { goRecords().opendlg_UpdSvd(); });
 }
 
 void TZKMForm::doRBtn_AssTool() {

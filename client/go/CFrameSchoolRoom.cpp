@@ -291,14 +291,13 @@ void TFrameSchoolRoom::ini_RecordTab() {
         connect(a, &QAction::triggered, this, std::move(run));
         return a;
     };
-    // The server's record lists are not part of the program yet.
-    const auto notYet = [this](const char* key) {
-        return [this, key] { Show_KXFMsgDlg_Ifc(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text(key)})); };
-    };
     Mnu_LocalSGF = item("Mnu_LocalSGF", "MENU_LOCALSGF", [this] { Mnu_LocalSGFClick(); });
-    Mnu_ServerSGF = item("Mnu_ServerSGF", "MENU_SERVERSGF", notYet("MENU_SERVERSGF"));
+    Mnu_ServerSGF = item("Mnu_ServerSGF", "MENU_SERVERSGF", [this] { sclHost().opendlg_ServSGF(get_RoomNum()); });
     Mnu_LocalSGFUN = item("Mnu_LocalSGFUN", "CAP_LDLOCALSGFUN", [this] { Mnu_LocalSGFUNClick(); });
-    Mnu_ServerSGFUN = item("Mnu_ServerSGFUN", "CAP_LDPTSGFUN", notYet("CAP_LDPTSGFUN"));
+    Mnu_ServerSGFUN = item("Mnu_ServerSGFUN", "CAP_LDPTSGFUN", [this] {
+        sclHost().opendlg_SGFUN();
+        Mnu_ServerSGFUN->setEnabled(false);
+    });
 }
 
 // A record loaded on the board: its information, its text for the
@@ -379,6 +378,8 @@ void TFrameSchoolRoom::dotrs_LoadSgfUNData(const QString& untext) {
     }
     PageControl_Right->setCurrentWidget(TabSht_Record);
 }
+
+void TFrameSchoolRoom::toFree_UnListDlg() { Mnu_ServerSGFUN->setEnabled(true); }
 
 // The unit's selected record on the board (sent as a load, not taken to its end).
 void TFrameSchoolRoom::ListView_SgfUnDblClick() {

@@ -70,6 +70,8 @@ public:
     // The server's record for the board, and a record unit's text.
     void dotrs_LoadServerSGFString(const QString& sgfstring);
     void dotrs_LoadSgfUNData(const QString& untext);
+    // The record-unit list closed: its menu item works again.
+    void toFree_UnListDlg();
     // The board cleared for everyone, the record information emptied.
     void Btn_ClearSGFClick();
     void ListView_SgfUnDblClick();

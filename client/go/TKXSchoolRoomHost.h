@@ -58,6 +58,10 @@ public:
     virtual QString choose_SgfFile() = 0;
     // A record-unit file (".sgn") under the lessons' folder (empty: none chosen).
     virtual QString choose_SgnFile() = 0;
+    // The server's record list, its records for the room; the server's
+    // record units (shown centred).
+    virtual void opendlg_ServSGF(qint32 rmid) = 0;
+    virtual void opendlg_SGFUN() = 0;
     // Saves a record where the user chooses ("ERR_NOSGFINFOTOSAVE" without one).
     virtual void save_Sgf(const TKXGoSGFInfo& record) = 0;
 

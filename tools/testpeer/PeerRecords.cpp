@@ -86,6 +86,7 @@ PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
 }
 
 void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
+    if (answerShared(op, bytes)) return;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
@@ -151,4 +152,44 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
     }
     default: return;
     }
+}
+
+// [I kind, S text, I group, I mark, I page] for a list, [S id, S password]
+// for an item; a lesson's bytes go out unchanged.
+bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
+    constexpr qint32 kKeyCategory = 1000;
+    const bool lessonOp = op == 180 || op == 182;
+    if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
+    const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
+    BodyReader r(value.get());
+    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    const std::vector<Shared>& items = lessonOp ? lessons : units;
+    if (op == 190) {
+        const qint32 kind = r.integer(0), game = r.integer(1);
+        if (r.ok()) send(191, SequenceBuilder().integer(kind).integer(game).build());
+    } else if (op == 170 || op == 180) {
+        const qint32 key = r.integer(0);
+        const QString text = r.string(1);
+        const qint32 group = r.integer(2), mark = r.integer(3), pg = r.integer(4);
+        if (!r.ok()) return true;
+        const auto match = [&](const Shared& x) {
+            return key == kKeyAll || (key == kKeyCategory && x.tpid == text) || (key == kKeyName && x.usid == text) ||
+                   (key == kKeyId && x.id == text);
+        };
+        SequenceBuilder body;
+        body.integer(key).integer(group).integer(mark);
+        for (const Shared* x : page(items, match, pg)) {
+            SequenceBuilder e;
+            e.string(x->id).string(x->usid).string(x->name).string(x->tpid).string(x->date).string(x->lang);
+            if (lessonOp) e.integer(x->length);
+            e.boolean(x->locked).boolean(x->paid).integer(x->group);
+            body.sequence(e);
+        }
+        send(op + 1, body.build());
+    } else {
+        const QString id = r.string(0);
+        const Shared* x = r.ok() ? byId(items, id) : nullptr;
+        if (x) send(op + 1, TKXGONETSERStringObject::fromBytes(x->bytes));
+    }
+    return true;
 }

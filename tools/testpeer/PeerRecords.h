@@ -1,7 +1,8 @@
 #pragma once
 
 // The Go record library of the test peer: game records of users, relayed
-// and broadcast game records with commentary diagrams. Attached to a peer,
+// and broadcast game records with commentary diagrams, recorded lessons and
+// record units. Attached to a peer,
 // it answers the record-list requests page by page (28 entries a page) and
 // the requests for one record, from its own store.
 
@@ -36,14 +37,28 @@ public:
         std::vector<Diagram> diagrams;
     };
 
+    // A recorded lesson (bytes: the compressed lesson) or a record unit
+    // (bytes: the unit's text as UTF-8; length unused).
+    struct Shared {
+        QString id, usid, name, tpid, date, lang;
+        qint32 length = 0;
+        bool locked = false, paid = false;
+        qint32 group = 0;
+        QByteArray bytes;
+    };
+
     explicit PeerRecords(TestPeer& peer);
 
     std::vector<Game> games;
     std::vector<Broadcast> relays;
     std::vector<Broadcast> broadcasts;
+    std::vector<Shared> lessons;
+    std::vector<Shared> units;
 
 private:
     void answer(qint32 op, const QByteArray& body);
+    // The lesson and unit lists and items, and the group counts (none).
+    bool answerShared(qint32 op, const QByteArray& body);
 
     TestPeer& peer_;
 };

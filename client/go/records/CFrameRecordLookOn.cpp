@@ -180,6 +180,13 @@ void TFrameRecordLookOn::exit_Room() {
     post_CloseRoom(false);
 }
 
+void TFrameRecordLookOn::Btn_LoadRecClick() {
+    rphost_.opendlg_VdList();
+    Btn_LoadRec->setEnabled(false);
+}
+
+void TFrameRecordLookOn::toFree_VdListDlg() { Btn_LoadRec->setEnabled(true); }
+
 bool TFrameRecordLookOn::isPlaying() const { return Timer_Rec->isActive(); }
 
 // ---- loading and playing

@@ -85,7 +85,9 @@ public:
     void PlayPgs_CtrlPlayPosChanged(int percent);
     void PlayPgs_CtrlSMouseUp();
 
-    void Btn_LoadRecClick() { rphost_.opendlg_VdList(); }
+    // The lesson list is shown; the button waits until it closes.
+    void Btn_LoadRecClick();
+    void toFree_VdListDlg();
     void Btn_ROrbitClick();
     void Btn_RStudyClick();
 

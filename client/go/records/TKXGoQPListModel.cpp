@@ -25,7 +25,7 @@ int TKXGoQPListModel::columnCount(const QModelIndex& parent) const { return pare
 QVariant TKXGoQPListModel::data(const QModelIndex& index, int role) const {
     const Row* row = rowAt(index.row());
     if (!row) return {};
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole) return int(alignment_);
     if (role == Qt::ForegroundRole) return row->colour.isValid() ? QVariant(row->colour) : QVariant();
     if (role != Qt::DisplayRole || index.column() == 0) return {};
     const int cell = index.column() - 1;

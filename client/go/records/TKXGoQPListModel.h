@@ -20,6 +20,8 @@ public:
     explicit TKXGoQPListModel(QStringList headers, QObject* parent = nullptr);
 
     void add_Rows(const QList<Row>& rows);
+    // The cells' alignment (centred unless set).
+    void set_Alignment(Qt::Alignment alignment) { alignment_ = alignment; }
     void clear();
     const Row* rowAt(int row) const { return row >= 0 && row < rows_.size() ? &rows_[row] : nullptr; }
 
@@ -31,4 +33,5 @@ public:
 private:
     QStringList headers_;
     QList<Row> rows_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
 };

@@ -7,6 +7,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -111,6 +112,13 @@ void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column) {
     whole->setContentsMargins(2, 2, 2, 2);
     whole->addLayout(left, 1);
     whole->addWidget(&column);
+}
+
+void setPaleGround(QWidget& frame) {
+    frame.setAutoFillBackground(true);
+    QPalette ground = frame.palette();
+    ground.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xE6));
+    frame.setPalette(ground);
 }
 
 }  // namespace recordroom

@@ -68,4 +68,7 @@ QWidget* makeColumn(QWidget& room);
 // The board over its bar on the left, the column on the right.
 void layOutRoom(QWidget& room, QWidget& board, QWidget& bar, QWidget& column);
 
+// A pale ground under a frame's coloured texts.
+void setPaleGround(QWidget& frame);
+
 }  // namespace recordroom

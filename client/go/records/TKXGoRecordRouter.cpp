@@ -3,6 +3,21 @@
 #include "CFMGOQPPc.h"
 #include "CFrameSGFMaker.h"
 
+#include "client/go/CFrameSchoolRoom.h"
+#include "client/go/CKXGoSGFInfo.h"
+#include "platform/LanguageTexts.h"
+
+namespace {
+
+// A record text the board can load.
+bool parses(const QString& sgf) {
+    const platform::MapLanguageTexts noTexts;
+    TKXGoSGFInfo record;
+    return record.loadFromString(sgf, false, noTexts) == 1;
+}
+
+}  // namespace
+
 void TKXGoRecordRouter::setViewRoom(TFMGOQPPc* room) { room_ = room; }
 
 void TKXGoRecordRouter::setServDialog(TDialogServSGF* dialog) { dialog_ = dialog; }
@@ -54,25 +69,34 @@ void TKXGoRecordRouter::dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list
     if (TFMGOQPPc* room = viewRoom(rmid)) room->rec_BocQPListInfo(list);
 }
 
-// Records for the school room are its own; until that room takes them the
-// dialog is only closed.
+// A record for the record maker goes to it; one for a room above 0 to the
+// teacher's school room, when it parses. Either closes the dialog.
+bool TKXGoRecordRouter::toServerRoom(qint32 rmid, const QString& qpinfo) const {
+    if (toMakerRoom(rmid, qpinfo)) return true;
+    if (rmid <= 0) return false;
+    closeServDialog();
+    TFrameSchoolRoom* teacher = teacherRoom_ ? teacherRoom_(rmid) : nullptr;
+    if (teacher && parses(qpinfo)) teacher->dotrs_LoadServerSGFString(qpinfo);
+    return true;
+}
+
 void TKXGoRecordRouter::dts_GOSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
     if (TFMGOQPPc* room = viewRoom(rmid))
         room->rec_ZKGmQPInfo(qpinfo);
-    else if (!toMakerRoom(rmid, qpinfo))
+    else if (!toServerRoom(rmid, qpinfo))
         closeServDialog();
 }
 
 void TKXGoRecordRouter::dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
     if (TFMGOQPPc* room = viewRoom(rmid))
         room->rec_VRGmQPInfo(qpinfo, dgms);
-    else if (!toMakerRoom(rmid, qpinfo))
-        closeServDialog();
+    else
+        toServerRoom(rmid, qpinfo);
 }
 
 void TKXGoRecordRouter::dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) {
     if (TFMGOQPPc* room = viewRoom(rmid))
         room->rec_BocQPInfo(qpinfo, dgms);
     else
-        toMakerRoom(rmid, qpinfo);
+        toServerRoom(rmid, qpinfo);
 }

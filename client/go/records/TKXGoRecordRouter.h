@@ -4,19 +4,29 @@
 // record viewing room (-102) to that room, the others to the main window's
 // record dialog. Answers whose window is not open are dropped.
 
+#include "TKXGoSrvListTarget.h"
+
 #include "client/protocol/GoRecordTargets.h"
 
 #include <QPointer>
 
+#include <functional>
+
 class TDialogServSGF;
 class TFMGOQPPc;
 class TFrameSGFMaker;
+class TFrameSchoolRoom;
 
 class TKXGoRecordRouter final : public TKXGoRecordTarget {
 public:
     void setViewRoom(TFMGOQPPc* room);
     void setServDialog(TDialogServSGF* dialog);
     void setMakerRoom(TFrameSGFMaker* room);
+    // Where the record-unit and lesson answers go.
+    void setListTarget(TKXGoSrvListTarget* target) { lists_ = target; }
+    // The open teacher's school room of a number, or null; a record for it
+    // is loaded only when it parses.
+    void setTeacherRoom(std::function<TFrameSchoolRoom*(qint32 rmid)> find) { teacherRoom_ = std::move(find); }
 
     void dotrs_GetRspUserSGFListSingle(const GoSgfList&) override {}
     void dotrs_GetRspUserSGFInfoSingle(const QString&) override {}
@@ -26,10 +36,18 @@ public:
     void dts_GORspBocQPList(qint32 rmid, const GoVRGmQPList& list) override;
     void dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) override;
     void dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const GoDiagramList& dgms) override;
-    void dotrs_RspSRVSGFUNLIST(qint32, qint32, qint32, const QList<TKXGoSgfUnInfo>&) override {}
-    void dotrs_RspSRVSGFUNINFO(const QString&) override {}
-    void dotrs_RspSRVVIDLIST(qint32, qint32, qint32, const QList<TKXGoVidInfo>&) override {}
-    void dotrs_RspSRVVIDINFO(const QByteArray&) override {}
+    void dotrs_RspSRVSGFUNLIST(qint32 k, qint32 g, qint32 m, const QList<TKXGoSgfUnInfo>& l) override {
+        if (lists_) lists_->dotrs_RspSRVSGFUNLIST(k, g, m, l);
+    }
+    void dotrs_RspSRVSGFUNINFO(const QString& s) override {
+        if (lists_) lists_->dotrs_RspSRVSGFUNINFO(s);
+    }
+    void dotrs_RspSRVVIDLIST(qint32 k, qint32 g, qint32 m, const QList<TKXGoVidInfo>& l) override {
+        if (lists_) lists_->dotrs_RspSRVVIDLIST(k, g, m, l);
+    }
+    void dotrs_RspSRVVIDINFO(const QByteArray& b) override {
+        if (lists_) lists_->dotrs_RspSRVVIDINFO(b);
+    }
 
 private:
     // The viewing room when the answer is its own, else null.
@@ -41,8 +59,13 @@ private:
     // A record for the record maker room: the dialog is closed and the room
     // loads it; true when it was the maker's.
     bool toMakerRoom(qint32 rmid, const QString& qpinfo) const;
+    // The maker's record or a teacher room's record (room above 0); true
+    // when it was one of them.
+    bool toServerRoom(qint32 rmid, const QString& qpinfo) const;
 
     QPointer<TFMGOQPPc> room_;
     QPointer<TDialogServSGF> dialog_;
     QPointer<TFrameSGFMaker> maker_;
+    TKXGoSrvListTarget* lists_ = nullptr;
+    std::function<TFrameSchoolRoom*(qint32)> teacherRoom_;
 };

@@ -86,7 +86,7 @@ TEST_F(MainWindowGoRecordMakerTest, TheToolMenuOpensTheRoomAndAServerRecordReach
     ASSERT_NE(room, nullptr);
 
     room->Mnu_ServerSGFClick();
-    TDialogServSGF& dlg = TZKMFormGoRecords::of(form).servRecordDialog();
+    TDialogServSGF& dlg = form.goRecords().servSgfDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(TDialogServSGF::kTabSelf).rowCount() == 2; }, 5000));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.roomId(), TFrameSGFMaker::kRoomNumber);

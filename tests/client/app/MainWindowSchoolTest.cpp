@@ -9,11 +9,13 @@
 
 #include "GoGameWindow.h"
 
+#include "client/app/CZKMFormGoRecords.h"
 #include "client/app/CZKMFormSchool.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CDialogGameLookOn.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CFrameStudyLookOn.h"
+#include "client/go/records/CDialogServSGF.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/dlgfrms/CDlgSdMVolCtrl.h"
@@ -445,13 +447,14 @@ TEST_F(MainWindowSchoolTest, TheTeachersUserMenuVolumeAndBoardTools) {
     EXPECT_EQ(study->board().Logic_Board().get_StoneColor(3, 3), 1);
     study->close();
 
-    // Records from the server are not in the program yet: the menu says so.
-    boxes.shown.clear();
+    // The server's records and record units open their lists for the room.
     room->Mnu_ServerSGF->trigger();
+    EXPECT_TRUE(form.goRecords().servSgfDialog().isVisible());
+    EXPECT_EQ(form.goRecords().servSgfDialog().roomId(), kRoom);
     room->Mnu_ServerSGFUN->trigger();
-    ASSERT_EQ(boxes.shown.size(), 2) << boxes.shown.join('\n').toStdString();
-    EXPECT_TRUE(boxes.shown[0].contains(form.langTexts().text(QStringLiteral("MENU_SERVERSGF"))));
-    EXPECT_TRUE(boxes.shown[1].contains(form.langTexts().text(QStringLiteral("CAP_LDPTSGFUN"))));
+    ASSERT_NE(form.goRecords().dlg_unlist(), nullptr);
+    EXPECT_TRUE(form.goRecords().dlg_unlist()->isVisible());
+    EXPECT_FALSE(room->Mnu_ServerSGFUN->isEnabled());
 }
 
 TEST_F(MainWindowSchoolTest, TheTeachersRecordTabShowsRecordsAndUnits) {

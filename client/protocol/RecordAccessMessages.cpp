@@ -1,0 +1,112 @@
+#include "RecordAccessMessages.h"
+
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
+
+namespace {
+
+using K = FieldKind;
+using T = TKXRecordAccessTarget;
+using M = TKXGONETSERMessage;
+
+// [I kind, I game, [I group, I count]...]: the counts follow the two numbers.
+void recvGroupCounts(T& t, const M& m) {
+    BodyReader r(m);
+    const qint32 kind = r.integer(0), game = r.integer(1);
+    if (!r.ok()) return;
+    QList<TKXGrpOwnRdUnCut> counts;
+    for (int i = 2; i < r.count(); ++i) {
+        BodyReader e = r.sequence(i);
+        const TKXGrpOwnRdUnCut c{e.integer(0), e.integer(1)};
+        if (!r.ok() || !e.ok()) return;
+        counts.append(c);
+    }
+    t.doRec_GpOw_RdUnLst(kind, game, counts);
+}
+
+// The four numbers every fee message starts with.
+TKXUsCsmFee feeHead(BodyReader& r) {
+    TKXUsCsmFee fee;
+    fee.csmtp = r.integer(0);
+    fee.csmchstp = r.integer(1);
+    fee.csmmytp = r.integer(2);
+    fee.csmcount = r.integer(3);
+    return fee;
+}
+
+void recvFeeQuote(T& t, const M& m) {
+    BodyReader r(m);
+    TKXUsCsmFee fee = feeHead(r);
+    fee.mnkey = r.string(4);
+    fee.owusid = r.string(5);
+    if (r.ok()) t.doRec_UsCms_Qry(fee);
+}
+
+void recvFeeRefusal(T& t, const M& m) {
+    BodyReader r(m);
+    const TKXUsCsmFee fee = feeHead(r);
+    const qint32 code = r.integer(4);
+    if (r.ok()) t.doRec_UsCms_QryErr(fee, code);
+}
+
+class RecordAccessMessage final : public TKXGONETTransActionBean {
+public:
+    using Recv = void (*)(T&, const M&);
+    using Send = bool (*)(NetSender&, const QStringList&);
+    RecordAccessMessage(NetSender& sender, T& target, Send send, Recv recv)
+        : sender_(sender), target_(target), send_(send), recv_(recv) {}
+    qint32 do_ReceiveTrs(const M& recmsg) override {
+        if (recv_) recv_(target_, recmsg);
+        return 0;
+    }
+    bool do_SendTrs(const QStringList& p) override { return send_ && send_(sender_, p); }
+
+private:
+    NetSender& sender_;
+    T& target_;
+    Send send_;
+    Recv recv_;
+};
+
+bool sendGroupCounts(NetSender& s, const QStringList& p) {
+    return p.size() == 2 && net::sendFields(s, NetSocket::Normal, 190, p, {K::Integer, K::Integer});
+}
+
+bool sendFeeConfirm(NetSender& s, const QStringList& p) {
+    return net::sendFields(s, NetSocket::Normal, 3021, p,
+                           {K::Integer, K::Integer, K::Integer, K::Integer, K::String, K::String});
+}
+
+struct Row {
+    const char* className;
+    RecordAccessMessage::Send send;
+    RecordAccessMessage::Recv recv;
+};
+
+constexpr Row kRows[] = {
+    {"TXAct_GrpRdUnCount", sendGroupCounts, recvGroupCounts},
+    {"TXAct_UsCsmFeeQry", sendFeeConfirm, recvFeeQuote},
+    {"TXAct_UsCsmFeeQry_Err", nullptr, recvFeeRefusal},
+};
+
+QString num(qint32 v) { return QString::number(v); }
+
+}  // namespace
+
+void registerRecordAccessMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXRecordAccessTarget& target) {
+    for (const Row& row : kRows) {
+        const Row* r = &row;
+        root.registerClass(row.className, [&sender, &target, r] {
+            return std::make_unique<RecordAccessMessage>(sender, target, r->send, r->recv);
+        });
+    }
+}
+
+bool TKXRecordAccessRequests::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) {
+    return root_.do_SendTrs(recordaccess::kTrsGroupCounts, {num(rdktp), num(chstp)});
+}
+
+bool TKXRecordAccessRequests::doSnd_UsCms_Qry(const TKXUsCsmFee& fee) {
+    return root_.do_SendTrs(recordaccess::kTrsFeeConfirm, {num(fee.csmtp), num(fee.csmchstp), num(fee.csmmytp),
+                                                           num(fee.csmcount), fee.mnkey, fee.owusid});
+}
