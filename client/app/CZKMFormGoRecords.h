@@ -1,36 +1,32 @@
 #pragma once
 
-// The main window's side of the Go record library: the record viewing room
-// and the lesson replay room on their tabs, the record messages' answers
+// The main window's side of the Go record library: the record viewing,
+// lesson replay and record maker rooms on their tabs, the server's list
+// dialogs and the upload, the record messages' answers
 // handed to them, and what the rooms reach of the main window.
 
-#include "client/go/records/CFMGOQPPc.h"
-#include "client/go/records/CFrameSGFMaker.h"
 #include "client/go/records/CDialogServSGFUN.h"
-#include "client/go/records/CDlgUpdSvd.h"
 #include "client/go/records/CDialogServVied.h"
+#include "client/go/records/CDlgUpdSvd.h"
+#include "client/go/records/CFMGOQPPc.h"
 #include "client/go/records/CFrameRecordLookOn.h"
+#include "client/go/records/CFrameSGFMaker.h"
 #include "client/go/records/TKXGoRecordRouter.h"
+#include "client/protocol/RecordAccessMessages.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <QObject>
-
-#include "client/protocol/RecordAccessMessages.h"
 
 #include <memory>
 
 class TDialogServSGF;
 class TZKMForm;
 
-// A child of the main window, made on first use.
-class TZKMFormGoRecords final : public QObject,
-                                public TKXGoQPPcHost,
-                                public TKXGoLessonReplayHost,
-                                public TKXGoSGFMakerHost {
 // Held by the main window, made on first use.
 class TZKMFormGoRecords final : public QObject,
                                 public TKXGoQPPcHost,
                                 public TKXGoLessonReplayHost,
+                                public TKXGoSGFMakerHost,
                                 public TKXGoSrvListHost,
                                 public TKXGoSrvListTarget,
                                 public TKXRecordAccessTarget,
@@ -93,6 +89,7 @@ public:
     QString chooseSaveFile(const QString& folder, const QString& filter) override;
     QStringList chooseOpenFiles(const QString& folder, const QString& filter) override;
     void openServRecords(qint32 rmid) override;
+
     // ---- the lesson and record-unit lists
     QString groupName(qint32 grpid) const override;
     void doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) override;
