@@ -61,8 +61,9 @@ void TZKMFormGoBroadcast::show_WaitNotice(const QString& text) {
         form_.do_SysWaitDlg_Show(text, false);
 }
 
-// The main window has no full-screen mode of its own yet: nothing to leave.
-void TZKMFormGoBroadcast::leave_FullScreen() {}
+void TZKMFormGoBroadcast::leave_FullScreen() {
+    if (form_.isFullScreenMode()) form_.opt_FullScreen();
+}
 
 void TZKMFormGoBroadcast::update_FormCaption() { form_.update_FormCaption(); }
 
