@@ -2,10 +2,8 @@
 
 // The main window's side of the Go relay and broadcast rooms: what the
 // rooms reach of it, and the room tabs the Go handler opens for them.
-// The watchers' broadcast room is not part of the program yet: it opens as
-// a plain room that says so.
 
-#include "client/go/broadcast/TKXGoBocRoomFrame.h"
+#include "client/go/broadcast/CFrameBocLkOnRoom.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
 
@@ -13,7 +11,10 @@
 
 class TZKMForm;
 
-class TZKMFormGoBroadcast final : public TKXGoBocRoomHost, public TKXGoBocSocialHost, public TKXGoBocRoomOpener {
+class TZKMFormGoBroadcast final : public TKXGoBocRoomHost,
+                                  public TKXGoBocSocialHost,
+                                  public TKXGoBocLkOnHost,
+                                  public TKXGoBocRoomOpener {
 public:
     explicit TZKMFormGoBroadcast(TZKMForm& form) : form_(form) {}
 
@@ -28,13 +29,16 @@ public:
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
     const TKXUiContext& uiContext() const override;
-    QString recordFolder() const override;
-    QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) override;
-    void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override;
+    void save_Sgf(const TKXGoSGFInfo& record) override;
+    void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;
 
     // ---- TKXGoBocSocialHost
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
     void dotrs_AppComInRoom(qint32 rmid) override;
+
+    // ---- TKXGoBocLkOnHost
+    bool pmt_boc_sstdy() const override;
+    void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) override;
 
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;
@@ -55,3 +59,5 @@ class TKXGoFrameInterface;
 std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form);
 // The commentator's broadcast room's frame.
 std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form);
+// The watchers' broadcast room.
+std::unique_ptr<TKXGoFrameInterface> crt_GoBocLkOnRoomFrame(TZKMForm& form);

@@ -85,6 +85,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
         {kChessTypeGo, Room::kRmBocCommentator, &crt_GoBocRoomFrame},
+        {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},

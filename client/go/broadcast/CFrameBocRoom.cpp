@@ -562,17 +562,10 @@ void TFrameBocRoom::Btn_RStudyClick() {
 
 void TFrameBocRoom::Menu_SaveSGFClick() {
     BusyScope busy(*this);
-    const std::unique_ptr<TKXGoSGFInfo> record = gameRecord();
-    if (!record) {
+    if (const std::unique_ptr<TKXGoSGFInfo> record = gameRecord())
+        bocHost_.save_Sgf(*record);
+    else
         host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
-        return;
-    }
-    record->saveToFileByNODate(
-        bocHost_.recordFolder(),
-        [this](const QString& folder, const QString& name, const QString& filter) {
-            return bocHost_.chooseSaveFile(folder, name, filter);
-        },
-        [this](const QString& message) { host().Show_KXFMsgDlg(message); }, host().langTexts());
 }
 
 // ---- menus

@@ -42,6 +42,14 @@ protected:
         ASSERT_TRUE(peer.loadScript(script, &error)) << error.toStdString();
     }
 
+    // The small hall in relay mode; each login is answered with its own id.
+    void startRelayPeer() {
+        QString script = apptest::hallPeerScript();
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"),
+                       QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        startPeer(QStringLiteral("relay\n") + script);
+    }
+
     TZKMFormEnv env() {
         TZKMFormEnv e{clock, plain, folder.path()};
         e.boxes = &boxes;

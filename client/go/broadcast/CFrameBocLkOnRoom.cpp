@@ -1,0 +1,750 @@
+#include "CFrameBocLkOnRoom.h"
+
+#include "CKXGoBocLkOnMng.h"
+#include "CKXGoBocSmallBdMng.h"
+
+#include "client/go/CDialogOrbitJudgeShow.h"
+#include "client/controls/WebPane.h"
+#include "client/go/CKXGoSGFInfo.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/room/TKXPlayRoomHost.h"
+#include "client/room/TKXResizeWatch.h"
+#include "client/room/TKXRoomChatLine.h"
+#include "platform/LanguageTexts.h"
+#include "platform/TextSafety.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRoad = 19;
+constexpr int kNoHandicap = 0;
+constexpr int kRightWidth = 322;
+constexpr int kFaceSize = 65;
+constexpr int kStoneIcon = 16;
+constexpr int kEdgeButton = 18;
+constexpr qint32 kCallImpolite = 2;
+const QString kRule = QStringLiteral("============");
+
+template <class W>
+W* named(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = named<QPushButton>(parent, name);
+    b->setText(caption);
+    return b;
+}
+
+QList<TKXGoStone> stonesOf(const GoStoneList& list) {
+    QList<TKXGoStone> out;
+    out.reserve(list.size());
+    for (const GoPointTriple& p : list) out.append(TKXGoStone(p.pos_x, p.pos_y, p.st_color));
+    return out;
+}
+
+QList<Stone_Mark> marksOf(const GoMarkList& list) {
+    QList<Stone_Mark> out;
+    out.reserve(list.size());
+    for (const GoMarkTriple& m : list) out.append(Stone_Mark{m.pos_x, m.pos_y, m.adchr, 0});
+    return out;
+}
+
+KXGO_GAMEINFO gameInfoOf(const GoBocGameHeader& h) {
+    KXGO_GAMEINFO g;
+    g.bk_name = h.bknick;
+    g.bk_faceid = h.bkfaceid;
+    g.bk_level = h.bklevel;
+    g.wt_name = h.wtnick;
+    g.wt_faceid = h.wtfaceid;
+    g.wt_level = h.wtlevel;
+    g.gm_name = h.gmname;
+    g.gm_lmttm = h.gmlmtm;
+    g.gm_lmtsec = h.gmlmsec;
+    g.gm_lmtsecct = h.gmsecct;
+    g.gm_bkyet = h.bkyet;
+    g.gm_otherinfo = h.gmotherinfo;
+    g.gm_result = h.gmrstinfo;
+    g.gm_road = kRoad;
+    g.gm_hdcap = kNoHandicap;
+    return g;
+}
+
+void setCheckImage(QAction* action, bool on) {
+    action->setCheckable(true);
+    action->setChecked(on);
+}
+
+}  // namespace
+
+TFrameBocLkOnRoom::TFrameBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                                     TKXGoBocRoomHost& bocHost, TKXGoBocLkOnHost& lkonHost, QWidget* parent)
+    : TKXGoBocRoomFrame(host, playHost, socialHost, parent), bocHost_(bocHost), lkonHost_(lkonHost) {
+    setObjectName(QStringLiteral("TFrameBocLkOnRoom"));
+    ini_AllCtrls();
+    ini_FrameLook();
+    const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
+    Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kRoad, services);
+    Boc_BdMng_ = std::make_unique<TKXGoBocLkOnMng>(Panel_LftTopBase, bocHost.resourceMix(), kRoad, services);
+    Boc_SmallBdMng_->Is_SoundPlay = false;
+    if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, false);
+    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
+    connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] { toclose_OrbitJudge(); });
+    new TKXResizeWatch(Panel_LftTopBase, [this] {
+        place_EdgeButtons();
+        Boc_BdMng_->set_Resize();
+    });
+    new TKXResizeWatch(Panel_BocBd, [this] { Boc_SmallBdMng_->set_Resize(); });
+    is_CanDgmMsg = true;
+    set_CanChat(playHost.can_ChatAll());
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
+    Split_Bet->setFixedHeight(6);
+    Panel_Bet->hide();
+    show_SmallBoard(false);
+    upd_BocCtrlState();
+}
+
+TFrameBocLkOnRoom::~TFrameBocLkOnRoom() {
+    if (dlg_orbit) dlg_orbit->disconnect(this);
+}
+
+// ---- controls
+
+void TFrameBocLkOnRoom::ini_AllCtrls() {
+    Panel_LeftBase = named<QWidget>(this, "Panel_LeftBase");
+    Panel_LftTopBase = named<QWidget>(Panel_LeftBase, "Panel_LftTopBase");
+    Panel_LftTopBase->setMinimumSize(360, 360);
+    auto* left = new QVBoxLayout(Panel_LeftBase);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(Panel_LftTopBase);
+    Btn_ShowCodP = button(Panel_LftTopBase, "Btn_ShowCodP", QStringLiteral("#"));
+    Btn_FullScreenP = button(Panel_LftTopBase, "Btn_FullScreenP", QStringLiteral("□"));
+    for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton, kEdgeButton);
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Boc_BdMng_->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+
+    Panel_RightBase = named<QWidget>(this, "Panel_RightBase");
+    Panel_RightBase->setFixedWidth(kRightWidth);
+    Panel_BocBdBase = named<QWidget>(Panel_RightBase, "Panel_BocBdBase");
+    Panel_BocBdBase->setFixedHeight(kRightWidth - 20);
+    Panel_BocBd = named<QWidget>(Panel_BocBdBase, "Panel_BocBd");
+    auto* small = new QVBoxLayout(Panel_BocBdBase);
+    small->setContentsMargins(0, 0, 0, 0);
+    small->addWidget(Panel_BocBd);
+    PageControl1 = named<QTabWidget>(Panel_RightBase, "PageControl1");
+    TbSht_GM = ini_GameTab();
+    TbSht_GmInfo = ini_InfoTab();
+    PageControl1->addTab(TbSht_GM, text("CAP_GMINFOHINT"));
+    PageControl1->addTab(TbSht_GmInfo, text("BOC_GMCLRINFO"));
+
+    auto* tools = named<QWidget>(Panel_RightBase, "Panel_MenuBtns");
+    tools->setFixedHeight(31);
+    Btn_ROrbit = button(tools, "Btn_ROrbit", text("CAP_ORBITJUDGE"));
+    Btn_RShowNum = button(tools, "Btn_RShowNum", text("CAP_SHOWNUM"));
+    Btn_RStudy = button(tools, "Btn_RStudy", text("BOC_QPSTUDY"));
+    Btn_RMenu = button(tools, "Btn_RMenu", text("CAP_MENU"));
+    Btn_RExtRoom = button(tools, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    auto* toolRow = new QHBoxLayout(tools);
+    toolRow->setContentsMargins(2, 2, 2, 2);
+    toolRow->setSpacing(2);
+    for (QPushButton* b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) toolRow->addWidget(b);
+    connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { toshow_OrbitJudge(); });
+    connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Boc_BdMng_->to_paintNum(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+
+    auto* right = new QVBoxLayout(Panel_RightBase);
+    right->setContentsMargins(2, 2, 2, 2);
+    right->setSpacing(2);
+    right->addWidget(Panel_BocBdBase);
+    right->addWidget(PageControl1, 1);
+    right->addWidget(tools);
+
+    auto* all = new QHBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(2);
+    all->addWidget(Panel_LeftBase, 1);
+    all->addWidget(Panel_RightBase);
+    ini_Menus();
+}
+
+// The commentary with its navigation, the commentator's line, the users,
+// the chat and the bet strip.
+QWidget* TFrameBocLkOnRoom::ini_GameTab() {
+    QWidget* tab = named<QWidget>(PageControl1, "TbSht_GM");
+    auto* bottom = named<QWidget>(tab, "Panel_GMInfoBottom");
+    bottom->setMinimumHeight(68);
+    Panel_LBTlsBase = named<QWidget>(bottom, "Panel_LBTlsBase");
+    Panel_LBTlsBase->setFixedHeight(24);
+    auto* strip = new QHBoxLayout(Panel_LBTlsBase);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(1);
+    struct Nav {
+        QPushButton** slot;
+        const char* name;
+        const char* glyph;
+        const char* hint;
+        int (TKXGoBocLkOnMng::*step)();
+    };
+    const Nav navs[] = {
+        {&Btn_goStart, "Btn_goStart", "|◀", "HINT_GOSTART", &TKXGoBocLkOnMng::cli_go_Start},
+        {&Btn_goPres5, "Btn_goPres5", "◀◀", "HINT_GOPRES5", &TKXGoBocLkOnMng::cli_go_Pres5},
+        {&Btn_goPres, "Btn_goPres", "◀", "HINT_GOPRES", &TKXGoBocLkOnMng::cli_go_Pres},
+        {&Btn_goNext, "Btn_goNext", "▶", "HINT_GONEXT", &TKXGoBocLkOnMng::cli_go_Next},
+        {&Btn_goNext5, "Btn_goNext5", "▶▶", "HINT_GONEXT5", &TKXGoBocLkOnMng::cli_go_Next5},
+        {&Btn_goEnd, "Btn_goEnd", "▶|", "HINT_GOEND", &TKXGoBocLkOnMng::cli_go_End},
+    };
+    for (const Nav& n : navs) {
+        QPushButton* b = button(Panel_LBTlsBase, n.name, QString::fromUtf8(n.glyph));
+        b->setToolTip(text(n.hint));
+        b->setFixedSize(24, 22);
+        const auto step = n.step;
+        connect(b, &QPushButton::clicked, this, [this, step] { cli_Step((Boc_BdMng_.get()->*step)()); });
+        strip->addWidget(b);
+        *n.slot = b;
+    }
+    Edit_GoJump = named<QLineEdit>(Panel_LBTlsBase, "Edit_GoJump");
+    Edit_GoJump->setFixedWidth(42);
+    Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
+    Btn_goJump = button(Panel_LBTlsBase, "Btn_goJump", QStringLiteral("→"));
+    Btn_goJump->setToolTip(text("HINT_GOJUMP"));
+    Btn_goJump->setFixedSize(24, 22);
+    connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    Btn_RefreshWithRmOwner = button(Panel_LBTlsBase, "Btn_RefreshWithRmOwner", text("BOC_LKONCAP"));
+    Btn_RefreshWithRmOwner->setFixedSize(96, 24);
+    connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
+        PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68)));
+    });
+    strip->addWidget(Edit_GoJump);
+    strip->addWidget(Btn_goJump);
+    strip->addStretch(1);
+    strip->addWidget(Btn_RefreshWithRmOwner);
+    auto* bottomColumn = new QVBoxLayout(bottom);
+    bottomColumn->setContentsMargins(0, 0, 0, 0);
+    bottomColumn->setSpacing(1);
+    bottomColumn->addWidget(WB_GMVaryMsg, 1);
+    bottomColumn->addWidget(Panel_LBTlsBase);
+
+    auto* mngLine = named<QWidget>(tab, "Panel_BocMngUsBase");
+    Label_BocMngUserInfo = named<QLabel>(mngLine, "Label_BocMngUserInfo");
+    auto* mngRow = new QHBoxLayout(mngLine);
+    mngRow->setContentsMargins(2, 1, 2, 1);
+    mngRow->addWidget(Label_BocMngUserInfo);
+
+    auto* users = named<QWidget>(tab, "Pnl_RmUsInfo");
+    auto* split = new QSplitter(Qt::Vertical, users);
+    split->setObjectName(QStringLiteral("Split_RmUsInfo"));
+    split->addWidget(ListView_RoomUser);
+    split->addWidget(WB_ChatInfo);
+    split->setSizes({100, 150});
+    auto* userColumn = new QVBoxLayout(users);
+    userColumn->setContentsMargins(0, 0, 0, 0);
+    userColumn->setSpacing(1);
+    userColumn->addWidget(split, 1);
+    userColumn->addWidget(Panel_RmInfoBottom);
+
+    Split_Bet = named<QWidget>(tab, "Split_Bet");
+    Panel_Bet = named<QWidget>(tab, "Panel_Bet");
+    auto* outer = new QSplitter(Qt::Vertical, tab);
+    outer->setObjectName(QStringLiteral("Split_GM"));
+    outer->addWidget(bottom);
+    outer->addWidget(users);
+    outer->setSizes({168, 300});
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(1);
+    column->addWidget(mngLine);
+    column->addWidget(outer, 1);
+    column->addWidget(Split_Bet);
+    column->addWidget(Panel_Bet);
+    return tab;
+}
+
+// The players' faces, stones and names over the game's information.
+QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
+    QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
+    auto* top = named<QWidget>(tab, "Panel_GMInfoTop");
+    top->setFixedHeight(104);
+    const auto side = [this, top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName,
+                                  QLabel*& label, const char* labelName) {
+        face = named<QLabel>(top, faceName);
+        face->setFixedSize(kFaceSize, kFaceSize);
+        face->setScaledContents(true);
+        stone = named<QLabel>(top, stoneName);
+        stone->setFixedSize(kStoneIcon, kStoneIcon);
+        stone->setScaledContents(true);
+        label = named<QLabel>(top, labelName);
+        label->setAlignment(Qt::AlignCenter);
+        auto* column = new QVBoxLayout;
+        auto* row = new QHBoxLayout;
+        row->addWidget(face);
+        row->addWidget(stone, 0, Qt::AlignTop);
+        column->addLayout(row);
+        column->addWidget(label);
+        return column;
+    };
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(6, 4, 6, 2);
+    row->addLayout(side(Image_BKFace, "Image_BKFace", ImgStone_F, "ImgStone_F", Label_BlackName, "Label_BlackName"));
+    row->addStretch(1);
+    row->addLayout(side(Image_WTFace, "Image_WTFace", ImgStone_S, "ImgStone_S", Label_WhiteName, "Label_WhiteName"));
+    Memo_GmInfo = named<QPlainTextEdit>(tab, "Memo_GmInfo");
+    Memo_GmInfo->setReadOnly(true);
+    Memo_GmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->addWidget(top);
+    column->addWidget(Memo_GmInfo, 1);
+    return tab;
+}
+
+void TFrameBocLkOnRoom::ini_Menus() {
+    const auto action = [this](QMenu* menu, const char* name, const char* key) {
+        QAction* a = menu->addAction(text(key));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    PMnu_RmMenu = named<QMenu>(this, "PMnu_RmMenu");
+    Mnu_ShowSmallBD = action(PMnu_RmMenu, "Mnu_ShowSmallBD", "BOC_SHOWSMALLBD");
+    PMnu_RmMenu->addSeparator();
+    Mnu_HideSmallBD = action(PMnu_RmMenu, "Mnu_HideSmallBD", "BOC_HIDESMALLBD");
+    Mnu_RmNotRmd = action(PMnu_RmMenu, "Mnu_RmNotRmd", "BOC_RMNOTRMD");
+    Mnu_RmNotRmd->setVisible(false);
+    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
+    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
+    connect(Mnu_RmNotRmd, &QAction::triggered, this, [this] { Mnu_RmNotRmdClick(); });
+
+    PMnu_BocStatus = named<QMenu>(this, "PMnu_BocStatus");
+    Mnu_SynVRGm = action(PMnu_BocStatus, "Mnu_SynVRGm", "BOC_SYNBOCSTDY");
+    PMnu_BocStatus->addSeparator();
+    Mnu_QPStudy = action(PMnu_BocStatus, "Mnu_QPStudy", "BOC_LKONBOCHIS");
+    setCheckImage(Mnu_SynVRGm, true);
+    setCheckImage(Mnu_QPStudy, false);
+    connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { leave_OwnBrowse(); });
+    connect(Mnu_QPStudy, &QAction::triggered, this, [this] { enter_OwnBrowse(); });
+
+    R_UsOptMenu = new QMenu(this);
+    // Written in two parts so that it is not taken for a language key.
+    R_UsOptMenu->setObjectName(QStringLiteral("R") + QStringLiteral("_UsOptMenu"));
+    Menu_CallMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
+    Menu_CallMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    Menu_RmImpolite = action(Menu_CallMng, "Menu_RmImpolite", "MENU_CMNG_RMIMPOLITE");
+    R_UsOptMenu->addSeparator();
+    Menu_SaveSGF = action(R_UsOptMenu, "Menu_SaveSGF", "CAP_SGFSAVE");
+    connect(Menu_RmImpolite, &QAction::triggered, this,
+            [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), kCallImpolite); });
+    connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
+}
+
+void TFrameBocLkOnRoom::ini_FrameLook() {
+    const TKXGoResourceMIX& mix = bocHost_.resourceMix();
+    const QPixmap face = QPixmap::fromImage(mix.get_UsFace());
+    Image_BKFace->setPixmap(face);
+    Image_WTFace->setPixmap(face);
+    ImgStone_F->setPixmap(QPixmap::fromImage(mix.get_BKStoneImg()));
+    ImgStone_S->setPixmap(QPixmap::fromImage(mix.get_WTStoneImg()));
+    QFont big = Label_BocMngUserInfo->font();
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    big.setBold(true);
+    Label_BocMngUserInfo->setFont(big);
+    Label_BocMngUserInfo->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    ListView_RoomUser->setColumnWidth(TKXRoomUserModel::NickColumn, (kRightWidth - 3) * 2 / 5);
+    for (QPushButton* b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) b->setFont(big);
+}
+
+void TFrameBocLkOnRoom::place_EdgeButtons() {
+    const int x = Panel_LftTopBase->width() - 20;
+    Btn_FullScreenP->move(x, 3);
+    Btn_ShowCodP->move(x, Panel_LftTopBase->height() - 20);
+    Btn_FullScreenP->raise();
+    Btn_ShowCodP->raise();
+}
+
+void TFrameBocLkOnRoom::resizeEvent(QResizeEvent* event) {
+    TKXGoBocRoomFrame::resizeEvent(event);
+    place_EdgeButtons();
+}
+
+// ---- the frame
+
+void TFrameBocLkOnRoom::reset_GoImg(const TKXGoResourceMIX&) {
+    Boc_BdMng_->reset_GoImg(bocHost_.resourceMix());
+    Boc_SmallBdMng_->reset_GoImg(bocHost_.resourceMix());
+}
+
+void TFrameBocLkOnRoom::set_RoomNum(qint32 roomnum) {
+    TKXGoBocRoomFrame::set_RoomNum(roomnum);
+    Boc_BdMng_->Room_ID = roomnum;
+    set_CanChat(!playHost().is_InForbitChatRm(roomnum));
+}
+
+void TFrameBocLkOnRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
+
+void TFrameBocLkOnRoom::exit_Room() {
+    bocHost_.leave_FullScreen();
+    bocHost_.goTrsBean().dts_GOBocNmUserAppExtRm(Relat_RMId, get_RoomNum());
+    post_CloseRoom(false);
+}
+
+// The room, the game's name, the players and the result.
+QString TFrameBocLkOnRoom::get_FrameTitleInfo() const {
+    QString title = platform::fillPlaceholders(text("ROOM_GOBDRM"), {QString::number(get_RoomNum())});
+    const KXGO_GAMEINFO& g = Boc_GmInfo;
+    if (!g.gm_name.isEmpty()) title += QStringLiteral("  ") + g.gm_name + QStringLiteral("  ");
+    if (!g.wt_name.isEmpty() && !g.bk_name.isEmpty())
+        title += g.wt_name + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】 VS  ") + g.bk_name +
+                 QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】   ");
+    if (g.gm_result.size() > 1) title += g.gm_result;
+    return title;
+}
+
+// ---- the relayed game
+
+void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
+    Relat_RMId = opening.rlyrmid;
+    set_RoomNum(opening.rmid);
+    show_BocGmInfo(opening.header);
+    for (const TKXOrvanSmcDgm& dgm : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
+    const QList<TKXGoStone> moves = stonesOf(opening.strec);
+    Boc_SmallBdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
+    const bool commentator = lkonHost_.pmt_boc_sstdy();
+    if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModBrowse)
+        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx);
+    else if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModStudy)
+        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx, stonesOf(opening.bcstlist),
+                                   marksOf(opening.mkrecd));
+    else
+        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
+    Now_StIdx = 0;
+    set_UserRoomOwner(opening.bcmngid);
+    add_userList(opening.uslist);
+    upd_BocCtrlState();
+    // A pane that finished its first page before the set-up shows the
+    // commentary now.
+    if (!Is_FirstShow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
+    Boc_GmInfo = gameInfoOf(gminfo);
+    show_GmInfoLines();
+}
+
+void TFrameBocLkOnRoom::show_GmInfoLines() {
+    const KXGO_GAMEINFO& g = Boc_GmInfo;
+    Label_BlackName->setText(g.bk_name);
+    Label_WhiteName->setText(g.wt_name);
+    const auto filled = [this](const char* key, const QString& value) {
+        return platform::fillPlaceholders(text(key), {value});
+    };
+    QStringList lines{kRule, g.gm_name};
+    lines << text("GAME_BLACK") + QStringLiteral(" : ") + g.bk_name + QStringLiteral(" , ") + g.bk_level;
+    lines << text("GAME_WHITE") + QStringLiteral(" : ") + g.wt_name + QStringLiteral(" , ") + g.wt_level;
+    lines << filled("BOC_GMLMTM", TKXGoUtils::get_TimeStringShow(g.gm_lmttm));
+    lines << filled("BOC_GMLMSEC", QString::number(g.gm_lmtsec));
+    lines << filled("BOC_GMLMSCT", QString::number(g.gm_lmtsecct));
+    lines << filled("BOC_BKYETCT", g.gm_bkyet);
+    lines << g.gm_otherinfo;
+    if (g.gm_result.size() > 1) lines << g.gm_result;
+    lines << kRule;
+    Memo_GmInfo->setPlainText(lines.join(u'\n'));
+}
+
+void TFrameBocLkOnRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
+    show_BocGmInfo(gminfo);
+    bocHost_.update_FormCaption();
+}
+
+void TFrameBocLkOnRoom::ntRc_GmStart() {
+    Boc_SmallBdMng_->game_Start(kRoad, kNoHandicap);
+    Boc_BdMng_->net_RmGoStart(kRoad, kNoHandicap);
+    upd_BocCtrlState();
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
+}
+
+void TFrameBocLkOnRoom::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
+    Boc_SmallBdMng_->game_NetGoStone(scx, scy, stcol);
+    Boc_BdMng_->net_RmGoStone(scx, scy, stcol);
+    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::ntRc_GmPassOne() {
+    Boc_SmallBdMng_->game_PassOne();
+    Boc_BdMng_->net_RmGoPass();
+    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::ntRc_GmRegretOne() {
+    Boc_SmallBdMng_->game_Regret();
+    Boc_BdMng_->net_RmRegret();
+    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, true);
+}
+
+// The result joins the header, the commentary and the title; later moves
+// still show.
+void TFrameBocLkOnRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
+    Boc_GmInfo.gm_result = ovinfo;
+    show_GmInfoLines();
+    Boc_SmallBdMng_->game_Over();
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
+                                   QString(), platform::escapeHtml(ovinfo + QStringLiteral("。 ") + otherinfo)));
+    upd_BocCtrlState();
+    bocHost_.update_FormCaption();
+}
+
+// ---- the commentator's board
+
+void TFrameBocLkOnRoom::follow_Commentator(int stidx) {
+    if (stidx >= 0) chg_NowStIdx(stidx, false);
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) {
+    if (!lkonHost_.pmt_boc_sstdy()) return;
+    Boc_BdMng_->rmw_change_mode(chgmode, stdidx);
+    follow_Commentator(stdidx);
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_GoStone(qint32 px, qint32 py, qint32 col) {
+    if (lkonHost_.pmt_boc_sstdy()) Boc_BdMng_->rmw_sty_AddStone(px, py, col);
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) {
+    if (lkonHost_.pmt_boc_sstdy()) Boc_BdMng_->rmw_sty_AddMark(px, py, addchr);
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_ClrMark() {
+    if (lkonHost_.pmt_boc_sstdy()) Boc_BdMng_->rmw_sty_ClearMark();
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_Pres(qint32 mngstidx) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_Pres(mngstidx));
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_Pres5(qint32 mngstidx) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_Pres5(mngstidx));
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_Start() {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_Start());
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_Next(qint32 mngstidx) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_Next(mngstidx));
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_Next5(qint32 mngstidx) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_Next5(mngstidx));
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_End(qint32 mngstidx) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_End(mngstidx));
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_ToNum(qint32 num) {
+    if (lkonHost_.pmt_boc_sstdy()) follow_Commentator(Boc_BdMng_->rmw_go_ToNum(num));
+}
+
+// Unless the watcher browses alone, the board goes to the game's last move
+// following the game.
+void TFrameBocLkOnRoom::ntRc_BC_extRmBocPause() {
+    Boc_BdMng_->RMW_MODE = TKXGoBocLkOnMng::kModFollow;
+    if (Boc_BdMng_->Now_Mod != TKXGoBocLkOnMng::kModOwn) {
+        enter_OwnBrowse();
+        leave_OwnBrowse();
+    }
+    leave_Commentator();
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_extRmBocOver() {
+    Boc_BdMng_->RMW_MODE = TKXGoBocLkOnMng::kModEnded;
+    leave_Commentator();
+}
+
+// The commentator's row goes; the commentator line shows the pause or the end.
+void TFrameBocLkOnRoom::leave_Commentator() {
+    const QString owner = Usid_RmOwner;
+    if (owner.isEmpty())
+        set_RmOwnerUser(nullptr);
+    else
+        del_user(owner);
+}
+
+void TFrameBocLkOnRoom::ntRc_BC_UsCminCtnMng(const QString& usid) {
+    if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) add_user(user, true);
+}
+
+void TFrameBocLkOnRoom::set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) {
+    if (usinfo) {
+        Label_BocMngUserInfo->setText(text("CAP_SCLUSER") + QStringLiteral(" :  ") + usinfo->user_nickname +
+                                      QStringLiteral(" ( ") + TKXGoUserInfo::getUserLevelString(usinfo->user_level) +
+                                      QStringLiteral(" )"));
+        return;
+    }
+    const bool ended = Boc_BdMng_ && Boc_BdMng_->RMW_MODE == TKXGoBocLkOnMng::kModEnded;
+    Label_BocMngUserInfo->setText(text(ended ? "BOC_MODEOVER" : "BOC_MODEPAUSE"));
+}
+
+// ---- switching the big board
+
+void TFrameBocLkOnRoom::enter_OwnBrowse() {
+    if (!Boc_BdMng_->to_LkOnGmQPMode()) return;
+    setCheckImage(Mnu_SynVRGm, false);
+    setCheckImage(Mnu_QPStudy, true);
+    upd_BocCtrlState();
+    chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::leave_OwnBrowse() {
+    if (!Boc_BdMng_->to_RefreshWithTeacher()) return;
+    setCheckImage(Mnu_SynVRGm, true);
+    setCheckImage(Mnu_QPStudy, false);
+    upd_BocCtrlState();
+    chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::upd_BocCtrlState() {
+    const int mode = Boc_BdMng_ ? Boc_BdMng_->Now_Mod : TKXGoBocLkOnMng::kModNone;
+    const bool ready = mode != TKXGoBocLkOnMng::kModNone;
+    const bool own = mode == TKXGoBocLkOnMng::kModOwn;
+    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        b->setEnabled(own);
+    Edit_GoJump->setEnabled(own);
+    for (QPushButton* b : {Btn_RefreshWithRmOwner, Btn_RStudy, Btn_ROrbit, Btn_RShowNum}) b->setEnabled(ready);
+}
+
+void TFrameBocLkOnRoom::cli_Step(int stidx) {
+    if (stidx >= 0) chg_NowStIdx(stidx, false);
+}
+
+void TFrameBocLkOnRoom::Btn_goJumpClick() {
+    bool ok = false;
+    const int num = Edit_GoJump->text().trimmed().toInt(&ok);
+    if (!ok || num <= 0) return;
+    cli_Step(Boc_BdMng_->cli_go_ToNum(num));
+}
+
+// ---- commentary
+
+void TFrameBocLkOnRoom::chg_NowStIdx(qint32 stidx, bool isregt) {
+    if (stidx < 0 || stidx == Now_StIdx) return;
+    Now_StIdx = stidx;
+    QList<std::optional<TKXBocDgmLine>> lines;
+    if (const TXSmcDgmBocListMng::DiagramList* list = ScmDgm_BOC_.get_dgmlist(stidx))
+        for (const auto& dgm : *list)
+            lines.append(TKXBocDgmLine{dgm->sdgm_id, dgm->sdgm_qpinfo.isEmpty() && dgm->sdgm_admkinfo.isEmpty()
+                                                         ? QString()
+                                                         : dgm->sdgm_qpinfo,
+                                       dgm->sdgm_note});
+    load_PaneDoc(WB_GMVaryMsg, TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), get_ChessType(), stidx,
+                                                                  lines.isEmpty() ? nullptr : &lines, isregt));
+}
+
+void TFrameBocLkOnRoom::on_GmVaryPaneLoaded() {
+    if (!Is_FirstShow) return;
+    Is_FirstShow = false;
+    chg_NowStIdx(Boc_BdMng_->St_Index, false);
+}
+
+void TFrameBocLkOnRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    fill_DgmAuthor(dgm);
+    const qint32 count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
+    if (dgm.sdgm_stdidx != Now_StIdx) return;
+    const bool noteOnly = dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty();
+    add_PaneHtml(WB_GMVaryMsg, noteOnly ? TKXGoUtils::get_HtmlBocVYDgmOnlyText(dgm.sdgm_note)
+                                        : TKXGoUtils::get_HtmlBocVYDgmShow(host().langTexts(), count, dgm.sdgm_id,
+                                                                           dgm.sdgm_note));
+}
+
+void TFrameBocLkOnRoom::on_BocDgmLinkClick(const QString& dgmid) {
+    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx, dgmid);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost().toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- tools
+
+void TFrameBocLkOnRoom::toshow_OrbitJudge() {
+    TKXGoBocLkOnMng& board = *Boc_BdMng_;
+    if (board.IsOrbit_Judge()) {
+        if (dlg_orbit->isVisible())
+            dlg_orbit->close();
+        else
+            toclose_OrbitJudge();
+        return;
+    }
+    if (!dlg_orbit->show_OrbitOf(board)) return;
+    dlg_orbit->place_InRoom(*this);
+    dlg_orbit->show();
+}
+
+void TFrameBocLkOnRoom::toclose_OrbitJudge() {
+    Boc_BdMng_->orbit_cancel();
+    Boc_BdMng_->to_Repaint();
+}
+
+std::unique_ptr<TKXGoSGFInfo> TFrameBocLkOnRoom::relayed_Record() const {
+    std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
+    if (!record) return nullptr;
+    record->set_SGFGameInfo(Boc_GmInfo);
+    record->game_timelimit =
+        platform::fillPlaceholders(text("BOC_GMLMTM"), {TKXGoUtils::get_TimeStringShow(Boc_GmInfo.gm_lmttm)});
+    return record;
+}
+
+void TFrameBocLkOnRoom::Btn_RStudyClick() {
+    const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record();
+    if (!record) return;
+    const QString sgf = record->create_SgfString();
+    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModOwn)
+        lkonHost_.toShowStudyDlg_GoAt(sgf, get_RoomNum(), Boc_BdMng_->St_Index, is_CanDgmMsg);
+    else
+        bocHost_.toShowStudyDlg_Go(sgf, get_RoomNum(), is_CanDgmMsg);
+}
+
+void TFrameBocLkOnRoom::Menu_SaveSGFClick() {
+    const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record();
+    if (!record) {
+        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+        return;
+    }
+    bocHost_.save_Sgf(*record);
+}
+
+void TFrameBocLkOnRoom::Btn_RMenuClick() {
+    const TKXGoUserInfo* self = host().selfUser();
+    if (self && self->ustype_CanMnyZKCntRm()) {
+        Mnu_RmNotRmd->setVisible(true);
+        PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -36)));
+    } else {
+        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -68)));
+    }
+}
+
+void TFrameBocLkOnRoom::Mnu_RmNotRmdClick() {
+    bocHost_.dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
+    Mnu_RmNotRmd->setEnabled(false);
+}
+
+void TFrameBocLkOnRoom::show_SmallBoard(bool show) {
+    Panel_BocBdBase->setVisible(show);
+    setCheckImage(Mnu_ShowSmallBD, show);
+    setCheckImage(Mnu_HideSmallBD, !show);
+    if (show && Boc_SmallBdMng_) Boc_SmallBdMng_->set_Resize();
+}

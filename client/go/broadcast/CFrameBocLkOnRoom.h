@@ -1,0 +1,186 @@
+#pragma once
+
+// The room in which a user watches a Go broadcast: the big board shows the
+// commentator's board (the game's latest position, the commentator's
+// browsing or study) or the watcher's own browsing; a small board follows
+// the relayed game (hidden at first); the game tab holds the commentary of
+// the move shown, the navigation buttons, the commentator's line, the users
+// and the chat; the second tab the players and the game's information.
+
+#include "TKXGoBocRoomFrame.h"
+#include "TKXGoBocRoomHost.h"
+
+#include "client/go/CKXGoBoard.h"
+#include "client/protocol/GoBroadcastTargets.h"
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class TDialogOrbitJudgeShow;
+class TKXGoBocLkOnMng;
+class TKXGoBocSmallBdMng;
+class TKXGoSGFInfo;
+struct TKXUiContext;
+
+// What the watching room reaches of the main window beyond the broadcast
+// rooms' services. The main window implements it; tests give their own.
+class TKXGoBocLkOnHost {
+public:
+    virtual ~TKXGoBocLkOnHost() = default;
+    // The rule parameter pmt_boc_sstdy: the commentator's board actions are shown.
+    virtual bool pmt_boc_sstdy() const = 0;
+    // The study window on a record, at a move index.
+    virtual void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) = 0;
+};
+
+class TFrameBocLkOnRoom final : public TKXGoBocRoomFrame, public TKXGoBocLookOnTarget {
+    Q_OBJECT
+public:
+    TFrameBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
+                      TKXGoBocRoomHost& bocHost, TKXGoBocLkOnHost& lkonHost, QWidget* parent = nullptr);
+    ~TFrameBocLkOnRoom() override;
+
+    // ---- the frame
+    void reset_GoImg(const TKXGoResourceMIX& res) override;
+    qint32 get_RoomType() const override { return kRmBocLookOn; }
+    void set_RoomNum(qint32 roomnum) override;
+    void exit_Room() override;
+    void set_StoneSoundAffect(bool issd) override;
+    QString get_FrameTitleInfo() const override;
+
+    // ---- the relayed game and the commentator (the Go handler)
+    void ini_FstSetInfo(const GoBocOpening& opening) override;
+    void ntRc_GmInfoChg(const GoBocGameHeader& gminfo) override;
+    void ntRc_GmStart() override;
+    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32 bklftm, qint32 bksct, qint32 wtlftm,
+                     qint32 wtsct) override;
+    void ntRc_GmPassOne() override;
+    void ntRc_GmRegretOne() override;
+    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) override;
+    void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) override;
+    void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) override { add_UserDgm(dgminfo); }
+    void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) override;
+    void ntRc_BC_GoStone(qint32 px, qint32 py, qint32 col) override;
+    void ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) override;
+    void ntRc_BC_ClrMark() override;
+    void ntRc_BC_Pres(qint32 mngstidx) override;
+    void ntRc_BC_Pres5(qint32 mngstidx) override;
+    void ntRc_BC_Start() override;
+    void ntRc_BC_Next(qint32 mngstidx) override;
+    void ntRc_BC_Next5(qint32 mngstidx) override;
+    void ntRc_BC_End(qint32 mngstidx) override;
+    void ntRc_BC_ToNum(qint32 num) override;
+    void ntRc_BC_extRmBocPause() override;
+    void ntRc_BC_extRmBocOver() override;
+    void ntRc_BC_UsCminCtnMng(const QString& usid) override;
+
+    // ---- the room's own operations
+    void toshow_OrbitJudge();
+    void toclose_OrbitJudge();
+    // The commentary pane shows the diagrams of a move index.
+    void chg_NowStIdx(qint32 stidx, bool isregt);
+    // Own browsing, and back to the commentator's board.
+    void enter_OwnBrowse();
+    void leave_OwnBrowse();
+    void upd_BocCtrlState();
+
+    // ---- control events
+    void Btn_goJumpClick();
+    void Btn_RMenuClick();
+    void Btn_RStudyClick();
+    void Menu_SaveSGFClick();
+    void Mnu_RmNotRmdClick();
+    void show_SmallBoard(bool show);
+
+    TKXGoBocLkOnMng& Boc_BdMng() const { return *Boc_BdMng_; }
+    TKXGoBocSmallBdMng& Boc_SmallBdMng() const { return *Boc_SmallBdMng_; }
+    const TXSmcDgmBocListMng& ScmDgm_BOC() const { return ScmDgm_BOC_; }
+    TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
+
+    qint32 Now_StIdx = 0;
+    bool Is_FirstShow = true;
+    KXGO_GAMEINFO Boc_GmInfo;
+    qint32 Relat_RMId = 0;
+
+    // ---- controls
+    QWidget* Panel_LeftBase;
+    QWidget* Panel_LftTopBase;
+    QPushButton* Btn_ShowCodP;
+    QPushButton* Btn_FullScreenP;
+    QWidget* Panel_RightBase;
+    QWidget* Panel_BocBdBase;
+    QWidget* Panel_BocBd;
+    QTabWidget* PageControl1;
+    QWidget* TbSht_GM;
+    QWidget* TbSht_GmInfo;
+    QWidget* Panel_LBTlsBase;
+    QPushButton* Btn_goStart;
+    QPushButton* Btn_goPres5;
+    QPushButton* Btn_goPres;
+    QPushButton* Btn_goNext;
+    QPushButton* Btn_goNext5;
+    QPushButton* Btn_goEnd;
+    QLineEdit* Edit_GoJump;
+    QPushButton* Btn_goJump;
+    QPushButton* Btn_RefreshWithRmOwner;
+    QLabel* Label_BocMngUserInfo;
+    QWidget* Panel_Bet;
+    QWidget* Split_Bet;
+    QLabel* Image_BKFace;
+    QLabel* ImgStone_F;
+    QLabel* Image_WTFace;
+    QLabel* ImgStone_S;
+    QLabel* Label_BlackName;
+    QLabel* Label_WhiteName;
+    QPlainTextEdit* Memo_GmInfo;
+    QPushButton* Btn_ROrbit;
+    QPushButton* Btn_RShowNum;
+    QPushButton* Btn_RStudy;
+    QPushButton* Btn_RMenu;
+    QPushButton* Btn_RExtRoom;
+    QMenu* PMnu_RmMenu;
+    QAction* Mnu_ShowSmallBD;
+    QAction* Mnu_HideSmallBD;
+    QAction* Mnu_RmNotRmd;
+    QMenu* PMnu_BocStatus;
+    QAction* Mnu_SynVRGm;
+    QAction* Mnu_QPStudy;
+    QMenu* R_UsOptMenu;
+    QMenu* Menu_CallMng;
+    QAction* Menu_RmImpolite;
+    QAction* Menu_SaveSGF;
+
+protected:
+    void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
+    void on_BocDgmLinkClick(const QString& dgmid) override;
+    void on_GmVaryPaneLoaded() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ini_AllCtrls();
+    QWidget* ini_GameTab();
+    QWidget* ini_InfoTab();
+    void ini_Menus();
+    void ini_FrameLook();
+    void show_BocGmInfo(const GoBocGameHeader& gminfo);
+    void show_GmInfoLines();
+    void leave_Commentator();
+    // A commentator's board action, when they are shown: the pane follows
+    // a returned index of 0 or more.
+    void follow_Commentator(int stidx);
+    // The own browsing's steps: the pane follows the index reached.
+    void cli_Step(int stidx);
+    // The relayed game's record with the header, null without moves.
+    std::unique_ptr<TKXGoSGFInfo> relayed_Record() const;
+    void place_EdgeButtons();
+
+    TKXGoBocRoomHost& bocHost_;
+    TKXGoBocLkOnHost& lkonHost_;
+    std::unique_ptr<TKXGoBocSmallBdMng> Boc_SmallBdMng_;
+    std::unique_ptr<TKXGoBocLkOnMng> Boc_BdMng_;
+    TXSmcDgmBocListMng ScmDgm_BOC_;
+    TDialogOrbitJudgeShow* dlg_orbit = nullptr;
+};
