@@ -34,12 +34,12 @@ TKXRoomChatLine::TKXRoomChatLine(TKXPlayRoomHost& host, const platform::Language
     row->addWidget(Btn_ChatImgs);
 }
 
-bool TKXRoomChatLine::set_CanChat(bool canchat) {
+bool TKXRoomChatLine::set_CanChat(bool canchat, bool tip) {
     const bool allowed = canchat && host_.can_ChatAll();
     Btn_PreChatMsg->setEnabled(allowed);
     Edit_Chat->setEnabled(allowed);
     Btn_ChatImgs->setEnabled(allowed);
-    if (onChatLine)
+    if (tip && onChatLine)
         onChatLine(TKXGoUtils::get_HtmlSystemTipsString(
             lang_.text(QStringLiteral("CAP_SYSTIPSHEAD")),
             lang_.text(allowed ? QStringLiteral("MSG_PERMITMSG_SHOW") : QStringLiteral("MSG_FORBIDMSG_SHOW"))));

@@ -28,9 +28,9 @@ public:
                     QWidget* parent);
 
     // Chat is allowed when canchat and the user may chat at all: the three
-    // controls follow, and the permission tip goes to the chat pane. Returns
-    // whether chat is allowed.
-    bool set_CanChat(bool canchat);
+    // controls follow, and (with tip) the permission tip goes to the chat
+    // pane. Returns whether chat is allowed.
+    bool set_CanChat(bool canchat, bool tip = true);
     // Sends the edit's text (nothing for a blank line).
     void Edit_ChatSend();
     // The face picker at its button; the chosen face is appended.

@@ -221,7 +221,7 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
     split->setObjectName(QStringLiteral("Split_RmUsInfo"));
     split->addWidget(ListView_RoomUser);
     split->addWidget(WB_ChatInfo);
-    split->setSizes({100, 150});
+    split->setSizes({120, 150});
     auto* userColumn = new QVBoxLayout(users);
     userColumn->setContentsMargins(0, 0, 0, 0);
     userColumn->setSpacing(1);
@@ -234,7 +234,7 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
     outer->setObjectName(QStringLiteral("Split_GM"));
     outer->addWidget(bottom);
     outer->addWidget(users);
-    outer->setSizes({168, 300});
+    outer->setSizes({150, 330});
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(1);
@@ -333,7 +333,11 @@ void TFrameBocLkOnRoom::ini_FrameLook() {
     big.setBold(true);
     Label_BocMngUserInfo->setFont(big);
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
-    ListView_RoomUser->setColumnWidth(TKXRoomUserModel::NickColumn, (kRightWidth - 3) * 2 / 5);
+    const int nameWidth = (kRightWidth - 3) * 2 / 5;
+    ListView_RoomUser->setColumnWidth(TKXRoomUserModel::NickColumn, nameWidth);
+    ListView_RoomUser->setColumnWidth(TKXRoomUserModel::LevelColumn, 70);
+    for (int c : {TKXRoomUserModel::WinsColumn, TKXRoomUserModel::LossesColumn})
+        ListView_RoomUser->setColumnWidth(c, (kRightWidth - 30 - nameWidth - 70) / 2);
     for (QPushButton* b : {Btn_ROrbit, Btn_RShowNum, Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) b->setFont(big);
 }
 

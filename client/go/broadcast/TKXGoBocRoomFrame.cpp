@@ -195,8 +195,12 @@ QMenu* TKXGoBocRoomFrame::set_UserMenuState() {
 
 void TKXGoBocRoomFrame::add_ChatMsg(const QString& html) { add_PaneHtml(WB_ChatInfo, html); }
 
+// The permission tip is shown once, and again whenever the permission changes.
 void TKXGoBocRoomFrame::set_CanChat(bool canchat) {
-    is_CanChatMsg = is_CanDgmMsg = Panel_RmInfoBottom->set_CanChat(canchat);
+    const bool allowed = canchat && playHost_.can_ChatAll();
+    const bool tip = !chatTipShown_ || allowed != is_CanChatMsg;
+    chatTipShown_ = true;
+    is_CanChatMsg = is_CanDgmMsg = Panel_RmInfoBottom->set_CanChat(canchat, tip);
 }
 
 // ---- the panes

@@ -151,4 +151,5 @@ private:
     TKXRoomUserSortProxy* listProxy_ = nullptr;
     TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXSclUserMenu* userMenu_ = nullptr;
+    bool chatTipShown_ = false;
 };

@@ -187,7 +187,11 @@ TEST_F(MainWindowGoBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBoar
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Usid_RmOwner.isEmpty(); }, 5000));
     EXPECT_EQ(room->Label_BocMngUserInfo->text(), form.langTexts().text(QStringLiteral("BOC_MODEOVER")));
     EXPECT_EQ(stones(big), shown) << "the big board keeps what it showed";
+    // Leaving in full screen: the normal window comes back first.
+    room->Btn_FullScreenP->click();
+    ASSERT_TRUE(form.isFullScreenMode());
     room->Btn_RExtRoom->click();
+    EXPECT_FALSE(form.isFullScreenMode());
     SequenceBuilder leave;
     leave.integer(relay).integer(bc);
     EXPECT_TRUE(sent(1160, leave));

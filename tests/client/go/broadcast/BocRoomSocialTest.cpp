@@ -165,6 +165,9 @@ TEST_F(BocRoomSocialTest, ForbiddenChatDisablesTheLineAndSaysSo) {
     room.set_CanChat(true);
     EXPECT_TRUE(room.Edit_Chat->isEnabled());
     EXPECT_TRUE(room.is_CanDgmMsg);
+    // The same permission again adds no second tip.
+    room.set_CanChat(true);
+    EXPECT_EQ(chatText().count(QStringLiteral("MSG_PERMITMSG_SHOW")), 1);
 }
 
 TEST_F(BocRoomSocialTest, AFaceIsAppendedToTheLine) {
@@ -177,10 +180,16 @@ TEST_F(BocRoomSocialTest, AFaceIsAppendedToTheLine) {
 }
 
 TEST_F(BocRoomSocialTest, ThePaneMenuOffersClearingOnlyOnTheChatPane) {
+    settle();
+    const int chatFont = room.WB_ChatInfo->bodyFontPixelSize();
+    const int paneFont = room.WB_GMVaryMsg->bodyFontPixelSize();
     rightPress(room.WB_GMVaryMsg);
     EXPECT_TRUE(room.Is_BocDgmWeb);
     EXPECT_FALSE(room.paneMenu().MnWBOpe_ClrInfo->isVisible());
+    room.paneMenu().MnWBOpe_IncFtSz->trigger();
     room.PopMenu_WBOpe->close();
+    EXPECT_EQ(room.WB_GMVaryMsg->bodyFontPixelSize(), paneFont + 1);
+    EXPECT_EQ(room.WB_ChatInfo->bodyFontPixelSize(), chatFont);
 
     room.add_ChatMsg(QStringLiteral("<p>chat line</p>"));
     TKXGoBocRoomFrame::add_PaneHtml(room.WB_GMVaryMsg, QStringLiteral("<p>comment line</p>"));
