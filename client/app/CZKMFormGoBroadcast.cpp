@@ -9,8 +9,8 @@
 #include "CZKMFormSchool.h"
 #include "TZKMFormHosts.h"
 
-#include "client/go/broadcast/CFrameBocRoom.h"
 #include "client/go/CDialogGameLookOn.h"
+#include "client/go/broadcast/CFrameBocRoom.h"
 #include "client/go/broadcast/CFrameVitrualGMRoom.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -18,8 +18,6 @@
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -34,8 +32,8 @@ std::unique_ptr<TKXGoFrameInterface> crt_GoRelayRoomFrame(TZKMForm& form) {
 }
 
 std::unique_ptr<TKXGoFrameInterface> crt_GoBocRoomFrame(TZKMForm& form) {
-    TZKMFormGoBroadcast& broadcast = form.goBroadcast();
-    return std::make_unique<TFrameBocRoom>(form.roomHost(), form.playRoomHost(), broadcast, broadcast);
+    TZKMFormGoBroadcast& boc = form.goBroadcast();
+    return std::make_unique<TFrameBocRoom>(form.roomHost(), form.playRoomHost(), boc, boc);
 }
 
 std::unique_ptr<TKXGoFrameInterface> crt_GoBocLkOnRoomFrame(TZKMForm& form) {
@@ -79,16 +77,6 @@ void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, b
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, cansenddgm);
 }
 
-const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
-
-QString TZKMFormGoBroadcast::recordFolder() const { return form_.get_QiPuRtPath_Go(); }
-
-QString TZKMFormGoBroadcast::chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) {
-    return QFileDialog::getSaveFileName(&form_, QString(), folder + u'/' + proposedName, filter);
-}
-
-void TZKMFormGoBroadcast::dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrmid, bcrmid); }
-
 void TZKMFormGoBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
     form_.school().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
@@ -97,12 +85,16 @@ void TZKMFormGoBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComIn
 
 bool TZKMFormGoBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }
 
+const TKXUiContext& TZKMFormGoBroadcast::uiContext() const { return form_.uiContext(); }
+
 void TZKMFormGoBroadcast::toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) {
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, 0, candgm);
     if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->doGoJump_DxShow(jumpidx);
 }
 
 void TZKMFormGoBroadcast::save_Sgf(const TKXGoSGFInfo& record) { form_.school().save_Sgf(record); }
+
+void TZKMFormGoBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
 
 // ---- the rooms the handler opens
 

@@ -4,7 +4,6 @@
 // rooms reach of it, and the room tabs the Go handler opens for them.
 
 #include "client/go/broadcast/CFrameBocLkOnRoom.h"
-#include "client/go/broadcast/TKXGoBocRoomFrame.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/protocol/GoBroadcastTargets.h"
 
@@ -30,9 +29,8 @@ public:
     void update_FormCaption() override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) override;
     const TKXUiContext& uiContext() const override;
-    QString recordFolder() const override;
-    QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) override;
-    void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override;
+    void save_Sgf(const TKXGoSGFInfo& record) override;
+    void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;
 
     // ---- TKXGoBocSocialHost
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
@@ -41,7 +39,6 @@ public:
     // ---- TKXGoBocLkOnHost
     bool pmt_boc_sstdy() const override;
     void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) override;
-    void save_Sgf(const TKXGoSGFInfo& record) override;
 
     // ---- TKXGoBocRoomOpener
     TKXGoRelayRoomTarget* crt_GoRelayRoomTab(qint32 rmid) override;

@@ -1,5 +1,7 @@
 #include "CFrameBocLkOnRoom.h"
 
+#include "TKXGoBocGameText.h"
+
 #include "CKXGoBocLkOnMng.h"
 #include "CKXGoBocSmallBdMng.h"
 
@@ -38,7 +40,6 @@ constexpr int kFaceSize = 65;
 constexpr int kStoneIcon = 16;
 constexpr int kEdgeButton = 18;
 constexpr qint32 kCallImpolite = 2;
-const QString kRule = QStringLiteral("============");
 
 template <class W>
 W* named(QWidget* parent, const char* name) {
@@ -51,40 +52,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = named<QPushButton>(parent, name);
     b->setText(caption);
     return b;
-}
-
-QList<TKXGoStone> stonesOf(const GoStoneList& list) {
-    QList<TKXGoStone> out;
-    out.reserve(list.size());
-    for (const GoPointTriple& p : list) out.append(TKXGoStone(p.pos_x, p.pos_y, p.st_color));
-    return out;
-}
-
-QList<Stone_Mark> marksOf(const GoMarkList& list) {
-    QList<Stone_Mark> out;
-    out.reserve(list.size());
-    for (const GoMarkTriple& m : list) out.append(Stone_Mark{m.pos_x, m.pos_y, m.adchr, 0});
-    return out;
-}
-
-KXGO_GAMEINFO gameInfoOf(const GoBocGameHeader& h) {
-    KXGO_GAMEINFO g;
-    g.bk_name = h.bknick;
-    g.bk_faceid = h.bkfaceid;
-    g.bk_level = h.bklevel;
-    g.wt_name = h.wtnick;
-    g.wt_faceid = h.wtfaceid;
-    g.wt_level = h.wtlevel;
-    g.gm_name = h.gmname;
-    g.gm_lmttm = h.gmlmtm;
-    g.gm_lmtsec = h.gmlmsec;
-    g.gm_lmtsecct = h.gmsecct;
-    g.gm_bkyet = h.bkyet;
-    g.gm_otherinfo = h.gmotherinfo;
-    g.gm_result = h.gmrstinfo;
-    g.gm_road = kRoad;
-    g.gm_hdcap = kNoHandicap;
-    return g;
 }
 
 void setCheckImage(QAction* action, bool on) {
@@ -105,7 +72,7 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& play
     Boc_BdMng_ = std::make_unique<TKXGoBocLkOnMng>(Panel_LftTopBase, bocHost.resourceMix(), kRoad, services);
     Boc_SmallBdMng_->Is_SoundPlay = false;
     if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, false);
-    dlg_orbit = new TDialogOrbitJudgeShow(lkonHost.uiContext(), this);
+    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
     connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] { toclose_OrbitJudge(); });
     new TKXResizeWatch(Panel_LftTopBase, [this] {
         place_EdgeButtons();
@@ -410,14 +377,7 @@ void TFrameBocLkOnRoom::exit_Room() {
 
 // The room, the game's name, the players and the result.
 QString TFrameBocLkOnRoom::get_FrameTitleInfo() const {
-    QString title = platform::fillPlaceholders(text("ROOM_GOBDRM"), {QString::number(get_RoomNum())});
-    const KXGO_GAMEINFO& g = Boc_GmInfo;
-    if (!g.gm_name.isEmpty()) title += QStringLiteral("  ") + g.gm_name + QStringLiteral("  ");
-    if (!g.wt_name.isEmpty() && !g.bk_name.isEmpty())
-        title += g.wt_name + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】 VS  ") + g.bk_name +
-                 QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】   ");
-    if (g.gm_result.size() > 1) title += g.gm_result;
-    return title;
+    return gobroadcast::roomTitle(get_RoomNum(), Boc_GmInfo, host().langTexts());
 }
 
 // ---- the relayed game
@@ -427,14 +387,14 @@ void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
     set_RoomNum(opening.rmid);
     show_BocGmInfo(opening.header);
     for (const TKXOrvanSmcDgm& dgm : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
-    const QList<TKXGoStone> moves = stonesOf(opening.strec);
+    const QList<TKXGoStone> moves = gobroadcast::stonesOf(opening.strec);
     Boc_SmallBdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
     const bool commentator = lkonHost_.pmt_boc_sstdy();
     if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModBrowse)
         Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx);
     else if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModStudy)
-        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx, stonesOf(opening.bcstlist),
-                                   marksOf(opening.mkrecd));
+        Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx, gobroadcast::stonesOf(opening.bcstlist),
+                                   gobroadcast::marksOf(opening.mkrecd));
     else
         Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
     Now_StIdx = 0;
@@ -447,28 +407,14 @@ void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
 }
 
 void TFrameBocLkOnRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
-    Boc_GmInfo = gameInfoOf(gminfo);
+    Boc_GmInfo = gobroadcast::gameInfoOf(gminfo);
     show_GmInfoLines();
 }
 
 void TFrameBocLkOnRoom::show_GmInfoLines() {
-    const KXGO_GAMEINFO& g = Boc_GmInfo;
-    Label_BlackName->setText(g.bk_name);
-    Label_WhiteName->setText(g.wt_name);
-    const auto filled = [this](const char* key, const QString& value) {
-        return platform::fillPlaceholders(text(key), {value});
-    };
-    QStringList lines{kRule, g.gm_name};
-    lines << text("GAME_BLACK") + QStringLiteral(" : ") + g.bk_name + QStringLiteral(" , ") + g.bk_level;
-    lines << text("GAME_WHITE") + QStringLiteral(" : ") + g.wt_name + QStringLiteral(" , ") + g.wt_level;
-    lines << filled("BOC_GMLMTM", TKXGoUtils::get_TimeStringShow(g.gm_lmttm));
-    lines << filled("BOC_GMLMSEC", QString::number(g.gm_lmtsec));
-    lines << filled("BOC_GMLMSCT", QString::number(g.gm_lmtsecct));
-    lines << filled("BOC_BKYETCT", g.gm_bkyet);
-    lines << g.gm_otherinfo;
-    if (g.gm_result.size() > 1) lines << g.gm_result;
-    lines << kRule;
-    Memo_GmInfo->setPlainText(lines.join(u'\n'));
+    Label_BlackName->setText(Boc_GmInfo.bk_name);
+    Label_WhiteName->setText(Boc_GmInfo.wt_name);
+    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(Boc_GmInfo, host().langTexts()).join(u'\n'));
 }
 
 void TFrameBocLkOnRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
@@ -649,15 +595,7 @@ void TFrameBocLkOnRoom::Btn_goJumpClick() {
 void TFrameBocLkOnRoom::chg_NowStIdx(qint32 stidx, bool isregt) {
     if (stidx < 0 || stidx == Now_StIdx) return;
     Now_StIdx = stidx;
-    QList<std::optional<TKXBocDgmLine>> lines;
-    if (const TXSmcDgmBocListMng::DiagramList* list = ScmDgm_BOC_.get_dgmlist(stidx))
-        for (const auto& dgm : *list)
-            lines.append(TKXBocDgmLine{dgm->sdgm_id, dgm->sdgm_qpinfo.isEmpty() && dgm->sdgm_admkinfo.isEmpty()
-                                                         ? QString()
-                                                         : dgm->sdgm_qpinfo,
-                                       dgm->sdgm_note});
-    load_PaneDoc(WB_GMVaryMsg, TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), get_ChessType(), stidx,
-                                                                  lines.isEmpty() ? nullptr : &lines, isregt));
+    load_PaneDoc(WB_GMVaryMsg, gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
 }
 
 void TFrameBocLkOnRoom::on_GmVaryPaneLoaded() {
@@ -671,10 +609,7 @@ void TFrameBocLkOnRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
     fill_DgmAuthor(dgm);
     const qint32 count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
     if (dgm.sdgm_stdidx != Now_StIdx) return;
-    const bool noteOnly = dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty();
-    add_PaneHtml(WB_GMVaryMsg, noteOnly ? TKXGoUtils::get_HtmlBocVYDgmOnlyText(dgm.sdgm_note)
-                                        : TKXGoUtils::get_HtmlBocVYDgmShow(host().langTexts(), count, dgm.sdgm_id,
-                                                                           dgm.sdgm_note));
+    add_PaneHtml(WB_GMVaryMsg, gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
 }
 
 void TFrameBocLkOnRoom::on_BocDgmLinkClick(const QString& dgmid) {
@@ -706,9 +641,7 @@ void TFrameBocLkOnRoom::toclose_OrbitJudge() {
 std::unique_ptr<TKXGoSGFInfo> TFrameBocLkOnRoom::relayed_Record() const {
     std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
     if (!record) return nullptr;
-    record->set_SGFGameInfo(Boc_GmInfo);
-    record->game_timelimit =
-        platform::fillPlaceholders(text("BOC_GMLMTM"), {TKXGoUtils::get_TimeStringShow(Boc_GmInfo.gm_lmttm)});
+    gobroadcast::fillRecordHeader(*record, Boc_GmInfo, host().langTexts());
     return record;
 }
 
@@ -728,7 +661,7 @@ void TFrameBocLkOnRoom::Menu_SaveSGFClick() {
         host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    lkonHost_.save_Sgf(*record);
+    bocHost_.save_Sgf(*record);
 }
 
 void TFrameBocLkOnRoom::Btn_RMenuClick() {
@@ -742,7 +675,7 @@ void TFrameBocLkOnRoom::Btn_RMenuClick() {
 }
 
 void TFrameBocLkOnRoom::Mnu_RmNotRmdClick() {
-    lkonHost_.dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
+    bocHost_.dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
     Mnu_RmNotRmd->setEnabled(false);
 }
 

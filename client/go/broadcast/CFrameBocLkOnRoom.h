@@ -32,13 +32,8 @@ public:
     virtual ~TKXGoBocLkOnHost() = default;
     // The rule parameter pmt_boc_sstdy: the commentator's board actions are shown.
     virtual bool pmt_boc_sstdy() const = 0;
-    virtual const TKXUiContext& uiContext() const = 0;
     // The study window on a record, at a move index.
     virtual void toShowStudyDlg_GoAt(const QString& sgf, qint32 roomid, qint32 jumpidx, bool candgm) = 0;
-    // Saves a record where the user chooses.
-    virtual void save_Sgf(const TKXGoSGFInfo& record) = 0;
-    // A manager withdraws the recommendation of a broadcast.
-    virtual void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) = 0;
 };
 
 class TFrameBocLkOnRoom final : public TKXGoBocRoomFrame, public TKXGoBocLookOnTarget {

@@ -80,7 +80,7 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TK
     connect_Ctrls();
     set_CanChat(playHost.can_ChatAll());
     upd_BocCtrlState();
-    show_BocGmInfo(Boc_GmInfo_);
+    show_GmInfoLines();
 }
 
 TFrameBocRoom::~TFrameBocRoom() {
@@ -381,17 +381,21 @@ void TFrameBocRoom::ini_FstSetInfo(const GoBocOpening& opening) {
     Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, moves);
     Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, moves, 0);
     for (const TKXOrvanSmcDgm& d : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(d.sdgm_stdidx, &d);
-    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
+    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
     upd_BocCtrlState();
     bocHost_.update_FormCaption();
 }
 
 void TFrameBocRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
-    Boc_GmInfo_ = gminfo;
-    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(gminfo));
-    Label_BlackName->setText(gminfo.bknick);
-    Label_WhiteName->setText(gminfo.wtnick);
-    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(gminfo, host().langTexts()).join(u'\n'));
+    Boc_GmInfo_ = gobroadcast::gameInfoOf(gminfo);
+    show_GmInfoLines();
+}
+
+void TFrameBocRoom::show_GmInfoLines() {
+    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
+    Label_BlackName->setText(Boc_GmInfo_.bk_name);
+    Label_WhiteName->setText(Boc_GmInfo_.wt_name);
+    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(Boc_GmInfo_, host().langTexts()).join(u'\n'));
 }
 
 void TFrameBocRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
@@ -403,7 +407,7 @@ void TFrameBocRoom::ntRc_GmStart() {
     gm_now_mode_ = gobroadcast::kGameRunning;
     Boc_SmallBdMng_->game_Start(kBoardLines, 0);
     Boc_BdMng_->net_RmGoStart(kBoardLines, 0);
-    Boc_BdMng_->set_GameInfo(gobroadcast::gameInfoOf(Boc_GmInfo_));
+    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
     upd_BocCtrlState();
     add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
 }
@@ -428,9 +432,8 @@ void TFrameBocRoom::ntRc_GmRegretOne() {
 
 void TFrameBocRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
     gm_now_mode_ = gobroadcast::kGameOver;
-    GoBocGameHeader header = Boc_GmInfo_;
-    header.gmrstinfo = ovinfo;
-    show_BocGmInfo(header);
+    Boc_GmInfo_.gm_result = ovinfo;
+    show_GmInfoLines();
     Boc_SmallBdMng_->game_Over();
     add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
         QString(), TKXGoUtils::get_HtmlTextFromMsgString(ovinfo + QStringLiteral("。 ") + otherinfo)));
@@ -562,17 +565,10 @@ void TFrameBocRoom::Btn_RStudyClick() {
 
 void TFrameBocRoom::Menu_SaveSGFClick() {
     BusyScope busy(*this);
-    const std::unique_ptr<TKXGoSGFInfo> record = gameRecord();
-    if (!record) {
+    if (const std::unique_ptr<TKXGoSGFInfo> record = gameRecord())
+        bocHost_.save_Sgf(*record);
+    else
         host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
-        return;
-    }
-    record->saveToFileByNODate(
-        bocHost_.recordFolder(),
-        [this](const QString& folder, const QString& name, const QString& filter) {
-            return bocHost_.chooseSaveFile(folder, name, filter);
-        },
-        [this](const QString& message) { host().Show_KXFMsgDlg(message); }, host().langTexts());
 }
 
 // ---- menus

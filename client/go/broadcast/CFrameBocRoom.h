@@ -91,7 +91,7 @@ public:
 
     TKXGoBocPSDMng& Boc_BdMng() { return *Boc_BdMng_; }
     TKXGoBocSmallBdMng& Boc_SmallBdMng() { return *Boc_SmallBdMng_; }
-    const GoBocGameHeader& Boc_GmInfo() const { return Boc_GmInfo_; }
+    const KXGO_GAMEINFO& Boc_GmInfo() const { return Boc_GmInfo_; }
     const TXSmcDgmBocListMng& ScmDgm_BOC() const { return ScmDgm_BOC_; }
     qint32 Relat_RMId() const { return Relat_RMId_; }
     qint32 gm_now_mode() const { return gm_now_mode_; }
@@ -163,6 +163,7 @@ private:
     // The check box follows whether a click puts letters.
     void sync_MarkBox();
     void show_BocGmInfo(const GoBocGameHeader& gminfo);
+    void show_GmInfoLines();
     // The commentary page of a move index (when it is another one).
     void chg_NowStIdx(int stidx, bool isregt);
     // After a relayed event: the page follows a following big board.
@@ -177,7 +178,7 @@ private:
     TKXGoBocRoomHost& bocHost_;
     std::unique_ptr<TKXGoBocSmallBdMng> Boc_SmallBdMng_;
     std::unique_ptr<TKXGoBocPSDMng> Boc_BdMng_;
-    GoBocGameHeader Boc_GmInfo_;
+    KXGO_GAMEINFO Boc_GmInfo_;
     qint32 Relat_RMId_ = 0;
     qint32 gm_now_mode_ = gobroadcast::kGameNotStarted;
     qint32 Now_StIdx_ = 0;

@@ -1,6 +1,5 @@
 #include "TKXGoBocGameText.h"
 
-#include "client/go/CKXGoBoard.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -19,12 +18,14 @@ QString filled(const platform::LanguageTexts& lang, const char* key, const QStri
     return platform::fillPlaceholders(lang.text(QLatin1String(key)), {value});
 }
 
-QString timeLimit(const GoBocGameHeader& header, const platform::LanguageTexts& lang) {
-    return filled(lang, "BOC_GMLMTM", TKXGoUtils::get_TimeStringShow(header.gmlmtm));
+QString timeLimit(const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang) {
+    return filled(lang, "BOC_GMLMTM", TKXGoUtils::get_TimeStringShow(info.gm_lmttm));
 }
 
 // A result is shown only when it says more than one character.
-bool hasResult(const GoBocGameHeader& header) { return header.gmrstinfo.size() > 1; }
+bool hasResult(const KXGO_GAMEINFO& info) { return info.gm_result.size() > 1; }
+
+bool isNoteOnly(const TKXOrvanSmcDgm& dgm) { return dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty(); }
 
 }  // namespace
 
@@ -33,6 +34,13 @@ QList<TKXGoStone> stonesOf(const GoStoneList& list) {
     stones.reserve(list.size());
     for (const GoPointTriple& p : list) stones.append(TKXGoStone(p.pos_x, p.pos_y, p.st_color));
     return stones;
+}
+
+QList<Stone_Mark> marksOf(const GoMarkList& list) {
+    QList<Stone_Mark> marks;
+    marks.reserve(list.size());
+    for (const GoMarkTriple& m : list) marks.append(Stone_Mark{m.pos_x, m.pos_y, m.adchr, 0});
+    return marks;
 }
 
 KXGO_GAMEINFO gameInfoOf(const GoBocGameHeader& header) {
@@ -55,52 +63,53 @@ KXGO_GAMEINFO gameInfoOf(const GoBocGameHeader& header) {
     return info;
 }
 
-QStringList gameInfoLines(const GoBocGameHeader& header, const platform::LanguageTexts& lang) {
+QStringList gameInfoLines(const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang) {
     const auto side = [&](const char* key, const QString& name, const QString& level) {
         return lang.text(QLatin1String(key)) + QStringLiteral(" : ") + name + QStringLiteral(" , ") + level;
     };
     QStringList lines{kFrameLine,
-                      header.gmname,
-                      side("GAME_BLACK", header.bknick, header.bklevel),
-                      side("GAME_WHITE", header.wtnick, header.wtlevel),
-                      timeLimit(header, lang),
-                      filled(lang, "BOC_GMLMSEC", QString::number(header.gmlmsec)),
-                      filled(lang, "BOC_GMLMSCT", QString::number(header.gmsecct)),
-                      filled(lang, "BOC_BKYETCT", header.bkyet),
-                      header.gmotherinfo};
-    if (hasResult(header)) lines << header.gmrstinfo;
+                      info.gm_name,
+                      side("GAME_BLACK", info.bk_name, info.bk_level),
+                      side("GAME_WHITE", info.wt_name, info.wt_level),
+                      timeLimit(info, lang),
+                      filled(lang, "BOC_GMLMSEC", QString::number(info.gm_lmtsec)),
+                      filled(lang, "BOC_GMLMSCT", QString::number(info.gm_lmtsecct)),
+                      filled(lang, "BOC_BKYETCT", info.gm_bkyet),
+                      info.gm_otherinfo};
+    if (hasResult(info)) lines << info.gm_result;
     lines << kFrameLine;
     return lines;
 }
 
-QString roomTitle(qint32 roomnum, const GoBocGameHeader& header, const platform::LanguageTexts& lang) {
+QString roomTitle(qint32 roomnum, const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang) {
     QString title = filled(lang, "ROOM_GOBDRM", QString::number(roomnum));
-    if (!header.gmname.isEmpty()) title += QStringLiteral("  ") + header.gmname + QStringLiteral("  ");
-    if (!header.wtnick.isEmpty() && !header.bknick.isEmpty()) {
-        title += header.wtnick + QStringLiteral("【") + lang.text(QStringLiteral("CAP_WHITE")) + QStringLiteral("】") +
-                 QStringLiteral(" VS  ") + header.bknick + QStringLiteral("【") +
+    if (!info.gm_name.isEmpty()) title += QStringLiteral("  ") + info.gm_name + QStringLiteral("  ");
+    if (!info.wt_name.isEmpty() && !info.bk_name.isEmpty()) {
+        title += info.wt_name + QStringLiteral("【") + lang.text(QStringLiteral("CAP_WHITE")) + QStringLiteral("】") +
+                 QStringLiteral(" VS  ") + info.bk_name + QStringLiteral("【") +
                  lang.text(QStringLiteral("CAP_BLACK")) + QStringLiteral("】   ");
     }
-    if (hasResult(header)) title += header.gmrstinfo;
+    if (hasResult(info)) title += info.gm_result;
     return title;
 }
 
-void fillRecordHeader(TKXGoSGFInfo& record, const GoBocGameHeader& header, const platform::LanguageTexts& lang) {
-    record.set_SGFGameInfo(gameInfoOf(header));
-    record.game_timelimit = timeLimit(header, lang);
+void fillRecordHeader(TKXGoSGFInfo& record, const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang) {
+    record.set_SGFGameInfo(info);
+    record.game_timelimit = timeLimit(info, lang);
 }
 
 QString commentaryPage(const TXSmcDgmBocListMng& diagrams, int stidx, bool isregt,
                        const platform::LanguageTexts& lang) {
     QList<std::optional<TKXBocDgmLine>> lines;
     if (const auto* list = diagrams.get_dgmlist(stidx)) {
-        for (const auto& d : *list) lines.append(TKXBocDgmLine{d->sdgm_id, d->sdgm_qpinfo, d->sdgm_note});
+        for (const auto& d : *list)
+            lines.append(TKXBocDgmLine{d->sdgm_id, isNoteOnly(*d) ? QString() : d->sdgm_qpinfo, d->sdgm_note});
     }
-    return TKXGoUtils::get_HtmlPageString_Boc(lang, 0, stidx, &lines, isregt);
+    return TKXGoUtils::get_HtmlPageString_Boc(lang, 0, stidx, lines.isEmpty() ? nullptr : &lines, isregt);
 }
 
 QString commentaryBlock(const TKXOrvanSmcDgm& dgm, int number, const platform::LanguageTexts& lang) {
-    if (dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty()) return TKXGoUtils::get_HtmlBocVYDgmOnlyText(dgm.sdgm_note);
+    if (isNoteOnly(dgm)) return TKXGoUtils::get_HtmlBocVYDgmOnlyText(dgm.sdgm_note);
     return TKXGoUtils::get_HtmlBocVYDgmShow(lang, number, dgm.sdgm_id, dgm.sdgm_note);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class TKXGoResourceMIX;
+class TKXGoSGFInfo;
 class TKXGoSoundOutput;
 class TKXGoTrsBean;
 class TKXQueryBoxes;
@@ -31,9 +32,8 @@ public:
 
     // ---- the broadcast rooms' tools and menus
     virtual const TKXUiContext& uiContext() const = 0;
-    virtual QString recordFolder() const = 0;
-    // The save-file dialog: the chosen path, empty when cancelled.
-    virtual QString chooseSaveFile(const QString& folder, const QString& proposedName, const QString& filter) = 0;
+    // Saves a record where the user chooses.
+    virtual void save_Sgf(const TKXGoSGFInfo& record) = 0;
     // A manager withdraws the recommendation of a broadcast of a relay room.
-    virtual void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) = 0;
+    virtual void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) = 0;
 };

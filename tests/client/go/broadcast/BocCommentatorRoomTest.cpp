@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using bocfakes::Hall;
@@ -239,11 +238,10 @@ TEST_F(BocCommentatorRoomTest, MenusRecordsAndManagers) {
     room.Menu_SaveSGFClick();
     EXPECT_EQ(hall.shown.last(), QStringLiteral("ERR_NOSGFINFOTOSAVE"));
     openRunning(kThree);
-    QTemporaryDir dir;
-    bocHost.savePath = dir.filePath(QStringLiteral("final.sgf"));
     room.Menu_SaveSGFClick();
+    ASSERT_EQ(bocHost.saved.size(), 1);
     TKXGoSGFInfo saved;
-    ASSERT_EQ(saved.loadFromFile(bocHost.savePath, hall.texts), 1);
+    ASSERT_EQ(saved.loadFromString(bocHost.saved.first(), false, hall.texts), 1);
     EXPECT_EQ(saved.stone_id.size(), 3);
     EXPECT_EQ(saved.game_black, QStringLiteral("Ann"));
     EXPECT_EQ(saved.game_timelimit, QStringLiteral("BOC_GMLMTM"));

@@ -9,6 +9,7 @@
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/go/CKXGoSGFInfo.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
 #include "client/room/TKXGoFrameHost.h"
 #include "platform/LanguageTexts.h"
@@ -85,13 +86,11 @@ public:
         log << QStringLiteral("study %1 %2 ").arg(roomid).arg(cansenddgm) + sgf;
     }
     const TKXUiContext& uiContext() const override { return ui_; }
-    QString recordFolder() const override { return folder; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return savePath; }
+    void save_Sgf(const TKXGoSGFInfo& record) override { saved.push_back(record.create_SgfString()); }
     void dts_NtMngRevkBCRM(qint32 vrmid, qint32 bcrmid) override {
         log << QStringLiteral("revoke %1 %2").arg(vrmid).arg(bcrmid);
     }
-    QStringList waits, log;
-    QString folder, savePath;
+    QStringList waits, log, saved;
     AnsweringBoxes boxes;
 
 private:

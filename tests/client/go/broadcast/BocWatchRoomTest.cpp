@@ -55,8 +55,6 @@ public:
     void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override {
         log << QStringLiteral("revoke %1 %2").arg(vrrmid).arg(bcrmid);
     }
-    QString recordFolder() const override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool commentatorBoard = true;
     QStringList log;
 
