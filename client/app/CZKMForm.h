@@ -795,6 +795,7 @@ private:
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
+    friend class TZKMFormWebBroadcast;
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
     friend class TZKMFormGoContest;
     struct GoContestDeleter {

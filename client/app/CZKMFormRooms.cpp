@@ -25,6 +25,7 @@
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
@@ -84,6 +85,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},
         {kChessTypeGomoku, Room::kRmGamePlay, &crt_WZQRoomFrame},
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
+        {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return TZKMFormGoRecords::of(f).crt_RecordLookOnRoom(); }},
