@@ -42,7 +42,7 @@ TKXImgGdiBitBtn* makeButton(QWidget* parent, const char* name, const QString& ca
 }  // namespace
 
 TFmNetBoc::TFmNetBoc(TKXGoFrameHost& host, TKXNetBocRoomHost& bocHost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), bocHost_(bocHost) {
+    : TKXNoSchoolRoomFrame(host, parent), bocHost_(bocHost) {
     ini_AllCtrls();
 }
 

@@ -9,14 +9,14 @@
 
 #include "TKXNetBocRoomHost.h"
 
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 class QAction;
 class QMenu;
 class TKXImgGdiBitBtn;
 class WebPane;
 
-class TFmNetBoc final : public TKXGoFrameInterface {
+class TFmNetBoc final : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     // The longest address the room offers to open.
@@ -51,13 +51,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- controls
     void Btn_RefreshClick() { reRefsh_WebPage_Boc(); }

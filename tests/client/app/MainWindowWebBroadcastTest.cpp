@@ -158,8 +158,9 @@ TEST_F(MainWindowWebBroadcastTest, ManagerCreatesEditsAndDeletesAndTheOtherUserF
                                       QString::fromLatin1(TKXGONETSERIntegerObject(rm).get_Encoded().toHex())));
 }
 
-// Another user's room, entered from the hall: no managers' button, and an
-// address that is not a web page is neither offered nor opened.
+// Another user's room, entered from the hall: no managers' button, an
+// address that is not a web page is neither offered nor opened, and the
+// hall's changes reach the room only while it is the page shown.
 TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHostileAddress) {
     TZKMForm form(webEnv());
     RelayClient manager{QStringLiteral("u1002")};
@@ -170,11 +171,12 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         QString url;
         qint32 game;
         const char* titleKey;  // by game: Go, Chinese chess, anything else international chess
+        bool closeUnseen;      // the hall is shown when the room goes
     };
     const Case cases[] = {
-        {QStringLiteral("javascript:alert(document.cookie)"), 1, "ROOM_NBCPCC"},
-        {QStringLiteral("file:///etc/passwd"), 2, "ROOM_NBCPIC"},
-        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC"},
+        {QStringLiteral("javascript:alert(document.cookie)"), 1, "ROOM_NBCPCC", false},
+        {QStringLiteral("file:///etc/passwd"), 2, "ROOM_NBCPIC", true},
+        {QStringLiteral("https://live.example.org/") + QString(TFmNetBoc::kMaxUrlLength, u'a'), 7, "ROOM_NBCPIC", false},
     };
     for (const Case& c : cases) {
         const QString& hostile = c.url;
@@ -200,17 +202,27 @@ TEST_F(MainWindowWebBroadcastTest, EnteredRoomFollowsTheManagerAndNeverOpensAHos
         QTest::qWait(50);
         EXPECT_TRUE(urls.opened.isEmpty()) << hostile.left(40).toStdString();
 
+        // A new message while the hall is shown leaves the room as it was.
+        const int roomPage = form.PageControl_Main->currentIndex();
+        form.PageControl_Main->setCurrentIndex(0);
+        manager.send(0, 1184, SequenceBuilder().integer(rm).string(QStringLiteral("unseen")));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return hall->get_RoomInfo_InAll(rm) && hall->get_RoomInfo_InAll(rm)->room_msg == "unseen"; }, 5000));
+        EXPECT_EQ(room->get_RoomMsg(), QStringLiteral("象棋"));
+        form.PageControl_Main->setCurrentIndex(roomPage);
+
         // The manager's new message reaches the open room; an empty one leaves the bare title.
         manager.send(0, 1184, SequenceBuilder().integer(rm).string(QString()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return room->get_RoomMsg().isEmpty(); }, 5000));
         EXPECT_EQ(room->get_FrameTitleInfo(), title);
         EXPECT_EQ(tabText(form), title);
 
-        // The manager deletes it: the open room closes with a notice.
+        // The manager deletes it: the room closes, with a notice when it is the page shown.
         boxes.shown.clear();
+        if (c.closeUnseen) form.PageControl_Main->setCurrentIndex(0);
         manager.sendSingle(0, 1183, std::make_unique<TKXGONETSERIntegerObject>(rm));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmNetBoc*>() == nullptr; }, 5000));
-        EXPECT_EQ(boxes.shown, QStringList{text(form, "ROOM_NTBCLS")});
+        EXPECT_EQ(boxes.shown, c.closeUnseen ? QStringList() : QStringList{text(form, "ROOM_NTBCLS")});
     }
 }
 
