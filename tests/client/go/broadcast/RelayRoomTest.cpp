@@ -3,6 +3,7 @@
 // the end with its checks, the commentator, the clocks running into
 // byo-yomi, the clock dialog, leaving, and a restored room.
 
+#include "tests/support/RoomFrameHostStub.h"
 #include "CDlgEditGmTime.h"
 #include "CFrameVitrualGMRoom.h"
 #include "GoViewTestSupport.h"
@@ -29,7 +30,7 @@ using net::SequenceBuilder;
 
 namespace {
 
-class FrameHost final : public TKXGoFrameHost {
+class FrameHost final : public ::roomtest::FrameHostStub {
 public:
     FrameHost()
         : webMsgs_(TKXWebMsgUtil::Context{texts, QStringLiteral("/"), [](const QString& s) { return s; },
@@ -38,20 +39,9 @@ public:
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return nullptr; }
     const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    QIcon listIcon(qint32) const override { return {}; }
     void Show_KXFMsgDlg(const QString& text) override { shown << text; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return &posted; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     // Language keys answer with their own name, so that the notices show which.
     class KeyTexts final : public platform::LanguageTexts {
