@@ -798,6 +798,7 @@ private:
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
+    friend class TZKMFormWebBroadcast;
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
     std::unique_ptr<TZKMFormGoRecords> goRecords_;
     friend class TZKMFormGoContest;

@@ -4,6 +4,7 @@
 
 #include "CZKMFormHall.h"
 #include "CZKMFormPDRecords.h"
+#include "CZKMFormWebBroadcast.h"
 
 #include "client/protocol/CKXGnrlTrsBean.h"
 
@@ -101,9 +102,11 @@ void TZKMFormHall::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rm
 
 void TZKMFormHall::dotrs_RecInfoOver(bool loginDone) { form_.dotrs_RecInfoOver(loginDone); }
 
-// Web broadcast rooms and the group page come with their subsystems.
-void TZKMFormHall::doRec_NBcRmMsgUpd(qint32, const QString&) {}
-void TZKMFormHall::doRec_NetBocRmCls(qint32) {}
+void TZKMFormHall::doRec_NBcRmMsgUpd(qint32 rmid, const QString& msg) {
+    TZKMFormWebBroadcast::of(form_).doRec_NBcRmMsgUpd(rmid, msg);
+}
+void TZKMFormHall::doRec_NetBocRmCls(qint32 rmid) { TZKMFormWebBroadcast::of(form_).doRec_NetBocRmCls(rmid); }
+// The group page comes with its subsystem.
 void TZKMFormHall::sgrp_GpUsInCome(const QString&) {}
 void TZKMFormHall::sgrp_GpUsOutLeave(const QString&) {}
 

@@ -10,6 +10,7 @@
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormWebBroadcast.h"
 #include "DialogAccess.h"
 #include "TZKMFormHosts.h"
 
@@ -85,6 +86,7 @@ void TZKMForm::ini_GameTrsBeans() {
     IChsTrsBean->setHost(&ichsGame());
     GoTrsBean->setBocOpener(&goBroadcast());
     registerGoBroadcastMessages(*trsRoot_, *GoTrsBean);
+    TZKMFormWebBroadcast::registerMessages(*this);
 }
 
 // ---- The tab limit

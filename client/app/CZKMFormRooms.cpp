@@ -25,6 +25,7 @@
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
@@ -86,6 +87,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
         {kChessTypeGo, Room::kRmBocCommentator, &crt_GoBocRoomFrame},
         {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
+        {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return f.goRecords().crt_QPPcRoom(); }},

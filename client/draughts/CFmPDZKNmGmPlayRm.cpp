@@ -89,7 +89,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
-    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_);
+    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
     add_RoomTips();
     set_BtmToolsVisible(true);
     setSkin_IsLkOn(true);
@@ -881,10 +881,7 @@ void TFmPDZKNmGmPlayRm::doGm_Over(const QString&, const QString& ovrst) {
     set_RdyBtns(true, true, true);
     if (player) {
         fill_RecordHeader(result);
-        QString error;
-        lastSaved_ = PdCtrl_Mnger->record().do_SaveQP_SelfGm(services_.showServices().recordFolder,
-                                                           playHost().clock().now().toUTC(), error);
-        if (lastSaved_.isEmpty() && !error.isEmpty()) room_Notice(error);
+        save_OwnRecord();
     }
     playHost().update_FormCaption();
     static const qint32 flash[4][3] = {{0, 0, 0}, {2, 4, 2}, {5, 1, 1}, {7, 7, 7}};
@@ -955,14 +952,7 @@ void TFmPDZKNmGmPlayRm::gm_UserDisNet(bool sfjdg) {
         set_ButtonOpe();
         return;
     }
-    timers_->dotm_stopdisconnect();
-    PdCtrl_Mnger->Is_InDiscont = false;
-    timers_->clock_Start();
-    if (is_SelfGmUser()) {
-        timers_->doGm_HeartBeat(true);
-        doGm_Continue();
-    }
-    set_ButtonOpe();
+    resume_AfterDisconnect(is_SelfGmUser());
 }
 
 // ---- diagrams
@@ -1023,15 +1013,11 @@ void TFmPDZKNmGmPlayRm::playCue(TKXClockCue cue) {
     if (IS_SDPLAY) play_Wave(cueWave(services_.resourceMix(), cue));
 }
 
-void TFmPDZKNmGmPlayRm::play_Wave(const QByteArray& wave) {
-    if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
-}
+void TFmPDZKNmGmPlayRm::play_Wave(const QByteArray& wave) { play_RoomWave(wave); }
 
 int TFmPDZKNmGmPlayRm::heartBeatSide() const { return heartBeat_Side(is_SelfIsFirst()); }
 
-void TFmPDZKNmGmPlayRm::sendHeartBeat(qint32 base, qint32) {
-    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);
-}
+void TFmPDZKNmGmPlayRm::sendHeartBeat(qint32 base, qint32) { send_GmHeartBeat(get_RoomNum(), base); }
 
 void TFmPDZKNmGmPlayRm::countdownShown(qint32 secondsLeft) {
     SpTm_DisCnt->setVisible(secondsLeft >= 0);

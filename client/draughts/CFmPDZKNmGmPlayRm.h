@@ -150,7 +150,6 @@ public:
     const TKXPlayRoomTimers& timers() const { return *timers_; }
     qint32 drawOffersMade() const { return playState().drawOffers(); }
     qint32 takeBacksLeft() const { return playState().takeBacksLeft(); }
-    const QString& lastSavedRecord() const { return lastSaved_; }
     qint32 heldDiagrams() const { return qint32(List_HdDgm.size()); }
     qint32 shownDiagrams() const { return qint32(List_ShowDgm.size()); }
 
@@ -213,7 +212,7 @@ private:
     void send_Verdict(Verdict verdict);
     void add_RoomTips();
     void show_Badges(qint32 result);
-    void room_Notice(const QString& text);
+    void room_Notice(const QString& text) override;
     void choose_FirstPlayer();
     void start_Disconnect(bool fstMissing, bool sctMissing);
     void show_HeldDiagrams();
@@ -233,7 +232,6 @@ private:
     std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_ShowDgm;
     std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_HdDgm;
     bool clockLookSmall_[2] = {false, false};
-    QString lastSaved_;
 };
 
 }  // namespace draughts

@@ -1,7 +1,12 @@
 #include "TKXPDGmRoomParts.h"
 
+#include "CFmPDZKNmGmPlayRm.h"
 #include "CKXPDMoveGrid.h"
 #include "CKXPDPlyMngerBase.h"
+
+#include "client/res/CKXGoSoundOutput.h"
+#include "client/room/TKXPlayRoomHost.h"
+#include "platform/Clock.h"
 
 namespace draughts {
 
@@ -12,10 +17,39 @@ constexpr int kSideBlack = 1;
 
 }  // namespace
 
-void TKXPDGmRoomParts::bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers) {
+void TKXPDGmRoomParts::bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers,
+                                        TKXPDRoomServices& services, TKXPlayRoomHost& playHost) {
     mnger_ = &mnger;
     grid_ = grid;
     timers_ = &timers;
+    roomServices_ = &services;
+    roomPlayHost_ = &playHost;
+}
+
+void TKXPDGmRoomParts::play_RoomWave(const QByteArray& wave) const {
+    if (!wave.isEmpty()) roomServices_->soundOutput().play_Wave(wave);
+}
+
+void TKXPDGmRoomParts::send_GmHeartBeat(qint32 rmid, qint32 base) const {
+    roomPlayHost_->dts_SdHrtBeatWithGmPlay(rmid, qMax(0, base), 1);
+}
+
+void TKXPDGmRoomParts::resume_AfterDisconnect(bool selfPlays) {
+    timers_->dotm_stopdisconnect();
+    mnger_->Is_InDiscont = false;
+    timers_->clock_Start();
+    if (selfPlays) {
+        timers_->doGm_HeartBeat(true);
+        doGm_Continue();
+    }
+    set_ButtonOpe();
+}
+
+void TKXPDGmRoomParts::save_OwnRecord() {
+    QString error;
+    lastSaved_ = mnger_->record().do_SaveQP_SelfGm(roomServices_->showServices().recordFolder,
+                                                  roomPlayHost_->clock().now().toUTC(), error);
+    if (lastSaved_.isEmpty() && !error.isEmpty()) room_Notice(error);
 }
 
 void TKXPDGmRoomParts::select_GridCurrent() { doSGrid_SelStIdx(grid_, mnger_->record(), mnger_->qp_now_stidx); }

@@ -3,15 +3,18 @@
 #include "client/room/TKXPlayRoomTimers.h"
 
 class QTableWidget;
+class TKXPlayRoomHost;
 
 namespace draughts {
 
 class TKXPDPlyMngerBase;
+class TKXPDRoomServices;
 
 // What the draughts game rooms (normal and contest) share over their board
 // manager, move grid and clocks: stepping through the game record with the
 // grid following the shown move, pausing and continuing the own game, and
-// which clock runs.
+// which clock runs, the heart beat, the room's sounds and saving the own
+// game's record at its end.
 class TKXPDGmRoomParts {
 public:
     // The room's buttons follow the game's state.
@@ -25,13 +28,28 @@ public:
     void goQP_Next();
     void goQP_End();
     void goQP_Jump(qint32 jmpto);
+    // The own game's record as last saved at a game's end; empty before.
+    const QString& lastSavedRecord() const { return lastSaved_; }
 
 protected:
     TKXPDGmRoomParts() = default;
     virtual ~TKXPDGmRoomParts() = default;
 
     // The parts worked on; set once, before any other call.
-    void bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers);
+    void bind_GmRoomParts(TKXPDPlyMngerBase& mnger, QTableWidget* grid, TKXPlayRoomTimers& timers,
+                          TKXPDRoomServices& services, TKXPlayRoomHost& playHost);
+    // A notice line in the room.
+    virtual void room_Notice(const QString& text) = 0;
+    // Plays a sound through the room's output; nothing for an empty one.
+    void play_RoomWave(const QByteArray& wave) const;
+    // The own heart beat with the base time left (never below 0).
+    void send_GmHeartBeat(qint32 rmid, qint32 base) const;
+    // Nobody is away any more: the disconnection wait ends, the clocks run
+    // again and, for a player, the heart beat and the own game go on.
+    void resume_AfterDisconnect(bool selfPlays);
+    // Saves the own game's record in the record folder; a failure is told
+    // in the room.
+    void save_OwnRecord();
     // The grid selects the move the board shows.
     void select_GridCurrent();
     // The clock of the side to move while gameRunning and no player is
@@ -44,6 +62,9 @@ private:
     TKXPDPlyMngerBase* mnger_ = nullptr;
     QTableWidget* grid_ = nullptr;
     TKXPlayRoomTimers* timers_ = nullptr;
+    TKXPDRoomServices* roomServices_ = nullptr;
+    TKXPlayRoomHost* roomPlayHost_ = nullptr;
+    QString lastSaved_;
 };
 
 }  // namespace draughts

@@ -6,6 +6,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/CKXOrvanLogicDef.h"
+#include "platform/LanguageTexts.h"
 
 #include <QMenu>
 #include <QTreeView>
@@ -16,8 +17,10 @@ constexpr qint32 kRoomClass = 1;
 constexpr qint32 kRoomGame = 3;
 constexpr qint32 kRoomVirtualGame = 9;
 constexpr qint32 kRoomWebBroadcast = 24;
+constexpr qint32 kGo = 0;
 constexpr qint32 kDraughts = 3;
 constexpr qint32 kGomoku = 4;
+constexpr qint32 kNoticeSeconds = 20;
 
 }  // namespace
 
@@ -53,6 +56,12 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (actions_->showModelDlg_InCenter(*dlg, true) != 1) return;
     switch (dlg->c_rmtp) {
     case kRoomVirtualGame:
+        // Only Go has its relay room; the server would open the others' for nothing.
+        if (chstp != kGo) {
+            actions_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_RMBOCGM")}),
+                                     kNoticeSeconds);
+            break;
+        }
         actions_->dts_AppCrtVRGmRm(chstp, dlg->c_rmmsg, dlg->c_isbcogs);
         break;
     case kRoomWebBroadcast:

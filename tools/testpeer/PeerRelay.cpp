@@ -75,6 +75,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
     const qint32 type = message.get_Msg_Type();
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
+    if (webBroadcast_.handle(*this, from, message, links)) return true;
     if (servePDRecords(from, message)) return true;
     switch (op) {
         case kOpLogin:

@@ -15,6 +15,7 @@
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
+#include "PeerRelayWebBroadcast.h"
 
 #include <QString>
 
@@ -76,6 +77,7 @@ private:
     friend class PeerRelayDraughts;
     friend class PeerRelayGomoku;
     friend class PeerRelayBroadcast;
+    friend class PeerRelayWebBroadcast;
     struct Room {
         std::vector<RelayLink*> members;
     };
@@ -113,6 +115,7 @@ private:
     }};
     PeerRelayDraughts draughts_;
     PeerRelayBroadcast broadcast_;
+    PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
     PeerRelayDraughtsContest draughtsContest_;
 };

@@ -62,7 +62,7 @@ TFmPDZKCntGmRm::TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, 
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDCntGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
-    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_);
+    bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
     Timer_GmReady.setInterval(kReadyTickMs);
     connect(&Timer_GmReady, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
     hide_Ready();
@@ -729,10 +729,7 @@ void TFmPDZKCntGmRm::doGm_Over(qint32 winner, const QString& winscr) {
     setSkin_IsLkOn(true);
     if (player) {
         fill_RecordHeader(result);
-        QString error;
-        lastSaved_ = PdCtrl_Mnger->record().do_SaveQP_SelfGm(services_.showServices().recordFolder,
-                                                           playHost().clock().now().toUTC(), error);
-        if (lastSaved_.isEmpty() && !error.isEmpty()) room_Notice(error);
+        save_OwnRecord();
     }
     playHost().update_FormCaption();
     if (!player) return;
@@ -788,14 +785,7 @@ void TFmPDZKCntGmRm::gm_UserDisNet(bool sfjdg) {
         set_ButtonOpe();
         return;
     }
-    timers_->dotm_stopdisconnect();
-    PdCtrl_Mnger->Is_InDiscont = false;
-    timers_->clock_Start();
-    if (is_SelfGmUser()) {
-        timers_->doGm_HeartBeat(true);
-        doGm_Continue();
-    }
-    set_ButtonOpe();
+    resume_AfterDisconnect(is_SelfGmUser());
 }
 
 // ---- chat and diagrams
@@ -825,15 +815,11 @@ void TFmPDZKCntGmRm::clockShown(int side) {
                              .arg(clockPanelColour(running, false).name()));
 }
 
-void TFmPDZKCntGmRm::play_Wave(const QByteArray& wave) {
-    if (!wave.isEmpty()) services_.soundOutput().play_Wave(wave);
-}
+void TFmPDZKCntGmRm::play_Wave(const QByteArray& wave) { play_RoomWave(wave); }
 
 int TFmPDZKCntGmRm::heartBeatSide() const { return heartBeat_Side(is_SelfIsFirst()); }
 
-void TFmPDZKCntGmRm::sendHeartBeat(qint32 base, qint32) {
-    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);
-}
+void TFmPDZKCntGmRm::sendHeartBeat(qint32 base, qint32) { send_GmHeartBeat(get_RoomNum(), base); }
 
 void TFmPDZKCntGmRm::countdownShown(qint32 secondsLeft) {
     SpTm_DisCnt->setVisible(secondsLeft >= 0);

@@ -120,7 +120,6 @@ public:
     qint32 countdown() const { return Int_GmDwCnt; }
     const QString& resultText() const { return GmOverRst_ShowStr; }
     const QString& gameInfo() const { return ZKCntGm_SInfo; }
-    const QString& lastSavedRecord() const { return lastSaved_; }
     bool user1IsFirst() const { return User1_IsFst; }
 
     // ---- controls
@@ -177,7 +176,7 @@ private:
     void fill_RecordHeader(qint32 result);
     void show_Badges(qint32 result);
     void hide_Ready();
-    void room_Notice(const QString& notice);
+    void room_Notice(const QString& notice) override;
     QString nickOf(const QString& usid) const;
     void judge_Position();
     void gm_UserDisNet(bool sfjdg);
@@ -206,8 +205,7 @@ private:
     QString GmOverRst_ShowStr;
     bool IS_SDPLAY = true;
     qint32 Now_QPNumID = 0;
-    QString lastSaved_;    // Declared last: it goes first, before what it reaches.
-    std::unique_ptr<TKXPDEventHook> hook_;
+    std::unique_ptr<TKXPDEventHook> hook_;  // Declared last: it goes first, before what it reaches.
 };
 
 }  // namespace draughts

@@ -1,6 +1,7 @@
 // The main window against the test peer's small hall: the lists fill the
 // hall frame, and single updates from the server touch one row.
 
+#include "ModalAnswer.h"
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallActions.h"
@@ -380,15 +381,7 @@ protected:
     // Plays the user's part in the next modal dialog of type D once it shows.
     template <class D>
     void answerNextModal(std::function<void(D&)> answer) {
-        auto* timer = new QTimer(&modalTimers);
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
-            if (auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                answer(*dlg);
-            }
-        });
-        timer->start();
+        apptest::answerNextModal<D>(modalTimers, std::move(answer));
     }
     static void selectRoom(TFrameHall& hall, qint32 rmid, QModelIndex* proxyIndex) {
         QTreeView* view = hall.ListView_RmInfo_All;

@@ -2,6 +2,7 @@
 // the user scrolls) and the record replay and practice room: a record
 // replayed move by move and practised on the board under the full rules.
 
+#include "tests/support/RoomFrameHostStub.h"
 #include "DraughtsViewSupport.h"
 
 #include "ControlsTestSupport.h"
@@ -172,7 +173,7 @@ TEST(DraughtsServerRecordList, SearchesFillTheSecondTab) {
 
 // ---- the replay room
 
-class FrameHost final : public TKXGoFrameHost {
+class FrameHost final : public ::roomtest::FrameHostStub {
 public:
     FrameHost()
         : webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
@@ -189,20 +190,9 @@ public:
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return nullptr; }
     const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    QIcon listIcon(qint32) const override { return {}; }
     void Show_KXFMsgDlg(const QString& text) override { shown << text; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32) const override { return {}; }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return nullptr; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     platform::MapLanguageTexts lang;
     QStringList shown;

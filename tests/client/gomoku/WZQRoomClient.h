@@ -6,6 +6,7 @@
 // client itself (a shared online list, boxes that answer at once, a manual
 // clock, recorded sounds and sent general messages).
 
+#include "tests/support/RoomFrameHostStub.h"
 #include "WZQViewTestSupport.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -96,7 +97,7 @@ class Client final : public NetSender,
                      public TransActionHost,
                      public TKXGameApplyTarget,
                      public TKXWZQHandlerHost,
-                     public TKXGoFrameHost,
+                     public ::roomtest::FrameHostStub,
                      public TKXPlayRoomHost,
                      public TKXWZQRoomHost {
 public:
@@ -225,19 +226,8 @@ public:
     const platform::LanguageTexts& langTexts() const override { return lang; }
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return online_.find(id) ? online_.find(id) : &offlineSelf_; }
-    QIcon listIcon(qint32) const override { return {}; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32) const override { return {}; }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return nullptr; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     // ---- TKXPlayRoomHost
     TKXQueryBoxes& queryBoxes() override { return boxes; }

@@ -6,6 +6,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CDlgCrtNewRm.h"
+#include "client/hall/HallDlgWidgets.h"
 #include "client/hall/THallActionHost.h"
 
 #include <QCheckBox>
@@ -461,3 +462,55 @@ TEST_F(FrameHallActions, ContestMenuOffersTheKindsAndTheLeagueToContestManagersO
 }
 
 }  // namespace
+
+// The broadcast kinds: a relay room is asked for only where the game has
+// one (Go); other games say the kind is not available; a web broadcast
+// room is asked for in every game.
+TEST_F(FrameHallActions, BroadcastKindsSendWhatTheGameHas) {
+    struct Case {
+        qint32 game;
+        qint32 ptf;
+        const char* kind;  // "vr" managers' relay room, "vip" a broadcast user's own, "web"
+        const char* sent;  // the request, empty when a box explains instead
+    };
+    const Case cases[] = {
+        {0, 8, "vr", "crtvr 0 Cup 1"},   {1, 8, "vr", ""}, {2, 9, "vr", ""},
+        {0, 1, "vip", "crtvr 0 Cup 0"},  {1, 1, "vip", ""},
+        {0, 8, "web", "crtweb 0 https://live.example.org/a Cup"},
+        {1, 8, "web", "crtweb 1 https://live.example.org/a Cup"},
+        {2, 9, "web", "crtweb 2 https://live.example.org/a Cup"},
+    };
+    for (const Case& c : cases) {
+        services.game = c.game;
+        services.self.ustp_ptf = c.ptf;
+        actions.dlgHost.self.ustp_ptf = c.ptf;
+        actions.calls.clear();
+        actions.boxes.asked.clear();
+        const QString kind = QLatin1String(c.kind);
+        actions.onModal = [kind](QDialog& dlg) {
+            auto& crt = static_cast<TDlgCrtNewRm&>(dlg);
+            if (kind == QLatin1String("vip")) {
+                crt.Lbl_CRm_Boc_VipClick();
+                crt.REdt_RmMsg_1->setPlainText(QStringLiteral("Cup"));
+            } else {
+                crt.CkBox_PrGuess->setChecked(true);
+                if (kind == QLatin1String("web")) crt.Lbl_CRm_NtBocClick();
+                crt.Edt_NtBcUrl->setText(QStringLiteral(" https://live.example.org/a "));
+                crt.REdt_RmMsg_2->setPlainText(QStringLiteral("Cup"));
+            }
+            crt.Btn_OkClick();
+        };
+        frame->Btn_CreateRoomClick();
+        const QString sent = QLatin1String(c.sent);
+        const QString what = QStringLiteral("game %1 %2").arg(c.game).arg(kind);
+        EXPECT_EQ(actions.calls.filter(QStringLiteral("crt")), sent.isEmpty() ? QStringList() : QStringList{sent})
+            << what.toStdString();
+        const QStringList boxes = actions.calls.filter(QStringLiteral("box "));
+        if (sent.isEmpty()) {
+            ASSERT_EQ(boxes.size(), 1) << what.toStdString();
+            EXPECT_TRUE(boxes.first().contains(QStringLiteral("MSG_FNC_NOTBUILT"))) << boxes.first().toStdString();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << what.toStdString();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 // main window's part (hall users, dialogs, boxes, senders) is played by this
 // class, which records what it is asked and answers the boxes at once.
 
+#include "tests/support/RoomFrameHostStub.h"
 #include "IChessViewSupport.h"
 
 #include "ControlsTestSupport.h"
@@ -58,7 +59,7 @@ class RoomClient final : public NetSender,
                          public TransActionHost,
                          public TKXGameApplyTarget,
                          public TKXIChsHandlerHost,
-                         public TKXGoFrameHost,
+                         public ::roomtest::FrameHostStub,
                          public TKXPlayRoomHost,
                          public TKXIChsRoomServices {
 public:
@@ -177,19 +178,8 @@ public:
     const platform::LanguageTexts& langTexts() const override { return env.lang; }
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return get_UserInfo_InAll(id); }
-    QIcon listIcon(qint32) const override { return {}; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return nullptr; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     // ---- TKXPlayRoomHost
     TKXQueryBoxes& queryBoxes() override { return boxes; }

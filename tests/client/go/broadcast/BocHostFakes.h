@@ -11,7 +11,7 @@
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/go/broadcast/TKXGoBocRoomHost.h"
-#include "client/room/TKXGoFrameHost.h"
+#include "tests/support/RoomFrameHostStub.h"
 #include "platform/LanguageTexts.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ namespace bocroom {
 
 using goview::BoardView;
 
-class FrameHost final : public TKXGoFrameHost {
+class FrameHost final : public ::roomtest::FrameHostStub {
 public:
     FrameHost()
         : webMsgs_(TKXWebMsgUtil::Context{texts, QStringLiteral("/"), [](const QString& s) { return s; },
@@ -30,20 +30,9 @@ public:
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return self; }
     const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    QIcon listIcon(qint32) const override { return {}; }
     void Show_KXFMsgDlg(const QString& text) override { shown << text; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return &posted; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     // Language keys answer with their own name, so that the notices show which.
     class KeyTexts final : public platform::LanguageTexts {

@@ -8,7 +8,7 @@
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/room/TKXGoFrameHost.h"
+#include "tests/support/RoomFrameHostStub.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -27,7 +27,7 @@ public:
     QString text(const QString& key) const override { return key; }
 };
 
-class Hall final : public TKXGoFrameHost {
+class Hall final : public ::roomtest::FrameHostStub {
 public:
     Hall()
         : webMsgs_(TKXWebMsgUtil::Context{texts, QStringLiteral("/"), [](const QString& s) { return s; },
@@ -56,20 +56,10 @@ public:
         const auto it = users_.find(usid);
         return it == users_.end() ? nullptr : it->second.get();
     }
-    QIcon listIcon(qint32) const override { return {}; }
     void Show_KXFMsgDlg(const QString& text) override { shown << text; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
     void dotrs_ReqUserInfo(const QString& usid, bool) override { log << "userinfo " + usid; }
     QObject* messageTarget() override { return &posted; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     KeyTexts texts;
     QStringList shown, log;

@@ -4,6 +4,7 @@
 // records without captures, and the main window's frame host played by the
 // test (message boxes and room requests go into a log).
 
+#include "tests/support/RoomFrameHostStub.h"
 #include "TestSupport.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -42,7 +43,7 @@ inline QString sgfOf(int moves, const QString& black, const QString& white) {
     return s + u')';
 }
 
-class FrameHostFake : public TKXGoFrameHost {
+class FrameHostFake : public ::roomtest::FrameHostStub {
 public:
     explicit FrameHostFake(const platform::LanguageTexts& lang)
         : lang_(lang), webMsgs_(TKXWebMsgUtil::Context{lang, QStringLiteral("/"), [](const QString& s) { return s; },
@@ -52,20 +53,9 @@ public:
     const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
     const TKXGoUserInfo* selfUser() const override { return nullptr; }
     const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    QIcon listIcon(qint32) const override { return {}; }
     void Show_KXFMsgDlg(const QString& text) override { log << "box " + text; }
-    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
     QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
-    void dotrs_ReqUserInfo(const QString&, bool) override {}
     QObject* messageTarget() override { return nullptr; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    QString bet_area_maxct() const override { return {}; }
 
     QStringList log;
 

@@ -1,0 +1,26 @@
+#pragma once
+
+// The part of the rooms' frame host that room tests do not use: no list
+// icons, no full-screen contest windows, no user-information requests and
+// no room bets. A test's own host derives from it and adds the rest.
+
+#include "client/room/TKXGoFrameHost.h"
+
+namespace roomtest {
+
+class FrameHostStub : public TKXGoFrameHost {
+public:
+    QIcon listIcon(qint32) const override { return {}; }
+    TKXGmFullScrWnd* get_GmFullScrDlg(qint32) const override { return nullptr; }
+    void dotrs_ReqUserInfo(const QString&, bool) override {}
+    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
+    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
+    void closeDlg_RmBetIf(qint32) override {}
+    void dNet_StsUs_Bet(qint32) override {}
+    QString get_PropsName(qint32) const override { return {}; }
+    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
+    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
+    QString bet_area_maxct() const override { return {}; }
+};
+
+}  // namespace roomtest

@@ -1,0 +1,94 @@
+#include "PeerRelayWebBroadcast.h"
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kCreate = 1180;
+constexpr qint32 kOpened = 1181;
+constexpr qint32 kDelete = 1183;
+constexpr qint32 kEditMessage = 1184;
+constexpr qint32 kEnterRoom = 904;
+// Hall messages: a room listed or changed (type 2), a room gone (type 0).
+constexpr qint32 kRoomListed = 108;
+constexpr qint32 kRoomGone = 991;
+constexpr qint32 kHallWebBroadcast = 24;
+
+}  // namespace
+
+bool PeerRelayWebBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                                   const std::vector<RelayLink*>& links) {
+    if (message.get_Msg_Type() != 0) return false;
+    const qint32 op = message.get_Head_Operation();
+    BodyReader r(message);
+    switch (op) {
+        case kCreate: {
+            Room room{r.integer(0), r.string(1), r.string(2), &from};
+            if (!r.ok()) return true;
+            const qint32 rm = relay.newRoom({&from});
+            rooms_[rm] = room;
+            listRoom(relay, rm, room, links);
+            sendOpening(from, rm, room);
+            return true;
+        }
+        case kEnterRoom: {
+            const qint32 rm = r.integer(0);
+            const auto it = rooms_.find(rm);
+            if (!r.ok() || it == rooms_.end()) return false;
+            auto& members = relay.rooms_[rm].members;
+            if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
+            sendOpening(from, rm, it->second);
+            return true;
+        }
+        case kEditMessage: {
+            const qint32 rm = r.integer(0);
+            const QString msg = r.string(1);
+            const auto it = rooms_.find(rm);
+            if (!r.ok() || it == rooms_.end()) return false;
+            if (it->second.creator != &from) return true;
+            it->second.msg = msg;
+            listRoom(relay, rm, it->second, links);
+            return true;
+        }
+        case kDelete: {
+            const auto rm = serInteger(message.MSG_Body.get());
+            const auto it = rm ? rooms_.find(*rm) : rooms_.end();
+            if (it == rooms_.end()) return false;
+            if (it->second.creator != &from) return true;
+            rooms_.erase(it);
+            relay.rooms_.erase(*rm);
+            for (RelayLink* link : links)
+                link->sendFrame(TKXGONETUtils::crt_Msg(0, kRoomGone, std::make_unique<TKXGONETSERIntegerObject>(*rm)));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+// The hall's room record: number, kind, users, game, the creator as first
+// player, status, message, then the flags.
+void PeerRelayWebBroadcast::listRoom(const PeerRelay& relay, qint32 rm, const Room& room,
+                                     const std::vector<RelayLink*>& links) const {
+    const qint32 users = qint32(relay.members(rm).size());
+    for (RelayLink* link : links) {
+        SequenceBuilder record;
+        record.integer(rm).integer(kHallWebBroadcast).integer(users).integer(room.chstype);
+        record.string(room.creator ? room.creator->userId() : QString()).string(QString()).integer(0);
+        record.string(QString()).string(QString()).integer(0).integer(1).string(room.msg);
+        record.boolean(false).integer(0).string(QString()).boolean(false).boolean(false).boolean(false).integer(0);
+        link->sendFrame(TKXGONETUtils::crt_Msg(2, kRoomListed, record.build()));
+    }
+}
+
+void PeerRelayWebBroadcast::sendOpening(RelayLink& to, qint32 rm, const Room& room) {
+    SequenceBuilder body;
+    body.integer(rm).integer(room.chstype).string(room.url).string(room.msg);
+    to.sendFrame(TKXGONETUtils::crt_Msg(1, kOpened, body.build()));
+}
