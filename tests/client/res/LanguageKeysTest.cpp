@@ -16,9 +16,10 @@ namespace {
 
 // Key-shaped literals that are not language keys: settings-file keys, web
 // addresses, registration and rule lists, the program's environment variables,
-// the object names of web panes.
+// the object names of web panes and menus, the upload's settings section.
 const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
-                                      "TKXNMACT_", "MBNQ_", "WBS_", "WB_"};
+                                      "TKXNMACT_", "MBNQ_", "WBS_", "WB_", "PMU_", "R_UsOptMenu", "KXGO_UPLOAD",
+                                      "UP_TOKEN"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",
