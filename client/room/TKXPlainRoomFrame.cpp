@@ -22,7 +22,7 @@ constexpr int kUserListChrome = 24;
 }  // namespace
 
 TKXPlainRoomFrame::TKXPlainRoomFrame(TKXGoFrameHost& host, qint32 chessType, qint32 roomType, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), chessType_(chessType), roomType_(roomType) {
+    : TKXNoSchoolRoomFrame(host, parent), chessType_(chessType), roomType_(roomType) {
     ini_AllCtrls();
 }
 

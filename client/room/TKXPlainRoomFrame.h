@@ -4,14 +4,14 @@
 // of the program yet: the room's users, its chat lines, a notice that this
 // kind of room is not available yet, and the button that leaves it.
 
-#include "TKXGoFrameInterface.h"
+#include "TKXNoSchoolRoomFrame.h"
 
 class QLabel;
 class QPushButton;
 class QTreeView;
 class WebPane;
 
-class TKXPlainRoomFrame final : public TKXGoFrameInterface {
+class TKXPlainRoomFrame final : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     TKXPlainRoomFrame(TKXGoFrameHost& host, qint32 chessType, qint32 roomType, QWidget* parent = nullptr);
@@ -30,13 +30,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // Lists the users of a room list (ids the hall does not know are left out).
     void add_userList(const QStringList& uslist);

@@ -32,7 +32,7 @@ QPushButton* TKXPlayRoomFrame::makeButton(QWidget* parent, const char* name, con
 }
 
 TKXPlayRoomFrame::TKXPlayRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), playHost_(playHost) {
+    : TKXNoSchoolRoomFrame(host, parent), playHost_(playHost) {
     if (const TKXGoUserInfo* self = host.selfUser()) state_.setSelfId(self->user_id);
     Sort_FQ = true;
     ini_RightCtrls();

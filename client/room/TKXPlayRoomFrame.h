@@ -14,7 +14,7 @@
 // TKXPlayRoomState (playState()); the clocks are TKXPlayRoomTimers.
 
 #include "TKXGameLogView.h"
-#include "TKXGoFrameInterface.h"
+#include "TKXNoSchoolRoomFrame.h"
 #include "TKXPlayRoomHost.h"
 #include "TKXPlayRoomState.h"
 
@@ -28,7 +28,7 @@ class QPushButton;
 class QTreeView;
 class WebPane;
 
-class TKXPlayRoomFrame : public TKXGoFrameInterface {
+class TKXPlayRoomFrame : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     TKXPlayRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent = nullptr);
@@ -65,13 +65,6 @@ public:
     void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
     void dRec_GmRdyCnl_Err(qint32 errcode) override;
     void dRec_UsRdyIf(const QStringList& usrdlst) override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- user list
     // Every listed user the hall knows but the own user; the first becomes

@@ -36,7 +36,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TFMPDQPPc::TFMPDQPPc(TKXGoFrameHost& host, TKXPDQPPcHost& qphost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), qphost_(qphost), services_(qphost.qpShowServices()) {
+    : TKXNoSchoolRoomFrame(host, parent), qphost_(qphost), services_(qphost.qpShowServices()) {
     setObjectName(QStringLiteral("TFMPDQPPc"));
     set_RoomNum(kRoomNum);
     ini_AllCtrls();

@@ -8,7 +8,7 @@
 
 #include "client/draughts/CKXPDQPStudyMnger.h"
 #include "client/draughts/TKXPDQPStudyView.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <memory>
 
@@ -38,7 +38,7 @@ public:
     virtual void load_SrvQPList() = 0;
 };
 
-class TFMPDQPPc final : public TKXGoFrameInterface, public TKXPDQPStudyView {
+class TFMPDQPPc final : public TKXNoSchoolRoomFrame, public TKXPDQPStudyView {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNum = -402;
@@ -62,13 +62,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- own operations
     void load_SrvQPStr(const QString& pdnstr);

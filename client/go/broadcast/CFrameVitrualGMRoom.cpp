@@ -67,7 +67,7 @@ std::optional<int> wholeNumber(const QString& text, int lo, int hi) {
 }  // namespace
 
 TFrameVitrualGMRoom::TFrameVitrualGMRoom(TKXGoFrameHost& host, TKXGoBocRoomHost& bocHost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), bocHost_(bocHost) {
+    : TKXNoSchoolRoomFrame(host, parent), bocHost_(bocHost) {
     setObjectName(QStringLiteral("TFrameVitrualGMRoom"));
     setMinimumSize(640, 480);
     ini_AllCtrls();

@@ -12,7 +12,7 @@
 #include "TKXGoBocRoomHost.h"
 
 #include "client/protocol/GoBroadcastTargets.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-class TFrameVitrualGMRoom final : public TKXGoFrameInterface, public TKXGoRelayRoomTarget {
+class TFrameVitrualGMRoom final : public TKXNoSchoolRoomFrame, public TKXGoRelayRoomTarget {
     Q_OBJECT
 public:
     // States of the relay.
@@ -55,13 +55,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- what the handler calls
     void ini_VRGmInfo(const QString& rmdsc) override;

@@ -46,7 +46,7 @@ private:
 
 TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                      TKXGoBocSocialHost& socialHost, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), playHost_(playHost), socialHost_(socialHost) {
+    : TKXNoSchoolRoomFrame(host, parent), playHost_(playHost), socialHost_(socialHost) {
     Sort_FQ = false;
     Panel_RmInfoBottom = new TKXRoomChatLine(playHost_, host.langTexts(), [this] { return get_RoomNum(); }, this);
     Panel_RmInfoBottom->onChatLine = [this](const QString& html) { add_ChatMsg(html); };

@@ -10,7 +10,7 @@
 // and adds its boards.
 
 #include "client/model/TKXOrvanSmcDgm.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <QColor>
 
@@ -38,7 +38,7 @@ public:
     virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
 };
 
-class TKXGoBocRoomFrame : public TKXGoFrameInterface {
+class TKXGoBocRoomFrame : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
@@ -51,13 +51,6 @@ public:
     // the rooms have no voice or school functions.
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
     // The own user's row is refreshed, a listed user's row refreshed, any
     // other user gets a row; with isroom_user the user is the commentator.
     void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;

@@ -29,7 +29,7 @@ constexpr int kBoardLines = 19;
 
 TFMGOQPPc::TFMGOQPPc(TKXGoFrameHost& host, TKXGoQPPcHost& qphost, TKXGoResourceMIX& resmix,
                      const TKXGoShowServices& services, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), qphost_(qphost) {
+    : TKXNoSchoolRoomFrame(host, parent), qphost_(qphost) {
     set_RoomNum(kRoomNumber);
     ini_AllCtrls();
     Mng_QPPC = std::make_unique<TKXGoLookOnStudyMng>(Panel_Board, resmix, services, host.messageTarget());

@@ -11,7 +11,7 @@
 
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/model/TKXOrvanSmcDgm.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <memory>
 
@@ -31,7 +31,7 @@ public:
     virtual QString chooseOpenFile(const QString& folder, const QString& filter) = 0;
 };
 
-class TFMGOQPPc final : public TKXGoFrameInterface {
+class TFMGOQPPc final : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNumber = -102;
@@ -53,13 +53,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- answers to the room's record dialog
     void rec_ZKGmQPListInfo(const QString& usid, const GoSgfList& list);

@@ -39,7 +39,7 @@ int clampBar(int p) { return p <= kBarStart ? 0 : (p >= kBarEnd ? 100 : p); }
 
 TFrameRecordLookOn::TFrameRecordLookOn(TKXGoFrameHost& host, TKXGoLessonReplayHost& rphost, TKXGoResourceMIX& resmix,
                                        const TKXGoShowServices& services, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), rphost_(rphost), resmix_(resmix), services_(services) {
+    : TKXNoSchoolRoomFrame(host, parent), rphost_(rphost), resmix_(resmix), services_(services) {
     set_RoomNum(kRoomNumber);
     ini_AllCtrls();
     reset_Board();

@@ -11,7 +11,7 @@
 
 #include "client/go/CKXGoStudyRMLookOnMng.h"
 #include "client/model/TKXOrvanSmcDgm.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     virtual void doSDlg_SdVolCtrl(TACMWaveOut* player) = 0;
 };
 
-class TFrameRecordLookOn final : public TKXGoFrameInterface, private TKXGoLessonReplayTarget {
+class TFrameRecordLookOn final : public TKXNoSchoolRoomFrame, private TKXGoLessonReplayTarget {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNumber = -100;
@@ -62,13 +62,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override { return text("USPOS_RMVDLK"); }
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // ---- loading and playing
     // A compressed lesson; one that fails its checks is refused with

@@ -39,7 +39,7 @@ QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLow
 
 TFrameSGFMaker::TFrameSGFMaker(TKXGoFrameHost& host, TKXGoSGFMakerHost& mkhost, TKXGoResourceMIX& resmix,
                                const TKXGoShowServices& services, QWidget* parent)
-    : TKXGoFrameInterface(host, parent), mkhost_(mkhost) {
+    : TKXNoSchoolRoomFrame(host, parent), mkhost_(mkhost) {
     set_RoomNum(kRoomNumber);
     ini_AllCtrls();
     Mng_LookOn = std::make_unique<TKXGoSGFMakerRMMng>(Panel_Board, resmix, kBoardLines, services);

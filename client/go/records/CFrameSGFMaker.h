@@ -8,7 +8,7 @@
 
 #include "CKXGoSGFMakerRMMng.h"
 
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +41,7 @@ public:
     virtual void toggleFullScreen() = 0;
 };
 
-class TFrameSGFMaker final : public TKXGoFrameInterface {
+class TFrameSGFMaker final : public TKXNoSchoolRoomFrame {
     Q_OBJECT
 public:
     static constexpr qint32 kRoomNumber = -101;
@@ -65,13 +65,6 @@ public:
     void set_CanChat(bool) override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString&) override {}
-    void dNet_SclRc_WhoMicPw(const QString&, qint32) override {}
-    void dNet_SclRc_PmFtDgm(bool) override {}
-    void dNet_SclRc_PmFtHnd(bool) override {}
-    void dNet_SclRc_UsACHnd(const QString&, bool) override {}
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
 
     // A server record for this room.
     void load_SingleServerSGF(const QString& qpinfo);
