@@ -14,6 +14,7 @@
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/protocol/GoBroadcastMessages.h"
 #include "tests/client/protocol/GoBroadcastFakes.h"
+#include "tests/client/protocol/GoBroadcastParty.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
 #include <QAction>
@@ -36,32 +37,7 @@ QString relayHallScript() {
     return QStringLiteral("relay\n") + script;
 }
 
-// A net-level party of the broadcast: its Go handler logs what its rooms
-// are told, prefixed by the room number.
-struct Party {
-    explicit Party(const QString& id) : client(id) {
-        handler.setHost(&rooms);
-        handler.setBocOpener(&rooms);
-        registerGoBroadcastMessages(client.root, handler);
-    }
-    bool logged(const QString& line) {
-        return QTest::qWaitFor([&] { return log.contains(line); }, 5000);
-    }
-    QStringList of(qint32 room) const {
-        QStringList calls;
-        const QString prefix = QString::number(room) + ".";
-        for (const QString& line : log)
-            if (line.startsWith(prefix)) calls << line.mid(prefix.size());
-        return calls;
-    }
-
-    RelayClient client;
-    QStringList log;
-    boctest::Rooms rooms{log};
-    gotest::NullApply apply;
-    platform::MapLanguageTexts texts;
-    TKXGoTrsBean handler{client.root, client, apply, texts};
-};
+using boctest::Party;
 
 QList<QPoint> pointsOf(const QList<TKXGoStone>& stones) {
     QList<QPoint> points;

@@ -17,6 +17,7 @@
 #include "client/protocol/GoBroadcastMessages.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "tests/client/protocol/GoBroadcastFakes.h"
+#include "tests/client/protocol/GoBroadcastParty.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
 #include <QAction>
@@ -29,26 +30,7 @@ namespace {
 using gotest::RelayClient;
 using net::SequenceBuilder;
 
-// A party of the broadcast on the network: a client, its Go handler and
-// recording rooms.
-struct Party {
-    explicit Party(const QString& id) : client(id) {
-        handler.setHost(&rooms);
-        handler.setBocOpener(&rooms);
-        registerGoBroadcastMessages(client.root, handler);
-    }
-    bool logged(const QString& line) {
-        return QTest::qWaitFor([&] { return log.contains(line); }, 5000);
-    }
-    qint32 lastRoom() const { return rooms.frames.empty() ? 0 : rooms.frames.back()->get_RoomNum(); }
-
-    RelayClient client;
-    QStringList log;
-    boctest::Rooms rooms{log};
-    gotest::NullApply apply;
-    platform::MapLanguageTexts texts;
-    TKXGoTrsBean handler{client.root, client, apply, texts};
-};
+using boctest::Party;
 
 int stones(const TKXGoShowManager& board) { return int(board.Logic_Board().get_NowBoardStones().size()); }
 

@@ -5,6 +5,7 @@
 // with the broadcast message classes and the Go handler, whose rooms are
 // recording stand-ins.
 #include "GoBroadcastFakes.h"
+#include "GoBroadcastParty.h"
 #include "GoBroadcastMessages.h"
 #include "GoRelayClient.h"
 
@@ -23,32 +24,7 @@ relay
 on normal 1: send 0 1 [i:0,i:0,i:0,s:$USERID]
 )";
 
-// One party: a client on the normal port and its Go handler.
-struct Party {
-    explicit Party(const QString& id) : client(id) {
-        handler.setHost(&rooms);
-        handler.setBocOpener(&rooms);
-        registerGoBroadcastMessages(client.root, handler);
-    }
-    bool logged(const QString& line) {
-        return QTest::qWaitFor([&] { return log.contains(line); }, 5000);
-    }
-    // The calls of the room of a number, without the prefix.
-    QStringList of(qint32 room) const {
-        QStringList calls;
-        const QString prefix = QString::number(room) + ".";
-        for (const QString& line : log)
-            if (line.startsWith(prefix)) calls << line.mid(prefix.size());
-        return calls;
-    }
-
-    RelayClient client;
-    QStringList log;
-    boctest::Rooms rooms{log};
-    gotest::NullApply apply;
-    platform::MapLanguageTexts texts;
-    TKXGoTrsBean handler{client.root, client, apply, texts};
-};
+using boctest::Party;
 
 class GoBroadcastRelayTest : public ::testing::Test {
 protected:
