@@ -1,6 +1,7 @@
 #include "CFrameSchoolRoom.h"
 
 #include "CKXGoRecdUtils.h"
+#include "TKXGoSgfUnitFile.h"
 #include "TKXSchoolRoomHost.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -11,7 +12,6 @@
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -353,11 +353,8 @@ void TFrameSchoolRoom::Mnu_LocalSGFUNClick() {
     ListView_SgfUn->clear();
     SgfUn_List.clear();
     sel_sgfnum = -1;
-    constexpr qint64 kShortest = 10;
-    constexpr qint64 kLongest = 64 * 1024 * 1024;
-    QFile unit(file);
-    if (!unit.open(QIODevice::ReadOnly) || unit.size() < kShortest || unit.size() > kLongest) return;
-    dotrs_LoadSgfUNData(QString::fromUtf8(unit.readAll()));
+    const QString unit = readSgfUnitFile(file);
+    if (!unit.isEmpty()) dotrs_LoadSgfUNData(unit);
 }
 
 // The records of a unit text; those that do not parse are dropped.

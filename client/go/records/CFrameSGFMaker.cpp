@@ -4,7 +4,7 @@
 #include "TKXPanelResizeWatch.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
-#include "platform/BoundedFile.h"
+#include "client/go/TKXGoSgfUnitFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 
@@ -29,9 +29,6 @@ namespace {
 constexpr int kBoardLines = 19;
 // Results of the unit rows read as the results of rule 2.
 constexpr int kRuleForResult = 2;
-// Unit files shorter than this hold no record; longer than the cap are refused.
-constexpr qint64 kShortestUnitFile = 10;
-constexpr qint64 kLongestUnitFile = 4 * TKXGoSGFInfo::MaxFileBytes;
 
 QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
@@ -548,11 +545,7 @@ void TFrameSGFMaker::load_LocalFiles(const QStringList& files) {
 // Unreadable, short or oversized unit files and texts that are no record
 // are skipped.
 void TFrameSGFMaker::append_UnitFile(const QString& fname) {
-    const platform::BoundedRead read = platform::readBoundedFile(fname, kLongestUnitFile);
-    if (!read.ok() || read.bytes.size() < kShortestUnitFile) return;
-    QString content = QString::fromUtf8(read.bytes);
-    if (content.startsWith(QChar(0xFEFF))) content.remove(0, 1);
-    for (const QString& sgf : TKXGoSGFInfo::get_SGFUNListSGF(content)) {
+    for (const QString& sgf : TKXGoSGFInfo::get_SGFUNListSGF(readSgfUnitFile(fname))) {
         auto record = std::make_unique<TKXGoSGFInfo>();
         if (record->loadFromString(sgf, true, host().langTexts()) == 1) append_UnitRecord(std::move(record));
     }

@@ -1,10 +1,12 @@
 #include "AllocationProbe.h"
 #include "CKXGoSGFInfo.h"
+#include "TKXGoSgfUnitFile.h"
 #include "TestSupport.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "GoTestPrinters.h"
@@ -431,3 +433,25 @@ TEST(SgfCaptions, ResultsRulesAndDescriptions) {
 }
 
 }  // namespace
+
+// A unit saved with a byte-order mark reads as the same records as one
+// without; a file too short to hold a record reads as nothing.
+TEST(SgfUnitFile, ReadsUnitsWithOrWithoutAByteOrderMark) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString unit =
+        TKXGoSGFInfo::get_SGFToSGFUNStr({QStringLiteral("(;GM[1]SZ[19];B[pd])"), QStringLiteral("(;GM[1]SZ[19];B[dd])")});
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString plain = write(QStringLiteral("plain.sgn"), unit.toUtf8());
+    const QString marked = write(QStringLiteral("marked.sgn"), QByteArray("\xEF\xBB\xBF") + unit.toUtf8());
+    EXPECT_EQ(readSgfUnitFile(plain), unit);
+    EXPECT_EQ(readSgfUnitFile(marked), unit);
+    EXPECT_EQ(TKXGoSGFInfo::get_SGFUNListSGF(readSgfUnitFile(marked)).size(), 2);
+    EXPECT_TRUE(readSgfUnitFile(write(QStringLiteral("short.sgn"), "(;)")).isEmpty());
+    EXPECT_TRUE(readSgfUnitFile(dir.filePath(QStringLiteral("missing.sgn"))).isEmpty());
+}
