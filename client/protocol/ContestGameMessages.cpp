@@ -296,7 +296,7 @@ public:
         const auto stones = goplay::readStones(moves, goplay::kMaxBoardSize, goplay::kMaxGameMoves, true);
         BodyReader list = r.sequence(32);
         const auto users = goplay::readUserIds(list);
-        const bool clocks = goplay::isClockTime(s.bstime1) && goplay::isClockTime(s.bstime2) &&
+        const bool clocks = goplay::isClockBase(s.bstime1) && goplay::isClockBase(s.bstime2) &&
                             goplay::isClockPeriods(s.periods1) && goplay::isClockPeriods(s.periods2) &&
                             goplay::isClockTime(s.tmbase) && goplay::isClockTime(s.tmstep) &&
                             goplay::isClockTime(s.tmscnd) && goplay::isClockPeriods(s.tmscount);
@@ -322,7 +322,7 @@ public:
         const qint32 bstime = r.integer(2);
         const qint32 periods = r.integer(3);
         const auto point = movePoint(r, 4);
-        if (!r.ok() || !point || !goplay::isClockTime(bstime) || !goplay::isClockPeriods(periods)) return kMalformed;
+        if (!r.ok() || !point || !goplay::isClockBase(bstime) || !goplay::isClockPeriods(periods)) return kMalformed;
         target_.dts_GoZKGm_RecGoStone(roomid, usid, bstime, periods, point->st_color, point->pos_x, point->pos_y);
         return 0;
     }
@@ -412,7 +412,7 @@ public:
         s.dscount1 = r.integer(8);
         s.dscount2 = r.integer(9);
         s.turn = r.integer(10);
-        const bool values = goplay::isClockTime(s.bstime1) && goplay::isClockTime(s.bstime2) &&
+        const bool values = goplay::isClockBase(s.bstime1) && goplay::isClockBase(s.bstime2) &&
                             goplay::isClockPeriods(s.periods1) && goplay::isClockPeriods(s.periods2) &&
                             goplay::isClockPeriods(s.dscount1) && goplay::isClockPeriods(s.dscount2) &&
                             (s.turn == 1 || s.turn == 2);

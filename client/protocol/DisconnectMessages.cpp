@@ -24,7 +24,7 @@ protected:
         BodyReader clock = r.sequence(index);
         seconds = clock.integer(0);
         periods = clock.integer(1);
-        return clock.ok() && goplay::isClockTime(seconds) && goplay::isClockPeriods(periods);
+        return clock.ok() && goplay::isClockBase(seconds) && goplay::isClockPeriods(periods);
     }
 
     NetSender& sender_;

@@ -266,7 +266,7 @@ std::optional<GoBocClock> readClock(BodyReader& r, int index) {
     GoBocClock clock;
     clock.lftm = pair.integer(0);
     clock.sct = pair.integer(1);
-    if (!pair.ok() || !inRange(clock.lftm, -1, goplay::kMaxSeconds) || !goplay::isClockPeriods(clock.sct)) {
+    if (!pair.ok() || !goplay::isClockBase(clock.lftm) || !goplay::isClockPeriods(clock.sct)) {
         r.fail();
         return std::nullopt;
     }

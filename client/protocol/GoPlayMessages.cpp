@@ -144,7 +144,7 @@ protected:
         usid = r.string(1);
         bstime = r.integer(2);
         secct = r.integer(3);
-        return r.ok() && goplay::isClockTime(bstime) && goplay::isClockPeriods(secct);
+        return r.ok() && goplay::isClockBase(bstime) && goplay::isClockPeriods(secct);
     }
     // [room, agree] of an answer; nothing for a malformed body.
     template <typename F>

@@ -111,7 +111,7 @@ public:
         const qint32 bstime = r.integer(2);
         const qint32 secct = r.integer(3);
         const auto point = goplay::readPoint(r, 4);
-        if (!r.ok() || !point || !goplay::isClockTime(bstime) || !goplay::isClockPeriods(secct)) return 0;
+        if (!r.ok() || !point || !goplay::isClockBase(bstime) || !goplay::isClockPeriods(secct)) return 0;
         try {
             target_.net_LKONGoStone(roomid, bstime, secct, point->pos_x, point->pos_y, point->st_color);
         } catch (...) {
@@ -131,7 +131,7 @@ public:
         const qint32 bstime = r.integer(1);
         const qint32 secct = r.integer(2);
         const QString usid = r.string(3);
-        if (r.ok() && goplay::isClockTime(bstime) && goplay::isClockPeriods(secct))
+        if (r.ok() && goplay::isClockBase(bstime) && goplay::isClockPeriods(secct))
             target_.net_LKONGoPass(roomid, usid, bstime, secct);
         return 0;
     }
@@ -482,7 +482,7 @@ public:
         game.bksecct = r.integer(12);
         game.wtsecct = r.integer(13);
         if (!r.ok() || !strec || !uslist) return 0;
-        if (!goplay::isClockTime(game.bkbstm) || !goplay::isClockTime(game.wtbstm) ||
+        if (!goplay::isClockBase(game.bkbstm) || !goplay::isClockBase(game.wtbstm) ||
             !goplay::isClockPeriods(game.bksecct) || !goplay::isClockPeriods(game.wtsecct))
             return 0;
         game.strec = *strec;

@@ -6,6 +6,7 @@ namespace {
 
 constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
+constexpr qint32 kByoYomiBase = -1;
 constexpr qint32 kMaxBaseMinutes = kMaxSeconds / 60;
 constexpr qint32 kMaxGameType = 9999;
 constexpr qint32 kMaxRuleCode = 99;
@@ -24,6 +25,7 @@ bool isSane(const TKXGOGameRuleInfo& rule) {
 
 }  // namespace
 
+bool isClockBase(qint32 seconds) { return inRange(seconds, kByoYomiBase, kMaxSeconds); }
 bool isClockTime(qint32 seconds) { return inRange(seconds, 0, kMaxSeconds); }
 bool isClockPeriods(qint32 periods) { return inRange(periods, 0, kMaxPeriods); }
 bool isColour(qint32 colour) { return colour == kBlack || colour == kWhite; }

@@ -30,7 +30,10 @@ std::optional<GoStoneList> readStones(BodyReader& list, qint32 boardSize, qint32
 // A Sequence of user ids, at most kMaxRoomUsers.
 std::optional<QStringList> readUserIds(BodyReader& list);
 
-// Clock values: seconds and periods left.
+// Clock values. A base time left is -1 once the side is in byo-yomi (the
+// clock counts the base down past 0 to -1); lengths and seconds are never
+// negative; periods left count down to 0.
+bool isClockBase(qint32 seconds);
 bool isClockTime(qint32 seconds);
 bool isClockPeriods(qint32 periods);
 bool isColour(qint32 colour);

@@ -301,7 +301,7 @@ TEST_F(GoPlayMessagesTest, HostileFramesAreDroppedBeforeAnyReceiver) {
         {"id as a number", 0, 701,
          seq([](SequenceBuilder& b) { b.integer(5).integer(7).integer(1).integer(1).sequence(triple(1, 1, 1)); })},
         {"pass without periods", 0, 704, seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(1); })},
-        {"pass with negative time", 0, 704, seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(-1).integer(0); })},
+        {"pass with a base below byo-yomi", 0, 704, seq([](SequenceBuilder& b) { b.integer(5).string("u2").integer(-2).integer(0); })},
         {"dead mark off the board", 0, 803, seq([](SequenceBuilder& b) { b.integer(5).sequence(triple(1, 0, 40)); })},
         {"seki mark of colour 7", 0, 808, seq([](SequenceBuilder& b) { b.integer(5).sequence(triple(7, 0, 0)); })},
         {"request on 21 lines", 0, 602, [&] { return SerObjectPtr(conditions(5, 21).build()); }},
@@ -372,6 +372,22 @@ TEST_F(GoPlayMessagesTest, ComeBackRestoresTheGameInANewPlayRoom) {
     EXPECT_EQ(roomLog, expected);
 }
 
+// A side in byo-yomi reports a base time of -1; its moves, passes and
+// come-backs are read like any other.
+TEST_F(GoPlayMessagesTest, ByoYomiClockValuesAreRead) {
+    receive(0, 701, SequenceBuilder().integer(5).string("u2").integer(-1).integer(2).sequence(triple(2, 3, 4)));
+    receive(0, 704, SequenceBuilder().integer(5).string("u2").integer(-1).integer(1));
+    receive(0, 701, SequenceBuilder().integer(5).string("u2").integer(-1).integer(0).sequence(triple(1, 0, 0)));
+    const QStringList expected{"PlayGoStone u2 5 3 4 2 -1 2", "PlayPassOne u2 5 -1 1", "PlayGoStone u2 5 0 0 1 -1 0"};
+    EXPECT_EQ(target.calls, expected);
+    receive(0, 1201, comeBackRecord(SequenceBuilder(), 0, -1));
+    receive(0, 1202, SequenceBuilder().integer(8).string("me").string("u2").sequence(SequenceBuilder().integer(-1).integer(3))
+                         .sequence(SequenceBuilder().integer(-1).integer(1)).string("me"));
+    ASSERT_EQ(roomLog.size(), 6) << roomLog.join('|').toStdString();
+    EXPECT_TRUE(roomLog[2].startsWith("ReContinueGameSelf -1 3 550 2")) << roomLog[2].toStdString();
+    EXPECT_EQ(roomLog[4], "ReContinueGameOther -1 3 -1 1 me u2 me");
+}
+
 TEST_F(GoPlayMessagesTest, ComeBackWithAnEmptyMoveListRestoresAnEmptyBoard) {
     receive(0, 1201, comeBackRecord(SequenceBuilder(), 0));
     ASSERT_EQ(roomLog.size(), 4);
@@ -385,7 +401,7 @@ TEST_F(GoPlayMessagesTest, HostileComeBackRecordsOpenNoRoom) {
     for (int i = 0; i <= goplay::kMaxGameMoves; ++i) tooMany.sequence(triple(1, 0, 0));
     receive(0, 1201, comeBackRecord(SequenceBuilder().sequence(triple(1, 9, 0))));
     receive(0, 1201, comeBackRecord(SequenceBuilder().sequence(triple(3, 1, 1))));
-    receive(0, 1201, comeBackRecord(SequenceBuilder(), 0, -1));
+    receive(0, 1201, comeBackRecord(SequenceBuilder(), 0, -2));
     receive(0, 1201, comeBackRecord(SequenceBuilder(), -1));
     receive(0, 1201, comeBackRecord(std::move(tooMany)));
     receive(0, 1202, SequenceBuilder().integer(8).string("me").string("u2").integer(500).integer(3).string("me"));

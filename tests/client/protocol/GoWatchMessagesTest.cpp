@@ -226,8 +226,8 @@ TEST_F(GoWatchMessagesTest, HostileWatcherFramesAreRefused) {
          "move off the largest board"},
         {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).sequence(triple(3, 1, 1)).build()); },
          "no colour"},
-        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(-5).integer(3).sequence(triple(1, 1, 1)).build()); },
-         "negative time"},
+        {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(-2).integer(3).sequence(triple(1, 1, 1)).build()); },
+         "base below byo-yomi"},
         {2, 721, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u1").integer(580).integer(3).build()); },
          "no point"},
         {2, 724, [] { return SerObjectPtr(SequenceBuilder().integer(7).string("u2").integer(570).integer(2).build()); },
@@ -247,7 +247,7 @@ TEST_F(GoWatchMessagesTest, HostileWatcherFramesAreRefused) {
          "trial stone off the board"},
         {1, 905, [] { return SerObjectPtr(runningGame(7, {{1, 9, 2}}).build()); },
          "stone off the 9x9 board of the rule"},
-        {1, 905, [] { return SerObjectPtr(runningGame(7, {}, -1).build()); }, "negative clock"},
+        {1, 905, [] { return SerObjectPtr(runningGame(7, {}, -2).build()); }, "base below byo-yomi"},
         {1, 905, [] { return SerObjectPtr(SequenceBuilder().sequence(conditions(7, 9)).build()); }, "too short"},
         {1, 905, [] {
              SequenceBuilder b;
