@@ -21,11 +21,15 @@ constexpr qint32 kOpGameKind = 6;
 constexpr qint32 kOpCreateRoom = 903;
 constexpr qint32 kOpEnterRoom = 904;
 constexpr qint32 kOpExitRoom = 990;
+constexpr qint32 kOpRoomReady = 82;
 // What it sends of its own.
 constexpr qint32 kOpRoomCreated = 913;
 constexpr qint32 kOpUserEntered = 907;
 constexpr qint32 kOpRoomNotStarted = 906;
 constexpr qint32 kOpPairedRoom = 107;
+constexpr qint32 kOpReadyNotice = 83;
+constexpr qint32 kOpRoomPair = 85;
+constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
 
@@ -90,6 +94,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
         case kOpCreateRoom: create(from); return true;
         case kOpEnterRoom: enter(from, message); return true;
         case kOpExitRoom: leave(from, message); return true;
+        case kOpRoomReady: ready(from, message); return true;
         default: break;
     }
     if (contest_.handle(from, message, links)) return true;
@@ -173,8 +178,39 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     if (!r.ok() || it == rooms_.end()) return;
     auto& members = it->second.members;
     members.erase(std::remove(members.begin(), members.end(), &from), members.end());
+    it->second.ready.erase(&from);
     for (RelayLink* link : members) sendTo(link, 0, kOpExitRoom, copyOf(message.MSG_Body.get()));
     if (members.empty()) rooms_.erase(it);
+}
+
+// 82 [room, ready] inside a game room: the others learn it (83); once both
+// players are ready the server pairs them again in their seats (85).
+void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const bool isReady = r.boolean(1);
+    const auto it = rooms_.find(room);
+    if (!r.ok() || it == rooms_.end()) return;
+    Room& books = it->second;
+    const auto& members = books.members;
+    if (std::find(members.begin(), members.end(), &from) == members.end()) return;
+    for (RelayLink* link : members) {
+        if (link == &from) continue;
+        net::SequenceBuilder body;
+        body.integer(room).string(from.userId()).boolean(isReady);
+        sendTo(link, 1, kOpReadyNotice, body.build());
+    }
+    if (isReady)
+        books.ready.insert(&from);
+    else
+        books.ready.erase(&from);
+    if (members.size() < kPlayers || !books.ready.contains(members[0]) || !books.ready.contains(members[1])) return;
+    books.ready.clear();
+    for (RelayLink* link : members) {
+        net::SequenceBuilder body;
+        body.integer(room).string(members[0]->userId()).string(members[1]->userId()).boolean(false);
+        sendTo(link, 1, kOpRoomPair, body.build());
+    }
 }
 
 // 3 [asked user's id] reaches the asked user as 4 [applicant].
@@ -217,6 +253,7 @@ void PeerRelay::drop(const RelayLink& link) {
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());
+        it->second.ready.erase(&link);
         it = members.empty() ? rooms_.erase(it) : std::next(it);
     }
 }

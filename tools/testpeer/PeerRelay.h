@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -80,12 +81,14 @@ private:
     friend class PeerRelayWebBroadcast;
     struct Room {
         std::vector<RelayLink*> members;
+        std::set<const RelayLink*> ready;  // members ready for the next game
     };
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
                  const std::vector<RelayLink*>& links);
     void enter(RelayLink& from, const TKXGONETSERMessage& message);
     void create(RelayLink& from);
     void leave(RelayLink& from, const TKXGONETSERMessage& message);
+    void ready(RelayLink& from, const TKXGONETSERMessage& message);
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);

@@ -11,6 +11,25 @@ namespace {
 
 size_t portIndex(PeerPort port) { return static_cast<size_t>(port); }
 constexpr size_t kPortCount = 3;
+constexpr qint32 kOpOnlineUsers = 101;
+
+// The client takes the first record of the online-user list as its own. In
+// relay mode every client logs in as itself, so its own record goes first.
+QByteArray ownRecordFirst(const QByteArray& frame, const QString& userId) {
+    TKXGONETSERMessage message(frame);
+    if (userId.isEmpty() || !message.isDecoded() || message.get_Head_Operation() != kOpOnlineUsers) return frame;
+    auto* list = dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get());
+    if (!list) return frame;
+    auto& records = list->the_value;
+    const auto own = std::find_if(records.begin(), records.end(), [&](const SerObjectPtr& record) {
+        const auto* fields = dynamic_cast<const TKXGONETSERSequenceObject*>(record.get());
+        const auto* id = fields ? dynamic_cast<const TKXGONETSERStringObject*>(fields->at(0)) : nullptr;
+        return id && id->get_Value() == userId;
+    });
+    if (own == records.end() || own == records.begin()) return frame;
+    std::rotate(records.begin(), own, own + 1);
+    return message.create_NETMessage();
+}
 
 }  // namespace
 
@@ -136,7 +155,10 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
                                            [connection](const auto& c) { return c.get() == connection; });
             switch (action.kind) {
             case PeerAction::Kind::Send:
-                if (alive && connection) connection->send(action.frameFor(connection->userId()));
+                if (alive && connection) {
+                    const QByteArray frame = action.frameFor(connection->userId());
+                    connection->send(relay_ ? ownRecordFirst(frame, connection->userId()) : frame);
+                }
                 break;
             case PeerAction::Kind::Close:
                 if (alive && connection) connection->close();

@@ -166,6 +166,8 @@ TEST_F(ContestGameMessagesTest, ReceivedMessagesReachTheirReceivers) {
     receive(5007, SequenceBuilder().integer(8).string("c"));
     receive(5100, roomState(2, std::move(SequenceBuilder().sequence(triple(1, 3, 3)).sequence(triple(2, -1, -1)))));
     receive(5102, SequenceBuilder().integer(8).string("b").integer(500).integer(2).sequence(triple(2, -1, -1)));
+    // In byo-yomi the base time left is -1.
+    receive(5102, SequenceBuilder().integer(8).string("b").integer(-1).integer(1).sequence(triple(2, 4, 4)));
     receive(5104, SequenceBuilder().integer(8).string("b"));
     receive(5106, SequenceBuilder().integer(8).string("b").boolean(true));
     receive(5108, SequenceBuilder().integer(8).sequence(triple(1, 4, 5)));
@@ -174,16 +176,16 @@ TEST_F(ContestGameMessagesTest, ReceivedMessagesReachTheirReceivers) {
     receive(5114, SequenceBuilder().integer(8).string("a").string("B+1"));
     receive(5117, SequenceBuilder().integer(8).string("b"));
     receive(5121, SequenceBuilder().integer(8).string("a").string("W+R"));
-    receive(5122, SequenceBuilder().integer(8).string("b").boolean(false).boolean(false).integer(400).integer(300)
+    receive(5122, SequenceBuilder().integer(8).string("b").boolean(false).boolean(false).integer(-1).integer(300)
                       .integer(3).integer(2).integer(1).integer(1).integer(2));
     receive(5124, SequenceBuilder().integer(8).string("b"));
     receive(5126, SequenceBuilder().integer(8).string("b").boolean(false));
     EXPECT_EQ(target.log, QStringList({"ready 8 60 1", "guess 8 1", "start 8 g a 0 600 0 30 3",
                                        "notstarted 8 g Ann Bob 60 1 a,b", "refused 8 c",
                                        "room 9 3~x~0~5~1~D~x~1~4 1 600 2 3 1:3,3;2:-1,-1 a,b",
-                                       "stone 8 b 500 2 2 -1 -1", "calc 8 b", "calcrsp 8 b 1", "dead 8 4 5",
+                                       "stone 8 b 500 2 2 -1 -1", "stone 8 b -1 1 2 4 4", "calc 8 b", "calcrsp 8 b 1", "dead 8 4 5",
                                        "seki 8 6 7", "calcover 8 b", "result 8 a B+1", "continue 8", "over 8 a W+R",
-                                       "back 8 b 400 300 2", "draw 8 b", "drawrsp 8 b 0"}));
+                                       "back 8 b -1 300 2", "draw 8 b", "drawrsp 8 b 0"}));
     EXPECT_TRUE(host.errors.isEmpty());
 }
 
@@ -196,7 +198,7 @@ TEST_F(ContestGameMessagesTest, HostileBodiesReachNobody) {
     receive(5100, roomState(1, std::move(SequenceBuilder().sequence(triple(1, 19, 3)))));
     receive(5100, roomState(1, std::move(SequenceBuilder().sequence(triple(3, 1, 1)))));
     receive(5100, roomState(0, SequenceBuilder()));
-    receive(5100, roomState(1, SequenceBuilder(), -1));
+    receive(5100, roomState(1, SequenceBuilder(), -2));
     receive(5100, SequenceBuilder().integer(9).string("c"));
     receive(5102, SequenceBuilder().integer(8).string("b").integer(500).integer(2).sequence(triple(2, 19, 0)));
     receive(5102, SequenceBuilder().integer(8).string("b").integer(500).integer(-2).sequence(triple(2, 1, 0)));

@@ -1,0 +1,57 @@
+#pragma once
+
+// The control line of one program under test: the test sends a command as
+// one line of JSON and gets one line of JSON back. Queries answer at once;
+// actions answer {"ok":true} first and then run, so an action that opens a
+// modal box never holds the answer back (the box's own loop keeps serving
+// further commands).
+
+#include <QJsonObject>
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QLocalSocket;
+class QWidget;
+class TZKMForm;
+
+namespace platform {
+class ManualClock;
+}
+
+namespace programs {
+
+class HostBoxes;
+class HostGames;
+
+class HostControl final : public QObject {
+    Q_OBJECT
+public:
+    HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes& boxes, HostGames& games,
+                QLocalSocket& socket);
+
+private:
+    using Handler = std::function<QJsonObject(const QJsonObject&)>;
+
+    void readCommands();
+    QJsonObject run(const QJsonObject& command);
+    // Runs work after the answer went out.
+    static QJsonObject later(std::function<void()> work);
+
+    QJsonObject hall(const QJsonObject& command) const;
+    QJsonObject widgets(const QJsonObject& command) const;
+    QWidget* scope(const QJsonObject& command) const;
+    QJsonObject click(const QJsonObject& command);
+    QJsonObject typeText(const QJsonObject& command);
+
+    TZKMForm& form_;
+    platform::ManualClock& clock_;
+    HostBoxes& boxes_;
+    HostGames& games_;
+    QLocalSocket& socket_;
+    QByteArray pending_;
+    std::map<QString, Handler> handlers_;
+};
+
+}  // namespace programs

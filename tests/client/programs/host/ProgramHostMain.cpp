@@ -1,0 +1,84 @@
+// mbnq_testhost --control NAME --folder DIR --query PORT --udp PORT
+//
+// The real main window as one program of a test: its own process, program
+// folder and connection to the test peer, on a clock the test moves. The
+// test drives it over the local socket NAME (see HostControl).
+
+#include "HostBoxes.h"
+#include "HostControl.h"
+#include "HostGames.h"
+
+#include "client/app/CZKMForm.h"
+#include "platform/Clock.h"
+#include "tests/client/app/ProgramFolder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLocalSocket>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kConnectMs = 10000;
+constexpr int kWidth = 1100;
+constexpr int kHeight = 760;
+
+// Exceptions that escape an event handler reach the main window's handler,
+// as in the program.
+class HostApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (TZKMForm* form = TZKMForm::mainInstance()) form->KXGlobExceptionHandler(error);
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCommandLineParser args;
+    args.addOptions({{"control", "control socket", "name"},
+                     {"folder", "program folder", "dir"},
+                     {"query", "query port", "port"},
+                     {"udp", "UDP port", "port"}});
+    args.process(app);
+    const QString folder = args.value("folder");
+    apptest::linkProgramFiles(folder);
+
+    QLocalSocket socket;
+    socket.connectToServer(args.value("control"));
+    if (!socket.waitForConnected(kConnectMs)) {
+        std::fprintf(stderr, "mbnq_testhost: no control socket %s\n", qPrintable(args.value("control")));
+        return 2;
+    }
+
+    platform::ManualClock clock;
+    programs::HostBoxes boxes;
+    programs::HostSound sound;
+    apptest::NoEntryBoxes plain;
+    TZKMFormEnv env{clock, plain, folder};
+    env.boxes = &boxes;
+    env.sound = &sound;
+    env.serverList = apptest::localServerList({{quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt())}});
+    env.quitApplication = [] { QCoreApplication::exit(0); };
+    int status = 0;
+    {
+        TZKMForm form(std::move(env));
+        TZKMForm::setMainInstance(&form);
+        form.resize(kWidth, kHeight);
+        form.show();
+        programs::HostGames games(form);
+        programs::HostControl control(form, clock, boxes, games, socket);
+        status = QApplication::exec();
+    }
+    socket.disconnectFromServer();
+    return status;
+}
