@@ -133,13 +133,13 @@ protected:
         };
         return e;
     }
-    // Decodes the voice blocks with the window's codec.
+    // Decodes the voice blocks with the window's codec, as one stream.
     static QByteArray decoded(const TZKMForm& form, const QList<QByteArray>& blocks) {
-        const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+        IlbcStreamDecoder stream(form.RES_MIX->ilbcCodec());
         QByteArray pcm;
         for (const QByteArray& b : blocks) {
             qint32 count = 0;
-            pcm += dec_IlbcDatagram(codec, b, count);
+            pcm += dec_IlbcDatagram(stream, b, count);
         }
         return pcm;
     }
@@ -263,7 +263,7 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     microphones[0]->speak(400);
     EXPECT_EQ(bodiesOf(60).size(), sentBefore);
     ASSERT_EQ(speakers.size(), 1u);
-    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    const TKXIlbcCodec codec = form.RES_MIX->ilbcCodec();
     qint32 count = 0;
     other.doNt_Snd(kRoom, enc_IlbcFrames(codec, tone(kTone, 3200), 10, count));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speakers[0]->played.size() >= 10 * 320; }, 5000));
@@ -338,7 +338,7 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
 
     // The teacher's voice over the connection is played.
     ASSERT_FALSE(speakers.empty());
-    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    const TKXIlbcCodec codec = form.RES_MIX->ilbcCodec();
     qint32 count = 0;
     const QByteArray block = enc_IlbcFrames(codec, tone(kTone, 8000), 50, count);
     other.doNt_Snd(kRoom, block);
