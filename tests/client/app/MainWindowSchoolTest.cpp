@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <string_view>
 #include <numbers>
 
 namespace {
@@ -96,15 +97,22 @@ private:
 // Speakers the test listens to.
 class RecordingSpeaker final : public TKXAudioPlaybackDevice {
 public:
-    bool open() override { return true; }
+    bool open() override {
+        ++opens;
+        return true;
+    }
     void write(const QByteArray& pcm) override { played += pcm; }
     void pause() override {}
     void resume() override {}
     void setVolume(quint32 v) override { volume = v; }
     void setPlaybackRate(quint32) override {}
-    void close() override {}
+    void close() override { ++closes; }
+    void setQueueLimit(qint64 bytes) override { limit = bytes; }
     QByteArray played;
     quint32 volume = 0;
+    int opens = 0;
+    int closes = 0;
+    qint64 limit = -1;
 };
 
 QString relayHallScript() {
@@ -344,6 +352,23 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
     other.doNt_Snd(kRoom, block);
     ASSERT_TRUE(QTest::qWaitFor([&] { return speakers.back()->played.size() >= 50 * 320; }, 5000));
     EXPECT_GT(energyAt(speakers.back()->played, kTone), 10 * energyAt(speakers.back()->played, 1000.0));
+    // Live voice waits at most a few seconds to be heard.
+    EXPECT_GT(speakers.back()->limit, 0);
+    EXPECT_LE(speakers.back()->limit, 5 * 16000);
+
+    // Changing the way the voice comes reopens the output, each way.
+    RecordingSpeaker& speaker = *speakers.back();
+    for (const char* way : {"Menu_SdRc_TCP", "Menu_SdRc_UDP"}) {
+        const int opens = speaker.opens;
+        const int closes = speaker.closes;
+        QAction* item = room->findChild<QAction*>(QLatin1String(way));
+        ASSERT_NE(item, nullptr) << way;
+        item->trigger();
+        EXPECT_EQ(room->Is_recSound_Udp, std::string_view(way) == "Menu_SdRc_UDP") << way;
+        EXPECT_EQ(speaker.closes, closes + 1) << way;
+        EXPECT_EQ(speaker.opens, opens + 1) << way;
+        EXPECT_TRUE(form.school().is_VoiceOutOpen()) << way;
+    }
 
     // The hand goes up; without a microphone the attendee sends no voice.
     QTest::mouseClick(room->SBtn_SdSet_PHand, Qt::LeftButton);

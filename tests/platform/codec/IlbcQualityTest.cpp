@@ -117,6 +117,22 @@ TEST(IlbcQuality, TheFirstFrameOfAStreamIsNoLouderThanItsInput) {
     for (const std::int16_t s : decoded) ASSERT_LE(std::abs(s), 12000);
 }
 
+TEST(IlbcQuality, HarshInputStillMakesValidFrames) {
+    std::mt19937 random(11);
+    Pcm noise(8000);
+    for (auto& s : noise) s = std::int16_t(int(random() % 65536) - 32768);
+    Pcm square(8000);
+    for (std::size_t i = 0; i < square.size(); ++i) square[i] = (i / 9) % 2 ? 32767 : -32768;
+    Pcm clicks(8000, 0);
+    for (std::size_t i = 0; i < clicks.size(); i += 397) clicks[i] = 32767;
+    for (const Pcm* input : {&noise, &square, &clicks}) {
+        const auto frames = encodeAll(*input);
+        for (std::size_t f = 0; f < frames.size() / kFrameBytes; ++f)
+            ASSERT_TRUE(unpackFrame(frames.data() + f * kFrameBytes).has_value()) << "frame " << f;
+        decodeAll(frames);
+    }
+}
+
 TEST(IlbcHostileFrames, RandomBytesNeverCrashAndRefusedFramesAreSilent) {
     Decoder decoder;
     ASSERT_TRUE(decoder.ready());
