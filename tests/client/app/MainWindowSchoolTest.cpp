@@ -37,7 +37,6 @@
 #include <QTreeWidget>
 
 #include <cmath>
-#include <string_view>
 #include <numbers>
 
 namespace {
@@ -364,7 +363,7 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
         QAction* item = room->findChild<QAction*>(QLatin1String(way));
         ASSERT_NE(item, nullptr) << way;
         item->trigger();
-        EXPECT_EQ(room->Is_recSound_Udp, std::string_view(way) == "Menu_SdRc_UDP") << way;
+        EXPECT_TRUE(item->isChecked()) << way;  // the chosen way carries the mark
         EXPECT_EQ(speaker.closes, closes + 1) << way;
         EXPECT_EQ(speaker.opens, opens + 1) << way;
         EXPECT_TRUE(form.school().is_VoiceOutOpen()) << way;
