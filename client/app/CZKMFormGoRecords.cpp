@@ -140,9 +140,8 @@ std::unique_ptr<TACMWaveOut> TZKMFormGoRecords::makeWaveOut() {
 
 QByteArray TZKMFormGoRecords::decodeIlbc(const QByteArray& frames) {
     if (!form_.RES_MIX) return {};
-    const TKXIlbcCodec codec{form_.RES_MIX->ilbc_ini, form_.RES_MIX->ilbc_encoder, form_.RES_MIX->ilbc_decoder};
     qint32 count = 0;
-    return dec_IlbcFrames(codec, frames, count);
+    return dec_IlbcFrames(form_.RES_MIX->ilbcCodec(), frames, count);
 }
 
 QString TZKMFormGoRecords::get_ShowChatMsg(const QString& text) {

@@ -31,6 +31,9 @@
 
 namespace {
 using Room = TKXGoFrameInterface;
+
+// Live voice waits at most this long to be played; a flood drops the oldest.
+constexpr qint32 kLiveVoiceQueueMs = 3000;
 }  // namespace
 
 TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) { volumes_.mixer = mixer_.get(); }
@@ -177,33 +180,51 @@ std::unique_ptr<TACMWaveIn> TZKMFormSchool::crt_WaveIn() {
 
 QByteArray TZKMFormSchool::enc_Voice(const QByteArray& pcm) {
     if (!form_.RES_MIX) return {};
-    const TKXIlbcCodec codec{form_.RES_MIX->ilbc_ini, form_.RES_MIX->ilbc_encoder, form_.RES_MIX->ilbc_decoder};
     qint32 count = 0;
-    return enc_IlbcFrames(codec, pcm, qint32(pcm.size() / platform::codec::kPcmFrameBytes), count);
+    return enc_IlbcFrames(form_.RES_MIX->ilbcCodec(), pcm, qint32(pcm.size() / platform::codec::kPcmFrameBytes), count);
 }
 
 void TZKMFormSchool::open_VoiceOut() {
     if (!ACWave_Out) {
         auto device = form_.env_.playbackDevice ? form_.env_.playbackDevice() : makeDefaultPlaybackDevice();
         ACWave_Out = std::make_unique<TACMWaveOut>(rules(), [this] { return form_.sdvol_wave; }, std::move(device));
+        ACWave_Out->set_QueueLimitMs(kLiveVoiceQueueMs);
     }
-    if (ACWave_Out->closed) ACWave_Out->OpenByFormat_Ilbc();
+    if (!ACWave_Out->closed) return;
+    // A new opening starts new streams.
+    voiceStreams_.clear();
+    ACWave_Out->OpenByFormat_Ilbc();
 }
 
 void TZKMFormSchool::close_VoiceOut() {
     if (ACWave_Out) ACWave_Out->Close();
+    voiceStreams_.clear();
 }
 
 bool TZKMFormSchool::is_VoiceOutOpen() const { return ACWave_Out && !ACWave_Out->closed; }
 
-void TZKMFormSchool::doNt_Rec_SoundData(qint32, const QByteArray& bytes) { play_Voice(bytes); }
+IlbcStreamDecoder* TZKMFormSchool::voiceStream(VoiceSource source) {
+    if (!form_.RES_MIX) return nullptr;
+    auto& stream = voiceStreams_[source];
+    if (!stream) stream = std::make_unique<IlbcStreamDecoder>(form_.RES_MIX->ilbcCodec());
+    return stream.get();
+}
 
-// Whole coded frames only; anything else is dropped.
-void TZKMFormSchool::play_Voice(const QByteArray& bytes) {
-    if (!is_VoiceOutOpen() || !form_.RES_MIX) return;
-    const TKXIlbcCodec codec{form_.RES_MIX->ilbc_ini, form_.RES_MIX->ilbc_encoder, form_.RES_MIX->ilbc_decoder};
+void TZKMFormSchool::doNt_Rec_SoundData(qint32 rmid, const QByteArray& bytes) {
+    if (!is_VoiceOutOpen()) return;
+    IlbcStreamDecoder* stream = voiceStream({false, rmid});
+    if (!stream) return;
     qint32 count = 0;
-    const QByteArray pcm = dec_IlbcDatagram(codec, bytes, count);
+    const QByteArray pcm = dec_IlbcFrames(*stream, bytes, count);
+    if (!pcm.isEmpty()) ACWave_Out->PlayBack(pcm);
+}
+
+void TZKMFormSchool::play_Voice(const QByteArray& bytes) {
+    if (!is_VoiceOutOpen()) return;
+    IlbcStreamDecoder* stream = voiceStream({true, 0});
+    if (!stream) return;
+    qint32 count = 0;
+    const QByteArray pcm = dec_IlbcDatagram(*stream, bytes, count);
     if (!pcm.isEmpty()) ACWave_Out->PlayBack(pcm);
 }
 

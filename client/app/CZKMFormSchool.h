@@ -14,9 +14,12 @@
 #include "client/res/AudioDevices.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
+class IlbcStreamDecoder;
 class TACMWaveOut;
 class TKXAudioMixer;
 class TFrameSchoolRoom;
@@ -35,7 +38,7 @@ public:
 
     // The server confirmed the own new school room.
     void crt_TeacherRoom(qint32 rmid, bool issound);
-    // Received voice (message 62 or a UDP datagram): played while the output is open.
+    // A received voice datagram: played while the output is open.
     void play_Voice(const QByteArray& bytes);
 
     // ---- TKXSchoolTarget
@@ -99,10 +102,16 @@ private:
     template <class Step>
     void onLookOn(qint32 rmid, Step step);
     const TKXZKContestDftRuleValues& rules() const;
+    // A voice stream: UDP datagrams (true) or a room's blocks on the connection.
+    using VoiceSource = std::pair<bool, qint32>;
+    IlbcStreamDecoder* voiceStream(VoiceSource source);
 
     TZKMForm& form_;
     TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
+    // The decoders of the received voice, one per stream, started afresh
+    // with each opening of the output.
+    std::map<VoiceSource, std::unique_ptr<IlbcStreamDecoder>> voiceStreams_;
     std::unique_ptr<TKXGoShowServices> services_;
     // The machine's mixer for the microphone volume, and the volume pop-up
     // (gone before the output it controls).

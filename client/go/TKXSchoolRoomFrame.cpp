@@ -511,6 +511,9 @@ void TKXSchoolRoomFrame::set_RecSoundUdp(bool udp) {
     sclHost_.doNt_Snd_CgRecSoundTp(get_RoomNum(), udp);
     Is_recSound_Udp = udp;
     if (udp) sclHost_.send_UdpSelfId();
+    // What waits from the old way is dropped; the new way starts afresh.
+    sclHost_.close_VoiceOut();
+    sclHost_.open_VoiceOut();
     refresh_RecMenu();
 }
 

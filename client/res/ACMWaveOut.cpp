@@ -51,6 +51,7 @@ void TACMWaveOut::Open(const TWaveFormatEx* format) {
         gsm_option(gsm_.get(), GSM_OPT_WAV49, &wav49);
     }
     if (!device_->open()) return;
+    device_->setQueueLimit(queueLimitBytes_);
     closed = false;
     inpause = false;
     set_NowWOutValue(sdvolWave_ ? sdvolWave_() : 80);
@@ -73,6 +74,11 @@ QByteArray TACMWaveOut::decodeGsm(QByteArrayView data) {
         }
     }
     return pcm;
+}
+
+void TACMWaveOut::set_QueueLimitMs(qint32 ms) {
+    queueLimitBytes_ = ms > 0 ? qint64(ms) * kIlbcPcmFormat.nAvgBytesPerSec / 1000 : 0;
+    if (!closed) device_->setQueueLimit(queueLimitBytes_);
 }
 
 void TACMWaveOut::PlayBack(QByteArrayView data) {

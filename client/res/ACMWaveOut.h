@@ -37,6 +37,9 @@ public:
     void PlayChangeSpeed(qint32 sprate);
     // 0 ... 100 percent, only while open.
     void set_NowWOutValue(qint32 val);
+    // Live voice: at most `ms` of PCM wait to be played, the oldest dropped
+    // first (0: no limit, as for a recorded lesson played as a whole).
+    void set_QueueLimitMs(qint32 ms);
     void Close();
 
     bool closed = true;
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TKXAudioPlaybackDevice> device_;
     TKXWaveBufferMode mode_;
     bool gsmInput_ = false;
+    qint64 queueLimitBytes_ = 0;
     std::unique_ptr<gsm_state, GsmDecoderDeleter> gsm_;
 };
 

@@ -1,5 +1,7 @@
 #include "AudioDevices.h"
 
+#include "PcmQueue.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -69,30 +71,6 @@ private:
     std::unique_ptr<QAudioSource> source_;
 };
 
-// The queue the output pulls from: blocks play one after the other.
-class PcmQueue final : public QIODevice {
-public:
-    void append(const QByteArray& pcm) {
-        queued_.append(pcm);
-        emit readyRead();
-    }
-    void clear() { queued_.clear(); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return queued_.size() + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min<qint64>(maxSize, queued_.size());
-        std::memcpy(data, queued_.constData(), size_t(n));
-        queued_.remove(0, n);
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray queued_;
-};
-
 class QtPlaybackDevice final : public TKXAudioPlaybackDevice {
 public:
     explicit QtPlaybackDevice(const QAudioDevice& device) : device_(device) {}
@@ -119,6 +97,7 @@ public:
         if (sink_) sink_->setVolume((volumeWord & 0xFFFF) / 65535.0);
     }
     void setPlaybackRate(quint32) override {}  // the output plays at one speed
+    void setQueueLimit(qint64 bytes) override { queue_.setLimit(bytes); }
     void close() override {
         if (sink_) sink_->stop();
         sink_.reset();

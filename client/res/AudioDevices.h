@@ -50,6 +50,9 @@ public:
     virtual void setPlaybackRate(quint32 rate) = 0;
     // Drops what is queued and closes.
     virtual void close() = 0;
+    // At most `bytes` wait to be played, the oldest dropped to make room (0:
+    // no limit). A device that keeps no queue of its own has nothing to bound.
+    virtual void setQueueLimit(qint64 bytes) { (void)bytes; }
 };
 
 // The machine's default devices through Qt Multimedia; a silent device when

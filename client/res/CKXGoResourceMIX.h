@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TKXGoResourceHost.h"
-#include "platform/codec/IlbcCodecApi.h"
+#include "cilbc.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -94,6 +94,13 @@ public:
     platform::codec::TICDLLIni ilbc_ini = nullptr;
     platform::codec::TICDLLEncdr ilbc_encoder = nullptr;
     platform::codec::TICDLLDecdr ilbc_decoder = nullptr;
+    // Per-stream decoders, when the library has them.
+    platform::codec::TICDLLDecCreate ilbc_decCreate = nullptr;
+    platform::codec::TICDLLDecFree ilbc_decFree = nullptr;
+    platform::codec::TICDLLDecode ilbc_decode = nullptr;
+    TKXIlbcCodec ilbcCodec() const {
+        return {ilbc_ini, ilbc_encoder, ilbc_decoder, ilbc_decCreate, ilbc_decFree, ilbc_decode};
+    }
     int ImgList_ImgSize = 18;
 
     // Text lists (UTF-8 key=value) until their consumers take them, and templates.

@@ -57,6 +57,9 @@ bool TKXGoResourceMIX::ini_IlbcDll()
     if (!chk_SdDtFExists())
         return false;
     auto library = std::make_unique<QLibrary>(QDir(file_path).filePath(kCodecFile));
+    // Mapped until the program ends: the decoder's own libraries keep
+    // allocations that an unloading would lose.
+    library->setLoadHints(QLibrary::PreventUnloadHint);
     if (!library->load())
         return false;
     const auto init = reinterpret_cast<platform::codec::TICDLLIni>(library->resolve(platform::codec::kInitSymbol));
@@ -69,10 +72,22 @@ bool TKXGoResourceMIX::ini_IlbcDll()
         library->unload();
         return false;
     }
-    ilbc_DllHd = std::move(library);
     ilbc_ini = init;
     ilbc_encoder = encoder;
     ilbc_decoder = decoder;
+    // A library without its own per-stream decoders serves every stream with its one.
+    const auto create = reinterpret_cast<platform::codec::TICDLLDecCreate>(
+        library->resolve(platform::codec::kDecoderCreateSymbol));
+    const auto release =
+        reinterpret_cast<platform::codec::TICDLLDecFree>(library->resolve(platform::codec::kDecoderFreeSymbol));
+    const auto decode =
+        reinterpret_cast<platform::codec::TICDLLDecode>(library->resolve(platform::codec::kDecodeSymbol));
+    if (create && release && decode) {
+        ilbc_decCreate = create;
+        ilbc_decFree = release;
+        ilbc_decode = decode;
+    }
+    ilbc_DllHd = std::move(library);
     return true;
 }
 
@@ -81,6 +96,9 @@ void TKXGoResourceMIX::releaseCodec()
     ilbc_ini = nullptr;
     ilbc_encoder = nullptr;
     ilbc_decoder = nullptr;
+    ilbc_decCreate = nullptr;
+    ilbc_decFree = nullptr;
+    ilbc_decode = nullptr;
     if (ilbc_DllHd) {
         ilbc_DllHd->unload();
         ilbc_DllHd.reset();

@@ -8,6 +8,21 @@ using platform::codec::kCodedFrameBytes;
 using platform::codec::kFrameSamples;
 using platform::codec::kPcmFrameBytes;
 
+IlbcStreamDecoder::IlbcStreamDecoder(const TKXIlbcCodec& codec) : codec_(codec) {
+    if (codec_.hasStreamDecoders()) state_ = codec_.ilbc_decCreate();
+}
+
+IlbcStreamDecoder::~IlbcStreamDecoder() {
+    if (state_) codec_.ilbc_decFree(state_);
+}
+
+void IlbcStreamDecoder::decode(const std::uint8_t* frame, std::int16_t* pcm) {
+    if (state_)
+        codec_.ilbc_decode(state_, frame, pcm);
+    else if (codec_.ilbc_decoder)
+        codec_.ilbc_decoder(frame, pcm);
+}
+
 QByteArray enc_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView pcm, qint32 n, qint32& count) {
     count = 0;
     if (!codec.isBound()) return QByteArray();
@@ -23,29 +38,34 @@ QByteArray enc_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView pcm, qint32 
     return out;
 }
 
-QByteArray dec_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView data, qint32& count) {
+QByteArray dec_IlbcFrames(IlbcStreamDecoder& stream, QByteArrayView data, qint32& count) {
     count = 0;
-    if (!codec.isBound()) return QByteArray();
+    if (!stream.isBound()) return QByteArray();
     const qsizetype frames = data.size() / kCodedFrameBytes;
     QByteArray out(frames * kPcmFrameBytes, '\0');
     std::array<std::uint8_t, kCodedFrameBytes> frame{};
     std::array<std::int16_t, kFrameSamples> samples{};
     for (qsizetype f = 0; f < frames; ++f) {
         std::memcpy(frame.data(), data.data() + f * kCodedFrameBytes, kCodedFrameBytes);
-        codec.ilbc_decoder(frame.data(), samples.data());
+        samples.fill(0);
+        stream.decode(frame.data(), samples.data());
         std::memcpy(out.data() + f * kPcmFrameBytes, samples.data(), kPcmFrameBytes);
     }
     count = static_cast<qint32>(out.size());
     return out;
 }
 
-bool is_IlbcVoiceDatagram(QByteArrayView datagram) {
-    return !datagram.isEmpty() && datagram.size() <= kMaxVoiceDatagramBytes &&
-           datagram.size() % kCodedFrameBytes == 0;
+QByteArray dec_IlbcFrames(const TKXIlbcCodec& codec, QByteArrayView data, qint32& count) {
+    IlbcStreamDecoder stream(codec);
+    return dec_IlbcFrames(stream, data, count);
 }
 
-QByteArray dec_IlbcDatagram(const TKXIlbcCodec& codec, QByteArrayView datagram, qint32& count) {
+bool is_IlbcVoiceDatagram(QByteArrayView datagram) {
+    return datagram.size() >= kMinVoiceDatagramBytes && datagram.size() <= kMaxVoiceDatagramBytes;
+}
+
+QByteArray dec_IlbcDatagram(IlbcStreamDecoder& stream, QByteArrayView datagram, qint32& count) {
     count = 0;
     if (!is_IlbcVoiceDatagram(datagram)) return QByteArray();
-    return dec_IlbcFrames(codec, datagram, count);
+    return dec_IlbcFrames(stream, datagram, count);
 }

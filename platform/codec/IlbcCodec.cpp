@@ -1,37 +1,32 @@
-// The speech codec behind the three entry points: GSM 06.10 full rate from
-// libgsm. A 20-ms frame of 160 samples codes to 33 bytes, sent in a 38-byte
-// frame whose last 5 bytes are zero.
+// The entry points of the speech codec library: the iLBC encoder of this
+// folder and libavcodec's iLBC decoder.
 
 #include "IlbcCodecApi.h"
+#include "IlbcDecoder.h"
+#include "IlbcEncoder.h"
 
-#if __has_include(<gsm.h>)
-#include <gsm.h>
-#else
-#include <gsm/gsm.h>
-#endif
-
-#include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
-constexpr int kGsmFrameBytes = 33;
-static_assert(kGsmFrameBytes <= platform::codec::kCodedFrameBytes);
+namespace ilbc = platform::codec::ilbc;
 
-struct GsmDeleter {
-    void operator()(gsm_state* state) const { gsm_destroy(state); }
-};
-using GsmHandle = std::unique_ptr<gsm_state, GsmDeleter>;
-
-// The coder keeps its filter state from frame to frame, one state per direction.
-struct CodecState {
-    GsmHandle encoder;
-    GsmHandle decoder;
+// The library's own encoder and decoder behind the three original entry points.
+struct SharedCodec {
+    std::unique_ptr<ilbc::Encoder> encoder;
+    std::unique_ptr<ilbc::Decoder> decoder;
 };
 
-CodecState& codecState() {
-    static CodecState state;
-    return state;
+SharedCodec& sharedCodec() {
+    static SharedCodec codec;
+    return codec;
+}
+
+int decodeWith(ilbc::Decoder* decoder, const std::uint8_t* pin, std::int16_t* pout) {
+    if (!decoder || !pin || !pout) return 0;
+    decoder->decode(pin, pout);  // silence for a frame it refuses
+    return platform::codec::kFrameSamples;
 }
 
 }  // namespace
@@ -39,32 +34,36 @@ CodecState& codecState() {
 extern "C" {
 
 __attribute__((visibility("default"))) int ilbc_init() {
-    CodecState& state = codecState();
-    state.encoder.reset(gsm_create());
-    state.decoder.reset(gsm_create());
-    return state.encoder && state.decoder ? 1 : 0;
+    SharedCodec& codec = sharedCodec();
+    codec.encoder = std::make_unique<ilbc::Encoder>();
+    codec.decoder = std::make_unique<ilbc::Decoder>();
+    if (!codec.decoder->ready()) codec.decoder.reset();
+    return codec.decoder ? 1 : 0;
 }
 
 __attribute__((visibility("default"))) int ilbc_encoder(const std::int16_t* pin, std::uint8_t* pout) {
-    CodecState& state = codecState();
-    if (!state.encoder || !pin || !pout) return 0;
-    gsm_signal samples[platform::codec::kFrameSamples];
-    std::memcpy(samples, pin, sizeof samples);
-    std::memset(pout, 0, platform::codec::kCodedFrameBytes);
-    gsm_encode(state.encoder.get(), samples, pout);
+    ilbc::Encoder* encoder = sharedCodec().encoder.get();
+    if (!encoder || !pin || !pout) return 0;
+    encoder->encode(pin, pout);
     return platform::codec::kCodedFrameBytes;
 }
 
 __attribute__((visibility("default"))) int ilbc_decoder(const std::uint8_t* pin, std::int16_t* pout) {
-    CodecState& state = codecState();
-    if (!state.decoder || !pin || !pout) return 0;
-    gsm_byte frame[kGsmFrameBytes];
-    std::memcpy(frame, pin, sizeof frame);
-    gsm_signal samples[platform::codec::kFrameSamples];
-    // A frame that is not GSM (a wrong signature) plays as silence.
-    if (gsm_decode(state.decoder.get(), frame, samples) != 0) std::memset(samples, 0, sizeof samples);
-    std::memcpy(pout, samples, sizeof samples);
-    return platform::codec::kFrameSamples;
+    return decodeWith(sharedCodec().decoder.get(), pin, pout);
+}
+
+__attribute__((visibility("default"))) void* ilbc_decoder_create() {
+    auto decoder = std::unique_ptr<ilbc::Decoder>(new (std::nothrow) ilbc::Decoder());
+    if (!decoder || !decoder->ready()) return nullptr;
+    return decoder.release();
+}
+
+__attribute__((visibility("default"))) void ilbc_decoder_free(void* state) {
+    std::unique_ptr<ilbc::Decoder> owned(static_cast<ilbc::Decoder*>(state));
+}
+
+__attribute__((visibility("default"))) int ilbc_decode(void* state, const std::uint8_t* pin, std::int16_t* pout) {
+    return decodeWith(static_cast<ilbc::Decoder*>(state), pin, pout);
 }
 
 }  // extern "C"

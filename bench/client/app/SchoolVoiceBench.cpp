@@ -125,7 +125,7 @@ public:
         block = speechBand(rules.SDBFUT_ILBC * platform::codec::kFrameSamples);
         output = std::make_unique<TACMWaveOut>(rules, [] { return 80; }, std::move(speaker));
         output->OpenByFormat_Ilbc();
-        codec = TKXIlbcCodec{form->RES_MIX->ilbc_ini, form->RES_MIX->ilbc_encoder, form->RES_MIX->ilbc_decoder};
+        stream = std::make_unique<IlbcStreamDecoder>(form->RES_MIX->ilbcCodec());
     }
 
     // From now on the student listens over UDP or on the connection.
@@ -146,7 +146,7 @@ public:
         if (!arrived) return std::nullopt;
         const QByteArray coded = udp ? student.datagrams.takeLast() : student.school.voice.takeLast();
         qint32 count = 0;
-        output->PlayBack(dec_IlbcDatagram(codec, coded, count));
+        output->PlayBack(dec_IlbcDatagram(*stream, coded, count));
         if (count <= 0) return std::nullopt;
         return speakers->playedAt - microphone->spokenAt;
     }
@@ -157,7 +157,7 @@ public:
     TKXZKContestDftRuleValues rules;
     TimedSpeaker* speakers = nullptr;
     std::unique_ptr<TACMWaveOut> output;
-    TKXIlbcCodec codec{};
+    std::unique_ptr<IlbcStreamDecoder> stream;
     // One capture block of the window's rules (by default 20 frames of 20 ms).
     QByteArray block;
 };

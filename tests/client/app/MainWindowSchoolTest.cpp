@@ -96,15 +96,22 @@ private:
 // Speakers the test listens to.
 class RecordingSpeaker final : public TKXAudioPlaybackDevice {
 public:
-    bool open() override { return true; }
+    bool open() override {
+        ++opens;
+        return true;
+    }
     void write(const QByteArray& pcm) override { played += pcm; }
     void pause() override {}
     void resume() override {}
     void setVolume(quint32 v) override { volume = v; }
     void setPlaybackRate(quint32) override {}
-    void close() override {}
+    void close() override { ++closes; }
+    void setQueueLimit(qint64 bytes) override { limit = bytes; }
     QByteArray played;
     quint32 volume = 0;
+    int opens = 0;
+    int closes = 0;
+    qint64 limit = -1;
 };
 
 QString relayHallScript() {
@@ -133,13 +140,13 @@ protected:
         };
         return e;
     }
-    // Decodes the voice blocks with the window's codec.
+    // Decodes the voice blocks with the window's codec, as one stream.
     static QByteArray decoded(const TZKMForm& form, const QList<QByteArray>& blocks) {
-        const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+        IlbcStreamDecoder stream(form.RES_MIX->ilbcCodec());
         QByteArray pcm;
         for (const QByteArray& b : blocks) {
             qint32 count = 0;
-            pcm += dec_IlbcDatagram(codec, b, count);
+            pcm += dec_IlbcDatagram(stream, b, count);
         }
         return pcm;
     }
@@ -263,7 +270,7 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     microphones[0]->speak(400);
     EXPECT_EQ(bodiesOf(60).size(), sentBefore);
     ASSERT_EQ(speakers.size(), 1u);
-    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    const TKXIlbcCodec codec = form.RES_MIX->ilbcCodec();
     qint32 count = 0;
     other.doNt_Snd(kRoom, enc_IlbcFrames(codec, tone(kTone, 3200), 10, count));
     ASSERT_TRUE(QTest::qWaitFor([&] { return speakers[0]->played.size() >= 10 * 320; }, 5000));
@@ -338,12 +345,29 @@ TEST_F(MainWindowSchoolTest, TheAttendeesWindowFollowsTheLessonAndHearsTheTeache
 
     // The teacher's voice over the connection is played.
     ASSERT_FALSE(speakers.empty());
-    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    const TKXIlbcCodec codec = form.RES_MIX->ilbcCodec();
     qint32 count = 0;
     const QByteArray block = enc_IlbcFrames(codec, tone(kTone, 8000), 50, count);
     other.doNt_Snd(kRoom, block);
     ASSERT_TRUE(QTest::qWaitFor([&] { return speakers.back()->played.size() >= 50 * 320; }, 5000));
     EXPECT_GT(energyAt(speakers.back()->played, kTone), 10 * energyAt(speakers.back()->played, 1000.0));
+    // Live voice waits at most a few seconds to be heard.
+    EXPECT_GT(speakers.back()->limit, 0);
+    EXPECT_LE(speakers.back()->limit, 5 * 16000);
+
+    // Changing the way the voice comes reopens the output, each way.
+    RecordingSpeaker& speaker = *speakers.back();
+    for (const char* way : {"Menu_SdRc_TCP", "Menu_SdRc_UDP"}) {
+        const int opens = speaker.opens;
+        const int closes = speaker.closes;
+        QAction* item = room->findChild<QAction*>(QLatin1String(way));
+        ASSERT_NE(item, nullptr) << way;
+        item->trigger();
+        EXPECT_TRUE(item->isChecked()) << way;  // the chosen way carries the mark
+        EXPECT_EQ(speaker.closes, closes + 1) << way;
+        EXPECT_EQ(speaker.opens, opens + 1) << way;
+        EXPECT_TRUE(form.school().is_VoiceOutOpen()) << way;
+    }
 
     // The hand goes up; without a microphone the attendee sends no voice.
     QTest::mouseClick(room->SBtn_SdSet_PHand, Qt::LeftButton);

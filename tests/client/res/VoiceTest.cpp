@@ -1,5 +1,6 @@
 #include "ACMWaveIn.h"
 #include "ACMWaveOut.h"
+#include "PcmQueue.h"
 #include "CKXZKContestDftRuleObj.h"
 
 #include "platform/LanguageTexts.h"
@@ -42,7 +43,9 @@ struct FakePlayback final : TKXAudioPlaybackDevice {
     void setVolume(quint32 word) override { volume = word; }
     void setPlaybackRate(quint32 r) override { rate = r; }
     void close() override { ++closes; }
+    void setQueueLimit(qint64 bytes) override { limit = bytes; }
     bool opens = true;
+    qint64 limit = -1;
     QList<QByteArray> written;
     int pauses = 0, resumes = 0, closes = 0;
     quint32 volume = 0, rate = 0;
@@ -150,6 +153,38 @@ TEST(ACMWaveOut, PlaysCopiesAndControlsTheDevice) {
     out.Close();
     EXPECT_FALSE(out.inplying);
     EXPECT_EQ(fake.closes, 1);
+}
+
+TEST(ACMWaveOut, LiveVoiceBoundsTheDevicesQueueAndALessonDoesNot) {
+    const TKXZKContestDftRuleObj rules(kNoTexts, std::nullopt);
+    auto device = std::make_unique<FakePlayback>();
+    FakePlayback& fake = *device;
+    TACMWaveOut out(rules, [] { return 80; }, std::move(device));
+    out.OpenByFormat_Ilbc();
+    EXPECT_EQ(fake.limit, 0);  // a recorded lesson is queued whole
+    out.set_QueueLimitMs(3000);
+    EXPECT_EQ(fake.limit, 48000);
+    out.Close();
+    fake.limit = -1;
+    out.OpenByFormat_Ilbc();  // every opening passes it on
+    EXPECT_EQ(fake.limit, 48000);
+}
+
+TEST(PcmQueue, AFloodKeepsOnlyTheNewestBytesUpToTheLimit) {
+    PcmQueue queue;
+    queue.open(QIODevice::ReadOnly);
+    queue.setLimit(48001);  // rounded down to whole samples
+    for (int block = 0; block < 100; ++block) queue.append(QByteArray(6400, char(block)));
+    EXPECT_EQ(queue.bytesAvailable(), 48000);
+    const QByteArray waiting = queue.read(48000);
+    EXPECT_EQ(waiting.front(), char(92));  // 7.5 blocks of the newest: from the middle of block 92
+    EXPECT_EQ(waiting.back(), char(99));
+    EXPECT_EQ(waiting.count(char(99)), 6400);
+
+    PcmQueue unbounded;
+    unbounded.open(QIODevice::ReadOnly);
+    for (int block = 0; block < 100; ++block) unbounded.append(QByteArray(6400, '\1'));
+    EXPECT_EQ(unbounded.bytesAvailable(), 640000);
 }
 
 TEST(ACMWaveOut, DecodesGsmBlocksAndDropsAShortRemainder) {
