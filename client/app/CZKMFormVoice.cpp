@@ -9,12 +9,15 @@
 
 #include <algorithm>
 
-TZKMFormVoice::TZKMFormVoice(TZKMForm& form) : form_(form) { volumes_.mixer = mixer_.get(); }
+TZKMFormVoice::TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice)
+    : form_(form), playbackDevice_(std::move(playbackDevice)) {
+    volumes_.mixer = mixer_.get();
+}
 
 TZKMFormVoice::~TZKMFormVoice() = default;
 
 TZKMFormVoice& TZKMForm::voice() {
-    if (!voice_) voice_ = std::make_unique<TZKMFormVoice>(*this);
+    if (!voice_) voice_ = std::make_unique<TZKMFormVoice>(*this, env_.playbackDevice);
     return *voice_;
 }
 
@@ -23,7 +26,7 @@ const TKXZKContestDftRuleValues& TZKMFormVoice::rules() const {
 }
 
 std::unique_ptr<TACMWaveOut> TZKMFormVoice::crt_WaveOut() {
-    auto device = form_.env_.playbackDevice ? form_.env_.playbackDevice() : makeDefaultPlaybackDevice();
+    auto device = playbackDevice_ ? playbackDevice_() : makeDefaultPlaybackDevice();
     return std::make_unique<TACMWaveOut>(rules(), [&form = form_] { return form.sdvol_wave; }, std::move(device));
 }
 

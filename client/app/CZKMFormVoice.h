@@ -9,6 +9,7 @@
 #include "client/res/AudioDevices.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -18,7 +19,9 @@ class TZKMForm;
 
 class TZKMFormVoice final {
 public:
-    explicit TZKMFormVoice(TZKMForm& form);
+    // playbackDevice: the device of each player (null: the machine's default).
+    using PlaybackDevice = std::function<std::unique_ptr<TKXAudioPlaybackDevice>()>;
+    TZKMFormVoice(TZKMForm& form, PlaybackDevice playbackDevice);
     ~TZKMFormVoice();
 
     // A fresh, closed player; its volume follows the user's setting.
@@ -34,6 +37,7 @@ public:
 
 private:
     TZKMForm& form_;
+    PlaybackDevice playbackDevice_;
     TKXZKContestDftRuleValues defaultRules_;
     // The machine's mixer for the microphone volume, and the volume pop-up
     // (gone before the players it controls).

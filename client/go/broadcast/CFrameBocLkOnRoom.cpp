@@ -329,18 +329,10 @@ void TFrameBocLkOnRoom::resizeEvent(QResizeEvent* event) {
 
 // ---- the frame
 
-void TFrameBocLkOnRoom::reset_GoImg(const TKXGoResourceMIX&) {
-    Boc_BdMng_->reset_GoImg(bocHost().resourceMix());
-    Boc_SmallBdMng().reset_GoImg(bocHost().resourceMix());
-}
-
 void TFrameBocLkOnRoom::set_RoomNum(qint32 roomnum) {
     TKXGoBocRoomFrame::set_RoomNum(roomnum);
-    Boc_BdMng_->Room_ID = roomnum;
     set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
-
-void TFrameBocLkOnRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
 
 void TFrameBocLkOnRoom::exit_Room() {
     bocHost().leave_FullScreen();

@@ -44,11 +44,9 @@ public:
     ~TFrameBocLkOnRoom() override;
 
     // ---- the frame
-    void reset_GoImg(const TKXGoResourceMIX& res) override;
     qint32 get_RoomType() const override { return kRmBocLookOn; }
     void set_RoomNum(qint32 roomnum) override;
     void exit_Room() override;
-    void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
 
     // ---- the relayed game and the commentator (the Go handler)

@@ -313,18 +313,6 @@ void TFrameBocRoom::sync_MarkBox() {
 
 // ---- the frame
 
-void TFrameBocRoom::reset_GoImg(const TKXGoResourceMIX&) {
-    Boc_BdMng_->reset_GoImg(bocHost().resourceMix());
-    Boc_SmallBdMng().reset_GoImg(bocHost().resourceMix());
-}
-
-void TFrameBocRoom::set_RoomNum(qint32 roomnum) {
-    TKXGoFrameInterface::set_RoomNum(roomnum);
-    Boc_BdMng_->Room_ID = roomnum;
-}
-
-void TFrameBocRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
-
 QString TFrameBocRoom::get_FrameTitleInfo() const {
     return gobroadcast::roomTitle(Room_Num, Boc_GmInfo, host().langTexts());
 }

@@ -39,12 +39,9 @@ public:
     ~TFrameBocRoom() override;
 
     // ---- the frame
-    void reset_GoImg(const TKXGoResourceMIX& res) override;
     qint32 get_RoomType() const override { return kRmBocCommentator; }
-    void set_RoomNum(qint32 roomnum) override;
     // Leaves pausing the broadcast.
     void exit_Room() override { extRm_BocPause(); }
-    void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
 
     // ---- what the handler calls

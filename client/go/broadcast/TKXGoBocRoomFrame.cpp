@@ -314,6 +314,23 @@ void TKXGoBocRoomFrame::show_UsScmDgm(const QString& dgmid) {
     if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost_.toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
 }
 
+// ---- the boards
+
+void TKXGoBocRoomFrame::reset_GoImg(const TKXGoResourceMIX&) {
+    for (TKXGoShowManager* board : {static_cast<TKXGoShowManager*>(&bigBoard()),
+                                    static_cast<TKXGoShowManager*>(Boc_SmallBdMng_.get())}) {
+        board->reset_GoImg(bocHost_.resourceMix());
+        board->to_Repaint();
+    }
+}
+
+void TKXGoBocRoomFrame::set_RoomNum(qint32 roomnum) {
+    TKXNoSchoolRoomFrame::set_RoomNum(roomnum);
+    bigBoard().Room_ID = roomnum;
+}
+
+void TKXGoBocRoomFrame::set_StoneSoundAffect(bool issd) { bigBoard().Is_SoundPlay = issd; }
+
 // ---- the relayed game
 
 QList<TKXGoStone> TKXGoBocRoomFrame::ini_Opening(const GoBocOpening& opening) {

@@ -96,6 +96,11 @@ public:
 
     // ---- room operations of this side
     qint32 get_ChessType() const override { return 0; }
+    // Both boards take the program's pictures again.
+    void reset_GoImg(const TKXGoResourceMIX& res) override;
+    // The big board sends with the room's number.
+    void set_RoomNum(qint32 roomnum) override;
+    void set_StoneSoundAffect(bool issd) override;
     // Nobody places stones on these boards through the room operations, and
     // the rooms have no voice or school functions.
     void game_goStone(qint32, qint32, qint32) override {}
