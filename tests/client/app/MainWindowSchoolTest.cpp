@@ -152,8 +152,8 @@ protected:
     TFrameSchoolRoom* teacherAlone(TZKMForm& form) {
         if (!loggedIn(form)) return nullptr;
         form.dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
-        QTest::qWaitFor([&] { return form.school().teacherRoom(kRoom) != nullptr; }, 5000);
-        return form.school().teacherRoom(kRoom);
+        const bool made = QTest::qWaitFor([&] { return form.school().teacherRoom(kRoom) != nullptr; }, 5000);
+        return made ? form.school().teacherRoom(kRoom) : nullptr;
     }
     // The teacher's room of the window with the other client in it.
     TFrameSchoolRoom* teacherWithAttendee(TZKMForm& form) {
@@ -672,7 +672,7 @@ TEST_F(MainWindowSchoolTest, ALessonThatCannotBeWrittenIsSavedElsewhere) {
     QTimer::singleShot(0, &form, [chosen] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             dialog->selectFile(chosen);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         }
     });
     boxes.requests.clear();
