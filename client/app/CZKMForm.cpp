@@ -6,6 +6,7 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormSchool.h"
+#include "CZKMFormVoice.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoRecords.h"

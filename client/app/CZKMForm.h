@@ -74,6 +74,7 @@ class TKXGoFrameHost;
 class TKXGoFrameInterface;
 class TZKMFormRoomHost;
 class TZKMFormSchool;
+class TZKMFormVoice;
 class TKXAudioCaptureDevice;
 class TKXAudioPlaybackDevice;
 class TZKMFormGoGame;
@@ -746,6 +747,8 @@ public:
     TZKMFormIChsGame& ichsGame();
     // The school rooms' dispatch and host (CZKMFormSchool.cpp).
     TZKMFormSchool& school();
+    // The rooms' voice players and the volume pop-up.
+    TZKMFormVoice& voice();
     // The Go watching, rematch and review receivers (CZKMFormGoWatch.cpp).
     TZKMFormGoWatch& goWatch();
     // The Go contest games' receivers and the contest rooms' host (CZKMFormGoContest.cpp).
@@ -786,6 +789,7 @@ private:
     friend class TZKMFormPDGame;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormSchool> school_;
+    std::unique_ptr<TZKMFormVoice> voice_;
     std::unique_ptr<TZKMFormGoGame> goGame_;
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;

@@ -4,6 +4,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
+#include "CZKMFormVoice.h"
 
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/records/CDialogServSGF.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr qint32 kVoiceVolume = 100;
 constexpr qint32 kOpLessonData = 183;
 constexpr qint32 kOpUnitData = 173;
 constexpr qint32 kGo = 0;
@@ -130,13 +130,7 @@ QString TZKMFormGoRecords::chooseOpenFile(const QString& folder, const QString& 
 
 // ---- the lesson replay room
 
-const TKXZKContestDftRuleValues& TZKMFormGoRecords::rules() const {
-    return form_.CNTRULE_DIC ? static_cast<const TKXZKContestDftRuleValues&>(*form_.CNTRULE_DIC) : defaultRules_;
-}
-
-std::unique_ptr<TACMWaveOut> TZKMFormGoRecords::makeWaveOut() {
-    return std::make_unique<TACMWaveOut>(rules(), [] { return kVoiceVolume; }, makeDefaultPlaybackDevice());
-}
+std::unique_ptr<TACMWaveOut> TZKMFormGoRecords::makeWaveOut() { return form_.voice().crt_WaveOut(); }
 
 QByteArray TZKMFormGoRecords::decodeIlbc(const QByteArray& frames) {
     if (!form_.RES_MIX) return {};
@@ -150,7 +144,9 @@ QString TZKMFormGoRecords::get_ShowChatMsg(const QString& text) {
 
 void TZKMFormGoRecords::opendlg_VdList() { showCentred(vdListDialog()); }
 
-void TZKMFormGoRecords::doSDlg_SdVolCtrl(TACMWaveOut*) { form_.Show_KXFMsgDlg(text("MSG_NOTOPEN_SDVOL")); }
+void TZKMFormGoRecords::doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) {
+    form_.voice().doSDlg_SdVolCtrl(button, false, player);
+}
 
 // ---- the server's list dialogs
 

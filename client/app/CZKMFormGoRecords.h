@@ -13,7 +13,6 @@
 #include "client/go/records/CFrameSGFMaker.h"
 #include "client/go/records/TKXGoRecordRouter.h"
 #include "client/protocol/RecordAccessMessages.h"
-#include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <QObject>
 
@@ -83,7 +82,7 @@ public:
     QByteArray decodeIlbc(const QByteArray& frames) override;
     QString get_ShowChatMsg(const QString& text) override;
     void opendlg_VdList() override;
-    void doSDlg_SdVolCtrl(TACMWaveOut* player) override;
+    void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) override;
 
     // ---- the record maker room
     QString chooseSaveFile(const QString& folder, const QString& filter) override;
@@ -124,13 +123,11 @@ private:
     TKXGoSrvListDialog* feeDialog(const TKXUsCsmFee& fee) const;
     void showCentred(QWidget& dialog);
     const TKXGOLangDic& dictionary() const;
-    const TKXZKContestDftRuleValues& rules() const;
     QString text(const char* key) const;
 
     TZKMForm& form_;
     std::unique_ptr<TKXGoRecordRequests> requests_;
     TKXGoRecordRouter router_;
-    TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TKXGoShowServices> services_;
     std::unique_ptr<TKXRecordAccessRequests> access_;
     std::unique_ptr<TDialogServSGF> dlg_servsgf_;

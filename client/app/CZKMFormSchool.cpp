@@ -8,6 +8,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormVoice.h"
 #include "KeptDialogs.h"
 
 #include "client/go/CFrameSchoolRoom.h"
@@ -18,16 +19,17 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGnrlTrsBean.h"
+#include "client/res/ACMWaveIn.h"
 #include "client/res/ACMWaveOut.h"
+#include "client/res/AudioDevices.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/cilbc.h"
 #include "platform/TextSafety.h"
 
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QInputDialog>
-#include <QScreen>
+#include <QUrl>
 
 namespace {
 using Room = TKXGoFrameInterface;
@@ -36,7 +38,7 @@ using Room = TKXGoFrameInterface;
 constexpr qint32 kLiveVoiceQueueMs = 3000;
 }  // namespace
 
-TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) { volumes_.mixer = mixer_.get(); }
+TZKMFormSchool::TZKMFormSchool(TZKMForm& form) : form_(form) {}
 
 TZKMFormSchool::~TZKMFormSchool() = default;
 
@@ -57,7 +59,9 @@ void TZKMFormSchool::onLookOn(qint32 rmid, Step step) {
 
 // ---- rooms
 
+// A repeated confirmation of the own room opens nothing new.
 void TZKMFormSchool::crt_TeacherRoom(qint32 rmid, bool issound) {
+    if (teacherRoom(rmid)) return;
     Room* made = form_.crt_RoomTab(kChessTypeGo, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS"));
     if (auto* room = qobject_cast<TFrameSchoolRoom*>(made)) {
         room->set_IsSound(issound);
@@ -169,13 +173,9 @@ void TZKMFormSchool::send_UdpSelfId() {
 
 // ---- voice
 
-const TKXZKContestDftRuleValues& TZKMFormSchool::rules() const {
-    return form_.CNTRULE_DIC ? static_cast<const TKXZKContestDftRuleValues&>(*form_.CNTRULE_DIC) : defaultRules_;
-}
-
 std::unique_ptr<TACMWaveIn> TZKMFormSchool::crt_WaveIn() {
     auto device = form_.env_.captureDevice ? form_.env_.captureDevice() : makeDefaultCaptureDevice();
-    return std::make_unique<TACMWaveIn>(rules(), std::move(device));
+    return std::make_unique<TACMWaveIn>(form_.voice().rules(), std::move(device));
 }
 
 QByteArray TZKMFormSchool::enc_Voice(const QByteArray& pcm) {
@@ -186,8 +186,7 @@ QByteArray TZKMFormSchool::enc_Voice(const QByteArray& pcm) {
 
 void TZKMFormSchool::open_VoiceOut() {
     if (!ACWave_Out) {
-        auto device = form_.env_.playbackDevice ? form_.env_.playbackDevice() : makeDefaultPlaybackDevice();
-        ACWave_Out = std::make_unique<TACMWaveOut>(rules(), [this] { return form_.sdvol_wave; }, std::move(device));
+        ACWave_Out = form_.voice().crt_WaveOut();
         ACWave_Out->set_QueueLimitMs(kLiveVoiceQueueMs);
     }
     if (!ACWave_Out->closed) return;
@@ -230,31 +229,11 @@ void TZKMFormSchool::play_Voice(const QByteArray& bytes) {
 
 // ---- the volume pop-up
 
-// Beside the button: its left at the button's right edge, its bottom 6
-// pixels above the button's bottom, inside the work area.
 void TZKMFormSchool::doSDlg_SdVolCtrl(QWidget* button, bool ismic) {
-    if (!button) return;
-    if (!Dlg_SdMVolCtrl) Dlg_SdMVolCtrl = std::make_unique<TDlgSdMVolCtrl>(volumes_, &form_);
-    volumes_.sdvol_mic = form_.sdvol_mic;
-    volumes_.sdvol_wave = form_.sdvol_wave;
-    Dlg_SdMVolCtrl->set_IsMicroPhoneSet(ismic);
-    if (!ismic) {
-        if (ACWave_Out)
-            Dlg_SdMVolCtrl->set_WaveOutCtrl(ACWave_Out.get());
-        else
-            Dlg_SdMVolCtrl->set_IsMicroPhoneSet(true);
-    }
-    const QPoint corner = button->mapToGlobal(QPoint(button->width() - 1, button->height() - 6));
-    const QScreen* screen = button->screen() ? button->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    const int width = Dlg_SdMVolCtrl->width();
-    const int x = corner.x() + width > area.right() ? area.right() - width : std::max(corner.x(), area.left());
-    const int y = std::max(corner.y() - Dlg_SdMVolCtrl->height(), area.top());
-    Dlg_SdMVolCtrl->move(x, y);
-    Dlg_SdMVolCtrl->ShowModal();
-    form_.sdvol_mic = volumes_.sdvol_mic;
-    form_.sdvol_wave = volumes_.sdvol_wave;
+    form_.voice().doSDlg_SdVolCtrl(button, ismic, ACWave_Out.get());
 }
+
+TDlgSdMVolCtrl* TZKMFormSchool::volumePopup() const { return form_.voice().volumePopup(); }
 
 // ---- the study dialog
 
@@ -323,6 +302,16 @@ QString TZKMFormSchool::ask_LessonName() {
 }
 
 QString TZKMFormSchool::programFolder() const { return form_.RootPath_EXE; }
+
+QString TZKMFormSchool::choose_LessonFile(const QString& path) {
+    return QFileDialog::getSaveFileName(&form_, form_.text("CAP_SAVEAS"), path, QStringLiteral("(*.sgd)"));
+}
+
+void TZKMFormSchool::open_Folder(const QString& folder) { form_.env_.plainBoxes.openUrl(QUrl::fromLocalFile(folder)); }
+
+void TZKMFormSchool::leave_FullScreen() {
+    if (form_.isFullScreenMode()) form_.opt_FullScreen();
+}
 
 TKXGoResourceMIX& TZKMFormSchool::resourceMix() { return *form_.RES_MIX; }
 

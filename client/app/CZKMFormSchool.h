@@ -8,11 +8,8 @@
 // voice output, whose received blocks (over the connection or UDP) are
 // decoded and played while it is open.
 
-#include "client/dlgfrms/CDlgSdMVolCtrl.h"
 #include "client/go/TKXSchoolRoomHost.h"
 #include "client/protocol/SchoolTargets.h"
-#include "client/res/AudioDevices.h"
-#include "client/res/CKXZKContestDftRuleObj.h"
 
 #include <map>
 #include <memory>
@@ -21,7 +18,7 @@
 
 class IlbcStreamDecoder;
 class TACMWaveOut;
-class TKXAudioMixer;
+class TDlgSdMVolCtrl;
 class TFrameSchoolRoom;
 class TFrameStudyLookOn;
 class TZKMForm;
@@ -89,11 +86,14 @@ public:
     void set_StudyDlgCanDgm(qint32 rmid, bool candgm) override;
     const TKXUiContext& uiContext() const override;
     // The volume pop-up, once it was opened.
-    TDlgSdMVolCtrl* volumePopup() const { return Dlg_SdMVolCtrl.get(); }
+    TDlgSdMVolCtrl* volumePopup() const;
     // The voice output, once it was opened.
     TACMWaveOut* voiceOut() const { return ACWave_Out.get(); }
     QString ask_LessonName() override;
     QString programFolder() const override;
+    QString choose_LessonFile(const QString& path) override;
+    void open_Folder(const QString& folder) override;
+    void leave_FullScreen() override;
     TKXGoResourceMIX& resourceMix() override;
     const TKXGoShowServices& showServices() override;
 
@@ -101,21 +101,14 @@ private:
     // Runs step on the attendee's room of the number, guarded; nothing without one.
     template <class Step>
     void onLookOn(qint32 rmid, Step step);
-    const TKXZKContestDftRuleValues& rules() const;
     // A voice stream: UDP datagrams (true) or a room's blocks on the connection.
     using VoiceSource = std::pair<bool, qint32>;
     IlbcStreamDecoder* voiceStream(VoiceSource source);
 
     TZKMForm& form_;
-    TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
     // The decoders of the received voice, one per stream, started afresh
     // with each opening of the output.
     std::map<VoiceSource, std::unique_ptr<IlbcStreamDecoder>> voiceStreams_;
     std::unique_ptr<TKXGoShowServices> services_;
-    // The machine's mixer for the microphone volume, and the volume pop-up
-    // (gone before the output it controls).
-    std::unique_ptr<TKXAudioMixer> mixer_ = makeDefaultMixer();
-    TKXVolumeState volumes_;
-    std::unique_ptr<TDlgSdMVolCtrl> Dlg_SdMVolCtrl;
 };

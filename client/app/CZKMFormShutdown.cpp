@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormSchool.h"
+#include "CZKMFormVoice.h"
 #include "CZKMFormHallActions.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"
@@ -17,6 +18,7 @@
 
 #include "CDialogWaitSvInfo.h"
 
+#include "client/go/CFrameSchoolRoom.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXGoUserLevDicMnger.h"
@@ -88,6 +90,13 @@ bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
         question.title = text("APP_TITLE");
         question.text = text("MSG_QTRMINGMING") + QStringLiteral("  ") + text("MSG_ACQSURE");
         if (boxes_->ask(question) != 1) return false;
+    }
+    int tbindex = -1;
+    if (auto* school = qobject_cast<TFrameSchoolRoom*>(get_RoomSchool_All(tbindex))) {
+        if (force)
+            school->exit_Room_Frc2();
+        else if (!school->exit_Room_Qry2())
+            return false;
     }
     doFree_AllRoomPages();
     return true;

@@ -221,6 +221,12 @@ bool WebPane::insertAdjacentHTML_BeforeEnd(const QString& html) {
     return true;
 }
 
+bool WebPane::appendLine(const QString& html) {
+    if (!insertAdjacentHTML_BeforeEnd(html)) return false;
+    if (!click(QStringLiteral("auto_scroll"))) scrollToEnd();
+    return true;
+}
+
 std::optional<QString> WebPane::value(const QString& id) const {
     const auto it = elements_.constFind(id);
     if (it == elements_.constEnd()) return std::nullopt;

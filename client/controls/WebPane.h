@@ -29,6 +29,10 @@ public:
 
     // Appends an HTML fragment at the end of the body; false without a document.
     bool insertAdjacentHTML_BeforeEnd(const QString& html);
+    // Appends a line as the rooms do: at the end of the body, then the
+    // page's "auto_scroll" element is clicked (a page without one scrolls
+    // to its end). False without a document.
+    bool appendLine(const QString& html);
 
     bool hasElement(const QString& id) const { return elements_.contains(id); }
     std::optional<QString> value(const QString& id) const;

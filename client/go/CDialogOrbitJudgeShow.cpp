@@ -65,6 +65,14 @@ TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget* p
     FormCreate();
 }
 
+TDialogOrbitJudgeShow::TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget& room,
+                                             std::function<TKXGoShowManager*()> board)
+    : TDialogOrbitJudgeShow(ctx, &room)
+{
+    board_ = std::move(board);
+    hide();
+}
+
 void TDialogOrbitJudgeShow::FormCreate()
 {
     const QFont font = ctx_.fonts.SFT_NORM.font;
@@ -132,9 +140,35 @@ void TDialogOrbitJudgeShow::place_InRoom(const QWidget& room)
     move(room.mapToGlobal(QPoint(room.width() - kClientW - 2, (room.height() - kClientH) / 2)));
 }
 
+void TDialogOrbitJudgeShow::toggle_Estimate()
+{
+    TKXGoShowManager* board = board_ ? board_() : nullptr;
+    const QWidget* room = parentWidget();
+    if (!board || !room)
+        return;
+    if (board->IsOrbit_Judge()) {
+        if (isVisible()) {
+            close();
+        } else {
+            board->orbit_cancel();
+            board->to_Repaint();
+        }
+        return;
+    }
+    if (!show_OrbitOf(*board))
+        return;
+    place_InRoom(*room);
+    show();
+}
+
 void TDialogOrbitJudgeShow::closeEvent(QCloseEvent* event)
 {
     QDialog::closeEvent(event);
-    if (event->isAccepted())
-        emit orbitClosed();
+    if (!event->isAccepted())
+        return;
+    if (TKXGoShowManager* board = board_ ? board_() : nullptr; board && board->IsOrbit_Judge()) {
+        board->orbit_cancel();
+        board->to_Repaint();
+    }
+    emit orbitClosed();
 }

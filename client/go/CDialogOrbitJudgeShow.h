@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class TKXGoShowManager;
@@ -23,6 +25,9 @@ public:
     static constexpr int kBackgroundPicture = 7;
 
     explicit TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget* parent = nullptr);
+    // A room's estimate window: a hidden child of the room, working on the
+    // board that board() gives (a room may replace its board).
+    TDialogOrbitJudgeShow(const TKXUiContext& ctx, QWidget& room, std::function<TKXGoShowManager*()> board);
 
     // The scores (entries 2 and 3 of the estimate), the dead stones of the
     // estimate (4 and 5, not shown) and the stones captured during play.
@@ -33,6 +38,10 @@ public:
     bool show_OrbitOf(TKXGoShowManager& manager);
     // Moves it to the room's right edge, vertically centred.
     void place_InRoom(const QWidget& room);
+    // The room's estimate button: an estimate shown on the board is taken
+    // off (this window closes when it shows); else one is made and shown
+    // here, at the room's right edge.
+    void toggle_Estimate();
 
     void Btn_CloseClick() { close(); }
 
@@ -59,4 +68,5 @@ private:
     void FormCreate();
 
     const TKXUiContext& ctx_;
+    std::function<TKXGoShowManager*()> board_;
 };

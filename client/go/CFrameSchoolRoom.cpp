@@ -1,6 +1,7 @@
 #include "CFrameSchoolRoom.h"
 
 #include "CKXGoRecdUtils.h"
+#include "TKXGoRecordRoomParts.h"
 #include "TKXGoSgfUnitFile.h"
 #include "TKXSchoolRoomHost.h"
 
@@ -12,10 +13,10 @@
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QHBoxLayout>
@@ -87,19 +88,8 @@ TFrameSchoolRoom::~TFrameSchoolRoom() = default;
 void TFrameSchoolRoom::ini_BottomCtrls() {
     Panel_Bottom = new QWidget(this);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
-    Btn_goStart = sclButton(Panel_Bottom, "Btn_goStart", QStringLiteral("|◀"));
-    Btn_goPres5 = sclButton(Panel_Bottom, "Btn_goPres5", QStringLiteral("◀◀"));
-    Btn_goPres = sclButton(Panel_Bottom, "Btn_goPres", QStringLiteral("◀"));
-    Btn_goNext = sclButton(Panel_Bottom, "Btn_goNext", QStringLiteral("▶"));
-    Btn_goNext5 = sclButton(Panel_Bottom, "Btn_goNext5", QStringLiteral("▶▶"));
-    Btn_goEnd = sclButton(Panel_Bottom, "Btn_goEnd", QStringLiteral("▶|"));
-    Edit_GoJump = new QLineEdit(Panel_Bottom);
-    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
-    Edit_GoJump->setMaxLength(4);
-    Edit_GoJump->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit_GoJump));
-    Edit_GoJump->setFixedWidth(40);
-    Btn_goJump = sclButton(Panel_Bottom, "Btn_goJump", text("HINT_GOJUMP"));
+    const recordroom::StepButtons steps = recordroom::makeStepButtons(*Panel_Bottom, host().langTexts());
+    steps.assignTo(Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump);
     Btn_BKWTTrs = sclButton(Panel_Bottom, "Btn_BKWTTrs", QStringLiteral("◐"));
     Btn_AddBlack = sclButton(Panel_Bottom, "Btn_AddBlack", QStringLiteral("●"));
     Btn_AddWhite = sclButton(Panel_Bottom, "Btn_AddWhite", QStringLiteral("○"));
@@ -135,11 +125,11 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     });
     connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { do_PauseRec(); });
     connect(Btn_StopRec, &QPushButton::clicked, this, [this] { do_StopRec(); });
-    const std::pair<QPushButton*, const char*> hints[] = {
-        {Btn_goStart, "HINT_GOSTART"},   {Btn_goPres5, "HINT_GOPRES5"},      {Btn_goPres, "HINT_GOPRES"},
-        {Btn_goNext, "HINT_GONEXT"},     {Btn_goNext5, "HINT_GONEXT5"},      {Btn_goEnd, "HINT_GOEND"},
-        {Btn_BKWTTrs, "HINT_BKWTTRS"},   {Btn_AddBlack, "HINT_ADDBKSTONE"}, {Btn_AddWhite, "HINT_ADDWTSTONE"},
-        {Btn_AddCht, "HINT_ADDCHT"},     {Btn_AddNum, "HINT_ADDNUM"}};
+    const std::pair<QPushButton*, const char*> hints[] = {{Btn_BKWTTrs, "HINT_BKWTTRS"},
+                                                         {Btn_AddBlack, "HINT_ADDBKSTONE"},
+                                                         {Btn_AddWhite, "HINT_ADDWTSTONE"},
+                                                         {Btn_AddCht, "HINT_ADDCHT"},
+                                                         {Btn_AddNum, "HINT_ADDNUM"}};
     for (const auto& [button, key] : hints) {
         button->setToolTip(text(key));
         button->setMinimumWidth(28);
@@ -189,9 +179,7 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
 
     auto* nav = new QHBoxLayout;
     nav->setSpacing(2);
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                      Btn_goEnd, Edit_GoJump, Btn_goJump})
-        nav->addWidget(w);
+    for (QWidget* w : steps.all()) nav->addWidget(w);
     nav->addStretch(1);
     auto* tools = new QHBoxLayout;
     tools->setSpacing(2);
@@ -272,16 +260,10 @@ void TFrameSchoolRoom::ini_RecordTab() {
     });
     connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this, [this] { ListView_SgfUnDblClick(); });
 
-    Btn_ShowTools = sclButton(Panel_Left, "Btn_ShowTools", QStringLiteral("▾"));
-    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
+    Btn_ShowTools = recordroom::makeToolsButton(*Panel_Left, *Panel_Bottom, host().langTexts());
+    Btn_ShowTools->setFlat(false);
     Btn_ShowTools->setFixedSize(Btn_ShowCodP->size());
     edgeButtons_->insertWidget(1, Btn_ShowTools);
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] {
-        const bool show = !Panel_Bottom->isVisible();
-        Panel_Bottom->setVisible(show);
-        Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-        Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    });
 
     PopMn_GetSGF = new QMenu(this);
     PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
@@ -403,9 +385,8 @@ void TFrameSchoolRoom::on_DiagramShown(const TKXOrvanSmcDgm& d) {
 }
 
 void TFrameSchoolRoom::Btn_goJumpClick() {
-    bool ok = false;
-    const int n = Edit_GoJump->text().trimmed().toInt(&ok);
-    if (ok && n >= 1 && mng_->go_ToNum(n) == 1) rec_Action([n](qint32 tm) { return R::crtMsgBts_GoJump(tm, n); });
+    const std::optional<int> n = recordroom::jumpNumber(*Edit_GoJump);
+    if (n && mng_->go_ToNum(*n) == 1) rec_Action([n = *n](qint32 tm) { return R::crtMsgBts_GoJump(tm, n); });
     Edit_GoJump->clear();
 }
 
@@ -439,12 +420,12 @@ void TFrameSchoolRoom::rec_Action(const std::function<QByteArray(qint32)>& unit)
 
 // ---- lesson recording
 
-bool TFrameSchoolRoom::ask(const QString& question, int seconds) {
+bool TFrameSchoolRoom::ask(const QString& question, int seconds, const char* yes, const char* no) {
     const BusyScope busy(*this);
     TKXQueryRequest request;
     request.text = question;
-    request.okCaption = text("CAP_STPUS_YES");
-    request.cancelCaption = text("CAP_STPUS_NO");
+    request.okCaption = text(yes);
+    request.cancelCaption = text(no);
     request.showTime = seconds;
     return playHost().queryBoxes().ask(request) == 1;
 }
@@ -464,7 +445,7 @@ bool TFrameSchoolRoom::do_StartRec(const QString& name) {
     const QString path = TKXSclLessonRecorder::lessonPath(sclHost().programFolder(), name);
     if (path.isEmpty()) return false;
     if (QFileInfo::exists(path)) {
-        Show_KXFMsgDlg_Ifc(platform::fillPlaceholders(text("QP_VDSVMSG3"), {name.trimmed()}));
+        notice_Folder(platform::fillPlaceholders(text("QP_VDSVMSG3"), {name.trimmed()}), path);
         return false;
     }
     str_sv_fname = path;
@@ -507,10 +488,23 @@ void TFrameSchoolRoom::do_StopRec(bool automatic) {
     }
     const QByteArray unit = recorder_.finish();
     update_RecButtons();
-    if (TKXSclLessonRecorder::writeLesson(str_sv_fname, unit))
-        Show_KXFMsgDlg_Ifc(platform::fillPlaceholders(text("QP_VDSVMSG2"), {str_sv_fname}));
-    else
-        Show_KXFMsgDlg_Ifc(platform::fillPlaceholders(text("MSG_RECSAVEFAIL"), {str_sv_fname}));
+    save_Lesson(unit);
+}
+
+void TFrameSchoolRoom::save_Lesson(const QByteArray& unit) {
+    QString path = str_sv_fname;
+    while (!TKXSclLessonRecorder::writeLesson(path, unit)) {
+        const QString failed = platform::fillPlaceholders(text("MSG_RECSAVEFAIL"), {QDir::toNativeSeparators(path)});
+        if (!ask(failed, -1, "CAP_SAVEAS", "CAP_CLOSE")) return;
+        path = sclHost().choose_LessonFile(path);
+        if (path.isEmpty()) return;
+    }
+    str_sv_fname = path;
+    notice_Folder(platform::fillPlaceholders(text("QP_VDSVMSG2"), {QDir::toNativeSeparators(path)}), path);
+}
+
+void TFrameSchoolRoom::notice_Folder(const QString& notice, const QString& path) {
+    if (ask(notice, kBoxSeconds, "QP_OPDIR", "CAP_CLOSE")) sclHost().open_Folder(QFileInfo(path).absolutePath());
 }
 
 void TFrameSchoolRoom::Timer_RecTimer() {
@@ -660,19 +654,39 @@ void TFrameSchoolRoom::ini_AllRmInfo(const TKXSclRoomState& s) {
     };
     mng_->ini_AllMng(s.boardMode, s.sgf, s.moveIndex, stones(s.stones), stones(s.studyStones), marks(s.marks),
                      marks(s.studyMarks));
-    if (s.boardMode == TKXGoLessonBoardMng::kModRecord || s.boardMode == TKXGoLessonBoardMng::kModRecordStudy)
+    if (s.boardMode == TKXGoLessonBoardMng::kModRecord || s.boardMode == TKXGoLessonBoardMng::kModRecordStudy) {
+        // The record on the board is what a recording's snapshot carries.
+        rec_sgfstr = s.sgf;
         show_SGFInfo();
+    }
     update_ToolButtons();
     refresh_PmMenu();
     sclHost().close_VoiceOut();
 }
 
-void TFrameSchoolRoom::exit_Room() {
-    const BusyScope busy(*this);
-    if (!ask(text(recorder_.is_inrecing() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), kBoxSeconds)) return;
+bool TFrameSchoolRoom::ask_Leave() {
+    return ask(text(recorder_.is_inrecing() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), kBoxSeconds);
+}
+
+void TFrameSchoolRoom::leave_Lesson() {
     Timer_Rec->stop();
     recorder_.drop();
+    update_RecButtons();
     close_Capture();
     sclHost().close_VoiceOut();
+    sclHost().leave_FullScreen();
+}
+
+void TFrameSchoolRoom::exit_Room() {
+    if (!ask_Leave()) return;
+    leave_Lesson();
     post_CloseRoom(true);
 }
+
+bool TFrameSchoolRoom::exit_Room_Qry2() {
+    if (!ask_Leave()) return false;
+    leave_Lesson();
+    return true;
+}
+
+void TFrameSchoolRoom::exit_Room_Frc2() { leave_Lesson(); }

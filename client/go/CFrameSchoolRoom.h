@@ -84,6 +84,10 @@ public:
     void do_PauseRec();
     void do_StopRec(bool automatic = false);
     void Timer_RecTimer();
+    // The program closes: the teacher is asked first (false: stay), or not
+    // asked when it is terminated. Neither closes the tab.
+    bool exit_Room_Qry2();
+    void exit_Room_Frc2();
     const TKXSclLessonRecorder& recorder() const { return recorder_; }
     QString str_sv_fname;
     QString rec_sgfstr;
@@ -158,7 +162,16 @@ private:
     // Appends an action unit stamped with the recording's time.
     void rec_Action(const std::function<QByteArray(qint32)>& unit);
     void update_RecButtons();
-    bool ask(const QString& question, int seconds);
+    bool ask(const QString& question, int seconds, const char* yes = "CAP_STPUS_YES", const char* no = "CAP_STPUS_NO");
+    // The leaving question: a running recording would be dropped.
+    bool ask_Leave();
+    // The voice devices closed, a recording dropped, full screen left.
+    void leave_Lesson();
+    // A finished lesson written; while a write fails the user may choose
+    // another name or folder, so the lesson is not lost.
+    void save_Lesson(const QByteArray& unit);
+    // A notice about a lesson's file that offers to open its folder.
+    void notice_Folder(const QString& notice, const QString& path);
 
     TKXGoStudyRMMng* Mng_LookOn = nullptr;  // owned through the unique pointer below
     std::unique_ptr<TKXGoStudyRMMng> mng_;

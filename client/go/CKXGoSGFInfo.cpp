@@ -4,13 +4,10 @@
 #include "SgfText.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
-#include "platform/LegacyText.h"
 #include "platform/TextSafety.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -77,23 +74,6 @@ std::optional<int> readInteger(const QString& text) {
     const int value = text.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     return value;
-}
-
-// Decodes file bytes: a byte-order mark, else UTF-8 when valid, else the code
-// page named by the CA property, else the legacy Chinese code page.
-QString decodeRecordBytes(const QByteArray& bytes) {
-    const bool hasMark = bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (hasMark || platform::isValidUtf8(bytes)) return platform::decodeLegacyText(bytes);
-    static const QRegularExpression charset(QStringLiteral("CA\\s*\\[([A-Za-z0-9_.:-]{1,40})\\]"));
-    const QRegularExpressionMatch match = charset.match(QString::fromLatin1(bytes));
-    if (match.hasMatch()) {
-        QStringDecoder decoder(match.captured(1).toLatin1().constData());
-        if (decoder.isValid()) {
-            QString text = decoder(bytes);
-            if (!decoder.hasError()) return text;
-        }
-    }
-    return platform::decodeLegacyText(bytes);
 }
 
 // The setup stones placed while reading, one entry per point of the board:
@@ -466,7 +446,7 @@ int TKXGoSGFInfo::loadFromFile(const QString& filname, const platform::LanguageT
     const QByteArray& bytes = read.bytes;
     if (bytes.size() < 10) return fail(QStringLiteral("the file is too short to be a game record"));
     initial_sgf();
-    return loadFromString(decodeRecordBytes(bytes), true, texts);
+    return loadFromString(sgf::decodeBytes(bytes), true, texts);
 }
 
 // ---- Captions ----
@@ -584,19 +564,34 @@ QString TKXGoSGFInfo::get_GmYieldShowStr(int ydcount, const platform::LanguageTe
     return ydcount >= 0 && ydcount <= 9 ? texts.text(QStringLiteral("FMT_YD%1").arg(ydcount)) : QString();
 }
 
-QStringList TKXGoSGFInfo::get_SGFBaseInfoList(const platform::LanguageTexts& texts) const {
+QString TKXGoSGFInfo::get_SGFInfoLine(InfoLine line, const platform::LanguageTexts& texts) const {
     const auto t = [&](const char* key) { return texts.text(QLatin1String(key)); };
-    const std::optional<int> type = readInteger(game_name);
-    return {
-        t("CAP_BLACK") + QStringLiteral(": ") + game_black + QStringLiteral("( ") + game_blacklevel + QStringLiteral(" )"),
-        t("CAP_WHITE") + QStringLiteral(": ") + game_white + QStringLiteral("( ") + game_whitelevel + QStringLiteral(" )"),
-        type ? get_GMTypeString(*type, texts) : game_name,
-        get_GMRuleShowString(game_rule, texts),
-        t("CAP_SGFDATE") + QStringLiteral(" : ") + game_datetime,
-        game_hate <= 0 ? t("GAME_RANDOM")
-                       : t("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(game_hate) + t("MSG_GAMEOVERCHN"),
-        t("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(stone_id.size()),
-        t("CAP_SGFRESULT") + QStringLiteral(": ") + get_ResultString(texts)};
+    switch (line) {
+    case InfoLine::Black:
+        return t("CAP_BLACK") + QStringLiteral(": ") + game_black + QStringLiteral("( ") + game_blacklevel + QStringLiteral(" )");
+    case InfoLine::White:
+        return t("CAP_WHITE") + QStringLiteral(": ") + game_white + QStringLiteral("( ") + game_whitelevel + QStringLiteral(" )");
+    case InfoLine::Kind: {
+        const std::optional<int> type = readInteger(game_name);
+        return type ? get_GMTypeString(*type, texts) : game_name;
+    }
+    case InfoLine::Rule: return get_GMRuleShowString(game_rule, texts);
+    case InfoLine::Date: return t("CAP_SGFDATE") + QStringLiteral(" : ") + game_datetime;
+    case InfoLine::Handicap:
+        return game_hate <= 0 ? t("GAME_RANDOM")
+                              : t("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(game_hate) + t("MSG_GAMEOVERCHN");
+    case InfoLine::Count: return t("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(stone_id.size());
+    case InfoLine::Result: return t("CAP_SGFRESULT") + QStringLiteral(": ") + get_ResultString(texts);
+    }
+    return {};
+}
+
+QStringList TKXGoSGFInfo::get_SGFBaseInfoList(const platform::LanguageTexts& texts) const {
+    QStringList lines;
+    for (const InfoLine line : {InfoLine::Black, InfoLine::White, InfoLine::Kind, InfoLine::Rule, InfoLine::Date,
+                                InfoLine::Handicap, InfoLine::Count, InfoLine::Result})
+        lines << get_SGFInfoLine(line, texts);
+    return lines;
 }
 
 QString TKXGoSGFInfo::get_SgfDate() const {

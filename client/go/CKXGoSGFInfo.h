@@ -90,6 +90,9 @@ public:
     static QString get_GMModeString(int gmmode, const platform::LanguageTexts& texts);
     static QString get_GmYieldShowStr(int ydcount, const platform::LanguageTexts& texts);
     QStringList get_SGFBaseInfoList(const platform::LanguageTexts& texts) const;
+    // One line of the header, as get_SGFBaseInfoList gives it.
+    enum class InfoLine { Black, White, Kind, Rule, Date, Handicap, Count, Result };
+    QString get_SGFInfoLine(InfoLine line, const platform::LanguageTexts& texts) const;
     QString get_SgfDate() const;
 
     // Record units: several SGF texts joined by a separator.

@@ -1,5 +1,9 @@
 #include "SgfText.h"
 
+#include "platform/LegacyText.h"
+
+#include <QStringDecoder>
+
 #include <vector>
 
 namespace sgf {
@@ -12,25 +16,90 @@ void skipBlanks(const QString& text, qsizetype& pos) {
     while (pos < text.size() && isBlank(text[pos])) ++pos;
 }
 
-// One value from just after its "[" to just after its "]"; nullopt when unclosed.
-std::optional<QString> readValue(const QString& text, qsizetype& pos) {
-    QString value;
+// One value from just after its "[" to just after its "]", of a text or of
+// raw bytes: escapes resolved, soft line breaks removed; false when the
+// value is not closed.
+template <typename Text>
+bool readEscaped(const Text& text, qsizetype& pos, Text& value) {
     while (pos < text.size()) {
-        const QChar c = text[pos++];
-        if (c == u']') return value;
+        const auto c = text[pos++];
+        if (c == u']') return true;
         if (c != u'\\') {
             value.append(c);
             continue;
         }
         if (pos >= text.size()) break;
-        const QChar next = text[pos++];
-        if (next == u'\n' || next == u'\r') {  // soft line break: removed
+        const auto next = text[pos++];
+        if (next == u'\n' || next == u'\r') {
             if (pos < text.size() && (text[pos] == u'\n' || text[pos] == u'\r') && text[pos] != next) ++pos;
             continue;
         }
         value.append(next);
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<QString> readValue(const QString& text, qsizetype& pos) {
+    QString value;
+    if (!readEscaped(text, pos, value)) return std::nullopt;
+    return value;
+}
+
+// A run of the file's bytes: syntax between values, or one property
+// value (unescaped, without its brackets).
+struct Segment {
+    QByteArray bytes;
+    bool value = false;
+};
+
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Cuts the bytes into syntax and values; charset gets the first CA value.
+std::vector<Segment> cutValues(const QByteArray& bytes, QByteArray& charset) {
+    std::vector<Segment> segments;
+    Segment syntax;
+    QByteArray ident;
+    bool inIdent = false;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const char c = bytes[pos++];
+        if (c != '[') {
+            if (isAsciiLetter(c)) {
+                if (!inIdent) ident.clear();
+                inIdent = true;
+                if (c >= 'A' && c <= 'Z') ident.append(c);
+            } else {
+                inIdent = false;
+            }
+            syntax.bytes.append(c);
+            continue;
+        }
+        inIdent = false;
+        Segment value{{}, true};
+        const qsizetype start = pos;
+        if (!readEscaped(bytes, pos, value.bytes)) {
+            // Left as it is: the reader reports the open value.
+            syntax.bytes.append(bytes.mid(start - 1));
+            break;
+        }
+        if (ident == "CA" && charset.isEmpty()) charset = value.bytes.trimmed();
+        segments.push_back(std::move(syntax));
+        syntax = Segment();
+        segments.push_back(std::move(value));
+    }
+    segments.push_back(std::move(syntax));
+    return segments;
+}
+
+// The bytes in the character set; Latin-1 when they do not decode (a
+// character cut at the end of a value does not either).
+QString decodeSegment(const QByteArray& bytes, const QByteArray& charset) {
+    QStringDecoder decoder(charset.constData(), QStringConverter::Flag::Stateless);
+    if (decoder.isValid()) {
+        QString text = decoder(bytes);
+        if (!decoder.hasError()) return text;
+    }
+    return QString::fromLatin1(bytes);
 }
 
 struct TreeFrame {
@@ -49,6 +118,29 @@ QString escapeValue(const QString& text) {
         escaped.append(c);
     }
     return escaped;
+}
+
+QString decodeBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return platform::decodeLegacyText(bytes);
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArray body = mark ? bytes.mid(3) : bytes;
+    QByteArray declared;
+    const std::vector<Segment> segments = cutValues(body, declared);
+    QByteArray charset = "GB18030";
+    if (mark || platform::isValidUtf8(body))
+        charset = "UTF-8";
+    else if (!declared.isEmpty() && QStringDecoder(declared.constData()).isValid())
+        charset = declared;
+    QString text;
+    text.reserve(body.size());
+    for (const Segment& s : segments) {
+        const QString decoded = decodeSegment(s.bytes, charset);
+        if (s.value)
+            text += u'[' + escapeValue(decoded) + u']';
+        else
+            text += decoded;
+    }
+    return text;
 }
 
 std::optional<QStringList> readValues(const QString& text, qsizetype& pos) {

@@ -29,6 +29,15 @@ QString escapeValue(const QString& text);
 // empty game tree) gives nullopt and an error text.
 std::optional<QList<Node>> parseMainLine(const QString& text, QString* error);
 
+// The text of a record file. Property values are found on the raw bytes
+// (a "]" ends a value unless a "\\" escapes it) and each is decoded on its
+// own: UTF-8 with a byte-order mark or when the whole file is valid UTF-8,
+// else the character set the root's CA property names, else the legacy
+// Chinese code page; a value that does not decode is kept as Latin-1. The
+// values come back escaped, so the text reads with parseMainLine. UTF-16
+// files (with their byte-order mark) are decoded whole.
+QString decodeBytes(const QByteArray& bytes);
+
 // Reads the bracketed values that follow position pos (blanks between them
 // allowed) and returns them unescaped; pos ends after the last value.
 // nullopt when a value is not closed.

@@ -91,6 +91,8 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Label_UsRmOwner = new QLabel(info);
     Label_UsRmOwner->setObjectName(QStringLiteral("Label_UsRmOwner"));
     Label_UsRmOwner->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    // The teacher's nick as it is, never as rich text.
+    Label_UsRmOwner->setTextFormat(Qt::PlainText);
     Image_IsSound = new QLabel(info);
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     WB_RmOwnerMsg = new WebPane(info);
@@ -145,6 +147,7 @@ void TKXSchoolRoomFrame::ini_AllCtrls() {
     Btn_RShowNum = sclButton(right, "Btn_RShowNum", text("CAP_SHOWNUM"));
     Btn_RMenu = sclButton(right, "Btn_RMenu", text("CAP_MENU"));
     Btn_RExtRoom = sclButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    dlg_orbit = new TDialogOrbitJudgeShow(sclHost_.uiContext(), *this, [this] { return &lessonBoard(); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { lessonBoard().to_paintNum(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
@@ -279,56 +282,25 @@ void TKXSchoolRoomFrame::set_StoneSoundAffect(bool issd) { lessonBoard().Is_Soun
 
 // ---- chat
 
-void TKXSchoolRoomFrame::add_ChatMsg(const QString& html) {
-    if (!WB_ChatInfo->insertAdjacentHTML_BeforeEnd(html)) return;
-    if (!WB_ChatInfo->click(QStringLiteral("auto_scroll"))) WB_ChatInfo->scrollToEnd();
+void TKXSchoolRoomFrame::add_ChatMsg(const QString& html) { WB_ChatInfo->appendLine(html); }
+
+void TKXSchoolRoomFrame::add_PosterLine(bool teacher, const QString& html) {
+    (teacher ? WB_RmOwnerMsg : WB_ChatInfo)->appendLine(html);
 }
 
 void TKXSchoolRoomFrame::add_ChatMsgByUsid(const QString& userid, const QString& msg) {
     const bool teacher = userid == teacherId();
-    const QString line = sclHost_.chatLine(userid, msg, teacher);
-    if (!teacher) {
-        add_ChatMsg(line);
-    } else if (WB_RmOwnerMsg->insertAdjacentHTML_BeforeEnd(line)) {
-        if (!WB_RmOwnerMsg->click(QStringLiteral("auto_scroll"))) WB_RmOwnerMsg->scrollToEnd();
-    }
+    add_PosterLine(teacher, sclHost_.chatLine(userid, msg, teacher));
 }
 
 void TKXSchoolRoomFrame::add_ChatMsgByUsid(const QString& userid, qint32 msgid) {
     const bool teacher = userid == teacherId();
-    const QString line = sclHost_.chatLine(userid, msgid, teacher);
-    if (!teacher) {
-        add_ChatMsg(line);
-    } else if (WB_RmOwnerMsg->insertAdjacentHTML_BeforeEnd(line)) {
-        WB_RmOwnerMsg->scrollToEnd();
-    }
+    add_PosterLine(teacher, sclHost_.chatLine(userid, msgid, teacher));
 }
 
 void TKXSchoolRoomFrame::set_CanChat(bool canchat) { is_CanChatMsg = is_CanDgmMsg = chatLine_->set_CanChat(canchat); }
 
-// The estimate is shown on the board and in its window, or taken off again.
-void TKXSchoolRoomFrame::Btn_ROrbitClick() {
-    TKXGoLessonBoardMng& board = lessonBoard();
-    if (board.IsOrbit_Judge()) {
-        if (dlg_orbit && dlg_orbit->isVisible()) {
-            dlg_orbit->close();
-        } else {
-            board.orbit_cancel();
-            board.to_Repaint();
-        }
-        return;
-    }
-    if (!dlg_orbit) {
-        dlg_orbit = new TDialogOrbitJudgeShow(sclHost_.uiContext(), this);
-        connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] {
-            lessonBoard().orbit_cancel();
-            lessonBoard().to_Repaint();
-        });
-    }
-    if (!dlg_orbit->show_OrbitOf(board)) return;
-    dlg_orbit->place_InRoom(*this);
-    dlg_orbit->show();
-}
+void TKXSchoolRoomFrame::Btn_ROrbitClick() { dlg_orbit->toggle_Estimate(); }
 
 // The study dialog on the board's position.
 void TKXSchoolRoomFrame::Btn_RStudyClick() {
@@ -341,22 +313,16 @@ void TKXSchoolRoomFrame::Btn_RStudyClick() {
 // ---- the record tab
 
 void TKXSchoolRoomFrame::show_SGFInfo() {
+    using L = TKXGoSGFInfo::InfoLine;
     const TKXGoSGFInfo& sgf = lessonBoard().SGF_Info();
     const platform::LanguageTexts& lang = host().langTexts();
     QStringList lines;
     const QString frame = QStringLiteral("=============");
     if (framed_SGFInfo()) lines << frame;
-    lines << text("CAP_BLACK") + QStringLiteral(": ") + sgf.game_black + QStringLiteral("( ") + sgf.game_blacklevel +
-                 QStringLiteral(" )");
-    lines << text("CAP_WHITE") + QStringLiteral(": ") + sgf.game_white + QStringLiteral("( ") + sgf.game_whitelevel +
-                 QStringLiteral(" )");
-    const QString rule = TKXGoSGFInfo::get_GMRuleShowString(sgf.game_rule, lang);
-    if (!rule.isEmpty()) lines << rule;
-    lines << (sgf.game_hate <= 0 ? text("GAME_RANDOM")
-                                 : text("GAME_YIELDCAP") + QStringLiteral(" : ") + QString::number(sgf.game_hate) +
-                                       text("MSG_GAMEOVERCHN"));
-    lines << text("CAP_SGFCOUNT") + QStringLiteral(": ") + QString::number(sgf.stone_id.size());
-    lines << text("CAP_SGFRESULT") + QStringLiteral(": ") + sgf.get_ResultString(lang);
+    for (const L line : {L::Black, L::White, L::Rule, L::Handicap, L::Count, L::Result}) {
+        const QString text = sgf.get_SGFInfoLine(line, lang);
+        if (line != L::Rule || !text.isEmpty()) lines << text;
+    }
     if (framed_SGFInfo()) lines << frame;
     Memo_SGFInfo->setPlainText(lines.join(u'\n'));
     playHost_.update_FormCaption();
@@ -374,11 +340,7 @@ void TKXSchoolRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {
     const QString line = TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
                                                                   dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
                                                                   QString(), teacher);
-    if (!teacher) {
-        add_ChatMsg(line);
-    } else if (WB_RmOwnerMsg->insertAdjacentHTML_BeforeEnd(line)) {
-        if (!WB_RmOwnerMsg->click(QStringLiteral("auto_scroll"))) WB_RmOwnerMsg->scrollToEnd();
-    }
+    add_PosterLine(teacher, line);
     on_DiagramShown(dgm);
 }
 

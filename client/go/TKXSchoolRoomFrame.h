@@ -66,6 +66,9 @@ public:
     void add_ChatMsgByUsid(const QString& userid, const QString& msg) override;
     void add_ChatMsgByUsid(const QString& userid, qint32 msgid) override;
     void add_SysInfo(const QString& html) { add_ChatMsg(html); }
+    // A line of a poster: the teacher's into the teacher's pane, the
+    // others' into the chat pane.
+    void add_PosterLine(bool teacher, const QString& html);
     // A diagram posted in the room, shown as a line of its poster's pane.
     void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
 

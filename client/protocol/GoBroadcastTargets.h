@@ -82,14 +82,15 @@ public:
     virtual void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) = 0;
 };
 
-// The commentator's room also takes the users of a return.
-class TKXGoBocCommentatorTarget : public TKXGoBocGameTarget {
+// The commentator's room also takes the users of a return. (The game
+// target is a virtual base: a room's base class may answer it.)
+class TKXGoBocCommentatorTarget : public virtual TKXGoBocGameTarget {
 public:
     virtual void add_userList(const QStringList& uslist) = 0;
 };
 
 // A watcher's room also follows the commentator's board.
-class TKXGoBocLookOnTarget : public TKXGoBocGameTarget {
+class TKXGoBocLookOnTarget : public virtual TKXGoBocGameTarget {
 public:
     virtual void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) = 0;
     virtual void ntRc_BC_GoStone(qint32 px, qint32 py, qint32 col) = 0;

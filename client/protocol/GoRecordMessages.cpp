@@ -161,19 +161,13 @@ void recvUserInfo(T& t, const M& m) {
     if (const auto text = serString(m.MSG_Body.get())) t.dotrs_GetRspUserSGFInfoSingle(*text);
 }
 
-// [S user, I room, {record}...]: the records follow the room number.
+// [S user, I room, {record}].
 void recvRoomList(T& t, const M& m) {
     BodyReader r(m);
     const QString usid = r.string(0);
     const qint32 rmid = r.integer(1);
-    if (!r.ok()) return;
-    GoSgfList list;
-    for (int i = 2; i < r.count(); ++i) {
-        KXGoSGF_Info entry;
-        if (!sgfLayout().read(r.value(i), entry)) return;
-        list.append(std::move(entry));
-    }
-    t.dts_GOSclRspQPLIST(usid, rmid, list);
+    const auto list = readEntries(r.value(2), sgfLayout());
+    if (r.ok() && list) t.dts_GOSclRspQPLIST(usid, rmid, *list);
 }
 
 // [I room, S record].
@@ -203,31 +197,18 @@ void recvRecordWithDiagrams(T& t, const M& m) {
     if (r.ok() && diagrams) (t.*Call)(rmid, qpinfo, *diagrams);
 }
 
-// [I key, I group, I mark, {entry}...]: the entries follow the three numbers.
-template <typename E>
-std::optional<QList<E>> readKeyedList(BodyReader& r, const RecordLayout<E>& layout) {
-    QList<E> list;
-    for (int i = 3; i < r.count(); ++i) {
-        E entry;
-        if (!layout.read(r.value(i), entry)) return std::nullopt;
-        list.append(std::move(entry));
-    }
-    return list;
-}
-
-void recvUnitList(T& t, const M& m) {
+// [I key, I group, I mark, {entry}].
+template <typename E, void (T::*Call)(qint32, qint32, qint32, const QList<E>&)>
+void recvKeyedList(T& t, const M& m, const RecordLayout<E>& layout) {
     BodyReader r(m);
     const qint32 key = r.integer(0), group = r.integer(1), mark = r.integer(2);
-    if (!r.ok()) return;
-    if (const auto list = readKeyedList(r, unitLayout())) t.dotrs_RspSRVSGFUNLIST(key, group, mark, *list);
+    const auto list = readEntries(r.value(3), layout);
+    if (r.ok() && list) (t.*Call)(key, group, mark, *list);
 }
 
-void recvVidList(T& t, const M& m) {
-    BodyReader r(m);
-    const qint32 key = r.integer(0), group = r.integer(1), mark = r.integer(2);
-    if (!r.ok()) return;
-    if (const auto list = readKeyedList(r, vidLayout())) t.dotrs_RspSRVVIDLIST(key, group, mark, *list);
-}
+void recvUnitList(T& t, const M& m) { recvKeyedList<TKXGoSgfUnInfo, &T::dotrs_RspSRVSGFUNLIST>(t, m, unitLayout()); }
+
+void recvVidList(T& t, const M& m) { recvKeyedList<TKXGoVidInfo, &T::dotrs_RspSRVVIDLIST>(t, m, vidLayout()); }
 
 void recvUnitInfo(T& t, const M& m) {
     if (const auto text = serString(m.MSG_Body.get())) t.dotrs_RspSRVSGFUNINFO(*text);

@@ -218,7 +218,7 @@ void TKXGoFrameInterface::Show_KXFMsgDlg_Ifc(const QString& showstr) {
 QString TKXGoFrameInterface::get_SdOpeNoteStr(qint32 opmark, const QString& usnick) const {
     QString note;
     switch (opmark) {
-    case 1: note = platform::fillPlaceholders(text("SCM_PUNT1"), {platform::escapeHtml(usnick)}); break;
+    case 1: note = platform::fillPlaceholders(text("SCM_PUNT1"), {usnick}); break;
     case 3: note = text("SCM_PUNT3"); break;
     case 4: note = text("SCM_PUNT8"); break;
     default: return {};

@@ -112,11 +112,10 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
         const QString text = r.string(1);
         const qint32 rmid = r.integer(2), pg = r.integer(3);
         if (!r.ok()) return;
-        SequenceBuilder body;
-        body.string(text).integer(rmid);
+        SequenceBuilder list;
         for (const Game* g : page(games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
-            body.sequence(gameEntry(*g));
-        send(131, body.build());
+            list.sequence(gameEntry(*g));
+        send(131, SequenceBuilder().string(text).integer(rmid).sequence(list).build());
         return;
     }
     case 1030:
@@ -154,8 +153,9 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
     }
 }
 
-// [I kind, S text, I group, I mark, I page] for a list, [S id, S password]
-// for an item; a lesson's bytes go out unchanged.
+// [I kind, S text, I group, I mark, I page] for a list, answered with
+// [I kind, I group, I mark, {entry}]; [S id, S password] for an item; a
+// lesson's bytes go out unchanged.
 bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     constexpr qint32 kKeyCategory = 1000;
     const bool lessonOp = op == 180 || op == 182;
@@ -176,16 +176,15 @@ bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
             return key == kKeyAll || (key == kKeyCategory && x.tpid == text) || (key == kKeyName && x.usid == text) ||
                    (key == kKeyId && x.id == text);
         };
-        SequenceBuilder body;
-        body.integer(key).integer(group).integer(mark);
+        SequenceBuilder list;
         for (const Shared* x : page(items, match, pg)) {
             SequenceBuilder e;
             e.string(x->id).string(x->usid).string(x->name).string(x->tpid).string(x->date).string(x->lang);
             if (lessonOp) e.integer(x->length);
             e.boolean(x->locked).boolean(x->paid).integer(x->group);
-            body.sequence(e);
+            list.sequence(e);
         }
-        send(op + 1, body.build());
+        send(op + 1, SequenceBuilder().integer(key).integer(group).integer(mark).sequence(list).build());
     } else {
         const QString id = r.string(0);
         const Shared* x = r.ok() ? byId(items, id) : nullptr;

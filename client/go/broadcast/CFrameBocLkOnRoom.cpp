@@ -8,6 +8,7 @@
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,7 +38,6 @@ constexpr int kNoHandicap = 0;
 constexpr int kRightWidth = 322;
 constexpr int kFaceSize = 65;
 constexpr int kStoneIcon = 16;
-constexpr int kEdgeButton = 18;
 constexpr qint32 kCallImpolite = 2;
 
 template <class W>
@@ -63,22 +62,19 @@ void setCheckImage(QAction* action, bool on) {
 
 TFrameBocLkOnRoom::TFrameBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
                                      TKXGoBocRoomHost& bocHost, TKXGoBocLkOnHost& lkonHost, QWidget* parent)
-    : TKXGoBocRoomFrame(host, playHost, socialHost, parent), bocHost_(bocHost), lkonHost_(lkonHost) {
+    : TKXGoBocRoomFrame(host, playHost, socialHost, bocHost, parent), lkonHost_(lkonHost) {
     setObjectName(QStringLiteral("TFrameBocLkOnRoom"));
     ini_AllCtrls();
     ini_FrameLook();
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
-    Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kRoad, services);
+    crt_SmallBoard(Panel_BocBd, services);
     Boc_BdMng_ = std::make_unique<TKXGoBocLkOnMng>(Panel_LftTopBase, bocHost.resourceMix(), kRoad, services);
-    Boc_SmallBdMng_->Is_SoundPlay = false;
     if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, false);
-    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
-    connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] { toclose_OrbitJudge(); });
     new TKXResizeWatch(Panel_LftTopBase, [this] {
         place_EdgeButtons();
         Boc_BdMng_->set_Resize();
     });
-    new TKXResizeWatch(Panel_BocBd, [this] { Boc_SmallBdMng_->set_Resize(); });
+    new TKXResizeWatch(Panel_BocBd, [this] { Boc_SmallBdMng().set_Resize(); });
     is_CanDgmMsg = true;
     set_CanChat(playHost.can_ChatAll());
     do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
@@ -88,9 +84,9 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& play
     upd_BocCtrlState();
 }
 
-TFrameBocLkOnRoom::~TFrameBocLkOnRoom() {
-    if (dlg_orbit) dlg_orbit->disconnect(this);
-}
+TFrameBocLkOnRoom::~TFrameBocLkOnRoom() = default;
+
+TKXGoBocFollowMng& TFrameBocLkOnRoom::bigBoard() const { return *Boc_BdMng_; }
 
 // ---- controls
 
@@ -101,9 +97,9 @@ void TFrameBocLkOnRoom::ini_AllCtrls() {
     auto* left = new QVBoxLayout(Panel_LeftBase);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(Panel_LftTopBase);
-    Btn_ShowCodP = button(Panel_LftTopBase, "Btn_ShowCodP", QStringLiteral("#"));
-    Btn_FullScreenP = button(Panel_LftTopBase, "Btn_FullScreenP", QStringLiteral("□"));
-    for (QPushButton* b : {Btn_ShowCodP, Btn_FullScreenP}) b->setFixedSize(kEdgeButton, kEdgeButton);
+    const recordroom::BoardButtons edge = recordroom::makeBoardButtons(*Panel_LftTopBase, host().langTexts());
+    Btn_ShowCodP = edge.showCod;
+    Btn_FullScreenP = edge.fullScreen;
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Boc_BdMng_->draw_boardcod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
 
@@ -164,44 +160,26 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
     auto* strip = new QHBoxLayout(Panel_LBTlsBase);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(1);
-    struct Nav {
-        QPushButton** slot;
-        const char* name;
-        const char* glyph;
-        const char* hint;
-        int (TKXGoBocLkOnMng::*step)();
+    const recordroom::StepButtons steps = recordroom::makeStepButtons(*Panel_LBTlsBase, host().langTexts());
+    steps.assignTo(Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump);
+    // The watcher's own browsing steps, narrow in the right column.
+    const std::pair<QPushButton*, int (TKXGoBocLkOnMng::*)()> navs[] = {
+        {Btn_goStart, &TKXGoBocLkOnMng::cli_go_Start}, {Btn_goPres5, &TKXGoBocLkOnMng::cli_go_Pres5},
+        {Btn_goPres, &TKXGoBocLkOnMng::cli_go_Pres},   {Btn_goNext, &TKXGoBocLkOnMng::cli_go_Next},
+        {Btn_goNext5, &TKXGoBocLkOnMng::cli_go_Next5}, {Btn_goEnd, &TKXGoBocLkOnMng::cli_go_End},
     };
-    const Nav navs[] = {
-        {&Btn_goStart, "Btn_goStart", "|◀", "HINT_GOSTART", &TKXGoBocLkOnMng::cli_go_Start},
-        {&Btn_goPres5, "Btn_goPres5", "◀◀", "HINT_GOPRES5", &TKXGoBocLkOnMng::cli_go_Pres5},
-        {&Btn_goPres, "Btn_goPres", "◀", "HINT_GOPRES", &TKXGoBocLkOnMng::cli_go_Pres},
-        {&Btn_goNext, "Btn_goNext", "▶", "HINT_GONEXT", &TKXGoBocLkOnMng::cli_go_Next},
-        {&Btn_goNext5, "Btn_goNext5", "▶▶", "HINT_GONEXT5", &TKXGoBocLkOnMng::cli_go_Next5},
-        {&Btn_goEnd, "Btn_goEnd", "▶|", "HINT_GOEND", &TKXGoBocLkOnMng::cli_go_End},
-    };
-    for (const Nav& n : navs) {
-        QPushButton* b = button(Panel_LBTlsBase, n.name, QString::fromUtf8(n.glyph));
-        b->setToolTip(text(n.hint));
-        b->setFixedSize(24, 22);
-        const auto step = n.step;
+    for (const auto& [b, step] : navs)
         connect(b, &QPushButton::clicked, this, [this, step] { cli_Step((Boc_BdMng_.get()->*step)()); });
-        strip->addWidget(b);
-        *n.slot = b;
-    }
-    Edit_GoJump = named<QLineEdit>(Panel_LBTlsBase, "Edit_GoJump");
-    Edit_GoJump->setFixedWidth(42);
-    Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
-    Btn_goJump = button(Panel_LBTlsBase, "Btn_goJump", QStringLiteral("→"));
-    Btn_goJump->setToolTip(text("HINT_GOJUMP"));
-    Btn_goJump->setFixedSize(24, 22);
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
+    for (QWidget* w : steps.all()) {
+        w->setFixedSize(w == Edit_GoJump ? 42 : 24, 22);
+        strip->addWidget(w);
+    }
     Btn_RefreshWithRmOwner = button(Panel_LBTlsBase, "Btn_RefreshWithRmOwner", text("BOC_LKONCAP"));
     Btn_RefreshWithRmOwner->setFixedSize(96, 24);
     connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
         PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68)));
     });
-    strip->addWidget(Edit_GoJump);
-    strip->addWidget(Btn_goJump);
     strip->addStretch(1);
     strip->addWidget(Btn_RefreshWithRmOwner);
     auto* bottomColumn = new QVBoxLayout(bottom);
@@ -212,6 +190,7 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
 
     auto* mngLine = named<QWidget>(tab, "Panel_BocMngUsBase");
     Label_BocMngUserInfo = named<QLabel>(mngLine, "Label_BocMngUserInfo");
+    Label_BocMngUserInfo->setTextFormat(Qt::PlainText);
     auto* mngRow = new QHBoxLayout(mngLine);
     mngRow->setContentsMargins(2, 1, 2, 1);
     mngRow->addWidget(Label_BocMngUserInfo);
@@ -250,16 +229,14 @@ QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
     auto* top = named<QWidget>(tab, "Panel_GMInfoTop");
     top->setFixedHeight(104);
-    const auto side = [this, top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName,
-                                  QLabel*& label, const char* labelName) {
+    const auto side = [top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName,
+                            QLabel* label) {
         face = named<QLabel>(top, faceName);
         face->setFixedSize(kFaceSize, kFaceSize);
         face->setScaledContents(true);
         stone = named<QLabel>(top, stoneName);
         stone->setFixedSize(kStoneIcon, kStoneIcon);
         stone->setScaledContents(true);
-        label = named<QLabel>(top, labelName);
-        label->setAlignment(Qt::AlignCenter);
         auto* column = new QVBoxLayout;
         auto* row = new QHBoxLayout;
         row->addWidget(face);
@@ -270,11 +247,9 @@ QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
     };
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(6, 4, 6, 2);
-    row->addLayout(side(Image_BKFace, "Image_BKFace", ImgStone_F, "ImgStone_F", Label_BlackName, "Label_BlackName"));
+    row->addLayout(side(Image_BKFace, "Image_BKFace", ImgStone_F, "ImgStone_F", Label_BlackName));
     row->addStretch(1);
-    row->addLayout(side(Image_WTFace, "Image_WTFace", ImgStone_S, "ImgStone_S", Label_WhiteName, "Label_WhiteName"));
-    Memo_GmInfo = named<QPlainTextEdit>(tab, "Memo_GmInfo");
-    Memo_GmInfo->setReadOnly(true);
+    row->addLayout(side(Image_WTFace, "Image_WTFace", ImgStone_S, "ImgStone_S", Label_WhiteName));
     Memo_GmInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(1, 1, 1, 1);
@@ -285,9 +260,7 @@ QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
 
 void TFrameBocLkOnRoom::ini_Menus() {
     const auto action = [this](QMenu* menu, const char* name, const char* key) {
-        QAction* a = menu->addAction(text(key));
-        a->setObjectName(QLatin1String(name));
-        return a;
+        return recordroom::makeMenuItem(*menu, name, text(key));
     };
     PMnu_RmMenu = named<QMenu>(this, "PMnu_RmMenu");
     Mnu_ShowSmallBD = action(PMnu_RmMenu, "Mnu_ShowSmallBD", "BOC_SHOWSMALLBD");
@@ -322,7 +295,7 @@ void TFrameBocLkOnRoom::ini_Menus() {
 }
 
 void TFrameBocLkOnRoom::ini_FrameLook() {
-    const TKXGoResourceMIX& mix = bocHost_.resourceMix();
+    const TKXGoResourceMIX& mix = bocHost().resourceMix();
     const QPixmap face = QPixmap::fromImage(mix.get_UsFace());
     Image_BKFace->setPixmap(face);
     Image_WTFace->setPixmap(face);
@@ -356,22 +329,14 @@ void TFrameBocLkOnRoom::resizeEvent(QResizeEvent* event) {
 
 // ---- the frame
 
-void TFrameBocLkOnRoom::reset_GoImg(const TKXGoResourceMIX&) {
-    Boc_BdMng_->reset_GoImg(bocHost_.resourceMix());
-    Boc_SmallBdMng_->reset_GoImg(bocHost_.resourceMix());
-}
-
 void TFrameBocLkOnRoom::set_RoomNum(qint32 roomnum) {
     TKXGoBocRoomFrame::set_RoomNum(roomnum);
-    Boc_BdMng_->Room_ID = roomnum;
     set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
 
-void TFrameBocLkOnRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
-
 void TFrameBocLkOnRoom::exit_Room() {
-    bocHost_.leave_FullScreen();
-    bocHost_.goTrsBean().dts_GOBocNmUserAppExtRm(Relat_RMId, get_RoomNum());
+    bocHost().leave_FullScreen();
+    bocHost().goTrsBean().dts_GOBocNmUserAppExtRm(Relat_RMId, get_RoomNum());
     post_CloseRoom(false);
 }
 
@@ -383,12 +348,7 @@ QString TFrameBocLkOnRoom::get_FrameTitleInfo() const {
 // ---- the relayed game
 
 void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
-    Relat_RMId = opening.rlyrmid;
-    set_RoomNum(opening.rmid);
-    show_BocGmInfo(opening.header);
-    for (const TKXOrvanSmcDgm& dgm : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
-    const QList<TKXGoStone> moves = gobroadcast::stonesOf(opening.strec);
-    Boc_SmallBdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves);
+    const QList<TKXGoStone> moves = ini_Opening(opening);
     const bool commentator = lkonHost_.pmt_boc_sstdy();
     if (commentator && opening.bcmngmod == TKXGoBocLkOnMng::kModBrowse)
         Boc_BdMng_->ini_StonesInfo(kRoad, kNoHandicap, moves, opening.bcmngstidx);
@@ -404,59 +364,6 @@ void TFrameBocLkOnRoom::ini_FstSetInfo(const GoBocOpening& opening) {
     // A pane that finished its first page before the set-up shows the
     // commentary now.
     if (!Is_FirstShow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
-}
-
-void TFrameBocLkOnRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
-    Boc_GmInfo = gobroadcast::gameInfoOf(gminfo);
-    show_GmInfoLines();
-}
-
-void TFrameBocLkOnRoom::show_GmInfoLines() {
-    Label_BlackName->setText(Boc_GmInfo.bk_name);
-    Label_WhiteName->setText(Boc_GmInfo.wt_name);
-    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(Boc_GmInfo, host().langTexts()).join(u'\n'));
-}
-
-void TFrameBocLkOnRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
-    show_BocGmInfo(gminfo);
-    bocHost_.update_FormCaption();
-}
-
-void TFrameBocLkOnRoom::ntRc_GmStart() {
-    Boc_SmallBdMng_->game_Start(kRoad, kNoHandicap);
-    Boc_BdMng_->net_RmGoStart(kRoad, kNoHandicap);
-    upd_BocCtrlState();
-    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
-}
-
-void TFrameBocLkOnRoom::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
-    Boc_SmallBdMng_->game_NetGoStone(scx, scy, stcol);
-    Boc_BdMng_->net_RmGoStone(scx, scy, stcol);
-    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
-}
-
-void TFrameBocLkOnRoom::ntRc_GmPassOne() {
-    Boc_SmallBdMng_->game_PassOne();
-    Boc_BdMng_->net_RmGoPass();
-    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, false);
-}
-
-void TFrameBocLkOnRoom::ntRc_GmRegretOne() {
-    Boc_SmallBdMng_->game_Regret();
-    Boc_BdMng_->net_RmRegret();
-    if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, true);
-}
-
-// The result joins the header, the commentary and the title; later moves
-// still show.
-void TFrameBocLkOnRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
-    Boc_GmInfo.gm_result = ovinfo;
-    show_GmInfoLines();
-    Boc_SmallBdMng_->game_Over();
-    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
-                                   QString(), platform::escapeHtml(ovinfo + QStringLiteral("。 ") + otherinfo)));
-    upd_BocCtrlState();
-    bocHost_.update_FormCaption();
 }
 
 // ---- the commentator's board
@@ -584,66 +491,10 @@ void TFrameBocLkOnRoom::cli_Step(int stidx) {
 }
 
 void TFrameBocLkOnRoom::Btn_goJumpClick() {
-    bool ok = false;
-    const int num = Edit_GoJump->text().trimmed().toInt(&ok);
-    if (!ok || num <= 0) return;
-    cli_Step(Boc_BdMng_->cli_go_ToNum(num));
-}
-
-// ---- commentary
-
-void TFrameBocLkOnRoom::chg_NowStIdx(qint32 stidx, bool isregt) {
-    if (stidx < 0 || stidx == Now_StIdx) return;
-    Now_StIdx = stidx;
-    load_PaneDoc(WB_GMVaryMsg, gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
-}
-
-void TFrameBocLkOnRoom::on_GmVaryPaneLoaded() {
-    if (!Is_FirstShow) return;
-    Is_FirstShow = false;
-    chg_NowStIdx(Boc_BdMng_->St_Index, false);
-}
-
-void TFrameBocLkOnRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
-    TKXOrvanSmcDgm dgm(dgminfo);
-    fill_DgmAuthor(dgm);
-    const qint32 count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
-    if (dgm.sdgm_stdidx != Now_StIdx) return;
-    add_PaneHtml(WB_GMVaryMsg, gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
-}
-
-void TFrameBocLkOnRoom::on_BocDgmLinkClick(const QString& dgmid) {
-    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx, dgmid);
-    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost().toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
+    if (const std::optional<int> num = recordroom::jumpNumber(*Edit_GoJump)) cli_Step(Boc_BdMng_->cli_go_ToNum(*num));
 }
 
 // ---- tools
-
-void TFrameBocLkOnRoom::toshow_OrbitJudge() {
-    TKXGoBocLkOnMng& board = *Boc_BdMng_;
-    if (board.IsOrbit_Judge()) {
-        if (dlg_orbit->isVisible())
-            dlg_orbit->close();
-        else
-            toclose_OrbitJudge();
-        return;
-    }
-    if (!dlg_orbit->show_OrbitOf(board)) return;
-    dlg_orbit->place_InRoom(*this);
-    dlg_orbit->show();
-}
-
-void TFrameBocLkOnRoom::toclose_OrbitJudge() {
-    Boc_BdMng_->orbit_cancel();
-    Boc_BdMng_->to_Repaint();
-}
-
-std::unique_ptr<TKXGoSGFInfo> TFrameBocLkOnRoom::relayed_Record() const {
-    std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
-    if (!record) return nullptr;
-    gobroadcast::fillRecordHeader(*record, Boc_GmInfo, host().langTexts());
-    return record;
-}
 
 void TFrameBocLkOnRoom::Btn_RStudyClick() {
     const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record();
@@ -652,16 +503,7 @@ void TFrameBocLkOnRoom::Btn_RStudyClick() {
     if (Boc_BdMng_->Now_Mod == TKXGoBocLkOnMng::kModOwn)
         lkonHost_.toShowStudyDlg_GoAt(sgf, get_RoomNum(), Boc_BdMng_->St_Index, is_CanDgmMsg);
     else
-        bocHost_.toShowStudyDlg_Go(sgf, get_RoomNum(), is_CanDgmMsg);
-}
-
-void TFrameBocLkOnRoom::Menu_SaveSGFClick() {
-    const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record();
-    if (!record) {
-        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
-        return;
-    }
-    bocHost_.save_Sgf(*record);
+        bocHost().toShowStudyDlg_Go(sgf, get_RoomNum(), is_CanDgmMsg);
 }
 
 void TFrameBocLkOnRoom::Btn_RMenuClick() {
@@ -675,7 +517,7 @@ void TFrameBocLkOnRoom::Btn_RMenuClick() {
 }
 
 void TFrameBocLkOnRoom::Mnu_RmNotRmdClick() {
-    bocHost_.dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
+    bocHost().dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
     Mnu_RmNotRmd->setEnabled(false);
 }
 
@@ -683,5 +525,5 @@ void TFrameBocLkOnRoom::show_SmallBoard(bool show) {
     Panel_BocBdBase->setVisible(show);
     setCheckImage(Mnu_ShowSmallBD, show);
     setCheckImage(Mnu_HideSmallBD, !show);
-    if (show && Boc_SmallBdMng_) Boc_SmallBdMng_->set_Resize();
+    if (show) Boc_SmallBdMng().set_Resize();
 }

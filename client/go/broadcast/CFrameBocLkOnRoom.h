@@ -44,24 +44,13 @@ public:
     ~TFrameBocLkOnRoom() override;
 
     // ---- the frame
-    void reset_GoImg(const TKXGoResourceMIX& res) override;
     qint32 get_RoomType() const override { return kRmBocLookOn; }
     void set_RoomNum(qint32 roomnum) override;
     void exit_Room() override;
-    void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
 
     // ---- the relayed game and the commentator (the Go handler)
     void ini_FstSetInfo(const GoBocOpening& opening) override;
-    void ntRc_GmInfoChg(const GoBocGameHeader& gminfo) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32 bklftm, qint32 bksct, qint32 wtlftm,
-                     qint32 wtsct) override;
-    void ntRc_GmPassOne() override;
-    void ntRc_GmRegretOne() override;
-    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) override;
-    void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) override;
-    void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) override { add_UserDgm(dgminfo); }
     void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) override;
     void ntRc_BC_GoStone(qint32 px, qint32 py, qint32 col) override;
     void ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) override;
@@ -78,32 +67,19 @@ public:
     void ntRc_BC_UsCminCtnMng(const QString& usid) override;
 
     // ---- the room's own operations
-    void toshow_OrbitJudge();
-    void toclose_OrbitJudge();
-    // The commentary pane shows the diagrams of a move index.
-    void chg_NowStIdx(qint32 stidx, bool isregt);
     // Own browsing, and back to the commentator's board.
     void enter_OwnBrowse();
     void leave_OwnBrowse();
-    void upd_BocCtrlState();
+    void upd_BocCtrlState() override;
 
     // ---- control events
     void Btn_goJumpClick();
     void Btn_RMenuClick();
     void Btn_RStudyClick();
-    void Menu_SaveSGFClick();
     void Mnu_RmNotRmdClick();
     void show_SmallBoard(bool show);
 
     TKXGoBocLkOnMng& Boc_BdMng() const { return *Boc_BdMng_; }
-    TKXGoBocSmallBdMng& Boc_SmallBdMng() const { return *Boc_SmallBdMng_; }
-    const TXSmcDgmBocListMng& ScmDgm_BOC() const { return ScmDgm_BOC_; }
-    TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
-
-    qint32 Now_StIdx = 0;
-    bool Is_FirstShow = true;
-    KXGO_GAMEINFO Boc_GmInfo;
-    qint32 Relat_RMId = 0;
 
     // ---- controls
     QWidget* Panel_LeftBase;
@@ -133,9 +109,6 @@ public:
     QLabel* ImgStone_F;
     QLabel* Image_WTFace;
     QLabel* ImgStone_S;
-    QLabel* Label_BlackName;
-    QLabel* Label_WhiteName;
-    QPlainTextEdit* Memo_GmInfo;
     QPushButton* Btn_ROrbit;
     QPushButton* Btn_RShowNum;
     QPushButton* Btn_RStudy;
@@ -155,8 +128,7 @@ public:
 
 protected:
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
-    void on_BocDgmLinkClick(const QString& dgmid) override;
-    void on_GmVaryPaneLoaded() override;
+    TKXGoBocFollowMng& bigBoard() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -165,22 +137,14 @@ private:
     QWidget* ini_InfoTab();
     void ini_Menus();
     void ini_FrameLook();
-    void show_BocGmInfo(const GoBocGameHeader& gminfo);
-    void show_GmInfoLines();
     void leave_Commentator();
     // A commentator's board action, when they are shown: the pane follows
     // a returned index of 0 or more.
     void follow_Commentator(int stidx);
     // The own browsing's steps: the pane follows the index reached.
     void cli_Step(int stidx);
-    // The relayed game's record with the header, null without moves.
-    std::unique_ptr<TKXGoSGFInfo> relayed_Record() const;
     void place_EdgeButtons();
 
-    TKXGoBocRoomHost& bocHost_;
     TKXGoBocLkOnHost& lkonHost_;
-    std::unique_ptr<TKXGoBocSmallBdMng> Boc_SmallBdMng_;
     std::unique_ptr<TKXGoBocLkOnMng> Boc_BdMng_;
-    TXSmcDgmBocListMng ScmDgm_BOC_;
-    TDialogOrbitJudgeShow* dlg_orbit = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "client/room/TKXPlayRoomHost.h"
 #include "client/room/TKXRoomChatLine.h"
 #include "client/go/CKXGoSGFInfo.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 #include "client/go/records/TKXPanelResizeWatch.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -59,14 +59,13 @@ QPixmap stoneIcon(bool black) {
 
 TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
                              TKXGoBocRoomHost& bocHost, QWidget* parent)
-    : TKXGoBocRoomFrame(host, playHost, socialHost, parent), bocHost_(bocHost) {
+    : TKXGoBocRoomFrame(host, playHost, socialHost, bocHost, parent) {
     setObjectName(QStringLiteral("TFrameBocRoom"));
     setMinimumSize(640, 480);
     ini_AllCtrls();
     do_RmBet_IniCtrl(Panel_Bet, nullptr);
     const TKXGoShowServices services{host.langTexts(), bocHost.queryBoxes(), bocHost.soundOutput()};
-    Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(Panel_BocBd, bocHost.resourceMix(), kBoardLines, services);
-    Boc_SmallBdMng_->Is_SoundPlay = false;
+    crt_SmallBoard(Panel_BocBd, services);
     Boc_BdMng_ = std::make_unique<TKXGoBocPSDMng>(Panel_LftTopBase, bocHost.resourceMix(), kBoardLines, services,
                                                   bocHost.goTrsBean());
     new TKXPanelResizeWatch(*Panel_LftTopBase, [this](QSize) { placeBoardButtons(); });
@@ -74,18 +73,13 @@ TFrameBocRoom::TFrameBocRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TK
     // the room owner's.
     add_user(host.selfUser(), false);
     set_RmOwnerUser(host.selfUser());
-    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), this);
-    dlg_orbit->hide();
-    connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, &TFrameBocRoom::toclose_OrbitJudge);
     connect_Ctrls();
     set_CanChat(playHost.can_ChatAll());
     upd_BocCtrlState();
     show_GmInfoLines();
 }
 
-TFrameBocRoom::~TFrameBocRoom() {
-    if (dlg_orbit) dlg_orbit->close();
-}
+TFrameBocRoom::~TFrameBocRoom() = default;
 
 // ---- controls
 
@@ -101,17 +95,10 @@ void TFrameBocRoom::ini_AllCtrls() {
     Panel_LftTopBase->setMinimumSize(300, 300);
     left->addWidget(Panel_LftTopBase, 1);
     left->addWidget(ini_ToolBar());
-    const auto small = [this](const char* name, const QString& symbol, const char* hint) {
-        auto* b = make<QPushButton>(Panel_LftTopBase, name);
-        b->setText(symbol);
-        b->setToolTip(text(hint));
-        b->setFixedSize(18, 18);
-        b->setFlat(true);
-        return b;
-    };
-    Btn_FullScreenP = small("Btn_FullScreenP", QStringLiteral("□"), "CAP_FULLSCREEN");
-    Btn_ShowCodP = small("Btn_ShowCodP", QStringLiteral("#"), "HINT_BOARDCOD");
-    Btn_ShowTools = small("Btn_ShowTools", QStringLiteral("▾"), "HINT_HIDETOOLBAR");
+    const recordroom::BoardButtons edge = recordroom::makeBoardButtons(*Panel_LftTopBase, host().langTexts());
+    Btn_FullScreenP = edge.fullScreen;
+    Btn_ShowCodP = edge.showCod;
+    Btn_ShowTools = recordroom::makeToolsButton(*Panel_LftTopBase, *Panel_LftBtmBase, host().langTexts());
     whole->addWidget(Panel_LeftBase, 1);
     whole->addWidget(ini_RightColumn());
     ini_Menus();
@@ -126,29 +113,13 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
     outer->addWidget(Panel_LBTlsBase);
     outer->addStretch(1);
 
-    const auto nav = [this](const char* name, const char* symbol, const char* hint) {
-        auto* b = make<QPushButton>(Panel_LBTlsBase, name);
-        b->setText(QString::fromUtf8(symbol));
-        b->setToolTip(text(hint));
-        b->setFixedWidth(34);
-        return b;
-    };
+    const recordroom::StepButtons steps = recordroom::makeStepButtons(*Panel_LBTlsBase, host().langTexts());
+    steps.assignTo(Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump);
     const auto button = [this](const char* name, const char* key) {
         auto* b = make<QPushButton>(Panel_LBTlsBase, name);
         b->setText(text(key));
         return b;
     };
-    Btn_goStart = nav("Btn_goStart", "|◀", "HINT_GOSTART");
-    Btn_goPres5 = nav("Btn_goPres5", "◀◀", "HINT_GOPRES5");
-    Btn_goPres = nav("Btn_goPres", "◀", "HINT_GOPRES");
-    Btn_goNext = nav("Btn_goNext", "▶", "HINT_GONEXT");
-    Btn_goNext5 = nav("Btn_goNext5", "▶▶", "HINT_GONEXT5");
-    Btn_goEnd = nav("Btn_goEnd", "▶|", "HINT_GOEND");
-    Edit_GoJump = make<QLineEdit>(Panel_LBTlsBase, "Edit_GoJump");
-    Edit_GoJump->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit_GoJump));
-    Edit_GoJump->setFixedWidth(42);
-    Btn_goJump = nav("Btn_goJump", "→", "HINT_GOJUMP");
     Btn_Study = button("Btn_Study", "CAP_STUDYPAUSE");
     Btn_Restore = button("Btn_Restore", "CAP_STUDYRESTORE");
     ChkBox_Add = make<QCheckBox>(Panel_LBTlsBase, "ChkBox_Add");
@@ -219,11 +190,6 @@ QWidget* TFrameBocRoom::ini_RightColumn() {
         l->setAlignment(Qt::AlignCenter);
         return l;
     };
-    Label_BlackName = make<QLabel>(TbSht_GmInfo, "Label_BlackName");
-    Label_WhiteName = make<QLabel>(TbSht_GmInfo, "Label_WhiteName");
-    for (QLabel* l : {Label_BlackName, Label_WhiteName}) l->setAlignment(Qt::AlignCenter);
-    Memo_GmInfo = make<QPlainTextEdit>(TbSht_GmInfo, "Memo_GmInfo");
-    Memo_GmInfo->setReadOnly(true);
     info->addWidget(stone("ImgStone_F", true), 0, 0);
     info->addWidget(stone("ImgStone_S", false), 0, 1);
     info->addWidget(Label_BlackName, 1, 0);
@@ -258,9 +224,7 @@ QWidget* TFrameBocRoom::ini_RightColumn() {
 
 void TFrameBocRoom::ini_Menus() {
     const auto item = [this](QMenu* menu, const char* name, const char* key) {
-        QAction* a = menu->addAction(text(key));
-        a->setObjectName(QLatin1String(name));
-        return a;
+        return recordroom::makeMenuItem(*menu, name, text(key));
     };
     R_UsOptMenu = make<QMenu>(this, "R_UsOptMenu");
     QMenu* callMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
@@ -301,7 +265,6 @@ void TFrameBocRoom::connect_Ctrls() {
     on(Btn_ROrbit, &TFrameBocRoom::Btn_ROrbitClick);
     on(Btn_RShowNum, &TFrameBocRoom::Btn_RShowNumClick);
     on(Btn_RStudy, &TFrameBocRoom::Btn_RStudyClick);
-    on(Btn_ShowTools, &TFrameBocRoom::Btn_ShowToolsClick);
     on(Btn_RMenu, &TFrameBocRoom::Btn_RMenuClick);
     on(Btn_RExtRoom, &TFrameBocRoom::Btn_RExtRoomClick);
     connect(ChkBox_Add, &QCheckBox::clicked, this, &TFrameBocRoom::ChkBox_AddClick);
@@ -350,126 +313,23 @@ void TFrameBocRoom::sync_MarkBox() {
 
 // ---- the frame
 
-void TFrameBocRoom::reset_GoImg(const TKXGoResourceMIX&) {
-    Boc_BdMng_->reset_GoImg(bocHost_.resourceMix());
-    Boc_SmallBdMng_->reset_GoImg(bocHost_.resourceMix());
-}
-
-void TFrameBocRoom::set_RoomNum(qint32 roomnum) {
-    TKXGoFrameInterface::set_RoomNum(roomnum);
-    Boc_BdMng_->Room_ID = roomnum;
-}
-
-void TFrameBocRoom::set_StoneSoundAffect(bool issd) { Boc_BdMng_->Is_SoundPlay = issd; }
-
 QString TFrameBocRoom::get_FrameTitleInfo() const {
-    return gobroadcast::roomTitle(Room_Num, Boc_GmInfo_, host().langTexts());
+    return gobroadcast::roomTitle(Room_Num, Boc_GmInfo, host().langTexts());
 }
 
 // ---- the relayed game
 
 void TFrameBocRoom::ini_FstSetInfo(const GoBocOpening& opening) {
-    gm_now_mode_ = opening.gmnowstatus;
-    Relat_RMId_ = opening.rlyrmid;
-    set_RoomNum(opening.rmid);
-    show_BocGmInfo(opening.header);
-    if (gm_now_mode_ == gobroadcast::kGameNotStarted) {
-        upd_BocCtrlState();
-        return;
+    const QList<TKXGoStone> moves = ini_Opening(opening);
+    if (gm_now_mode_ != gobroadcast::kGameNotStarted) {
+        Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, moves, 0);
+        Boc_BdMng_->set_GameInfo(Boc_GmInfo);
+        bocHost().update_FormCaption();
     }
-    const QList<TKXGoStone> moves = gobroadcast::stonesOf(opening.strec);
-    Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, moves);
-    Boc_BdMng_->ini_StonesInfo(gm_now_mode_, kBoardLines, moves, 0);
-    for (const TKXOrvanSmcDgm& d : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(d.sdgm_stdidx, &d);
-    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
     upd_BocCtrlState();
-    bocHost_.update_FormCaption();
 }
 
-void TFrameBocRoom::show_BocGmInfo(const GoBocGameHeader& gminfo) {
-    Boc_GmInfo_ = gobroadcast::gameInfoOf(gminfo);
-    show_GmInfoLines();
-}
-
-void TFrameBocRoom::show_GmInfoLines() {
-    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
-    Label_BlackName->setText(Boc_GmInfo_.bk_name);
-    Label_WhiteName->setText(Boc_GmInfo_.wt_name);
-    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(Boc_GmInfo_, host().langTexts()).join(u'\n'));
-}
-
-void TFrameBocRoom::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
-    show_BocGmInfo(gminfo);
-    bocHost_.update_FormCaption();
-}
-
-void TFrameBocRoom::ntRc_GmStart() {
-    gm_now_mode_ = gobroadcast::kGameRunning;
-    Boc_SmallBdMng_->game_Start(kBoardLines, 0);
-    Boc_BdMng_->net_RmGoStart(kBoardLines, 0);
-    Boc_BdMng_->set_GameInfo(Boc_GmInfo_);
-    upd_BocCtrlState();
-    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
-}
-
-void TFrameBocRoom::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
-    Boc_SmallBdMng_->game_NetGoStone(scx, scy, stcol);
-    Boc_BdMng_->net_RmGoStone(scx, scy, stcol);
-    follow_Page(false);
-}
-
-void TFrameBocRoom::ntRc_GmPassOne() {
-    Boc_SmallBdMng_->game_PassOne();
-    Boc_BdMng_->net_RmGoPass();
-    follow_Page(false);
-}
-
-void TFrameBocRoom::ntRc_GmRegretOne() {
-    Boc_SmallBdMng_->game_Regret();
-    Boc_BdMng_->net_RmRegret();
-    follow_Page(true);
-}
-
-void TFrameBocRoom::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
-    gm_now_mode_ = gobroadcast::kGameOver;
-    Boc_GmInfo_.gm_result = ovinfo;
-    show_GmInfoLines();
-    Boc_SmallBdMng_->game_Over();
-    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
-        QString(), TKXGoUtils::get_HtmlTextFromMsgString(ovinfo + QStringLiteral("。 ") + otherinfo)));
-    upd_BocCtrlState();
-    bocHost_.update_FormCaption();
-}
-
-// ---- the commentary pane
-
-void TFrameBocRoom::follow_Page(bool isregt) {
-    if (Boc_BdMng_->Now_Mod == TKXGoBocPSDMng::kModFollow) chg_NowStIdx(Boc_BdMng_->St_Index, isregt);
-}
-
-void TFrameBocRoom::chg_NowStIdx(int stidx, bool isregt) {
-    if (stidx < 0 || stidx == Now_StIdx_) return;
-    Now_StIdx_ = stidx;
-    load_PaneDoc(WB_GMVaryMsg, gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
-}
-
-void TFrameBocRoom::on_GmVaryPaneLoaded() {
-    if (!Is_FirstShow) return;
-    Is_FirstShow = false;
-    chg_NowStIdx(Boc_BdMng_->St_Index, false);
-}
-
-void TFrameBocRoom::on_BocDgmLinkClick(const QString& dgmid) {
-    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx_, dgmid);
-    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost().toShowStudyDlg_Dgm(*dgm, Room_Num, is_CanDgmMsg);
-}
-
-void TFrameBocRoom::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
-    TKXOrvanSmcDgm dgm(dgminfo);
-    fill_DgmAuthor(dgm);
-    const int count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
-    if (dgm.sdgm_stdidx == Now_StIdx_)
-        add_PaneHtml(WB_GMVaryMsg, gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
+void TFrameBocRoom::on_BocDgmAdded() {
     if (Boc_BdMng_->Now_Mod != TKXGoBocPSDMng::kModStudy) return;
     Btn_UpChange->setEnabled(true);
     Memo_GmVaryText->clear();
@@ -486,10 +346,7 @@ void TFrameBocRoom::Btn_goNext5Click() { chg_NowStIdx(Boc_BdMng_->rmw_go_Next5()
 void TFrameBocRoom::Btn_goEndClick() { chg_NowStIdx(Boc_BdMng_->rmw_go_End(), false); }
 
 void TFrameBocRoom::Btn_goJumpClick() {
-    bool ok = false;
-    const int num = Edit_GoJump->text().trimmed().toInt(&ok);
-    if (!ok || num <= 0) return;
-    chg_NowStIdx(Boc_BdMng_->rmw_go_ToNum(num), false);
+    if (const std::optional<int> num = recordroom::jumpNumber(*Edit_GoJump)) chg_NowStIdx(Boc_BdMng_->rmw_go_ToNum(*num), false);
 }
 
 void TFrameBocRoom::Btn_StudyClick() {
@@ -517,58 +374,18 @@ void TFrameBocRoom::to_uploadGMStudy() {
     dgm.sdgm_note = Memo_GmVaryText->toPlainText();
     Btn_UpChange->setEnabled(false);
     Memo_GmVaryText->setReadOnly(true);
-    bocHost_.goTrsBean().dts_GOAppBOCMngScmDgm(Room_Num, &dgm);
+    bocHost().goTrsBean().dts_GOAppBOCMngScmDgm(Room_Num, &dgm);
 }
 
 // ---- tools
 
-void TFrameBocRoom::Btn_ROrbitClick() {
-    if (Boc_BdMng_->IsOrbit_Judge()) {
-        if (dlg_orbit->isVisible())
-            dlg_orbit->close();
-        else
-            Boc_BdMng_->orbit_cancel();
-        return;
-    }
-    if (!dlg_orbit->show_OrbitOf(*Boc_BdMng_)) return;
-    dlg_orbit->place_InRoom(*this);
-    dlg_orbit->show();
-}
-
-void TFrameBocRoom::toclose_OrbitJudge() {
-    if (Boc_BdMng_->IsOrbit_Judge()) Boc_BdMng_->orbit_cancel();
-}
-
 void TFrameBocRoom::Btn_RShowNumClick() { Boc_BdMng_->to_paintNum(); }
 
-void TFrameBocRoom::Btn_ShowToolsClick() {
-    const bool show = !Panel_LftBtmBase->isVisible();
-    Panel_LftBtmBase->setVisible(show);
-    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-}
-
-std::unique_ptr<TKXGoSGFInfo> TFrameBocRoom::gameRecord() const {
-    std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
-    if (record) fill_SgfGmInfo(*record);
-    return record;
-}
-
-void TFrameBocRoom::fill_SgfGmInfo(TKXGoSGFInfo& record) const {
-    gobroadcast::fillRecordHeader(record, Boc_GmInfo_, host().langTexts());
-}
+void TFrameBocRoom::Btn_ShowToolsClick() { Btn_ShowTools->click(); }
 
 void TFrameBocRoom::Btn_RStudyClick() {
-    if (const std::unique_ptr<TKXGoSGFInfo> record = gameRecord())
-        bocHost_.toShowStudyDlg_Go(record->create_SgfString(), Room_Num, is_CanDgmMsg);
-}
-
-void TFrameBocRoom::Menu_SaveSGFClick() {
-    BusyScope busy(*this);
-    if (const std::unique_ptr<TKXGoSGFInfo> record = gameRecord())
-        bocHost_.save_Sgf(*record);
-    else
-        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+    if (const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record())
+        bocHost().toShowStudyDlg_Go(record->create_SgfString(), Room_Num, is_CanDgmMsg);
 }
 
 // ---- menus
@@ -594,7 +411,7 @@ void TFrameBocRoom::show_SmallBoard(bool visible) {
 }
 
 void TFrameBocRoom::Mnu_RmNotRmdClick() {
-    bocHost_.dts_NtMngRevkBCRM(Relat_RMId_, Room_Num);
+    bocHost().dts_NtMngRevkBCRM(Relat_RMId, Room_Num);
     Mnu_RmNotRmd->setEnabled(false);
 }
 
@@ -610,18 +427,18 @@ void TFrameBocRoom::Btn_RExtRoomClick() {
 
 void TFrameBocRoom::extRm_BocPause() {
     if (closing_) return;
-    bocHost_.goTrsBean().dts_GOAppBOCMngMtExtRm(Relat_RMId_, Room_Num);
+    bocHost().goTrsBean().dts_GOAppBOCMngMtExtRm(Relat_RMId, Room_Num);
     close_Tab();
 }
 
 void TFrameBocRoom::extRm_BocOver() {
     if (closing_) return;
-    bocHost_.goTrsBean().dts_GOAppBOCMngDelExtRm(Relat_RMId_, Room_Num);
+    bocHost().goTrsBean().dts_GOAppBOCMngDelExtRm(Relat_RMId, Room_Num);
     close_Tab();
 }
 
 void TFrameBocRoom::close_Tab() {
     closing_ = true;
-    bocHost_.leave_FullScreen();
+    bocHost().leave_FullScreen();
     post_CloseRoom(false);
 }

@@ -16,7 +16,7 @@ constexpr int kMarkStyles = 3;
 
 TKXGoBocLkOnMng::TKXGoBocLkOnMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                  const TKXGoShowServices& services)
-    : TKXGoBocRecordMng(owner, resmix, goroad, services) {
+    : TKXGoBocFollowMng(owner, resmix, goroad, services) {
     Now_Mod = kModNone;
 }
 
@@ -79,20 +79,6 @@ void TKXGoBocLkOnMng::net_RmGoStone(int posx, int posy, int stcol) {
     SGF_Info().setStone(TKXGoStone(posx, posy, stcol));
     if (shows(kModFollow)) go_Next();
     if (RMW_MODE == kModFollow) StdIdx_Mng = record_Length();
-}
-
-void TKXGoBocLkOnMng::net_RmGoPass() {
-    const bool even = record_Length() % 2 == 0;
-    const bool handicap = SGF_Info().game_hate >= kLeastHandicap;
-    net_RmGoStone(-1, -1, even != handicap ? gocolour::Black : gocolour::White);
-}
-
-void TKXGoBocLkOnMng::cut_To(int length) {
-    while (St_Index > length) {
-        go_Regret();
-        --St_Index;
-    }
-    St_Index = length;
 }
 
 void TKXGoBocLkOnMng::net_RmRegret() {

@@ -10,10 +10,9 @@
 
 #include "TKXGoBocRecordMng.h"
 
-class TKXGoBocLkOnMng final : public TKXGoBocRecordMng {
+class TKXGoBocLkOnMng final : public TKXGoBocFollowMng {
 public:
     static constexpr int kModNone = -1;
-    static constexpr int kModFollow = 14;
     static constexpr int kModBrowse = 15;
     static constexpr int kModStudy = 16;
     static constexpr int kModEnded = 17;
@@ -29,10 +28,9 @@ public:
                         const QList<TKXGoStone>& addsts, const QList<Stone_Mark>& addmks);
 
     // ---- the relayed game
-    void net_RmGoStart(int road, int handicap);
-    void net_RmGoStone(int posx, int posy, int stcol);
-    void net_RmGoPass();
-    void net_RmRegret();
+    void net_RmGoStart(int road, int handicap) override;
+    void net_RmGoStone(int posx, int posy, int stcol) override;
+    void net_RmRegret() override;
 
     // ---- the commentator's actions; the index to show the commentary of,
     // or -1
@@ -70,15 +68,12 @@ public:
     const QList<TKXGoStone>& St_AddStones() const { return addStones_; }
     const QList<Stone_Mark>& St_Marks() const { return marks_; }
     int StdIdx_Mng = -1;
-    int VRGM_REGCT = 0;
     int RMW_MODE = kModNone;
 
 private:
     // Sets up the record and the board without moving along it.
     void set_Up(int gmroad, int ydsize, const QList<TKXGoStone>& stids);
     void draw_StudyMarks();
-    // Takes the board back to the record's length L.
-    void cut_To(int length);
     bool shows(int mode) const { return Now_Mod == mode; }
     bool followsCommentator() const { return Now_Mod == kModFollow || Now_Mod == kModBrowse || Now_Mod == kModStudy; }
 

@@ -21,7 +21,7 @@ constexpr char16_t kLastLetter = u'Z';
 
 TKXGoBocPSDMng::TKXGoBocPSDMng(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                const TKXGoShowServices& services, TKXGoTrsBean& sender)
-    : TKXGoBocRecordMng(owner, resmix, goroad, services), sender_(sender) {
+    : TKXGoBocFollowMng(owner, resmix, goroad, services), sender_(sender) {
     Now_Mod = kModNone;
 }
 
@@ -68,20 +68,6 @@ void TKXGoBocPSDMng::net_RmGoStart(int road, int handicap) { ini_StonesInfo(kRun
 void TKXGoBocPSDMng::net_RmGoStone(int posx, int posy, int stcol) {
     SGF_Info().setStone(TKXGoStone(posx, posy, stcol));
     if (Now_Mod == kModFollow) go_Next();
-}
-
-void TKXGoBocPSDMng::net_RmGoPass() {
-    const bool even = record_Length() % 2 == 0;
-    const bool handicap = SGF_Info().game_hate >= kLeastHandicap;
-    net_RmGoStone(-1, -1, even != handicap ? gocolour::Black : gocolour::White);
-}
-
-void TKXGoBocPSDMng::cut_To(int length) {
-    while (St_Index > length) {
-        go_Regret();
-        --St_Index;
-    }
-    St_Index = length;
 }
 
 void TKXGoBocPSDMng::net_RmRegret() {

@@ -13,10 +13,9 @@
 
 class TKXGoTrsBean;
 
-class TKXGoBocPSDMng final : public TKXGoBocRecordMng {
+class TKXGoBocPSDMng final : public TKXGoBocFollowMng {
 public:
     static constexpr int kModNone = -1;
-    static constexpr int kModFollow = 14;
     static constexpr int kModBrowse = 15;
     static constexpr int kModStudy = 16;
     // What a click does in a study.
@@ -28,10 +27,9 @@ public:
 
     // ---- the relayed game
     void ini_StonesInfo(int gmstate, int lines, const QList<TKXGoStone>& moves, int handicap);
-    void net_RmGoStart(int road, int handicap);
-    void net_RmGoStone(int posx, int posy, int stcol);
-    void net_RmGoPass();
-    void net_RmRegret();
+    void net_RmGoStart(int road, int handicap) override;
+    void net_RmGoStone(int posx, int posy, int stcol) override;
+    void net_RmRegret() override;
 
     // ---- the commentator's operations: the index whose commentary to
     // show, or -1
@@ -61,7 +59,6 @@ public:
     const QList<Stone_Mark>& St_Marks() const { return marks_; }
     int Mark_Mode = kMarkStone;
     QChar Char_Add;
-    int VRGM_REGCT = 0;
     int gm_now_mode = 1;
 
 private:
@@ -71,7 +68,6 @@ private:
     void add_LetterMark(QPoint point);
     // Takes the last count study stones off the board and forgets them.
     void drop_StudyStones(qsizetype count);
-    void cut_To(int length);
     int go_Pres5();
     void announce(int mode);
 

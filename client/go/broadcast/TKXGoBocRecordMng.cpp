@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kFiveSteps = 5;
+constexpr int kLeastHandicap = 2;
 
 }  // namespace
 
@@ -24,6 +25,21 @@ TKXGoBocRecordMng::~TKXGoBocRecordMng() = default;
 int TKXGoBocRecordMng::record_Length() const { return int(sgf_->stone_id.size()); }
 
 void TKXGoBocRecordMng::set_GameInfo(const KXGO_GAMEINFO& gminfo) { sgf_->set_SGFGameInfo(gminfo); }
+
+// Black passes on an even count of moves, white after a handicap.
+void TKXGoBocFollowMng::net_RmGoPass() {
+    const bool even = record_Length() % 2 == 0;
+    const bool handicap = SGF_Info().game_hate >= kLeastHandicap;
+    net_RmGoStone(-1, -1, even != handicap ? gocolour::Black : gocolour::White);
+}
+
+void TKXGoBocFollowMng::cut_To(int length) {
+    while (St_Index > length) {
+        go_Regret();
+        --St_Index;
+    }
+    St_Index = length;
+}
 
 void TKXGoBocRecordMng::reset_Record(int road, int handicap, const QList<TKXGoStone>& moves) {
     sgf_->initial_sgf();

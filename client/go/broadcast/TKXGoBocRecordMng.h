@@ -52,3 +52,27 @@ private:
 
     std::unique_ptr<TKXGoSGFInfo> sgf_;
 };
+
+// The big board of a broadcast room: it takes the relayed game's events
+// and may follow the game.
+class TKXGoBocFollowMng : public TKXGoBocRecordMng {
+public:
+    // The board follows the relayed game.
+    static constexpr int kModFollow = 14;
+
+    using TKXGoBocRecordMng::TKXGoBocRecordMng;
+
+    // ---- the relayed game: its start, a move, a pass of the side to
+    // move, a take-back
+    virtual void net_RmGoStart(int road, int handicap) = 0;
+    virtual void net_RmGoStone(int posx, int posy, int stcol) = 0;
+    void net_RmGoPass();
+    virtual void net_RmRegret() = 0;
+
+    // Take-backs of the relayed game not yet shown on a study.
+    int VRGM_REGCT = 0;
+
+protected:
+    // Takes the board back to the record's length.
+    void cut_To(int length);
+};

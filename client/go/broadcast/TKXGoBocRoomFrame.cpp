@@ -1,7 +1,14 @@
 #include "TKXGoBocRoomFrame.h"
 
+#include "CKXGoBocSmallBdMng.h"
+#include "TKXGoBocGameText.h"
+#include "TKXGoBocRecordMng.h"
+#include "TKXGoBocRoomHost.h"
+
 #include "client/controls/KXColor.h"
 #include "client/controls/WebPane.h"
+#include "client/go/CDialogOrbitJudgeShow.h"
+#include "client/go/CKXGoSGFInfo.h"
 #include "client/go/TKXSclUserMenu.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -12,8 +19,10 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -45,8 +54,8 @@ private:
 }  // namespace
 
 TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
-                                     TKXGoBocSocialHost& socialHost, QWidget* parent)
-    : TKXNoSchoolRoomFrame(host, parent), playHost_(playHost), socialHost_(socialHost) {
+                                     TKXGoBocSocialHost& socialHost, TKXGoBocRoomHost& bocHost, QWidget* parent)
+    : TKXNoSchoolRoomFrame(host, parent), playHost_(playHost), socialHost_(socialHost), bocHost_(bocHost) {
     Sort_FQ = false;
     Panel_RmInfoBottom = new TKXRoomChatLine(playHost_, host.langTexts(), [this] { return get_RoomNum(); }, this);
     Panel_RmInfoBottom->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
@@ -55,9 +64,31 @@ TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& play
     Btn_ChatImgs = Panel_RmInfoBottom->Btn_ChatImgs;
     ini_UserList();
     ini_Panes();
+    ini_GmInfoCtrls();
+    dlg_orbit = new TDialogOrbitJudgeShow(bocHost.uiContext(), *this, [this] { return &bigBoard(); });
 }
 
 TKXGoBocRoomFrame::~TKXGoBocRoomFrame() = default;
+
+// Names from the relay are shown as they are, never as rich text.
+void TKXGoBocRoomFrame::ini_GmInfoCtrls() {
+    Label_BlackName = new QLabel(this);
+    Label_BlackName->setObjectName(QStringLiteral("Label_BlackName"));
+    Label_WhiteName = new QLabel(this);
+    Label_WhiteName->setObjectName(QStringLiteral("Label_WhiteName"));
+    for (QLabel* l : {Label_BlackName, Label_WhiteName}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    Memo_GmInfo = new QPlainTextEdit(this);
+    Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
+    Memo_GmInfo->setReadOnly(true);
+}
+
+void TKXGoBocRoomFrame::crt_SmallBoard(QWidget* panel, const TKXGoShowServices& services) {
+    Boc_SmallBdMng_ = std::make_unique<TKXGoBocSmallBdMng>(panel, bocHost_.resourceMix(), kBoardLines, services);
+    Boc_SmallBdMng_->Is_SoundPlay = false;
+}
 
 QString TKXGoBocRoomFrame::selfId() const {
     const TKXGoUserInfo* self = host().selfUser();
@@ -218,7 +249,10 @@ void TKXGoBocRoomFrame::ini_Panes() {
     connect(WB_ChatInfo, &WebPane::documentComplete, this, [this] { hook_ChatPane(); });
     connect(WB_GMVaryMsg, &WebPane::documentComplete, this, [this] {
         hook_GmVaryPane();
-        on_GmVaryPaneLoaded();
+        // The first page shows the commentary of the index reached so far.
+        if (!Is_FirstShow) return;
+        Is_FirstShow = false;
+        chg_NowStIdx(bigBoard().St_Index, false);
     });
     for (WebPane* pane : {WB_ChatInfo, WB_GMVaryMsg}) load_PaneDoc(pane, TKXGoUtils::get_HtmlPageString());
 }
@@ -243,19 +277,15 @@ void TKXGoBocRoomFrame::hook_ChatPane() {
 void TKXGoBocRoomFrame::hook_GmVaryPane() {
     WebPane* pane = WB_GMVaryMsg;
     pane->setBodyFontFamily(playHost_.chat_FontFamily());
-    pane->setOnclick(QStringLiteral("hd_scdgevent"), [this, pane] {
-        on_BocDgmLinkClick(pane->value(QStringLiteral("hd_scdgmpt")).value_or(QString()));
-    });
+    pane->setOnclick(QStringLiteral("hd_scdgevent"),
+                     [this, pane] { show_BocDgm(pane->value(QStringLiteral("hd_scdgmpt")).value_or(QString())); });
 }
 
 void TKXGoBocRoomFrame::reset_WebFont() {
     for (WebPane* pane : {WB_ChatInfo, WB_GMVaryMsg}) pane->setBodyFontFamily(playHost_.chat_FontFamily());
 }
 
-void TKXGoBocRoomFrame::add_PaneHtml(WebPane* pane, const QString& html) {
-    if (!pane->insertAdjacentHTML_BeforeEnd(html)) return;
-    if (!pane->click(QStringLiteral("auto_scroll"))) pane->scrollToEnd();
-}
+void TKXGoBocRoomFrame::add_PaneHtml(WebPane* pane, const QString& html) { pane->appendLine(html); }
 
 void TKXGoBocRoomFrame::load_PaneDoc(WebPane* pane, const QString& html) {
     if (!pane->hasDocument()) pane->navigateBlank();
@@ -282,4 +312,130 @@ void TKXGoBocRoomFrame::add_UserDgm(const TKXOrvanSmcDgm& dgminfo) {
 void TKXGoBocRoomFrame::show_UsScmDgm(const QString& dgmid) {
     const TKXOrvanSmcDgm* dgm = ScmDgm_User.get_SmcDgm(dgmid);
     if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost_.toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- the boards
+
+void TKXGoBocRoomFrame::reset_GoImg(const TKXGoResourceMIX&) {
+    for (TKXGoShowManager* board : {static_cast<TKXGoShowManager*>(&bigBoard()),
+                                    static_cast<TKXGoShowManager*>(Boc_SmallBdMng_.get())}) {
+        board->reset_GoImg(bocHost_.resourceMix());
+        board->to_Repaint();
+    }
+}
+
+void TKXGoBocRoomFrame::set_RoomNum(qint32 roomnum) {
+    TKXNoSchoolRoomFrame::set_RoomNum(roomnum);
+    bigBoard().Room_ID = roomnum;
+}
+
+void TKXGoBocRoomFrame::set_StoneSoundAffect(bool issd) { bigBoard().Is_SoundPlay = issd; }
+
+// ---- the relayed game
+
+QList<TKXGoStone> TKXGoBocRoomFrame::ini_Opening(const GoBocOpening& opening) {
+    gm_now_mode_ = opening.gmnowstatus;
+    Relat_RMId = opening.rlyrmid;
+    set_RoomNum(opening.rmid);
+    Boc_GmInfo = gobroadcast::gameInfoOf(opening.header);
+    show_GmInfoLines();
+    for (const TKXOrvanSmcDgm& dgm : opening.bcsdgmlist) ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
+    const QList<TKXGoStone> moves = gobroadcast::stonesOf(opening.strec);
+    Boc_SmallBdMng_->ini_StonesInfo(kBoardLines, 0, moves);
+    return moves;
+}
+
+void TKXGoBocRoomFrame::show_GmInfoLines() {
+    bigBoard().set_GameInfo(Boc_GmInfo);
+    Label_BlackName->setText(Boc_GmInfo.bk_name);
+    Label_WhiteName->setText(Boc_GmInfo.wt_name);
+    Memo_GmInfo->setPlainText(gobroadcast::gameInfoLines(Boc_GmInfo, host().langTexts()).join(u'\n'));
+}
+
+void TKXGoBocRoomFrame::ntRc_GmInfoChg(const GoBocGameHeader& gminfo) {
+    Boc_GmInfo = gobroadcast::gameInfoOf(gminfo);
+    show_GmInfoLines();
+    bocHost_.update_FormCaption();
+}
+
+void TKXGoBocRoomFrame::ntRc_GmStart() {
+    gm_now_mode_ = gobroadcast::kGameRunning;
+    Boc_SmallBdMng_->game_Start(kBoardLines, 0);
+    bigBoard().net_RmGoStart(kBoardLines, 0);
+    bigBoard().set_GameInfo(Boc_GmInfo);
+    upd_BocCtrlState();
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlBocVYDgmOnlyText(text("BOC_GMSTART")));
+}
+
+void TKXGoBocRoomFrame::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32, qint32, qint32, qint32) {
+    Boc_SmallBdMng_->game_NetGoStone(scx, scy, stcol);
+    bigBoard().net_RmGoStone(scx, scy, stcol);
+    follow_Page(false);
+}
+
+void TKXGoBocRoomFrame::ntRc_GmPassOne() {
+    Boc_SmallBdMng_->game_PassOne();
+    bigBoard().net_RmGoPass();
+    follow_Page(false);
+}
+
+void TKXGoBocRoomFrame::ntRc_GmRegretOne() {
+    Boc_SmallBdMng_->game_Regret();
+    bigBoard().net_RmRegret();
+    follow_Page(true);
+}
+
+void TKXGoBocRoomFrame::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) {
+    gm_now_mode_ = gobroadcast::kGameOver;
+    Boc_GmInfo.gm_result = ovinfo;
+    show_GmInfoLines();
+    Boc_SmallBdMng_->game_Over();
+    add_PaneHtml(WB_GMVaryMsg, TKXGoUtils::get_HtmlSystemTipsString(
+                                   QString(), TKXGoUtils::get_HtmlTextFromMsgString(ovinfo + QStringLiteral("。 ") + otherinfo)));
+    upd_BocCtrlState();
+    bocHost_.update_FormCaption();
+}
+
+// ---- the commentary
+
+void TKXGoBocRoomFrame::follow_Page(bool isregt) {
+    if (bigBoard().Now_Mod == TKXGoBocFollowMng::kModFollow) chg_NowStIdx(bigBoard().St_Index, isregt);
+}
+
+void TKXGoBocRoomFrame::chg_NowStIdx(qint32 stidx, bool isregt) {
+    if (stidx < 0 || stidx == Now_StIdx) return;
+    Now_StIdx = stidx;
+    load_PaneDoc(WB_GMVaryMsg, gobroadcast::commentaryPage(ScmDgm_BOC_, stidx, isregt, host().langTexts()));
+}
+
+void TKXGoBocRoomFrame::rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    fill_DgmAuthor(dgm);
+    const qint32 count = ScmDgm_BOC_.add_SmcDgm(dgm.sdgm_stdidx, &dgm);
+    if (dgm.sdgm_stdidx == Now_StIdx)
+        add_PaneHtml(WB_GMVaryMsg, gobroadcast::commentaryBlock(dgm, count, host().langTexts()));
+    on_BocDgmAdded();
+}
+
+void TKXGoBocRoomFrame::show_BocDgm(const QString& dgmid) {
+    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC_.get_SmcDgm(Now_StIdx, dgmid);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) socialHost_.toShowStudyDlg_Dgm(*dgm, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- tools
+
+void TKXGoBocRoomFrame::toshow_OrbitJudge() { dlg_orbit->toggle_Estimate(); }
+
+std::unique_ptr<TKXGoSGFInfo> TKXGoBocRoomFrame::relayed_Record() const {
+    std::unique_ptr<TKXGoSGFInfo> record = Boc_SmallBdMng_->get_NowStudyDlgSgfObj();
+    if (record) gobroadcast::fillRecordHeader(*record, Boc_GmInfo, host().langTexts());
+    return record;
+}
+
+void TKXGoBocRoomFrame::Menu_SaveSGFClick() {
+    const BusyScope busy(*this);
+    if (const std::unique_ptr<TKXGoSGFInfo> record = relayed_Record())
+        bocHost_.save_Sgf(*record);
+    else
+        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
 }

@@ -5,22 +5,35 @@
 // sorting by level, wins or losses; grey rows for users the hall does not
 // list, the level in its colour; the user menu), the chat line, the chat
 // pane and the commentary pane (their font, the click hooks of their
-// pages, their own menu and the keys they may not see), and the diagrams
-// users send to the room. Each room derives from it, places the controls
-// and adds its boards.
+// pages, their own menu and the keys they may not see), the diagrams
+// users send to the room, and the relayed game as both rooms follow it:
+// the small board, the game's information, the commentary pages of the
+// move indexes, the estimate on the big board and saving the record. Each
+// room derives from it, places the controls and adds its big board.
 
+#include "client/go/CKXGoBoard.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/GoBroadcastTargets.h"
 #include "client/room/TKXNoSchoolRoomFrame.h"
 
 #include <QColor>
 
+#include <memory>
 #include <optional>
 
+class QLabel;
 class QMenu;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
+class TDialogOrbitJudgeShow;
+class TKXGoBocFollowMng;
+class TKXGoBocRoomHost;
+class TKXGoBocSmallBdMng;
+class TKXGoSGFInfo;
 class TKXPlayRoomHost;
+struct TKXGoShowServices;
 class TKXRoomChatLine;
 class TKXSclUserMenu;
 class TKXWebPaneMenu;
@@ -38,15 +51,56 @@ public:
     virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
 };
 
-class TKXGoBocRoomFrame : public TKXNoSchoolRoomFrame {
+class TKXGoBocRoomFrame : public TKXNoSchoolRoomFrame, public virtual TKXGoBocGameTarget {
     Q_OBJECT
 public:
+    static constexpr int kBoardLines = 19;
+
     TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
-                      QWidget* parent = nullptr);
+                      TKXGoBocRoomHost& bocHost, QWidget* parent = nullptr);
     ~TKXGoBocRoomFrame() override;
+
+    // ---- the relayed game (the Go handler)
+    void ntRc_GmInfoChg(const GoBocGameHeader& gminfo) override;
+    void ntRc_GmStart() override;
+    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 stcol, qint32 bklftm, qint32 bksct, qint32 wtlftm,
+                     qint32 wtsct) override;
+    void ntRc_GmPassOne() override;
+    void ntRc_GmRegretOne() override;
+    // The result joins the header, the commentary and the title; later
+    // moves still show.
+    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo) override;
+    void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) override;
+    void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) override { add_UserDgm(dgminfo); }
+
+    // The commentary pane shows the diagrams of a move index.
+    void chg_NowStIdx(qint32 stidx, bool isregt);
+    // The estimate on the big board, in its window, or off again.
+    void toshow_OrbitJudge();
+    // The relayed game's record saved where the user chooses.
+    void Menu_SaveSGFClick();
+
+    TKXGoBocSmallBdMng& Boc_SmallBdMng() const { return *Boc_SmallBdMng_; }
+    const TXSmcDgmBocListMng& ScmDgm_BOC() const { return ScmDgm_BOC_; }
+    TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
+    qint32 gm_now_mode() const { return gm_now_mode_; }
+
+    KXGO_GAMEINFO Boc_GmInfo;
+    qint32 Relat_RMId = 0;
+    qint32 Now_StIdx = 0;
+    bool Is_FirstShow = true;
+    // The players' names and the game's information (placed by the rooms).
+    QLabel* Label_BlackName;
+    QLabel* Label_WhiteName;
+    QPlainTextEdit* Memo_GmInfo;
 
     // ---- room operations of this side
     qint32 get_ChessType() const override { return 0; }
+    // Both boards take the program's pictures again.
+    void reset_GoImg(const TKXGoResourceMIX& res) override;
+    // The big board sends with the room's number.
+    void set_RoomNum(qint32 roomnum) override;
+    void set_StoneSoundAffect(bool issd) override;
     // Nobody places stones on these boards through the room operations, and
     // the rooms have no voice or school functions.
     void game_goStone(qint32, qint32, qint32) override {}
@@ -115,6 +169,23 @@ public:
 protected:
     TKXPlayRoomHost& playHost() const { return playHost_; }
     TKXGoBocSocialHost& socialHost() const { return socialHost_; }
+    TKXGoBocRoomHost& bocHost() const { return bocHost_; }
+    // The room's big board.
+    virtual TKXGoBocFollowMng& bigBoard() const = 0;
+    // The room's controls after the game or the big board changed.
+    virtual void upd_BocCtrlState() = 0;
+    // A commentary diagram was stored (and shown when of the page's index).
+    virtual void on_BocDgmAdded() {}
+    // The small board on its panel.
+    void crt_SmallBoard(QWidget* panel, const TKXGoShowServices& services);
+    // What every opening sets: the rooms, the game's state and information,
+    // the commentary diagrams and the small board; the moves so far.
+    QList<TKXGoStone> ini_Opening(const GoBocOpening& opening);
+    void show_GmInfoLines();
+    // The relayed game's record with the header, null without moves.
+    std::unique_ptr<TKXGoSGFInfo> relayed_Record() const;
+
+    qint32 gm_now_mode_ = gobroadcast::kGameNotStarted;
     QString selfId() const;
     bool isSelf(const QString& usid) const { return !usid.isEmpty() && usid == selfId(); }
     // The own user when the id is the own, else the hall's user (or null).
@@ -126,21 +197,26 @@ protected:
     virtual QMenu* set_UserMenuState();
     // The commentator line shows the commentator (null: none).
     virtual void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) = 0;
-    // A diagram link of the commentary pane was clicked.
-    virtual void on_BocDgmLinkClick(const QString& dgmid) = 0;
-    // The commentary pane finished loading a page.
-    virtual void on_GmVaryPaneLoaded() {}
 
 private:
     void ini_UserList();
     void ini_Panes();
+    void ini_GmInfoCtrls();
     void hook_ChatPane();
     void hook_GmVaryPane();
     void list_User(const TKXGoUserInfo& user);
     void show_UsScmDgm(const QString& dgmid);
+    // A commentary diagram link of the page shown.
+    void show_BocDgm(const QString& dgmid);
+    // After a relayed event: the page follows a big board that follows the game.
+    void follow_Page(bool isregt);
 
     TKXPlayRoomHost& playHost_;
     TKXGoBocSocialHost& socialHost_;
+    TKXGoBocRoomHost& bocHost_;
+    std::unique_ptr<TKXGoBocSmallBdMng> Boc_SmallBdMng_;
+    TXSmcDgmBocListMng ScmDgm_BOC_;
+    TDialogOrbitJudgeShow* dlg_orbit = nullptr;
     TKXRoomUserSortProxy* listProxy_ = nullptr;
     TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXSclUserMenu* userMenu_ = nullptr;

@@ -44,18 +44,14 @@ TDialogServSGF::TDialogServSGF(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
     PgCtrl_SgfList->setObjectName(QStringLiteral("PgCtrl_SgfList"));
     const QStringList sgfHeads = goqprows::sgfHeaders(ctx.lang);
     const QStringList gameHeads = goqprows::gameHeaders(ctx.lang);
-    LstVw_SelfSGF = makeList(kTabSelf, sgfHeads, goqprows::sgfWidths());
-    LstVw_OtherSGF = makeList(kTabOther, sgfHeads, goqprows::sgfWidths());
-    LstVw_VrGMQP = makeList(kTabVRGm, gameHeads, goqprows::gameWidths());
-    LstVw_BocQP = makeList(kTabBoc, gameHeads, goqprows::gameWidths());
-    LstVw_SelfSGF->setObjectName(QStringLiteral("LstVw_SelfSGF"));
-    LstVw_OtherSGF->setObjectName(QStringLiteral("LstVw_OtherSGF"));
-    LstVw_VrGMQP->setObjectName(QStringLiteral("LstVw_VrGMQP"));
-    LstVw_BocQP->setObjectName(QStringLiteral("LstVw_BocQP"));
-    PgCtrl_SgfList->addTab(LstVw_SelfSGF, ctx.text("CAP_SELSGF"));
-    PgCtrl_SgfList->addTab(LstVw_OtherSGF, ctx.text("QP_ZKGMQP"));
-    PgCtrl_SgfList->addTab(LstVw_VrGMQP, ctx.text("QP_VRGMQP"));
-    PgCtrl_SgfList->addTab(LstVw_BocQP, ctx.text("QP_BOCQP"));
+    Tbsht_SelfSgf = makeTab(kTabSelf, "Tbsht_SelfSgf", "LstVw_SelfSGF", sgfHeads, goqprows::sgfWidths());
+    Tbsht_SrchSgf = makeTab(kTabOther, "Tbsht_SrchSgf", "LstVw_OtherSGF", sgfHeads, goqprows::sgfWidths());
+    Tbsht_VrGmQP = makeTab(kTabVRGm, "Tbsht_VrGmQP", "LstVw_VrGMQP", gameHeads, goqprows::gameWidths());
+    Tbsht_BocQP = makeTab(kTabBoc, "Tbsht_BocQP", "LstVw_BocQP", gameHeads, goqprows::gameWidths());
+    PgCtrl_SgfList->addTab(Tbsht_SelfSgf, ctx.text("CAP_SELSGF"));
+    PgCtrl_SgfList->addTab(Tbsht_SrchSgf, ctx.text("QP_ZKGMQP"));
+    PgCtrl_SgfList->addTab(Tbsht_VrGmQP, ctx.text("QP_VRGMQP"));
+    PgCtrl_SgfList->addTab(Tbsht_BocQP, ctx.text("QP_BOCQP"));
 
     auto* bar = new QWidget(Panel_SPF_ContBase);
     bar->setObjectName(QStringLiteral("Panel_Search"));
@@ -95,8 +91,12 @@ TDialogServSGF::~TDialogServSGF() {
     for (TKXGoQPListModel* model : models_) model->clear();
 }
 
-QTreeView* TDialogServSGF::makeList(Tab tab, const QStringList& headers, const QList<int>& widths) {
-    auto* view = new QTreeView(PgCtrl_SgfList);
+QWidget* TDialogServSGF::makeTab(Tab tab, const char* sheet, const char* list, const QStringList& headers,
+                                 const QList<int>& widths) {
+    auto* page = new QWidget(PgCtrl_SgfList);
+    page->setObjectName(QLatin1String(sheet));
+    auto* view = new QTreeView(page);
+    view->setObjectName(QLatin1String(list));
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -107,7 +107,51 @@ QTreeView* TDialogServSGF::makeList(Tab tab, const QStringList& headers, const Q
     view->header()->setDefaultAlignment(Qt::AlignCenter);
     new TKXGoQPListScrollWatch(*view, [this, tab](qint32 max, qint32 pos, qint32 rows) { check_More(tab, max, pos, rows); });
     connect(view, &QTreeView::doubleClicked, this, [this, tab] { LstVw_DblClick(tab); });
-    return view;
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tab, view] {
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        const TKXGoQPListModel::Row* row = rows.isEmpty() ? nullptr : models_[tab]->rowAt(rows.first().row());
+        selectionOf(tab) = row ? row->id : QString();
+    });
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(view);
+    QTreeView** lists[] = {&LstVw_SelfSGF, &LstVw_OtherSGF, &LstVw_VrGMQP, &LstVw_BocQP};
+    *lists[tab] = view;
+    return page;
+}
+
+qint32& TDialogServSGF::pageSizeOf(Tab tab) {
+    qint32* sizes[] = {&SVPage_Size, &SVPage_Size_Other, &SVPgSize_VRGM, &SVPgSize_BOC};
+    return *sizes[tab];
+}
+
+qint32 TDialogServSGF::pageSize(Tab tab) const { return const_cast<TDialogServSGF*>(this)->pageSizeOf(tab); }
+
+QString& TDialogServSGF::selectionOf(Tab tab) {
+    QString* selections[] = {&Sel_Item_SelfSGF, &Sel_Item_OtherSGF, &Sel_Item_VrGm, &Sel_Item_Boc};
+    return *selections[tab];
+}
+
+const QString& TDialogServSGF::selectedId(Tab tab) const { return const_cast<TDialogServSGF*>(this)->selectionOf(tab); }
+
+const std::map<QString, KXGoSGF_Info>& TDialogServSGF::sgfEntries(Tab tab) const {
+    return tab == kTabSelf ? ListMap_SelfSGF : ListMap_OtherSGF;
+}
+
+const std::map<QString, KXGoVRGmQPList_Info>& TDialogServSGF::gameEntries(Tab tab) const {
+    return tab == kTabBoc ? ListMap_BocSGF : ListMap_VrGmSGF;
+}
+
+void TDialogServSGF::clear_List(Tab tab) {
+    models_[tab]->clear();
+    pages_[tab].reset();
+    selectionOf(tab).clear();
+    switch (tab) {
+    case kTabSelf: ListMap_SelfSGF.clear(); break;
+    case kTabOther: ListMap_OtherSGF.clear(); break;
+    case kTabVRGm: ListMap_VrGmSGF.clear(); break;
+    case kTabBoc: ListMap_BocSGF.clear(); break;
+    }
 }
 
 QTreeView* TDialogServSGF::list(Tab tab) const {
@@ -179,7 +223,10 @@ void TDialogServSGF::request_Page(Tab tab, qint32 page) {
 
 void TDialogServSGF::check_More(Tab tab, qint32 scrollMax, qint32 scrollPos, qint32 rows) {
     TKXGoQPListPages& p = pages_[tab];
-    if (is_inreq || !p.wants_More(scrollMax, scrollPos, rows)) return;
+    if (is_inreq || p.is_enough || p.is_inreq) return;
+    qint32& pageRows = pageSizeOf(tab);
+    if (pageRows < 1) pageRows = rows;
+    if (!p.wants_More(scrollMax, scrollPos, pageRows)) return;
     if (tab == kTabSelf) {
         request_Page(tab, p.page_index++);
     } else {
@@ -202,14 +249,14 @@ void TDialogServSGF::SBtn_SrhUserIdClick() {
             Edit_UserId->clear();
             return;
         }
-        ListMap_OtherSGF.clear();
         break;
     case kKindVRGm: tab = kTabVRGm; break;
     case kKindBoc: tab = kTabBoc; break;
     default: return;
     }
-    models_[tab]->clear();
-    pages_[tab].reset();
+    // Emptying the list scrolls it: no page of the old search may be asked for.
+    set_OpeCtrlEnable(false);
+    clear_List(tab);
     searchKey_[tab] = key;
     searchText_[tab] = text;
     if (tab != kTabOther) {
@@ -255,19 +302,22 @@ void TDialogServSGF::add_GameRows(Tab tab, const GoVRGmQPList& list) {
     }
     if (tab == kTabBoc && !withBroadcast_) return;
     PgCtrl_SgfList->setTabVisible(tab, true);
+    auto& map = tab == kTabBoc ? ListMap_BocSGF : ListMap_VrGmSGF;
     QList<TKXGoQPListModel::Row> rows;
-    for (const KXGoVRGmQPList_Info& e : list) rows << goqprows::gameRow(e);
+    for (const KXGoVRGmQPList_Info& e : list) {
+        rows << goqprows::gameRow(e);
+        map[e.sgf_id] = e;
+    }
     models_[tab]->add_Rows(rows);
 }
 
 void TDialogServSGF::LstVw_DblClick(Tab tab) {
-    const QModelIndexList selected = list(tab)->selectionModel()->selectedRows();
-    const TKXGoQPListModel::Row* row = selected.isEmpty() ? nullptr : models_[tab]->rowAt(selected.first().row());
-    if (!row || is_inreq) return;
+    const QString& id = selectionOf(tab);
+    if (id.isEmpty() || is_inreq) return;
     TKXGoRecordRequests& req = host_.recordRequests();
-    const bool sent = tab == kTabVRGm  ? req.dts_GOAppVRGmQPInfo(ROOM_ID, row->id)
-                      : tab == kTabBoc ? req.dts_GOAppBocQPInfo(ROOM_ID, row->id)
-                                       : req.dts_GOSclAppQPINFO(ROOM_ID, row->id);
+    const bool sent = tab == kTabVRGm  ? req.dts_GOAppVRGmQPInfo(ROOM_ID, id)
+                      : tab == kTabBoc ? req.dts_GOAppBocQPInfo(ROOM_ID, id)
+                                       : req.dts_GOSclAppQPINFO(ROOM_ID, id);
     if (sent) set_OpeCtrlEnable(false);
 }
 

@@ -58,11 +58,22 @@ public:
     void to_PaintInnerBkImg(bool) override {}
 
     bool isInRequest() const { return is_inreq; }
+    // The entries of each list by record id.
+    const std::map<QString, KXGoSGF_Info>& sgfEntries(Tab tab) const;
+    const std::map<QString, KXGoVRGmQPList_Info>& gameEntries(Tab tab) const;
+    // The record id of the selected row of a list (empty: none).
+    const QString& selectedId(Tab tab) const;
+    // The rows in view of a list, read when it first asked for a page (0: not yet).
+    qint32 pageSize(Tab tab) const;
     const TKXGoQPListModel& model(Tab tab) const { return *models_[tab]; }
     const TKXGoQPListPages& pages(Tab tab) const { return pages_[tab]; }
     bool isTabShown(Tab tab) const;
 
     QTabWidget* PgCtrl_SgfList;
+    QWidget* Tbsht_SelfSgf;
+    QWidget* Tbsht_SrchSgf;
+    QWidget* Tbsht_VrGmQP;
+    QWidget* Tbsht_BocQP;
     QTreeView* LstVw_SelfSGF;
     QTreeView* LstVw_OtherSGF;
     QTreeView* LstVw_VrGMQP;
@@ -79,7 +90,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTreeView* makeList(Tab tab, const QStringList& headers, const QList<int>& widths);
+    QWidget* makeTab(Tab tab, const char* sheet, const char* list, const QStringList& headers, const QList<int>& widths);
+    // A list emptied for a new search: rows, entries, selection and paging.
+    void clear_List(Tab tab);
+    qint32& pageSizeOf(Tab tab);
+    QString& selectionOf(Tab tab);
     QTreeView* list(Tab tab) const;
     void fill_SchKeys();
     qint32 selectedKey() const;
@@ -100,4 +115,14 @@ private:
     TKXGoQPListModel* models_[4] = {};
     std::map<QString, KXGoSGF_Info> ListMap_SelfSGF;
     std::map<QString, KXGoSGF_Info> ListMap_OtherSGF;
+    std::map<QString, KXGoVRGmQPList_Info> ListMap_VrGmSGF;
+    std::map<QString, KXGoVRGmQPList_Info> ListMap_BocSGF;
+    qint32 SVPage_Size = 0;
+    qint32 SVPage_Size_Other = 0;
+    qint32 SVPgSize_VRGM = 0;
+    qint32 SVPgSize_BOC = 0;
+    QString Sel_Item_SelfSGF;
+    QString Sel_Item_OtherSGF;
+    QString Sel_Item_VrGm;
+    QString Sel_Item_Boc;
 };

@@ -24,10 +24,12 @@ void TDlgUpdSvd::showEvent(QShowEvent* event) {
     FmUpdSVd->ini_UpVidPage();
 }
 
-// Refused while an upload runs: its end handling comes first.
+// Refused while an upload runs, with a note: its end handling comes first.
 void TDlgUpdSvd::closeEvent(QCloseEvent* event) {
     if (FmUpdSVd->isUploading()) {
         event->ignore();
+        constexpr int kNoteSeconds = 20;
+        Show_NPMsgDlg(ctx().text("MSG_UPLOADRUNNING"), kNoteSeconds);
         return;
     }
     TKXDlgRpSkinIntface::closeEvent(event);

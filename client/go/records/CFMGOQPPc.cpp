@@ -1,7 +1,7 @@
 #include "CFMGOQPPc.h"
 
 #include "TKXGoRecordPane.h"
-#include "TKXGoRecordRoomParts.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 #include "TKXPanelResizeWatch.h"
 
 #include "client/controls/WebPane.h"
@@ -84,18 +84,14 @@ void TFMGOQPPc::ini_AllCtrls() {
     connect(server, &QAction::triggered, this, [this] { Mnu_ServerSGFClick(); });
 
     const platform::LanguageTexts& lang = host().langTexts();
-    Btn_ShowTools = recordroom::makeBoardButton(*Panel_Board, "Btn_ShowTools", QStringLiteral("▾"), text("HINT_HIDETOOLBAR"));
+    Btn_ShowTools = recordroom::makeToolsButton(*Panel_Board, *Panel_Tools, lang);
     const recordroom::BoardButtons small = recordroom::makeBoardButtons(*Panel_Board, lang);
     Btn_ShowCodP = small.showCod;
     Btn_FullScreenP = small.fullScreen;
 
     QWidget* column = recordroom::makeColumn(*this);
     const recordroom::ColumnButtons buttons = recordroom::makeColumnButtons(*column, lang);
-    Btn_ROrbit = buttons.orbit;
-    Btn_RStudy = buttons.study;
-    Btn_RShowNum = buttons.showNum;
-    Btn_RMenu = buttons.menu;
-    Btn_RExtRoom = buttons.exitRoom;
+    buttons.assignTo(Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom);
     auto* info = new QLabel(text("CAP_SGFINFO"), column);
     info->setObjectName(QStringLiteral("Label_QPBsInfo"));
     Memo_QPInfo = new QPlainTextEdit(column);
@@ -131,7 +127,6 @@ void TFMGOQPPc::ini_AllCtrls() {
     on(Btn_RStudy, &TFMGOQPPc::Btn_RStudyClick);
     on(Btn_RShowNum, &TFMGOQPPc::Btn_RShowNumClick);
     on(Btn_ShowCodP, &TFMGOQPPc::Btn_ShowCodPClick);
-    on(Btn_ShowTools, &TFMGOQPPc::Btn_ShowToolsClick);
     on(Btn_ClrInfo, &TFMGOQPPc::Btn_ClrInfoClick);
     on(Btn_RExtRoom, &TFMGOQPPc::exit_Room);
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.toggleFullScreen(); });
@@ -298,12 +293,7 @@ void TFMGOQPPc::Btn_ROrbitClick() {
 
 void TFMGOQPPc::Btn_RStudyClick() { qphost_.toShowStudyDlg_Go(loadedText_, kRoomNumber, true, Mng_QPPC->St_Index); }
 
-void TFMGOQPPc::Btn_ShowToolsClick() {
-    const bool show = !Panel_Tools->isVisible();
-    Panel_Tools->setVisible(show);
-    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-}
+void TFMGOQPPc::Btn_ShowToolsClick() { Btn_ShowTools->click(); }
 
 void TFMGOQPPc::Btn_ClrInfoClick() { Memo_QPInfo->clear(); }
 

@@ -1,7 +1,7 @@
 #include "CFrameRecordLookOn.h"
 
 #include "TKXGoRecordPane.h"
-#include "TKXGoRecordRoomParts.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 #include "TKXPanelResizeWatch.h"
 
 #include "client/controls/WebPane.h"
@@ -48,11 +48,7 @@ TFrameRecordLookOn::TFrameRecordLookOn(TKXGoFrameHost& host, TKXGoLessonReplayHo
         Btn_ShowCodP->move(size.width() - 22, size.height() - 22);
         if (Mng_LookOn) Mng_LookOn->set_Resize();
     });
-    dlg_orbit = new TDialogOrbitJudgeShow(rphost.uiContext(), this);
-    dlg_orbit->hide();
-    connect(dlg_orbit, &TDialogOrbitJudgeShow::orbitClosed, this, [this] {
-        if (Mng_LookOn->IsOrbit_Judge()) Mng_LookOn->orbit_cancel();
-    });
+    dlg_orbit = new TDialogOrbitJudgeShow(rphost.uiContext(), *this, [this] { return Mng_LookOn.get(); });
     ACWave_Out = rphost_.makeWaveOut();
     pane_->showBlank();
 }
@@ -66,6 +62,8 @@ TFrameRecordLookOn::~TFrameRecordLookOn() {
 QLabel* TFrameRecordLookOn::infoRow(QGridLayout& grid, int row, const char* hint) {
     auto* caption = new QLabel(text(hint) + QStringLiteral(": "));
     auto* value = new QLabel;
+    // Names and results come from the record: shown as they are.
+    value->setTextFormat(Qt::PlainText);
     grid.addWidget(caption, row, 0);
     grid.addWidget(value, row, 1);
     return value;
@@ -115,11 +113,7 @@ void TFrameRecordLookOn::ini_AllCtrls() {
     Label_GmCount = infoRow(*grid, 3, "CAP_SGFCOUNT");
     Label_GMResult = infoRow(*grid, 4, "CAP_SGFRESULT");
     const recordroom::ColumnButtons buttons = recordroom::makeColumnButtons(*column, lang);
-    Btn_ROrbit = buttons.orbit;
-    Btn_RStudy = buttons.study;
-    Btn_RShowNum = buttons.showNum;
-    Btn_RMenu = buttons.menu;
-    Btn_RExtRoom = buttons.exitRoom;
+    buttons.assignTo(Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom);
     WBS_ShTxt = new WebPane(column);
     WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
     auto* right = new QVBoxLayout(column);
@@ -138,7 +132,7 @@ void TFrameRecordLookOn::ini_AllCtrls() {
     connect(Btn_LoadRec, &QPushButton::clicked, this, [this] { Btn_LoadRecClick(); });
     connect(SBtn_RePlay, &QPushButton::clicked, this, [this] { RecPlay_RePlay(); });
     connect(SBtn_Pause, &QPushButton::clicked, this, [this] { RecPlay_inChange(); });
-    connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] { rphost_.doSDlg_SdVolCtrl(ACWave_Out.get()); });
+    connect(SBtn_SdVolum, &QPushButton::clicked, this, [this] { rphost_.doSDlg_SdVolCtrl(SBtn_SdVolum, ACWave_Out.get()); });
     connect(Btn_ROrbit, &QPushButton::clicked, this, [this] { Btn_ROrbitClick(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Btn_RShowNum, &QPushButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
@@ -170,10 +164,7 @@ void TFrameRecordLookOn::add_ChatMsg(const QString& html) {
     if (!html.isEmpty()) WBS_ShTxt->insertAdjacentHTML_BeforeEnd(html);
 }
 
-void TFrameRecordLookOn::append_Pane(const QString& html) {
-    add_ChatMsg(html);
-    WBS_ShTxt->scrollToEnd();
-}
+void TFrameRecordLookOn::append_Pane(const QString& html) { WBS_ShTxt->appendLine(html); }
 
 void TFrameRecordLookOn::exit_Room() {
     Stop_rec();
@@ -335,16 +326,7 @@ void TFrameRecordLookOn::Rec_DoJump(int percent) {
 
 // ---- other controls
 
-void TFrameRecordLookOn::Btn_ROrbitClick() {
-    if (Mng_LookOn->IsOrbit_Judge()) {
-        if (dlg_orbit->isVisible())
-            dlg_orbit->close();
-        else
-            Mng_LookOn->orbit_cancel();
-        return;
-    }
-    if (dlg_orbit->show_OrbitOf(*Mng_LookOn)) dlg_orbit->place_InRoom(*this);
-}
+void TFrameRecordLookOn::Btn_ROrbitClick() { dlg_orbit->toggle_Estimate(); }
 
 void TFrameRecordLookOn::Btn_RStudyClick() {
     const std::unique_ptr<TKXGoSGFInfo> sgf = Mng_LookOn->get_NowStudyDlgSgfObj();
@@ -381,9 +363,7 @@ void TFrameRecordLookOn::fill_RecordLabels() {
     const platform::LanguageTexts& lang = host().langTexts();
     Label_BKNick->setText(sgf.game_black);
     Label_WTNick->setText(sgf.game_white);
-    Label_GmType->setText(sgf.game_hate <= 0 ? text("GAME_RANDOM")
-                                             : text("GAME_YIELDCAP") + QStringLiteral(" : ") +
-                                                   QString::number(sgf.game_hate) + text("MSG_GAMEOVERCHN"));
+    Label_GmType->setText(sgf.get_SGFInfoLine(TKXGoSGFInfo::InfoLine::Handicap, lang));
     Label_GmCount->setText(QString::number(sgf.stone_id.size()));
     Label_GMResult->setText(sgf.get_ResultString(lang));
 }

@@ -35,8 +35,8 @@ public:
     virtual QString get_ShowChatMsg(const QString& text) = 0;
     // The recorded-lesson list.
     virtual void opendlg_VdList() = 0;
-    // The volume dialog for the room's player.
-    virtual void doSDlg_SdVolCtrl(TACMWaveOut* player) = 0;
+    // The volume pop-up beside the button, for the room's player.
+    virtual void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* player) = 0;
 };
 
 class TFrameRecordLookOn final : public TKXNoSchoolRoomFrame, private TKXGoLessonReplayTarget {
@@ -89,6 +89,7 @@ public:
     bool isPlaying() const;
     TACMWaveOut* player() { return ACWave_Out.get(); }
     const TXSmcDgmListMng& diagrams() const { return List_ShowDgm; }
+    TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
 
     QWidget* Panel_LeftBase;
     QPushButton* Btn_LoadRec;

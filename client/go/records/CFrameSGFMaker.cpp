@@ -1,6 +1,6 @@
 #include "CFrameSGFMaker.h"
 
-#include "TKXGoRecordRoomParts.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 #include "TKXPanelResizeWatch.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"

@@ -84,19 +84,32 @@ bool TKXGoUploadPost::post(const QUrl& url, const QByteArray& infoFile, const QS
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/html, */*");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    answer_.clear();
+    tooLong_ = false;
     reply_ = network_.post(request, multi);
     multi->setParent(reply_);
     connect(reply_, &QNetworkReply::uploadProgress, this, &TKXGoUploadPost::progress);
+    connect(reply_, &QNetworkReply::readyRead, this, [this] { take_Answer(); });
     connect(reply_, &QNetworkReply::finished, this, [this] { done(); });
     return true;
 }
 
+void TKXGoUploadPost::take_Answer() {
+    if (!reply_ || tooLong_) return;
+    answer_ += reply_->read(kMaxAnswerBytes + 1 - answer_.size());
+    if (answer_.size() <= kMaxAnswerBytes) return;
+    tooLong_ = true;
+    reply_->abort();
+}
+
 void TKXGoUploadPost::done() {
+    take_Answer();
     QNetworkReply* reply = reply_;
     reply_.clear();
     if (!reply) return;
-    const QString answer =
-        reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()).trimmed() : QString();
+    const bool ok = reply->error() == QNetworkReply::NoError && !tooLong_;
+    const QString answer = ok ? QString::fromUtf8(answer_).trimmed() : QString();
+    answer_.clear();
     reply->deleteLater();
     emit finished(answer);
 }

@@ -42,6 +42,10 @@ QUrl get_UpLoadUrl(const QString& host, const QString& portAndPath);
 class TKXGoUploadPost final : public QObject {
     Q_OBJECT
 public:
+    // The longest answer taken: a number, with room for blanks and a
+    // short page around it. A longer answer fails the upload.
+    static constexpr qint64 kMaxAnswerBytes = 4096;
+
     explicit TKXGoUploadPost(QNetworkAccessManager& network, QObject* parent = nullptr);
     ~TKXGoUploadPost() override;
 
@@ -56,8 +60,12 @@ signals:
     void finished(const QString& answer);
 
 private:
+    // What arrived of the answer, up to the cap; beyond it the POST stops.
+    void take_Answer();
     void done();
 
     QNetworkAccessManager& network_;
     QPointer<QNetworkReply> reply_;
+    QByteArray answer_;
+    bool tooLong_ = false;
 };

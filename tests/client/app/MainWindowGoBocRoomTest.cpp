@@ -105,7 +105,7 @@ protected:
 
 TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRelayedGameStaysAsRelayed) {
     EXPECT_EQ(form->PageControl_Main->currentWidget(), room->parentWidget());
-    EXPECT_EQ(room->Relat_RMId(), relay);
+    EXPECT_EQ(room->Relat_RMId, relay);
     EXPECT_EQ(room->Label_BlackName->text(), QStringLiteral("Ann"));
     EXPECT_TRUE(room->Memo_GmInfo->toPlainText().contains(QStringLiteral("Final")));
 
@@ -116,14 +116,14 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
     EXPECT_EQ(big.Now_Mod, TKXGoBocPSDMng::kModFollow);
     EXPECT_EQ(big.St_Index, 4);
     EXPECT_EQ(big.Logic_Board().get_StoneColor(3, 3), 2);
-    EXPECT_EQ(room->Now_StIdx(), 4) << "the commentary page follows the game";
+    EXPECT_EQ(room->Now_StIdx, 4) << "the commentary page follows the game";
     EXPECT_TRUE(room->Btn_goPres->isEnabled());
     EXPECT_FALSE(room->Btn_Restore->isEnabled());
 
     // Back one, then a study with a stone and a letter, posted with a note.
     room->Btn_goPres->click();
     EXPECT_EQ(big.Now_Mod, TKXGoBocPSDMng::kModBrowse);
-    EXPECT_EQ(room->Now_StIdx(), 3);
+    EXPECT_EQ(room->Now_StIdx, 3);
     EXPECT_EQ(big.Logic_Board().get_StoneColor(3, 3), -1);
     room->Btn_Study->click();
     EXPECT_TRUE(room->Btn_UpChange->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorsStudyReachesTheWatchersAndTheRela
     EXPECT_EQ(big.record_Length(), 5);
     EXPECT_EQ(big.Logic_Board().get_StoneColor(16, 16), -1);
     EXPECT_EQ(big.Logic_Board().get_StoneColor(9, 9), 2);
-    EXPECT_EQ(room->Now_StIdx(), 3);
+    EXPECT_EQ(room->Now_StIdx, 3);
     gowindow::GoWindowTest::screenshot(*form, "go_boc_commentator_room.png");
 
     // Leaving the study goes back to browsing at move 3.
@@ -220,7 +220,7 @@ TEST_F(MainWindowGoBocRoomTest, TheCommentatorWhoPausesGetsTheGameSoFarOnReturn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (back = bocRoom()) != nullptr && back->isVisible(); }, 5000));
     for (Party* w : {&w1, &w2}) ASSERT_TRUE(w->logged(QStringLiteral("%1.CommentatorBack demo").arg(bc)));
     EXPECT_EQ(back->get_RoomNum(), bc);
-    EXPECT_EQ(back->Relat_RMId(), relay);
+    EXPECT_EQ(back->Relat_RMId, relay);
     EXPECT_EQ(back->gm_now_mode(), 2);
     const QList<QPoint> game{{3, 15}, {15, 3}, {16, 16}};
     EXPECT_EQ(pointsOf(std::as_const(back->Boc_BdMng()).SGF_Info().stone_id), game);

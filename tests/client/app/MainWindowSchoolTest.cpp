@@ -16,6 +16,8 @@
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "client/go/records/CDialogServSGF.h"
+#include "client/go/records/CFrameRecordLookOn.h"
+#include "client/net/BodyReader.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/dlgfrms/CDlgSdMVolCtrl.h"
@@ -26,6 +28,8 @@
 #include "tests/client/protocol/SchoolRelayClient.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,6 +155,13 @@ protected:
         return pcm;
     }
 
+    // The teacher's own new room of the logged-in window, no one else in it.
+    TFrameSchoolRoom* teacherAlone(TZKMForm& form) {
+        if (!loggedIn(form)) return nullptr;
+        form.dotrs_AppCrtSCLRM(QStringLiteral("lesson"), true, QString(), 0, 0, 0);
+        const bool made = QTest::qWaitFor([&] { return form.school().teacherRoom(kRoom) != nullptr; }, 5000);
+        return made ? form.school().teacherRoom(kRoom) : nullptr;
+    }
     // The teacher's room of the window with the other client in it.
     TFrameSchoolRoom* teacherWithAttendee(TZKMForm& form) {
         if (!loggedIn(form) || !other.logIn(peer.normalPort())) return nullptr;
@@ -605,6 +616,160 @@ TEST_F(MainWindowSchoolTest, TheAttendeesUserMenuRecordTabAndStudyDialog) {
     // The teacher clears the board: the record tab is emptied.
     other.send(1515, {"100", "19"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Memo_SGFInfo->toPlainText().isEmpty(); }, 5000));
+}
+
+// The teacher comes back to a room showing a record: a recording's
+// snapshot carries that record, so its replay shows it.
+TEST_F(MainWindowSchoolTest, ALessonRecordedAfterComingBackCarriesTheRecord) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXSclRoomState state;
+    state.roomid = kRoom;
+    state.voice = true;
+    state.boardMode = TKXGoLessonBoardMng::kModRecord;
+    state.sgf = QStringLiteral("(;GM[1]SZ[19]PB[甲]PW[乙];B[pd];W[dp];B[pp])");
+    state.moveIndex = 2;
+    form.school().dotrs_CrtSchoolRoom(state);
+    TFrameSchoolRoom* room = form.school().teacherRoom(kRoom);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->rec_sgfstr, state.sgf);
+
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("back")));
+    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    room->do_StopRec();
+    QFile file(form.RootPath_EXE + QStringLiteral("/self/back.sgd"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray unit;
+    ASSERT_TRUE(TKXGoRecdUtils::crt_DeCompsMsgData2(file.readAll(), unit));
+    const auto actions = TKXGoRecdUtils::get_MSGData(unit);
+    ASSERT_FALSE(actions.empty());
+    ASSERT_EQ(actions.front()->get_Head_Operation(), TKXGoRecdUtils::GoIniB);
+    BodyReader snapshot(*actions.front());
+    EXPECT_EQ(snapshot.string(0), state.sgf);
+    EXPECT_EQ(snapshot.integer(1), 2);
+}
+
+// Quitting the program while a lesson is recorded asks first; declining
+// keeps the room and the recording. Leaving from the question drops it.
+TEST_F(MainWindowSchoolTest, QuittingWhileRecordingAsksAndCanBeDeclined) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherAlone(form);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("quit")));
+    const QString question = form.langTexts().text(QStringLiteral("MSG_CTVCD_NT2"));
+    boxes.shown.clear();
+    boxes.answerOf = [&](const TKXQueryRequest& r) { return r.text == question ? 2 : 1; };
+    form.close();
+    EXPECT_TRUE(boxes.shown.contains(question)) << boxes.shown.join('|').toStdString();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(form.school().teacherRoom(kRoom), room);
+    EXPECT_TRUE(room->recorder().is_inrecing());
+    EXPECT_TRUE(room->is_Capturing());
+
+    boxes.answerOf = nullptr;
+    EXPECT_TRUE(room->exit_Room_Qry2());
+    EXPECT_FALSE(room->recorder().is_inrecing());
+    EXPECT_FALSE(room->is_Capturing());
+}
+
+// A lesson that cannot be written where it was meant to go is kept: the
+// teacher chooses another file; the saved notice offers the folder.
+TEST_F(MainWindowSchoolTest, ALessonThatCannotBeWrittenIsSavedElsewhere) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    TFrameSchoolRoom* room = teacherAlone(form);
+    ASSERT_NE(room, nullptr);
+    // The lessons' folder is taken by a file.
+    const QString self = form.RootPath_EXE + QStringLiteral("/self");
+    QDir(self).removeRecursively();
+    ASSERT_TRUE(testsupport::writeFile(self, "not a folder"));
+    ASSERT_TRUE(room->do_StartRec(QStringLiteral("lost")));
+    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+
+    QTemporaryDir elsewhere;
+    const QString chosen = elsewhere.filePath(QStringLiteral("kept.sgd"));
+    QTimer::singleShot(0, &form, [chosen] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    boxes.requests.clear();
+    room->do_StopRec();
+    ASSERT_EQ(boxes.requests.size(), 2) << boxes.shown.join('|').toStdString();
+    EXPECT_TRUE(boxes.requests[0].text.startsWith(form.langTexts().text(QStringLiteral("MSG_RECSAVEFAIL")).left(6)));
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_EQ(QDir::cleanPath(room->str_sv_fname), QDir::cleanPath(chosen));
+    // The saved notice: open the folder or close.
+    const TKXQueryRequest& saved = boxes.requests[1];
+    EXPECT_EQ(saved.okCaption, form.langTexts().text(QStringLiteral("QP_OPDIR")));
+    EXPECT_EQ(saved.cancelCaption, form.langTexts().text(QStringLiteral("CAP_CLOSE")));
+    ASSERT_FALSE(plain.opened.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(plain.opened.last().toLocalFile()), QDir::cleanPath(elsewhere.path()));
+}
+
+// A repeated confirmation of the own room opens no second tab and no second capture.
+TEST_F(MainWindowSchoolTest, ARepeatedConfirmationOpensNothingNew) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(teacherAlone(form), nullptr);
+    const int tabs = form.PageControl_Main->count();
+    ASSERT_EQ(microphones.size(), 1u);
+    form.dotrs_CrtSchoolRoom(kRoom, true);
+    EXPECT_EQ(form.PageControl_Main->count(), tabs);
+    EXPECT_EQ(microphones.size(), 1u);
+    // The microphone notice escapes a nick once.
+    const QString note = form.school().teacherRoom(kRoom)->get_SdOpeNoteStr(1, QStringLiteral("A&B"));
+    EXPECT_TRUE(note.contains(QStringLiteral("A&amp;B"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("&amp;amp;")));
+}
+
+// The lesson replay room plays through the window's voice services: the
+// playback device the window was given at the user's volume, and the
+// volume pop-up for its player; its estimate shows in its window.
+TEST_F(MainWindowSchoolTest, TheReplayRoomUsesTheWindowsVoiceAndShowsItsEstimate) {
+    TZKMForm form(schoolEnv());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_TRUE(form.RES_MIX && form.RES_MIX->ilbc_encoder) << "the codec library is not bound";
+    form.sdvol_wave = 60;
+    form.dotrs_CrtRecoreViewRoom();
+    auto* room = dynamic_cast<TFrameRecordLookOn*>(form.get_RoomVdLkOn());
+    ASSERT_NE(room, nullptr);
+    const TKXIlbcCodec codec{form.RES_MIX->ilbc_ini, form.RES_MIX->ilbc_encoder, form.RES_MIX->ilbc_decoder};
+    qint32 count = 0;
+    const QByteArray voice = enc_IlbcFrames(codec, tone(kTone, 8000), 50, count);
+    QByteArray actions = TKXGoRecdUtils::crtMsgBts_IniA(19, {}, {});
+    actions += TKXGoRecdUtils::crtMsgBts_GoStone(1, 3, 3, 1);
+    room->Load_RecData(TKXGoRecdUtils::crt_OrvanRecData(TKXGoRecdUtils::GameGo, voice, actions, 3, qint32(voice.size())));
+    ASSERT_TRUE(room->isPlaying());
+    ASSERT_FALSE(speakers.empty());
+    EXPECT_GE(speakers.back()->played.size(), 50 * 320);
+    EXPECT_GT(energyAt(speakers.back()->played, kTone), 10 * energyAt(speakers.back()->played, 1000.0));
+    const quint32 sixty = volumeOfPercent(60);
+    EXPECT_EQ(speakers.back()->volume, sixty | (sixty << 16));
+
+    EXPECT_EQ(adjustVolume(form, room->SBtn_SdVolum, 75), std::optional<bool>(false));
+    EXPECT_EQ(form.sdvol_wave, 25);
+    const quint32 quarter = volumeOfPercent(25);
+    EXPECT_EQ(speakers.back()->volume, quarter | (quarter << 16));
+
+    room->Timer_Rec->stop();
+    for (int i = 0; i < 3; ++i) room->Action_Play();
+    ASSERT_EQ(room->board().Logic_Board().get_StoneColor(3, 3), 1);
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    ASSERT_NE(room->orbitDialog(), nullptr);
+    EXPECT_TRUE(room->orbitDialog()->isVisible());
+    screenshot(form, "go_lesson_replay_estimate.png");
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    EXPECT_FALSE(room->orbitDialog()->isVisible());
 }
 
 }  // namespace

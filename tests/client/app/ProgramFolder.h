@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -77,26 +78,32 @@ public:
     QStringList shown;
 };
 
-// Query boxes that answer OK and keep the texts they were to show.
+// Query boxes that answer OK (unless told otherwise) and keep the texts
+// and the requests they were to show.
 class RecordingQueryBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         shown << request.text;
+        requests << request;
         if (whileOpen) std::exchange(whileOpen, nullptr)();
-        return 1;
+        return answerOf ? answerOf(request) : 1;
     }
     QStringList shown;
+    QList<TKXQueryRequest> requests;
+    // The answer to a box; null: OK.
+    std::function<int(const TKXQueryRequest&)> answerOf;
     // Runs once while the next box is open, as the event loop of a real box
     // would run what arrives meanwhile.
     std::function<void()> whileOpen;
 };
 
-// Entry boxes that refuse and show nothing.
+// Entry boxes that refuse and show nothing; the addresses they were to open are kept.
 class NoEntryBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString&, const QString&) override { return false; }
     void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl&) override {}
+    void openUrl(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
 };
 
 }  // namespace apptest

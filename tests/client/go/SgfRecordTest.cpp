@@ -264,6 +264,41 @@ TEST(SgfRecord, ReadsRecordsInEveryEncoding) {
     EXPECT_EQ(chinese.loadFromFile(temp.filePath("missing.sgf"), texts()), -1);
 }
 
+// Property values are cut on the raw bytes and decoded one by one with the
+// declared character set; a value that does not decode stays, as Latin-1.
+TEST(SgfRecord, CutsValuesOnBytesBeforeDecodingThem) {
+    struct Case {
+        const char* name;
+        QByteArray head;  // the root's properties before the players
+        QByteArray black, white;
+        const char* blackText;
+        const char* whiteText;
+    };
+    const QByteArray kim = QByteArray::fromHex("b1e8c3b6bcf6");
+    const QByteArray lee = QByteArray::fromHex("c0ccbfb5c8f1");
+    const Case cases[] = {
+        {"EUC-KR", "CA[EUC-KR]", kim, lee, "김철수", "이영희"},
+        // A name cut inside its last character: the lead byte stood before "]".
+        {"EUC-KR, a cut name", "CA[EUC-KR]", kim + QByteArray::fromHex("c3"), lee, nullptr, "이영희"},
+        {"Big5", "CA[Big5]", QByteArray::fromHex("a4fda470a9fa"), "Lee", "王小明", "Lee"},
+        {"Shift-JIS, lower case", "CA[shift_jis]", QByteArray::fromHex("91ce8bc7"), "B", "対局", "B"},
+        {"GB18030 without CA", "", QByteArray::fromHex("d5c5c8fd"), "Li", "张三", "Li"},
+        {"UTF-8", "CA[UTF-8]", "张三", "李四", "张三", "李四"},
+        {"an unknown set", "CA[no-such-set]", "Kim", "Lee", "Kim", "Lee"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("record.sgf"));
+        testsupport::writeFile(path, "(;GM[1]FF[4]" + c.head + "SZ[19]PB[" + c.black + "]PW[" + c.white + "];B[pd])\n");
+        TKXGoSGFInfo record;
+        ASSERT_EQ(record.loadFromFile(path, texts()), 1) << record.load_Error().toStdString();
+        EXPECT_EQ(record.game_black, c.blackText ? QString::fromUtf8(c.blackText) : QString::fromLatin1(c.black));
+        EXPECT_EQ(record.game_white, QString::fromUtf8(c.whiteText));
+        EXPECT_EQ(record.stone_id, moves({{15, 3, Black}}));
+    }
+}
+
 // Files of other programs, read when the outside corpus is at hand.
 TEST(SgfRecord, ReadsTheFilesOfOtherPrograms) {
     const QDir dir(testsupport::sharedDataDir() + "/sgf");

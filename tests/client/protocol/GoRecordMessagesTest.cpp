@@ -155,8 +155,9 @@ TEST_F(GoRecordMessagesTest, AnswersReachTheirReceivers) {
         {"1 126 [" + kSgfEntry + " " + kSgfEntry + "]", "userList " + kSgfText + "|" + kSgfText},
         {"1 126 []", "userList "},
         {"1 129 S:(;GM1)", "userInfo (;GM1)"},
-        {"1 131 [S:me I:5 " + kSgfEntry + "]", "roomList me 5 " + kSgfText},
-        {"1 131 [S:me I:-102]", "roomList me -102 "},
+        // The entries are one Sequence after the user and the room.
+        {"1 131 [S:me I:5 [" + kSgfEntry + " " + kSgfEntry + "]]", "roomList me 5 " + kSgfText + "|" + kSgfText},
+        {"1 131 [S:me I:-102 []]", "roomList me -102 "},
         {"1 1031 [I:5 S:qp]", "roomInfo 5 qp"},
         {"1 1407 [I:-102 S:qp]", "roomInfo -102 qp"},
         // Black before white on the wire; no diagram count there.
@@ -165,10 +166,11 @@ TEST_F(GoRecordMessagesTest, AnswersReachTheirReceivers) {
         {"1 1405 [I:5 S:qp [[I:3 S:d1 S:q S:a S:n]]]", "vrInfo 5 qp 3/d1/q/a/n"},
         {"1 1409 [I:-102 S:qp []]", "vrInfo -102 qp "},
         {"1 1411 [I:-102 S:qp [[I:0 S:d S:q S:a S:n] [I:9 S:e S:r S:b S:m]]]", "bocInfo -102 qp 0/d/q/a/n|9/e/r/b/m"},
-        {"1 171 [I:1003 I:400 I:2 [S:u1 S:us S:Lesson S:t S:dt S:zh B:0 B:0 I:0] [S:u2 S:us S:Paid S:t S:dt S:zh B:0 B:1 I:0]]",
+        {"1 171 [I:1003 I:400 I:2 [[S:u1 S:us S:Lesson S:t S:dt S:zh B:0 B:0 I:0] [S:u2 S:us S:Paid S:t S:dt S:zh B:0 B:1 I:0]]]",
          "unitList 1003 400 2 u1/Lesson/00|u2/Paid/10"},
         {"1 173 S:(;SZ19)", "unitInfo (;SZ19)"},
-        {"1 181 [I:1003 I:0 I:1 [S:v S:u S:n S:t S:d S:zh I:90 B:0 B:0 I:401]]", "vidList 1003 0 1 v/90/401"},
+        {"1 181 [I:1003 I:0 I:1 [[S:v S:u S:n S:t S:d S:zh I:90 B:0 B:0 I:401]]]", "vidList 1003 0 1 v/90/401"},
+        {"1 181 [I:1003 I:0 I:1 []]", "vidList 1003 0 1 "},
         {"1 183 S:AB", "vidInfo 4142"},
     };
     for (const Case& c : cases) {
@@ -186,6 +188,10 @@ TEST_F(GoRecordMessagesTest, HostileFramesAreDroppedWithoutACall) {
         "1 129 I:4",
         "1 131 [I:5 S:me]",
         "1 131 [S:me I:5 [S:q1]]",
+        "1 131 [S:me I:5]",
+        // The entries as items of the body itself are not the layout.
+        "1 131 [S:me I:5 " + kSgfEntry + "]",
+        "1 171 [I:1003 I:400 I:2 [S:u1 S:us S:Lesson S:t S:dt S:zh B:0 B:0 I:0]]",
         "1 1031 [I:5]",
         "1 1031 [S:5 S:qp]",
         "1 1401 [I:-102 [[S:id S:dt]]]",
@@ -196,7 +202,7 @@ TEST_F(GoRecordMessagesTest, HostileFramesAreDroppedWithoutACall) {
         "1 1411 [I:-102 I:7 []]",
         "1 171 [I:1003 I:400]",
         "1 171 [I:1003 I:400 I:2 [S:u1]]",
-        "1 181 [I:1003 I:0 I:1 [S:v S:u S:n S:t S:d S:zh S:90 B:0 B:0 I:401]]",
+        "1 181 [I:1003 I:0 I:1 [[S:v S:u S:n S:t S:d S:zh S:90 B:0 B:0 I:401]]]",
         "1 183 I:1",
     };
     for (const QString& f : hostile) {

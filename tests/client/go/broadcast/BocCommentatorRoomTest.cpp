@@ -116,12 +116,12 @@ TEST_F(BocCommentatorRoomTest, AGameNotStartedShowsItsInformationAndNoBoardContr
     room.ntRc_GmGoSt(3, 15, 1, 3590, 3, 3600, 3);
     EXPECT_EQ(room.Boc_BdMng().Logic_Board().get_StoneColor(3, 15), 1);
     EXPECT_EQ(room.Boc_SmallBdMng().Logic_Board().get_StoneColor(3, 15), 1);
-    EXPECT_EQ(room.Now_StIdx(), 1);
+    EXPECT_EQ(room.Now_StIdx, 1);
 }
 
 TEST_F(BocCommentatorRoomTest, ThePageFollowsTheGameAndTheCommentatorsSteps) {
     openRunning(kThree);
-    EXPECT_EQ(room.Now_StIdx(), 3) << "the first page is the board's move";
+    EXPECT_EQ(room.Now_StIdx, 3) << "the first page is the board's move";
     EXPECT_TRUE(room.Btn_goNext->isEnabled());
     room.Btn_goNext->click();
     room.Btn_goEnd->click();
@@ -131,7 +131,7 @@ TEST_F(BocCommentatorRoomTest, ThePageFollowsTheGameAndTheCommentatorsSteps) {
     // the notice.
     room.ntRc_GmRegretOne();
     settle();
-    EXPECT_EQ(room.Now_StIdx(), 2);
+    EXPECT_EQ(room.Now_StIdx, 2);
     EXPECT_TRUE(page().contains(QStringLiteral("BOC_VYIPTERROR")));
     EXPECT_EQ(room.Boc_SmallBdMng().Logic_Board().get_StoneColor(15, 15), -1);
 
@@ -145,17 +145,17 @@ TEST_F(BocCommentatorRoomTest, ThePageFollowsTheGameAndTheCommentatorsSteps) {
     room.Edit_GoJump->setText(QStringLiteral("1"));
     room.Btn_goJump->click();
     EXPECT_EQ(sender.frames, (QList<QByteArray>{mode(15, 1), step(1147, 1)}));
-    EXPECT_EQ(room.Now_StIdx(), 1);
+    EXPECT_EQ(room.Now_StIdx, 1);
 
     // Browsing: a relayed move is only recorded; forward to the end follows again.
     room.ntRc_GmGoSt(16, 16, 1, 3500, 3, 3500, 3);
-    EXPECT_EQ(room.Now_StIdx(), 1);
+    EXPECT_EQ(room.Now_StIdx, 1);
     EXPECT_EQ(room.Boc_BdMng().Logic_Board().get_StoneColor(16, 16), -1);
     sender.frames.clear();
     room.Btn_goNext->click();
     room.Btn_goEnd->click();
     EXPECT_EQ(sender.frames, (QList<QByteArray>{step(1141, 2), mode(14, 3)}));
-    EXPECT_EQ(room.Now_StIdx(), 3);
+    EXPECT_EQ(room.Now_StIdx, 3);
     EXPECT_EQ(room.Boc_BdMng().Logic_Board().get_StoneColor(16, 16), 1);
 }
 

@@ -2,9 +2,13 @@
 // and colours, the chat line with its word filter, the panes' own menu and
 // keys, the click hooks of the chat pane and users' diagrams.
 
+#include "BocHostFakes.h"
 #include "BocRoomFakes.h"
+#include "CKXGoBocLkOnMng.h"
 
 #include "client/controls/WebPane.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "tests/client/protocol/GoPlayFakes.h"
 #include "client/room/TKXRoomChatLine.h"
 #include "client/room/TKXWebPaneMenu.h"
 
@@ -26,30 +30,41 @@ using namespace bocfakes;
 
 namespace {
 
-// The shared side under a room that only records its commentator line and
-// commentary-pane clicks.
+// The shared side under a room that only records its commentator line;
+// its boards stay hidden.
 class SocialRoom final : public TKXGoBocRoomFrame {
 public:
-    SocialRoom(Hall& hall, PlayHost& play, SocialHost& social) : TKXGoBocRoomFrame(hall, play, social) {
+    SocialRoom(Hall& hall, PlayHost& play, SocialHost& social, bocroom::BocHost& boc, goview::BoardView& view)
+        : TKXGoBocRoomFrame(hall, play, social, boc) {
+        auto* boards = new QWidget(this);
+        boards->hide();
+        const TKXGoShowServices services{hall.texts, view.boxes, view.sound};
+        crt_SmallBoard(boards, services);
+        board_ = std::make_unique<TKXGoBocLkOnMng>(boards, view.mix, kBoardLines, services);
         auto* column = new QVBoxLayout(this);
         column->addWidget(ListView_RoomUser);
         column->addWidget(WB_GMVaryMsg);
         column->addWidget(WB_ChatInfo);
         column->addWidget(Panel_RmInfoBottom);
     }
+    void ini_FstSetInfo(const GoBocOpening&) override {}
     void reset_GoImg(const TKXGoResourceMIX&) override {}
     qint32 get_RoomType() const override { return kRmBocLookOn; }
     void exit_Room() override {}
     void set_StoneSoundAffect(bool) override {}
     QString get_FrameTitleInfo() const override { return {}; }
 
-    QStringList ownerLines, boardClicks;
+    QStringList ownerLines;
 
 protected:
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override {
         ownerLines << (usinfo ? usinfo->user_id : QStringLiteral("-"));
     }
-    void on_BocDgmLinkClick(const QString& dgmid) override { boardClicks << dgmid; }
+    TKXGoBocFollowMng& bigBoard() const override { return *board_; }
+    void upd_BocCtrlState() override {}
+
+private:
+    std::unique_ptr<TKXGoBocLkOnMng> board_;
 };
 
 class BocRoomSocialTest : public ::testing::Test {
@@ -78,10 +93,17 @@ protected:
     }
     QString chatText() const { return room.WB_ChatInfo->toHtml(); }
 
+    goview::BoardView view{19};
     Hall hall;
     PlayHost play;
     SocialHost social;
-    SocialRoom room{hall, play, social};
+    prototest::Sender sender;
+    gotest::NullApply apply;
+    prototest::Host errors;
+    TKXGONETTransActionRoot root{errors};
+    TKXGoTrsBean handler{root, sender, apply, hall.texts};
+    bocroom::BocHost boc{view, handler};
+    SocialRoom room{hall, play, social, boc, view};
 };
 
 TEST_F(BocRoomSocialTest, SortedColumnsKeepTheCommentatorFirstAndTheOwnUserSecond) {
@@ -238,10 +260,14 @@ TEST_F(BocRoomSocialTest, ChatPaneLinksEnterRoomsAndOpenUsersDiagrams) {
 }
 
 TEST_F(BocRoomSocialTest, CommentaryLinksGoToTheRoom) {
+    TKXOrvanSmcDgm commentary;
+    commentary.sdgm_id = QStringLiteral("v7");
+    commentary.sdgm_qpinfo = QStringLiteral("(;B[aa])");
+    room.rec_ScmDgmByBoc(commentary);
     WebPane* pane = room.WB_GMVaryMsg;
     pane->setValue(QStringLiteral("hd_scdgmpt"), QStringLiteral("v7"));
     pane->click(QStringLiteral("hd_scdgevent"));
-    EXPECT_EQ(room.boardClicks, QStringList{"v7"});
+    EXPECT_EQ(social.log.last(), "dgm 301 1 v7");
 }
 
 TEST_F(BocRoomSocialTest, TheUserMenuOpensOnlyOnASelectedRow) {

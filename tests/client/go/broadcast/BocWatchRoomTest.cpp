@@ -136,6 +136,18 @@ TEST_F(BocWatchRoomTest, TitleAndGameInformation) {
     EXPECT_EQ(boc.log.last(), "caption");
 }
 
+// Players' names from the relay and the commentator's nick are shown as
+// they are: a tag in a name is text, not markup.
+TEST_F(BocWatchRoomTest, NamesShowAsPlainText) {
+    GoBocGameHeader header;
+    header.bknick = QStringLiteral("<b>Kim</b>");
+    header.wtnick = QStringLiteral("<i>Lee</i>");
+    room.ntRc_GmInfoChg(header);
+    EXPECT_EQ(room.Label_BlackName->text(), QStringLiteral("<b>Kim</b>"));
+    for (QLabel* label : {room.Label_BlackName, room.Label_WhiteName, room.Label_BocMngUserInfo})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
 TEST_F(BocWatchRoomTest, CommentaryFollowsTheIndexShown) {
     enter(4, TKXGoBocLkOnMng::kModFollow, 4, {commentary(4, "d1", "at four")});
     EXPECT_EQ(room.Now_StIdx, 4);

@@ -7,6 +7,7 @@
 #include "RecordsTestSupport.h"
 
 #include "client/controls/WebPane.h"
+#include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/go/records/CFrameRecordLookOn.h"
 #include "client/model/CKXGoUtils.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -78,7 +80,7 @@ public:
     QByteArray decodeIlbc(const QByteArray& frames) override { return decodeFrames(frames); }
     QString get_ShowChatMsg(const QString& text) override { return QStringLiteral("<p>") + text + QStringLiteral("</p>"); }
     void opendlg_VdList() override { log << "lesson list"; }
-    void doSDlg_SdVolCtrl(TACMWaveOut*) override { log << "volume"; }
+    void doSDlg_SdVolCtrl(QWidget*, TACMWaveOut*) override { log << "volume"; }
 
     // What the latest player was given.
     const QByteArray& played() const { return *sinks.back(); }
@@ -127,7 +129,7 @@ struct BoardState {
 
 class GoLessonReplayTest : public ::testing::Test {
 protected:
-    GoLessonReplayTest() : view(19, {10, 10}) {
+    GoLessonReplayTest() : view(19, {10, 10}, Engine::Influence) {
         loadLanguageList(view.lang);
     }
     std::unique_ptr<TFrameRecordLookOn> makeRoom() {
@@ -195,6 +197,46 @@ TEST_F(GoLessonReplayTest, ActionsComeInTimeAndTheVoicePlays) {
     EXPECT_FALSE(room->isPlaying());
     EXPECT_EQ(room->board().Logic_Board().get_StoneColor(10, 10), gocolour::Black);
     EXPECT_EQ(room->board().St_Index(), 4);
+}
+
+// The estimate of the replayed board shows in its window at the room's
+// edge; the button takes it off again, and so does closing the window.
+TEST_F(GoLessonReplayTest, TheEstimateShowsInItsWindowAndGoesOffAgain) {
+    auto room = makeRoom();
+    room->show();
+    room->Load_RecData(lesson());
+    room->Timer_Rec->stop();
+    playTo(*room, 96);
+    TDialogOrbitJudgeShow* estimate = room->orbitDialog();
+    ASSERT_NE(estimate, nullptr);
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    EXPECT_TRUE(room->board().IsOrbit_Judge());
+    EXPECT_TRUE(estimate->isVisible());
+    EXPECT_EQ(estimate->pos(), room->mapToGlobal(QPoint(room->width() - TDialogOrbitJudgeShow::kClientW - 2,
+                                                        (room->height() - TDialogOrbitJudgeShow::kClientH) / 2)));
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    EXPECT_FALSE(room->board().IsOrbit_Judge());
+    EXPECT_FALSE(estimate->isVisible());
+    QTest::mouseClick(room->Btn_ROrbit, Qt::LeftButton);
+    ASSERT_TRUE(estimate->isVisible());
+    estimate->Btn_Close->click();
+    EXPECT_FALSE(room->board().IsOrbit_Judge());
+}
+
+// Names and results of the record are shown as they are, never as rich text.
+TEST_F(GoLessonReplayTest, RecordTextsShowAsPlainText) {
+    QByteArray actions = R::crtMsgBts_IniA(19, {}, {});
+    actions += R::crtMsgBts_LoadSGF(1, sgfOf(3, QStringLiteral("<b>Kim</b>"), QStringLiteral("A&amp;B")));
+    const QByteArray v = voice();
+    auto room = makeRoom();
+    room->Load_RecData(R::crt_OrvanRecData(R::GameGo, v, actions, kSeconds, qint32(v.size())));
+    room->Timer_Rec->stop();
+    playTo(*room, 1);
+    EXPECT_EQ(room->Label_BKNick->text(), QStringLiteral("<b>Kim</b>"));
+    EXPECT_EQ(room->Label_WTNick->text(), QStringLiteral("A&amp;B"));
+    for (QLabel* label : {room->Label_BKNick, room->Label_WTNick, room->Label_GmType, room->Label_GmCount,
+                          room->Label_GMResult})
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }
 
 TEST_F(GoLessonReplayTest, BoardAfterASeekIsTheBoardAfterPlayingThere) {

@@ -233,6 +233,71 @@ TEST_F(GoRecordsRoomTest, SearchesFillTheirTabsAndAnEmptyTextIsRefused) {
     EXPECT_EQ(dlg().model(TDialogServSGF::kTabVRGm).rowCount(), 0);
 }
 
+// The broadcast and relayed-game lists keep their entries by record id,
+// their selected rows and their page sizes; a new search starts each over;
+// the broadcast tab is the viewing room's alone.
+TEST_F(GoRecordsRoomTest, BroadcastAndRelayedListsKeepTheirEntriesAndSelections) {
+    for (int i = 0; i < 30; ++i) {
+        PeerRecords::Broadcast b = library.relays[size_t(i)];
+        b.id = QStringLiteral("b%1").arg(i);
+        b.name = QStringLiteral("讲解 %1").arg(i);
+        library.broadcasts.push_back(b);
+    }
+    room->Mnu_ServerSGFClick();
+    ASSERT_TRUE(answered(1));
+    ASSERT_NE(dlg().Tbsht_BocQP, nullptr);
+    EXPECT_EQ(dlg().Tbsht_BocQP->objectName(), QStringLiteral("Tbsht_BocQP"));
+    EXPECT_EQ(dlg().LstVw_BocQP->parentWidget(), dlg().Tbsht_BocQP);
+    EXPECT_EQ(dlg().PgCtrl_SgfList->widget(TDialogServSGF::kTabBoc), dlg().Tbsht_BocQP);
+
+    dlg().CmBox_QPType->setCurrentIndex(TDialogServSGF::kKindBoc);
+    dlg().SBtn_SrhUserIdClick();
+    ASSERT_TRUE(answered(2));
+    EXPECT_TRUE(dlg().isTabShown(TDialogServSGF::kTabBoc));
+    const auto& broadcasts = dlg().gameEntries(TDialogServSGF::kTabBoc);
+    ASSERT_EQ(broadcasts.size(), size_t(PeerRecords::kPageSize));
+    ASSERT_TRUE(broadcasts.count(QStringLiteral("b3")));
+    EXPECT_EQ(broadcasts.at(QStringLiteral("b3")).sgf_gmname, QStringLiteral("讲解 3"));
+    EXPECT_EQ(broadcasts.at(QStringLiteral("b3")).sgf_bkname, QStringLiteral("黑方3"));
+    EXPECT_TRUE(dlg().gameEntries(TDialogServSGF::kTabVRGm).empty());
+
+    // The selection is the row's record id; scrolling reads the page size once.
+    dlg().LstVw_BocQP->setCurrentIndex(dlg().model(TDialogServSGF::kTabBoc).index(3, 1));
+    EXPECT_EQ(dlg().selectedId(TDialogServSGF::kTabBoc), QStringLiteral("b3"));
+    dlg().resize(900, 300);
+    QTest::qWait(20);
+    scrollToEnd(dlg().LstVw_BocQP);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg().gameEntries(TDialogServSGF::kTabBoc).size() == 30u; }, 5000));
+    EXPECT_GT(dlg().pageSize(TDialogServSGF::kTabBoc), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg().isInRequest(); }, 5000));
+
+    // Relayed games have their own entries and selection.
+    dlg().CmBox_QPType->setCurrentIndex(TDialogServSGF::kKindVRGm);
+    dlg().SBtn_SrhUserIdClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg().gameEntries(TDialogServSGF::kTabVRGm).empty(); }, 5000));
+    EXPECT_EQ(dlg().gameEntries(TDialogServSGF::kTabVRGm).size(), size_t(PeerRecords::kPageSize));
+    EXPECT_EQ(dlg().selectedId(TDialogServSGF::kTabVRGm), QString());
+    EXPECT_EQ(dlg().selectedId(TDialogServSGF::kTabBoc), QStringLiteral("b3"));
+
+    // A new broadcast search empties the list, its entries and its selection.
+    dlg().CmBox_QPType->setCurrentIndex(TDialogServSGF::kKindBoc);
+    dlg().ComboBox_SchKey->setCurrentIndex(2);
+    dlg().Edit_UserId->setText(QStringLiteral("b7"));
+    dlg().SBtn_SrhUserIdClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg().model(TDialogServSGF::kTabBoc).rowCount() == 1; }, 5000));
+    EXPECT_EQ(dlg().gameEntries(TDialogServSGF::kTabBoc).size(), 1u);
+    EXPECT_TRUE(dlg().selectedId(TDialogServSGF::kTabBoc).isEmpty());
+    // Emptying the list for the search asked for no further page of it.
+    const QStringList broadcastRequests = listRequests().filter(QStringLiteral("1402 "));
+    EXPECT_EQ(broadcastRequests, (QStringList{"1402 1003  -102 0", "1402 1003  -102 1", "1402 1002 b7 -102 0"}));
+    // A double click without a selection asks for nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg().isInRequest(); }, 5000));
+    const size_t before = peer.received().size();
+    dlg().LstVw_DblClick(TDialogServSGF::kTabBoc);
+    QTest::qWait(30);
+    EXPECT_EQ(peer.received().size(), before);
+}
+
 TEST_F(GoRecordsRoomTest, ARelayedRecordOpensWithItsDiagramsAndAGameRecordReplacesIt) {
     room->Mnu_ServerSGFClick();
     ASSERT_TRUE(answered(1));

@@ -191,6 +191,29 @@ TEST(GoUploadTest, AFailedPostAnswersEmptyAndAMissingFileSendsNothing) {
     EXPECT_TRUE(done.first().first().toString().isEmpty());
 }
 
+// An answer longer than any item's number fails the upload; it is not
+// taken in whole.
+TEST(GoUploadTest, AnOverlongAnswerFailsTheUpload) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.sgd");
+    ASSERT_TRUE(testsupport::writeFile(path, "abc"));
+    for (const qint64 size : {TKXGoUploadPost::kMaxAnswerBytes, TKXGoUploadPost::kMaxAnswerBytes + 1,
+                              4 * 1024 * 1024 + qint64(0)}) {
+        SCOPED_TRACE(size);
+        Receiver receiver(QByteArray(size, '7'));
+        QNetworkAccessManager network;
+        TKXGoUploadPost upload(network);
+        QSignalSpy done(&upload, &TKXGoUploadPost::finished);
+        ASSERT_TRUE(upload.post(get_UpLoadUrl("127.0.0.1", QString::number(receiver.port()) + "/x"), "t=1\n", path));
+        ASSERT_TRUE(done.wait(10000));
+        const QString answer = done.first().first().toString();
+        if (size <= TKXGoUploadPost::kMaxAnswerBytes)
+            EXPECT_EQ(answer.size(), size);
+        else
+            EXPECT_TRUE(answer.isEmpty());
+    }
+}
+
 // ---- the upload dialog
 
 class UploadHost final : public TKXUpdSvdHost {
@@ -223,7 +246,11 @@ private:
 
 class NoBoxes final : public TKXQueryBoxes {
 public:
-    int ask(const TKXQueryRequest&) override { return 1; }
+    int ask(const TKXQueryRequest& r) override {
+        shown << r.text;
+        return 1;
+    }
+    QStringList shown;
 };
 
 // A Go lesson of 75 seconds.
@@ -364,6 +391,7 @@ TEST_F(GoUploadDialogTest, TheDialogsUploadReachesTheReceiverWithEveryPart) {
     EXPECT_FALSE(fm.Btn_SureUpLoad->isEnabled());
     dlg.close();
     EXPECT_TRUE(dlg.isVisible()) << "the dialog stays while the upload runs";
+    EXPECT_EQ(boxes.shown, QStringList{lang.text(QStringLiteral("MSG_UPLOADRUNNING"))}) << "and says so";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fm.isUploading(); }, 10000));
     EXPECT_TRUE(host.notes.isEmpty()) << host.notes.join('|').toStdString();
 

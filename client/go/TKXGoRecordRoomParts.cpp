@@ -1,4 +1,4 @@
-#include "TKXGoRecordRoomParts.h"
+#include "client/go/TKXGoRecordRoomParts.h"
 
 #include "platform/LanguageTexts.h"
 
@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -69,10 +70,28 @@ StepButtons makeStepButtons(QWidget& bar, const platform::LanguageTexts& lang) {
     return s;
 }
 
+std::optional<int> jumpNumber(const QLineEdit& edit) {
+    bool ok = false;
+    const int number = edit.text().trimmed().toInt(&ok);
+    if (!ok || number <= 0) return std::nullopt;
+    return number;
+}
+
 void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines) {
     memo.appendPlainText(QStringLiteral(" =============="));
     for (const QString& line : lines) memo.appendPlainText(u' ' + line);
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+}
+
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {
+    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QStringLiteral("▾"), text(lang, "HINT_HIDETOOLBAR"));
+    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, button, &lang] {
+        const bool show = !panel.isVisible();
+        panel.setVisible(show);
+        button->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+        button->setToolTip(text(lang, show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+    });
+    return button;
 }
 
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang) {
@@ -94,6 +113,21 @@ ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& 
     b.grid->addWidget(b.menu, 1, 0);
     b.grid->addWidget(b.exitRoom, 1, 2);
     return b;
+}
+
+void ColumnButtons::assignTo(QPushButton*& toOrbit, QPushButton*& toStudy, QPushButton*& toShowNum,
+                             QPushButton*& toMenu, QPushButton*& toExitRoom) const {
+    toOrbit = orbit;
+    toStudy = study;
+    toShowNum = showNum;
+    toMenu = menu;
+    toExitRoom = exitRoom;
+}
+
+QAction* makeMenuItem(QMenu& menu, const char* name, const QString& caption) {
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    return item;
 }
 
 QWidget* makeColumn(QWidget& room) {

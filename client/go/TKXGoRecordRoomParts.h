@@ -1,14 +1,20 @@
 #pragma once
 
-// The parts the record rooms share: their buttons, the small buttons on the
-// board, the right column's button grid and the room's layout.
+// The parts the Go record, school and broadcast rooms share: their
+// buttons, the step buttons, the small buttons on the board and the tool
+// panel they show or hide, the right column's button grid and the room's
+// layout.
 
 #include <QString>
 
 #include <QStringList>
 
+#include <optional>
+
+class QAction;
 class QGridLayout;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -38,6 +44,8 @@ struct StepButtons {
                   QPushButton*& toNext5, QPushButton*& toEnd, QLineEdit*& toJumpEdit, QPushButton*& toJump) const;
 };
 StepButtons makeStepButtons(QWidget& bar, const platform::LanguageTexts& lang);
+// The move number typed in a jump edit, when it is a positive number.
+std::optional<int> jumpNumber(const QLineEdit& edit);
 
 // A record's header lines under a rule line, each with one leading blank;
 // the memo scrolls to its end.
@@ -51,6 +59,9 @@ struct BoardButtons {
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
 // A small flat button on the board panel.
 QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& symbol, const QString& hint);
+// The board's button that hides and shows the tool panel under the board:
+// its symbol and hint follow the panel.
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang);
 
 // Estimate, study, move numbers, the disabled menu and leaving, in a grid.
 struct ColumnButtons {
@@ -60,8 +71,13 @@ struct ColumnButtons {
     QPushButton* menu;
     QPushButton* exitRoom;
     QGridLayout* grid;
+    void assignTo(QPushButton*& toOrbit, QPushButton*& toStudy, QPushButton*& toShowNum, QPushButton*& toMenu,
+                  QPushButton*& toExitRoom) const;
 };
 ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& lang);
+
+// A menu item with the item's name as its object name.
+QAction* makeMenuItem(QMenu& menu, const char* name, const QString& caption);
 
 // A right column of the rooms' width.
 QWidget* makeColumn(QWidget& room);
