@@ -147,9 +147,9 @@ void TFramePlayGoRoom::set_DiscussButtons() {
         w->setEnabled(trying);
     // The leader who tries stones chooses the side to move, also one handed
     // the lead while stones are tried.
-    if (trying) {
+    if (trying && !Rbt_BKFirst->isEnabled()) {
         show_TurnRadios();
-    } else {
+    } else if (!trying) {
         Rbt_BKFirst->setEnabled(false);
         Rbt_WTFirst->setEnabled(false);
     }

@@ -360,9 +360,10 @@ void TKXPlayRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
 
 void TKXPlayRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
     List_ShowDgm.add_SmcDgm(&dgm);
-    TKXPlayRoomFrame::add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                          QString(), false));
+    // The room's own chat pane, also where a room has a second one.
+    TKXPlayRoomFrame::add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
+        false));
 }
 
 void TKXPlayRoomFrame::refresh_UsScmDgm() {

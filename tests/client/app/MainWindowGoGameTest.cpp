@@ -41,6 +41,13 @@ protected:
         return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
     }
 
+    // The shown window logged in, with the game started.
+    TFramePlayGoRoom* openGame(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
+        form.resize(1100, 760);
+        form.show();
+        return loggedIn(form) ? started(form, rule) : nullptr;
+    }
+
     bool opponentSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
     }
@@ -82,10 +89,7 @@ protected:
 
 TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     EXPECT_EQ(room->get_RoomType(), TKXGoFrameInterface::kRmGamePlay);
@@ -163,10 +167,7 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
 
 TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
 
@@ -208,10 +209,7 @@ TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
 
 TEST_F(MainWindowGoGameTest, ByoYomiThenTheOwnTimeRunsOut) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(1, 10, 2));
+    TFramePlayGoRoom* room = openGame(form, rule9(1, 10, 2));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     // Base time: 60 seconds run out, then byo-yomi periods of 10 seconds.
@@ -239,10 +237,7 @@ net::SequenceBuilder opponentNotice() {
 
 TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWhenHeStaysAway) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
 
@@ -284,10 +279,7 @@ TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWh
 
 TEST_F(MainWindowGoGameTest, AGameTheServerEndsWhileTheResignationBoxIsOpenSendsNoResignation) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     auto dropped = opponentNotice();
@@ -355,10 +347,7 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
 
 TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindowAndEnteringARoomEndsIt) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const int normalWidth = room->width();
     const auto tabsInSight = [&] {
@@ -398,10 +387,7 @@ TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindow
 
 TEST_F(MainWindowGoGameTest, AMarkAfterTheOwnConfirmationAndAProposalNamingNeitherPlayer) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     playWallAndStone(*room);
@@ -431,10 +417,7 @@ TEST_F(MainWindowGoGameTest, AMarkAfterTheOwnConfirmationAndAProposalNamingNeith
 
 TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     playTwoMovesAndWin(*room);
     const TKXGoGamePlayManager& mng = room->Mng_GamePlay();
@@ -486,10 +469,7 @@ TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) 
 
 TEST_F(MainWindowGoGameTest, ADiagramPostedDuringTheGameShowsAfterItAndOpensInTheStudyWindow) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const QString sgf = QStringLiteral("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
     ASSERT_TRUE(opponentSends(1, 931, net::SequenceBuilder().integer(kRoom).string("D1").string("u1002").string(sgf)

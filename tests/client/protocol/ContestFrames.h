@@ -29,7 +29,8 @@ inline net::SequenceBuilder gameOf(const char* cntid, const char* gmid) {
 
 // The contests at login (3581): seven empty lists, then the user-created
 // contests and their games.
-inline net::SequenceBuilder loginState(net::SequenceBuilder contests, net::SequenceBuilder games) {
+template <typename Contests, typename Games>
+net::SequenceBuilder loginState(Contests&& contests, Games&& games) {
     net::SequenceBuilder body;
     for (int i = 0; i < 7; ++i) body.sequence(net::SequenceBuilder());
     body.sequence(contests).sequence(games);
