@@ -12,6 +12,7 @@
 #include "client/app/DialogAccess.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/protocol/ContestGameMessages.h"

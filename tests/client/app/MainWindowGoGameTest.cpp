@@ -9,6 +9,7 @@
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogGameLookOn.h"
+#include "client/go/CKXGoSGFInfo.h"
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 

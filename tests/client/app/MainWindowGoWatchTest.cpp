@@ -65,8 +65,8 @@ protected:
     // demo asks to enter the room; its watching room.
     static TFramePlayGoRoom* entered(TZKMForm& form) {
         form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QString()});
-        QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000);
-        return form.goGame().get_GamePlayRoom(kRoom);
+        const bool opened = QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000);
+        return opened ? form.goGame().get_GamePlayRoom(kRoom) : nullptr;
     }
 
     // Two moves played, then demo enters the room as a watcher.

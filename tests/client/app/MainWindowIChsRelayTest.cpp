@@ -38,7 +38,8 @@ protected:
     TFrameICHSPlayRoom* startGame(TZKMForm& form) {
         form.resize(1100, 760);
         form.show();
-        if (!loggedIn(form) || !other.logIn(peer.normalPort()) || !form.ichsTrsBean()) return nullptr;
+        // u1002 first: the peer's own notices go to the last login, demo.
+        if (!other.logIn(peer.normalPort()) || !loggedIn(form) || !form.ichsTrsBean()) return nullptr;
         form.ichsTrsBean()->dotrs_IChsGMApply(QStringLiteral("u1002"));
         if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("30004/1 ")); }, 5000)) return nullptr;
         ichess::TKXIChsGameRuleInfo rule;
@@ -66,8 +67,8 @@ protected:
         return QTest::qWaitFor([&] { return room->Is_InGaming(); }, 5000) ? room : nullptr;
     }
 
-    // A notice of the server's general messages for room 100 (1200, 1204: u1002).
-    void serverSends(qint32 type, qint32 op, net::SequenceBuilder body) {
+    // A notice of the server to demo about room 100 (1200, 1204: u1002).
+    void serverSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
         peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
     }
 
