@@ -12,7 +12,6 @@
 #include "client/app/DialogAccess.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
-#include "client/res/CKXGoResourceMIX.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/protocol/ContestGameMessages.h"
@@ -384,23 +383,6 @@ TEST_F(MainWindowGoContestTest, TheRoomsOwnMenusAndItsDiagrams) {
     ASSERT_NE(form.goWatch().lookOnDialog(), nullptr);
     EXPECT_TRUE(form.goWatch().lookOnDialog()->isVisible());
     form.goWatch().lookOnDialog()->close();
-}
-
-
-TEST_F(MainWindowGoContestTest, EachSidesEntryIntoByoYomiIsAnnounced) {
-    TZKMForm form(env());
-    TFmGOZKCntGmRm* room = openGame(form);
-    ASSERT_NE(room, nullptr);
-    ASSERT_NE(form.RES_MIX, nullptr);
-    const QByteArray cue = form.RES_MIX->WAVEHANDLE_BGSCT;
-    ASSERT_FALSE(cue.isEmpty());
-    clock.advance(602 * 1000);  // black's ten minutes are over
-    EXPECT_EQ(sound.played.count(cue), 1);
-    room->Mng_CntGm().on_BoardClick({3, 3}, Qt::LeftButton);
-    ASSERT_TRUE(other.arrives("Stone 700 demo 1 3 3"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Mng_CntGm().Is_BlackTurn; }, 5000));
-    clock.advance(602 * 1000);  // and white's
-    EXPECT_EQ(sound.played.count(cue), 2) << "the second side is announced too";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
+#include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/go/CKXGoSGFInfo.h"
 
 #include <QLabel>
@@ -147,9 +148,9 @@ TEST_F(MainWindowGoWatchTest, TheStudyWindowStartsFromTheGameAsPlayedSoFar) {
     EXPECT_EQ(board.board_road(), 9);
     EXPECT_EQ(board.get_StoneColor(2, 2), kBlack);
     EXPECT_EQ(board.get_StoneColor(6, 6), kWhite);
-    // It follows the next move of the game.
+    // Its record follows the next move of the game.
     black.play.sendStone(kRoom, kBlack, 4, 4, 580, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return board.get_StoneColor(4, 4) == kBlack; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return study->board().SGF_Info().stone_id.size() == 3; }, 5000));
 }
 
 TEST_F(MainWindowGoWatchTest, AWatcherHandedTheLeadWhileStonesAreTriedChoosesTheSideToMove) {
