@@ -100,13 +100,16 @@ void TFramePlayGoRoom::ini_DiscussBar() {
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht,
                                                       Btn_ClearMark, Rbt_BKFirst, Rbt_WTFirst})
         second->addWidget(w);
-    second->addSpacing(8);
-    second->addWidget(new QLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
-    second->addWidget(Label_ChgUsNick);
-    second->addWidget(Btn_RecPower);
-    second->addWidget(Btn_DiscussOver);
+    // The lead on a row of its own, so that its buttons keep their captions.
+    auto* third = new QHBoxLayout;
+    third->setSpacing(2);
+    third->addWidget(new QLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
+    third->addWidget(Label_ChgUsNick, 1);
+    third->addWidget(Btn_RecPower);
+    third->addWidget(Btn_DiscussOver);
     rows->addLayout(first);
     rows->addLayout(second);
+    rows->addLayout(third);
     Panel_Discuss->hide();
 
     const auto on = [this](QPushButton* b, void (TFramePlayGoRoom::*slot)()) {
