@@ -3,12 +3,14 @@
 // The main window's side of the Go contest games: the contest game messages
 // reach the Go contest room of their room number (the steps before the game
 // reach it through the same receivers), the rooms the server opens are put
-// on new tabs, and the rooms reach the contest model, the guess-first
-// dialog and the hall through it.
+// on new tabs, the contests at login and their updates keep the contest
+// store, and the rooms reach the contest model, the guess-first dialog and
+// the hall through it.
 
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/go/contest/CFmGOZKCntGmRm.h"
 #include "client/protocol/ContestGameTargets.h"
+#include "client/protocol/ContestListMessages.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +19,7 @@ class TZKMForm;
 class TDlgZKCntGuessFst;
 struct TKXZKGuessPictures;
 
-class TZKMFormGoContest final : public TKXZKCtGmTarget, public TKXGoZKCntRoomHost {
+class TZKMFormGoContest final : public TKXZKCtGmTarget, public TKXGoZKCntRoomHost, public TKXZKCntStoreTarget {
 public:
     explicit TZKMFormGoContest(TZKMForm& form);
     ~TZKMFormGoContest() override;
@@ -56,6 +58,12 @@ public:
     void dts_GoZKGm_RecGmUsComBack(const TKXZKCtGmGoComeBack& state) override;
     void dts_GoZKGm_RecStdOff(qint32 roomid, const QString& usid) override;
     void dts_GoZKGm_RecRspStdOff(qint32 roomid, const QString& usid, bool isagree) override;
+
+    // ---- TKXZKCntStoreTarget
+    void zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) override;
+    void dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                             const QString& winscr) override;
+    void zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) override;
 
     // ---- TKXGoZKCntRoomHost
     QString contestGameInfo(const QString& cntid, const QString& gmid) const override;

@@ -13,6 +13,7 @@
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "platform/Clock.h"
@@ -177,26 +178,52 @@ void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 // ---- disconnections and referee results, by the room's game
 
 void TZKMFormGoGame::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) {
-    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick);
-    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
-        guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
-    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
-        guardedDialogStep([&] { wzq->dRec_WZQGm_NDisConnect(rmid, usid, usnick); });
-    if (roomChessType(rmid) != kChessTypeGo) return;
-    if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
+    switch (roomChessType(rmid)) {
+    case kChessTypeGo:
+        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoSNDisConnect(rmid, usid, usnick); });
+        break;
+    case kChessTypeCChess: form_.cchsGame().dotrs_DisConnectSomeOne(rmid, usid, usnick); break;
+    case kChessTypeIChess:
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
+            guardedDialogStep([&] { ic->dotrs_IChsSNDisConnect(rmid, usid, usnick); });
+        break;
+    case kChessTypeDraughts:
+        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dRec_PDGm_NDisConnect(rmid, usid, usnick); });
+        break;
+    case kChessTypeGomoku:
+        if (TKXWZQTrsBean* wzq = form_.wzqTrsBean())
+            guardedDialogStep([&] { wzq->dRec_WZQGm_NDisConnect(rmid, usid, usnick); });
+        break;
+    default: break;
+    }
 }
 
 void TZKMFormGoGame::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) {
-    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick);
-    if (roomChessType(rmid) != kChessTypeGo) return;
-    if (TKXGoTrsBean* go = form_.goTrsBean())
-        guardedDialogStep([&] { go->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
+    switch (roomChessType(rmid)) {
+    case kChessTypeGo:
+        if (TKXGoTrsBean* go = form_.goTrsBean())
+            guardedDialogStep([&] { go->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
+        break;
+    case kChessTypeCChess: form_.cchsGame().dotrs_DisConnectUserGmLose(rmid, loseusid, loseusnick); break;
+    case kChessTypeIChess:
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean())
+            guardedDialogStep([&] { ic->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick); });
+        break;
+    default: break;
+    }
 }
 
 void TZKMFormGoGame::dotrs_GmFailByDisconnect(qint32 rmid) {
-    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().dotrs_GmFailByDisconnect(rmid);
-    if (roomChessType(rmid) != kChessTypeGo) return;
-    if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoRecGmInvalidByDiscont(rmid); });
+    switch (roomChessType(rmid)) {
+    case kChessTypeGo:
+        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoRecGmInvalidByDiscont(rmid); });
+        break;
+    case kChessTypeCChess: form_.cchsGame().dotrs_GmFailByDisconnect(rmid); break;
+    case kChessTypeIChess:
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dotrs_IChsRecGmInvalidByDiscont(rmid); });
+        break;
+    default: break;
+    }
 }
 
 void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
@@ -204,13 +231,22 @@ void TZKMFormGoGame::dotrs_GMNotValid(qint32 rmid) {
 }
 
 void TZKMFormGoGame::net_GMRMNtMngResult(qint32 rmid, qint32 resid) {
-    if (roomChessType(rmid) == kChessTypeCChess) return form_.cchsGame().net_GMRMNtMngResult(rmid, resid);
-    if (TKXPDTrsBean* pd = form_.pdTrsBean(); pd && roomChessType(rmid) == kChessTypeDraughts)
-        guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
-    if (TKXWZQTrsBean* wzq = form_.wzqTrsBean(); wzq && roomChessType(rmid) == kChessTypeGomoku)
-        guardedDialogStep([&] { wzq->dts_GMRMNtMngResult(rmid, resid); });
-    if (roomChessType(rmid) != kChessTypeGo) return;
-    if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
+    switch (roomChessType(rmid)) {
+    case kChessTypeGo:
+        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dotrs_GoGMRMNtMngResult(rmid, resid); });
+        break;
+    case kChessTypeCChess: form_.cchsGame().net_GMRMNtMngResult(rmid, resid); break;
+    case kChessTypeIChess:
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dts_IChsGMRMNtMngResult(rmid, resid); });
+        break;
+    case kChessTypeDraughts:
+        if (TKXPDTrsBean* pd = form_.pdTrsBean()) guardedDialogStep([&] { pd->dts_PDGMRMNtMngResult(rmid, resid); });
+        break;
+    case kChessTypeGomoku:
+        if (TKXWZQTrsBean* wzq = form_.wzqTrsBean()) guardedDialogStep([&] { wzq->dts_GMRMNtMngResult(rmid, resid); });
+        break;
+    default: break;
+    }
 }
 
 // ---- judgement senders

@@ -95,6 +95,7 @@ public:
     void opt_FullScreen() override;
     QString pick_ChatFace(QWidget* at) override;
     void popup_PreChatMsg(qint32 rmid, QPoint at) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
     bool is_UserBlocked(const QString& usid) const override;
     bool is_UserFriend(const QString& usid) const override;
     void dotrs_GMApply(const QString& usid) override;
@@ -125,6 +126,7 @@ public:
     // The watching window (CZKMFormGoWatch.cpp).
     TKXGoWatchFollower* watchFollower(qint32 roomid, qint32 gameNo) override;
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) override;
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) override;
 
 private:
     // A short notice that a function is not part of the program yet.

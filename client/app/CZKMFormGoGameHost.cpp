@@ -86,6 +86,8 @@ void TZKMFormPlayRoomHost::popup_PreChatMsg(qint32 rmid, QPoint at) {
     if (form_.hallChat()) form_.hallChat()->showPreChatMsgMenu(rmid, at);
 }
 
+void TZKMFormPlayRoomHost::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
+
 bool TZKMFormPlayRoomHost::is_UserBlocked(const QString& usid) const {
     const TFrameHall* hall = form_.hallFrame();
     return hall && hall->get_UserInfo_InPS(usid);

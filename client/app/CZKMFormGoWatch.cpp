@@ -230,19 +230,32 @@ void TZKMFormGoWatch::dotrs_GoCrtLkOnGmRmRStd(const GoWatchFinishedGame& game) {
 
 // ---- the watching window
 
-void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
+TDialogGameLookOn& TZKMFormGoWatch::new_LookOn(qint32 roomid, qint32 gameNo, bool candgm) {
     TZKMFormPlayRoomHost& rooms = form_.playRoomHost();
     const TKXGoShowServices services{form_.langTexts(), rooms.queryBoxes(), rooms.soundOutput(),
                                      rooms.mouseCursorStyle()};
     lookOn_.reset();
     lookOn_ = std::make_unique<TDialogGameLookOn>(rooms.resourceMix(), services, *this, &form_);
-    lookOn_->ini_StonesInfo(sgf, true);
     lookOn_->set_DlgRoomNum(roomid);
     lookOn_->game_num = gameNo;
     lookOn_->set_CanSdDgm(candgm);
+    return *lookOn_;
+}
+
+void TZKMFormGoWatch::show_LookOn() {
     if (const QScreen* screen = form_.screen())
         lookOn_->move(screen->availableGeometry().center() - lookOn_->rect().center());
     lookOn_->show();
+}
+
+void TZKMFormGoWatch::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
+    new_LookOn(roomid, gameNo, candgm).ini_StonesInfo(sgf, true);
+    show_LookOn();
+}
+
+void TZKMFormGoWatch::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {
+    new_LookOn(roomid, 0, candgm).ini_StonesInfo(&dgm);
+    show_LookOn();
 }
 
 TKXGoWatchFollower* TZKMFormGoWatch::watchFollower(qint32 roomid, qint32 gameNo) const {
@@ -301,6 +314,10 @@ QString TZKMFormGoWatch::chooseSaveFile(const QString& folder, const QString& pr
 
 void TZKMFormPlayRoomHost::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm) {
     form_.goWatch().toShowStudyDlg_Go(sgf, roomid, gameNo, candgm);
+}
+
+void TZKMFormPlayRoomHost::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {
+    form_.goWatch().toShowStudyDlg_Dgm(dgm, roomid, candgm);
 }
 
 TKXGoWatchFollower* TZKMFormPlayRoomHost::watchFollower(qint32 roomid, qint32 gameNo) {

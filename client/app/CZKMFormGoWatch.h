@@ -21,6 +21,8 @@ public:
     // ---- the watching window (one at a time)
     // Opens it on a room's game record (SGF text), replacing the last one.
     void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, qint32 gameNo, bool candgm);
+    // The watching window on a diagram posted into a room.
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm);
     // The window when it follows game gameNo of the room and is shown.
     TKXGoWatchFollower* watchFollower(qint32 roomid, qint32 gameNo) const;
     // Window message 2028: the window's count pane follows a mark.
@@ -92,5 +94,9 @@ private:
     bool hallKnows(qint32 roomid) const;
 
     TZKMForm& form_;
+    // A new watching window for a room, not yet shown.
+    TDialogGameLookOn& new_LookOn(qint32 roomid, qint32 gameNo, bool candgm);
+    void show_LookOn();
+
     std::unique_ptr<TDialogGameLookOn> lookOn_;
 };

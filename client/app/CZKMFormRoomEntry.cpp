@@ -80,6 +80,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     registerContestGameMessages(*trsRoot_, *connection_, goContest());
+    registerContestStoreMessages(*trsRoot_, *connection_, goContest());
     registerGoRecordMessages(*trsRoot_, *connection_, goRecords().target());
     registerRecordAccessMessages(*trsRoot_, *connection_, goRecords().accessTarget());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };

@@ -152,6 +152,9 @@ void TZKMForm::KXGlobExceptionHandler(const std::exception& error, qint32 msghd)
 // FormDestroy. The loader threads are joined before anything they use is
 // freed; then the objects go in the order of their dependencies.
 TZKMForm::~TZKMForm() {
+    // Hidden while everything the rooms' views read still exists: the base
+    // would hide them only after the hosts below are freed.
+    hide();
     for (QThread* thread : {static_cast<QThread*>(thdres_a.get()), static_cast<QThread*>(thdres_b.get())})
         if (thread) thread->wait();
     thdres_a.reset();

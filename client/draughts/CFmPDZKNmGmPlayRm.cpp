@@ -886,7 +886,7 @@ void TFmPDZKNmGmPlayRm::doGm_Over(const QString&, const QString& ovrst) {
     playHost().update_FormCaption();
     static const qint32 flash[4][3] = {{0, 0, 0}, {2, 4, 2}, {5, 1, 1}, {7, 7, 7}};
     if (result >= 1 && result <= 3) playHost().showDlg_Flash(flash[result][self == 1 ? 0 : self == 2 ? 1 : 2]);
-    show_HeldDiagrams();
+    refresh_UsScmDgm();
     set_ButtonOpe();
     if (player) ask_Rematch();
 }
@@ -957,32 +957,10 @@ void TFmPDZKNmGmPlayRm::gm_UserDisNet(bool sfjdg) {
 
 // ---- diagrams
 
-void TFmPDZKNmGmPlayRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
-    auto dgm = std::make_unique<TKXOrvanSmcDgm>(dgminfo);
-    const TKXGoUserInfo* self = host().selfUser();
-    const TKXGoUserInfo* user = self && self->user_id == dgm->sdgm_usid ? self : host().get_UserInfo_InAll(dgm->sdgm_usid);
-    dgm->sdgm_usnick = user ? user->user_nickname : QString();
-    dgm->sdgm_uslvstr = user ? TKXGoUserInfo::getUserPDLevelString(user->us_pd_level) : QString();
-    if (is_InGmPlaying()) {
-        List_HdDgm.push_back(std::move(dgm));
-        return;
-    }
-    show_Diagram(*dgm);
-    const auto known = std::find_if(List_ShowDgm.begin(), List_ShowDgm.end(),
-                                    [&](const auto& d) { return d->sdgm_id == dgm->sdgm_id; });
-    if (known == List_ShowDgm.end()) List_ShowDgm.push_back(std::move(dgm));
-}
+void TFmPDZKNmGmPlayRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
 
-void TFmPDZKNmGmPlayRm::show_Diagram(const TKXOrvanSmcDgm& dgm) {
-    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                          QString(), false));
-}
-
-void TFmPDZKNmGmPlayRm::show_HeldDiagrams() {
-    std::vector<std::unique_ptr<TKXOrvanSmcDgm>> held;
-    held.swap(List_HdDgm);
-    for (const auto& dgm : held) rec_UsScmDgm(*dgm);
+QString TFmPDZKNmGmPlayRm::posterLevel(const TKXGoUserInfo& poster) const {
+    return TKXGoUserInfo::getUserPDLevelString(poster.us_pd_level);
 }
 
 // ---- leaving

@@ -150,8 +150,6 @@ public:
     const TKXPlayRoomTimers& timers() const { return *timers_; }
     qint32 drawOffersMade() const { return playState().drawOffers(); }
     qint32 takeBacksLeft() const { return playState().takeBacksLeft(); }
-    qint32 heldDiagrams() const { return qint32(List_HdDgm.size()); }
-    qint32 shownDiagrams() const { return qint32(List_ShowDgm.size()); }
 
     // ---- controls
     QWidget* Pnl_Lft_TopBase;
@@ -215,8 +213,9 @@ private:
     void room_Notice(const QString& text) override;
     void choose_FirstPlayer();
     void start_Disconnect(bool fstMissing, bool sctMissing);
-    void show_HeldDiagrams();
-    void show_Diagram(const TKXOrvanSmcDgm& dgm);
+    // Posted diagrams wait while the game is played; levels are draughts levels.
+    bool holds_PostedDgms() const override { return is_InGmPlaying(); }
+    QString posterLevel(const TKXGoUserInfo& poster) const override;
     void ask_Rematch();
     void play_Wave(const QByteArray& wave);
 
@@ -229,8 +228,6 @@ private:
     qint32 GmUsDsNtCount_Fst = 0;
     qint32 GmUsDsNtCount_Sct = 0;
     qint32 Now_QPNumID = 0;
-    std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_ShowDgm;
-    std::vector<std::unique_ptr<TKXOrvanSmcDgm>> List_HdDgm;
     bool clockLookSmall_[2] = {false, false};
 };
 

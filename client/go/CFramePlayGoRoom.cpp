@@ -524,7 +524,9 @@ void TFramePlayGoRoom::show_RuleLabels(const TKXGOGameRuleInfo& rule) {
 void TFramePlayGoRoom::net_GoStone(qint32 posx, qint32 posy, qint32 stcol) { mng_->game_GoStone(posx, posy, stcol); }
 
 void TFramePlayGoRoom::game_goStone(qint32, qint32, qint32) {
-    if (mode() == Mng::kModCounting) {
+    // Every mark while counting rewrites the breakdown, also one the
+    // opponent makes after the own confirmation.
+    if (mode() == Mng::kModCounting || mode() == Mng::kModCountConfirmed) {
         show_CalcDetail();
         return;
     }
@@ -788,13 +790,18 @@ void TFramePlayGoRoom::game_to_SendCalcResult() {
 
 void TFramePlayGoRoom::game_ShowCalcResult(const QString& winner, const QString& winscore) {
     if (mode() != Mng::kModCounting && mode() != Mng::kModCountConfirmed) return;
-    if (winner.isEmpty() || (winner != gmusid_fst && winner != gmusid_sct)) return;
+    // A proposal naming neither player is still answered: black did not win
+    // it, and agreeing ends the game as lost (the winner is not the own user).
     const QString margin = checkedMargin(winscore);
-    const TKXGoUserInfo* winnerUser = winner == playState().ownerId() ? USER_ROOM() : USER_CHALLENGER();
+    const TKXGoUserInfo* winnerUser = winner.isEmpty()                  ? nullptr
+                                      : winner == playState().ownerId() ? USER_ROOM()
+                                      : winner == playState().challengerId() ? USER_CHALLENGER()
+                                                                             : host().get_UserInfo_InAll(winner);
     const QString nick = winnerUser ? winnerUser->user_nickname : QString();
+    const bool blackWins = !winner.isEmpty() && winner == gmusid_fst;
     BusyScope busy(*this);
-    if (!ask(texts_.agreementCaption(mng_->Game_Rule()), texts_.agreementText(winner == gmusid_fst, nick, margin,
-                                                                              chineseRule()))) {
+    if (!ask(texts_.agreementCaption(mng_->Game_Rule()),
+             texts_.agreementText(blackWins, nick, margin, chineseRule()))) {
         cancel_Counting(true);
         return;
     }
@@ -899,6 +906,7 @@ void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QSt
     }
     const qint32 flash = TKXGoPlayTexts::get_GameOverFlashId(resultdsc, resultid, ownBlack);
     if (flash > 0) goHost_.showDlg_Flash(flash);
+    refresh_UsScmDgm();
     goHost_.update_FormCaption();
     if (player && !Is_QryReGm) ask_Rematch();
 }
@@ -919,11 +927,7 @@ void TFramePlayGoRoom::ask_Rematch() {
     goHost_.dSnd_GmRmRl_GmRdyCnl(get_RoomNum(), again);
 }
 
-QString TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile) {
-    // A copy: the caller may pass the record's own result, which the reset clears.
-    const QString result = resultdesc;
-    TKXGoSGFInfo& sgf = mng_->SGF_Info();
-    sgf.initial_sgf();
+void TFramePlayGoRoom::fill_Record(TKXGoSGFInfo& sgf, const QString& result) const {
     const TKXGOGameRuleInfo& rule = mng_->Game_Rule();
     const TKXGOHistory& history = mng_->Logic_Board().play_history();
     const QLocale locale;
@@ -950,9 +954,26 @@ QString TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile
         sgf.game_bgmode = QStringLiteral("0");
     else
         sgf.game_bgmode = chineseRule() ? QStringLiteral("3.75") : QStringLiteral("6.5");
+}
+
+QString TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile) {
+    // A copy: the caller may pass the record's own result, which the reset clears.
+    const QString result = resultdesc;
+    TKXGoSGFInfo& sgf = mng_->SGF_Info();
+    sgf.initial_sgf();
+    fill_Record(sgf, result);
     if (!tofile) return {};
     lastSaved_ = sgf.saveToFile(goHost_.recordFolder(), goHost_.clock());
     return lastSaved_;
+}
+
+QString TFramePlayGoRoom::get_GameSgfString() const {
+    TKXGoSGFInfo sgf;
+    sgf.initial_sgf();
+    fill_Record(sgf, QString());
+    // In a discussion the handicap is the reviewed record's setup.
+    if (mode() == Mng::kModReview || mode() == Mng::kModDiscuss) sgf.setAddStones(mng_->SGF_Info().add_stones);
+    return sgf.create_SgfString();
 }
 
 // ---- territory estimate
@@ -973,8 +994,7 @@ void TFramePlayGoRoom::Btn_ROrbitClick() {
 
 void TFramePlayGoRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
     Is_QryReGm = false;
-    Is_Discuss = is_candiscuss = false;
-    set_RMType_GMLkOn();
+    set_DoIniBd_WithDis();
     const TKXGoUserInfo* self = host().selfUser();
     const auto user = [&](const QString& id) -> const TKXGoUserInfo* {
         if (self && self->user_id == id) return self;
@@ -1141,11 +1161,8 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint
     Panel_Bottom->show();
 }
 
-void TFramePlayGoRoom::rec_UsScmDgm(const TKXOrvanSmcDgm&) {
-    // Diagrams shared in a room are shown by the study dialogs, which are not
-    // part of the program yet; the room tells the user once per room.
-    static const char* const kKey = "MSG_FNC_NOTBUILT";
-    if (diagramNoticeShown_) return;
-    diagramNoticeShown_ = true;
-    add_ChatMsg(sysChat(platform::fillPlaceholders(text(kKey), {text("CAP_STUDYGO")})));
+void TFramePlayGoRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) { rec_PostedDgm(sminfo); }
+
+void TFramePlayGoRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    goHost_.toShowStudyDlg_Dgm(dgm, get_RoomNum(), is_CanDgmMsg);
 }

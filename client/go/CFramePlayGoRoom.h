@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TKXGoSoundOutput;
+class TKXOrvanSmcDgm;
 
 // What the Go play room needs of the main window beyond every play room's.
 class TKXGoPlayRoomHost : public TKXPlayRoomHost {
@@ -52,6 +53,8 @@ public:
     virtual TKXGoWatchFollower* watchFollower(qint32 /*roomid*/, qint32 /*gameNo*/) { return nullptr; }
     // Opens the study window on the room's game.
     virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*roomid*/, qint32 /*gameNo*/, bool /*candgm*/) {}
+    // Opens the study window on a diagram posted into the room.
+    virtual void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& /*dgm*/, qint32 /*roomid*/, bool /*candgm*/) {}
 };
 
 class TFramePlayGoRoom final : public TKXPlayRoomFrame,
@@ -153,6 +156,9 @@ public:
     // The record of the finished game, saved as SGF; the path written (empty
     // when it could not be written).
     QString set_SaveSGFFile(const QString& resultdesc, bool tofile);
+    // The SGF text of the game on the board, without a result (the study
+    // window starts from it).
+    QString get_GameSgfString() const;
     const QString& lastSavedRecord() const { return lastSaved_; }
 
     // ---- watching, disconnection and come-back (the Go handler)
@@ -207,7 +213,7 @@ public:
     // ---- review discussion, study window and rematch (CFramePlayGoRoomReview.cpp)
     void set_ToDiscuss(bool isdis);
     void set_IsCanDiscuss(bool candis);
-    bool is_Discussing() const { return Is_Discuss; }
+    bool is_Discussing() const override { return Is_Discuss; }
     void fupan_NtSdToSendPower(const QString& usid);
     void fupan_RecToDiscuss(bool isdis);
     void fupan_RecCanDiscuss();
@@ -256,6 +262,9 @@ public:
     void dotrs_RecReGm();
     void set_GameReAgain();
     qint32 reGameStatus() const { return REGM_STUS; }
+    // Before a new pairing: the discussion ends and the board is emptied
+    // for the room owner (or the user who led the review).
+    void set_DoIniBd_WithDis();
 
     TKXGoGamePlayManager& Mng_GamePlay() { return *mng_; }
     const TKXGoGamePlayManager& Mng_GamePlay() const { return *mng_; }
@@ -335,6 +344,8 @@ private:
     TKXGoClockView clockView() const override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;
+    void MenuUs_UsDisOwnerClick() override { fupan_NtSdToSendPower(menuTarget()); }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
 
     void ini_AllCtrls();
     QWidget* ini_PlayersPanel();
@@ -358,6 +369,8 @@ private:
     bool show_Result(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch);
     void ask_Rematch();
     void show_RuleLabels(const TKXGOGameRuleInfo& rule);
+    // The game's header, handicap and moves as the board holds them.
+    void fill_Record(TKXGoSGFInfo& sgf, const QString& result) const;
     // Watching helpers.
     void show_Captured();
     bool is_Watching() const;
@@ -392,5 +405,4 @@ private:
     bool IS_SDPLAY = true;
     qint32 Now_QPNumID = 0;
     QString lastSaved_;
-    bool diagramNoticeShown_ = false;
 };

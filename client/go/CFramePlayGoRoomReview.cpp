@@ -100,13 +100,16 @@ void TFramePlayGoRoom::ini_DiscussBar() {
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht,
                                                       Btn_ClearMark, Rbt_BKFirst, Rbt_WTFirst})
         second->addWidget(w);
-    second->addSpacing(8);
-    second->addWidget(new QLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
-    second->addWidget(Label_ChgUsNick);
-    second->addWidget(Btn_RecPower);
-    second->addWidget(Btn_DiscussOver);
+    // The lead on a row of its own, so that its buttons keep their captions.
+    auto* third = new QHBoxLayout;
+    third->setSpacing(2);
+    third->addWidget(new QLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
+    third->addWidget(Label_ChgUsNick, 1);
+    third->addWidget(Btn_RecPower);
+    third->addWidget(Btn_DiscussOver);
     rows->addLayout(first);
     rows->addLayout(second);
+    rows->addLayout(third);
     Panel_Discuss->hide();
 
     const auto on = [this](QPushButton* b, void (TFramePlayGoRoom::*slot)()) {
@@ -145,13 +148,20 @@ void TFramePlayGoRoom::set_DiscussButtons() {
     for (QWidget* w : std::initializer_list<QWidget*>{Btn_Restore, Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite,
                                                       Btn_AddNum, Btn_AddCht, Btn_ClearMark})
         w->setEnabled(trying);
-    if (!trying) {
+    // The leader who tries stones chooses the side to move, also one handed
+    // the lead while stones are tried.
+    if (trying && !Rbt_BKFirst->isEnabled()) {
+        show_TurnRadios();
+    } else if (!trying) {
         Rbt_BKFirst->setEnabled(false);
         Rbt_WTFirst->setEnabled(false);
     }
-    const bool owner = Is_Discuss && is_SelfRMOwner();
-    Btn_RecPower->setEnabled(owner && !mng_->Is_DiscussOwner);
-    Btn_DiscussOver->setEnabled(owner);
+    // Ending the discussion and taking the lead back are the room owner's.
+    const bool owner = is_SelfRMOwner();
+    Btn_RecPower->setVisible(owner);
+    Btn_DiscussOver->setVisible(owner);
+    Btn_RecPower->setEnabled(owner && Is_Discuss && !mng_->Is_DiscussOwner);
+    Btn_DiscussOver->setEnabled(owner && Is_Discuss);
 }
 
 // ---- opening and closing the discussion
@@ -254,7 +264,6 @@ void TFramePlayGoRoom::Btn_goJumpClick() {
 
 void TFramePlayGoRoom::Btn_StudyClick() {
     if (mng_->set_ToStudyPlay() <= 0) return;
-    show_TurnRadios();
     set_ButtonOpe();
 }
 
@@ -330,7 +339,7 @@ void TFramePlayGoRoom::fupan_MarkList(const GoMarkList& list) {
 void TFramePlayGoRoom::Btn_RStudyClick() { crt_StudyWindow(); }
 
 void TFramePlayGoRoom::crt_StudyWindow() {
-    goHost_.toShowStudyDlg_Go(mng_->SGF_Info().create_SgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg);
+    goHost_.toShowStudyDlg_Go(get_GameSgfString(), get_RoomNum(), Now_QPNumID, is_CanDgmMsg);
 }
 
 // ---- rematch
@@ -383,6 +392,17 @@ void TFramePlayGoRoom::dotrs_ReqReGm() {
 void TFramePlayGoRoom::dotrs_RecReGm() {
     set_ToDiscuss(false);
     set_GameReAgain();
+}
+
+void TFramePlayGoRoom::set_DoIniBd_WithDis() {
+    const bool ledReview = mode() == Mng::kModReview && mng_->Is_DiscussOwner;
+    Is_Discuss = false;
+    is_candiscuss = false;
+    set_RMType_GMLkOn();
+    if (is_SelfRMOwner() || ledReview) mng_->ini_StonesInfo(mng_->Game_Rule().game_road, 0);
+    mng_->set_DiscussOver();
+    set_ButtonOpe();
+    goHost_.update_FormCaption();
 }
 
 void TFramePlayGoRoom::set_GameReAgain() {

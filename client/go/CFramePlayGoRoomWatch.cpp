@@ -290,6 +290,7 @@ void TFramePlayGoRoom::net_LkGmOverNotValid() {
 }
 
 void TFramePlayGoRoom::end_WatchedState() {
+    refresh_UsScmDgm();
     is_rm_gming = false;
     set_RdyBtns(true, true, true);
     set_ButtonOpe();

@@ -14,9 +14,10 @@ constexpr int kMaxListEntries = 100000;
 // Groups of one registration record.
 constexpr int kMaxGroups = 10000;
 
-class ContestListMessage : public TKXGONETTransActionBean {
+template <typename Target>
+class ContestMessage : public TKXGONETTransActionBean {
 public:
-    ContestListMessage(NetSender& sender, TKXZKCntListTarget& target) : sender_(sender), target_(target) {}
+    ContestMessage(NetSender& sender, Target& target) : sender_(sender), target_(target) {}
     qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
     bool do_SendTrs(const QStringList&) override { return false; }
 
@@ -26,8 +27,11 @@ protected:
         return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(kind));
     }
     NetSender& sender_;
-    TKXZKCntListTarget& target_;
+    Target& target_;
 };
+
+using ContestListMessage = ContestMessage<TKXZKCntListTarget>;
+using ContestStoreMessage = ContestMessage<TKXZKCntStoreTarget>;
 
 // Converts every element of a list with the converter; false for a list
 // that is too long. Elements that give nothing are skipped.
@@ -51,10 +55,38 @@ qint32 receiveList(const TKXGONETSERMessage& m, Convert convert, Call call) {
     return 0;
 }
 
-// 3557: contest, game, status, winner, result text.
-class TXAct_ZKCntGmStsChg final : public ContestListMessage {
+// 3581: nine lists, the contests of each kind with their games, the own
+// league standings, the user-created contests and their games.
+class TXAct_ZKCntAllIfUsLogin final : public ContestStoreMessage {
 public:
-    using ContestListMessage::ContestListMessage;
+    using ContestStoreMessage::ContestStoreMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        BodyReader lists[] = {BodyReader(r.value(0)), BodyReader(r.value(1)), BodyReader(r.value(2)),
+                              BodyReader(r.value(3)), BodyReader(r.value(4)), BodyReader(r.value(5)),
+                              BodyReader(r.value(6)), BodyReader(r.value(7)), BodyReader(r.value(8))};
+        TKXZKCntLoginState s;
+        const bool read = convertAll(lists[0], s.psScore, trs_SERToCntDataPSScr) &&
+                          convertAll(lists[1], s.groupScore, trs_SERToCntDataGRPScr) &&
+                          convertAll(lists[2], s.psLeagues, trs_SERToCntDataPSJS) &&
+                          convertAll(lists[3], s.teamLeagues, trs_SERToCntDataGrpJS) &&
+                          convertAll(lists[4], s.psLeagueGames, trs_SERToGameInfo) &&
+                          convertAll(lists[5], s.teamLeagueGames, trs_SERToGameInfo) &&
+                          convertAll(lists[6], s.standings, trs_SERToCntUserJSClrPt) &&
+                          convertAll(lists[7], s.csmContests, trs_SERToContestInfo) &&
+                          convertAll(lists[8], s.csmGames, trs_SERToGameInfo);
+        for (int i = 0; i < 9; ++i)
+            if (r.kindAt(i) != SER_TAG_SEQUENCE) return kMalformed;
+        if (!read) return kMalformed;
+        target_.zkcnt_Rec_IniAllCntAndSelfInfo(s);
+        return 0;
+    }
+};
+
+// 3557: contest, game, status, winner, result text.
+class TXAct_ZKCntGmStsChg final : public ContestStoreMessage {
+public:
+    using ContestStoreMessage::ContestStoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
         const QString cntid = r.string(0);
@@ -105,9 +137,9 @@ public:
 
 // 3588 and 3590: the body is one level record.
 template <std::unique_ptr<TKXZKContestInfo> (*Convert)(const TKXGONETSERObject*)>
-class LevelUpdateMessage : public ContestListMessage {
+class LevelUpdateMessage : public ContestStoreMessage {
 public:
-    using ContestListMessage::ContestListMessage;
+    using ContestStoreMessage::ContestStoreMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         const auto level = Convert(m.MSG_Body.get());
         if (!level) return kMalformed;
@@ -168,13 +200,18 @@ public:
 
 }  // namespace
 
-void registerContestListMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCntListTarget& target) {
+void registerContestStoreMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCntStoreTarget& target) {
+    root.registerClassOf<TXAct_ZKCntAllIfUsLogin>("TXAct_ZKCntAllIfUsLogin", sender, target);
     root.registerClassOf<TXAct_ZKCntGmStsChg>("TXAct_ZKCntGmStsChg", sender, target);
+    root.registerClassOf<TXAct_ZKCntPSJSUpdAt>("TXAct_ZKCntPSJSUpdAt", sender, target);
+    root.registerClassOf<TXAct_ZKCntGRPJSUpdAt>("TXAct_ZKCntGRPJSUpdAt", sender, target);
+}
+
+void registerContestListMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXZKCntListTarget& target) {
+    registerContestStoreMessages(root, sender, target);
     root.registerClassOf<TXAct_ZKCntPSJSUsLst>("TXAct_ZKCntPSJSUsLst", sender, target);
     root.registerClassOf<TXAct_ZKCntPSJSRstLst>("TXAct_ZKCntPSJSRstLst", sender, target);
     root.registerClassOf<TXAct_ZKCntGRPJSRstLst>("TXAct_ZKCntGRPJSRstLst", sender, target);
-    root.registerClassOf<TXAct_ZKCntPSJSUpdAt>("TXAct_ZKCntPSJSUpdAt", sender, target);
-    root.registerClassOf<TXAct_ZKCntGRPJSUpdAt>("TXAct_ZKCntGRPJSUpdAt", sender, target);
     root.registerClassOf<TXAct_JSPSLastGmOverChpIf>("TXAct_JSPSLastGmOverChpIf", sender, target);
     root.registerClassOf<TXAct_GrpScrRgsIF>("TXAct_GrpScrRgsIF", sender, target);
 }

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kRightWidth = 270;
@@ -131,8 +133,7 @@ void TKXPlayRoomFrame::ini_Menus() {
     PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
     userItem(PopMenu_User, "MenuUs_PlayApply", "MENU_PLAYAPPLY", &TKXPlayRoomFrame::MenuUs_PlayApplyClick);
     userItem(PopMenu_User, "MenuUs_Usinfo", "MENU_USINFO", &TKXPlayRoomFrame::MenuUs_UsinfoClick);
-    // Passing the discussion lead comes with the review.
-    userItem(PopMenu_User, "MenuUs_UsDisOwner", "CAP_GIVEPWOTHER", nullptr);
+    userItem(PopMenu_User, "MenuUs_UsDisOwner", "CAP_GIVEPWOTHER", &TKXPlayRoomFrame::MenuUs_UsDisOwnerClick);
     userItem(PopMenu_User, "MenuUs_UsAddFd", "MENU_ADDFD", &TKXPlayRoomFrame::MenuUs_UsAddFdClick);
     userItem(PopMenu_User, "MenuUs_UsSetPris", "MENU_ADDPRS", &TKXPlayRoomFrame::MenuUs_UsSetPrisClick);
     userItem(PopMenu_User, "MenuUs_SdMsg", "MENU_KXDMSG", &TKXPlayRoomFrame::MenuUs_SdMsgClick);
@@ -178,14 +179,25 @@ void TKXPlayRoomFrame::ini_ChatPage() {
 
 void TKXPlayRoomFrame::WBsw_ChatInfoDocumentComplete() {
     reset_WebFont();
-    WBsw_ChatInfo->setOnclick(QStringLiteral("hd_event"), [this] {
-        USID_SHOW = WBsw_ChatInfo->value(QStringLiteral("hd_pmt")).value_or(QString());
-        set_MenuOpe();
-        PopMenu_User->popup(QCursor::pos());
-    });
+    hook_ChatLinks(WBsw_ChatInfo);
     if (is_AddSystpInfo || !playHost_.show_RoomTips()) return;
     for (const QString& tip : playHost_.room_OpeTips()) add_ChatMsg(tip);
     is_AddSystpInfo = true;
+}
+
+void TKXPlayRoomFrame::hook_ChatLinks(WebPane* pane) {
+    pane->setOnclick(QStringLiteral("hd_event"), [this, pane] {
+        USID_SHOW = pane->value(QStringLiteral("hd_pmt")).value_or(QString());
+        set_MenuOpe();
+        PopMenu_User->popup(QCursor::pos());
+    });
+    pane->setOnclick(QStringLiteral("hd_scdgevent"),
+                     [this, pane] { Show_UsScmDgmDlg(pane->value(QStringLiteral("hd_scdgmpt")).value_or(QString())); });
+    pane->setOnclick(QStringLiteral("hd_cmrmevent"), [this, pane] {
+        bool ok = false;
+        const qint32 room = pane->value(QStringLiteral("hd_cmrm")).value_or(QString()).trimmed().toInt(&ok);
+        if (ok && room > 0) playHost_.dotrs_AppComInRoom(room);
+    });
 }
 
 void TKXPlayRoomFrame::reset_WebFont() { WBsw_ChatInfo->setBodyFontFamily(playHost_.chat_FontFamily()); }
@@ -326,6 +338,43 @@ void TKXPlayRoomFrame::Btn_PreChatMsgClick() {
     playHost_.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2)));
 }
 
+// ---- posted diagrams
+
+QString TKXPlayRoomFrame::posterLevel(const TKXGoUserInfo& poster) const {
+    return TKXGoUserInfo::getUserLevelString(poster.user_level);
+}
+
+void TKXPlayRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    const TKXGoUserInfo* self = host().selfUser();
+    const TKXGoUserInfo* poster =
+        self && self->user_id == dgm.sdgm_usid ? self : host().get_UserInfo_InAll(dgm.sdgm_usid);
+    dgm.sdgm_usnick = poster ? poster->user_nickname : QString();
+    dgm.sdgm_uslvstr = poster ? posterLevel(*poster) : QString();
+    if (holds_PostedDgms()) {
+        List_HdDgm.append(dgm);
+        return;
+    }
+    show_PostedDgm(dgm);
+}
+
+void TKXPlayRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    List_ShowDgm.add_SmcDgm(&dgm);
+    // The room's own chat pane, also where a room has a second one.
+    TKXPlayRoomFrame::add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(),
+        false));
+}
+
+void TKXPlayRoomFrame::refresh_UsScmDgm() {
+    const QList<TKXOrvanSmcDgm> held = std::exchange(List_HdDgm, {});
+    for (const TKXOrvanSmcDgm& dgm : held) show_PostedDgm(dgm);
+}
+
+void TKXPlayRoomFrame::Show_UsScmDgmDlg(const QString& scmid) {
+    if (const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(scmid)) open_PostedDgm(*dgm);
+}
+
 // ---- boxes
 
 bool TKXPlayRoomFrame::ask(const QString& caption, const QString& question) {
@@ -388,9 +437,11 @@ void TKXPlayRoomFrame::set_MenuOpe() {
     const bool blocked = playHost_.is_UserBlocked(USID_SHOW);
     const bool friendOf = playHost_.is_UserFriend(USID_SHOW);
     if (!self->ustype_CanMnyZKCntRm()) {
-        if (is_SelfRMOwner())
+        if (is_SelfRMOwner()) {
             for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
                 item(owner)->setVisible(true);
+            if (is_Discussing() && USID_SHOW != playState().ownerId()) item("MenuUs_UsDisOwner")->setEnabled(true);
+        }
         item("MenuUs_Usinfo")->setEnabled(true);
         if (!other) return;
         for (const char* owner : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})

@@ -3,8 +3,9 @@
 // The widget base of the play rooms of every game: the right column (leave
 // and menu buttons, user list, game log, chat pane and chat input), the
 // ready panel, the two seats with copies of their users, the menus on users
-// and on the room, chat permission, and leaving with a question while a
-// game runs.
+// and on the room, chat permission, the chat pane's links (user names,
+// posted diagrams, rooms), the diagrams posted into the room, and leaving
+// with a question while a game runs.
 //
 // How a game's play room uses it: derive from it, put the board, the
 // players panel (with Pnl_GmRdy inside) and the tool bar into Panel_Left,
@@ -19,6 +20,7 @@
 #include "TKXPlayRoomState.h"
 
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
 
 #include <memory>
 
@@ -78,13 +80,26 @@ public:
     void send_ChatMsg(const QString& msgstr);
     bool can_ChatMsg() const { return is_CanChatMsg; }
 
+    // ---- posted diagrams
+    // A diagram posted into the room: its poster's nickname and level are
+    // filled in; it is held back while a game runs, else shown.
+    void rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo);
+    // Shows the diagrams held back while the game ran, in arrival order.
+    void refresh_UsScmDgm();
+    // Opens a shown diagram in the game's study window; nothing for an id
+    // the room did not show.
+    void Show_UsScmDgmDlg(const QString& scmid);
+    const TXSmcDgmListMng& shownDiagrams() const { return List_ShowDgm; }
+    qsizetype heldDiagrams() const { return List_HdDgm.size(); }
+
     // ---- ready button
     void set_RdyBtns(bool canrdy, bool isenb, bool isvisb);
     void set_RdyBtns(bool canrdy, bool isenb);
     void SBtn_GmDRdyClick();
 
     // ---- menus
-    void set_MenuOpe();
+    // Prepares the user menu for the menu's target.
+    virtual void set_MenuOpe();
     void set_UserOptMenu();
     void Btn_RMenuClick();
     void Btn_RExtRoomClick();
@@ -126,11 +141,27 @@ protected:
     virtual void seat_Left(int seat) = 0;
     // The menu's target user.
     const QString& menuTarget() const { return USID_SHOW; }
+    // Names open the user menu, diagram links the study window, room links
+    // ask to enter the room; called when a chat pane's page is complete.
+    void hook_ChatLinks(WebPane* pane);
+    // A review discussion runs (the room owner may hand its lead over).
+    virtual bool is_Discussing() const { return false; }
+    // The room owner hands the discussion lead to the menu's target.
+    virtual void MenuUs_UsDisOwnerClick() {}
+    // Posted diagrams are held back while this answers true.
+    virtual bool holds_PostedDgms() const { return is_InGaming() || is_LkOnInGming(); }
+    // A poster's level text in the room's game.
+    virtual QString posterLevel(const TKXGoUserInfo& poster) const;
+    // Opens a diagram in the game's study window (nothing for a game without one).
+    virtual void open_PostedDgm(const TKXOrvanSmcDgm&) {}
+    void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
 
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
     bool is_AddSystpInfo = false;
     QString USID_SHOW;
+    QList<TKXOrvanSmcDgm> List_HdDgm;
+    TXSmcDgmListMng List_ShowDgm;
 
 private:
     void ini_RightCtrls();

@@ -54,6 +54,8 @@ public:
     virtual QString pick_ChatFace(QWidget* at) = 0;
     // The prepared chat messages of a room, as a menu at a screen point.
     virtual void popup_PreChatMsg(qint32 rmid, QPoint at) = 0;
+    // Asks to enter a room (a room link in a chat pane).
+    virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
 
     // ---- user menu and room menu
     virtual bool is_UserBlocked(const QString& usid) const = 0;

@@ -219,9 +219,10 @@ void TKXPlayRoomTimers::step_Clock(const TKXRunningClock& running)
         }
         return;
     }
-    if (running.withSound && IS_SDSCT) {
+    bool& due = !perSideCue_ ? IS_SDSCT : side == 0 ? IS_SDSCT_Fst : IS_SDSCT_Sct;
+    if (running.withSound && due) {
         host_.playCue(TKXClockCue::ByoYomiBegins);
-        IS_SDSCT = false;
+        due = false;
     }
     const TKXPlayClockSide& now = clocks_.side(side);
     if (step.periodUsed && running.withSound) {

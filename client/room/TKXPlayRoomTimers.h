@@ -172,8 +172,12 @@ public:
     qint32 time_discont() const { return time_discont_; }
     void Timer_DisCtTimer();
 
-    // The byo-yomi announcement is still due (once per room).
+    // The byo-yomi announcement is still due: once per room, or once per
+    // side (black or red first, then the other) when announced per side.
     bool IS_SDSCT = true;
+    bool IS_SDSCT_Fst = true;
+    bool IS_SDSCT_Sct = true;
+    void set_ByoYomiCuePerSide(bool perSide) { perSideCue_ = perSide; }
 
 private:
     // Counts whole seconds of a running timer from the monotonic clock.
@@ -197,4 +201,5 @@ private:
     SecondCount calCount_;
     SecondCount disCount_;
     qint32 time_discont_ = kDisconnectWait;
+    bool perSideCue_ = false;
 };

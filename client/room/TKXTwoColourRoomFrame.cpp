@@ -391,33 +391,6 @@ bool TKXTwoColourRoomFrame::ask_Again() {
     return again;
 }
 
-// ---- posted diagrams
-
-void TKXTwoColourRoomFrame::rec_PostedDgm(const TKXOrvanSmcDgm& dgminfo) {
-    TKXOrvanSmcDgm dgm(dgminfo);
-    if (const TKXGoUserInfo* poster = seatUser(dgm.sdgm_usid)) {
-        dgm.sdgm_usnick = poster->user_nickname;
-        dgm.sdgm_uslvstr = levelText(userLevel(*poster));
-    }
-    if (Is_InGaming_) {
-        List_HdDgm.append(dgm);
-        return;
-    }
-    show_PostedDgm(dgm);
-}
-
-void TKXTwoColourRoomFrame::show_PostedDgm(const TKXOrvanSmcDgm& dgm) {
-    List_ShowDgm.add_SmcDgm(&dgm);
-    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
-                                                          dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note,
-                                                          QString(), false));
-}
-
-void TKXTwoColourRoomFrame::show_HeldDgms() {
-    const QList<TKXOrvanSmcDgm> held = std::exchange(List_HdDgm, {});
-    for (const TKXOrvanSmcDgm& dgm : held) show_PostedDgm(dgm);
-}
-
 // ---- timers
 
 void TKXTwoColourRoomFrame::sendHeartBeat(qint32 base, qint32) {

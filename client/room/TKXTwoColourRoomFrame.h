@@ -6,7 +6,7 @@
 // countdown between them, the tool bar of requests, the study button, the
 // timers, the players by colour, the result flags, the room's caption, the
 // notices of lost and returned players and of other players' answers, the
-// draw offer, and the diagrams posted into the room.
+// draw offer, and when the room holds back posted diagrams.
 //
 // How a game's room uses it: derive from it, call ini_TwoColourCtrls in its
 // constructor with the look of its seats, answer the game's questions below
@@ -16,8 +16,6 @@
 
 #include "TKXPlayRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
-
-#include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QPixmap>
 
@@ -168,11 +166,9 @@ protected:
     // Asks for another game and tells the server; true when wanted.
     bool ask_Again();
 
-    // ---- posted diagrams
-    // A diagram posted into the room: held while a game runs, else shown.
-    void rec_PostedDgm(const TKXOrvanSmcDgm& dgm);
-    void show_HeldDgms();
-    void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
+    // ---- posted diagrams: held while the own game runs, with the game's levels
+    bool holds_PostedDgms() const override { return Is_InGaming_; }
+    QString posterLevel(const TKXGoUserInfo& poster) const override { return levelText(userLevel(poster)); }
 
     // ---- TKXPlayRoomTimersHost
     void sendHeartBeat(qint32 base, qint32 periods) override;
@@ -183,8 +179,6 @@ protected:
     bool IS_SDPLAY = true;
     QString gm_ovrst_;
     QString lastSaved_;
-    QList<TKXOrvanSmcDgm> List_HdDgm;
-    TXSmcDgmListMng List_ShowDgm;
 
 private:
     QWidget* ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece);

@@ -537,4 +537,3 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
 
 void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
 
-void TFrameCCHSPlayRoom::refresh_UsScmDgm() { show_HeldDgms(); }

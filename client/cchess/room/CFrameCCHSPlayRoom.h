@@ -282,7 +282,6 @@ private:
     bool own_Turn() const;
     bool red_ToMove() const;
     void ask_Rematch();
-    void refresh_UsScmDgm();
     void join_Review(const QString& usownerid, const QString& dschgusid);
     // Runs one review step; sends the message when the own user leads.
     void fp_Step(bool (Mng::*step)(), qint32 trsid, bool back, bool withIndex);

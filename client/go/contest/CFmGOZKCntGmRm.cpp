@@ -16,6 +16,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -49,6 +50,8 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     setObjectName(QStringLiteral("FmGOZKCntGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    // Every client speaks both clocks: each side's byo-yomi is announced.
+    timers_->set_ByoYomiCuePerSide(true);
     timerGmReady_ = new QTimer(this);
     timerGmReady_->setInterval(kReadyTickMs);
     connect(timerGmReady_, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
@@ -59,17 +62,10 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
                                  static_cast<TKXGoGamePlayHost&>(*this));
     mng_->set_SelfIsManager(is_SelfManager());
     new TKXResizeWatch(Pnl_GmBoardBase, [this] { set_BdSmBtnPos(false); });
-    // The leave button asks its own question; the judgement goes to the contest.
+    // The leave button asks its own question.
     disconnect(Btn_RExtRoom, &QPushButton::clicked, this, nullptr);
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
-    const std::pair<const char*, qint32> judgements[] = {
-        {"Menu_MngJdgBKWin", 1}, {"Menu_MngJdgBKLoss", 2}, {"Menu_MngJdgHe", 3}};
-    for (const auto& [name, jdg] : judgements) {
-        if (QAction* item = findChild<QAction*>(QLatin1String(name))) {
-            disconnect(item, &QAction::triggered, this, nullptr);
-            connect(item, &QAction::triggered, this, [this, jdg = jdg] { dts_JdgResult(jdg); });
-        }
-    }
+    ini_RoomMenu();
     TKXGOGameRuleInfo::set_Default_GMRule(&gmRule_);
     setSkin_IsLkOn(true);
     upd_AllBtnEnb();
@@ -79,6 +75,28 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
 TFmGOZKCntGmRm::~TFmGOZKCntGmRm() = default;
 
 // ---- controls
+
+// The judgement goes to the contest: the first player (black) wins, white
+// wins, or a draw.
+void TFmGOZKCntGmRm::ini_RoomMenu() {
+    struct Judgement {
+        const char* from;
+        const char* name;
+        const char* key;
+        qint32 jdg;
+    };
+    const Judgement judgements[] = {{"Menu_MngJdgBKWin", "Menu_MngJdgFstWin", "MENU_JDGBKWIN", 1},
+                                    {"Menu_MngJdgBKLoss", "Menu_MngJdgFstLoss", "MENU_JDGWTWIN", 2},
+                                    {"Menu_MngJdgHe", "Menu_MngJdgHe", "MENU_JDGHE", 3}};
+    for (const Judgement& j : judgements) {
+        QAction* item = Menu_MngJdgGmRes->findChild<QAction*>(QLatin1String(j.from));
+        if (!item) continue;
+        item->setObjectName(QLatin1String(j.name));
+        item->setText(text(j.key));
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, [this, jdg = j.jdg] { dts_JdgResult(jdg); });
+    }
+}
 
 void TFmGOZKCntGmRm::ini_AllCtrls() {
     Pnl_GmBoardBase = new QWidget(Panel_Left);
@@ -124,6 +142,8 @@ void TFmGOZKCntGmRm::ini_AllCtrls() {
     Wbw_GmChat = new WebPane(WBsw_ChatInfo->parentWidget());
     Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
     Wbw_GmChat->navigateBlank();
+    connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] { hook_ChatLinks(Wbw_GmChat); });
+    Wbw_GmChat->loadPage(TKXGoUtils::get_HtmlPageString());
     if (auto* split = qobject_cast<QSplitter*>(WBsw_ChatInfo->parentWidget())) split->addWidget(Wbw_GmChat);
 
     auto* top = new QHBoxLayout;

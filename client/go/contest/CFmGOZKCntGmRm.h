@@ -238,8 +238,15 @@ private:
     TKXGoClockView clockView() const override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int) override {}
+    // The contest's user menu: no owner items; a manager may not put the
+    // players out.
+    void set_MenuOpe() override;
+    // Diagrams are announced in the watchers' pane at once.
+    bool holds_PostedDgms() const override { return false; }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
 
     void ini_AllCtrls();
+    void ini_RoomMenu();
     QWidget* ini_PlayersPanel();
     QWidget* ini_ToolBars();
     void ini_Contest(const QString& cntid, const QString& gmid, const TKXZKCtGmPlayers& players,

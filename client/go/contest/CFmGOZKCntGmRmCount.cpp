@@ -8,7 +8,9 @@
 #include "client/model/ModelValues.h"
 #include "platform/LanguageTexts.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cmath>
@@ -255,9 +257,50 @@ void TFmGOZKCntGmRm::Btn_ROrbitClick() {
     add_GameInfo(texts_.estimateLines(mng_->shown(), counts->at(2), counts->at(3)));
 }
 
-void TFmGOZKCntGmRm::rec_UsScmDgm(const TKXOrvanSmcDgm&) {
-    // Diagrams are shown by the study dialogs, which are not part of the
-    // program yet: the watchers' pane says so.
-    TKXPlayRoomFrame::add_ChatMsg(
-        sysLine(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")})));
+void TFmGOZKCntGmRm::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
+
+void TFmGOZKCntGmRm::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    goHost_.toShowStudyDlg_Dgm(dgm, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- the user menu
+
+void TFmGOZKCntGmRm::set_MenuOpe() {
+    const auto item = [this](const char* name) { return PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    const auto offer = [&](const char* name) {
+        QAction* a = item(name);
+        a->setVisible(true);
+        a->setEnabled(true);
+    };
+    for (const char* name : {"MenuUs_Usinfo", "MenuUs_UsDisOwner", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg",
+                             "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+        item(name)->setVisible(false);
+    MenuUsMNG_FT->menuAction()->setVisible(false);
+    item("MenuUs_PlayApply")->setEnabled(false);
+    const TKXGoUserInfo* self = host().selfUser();
+    if (USID_SHOW.isEmpty() || !self) return;
+    if (USID_SHOW == self->user_id) {
+        offer("MenuUs_Usinfo");
+        return;
+    }
+    const TKXGoUserInfo* target = host().get_UserInfo_InAll(USID_SHOW);
+    if (!target) return;
+    offer("MenuUs_Usinfo");
+    if (target->ustype_CanMnyZKCntRm()) {
+        offer("MenuUs_SdMsg");
+        return;
+    }
+    if (self->ustype_CanMnyZKCntRm()) {
+        MenuUsMNG_FT->menuAction()->setVisible(true);
+        MenuUsMNG_FT->menuAction()->setEnabled(true);
+        const bool player = is_Player(USID_SHOW);
+        item("MenuUsMNG_FBTAllChat")->setEnabled(true);
+        item("MenuUsMNG_FBTRmEnter")->setEnabled(!player);
+        item("MenuUsMNG_FBTPTCom")->setEnabled(!player);
+        offer("MenuUs_SdMsg");
+        return;
+    }
+    if (playHost().is_UserBlocked(USID_SHOW)) return;
+    for (const char* name : {"MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney"}) offer(name);
+    item("MenuUs_PlayApply")->setEnabled(target->is_CanInvatedGm(get_ChessType()));
 }

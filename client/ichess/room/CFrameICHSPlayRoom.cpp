@@ -57,8 +57,6 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
                                  services.handler());
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
-    hook_DiagramLinks();
-    connect(WBsw_ChatInfo, &WebPane::documentComplete, this, [this] { hook_DiagramLinks(); });
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
 }
@@ -627,7 +625,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     if (flash > 0) playHost().showDlg_Flash(flash);
     save_GameRecord(played);
     if (!is_SelfRMOwner() || USER_ROOM() == nullptr) SFRM_TYPE = kRmGameLookOn;
-    show_HeldDgms();
+    refresh_UsScmDgm();
     playHost().update_FormCaption();
     set_ButtonOpe();
     if (!played) return;
@@ -817,15 +815,8 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
 
 void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) { rec_PostedDgm(sminfo); }
 
-void TFrameICHSPlayRoom::hook_DiagramLinks() {
-    WBsw_ChatInfo->setOnclick(QStringLiteral("hd_scdgevent"), [this] {
-        Show_UsScmDgmDlg(WBsw_ChatInfo->value(QStringLiteral("hd_scdgmpt")).value_or(QString()));
-    });
-}
-
-void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& scmid) {
-    if (const TKXOrvanSmcDgm* dgm = List_ShowDgm.get_SmcDgm(scmid))
-        services_.toShowStudyDlgDgm_IC(*dgm, get_RoomNum(), is_CanDgmMsg);
+void TFrameICHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    services_.toShowStudyDlgDgm_IC(dgm, get_RoomNum(), is_CanDgmMsg);
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {

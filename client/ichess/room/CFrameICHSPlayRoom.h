@@ -85,8 +85,6 @@ public:
     void add_GameInfo(const QString& text) override { TKXPlayRoomFrame::add_GameInfo(text); }
     void add_userList(const QStringList& uslist) override { TKXPlayRoomFrame::add_userList(uslist); }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
-    // A diagram shown in the chat pane opens in the study window.
-    void Show_UsScmDgmDlg(const QString& scmid);
 
     // ---- TKXPlayRoomFrame
     // The own game runs (a watched game is no own game).
@@ -210,7 +208,7 @@ private:
     void fill_Record(ichess::TKXICQiPu& record) const;
     QString nowText() const;
     void ask_Rematch();
-    void hook_DiagramLinks();
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     bool ownTurn() const;
     int sideToMove() const;
 

@@ -10,13 +10,19 @@
 
 #include "client/app/CZKMFormGoContest.h"
 #include "client/app/DialogAccess.h"
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/go/CDialogGameLookOn.h"
+#include "client/protocol/CKXGoTrsBean.h"
 #include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/protocol/ContestGameMessages.h"
 #include "client/room/TDlgZKCntGuessFst.h"
 #include "platform/LanguageTexts.h"
+#include "tests/client/protocol/ContestFrames.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -300,6 +306,83 @@ TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     EXPECT_TRUE(fullBoxes.shown.contains(lang.text("MSG_APPLYCALC")));
     EXPECT_FALSE(boxes.shown.contains(lang.text("MSG_APPLYCALC")));
     screenshot(full, "go_contest_fullscreen.png");
+}
+
+
+TEST_F(MainWindowGoContestTest, TheContestsAtLoginGiveTheGameItsBoardSize) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    // The contests at login hold C1, a contest played on 13 lines.
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        1, 3581,
+        contestframes::loginState(net::SequenceBuilder().sequence(contestframes::userContest("C1", 13)),
+                                  net::SequenceBuilder())
+            .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().contests().get_ContestInfo("C1") != nullptr; }, 5000));
+    ASSERT_TRUE(other.net.logIn(peer.normalPort()));
+    TFmGOZKCntGmRm* room = startGame(form, other);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->Mng_CntGm().Go_Road(), 13);
+    EXPECT_EQ(room->GM_RuleInfo().game_road, 13);
+    exchange(*room, other, {12, 12}, {0, 12});
+    screenshot(*room, "go_contest_13.png");
+}
+
+TEST_F(MainWindowGoContestTest, TheRoomsOwnMenusAndItsDiagrams) {
+    TZKMForm form(env());
+    TFmGOZKCntGmRm* room = openGame(form);
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    const auto item = [&](const char* name) { return room->PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    const auto menuOn = [&](const char* usid) {
+        room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {QString::fromLatin1(usid)});
+        room->PopMenu_User->hide();
+    };
+
+    // A manager (who plays here) may silence the players but not put them out.
+    form.USER_INFO->ustp_ptf = 8;
+    menuOn("u1002");
+    EXPECT_TRUE(room->MenuUsMNG_FT->menuAction()->isVisible());
+    EXPECT_TRUE(item("MenuUsMNG_FBTAllChat")->isEnabled());
+    EXPECT_FALSE(item("MenuUsMNG_FBTRmEnter")->isEnabled());
+    EXPECT_FALSE(item("MenuUsMNG_FBTPTCom")->isEnabled());
+    EXPECT_FALSE(item("MenuUs_TickOff")->isVisible());
+    menuOn("u1001");
+    EXPECT_TRUE(item("MenuUsMNG_FBTRmEnter")->isEnabled());
+    EXPECT_TRUE(item("MenuUsMNG_FBTPTCom")->isEnabled());
+    // The own name offers only the user information.
+    menuOn("demo");
+    EXPECT_TRUE(item("MenuUs_Usinfo")->isVisible());
+    EXPECT_FALSE(item("MenuUs_SdMsg")->isVisible());
+    EXPECT_FALSE(room->MenuUsMNG_FT->menuAction()->isVisible());
+    form.USER_INFO->ustp_ptf = 0;
+    menuOn("u1001");
+    EXPECT_TRUE(item("MenuUs_UsAddFd")->isVisible());
+    EXPECT_TRUE(item("MenuUs_TrsMoney")->isVisible());
+    EXPECT_FALSE(room->MenuUsMNG_FT->menuAction()->isVisible());
+
+    // The judgement names the contest's sides.
+    QAction* whiteWins = room->Menu_MngJdgGmRes->findChild<QAction*>(QStringLiteral("Menu_MngJdgFstLoss"));
+    ASSERT_NE(whiteWins, nullptr);
+    EXPECT_EQ(whiteWins->text(), lang.text("MENU_JDGWTWIN"));
+    EXPECT_NE(room->Menu_MngJdgGmRes->findChild<QAction*>(QStringLiteral("Menu_MngJdgFstWin")), nullptr);
+
+    // A diagram is announced in the watchers' pane at once and opens.
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("D9");
+    dgm.sdgm_usid = QStringLiteral("u1002");
+    dgm.sdgm_qpinfo = QStringLiteral("(;GM[1]FF[4]SZ[19];B[pd])");
+    dgm.sdgm_note = QStringLiteral("a corner");
+    ASSERT_NE(form.goTrsBean(), nullptr);
+    form.goTrsBean()->dts_RecSmcDgm(kRoom, dgm);
+    EXPECT_NE(room->shownDiagrams().get_SmcDgm(QStringLiteral("D9")), nullptr);
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(QStringLiteral("a corner")));
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {QStringLiteral("D9")}));
+    ASSERT_NE(form.goWatch().lookOnDialog(), nullptr);
+    EXPECT_TRUE(form.goWatch().lookOnDialog()->isVisible());
+    form.goWatch().lookOnDialog()->close();
 }
 
 }  // namespace

@@ -6,10 +6,17 @@
 
 #include "GoGameWindow.h"
 
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/controls/WebPane.h"
+#include "client/go/CDialogGameLookOn.h"
+#include "client/go/CKXGoSGFInfo.h"
 #include "client/model/CKXGoUtils.h"
 #include "platform/LanguageTexts.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -35,12 +42,43 @@ protected:
         return QTest::qWaitFor([&] { return room->is_InGaming(); }, 5000) ? room : nullptr;
     }
 
+    // The shown window logged in, with the game started.
+    TFramePlayGoRoom* openGame(TZKMForm& form, const TKXGOGameRuleInfo& rule) {
+        form.resize(1100, 760);
+        form.show();
+        return loggedIn(form) ? started(form, rule) : nullptr;
+    }
+
     bool opponentSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
     }
     bool opponentSendsRoom(qint32 op) {
         return peer.sendOnNormal(
             TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(kRoom)));
+    }
+
+    // Black builds a wall on the third line; white drops one stone inside.
+    void playWallAndStone(TFramePlayGoRoom& room) {
+        const QPoint blackMoves[] = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}};
+        const QPoint whiteMoves[] = {{0, 4}, {7, 7}, {6, 7}, {7, 6}, {6, 6}};
+        for (int i = 0; i < 5; ++i) {
+            room.Mng_GamePlay().on_BoardClick(blackMoves[i], Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == i + 1; }, 5000));
+            ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(3).sequence(
+                                                  net::SequenceBuilder().integer(2).integer(whiteMoves[i].x()).integer(whiteMoves[i].y()))));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return room.Mng_GamePlay().Game_Turn; }, 5000));
+        }
+    }
+
+    // demo (black) plays 2,2, the opponent 6,6, then resigns.
+    void playTwoMovesAndWin(TFramePlayGoRoom& room) {
+        room.Mng_GamePlay().on_BoardClick(QPoint(2, 2), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == 1; }, 5000));
+        ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(590).integer(3).sequence(
+                                              net::SequenceBuilder().integer(2).integer(6).integer(6))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room.Mng_GamePlay().Game_Turn; }, 5000));
+        ASSERT_TRUE(opponentSendsRoom(706));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !room.is_InGaming(); }, 5000));
     }
 
     bool sentRoom(qint32 op) {
@@ -52,10 +90,7 @@ protected:
 
 TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     EXPECT_EQ(room->get_RoomType(), TKXGoFrameInterface::kRmGamePlay);
@@ -133,23 +168,11 @@ TEST_F(MainWindowGoGameTest, MovesPassTakeBackAndTheOpponentsResignation) {
 
 TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
 
-    // Black builds a wall on the third line; white drops one stone inside.
-    const QPoint blackMoves[] = {{2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}};
-    const QPoint whiteMoves[] = {{0, 4}, {7, 7}, {6, 7}, {7, 6}, {6, 6}};
-    for (int i = 0; i < 5; ++i) {
-        room->Mng_GamePlay().on_BoardClick(blackMoves[i], Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bodiesOf(701).size() == i + 1; }, 5000));
-        ASSERT_TRUE(opponentSends(0, 701, net::SequenceBuilder().integer(kRoom).string("u1002").integer(600).integer(3).sequence(
-                                              net::SequenceBuilder().integer(2).integer(whiteMoves[i].x()).integer(whiteMoves[i].y()))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
-    }
+    playWallAndStone(*room);
 
     // The own count request, agreed: marking begins.
     QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
@@ -187,10 +210,7 @@ TEST_F(MainWindowGoGameTest, CountingWithADeadGroupAndTheSharedResult) {
 
 TEST_F(MainWindowGoGameTest, ByoYomiThenTheOwnTimeRunsOut) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(1, 10, 2));
+    TFramePlayGoRoom* room = openGame(form, rule9(1, 10, 2));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     // Base time: 60 seconds run out, then byo-yomi periods of 10 seconds.
@@ -218,10 +238,7 @@ net::SequenceBuilder opponentNotice() {
 
 TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWhenHeStaysAway) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
 
@@ -263,10 +280,7 @@ TEST_F(MainWindowGoGameTest, TheOpponentsDisconnectionCountsDownAndEndsTheGameWh
 
 TEST_F(MainWindowGoGameTest, AGameTheServerEndsWhileTheResignationBoxIsOpenSendsNoResignation) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     auto dropped = opponentNotice();
@@ -334,10 +348,7 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
 
 TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindowAndEnteringARoomEndsIt) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    TFramePlayGoRoom* room = started(form, rule9(10, 30, 3));
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
     ASSERT_NE(room, nullptr);
     const int normalWidth = room->width();
     const auto tabsInSight = [&] {
@@ -372,6 +383,118 @@ TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindow
     form.dotrs_CloseCurRoom(kRoom, false);
     EXPECT_FALSE(form.isFullScreenMode());
     EXPECT_TRUE(QTest::qWaitFor(tabsInSight, 3000));
+}
+
+
+TEST_F(MainWindowGoGameTest, AMarkAfterTheOwnConfirmationAndAProposalNamingNeitherPlayer) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    playWallAndStone(*room);
+    QTest::mouseClick(room->Btn_AppCalc, Qt::LeftButton);
+    ASSERT_TRUE(opponentSends(0, 802, net::SequenceBuilder().integer(kRoom).boolean(true)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModCounting; }, 5000));
+
+    // demo confirms first; the opponent's mark still rewrites the breakdown.
+    QTest::mouseClick(room->Btn_SureDead, Qt::LeftButton);
+    ASSERT_EQ(room->Mng_GamePlay().Now_Mod, TKXGoGamePlayManager::kModCountConfirmed);
+    ASSERT_TRUE(opponentSends(0, 803, net::SequenceBuilder().integer(kRoom).sequence(
+                                          net::SequenceBuilder().integer(2).integer(0).integer(4))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Logic_Board().dead_clwhite() > 0; }, 5000));
+    const int dead = room->Mng_GamePlay().Logic_Board().dead_clwhite();
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_WTDEADINBD") + QStringLiteral(" : ") + QString::number(dead)));
+
+    // A proposal whose winner is neither player is put to the user, not
+    // left hanging: black did not win it, and the agreement ends the game.
+    ASSERT_TRUE(opponentSends(0, 805, net::SequenceBuilder().integer(kRoom).string("u9999").string("3.5")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_InGaming(); }, 5000));
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(),
+                            [&](const QString& box) { return box.startsWith(lang.text("MSG_BLACKLOSS") + " ( "); }));
+    EXPECT_TRUE(sentRoom(806));
+    EXPECT_TRUE(logHas(*room, lang.text("MSG_GAMEOVER")));
+}
+
+TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    playTwoMovesAndWin(*room);
+    const TKXGoGamePlayManager& mng = room->Mng_GamePlay();
+
+    // The owner opens the review, browses to the end and tries stones.
+    ASSERT_TRUE(room->Btn_BgDiscuss->isEnabled());
+    QTest::mouseClick(room->Btn_BgDiscuss, Qt::LeftButton);
+    ASSERT_TRUE(room->is_Discussing());
+    EXPECT_TRUE(sentRoom(1250));
+    EXPECT_TRUE(room->Btn_DiscussOver->isVisibleTo(room));
+    EXPECT_TRUE(room->Btn_RecPower->isVisibleTo(room));
+    EXPECT_FALSE(room->Btn_RecPower->isEnabled()) << "the owner leads";
+    QTest::mouseClick(room->Btn_goEnd, Qt::LeftButton);
+    EXPECT_EQ(mng.Logic_Board().get_StoneColor(2, 2), 1);
+    QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
+    ASSERT_EQ(mng.Now_Mod, TKXGoGamePlayManager::kModDiscuss);
+    EXPECT_TRUE(room->Rbt_BKFirst->isEnabled());
+
+    // The user menu on u1002 hands him the lead.
+    room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("u1002")});
+    room->PopMenu_User->hide();
+    QAction* give = room->PopMenu_User->findChild<QAction*>(QStringLiteral("MenuUs_UsDisOwner"));
+    ASSERT_NE(give, nullptr);
+    ASSERT_TRUE(give->isEnabled());
+    give->trigger();
+    EXPECT_TRUE(sent(1274, net::SequenceBuilder().integer(kRoom).string("u1002")));
+    EXPECT_FALSE(mng.Is_DiscussOwner);
+    EXPECT_EQ(room->Label_ChgUsNick->text(), QStringLiteral("Ruoshui"));
+    EXPECT_FALSE(room->Rbt_BKFirst->isEnabled());
+    ASSERT_TRUE(room->Btn_RecPower->isEnabled());
+
+    // Taken back while stones are tried: the owner chooses the side to move again.
+    QTest::mouseClick(room->Btn_RecPower, Qt::LeftButton);
+    EXPECT_TRUE(mng.Is_DiscussOwner);
+    EXPECT_TRUE(sentRoom(1276));
+    EXPECT_TRUE(room->Rbt_BKFirst->isEnabled());
+    EXPECT_TRUE(room->Rbt_WTFirst->isEnabled());
+    screenshot(form, "go_play_room_review.png");
+
+    // A new pairing ends the review and empties the board.
+    apptest::ConditionsAnswer conditions(rule9(10, 30, 3));
+    ASSERT_TRUE(opponentSends(1, 85, net::SequenceBuilder().integer(kRoom).string("demo").string("u1002").boolean(false)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mng.Now_Mod == TKXGoGamePlayManager::kModArrange; }, 5000));
+    EXPECT_FALSE(room->is_Discussing());
+    EXPECT_EQ(mng.Logic_Board().get_StoneColor(2, 2), gocolour::Empty);
+    EXPECT_FALSE(room->Panel_Discuss->isVisibleTo(room));
+    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisibleTo(room));
+}
+
+TEST_F(MainWindowGoGameTest, ADiagramPostedDuringTheGameShowsAfterItAndOpensInTheStudyWindow) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = openGame(form, rule9(10, 30, 3));
+    ASSERT_NE(room, nullptr);
+    const QString sgf = QStringLiteral("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
+    ASSERT_TRUE(opponentSends(1, 931, net::SequenceBuilder().integer(kRoom).string("D1").string("u1002").string(sgf)
+                                          .string("").string("Look at this")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->heldDiagrams() == 1; }, 5000));
+    EXPECT_FALSE(room->WBsw_ChatInfo->toPlainText().contains(QStringLiteral("Look at this")));
+
+    playTwoMovesAndWin(*room);
+    EXPECT_EQ(room->heldDiagrams(), 0);
+    EXPECT_NE(room->shownDiagrams().get_SmcDgm(QStringLiteral("D1")), nullptr);
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(QStringLiteral("Look at this")));
+    screenshot(form, "go_play_room_diagram.png");
+
+    // The diagram link opens the study window on the diagram.
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {QStringLiteral("D1")}));
+    TDialogGameLookOn* study = form.goWatch().lookOnDialog();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->board().SGF_Info().stone_id.size(), 2);
+    study->close();
+
+    // A room link asks to enter that room.
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_cmrm"), {QStringLiteral("2")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bodiesOf(904).isEmpty(); }, 5000));
 }
 
 }  // namespace

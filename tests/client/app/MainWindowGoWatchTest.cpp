@@ -8,10 +8,14 @@
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/go/CDialogGameLookOn.h"
+#include "client/go/CKXGoLookOnStudyMng.h"
 #include "client/go/CKXGoSGFInfo.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -50,6 +54,30 @@ protected:
         ASSERT_TRUE(white.callArrives("GMBegin 100 u1002 1"));
     }
 
+    // The players start and play black 2,2 and white 6,6.
+    bool twoMovesPlayed() {
+        playersStart();
+        black.play.sendStone(kRoom, kBlack, 2, 2, 590, 3);
+        if (!white.callArrives("PlayGoStone u1002 100 2 2 1 590 3")) return false;
+        white.play.sendStone(kRoom, kWhite, 6, 6, 588, 2);
+        return black.callArrives("PlayGoStone u1003 100 6 6 2 588 2");
+    }
+
+    // demo asks to enter the room; its watching room.
+    static TFramePlayGoRoom* entered(TZKMForm& form) {
+        form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QString()});
+        const bool opened = QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000);
+        return opened ? form.goGame().get_GamePlayRoom(kRoom) : nullptr;
+    }
+
+    // Two moves played, then demo enters the room as a watcher.
+    TFramePlayGoRoom* watchAfterTwoMoves(TZKMForm& form) {
+        form.resize(1100, 760);
+        form.show();
+        if (!loggedIn(form) || !twoMovesPlayed()) return nullptr;
+        return entered(form);
+    }
+
     RelayClient black{QStringLiteral("u1002")};
     RelayClient white{QStringLiteral("u1003")};
 };
@@ -60,20 +88,14 @@ TEST_F(MainWindowGoWatchTest, TheWindowWatchesARunningGameToTheResignation) {
     form.show();
     ASSERT_NE(loggedIn(form), nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
-    playersStart();
-    black.play.sendStone(kRoom, kBlack, 2, 2, 590, 3);
-    ASSERT_TRUE(white.callArrives("PlayGoStone u1002 100 2 2 1 590 3"));
-    white.play.sendStone(kRoom, kWhite, 6, 6, 588, 2);
-    ASSERT_TRUE(black.callArrives("PlayGoStone u1003 100 6 6 2 588 2"));
+    ASSERT_TRUE(twoMovesPlayed());
 
     // demo enters the room: a watching room on the position as played.
     ASSERT_EQ(peer.relayRoomMembers(kRoom), (QStringList{"u1002", "u1003"}));
     ASSERT_TRUE(peer.relay()->goGames().isRunning(kRoom));
     ASSERT_EQ(peer.relay()->goGames().moveCount(kRoom), 2);
-    ASSERT_TRUE(form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QString()}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000))
-        << peer.relayRoomMembers(kRoom).join(',').toStdString();
-    TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
+    TFramePlayGoRoom* room = entered(form);
+    ASSERT_NE(room, nullptr) << peer.relayRoomMembers(kRoom).join(',').toStdString();
     EXPECT_EQ(room->get_RoomType(), 3);
     EXPECT_TRUE(room->is_LkOnInGming());
     const TKXGoBoard& board = room->Mng_GamePlay().Logic_Board();
@@ -110,6 +132,53 @@ TEST_F(MainWindowGoWatchTest, TheWindowWatchesARunningGameToTheResignation) {
     EXPECT_EQ(room->Mng_GamePlay().SGF_Info().game_result, QStringLiteral("BM+"));
     EXPECT_TRUE(room->Img_RstF_BK->isVisibleTo(room));
     screenshot(form, "go_watch_result.png");
+}
+
+
+TEST_F(MainWindowGoWatchTest, TheStudyWindowStartsFromTheGameAsPlayedSoFar) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = watchAfterTwoMoves(form);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
+    QTest::mouseClick(room->Btn_RStudy, Qt::LeftButton);
+    TDialogGameLookOn* study = form.goWatch().lookOnDialog();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    const TKXGoBoard& board = study->board().Logic_Board();
+    EXPECT_EQ(board.board_road(), 9);
+    EXPECT_EQ(board.get_StoneColor(2, 2), kBlack);
+    EXPECT_EQ(board.get_StoneColor(6, 6), kWhite);
+    // Its record follows the next move of the game.
+    black.play.sendStone(kRoom, kBlack, 4, 4, 580, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return study->board().SGF_Info().stone_id.size() == 3; }, 5000));
+}
+
+TEST_F(MainWindowGoWatchTest, AWatcherHandedTheLeadWhileStonesAreTriedChoosesTheSideToMove) {
+    TZKMForm form(env());
+    TFramePlayGoRoom* room = watchAfterTwoMoves(form);
+    ASSERT_NE(room, nullptr);
+    white.play.sendSurrender(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->is_LkOnInGming(); }, 5000));
+
+    // The room owner (u1002) opens the review and tries stones.
+    black.sendSingle(0, 1250, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_Discussing(); }, 5000));
+    EXPECT_FALSE(room->Btn_DiscussOver->isVisibleTo(room)) << "ending the review is the owner's";
+    EXPECT_FALSE(room->Btn_RecPower->isVisibleTo(room));
+    black.sendSingle(0, 1264, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return room->Mng_GamePlay().Now_Mod == TKXGoGamePlayManager::kModDiscuss; }, 5000));
+    EXPECT_FALSE(room->Rbt_BKFirst->isEnabled());
+
+    // He hands the lead to demo: demo tries stones and chooses who moves.
+    black.send(0, 1274, net::SequenceBuilder().integer(kRoom).string("demo"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Is_DiscussOwner; }, 5000));
+    EXPECT_TRUE(room->Btn_AddBlack->isEnabled());
+    EXPECT_TRUE(room->Rbt_BKFirst->isEnabled());
+    EXPECT_TRUE(room->Rbt_WTFirst->isEnabled());
+    EXPECT_EQ(room->Rbt_BKFirst->isChecked(), room->Mng_GamePlay().Is_BlackTurn);
+    EXPECT_FALSE(room->Btn_DiscussOver->isVisibleTo(room));
+    screenshot(form, "go_watch_review_lead.png");
 }
 
 }  // namespace

@@ -33,49 +33,56 @@ protected:
         ASSERT_TRUE(peer.isRelaying());
     }
 
+    // demo applies, u1002 accepts and agrees to ten minutes and five seconds
+    // a move with demo on white; the game runs in room 100.
+    TFrameICHSPlayRoom* startGame(TZKMForm& form) {
+        form.resize(1100, 760);
+        form.show();
+        // u1002 first: the peer's own notices go to the last login, demo.
+        if (!other.logIn(peer.normalPort()) || !loggedIn(form) || !form.ichsTrsBean()) return nullptr;
+        form.ichsTrsBean()->dotrs_IChsGMApply(QStringLiteral("u1002"));
+        if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("30004/1 ")); }, 5000)) return nullptr;
+        ichess::TKXIChsGameRuleInfo rule;
+        rule.time_base = 600;
+        rule.time_step = 5;
+        rule.game_type = 2;
+        rule.regt_count = 1;
+        rule.stone_col = ichess::KXIC_COL_WHITE;
+        bool agreed = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<TDlgICGmConsult*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            answer.stop();
+            dlg->Rule_Info = rule;
+            dlg->done(1);
+            agreed = true;
+        });
+        answer.start(20);
+        other.send(0, 30005, net::SequenceBuilder().integer(0).string("demo"));
+        if (!QTest::qWaitFor([&] { return agreed && other.got(QStringLiteral("30052/0 ")); }, 8000)) return nullptr;
+        TFrameICHSPlayRoom* room = form.ichsGame().get_IChsPlayRoom(kRoom);
+        if (!room) return nullptr;
+        other.send(1, 30053, net::SequenceBuilder().integer(0).integer(kRoom));
+        return QTest::qWaitFor([&] { return room->Is_InGaming(); }, 5000) ? room : nullptr;
+    }
+
+    // A notice of the server to demo about room 100 (1200, 1204: u1002).
+    void serverSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
+        peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
+    }
+
     RelayClient other{QStringLiteral("u1002")};
 };
 
 TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResigns) {
     TZKMForm form(env());
-    form.resize(1100, 760);
-    form.show();
-    ASSERT_NE(loggedIn(form), nullptr);
-    ASSERT_TRUE(other.logIn(peer.normalPort())) << other.frames.join('\n').toStdString();
-    const platform::LanguageTexts& lang = form.langTexts();
-
-    // demo applies, u1002 accepts; the peer pairs them in a room demo owns.
-    ASSERT_NE(form.ichsTrsBean(), nullptr);
-    form.ichsTrsBean()->dotrs_IChsGMApply(QStringLiteral("u1002"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("30004/1 ")); }, 5000));
-
-    // The owner's conditions dialog opens; ten minutes and five seconds a move, demo white.
-    ichess::TKXIChsGameRuleInfo rule;
-    rule.time_base = 600;
-    rule.time_step = 5;
-    rule.game_type = 2;
-    rule.regt_count = 1;
-    rule.stone_col = ichess::KXIC_COL_WHITE;
-    bool agreed = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<TDlgICGmConsult*>(QApplication::activeModalWidget());
-        if (!dlg) return;
-        answer.stop();
-        dlg->Rule_Info = rule;
-        dlg->done(1);
-        agreed = true;
-    });
-    answer.start(20);
-    other.send(0, 30005, net::SequenceBuilder().integer(0).string("demo"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return agreed && other.got(QStringLiteral("30052/0 ")); }, 8000));
-    TFrameICHSPlayRoom* room = form.ichsGame().get_IChsPlayRoom(kRoom);
+    // demo applies, u1002 accepts; the peer pairs them in a room demo owns,
+    // demo fixes the conditions with white and u1002 agrees.
+    TFrameICHSPlayRoom* room = startGame(form);
     ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
     EXPECT_EQ(form.PageControl_Main->currentWidget()->findChild<TFrameICHSPlayRoom*>(), room);
-
-    // u1002 agrees; the window fixes the colours and starts on white.
-    other.send(1, 30053, net::SequenceBuilder().integer(0).integer(kRoom));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_InGaming(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return other.hasFrame(30057, 0, net::SequenceBuilder().integer(kRoom).string("demo")); }, 5000));
     EXPECT_EQ(room->Mng_GamePlay().self_color, ichess::KXIC_COL_WHITE);
@@ -103,6 +110,34 @@ TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResig
     EXPECT_EQ(room->gm_ovrst(), QStringLiteral("WL+"));
     EXPECT_TRUE(room->Img_RstF_WT->isVisibleTo(room));
     EXPECT_FALSE(room->lastSavedRecord().isEmpty());
+}
+
+
+TEST_F(MainWindowIChsRelayTest, AnOpponentWhoLosesTheConnectionIsWaitedForAndLosesWhenHeStaysAway) {
+    TZKMForm form(env());
+    TFrameICHSPlayRoom* room = startGame(form);
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+
+    serverSends(0, 1200, net::SequenceBuilder().integer(kRoom).string("u1002").string("Ruoshui"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->ShpLabel_DisCont->isVisibleTo(room); }, 5000));
+    EXPECT_TRUE(room->timers().countdown_Running());
+    EXPECT_TRUE(boxes.shown.contains(QStringLiteral("Ruoshui ") + lang.text("MSG_DISCONNECTSONE")));
+
+    serverSends(0, 1204, net::SequenceBuilder().integer(kRoom).string("u1002").string("Ruoshui"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_InGaming(); }, 5000));
+    EXPECT_EQ(room->gm_ovrst(), QStringLiteral("WT+")) << "black ran out of the wait: white wins";
+    EXPECT_TRUE(room->Img_RstF_WT->isVisibleTo(room));
+}
+
+TEST_F(MainWindowIChsRelayTest, ARefereesJudgementEndsTheGame) {
+    TZKMForm form(env());
+    TFrameICHSPlayRoom* room = startGame(form);
+    ASSERT_NE(room, nullptr);
+    // 2: the first player (white) loses.
+    serverSends(1, 2007, net::SequenceBuilder().integer(kRoom).integer(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Is_InGaming(); }, 5000));
+    EXPECT_EQ(room->gm_ovrst(), QStringLiteral("WJ-"));
 }
 
 }  // namespace

@@ -254,6 +254,7 @@ public:
     void opt_FullScreen() override {}
     QString pick_ChatFace(QWidget*) override { return {}; }
     void popup_PreChatMsg(qint32, QPoint) override {}
+    void dotrs_AppComInRoom(qint32) override {}
     bool is_UserBlocked(const QString&) const override { return false; }
     bool is_UserFriend(const QString&) const override { return false; }
     void dotrs_GMApply(const QString&) override {}

@@ -1,4 +1,5 @@
 #include "ContestListMessages.h"
+#include "ContestFrames.h"
 #include "ProtocolFakes.h"
 
 #include "client/net/TKXGONETUtils.h"
@@ -11,6 +12,20 @@ namespace {
 
 class RecordingListTarget final : public TKXZKCntListTarget {
 public:
+    void zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& s) override {
+        QStringList parts;
+        for (const auto& c : s.csmContests) parts << c.zkcnt_seqid + ":" + QString::number(c.zkcnt_go_road);
+        for (const auto& g : s.csmGames) parts << g.zkgm_seqid + "@" + g.zkgm_cntseqid;
+        log << QStringLiteral("login %1 %2 %3 %4 %5 %6 %7 ")
+                       .arg(s.psScore.size())
+                       .arg(s.groupScore.size())
+                       .arg(s.psLeagues.size())
+                       .arg(s.teamLeagues.size())
+                       .arg(s.psLeagueGames.size())
+                       .arg(s.teamLeagueGames.size())
+                       .arg(s.standings.size()) +
+               parts.join(' ');
+    }
     void dRec_CngGmStsChange(const QString& cntid, const QString& gmid, qint32 sts, qint32 winner,
                              const QString& scr) override {
         log << QStringList{"status", cntid, gmid, QString::number(sts), QString::number(winner), scr}.join(' ');
@@ -95,6 +110,24 @@ TEST_F(ContestListMessagesTest, RequestsAndReceivedLists) {
     receive(3604, SequenceBuilder());
     EXPECT_EQ(target.log, QStringList({"status c g 5 1 B+R", "users c Ann,Bob", "results c ", "teams c East",
                                        "champion l Ann Bob", "registrations 0/31:401,402 1/32:", "registrations "}));
+}
+
+TEST_F(ContestListMessagesTest, TheContestsAtLogin) {
+    receive(3581, contestframes::loginState(SequenceBuilder().sequence(contestframes::userContest("C1", 13)),
+                                            SequenceBuilder().sequence(contestframes::gameOf("C1", "G7"))));
+    EXPECT_EQ(target.log, QStringList({"login 0 0 0 0 0 0 0 C1:13 G7@C1"}));
+
+    // Fewer than nine lists, or a list that is no Sequence, reach nobody.
+    target.log.clear();
+    SequenceBuilder shortBody;
+    for (int i = 0; i < 8; ++i) shortBody.sequence(SequenceBuilder());
+    receive(3581, shortBody);
+    SequenceBuilder wrongKind;
+    for (int i = 0; i < 8; ++i) wrongKind.sequence(SequenceBuilder());
+    wrongKind.integer(3);
+    receive(3581, wrongKind);
+    EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
+    EXPECT_EQ(host.errors.size(), 2);
 }
 
 TEST_F(ContestListMessagesTest, HostileBodiesReachNobody) {

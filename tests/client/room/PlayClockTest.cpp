@@ -218,6 +218,25 @@ TEST(PlayClock, VoicesOfTheOwnClock)
     EXPECT_EQ(r.room.cues.count(C::Periods3), 1) << "the period announcements still come";
 }
 
+TEST(PlayClock, TheByoYomiAnnouncementPerSide)
+{
+    // Both sides speak (a contest room): each side's entry into byo-yomi is
+    // announced once.
+    Room r;
+    r.timers.set_ByoYomiCuePerSide(true);
+    r.timers.start_Game(TKXPlayClockRule::fromGo(0, 30, 3));
+    r.seconds(2);
+    EXPECT_EQ(r.room.cues.count(C::ByoYomiBegins), 1);
+    r.room.running = {1, true, false};
+    r.timers.reset_Periods();
+    r.seconds(2);
+    EXPECT_EQ(r.room.cues.count(C::ByoYomiBegins), 2) << "the second side is announced too";
+    r.room.running = {0, true, true};
+    r.timers.reset_Periods();
+    r.seconds(2);
+    EXPECT_EQ(r.room.cues.count(C::ByoYomiBegins), 2) << "each side once";
+}
+
 TEST(PlayClock, SilencedSecondsAndTheSilentOpponent)
 {
     const struct {

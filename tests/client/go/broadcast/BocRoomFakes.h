@@ -96,6 +96,7 @@ public:
     void opt_FullScreen() override { log << "fullscreen"; }
     QString pick_ChatFace(QWidget*) override { return face; }
     void popup_PreChatMsg(qint32 rmid, QPoint) override { log << QStringLiteral("prechat %1").arg(rmid); }
+    void dotrs_AppComInRoom(qint32 rmid) override { log << QStringLiteral("enter %1").arg(rmid); }
     bool is_UserBlocked(const QString& usid) const override { return blocked.contains(usid); }
     bool is_UserFriend(const QString& usid) const override { return friends.contains(usid); }
     void dotrs_GMApply(const QString& usid) override { log << "apply " + usid; }
