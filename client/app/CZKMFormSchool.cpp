@@ -243,8 +243,7 @@ void TZKMFormSchool::toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, 
 }
 
 void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
-    form_.goWatch().toShowStudyDlg_Go(QString(), rmid, 0, candgm);
-    if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->ini_StonesInfo(&dgm);
+    form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
 
 void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {

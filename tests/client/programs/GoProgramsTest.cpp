@@ -16,6 +16,8 @@ namespace programs {
 namespace {
 
 constexpr int kGo = 0;
+// The question after a game whether to play another.
+const char* const kRematch = "再下一局";
 
 QJsonObject rule9(int baseMinutes, int periodSeconds, int periods) {
     return {{"base", baseMinutes}, {"sec", periodSeconds}, {"count", periods}, {"road", 9}, {"kind", 2},
@@ -116,7 +118,9 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     ASSERT_TRUE(move(*white, room, 4, 5, all));
     for (Program* p : all) EXPECT_EQ(clocks(*p, room), clocks(*black, room)) << p->user().toStdString();
 
-    // Black uses up all three periods and loses on time.
+    // Black uses up all three periods and loses on time; neither asks for
+    // another game, so the owner's board is not emptied for a new pairing.
+    for (Program* p : players) p->call("answer", {{"text", kRematch}, {"answer", 2}});
     ASSERT_TRUE(advanceAll(all, 3 * 11000 + 1000));
     for (Program* p : players)
         EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("inGame").toBool(); }))
@@ -128,7 +132,7 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     const QJsonObject end = black->room(room);
     for (Program* p : all) {
         const QJsonObject r = p->room(room);
-        EXPECT_EQ(r.value("board"), end.value("board")) << p->user().toStdString();
+        EXPECT_EQ(r.value("board").toString(), end.value("board").toString()) << p->user().toStdString();
         EXPECT_EQ(r.value("moves").toInt(), 6) << p->user().toStdString();
         EXPECT_EQ(clocks(*p, room), clocks(*black, room)) << p->user().toStdString();
     }
@@ -182,6 +186,9 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     for (Program* p : all)
         ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("deadWhite").toInt() == 1; }))
             << p->user().toStdString();
+    // The rematch questions stay open until the boards are compared: a new
+    // pairing empties the owner's board.
+    for (Program* p : {black, white}) p->call("hold", {{"text", kRematch}});
     ASSERT_TRUE(black->click(room, "Btn_SureDead"));
     ASSERT_TRUE(white->click(room, "Btn_SureDead"));
     for (Program* p : {black, white})
@@ -191,7 +198,12 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     EXPECT_TRUE(counted.contains("RE[BC+")) << counted.toStdString();
     EXPECT_EQ(gameOf(white->room(room).value("record").toString()), counted);
     const QJsonObject end = black->room(room);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("board"), end.value("board")) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("board").toString(), end.value("board").toString()) << p->user().toStdString();
+    for (Program* p : {black, white}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->boxes().join('|').contains(kRematch); }, 10000))
+            << p->user().toStdString();
+        ASSERT_TRUE(p->call("release", {{"text", kRematch}, {"answer", 1}}).value("ok").toBool());
+    }
 
     // Both asked for a rematch at the end (boxes answer yes): the owner
     // keeps the conditions, the other agrees, a new game starts.
@@ -209,7 +221,7 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     ASSERT_TRUE(move(*first, room, 4, 4, all));
     ASSERT_TRUE(move(*second, room, 3, 3, all));
     // The second game ends by resignation; nobody wants a third.
-    for (Program* p : {black, white}) p->call("answer", {{"text", "再下一局"}, {"answer", 2}});
+    for (Program* p : {black, white}) p->call("answer", {{"text", kRematch}, {"answer", 2}});
     ASSERT_TRUE(second->click(room, "Btn_ToLoss"));
     for (Program* p : {black, white})
         ASSERT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {

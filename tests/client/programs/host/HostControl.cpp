@@ -130,6 +130,17 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
                  boxes_.answerNext(answer);
              return QJsonObject{{"ok", true}};
          }},
+        {"hold",
+         [this](const QJsonObject& c) {
+             boxes_.hold(c.value("text").toString());
+             return QJsonObject{{"ok", true}};
+         }},
+        {"release",
+         [this](const QJsonObject& c) {
+             return boxes_.release(c.value("text").toString(), c.value("answer").toInt(HostBoxes::kOk))
+                        ? QJsonObject{{"ok", true}}
+                        : failed(QStringLiteral("nothing held"));
+         }},
         {"apply",
          [this](const QJsonObject& c) {
              const QString user = c.value("user").toString();
