@@ -202,7 +202,7 @@ void ConnectionJudge::LinkAcrossWest()
 
 namespace {
 
-// The members of the escape-check family (Part of the shared routines).
+// The members of the escape-check family (one of the shared routines).
 struct EscapeMember {
     bool moverIsA;
     Cell d, f, q, r1, r2, t1, t2, z, y, k1, z2, k2;

@@ -100,13 +100,37 @@ std::int32_t NuvradEngine::SetLevel(std::uint32_t level)
     return 1;
 }
 
+std::int32_t NuvradEngine::RecordCoreMove(std::int32_t xy, std::int32_t colour, std::int32_t* count,
+                                          std::int16_t* captured)
+{
+    if (colour != 1 && colour != 2)
+        return 0;
+    const std::optional<XY> point = pointOf(xy);
+    if (EngineNotStarted || !point || count == nullptr || captured == nullptr)
+        return 0;
+    if (moves_.size() == moves_.capacity())
+        moves_.reserve(std::max<std::size_t>(64, 2 * moves_.capacity()));
+    ROAD road{*point, colour, {}, 0};
+    road.inCore = true;
+    board_.Place(road);
+    moves_.push_back(std::move(road));
+    writePoints(moves_.back().captured, count, captured);
+    return 1;
+}
+
 std::int32_t NuvradEngine::CalcTerritory(std::int32_t* values)
 {
     if (EngineNotStarted || values == nullptr)
         return 0;
-    const int size = board_.size();
-    CBoard codes(size);
+    CBoard codes(board_.size());
     think_.StatusMap(codes);
+    ConvertStatus(codes, values);
+    return 1;
+}
+
+void NuvradEngine::ConvertStatus(const CBoard& codes, std::int32_t* values) const
+{
+    const int size = board_.size();
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const XY p = makeXY(x, y);
@@ -132,7 +156,6 @@ std::int32_t NuvradEngine::CalcTerritory(std::int32_t* values)
             values[(y - 1) * size + (x - 1)] = value;
         }
     }
-    return 1;
 }
 
 std::int32_t NuvradEngine::EndEvent() { return 1; }

@@ -24,6 +24,15 @@ public:
     std::int32_t EndEvent();
 
     const CThinkInterface& think() const { return think_; }
+    CThinkInterface& think() { return think_; }
+
+    // For the test entry (never exported by libNuvrad.so): puts a move the
+    // core has already played (the engine's own move) on the rules board and
+    // the move list, so that both copies stay equal; the captured stones as
+    // SetMove reports them.
+    std::int32_t RecordCoreMove(std::int32_t xy, std::int32_t colour, std::int32_t* count, std::int16_t* captured);
+    // The per-point result of CalcTerritory for a map of status codes.
+    void ConvertStatus(const CBoard& codes, std::int32_t* values) const;
     const CBoard& board() const { return board_; }
     const CRoadArr& moves() const { return moves_; }
 
