@@ -37,9 +37,6 @@ int Core::searchColourCount(int) { return 0; }
 // Slot 115 (answer-pair check): the pair neither works better nor worse.
 int Core::searchAnswerPairCheck(int, int) { return 0; }
 
-// Slot 153 (CoreCandidateValues): both move values 0.
-std::pair<int, int> Core::searchCandidateValues(int) { return {0, 0}; }
-
 // CoreSearchScore: no score byte.
 std::uint8_t Core::searchScore() { return 0; }
 

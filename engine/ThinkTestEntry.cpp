@@ -248,4 +248,31 @@ std::int32_t NuvradCoreState(std::int32_t cell, std::int32_t argument)
     });
 }
 
+std::int32_t NuvradCandidateValues(std::int32_t* black, std::int32_t* white)
+{
+    return guarded([&]() -> std::int32_t {
+        NuvradEngine& engine = loadedEngine();
+        if (black == nullptr || white == nullptr || !started(engine))
+            return 0;
+        Core& c = core(engine);
+        c.fullJudgment();
+        const int size = boardSize(engine);
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const int at = (y - 1) * size + (x - 1);
+                const int index = engine.think().PointToIndex(nuvrad::makeXY(x, y));
+                if (!c.isEmpty(index)) {
+                    black[at] = nuvrad::thinkentry::NoCandidate;
+                    white[at] = nuvrad::thinkentry::NoCandidate;
+                    continue;
+                }
+                // Core colour 2 plays black.
+                black[at] = static_cast<std::int8_t>(c.choice().EvalCurrent2[index]);
+                white[at] = static_cast<std::int8_t>(c.choice().EvalCurrent1[index]);
+            }
+        }
+        return 1;
+    });
+}
+
 }  // extern "C"

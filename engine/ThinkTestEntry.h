@@ -44,6 +44,10 @@ NUVRAD_EXPORT std::int32_t NuvradBoardMap(std::int32_t* values);
 NUVRAD_EXPORT std::int32_t NuvradLibraryMoves(std::int32_t colour, std::int32_t* xy, std::int32_t capacity);
 // A cell of the core's state, for the tests (see NuvradCoreCell below).
 NUVRAD_EXPORT std::int32_t NuvradCoreState(std::int32_t cell, std::int32_t argument);
+// The candidate values of every point after the judgment the move choice
+// starts from: the value of a black move and of a white move at each point,
+// size x size in row order; points holding a stone get NoCandidate.
+NUVRAD_EXPORT std::int32_t NuvradCandidateValues(std::int32_t* black, std::int32_t* white);
 
 }  // extern "C"
 
@@ -82,5 +86,8 @@ using FillValueMapsFn = std::int32_t (*)(std::int32_t);
 using BoardMapFn = std::int32_t (*)(std::int32_t*);
 using LibraryMovesFn = std::int32_t (*)(std::int32_t, std::int32_t*, std::int32_t);
 using CoreStateFn = std::int32_t (*)(std::int32_t, std::int32_t);
+using CandidateValuesFn = std::int32_t (*)(std::int32_t*, std::int32_t*);
+
+inline constexpr std::int32_t NoCandidate = -128;
 
 }  // namespace nuvrad::thinkentry

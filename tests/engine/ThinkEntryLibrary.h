@@ -25,9 +25,10 @@ public:
         bind(BoardMap, "NuvradBoardMap");
         bind(LibraryMoves, "NuvradLibraryMoves");
         bind(CoreState, "NuvradCoreState");
+        bind(CandidateValues, "NuvradCandidateValues");
     }
 
-    bool entryLoaded() const { return loaded() && entries_ == 11; }
+    bool entryLoaded() const { return loaded() && entries_ == 12; }
 
     nuvrad::thinkentry::ThinkFn Think = nullptr;
     nuvrad::thinkentry::SuggestFn Suggest = nullptr;
@@ -40,6 +41,7 @@ public:
     nuvrad::thinkentry::BoardMapFn BoardMap = nullptr;
     nuvrad::thinkentry::LibraryMovesFn LibraryMoves = nullptr;
     nuvrad::thinkentry::CoreStateFn CoreState = nullptr;
+    nuvrad::thinkentry::CandidateValuesFn CandidateValues = nullptr;
 
 private:
     template <typename Fn>
