@@ -59,8 +59,6 @@ AdjacentCount CandidateRules::weakExact(Cell c, int liberties)
     return core_.ListChainsWithLiberties(p_, view(c), liberties);
 }
 
-TrialResult CandidateRules::trial(Cell c, int side) { return core_.TryMoveInView(p_, view(c), side); }
-
 TrialResult CandidateRules::trialHere(int side) { return core_.TryMoveInView(p_, Here, side); }
 
 int CandidateRules::tryHere(int side) { return libertiesOf(trialHere(side)); }

@@ -183,7 +183,6 @@ private:
     AdjacentCount weakList(Cell c, int most);
     AdjacentCount weakExact(Cell c, int liberties);
     bool touchesLiveAtari(Cell c) { return weakList(c, 1).open > 0; }
-    TrialResult trial(Cell c, int side);
     TrialResult trialHere(int side);
     int tryOwn(Cell c) { return tryA(c); }
     int tryOpp(Cell c) { return tryB(c); }

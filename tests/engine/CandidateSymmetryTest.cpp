@@ -158,9 +158,10 @@ struct Sample {
     unsigned seed;
 };
 
+// Random games whose positions reach every family of the rule sets.
 constexpr Sample Samples[] = {
-    {9, 20, 1},  {9, 40, 2},  {9, 60, 3},   {13, 40, 4},  {13, 80, 5},
-    {13, 110, 6}, {19, 60, 7}, {19, 150, 8}, {19, 240, 9},
+    {9, 26, 9},   {9, 50, 12},  {9, 58, 20},  {13, 43, 9},  {13, 77, 4},
+    {13, 77, 11}, {13, 111, 34}, {19, 60, 7}, {19, 150, 8}, {19, 240, 9},
 };
 
 TEST(CandidateSymmetryTest, TheEightSymmetriesGiveTheSameValues)
