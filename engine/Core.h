@@ -279,6 +279,7 @@ public:
     void estimateScore();
     void statusPass();
     void keepJudgment();
+    void restoreSavedSettings();
     void takeBack();
     // The evaluation's two finishing steps (slots 233 and 235): the influence
     // rebuilt and the shape pass.
@@ -292,6 +293,7 @@ public:
     void snapshotEvaluation();         // slot 61
     void restoreEvaluationSnapshot();
     void fullJudgment();               // slot 65
+    void judgeAndEvaluate();
     void evaluatePointForBoth(int point);  // slot 79
     static int valueCurve(int value, int strength);  // slot 81 and its twin
     void appendMovePair(int first, int second, std::uint8_t flag);  // slots 82, 83

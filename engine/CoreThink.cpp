@@ -367,10 +367,7 @@ void Core::finishReplay()
     setSearchBudget();
     pos_.StoreFill = 2;
     pos_.BestMove = 0;
-    JudgeChains();
-    sw_.LastChainId = 0;
-    keepJudgment();
-    EvaluateForJudgment();
+    judgeAndEvaluate();
     refreshEvaluations();
 }
 
@@ -382,17 +379,11 @@ int Core::CoreReplay(int command)
         const int words = pos_.MoveRecordLength / 2;
         const bool usable = words <= MoveRecordCapacity;
         switch (command) {
-        case 0: {
-            PositionHeader& h = pos_.header;
-            h.RuleByte = c.SavedSettings[0];
-            h.EngineColour = c.SavedSettings[1];
-            h.HandicapCount = c.SavedSettings[2];
-            h.HalfSize = c.SavedSettings[3];
-            h.Level = c.SavedSettings[4];
+        case 0:
+            restoreSavedSettings();
             resetPosition();
             c.ReplayPosition = 0;
             return;
-        }
         case 'A':
             if (usable && c.ReplayPosition <= pos_.MoveRecordLength)
                 pos_.MoveRecordLength = c.ReplayPosition;
@@ -676,15 +667,20 @@ void Core::CoreSetUpPosition()
     });
 }
 
+void Core::restoreSavedSettings()
+{
+    PositionHeader& h = pos_.header;
+    h.RuleByte = control_.SavedSettings[0];
+    h.EngineColour = control_.SavedSettings[1];
+    h.HandicapCount = control_.SavedSettings[2];
+    h.HalfSize = control_.SavedSettings[3];
+    h.Level = control_.SavedSettings[4];
+}
+
 void Core::CoreRestart()
 {
     runBridge([&] {
-        PositionHeader& h = pos_.header;
-        h.RuleByte = control_.SavedSettings[0];
-        h.EngineColour = control_.SavedSettings[1];
-        h.HandicapCount = control_.SavedSettings[2];
-        h.HalfSize = control_.SavedSettings[3];
-        h.Level = control_.SavedSettings[4];
+        restoreSavedSettings();
         resetPosition();
         pos_.MoveRecordLength = 0;
         control_.DeletionMark = 0;

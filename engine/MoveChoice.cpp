@@ -106,6 +106,15 @@ void Core::evaluatePointForBoth(int point)
     choice_.EvalCurrent2[point] = static_cast<std::uint8_t>(std::clamp(two, -127, 127));
 }
 
+void Core::judgeAndEvaluate()
+{
+    // The chain verdicts read afresh, kept for the estimate, and the evaluation on them.
+    JudgeChains();
+    sw_.LastChainId = 0;
+    keepJudgment();
+    EvaluateForJudgment();
+}
+
 void Core::fullJudgment()
 {
     // Slot 65, with the ko point cleared for the time.
@@ -114,10 +123,7 @@ void Core::fullJudgment()
     const std::uint8_t koColour = h.KoColour;
     h.KoPoint = 0;
     h.KoColour = 0;
-    JudgeChains();
-    sw_.LastChainId = 0;
-    keepJudgment();
-    EvaluateForJudgment();
+    judgeAndEvaluate();
     h.KoPoint = ko;
     h.KoColour = koColour;
     estimateScore();

@@ -45,6 +45,12 @@ std::int32_t NuvradEngine::NewEvent(std::int32_t size)
 
 std::int32_t NuvradEngine::SetMove(std::int32_t xy, std::int32_t colour, std::int32_t* count, std::int16_t* captured)
 {
+    return recordMove(xy, colour, count, captured, false);
+}
+
+std::int32_t NuvradEngine::recordMove(std::int32_t xy, std::int32_t colour, std::int32_t* count,
+                                      std::int16_t* captured, bool playedInCore)
+{
     if (colour != 1 && colour != 2)
         return 0;
     const std::optional<XY> point = pointOf(xy);
@@ -56,7 +62,7 @@ std::int32_t NuvradEngine::SetMove(std::int32_t xy, std::int32_t colour, std::in
     // The rules board always takes the stone; a core that had to give the
     // move up stays as it was, and the record says so for the take-back.
     ROAD road{*point, colour, {}, 0};
-    road.inCore = think_.Play(*point, colour);
+    road.inCore = playedInCore || think_.Play(*point, colour);
     board_.Place(road);
     moves_.push_back(std::move(road));
     writePoints(moves_.back().captured, count, captured);
@@ -103,19 +109,7 @@ std::int32_t NuvradEngine::SetLevel(std::uint32_t level)
 std::int32_t NuvradEngine::RecordCoreMove(std::int32_t xy, std::int32_t colour, std::int32_t* count,
                                           std::int16_t* captured)
 {
-    if (colour != 1 && colour != 2)
-        return 0;
-    const std::optional<XY> point = pointOf(xy);
-    if (EngineNotStarted || !point || count == nullptr || captured == nullptr)
-        return 0;
-    if (moves_.size() == moves_.capacity())
-        moves_.reserve(std::max<std::size_t>(64, 2 * moves_.capacity()));
-    ROAD road{*point, colour, {}, 0};
-    road.inCore = true;
-    board_.Place(road);
-    moves_.push_back(std::move(road));
-    writePoints(moves_.back().captured, count, captured);
-    return 1;
+    return recordMove(xy, colour, count, captured, true);
 }
 
 std::int32_t NuvradEngine::CalcTerritory(std::int32_t* values)

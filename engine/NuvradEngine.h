@@ -40,6 +40,10 @@ private:
     // The point of an argument: a pass or a point of the current board.
     std::optional<XY> pointOf(std::int32_t xy) const;
     static void writePoints(const CGroup& group, std::int32_t* count, std::int16_t* out);
+    // A move on the rules board and the move list, played in the core first
+    // unless `playedInCore`; 0 when the arguments are refused.
+    std::int32_t recordMove(std::int32_t xy, std::int32_t colour, std::int32_t* count, std::int16_t* captured,
+                            bool playedInCore);
 
     bool FirstStartPending = true;
     bool EngineNotStarted = true;

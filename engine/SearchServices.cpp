@@ -350,22 +350,20 @@ int Core::CoreMoveGain(int v)
         }
         int movedNow = 0;
         int movedWas = 0;
+        // The larger region gives up the share of its count that the smaller one covers.
+        const auto takeFrom = [](Work& larger, Work& smaller, int& movedLarger, int& movedSmaller) {
+            const int keep = larger.size > 0 ? larger.count * (larger.size - smaller.size) / larger.size : 0;
+            movedLarger = larger.count - keep;
+            movedSmaller = smaller.count;
+            larger.size -= smaller.size;
+            larger.count = keep;
+            smaller.size = 0;
+            smaller.count = 0;
+        };
         if (a.size > b.size) {
-            const int keep = a.size > 0 ? a.count * (a.size - b.size) / a.size : 0;
-            movedNow = a.count - keep;
-            movedWas = b.count;
-            a.size -= b.size;
-            a.count = keep;
-            b.size = 0;
-            b.count = 0;
+            takeFrom(a, b, movedNow, movedWas);
         } else if (a.size < b.size) {
-            const int keep = b.size > 0 ? b.count * (b.size - a.size) / b.size : 0;
-            movedWas = b.count - keep;
-            movedNow = a.count;
-            b.size -= a.size;
-            b.count = keep;
-            a.size = 0;
-            a.count = 0;
+            takeFrom(b, a, movedWas, movedNow);
         } else {
             movedNow = a.count;
             movedWas = b.count;
