@@ -8,6 +8,7 @@
 
 #include "engine/CandidateRules.h"
 #include "engine/Core.h"
+#include "engine/EvaluationTables.h"
 #include "engine/NuvradEngine.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,10 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace nuvrad;
@@ -73,6 +77,22 @@ public:
         rules_ = std::make_unique<CandidateRules>(core());
         EXPECT_TRUE(rules_->openUpright(index(x, y)));
         return *rules_;
+    }
+    // Sets the verdict of the string on (x, y): StatusSafe, StatusReadDead or 0 (unsettled).
+    void setState(int x, int y, std::uint8_t flags)
+    {
+        CorePosition& p = core().position();
+        p.header.ChainFlags[p.CoreBoard[index(x, y)]] = flags;
+    }
+    // The own and opponent values a rule of the frame on (x, y) leaves,
+    // starting from zero.
+    template <typename Rule>
+    std::pair<int, int> values(int x, int y, Rule&& rule)
+    {
+        CandidateRules& r = frame(x, y);
+        core().position().SideBytes = {0, 0};
+        rule(r);
+        return {r.own(), r.opp()};
     }
 
 private:
@@ -157,6 +177,97 @@ TEST(CandidateServicesTest, SideGroupClasses)
                    ".........", "........."});
     EXPECT_EQ(lone.frame(5, 5).CoreClassifyWestGroup(), 0);
     EXPECT_EQ(lone.frame(3, 5).CoreClassifyEastGroup(), 0);
+}
+
+TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::tuple<int, int, std::uint8_t>> states;
+        int row;  // P is on (5, row)
+        std::pair<int, int> expected;
+    };
+    const std::vector<Case> cases = {
+        // Both sides of the walled-in stone open: side estimates 3 and 3
+        // give 3, and the bare square around P 2 more.
+        {"bare square, open sides",
+         {".........", ".........", ".........", ".........", "...OXO...", "....O....", ".........", ".........",
+          "........."},
+         {},
+         4,
+         {5, 5}},
+        {"a further stone in the square: the escape alone",
+         {".........", ".........", "...O.....", ".........", "...OXO...", "....O....", ".........", ".........",
+          "........."},
+         {},
+         4,
+         {3, 3}},
+        // The right-hand wall in atari and unsettled: own +5, opponent +8,
+        // though the left-hand wall is dead.
+        {"a wall in atari",
+         {".........", ".........", ".........", ".........", "...OXOX..", "....OX...", ".........", ".........",
+          "........."},
+         {{4, 5, StatusReadDead}, {6, 5, 0}},
+         4,
+         {7, 10}},
+        // The stone below on the second line: no escape value, and with a
+        // further stone in the square nothing at all.
+        {"second line",
+         {".........", ".........", ".........", ".........", ".........", "...O.....", ".........", "...OXO...",
+          "....O...."},
+         {},
+         7,
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Position pos(c.rows);
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                if (!pos.core().isEmpty(pos.index(x, y)))
+                    pos.setState(x, y, StatusSafe);
+        for (const auto& [x, y, flags] : c.states)
+            pos.setState(x, y, flags);
+        EXPECT_EQ(pos.values(5, c.row, [](CandidateRules& r) { r.CoreAtariPatterns(); }), c.expected) << c.name;
+    }
+}
+
+TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint)
+{
+    // The left half fits: own stones below P and two points to its left.
+    Position open({".........", ".........", ".........", ".........", "..X......", "....X....", "...O.....",
+                   ".........", "........."});
+    open.setState(4, 7, StatusSafe);
+    EXPECT_EQ(open.values(5, 5, [](CandidateRules& r) { r.CoreKnightCutValue(); }), (std::pair{5, 0}));
+    // The same half with the opponent's move at P left one liberty: nothing.
+    Position short_({".........", ".........", "....X....", "...XOX...", "..X..X...", "....X....", "...O.....",
+                     ".........", "........."});
+    short_.setState(4, 7, StatusSafe);
+    short_.setState(5, 4, 0);
+    EXPECT_EQ(short_.values(5, 5, [](CandidateRules& r) { r.CoreKnightCutValue(); }), (std::pair{0, 0}));
+}
+
+TEST(CandidateServicesTest, SideGroupClassesOfRacesAndApproaches)
+{
+    // An unsettled group beside P in a race with an unsettled neighbour of
+    // the same liberties: 5; with the neighbour dead: 2.
+    Position race({".........", ".........", ".........", ".........", "..OX.....", ".........", ".........",
+                   ".........", "........."});
+    race.setState(4, 5, 0);
+    race.setState(3, 5, 0);
+    EXPECT_EQ(race.frame(5, 5).CoreClassifyWestGroup(), 5);
+    race.setState(3, 5, StatusReadDead);
+    EXPECT_EQ(race.frame(5, 5).CoreClassifyWestGroup(), 2);
+    // A safe group of three liberties with an empty point beyond it: 4 when
+    // the opponent can play there with room, 0 when it cannot.
+    Position approach({".........", ".........", ".........", "...O.....", "...X.....", ".........", ".........",
+                       ".........", "........."});
+    approach.setState(4, 5, StatusSafe);
+    EXPECT_EQ(approach.frame(5, 5).CoreClassifyWestGroup(), 4);
+    Position closed({".........", ".........", ".........", "..XO.....", ".X.X.....", "..X......", ".........",
+                     ".........", "........."});
+    closed.setState(4, 5, StatusSafe);
+    EXPECT_EQ(closed.frame(5, 5).CoreClassifyWestGroup(), 0);
 }
 
 TEST(CandidateServicesTest, SideProbesOfAnEmptyLowerDiagonal)
