@@ -232,6 +232,61 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
     }
 }
 
+TEST(CandidateServicesTest, FirstLineRulesForTheSideInView)
+{
+    // Black is the own side; every string safe unless the case says otherwise.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::tuple<int, int, std::uint8_t>> states;
+        int x;  // P is on (x, 1)
+        std::pair<int, int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"own stones on both sides in atari, own stone above",
+         {"..OX.XO..", "...OXO...", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {},
+         5,
+         {12, 12}},
+        // Matched as drawn, the rule stops before its mirror image.
+        {"own stone on the third line between opponent stones",
+         {".........", ".........", "...OXO...", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {},
+         5,
+         {-8, -10}},
+        {"next to the corner, own edge stone in atari",
+         {"..XO.....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {},
+         2,
+         {0, 6}},
+        {"next to the corner, own edge stone in atari beside an unsettled one",
+         {"..XOX....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {{4, 1, 0}},
+         2,
+         {0, 12}},
+        {"next to the corner, own edge stone with two liberties",
+         {"..X......", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {},
+         2,
+         {0, 12}},
+    };
+    for (const Case& c : cases) {
+        Position pos(c.rows);
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                if (!pos.core().isEmpty(pos.index(x, y)))
+                    pos.setState(x, y, StatusSafe);
+        for (const auto& [x, y, flags] : c.states)
+            pos.setState(x, y, flags);
+        EXPECT_EQ(pos.values(c.x, 1, [](CandidateRules& r) { r.CoreEvalFirstLine(); }), c.expected) << c.name;
+    }
+}
+
 TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint)
 {
     // The left half fits: own stones below P and two points to its left.
