@@ -287,6 +287,47 @@ TEST(CandidateServicesTest, FirstLineRulesForTheSideInView)
     }
 }
 
+TEST(CandidateServicesTest, SecondLineRulesForTheSideInView)
+{
+    // Black is the own side; every string safe unless the case says otherwise.
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::tuple<int, int, std::uint8_t>> states;
+        int x, y;  // P
+        std::pair<int, int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"pinched under an own stone with room", {".........", "...O.O...", "....X....", ".........", ".........",
+                                                  ".........", ".........", ".........", "........."},
+         {},
+         5, 2,
+         {4, 4}},
+        {"the same with a dead side group: nothing",
+         {".........", "...O.O...", "....X....", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {{4, 2, StatusReadDead}},
+         5, 2,
+         {0, 0}},
+        // Next to the corner both edges qualify, and the own eye counts twice.
+        {"own eye next to the corner", {".X.......", "X.X......", ".X.......", ".........", ".........",
+                                        ".........", ".........", ".........", "........."},
+         {},
+         2, 2,
+         {-8, -8}},
+    };
+    for (const Case& c : cases) {
+        Position pos(c.rows);
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                if (!pos.core().isEmpty(pos.index(x, y)))
+                    pos.setState(x, y, StatusSafe);
+        for (const auto& [x, y, flags] : c.states)
+            pos.setState(x, y, flags);
+        EXPECT_EQ(pos.values(c.x, c.y, [](CandidateRules& r) { r.CoreEvalSecondLine(); }), c.expected) << c.name;
+    }
+}
+
 TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint)
 {
     // The left half fits: own stones below P and two points to its left.
