@@ -179,29 +179,47 @@ TEST(CandidateServicesTest, SideGroupClasses)
     EXPECT_EQ(lone.frame(3, 5).CoreClassifyEastGroup(), 0);
 }
 
+// A position whose strings are all safe but for the verdicts the case
+// names, and the own and opponent values one rule leaves at P, black being
+// the own side.
+struct RuleCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::tuple<int, int, std::uint8_t>> states;
+    int x, y;  // P
+    std::pair<int, int> expected;
+};
+
+void checkRule(const std::vector<RuleCase>& cases, void (CandidateRules::*rule)())
+{
+    for (const RuleCase& c : cases) {
+        Position pos(c.rows);
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                if (!pos.core().isEmpty(pos.index(x, y)))
+                    pos.setState(x, y, StatusSafe);
+        for (const auto& [x, y, flags] : c.states)
+            pos.setState(x, y, flags);
+        EXPECT_EQ(pos.values(c.x, c.y, [rule](CandidateRules& r) { (r.*rule)(); }), c.expected) << c.name;
+    }
+}
+
 TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
 {
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        std::vector<std::tuple<int, int, std::uint8_t>> states;
-        int row;  // P is on (5, row)
-        std::pair<int, int> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RuleCase> cases = {
         // Both sides of the walled-in stone open: side estimates 3 and 3
         // give 3, and the bare square around P 2 more.
         {"bare square, open sides",
          {".........", ".........", ".........", ".........", "...OXO...", "....O....", ".........", ".........",
           "........."},
          {},
-         4,
+         5, 4,
          {5, 5}},
         {"a further stone in the square: the escape alone",
          {".........", ".........", "...O.....", ".........", "...OXO...", "....O....", ".........", ".........",
           "........."},
          {},
-         4,
+         5, 4,
          {3, 3}},
         // The right-hand wall in atari and unsettled: own +5, opponent +8,
         // though the left-hand wall is dead.
@@ -209,7 +227,7 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
          {".........", ".........", ".........", ".........", "...OXOX..", "....OX...", ".........", ".........",
           "........."},
          {{4, 5, StatusReadDead}, {6, 5, 0}},
-         4,
+         5, 4,
          {7, 10}},
         // The stone below on the second line: no escape value, and with a
         // further stone in the square nothing at all.
@@ -217,87 +235,53 @@ TEST(CandidateServicesTest, AtariPatternsJudgeTheEscapeOfTheStoneBelow)
          {".........", ".........", ".........", ".........", ".........", "...O.....", ".........", "...OXO...",
           "....O...."},
          {},
-         7,
+         5, 7,
          {0, 0}},
     };
-    for (const Case& c : cases) {
-        Position pos(c.rows);
-        for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x)
-                if (!pos.core().isEmpty(pos.index(x, y)))
-                    pos.setState(x, y, StatusSafe);
-        for (const auto& [x, y, flags] : c.states)
-            pos.setState(x, y, flags);
-        EXPECT_EQ(pos.values(5, c.row, [](CandidateRules& r) { r.CoreAtariPatterns(); }), c.expected) << c.name;
-    }
+    checkRule(cases, &CandidateRules::CoreAtariPatterns);
 }
 
 TEST(CandidateServicesTest, FirstLineRulesForTheSideInView)
 {
-    // Black is the own side; every string safe unless the case says otherwise.
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        std::vector<std::tuple<int, int, std::uint8_t>> states;
-        int x;  // P is on (x, 1)
-        std::pair<int, int> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RuleCase> cases = {
         {"own stones on both sides in atari, own stone above",
          {"..OX.XO..", "...OXO...", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         5,
+         5, 1,
          {12, 12}},
         // Matched as drawn, the rule stops before its mirror image.
         {"own stone on the third line between opponent stones",
          {".........", ".........", "...OXO...", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         5,
+         5, 1,
          {-8, -10}},
         {"next to the corner, own edge stone in atari",
          {"..XO.....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         2,
+         2, 1,
          {0, 6}},
         {"next to the corner, own edge stone in atari beside an unsettled one",
          {"..XOX....", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {{4, 1, 0}},
-         2,
+         2, 1,
          {0, 12}},
         {"next to the corner, own edge stone with two liberties",
          {"..X......", "..O......", ".........", ".........", ".........", ".........", ".........", ".........",
           "........."},
          {},
-         2,
+         2, 1,
          {0, 12}},
     };
-    for (const Case& c : cases) {
-        Position pos(c.rows);
-        for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x)
-                if (!pos.core().isEmpty(pos.index(x, y)))
-                    pos.setState(x, y, StatusSafe);
-        for (const auto& [x, y, flags] : c.states)
-            pos.setState(x, y, flags);
-        EXPECT_EQ(pos.values(c.x, 1, [](CandidateRules& r) { r.CoreEvalFirstLine(); }), c.expected) << c.name;
-    }
+    checkRule(cases, &CandidateRules::CoreEvalFirstLine);
 }
 
 TEST(CandidateServicesTest, SecondLineRulesForTheSideInView)
 {
-    // Black is the own side; every string safe unless the case says otherwise.
-    struct Case {
-        const char* name;
-        std::vector<std::string> rows;
-        std::vector<std::tuple<int, int, std::uint8_t>> states;
-        int x, y;  // P
-        std::pair<int, int> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RuleCase> cases = {
         {"pinched under an own stone with room", {".........", "...O.O...", "....X....", ".........", ".........",
                                                   ".........", ".........", ".........", "........."},
          {},
@@ -316,31 +300,26 @@ TEST(CandidateServicesTest, SecondLineRulesForTheSideInView)
          2, 2,
          {-8, -8}},
     };
-    for (const Case& c : cases) {
-        Position pos(c.rows);
-        for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x)
-                if (!pos.core().isEmpty(pos.index(x, y)))
-                    pos.setState(x, y, StatusSafe);
-        for (const auto& [x, y, flags] : c.states)
-            pos.setState(x, y, flags);
-        EXPECT_EQ(pos.values(c.x, c.y, [](CandidateRules& r) { r.CoreEvalSecondLine(); }), c.expected) << c.name;
-    }
+    checkRule(cases, &CandidateRules::CoreEvalSecondLine);
 }
 
 TEST(CandidateServicesTest, KnightCutNeedsARoomyOpponentMoveAtThePoint)
 {
-    // The left half fits: own stones below P and two points to its left.
-    Position open({".........", ".........", ".........", ".........", "..X......", "....X....", "...O.....",
-                   ".........", "........."});
-    open.setState(4, 7, StatusSafe);
-    EXPECT_EQ(open.values(5, 5, [](CandidateRules& r) { r.CoreKnightCutValue(); }), (std::pair{5, 0}));
-    // The same half with the opponent's move at P left one liberty: nothing.
-    Position short_({".........", ".........", "....X....", "...XOX...", "..X..X...", "....X....", "...O.....",
-                     ".........", "........."});
-    short_.setState(4, 7, StatusSafe);
-    short_.setState(5, 4, 0);
-    EXPECT_EQ(short_.values(5, 5, [](CandidateRules& r) { r.CoreKnightCutValue(); }), (std::pair{0, 0}));
+    const std::vector<RuleCase> cases = {
+        {"left half: own stones below P and two points to its left",
+         {".........", ".........", ".........", ".........", "..X......", "....X....", "...O.....", ".........",
+          "........."},
+         {},
+         5, 5,
+         {5, 0}},
+        {"the same half with the opponent's move at P left one liberty: nothing",
+         {".........", ".........", "....X....", "...XOX...", "..X..X...", "....X....", "...O.....", ".........",
+          "........."},
+         {{5, 4, 0}},
+         5, 5,
+         {0, 0}},
+    };
+    checkRule(cases, &CandidateRules::CoreKnightCutValue);
 }
 
 TEST(CandidateServicesTest, SideGroupClassesOfRacesAndApproaches)
