@@ -788,3 +788,75 @@ void Core::RestoreJudgedMaps()
 }
 
 }  // namespace nuvrad
+
+namespace nuvrad {
+
+void Core::SearchPlayAndRejudge(int point)
+{
+    // Slot 223: the search's move at its current ply, the verdicts it may
+    // have touched read again, and the chains whose verdicts changed noted
+    // for the ply.
+    TacticalTables& t = tactics_;
+    PositionHeader& h = pos_.header;
+    const int k = std::clamp(t.SearchPly, 0, TacticalTables::PlyCapacity - 1);
+    auto& ends = t.PlyChangedEnd;
+    if (point == 0 && h.KoPoint == 0) {
+        t.PlyCaptures[static_cast<std::size_t>(k)] = 0;
+        t.PlyMove[static_cast<std::size_t>(k)] = 0;
+        ends[static_cast<std::size_t>(k + 1)] = ends[static_cast<std::size_t>(k)];
+        return;
+    }
+    int p = point;
+    if (p == 0) {
+        h.KoPoint = 0;
+        h.KoColour = 0;
+        h.LastCaptureCount = 0;
+        p = search_.SearchRecordedPoint;
+        t.FlagsBefore = h.ChainFlags;
+        t.JudgedMover = pos_.ReadSide;
+    } else {
+        t.FlagsBefore = h.ChainFlags;
+        const int end = std::min<int>(ends[static_cast<std::size_t>(k)], TacticalTables::ChangedCapacity);
+        for (int i = 0; i < end; ++i) {
+            const int id = t.ChangedChains[static_cast<std::size_t>(i)].id;
+            h.ChainFlags[static_cast<std::size_t>(id)] &= 0xCC;
+        }
+        t.JudgedMover = pos_.ReadSide;
+        if (pos_.ReadSide == 1 || pos_.ReadSide == 2)
+            placeChecked(p, pos_.ReadSide, true);
+    }
+    t.JudgedKoPoint = h.KoPoint;
+    t.JudgedKoColour = h.KoColour;
+    t.JudgedCaptureCount = h.LastCaptureCount;
+    t.PlyCaptures[static_cast<std::size_t>(k)] = h.LastCaptureCount;
+    if (isGridPoint(p))
+        InvalidateAround(p);
+    {
+        const std::uint8_t keep = sw_.KeepChain;
+        const std::uint16_t ko = h.KoPoint;
+        const std::uint8_t koColour = h.KoColour;
+        const std::int16_t captures = h.LastCaptureCount;
+        const std::uint8_t lastChain = sw_.LastChainId;
+        const std::uint8_t readSide = pos_.ReadSide;
+        RejudgeAll();
+        sw_.KeepChain = keep;
+        h.KoPoint = ko;
+        h.KoColour = koColour;
+        h.LastCaptureCount = captures;
+        sw_.LastChainId = lastChain;
+        pos_.ReadSide = readSide;
+    }
+    t.PlyMove[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(p);
+    int end = std::min<int>(ends[static_cast<std::size_t>(k)], TacticalTables::ChangedCapacity);
+    for (int id = std::min<int>(h.ChainStones[0], ChainIdCount - 1); id >= 1; --id) {
+        if (h.ChainFlags[static_cast<std::size_t>(id)] == t.FlagsBefore[static_cast<std::size_t>(id)])
+            continue;
+        if (end >= TacticalTables::ChangedCapacity)
+            break;
+        t.ChangedChains[static_cast<std::size_t>(end++)] = {static_cast<std::uint8_t>(id),
+                                                            t.FlagsBefore[static_cast<std::size_t>(id)]};
+    }
+    ends[static_cast<std::size_t>(k + 1)] = static_cast<std::uint16_t>(end);
+}
+
+}  // namespace nuvrad

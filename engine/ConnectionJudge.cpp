@@ -1,74 +1,12 @@
-// The connection judge's frame, predicates, effects, dispatch and the two
-// shared families of the inner-point cases (link routines, escape checks).
+// The connection judge's unit and influence reads, effects, dispatch and the
+// two shared families of the inner-point cases (link routines, escape
+// checks).
 
 #include "ConnectionJudge.h"
 
 namespace nuvrad {
 
-ConnectionJudge::ConnectionJudge(Core& core, UnitLinks& links) : core_(core), links_(links) {}
-
-int ConnectionJudge::point(Cell c) const { return core_.PointAt(p_, view(c)); }
-
-int ConnectionJudge::at(Cell c) const
-{
-    const Cell v = view(c);
-    if (v < PatternFields)
-        return frame_[v];
-    // Cells beyond the loaded neighbourhood are read from the board.
-    const int q = point(c);
-    const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : OffBoard;
-    if (x == 0)
-        return 0;
-    if (x == OffBoard)
-        return 3;
-    const int colour = chainColour(x);
-    return swapped() ? 3 - colour : colour;
-}
-
-bool ConnectionJudge::is(Cell c, Want w) const
-{
-    const int v = at(c);
-    switch (w) {
-    case Want::A:
-        return v == 1;
-    case Want::B:
-        return v == 2;
-    case Want::Empty:
-        return v == 0;
-    case Want::Off:
-        return v == 3;
-    case Want::NoA:
-    case Want::NotAOrOff:
-        return v == 0 || v == 2;
-    case Want::NoB:
-    case Want::NotBOrOff:
-    case Want::EmptyOrA:
-        return v == 0 || v == 1;
-    case Want::AOrOff:
-        return v == 1 || v == 3;
-    case Want::BOrOff:
-        return v == 2 || v == 3;
-    }
-    return false;
-}
-
-bool ConnectionJudge::fits(Shape shape) const
-{
-    for (const Req& r : shape)
-        if (!is(r.cell, r.want))
-            return false;
-    return true;
-}
-
-namespace {
-
-std::uint8_t stringAt(const CorePosition& pos, int q)
-{
-    const std::uint8_t x = isGridPoint(q) ? pos.CoreBoard[q] : 0;
-    return (x == OffBoard) ? 0 : x;
-}
-
-}  // namespace
+ConnectionJudge::ConnectionJudge(Core& core, UnitLinks& links) : ShapeFrame(core), links_(links) {}
 
 int ConnectionJudge::u(Cell c) const
 {
@@ -77,25 +15,6 @@ int ConnectionJudge::u(Cell c) const
         return 0;
     const std::uint8_t v = core_.position().PointGroup[q];
     return v == OffBoard ? 0 : v;
-}
-
-int ConnectionJudge::lib(Cell c) const { return core_.position().header.ChainLibs[stringAt(core_.position(), point(c))]; }
-
-int ConnectionJudge::n(Cell c) const
-{
-    const std::uint8_t s = stringAt(core_.position(), point(c));
-    return s == 0 ? 0 : core_.position().header.ChainStones[s];
-}
-
-bool ConnectionJudge::dead(Cell c) const
-{
-    return core_.position().header.ChainFlags[stringAt(core_.position(), point(c))] & StatusReadDead;
-}
-
-bool ConnectionJudge::alive(Cell c) const
-{
-    const std::uint8_t f = core_.position().header.ChainFlags[stringAt(core_.position(), point(c))];
-    return !(f & StatusReadDead) && (f & StatusSafe);
 }
 
 int ConnectionJudge::inf(Cell c) const
@@ -117,27 +36,10 @@ bool ConnectionJudge::zero(Cell c) const
     return !isGridPoint(q) || core_.position().AreaValue[q] == 0;
 }
 
-int ConnectionJudge::line(Cell c) const
-{
-    const int q = point(c);
-    return isGridPoint(q) ? core_.position().PointLine[q] : OffBoard;
-}
-
-namespace {
-
-int libertiesOf(const TrialResult& r) { return r.legal() ? r.liberties : 0; }
-
-}  // namespace
-
-int ConnectionJudge::tryA(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c), 1)); }
-
-int ConnectionJudge::tryB(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c), 2)); }
-
 int ConnectionJudge::tryBAfterA(Cell move, Cell block)
 {
-    const Cell m = view(move);
-    const Cell b = view(block);
-    return libertiesOf(core_.TryMoveAfterBlock(p_, m, b, 2));
+    const TrialResult r = core_.TryMoveAfterBlock(p_, view(move), view(block), 2);
+    return r.legal() ? r.liberties : 0;
 }
 
 bool ConnectionJudge::atariRival(Cell c)
@@ -151,25 +53,6 @@ void ConnectionJudge::used(Cell x)
     if (isGridPoint(q))
         core_.evaluation().PointState[q] = 0;
 }
-
-bool ConnectionJudge::load()
-{
-    mirror_ = false;
-    if (!core_.LoadPattern(p_, frame_))
-        return false;
-    core_.position().ViewRotation = 4;
-    core_.position().ViewFlip = 0;
-    return true;
-}
-
-void ConnectionJudge::rotate()
-{
-    Core::RotatePattern(frame_);
-    std::uint8_t& r = core_.position().ViewRotation;
-    r = static_cast<std::uint8_t>(r <= 1 ? 4 : r - 1);
-}
-
-void ConnectionJudge::swapColours() { core_.ToggleFlip(frame_); }
 
 void ConnectionJudge::CoreJudgeConnections(int p)
 {
@@ -202,7 +85,7 @@ void ConnectionJudge::LinkAcrossWest()
 
 namespace {
 
-// The members of the escape-check family (Part of the shared routines).
+// The members of the escape-check family (one of the shared routines).
 struct EscapeMember {
     bool moverIsA;
     Cell d, f, q, r1, r2, t1, t2, z, y, k1, z2, k2;

@@ -6,10 +6,14 @@
 
 #include "CorePosition.h"
 #include "EvaluationTables.h"
+#include "SearchTables.h"
 #include "TacticalTables.h"
+#include "ThinkTables.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace nuvrad {
 
@@ -33,6 +37,17 @@ struct ControlCells {
     std::uint8_t SelfAtariCount = 0xFF;
     std::uint8_t DebugByte = 0;
     bool started = false;
+
+    std::uint16_t ReplayPosition = 0;  // byte offset in MoveRecord up to which a replay has gone
+    std::uint32_t ValueMapSwitch = 0;
+    std::int8_t ScoreAllowance = 16;   // kept beside SavedSettings; nothing changes it
+    std::int16_t ScoreResult = 0;      // the score routine's result
+    TimeBudget time;
+    CommandState commands;
+    // Points reported by slots 21 and 30 and by CoreThinkMove (1080 bytes at most).
+    static constexpr int ReportCapacity = 1080;
+    std::array<std::uint8_t, ReportCapacity> ReportList{};
+    int ReportLength = 0;
 };
 
 // Switches and results of one placement.
@@ -157,7 +172,11 @@ struct WeakNeighbours {
     int atariCount = 0;
 };
 
+class CoreStateGuard;
+
 class Core {
+    friend class CoreStateGuard;
+
 public:
     Core();
 
@@ -170,6 +189,32 @@ public:
     bool CoreDeleteStone(int point);
     bool CoreTakeBack();
     void CoreTerritory();
+
+    // The think path: the engine's move for core colour c (left in
+    // PointArg, 0 = pass); the chosen point without playing it (0xFFFF when
+    // none); replay by command; the two command interpreters; the status
+    // toggle after a CoreTerritory; the bridges without a caller.
+    void CoreThink(int colour);
+    int CoreThinkMove(int colour);
+    void CoreLibraryMoves(int colour);
+    int CoreReplay(int command);
+    int CoreCommand(int command, int point);
+    int CoreCommand2(int command, int point);
+    void CorePointToggle(int point);
+    void CoreSetUpPosition();
+    void CoreRestart();
+    void CoreRewind();
+    void CoreScoreDifference();
+
+    // The random source of the opening library: seconds plus hundredths of
+    // the time of day by default; tests fix it.
+    using ClockSource = std::function<unsigned()>;
+    void setClockSource(ClockSource source) { clock_ = std::move(source); }
+    unsigned clockValue() const;
+    // A sink for the texts of the board check (CheckBoard); no box is shown.
+    using MessageSink = std::function<void(const std::string&)>;
+    void setMessageSink(MessageSink sink) { messages_ = std::move(sink); }
+    void showMessage(const std::string& text) const;
 
     bool started() const { return control_.started; }
     bool lastCallAbandoned() const { return abandoned_; }
@@ -214,6 +259,16 @@ public:
     void rebuildFromRecord();
 
     // Control and position values.
+    void handicapSetUp();
+    void resetThinkTables();
+    void engineMove();
+    bool chooseOnly();
+    void levelByTime();
+    void lowerLevel();
+    void replayNextWord();
+    void finishReplay();
+    void reportPoint(int point);
+    int openPointCount() const;
     void pass();
     // Lets a long-running routine go on, or gives the operation up when an
     // abort was requested (after restoring the snapshot unless the request is 3).
@@ -224,7 +279,44 @@ public:
     void estimateScore();
     void statusPass();
     void keepJudgment();
+    void restoreSavedSettings();
     void takeBack();
+    // The evaluation's two finishing steps (slots 233 and 235): the influence
+    // rebuilt and the shape pass.
+    void finishingSteps();
+
+    // Move choice and position values.
+    void chooseMove();                 // slot 38
+    int scoreWithKomi() const;         // slot 52
+    void computeMood();
+    void refreshEvaluations();         // slot 55
+    void snapshotEvaluation();         // slot 61
+    void restoreEvaluationSnapshot();
+    void fullJudgment();               // slot 65
+    void judgeAndEvaluate();
+    void evaluatePointForBoth(int point);  // slot 79
+    static int valueCurve(int value, int strength);  // slot 81 and its twin
+    void appendMovePair(int first, int second, std::uint8_t flag);  // slots 82, 83
+    std::uint8_t& primaryValue(int point);
+    std::uint8_t& secondaryValue(int point);
+    int candidateValue(int point, bool slow);
+    struct FormulaValue {
+        int value = -1;
+        bool final = false;  // -1 or 0 that no trial may change
+        int e = 0;
+        int m = 0;
+    };
+    FormulaValue valueByFormula(int point);
+    int trialValue(int point, int own, bool slow);
+    bool illegalFor(int point, int colour);
+    void patternMatch(int point);
+    bool betterCandidate(int point, int value) const;
+    void scanCandidates(bool secondPass);
+    void koThreats();
+    bool neutralMove();
+    void cleanUpChoice();
+    MoveChoiceTables& choice() { return choice_; }
+    const MoveChoiceTables& choice() const { return choice_; }
 
     // View and point primitives.
     bool LoadPattern(int point, Pattern& out) const;
@@ -303,9 +395,62 @@ public:
     int EvaluatePosition();
     const TacticalTables& tactics() const { return tactics_; }
 
-    // Opening library: follow a played move in every corner.
+    // Opening library: choose an opening move (slot 85), follow a played
+    // move in every corner (slot 86), list the library moves (slot 87).
+    struct LibraryProposal {
+        bool found = false;
+        int point = 0;
+        int value = 0;
+    };
+    LibraryProposal chooseOpeningMove();
     void followMove(std::uint16_t centred);
+    void followMove(std::uint16_t centred, int colour);
+    void listLibraryMoves(int colour);
     void resetCorners();
+    OpeningTables& opening() { return opening_; }
+    const OpeningTables& opening() const { return opening_; }
+
+    // The search modules as far as the think path calls them; a module not
+    // built yet gives the answer of a point where none of its rules applies.
+    bool searchPatternLibrary(int point, int line, const Pattern& pattern);  // slots 88, 89, 90
+    int searchConfirmMove(int point);                                        // slot 91 (RefineChosenMove)
+    void searchEvaluatePoint(int point, std::uint8_t marks);                 // slot 92
+    bool searchLocalReading(int point, int colour, int& value);             // slot 93
+    int searchEndgameTest(int point, int& related);                         // slot 94
+    int searchColourCount(int colour);                                      // slot 101
+    int searchAnswerPairCheck(int point, int chain);                        // slot 115
+    std::pair<int, int> searchCandidateValues(int point);                   // slot 153
+    std::uint8_t searchScore();                                             // CoreSearchScore
+
+    // Position services of the search: trial moves, the undo log, regions.
+    int CorePlayMove(int point, int colour);
+    int CoreTrialMove(int point, int colour);
+    void CoreSaveUndoLog();
+    void CoreReloadUndoLog();
+    void CoreSaveTrialRecord();
+    std::pair<int, int> CoreRestoreTrialRecord();
+    void CoreRecordFollowUpGain(int point, int value, int side);
+    void CoreClearFollowUpGains();
+    void CoreNoteMoveValueExcesses();
+    void CoreAppendMovePair(int a, int b);
+    void CoreTakeSearchSnapshot();
+    void CoreRegionMerge(int first, int second);
+    int CoreRegionAt(int point) const;
+    int CoreMoveGain(int value);
+    int CoreAnalysis();
+    int CoreAnalysisClose();
+    int CoreScoreToValue(int total);
+    SearchTables& search() { return search_; }
+    const SearchTables& search() const { return search_; }
+
+    // The search's ply tables (slot 223).
+    void SearchPlayAndRejudge(int point);
+
+    // Nested evaluation: the assessment and evaluation of the units built
+    // last, and the search's score (AssessOnly); the counting pass of
+    // a trial position (slot 228).
+    int AssessOnly();
+    int EvaluateCounting(int side);
 
 private:
     PlacementResult place(int point, int colour);
@@ -331,8 +476,27 @@ private:
     void clearChainTables();
     void dismantleChain(int id, int colour);
     void cornerLeaves(int corner);
+    // Opening library internals (CoreOpening.cpp).
+    int libraryPoint(int corner, int transform, int move) const;
+    static int libraryColour(int transform, int value);
+    bool libraryAvailable(int point, int colour) const;
+    bool answersMet(int corner, int transform, int list, int side, int depth) const;
+    bool ownReplyMet(int corner, int transform, int list, int side, int depth) const;
+    bool lineCheck(int corner, int transform, int entry, int side) const;
+    void markLine(int corner, int transform, int list, int depth);
+    void analyseSides();
+    void collectCornerCandidates(int side);
+    void acceptCandidate(int corner, int entry, int point, int value, int weight, bool topLevel);
+    void addCandidate(const OpeningTables::Candidate& c, bool band);
+    void addTickets(int point, int weight, int value, bool topLevel);
+    void addSideExtensions(int side);
+    int lookAheadValue(const OpeningTables::Candidate& c, int side);
+    int lookAheadSearch(int depth, int side, int alpha, int beta, std::array<std::uint16_t, 101>& line);
+    void clearCornerArea(int corner, int point);
+    void clearMiddleLines();
+    bool cornerStillPlayable(int corner);
     int viewValue(int value) const { return pos_.ViewFlip ? -value : value; }
-    bool runBridge(auto&& body);
+    bool runBridge(const std::function<void()>& body);
 
     CorePosition pos_;
     ControlCells control_;
@@ -343,6 +507,11 @@ private:
     bool abandoned_ = false;
     TacticalTables tactics_;
     EvaluationTables eval_;
+    MoveChoiceTables choice_;
+    OpeningTables opening_;
+    SearchTables search_;
+    ClockSource clock_;
+    MessageSink messages_;
 };
 
 }  // namespace nuvrad

@@ -35,6 +35,7 @@ Core::Core()
 {
     // The load-time position is the empty 19 x 19 board, as on the rules board.
     resetPosition();
+    resetThinkTables();
 }
 
 bool Core::isOnBoard(int point) const
@@ -94,6 +95,13 @@ void Core::setCornerMarks()
 
 void Core::resetPosition()
 {
+    TimeBudget& t = control_.time;
+    t.TimeBudgetLeft = static_cast<std::uint16_t>(((t.TimeBudgetTotal / 8) / 3) * 16);
+    t.TimeMovesLeft = 0xA0;
+    t.TimeSlack = 0;
+    t.TimeUsed = 0;
+    t.TimeStarted = 0;
+    t.TimePerMove = 0;
     pos_.AreaValue.fill(0);
     pos_.TerritoryValue.fill(0);
 

@@ -14,7 +14,7 @@ constexpr std::uint8_t PseudoIdFirst = 0x78;
 
 }  // namespace
 
-bool Core::runBridge(auto&& body)
+bool Core::runBridge(const std::function<void()>& body)
 {
     // What an abandoned operation must put back before the record is replayed.
     const std::uint16_t recordLength = pos_.MoveRecordLength;
@@ -49,6 +49,18 @@ bool Core::runBridge(auto&& body)
     return false;
 }
 
+void Core::resetThinkTables()
+{
+    const std::int8_t komi = choice_.Komi;
+    choice_ = {};
+    choice_.Komi = komi;
+    // The search modules' strengths read 0x20 as neutral.
+    choice_.Strength1.fill(0x20);
+    choice_.Strength2.fill(0x20);
+    opening_ = {};
+    search_ = {};
+}
+
 void Core::interruptCheck()
 {
     if (control_.AbortRequest == 0)
@@ -72,9 +84,12 @@ void Core::CoreNewGame()
         const PositionHeader& h = pos_.header;
         control_.SavedSettings = {h.RuleByte, h.EngineColour, h.HandicapCount, h.HalfSize, h.Level};
         control_.DeletionMark = 0;
-        // Handicap set-up: the exported interface never asks for handicap
-        // stones, so only the search budgets follow from the level.
-        setSearchBudget();
+        control_.ValueMapSwitch = 1;
+        control_.GameOver = 0;
+        control_.PassCountdown = 0;
+        control_.commands = {};
+        resetThinkTables();
+        handicapSetUp();
         if (h.HandicapCount >= 2 && pos_.SideToMove == 1)
             takeSnapshot();
         if (control_.HandicapStonesPending != 0)
@@ -112,6 +127,7 @@ int Core::CorePlay(int colour, int point)
                 return;
             c.LastMove = pos_.CurrentMove;
             appendWord(static_cast<std::uint16_t>(2 * 4096 + point + 0x0800));
+            EvaluateForJudgment();
             markLevelNeighbourhood(point);
             if (--c.HandicapStonesPending == 0)
                 pos_.SideToMove = 1;
@@ -156,6 +172,8 @@ bool Core::CoreTakeBack()
 
 void Core::takeBack()
 {
+    if (pos_.MoveRecordLength / 2 > MoveRecordCapacity)
+        return;  // a set-up position's record is unusable
     auto lastWord = [&] { return pos_.MoveRecord[static_cast<std::size_t>(pos_.MoveRecordLength / 2 - 1)]; };
     if (pos_.MoveRecordLength == control_.DeletionMark) {
         while (pos_.MoveRecordLength >= 2 && ((lastWord() >> 12) == 5 || (lastWord() >> 12) == 6))
@@ -349,6 +367,13 @@ void Core::reportRemoval(std::uint16_t centred)
     const int index = indexOfCentred(centred);
     control_.PointArg = static_cast<std::uint16_t>(index);
     control_.RemovedPoint = static_cast<std::uint16_t>(index);
+    // Slot 21 also reports the point (centred, and a 0 byte) in ReportList.
+    ControlCells& c = control_;
+    if (isOnBoard(index) && c.ReportLength < ControlCells::ReportCapacity - 2) {
+        c.ReportList[static_cast<std::size_t>(c.ReportLength++)] = static_cast<std::uint8_t>(centred & 0xFF);
+        c.ReportList[static_cast<std::size_t>(c.ReportLength++)] = static_cast<std::uint8_t>(centred >> 8);
+        c.ReportList[static_cast<std::size_t>(c.ReportLength++)] = 0;
+    }
 }
 
 }  // namespace nuvrad

@@ -94,6 +94,22 @@ constexpr int pointColumn(int p) { return (p - 1) % GridWidth + 1; }
 constexpr int pointRow(int p) { return (p - 1) / GridWidth + 1; }
 constexpr bool isGridPoint(int p) { return p >= FirstPoint && p <= LastPoint; }
 
+// The grid point (dx, dy) away from p, the offset first turned `turns`
+// quarter turns (west to north, north to east); 0 beyond the 19 x 19 grid.
+constexpr int turnedOffsetPoint(int p, int dx, int dy, int turns)
+{
+    for (int t = 0; t < turns; ++t) {
+        const int x = dx;
+        dx = -dy;
+        dy = x;
+    }
+    const int column = pointColumn(p) + dx;
+    const int row = pointRow(p) + dy;
+    if (column < 1 || column > 19 || row < 1 || row > 19)
+        return 0;
+    return pointIndex(column, row);
+}
+
 // Block number of a point's pattern block (19 per row, no border).
 constexpr int patternBlockNumber(int p) { return (p - 1) - (p - 1) / GridWidth; }
 

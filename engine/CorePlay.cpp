@@ -11,8 +11,7 @@ namespace nuvrad {
 namespace {
 
 constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
-constexpr std::uint8_t MarkEvaluate = 0x10;
-constexpr std::uint8_t MarkCorner = 0x40;
+constexpr std::uint8_t MarkCorner = MarkLibraryArea;
 
 int wordKind(std::uint16_t word) { return word >> 12; }
 int wordPoint(std::uint16_t word) { return word & 0x1FF; }
@@ -189,7 +188,7 @@ void Core::refillSearchBudget()
 bool Core::takeBackMove()
 {
     const int words = pos_.MoveRecordLength / 2;
-    if (words < 1)
+    if (words < 1 || words > MoveRecordCapacity)
         return false;
     const PositionHeader& h = pos_.header;
     if (h.RuleByte == 1 && h.HandicapCount >= 2 && pos_.MoveCount < 2 * h.HandicapCount) {
@@ -204,7 +203,7 @@ bool Core::takeBackMove()
 bool Core::takeBackLastWord()
 {
     const int words = pos_.MoveRecordLength / 2;
-    if (words < 1)
+    if (words < 1 || words > MoveRecordCapacity)
         return false;
     if (control_.SelfAtariCount != 0xFF)
         --control_.SelfAtariCount;
@@ -274,7 +273,8 @@ void Core::rebuildFromRecord()
 
     const std::uint8_t savedRecording = sw_.RecordCaptures;
     sw_.RecordCaptures = 0;
-    const int words = pos_.MoveRecordLength / 2;
+    // A set-up position's record (length 0xFFFF) holds nothing to replay.
+    const int words = pos_.MoveRecordLength / 2 > MoveRecordCapacity ? 0 : pos_.MoveRecordLength / 2;
     for (int i = 0; i < words; ++i) {
         const std::uint16_t w = pos_.MoveRecord[static_cast<std::size_t>(i)];
         const int p = wordPoint(w);
@@ -294,7 +294,7 @@ void Core::rebuildFromRecord()
         if (kind != 1 && kind != 2)
             continue;
         placeChecked(p, kind, true);
-        followMove(centredOf(p));
+        followMove(centredOf(p), kind);
     }
     sw_.RecordCaptures = savedRecording;
 

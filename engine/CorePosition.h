@@ -71,13 +71,29 @@ struct PositionHeader {
     std::uint8_t HandicapCount = 0;
     std::uint8_t HalfSize = 9;
     std::uint8_t Level = 7;
-    std::array<std::uint16_t, 4> HeaderWords{};  // counters of the judging and search modules
+    // Counters of the judging and search modules: the evaluation's position
+    // record (word 0 the loss unit counts, low byte colour 2 and high byte
+    // colour 1; word 1 the last evaluation; words 2 and 3 the loss tallies of
+    // colour 2 and colour 1); the search reads them as its running totals
+    // (a balance and one total per colour).
+    std::array<std::uint16_t, 4> HeaderWords{};
     std::uint16_t KoPoint = 0;
     std::uint8_t KoColour = 0;
     std::int16_t LastCaptureCount = 0;  // negative after a suicide
     ChainTable ChainLibs{};
     ChainTable ChainStones{};
     ChainTable ChainFlags{};
+
+    std::int16_t lastEvaluation() const { return static_cast<std::int16_t>(HeaderWords[1]); }
+    std::int16_t lossTally2() const { return static_cast<std::int16_t>(HeaderWords[2]); }
+    std::int16_t lossTally1() const { return static_cast<std::int16_t>(HeaderWords[3]); }
+    void setLastEvaluation(int v) { HeaderWords[1] = static_cast<std::uint16_t>(v); }
+    void setLossTally2(int v) { HeaderWords[2] = static_cast<std::uint16_t>(v); }
+    void setLossTally1(int v) { HeaderWords[3] = static_cast<std::uint16_t>(v); }
+    void setLossUnitCounts(int colour2, int colour1)
+    {
+        HeaderWords[0] = static_cast<std::uint16_t>((colour2 & 0xFF) | ((colour1 & 0xFF) << 8));
+    }
 };
 
 // The copy of the position taken before every real move and every removal.

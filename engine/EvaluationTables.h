@@ -201,12 +201,28 @@ struct EvaluationTables {
     // The evaluation's unit tables beyond the position's.
     UnitTable UnitUrgency;
     UnitTable UnitUrgencyBase;
-    std::int16_t LossTally1 = 0;  // six per stone of colour 1 dead or expected lost
-    std::int16_t LossTally2 = 0;
-    std::int16_t LastEvaluation = 0;
+    // The loss tallies and the last evaluation live in the position header
+    // (PositionHeader::HeaderWords), which the search saves and restores.
     std::int16_t DisplayTotal1 = 0;
     std::int16_t DisplayTotal2 = 0;
     std::int16_t ReferenceTally = 0;
+    // The rest of the position record and the evaluation's result words.
+    std::uint16_t ScalingFlag = 0;      // nested results scaled by 2/3 (a ko pending)
+    std::int8_t CaptureBalance = 0;     // of the position record
+    std::int8_t BaseCaptureBalance = 0; // the core's base
+    std::int16_t LastScore = 0;         // CoreScoreToValue's last score
+    std::uint8_t LastScoreByte = 0;     // AssessOnly's stored search score
+    std::int16_t NetDelta = 0;
+    std::int16_t Delta2 = 0;
+    std::int16_t Delta1 = 0;
+    std::int16_t TallyDelta = 0;
+    std::uint16_t CountDeltas = 0;
+    // The position as the last top-level evaluation saw it (SavedPosition):
+    // the board, the liberty counts and the status bytes, and the ko point.
+    BoardCells SavedBoard;
+    ChainTable SavedLiberties{};
+    ChainTable SavedStatus{};
+    std::uint16_t SavedKoPoint = 0;
 };
 
 }  // namespace nuvrad

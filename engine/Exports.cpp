@@ -1,24 +1,18 @@
 // The library's exported functions: each runs on the one engine state of this
 // load and lets no exception cross.
 
+#include "ExportGuard.h"
 #include "Nuvrad.h"
-#include "NuvradEngine.h"
 
 namespace {
 
 nuvrad::NuvradEngine theEngine;
 
-template <typename Call>
-std::int32_t guarded(Call&& call) noexcept
-{
-    try {
-        return call();
-    } catch (...) {
-        return 0;
-    }
-}
-
 }  // namespace
+
+nuvrad::NuvradEngine& nuvrad::loadedEngine() { return theEngine; }
+
+using nuvrad::guarded;
 
 extern "C" {
 

@@ -357,7 +357,7 @@ void InfluencePass::InvalidateAround(int point)
         return;
     if (!isGridPoint(point))
         return;
-    if (pos_.header.KoPoint != 0)
+    if (ev_.SavedKoPoint != 0)
         state(point) = StateUnrated;
     reach_ = core_.edgeMask(point);
     auto visit = [&](int q, bool neighbours) {

@@ -59,6 +59,7 @@ private:
     int escapeTest(int point, int chain) const;
     int diagonalSupport(int point, int chain) const;  // -1 failure, else the lowest recorded value
     bool countingStone(int q, int parity) const;
+    void compareWithSaved(int point, int chain, bool influenceChanged);
 
     // Empty-rating parts.
     void coverAfter(int code, int mark);

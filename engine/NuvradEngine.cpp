@@ -45,6 +45,12 @@ std::int32_t NuvradEngine::NewEvent(std::int32_t size)
 
 std::int32_t NuvradEngine::SetMove(std::int32_t xy, std::int32_t colour, std::int32_t* count, std::int16_t* captured)
 {
+    return recordMove(xy, colour, count, captured, false);
+}
+
+std::int32_t NuvradEngine::recordMove(std::int32_t xy, std::int32_t colour, std::int32_t* count,
+                                      std::int16_t* captured, bool playedInCore)
+{
     if (colour != 1 && colour != 2)
         return 0;
     const std::optional<XY> point = pointOf(xy);
@@ -56,7 +62,7 @@ std::int32_t NuvradEngine::SetMove(std::int32_t xy, std::int32_t colour, std::in
     // The rules board always takes the stone; a core that had to give the
     // move up stays as it was, and the record says so for the take-back.
     ROAD road{*point, colour, {}, 0};
-    road.inCore = think_.Play(*point, colour);
+    road.inCore = playedInCore || think_.Play(*point, colour);
     board_.Place(road);
     moves_.push_back(std::move(road));
     writePoints(moves_.back().captured, count, captured);
@@ -100,13 +106,25 @@ std::int32_t NuvradEngine::SetLevel(std::uint32_t level)
     return 1;
 }
 
+std::int32_t NuvradEngine::RecordCoreMove(std::int32_t xy, std::int32_t colour, std::int32_t* count,
+                                          std::int16_t* captured)
+{
+    return recordMove(xy, colour, count, captured, true);
+}
+
 std::int32_t NuvradEngine::CalcTerritory(std::int32_t* values)
 {
     if (EngineNotStarted || values == nullptr)
         return 0;
-    const int size = board_.size();
-    CBoard codes(size);
+    CBoard codes(board_.size());
     think_.StatusMap(codes);
+    ConvertStatus(codes, values);
+    return 1;
+}
+
+void NuvradEngine::ConvertStatus(const CBoard& codes, std::int32_t* values) const
+{
+    const int size = board_.size();
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const XY p = makeXY(x, y);
@@ -132,7 +150,6 @@ std::int32_t NuvradEngine::CalcTerritory(std::int32_t* values)
             values[(y - 1) * size + (x - 1)] = value;
         }
     }
-    return 1;
 }
 
 std::int32_t NuvradEngine::EndEvent() { return 1; }

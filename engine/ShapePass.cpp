@@ -15,17 +15,8 @@ ShapePass::ShapePass(Core& core) : core_(core), pos_(core.position()), ev_(core.
 
 int ShapePass::at(int dx, int dy) const
 {
-    for (int t = 0; t < turns_; ++t) {
-        const int x = dx;
-        dx = -dy;
-        dy = x;
-    }
-    const int column = pointColumn(p_) + dx;
-    const int row = pointRow(p_) + dy;
-    if (column < 1 || column > 19 || row < 1 || row > 19)
-        return 0;
-    const int q = pointIndex(column, row);
-    return pos_.CoreBoard[q] == OffBoard ? 0 : q;
+    const int q = turnedOffsetPoint(p_, dx, dy, turns_);
+    return (q == 0 || pos_.CoreBoard[q] == OffBoard) ? 0 : q;
 }
 
 ShapePass::Kind ShapePass::kind(int dx, int dy) const

@@ -59,7 +59,29 @@ void InfluencePass::RateStone(int p, int s)
     }
     if (s & 1)
         d = -d;
+    const int before = inf(p);
     setInf(p, d);
+    if (ev_.NestedFlag != 0)
+        compareWithSaved(p, s, before != d);
+}
+
+void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged)
+{
+    // A nested evaluation re-rates around a
+    // stone whose string changed since the last top-level evaluation.
+    const std::uint8_t was = ev_.SavedBoard[p];
+    const PositionHeader& h = pos_.header;
+    bool changed = false;
+    if (was != 0 && was != OffBoard && was < 0x80) {
+        const int libsNow = h.ChainLibs[s];
+        const int libsThen = ev_.SavedLiberties[was];
+        changed = libsNow != libsThen || (libsNow <= 2 && libsThen <= 2) ||
+                  ((h.ChainFlags[s] ^ ev_.SavedStatus[was]) & 0x88) != 0;
+    }
+    if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged)
+        changed = true;
+    if (changed)
+        InvalidateAround(p);
 }
 
 int InfluencePass::rateHighestLone(int p, int s)

@@ -43,6 +43,22 @@ struct TacticalTables {
     // The chain flags as the last invalidation left them.
     std::array<std::uint8_t, 128> FlagsAfterInvalidate{};
 
+    // The search's ply tables (slot 223): the ply, the move and captures of
+    // each ply, and per ply its part of the chains whose verdicts changed
+    // (id, flags before the move).
+    static constexpr int PlyCapacity = 100;
+    static constexpr int ChangedCapacity = 240;
+    std::array<std::uint8_t, 128> FlagsBefore{};
+    int SearchPly = 0;
+    std::array<std::uint16_t, PlyCapacity> PlyMove{};
+    std::array<std::int16_t, PlyCapacity> PlyCaptures{};
+    std::array<std::uint16_t, PlyCapacity + 1> PlyChangedEnd{};
+    struct ChangedChain {
+        std::uint8_t id = 0;
+        std::uint8_t flags = 0;
+    };
+    std::array<ChangedChain, ChangedCapacity> ChangedChains{};
+
     // Starts a key record naming a race chain (0 for none); 0 when there is no room.
     int startKeyRecord(int race)
     {

@@ -1,5 +1,7 @@
 #include "ThinkInterface.h"
 
+#include <string>
+
 namespace nuvrad {
 
 void BusyLock::waitUntilIdle()
@@ -104,6 +106,12 @@ void CThinkInterface::StatusMap(CBoard& map)
     lock_.hold();
     map.ClearPoints();
     core_.CoreTerritory();
+    writeStatus(map);
+    lock_.release();
+}
+
+void CThinkInterface::writeStatus(CBoard& map)
+{
     const int n = map.size();
     for (int y = 1; y <= n; ++y) {
         for (int x = 1; x <= n; ++x) {
@@ -125,7 +133,107 @@ void CThinkInterface::StatusMap(CBoard& map)
             }
         }
     }
+}
+
+void CThinkInterface::Judge(CBoard& map1, CBoard& map2, CBoard& map3)
+{
+    StatusMap(map1);
+    // CorePostJudgment is an empty hook; the two byte tables behind maps 2
+    // and 3 have no writer, so both maps come back zero.
+    map2.ClearPoints();
+    map3.ClearPoints();
+}
+
+XY CThinkInterface::Think(int colour)
+{
+    if (colour != 1 && colour != 2)
+        return 0;
+    lock_.hold();
+    core_.CoreThink(3 - colour);
+    const XY point = core_.lastCallAbandoned() ? NoPoint : IndexToPoint(core_.control().PointArg);
     lock_.release();
+    return point;
+}
+
+XY CThinkInterface::Suggest(int colour)
+{
+    if (colour != 1 && colour != 2)
+        return 0;
+    lock_.hold();
+    const int index = core_.CoreThinkMove(3 - colour);
+    // 0xFFFF: the core chose no move.
+    const XY point = index == 0xFFFF ? 0 : IndexToPoint(index);
+    lock_.release();
+    return point;
+}
+
+void CThinkInterface::JudgeAsync(std::int32_t parameter)
+{
+    judgeParameter_ = parameter;
+    const int size = 2 * core_.position().header.HalfSize + 1;
+    for (CBoard& map : shared_)
+        if (map.size() != size)
+            map.Reset(size);
+    Judge(shared_[0], shared_[1], shared_[2]);
+}
+
+void CThinkInterface::ToggleAsync(XY point)
+{
+    togglePoint_ = point;
+    const int size = 2 * core_.position().header.HalfSize + 1;
+    if (shared_[0].size() != size)
+        shared_[0].Reset(size);
+    lock_.hold();
+    shared_[0].ClearPoints();
+    const int index = point == 0 ? 0 : PointToIndex(point);
+    core_.control().PointArg = static_cast<std::uint16_t>(index);
+    core_.CorePointToggle(index);
+    writeStatus(shared_[0]);
+    lock_.release();
+}
+
+void CThinkInterface::BoardMap()
+{
+    lock_.waitUntilIdle();
+    const int size = 2 * core_.position().header.HalfSize + 1;
+    CBoard& map = shared_[0];
+    if (map.size() != size)
+        map.Reset(size);
+    map.ClearPoints();
+    // The core's source map: its stones by core colour (0 empty, 1, 2),
+    // translated 0 -> 0, 1 -> 2, 2 -> 1, 3 -> 3, any other -> 2.
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            const XY p = makeXY(x, y);
+            const std::uint8_t cell = core_.position().CoreBoard[PointToIndex(p)];
+            const int source = cell == 0 ? 0 : (cell == 0xFF || cell >= 0x80) ? 4 : chainColour(cell);
+            map.cell(p) = source == 0 ? 0 : source == 1 ? 2 : source == 2 ? 1 : source == 3 ? 3 : 2;
+        }
+    }
+}
+
+int CThinkInterface::CheckBoard(int flag, int /*ignored*/)
+{
+    lock_.waitUntilIdle();
+    if (flag != 1)
+        return 0;
+    const int size = 2 * core_.position().header.HalfSize + 1;
+    for (CBoard& map : shared_)
+        if (map.size() != size)
+            map.Reset(size);
+    for (int y = 1; y <= size; ++y) {
+        for (int x = 1; x <= size; ++x) {
+            const XY p = makeXY(x, y);
+            const std::uint8_t cell = core_.position().CoreBoard[PointToIndex(p)];
+            shared_[1].cell(p) = cell;
+            if (cell == 0xFF) {
+                core_.showMessage(std::to_string(x) + "," + std::to_string(y) + "wrong in border");
+                continue;
+            }
+            shared_[0].cell(p) = cell == 0 ? 0 : (cell & 1) ? 2 : 1;
+        }
+    }
+    return 1;
 }
 
 }  // namespace nuvrad

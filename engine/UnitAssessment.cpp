@@ -221,6 +221,12 @@ void UnitAssessment::followUpMarks(int p)
 void UnitAssessment::CountUnitLiberties()
 {
     const PositionHeader& h = pos_.header;
+    // A nested evaluation of the search records the unit of interest for the
+    // strings of that unit's side (GroupUnitTable).
+    std::array<std::uint8_t, ChainIdCount>& groupUnits = core_.search().GroupUnitTable;
+    const bool nested = static_cast<std::int8_t>(ev_.NestedFlag) > 0;
+    if (nested)
+        std::fill(groupUnits.begin() + 1, groupUnits.begin() + 1 + std::min<int>(h.ChainStones[0], ChainIdCount - 1), 0);
     std::array<bool, ChainIdCount> met{};
     for (int p = LastPoint; p >= FirstPoint; --p) {
         const std::uint8_t s = pos_.CoreBoard[p];
@@ -229,6 +235,8 @@ void UnitAssessment::CountUnitLiberties()
             continue;
         if (s < LoneIdFirst)
             ev_.StringUnit[s] = static_cast<std::uint8_t>(u);
+        if (nested && u == ev_.UnitOfInterest && s < LoneIdFirst && ((s ^ u) & 1) == 0 && groupUnits[s] == 0)
+            groupUnits[s] = static_cast<std::uint8_t>(u);
         if (met[s])
             continue;
         met[s] = true;

@@ -304,6 +304,12 @@ void UnitBuilder::NoteUnitOfInterest()
     // judgment's evaluation is never nested.
     if (ev_.NestedFlag == 0)
         return;
+    const int p = core_.search().SearchRecordedPoint;
+    if (!isGridPoint(p))
+        return;
+    const int u = pos_.PointGroup[p];
+    if (u >= 1 && u < UnitCount && ((u ^ ev_.NestedFlag) & 1) == 0)
+        ev_.UnitOfInterest = static_cast<std::uint8_t>(u);
 }
 
 bool UnitBuilder::BuildUnits()

@@ -33,12 +33,15 @@ int UnitEvaluation::related(int u, std::uint8_t mask, std::array<std::uint8_t, U
 
 int UnitEvaluation::CoreEvaluateUnits()
 {
+    PositionHeader& h = pos_.header;
     const std::uint8_t rotation = pos_.ViewRotation;
     const std::uint8_t flip = pos_.ViewFlip;
     const std::uint8_t nested = ev_.NestedFlag;
-    const std::int16_t oldLast = ev_.LastEvaluation;
-    const std::int16_t oldTally1 = ev_.LossTally1;
-    const std::int16_t oldTally2 = ev_.LossTally2;
+    const std::uint16_t oldCounts = h.HeaderWords[0];
+    const int oldLast = h.lastEvaluation();
+    const int oldTally1 = h.lossTally1();
+    const int oldTally2 = h.lossTally2();
+    const std::uint16_t scaling = ev_.ScalingFlag;
     const bool top = nested == 0;
     if (top)
         ev_.Copies.TopEyeMarks = ev_.EyeMarks;
@@ -62,8 +65,8 @@ int UnitEvaluation::CoreEvaluateUnits()
     tallies(totals);
     EvaluationSnapshots snaps(pos_, ev_);
     if (top) {
-        ev_.DisplayTotal1 = static_cast<std::int16_t>(6 * pos_.CapturedCount2 + totals.own1 + ev_.LossTally2);
-        ev_.DisplayTotal2 = static_cast<std::int16_t>(6 * pos_.CapturedCount1 + totals.own2 + ev_.LossTally1);
+        ev_.DisplayTotal1 = static_cast<std::int16_t>(6 * pos_.CapturedCount2 + totals.own1 + h.lossTally2());
+        ev_.DisplayTotal2 = static_cast<std::int16_t>(6 * pos_.CapturedCount1 + totals.own2 + h.lossTally1());
         snaps.CoreSaveEvaluation();
     }
     snaps.CoreRestoreTrialBase();
@@ -71,7 +74,25 @@ int UnitEvaluation::CoreEvaluateUnits()
         ev_.Copies.TopInfluence = pos_.AreaValue;
         ev_.Copies.TopOwnership = pos_.TerritoryValue;
     }
+    capturedStrings(totals);
+    const int tallyDifference = static_cast<std::int16_t>(ev_.EvalTotal2) - static_cast<std::int16_t>(ev_.EvalTotal1);
+    if (top)
+        ev_.ReferenceTally = static_cast<std::int16_t>(tallyDifference);
+    else
+        ev_.TallyDelta = static_cast<std::int16_t>(tallyDifference - ev_.ReferenceTally);
+    const bool viewColour1 = (pos_.SideToMove & 1) != 0;
+    if (!top) {
+        const int balance = 6 * ev_.CaptureBalance;
+        if (!viewColour1) {
+            totals.own1 += balance;
+            h.setLossTally1(h.lossTally1() + balance);
+        } else {
+            totals.own2 += balance;
+            h.setLossTally2(h.lossTally2() + balance);
+        }
+    }
     const int net = totals.own1 - totals.own2;
+    ev_.NetDelta = static_cast<std::int16_t>(net);
     if (top)
         alertAroundLostUnits();
     urgencies();
@@ -79,10 +100,17 @@ int UnitEvaluation::CoreEvaluateUnits()
     pos_.ViewRotation = rotation;
     pos_.ViewFlip = flip;
     ev_.NestedFlag = nested;
-    ev_.LastEvaluation = static_cast<std::int16_t>(net);
-    int value = (net - oldLast) + (ev_.LossTally2 - oldTally2) - (ev_.LossTally1 - oldTally1);
-    if ((pos_.SideToMove & 1) == 0)
+    ev_.ScalingFlag = scaling;
+    h.setLastEvaluation(net);
+    const int d0 = net - oldLast;
+    ev_.CountDeltas = static_cast<std::uint16_t>(((oldCounts & 0xFF) - (h.HeaderWords[0] & 0xFF)) & 0xFF) |
+                      static_cast<std::uint16_t>((((oldCounts >> 8) - (h.HeaderWords[0] >> 8)) & 0xFF) << 8);
+    ev_.Delta2 = static_cast<std::int16_t>(oldTally2 - h.lossTally2());
+    ev_.Delta1 = static_cast<std::int16_t>(oldTally1 - h.lossTally1());
+    int value = d0 + (h.lossTally2() - oldTally2) - (h.lossTally1() - oldTally1);
+    if (!viewColour1)
         value = -value;
+    value += 6 * (ev_.CaptureBalance - ev_.BaseCaptureBalance);
     if (!top)
         return CoreScoreToValue(value);
     const int points = value < 0 ? -((-value + 3) / 6) : (value + 3) / 6;
@@ -91,17 +119,27 @@ int UnitEvaluation::CoreEvaluateUnits()
 
 int UnitEvaluation::CoreScoreToValue(int s)
 {
-    if (s < 0) {
-        const int n = -s;
-        int q = 36 * n / (n + 144);
-        if (36 * n % (n + 144) >= 72)
-            ++q;
-        return q < 32 ? 32 - q : 0;
+    return core_.CoreScoreToValue(s);
+}
+
+void UnitEvaluation::capturedStrings(Totals& totals)
+{
+    PositionHeader& h = pos_.header;
+    for (int s = std::min<int>(h.ChainStones[0], RealStringLast); s >= 1; --s) {
+        const std::uint8_t flags = h.ChainFlags[static_cast<std::size_t>(s)];
+        if ((flags & StatusReadDead) == 0 || (flags & 0xF0) == FlagsFree)
+            continue;
+        const int amount = 6 * h.ChainStones[static_cast<std::size_t>(s)];
+        if (s & 1) {
+            totals.own1 += amount;
+            h.setLossTally1(h.lossTally1() + amount);
+            ev_.EvalTotal1 = static_cast<std::uint16_t>(ev_.EvalTotal1 + amount);
+        } else {
+            totals.own2 += amount;
+            h.setLossTally2(h.lossTally2() + amount);
+            ev_.EvalTotal2 = static_cast<std::uint16_t>(ev_.EvalTotal2 + amount);
+        }
     }
-    int q = 272 * s / (s + 544);
-    if (272 * s % (s + 544) >= 272)
-        ++q;
-    return std::min(32 + q, 255);
 }
 
 void UnitEvaluation::CoreLinkAroundWeakStrings()
@@ -430,8 +468,14 @@ void UnitEvaluation::tallies(Totals& totals)
         if (danger(u) == KilledDanger)
             (u & 1 ? totals.own2 : totals.own1) -= 6 * c;
     }
-    ev_.LossTally1 = static_cast<std::int16_t>(std::clamp(tally1, -32768, 32767));
-    ev_.LossTally2 = static_cast<std::int16_t>(std::clamp(tally2, -32768, 32767));
+    int counts2 = 0;
+    int counts1 = 0;
+    for (int u = highest(); u >= 1; --u)
+        if (used(u) && ev_.UnitLoss[u] != 0)
+            ++(u & 1 ? counts1 : counts2);
+    pos_.header.setLossUnitCounts(counts2, counts1);
+    pos_.header.setLossTally1(std::clamp(tally1, -32768, 32767));
+    pos_.header.setLossTally2(std::clamp(tally2, -32768, 32767));
 }
 
 void UnitEvaluation::alertAroundLostUnits()

@@ -40,6 +40,7 @@ private:
     };
     Totals ownershipTotals() const;
     void tallies(Totals& totals);
+    void capturedStrings(Totals& totals);
     void alertAroundLostUnits();
     void urgencies();
 

@@ -106,6 +106,17 @@ void UnitKilling::CoreKillUnitGroup(int u)
     const int oldLife = ev_.UnitLifeScore[u];
     UnitAnalysis(core_).CoreUnitAnalysis(u, true);
     const DangerAndLoss d = CoreLifeToDanger(ev_.UnitRoom[u], ev_.UnitLifeScore[u], ev_.UnitStones[u]);
+    if (const int n = ev_.Analysis.splitOff; n != 0) {
+        // The eye-space reader gave strings of u back to a new unit;
+        // the trial state stays in its absorbed form.
+        pos_.GroupState[u] = sat(d.danger);
+        ev_.UnitLoss[u] = sat(d.loss);
+        pos_.GroupValueA[u] = sat(d.loss);
+        pos_.GroupValueA[n] = ev_.UnitLoss[n];
+        for (int i = listed - 1; i >= 0; --i)
+            CoreFreeUnit(n, ev_.UnitWorkList[static_cast<std::size_t>(i)], savedMap);
+        return;
+    }
     if (d.danger >= LostDanger) {
         pos_.GroupState[u] = KilledDanger;
         ev_.UnitLoss[u] = ev_.UnitStones[u];
@@ -122,6 +133,23 @@ void UnitKilling::CoreKillUnitGroup(int u)
     }
     snaps.CoreRestoreTrialFull();
     pos_.PointGroup = savedMap;
+}
+
+void UnitKilling::CoreFreeUnit(int n, int w, const BoardCells& savedMap)
+{
+    if (w < 1 || w > UnitHighest || n < 1 || n > UnitHighest)
+        return;
+    bool met = false;
+    for (int p = FirstPoint; p <= LastPoint && !met; ++p)
+        met = pos_.PointGroup[p] == n && savedMap[p] == w;
+    if (!met)
+        return;
+    for (UnitTable* t : {&ev_.UnitStones, &pos_.GroupState, &ev_.UnitLoss, &pos_.GroupValueA, &ev_.UnitLifeScore,
+                         &ev_.UnitRoom, &ev_.UnitRescue, &ev_.UnitRace, &ev_.UnitLiberties})
+        (*t)[w] = 0;
+    ev_.UnitRelations.clearRow(w);
+    for (int row = std::min<int>(ev_.UnitStones[0], UnitHighest); row >= 1; --row)
+        ev_.UnitRelations.clear(row, w);
 }
 
 int UnitKilling::rescueRule(int a, int r)
@@ -157,9 +185,17 @@ int UnitKilling::groupLife(int u, int& room)
     ev_.UnitWorkCount = listed + 1;
     UnitAnalysis(core_).CoreUnitAnalysis(w0, false);
     ev_.UnitWorkCount = listed;
+    const bool splitOff = ev_.Analysis.splitOff != 0;
     EvaluationSnapshots(pos_, ev_).CoreRestoreTrialFull();
-    const int life = ev_.UnitLifeScore[w0];
-    ev_.UnitLifeScore[w0] = static_cast<std::uint8_t>(oldLife);
+    int life = 0;
+    if (!splitOff) {
+        life = ev_.UnitLifeScore[w0];
+        ev_.UnitLifeScore[w0] = static_cast<std::uint8_t>(oldLife);
+    } else {
+        // The capture cannot take the rescued strings; w0 keeps
+        // what the analysis gave it, and its credit still holds its stones.
+        life = pos_.GroupValueA[w0];
+    }
     ev_.EvalTotal1 = static_cast<std::uint16_t>(tally1);
     ev_.EvalTotal2 = static_cast<std::uint16_t>(tally2);
     room = 0;

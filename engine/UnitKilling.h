@@ -18,6 +18,9 @@ public:
     void CoreAbsorbUnit(int absorbed, int into);
     // The lost unit u against the enemies of the work list.
     void CoreKillUnitGroup(int unit);
+    // Clears w's records when a point of the new unit n belonged to w in the
+    // unit map saved before the group kill's trial.
+    void CoreFreeUnit(int n, int w, const BoardCells& savedMap);
     // The weak unit u (in the slot behind the work list's enemies).
     void CoreJudgeWeakGroup(int unit);
 

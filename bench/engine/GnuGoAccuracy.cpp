@@ -3,7 +3,7 @@
 // ownership map of the estimate (through the exports, as the client calls
 // them) is compared with GNU Go's final status under area scoring.
 //
-//   engine_accuracy_report [games per size] [--write FILE]
+//   engine_accuracy_report [games per size] [--level N] [--size S] [--write FILE] [--differing FILE]
 //
 // Prints the share of points on which the two agree, the share of games
 // whose dead-stone sets are equal, and both engines' time per position.
@@ -11,6 +11,7 @@
 
 #include "tests/engine/AccuracyMeasure.h"
 #include "tests/engine/NuvradLibrary.h"
+#include "GtpPipe.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,96 +30,8 @@
 
 namespace {
 
-// GNU Go in GTP mode over two pipes.
-class GtpPipe {
-public:
-    explicit GtpPipe(unsigned seed)
-    {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            const std::string seedText = std::to_string(seed);
-            for (const char* program : {"gnugo", "/usr/games/gnugo"})
-                execlp(program, program, "--mode", "gtp", "--level", "1", "--seed", seedText.c_str(),
-                       static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(fromChild[0], "r");
-        out_ = fdopen(toChild[1], "w");
-    }
-    ~GtpPipe()
-    {
-        if (out_) {
-            std::fputs("quit\n", out_);
-            std::fclose(out_);
-        }
-        if (in_)
-            std::fclose(in_);
-        if (pid_ > 0)
-            waitpid(pid_, nullptr, 0);
-    }
-    GtpPipe(const GtpPipe&) = delete;
-    GtpPipe& operator=(const GtpPipe&) = delete;
-
-    bool running() { return pid_ > 0 && in_ && out_ && command("name").has_value(); }
-
-    // The answer without "= ", or nothing on an error answer.
-    std::optional<std::string> command(const std::string& line)
-    {
-        std::fputs((line + "\n").c_str(), out_);
-        std::fflush(out_);
-        std::string answer;
-        char buffer[4096];
-        bool first = true;
-        bool failed = false;
-        while (std::fgets(buffer, sizeof buffer, in_)) {
-            std::string text(buffer);
-            if (text == "\n") {
-                if (first)
-                    continue;
-                break;
-            }
-            if (first) {
-                failed = text[0] == '?';
-                text = text.size() > 2 ? text.substr(2) : std::string();
-                first = false;
-            }
-            answer += text;
-        }
-        while (!answer.empty() && (answer.back() == '\n' || answer.back() == ' '))
-            answer.pop_back();
-        if (failed)
-            return std::nullopt;
-        return answer;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* in_ = nullptr;
-    FILE* out_ = nullptr;
-};
-
-bool parseVertex(const std::string& v, int size, int& x, int& y)
-{
-    if (v.size() < 2)
-        return false;
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])));
-    if (letter < 'A' || letter > 'T' || letter == 'I')
-        return false;
-    x = letter - 'A' + 1 - (letter > 'I' ? 1 : 0);
-    const int row = std::atoi(v.c_str() + 1);
-    y = size - row + 1;
-    return x >= 1 && x <= size && y >= 1 && y <= size;
-}
+using enginebench::GtpPipe;
+using enginebench::parseVertex;
 
 std::vector<std::pair<int, int>> vertices(const std::string& list, int size)
 {
@@ -140,9 +53,9 @@ double msSince(Clock::time_point t) { return std::chrono::duration<double, std::
 enum class Outcome { Finished, Resigned, Failed };
 
 // One self-played game with GNU Go's final status.
-Outcome playGame(int size, unsigned seed, enginetest::FinishedGame& game, double& gnugoMs)
+Outcome playGame(int size, unsigned seed, int level, enginetest::FinishedGame& game, double& gnugoMs)
 {
-    GtpPipe gtp(seed);
+    GtpPipe gtp(seed, level);
     if (!gtp.running())
         return Outcome::Failed;
     gtp.command("boardsize " + std::to_string(size));
@@ -196,11 +109,20 @@ Outcome playGame(int size, unsigned seed, enginetest::FinishedGame& game, double
 int main(int argc, char** argv)
 {
     int perSize = 8;
+    int level = 1;
+    int onlySize = 0;
     std::string writeTo;
+    std::string dumpTo;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--write" && i + 1 < argc)
             writeTo = argv[++i];
+        else if (arg == "--level" && i + 1 < argc)
+            level = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--differing" && i + 1 < argc)
+            dumpTo = argv[++i];
+        else if (arg == "--size" && i + 1 < argc)
+            onlySize = std::atoi(argv[++i]);
         else
             perSize = std::max(1, std::atoi(argv[i]));
     }
@@ -213,11 +135,17 @@ int main(int argc, char** argv)
     std::ofstream fixture;
     if (!writeTo.empty()) {
         fixture.open(writeTo);
-        fixture << "# GNU Go 3.8 self-play (--level 1), seeds from 1000; area-scoring owners\n";
+        fixture << "# GNU Go 3.8 self-play (--level " << level << "), seeds from 1000; area-scoring owners\n";
     }
+    // --differing FILE keeps the games whose dead-stone sets differ, with our owners.
+    std::ofstream differing;
+    if (!dumpTo.empty())
+        differing.open(dumpTo);
     std::printf("%5s %6s %10s %12s %12s %12s %9s\n", "size", "games", "points", "dead sets", "ours ms", "gnugo ms",
                 "resigned");
     for (int size : {9, 13, 19}) {
+        if (onlySize != 0 && size != onlySize)
+            continue;
         enginetest::Agreement agreement;
         double ours = 0;
         double theirs = 0;
@@ -225,7 +153,8 @@ int main(int argc, char** argv)
         for (int g = 0; agreement.games < perSize && g < 4 * perSize; ++g) {
             enginetest::FinishedGame game;
             double gnugoMs = 0;
-            const Outcome outcome = playGame(size, 1000 + static_cast<unsigned>(size * 100 + g), game, gnugoMs);
+            const unsigned seed = 1000 + static_cast<unsigned>(size * 100 + g);
+            const Outcome outcome = playGame(size, seed, level, game, gnugoMs);
             if (outcome == Outcome::Failed) {
                 std::cerr << "gnugo did not run\n";
                 return 1;
@@ -248,7 +177,10 @@ int main(int argc, char** argv)
             std::string owners(values.size(), '.');
             for (std::size_t i = 0; i < values.size(); ++i)
                 owners[i] = enginetest::ownerOf(values[i], game.stones[i]);
+            const int sameBefore = agreement.equalDeadSets;
             enginetest::addGame(agreement, game, owners);
+            if (differing.is_open() && agreement.equalDeadSets == sameBefore)
+                differing << "seed " << seed << "\n" << enginetest::writeGame(game) << "\nours " << owners << "\n";
             if (fixture.is_open())
                 fixture << enginetest::writeGame(game) << "\n";
         }

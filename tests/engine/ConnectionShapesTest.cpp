@@ -45,14 +45,7 @@ struct Point {
 
 Point transform(Point p, int symmetry, int n)
 {
-    int x = p.x;
-    int y = p.y;
-    if (symmetry & 4)
-        std::swap(x, y);
-    if (symmetry & 1)
-        x = n + 1 - x;
-    if (symmetry & 2)
-        y = n + 1 - y;
+    const auto [x, y] = enginetest::boardSymmetry(p.x, p.y, symmetry, n);
     return {x, y};
 }
 

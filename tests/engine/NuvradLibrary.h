@@ -50,6 +50,9 @@ public:
     nuvrad::exports::CalcTerritoryFn CalcTerritory = nullptr;
     nuvrad::exports::EndEventFn EndEvent = nullptr;
 
+protected:
+    void* symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+
 private:
     template <typename Fn>
     void bind(Fn& fn, const char* name)

@@ -1,0 +1,43 @@
+// The search modules as the think path calls them. Until a module is built
+// its routine gives the answer of a point where none of its rules applies.
+
+#include "Core.h"
+
+namespace nuvrad {
+
+// Slots 88, 89 and 90 (the edge shapes, the refinement rules and the empty
+// interior routine):
+// no shape matched, so the caller's orientation loop goes on.
+bool Core::searchPatternLibrary(int, int, const Pattern&) { return false; }
+
+// Slot 91 (RefineChosenMove): the chosen point stays.
+int Core::searchConfirmMove(int point) { return point; }
+
+// Slot 92 (CoreEvaluatePoint): no rule changes the point's
+// entries in the move value tables.
+void Core::searchEvaluatePoint(int, std::uint8_t) {}
+
+// Slot 93 (the local search): no reading succeeds.
+bool Core::searchLocalReading(int, int, int& value)
+{
+    value = 0;
+    return false;
+}
+
+// Slot 94 (the neutral and endgame move test): no related point proposed.
+int Core::searchEndgameTest(int, int& related)
+{
+    related = 0;
+    return 0;
+}
+
+// Slot 101 (count for a colour): nothing counted.
+int Core::searchColourCount(int) { return 0; }
+
+// Slot 115 (answer-pair check): the pair neither works better nor worse.
+int Core::searchAnswerPairCheck(int, int) { return 0; }
+
+// CoreSearchScore: no score byte.
+std::uint8_t Core::searchScore() { return 0; }
+
+}  // namespace nuvrad

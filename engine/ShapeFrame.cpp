@@ -1,0 +1,121 @@
+// The working frame of the shape rule sets: cell reads through the view,
+// the string facts of a cell, trial moves and the frame's turning.
+
+#include "ShapeFrame.h"
+
+#include "EvaluationTables.h"
+
+namespace nuvrad {
+
+int ShapeFrame::point(Cell c) const { return core_.PointAt(p_, view(c)); }
+
+int ShapeFrame::at(Cell c) const
+{
+    const Cell v = view(c);
+    if (v < PatternFields)
+        return frame_[v];
+    // Cells beyond the loaded neighbourhood are read from the board.
+    const int q = point(c);
+    const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : OffBoard;
+    if (x == 0)
+        return 0;
+    if (x == OffBoard)
+        return 3;
+    const int colour = chainColour(x);
+    return swapped() ? 3 - colour : colour;
+}
+
+bool ShapeFrame::is(Cell c, Want w) const
+{
+    const int v = at(c);
+    switch (w) {
+    case Want::A:
+        return v == 1;
+    case Want::B:
+        return v == 2;
+    case Want::Empty:
+        return v == 0;
+    case Want::Off:
+        return v == 3;
+    case Want::NoA:
+    case Want::NotAOrOff:
+        return v == 0 || v == 2;
+    case Want::NoB:
+    case Want::NotBOrOff:
+    case Want::EmptyOrA:
+        return v == 0 || v == 1;
+    case Want::AOrOff:
+        return v == 1 || v == 3;
+    case Want::BOrOff:
+        return v == 2 || v == 3;
+    }
+    return false;
+}
+
+bool ShapeFrame::fits(Shape shape) const
+{
+    for (const Req& r : shape)
+        if (!is(r.cell, r.want))
+            return false;
+    return true;
+}
+
+std::uint8_t ShapeFrame::stringAt(Cell c) const
+{
+    const int q = point(c);
+    const std::uint8_t x = isGridPoint(q) ? core_.position().CoreBoard[q] : 0;
+    return (x == OffBoard) ? 0 : x;
+}
+
+int ShapeFrame::lib(Cell c) const { return core_.position().header.ChainLibs[stringAt(c)]; }
+
+int ShapeFrame::n(Cell c) const
+{
+    const std::uint8_t s = stringAt(c);
+    return s == 0 ? 0 : core_.position().header.ChainStones[s];
+}
+
+bool ShapeFrame::dead(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)] & StatusReadDead; }
+
+bool ShapeFrame::alive(Cell c) const
+{
+    const std::uint8_t f = core_.position().header.ChainFlags[stringAt(c)];
+    return !(f & StatusReadDead) && (f & StatusSafe);
+}
+
+int ShapeFrame::line(Cell c) const
+{
+    const int q = point(c);
+    return isGridPoint(q) ? core_.position().PointLine[q] : OffBoard;
+}
+
+namespace {
+
+int libertiesOf(const TrialResult& r) { return r.legal() ? r.liberties : 0; }
+
+}  // namespace
+
+int ShapeFrame::tryA(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c), 1)); }
+
+int ShapeFrame::tryB(Cell c) { return libertiesOf(core_.TryMoveInView(p_, view(c), 2)); }
+
+bool ShapeFrame::load()
+{
+    mirror_ = false;
+    if (!core_.LoadPattern(p_, frame_))
+        return false;
+    core_.position().ViewRotation = 4;
+    core_.position().ViewFlip = 0;
+    return true;
+}
+
+void ShapeFrame::rotate()
+{
+    Core::RotatePattern(frame_);
+    std::uint8_t& r = core_.position().ViewRotation;
+    r = static_cast<std::uint8_t>(r <= 1 ? 4 : r - 1);
+}
+
+void ShapeFrame::swapColours() { core_.ToggleFlip(frame_); }
+
+}  // namespace nuvrad
