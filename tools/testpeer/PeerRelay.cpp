@@ -77,6 +77,7 @@ std::span<const RelayRow> relayRows() {
 bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
+    chessBooks_.observe(from, message);
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;
@@ -162,8 +163,10 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     members.push_back(&from);
     if (goGames_.entered(from, room, members)) return;
+    if (chessBooks_.sendEntry(from, room)) return;
     if (cchessEntry(from, room)) return;
     if (gomoku_.sendEntry(*this, from, room)) return;
+    if (draughts_.sendEntry(*this, from, room)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;

@@ -9,6 +9,7 @@
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerChessBooks.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayDraughtsContest.h"
@@ -113,6 +114,10 @@ private:
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
     PeerGoGames goGames_{[this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+    }};
+    PeerChessBooks chessBooks_{[this](qint32 room) {
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};
