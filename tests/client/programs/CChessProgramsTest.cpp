@@ -49,7 +49,7 @@ TEST_F(CChessProgramsTest, TwoCannonsMateWhileAWatcherLooksOn) {
     const QString record = savedGame(end.value("record").toString());
     EXPECT_EQ(record.count("<step "), 7) << record.toStdString();
     EXPECT_TRUE(record.contains("RM+")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
     EXPECT_TRUE(watcher->room(room).value("record").toString().isEmpty()) << "a watcher saves nothing";
 }
 
@@ -82,7 +82,7 @@ TEST_F(CChessProgramsTest, RedsClockRunsOutWithTheSecondsAddedEachMove) {
     ASSERT_TRUE(move(*black, room, fromTo(1, 0, 2, 2), all));
 
     // Red's last 15 seconds run out.
-    ASSERT_TRUE(advanceAll(all, 17000));
+    ASSERT_TRUE(advanceAll({black, watcher, red}, 17000));
     ASSERT_TRUE(allOver(room, all));
     expectSameEnd(*red, room, all, kClocks);
     const QJsonObject end = red->room(room);
@@ -91,7 +91,7 @@ TEST_F(CChessProgramsTest, RedsClockRunsOutWithTheSecondsAddedEachMove) {
     EXPECT_EQ(clocks(*red, room, kClocks), (QStringList{"00:00", "01:15"}));
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("RT-")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
 }  // namespace

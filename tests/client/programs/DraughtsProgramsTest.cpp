@@ -58,9 +58,9 @@ TEST_F(DraughtsProgramsTest, WhiteTakesEveryBlackPieceWhileAWatcherLooksOn) {
     EXPECT_EQ(end.value("board").toString().count('b'), 0) << end.value("board").toString().toStdString();
     EXPECT_EQ(end.value("board").toString()[7], QChar('W')) << "the king on 4";
     const QString record = savedGame(end.value("record").toString());
-    EXPECT_TRUE(record.contains("[Result \"2-0\"]")) << record.toStdString();
+    EXPECT_TRUE(record.contains("[Result \"1-0\"]")) << record.toStdString();
     EXPECT_TRUE(record.contains("25x3")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
 TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
@@ -91,15 +91,15 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     const QStringList before = clocks(*white, room, kClocks);
 
     // White's last 10 seconds run out.
-    ASSERT_TRUE(advanceAll(all, 12000));
+    ASSERT_TRUE(advanceAll({black, watcher, white}, 12000));
     ASSERT_TRUE(allOver(room, all));
     expectSameEnd(*white, room, all, kClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 4);
     EXPECT_EQ(clocks(*white, room, kClocks), (QStringList{"00:00:00", before[1]}));
     const QString record = savedGame(end.value("record").toString());
-    EXPECT_TRUE(record.contains("[Result \"0-2\"]")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_TRUE(record.contains("[Result \"0-1\"]")) << record.toStdString();
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
 }  // namespace

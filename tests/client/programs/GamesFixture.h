@@ -57,7 +57,8 @@ protected:
             const QJsonObject r = p->room(room);
             for (const char* key : {"board", "moves", "result"})
                 EXPECT_EQ(r.value(key), end.value(key)) << p->user().toStdString() << ": " << key;
-            EXPECT_EQ(clocks(*p, room, names), endClocks) << p->user().toStdString();
+            EXPECT_EQ(clocks(*p, room, names).join('|').toStdString(), endClocks.join('|').toStdString())
+                << p->user().toStdString() << " against " << reference.user().toStdString();
         }
     }
 

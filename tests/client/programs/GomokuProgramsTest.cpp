@@ -70,7 +70,7 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     expectSameEnd(*black, room, all, kClocks);
     const QJsonObject end = black->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 9);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText"), end.value("recordText")) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
     EXPECT_TRUE(end.value("recordText").toString().endsWith("3,7,1")) << end.value("recordText").toString().toStdString();
 }
 
@@ -114,13 +114,13 @@ TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBl
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {black, white, watcher};
     for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*black, room, kClocks)) << p->user().toStdString();
-    ASSERT_TRUE(advanceAll(all, 40000));
+    ASSERT_TRUE(advanceAll({white, watcher, black}, 40000));
 
     ASSERT_TRUE(allOver(room, all));
     expectSameEnd(*white, room, all, kClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 6);
-    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText"), end.value("recordText")) << p->user().toStdString();
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
     EXPECT_EQ(clocks(*white, room, kClocks).mid(0, 2), (QStringList{"0", "0"}));
 }
 

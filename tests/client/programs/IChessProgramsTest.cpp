@@ -63,7 +63,7 @@ TEST_F(IChessProgramsTest, APawnBecomesAKnightAndTheQueenMatesWhileAWatcherLooks
     EXPECT_EQ(end.value("moves").toInt(), 17);
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("WM+")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
 TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
@@ -94,7 +94,7 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     const QStringList before = clocks(*white, room, kClocks);
 
     // White's last 10 seconds run out.
-    ASSERT_TRUE(advanceAll(all, 12000));
+    ASSERT_TRUE(advanceAll({black, watcher, white}, 12000));
     ASSERT_TRUE(allOver(room, all));
     expectSameEnd(*white, room, all, kClocks);
     const QJsonObject end = white->room(room);
@@ -103,7 +103,7 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     EXPECT_EQ(clocks(*white, room, kClocks), (QStringList{"00:00", before[1]}));
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("WT-")) << record.toStdString();
-    EXPECT_EQ(savedGame(black->room(room).value("record").toString()), record);
+    EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ protected:
         return true;
     }
 
+    // Moves the clocks of all, in that order: a side's clock runs in every
+    // program at once, so a test moves the loser's program last and its
+    // time-out reaches clocks that ran as well.
     static bool advanceAll(std::initializer_list<Program*> all, qint64 ms) {
         for (Program* p : all)
             if (!p->advance(ms)) return false;
