@@ -59,7 +59,8 @@ TEST_F(DraughtsProgramsTest, WhiteTakesEveryBlackPieceWhileAWatcherLooksOn) {
     EXPECT_EQ(end.value("board").toString()[7], QChar('W')) << "the king on 4";
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("[Result \"1-0\"]")) << record.toStdString();
-    EXPECT_TRUE(record.contains("25x3")) << record.toStdString();
+    // A capture of several pieces is written by its start and end, 25x14x3x12 as 25x12.
+    EXPECT_TRUE(record.contains("25x12")) << record.toStdString();
     EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
