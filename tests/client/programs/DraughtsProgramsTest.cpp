@@ -97,7 +97,10 @@ TEST_F(DraughtsProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     expectSameEnd(*white, room, all, kClocks);
     const QJsonObject end = white->room(room);
     EXPECT_EQ(end.value("moves").toInt(), 4);
-    EXPECT_EQ(clocks(*white, room, kClocks), (QStringList{"00:00:00", before[1]}));
+    // Below ten seconds a clock shows its seconds alone.
+    const QStringList left = clocks(*white, room, kClocks);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0 :]+$")).match(left[0]).hasMatch()) << left[0].toStdString();
+    EXPECT_EQ(left[1], before[1]);
     const QString record = savedGame(end.value("record").toString());
     EXPECT_TRUE(record.contains("[Result \"0-1\"]")) << record.toStdString();
     EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
