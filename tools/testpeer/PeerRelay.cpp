@@ -267,3 +267,23 @@ QStringList PeerRelay::members(qint32 roomid) const {
         for (const RelayLink* link : it->second.members) ids << link->userId();
     return ids;
 }
+
+// The online-user list (101): records of id, nickname and more.
+void PeerRelay::noteNicknames(const TKXGONETSERMessage& onlineUsers) {
+    constexpr qint32 kOnlineUsers = 101;
+    if (!onlineUsers.isDecoded() || onlineUsers.get_Head_Operation() != kOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(onlineUsers.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        const auto* fields = dynamic_cast<const TKXGONETSERSequenceObject*>(record.get());
+        if (!fields || fields->the_value.size() < 2) continue;
+        const auto* id = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(0));
+        const auto* nick = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(1));
+        if (id && nick) nicknames_[id->get_Value()] = nick->get_Value();
+    }
+}
+
+QString PeerRelay::nicknameOf(const QString& userId) const {
+    const auto it = nicknames_.find(userId);
+    return it == nicknames_.end() ? userId : it->second;
+}
