@@ -484,10 +484,13 @@ void TFmPDZKNmGmPlayRm::dtsDlg_Consult(const TKXPDGmRuleIf& gmruif, bool fstshow
         return;
     }
     if (answer == kAnswerAgreed && !fstshow) {
-        if (is_SelfRmOwner())
+        if (is_SelfRmOwner()) {
             sender()->dSnd_NGm_ConsultRst(kConsultAgree, get_RoomNum());
-        else
+        } else {
+            // The accepted proposal is the game's rule, its colour the own one.
+            GM_RuleInfo.set_Rule(&rule, false);
             choose_FirstPlayer();
+        }
         return;
     }
     // A first proposal or changed conditions: the rule is proposed as it is now.
@@ -503,7 +506,9 @@ void TFmPDZKNmGmPlayRm::choose_FirstPlayer() {
         const QDateTime now = playHost().clock().now();
         GM_RuleInfo.stone_col = now.time().second() % 2 == 0 ? PD_COL_WHITE : PD_COL_BLACK;
     }
-    sender()->dSnd_NGm_FstUser(get_RoomNum(), GM_RuleInfo.stone_col == PD_COL_WHITE ? RmOwner_UsId : RmChg_UsId);
+    // The rule holds the local player's colour; white moves first.
+    const QString other = is_SelfRmOwner() ? RmChg_UsId : RmOwner_UsId;
+    sender()->dSnd_NGm_FstUser(get_RoomNum(), GM_RuleInfo.stone_col == PD_COL_WHITE ? selfId() : other);
 }
 
 void TFmPDZKNmGmPlayRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) {

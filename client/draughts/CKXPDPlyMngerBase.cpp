@@ -5,6 +5,14 @@
 
 namespace draughts {
 
+namespace {
+
+// A move of the game goes into the record as the board writes an own move:
+// start, "-" or "x", end. The landing squares stay with it for replaying.
+void toRecordedForm(TPDPdnDsc& dsc) { dsc.pdn_dsc_all = dsc.pdn_dsc_simp; }
+
+}  // namespace
+
 TKXPDPlyMngerBase::TKXPDPlyMngerBase(QWidget* owner, const TKXPDShowServices& services,
                                      const TKXPDPlayServices& play)
     : TKXPDSMngItfc(owner, services), play_(play) {}
@@ -78,6 +86,7 @@ void TKXPDPlyMngerBase::ini_RmQpInfo(const QStringList& strec) {
     record().ini_alldata();
     board().ini_StoneToBoard();
     record().set_StnList(strec);
+    for (TPDPdnDsc& mv : record().stone_id) toRecordedForm(mv);
     qp_now_stidx = 0;
     goLogic_End();
 }
@@ -146,13 +155,14 @@ void TKXPDPlyMngerBase::sync_Turn() {
 
 bool TKXPDPlyMngerBase::doGoStep_Other(const QString& pdnstr, QString* outsimp) {
     if (outsimp) outsimp->clear();
-    const std::optional<TPDPdnDsc> dsc = TKXPdPdnParser::doGet_PdnStUnit(pdnstr);
+    std::optional<TPDPdnDsc> dsc = TKXPdPdnParser::doGet_PdnStUnit(pdnstr);
     // A move the rules refuse after the game so far is dropped like an unreadable one.
     const qint32 mover = dsc ? recordMover(&*dsc) : 0;
     if (mover == 0) return false;
     // On a player's board the other player moves only the other player's pieces.
     const bool playersBoard = Mng_Mode == PD_MNG_GAME_SELF || Mng_Mode == PD_MNG_GAME_PAUSED;
     if (playersBoard && mover == self_color) return false;
+    toRecordedForm(*dsc);
     record().stone_id.append(*dsc);
     // A player's board (also while paused) always shows the whole game.
     if (playersBoard) {

@@ -77,6 +77,7 @@ std::span<const RelayRow> relayRows() {
 bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
+    chessBooks_.observe(from, message);
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;
@@ -162,8 +163,10 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     members.push_back(&from);
     if (goGames_.entered(from, room, members)) return;
+    if (chessBooks_.sendEntry(from, room)) return;
     if (cchessEntry(from, room)) return;
     if (gomoku_.sendEntry(*this, from, room)) return;
+    if (draughts_.sendEntry(*this, from, room)) return;
     net::SequenceBuilder users;
     for (RelayLink* link : members) users.string(link->userId());
     net::SequenceBuilder body;
@@ -263,4 +266,24 @@ QStringList PeerRelay::members(qint32 roomid) const {
     if (const auto it = rooms_.find(roomid); it != rooms_.end())
         for (const RelayLink* link : it->second.members) ids << link->userId();
     return ids;
+}
+
+// The online-user list (101): records of id, nickname and more.
+void PeerRelay::noteNicknames(const TKXGONETSERMessage& onlineUsers) {
+    constexpr qint32 kOnlineUsers = 101;
+    if (!onlineUsers.isDecoded() || onlineUsers.get_Head_Operation() != kOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(onlineUsers.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        const auto* fields = dynamic_cast<const TKXGONETSERSequenceObject*>(record.get());
+        if (!fields || fields->the_value.size() < 2) continue;
+        const auto* id = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(0));
+        const auto* nick = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(1));
+        if (id && nick) nicknames_[id->get_Value()] = nick->get_Value();
+    }
+}
+
+QString PeerRelay::nicknameOf(const QString& userId) const {
+    const auto it = nicknames_.find(userId);
+    return it == nicknames_.end() ? userId : it->second;
 }

@@ -9,6 +9,7 @@
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerChessBooks.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayDraughtsContest.h"
@@ -73,6 +74,10 @@ public:
     QStringList members(qint32 roomid) const;
     // The Go games' books (watchers, rematch).
     PeerGoGames& goGames() { return goGames_; }
+    // The nicknames of the online-user list sent to the clients; a user
+    // never listed is named by the id.
+    void noteNicknames(const TKXGONETSERMessage& onlineUsers);
+    QString nicknameOf(const QString& userId) const;
 
 private:
     friend class PeerRelayDraughts;
@@ -109,10 +114,15 @@ private:
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
+    std::map<QString, QString> nicknames_;
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
     PeerGoGames goGames_{[this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+    }};
+    PeerChessBooks chessBooks_{[this](qint32 room) {
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
     }};

@@ -45,7 +45,12 @@ enum : qint32 {
     kOwnComeBack = 40060,
     kComeBack = 40061,
     kDisconnected = 1200,
+    kEntry = 40102,
 };
+// States of a room that a user enters.
+constexpr qint32 kStateNone = 0;
+constexpr qint32 kStateRunning = 3;
+constexpr qint32 kStateOver = 4;
 // Elements of the conditions record.
 constexpr int kConsultTakeBacks = 2;
 constexpr int kConsultBaseTime = 10;
@@ -138,11 +143,14 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
         case kOwnLoss:
         case kRuleDraw: {
             const auto room = serInteger(message.MSG_Body.get());
-            if (!room) return true;
+            // A game ends once: both players may report the same position.
+            const auto game = room ? games_.find(*room) : games_.end();
+            if (game == games_.end() || !game->second.running) return true;
             QString code = QStringLiteral("SEQ");
             if (op == kSurrender) code = codeFor(*room, from.userId(), "R", false);
             if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
-            if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "L", op == kOwnWin);
+            // A side without a piece or a move lost on the board.
+            if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "M", op == kOwnWin);
             over(relay, *room, code);
             return true;
         }
@@ -267,9 +275,50 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
 }
 
 void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code) {
-    if (const auto game = games_.find(room); game != games_.end()) game->second.running = false;
+    if (const auto game = games_.find(room); game != games_.end()) {
+        game->second.running = false;
+        game->second.result = code;
+    }
     const auto it = relay.rooms_.find(room);
     if (it == relay.rooms_.end()) return;
     for (RelayLink* link : it->second.members)
         send(link, kGameOver, net::SequenceBuilder().integer(room).string(QString()).string(code).build());
+}
+
+// 40102: the room, its state, the players (their ids as nicknames), the
+// clocks, the last result, the conditions, the users and the moves.
+bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const {
+    const auto it = games_.find(room);
+    const auto members = relay.rooms_.find(room);
+    if (it == games_.end() || members == relay.rooms_.end() || it->second.conditions.isEmpty()) return false;
+    const Game& game = it->second;
+    const QString first = game.first.isEmpty() ? game.owner : game.first;
+    const QString second = game.first.isEmpty() ? game.challenger : game.second;
+    net::SequenceBuilder users;
+    for (const RelayLink* link : members->second.members) users.string(link->userId());
+    net::SequenceBuilder moves;
+    for (const QString& m : game.moves) moves.string(m);
+    const qint32 state = game.running ? kStateRunning : game.result.isEmpty() ? kStateNone : kStateOver;
+    send(&to, kEntry,
+         net::SequenceBuilder()
+             .integer(room)
+             .integer(state)
+             .string(game.owner)
+             .string(game.challenger)
+             .string(QString())
+             .string(first)
+             .integer(0)
+             .string(second)
+             .integer(0)
+             .boolean(first == game.owner)
+             .integer(game.times[0])
+             .integer(game.times[1])
+             .integer(0)
+             .string(game.result)
+             .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
+             .sequence(users)
+             .sequence(moves)
+             .sequence(net::SequenceBuilder())
+             .build());
+    return true;
 }

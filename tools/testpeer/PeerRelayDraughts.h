@@ -6,7 +6,8 @@
 // starts the game, names the sender of requests and answers, and turns
 // resignations, time-outs and the players' verdicts into the end of the
 // game with its result code. It keeps the moves and clocks of a running
-// game, tells the room when a player's connection goes away (1200) and
+// game, shows a user who enters the room its game (40102), tells the room
+// when a player's connection goes away (1200) and
 // brings the player back into the game at the next login (40060 to him,
 // 40061 to the others).
 
@@ -36,6 +37,9 @@ public:
     void dropped(PeerRelay& relay, const RelayLink& link);
     // A user logged in: a player a running game waits for comes back into it.
     void loggedIn(PeerRelay& relay, RelayLink& link);
+    // A user entered a room: true when it holds a draughts game with agreed
+    // conditions and he got its state.
+    bool sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const;
 
 private:
     struct Game {
@@ -48,6 +52,7 @@ private:
         std::vector<QString> moves;
         qint32 times[2] = {0, 0};  // white, black
         std::vector<QString> missing;
+        QString result;  // the end code of the last game
     };
     void move(const TKXGONETSERMessage& message);
     void start(PeerRelay& relay, const TKXGONETSERMessage& message);

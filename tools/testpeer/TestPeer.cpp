@@ -157,6 +157,7 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
             case PeerAction::Kind::Send:
                 if (alive && connection) {
                     const QByteArray frame = action.frameFor(connection->userId());
+                    if (relay_) relay_->noteNicknames(TKXGONETSERMessage(frame));
                     connection->send(relay_ ? ownRecordFirst(frame, connection->userId()) : frame);
                 }
                 break;

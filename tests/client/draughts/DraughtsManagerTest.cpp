@@ -307,6 +307,24 @@ TEST(DraughtsManager, OwnMoveGoesToTheRoomAndReceivedMovesAreChecked) {
     EXPECT_EQ(p.normal->board().history().count(), 2);
 }
 
+TEST(DraughtsManager, ReceivedCapturesAreRecordedInTheOwnMovesForm) {
+    Play p;
+    const QStringList opening{"31-26", "18-23", "33-28", "19-24"};
+    p.normal->game_Start(p.rule, QStringLiteral("rival"), QStringLiteral("me"), opening);
+    QString shortText;
+    ASSERT_TRUE(p.normal->doGoStep_Other(QStringLiteral("28x19x30"), shortText));
+    EXPECT_EQ(shortText, QStringLiteral("28x30"));
+    // The board writes the same capture as its own move would be written.
+    EXPECT_EQ(p.normal->board().history().crt_LstMvQPPdnDsc()->pdn_dsc_all, QStringLiteral("28x30"));
+    EXPECT_EQ(p.normal->record().stone_id.last().pdn_dsc_all, QStringLiteral("28x30"));
+
+    // Entering the game later: the moves so far arrive as their full texts.
+    p.normal->game_Start(p.rule, QStringLiteral("rival"), QStringLiteral("me"), opening + QStringList{"28x19x30"});
+    ASSERT_EQ(p.normal->get_NowStCount(), 5);
+    EXPECT_EQ(p.normal->record().stone_id.last().pdn_dsc_all, QStringLiteral("28x30"));
+    EXPECT_EQ(p.normal->board().history().count(), 5);
+}
+
 TEST(DraughtsManager, EnteringARunningGameGivesTheTurnByTheMoveCount) {
     Play p;
     const QStringList moves = openingMoves(5);

@@ -8,8 +8,6 @@
 
 #include <QFile>
 #include <QPoint>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace programs {
@@ -33,55 +31,14 @@ QString gameOf(const QString& path) {
     return sgf;
 }
 
+constexpr std::initializer_list<const char*> kClocks = {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime",
+                                                       "Label_WhiteSecCout"};
+const QString kDialog = QStringLiteral("TDialogGameRequest");
+
 class GoProgramsTest : public ProgramsTest {
 protected:
-    // owner applies to other in the hall, other accepts, owner names the
-    // conditions and other agrees: the room both sit in, -1 when it failed.
-    qint32 pair(Program& owner, Program& other, const QJsonObject& rule) {
-        if (!owner.call("apply", {{"user", other.user()}}).value("ok").toBool()) return -1;
-        if (!other.waitForModal("TDialogInvate")) return -1;
-        if (!other.call("click", {{"modal", true}, {"name", "But_OK"}}).value("ok").toBool()) return -1;
-        if (!owner.waitForModal("TDialogGameRequest")) return -1;
-        if (!owner.call("conditions", {{"rule", rule}}).value("ok").toBool()) return -1;
-        if (!other.waitForModal("TDialogGameRequest")) return -1;
-        if (!other.call("done", {{"result", 1}}).value("ok").toBool()) return -1;
-        QJsonObject hall;
-        if (!owner.waitFor({{"cmd", "hall"}}, [](const QJsonObject& h) { return !h.value("openRooms").toArray().isEmpty(); },
-                           10000, &hall))
-            return -1;
-        const qint32 room = hall.value("openRooms").toArray().last().toInt();
-        const auto playing = [](const QJsonObject& r) { return r.value("inGame").toBool(); };
-        return owner.roomHas(room, playing) && other.roomHas(room, playing) ? room : -1;
-    }
-
-    // mover plays x, y; true once every program in all shows the stone.
-    bool move(Program& mover, qint32 room, int x, int y, std::initializer_list<Program*> all) {
-        const int before = mover.room(room).value("moves").toInt();
-        mover.call("play", {{"room", room}, {"move", QJsonObject{{"x", x}, {"y", y}}}});
-        for (Program* p : all)
-            if (!p->roomHas(room, [&](const QJsonObject& r) { return r.value("moves").toInt() > before; })) {
-                ADD_FAILURE() << p->user().toStdString() << " did not see " << mover.user().toStdString() << "'s move "
-                              << x << "," << y << ": "
-                              << QJsonDocument(p->room(room)).toJson(QJsonDocument::Compact).toStdString();
-                return false;
-            }
-        return true;
-    }
-
     // The clock labels of a room.
-    static QStringList clocks(Program& p, qint32 room) {
-        const QJsonObject c = p.controls(room);
-        QStringList texts;
-        for (const char* name : {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime", "Label_WhiteSecCout"})
-            texts << c.value(name).toObject().value("text").toString();
-        return texts;
-    }
-
-    static bool advanceAll(std::initializer_list<Program*> all, qint64 ms) {
-        for (Program* p : all)
-            if (!p->advance(ms)) return false;
-        return true;
-    }
+    static QStringList clocks(Program& p, qint32 room) { return ProgramsTest::clocks(p, room, kClocks); }
 };
 
 TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
@@ -90,7 +47,7 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     Program* early = open("u1003", kGo);
     Program* late = open("u1001", kGo);
     ASSERT_TRUE(black && white && early && late);
-    const qint32 room = pair(*black, *white, rule9(1, 10, 3));
+    const qint32 room = pair(*black, *white, kDialog, rule9(1, 10, 3));
     ASSERT_GT(room, 0);
     const auto players = {black, white};
 
@@ -98,24 +55,24 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     early->call("enter", {{"room", room}});
     ASSERT_TRUE(early->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; }));
     const auto three = {black, white, early};
-    ASSERT_TRUE(move(*black, room, 2, 2, three));
-    ASSERT_TRUE(move(*white, room, 6, 6, three));
+    ASSERT_TRUE(move(*black, room, at(2, 2), three));
+    ASSERT_TRUE(move(*white, room, at(6, 6), three));
 
     // Black's base minute runs out: black is in byo-yomi.
     ASSERT_TRUE(advanceAll(three, 61000));
     EXPECT_EQ(clocks(*black, room)[0], "10");
     EXPECT_EQ(clocks(*black, room), clocks(*white, room));
     // Moves in byo-yomi reach the opponent and the watcher.
-    ASSERT_TRUE(move(*black, room, 2, 6, three));
-    ASSERT_TRUE(move(*white, room, 6, 2, three));
+    ASSERT_TRUE(move(*black, room, at(2, 6), three));
+    ASSERT_TRUE(move(*white, room, at(6, 2), three));
 
     // A second watcher enters mid-game and sees the same position.
     late->call("enter", {{"room", room}});
     ASSERT_TRUE(late->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 4; }));
     const auto all = {black, white, early, late};
-    ASSERT_TRUE(move(*black, room, 4, 4, all));
+    ASSERT_TRUE(move(*black, room, at(4, 4), all));
     ASSERT_TRUE(advanceAll(all, 65000));  // white too goes into byo-yomi
-    ASSERT_TRUE(move(*white, room, 4, 5, all));
+    ASSERT_TRUE(move(*white, room, at(4, 5), all));
     for (Program* p : all) EXPECT_EQ(clocks(*p, room), clocks(*black, room)) << p->user().toStdString();
 
     // Black uses up all three periods and loses on time; neither asks for
@@ -146,7 +103,7 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     Program* white = open("u1002", kGo);
     Program* watcher = open("u1003", kGo);
     ASSERT_TRUE(black && white && watcher);
-    const qint32 room = pair(*black, *white, rule9(10, 30, 3));
+    const qint32 room = pair(*black, *white, kDialog, rule9(10, 30, 3));
     ASSERT_GT(room, 0);
     watcher->call("enter", {{"room", room}});
     ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; }));
@@ -154,20 +111,20 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
 
     // A take-back of the last two moves asked by black on its turn and
     // granted by white (boxes answer yes).
-    ASSERT_TRUE(move(*black, room, 2, 2, all));
-    ASSERT_TRUE(move(*white, room, 4, 4, all));
+    ASSERT_TRUE(move(*black, room, at(2, 2), all));
+    ASSERT_TRUE(move(*white, room, at(4, 4), all));
     ASSERT_TRUE(black->click(room, "Btn_Regret"));
     for (Program* p : all)
         ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 0; }))
             << p->user().toStdString();
-    ASSERT_TRUE(move(*black, room, 2, 2, all));
+    ASSERT_TRUE(move(*black, room, at(2, 2), all));
 
     // Black's wall on the third line; white's stone inside is dead.
     const QPoint blackMoves[] = {{2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {2, 1}, {2, 0}};
     const QPoint whiteMoves[] = {{0, 4}, {6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}};
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(move(*white, room, whiteMoves[i].x(), whiteMoves[i].y(), all)) << i;
-        ASSERT_TRUE(move(*black, room, blackMoves[i].x(), blackMoves[i].y(), all)) << i;
+        ASSERT_TRUE(move(*white, room, at(whiteMoves[i].x(), whiteMoves[i].y()), all)) << i;
+        ASSERT_TRUE(move(*black, room, at(blackMoves[i].x(), blackMoves[i].y()), all)) << i;
     }
     // A draw offer by white, refused by black.
     black->call("answer", {{"answer", 2}});
@@ -218,8 +175,8 @@ TEST_F(GoProgramsTest, TakeBackDrawOfferCountingRematchResignationAndReview) {
     // The colours were swapped: the former white moves first.
     Program* first = white->room(room).value("ownTurn").toBool() ? white : black;
     Program* second = first == white ? black : white;
-    ASSERT_TRUE(move(*first, room, 4, 4, all));
-    ASSERT_TRUE(move(*second, room, 3, 3, all));
+    ASSERT_TRUE(move(*first, room, at(4, 4), all));
+    ASSERT_TRUE(move(*second, room, at(3, 3), all));
     // The second game ends by resignation; nobody wants a third.
     for (Program* p : {black, white}) p->call("answer", {{"text", kRematch}, {"answer", 2}});
     ASSERT_TRUE(second->click(room, "Btn_ToLoss"));

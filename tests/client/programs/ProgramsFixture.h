@@ -2,17 +2,22 @@
 
 // Real programs meeting through the test peer in relay mode: the peer runs
 // in the test, each program in a process of its own. Users of the small
-// hall: demo, u1001, u1002, u1003.
+// hall: demo, u1001, u1002, u1003. What every game's room does alike is
+// here: two players paired through the hall, moves entered and seen by
+// all, the clocks moved and read.
 
 #include "ProgramDriver.h"
 
 #include "TestPeer.h"
 #include "TestSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <list>
 
 namespace programs {
@@ -45,6 +50,82 @@ protected:
         return &p;
     }
 
+    // applicant applies to asked in the hall and asked accepts; the side whose
+    // conditions dialog (class dialog) opens first proposes rule, the other
+    // agrees as it stands. The room both play in, -1 when it failed;
+    // *proposer is the side that proposed.
+    static qint32 pair(Program& applicant, Program& asked, const QString& dialog, const QJsonObject& rule,
+                       Program** proposer = nullptr) {
+        if (!applicant.call("apply", {{"user", asked.user()}}).value("ok").toBool()) return -1;
+        if (!asked.waitForModal("TDialogInvate")) return -1;
+        if (!asked.call("click", {{"modal", true}, {"name", "But_OK"}}).value("ok").toBool()) return -1;
+        Program* first = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (Program* p : {&applicant, &asked})
+                        if (p->modal() == dialog) first = p;
+                    return first != nullptr;
+                },
+                kWaitMs))
+            return -1;
+        Program* second = first == &applicant ? &asked : &applicant;
+        if (!first->call("conditions", {{"rule", rule}}).value("ok").toBool()) return -1;
+        if (!second->waitForModal(dialog)) return -1;
+        if (!second->call("agree").value("ok").toBool()) return -1;
+        QJsonObject hall;
+        if (!first->waitFor({{"cmd", "hall"}},
+                            [](const QJsonObject& h) { return !h.value("openRooms").toArray().isEmpty(); }, kWaitMs,
+                            &hall))
+            return -1;
+        const qint32 room = hall.value("openRooms").toArray().last().toInt();
+        const auto playing = [](const QJsonObject& r) { return r.value("playing").toBool(); };
+        if (!first->roomHas(room, playing) || !second->roomHas(room, playing)) return -1;
+        if (proposer) *proposer = first;
+        return room;
+    }
+
+    // mover plays move; true once every program in all shows one move more.
+    static bool move(Program& mover, qint32 room, const QJsonObject& move, std::initializer_list<Program*> all) {
+        const int before = mover.room(room).value("moves").toInt();
+        if (!mover.call("play", {{"room", room}, {"move", move}}).value("ok").toBool()) return false;
+        return seeMoves(room, before + 1, all, mover.user() + " played " + compact(move));
+    }
+
+    // Every program in all shows at least moves moves of the game.
+    static bool seeMoves(qint32 room, int moves, std::initializer_list<Program*> all, const QString& what) {
+        for (Program* p : all)
+            if (!p->roomHas(room, [&](const QJsonObject& r) { return r.value("moves").toInt() >= moves; })) {
+                ADD_FAILURE() << p->user().toStdString() << " did not see it: " << what.toStdString() << ": "
+                              << compact(p->room(room)).toStdString();
+                return false;
+            }
+        return true;
+    }
+
+    // Moves the clocks of all, in that order: a side's clock runs in every
+    // program at once, so a test moves the loser's program last and its
+    // time-out reaches clocks that ran as well.
+    static bool advanceAll(std::initializer_list<Program*> all, qint64 ms) {
+        for (Program* p : all)
+            if (!p->advance(ms)) return false;
+        return true;
+    }
+
+    // The texts of the room's clock controls named names, in that order.
+    static QStringList clocks(Program& p, qint32 room, std::initializer_list<const char*> names) {
+        const QJsonObject c = p.controls(room);
+        QStringList texts;
+        for (const char* name : names) texts << c.value(QLatin1String(name)).toObject().value("text").toString();
+        return texts;
+    }
+
+    static QString compact(const QJsonObject& o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+
+    static QJsonObject at(int x, int y) { return {{"x", x}, {"y", y}}; }
+
+    static constexpr int kWaitMs = 10000;
     TestPeer peer;
 
 private:

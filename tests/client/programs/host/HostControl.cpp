@@ -151,6 +151,10 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return games_.conditions(c.value("rule").toObject()) ? QJsonObject{{"ok", true}}
                                                                   : failed(QStringLiteral("no conditions dialog"));
          }},
+        {"agree",
+         [this](const QJsonObject&) {
+             return games_.agree() ? QJsonObject{{"ok", true}} : failed(QStringLiteral("no conditions dialog"));
+         }},
         {"room",
          [this, room](const QJsonObject& c) {
              QJsonObject state = games_.room(room(c));

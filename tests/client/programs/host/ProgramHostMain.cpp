@@ -39,6 +39,22 @@ public:
     }
 };
 
+// One local server for each game: a program lists only the servers whose
+// id lies in its game's thousand (1001 Go, 2001 Chinese chess, ...).
+QByteArray everyGameServerList(quint16 queryPort, quint16 udpPort) {
+    constexpr int kGames = 5;
+    QByteArray text = "SERVERCOUNT=" + QByteArray::number(kGames) + "\n";
+    for (int game = 0; game < kGames; ++game) {
+        const QByteArray n = QByteArray::number(game + 1);
+        text += "SERVERID" + n + "=" + QByteArray::number((game + 1) * 1000 + 1) + "\nSEVNAME" + n + "=Local\nSEVRTCT" + n +
+                "=1\n";
+        text += "SEVRTNAME" + n + "_1=here\nSEVADDRESS" + n + "_1=127-0-0-1\n";
+        text += "SEVPORT" + n + "_1=" + QByteArray::number(queryPort) + "\n";
+        text += "SEVUDPPORT" + n + "_1=" + QByteArray::number(udpPort) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,7 +83,7 @@ int main(int argc, char** argv) {
     TZKMFormEnv env{clock, plain, folder};
     env.boxes = &boxes;
     env.sound = &sound;
-    env.serverList = apptest::localServerList({{quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt())}});
+    env.serverList = everyGameServerList(quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt()));
     env.quitApplication = [] { QCoreApplication::exit(0); };
     int status = 0;
     {

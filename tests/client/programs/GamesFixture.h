@@ -1,0 +1,81 @@
+#pragma once
+
+// Two real programs of Chinese chess, chess, draughts or gomoku paired
+// through the hall, a third entering the room to watch, each game played to
+// its end: the result every program shows, and the records the players
+// saved.
+
+#include "ProgramsFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace programs {
+
+// The object names of a room's clock controls, in the order compared.
+using ClockNames = std::initializer_list<const char*>;
+
+class GameProgramsTest : public ProgramsTest {
+protected:
+    static constexpr int kRefused = 2;  // a question's cancel
+
+    // As ProgramsTest::pair; the proposer moves first, and neither player
+    // asks for another game once this one is over.
+    static qint32 pairOnce(Program& applicant, Program& asked, const QString& dialog, const QJsonObject& rule,
+                           Program** proposer) {
+        for (Program* p : {&applicant, &asked}) p->call("answer", {{"text", "再下一局"}, {"answer", kRefused}});
+        return pair(applicant, asked, dialog, rule, proposer);
+    }
+
+    // watcher enters room and sees its game running.
+    static bool enter(Program& watcher, qint32 room) {
+        watcher.call("enter", {{"room", room}});
+        return watcher.roomHas(room, [](const QJsonObject& r) {
+            return r.value("inGame").toBool() && !r.value("playing").toBool();
+        });
+    }
+
+    // Every program in all: the game is over with the result it shows.
+    static bool allOver(qint32 room, std::initializer_list<Program*> all) {
+        bool over = true;
+        for (Program* p : all)
+            if (!p->roomHas(room, [](const QJsonObject& r) {
+                    return !r.value("inGame").toBool() && !r.value("result").toString().isEmpty();
+                })) {
+                ADD_FAILURE() << p->user().toStdString() << "'s game is not over: " << compact(p->room(room)).toStdString();
+                over = false;
+            }
+        return over;
+    }
+
+    // Every program in all shows the board, move count, result and clocks
+    // that reference shows.
+    static void expectSameEnd(Program& reference, qint32 room, std::initializer_list<Program*> all, ClockNames names) {
+        const QJsonObject end = reference.room(room);
+        const QStringList endClocks = clocks(reference, room, names);
+        for (Program* p : all) {
+            const QJsonObject r = p->room(room);
+            for (const char* key : {"board", "moves", "result"})
+                EXPECT_EQ(r.value(key), end.value(key)) << p->user().toStdString() << ": " << key;
+            EXPECT_EQ(clocks(*p, room, names).join('|').toStdString(), endClocks.join('|').toStdString())
+                << p->user().toStdString() << " against " << reference.user().toStdString();
+        }
+    }
+
+    // A saved record without the dates and times that say when it was saved.
+    static QString savedGame(const QString& path) {
+        QFile file(path);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+        QString text = QString::fromUtf8(file.readAll());
+        text.remove(QRegularExpression(QStringLiteral(R"(\d{4}[-/.]\d{1,2}[-/.]\d{1,2})")));
+        text.remove(QRegularExpression(QStringLiteral(R"(\d{1,2}:\d{2}(:\d{2})?)")));
+        return text;
+    }
+
+    // A move from one square to another: [x, y] of the board model.
+    static QJsonObject fromTo(int fx, int fy, int tx, int ty) {
+        return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
+    }
+};
+
+}  // namespace programs

@@ -1,0 +1,128 @@
+// Two real gomoku programs play through the test peer, a third enters to
+// watch: the opening (black lays three stones, white keeps its colour,
+// black offers two fifth stones and white takes one away) and black's five,
+// and a game in which white, having chosen black after the third stone,
+// uses up its last byo-yomi period. Boards, clocks and records are
+// compared at the end.
+
+#include "GamesFixture.h"
+
+namespace programs {
+namespace {
+
+constexpr int kGomoku = 4;
+const QString kDialog = QStringLiteral("TDlgWZQGmConsult");
+constexpr ClockNames kClocks = {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"};
+// The question after the third stone: black (OK) or white.
+const QString kColourChoice = QStringLiteral("请选择执黑还是执白");
+constexpr int kKeepWhite = 2;
+
+// Black proposes: its own colour first; base seconds, byo-yomi seconds and periods.
+QJsonObject rule(int baseSeconds, int periodSeconds, int periods) {
+    return {{"base", baseSeconds}, {"sec", periodSeconds}, {"count", periods}, {"takebacks", 0}, {"colour", 1}};
+}
+
+class GomokuProgramsTest : public GameProgramsTest {
+protected:
+    // The first player lays the second and third stones of the opening; the
+    // second player is asked for its colour (answer: 1 black, 2 white).
+    bool opening(Program& first, Program& second, qint32 room, int answer) {
+        second.call("answer", {{"text", kColourChoice}, {"answer", answer}});
+        const qsizetype asked = second.boxes().size();
+        if (!move(first, room, at(8, 8), {&first, &second}) || !move(first, room, at(6, 7), {&first, &second}))
+            return false;
+        return QTest::qWaitFor([&] { return second.boxes().size() > asked; }, 10000);
+    }
+};
+
+TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
+    Program* a = open("demo", kGomoku);
+    Program* b = open("u1002", kGomoku);
+    Program* watcher = open("u1003", kGomoku);
+    ASSERT_TRUE(a && b && watcher);
+    Program* black = nullptr;
+    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 30, 3), &black);
+    ASSERT_GT(room, 0);
+    Program* white = black == a ? b : a;
+    const auto players = {black, white};
+    EXPECT_EQ(black->room(room).value("moves").toInt(), 1) << "the first stone in the centre";
+
+    ASSERT_TRUE(opening(*black, *white, room, kKeepWhite));
+    ASSERT_TRUE(white->roomHas(room, [](const QJsonObject& r) { return r.value("ownTurn").toBool(); }));
+    ASSERT_TRUE(move(*white, room, at(8, 6), players));
+    // Black offers two fifth stones; white takes the far one away.
+    ASSERT_TRUE(move(*black, room, at(5, 7), players));
+    ASSERT_TRUE(move(*black, room, at(2, 12), players));
+    ASSERT_TRUE(white->call("play", {{"room", room}, {"move", at(2, 12)}}).value("ok").toBool());
+    for (Program* p : players)
+        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 5; }))
+            << p->user().toStdString();
+
+    ASSERT_TRUE(enter(*watcher, room));
+    const auto all = {black, white, watcher};
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("board"), black->room(room).value("board")) << p->user().toStdString();
+    ASSERT_TRUE(move(*white, room, at(9, 9), all));
+    ASSERT_TRUE(move(*black, room, at(4, 7), all));
+    ASSERT_TRUE(move(*white, room, at(10, 10), all));
+    ASSERT_TRUE(move(*black, room, at(3, 7), all));
+
+    ASSERT_TRUE(allOver(room, all));
+    expectSameEnd(*black, room, all, kClocks);
+    const QJsonObject end = black->room(room);
+    EXPECT_EQ(end.value("moves").toInt(), 9);
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
+    EXPECT_TRUE(end.value("recordText").toString().endsWith("3,7,1")) << end.value("recordText").toString().toStdString();
+}
+
+TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBlack) {
+    Program* a = open("demo", kGomoku);
+    Program* b = open("u1002", kGomoku);
+    Program* watcher = open("u1003", kGomoku);
+    ASSERT_TRUE(a && b && watcher);
+    Program* opener = nullptr;
+    const qint32 room = pairOnce(*a, *b, kDialog, rule(60, 10, 3), &opener);
+    ASSERT_GT(room, 0);
+    Program* chooser = opener == a ? b : a;
+    const auto players = {opener, chooser};
+
+    // The opener lays the opening stones after 30 seconds; the other takes
+    // black and the seats change: the opener now plays white.
+    ASSERT_TRUE(advanceAll(players, 30000));
+    ASSERT_TRUE(opening(*opener, *chooser, room, 1));
+    for (Program* p : players)
+        ASSERT_TRUE(p->roomHas(room, [&](const QJsonObject& r) { return r.value("first").toString() == chooser->user(); }))
+            << p->user().toStdString();
+    Program* black = chooser;
+    Program* white = opener;
+    EXPECT_EQ(clocks(*black, room, kClocks), clocks(*white, room, kClocks));
+
+    // White plays the fourth stone in its first period.
+    ASSERT_TRUE(white->roomHas(room, [](const QJsonObject& r) { return r.value("ownTurn").toBool(); }));
+    ASSERT_TRUE(advanceAll(players, 35000));
+    ASSERT_TRUE(move(*white, room, at(8, 6), players));
+    // Black offers two fifth stones in its first period, white takes one away.
+    ASSERT_TRUE(advanceAll(players, 65000));
+    ASSERT_TRUE(move(*black, room, at(5, 7), players));
+    ASSERT_TRUE(move(*black, room, at(2, 12), players));
+    ASSERT_TRUE(white->call("play", {{"room", room}, {"move", at(2, 12)}}).value("ok").toBool());
+    for (Program* p : players)
+        ASSERT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("moves").toInt() == 5; }));
+    ASSERT_TRUE(move(*white, room, at(9, 9), players));
+    for (Program* p : players) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*black, room, kClocks)) << p->user().toStdString();
+
+    // The watcher comes in on black's turn; black lets its periods run out.
+    ASSERT_TRUE(enter(*watcher, room));
+    const auto all = {black, white, watcher};
+    for (Program* p : all) EXPECT_EQ(clocks(*p, room, kClocks), clocks(*black, room, kClocks)) << p->user().toStdString();
+    ASSERT_TRUE(advanceAll({white, watcher, black}, 40000));
+
+    ASSERT_TRUE(allOver(room, all));
+    expectSameEnd(*white, room, all, kClocks);
+    const QJsonObject end = white->room(room);
+    EXPECT_EQ(end.value("moves").toInt(), 6);
+    for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
+    EXPECT_EQ(clocks(*white, room, kClocks).mid(0, 2), (QStringList{"0", "0"}));
+}
+
+}  // namespace
+}  // namespace programs

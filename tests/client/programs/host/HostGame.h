@@ -1,0 +1,45 @@
+#pragma once
+
+// One game's part of what the test asks of a room: the play room's state as
+// JSON and a move played on its board as a user clicks it. HostGames picks
+// the part by the room's chess type.
+
+#include <QJsonObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TKXGoFrameInterface;
+
+namespace programs {
+
+class HostGame {
+public:
+    virtual ~HostGame() = default;
+    // The play room's state; empty when frame is none of this game's play rooms.
+    virtual QJsonObject room(const TKXGoFrameInterface& frame) const = 0;
+    // Plays move on the room's board; false when the frame is not a play room
+    // of this game or the move is not understood.
+    virtual bool play(TKXGoFrameInterface& frame, const QJsonObject& move) = 0;
+};
+
+std::unique_ptr<HostGame> goHostGame();
+std::unique_ptr<HostGame> cchessHostGame();
+std::unique_ptr<HostGame> ichessHostGame();
+std::unique_ptr<HostGame> draughtsHostGame();
+std::unique_ptr<HostGame> gomokuHostGame();
+
+// ---- helpers the games share
+
+// A board as text, one line a row from the top: piece(x, y) for each point.
+QString boardText(int width, int height, const std::function<QChar(int x, int y)>& piece);
+// A point of a move: {"x","y"}, or the array at key ([x, y]); (-1, -1) for none.
+QPoint pointOf(const QJsonObject& move);
+QPoint pointOf(const QJsonObject& move, const QString& key);
+// A left click at pixel of a board layer, as the mouse gives it.
+void clickBoard(QWidget& layer, QPoint pixel);
+
+}  // namespace programs

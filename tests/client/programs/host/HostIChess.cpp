@@ -1,0 +1,68 @@
+// The international chess play room as the test sees it.
+
+#include "HostGame.h"
+
+#include "client/ichess/room/CFrameICHSPlayRoom.h"
+
+#include <QTest>
+
+namespace programs {
+
+namespace {
+
+using namespace ichess;
+
+constexpr int kSquares = 8;
+constexpr int kWaitMs = 5000;
+
+// One letter a piece, white's upper case.
+QChar pieceLetter(const KXIC_Stone& piece) {
+    static const char kLetters[] = ".KQBNRP";
+    if (piece.c_type < KXIC_KING || piece.c_type > KXIC_PAWN) return QLatin1Char('.');
+    const QChar letter = QLatin1Char(kLetters[piece.c_type]);
+    return piece.c_col == KXIC_COL_WHITE ? letter : letter.toLower();
+}
+
+class HostIChess final : public HostGame {
+public:
+    QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        const auto* room = dynamic_cast<const TFrameICHSPlayRoom*>(&frame);
+        if (!room) return {};
+        const TKXICGMPlayMng& mng = room->Mng_GamePlay();
+        const TKXICBoard& board = mng.board();
+        return {
+            {"board", boardText(kSquares, kSquares, [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); })},
+            {"moves", mng.get_HisStoneMVCount()},
+            {"ownTurn", mng.Game_Turn},
+            {"mode", mng.Mng_Mode},
+            {"inGame", room->Is_InGaming()},
+            {"playing", room->is_InPlyGming()},
+            {"result", room->gm_ovrst()},
+            {"record", room->lastSavedRecord()},
+        };
+    }
+
+    // Clicks the piece and its target square on the mark layer; a pawn
+    // reaching the last rank asks for its piece in a dialog of its own.
+    bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
+        auto* room = dynamic_cast<TFrameICHSPlayRoom*>(&frame);
+        if (!room) return false;
+        TKXICGMPlayMng& mng = room->Mng_GamePlay();
+        const int u = mng.painter().ST_UnitSz;
+        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
+            if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
+        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
+            // A sliding piece or the check notice holds the board's input back.
+            if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
+            const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
+            clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<HostGame> ichessHostGame() { return std::make_unique<HostIChess>(); }
+
+}  // namespace programs
