@@ -78,7 +78,9 @@ TEST_F(GoProgramsTest, ByoYomiMovesReachTheOpponentAndTheLastPeriodEndsOnTime) {
     // Black uses up all three periods and loses on time; neither asks for
     // another game, so the owner's board is not emptied for a new pairing.
     for (Program* p : players) p->call("answer", {{"text", kRematch}, {"answer", 2}});
-    ASSERT_TRUE(advanceAll(all, 3 * 11000 + 1000));
+    // Black's program runs last: its time-out must find the others' clocks
+    // already run down.
+    ASSERT_TRUE(advanceAll({white, early, late, black}, 3 * 11000 + 1000));
     for (Program* p : players)
         EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("inGame").toBool(); }))
             << p->user().toStdString();
