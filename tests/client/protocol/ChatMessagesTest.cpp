@@ -1,3 +1,4 @@
+#include "ChatFakes.h"
 #include "ChatMessages.h"
 #include "ProtocolFakes.h"
 
@@ -7,18 +8,9 @@
 
 using net::SequenceBuilder;
 
-namespace {
+using chattest::RecordingChat;
 
-class RecordingChat final : public TKXChatTarget {
-public:
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override {
-        calls << QStringLiteral("text %1 %2 %3").arg(roomid).arg(userid, msg);
-    }
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override {
-        calls << QStringLiteral("phrase %1 %2 %3").arg(roomid).arg(userid).arg(msgid);
-    }
-    QStringList calls;
-};
+namespace {
 
 class ChatMessagesTest : public ::testing::Test {
 protected:

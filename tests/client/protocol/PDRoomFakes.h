@@ -219,7 +219,7 @@ public:
     bool can_OpenNewRoom() override { return mayOpen; }
     bool can_CrtPlayRoom() override { return mayCreate; }
     bool contestWantsFullScreen(const QString&, const QString&) const override { return fullscreen; }
-    QString selfUserId() const override { return QStringLiteral("me"); }
+    QString selfUserId() const override { return self; }
     const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override {
         const auto it = online.find(usid);
         return it == online.end() ? nullptr : it->second.get();
@@ -257,6 +257,7 @@ public:
     QStringList blocked;
     bool mayOpen = true, mayCreate = true, fullscreen = true, invitations = true, busy = false, visible = true;
     qint32 inviteAnswer = 1, questionAnswer = 1;
+    QString self = QStringLiteral("me");
 
 private:
     QStringList& log_;

@@ -1,0 +1,190 @@
+#pragma once
+
+// A recording international chess main window and play room: each receiver
+// call is one line of a shared log.
+
+#include "IChsPlayMessages.h"
+#include "ProtocolFakes.h"
+
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+
+#include <map>
+#include <memory>
+
+namespace ichstest {
+
+using ichess::KXIC_MOVPOS;
+using ichess::TKXIChsGameRuleInfo;
+
+inline QString pt(const QPoint& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
+inline QString yes(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+inline QString rule(const TKXIChsGameRuleInfo& r) {
+    return QStringLiteral("%1/%2/%3/%4/%5/%6")
+        .arg(r.time_base).arg(r.time_step).arg(r.time_sec).arg(r.game_type).arg(r.regt_count).arg(r.stone_col);
+}
+
+// A play room that writes each call into the shared log.
+class Room final : public TKXIChsPlayRoomTarget {
+public:
+    Room(QStringList& log, qint32 num, qint32 type, qint32 chess = 2) : log_(log), num_(num), type_(type), chess_(chess) {}
+    qint32 get_RoomNum() const override { return num_; }
+    qint32 get_RoomType() const override { return type_; }
+    qint32 get_ChessType() const override { return chess_; }
+    QString get_UserRoom() const override { return owner; }
+    QString get_UserChallenger() const override { return challenger; }
+    void set_UserChallenger(const QString& usid) override { challenger = usid; note("challenger " + usid); }
+    void add_Mainuser(const TKXGoUserInfo* o, const TKXGoUserInfo* c) override {
+        owner = o ? o->user_id : QString();
+        challenger = c ? c->user_id : QString();
+        note("add_Mainuser " + owner + " " + challenger);
+    }
+    void set_RMUserOwner(const TKXGoUserInfo* o) override { owner = o ? o->user_id : QString(); note("owner " + owner); }
+    TKXIChsGameRuleInfo& GM_RuleInfo() override { return rule_; }
+    void set_GmRule(const TKXIChsGameRuleInfo& r) override { rule_.set_Rule(&r); note("set_GmRule " + rule(r)); }
+    bool can_GmStart() const override { return !owner.isEmpty() && !challenger.isEmpty(); }
+    bool Is_InGaming() const override { return gaming; }
+    bool is_InPlyGming() const override { return playing; }
+    void set_IsRmGming(bool v) override { note("set_IsRmGming " + yes(v)); }
+    void set_ModeWait() override { note("set_ModeWait"); }
+    void set_ModeConsult() override { note("set_ModeConsult"); }
+    void set_RMType_GMPlay() override { note("set_RMType_GMPlay"); }
+    void set_GmStart() override { note("set_GmStart"); }
+    void set_GmConsultFalse(bool b) override { note("set_GmConsultFalse " + yes(b)); }
+    void set_RdyBtns(bool a, bool b, bool c) override { note("set_RdyBtns " + yes(a) + yes(b) + yes(c)); }
+    void doGm_HeartBeat(bool on) override { note("doGm_HeartBeat " + yes(on)); }
+    void add_GameInfo(const QString& t) override { note("add_GameInfo " + t); }
+    QString get_LastGmQPInfo() const override { return QStringLiteral("record of %1").arg(num_); }
+    void doself_Surrender() override { note("doself_Surrender"); }
+    void add_userList(const QStringList& l) override { note("add_userList " + l.join(',')); }
+    void doself_GoStone(const QPoint& s, const QPoint& d, qint32 pw, qint32 rst) override {
+        note(QStringLiteral("doself_GoStone %1 %2 %3 %4").arg(pt(s), pt(d)).arg(pw).arg(rst));
+    }
+    void doother_GoStone(const QString& usid, const QPoint& s, const QPoint& d, qint32 t, qint32 pw) override {
+        note(QStringLiteral("doother_GoStone %1 %2 %3 %4 %5").arg(usid, pt(s), pt(d)).arg(t).arg(pw));
+    }
+    void do_RecRegApp(const QString& u) override { note("do_RecRegApp " + u); }
+    void do_RecRegRsp(bool g, const QString& u) override { note("do_RecRegRsp " + yes(g) + " " + u); }
+    void do_RecStdOffApp(const QString& u) override { note("do_RecStdOffApp " + u); }
+    void do_RecStdOffRsp(bool g, const QString& u) override { note("do_RecStdOffRsp " + yes(g) + " " + u); }
+    void do_RecGmOverRst(const QString& u, const QString& r) override { note("do_RecGmOverRst " + u + " " + r); }
+    void ini_RmInfo_BegLkOn(const QString& w, const QString& b, const TKXIChsGameRuleInfo& r) override {
+        note("ini_RmInfo_BegLkOn " + w + " " + b + " " + rule(r));
+    }
+    void ini_RmInfo_SAT(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QStringList& u,
+                        const QString& o, const QString& rv, const QString& wn, const QString& bn, qint32 wl, qint32 bl,
+                        bool ow, qint32 ot, qint32 rt) override {
+        note(QStringLiteral("ini_RmInfo_SAT %1 moves=%2 users=%3 %4 %5 %6 %7 %8 %9 ")
+                 .arg(rule(r)).arg(m.size()).arg(u.join(','), o, rv, wn, bn).arg(wl).arg(bl) +
+             yes(ow) + QStringLiteral(" %1 %2").arg(ot).arg(rt));
+    }
+    void ini_RmInfo_OVR(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QStringList&, const QString&,
+                        const QString&, qint32, qint32, const QString& ovrst, const QString& o) override {
+        note(QStringLiteral("ini_RmInfo_OVR %1 moves=%2 %3 %4").arg(rule(r)).arg(m.size()).arg(ovrst, o));
+    }
+    void dotm_ReCCmBackToGmSelf(qint32 w, qint32 b, const QString& o, const QString& r, bool ob, qint32 rg, qint32 sd,
+                                const TKXIChsGameRuleInfo& gr, const QList<KXIC_MOVPOS>& m,
+                                const QStringList& u) override {
+        note(QStringLiteral("dotm_ReCCmBackToGmSelf %1 %2 %3 %4 ").arg(w).arg(b).arg(o, r) + yes(ob) +
+             QStringLiteral(" %1 %2 %3 %4 %5").arg(rg).arg(sd).arg(rule(gr)).arg(m.size()).arg(u.join(',')));
+    }
+    void dotm_ReCCmBackToGmOther(const QString& u, bool io, bool ow, qint32 w, qint32 b) override {
+        note("dotm_ReCCmBackToGmOther " + u + " " + yes(io) + yes(ow) + QStringLiteral(" %1 %2").arg(w).arg(b));
+    }
+    void dotrs_SOneDisConnect(const QString& u, const QString& n) override { note("dotrs_SOneDisConnect " + u + " " + n); }
+    void dotm_gmtmoverflow(const QString& u, const QString& n) override { note("dotm_gmtmoverflow " + u + " " + n); }
+    void dotm_gmfail() override { note("dotm_gmfail"); }
+    void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& d) override { note("rec_UsScmDgm " + d.sdgm_note); }
+
+    QString owner, challenger;
+    bool gaming = false;
+    bool playing = false;
+
+private:
+    void note(const QString& call) { log_ << QStringLiteral("room%1.").arg(num_) + call; }
+    QStringList& log_;
+    qint32 num_, type_, chess_;
+    TKXIChsGameRuleInfo rule_;
+};
+
+// The main window: rooms on tabs from index 2, users of the hall, dialogs
+// answered from preset results.
+class Host final : public TKXIChsHandlerHost, public TKXGameApplyTarget {
+public:
+    explicit Host(QStringList& log) : log_(log) {
+        for (const char* id : {"me", "bob", "ann"}) {
+            TKXGoUserInfo& u = users[QLatin1String(id)];
+            u.user_id = QLatin1String(id);
+            u.user_nickname = QLatin1String(id) + QStringLiteral("昵称");
+        }
+    }
+    Room& addRoom(qint32 num, qint32 type, qint32 chess = 2) {
+        tabs.push_back(std::make_unique<Room>(log_, num, type, chess));
+        return *tabs.back();
+    }
+    int tabCount() const override { return int(tabs.size()) + 2; }
+    TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override {
+        return index >= 2 && index - 2 < int(tabs.size()) ? tabs[size_t(index - 2)].get() : nullptr;
+    }
+    TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override {
+        for (const auto& r : tabs)
+            if (r->get_RoomNum() == roomid) return r.get();
+        return nullptr;
+    }
+    TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override {
+        note(QStringLiteral("openPlayRoom %1").arg(roomid));
+        return &addRoom(roomid, 2);
+    }
+    bool can_OpenNewRoom() override { return canOpen; }
+    void dts_SndExtRmMsg(qint32 roomid) override { note(QStringLiteral("dts_SndExtRmMsg %1").arg(roomid)); }
+    QString localUserId() const override { return self; }
+    bool isMainWindowVisible() const override { return visible; }
+    bool& USIs_GmApping() override { return apping; }
+    bool& USIs_GmRsting() override { return rsting; }
+    bool& UsIs_GmPlying() override { return plying; }
+    bool invitationsOn() const override { return true; }
+    qint32 get_RandomInt(qint32) override { return random; }
+    bool user_IsInPS(const QString& usid) const override { return blocked.contains(usid); }
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString& usid) const override {
+        const auto it = users.find(usid);
+        return it == users.end() ? nullptr : &it->second;
+    }
+    void add_HallInfo(const QString& html, bool) override { note("add_HallInfo " + html); }
+    void auto_AppGmStop() override { note("auto_AppGmStop"); }
+    void auto_AppGmContinue() override { note("auto_AppGmContinue"); }
+    void dts_NmGmRdyOrCnl(qint32 c, bool r, bool n) override { note(QStringLiteral("dts_NmGmRdyOrCnl %1 ").arg(c) + yes(r) + yes(n)); }
+    void do_CnlDBScrCnt_IC() override { note("do_CnlDBScrCnt_IC"); }
+    void do_SendUsCmd(const QString& u, const QString& c) override { note("do_SendUsCmd " + u + " " + c); }
+    void do_ReceiveUsCmd(const QString& u, const QString& c) override { note("do_ReceiveUsCmd " + u + " " + c); }
+    void Show_KXFMsgDlg(const QString& t) override { note("Show_KXFMsgDlg " + t); }
+    QString get_ShowChatMsg_New(const QString& u, const QString& m, qint32) const override { return u + ":" + m; }
+    int showInvitation(const QString& u, const QString&) override { note("showInvitation " + u); return invitationAnswer; }
+    qint32 chooseGameKind(const QString& n, qint32) override { note("chooseGameKind " + n); return 1; }
+    int showConsultDlg(bool first, const TKXIChsGameRuleInfo* r, qint32, const TKXGoUserInfo*, const TKXGoUserInfo*,
+                       const TKXGoUserInfo*, TKXIChsGameRuleInfo& out) override {
+        note("showConsultDlg " + yes(first) + " " + (r ? rule(*r) : QString()));
+        out = consultRule;
+        return consultAnswer;
+    }
+    int askQuestion(const QString& caption, const QString& text) override {
+        note("askQuestion " + caption + " " + text);
+        return questionAnswer;
+    }
+    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return QString(); }
+
+    std::vector<std::unique_ptr<Room>> tabs;
+    QString self = QStringLiteral("me");
+    std::map<QString, TKXGoUserInfo> users;
+    QStringList blocked;
+    bool canOpen = true, visible = true, apping = false, rsting = false, plying = false;
+    qint32 random = 0;
+    int invitationAnswer = 1, consultAnswer = 1, questionAnswer = 1;
+    TKXIChsGameRuleInfo consultRule;
+
+private:
+    void note(const QString& call) { log_ << "host." + call; }
+    QStringList& log_;
+};
+
+}  // namespace ichstest
