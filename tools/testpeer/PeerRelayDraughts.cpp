@@ -146,8 +146,10 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             // A game ends once: both players may report the same position.
             const auto game = room ? games_.find(*room) : games_.end();
             if (game == games_.end() || !game->second.running) return true;
+            // Result codes: L a resignation, T a time-out, M a side without a
+            // piece or a move; R (a rule violation) the relay never decides.
             QString code = QStringLiteral("SEQ");
-            if (op == kSurrender) code = codeFor(*room, from.userId(), "R", false);
+            if (op == kSurrender) code = codeFor(*room, from.userId(), "L", false);
             if (op == kTimeOut) code = codeFor(*room, from.userId(), "T", false);
             // A side without a piece or a move lost on the board.
             if (op == kOwnWin || op == kOwnLoss) code = codeFor(*room, from.userId(), "M", op == kOwnWin);

@@ -85,9 +85,9 @@ bool PeerRelayDraughtsContest::handle(RelayLink& from, const TKXGONETSERMessage&
         return true;
     }
     case kOpTimeOut: end(room, otherWins, code("T", false), links); return true;
-    case kOpSurrender: end(room, otherWins, code("R", false), links); return true;
-    case kOpOwnLoss: end(room, otherWins, code("L", false), links); return true;
-    case kOpOwnWin: end(room, moverWins, code("L", true), links); return true;
+    case kOpSurrender: end(room, otherWins, code("L", false), links); return true;
+    case kOpOwnLoss: end(room, otherWins, code("M", false), links); return true;
+    case kOpOwnWin: end(room, moverWins, code("M", true), links); return true;
     case kOpRuleDraw: end(room, kWinnerDraw, QStringLiteral("SEQ"), links); return true;
     default: return false;
     }

@@ -91,7 +91,7 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     room.Btn_ToLoss->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == draughts::PD_GMSTS_OVER; }, 5000));
     EXPECT_TRUE(other.got(QStringLiteral("42012/1 ")));
-    EXPECT_EQ(room.resultText(), draughts::TKXPDQiPu::get_GameOverString(QStringLiteral("WR-"), form.langTexts()));
+    EXPECT_EQ(room.resultText(), draughts::TKXPDQiPu::get_GameOverString(QStringLiteral("WL-"), form.langTexts()));
     EXPECT_FALSE(room.resultText().isEmpty());
     EXPECT_TRUE(room.Img_RstF_BK->isVisibleTo(window));
     EXPECT_FALSE(room.Btn_ToLoss->isEnabled());

@@ -299,7 +299,7 @@ TEST_F(MainWindowDraughtsRelayTest, AGameWithACrowningAndAKingCaptureEndsByResig
 
     other.sendSingle(0, 40040, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == draughts::PD_GMSTS_OVER; }, 5000));
-    EXPECT_EQ(room->resultText(), lang.text(QStringLiteral("MSG_GMOVWTW_R")));
+    EXPECT_EQ(room->resultText(), lang.text(QStringLiteral("MSG_GMOVWTW_L")));
     EXPECT_FALSE(room->Img_RstF_WT->isHidden());
     EXPECT_EQ(room->get_RoomType(), TKXGoFrameInterface::kRmGameLookOn);
     const QString pdn = QString::fromLatin1(testsupport::readFile(room->lastSavedRecord()));
