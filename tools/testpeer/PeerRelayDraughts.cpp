@@ -40,7 +40,7 @@ enum : qint32 {
     kDrawAsked = 40031,
     kDrawAnswered = 40033,
     kGameOver = 40045,
-    kRematchRefused = 40052,
+    kRematchAnswered = 40052,
     kRoomCreated = 40101,
     kOwnComeBack = 40060,
     kComeBack = 40061,
@@ -130,8 +130,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             const qint32 room = r.integer(0);
             const bool agree = r.boolean(1);
             if (!r.ok()) return true;
-            const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered : op == kDrawAnswer ? kDrawAnswered : kRematchRefused;
-            if (op == kRematch && agree) return true;
+            const qint32 out = op == kTakeBackAnswer ? kTakeBackAnswered : op == kDrawAnswer ? kDrawAnswered : kRematchAnswered;
             toRoom(room, op == kDrawAnswer, out,
                    [&] { return net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build(); });
             if (op == kDrawAnswer && agree) over(relay, room, QStringLiteral("ST"));

@@ -164,8 +164,9 @@ QString PeerRelayGomoku::endCode(const Game& game, const QString& byUser, const 
     return QLatin1String(kind) + (whiteWins ? u'+' : u'-');
 }
 
-// 50005 [type, applicant] from the asked user who accepted: a room for both,
-// the asked user its owner.
+// 50005 [type, asked user] from the applicant once the asked user accepted:
+// a room for both, the asked user its owner and so its first member (the
+// re-pairing after a game names the first member the owner).
 void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
                            const std::vector<RelayLink*>& links)
 {
@@ -174,7 +175,7 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
     RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
     if (!other || other == &from)
         return;
-    const qint32 room = relay.newRoom({&from, other});
+    const qint32 room = relay.newRoom({other, &from});
     Game& game = games_[room];
     game.owner = other->userId();
     game.challenger = from.userId();
