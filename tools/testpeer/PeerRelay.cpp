@@ -32,6 +32,7 @@ constexpr qint32 kOpRoomPair = 85;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
+constexpr qint32 kGo = 0;
 
 
 std::optional<qint32> roomOf(const TKXGONETSERObject* body, At at) {
@@ -75,6 +76,20 @@ std::span<const RelayRow> relayRows() {
 }
 
 bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    hall_.noteOperation(from, message.get_Head_Operation());
+    const bool relayed = dispatch(from, message, links);
+    refreshHall(links);
+    return relayed;
+}
+
+void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
+    std::vector<PeerHallLists::GameRoom> listed;
+    for (const auto& [number, room] : rooms_)
+        if (room.listed) listed.push_back({number, room.game, room.members});
+    hall_.refresh(listed, links);
+}
+
+bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
     chessBooks_.observe(from, message);
@@ -143,8 +158,16 @@ qint32 PeerRelay::newRoom(std::vector<RelayLink*> members) {
     return room;
 }
 
+qint32 PeerRelay::newGameRoom(std::vector<RelayLink*> members, std::optional<qint32> game) {
+    const qint32 room = newRoom(std::move(members));
+    rooms_[room].listed = true;
+    rooms_[room].game = game;
+    return room;
+}
+
+// The game of a room a user creates is not said: its owner's messages tell it.
 void PeerRelay::create(RelayLink& from) {
-    const qint32 room = newRoom({&from});
+    const qint32 room = newGameRoom({&from}, std::nullopt);
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
@@ -240,7 +263,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     const QString other = r.string(1);
     RelayLink* challenger = r.ok() ? linkOf(links, other) : nullptr;
     if (!challenger || challenger == &from) return;
-    const qint32 room = newRoom({&from, challenger});
+    const qint32 room = newGameRoom({&from, challenger}, kGo);
     for (RelayLink* link : {&from, challenger}) {
         net::SequenceBuilder body;
         body.integer(room).integer(kind).string(from.userId()).string(challenger->userId());
@@ -248,7 +271,7 @@ void PeerRelay::pair(RelayLink& from, const TKXGONETSERMessage& message, const s
     }
 }
 
-void PeerRelay::drop(const RelayLink& link) {
+void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links) {
     gomoku_.dropped(*this, link);
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
@@ -259,6 +282,8 @@ void PeerRelay::drop(const RelayLink& link) {
         it->second.ready.erase(&link);
         it = members.empty() ? rooms_.erase(it) : std::next(it);
     }
+    hall_.dropped(link, links);
+    refreshHall(links);
 }
 
 QStringList PeerRelay::members(qint32 roomid) const {
@@ -268,22 +293,6 @@ QStringList PeerRelay::members(qint32 roomid) const {
     return ids;
 }
 
-// The online-user list (101): records of id, nickname and more.
-void PeerRelay::noteNicknames(const TKXGONETSERMessage& onlineUsers) {
-    constexpr qint32 kOnlineUsers = 101;
-    if (!onlineUsers.isDecoded() || onlineUsers.get_Head_Operation() != kOnlineUsers) return;
-    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(onlineUsers.MSG_Body.get());
-    if (!list) return;
-    for (const SerObjectPtr& record : list->the_value) {
-        const auto* fields = dynamic_cast<const TKXGONETSERSequenceObject*>(record.get());
-        if (!fields || fields->the_value.size() < 2) continue;
-        const auto* id = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(0));
-        const auto* nick = dynamic_cast<const TKXGONETSERStringObject*>(fields->at(1));
-        if (id && nick) nicknames_[id->get_Value()] = nick->get_Value();
-    }
-}
-
-QString PeerRelay::nicknameOf(const QString& userId) const {
-    const auto it = nicknames_.find(userId);
-    return it == nicknames_.end() ? userId : it->second;
+void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
+    hall_.sent(to, frame, links);
 }

@@ -4,12 +4,14 @@
 // peer forwards each one's room traffic to the others as the game server
 // would. It keeps who logged in as whom, and the rooms and their members
 // from entering (904), creating (903), a game application that ends in a
-// paired room (3, 4, 6) and leaving (990). What is forwarded, and as which
+// paired room (3, 4, 6) and leaving (990), and keeps the clients' hall lists
+// of users and game rooms current (PeerHallLists.h). What is forwarded, and as which
 // message, is the table of relayRows(): one row per sent operation; the
 // other games add their rows there.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
+#include "PeerHallLists.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayDraughtsContest.h"
@@ -22,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -67,17 +70,20 @@ public:
     // Handles a frame from a client; true when it was relay traffic. links
     // are all open client connections of the normal port.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    // A connection went away: it leaves every room.
-    void drop(const RelayLink& link);
+    // A connection went away: it leaves every room and the others' lists;
+    // links are the connections still open.
+    void drop(const RelayLink& link, const std::vector<RelayLink*>& links);
 
     // The members of a room, in the order they came; empty for none.
     QStringList members(qint32 roomid) const;
     // The Go games' books (watchers, rematch).
     PeerGoGames& goGames() { return goGames_; }
-    // The nicknames of the online-user list sent to the clients; a user
-    // never listed is named by the id.
-    void noteNicknames(const TKXGONETSERMessage& onlineUsers);
-    QString nicknameOf(const QString& userId) const;
+    // A frame the script sent to a client (the online-user list names the
+    // users and ends the login).
+    void sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
+    // The nickname of the online-user list sent to the clients; a user never
+    // listed is named by the id.
+    QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
 
 private:
     friend class PeerRelayDraughts;
@@ -87,7 +93,10 @@ private:
     struct Room {
         std::vector<RelayLink*> members;
         std::set<const RelayLink*> ready;  // members ready for the next game
+        bool listed = false;               // a game room of the hall lists
+        std::optional<qint32> game;        // its game, when the path told it
     };
+    bool dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
                  const std::vector<RelayLink*>& links);
     void enter(RelayLink& from, const TKXGONETSERMessage& message);
@@ -98,6 +107,9 @@ private:
     void answer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     qint32 newRoom(std::vector<RelayLink*> members);
+    // A room of the hall lists: one a user created or two players were paired in.
+    qint32 newGameRoom(std::vector<RelayLink*> members, std::optional<qint32> game);
+    void refreshHall(const std::vector<RelayLink*>& links);
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
@@ -114,7 +126,7 @@ private:
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
-    std::map<QString, QString> nicknames_;
+    PeerHallLists hall_;
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;

@@ -47,6 +47,7 @@ enum : qint32 {
     kDisconnected = 1200,
     kEntry = 40102,
 };
+constexpr qint32 kChessType = 3;
 // States of a room that a user enters.
 constexpr qint32 kStateNone = 0;
 constexpr qint32 kStateRunning = 3;
@@ -99,7 +100,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             const qint32 kind = r.integer(0);
             RelayLink* other = userLink(links, r.string(1));
             if (!r.ok() || !other || other == &from) return true;
-            const qint32 room = relay.newRoom({&from, other});
+            const qint32 room = relay.newGameRoom({&from, other}, kChessType);
             games_[room].owner = from.userId();
             games_[room].challenger = other->userId();
             for (RelayLink* link : {&from, other})
@@ -156,7 +157,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             return true;
         }
         case kCreateRoom:
-            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newRoom({&from})));
+            send(&from, kRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(relay.newGameRoom({&from}, kChessType)));
             return true;
         default: return false;
     }

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr qint32 kChessType = 4;
 // Sent operations.
 constexpr qint32 kApply = 50001;
 constexpr qint32 kApplyAnswer = 50003;
@@ -175,7 +176,7 @@ void PeerRelayGomoku::pair(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
     RelayLink* other = r.ok() ? linkOf(links, r.string(1)) : nullptr;
     if (!other || other == &from)
         return;
-    const qint32 room = relay.newRoom({other, &from});
+    const qint32 room = relay.newGameRoom({other, &from}, kChessType);
     Game& game = games_[room];
     game.owner = other->userId();
     game.challenger = from.userId();

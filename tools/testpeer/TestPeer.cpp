@@ -104,7 +104,7 @@ void TestPeer::accept(QTcpServer& server, PeerPort port) {
         connect(socket, &QTcpSocket::readyRead, this, [socket, connection] { connection->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::disconnected, this, [this, connection] {
-            if (relay_) relay_->drop(*connection);
+            if (relay_) relay_->drop(*connection, openNormalLinks());
         });
         for (const PeerStep& step : script_.steps) {
             if (step.when == PeerStep::When::Connect && step.port == port) run(step.actions, connection);
@@ -157,8 +157,8 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
             case PeerAction::Kind::Send:
                 if (alive && connection) {
                     const QByteArray frame = action.frameFor(connection->userId());
-                    if (relay_) relay_->noteNicknames(TKXGONETSERMessage(frame));
                     connection->send(relay_ ? ownRecordFirst(frame, connection->userId()) : frame);
+                    if (relay_) relay_->sentToClient(*connection, TKXGONETSERMessage(frame), openNormalLinks());
                 }
                 break;
             case PeerAction::Kind::Close:

@@ -218,12 +218,21 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
                       {"unlocked", form_.PageControl_Main->isEnabled() && !form_.isWaitDlgVisible()},
                       {"tabs", form_.PageControl_Main->count()},
                       {"login", int(form_.connection().state())}};
-    // Which of the users and rooms asked about the hall lists.
+    // Which of the users and rooms asked about the hall lists; a listed room
+    // with its game, status, users and players' nicknames.
     QJsonObject users, listedRooms;
     for (const QJsonValue id : command.value("users").toArray())
         users.insert(id.toString(), hall && hall->get_UserInfo_InAll(id.toString()));
-    for (const QJsonValue id : command.value("rooms").toArray())
-        listedRooms.insert(QString::number(id.toInt()), hall && hall->get_RoomInfo_InAll(id.toInt()));
+    for (const QJsonValue id : command.value("rooms").toArray()) {
+        const TKXGoRoomInfo* room = hall ? hall->get_RoomInfo_InAll(id.toInt()) : nullptr;
+        listedRooms.insert(QString::number(id.toInt()),
+                           room ? QJsonValue(QJsonObject{{"game", room->chess_type},
+                                                         {"status", room->room_status},
+                                                         {"users", room->room_users},
+                                                         {"first", room->rm_fuser_nknm},
+                                                         {"second", room->rm_suser_nknm}})
+                                : QJsonValue(false));
+    }
     state.insert("users", users);
     state.insert("rooms", listedRooms);
     QJsonArray rooms;

@@ -1,0 +1,79 @@
+// The hall lists of real programs follow the rooms and users of the others:
+// a paired game appears in every hall with its game, players and users, a
+// third program finds it there and watches it, and programs that quit leave
+// the user list, their room's count and, the last one out, the room list.
+
+#include "GamesFixture.h"
+
+namespace programs {
+namespace {
+
+constexpr int kDraughts = 3;
+constexpr int kPlaying = 3;
+
+class HallListsProgramsTest : public GameProgramsTest {
+protected:
+    // What observer's hall lists show of room, false when not listed.
+    static QJsonValue listed(Program& observer, qint32 room) {
+        return observer.call("hall", {{"rooms", QJsonArray{room}}}).value("rooms").toObject().value(QString::number(room));
+    }
+
+    // observer's hall lists show room as holding (false: not at all).
+    static bool shows(Program& observer, qint32 room, const QJsonValue& holding) {
+        QJsonValue last;
+        const bool seen = QTest::qWaitFor(
+            [&] {
+                last = listed(observer, room);
+                return last == holding;
+            },
+            kWaitMs);
+        if (!seen)
+            ADD_FAILURE() << observer.user().toStdString() << " lists room " << room << " as "
+                          << QJsonDocument(QJsonArray{last}).toJson(QJsonDocument::Compact).toStdString();
+        return seen;
+    }
+
+    // observer's user list holds user or not.
+    static bool listsUser(Program& observer, const QString& user, bool holds) {
+        return observer.waitFor({{"cmd", "hall"}, {"users", QJsonArray{user}}},
+                                [&](const QJsonObject& h) { return h.value("users").toObject().value(user).toBool() == holds; },
+                                kWaitMs);
+    }
+
+    static QJsonObject room(int users) {
+        return {{"game", kDraughts}, {"status", kPlaying}, {"users", users}, {"first", "Demo"}, {"second", "Ruoshui"}};
+    }
+};
+
+TEST_F(HallListsProgramsTest, APairedGameIsListedFoundAndWatchedAndQuittingProgramsLeaveTheLists) {
+    Program* a = open("demo", kDraughts);
+    Program* b = open("u1002", kDraughts);
+    Program* watcher = open("u1003", kDraughts);
+    Program* observer = open("u1001", kDraughts);
+    ASSERT_TRUE(a && b && watcher && observer);
+    Program* white = nullptr;
+    const qint32 game = pairOnce(*a, *b, QStringLiteral("TDlgPDGmConsult"),
+                                 {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, &white);
+    ASSERT_GT(game, 0);
+
+    // Every hall lists the game with its players, the players' own too.
+    for (Program* p : {a, b, watcher, observer}) ASSERT_TRUE(shows(*p, game, room(2)));
+    ASSERT_TRUE(enter(*watcher, game));
+    ASSERT_TRUE(shows(*observer, game, room(3)));
+
+    // The players quit: they leave the user lists and the room's count.
+    ASSERT_TRUE(b->quit());
+    ASSERT_TRUE(listsUser(*observer, "u1002", false));
+    ASSERT_TRUE(listsUser(*watcher, "u1002", false));
+    ASSERT_TRUE(a->quit());
+    ASSERT_TRUE(listsUser(*observer, "demo", false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(*observer, game).toObject().value("users") == 1; }, kWaitMs))
+        << "the watcher is not left alone in the room";
+    // The last one out closes the room.
+    ASSERT_TRUE(watcher->quit());
+    ASSERT_TRUE(listsUser(*observer, "u1003", false));
+    ASSERT_TRUE(shows(*observer, game, false));
+}
+
+}  // namespace
+}  // namespace programs

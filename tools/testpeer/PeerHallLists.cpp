@@ -1,0 +1,151 @@
+#include "PeerHallLists.h"
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <set>
+
+namespace {
+
+constexpr qint32 kListType = 2;
+constexpr qint32 kOpOnlineUsers = 101;
+constexpr qint32 kOpUserIn = 105;
+constexpr qint32 kOpUserOut = 106;
+constexpr qint32 kOpRoomChanged = 108;
+constexpr qint32 kOpRoomClosed = 991;
+constexpr qint32 kHallGameRoom = 3;
+constexpr qint32 kWaiting = 1;
+constexpr qint32 kPlaying = 3;
+constexpr size_t kPlayers = 2;
+// Operation ranges: Chinese chess from 20000, then international chess,
+// draughts and gomoku, ten thousand each; Go's play.
+constexpr qint32 kFirstRangedGame = 1;
+constexpr qint32 kRangeFirst = 20000;
+constexpr qint32 kRangeSize = 10000;
+constexpr qint32 kRangeEnd = 60000;
+constexpr qint32 kGoPlayFirst = 601;
+constexpr qint32 kGoPlayLast = 899;
+constexpr qint32 kGo = 0;
+// A user record: id, nick, then level, wins, losses and invitable per game.
+constexpr int kFirstLevel = 2;
+constexpr int kFieldsPerGame = 4;
+
+void sendTo(RelayLink* link, qint32 type, qint32 op, const QByteArray& encodedBody) {
+    if (link) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(encodedBody)));
+}
+
+// The logged-in clients but one.
+std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayLink*>& links) {
+    std::vector<RelayLink*> others;
+    for (RelayLink* l : links)
+        if (l != link && !l->userId().isEmpty()) others.push_back(l);
+    return others;
+}
+
+}  // namespace
+
+void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
+    if (!frame.isDecoded() || frame.get_Head_Operation() != kOpOnlineUsers) return;
+    const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());
+    if (!list) return;
+    for (const SerObjectPtr& record : list->the_value) {
+        BodyReader r(record.get());
+        const QString id = r.string(0);
+        if (r.ok() && !id.isEmpty()) users_[id] = record->get_Encoded();
+    }
+    if (const auto own = users_.find(to.userId()); own != users_.end())
+        for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, kOpUserIn, own->second);
+    for (const auto& [room, record] : listed_) sendTo(&to, kListType, kOpRoomChanged, record);
+}
+
+void PeerHallLists::noteOperation(const RelayLink& from, qint32 op) {
+    if (op >= kRangeFirst && op < kRangeEnd)
+        gameOf_[&from] = kFirstRangedGame + (op - kRangeFirst) / kRangeSize;
+    else if (op >= kGoPlayFirst && op <= kGoPlayLast)
+        gameOf_[&from] = kGo;
+}
+
+void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
+    const std::vector<RelayLink*> halls = othersOf(nullptr, links);
+    std::set<qint32> open;
+    for (GameRoom room : rooms) {
+        if (room.members.empty()) continue;
+        if (!room.game) {
+            const auto known = gameOf_.find(room.members.front());
+            if (known == gameOf_.end()) continue;
+            room.game = known->second;
+        }
+        open.insert(room.number);
+        const QByteArray record = recordOf(room);
+        QByteArray& last = listed_[room.number];
+        if (last == record) continue;
+        last = record;
+        for (RelayLink* link : halls) sendTo(link, kListType, kOpRoomChanged, record);
+    }
+    for (auto it = listed_.begin(); it != listed_.end();) {
+        if (open.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        for (RelayLink* link : halls)
+            link->sendFrame(
+                TKXGONETUtils::crt_Msg(0, kOpRoomClosed, std::make_unique<TKXGONETSERIntegerObject>(it->first)));
+        it = listed_.erase(it);
+    }
+}
+
+void PeerHallLists::dropped(const RelayLink& link, const std::vector<RelayLink*>& links) {
+    gameOf_.erase(&link);
+    if (link.userId().isEmpty()) return;
+    for (RelayLink* other : othersOf(&link, links)) {
+        // Another connection of the same user stays listed.
+        if (other->userId() == link.userId()) return;
+    }
+    for (RelayLink* other : othersOf(&link, links))
+        other->sendFrame(TKXGONETUtils::crt_Msg(kListType, kOpUserOut,
+                                                std::make_unique<TKXGONETSERStringObject>(link.userId())));
+}
+
+QString PeerHallLists::nicknameOf(const QString& userId) const {
+    const auto it = users_.find(userId);
+    if (it == users_.end()) return userId;
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
+    BodyReader r(record.get());
+    const QString nick = r.string(1);
+    return r.ok() ? nick : userId;
+}
+
+QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
+    const auto it = users_.find(userId);
+    if (it == users_.end()) return QStringLiteral("0");
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
+    BodyReader r(record.get());
+    const qint32 level = r.integer(kFirstLevel + kFieldsPerGame * game);
+    return QString::number(r.ok() ? level : 0);
+}
+
+// Number, hall type, users, game, each player's nickname, level and group,
+// status, note, sound, bet, contest game, take-back deleted, locked, costs
+// money, group limit.
+QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
+    const qint32 game = room.game.value_or(kGo);
+    net::SequenceBuilder record;
+    record.integer(room.number).integer(kHallGameRoom).integer(qint32(room.members.size())).integer(game);
+    for (size_t seat = 0; seat < kPlayers; ++seat) {
+        const QString id = seat < room.members.size() ? room.members[seat]->userId() : QString();
+        record.string(id.isEmpty() ? QString() : nicknameOf(id))
+            .string(id.isEmpty() ? QString() : levelOf(id, game))
+            .integer(0);
+    }
+    record.integer(room.members.size() >= kPlayers ? kPlaying : kWaiting)
+        .string(QString())
+        .boolean(false)
+        .integer(0)
+        .string(QString())
+        .boolean(false)
+        .boolean(false)
+        .boolean(false)
+        .integer(0);
+    return record.build()->get_Encoded();
+}
