@@ -4,6 +4,7 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -18,15 +19,6 @@ constexpr qint32 kHallGameRoom = 3;
 constexpr qint32 kWaiting = 1;
 constexpr qint32 kPlaying = 3;
 constexpr size_t kPlayers = 2;
-// Operation ranges: Chinese chess from 20000, then international chess,
-// draughts and gomoku, ten thousand each; Go's play.
-constexpr qint32 kFirstRangedGame = 1;
-constexpr qint32 kRangeFirst = 20000;
-constexpr qint32 kRangeSize = 10000;
-constexpr qint32 kRangeEnd = 60000;
-constexpr qint32 kGoPlayFirst = 601;
-constexpr qint32 kGoPlayLast = 899;
-constexpr qint32 kGo = 0;
 // A user record: id, nick, then level, wins, losses and invitable per game.
 constexpr int kFirstLevel = 2;
 constexpr int kFieldsPerGame = 4;
@@ -59,29 +51,20 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
     for (const auto& [room, record] : listed_) sendTo(&to, kListType, kOpRoomChanged, record);
 }
 
-void PeerHallLists::noteOperation(const RelayLink& from, qint32 op) {
-    if (op >= kRangeFirst && op < kRangeEnd)
-        gameOf_[&from] = kFirstRangedGame + (op - kRangeFirst) / kRangeSize;
-    else if (op >= kGoPlayFirst && op <= kGoPlayLast)
-        gameOf_[&from] = kGo;
-}
-
 void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links) {
     const std::vector<RelayLink*> halls = othersOf(nullptr, links);
     std::set<qint32> open;
-    for (GameRoom room : rooms) {
+    for (const GameRoom& room : rooms) {
         if (room.members.empty()) continue;
-        if (!room.game) {
-            const auto known = gameOf_.find(room.members.front());
-            if (known == gameOf_.end()) continue;
-            room.game = known->second;
-        }
         open.insert(room.number);
         const QByteArray record = recordOf(room);
         QByteArray& last = listed_[room.number];
         if (last == record) continue;
         last = record;
-        for (RelayLink* link : halls) sendTo(link, kListType, kOpRoomChanged, record);
+        // Its own users are in the room; one who leaves it learns it then.
+        for (RelayLink* link : halls)
+            if (std::find(room.members.begin(), room.members.end(), link) == room.members.end())
+                sendTo(link, kListType, kOpRoomChanged, record);
     }
     for (auto it = listed_.begin(); it != listed_.end();) {
         if (open.contains(it->first)) {
@@ -96,7 +79,6 @@ void PeerHallLists::refresh(const std::vector<GameRoom>& rooms, const std::vecto
 }
 
 void PeerHallLists::dropped(const RelayLink& link, const std::vector<RelayLink*>& links) {
-    gameOf_.erase(&link);
     if (link.userId().isEmpty()) return;
     for (RelayLink* other : othersOf(&link, links)) {
         // Another connection of the same user stays listed.
@@ -129,7 +111,7 @@ QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
 // status, note, sound, bet, contest game, take-back deleted, locked, costs
 // money, group limit.
 QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
-    const qint32 game = room.game.value_or(kGo);
+    const qint32 game = room.game;
     net::SequenceBuilder record;
     record.integer(room.number).integer(kHallGameRoom).integer(qint32(room.members.size())).integer(game);
     for (size_t seat = 0; seat < kPlayers; ++seat) {

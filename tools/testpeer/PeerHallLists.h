@@ -3,12 +3,11 @@
 // The hall lists of the relay's clients kept current as the game server
 // keeps them: a user who logs in reaches the others' user lists (105) and
 // gets the game rooms open so far (108); a game room that opens or changes
-// (its users, its players) reaches every hall (108), one that empties is
-// closed (991); a user whose connection goes away leaves the lists (106).
+// (its users, its players) reaches the halls of the users outside it (108),
+// one that empties is closed (991); a user whose connection goes away
+// leaves the lists (106).
 // A login does not say which game a program plays: a room takes its game
-// from the path that paired it, or else from the operations its owner sends
-// (each game has its own range; Go's play lies in 601-899). A room whose
-// game is not known yet is not listed.
+// from the path that created or paired it, each game having its own.
 
 #include "CKXGOSEROBJ.h"
 
@@ -16,7 +15,6 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 #include <vector>
 
 class RelayLink;
@@ -25,7 +23,7 @@ class PeerHallLists {
 public:
     struct GameRoom {
         qint32 number;
-        std::optional<qint32> game;
+        qint32 game;
         std::vector<RelayLink*> members;
     };
 
@@ -33,8 +31,6 @@ public:
     // the users' records; the client has logged in, the others learn it and
     // it gets the rooms listed so far.
     void sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links);
-    // A client sent operation op: what it reveals of the game it plays.
-    void noteOperation(const RelayLink& from, qint32 op);
     // The game rooms as they are now: every hall learns what changed.
     void refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links);
     // A connection went away: the others' user lists lose its user.
@@ -48,6 +44,5 @@ private:
     QString levelOf(const QString& userId, qint32 game) const;
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
-    std::map<const RelayLink*, qint32> gameOf_;    // what each client plays
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
 };

@@ -76,7 +76,6 @@ std::span<const RelayRow> relayRows() {
 }
 
 bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    hall_.noteOperation(from, message.get_Head_Operation());
     const bool relayed = dispatch(from, message, links);
     refreshHall(links);
     return relayed;
@@ -158,16 +157,16 @@ qint32 PeerRelay::newRoom(std::vector<RelayLink*> members) {
     return room;
 }
 
-qint32 PeerRelay::newGameRoom(std::vector<RelayLink*> members, std::optional<qint32> game) {
+qint32 PeerRelay::newGameRoom(std::vector<RelayLink*> members, qint32 game) {
     const qint32 room = newRoom(std::move(members));
     rooms_[room].listed = true;
     rooms_[room].game = game;
     return room;
 }
 
-// The game of a room a user creates is not said: its owner's messages tell it.
+// 903 is Go's room creation; the other games create theirs with their own.
 void PeerRelay::create(RelayLink& from) {
-    const qint32 room = newGameRoom({&from}, std::nullopt);
+    const qint32 room = newGameRoom({&from}, kGo);
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 

@@ -24,7 +24,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -94,7 +93,7 @@ private:
         std::vector<RelayLink*> members;
         std::set<const RelayLink*> ready;  // members ready for the next game
         bool listed = false;               // a game room of the hall lists
-        std::optional<qint32> game;        // its game, when the path told it
+        qint32 game = 0;                   // its game, as its path tells it
     };
     bool dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
@@ -108,7 +107,7 @@ private:
     void pair(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     qint32 newRoom(std::vector<RelayLink*> members);
     // A room of the hall lists: one a user created or two players were paired in.
-    qint32 newGameRoom(std::vector<RelayLink*> members, std::optional<qint32> game);
+    qint32 newGameRoom(std::vector<RelayLink*> members, qint32 game);
     void refreshHall(const std::vector<RelayLink*>& links);
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);

@@ -1,5 +1,5 @@
 // The hall lists of real programs follow the rooms and users of the others:
-// a paired game appears in every hall with its game, players and users, a
+// a paired game appears in the other halls with its game, players and users, a
 // third program finds it there and watches it, and programs that quit leave
 // the user list, their room's count and, the last one out, the room list.
 
@@ -56,8 +56,8 @@ TEST_F(HallListsProgramsTest, APairedGameIsListedFoundAndWatchedAndQuittingProgr
                                  {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}}, &white);
     ASSERT_GT(game, 0);
 
-    // Every hall lists the game with its players, the players' own too.
-    for (Program* p : {a, b, watcher, observer}) ASSERT_TRUE(shows(*p, game, room(2)));
+    // The halls outside the room list the game with its players.
+    for (Program* p : {watcher, observer}) ASSERT_TRUE(shows(*p, game, room(2)));
     ASSERT_TRUE(enter(*watcher, game));
     ASSERT_TRUE(shows(*observer, game, room(3)));
 
