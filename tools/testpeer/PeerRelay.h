@@ -10,6 +10,7 @@
 
 #include "CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
+#include "PeerMail.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayDraughtsContest.h"
@@ -78,6 +79,8 @@ public:
     // never listed is named by the id.
     void noteNicknames(const TKXGONETSERMessage& onlineUsers);
     QString nicknameOf(const QString& userId) const;
+    // The users' mail boxes.
+    PeerMail& mail() { return mail_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -115,6 +118,12 @@ private:
 
     std::map<qint32, Room> rooms_;
     std::map<QString, QString> nicknames_;
+    PeerMail mail_{[this](const QString& id) { return nicknameOf(id); },
+                   [this](const QString& nick) {
+                       for (const auto& [id, known] : nicknames_)
+                           if (known == nick) return id;
+                       return QString();
+                   }};
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;
