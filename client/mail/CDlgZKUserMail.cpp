@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kClientW = 720;
 constexpr int kClientH = 500;
-constexpr int kLeftW = 132;
+constexpr int kLeftW = 150;
 constexpr int kPageW = kClientW - kLeftW - 8;
 constexpr quint32 kMsgDropDialog = 2032;
 constexpr int kMsgSeconds = 20;
@@ -65,11 +65,9 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     }
     Chk_AutoDlg = make<QCheckBox>(base, QStringLiteral("Chk_AutoDlg"));
     Chk_AutoDlg->setText(ctx.text("UMIL_NT_ATDLG"));
-    Chk_AutoDlg->setFont(bold);
-    Chk_AutoDlg->setGeometry(4, kClientH - 70, kLeftW - 4, 60);
+    Chk_AutoDlg->setFont(ctx.fonts.SFT_NORM.font);
     Chk_AutoDlg->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; }"));
-    Chk_AutoDlg->setText(ctx.text("UMIL_NT_ATDLG"));
-    Chk_AutoDlg->setMinimumHeight(40);
+    Chk_AutoDlg->setGeometry(2, kClientH - 50, kLeftW - 2, 30);
 
     PgCtrl_All = make<QStackedWidget>(base, QStringLiteral("PgCtrl_All"));
     PgCtrl_All->setGeometry(kLeftW, 4, kPageW, kClientH - 8);
