@@ -46,7 +46,7 @@ void TZKMFormMail::dotrs_ToWriteMail(const QString& usid) {
     TFrameHall* hall = form_.hallFrame();
     const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
     if (!user) return;
-    if (hall->user_IsInPS(usid)) {
+    if (isBlockedUser(usid)) {
         form_.Show_KXFMsgDlg(get_UsPsCmdNote(form_.langTexts(), usid, user->user_nickname, QStringLiteral("ps_01")));
         return;
     }

@@ -103,7 +103,6 @@ void TZKMForm::doRBtn_Group() {
 void TZKMForm::doRBtn_Cnt() { showNotBuiltNotice(Btn_BaseTools[6]->Caption()); }
 
 void TZKMForm::doRBtn_Mail() {
-    setFsAtn_NewMail(false);
     if (mail_) mail_->doRBtn_Mail();
 }
 
