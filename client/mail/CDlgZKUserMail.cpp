@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QStyle>
 #include <QTreeView>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kClientH = 500;
 constexpr int kLeftW = 150;
 constexpr int kPageW = kClientW - kLeftW - 8;
 constexpr quint32 kMsgDropDialog = 2032;
+constexpr int kNoteH = 24;
 constexpr int kMsgSeconds = 20;
 constexpr int kReaderPage = 7;
 constexpr int kReadIcon = 23;
@@ -211,8 +213,9 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setGeometry(4, 4, kPageW - 8, kClientH - 92);
-    const int w = view->width() - 4;
+    view->setGeometry(4, 4, kPageW - 8, kClientH - 92 - kNoteH);
+    // Room for the vertical scroll bar, so that no row needs a horizontal one.
+    const int w = view->width() - 4 - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
     const int first = 40;
     const int other = box == kMailRpt ? 90 : (box == kMailSys ? 0 : (box == kMailGrp ? 130 : 100));
     const int date = box == kMailSys || box == kMailGrp ? 150 : 150;
@@ -238,7 +241,7 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     btnDelAll[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_DelAll").arg(sn));
     btnReqMore[i] = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_%1_ReqMore").arg(sn));
     const std::tuple<TKXImgGdiBitBtn*, const char*, int> buttons[] = {
-        {btnDelSel[i], "SMIL_DELMT", 92}, {btnDelAll[i], "MENU_DELALLSYSMAIL", 196}, {btnReqMore[i], "USGP_MNY_REQMORE", kPageW - 92}};
+        {btnDelSel[i], "SMIL_DELMT", 92}, {btnDelAll[i], "MENU_DELALLSYSMAIL", 196}, {btnReqMore[i], "USGP_MNY_REQMORE", kPageW - 100}};
     for (const auto& [b, key, x] : buttons) {
         TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, c.pictures, c.fonts.SFT_NORM, false);
         b->setCaption(c.text(key));
@@ -252,7 +255,8 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     bold.setBold(true);
     lblCtNt[i]->setFont(bold);
     lblCtNt[i]->setStyleSheet(QStringLiteral("color: #800000"));
-    lblCtNt[i]->setGeometry(300, by + 4, kPageW - 300 - 100, 26);
+    // Its own line under the list: the note is longer than the room between the buttons.
+    lblCtNt[i]->setGeometry(8, view->geometry().bottom() + 2, kPageW - 16, kNoteH);
     return page;
 }
 
