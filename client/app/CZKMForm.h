@@ -40,6 +40,7 @@ class TDialogWaitSvInfo;
 class TFrameHall;
 class TKXGOLangDic;
 class TKXGOSettingInfoDic;
+class TZKMFormMail;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
@@ -671,6 +672,8 @@ public:
     TKXGoGameRequests& gameRequests();
     // The hall frame's action host; it exists from the game handlers on.
     TZKMFormHallActions& hallActions() { return *hallActions_; }
+    // The mail store, senders and dialog; null before the handlers exist.
+    TZKMFormMail* mail() const { return mail_.get(); }
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
     TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
     TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
@@ -679,6 +682,7 @@ public:
 
 private:
     friend class TZKMFormHallActions;
+    friend class TZKMFormMail;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
@@ -810,6 +814,8 @@ private:
         void operator()(TZKMFormGoContest* contest) const;
     };
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
+    // Last, so that it goes first: nothing it owns outlives what it refers to.
+    std::unique_ptr<TZKMFormMail> mail_;
 };
 
 // The process's main window (set by the program entry).

@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormMail.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -15,6 +16,8 @@ void TZKMForm::ini_GnrlTrsBean() {
     GnrlTrsBean = std::make_unique<TKXGnrlTrsBean>(*trsRoot_, *connection_, *gnrlTarget_, gnrlTarget_->webMsgs(),
                                                    *texts_);
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
+    if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
+    mail_->registerMessages();
 }
 
 // ---- Notices

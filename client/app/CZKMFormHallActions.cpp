@@ -4,6 +4,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormMail.h"
 #include "DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -148,9 +149,11 @@ void TZKMFormHallActions::dotrs_ReqDelUserToSAct(qint32 usertype, const QString&
     form_.dotrs_ReqDelUserToSAct(usertype, usid);
 }
 
-// Mail, money transfer and the own money box come with the mail subsystem
-// and the economy.
-void TZKMFormHallActions::dotrs_ShowReqSdMsgDlg(const QString&) {}
+void TZKMFormHallActions::dotrs_ShowReqSdMsgDlg(const QString& usid) {
+    if (TZKMFormMail* mail = form_.mail()) mail->dotrs_ToWriteMail(usid);
+}
+
+// Money transfer and the own money box come with the economy.
 void TZKMFormHallActions::dts_AppSndVRMny(const QString&) {}
 void TZKMFormHallActions::toShowDlg_SelfMny() {}
 

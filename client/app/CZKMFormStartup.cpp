@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormMail.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
@@ -534,6 +535,7 @@ void TZKMForm::dotrs_RecInfoOver(bool isclosedlg) {
     }
     if (!isclosedlg) return;
     do_SysWaitDlg_Close(true);
+    if (mail_) mail_->store().set_SelfMailUser();
     trsRoot_->do_SendTrs(2451, {QStringLiteral("1")});
     const bool manager = USER_INFO && USER_INFO->ustype_CanMnyZKCntRm();
     if (TFrameHall* hall = hallFrame())

@@ -2,6 +2,7 @@
 // with the application of its choice to the running program.
 
 #include "CZKMForm.h"
+#include "CZKMFormMail.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
@@ -102,8 +103,7 @@ void TZKMForm::doRBtn_Group() {
 void TZKMForm::doRBtn_Cnt() { showNotBuiltNotice(Btn_BaseTools[6]->Caption()); }
 
 void TZKMForm::doRBtn_Mail() {
-    setFsAtn_NewMail(false);
-    showNotBuiltNotice(Btn_BaseTools[9]->Caption());
+    if (mail_) mail_->doRBtn_Mail();
 }
 
 // ---- The tool menu

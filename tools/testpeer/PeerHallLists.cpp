@@ -98,6 +98,12 @@ QString PeerHallLists::nicknameOf(const QString& userId) const {
     return r.ok() ? nick : userId;
 }
 
+QString PeerHallLists::idOf(const QString& nickname) const {
+    for (const auto& [id, record] : users_)
+        if (nicknameOf(id) == nickname) return id;
+    return {};
+}
+
 QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
     const auto it = users_.find(userId);
     if (it == users_.end()) return QStringLiteral("0");

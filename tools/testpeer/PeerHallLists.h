@@ -38,6 +38,8 @@ public:
 
     // The nickname of a listed user; the id for a user never listed.
     QString nicknameOf(const QString& userId) const;
+    // The id of the listed user of that nickname; empty when none is.
+    QString idOf(const QString& nickname) const;
 
 private:
     QByteArray recordOf(const GameRoom& room) const;

@@ -92,6 +92,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
     chessBooks_.observe(from, message);
+    if (mail_.handle(from, message, links)) return true;
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;

@@ -12,6 +12,7 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
 #include "PeerHallLists.h"
+#include "PeerMail.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
 #include "PeerRelayDraughtsContest.h"
@@ -83,6 +84,8 @@ public:
     // The nickname of the online-user list sent to the clients; a user never
     // listed is named by the id.
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
+    // The users' mail boxes.
+    PeerMail& mail() { return mail_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -126,6 +129,8 @@ private:
 
     std::map<qint32, Room> rooms_;
     PeerHallLists hall_;
+    PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
+                   [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;

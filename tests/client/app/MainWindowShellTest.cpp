@@ -11,6 +11,7 @@
 #include "client/dlgfrms/CDlgSetting.h"
 #include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"
+#include "client/mail/CDlgZKUserMail.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXLangUrlDic.h"
@@ -152,8 +153,8 @@ TEST_F(MainWindowShellTest, ASecondLoginAgainstTheSamePeerReachesTheHall) {
 }
 
 // Every tool button does something: help and forum open their pages in the
-// browser, the tool menu pops up, and a part of the program not built yet
-// says so.
+// browser, the tool menu pops up, mail opens the mail dialog, and a part of
+// the program not built yet says so.
 TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     TZKMForm form(env());
     ASSERT_NE(reachHall(form), nullptr);
@@ -164,9 +165,18 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    for (const int n : {4, 5, 6, 9}) button(n)->Click();
+    for (const int n : {4, 5, 6}) button(n)->Click();
     QStringList expected;
-    for (const int n : {4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
+    for (const int n : {4, 5, 6}) expected << notice(form, button(n)->Caption());
+    EXPECT_EQ(boxes.shown, expected);
+    // The mail button waits for the first mail lists, then opens the mail
+    // dialog.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button(9)->S_Enabled(); }, 5000));
+    EXPECT_EQ(form.dialogs().getDlg_ByDgTpid(TDlgZKUserMail::kDialogKind), nullptr);
+    button(9)->Click();
+    const auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->isVisible());
     EXPECT_EQ(boxes.shown, expected);
     for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
     // The record and lesson-record buttons open the Go record viewing and

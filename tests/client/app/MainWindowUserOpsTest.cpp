@@ -161,6 +161,8 @@ TEST_F(MainWindowUserOpsTest, AShortMessageFromTheServerOpensTheDialogAndItsAnsw
     EXPECT_TRUE(dlg->Btn_OK->isEnabled());
 
     dlg->Memo_SdMsg->setPlainText(QStringLiteral("Thanks"));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(dlg->grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/short-message.png")));
     QTest::mouseClick(dlg->Btn_OK, Qt::LeftButton);
     // Dropped from the list during its own close, freed only afterwards.
     EXPECT_EQ(list.get_DlgCount(), 0);

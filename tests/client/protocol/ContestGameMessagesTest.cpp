@@ -102,9 +102,7 @@ protected:
 
     template <typename Builder>
     void receive(qint32 op, Builder&& body) {
-        const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(1, op, body.build()));
-        ASSERT_TRUE(msg.isDecoded());
-        root.do_ReceiveTrs(msg);
+        ASSERT_TRUE(prototest::receiveFrame(root, op, body.build()));
     }
 
     prototest::Host host;

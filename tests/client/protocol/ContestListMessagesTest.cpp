@@ -76,9 +76,7 @@ protected:
     ContestListMessagesTest() { registerContestListMessages(root, sender, target); }
     template <typename Builder>
     void receive(qint32 op, Builder&& body) {
-        const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(1, op, body.build()));
-        ASSERT_TRUE(msg.isDecoded());
-        root.do_ReceiveTrs(msg);
+        ASSERT_TRUE(prototest::receiveFrame(root, op, body.build()));
     }
     prototest::Host host;
     prototest::Sender sender;

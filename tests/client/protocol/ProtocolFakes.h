@@ -5,6 +5,7 @@
 
 #include "CKXGnrlTrsBean.h"
 #include "client/model/TKXOrvanSmcDgm.h"
+#include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
 #include <map>
@@ -13,6 +14,15 @@
 namespace prototest {
 
 inline QString yes(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// Hands root the frame of op with body as it comes off the wire; false when
+// the frame does not decode.
+inline bool receiveFrame(TKXGONETTransActionRoot& root, qint32 op, SerObjectPtr body) {
+    const TKXGONETSERMessage msg(TKXGONETUtils::crt_Msg(1, op, std::move(body)));
+    if (!msg.isDecoded()) return false;
+    root.do_ReceiveTrs(msg);
+    return true;
+}
 
 class Host final : public TransActionHost {
 public:

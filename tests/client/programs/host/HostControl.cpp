@@ -13,12 +13,15 @@
 #include "platform/Clock.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -111,6 +114,9 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"widgets", [this](const QJsonObject& c) { return widgets(c); }},
         {"click", [this](const QJsonObject& c) { return click(c); }},
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
+        {"rows", [this](const QJsonObject& c) { return rows(c); }},
+        {"activate", [this](const QJsonObject& c) { return activate(c); }},
+        {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
         {"done",
          [](const QJsonObject& c) {
              auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -280,10 +286,59 @@ QJsonObject HostControl::click(const QJsonObject& command) {
 
 QJsonObject HostControl::typeText(const QJsonObject& command) {
     QWidget* root = scope(command);
-    auto* edit = root ? root->findChild<QLineEdit*>(command.value("name").toString()) : nullptr;
-    if (!edit) return failed(QStringLiteral("no such field"));
-    edit->setText(command.value("text").toString());
+    const QString name = command.value("name").toString();
+    const QString text = command.value("text").toString();
+    if (auto* edit = root ? root->findChild<QLineEdit*>(name) : nullptr)
+        edit->setText(text);
+    else if (auto* memo = root ? root->findChild<QTextEdit*>(name) : nullptr)
+        memo->setPlainText(text);
+    else
+        return failed(QStringLiteral("no such field"));
     return {{"ok", true}};
+}
+
+// The display texts of a list's rows, column by column.
+QJsonObject HostControl::rows(const QJsonObject& command) const {
+    const QWidget* root = scope(command);
+    const auto* view = root ? root->findChild<QAbstractItemView*>(command.value("name").toString()) : nullptr;
+    if (!view || !view->model()) return failed(QStringLiteral("no such list"));
+    const QAbstractItemModel& model = *view->model();
+    QJsonArray rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QJsonArray cells;
+        for (int c = 0; c < model.columnCount(); ++c) cells.append(model.index(r, c).data().toString());
+        rows.append(cells);
+    }
+    return {{"ok", true}, {"rows", rows}};
+}
+
+// A double click on a row of a list, as a user opens it.
+QJsonObject HostControl::activate(const QJsonObject& command) {
+    QWidget* root = scope(command);
+    auto* view = root ? root->findChild<QAbstractItemView*>(command.value("name").toString()) : nullptr;
+    if (!view || !view->model() || !view->isVisible()) return failed(QStringLiteral("no such list"));
+    const QModelIndex index = view->model()->index(command.value("row").toInt(-1), 0);
+    if (!index.isValid()) return failed(QStringLiteral("no such row"));
+    return later([view = QPointer<QAbstractItemView>(view), index = QPersistentModelIndex(index)] {
+        if (!view || !index.isValid()) return;
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    });
+}
+
+// An entry of the hall's user menu for a listed user, as the menu offers it.
+QJsonObject HostControl::userMenu(const QJsonObject& command) {
+    TFrameHall* hall = form_.hallFrame();
+    if (!hall || !hall->PopMenu_User) return failed(QStringLiteral("no hall"));
+    hall->USID_SHOW = command.value("user").toString();
+    hall->set_UsMenuState();
+    auto* entry = hall->PopMenu_User->findChild<QAction*>(command.value("entry").toString());
+    if (!entry || !entry->isEnabled() || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));
+    return later([entry = QPointer<QAction>(entry)] {
+        if (entry) entry->trigger();
+    });
 }
 
 }  // namespace programs

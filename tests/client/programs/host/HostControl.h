@@ -44,6 +44,9 @@ private:
     QWidget* scope(const QJsonObject& command) const;
     QJsonObject click(const QJsonObject& command);
     QJsonObject typeText(const QJsonObject& command);
+    QJsonObject rows(const QJsonObject& command) const;
+    QJsonObject activate(const QJsonObject& command);
+    QJsonObject userMenu(const QJsonObject& command);
 
     TZKMForm& form_;
     platform::ManualClock& clock_;

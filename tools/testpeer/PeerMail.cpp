@@ -1,0 +1,171 @@
+#include "PeerMail.h"
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kPage = 28;
+constexpr qint32 kNoUser = 17100;
+constexpr qint32 kNotFound = 1;
+
+SequenceBuilder record(const PeerMail::Mail& m) {
+    SequenceBuilder r;
+    r.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date).string(m.title)
+        .integer(m.box).integer(m.kind).boolean(m.read).boolean(m.reported);
+    return r;
+}
+
+SequenceBuilder page(const std::deque<PeerMail::Mail>& box, qint32 from) {
+    SequenceBuilder list;
+    const qint32 start = std::max<qint32>(0, from);
+    for (qint32 i = start; i < qint32(box.size()) && i < start + kPage; ++i) list.sequence(record(box[size_t(i)]));
+    return list;
+}
+
+void reply(RelayLink& to, qint32 op, SequenceBuilder& body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, body.build())); }
+
+RelayLink* online(const std::vector<RelayLink*>& links, const QString& user) {
+    for (RelayLink* l : links)
+        if (l->userId() == user) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+PeerMail::Mail* PeerMail::find(const QString& user, qint32 maildir, const QString& id) {
+    auto& box = boxes_[user][maildir];
+    const auto at = std::find_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; });
+    return at == box.end() ? nullptr : &*at;
+}
+
+bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op < 1510 || op > 1530 || op % 2 != 0) return false;
+    const QString me = from.userId();
+    BodyReader r(message);
+    switch (op) {
+    case 1510: {
+        SequenceBuilder body;
+        for (qint32 b = 1; b <= 5; ++b) body.sequence(page(boxes_[me][b], 0));
+        reply(from, 1511, body);
+        return true;
+    }
+    case 1512: {
+        const qint32 b = r.integer(0);
+        const qint32 held = r.integer(1);
+        if (!r.ok() || b < 1 || b > 6) return true;
+        SequenceBuilder body;
+        body.integer(b).sequence(page(boxes_[me][b], held));
+        reply(from, 1513, body);
+        return true;
+    }
+    case 1514: {
+        const qint32 b = r.integer(0);
+        const QString id = r.string(1);
+        Mail* m = r.ok() ? find(me, b, id) : nullptr;
+        if (m) m->read = true;
+        SequenceBuilder body;
+        body.integer(m ? 0 : kNotFound).integer(b).string(id).string(m ? m->content : QString());
+        reply(from, 1515, body);
+        return true;
+    }
+    case 1516: send(from, message, links); return true;
+    case 1520:
+    case 1522: {
+        const qint32 b = r.integer(0);
+        const QString id = r.string(1);
+        Mail* m = r.ok() ? find(me, b, id) : nullptr;
+        if (m && op == 1522) m->reported = true;
+        if (m && op == 1520) {
+            Mail moved = *m;
+            auto& old = boxes_[me][b];
+            old.erase(std::find_if(old.begin(), old.end(), [&](const Mail& x) { return x.id == id; }));
+            moved.box = 4;
+            moved.read = true;
+            boxes_[me][4].push_front(moved);
+        }
+        SequenceBuilder body;
+        body.integer(m ? 0 : kNotFound).integer(b).string(id);
+        reply(from, op + 1, body);
+        return true;
+    }
+    case 1524: {
+        const qint32 b = r.integer(0);
+        BodyReader ids = r.sequence(1);
+        SequenceBuilder gone;
+        auto& box = boxes_[me][b];
+        for (int i = 0; i < ids.count(); ++i) {
+            const QString id = ids.string(i);
+            box.erase(std::remove_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; }), box.end());
+            gone.string(id);
+        }
+        if (!r.ok()) return true;
+        SequenceBuilder body;
+        body.integer(0).integer(b).sequence(gone);
+        reply(from, 1525, body);
+        return true;
+    }
+    case 1526: {
+        const auto b = serInteger(message.MSG_Body.get());
+        if (!b) return true;
+        boxes_[me][*b].clear();
+        SequenceBuilder body;
+        body.integer(0).integer(*b);
+        reply(from, 1527, body);
+        return true;
+    }
+    case 1530: {
+        const qint32 b = r.integer(0);
+        if (Mail* m = r.ok() ? find(me, b, r.string(1)) : nullptr) m->read = true;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// Receivers are nicknames separated by ";". Every one must be known.
+void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const bool bynick = r.boolean(0);
+    const QString receivers = r.string(1);
+    const QString title = r.string(2);
+    const QString content = r.string(3);
+    if (!r.ok()) return;
+    QStringList users;
+    for (const QString& nick : receivers.split(u';', Qt::SkipEmptyParts)) users << userOfNick_(nick.trimmed());
+    if (users.isEmpty() || users.contains(QString())) {
+        SequenceBuilder body;
+        body.integer(kNoUser).string(QString()).boolean(bynick).string(QString()).string(receivers).string(title).string(content);
+        reply(from, 1517, body);
+        return;
+    }
+    const QString me = from.userId();
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString& user : users) {
+        Mail m{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content};
+        boxes_[user][1].push_front(m);
+        if (RelayLink* link = online(links, user)) {
+            SequenceBuilder body;
+            body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
+                .string(m.title).integer(1).integer(1).string(m.content);
+            reply(*link, 1519, body);
+        }
+        Mail sent = m;
+        sent.id = QStringLiteral("m%1").arg(nextId_++);
+        sent.box = 5;
+        sent.read = true;
+        boxes_[me][5].push_front(sent);
+        SequenceBuilder body;
+        body.integer(0).string(sent.id).boolean(bynick).string(user).string(sent.toNick).string(title).string(content);
+        reply(from, 1517, body);
+    }
+}

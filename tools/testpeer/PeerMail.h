@@ -1,0 +1,50 @@
+#pragma once
+
+// The server's mail service in relay mode: each user's six boxes in memory,
+// pages of 28, content on demand, mails written to nicknames delivered to
+// the receivers' inboxes (and pushed when they are online), favourites,
+// reports and deletion. A receiver the peer does not know fails the send.
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+class RelayLink;
+
+class PeerMail {
+public:
+    // The nickname of a user id; the id itself when unknown.
+    using Nickname = std::function<QString(const QString&)>;
+    // The user id of a nickname; empty when unknown.
+    using UserOfNick = std::function<QString(const QString&)>;
+
+    PeerMail(Nickname nickname, UserOfNick userOfNick)
+        : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)) {}
+
+    // True when the frame was a mail request.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+
+    struct Mail {
+        QString id, from, fromNick, to, toNick, date, title, content;
+        qint32 box = 1;
+        qint32 kind = 1;
+        bool read = false;
+        bool reported = false;
+    };
+    // A user's box, newest first; for tests that fill a store.
+    std::deque<Mail>& box(const QString& user, qint32 maildir) { return boxes_[user][maildir]; }
+
+private:
+    void send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    Mail* find(const QString& user, qint32 maildir, const QString& id);
+
+    Nickname nickname_;
+    UserOfNick userOfNick_;
+    std::map<QString, std::map<qint32, std::deque<Mail>>> boxes_;
+    qint32 nextId_ = 1;
+};
