@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -110,6 +111,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
          }},
         {"widgets", [this](const QJsonObject& c) { return widgets(c); }},
         {"click", [this](const QJsonObject& c) { return click(c); }},
+        {"grab", [this](const QJsonObject& c) { return grab(c); }},
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
         {"done",
          [](const QJsonObject& c) {
@@ -251,6 +253,14 @@ QJsonObject HostControl::widgets(const QJsonObject& command) const {
     const QWidget* root = scope(command);
     if (!root) return failed(QStringLiteral("no such window"));
     return {{"ok", true}, {"controls", controlsOf(*root)}};
+}
+
+QJsonObject HostControl::grab(const QJsonObject& command) const {
+    QWidget* root = scope(command);
+    if (!root) return failed(QStringLiteral("no such window"));
+    const QString file = command.value("file").toString();
+    if (file.isEmpty() || !root->grab().save(file)) return failed(QStringLiteral("not saved"));
+    return {{"ok", true}};
 }
 
 QJsonObject HostControl::click(const QJsonObject& command) {
