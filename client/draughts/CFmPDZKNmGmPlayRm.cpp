@@ -780,7 +780,7 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
         room_Notice(playerTag(usid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
-    const bool yes = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool yes = ask_Request(*timers_, text("MSG_GOREGRET"));
     if (yes) doGm_doReg_St();
     if (sender()) sender()->dSnd_NGm_RBackRst(get_RoomNum(), yes);
 }
@@ -844,7 +844,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
         room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(usid)}));
         return;
     }
-    const bool yes = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool yes = ask_Request(*timers_, text("MSG_APPSTDOFF"));
     if (yes) doGm_Pause();
     if (sender()) sender()->dSnd_NGm_EquRst(get_RoomNum(), yes);
 }

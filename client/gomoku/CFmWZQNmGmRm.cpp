@@ -719,7 +719,7 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
         add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
-    const bool agreed = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool agreed = ask_Request(*this, text("MSG_GOREGRET"));
     if (Status_CntGm != kPlaying)
         return;
     if (agreed) {
@@ -773,7 +773,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
         return;
     }
-    const bool agreed = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool agreed = ask_Request(*this, text("MSG_APPSTDOFF"));
     if (Status_CntGm != kPlaying)
         return;
     if (agreed)
@@ -988,6 +988,8 @@ void TFmWZQNmGmRm::clock_Start()
 }
 
 void TFmWZQNmGmRm::clock_Stop() { Timer_Cal->stop(); }
+
+bool TFmWZQNmGmRm::clock_Running() const { return Timer_Cal->isActive(); }
 
 void TFmWZQNmGmRm::Timer_CalTimer()
 {

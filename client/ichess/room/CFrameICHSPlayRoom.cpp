@@ -481,7 +481,7 @@ void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
     BusyScope busy(*this);
-    const bool yes = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool yes = ask_Request(timers(), text("MSG_GOREGRET"));
     if (yes && mng_->get_HisStoneMVCount() > 1) {
         mng_->goBack_OneStep();
         mng_->goBack_OneStep();
@@ -524,7 +524,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
     BusyScope busy(*this);
-    const bool yes = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool yes = ask_Request(timers(), text("MSG_APPSTDOFF"));
     if (yes) set_GmPause();
     sendTrs(30025, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
 }
