@@ -637,7 +637,7 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 b
 
 void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& ownusid,
                                             const QString& chgusid, const QString&, const QString& fstusnk,
-                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool,
+                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool ownisfst,
                                             qint32 fstuslftm, qint32 sctuslftm, qint32, const QString& ovrst,
                                             const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
                                             const QStringList& gmstrec, const QStringList&) {
@@ -646,27 +646,11 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QS
     const TKXGoUserInfo none;
     GmUserObj_Fst.update_User(&none);
     GmUserObj_Sct.update_User(&none);
-    GmUserObj_Fst.user_id = ownusid;
     GmUserObj_Fst.user_nickname = fstusnk;
     GmUserObj_Fst.us_pd_level = fstuslev;
-    GmUserObj_Sct.user_id = chgusid;
     GmUserObj_Sct.user_nickname = sctusnk;
     GmUserObj_Sct.us_pd_level = sctuslev;
-    const TKXGoUserInfo* owner = host().get_UserInfo_InAll(ownusid);
-    const TKXGoUserInfo* challenger = host().get_UserInfo_InAll(chgusid);
-    bool missing = false;
-    if (owner && challenger) {
-        const bool swapped = owner->user_nickname != fstusnk;
-        GmUserObj_Fst.update_User(swapped ? challenger : owner);
-        GmUserObj_Sct.update_User(swapped ? owner : challenger);
-    } else if (owner || challenger) {
-        const TKXGoUserInfo* known = owner ? owner : challenger;
-        const QString other = owner ? chgusid : ownusid;
-        const bool first = known->user_nickname == fstusnk;
-        (first ? GmUserObj_Fst : GmUserObj_Sct).update_User(known);
-        (first ? GmUserObj_Sct : GmUserObj_Fst).user_id = other;
-        missing = true;
-    }
+    const bool missing = seat_EnteredPlayers(ownusid, chgusid, ownisfst) == 1;
     gmusid_fst = GmUserObj_Fst.user_id;
     gmusid_sct = GmUserObj_Sct.user_id;
     for (const QString& id : rmuslist)

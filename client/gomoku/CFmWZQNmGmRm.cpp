@@ -1211,29 +1211,11 @@ void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
     RmChg_UsId = entry.chgusid;
     playState().setOwner(RmOwner_UsId);
     playState().setChallenger(RmChg_UsId);
-    GmUserObj_Fst.user_id = entry.ownusid;
     GmUserObj_Fst.user_nickname = entry.fstusnk;
     GmUserObj_Fst.us_wzq_level = entry.fstuslev;
-    GmUserObj_Sct.user_id = entry.chgusid;
     GmUserObj_Sct.user_nickname = entry.sctusnk;
     GmUserObj_Sct.us_wzq_level = entry.sctuslev;
-    const TKXGoUserInfo* u1 = host().get_UserInfo_InAll(entry.ownusid);
-    const TKXGoUserInfo* u2 = host().get_UserInfo_InAll(entry.chgusid);
-    if (u1 && u2) {
-        const bool ownerSecond = u1->user_nickname != entry.fstusnk;
-        GmUserObj_Fst.update_User(ownerSecond ? u2 : u1);
-        GmUserObj_Sct.update_User(ownerSecond ? u1 : u2);
-    } else if (u1 || u2) {
-        const TKXGoUserInfo* online = u1 ? u1 : u2;
-        const QString& otherId = u1 ? entry.chgusid : entry.ownusid;
-        if (online->user_nickname != entry.fstusnk) {
-            GmUserObj_Sct.update_User(online);
-            GmUserObj_Fst.user_id = otherId;
-        } else {
-            GmUserObj_Fst.update_User(online);
-            GmUserObj_Sct.user_id = otherId;
-        }
-    }
+    const bool bothOnline = seat_EnteredPlayers(entry.ownusid, entry.chgusid, entry.ownisfst) == 2;
     gmusid_fst = GmUserObj_Fst.user_id;
     gmusid_sct = GmUserObj_Sct.user_id;
     add_userList(entry.users);
@@ -1254,7 +1236,7 @@ void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
         GmTmMng_OnlyShow(true, false);
         GmTmMng_OnlyShow(false, false);
         if (Status_CntGm == kPlaying) {
-            if (!u1 || !u2)
+            if (!bothOnline)
                 gm_UserDisNet(true);
             else
                 clock_Start();

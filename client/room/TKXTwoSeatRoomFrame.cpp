@@ -142,6 +142,18 @@ void TKXTwoSeatRoomFrame::show_ResultMarks(qint32 result) {
                     result, look_.noResultMark, text("MSG_GAMINGNOTVLD"), look_.drawMark, text("MSG_GAMESTANDOFF"));
 }
 
+int TKXTwoSeatRoomFrame::seat_EnteredPlayers(const QString& ownusid, const QString& chgusid, bool ownisfst) {
+    GmUserObj_Fst.user_id = ownisfst ? ownusid : chgusid;
+    GmUserObj_Sct.user_id = ownisfst ? chgusid : ownusid;
+    int known = 0;
+    for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+        if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id)) {
+            seat->update_User(user);
+            ++known;
+        }
+    return known;
+}
+
 QString TKXTwoSeatRoomFrame::nickOf(const QString& usid) const {
     if (!usid.isEmpty() && usid == GmUserObj_Fst.user_id) return GmUserObj_Fst.user_nickname;
     if (!usid.isEmpty() && usid == GmUserObj_Sct.user_id) return GmUserObj_Sct.user_nickname;
