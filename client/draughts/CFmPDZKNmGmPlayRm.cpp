@@ -89,6 +89,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
+    PdCtrl_Mnger->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
     add_RoomTips();
     set_BtmToolsVisible(true);
@@ -162,10 +163,7 @@ QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
     col->addWidget(Btn_ShowTools);
     for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) b->setFixedSize(24, 24);
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
-        PdCtrl_Mnger->to_TrsWhiteDown();
-        order_PlayerPanels();
-    });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_TrsWhiteDown(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { set_BtmToolsVisible(!Pnl_Lft_BtmBase->isVisible()); });
     return Pnl_BdSToolBase;

@@ -1,5 +1,7 @@
 #include "TKXTwoColourRoomFrame.h"
 
+#include "SeatOrder.h"
+
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -199,6 +201,10 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     Img_RstF_BK = seat(kSideSecond).result;
     Img_RstF_WT = seat(kSideFirst).result;
     return Panel_GMUsBase;
+}
+
+void TKXTwoColourRoomFrame::order_Seats(bool firstAtFoot) {
+    order_SeatColumn(Panel_GMUsBase, seats_[0].panel, seats_[1].panel, firstAtFoot);
 }
 
 void TKXTwoColourRoomFrame::sw_ToolPanel() {

@@ -1,5 +1,7 @@
 #include "TKXTwoSeatRoomFrame.h"
 
+#include "SeatOrder.h"
+
 #include "TKXRoomSeatPanels.h"
 
 #include "client/res/CKXGoResourceMIX.h"
@@ -125,15 +127,7 @@ QLabel* TKXTwoSeatRoomFrame::seatClock(bool first) const {
 }
 
 void TKXTwoSeatRoomFrame::order_Seats(bool firstAtFoot) {
-    auto* col = qobject_cast<QVBoxLayout*>(Panel_GMUsBase ? Panel_GMUsBase->layout() : nullptr);
-    if (!col) return;
-    QWidget* top = firstAtFoot ? Panel_SctUser : Panel_FstUser;
-    QWidget* foot = firstAtFoot ? Panel_FstUser : Panel_SctUser;
-    if (col->indexOf(top) == 0) return;
-    col->removeWidget(top);
-    col->removeWidget(foot);
-    col->insertWidget(0, top);
-    col->addWidget(foot);
+    order_SeatColumn(Panel_GMUsBase, Panel_FstUser, Panel_SctUser, firstAtFoot);
 }
 
 void TKXTwoSeatRoomFrame::show_ResultMarks(qint32 result) {

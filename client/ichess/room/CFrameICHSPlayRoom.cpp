@@ -55,6 +55,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(),
                                  services.handler());
+    mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
@@ -102,17 +103,7 @@ void TFrameICHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();
 }
 
-void TFrameICHSPlayRoom::place_PlayerPanels() {
-    auto* col = static_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    const bool blackBelow = Is_InGaming_ && is_SelfIsFirst() == KXIC_COL_BLACK;
-    QWidget* top = blackBelow ? Panel_WTUser : Panel_BKUser;
-    QWidget* bottom = blackBelow ? Panel_BKUser : Panel_WTUser;
-    if (col->indexOf(top) == 0) return;
-    col->removeWidget(top);
-    col->removeWidget(bottom);
-    col->insertWidget(0, top);
-    col->addWidget(bottom);
-}
+void TFrameICHSPlayRoom::place_PlayerPanels() { order_Seats(mng_->get_IsWhiteDown()); }
 
 void TFrameICHSPlayRoom::reset_GoImg(const TKXGoResourceMIX&) { mng_->reset_GoImg(); }
 

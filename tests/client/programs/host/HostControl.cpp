@@ -47,7 +47,9 @@ QJsonObject controlsOf(const QWidget& root) {
     QJsonObject controls;
     for (const QWidget* w : root.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty()) continue;
-        QJsonObject c{{"enabled", w->isEnabled()}, {"visible", w->isVisible()}};
+        QJsonObject c{{"enabled", w->isEnabled()},
+                      {"visible", w->isVisible()},
+                      {"y", w->mapTo(w->window(), QPoint(0, 0)).y()}};
         if (const auto* label = qobject_cast<const QLabel*>(w))
             c.insert("text", label->text());
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
