@@ -550,11 +550,14 @@ signals:
     void loaderStepDone();
 
 public slots:
-    // Esc and the window system's close both go through the close question.
+    // The window system's close goes through the close question.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc is no close of the main window: it only closes what has the key
+    // (a menu, a box); here it does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
