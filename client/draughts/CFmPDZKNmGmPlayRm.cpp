@@ -9,6 +9,7 @@
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/SeatOrder.h"
 #include "client/room/TKXBaseTimeCue.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
@@ -249,7 +250,8 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
     if (!PdCtrl_Mnger) return;  // still being made
     const int w = Pnl_Lft_TopBase->width() - kPlayersMinWidth - Pnl_BdSToolBase->width();
     const int h = Pnl_Lft_TopBase->height() / 10 * 9 + 22;
-    Panel_GMUsBase->setFixedWidth(w <= h ? kPlayersMinWidth : (w - h) / 3 + kPlayersMinWidth);
+    const int width = w <= h ? kPlayersMinWidth : (w - h) / 3 + kPlayersMinWidth;
+    Panel_GMUsBase->setFixedWidth(std::max(width, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
     order_PlayerPanels();
 }
 

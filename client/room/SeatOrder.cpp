@@ -1,6 +1,7 @@
 #include "SeatOrder.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QWidget>
 
 void order_SeatColumn(QWidget* column, QWidget* firstSeat, QWidget* secondSeat, bool firstAtFoot) {
@@ -13,4 +14,10 @@ void order_SeatColumn(QWidget* column, QWidget* firstSeat, QWidget* secondSeat, 
     col->removeWidget(foot);
     col->insertWidget(0, head);
     col->addWidget(foot);
+}
+
+int ruleLineWidth(const QFont& font, const QString& caption) {
+    // The margins of the column and of its information panel around a line.
+    constexpr int kMargin = 12;
+    return QFontMetrics(font).horizontalAdvance(caption + QStringLiteral(" : 180")) + kMargin;
 }

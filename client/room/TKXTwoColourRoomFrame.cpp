@@ -8,12 +8,13 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
-#include <QResizeEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -188,6 +189,7 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     infoCol->addWidget(ShpLabel_DisCont);
     infoCol->addWidget(Pnl_GmRdy);
     QWidget* first = ini_SeatPanel(kSideFirst, look.seats[0], look.pieces[0]);
+    Panel_GMUsBase->setFixedWidth(std::max(look.columnWidth, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
     auto* col = new QVBoxLayout(Panel_GMUsBase);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(second);

@@ -42,6 +42,14 @@ TEST_P(SeatsProgramsTest, EachPlayersNameAndClockSitAtTheFoot) {
     EXPECT_GT(y(own[0], c.firstClock), y(own[0], c.secondClock)) << "the first player's column";
     EXPECT_GT(y(own[1], c.secondName), y(own[1], c.firstName)) << "the second player's column";
     EXPECT_GT(y(own[1], c.secondClock), y(own[1], c.firstClock)) << "the second player's column";
+    // The rule lines of the column take one line each.
+    const auto height = [&](const char* name) {
+        return own[1].value(QLatin1String(name)).toObject().value("height").toInt(-1);
+    };
+    if (own[1].contains("Label_LmtmInfo")) {
+        const char* step = own[1].contains("Label_StpTmInfo") ? "Label_StpTmInfo" : "Label_SctTmInfo";
+        EXPECT_LE(height("Label_LmtmInfo"), height(step)) << "the base-time line";
+    }
     second->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsSeats_") + QLatin1String(c.name) + QStringLiteral(".png")}});
 }
 

@@ -49,7 +49,8 @@ QJsonObject controlsOf(const QWidget& root) {
         if (w->objectName().isEmpty()) continue;
         QJsonObject c{{"enabled", w->isEnabled()},
                       {"visible", w->isVisible()},
-                      {"y", w->mapTo(w->window(), QPoint(0, 0)).y()}};
+                      {"y", w->mapTo(w->window(), QPoint(0, 0)).y()},
+                      {"height", w->height()}};
         if (const auto* label = qobject_cast<const QLabel*>(w))
             c.insert("text", label->text());
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
