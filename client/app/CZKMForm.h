@@ -551,11 +551,14 @@ signals:
     void loaderStepDone();
 
 public slots:
-    // Esc and the window system's close both go through the close question.
+    // The window system's close goes through the close question.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc is no close of the main window: it only closes what has the key
+    // (a menu, a box); here it does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -654,6 +657,9 @@ public:
     QString get_GMApplyWebStr_Go(const QString& usid) const;
     // Another user's Go application, answered in the invitation dialog (CZKMFormGameRequests.cpp).
     void dotrs_RecGMApply(const QString& userid, qint32 chesstype = 0);
+    // The invitation dialog of this program's game for another user's
+    // application: 1 agreed, 2 refused, 3 the countdown ran out.
+    int showDlg_Invate(const QString& userid, const QString& text);
     // The answer to the own application; once accepted, the kind of game is chosen and sent.
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype = 0);
     // ---- Conditions of a paired Go game and the full-tabs notices

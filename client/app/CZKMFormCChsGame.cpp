@@ -11,7 +11,6 @@
 #include "DialogAccess.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
-#include "client/hall/CDialogInvate.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
@@ -32,7 +31,6 @@ namespace {
 
 using Room = TKXGoFrameInterface;
 
-constexpr qint32 kInvateCChs = 1;
 constexpr qint32 kGameFriendly = 2;
 constexpr qint32 kGameCounted = 1;
 
@@ -160,13 +158,7 @@ cchess::TKXCChsConsultAnswer TZKMFormCChsGame::showDlg_GmConsult(const cchess::T
 }
 
 qint32 TZKMFormCChsGame::showDlg_Invate(const QString& usid, const QString& text) {
-    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
-    dlg.set_InvateType(kInvateCChs);
-    dlg.set_UserInfo(usid, text);
-    form_.dialogs().set_SmDlgsOnTop(false);
-    const int result = dlg.exec();
-    form_.dialogs().set_SmDlgsOnTop(true);
-    return result;
+    return form_.showDlg_Invate(usid, text);
 }
 
 qint32 TZKMFormCChsGame::showDlg_GmTpSel(const QString& nick, qint32 score) {

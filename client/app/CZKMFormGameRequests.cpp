@@ -95,11 +95,7 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
         hall->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString(
             platform::fillPlaceholders(text("GAME_APPGOGM"), {platform::escapeHtml(applicant.user_nickname)}), kRed));
         if (isVisible()) {
-            TDialogInvate dlg(*ui_, *RES_MIX);
-            dlg.set_UserInfo(userid, line);
-            dialogs().set_SmDlgsOnTop(false);
-            const int result = dlg.exec();
-            dialogs().set_SmDlgsOnTop(true);
+            const int result = showDlg_Invate(userid, line);
             code = result == kInviteAgreed    ? kAnswerAccepted
                    : result == kInviteRefused ? kAnswerRefused
                                               : kAnswerNoAnswer;
@@ -109,6 +105,16 @@ void TZKMForm::dotrs_RecGMApply(const QString& userid, qint32 chesstype) {
     }
     sendGameApplyAnswer(code, userid, chesstype);
     USIs_GmApping = false;
+}
+
+int TZKMForm::showDlg_Invate(const QString& userid, const QString& text) {
+    TDialogInvate dlg(*ui_, *RES_MIX);
+    dlg.set_InvateType(gameType());
+    dlg.set_UserInfo(userid, text);
+    dialogs().set_SmDlgsOnTop(false);
+    const int result = dlg.exec();
+    dialogs().set_SmDlgsOnTop(true);
+    return result;
 }
 
 void TZKMForm::dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr, qint32 chesstype) {

@@ -9,7 +9,6 @@
 #include "DialogAccess.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
-#include "client/hall/CDialogInvate.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
@@ -135,11 +134,7 @@ QString TZKMFormIChsGame::get_ShowChatMsg_New(const QString& userid, const QStri
 // ---------------------------------------------------------------- dialogs
 
 int TZKMFormIChsGame::showInvitation(const QString& userid, const QString& text) {
-    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
-    dlg.set_UserInfo(userid, text);
-    form_.dialogs().set_SmDlgsOnTop(false);
-    const int result = dlg.exec();
-    form_.dialogs().set_SmDlgsOnTop(true);
+    const int result = form_.showDlg_Invate(userid, text);
     return result == kInviteAgreed ? 1 : result == kInviteRefused ? 2 : 0;
 }
 

@@ -11,7 +11,6 @@
 #include "CZKMFormRooms.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
-#include "client/hall/CDialogInvate.h"
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CDlgNGmConsult.h"
 #include "client/hall/CFrameHall.h"
@@ -132,9 +131,7 @@ bool TZKMFormPDGame::isMainWindowVisible() const { return form_.isVisible(); }
 
 qint32 TZKMFormPDGame::showInvitation(const TKXPDInvitation& invitation) {
     if (!form_.RES_MIX) return 0;
-    TDialogInvate dlg(form_.uiContext(), *form_.RES_MIX);
-    dlg.set_UserInfo(invitation.usid, invitation.description);
-    const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+    const int result = form_.showDlg_Invate(invitation.usid, invitation.description);
     return result == kInviteAgreed || result == kInviteRefused ? result : 0;
 }
 

@@ -12,6 +12,8 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormWZQGame.h"
+
+#include <QKeyEvent>
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
@@ -75,6 +77,14 @@ void TZKMForm::closeEvent(QCloseEvent* event) {
     TXPanelSkinForm::closeEvent(event);
     closeApproved_ = false;
     if (event->isAccepted()) endNow();
+}
+
+void TZKMForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    TXPanelSkinForm::keyPressEvent(event);
 }
 
 void TZKMForm::reject() {

@@ -65,6 +65,7 @@ int TKXCCShowManagerInterface::get_HisStoneMVCount() const { return int(board_->
 void TKXCCShowManagerInterface::set_IsRedDown(bool value) {
     is_RedDown = value;
     paint_->set_IsRedDown(value);
+    if (onTurned) onTurned(value);
 }
 
 void TKXCCShowManagerInterface::set_Visible(bool value) { paint_->set_Visible(value); }

@@ -11,6 +11,7 @@
 #include "CKXCCBoard.h"
 #include "CKXCCPaintCtrl.h"
 
+#include <functional>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -43,6 +44,9 @@ public:
     int get_NowStoneIndex() const { return get_HisStoneMVCount(); }
     bool get_IsRedDown() const { return is_RedDown; }
     void set_IsRedDown(bool value);
+    // Called with the new orientation whenever the board is turned (the
+    // room keeps its players' column beside the pieces).
+    std::function<void(bool firstAtFoot)> onTurned;
     void set_IsPlaySound(bool value) { is_playSound = value; }
     bool get_IsPlaySound() const { return is_playSound; }
     void set_Visible(bool value);

@@ -9,6 +9,7 @@
 #include "client/protocol/CKXPDTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/SeatOrder.h"
 #include "client/room/TKXBaseTimeCue.h"
 #include "client/room/TKXRoomSeatPanels.h"
 #include "platform/Clock.h"
@@ -89,6 +90,7 @@ TFmPDZKNmGmPlayRm::TFmPDZKNmGmPlayRm(TKXGoFrameHost& host, TKXPlayRoomHost& play
     timers_->IS_SDSCT = false;
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
+    PdCtrl_Mnger->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
     add_RoomTips();
     set_BtmToolsVisible(true);
@@ -162,10 +164,7 @@ QWidget* TFmPDZKNmGmPlayRm::ini_BoardTools() {
     col->addWidget(Btn_ShowTools);
     for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) b->setFixedSize(24, 24);
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
-        PdCtrl_Mnger->to_TrsWhiteDown();
-        order_PlayerPanels();
-    });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_TrsWhiteDown(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { PdCtrl_Mnger->to_ChgCodDraw(); });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { set_BtmToolsVisible(!Pnl_Lft_BtmBase->isVisible()); });
     return Pnl_BdSToolBase;
@@ -251,7 +250,8 @@ void TFmPDZKNmGmPlayRm::layout_PlayerPanels() {
     if (!PdCtrl_Mnger) return;  // still being made
     const int w = Pnl_Lft_TopBase->width() - kPlayersMinWidth - Pnl_BdSToolBase->width();
     const int h = Pnl_Lft_TopBase->height() / 10 * 9 + 22;
-    Panel_GMUsBase->setFixedWidth(w <= h ? kPlayersMinWidth : (w - h) / 3 + kPlayersMinWidth);
+    const int width = w <= h ? kPlayersMinWidth : (w - h) / 3 + kPlayersMinWidth;
+    Panel_GMUsBase->setFixedWidth(std::max(width, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
     order_PlayerPanels();
 }
 
@@ -637,7 +637,7 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_DsNtBack(qint32 rmid, qint32 wtlftm, qint32 b
 
 void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QString& ownusid,
                                             const QString& chgusid, const QString&, const QString& fstusnk,
-                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool,
+                                            qint32 fstuslev, const QString& sctusnk, qint32 sctuslev, bool ownisfst,
                                             qint32 fstuslftm, qint32 sctuslftm, qint32, const QString& ovrst,
                                             const TKXPDGmRuleIf& gmruif, const QStringList& rmuslist,
                                             const QStringList& gmstrec, const QStringList&) {
@@ -646,27 +646,11 @@ void TFmPDZKNmGmPlayRm::ini_RmInfo_InGmOrNt(qint32 rmid, qint32 rmstus, const QS
     const TKXGoUserInfo none;
     GmUserObj_Fst.update_User(&none);
     GmUserObj_Sct.update_User(&none);
-    GmUserObj_Fst.user_id = ownusid;
     GmUserObj_Fst.user_nickname = fstusnk;
     GmUserObj_Fst.us_pd_level = fstuslev;
-    GmUserObj_Sct.user_id = chgusid;
     GmUserObj_Sct.user_nickname = sctusnk;
     GmUserObj_Sct.us_pd_level = sctuslev;
-    const TKXGoUserInfo* owner = host().get_UserInfo_InAll(ownusid);
-    const TKXGoUserInfo* challenger = host().get_UserInfo_InAll(chgusid);
-    bool missing = false;
-    if (owner && challenger) {
-        const bool swapped = owner->user_nickname != fstusnk;
-        GmUserObj_Fst.update_User(swapped ? challenger : owner);
-        GmUserObj_Sct.update_User(swapped ? owner : challenger);
-    } else if (owner || challenger) {
-        const TKXGoUserInfo* known = owner ? owner : challenger;
-        const QString other = owner ? chgusid : ownusid;
-        const bool first = known->user_nickname == fstusnk;
-        (first ? GmUserObj_Fst : GmUserObj_Sct).update_User(known);
-        (first ? GmUserObj_Sct : GmUserObj_Fst).user_id = other;
-        missing = true;
-    }
+    const bool missing = seat_EnteredPlayers(ownusid, chgusid, ownisfst) == 1;
     gmusid_fst = GmUserObj_Fst.user_id;
     gmusid_sct = GmUserObj_Sct.user_id;
     for (const QString& id : rmuslist)
@@ -780,7 +764,7 @@ void TFmPDZKNmGmPlayRm::doGm_RegSt_RecAp(const QString& usid) {
         room_Notice(playerTag(usid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
-    const bool yes = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool yes = ask_Request(*timers_, text("MSG_GOREGRET"));
     if (yes) doGm_doReg_St();
     if (sender()) sender()->dSnd_NGm_RBackRst(get_RoomNum(), yes);
 }
@@ -844,7 +828,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {
         room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(usid)}));
         return;
     }
-    const bool yes = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool yes = ask_Request(*timers_, text("MSG_APPSTDOFF"));
     if (yes) doGm_Pause();
     if (sender()) sender()->dSnd_NGm_EquRst(get_RoomNum(), yes);
 }

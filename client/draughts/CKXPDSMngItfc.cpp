@@ -133,6 +133,7 @@ void TKXPDSMngItfc::to_SetWhiteDown(bool iswtdown) {
     paint_ctrl->set_IsWTDown(iswtdown);
     paint_ctrl->Draw_BoardCod();
     to_RePaintAll();
+    if (onTurned) onTurned(iswtdown);
 }
 
 void TKXPDSMngItfc::to_ChgCodDraw() { paint_ctrl->set_DwBdCodMd((paint_ctrl->get_DwBdCodMd() + 1) % 3); }

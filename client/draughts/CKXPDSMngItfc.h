@@ -81,6 +81,9 @@ public:
     void to_ResizeBdSize();
     void reset_GoImg();
     void to_SetWhiteDown(bool iswtdown);
+    // Called with the new orientation whenever the board is turned (the
+    // room keeps its players' column beside the pieces).
+    std::function<void(bool firstAtFoot)> onTurned;
     void to_TrsWhiteDown() { to_SetWhiteDown(!is_WhiteDown()); }
     bool is_WhiteDown() const { return paint_ctrl->get_IsWTDown(); }
     void to_ChgCodDraw();

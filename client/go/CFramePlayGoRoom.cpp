@@ -646,7 +646,7 @@ void TFramePlayGoRoom::game_setRegret(bool isagree) {
 void TFramePlayGoRoom::game_ShowRegret() {
     if (mode() != Mng::kModPlaying) return;
     BusyScope busy(*this);
-    const bool agree = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool agree = ask_Request(*timers_, text("MSG_GOREGRET"));
     if (agree && mode() == Mng::kModPlaying) {
         mng_->game_DoRegret();
         timers_->reset_Periods();
@@ -687,7 +687,7 @@ void TFramePlayGoRoom::game_setStandOff(bool isagree) {
 void TFramePlayGoRoom::game_ShowStandOff() {
     if (!is_InGaming()) return;
     BusyScope busy(*this);
-    const bool agree = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool agree = ask_Request(*timers_, text("MSG_APPSTDOFF"));
     sender_.sendDrawAnswer(get_RoomNum(), agree);
     if (agree && is_InGaming()) set_GameOver(kGoOverDraw);
 }

@@ -375,6 +375,10 @@ private:
     void show_Captured();
     bool is_Watching() const;
     QString watchedNick(const QString& usid) const;
+    // Whether the user (user: the hall's object of usid, may be null) plays
+    // black in the watched game: by user id when the seats are known, else
+    // by the nickname shown.
+    bool is_WatchedBlack(const QString& usid, const TKXGoUserInfo* user) const;
     void log_Watched(const QString& usid, const char* key);
     QString watchedMargin(const QString& score, double value) const;
     QString watchedRuleLine() const;

@@ -124,6 +124,11 @@ QString TFramePlayGoRoom::watchedNick(const QString& usid) const {
     return user ? user->user_nickname : QString();
 }
 
+bool TFramePlayGoRoom::is_WatchedBlack(const QString& usid, const TKXGoUserInfo* user) const {
+    if (!gmusid_fst.isEmpty() && !gmusid_sct.isEmpty()) return usid == gmusid_fst;
+    return user && user->user_nickname == bk_nickname_show;
+}
+
 void TFramePlayGoRoom::net_LkOnGoPass(const QString& usid, qint32 bstime, qint32 secct) {
     if (!is_Watching() || mode() != Mng::kModWatching) return;
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
@@ -131,7 +136,7 @@ void TFramePlayGoRoom::net_LkOnGoPass(const QString& usid, qint32 bstime, qint32
         add_GameInfo(text("CAP_PASSONE"));
         return;
     }
-    const qint32 colour = user->user_nickname == bk_nickname_show ? kBlack : kWhite;
+    const qint32 colour = is_WatchedBlack(usid, user) ? kBlack : kWhite;
     timers_->game_setTime(colour == kBlack ? kSideBlack : kSideWhite, bstime, secct);
     mng_->game_LkOnPassOne(colour);
     if (TKXGoWatchFollower* dlg = Is_NeedRfhStdyDlg()) dlg->doRfsh_GoStep(-1, -1, colour);
@@ -225,7 +230,7 @@ QString TFramePlayGoRoom::watchedRuleLine() const {
 void TFramePlayGoRoom::net_LkOnCalcResult(const QString& winner, const QString& winscore) {
     if (!is_Watching()) return;
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(winner);
-    const bool whiteWon = user && user->user_nickname != bk_nickname_show;
+    const bool whiteWon = user && !is_WatchedBlack(winner, user);
     const QString r = text(whiteWon ? "MSG_BLACKLOSS" : "MSG_BLACKWIN");
     const std::optional<double> value = scoreValue(winscore);
     const QString score = value ? platform::model::shortestDecimal(std::fabs(*value)) : winscore.left(kMaxScoreText);
@@ -246,7 +251,7 @@ void TFramePlayGoRoom::net_LkOnGMSurrend(const QString& usid) {
     if (!is_Watching()) return;
     const QString head = watchedNick(usid) + QStringLiteral("  ") + text("MSG_SURRENDER") + QStringLiteral(" ! ");
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-    const bool blackLost = user && user->user_nickname == bk_nickname_show;
+    const bool blackLost = user && is_WatchedBlack(usid, user);
     add_GameInfo(user ? head + text(blackLost ? "MSG_BLACKMIDLOSS" : "MSG_BLACKMIDWIN") : head);
     mng_->SGF_Info().game_result = !user ? QString() : blackLost ? QStringLiteral("BM-") : QStringLiteral("BM+");
     net_LkOnGmOver(!user ? -1 : blackLost ? 2 : 1);
@@ -255,7 +260,7 @@ void TFramePlayGoRoom::net_LkOnGMSurrend(const QString& usid) {
 void TFramePlayGoRoom::net_LkOnGMTimeFlow(const QString& usid) {
     if (!is_Watching()) return;
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-    const bool blackLost = user && user->user_nickname == bk_nickname_show;
+    const bool blackLost = user && is_WatchedBlack(usid, user);
     if (user)
         add_GameInfo(user->user_nickname + QStringLiteral("  ") +
                      text(blackLost ? "MSG_BLACKTIMERLOSS_SHOW" : "MSG_BLACKTIMERWIN_SHOW"));

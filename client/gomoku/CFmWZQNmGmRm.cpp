@@ -719,7 +719,7 @@ void TFmWZQNmGmRm::doGm_RegSt_RecAp(const QString& appusid)
         add_GmInfo_ToWeb(playerTag(appusid) + QStringLiteral("  ") + text("MSG_APPREGRET"));
         return;
     }
-    const bool agreed = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool agreed = ask_Request(*this, text("MSG_GOREGRET"));
     if (Status_CntGm != kPlaying)
         return;
     if (agreed) {
@@ -773,7 +773,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
         add_GmInfo_ToWeb(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {playerTag(appusid)}));
         return;
     }
-    const bool agreed = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool agreed = ask_Request(*this, text("MSG_APPSTDOFF"));
     if (Status_CntGm != kPlaying)
         return;
     if (agreed)
@@ -988,6 +988,8 @@ void TFmWZQNmGmRm::clock_Start()
 }
 
 void TFmWZQNmGmRm::clock_Stop() { Timer_Cal->stop(); }
+
+bool TFmWZQNmGmRm::clock_Running() const { return Timer_Cal->isActive(); }
 
 void TFmWZQNmGmRm::Timer_CalTimer()
 {
@@ -1209,29 +1211,11 @@ void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
     RmChg_UsId = entry.chgusid;
     playState().setOwner(RmOwner_UsId);
     playState().setChallenger(RmChg_UsId);
-    GmUserObj_Fst.user_id = entry.ownusid;
     GmUserObj_Fst.user_nickname = entry.fstusnk;
     GmUserObj_Fst.us_wzq_level = entry.fstuslev;
-    GmUserObj_Sct.user_id = entry.chgusid;
     GmUserObj_Sct.user_nickname = entry.sctusnk;
     GmUserObj_Sct.us_wzq_level = entry.sctuslev;
-    const TKXGoUserInfo* u1 = host().get_UserInfo_InAll(entry.ownusid);
-    const TKXGoUserInfo* u2 = host().get_UserInfo_InAll(entry.chgusid);
-    if (u1 && u2) {
-        const bool ownerSecond = u1->user_nickname != entry.fstusnk;
-        GmUserObj_Fst.update_User(ownerSecond ? u2 : u1);
-        GmUserObj_Sct.update_User(ownerSecond ? u1 : u2);
-    } else if (u1 || u2) {
-        const TKXGoUserInfo* online = u1 ? u1 : u2;
-        const QString& otherId = u1 ? entry.chgusid : entry.ownusid;
-        if (online->user_nickname != entry.fstusnk) {
-            GmUserObj_Sct.update_User(online);
-            GmUserObj_Fst.user_id = otherId;
-        } else {
-            GmUserObj_Fst.update_User(online);
-            GmUserObj_Sct.user_id = otherId;
-        }
-    }
+    const bool bothOnline = seat_EnteredPlayers(entry.ownusid, entry.chgusid, entry.ownisfst) == 2;
     gmusid_fst = GmUserObj_Fst.user_id;
     gmusid_sct = GmUserObj_Sct.user_id;
     add_userList(entry.users);
@@ -1252,7 +1236,7 @@ void TFmWZQNmGmRm::ini_RmInfo_InGmOrNt(const TKXWZQRoomEntryInfo& entry)
         GmTmMng_OnlyShow(true, false);
         GmTmMng_OnlyShow(false, false);
         if (Status_CntGm == kPlaying) {
-            if (!u1 || !u2)
+            if (!bothOnline)
                 gm_UserDisNet(true);
             else
                 clock_Start();

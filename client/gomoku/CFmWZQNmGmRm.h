@@ -57,7 +57,8 @@ class TFmWZQNmGmRm final : public TKXTwoSeatRoomFrame,
                            public TKXWZQRoomTarget,
                            public TKXNGmConsultTarget,
                            private TKXWZQBoardHost,
-                           private TKXPlayRoomTimersHost {
+                           private TKXPlayRoomTimersHost,
+                           private TKXGameClockSwitch {
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 4;
@@ -205,8 +206,10 @@ private:
     void send_OwnMove(const TKXWZQNetStone& stone);
     void dNt_Snd_TmOVF();
     void GmTmMng_SctSound(qint32 scnd);
-    void clock_Start();
-    void clock_Stop();
+    // The game clock (Timer_Cal).
+    bool clock_Running() const override;
+    void clock_Start() override;
+    void clock_Stop() override;
     bool countdown_Running() const { return timers_->countdown_Running(); }
     static TKXWZQStoneList toStones(const TKXWZQNetStoneList& list);
 

@@ -124,6 +124,7 @@ void TKXICShowManagerInterface::to_ResizeBdSize() {
 void TKXICShowManagerInterface::set_IsWhiteDown(bool value) {
     is_WhiteDown = value;
     paint_ctrl->set_IsWhiteDown(value);
+    if (onTurned) onTurned(value);
 }
 
 void TKXICShowManagerInterface::to_PaintBoardCod() {

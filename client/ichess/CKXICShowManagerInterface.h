@@ -39,6 +39,9 @@ public:
     void to_ResizeBdSize();
     void reset_GoImg() { to_ResizeBdSize(); }
     void set_IsWhiteDown(bool value);
+    // Called with the new orientation whenever the board is turned (the
+    // room keeps its players' column beside the pieces).
+    std::function<void(bool firstAtFoot)> onTurned;
     void to_PaintBoardCod();
     void draw_DeadList();
     void draw_DeadListInCod();

@@ -1,5 +1,6 @@
 #include "TKXPlayRoomFrame.h"
 #include "TKXChatEnterFilter.h"
+#include "TKXPlayRoomTimers.h"
 
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
@@ -383,6 +384,15 @@ bool TKXPlayRoomFrame::ask(const QString& caption, const QString& question) {
     request.title = caption;
     request.text = question;
     return playHost_.queryBoxes().ask(request) == 1;
+}
+
+bool TKXPlayRoomFrame::ask_Request(TKXGameClockSwitch& clock, const QString& question) {
+    BusyScope busy(*this);
+    const bool running = clock.clock_Running();
+    clock.clock_Stop();
+    const bool yes = ask(question, question);
+    if (running) clock.clock_Start();
+    return yes;
 }
 
 void TKXPlayRoomFrame::tell(const QString& message) {

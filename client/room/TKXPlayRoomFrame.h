@@ -25,6 +25,7 @@
 #include <memory>
 
 class QLineEdit;
+class TKXGameClockSwitch;
 class QMenu;
 class QPushButton;
 class QTreeView;
@@ -107,6 +108,12 @@ public:
 
     // A question box: true for OK.
     bool ask(const QString& caption, const QString& question);
+    // The question on the opponent's take-back or draw request (its text
+    // both caption and question). The asker's clock stops from its request
+    // to the answer, so this room's clock timer stops while the question is
+    // open and runs again after it when it ran before: both programs count
+    // the same seconds.
+    bool ask_Request(TKXGameClockSwitch& clock, const QString& question);
     // A message box with only OK.
     void tell(const QString& message);
 

@@ -117,7 +117,16 @@ public:
     virtual void countdownOver() = 0;
 };
 
-class TKXPlayRoomTimers {
+// A room's game clock as a question on the opponent's request holds it.
+class TKXGameClockSwitch {
+public:
+    virtual ~TKXGameClockSwitch() = default;
+    virtual bool clock_Running() const = 0;
+    virtual void clock_Stop() = 0;
+    virtual void clock_Start() = 0;
+};
+
+class TKXPlayRoomTimers final : public TKXGameClockSwitch {
 public:
     static constexpr int kTickMs = 1000;
     static constexpr int kHeartBeatMs = 30000;
@@ -149,9 +158,9 @@ public:
     void game_setTime(int side, qint32 base, qint32 periods);
     // The own base time and periods sent with an own move (side 0 or 1).
     std::pair<qint32, qint32> get_BsTimeAndSctCt(int side) const;
-    void clock_Start();
-    void clock_Stop();
-    bool clock_Running() const;
+    void clock_Start() override;
+    void clock_Stop() override;
+    bool clock_Running() const override;
     // Timer_CalTimer: the steps due since the last tick.
     void Timer_CalTimer();
     // The game ended: clock, heart beat and countdown stop.

@@ -1,17 +1,20 @@
 #include "TKXTwoColourRoomFrame.h"
 
+#include "SeatOrder.h"
+
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
-#include <QResizeEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -186,6 +189,7 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     infoCol->addWidget(ShpLabel_DisCont);
     infoCol->addWidget(Pnl_GmRdy);
     QWidget* first = ini_SeatPanel(kSideFirst, look.seats[0], look.pieces[0]);
+    Panel_GMUsBase->setFixedWidth(std::max(look.columnWidth, ruleLineWidth(Label_LmtmInfo->font(), text("GAME_LMTMCAP"))));
     auto* col = new QVBoxLayout(Panel_GMUsBase);
     col->setContentsMargins(0, 0, 0, 0);
     col->addWidget(second);
@@ -199,6 +203,10 @@ QWidget* TKXTwoColourRoomFrame::ini_PlayersPanel(const TKXTwoColourLook& look) {
     Img_RstF_BK = seat(kSideSecond).result;
     Img_RstF_WT = seat(kSideFirst).result;
     return Panel_GMUsBase;
+}
+
+void TKXTwoColourRoomFrame::order_Seats(bool firstAtFoot) {
+    order_SeatColumn(Panel_GMUsBase, seats_[0].panel, seats_[1].panel, firstAtFoot);
 }
 
 void TKXTwoColourRoomFrame::sw_ToolPanel() {

@@ -124,6 +124,9 @@ protected:
     // Builds the board panel, the player column and the tool bar into Panel_Left.
     void ini_TwoColourCtrls(const TKXTwoColourLook& look);
     const TKXSeatPanel& seat(int side) const { return seats_[side == kSideSecond ? 1 : 0]; }
+    // The first side's seat at the foot of the column (firstAtFoot), else
+    // the second's: the room calls it whenever the board turns.
+    void order_Seats(bool firstAtFoot);
     // The tool bar's row, for a game's further tool panels.
     QHBoxLayout* toolsRow() const { return toolsRow_; }
 

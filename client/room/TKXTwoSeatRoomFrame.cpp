@@ -1,5 +1,7 @@
 #include "TKXTwoSeatRoomFrame.h"
 
+#include "SeatOrder.h"
+
 #include "TKXRoomSeatPanels.h"
 
 #include "client/res/CKXGoResourceMIX.h"
@@ -125,21 +127,25 @@ QLabel* TKXTwoSeatRoomFrame::seatClock(bool first) const {
 }
 
 void TKXTwoSeatRoomFrame::order_Seats(bool firstAtFoot) {
-    auto* col = qobject_cast<QVBoxLayout*>(Panel_GMUsBase ? Panel_GMUsBase->layout() : nullptr);
-    if (!col) return;
-    QWidget* top = firstAtFoot ? Panel_SctUser : Panel_FstUser;
-    QWidget* foot = firstAtFoot ? Panel_FstUser : Panel_SctUser;
-    if (col->indexOf(top) == 0) return;
-    col->removeWidget(top);
-    col->removeWidget(foot);
-    col->insertWidget(0, top);
-    col->addWidget(foot);
+    order_SeatColumn(Panel_GMUsBase, Panel_FstUser, Panel_SctUser, firstAtFoot);
 }
 
 void TKXTwoSeatRoomFrame::show_ResultMarks(qint32 result) {
     showResultMarks({look_.firstIsWhite ? Img_RstF_WT : Img_RstF_BK, look_.firstIsWhite ? Img_RstF_BK : Img_RstF_WT,
                      Img_RstF_EQ, seatClock(true), seatClock(false), SpTm_DisCnt},
                     result, look_.noResultMark, text("MSG_GAMINGNOTVLD"), look_.drawMark, text("MSG_GAMESTANDOFF"));
+}
+
+int TKXTwoSeatRoomFrame::seat_EnteredPlayers(const QString& ownusid, const QString& chgusid, bool ownisfst) {
+    GmUserObj_Fst.user_id = ownisfst ? ownusid : chgusid;
+    GmUserObj_Sct.user_id = ownisfst ? chgusid : ownusid;
+    int known = 0;
+    for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+        if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id)) {
+            seat->update_User(user);
+            ++known;
+        }
+    return known;
 }
 
 QString TKXTwoSeatRoomFrame::nickOf(const QString& usid) const {

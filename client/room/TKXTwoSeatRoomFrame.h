@@ -99,6 +99,11 @@ protected:
     QString playerTag(const QString& usid) const;
     QString nickOf(const QString& usid) const;
     QString selfId() const;
+    // The players of a room entered with a game, matched by user id: the
+    // owner is the first player when ownisfst, else the challenger. The
+    // seats keep the nicknames and levels as sent and take the hall's user
+    // where the hall knows it; answers how many players the hall knows.
+    int seat_EnteredPlayers(const QString& ownusid, const QString& chgusid, bool ownisfst);
 
     TKXGoUserInfo GmUserObj_Fst;
     TKXGoUserInfo GmUserObj_Sct;

@@ -80,6 +80,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
                                  services.levelName(), static_cast<TKXCCGMPlayHost&>(*this));
+    mng_->onTurned = [this](bool redDown) { order_Seats(redDown); };
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     Panel_LeftBotmBase->hide();
     Btn_ShowTools->setToolTip(text("HINT_SHOWTOOLBAR"));

@@ -379,7 +379,7 @@ void TFrameCCHSPlayRoom::do_RecRegApp() {
     bool agreed = false;
     {
         BusyScope busy(*this);
-        agreed = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+        agreed = ask_Request(timers(), text("MSG_GOREGRET"));
     }
     if (agreed) do_GmRegret();
     set_ButtonOpe();
@@ -420,7 +420,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffApp() {
     bool agreed = false;
     {
         BusyScope busy(*this);
-        agreed = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+        agreed = ask_Request(timers(), text("MSG_APPSTDOFF"));
     }
     if (agreed && is_InPlyGming()) set_GmPause();
     set_ButtonOpe();

@@ -55,6 +55,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     ini_AllCtrls();
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), services.boardServices(),
                                  services.handler());
+    mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
@@ -102,17 +103,7 @@ void TFrameICHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();
 }
 
-void TFrameICHSPlayRoom::place_PlayerPanels() {
-    auto* col = static_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    const bool blackBelow = Is_InGaming_ && is_SelfIsFirst() == KXIC_COL_BLACK;
-    QWidget* top = blackBelow ? Panel_WTUser : Panel_BKUser;
-    QWidget* bottom = blackBelow ? Panel_BKUser : Panel_WTUser;
-    if (col->indexOf(top) == 0) return;
-    col->removeWidget(top);
-    col->removeWidget(bottom);
-    col->insertWidget(0, top);
-    col->addWidget(bottom);
-}
+void TFrameICHSPlayRoom::place_PlayerPanels() { order_Seats(mng_->get_IsWhiteDown()); }
 
 void TFrameICHSPlayRoom::reset_GoImg(const TKXGoResourceMIX&) { mng_->reset_GoImg(); }
 
@@ -481,7 +472,7 @@ void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
     BusyScope busy(*this);
-    const bool yes = ask(text("MSG_GOREGRET"), text("MSG_GOREGRET"));
+    const bool yes = ask_Request(timers(), text("MSG_GOREGRET"));
     if (yes && mng_->get_HisStoneMVCount() > 1) {
         mng_->goBack_OneStep();
         mng_->goBack_OneStep();
@@ -524,7 +515,7 @@ void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
     }
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
     BusyScope busy(*this);
-    const bool yes = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
+    const bool yes = ask_Request(timers(), text("MSG_APPSTDOFF"));
     if (yes) set_GmPause();
     sendTrs(30025, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
 }

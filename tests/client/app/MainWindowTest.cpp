@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSemaphore>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -338,12 +339,23 @@ TEST_F(MainWindowTest, CloseAsksAndStaysOpenWhenRefused) {
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(boxes.asked.size(), 1u);
     EXPECT_LT(boxes.asked[0].showTime, 0);
-    // Esc asks the same question.
-    boxes.answers = {2};
+    // Esc asks nothing and closes nothing.
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
-    ASSERT_EQ(boxes.asked.size(), 2u);
+    ASSERT_EQ(boxes.asked.size(), 1u);
     EXPECT_EQ(quits, 0);
+    // Esc closing a pop-up menu does only that.
+    ASSERT_NE(form.PMnu_AssTol, nullptr);
+    form.PMnu_AssTol->popup(form.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PMnu_AssTol->isVisible(); }, 2000));
+    QTest::keyClick(form.PMnu_AssTol, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.PMnu_AssTol->isVisible(); }, 2000));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(boxes.asked.size(), 1u);
+    boxes.answers = {2};
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(boxes.asked.size(), 2u);
 
     // A game being played asks again; refusing that keeps the window too.
     form.Is_LoadMainRes = true;

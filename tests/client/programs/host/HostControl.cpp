@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -49,7 +50,10 @@ QJsonObject controlsOf(const QWidget& root) {
     QJsonObject controls;
     for (const QWidget* w : root.findChildren<QWidget*>()) {
         if (w->objectName().isEmpty()) continue;
-        QJsonObject c{{"enabled", w->isEnabled()}, {"visible", w->isVisible()}};
+        QJsonObject c{{"enabled", w->isEnabled()},
+                      {"visible", w->isVisible()},
+                      {"y", w->mapTo(w->window(), QPoint(0, 0)).y()},
+                      {"height", w->height()}};
         if (const auto* label = qobject_cast<const QLabel*>(w))
             c.insert("text", label->text());
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
@@ -113,6 +117,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
          }},
         {"widgets", [this](const QJsonObject& c) { return widgets(c); }},
         {"click", [this](const QJsonObject& c) { return click(c); }},
+        {"grab", [this](const QJsonObject& c) { return grab(c); }},
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
@@ -266,6 +271,14 @@ QJsonObject HostControl::widgets(const QJsonObject& command) const {
     const QWidget* root = scope(command);
     if (!root) return failed(QStringLiteral("no such window"));
     return {{"ok", true}, {"controls", controlsOf(*root)}};
+}
+
+QJsonObject HostControl::grab(const QJsonObject& command) const {
+    QWidget* root = scope(command);
+    if (!root) return failed(QStringLiteral("no such window"));
+    const QString file = command.value("file").toString();
+    if (file.isEmpty() || !root->grab().save(file)) return failed(QStringLiteral("not saved"));
+    return {{"ok", true}};
 }
 
 QJsonObject HostControl::click(const QJsonObject& command) {

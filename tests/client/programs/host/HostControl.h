@@ -42,6 +42,8 @@ private:
     QJsonObject hall(const QJsonObject& command) const;
     QJsonObject widgets(const QJsonObject& command) const;
     QWidget* scope(const QJsonObject& command) const;
+    // Saves a picture of the scope's window to the file named in the command.
+    QJsonObject grab(const QJsonObject& command) const;
     QJsonObject click(const QJsonObject& command);
     QJsonObject typeText(const QJsonObject& command);
     QJsonObject rows(const QJsonObject& command) const;

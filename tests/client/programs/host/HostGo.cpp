@@ -3,6 +3,7 @@
 #include "HostGame.h"
 
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/go/CKXGoShowLayerCtrl.h"
 
 namespace programs {
 
@@ -38,11 +39,20 @@ public:
         return go ? goRoom(*go) : QJsonObject();
     }
 
-    // A click on the point, as the board manager takes it (also a mark in counting).
+    // A click on the point, as the board manager takes it (also a mark in
+    // counting); with "mouse", a click of the mouse on the board.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
         auto* go = dynamic_cast<TFramePlayGoRoom*>(&frame);
         if (!go) return false;
-        go->Mng_GamePlay().on_BoardClick(pointOf(move), Qt::LeftButton);
+        TKXGoGamePlayManager& mng = go->Mng_GamePlay();
+        const QPoint point = pointOf(move);
+        if (!move.value("mouse").toBool()) {
+            mng.on_BoardClick(point, Qt::LeftButton);
+            return true;
+        }
+        const int size = mng.Logic_Board().board_road();
+        if (point.x() < 0 || point.x() >= size || point.y() < 0 || point.y() >= size) return false;
+        clickBoard(mng.Ctrl_Show().ctl_codlayer(), mng.Ctrl_Show().cell_Rect(point.x(), point.y()).center());
         return true;
     }
 };
