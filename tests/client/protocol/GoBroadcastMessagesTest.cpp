@@ -67,7 +67,7 @@ protected:
     Rooms rooms{log};
     prototest::Host rootHost;
     prototest::Sender sender;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     platform::MapLanguageTexts texts;
     RecordingWebBoc webboc;
     TKXGONETTransActionRoot root{rootHost};

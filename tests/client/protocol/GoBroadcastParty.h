@@ -37,7 +37,7 @@ struct Party {
     gotest::RelayClient client;
     QStringList log;
     Rooms rooms{log};
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGoTrsBean handler{client.root, client, apply, texts};
 };

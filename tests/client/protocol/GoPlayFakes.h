@@ -92,17 +92,6 @@ private:
     void log(const char* name, const QStringList& args) { calls << QString::fromLatin1(name) + ' ' + args.join(' '); }
 };
 
-// Game applications go nowhere.
-class NullApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
-};
-
 // A room frame whose operations beyond its number, type and game do nothing.
 class NullFrame : public TKXGoFrameTarget {
 public:

@@ -109,7 +109,7 @@ protected:
     prototest::Host host;
     prototest::Sender sender;
     RecordingTarget target;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{host};
     TKXGoTrsBean handler;

@@ -155,7 +155,7 @@ protected:
     FakeHost host{log};
     prototest::Host rootHost;
     prototest::Sender sender;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{rootHost};
     TKXGoTrsBean handler{root, sender, apply, texts};

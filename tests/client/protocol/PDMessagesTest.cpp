@@ -1,5 +1,6 @@
 #include "CKXNetTRANSOBJPD.h"
 #include "PDRoomFakes.h"
+#include "ProtocolFakes.h"
 
 #include "client/net/BodyReader.h"
 #include "platform/LanguageTexts.h"
@@ -49,16 +50,6 @@ public:
     QStringList frames;
 };
 
-class NoApply final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
-};
-
 // The 14 values of a negotiation record: room 12, base time 900.
 SequenceBuilder consult(qint32 rmid = 12) {
     SequenceBuilder b;
@@ -94,7 +85,7 @@ protected:
     QStringList log;
     NoTransHost trsHost;
     FrameSender sender;
-    NoApply apply;
+    prototest::NullApply apply;
     platform::MapLanguageTexts texts{{QStringLiteral("MSG_REGM"), QStringLiteral("再来一局")},
                                      {QStringLiteral("USPOS_GMRMNMICHS"), QStringLiteral("号房间")},
                                      {QStringLiteral("MSG_REGM_BWSAME"), QStringLiteral("黑白不变")},

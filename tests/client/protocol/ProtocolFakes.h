@@ -4,6 +4,7 @@
 // prefixed by who was called, into one shared log.
 
 #include "CKXGnrlTrsBean.h"
+#include "GameTrsBeans.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/TKXGONETUtils.h"
 
@@ -23,6 +24,17 @@ inline bool receiveFrame(TKXGONETTransActionRoot& root, qint32 op, SerObjectPtr 
     root.do_ReceiveTrs(msg);
     return true;
 }
+
+// Game applications go nowhere.
+class NullApply final : public TKXGameApplyTarget {
+public:
+    bool user_IsInPS(const QString&) const override { return false; }
+    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
+    void do_ReceiveUsCmd(const QString&, const QString&) override {}
+    void Show_KXFMsgDlg(const QString&) override {}
+    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
+    void add_HallInfo(const QString&, bool) override {}
+};
 
 class Host final : public TransActionHost {
 public:

@@ -75,7 +75,7 @@ struct Party {
     prototest::Host host;
     prototest::Sender sender;
     platform::MapLanguageTexts texts;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     TKXGONETTransActionRoot root{host};
 
     gotest::RecordingTarget go;

@@ -156,14 +156,4 @@ private:
     QStringList& log_;
 };
 
-class NoApplyTarget final : public TKXGameApplyTarget {
-public:
-    bool user_IsInPS(const QString&) const override { return false; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void Show_KXFMsgDlg(const QString&) override {}
-    QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return {}; }
-    void add_HallInfo(const QString&, bool) override {}
-};
-
 }  // namespace wzqtest

@@ -52,7 +52,7 @@ protected:
     QStringList log;
     prototest::Host rootHost;
     prototest::Sender sender;
-    NoApplyTarget applyTarget;
+    prototest::NullApply applyTarget;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{rootHost};
     TKXWZQTrsBean wzq{root, sender, applyTarget, texts};
