@@ -83,6 +83,8 @@ class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
 class TZKMFormGoRecords;
 class TZKMFormGoContest;
+class TFmZKArea;
+class TKXWebMsgUtil;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
@@ -520,6 +522,7 @@ public:
     TKXImgGdiBitBtn* SBtn_Mn_ChgServer;
     QPointer<QWidget> frame_hall;
     QPointer<QWidget> frame_area;
+    QPointer<TFmZKArea> zkArea_;
 
     // ---- Timers of the login (the connection keeps its own)
     std::unique_ptr<platform::Timer> Timer_CntRmCheck;
@@ -753,6 +756,9 @@ public:
     TZKMFormGoWatch& goWatch();
     // The Go contest games' receivers and the contest rooms' host (CZKMFormGoContest.cpp).
     TZKMFormGoContest& goContest();
+    // The contest area of the contest tab; it lives as long as the window.
+    TFmZKArea& zkArea();
+    const TKXWebMsgUtil& webMsgUtil() const;
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
     // The draughts record lists, study dialog and replay room (CZKMFormPDRecords.cpp).
@@ -806,6 +812,7 @@ private:
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
     std::unique_ptr<TZKMFormGoRecords> goRecords_;
     friend class TZKMFormGoContest;
+    friend class TFmZKArea;
     struct GoContestDeleter {
         void operator()(TZKMFormGoContest* contest) const;
     };

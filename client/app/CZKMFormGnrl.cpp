@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "TFmZKArea.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -15,7 +16,10 @@ void TZKMForm::ini_GnrlTrsBean() {
     GnrlTrsBean = std::make_unique<TKXGnrlTrsBean>(*trsRoot_, *connection_, *gnrlTarget_, gnrlTarget_->webMsgs(),
                                                    *texts_);
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
+    registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
 }
+
+const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }
 
 // ---- Notices
 
