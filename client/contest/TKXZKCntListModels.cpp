@@ -63,12 +63,14 @@ void TKXZKHallGameModel::lstvw_setGmItem(TKXZKGameInfo* gminfo) {
     const qint32 row = rowOfGame(gminfo->zkgm_seqid);
     if (row >= 0) {
         games_[size_t(row)] = gminfo;
+        rows_[gminfo->zkgm_seqid] = row;
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         return;
     }
     const int end = rowCount();
     beginInsertRows({}, end, end);
     games_.push_back(gminfo);
+    rows_.insert(gminfo->zkgm_seqid, end);
     endInsertRows();
 }
 
@@ -77,14 +79,14 @@ bool TKXZKHallGameModel::removeGame(const QString& gmid) {
     if (row < 0) return false;
     beginRemoveRows({}, row, row);
     games_.erase(games_.begin() + row);
+    rows_.remove(gmid);
+    for (size_t n = size_t(row); n < games_.size(); ++n) rows_[games_[n]->zkgm_seqid] = qint32(n);
     endRemoveRows();
     return true;
 }
 
 qint32 TKXZKHallGameModel::rowOfGame(const QString& gmid) const {
-    const auto found =
-        std::find_if(games_.begin(), games_.end(), [&](const TKXZKGameInfo* g) { return g->zkgm_seqid == gmid; });
-    return found == games_.end() ? -1 : qint32(found - games_.begin());
+    return rows_.value(gmid, -1);
 }
 
 TKXZKGameInfo* TKXZKHallGameModel::gameAt(int row) const {

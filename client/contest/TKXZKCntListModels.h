@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -40,6 +41,8 @@ private:
 
     const TKXZKContestLookup& contests_;
     std::vector<TKXZKGameInfo*> games_;
+    // Row of each game id.
+    QHash<QString, qint32> rows_;
 };
 
 // A list of user-created contests: one row per stored base record, pinned

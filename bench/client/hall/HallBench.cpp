@@ -16,6 +16,7 @@
 #include "client/hall/CFrameHall.h"
 
 #include "ControlsTestSupport.h"
+#include "bench/support/FlatnessReporter.h"
 #include "tests/client/hall/FakeHallHost.h"
 
 #include <QApplication>
@@ -222,41 +223,18 @@ BENCHMARK(BM_UserPropertyUpdate)->Apply(sizes)->Iterations(kUpdates);
 BENCHMARK(BM_ArriveAndLeave)->Apply(sizes)->Iterations(2000);
 BENCHMARK(BM_EventLoopPass)->Apply(sizes)->Iterations(200);
 
-// The console report, then per benchmark the per-update processor time at
-// both sizes (median and spread of the repetitions) and the ratio, large
-// hall over small, of the medians and of the minima. On a shared machine
-// other work only ever adds time, so the minima are the steadier figure.
-class FlatnessReporter : public benchmark::ConsoleReporter {
+// The ratios of the two hall sizes, then one arrival or departure over one
+// update.
+class FlatnessReporter : public benchsupport::FlatnessReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-            const double seconds = run.cpu_accumulated_time / double(run.iterations);
-            times_[run.run_name.function_name][run.run_name.args].push_back(seconds * 1e6);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nProcessor time per update (per pass for BM_EventLoopPass, per arrival and departure for\n"
-                    "BM_ArriveAndLeave), median of the repetitions [min-max], in microseconds:\n");
-        const std::string small = std::to_string(kSmallHall), large = std::to_string(kLargeHall);
-        for (auto& [name, bySize] : times_) {
-            if (!bySize.count(small) || !bySize.count(large)) continue;
-            std::vector<double>& a = bySize[small];
-            std::vector<double>& b = bySize[large];
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            std::printf("%-22s %6s users %6.2f [%.2f-%.2f]   %6s users %6.2f [%.2f-%.2f]   ratio %.2f"
-                        " (minima %.2f)\n",
-                        name.c_str(), small.c_str(), median(a), a.front(), a.back(), large.c_str(), median(b),
-                        b.front(), b.back(), median(b) / median(a), b.front() / a.front());
-        }
-        reportArrivalRatio();
-    }
+    FlatnessReporter()
+        : benchsupport::FlatnessReporter(kSmallHall, kLargeHall, "users",
+                                         "per update (per pass for BM_EventLoopPass, per arrival and departure for\n"
+                                         "BM_ArriveAndLeave)") {}
 
 private:
+    void finalizeMore() override { reportArrivalRatio(); }
+
     // One arrival or departure (half a pair) over one record update, at
     // each size, from the medians.
     void reportArrivalRatio() {
@@ -273,13 +251,6 @@ private:
         }
     }
 
-    // The median of sorted values.
-    static double median(const std::vector<double>& values) {
-        const size_t n = values.size();
-        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::map<std::string, std::vector<double>>> times_;
 };
 
 }  // namespace
