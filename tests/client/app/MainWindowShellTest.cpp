@@ -164,10 +164,13 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    for (const int n : {4, 5, 6, 9}) button(n)->Click();
+    for (const int n : {4, 5, 9}) button(n)->Click();
     QStringList expected;
-    for (const int n : {4, 5, 6, 9}) expected << notice(form, button(n)->Caption());
+    for (const int n : {4, 5, 9}) expected << notice(form, button(n)->Caption());
     EXPECT_EQ(boxes.shown, expected);
+    // The contest button opens the contest tab.
+    button(6)->Click();
+    EXPECT_EQ(form.PageControl_Main->currentWidget(), form.TabSheet_ZKArea);
     for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
     // The record and lesson-record buttons open the Go record viewing and
     // lesson replay rooms on their tabs.
