@@ -16,6 +16,7 @@
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
+#include "PeerContestScheduler.h"
 #include "PeerRelayWebBroadcast.h"
 
 #include <QString>
@@ -78,6 +79,8 @@ public:
     // never listed is named by the id.
     void noteNicknames(const TKXGONETSERMessage& onlineUsers);
     QString nicknameOf(const QString& userId) const;
+    // The score contests' scheduler.
+    PeerContestScheduler& contestScheduler() { return contestScheduler_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -130,5 +133,6 @@ private:
     PeerRelayBroadcast broadcast_;
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
+    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
 };
