@@ -83,6 +83,7 @@ class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
 class TZKMFormGoRecords;
 class TZKMFormGoContest;
+class TDlgCntRemind;
 class TFmZKArea;
 class TKXWebMsgUtil;
 class TZKMFormPlayRoomHost;
@@ -642,6 +643,11 @@ public:
     static constexpr int kFixedPageCount = 2;
     bool can_OpenNewRoom();
     void dotrs_AppComInRoom(qint32 roomid);
+    // A contest game of the user started in room roomid while he looks
+    // elsewhere: the reminder, then into the room.
+    void toRemind_CntStart(qint32 roomid, const QString& cnttypestr);
+    // Runs the reminder modally and gives its result (tests answer at once).
+    std::function<int(TDlgCntRemind&)> runCntRemind;
     // Full screen (CZKMFormFullScreen.cpp): the room pages take the whole
     // screen; the title bar, the page tabs and the right tool column leave it.
     void opt_FullScreen();

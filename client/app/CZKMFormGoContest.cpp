@@ -95,9 +95,14 @@ void TZKMFormGoContest::dRec_ZKGm_GmGusFst(qint32 roomid, bool isquestion) {
 
 void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, const QString& fstusid, bool isaddgm,
                                           qint32 tmbase, qint32 tmstep, qint32 tmscnd, qint32 tmscount) {
+    bool plays = false;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
         room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
+        plays = room.is_SelfGmUser();
     });
+    if (!plays || form_.dialogs().CtGmDlg_List.get_DlgCount() > 0) return;
+    if (const TKXZKContestInfo* contest = form_.zkArea().get_ContestInfo_WithGmId(gmid))
+        form_.toRemind_CntStart(roomid, contest->get_CntTypeStr());
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {

@@ -104,6 +104,12 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
     for (Program* p : {black, white})
         ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, playing, kWaitMs)) << p->user().toStdString();
+    // A program whose window is not the active one reminds its player of
+    // the start; he goes into the room.
+    for (Program* p : {black, white}) {
+        const bool reminded = p->modal() == "TDlgCntRemind";
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
     const QJsonObject started = contest(*black, kRoom);
     EXPECT_EQ(contest(*white, kRoom).value("game"), started.value("game"));
 
