@@ -2,6 +2,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "ContestWebViews.h"
 #include "TZKMFormHosts.h"
 
 #include "client/contest/CKXZKContestOBJ.h"
@@ -19,6 +20,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 
+#include <QHeaderView>
 #include <QTreeView>
 
 namespace {
@@ -160,15 +162,27 @@ void TFmZKArea::reset() {
     for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
 }
 
+namespace {
+
+// Shows model in view with the column widths the model gives.
+void showList(QTreeView& view, QAbstractItemModel& model) {
+    view.setModel(&model);
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width); width.isValid())
+            view.header()->resizeSection(c, width.toInt());
+}
+
+}  // namespace
+
 void TFmZKArea::attachHall() {
     TFrameHall* hall = form_.hallFrame();
     if (!hall) return;
     if (hall->LstVw_GmInfoList_All->model() != &ZKCnt_Mng.hallModel()) {
-        hall->LstVw_GmInfoList_All->setModel(&ZKCnt_Mng.hallModel());
+        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel());
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0))
-        hall->LstVw_CsmCnt_All->setModel(&ZKCnt_Mng.csmModel(0));
+        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0));
 }
 
 // ---- helpers
@@ -203,11 +217,14 @@ void TFmZKArea::showError(qint32 errcode, bool buyOnShortage) {
         form_.Show_KXFMsgDlg(message);
 }
 
-void TFmZKArea::notice(const QString& html, bool toPane) {
+void TFmZKArea::notice(const QString& html, bool pane) {
+    if (pane) toPane(html);
+    if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html, false);
+}
+
+void TFmZKArea::toPane(const QString& html) {
     TFrameHall* hall = form_.hallFrame();
-    if (!hall) return;
-    if (toPane && hall->SWebBws_ZKCntTopInfo) hall->SWebBws_ZKCntTopInfo->add_WebShowMsg(html);
-    hall->add_HallInfo(html, false);
+    if (hall && hall->SWebBws_ZKCntTopInfo) hall->SWebBws_ZKCntTopInfo->add_WebShowMsg(html);
 }
 
 qint32* TFmZKArea::scoreOf(qint32 chstp) const {
@@ -457,6 +474,24 @@ void TFmZKArea::zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) {
     games.insert(games.end(), data.gmlst_2.begin(), data.gmlst_2.end());
     games.insert(games.end(), data.gmlst_3.begin(), data.gmlst_3.end());
     ZKCnt_Mng.add_NewContestGame(&contest, games);
+    ContestWebViews views;
+    toPane(form_.webMsgUtil().getPsScrCntHtmlStr(ContestWebViews::contest(contest), views.games(data.gmlst_1),
+                                                 views.games(data.gmlst_2), views.games(data.gmlst_3)));
+}
+
+// The manager's record of the contest (or the received one) takes the round
+// and whether the contest goes on; the pairings and their games are stored
+// and shown in the contest pane.
+void TFmZKArea::zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) {
+    TKXZKContestInfo received = data.cntinfo;
+    TKXZKContestInfo* held = ZKCnt_Mng.get_ContestInfo(received.zkcnt_seqid);
+    TKXZKContestInfo& contest = held ? *held : received;
+    contest.zkcnt_CtRound = data.cntinfo.zkcnt_CtRound;
+    contest.zkcnt_ctn_Isactive = data.cntinfo.zkcnt_ctn_Isactive;
+    ZKCnt_Mng.add_ListGrpGminfo(&contest, data.gmlst_1, data.gmlst_2);
+    ContestWebViews views;
+    toPane(form_.webMsgUtil().getGrpScrCntHtml(ContestWebViews::contest(contest), views.pairings(data.gmlst_1),
+                                               views.pairings(data.gmlst_2)));
 }
 
 void TFmZKArea::rec_ScrCntDel(const QString& scrcntid) {

@@ -128,6 +128,14 @@ public:
     void rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameInfo& dbgminfo) override;
     void rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& over) override;
     void rec_DBScrCntOver(const QString& cntid) override;
+    void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) override;
+    // The own group's branches, its fund and the group contest dialog are
+    // not held by this program yet: these change nothing for now.
+    void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin&) override {}
+    void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk&) override {}
+    void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel&) override {}
+    void ntRec_AppScrPtpError(qint32) override {}
+    void ntRec_CancelScrPtpError(qint32) override {}
 
 private:
     void ini_AllCtrls();
@@ -141,6 +149,8 @@ private:
     void showError(qint32 errcode, bool buyOnShortage);
     // The notice into the contest pane and the hall chat.
     void notice(const QString& html, bool toPane = true);
+    // The HTML into the contest pane alone.
+    void toPane(const QString& html);
     qint32* scoreOf(qint32 chstp) const;
     qint32* knockoutState(qint32 chstp);
     QString* knockoutContest(qint32 chstp);

@@ -43,7 +43,7 @@ constexpr int kCsmWidths[] = {1, 30, 85, 90, 55, 90, 55, 50};
 QVariant header(const char* key, int width, bool left, int role, const QString& prefix = {}) {
     switch (role) {
     case Qt::DisplayRole: return key ? prefix + txt(key) : QString();
-    case Qt::SizeHintRole: return width;
+    case TKXZKListRole::Width: return width;
     case Qt::TextAlignmentRole: return int(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     default: return {};
     }

@@ -15,6 +15,7 @@ namespace TKXZKListRole {
 inline constexpr int Color = Qt::UserRole + 1;  // 0x00BBGGRR text colour; none for the view's own
 inline constexpr int Icon = Qt::UserRole + 2;   // image index of the cell, none for no image
 inline constexpr int Bold = Qt::UserRole + 3;   // bool
+inline constexpr int Width = Qt::UserRole + 4;  // header: the column's width in pixels
 }  // namespace TKXZKListRole
 
 // The hall's list of contest games: one row per stored game, keyed by the

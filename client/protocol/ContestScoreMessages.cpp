@@ -332,6 +332,112 @@ public:
     }
 };
 
+// 3676 -> 3571 [group, branch, [user...]]; 3572 the branch's registration accepted.
+class TXAct_ZKCntAppGrpScr final : public ScoreMessage {
+public:
+    using ScoreMessage::ScoreMessage;
+    bool do_SendTrs(const QStringList& p) override {
+        if (p.size() < 2) return false;
+        bool groupOk = false, branchOk = false;
+        const qint32 group = p[0].toInt(&groupOk);
+        const qint32 branch = p[1].toInt(&branchOk);
+        if (!groupOk || !branchOk) return false;
+        net::SequenceBuilder users;
+        for (qsizetype i = 2; i < p.size(); ++i) users.string(p[i]);
+        return net::sendBody(sender_, NetSocket::Normal, 3571,
+                             net::SequenceBuilder().integer(group).integer(branch).sequence(users).build());
+    }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        TKXZKGrpScrAppOk reply;
+        reply.bchid = r.integer(0);
+        reply.mnytp = r.integer(1);
+        reply.mnyct = r.string(2);
+        reply.nowfdct = r.string(3);
+        BodyReader users = r.sequence(4);
+        reply.rgscount = r.integer(5);
+        if (!r.ok() || !users.isSequence() || users.count() > kMaxListEntries || reply.rgscount < 0)
+            return kMalformed;
+        for (int i = 0; i < users.count(); ++i) reply.uslist << users.string(i);
+        if (!users.ok()) return kMalformed;
+        target_.zkcnt_Rec_GrpScrCt_AppOk(reply);
+        return 0;
+    }
+};
+
+// 3677 -> 3573 [group, branch]; 3574 the branch's cancel accepted.
+class TXAct_ZKCntCnlGrpScr final : public ScoreMessage {
+public:
+    using ScoreMessage::ScoreMessage;
+    bool do_SendTrs(const QStringList& p) override { return send(3573, p, {K::Integer, K::Integer}); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        TKXZKGrpScrCancel reply;
+        reply.bchid = r.integer(0);
+        reply.mnytp = r.integer(1);
+        reply.mnyct = r.string(2);
+        reply.nowfdct = r.string(3);
+        if (!r.ok()) return kMalformed;
+        target_.zkcnt_Rec_GrpScrCt_Cancel(reply);
+        return 0;
+    }
+};
+
+// 3575: a group score contest's round with its branch pairings and their games.
+class TXAct_ZKCntNewGrpScr final : public ScoreMessage {
+public:
+    using ScoreMessage::ScoreMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        const auto data = trs_SERToCntDataGRPScr(m.MSG_Body.get());
+        if (!data || data->cntinfo.zkcnt_seqid.isEmpty()) return kMalformed;
+        for (const auto* list : {&data->gmlst_1, &data->gmlst_2}) {
+            if (list->size() > size_t(kMaxListEntries)) return kMalformed;
+            for (const TKXZKCntGroupPtInfo& pairing : *list) {
+                if (pairing.gpscrct_cntlist.size() > size_t(kMaxListEntries)) return kMalformed;
+                for (const TKXZKGameInfo& game : pairing.gpscrct_cntlist)
+                    if (game.zkgm_seqid.isEmpty() || game.zkgm_rmid < 0) return kMalformed;
+            }
+        }
+        data->cntinfo.set_ContestSeqID(data->cntinfo.zkcnt_seqid);
+        target_.zkcnt_Rec_GrpScrCntInfo(*data);
+        return 0;
+    }
+};
+
+// 3576: the own group's branch finished with a place; the reward diamonds may be missing.
+class TXAct_ZKCntGrpScrCtSc final : public ScoreMessage {
+public:
+    using ScoreMessage::ScoreMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        TKXZKGrpScrWin win;
+        win.cntid = r.string(0);
+        win.bchid = r.integer(1);
+        win.winseq = r.integer(2);
+        win.mnytp = r.integer(3);
+        win.winmny = r.string(4);
+        win.nowfd = r.string(5);
+        if (!r.ok() || win.cntid.isEmpty() || win.winseq < 0) return kMalformed;
+        win.rwddmd = optionalInteger(r, 6);
+        target_.zkcnt_Rec_GrpScrCntSfWin(win);
+        return 0;
+    }
+};
+
+// 4571 and 4573: the code alone.
+template <void (TKXZKScrCntTarget::*Receiver)(qint32)>
+class CodeMessage final : public ScoreMessage {
+public:
+    using ScoreMessage::ScoreMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        return single(m, [this](const TKXGONETSERObject* body) {
+            const auto code = serInteger(body);
+            if (code) (target_.*Receiver)(*code);
+            return code.has_value();
+        });
+    }
+};
+
 using TXAct_ZKCntAppPsScr_Err = KindCodeMessage<&TKXZKScrCntTarget::rec_AppScrCntError>;
 using TXAct_ZKCntCnlPsScr_Err = KindCodeMessage<&TKXZKScrCntTarget::rec_CancelScrCntError>;
 using TXAct_RgsDBScrCT_Err = KindCodeMessage<&TKXZKScrCntTarget::rec_AppDBScrCntError>;
@@ -340,6 +446,8 @@ using TXAct_ZKCntPsScrCtAllOver = ContestIdMessage<&TKXZKScrCntTarget::rec_ScrCn
 using TXAct_DBScrCtOver = ContestIdMessage<&TKXZKScrCntTarget::rec_DBScrCntOver>;
 using TXAct_RgsDBScrCT_New = KindMessage<qOverload<qint32>(&TKXZKScrCntTarget::rec_AppDBScrCnt_Ok)>;
 using TXAct_RgsDBScrCTCnl_New = KindMessage<qOverload<qint32>(&TKXZKScrCntTarget::rec_CancelDBScrCnt_Ok)>;
+using TXAct_ZKCntAppGrpScr_Err = CodeMessage<&TKXZKScrCntTarget::ntRec_AppScrPtpError>;
+using TXAct_ZKCntCnlGrpScr_Err = CodeMessage<&TKXZKScrCntTarget::ntRec_CancelScrPtpError>;
 
 }  // namespace
 
@@ -358,6 +466,13 @@ void registerContestScoreMessages(TKXGONETTransActionRoot& root, NetSender& send
     root.registerClassOf<Ignored>("TXAct_ZKCntPsScrIf_Err", sender, target);
     root.registerClassOf<TXAct_ZKCntPsScrCtAllOver>("TXAct_ZKCntPsScrCtAllOver", sender, target);
     root.registerClassOf<TXAct_ZKCntPsScrCtAllOver>("TXAct_ZKCntGrpScrAllOver", sender, target);
+    root.registerClassOf<TXAct_ZKCntAppGrpScr>("TXAct_ZKCntAppGrpScr", sender, target);
+    root.registerClassOf<TXAct_ZKCntAppGrpScr_Err>("TXAct_ZKCntAppGrpScr_Err", sender, target);
+    root.registerClassOf<TXAct_ZKCntCnlGrpScr>("TXAct_ZKCntCnlGrpScr", sender, target);
+    root.registerClassOf<TXAct_ZKCntCnlGrpScr_Err>("TXAct_ZKCntCnlGrpScr_Err", sender, target);
+    root.registerClassOf<TXAct_ZKCntNewGrpScr>("TXAct_ZKCntNewGrpScr", sender, target);
+    root.registerClassOf<TXAct_ZKCntGrpScrCtSc>("TXAct_ZKCntGrpScrCtSc", sender, target);
+    root.registerClassOf<Ignored>("TXAct_ZKCntGrpScrIf", sender, target);
     root.registerClassOf<TXAct_ZKCntUsCtScrChg>("TXAct_ZKCntUsCtScrChg", sender, target);
     root.registerClassOf<TXAct_ZKCnt_ScrCntActive>("TXAct_ZKCnt_ScrCntActive", sender, target);
     root.registerClassOf<TXAct_RgsDBScrCT>("TXAct_RgsDBScrCT", sender, target);

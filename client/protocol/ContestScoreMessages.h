@@ -1,7 +1,8 @@
 #pragma once
 
-// The messages of the score and double-score contests, the contest scores
-// and the registration statistics: registering and cancelling with the fee,
+// The messages of the score, group score and double-score contests, the
+// contest scores and the registration statistics: registering and
+// cancelling with the fee (a group's branch pays from the group fund),
 // new rounds and games, stage and game ends, the contest score and the
 // counts of registered users. Amounts and balances travel as decimal texts
 // and reach the target as received; the target reads them with a checked
@@ -11,6 +12,8 @@
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/net/CKXGONETTransActionRoot.h"
 #include "client/net/NetSender.h"
+
+#include <QStringList>
 
 #include <vector>
 
@@ -49,6 +52,35 @@ struct TKXZKDBScrGmOver {
     TKXZKCntMoney money;
 };
 
+// A group branch's score-contest registration accepted (3572).
+struct TKXZKGrpScrAppOk {
+    qint32 bchid = 0;
+    qint32 mnytp = 0;
+    QString mnyct;
+    QString nowfdct;  // the group fund now
+    QStringList uslist;
+    qint32 rgscount = 0;
+};
+
+// A group branch's score-contest cancel accepted (3574).
+struct TKXZKGrpScrCancel {
+    qint32 bchid = 0;
+    qint32 mnytp = 0;
+    QString mnyct;
+    QString nowfdct;
+};
+
+// A branch of the own group finished a group score contest with a place (3576).
+struct TKXZKGrpScrWin {
+    QString cntid;
+    qint32 bchid = 0;
+    qint32 winseq = 0;
+    qint32 mnytp = 0;
+    QString winmny;
+    QString nowfd;
+    qint32 rwddmd = 0;
+};
+
 class TKXZKScrCntTarget {
 public:
     virtual ~TKXZKScrCntTarget() = default;
@@ -76,6 +108,14 @@ public:
     virtual void rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameInfo& dbgminfo) = 0;
     virtual void rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& over) = 0;
     virtual void rec_DBScrCntOver(const QString& cntid) = 0;
+    // Group score contests.
+    virtual void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) = 0;
+    virtual void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) = 0;
+    virtual void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) = 0;
+    virtual void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) = 0;
+    // A branch's registration (4571) or its cancel (4573) refused.
+    virtual void ntRec_AppScrPtpError(qint32 errcode) = 0;
+    virtual void ntRec_CancelScrPtpError(qint32 errcode) = 0;
 };
 
 // The requests; each returns false when nothing was sent.
@@ -91,6 +131,13 @@ public:
         return root_.do_SendTrs(3686, {self_, QString::number(chstype), QStringLiteral("0")});
     }
     bool dSnd_DBScrCnt_Cancel(qint32 chstype) { return root_.do_SendTrs(3687, {self_, QString::number(chstype)}); }
+    // A branch of the group registers the players userids.
+    bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) {
+        return root_.do_SendTrs(3676, QStringList{QString::number(grpid), QString::number(bchid)} + userids);
+    }
+    bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) {
+        return root_.do_SendTrs(3677, {QString::number(grpid), QString::number(bchid)});
+    }
 
 private:
     TKXGONETTransActionRoot& root_;

@@ -8,6 +8,7 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/TFmZKArea.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
@@ -30,6 +31,13 @@ protected:
     void SetUp() override { startPeer(apptest::hallPeerScript()); }
     static void receive(TZKMForm& form, qint32 op, SequenceBuilder& body) {
         form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
+    }
+    // The hall with its contest-game list and its contest pane in front.
+    static void showContestPages(TZKMForm& form) {
+        form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+        TFrameHall& hall = *form.hallFrame();
+        hall.SBtn_HallRm_AllClick(hall.SBtn_HallRm_Cnt);
+        hall.SBtn_TBSht[4]->OnClick();
     }
     QList<qint32> sentOps() const {
         QList<qint32> ops;
@@ -124,8 +132,48 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     // The game's status reaches the list.
     receive(form, 3557, SequenceBuilder().string(contest).string("3~x~0~5~7~D~x~1~1").integer(5).integer(1).string("B+R"));
     EXPECT_EQ(area.get_GameInfo("3~x~0~5~7~D~x~1~1")->zkgm_status, 5);
-    form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+    // The round's standings are in the contest pane.
+    EXPECT_TRUE(form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText().contains("u1003"));
+    showContestPages(form);
     screenshot(*form.hallFrame(), "contest_area_hall_games.png");
+}
+
+// A group score round: its pairings' games go into the hall's contest-game
+// list and the pairings into the contest pane; the contest takes the round
+// and whether it goes on.
+TEST_F(MainWindowContestAreaTest, AGroupRoundFillsTheListAndTheContestPane) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const auto game = [](const char* gmid, qint32 room, const char* first, const char* second) {
+        SequenceBuilder g;
+        g.string(gmid).integer(room).string(first).string(first).integer(1500).integer(86).integer(412).string(second)
+            .string(second).integer(1400).integer(86).integer(530).boolean(true).integer(3).integer(-1).string("");
+        return g;
+    };
+    const char* contest = "2~x~0~31~7~D~T";
+    SequenceBuilder pairing;
+    pairing.string("p1").integer(412).string("松风棋社").integer(3).string("东院").integer(530).string("临江棋社")
+        .integer(1).string("北院").integer(0)
+        .sequence(SequenceBuilder().sequence(game("3~x~0~31~7~D~x~1~1", 710, "demo", "u1002"))
+                      .sequence(game("3~x~0~31~7~D~x~1~2", 711, "u1001", "u1003")));
+    receive(form, 3575, SequenceBuilder().string(contest).integer(2).boolean(true)
+                            .sequence(SequenceBuilder().sequence(pairing))
+                            .sequence(SequenceBuilder()));
+    EXPECT_EQ(form.hallFrame()->LstVw_GmInfoList_All->model()->rowCount(), 2);
+    const TKXZKContestInfo* held = area.get_ContestInfo(contest);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->zkcnt_CtRound, 2);
+    EXPECT_TRUE(held->zkcnt_ctn_Isactive);
+    const QString pane = form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText();
+    for (const char* name : {"松风棋社", "临江棋社", "东院", "北院"}) EXPECT_TRUE(pane.contains(name)) << name;
+    // The next round message of the same contest updates the held record.
+    receive(form, 3575, SequenceBuilder().string(contest).integer(3).boolean(false)
+                            .sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    EXPECT_EQ(held->zkcnt_CtRound, 3);
+    EXPECT_FALSE(held->zkcnt_ctn_Isactive);
+    showContestPages(form);
+    screenshot(*form.hallFrame(), "contest_area_group_round.png");
 }
 
 }  // namespace

@@ -86,6 +86,48 @@ public:
         log << QStringLiteral("double over %1 %2 %3 %4").arg(o.cntseqid, o.gmid).arg(o.selfiswin).arg(money(o.money));
     }
     void rec_DBScrCntOver(const QString& id) override { log << "double contest over " + id; }
+    void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& d) override {
+        QStringList pairings;
+        for (const auto* list : {&d.gmlst_1, &d.gmlst_2})
+            for (const auto& p : *list) {
+                QStringList games;
+                for (const auto& g : p.gpscrct_cntlist) games << QStringLiteral("%1@%2").arg(g.zkgm_seqid).arg(g.zkgm_rmid);
+                pairings << QStringLiteral("%1:%2.%3-%4.%5[%6]")
+                                .arg(p.gpscrct_vtpid)
+                                .arg(p.gpscrct_gpid_1)
+                                .arg(p.gpscrct_gpbchid_1)
+                                .arg(p.gpscrct_gpid_2)
+                                .arg(p.gpscrct_gpbchid_2)
+                                .arg(games.join(','));
+            }
+        log << QStringLiteral("group round %1 %2 %3 %4 %5")
+                   .arg(d.cntinfo.zkcnt_seqid)
+                   .arg(d.cntinfo.zkcnt_CtRound)
+                   .arg(d.cntinfo.zkcnt_ctn_Isactive)
+                   .arg(d.gmlst_1.size())
+                   .arg(pairings.join(' '));
+    }
+    void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& w) override {
+        log << QStringLiteral("group place %1 %2 %3 %4:%5 %6 %7")
+                   .arg(w.cntid)
+                   .arg(w.bchid)
+                   .arg(w.winseq)
+                   .arg(w.mnytp)
+                   .arg(w.winmny, w.nowfd)
+                   .arg(w.rwddmd);
+    }
+    void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& r) override {
+        log << QStringLiteral("group registered %1 %2:%3 %4 %5 %6")
+                   .arg(r.bchid)
+                   .arg(r.mnytp)
+                   .arg(r.mnyct, r.nowfdct, r.uslist.join(','))
+                   .arg(r.rgscount);
+    }
+    void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& r) override {
+        log << QStringLiteral("group cancelled %1 %2:%3 %4").arg(r.bchid).arg(r.mnytp).arg(r.mnyct, r.nowfdct);
+    }
+    void ntRec_AppScrPtpError(qint32 c) override { log << QStringLiteral("group refused %1").arg(c); }
+    void ntRec_CancelScrPtpError(qint32 c) override { log << QStringLiteral("group cancel refused %1").arg(c); }
     QStringList log;
 };
 
@@ -225,4 +267,76 @@ TEST_F(ContestScoreMessagesTest, HostileBodiesReachNobody) {
     receive(4500, SequenceBuilder().string("x"));
     EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
     EXPECT_EQ(host.errors.size(), qsizetype(bodies.size()) + 5);
+}
+
+// Group score contests: a branch registers its players and cancels; the
+// replies, the rounds with their pairings and a place reach the area.
+TEST_F(ContestScoreMessagesTest, GroupRequestsCarryGroupBranchAndPlayers) {
+    TKXZKScrCntSender send(root, QStringLiteral("demo"));
+    EXPECT_TRUE(send.dSnd_GrpCnt_AppScrCt(412, 3, {"u1", "u2"}));
+    EXPECT_TRUE(send.dSnd_GrpCnt_AppScrCt(412, 4, {}));
+    EXPECT_TRUE(send.dSnd_GrpCnt_CnlScrCt(412, 3));
+    // A group id that is no number sends nothing.
+    EXPECT_FALSE(root.do_SendTrs(3676, {"x", "3", "u1"}));
+    EXPECT_FALSE(root.do_SendTrs(3676, {"412"}));
+    EXPECT_EQ(sender.frames,
+              QList<QByteArray>({
+                  TKXGONETUtils::crt_Msg(0, 3571, SequenceBuilder().integer(412).integer(3)
+                                                      .sequence(SequenceBuilder().string("u1").string("u2")).build()),
+                  TKXGONETUtils::crt_Msg(0, 3571, SequenceBuilder().integer(412).integer(4).sequence(SequenceBuilder()).build()),
+                  TKXGONETUtils::crt_Msg(0, 3573, SequenceBuilder().integer(412).integer(3).build()),
+              }));
+}
+
+TEST_F(ContestScoreMessagesTest, GroupRepliesRoundsAndPlaces) {
+    receive(3572, SequenceBuilder().integer(3).integer(2).string("500").string("12345678901")
+                      .sequence(SequenceBuilder().string("u1").string("u2")).integer(6));
+    receive(4571, std::make_unique<TKXGONETSERIntegerObject>(13003));
+    receive(3574, SequenceBuilder().integer(3).integer(2).string("500").string("12345679401"));
+    receive(4573, std::make_unique<TKXGONETSERIntegerObject>(15001));
+    SequenceBuilder pairing;
+    pairing.string("p1").integer(412).string("Pines").integer(3).string("East").integer(530).string("Rivers")
+        .integer(1).string("North").integer(0).sequence(SequenceBuilder().sequence(game("g1", 700)).sequence(game("g2", 701)));
+    receive(3575, SequenceBuilder().string("2~x~0~31~7~D~T").integer(1).boolean(true)
+                      .sequence(SequenceBuilder().sequence(pairing))
+                      .sequence(SequenceBuilder()));
+    receive(3576, SequenceBuilder().string("2~x~0~31~7~D~T").integer(3).integer(1).integer(2).string("3000")
+                      .string("12345682401").integer(5));
+    // The diamonds are optional.
+    receive(3576, SequenceBuilder().string("2~x~0~31~7~D~T").integer(3).integer(3).integer(2).string("0")
+                      .string("12345682401"));
+    receive(3579, SequenceBuilder().string("anything"));
+    EXPECT_EQ(target.log, QStringList({"group registered 3 2:500 12345678901 u1,u2 6", "group refused 13003",
+                                       "group cancelled 3 2:500 12345679401", "group cancel refused 15001",
+                                       "group round 2~x~0~31~7~D~T 1 1 1 p1:412.3-530.1[g1@700,g2@701]",
+                                       "group place 2~x~0~31~7~D~T 3 1 2:3000 12345682401 5",
+                                       "group place 2~x~0~31~7~D~T 3 3 2:0 12345682401 0"}));
+    EXPECT_TRUE(host.errors.isEmpty());
+}
+
+// A player list that is no list, a negative count of branches, missing
+// items, contest ids that are empty, games without id or with a negative
+// room, negative places and codes that are no numbers reach nobody.
+TEST_F(ContestScoreMessagesTest, HostileGroupBodiesReachNobody) {
+    SequenceBuilder badGame;
+    badGame.string("p1").integer(1).string("A").integer(1).string("a").integer(2).string("B").integer(1).string("b")
+        .integer(0).sequence(SequenceBuilder().sequence(game("g1", -1)));
+    std::vector<std::pair<qint32, SequenceBuilder>> bodies;
+    const auto add = [&](qint32 op, SequenceBuilder& b) { bodies.emplace_back(op, std::move(b)); };
+    add(3572, SequenceBuilder().integer(3).integer(2).string("5").string("6").string("u1").integer(6));
+    add(3572, SequenceBuilder().integer(3).integer(2).string("5").string("6").sequence(SequenceBuilder().string("u1")).integer(-1));
+    add(3572, SequenceBuilder().integer(3).integer(2).string("5").string("6").sequence(SequenceBuilder().integer(7)).integer(1));
+    add(3572, SequenceBuilder().integer(3).integer(2).string("5").string("6").sequence(SequenceBuilder()));
+    add(3574, SequenceBuilder().integer(3).integer(2).string("5"));
+    add(3575, SequenceBuilder().string("").integer(1).boolean(true).sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    add(3575, SequenceBuilder().string("c").integer(1).boolean(true).sequence(SequenceBuilder().sequence(badGame))
+                  .sequence(SequenceBuilder()));
+    add(3576, SequenceBuilder().string("").integer(3).integer(1).integer(2).string("1").string("2"));
+    add(3576, SequenceBuilder().string("c").integer(3).integer(-1).integer(2).string("1").string("2"));
+    add(3576, SequenceBuilder().string("c").integer(3).integer(1).integer(2).string("1"));
+    for (auto& [op, body] : bodies) receive(op, body);
+    receive(4571, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("13003")));
+    receive(4573, SequenceBuilder());
+    EXPECT_TRUE(target.log.isEmpty()) << target.log.join('|').toStdString();
+    EXPECT_EQ(host.errors.size(), qsizetype(bodies.size()) + 2);
 }
