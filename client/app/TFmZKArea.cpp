@@ -11,6 +11,8 @@
 #include "client/controls/CKXWebBSUtil.h"
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/CXShapeGroup.h"
+#include "client/controls/ImageControl.h"
+#include "client/controls/KXColor.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
@@ -21,6 +23,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeView>
 
 namespace {
@@ -35,6 +38,9 @@ constexpr int kKnockoutReadyMs = 3000;
 constexpr int kFeeQuestionSeconds = 20;
 constexpr int kKnockoutQuestionSeconds = 15;
 constexpr qint64 kPlainAmountBelow = 10000;
+constexpr std::array<int, TFmZKArea::kScoreGames> kButtonTops{24, 70, 116, 163, 209};
+constexpr int kIconMargin = 16;
+constexpr int kGroupWidth = 210;
 // Group caption colours as 0x00BBGGRR.
 constexpr TColor kBlue = 0xFF0000, kMaroon = 0x000080;
 // Game-over cases of a contest room.
@@ -101,34 +107,23 @@ void TFmZKArea::ini_AllCtrls() {
         font.color = color;
         g->setFont(font);
         g->setCaption(text(caption));
+        // The caption in the group's colour, centred on the top edge.
+        if (auto* label = g->findChild<QLabel*>(QStringLiteral("Show_Label"))) {
+            controls::setColor(*label, kxcolor::toQColor(color));
+            if (label->width() < kGroupWidth) label->move((kGroupWidth - label->width()) / 2, label->y());
+        }
         return g;
     };
-    Shp_CntOpe_PS = group("Shp_CntOpe_PS", QRect(120, 35, 210, 261), "ZKCNT_TPPSSCR", kBlue);
-    Shp_CntOpe_JS = group("Shp_CntOpe_JS", QRect(358, 39, 210, 162), "ZKCNT_TPPSJS", kMaroon);
-    const auto button = [&](QWidget* parent, const char* name, int top, const QImage& icon, const QImage& disabled) {
+    Shp_CntOpe_PS = group("Shp_CntOpe_PS", QRect(120, 35, kGroupWidth, 261), "ZKCNT_TPPSSCR", kBlue);
+    Shp_CntOpe_JS = group("Shp_CntOpe_JS", QRect(358, 39, kGroupWidth, 162), "ZKCNT_TPPSJS", kMaroon);
+    const auto button = [&](QWidget* parent, const char* name, int top) {
         auto* b = new TKXImgGdiBitBtn(parent);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(6, top, 198, 40);
-        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ui.pictures, ui.fonts.SFT_XBIG, true);
-        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, disabled, blGlyphLeft);
-        b->setS_Spacing(8);
         return b;
     };
-    const TKXGoResourceMIX* res = form_.RES_MIX.get();
-    const auto icon = [res](const QList<QImage> TKXGoResourceMIX::*list, int index) {
-        return res && index < (res->*list).size() ? (res->*list)[index] : QImage();
-    };
-    using Icons = const QList<QImage> TKXGoResourceMIX::*;
-    const std::array<std::pair<Icons, int>, kScoreGames> scoreIcons{{{&TKXGoResourceMIX::StoneIconList_GO, 4},
-                                                                     {&TKXGoResourceMIX::StoneIconList_CC, 4},
-                                                                     {&TKXGoResourceMIX::StoneIconList_IC, 4},
-                                                                     {&TKXGoResourceMIX::StoneIconList_PD, 4},
-                                                                     {&TKXGoResourceMIX::StoneIconList_WZQ, 0}}};
-    constexpr std::array<int, kScoreGames> scoreTops{24, 70, 116, 163, 209};
     for (qint32 n = 0; n < kScoreGames; ++n) {
-        const auto [list, first] = scoreIcons[size_t(n)];
-        TKXImgGdiBitBtn* b = button(Shp_CntOpe_PS, kScoreNames[size_t(n)], scoreTops[size_t(n)], icon(list, first),
-                                    icon(list, first + 1));
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_PS, kScoreNames[size_t(n)], kButtonTops[size_t(n)]);
         b->setCaption(text(kScoreCaptions[size_t(n)].apply));
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { do_RgsOrCnlPsCnt(n); });
         SBtn_AppCt_PS[size_t(n)] = b;
@@ -138,9 +133,7 @@ void TFmZKArea::ini_AllCtrls() {
         Timer_ScrCnt[size_t(n)]->setCallback([this, n] { Timer_ScrCntTimer(n); });
     }
     for (qint32 n = 0; n < kKnockoutGames; ++n) {
-        const auto [list, first] = scoreIcons[size_t(n)];
-        TKXImgGdiBitBtn* b = button(Shp_CntOpe_JS, kKnockoutCaptions[size_t(n)].name, scoreTops[size_t(n)],
-                                    icon(list, first), icon(list, first + 1));
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_JS, kKnockoutCaptions[size_t(n)].name, kButtonTops[size_t(n)]);
         b->setCaption(text(kKnockoutCaptions[size_t(n)].apply));
         b->setS_Enabled(false);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { SBtn_AppCtIn_JSClick(n); });
@@ -150,6 +143,34 @@ void TFmZKArea::ini_AllCtrls() {
         Timer_JSCnt[size_t(n)]->setInterval(kKnockoutReadyMs);
         Timer_JSCnt[size_t(n)]->setCallback([this, n] { Timer_JSCntTimer(n); });
     }
+}
+
+// The button skins and pictures come from the resources, which are loaded
+// after the area is made: the hall frames apply them.
+void TFmZKArea::ini_BtnSkins() {
+    const TKXUiContext& ui = form_.uiContext();
+    const TKXGoResourceMIX* res = form_.RES_MIX.get();
+    using Icons = const QList<QImage> TKXGoResourceMIX::*;
+    const std::array<std::pair<Icons, int>, kScoreGames> icons{{{&TKXGoResourceMIX::StoneIconList_GO, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_CC, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_IC, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_PD, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_WZQ, 0}}};
+    const auto picture = [res](Icons list, int index) {
+        return res && index < (res->*list).size() ? (res->*list)[index] : QImage();
+    };
+    const auto skin = [&](TKXImgGdiBitBtn* b, qint32 game) {
+        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ui.pictures, ui.fonts.SFT_XBIG, true);
+        const auto [list, first] = icons[size_t(game)];
+        const QImage icon = picture(list, first);
+        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(list, first + 1), blGlyphLeft);
+        b->setS_Spacing(8);
+        b->setS_IsShowIcon(true);
+        b->setS_IconAlignment(taLeftJustify);
+        b->setS_IconMargin(kIconMargin);
+    };
+    for (qint32 n = 0; n < kScoreGames; ++n) skin(SBtn_AppCt_PS[size_t(n)], n);
+    for (qint32 n = 0; n < kKnockoutGames; ++n) skin(SBtn_AppCtIn_JS[size_t(n)], n);
 }
 
 void TFmZKArea::reset() {
@@ -175,6 +196,7 @@ void showList(QTreeView& view, QAbstractItemModel& model) {
 }  // namespace
 
 void TFmZKArea::attachHall() {
+    ini_BtnSkins();
     TFrameHall* hall = form_.hallFrame();
     if (!hall) return;
     if (hall->LstVw_GmInfoList_All->model() != &ZKCnt_Mng.hallModel()) {

@@ -139,6 +139,7 @@ public:
 
 private:
     void ini_AllCtrls();
+    void ini_BtnSkins();
     TKXGoUserInfo* self() const;
     TKXZKScrCntSender sender() const;
     QString text(const char* key) const;

@@ -15,6 +15,7 @@
 #include "TestPeer.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,15 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     TKXImgGdiBitBtn* go = area.SBtn_AppCt_PS[0];
     TKXImgGdiBitBtn* chess = area.SBtn_AppCt_PS[1];
     EXPECT_EQ(go->Caption(), form.langTexts().text("ZKCNT_USAPPCT_PS_GO"));
+    // Every button shows its game's picture, and the captions fit.
+    for (const auto* b : area.SBtn_AppCt_PS) {
+        EXPECT_FALSE(b->S_ShowPic().isNull()) << b->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(form.uiContext().fonts.SFT_XBIG.font).horizontalAdvance(b->Caption()) +
+                      b->S_ShowPic().width() + 16,
+                  b->width())
+            << b->objectName().toStdString();
+    }
+    for (const auto* b : area.SBtn_AppCtIn_JS) EXPECT_FALSE(b->S_ShowPic().isNull()) << b->objectName().toStdString();
 
     // The request disables only its own button until the reply.
     go->OnClick();
