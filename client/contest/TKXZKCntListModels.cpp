@@ -58,6 +58,13 @@ constexpr quint32 kRed = 0x0000FF;
 TKXZKHallGameModel::TKXZKHallGameModel(const TKXZKContestLookup& contests, QObject* parent)
     : QAbstractTableModel(parent), contests_(contests) {}
 
+bool TKXZKHallGameModel::statusChanged(const QString& gmid) {
+    const qint32 row = rowOfGame(gmid);
+    if (row < 0) return false;
+    emit dataChanged(index(row, kStatusColumn), index(row, kStatusColumn));
+    return true;
+}
+
 void TKXZKHallGameModel::lstvw_setGmItem(TKXZKGameInfo* gminfo) {
     if (!gminfo) return;
     const qint32 row = rowOfGame(gminfo->zkgm_seqid);
@@ -128,7 +135,7 @@ QVariant TKXZKHallGameModel::text(const TKXZKGameInfo& game, int column) const {
     case 7: return get_CntLevelTextOfScore(game.zkgm_fstusscore, game.zkgm_chstype);
     case 8: return game.zkgm_sctusnick;
     case 9: return get_CntLevelTextOfScore(game.zkgm_sctusscore, game.zkgm_chstype);
-    case 10: return game.get_StatusShowString();
+    case kStatusColumn: return game.get_StatusShowString();
     case 11: return const_cast<TKXZKGameInfo&>(game).get_GmCntInfo(&contests_);
     default: return QString();
     }
@@ -141,7 +148,7 @@ QVariant TKXZKHallGameModel::color(const TKXZKGameInfo& game, int column) const 
     case 5: return colorValue(game.getColor_CtLevel());
     case 7: return colorValue(game.getColor_UsScrSh_1());
     case 9: return colorValue(game.getColor_UsScrSh_2());
-    case 10: return colorValue(game.getColor_GmStus());
+    case kStatusColumn: return colorValue(game.getColor_GmStus());
     default: return {};
     }
 }

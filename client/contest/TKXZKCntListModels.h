@@ -28,6 +28,11 @@ public:
     void lstvw_setGmItem(TKXZKGameInfo* gminfo);
     // Drops the game's row; false when it has none.
     bool removeGame(const QString& gmid);
+    // A listed game's status changed: only its status cell is signalled, so a
+    // view sorted or filtered by another column needs no new row mapping.
+    // False when the game is not listed.
+    bool statusChanged(const QString& gmid);
+    static constexpr int kStatusColumn = 10;
     qint32 rowOfGame(const QString& gmid) const;
     TKXZKGameInfo* gameAt(int row) const;
 

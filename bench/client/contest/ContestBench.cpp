@@ -1,16 +1,16 @@
 // The contest manager holding 500 (or 5,000) personal score contests with
 // four games each (20,000 registrations at the large size), the hall's
-// contest-game list shown in a sorted view; then single game updates as the
+// contest-game list shown sorted in the hall's list view; then single game updates as the
 // server sends them. The cost of one update must not grow with the number
 // of contests: the summary gives the per-update time at both sizes and their
 // ratio.
 
 #include "bench/support/FlatnessReporter.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/hall/THallListView.h"
 
 #include <QApplication>
 #include <QSortFilterProxyModel>
-#include <QTreeView>
 
 #include <memory>
 
@@ -57,7 +57,7 @@ struct ShownContests {
     int count;
     TKXZKCntGmMng manager;
     QSortFilterProxyModel proxy;
-    QTreeView view;
+    THallListView view;
 };
 
 void BM_GameStatusUpdate(benchmark::State& state) {
