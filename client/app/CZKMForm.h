@@ -84,6 +84,9 @@ class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
 class TZKMFormGoRecords;
 class TZKMFormGoContest;
+class TDlgCntRemind;
+class TFmZKArea;
+class TKXWebMsgUtil;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
 class TZKMFormPDGame;
@@ -521,6 +524,7 @@ public:
     TKXImgGdiBitBtn* SBtn_Mn_ChgServer;
     QPointer<QWidget> frame_hall;
     QPointer<QWidget> frame_area;
+    QPointer<TFmZKArea> zkArea_;
 
     // ---- Timers of the login (the connection keeps its own)
     std::unique_ptr<platform::Timer> Timer_CntRmCheck;
@@ -643,6 +647,11 @@ public:
     static constexpr int kFixedPageCount = 2;
     bool can_OpenNewRoom();
     void dotrs_AppComInRoom(qint32 roomid);
+    // A contest game of the user started in room roomid while he looks
+    // elsewhere: the reminder, then into the room.
+    void toRemind_CntStart(qint32 roomid, const QString& cnttypestr);
+    // Runs the reminder modally and gives its result (tests answer at once).
+    std::function<int(TDlgCntRemind&)> runCntRemind;
     // Full screen (CZKMFormFullScreen.cpp): the room pages take the whole
     // screen; the title bar, the page tabs and the right tool column leave it.
     void opt_FullScreen();
@@ -763,6 +772,9 @@ public:
     TZKMFormGoWatch& goWatch();
     // The Go contest games' receivers and the contest rooms' host (CZKMFormGoContest.cpp).
     TZKMFormGoContest& goContest();
+    // The contest area of the contest tab; it lives as long as the window.
+    TFmZKArea& zkArea();
+    const TKXWebMsgUtil& webMsgUtil() const;
     // The draughts handler's host and the draughts rooms' services (CZKMFormPDGame.cpp).
     TZKMFormPDGame& pdGame();
     // The draughts record lists, study dialog and replay room (CZKMFormPDRecords.cpp).
@@ -816,6 +828,7 @@ private:
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
     std::unique_ptr<TZKMFormGoRecords> goRecords_;
     friend class TZKMFormGoContest;
+    friend class TFmZKArea;
     struct GoContestDeleter {
         void operator()(TZKMFormGoContest* contest) const;
     };

@@ -5,6 +5,7 @@
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
+#include "TFmZKArea.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -18,7 +19,10 @@ void TZKMForm::ini_GnrlTrsBean() {
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
     if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
     mail_->registerMessages();
+    registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
 }
+
+const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }
 
 // ---- Notices
 

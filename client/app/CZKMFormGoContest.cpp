@@ -6,6 +6,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormRooms.h"
 #include "KeptDialogs.h"
+#include "TFmZKArea.h"
 #include "TZKMFormHosts.h"
 
 #include "client/contest/TKXZKContestInfo.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-constexpr qint32 kTrsKnockoutReady = 3659;
 constexpr qint32 kGuessSecond = 1;
-// Questions of a knockout game that ended count as refused after this long.
-constexpr int kKnockoutQuestionSeconds = 15;
-// What the contest area asks when an own game ends.
-constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
 
 }  // namespace
 
@@ -99,9 +95,14 @@ void TZKMFormGoContest::dRec_ZKGm_GmGusFst(qint32 roomid, bool isquestion) {
 
 void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, const QString& fstusid, bool isaddgm,
                                           qint32 tmbase, qint32 tmstep, qint32 tmscnd, qint32 tmscount) {
+    bool plays = false;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
         room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
+        plays = room.is_SelfGmUser();
     });
+    if (!plays || form_.dialogs().CtGmDlg_List.get_DlgCount() > 0) return;
+    if (const TKXZKContestInfo* contest = form_.zkArea().get_ContestInfo_WithGmId(gmid))
+        form_.toRemind_CntStart(roomid, contest->get_CntTypeStr());
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {
@@ -218,8 +219,7 @@ void TZKMFormGoContest::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState&
 
 void TZKMFormGoContest::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
                                             const QString& winscr) {
-    if (!contests_.get_ContestInfo(cntid) || !contests_.get_GameInfo(gmseqid)) return;
-    contests_.upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
+    form_.zkArea().dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
 }
 
 void TZKMFormGoContest::zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) {
@@ -253,21 +253,7 @@ QString TZKMFormGoContest::firstMoveText(const QString& gmid, bool isaddgm) cons
 // The question the contest puts when an own game ended; the memo gets nothing.
 QString TZKMFormGoContest::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin,
                                            bool isstdoff) {
-    Q_UNUSED(chstp);
-    const qint32 status = contests_.get_GmOverStatus(cntid, gmid, iswin, isstdoff);
-    if (status == kOverReadyNext) form_.Show_KXFMsgDlg(form_.text("ZKGMOV_RDYNXT"));
-    if (status == kOverLastRoundWon) form_.Show_KXFMsgDlg(form_.text("ZKGMOV_WINPS"));
-    if (status == kOverKnockoutNext) {
-        TKXQueryRequest request;
-        request.title = form_.text("APP_TITLE");
-        request.text = form_.text("ZKGMOV_CNPZKS");
-        request.okCaption = form_.text("CAP_STPUS_YES");
-        request.cancelCaption = form_.text("ZKGMOV_CNPZKS_NO");
-        request.showTime = kKnockoutQuestionSeconds;
-        if (form_.queryBoxes().ask(request) == 1 && form_.can_OpenNewRoom_BeAcceptIvt())
-            form_.trsRoot().do_SendTrs(kTrsKnockoutReady, {cntid});
-    }
-    return QString();
+    return form_.zkArea().doMsg_CntGmOver(chstp, cntid, gmid, iswin, isstdoff);
 }
 
 void TZKMFormGoContest::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) {

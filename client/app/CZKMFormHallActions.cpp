@@ -1,5 +1,6 @@
 // The hall frame's action host over the main window.
 
+#include "TFmZKArea.h"
 #include "CZKMFormHallActions.h"
 
 #include "CZKMForm.h"
@@ -169,11 +170,11 @@ void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
 
 // ---- Contests and tool buttons
 
-// The score contest and the user-created contests live in the contest area
-// and its dialogs, which this program does not have yet.
-void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32) {}
-void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32) {}
-void TZKMFormHallActions::toShowDlg_CsmCntManage() {}
+void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlPsCnt(chstp); }
+
+// The dialogs of user-created contests are not built yet.
+void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32) { form_.showNotBuiltNotice(form_.text("ZKCNT_PSOPE_APPCRTCT")); }
+void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.showNotBuiltNotice(form_.text("ZKCSMCT_MNGCAP")); }
 
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {
     if (number < 1 || number > qint32(form_.Btn_BaseTools.size())) return;

@@ -1,6 +1,7 @@
 // The draughts contest rooms in the main window: opened on a tab or, for a
 // player, in a full-screen window; the services the rooms need.
 
+#include "TFmZKArea.h"
 #include "CZKMFormPDContest.h"
 
 #include "CZKMForm.h"
@@ -93,8 +94,9 @@ QString TZKMFormPDContest::contestGameText(const QString&, const QString& gmid) 
     return kind.isEmpty() ? form_.langTexts().text(QStringLiteral("ZKGM_CAP")) : kind;
 }
 
-// The contest area keeps no contest model yet: it has nothing to ask or say.
-QString TZKMFormPDContest::doMsg_CntGmOver(const QString&, const QString&, bool, bool) { return {}; }
+QString TZKMFormPDContest::doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) {
+    return form_.zkArea().doMsg_CntGmOver(draughts::TFmPDZKCntGmRm::kChessType, cntid, gmid, iswin, isstdoff);
+}
 
 QString TZKMFormPDContest::chatLine(const QString& userid, const QString& msg) const {
     return form_.pdGame().get_ShowChatMsg_New(userid, msg, draughts::TFmPDZKCntGmRm::kChessType);

@@ -7,6 +7,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormMail.h"
+#include "TFmZKArea.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHall.h"
@@ -202,6 +203,7 @@ void TZKMForm::ini_HallFrames() {
         if (hall && hallActions_) hall->set_ActionHost(*hallActions_);
     }
     if (TFrameHall* hall = hallFrame()) ini_HallChat(*hall);
+    zkArea().attachHall();
     for (auto [frame, page, name] : {std::tuple{&frame_hall, TabSheet_Hall, "frame_hall"},
                                      std::tuple{&frame_area, TabSheet_ZKArea, "frame_area"}}) {
         if (*frame) continue;
@@ -563,12 +565,14 @@ void TZKMForm::doFree_MainRes() {
     Tm_FulTmRwd->stop();
     if (dialogs_) dialogs_->del_AllDlg();
     if (goRecords_) goRecords_->doFree_Dialogs();
-    for (QPointer<QWidget>* frame : {&frame_hall, &frame_area}) {
-        if (!*frame) continue;
-        (*frame)->hide();
-        (*frame)->deleteLater();
-        *frame = nullptr;
+    if (frame_hall) {
+        frame_hall->hide();
+        frame_hall->deleteLater();
+        frame_hall = nullptr;
     }
+    // The contest area stays with the window (the messages reach it); its
+    // picture of the contests starts again.
+    if (zkArea_) zkArea_->reset();
 }
 
 // After a server transfer.

@@ -100,7 +100,11 @@ void TZKMForm::doRBtn_Group() {
     showNotBuiltNotice(Btn_BaseTools[5]->Caption());
 }
 
-void TZKMForm::doRBtn_Cnt() { showNotBuiltNotice(Btn_BaseTools[6]->Caption()); }
+// The league dialogs are not built: the button opens the contest tab.
+void TZKMForm::doRBtn_Cnt() {
+    PageControl_Main->setCurrentWidget(TabSheet_ZKArea);
+    doUpdate_PageChged();
+}
 
 void TZKMForm::doRBtn_Mail() {
     if (mail_) mail_->doRBtn_Mail();

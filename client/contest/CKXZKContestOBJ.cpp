@@ -2,6 +2,8 @@
 
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXGoUserLevDicMnger.h"
 
 namespace {
 
@@ -158,6 +160,24 @@ qint32 get_PSJSCodeByScore(qint32 score, qint32 /*chstype*/) {
 }
 
 qint32 get_UTSCRCodeByLevel(qint32 level) { return inRange(level, 1, 5) ? 30 + level : -1; }
+
+qint32 get_PSCntLevelByScore(qint32 score, qint32 chstype) { return get_CntLevOfScore(score, chstype); }
+
+bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel,
+                      qint32 chstype, qint32 mnykind, qint64& fee) {
+    fee = levels.get_ScrCt_Fee(chstype, uslevel);
+    const qint64 balance = mnykind == 1 ? user.omny_gold : mnykind == 2 ? user.omny_silv : user.omny_copp;
+    return balance >= fee;
+}
+
+qint64 get_GrpScrCntFee(qint32 grplevel, qint32 chstype, const TKXZKGrpScrFees& fee_go, const TKXZKGrpScrFees& fee_cc,
+                        const TKXZKGrpScrFees& fee_ic, qint32& mnykind) {
+    constexpr qint64 kUnknownLevelFee = 100;
+    mnykind = 3;
+    const TKXZKGrpScrFees& fees = chstype == 1 ? fee_cc : chstype == 2 ? fee_ic : fee_go;
+    if (!inRange(grplevel, 1, qint32(fees.size()))) return kUnknownLevelFee;
+    return fees[size_t(grplevel - 1)];
+}
 
 QStringList get_USVtbOpeList(const platform::LanguageTexts& texts, QList<qint32>& codes) {
     return opeTexts(texts, codes, {0, 4, 5, 6});

@@ -11,7 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+
+class TKXGoUserInfo;
+class TKXGoUserLevDicMnger;
 
 // Contest kinds.
 inline constexpr qint32 ZKCNT_TYPE_JSPSROOT = 1;
@@ -58,6 +62,18 @@ QString get_JSStageStr(const platform::LanguageTexts& texts, qint32 stage);
 // the id does not fit.
 void get_GmSetTableByGmId(const QString& gmid, QString& letter, QString& table);
 qint32 get_UTSCRCodeByLevel(qint32 level);
+// Personal score level 1 .. 14 of a contest score.
+qint32 get_PSCntLevelByScore(qint32 score, qint32 chstype);
+// Whether the balance of the money kind (1 gold, 2 silver, else copper)
+// covers the score-contest fee of the user level; fee receives the fee.
+bool chk_ScrCntFeeMny(const TKXGoUserLevDicMnger& levels, const TKXGoUserInfo& user, qint32 uslevel,
+                      qint32 chstype, qint32 mnykind, qint64& fee);
+// Fee of a group score contest for group level 1 .. 4 (copper) from the fee
+// table of the game (Chinese chess 1, international chess 2, else Go); 100
+// for a level the table has no entry for.
+using TKXZKGrpScrFees = std::array<qint32, 4>;
+qint64 get_GrpScrCntFee(qint32 grplevel, qint32 chstype, const TKXZKGrpScrFees& fee_go, const TKXZKGrpScrFees& fee_cc,
+                        const TKXZKGrpScrFees& fee_ic, qint32& mnykind);
 // Knockout level code 21 .. 24 open to a player of the score.
 qint32 get_PSJSCodeByScore(qint32 score, qint32 chstype);
 // Texts of the pairing operations offered on user pairings and on team

@@ -93,7 +93,7 @@ void TKXZKCntGmMng::upd_OneGmInfo(const QString& gmseqid, qint32 gmsts, qint32 w
     game->zkgm_status = gmsts;
     game->zkgm_winner = winner;
     game->zkgm_winscore = winscr;
-    lstvw_addGmInfo(game);
+    if (!hallModel_.statusChanged(gmseqid)) lstvw_addGmInfo(game);
     if (gmsts == -1) return;
     if (TKXZKCsmCntClrInfo* detail = get_CsmCntClrInfo(game->zkgm_cntseqid)) {
         for (auto& row : detail->zkcsmct_nowvtlist)

@@ -152,6 +152,10 @@ TKXZKContestInfo* TKXZKCntListMng::get_ContestInfo(const QString& cntid) {
 
 TKXZKContestInfo* TKXZKCntListMng::get_CsmContestInfo(const QString& cntid) { return findIn(CsmCont_ListMap, cntid); }
 
+const TKXZKContestInfo* TKXZKCntListMng::get_CsmCntBaseInfo(const QString& cntid) const {
+    return const_cast<TKXZKCntListMng*>(this)->get_CsmContestInfo(cntid);
+}
+
 const TKXZKCsmCntClrInfo* TKXZKCntListMng::get_CsmCntClrInfo(const QString& cntid) const {
     return const_cast<TKXZKCntListMng*>(this)->get_CsmCntClrInfo(cntid);
 }

@@ -40,6 +40,7 @@ public:
     TKXZKContestInfo* get_ContestInfo(const QString& cntid);
     TKXZKContestInfo* get_CsmContestInfo(const QString& cntid);
     const TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid) const override;
+    const TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid) const override;
     TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid);
     TKXZKGameInfo* get_GameInfo(const QString& gmid);
     TKXZKCntGroupPtInfo* get_GrpPtpInfo(const QString& gpvtid);

@@ -43,7 +43,7 @@ constexpr int kCsmWidths[] = {1, 30, 85, 90, 55, 90, 55, 50};
 QVariant header(const char* key, int width, bool left, int role, const QString& prefix = {}) {
     switch (role) {
     case Qt::DisplayRole: return key ? prefix + txt(key) : QString();
-    case Qt::SizeHintRole: return width;
+    case TKXZKListRole::Width: return width;
     case Qt::TextAlignmentRole: return int(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     default: return {};
     }
@@ -58,17 +58,26 @@ constexpr quint32 kRed = 0x0000FF;
 TKXZKHallGameModel::TKXZKHallGameModel(const TKXZKContestLookup& contests, QObject* parent)
     : QAbstractTableModel(parent), contests_(contests) {}
 
+bool TKXZKHallGameModel::statusChanged(const QString& gmid) {
+    const qint32 row = rowOfGame(gmid);
+    if (row < 0) return false;
+    emit dataChanged(index(row, kStatusColumn), index(row, kStatusColumn));
+    return true;
+}
+
 void TKXZKHallGameModel::lstvw_setGmItem(TKXZKGameInfo* gminfo) {
     if (!gminfo) return;
     const qint32 row = rowOfGame(gminfo->zkgm_seqid);
     if (row >= 0) {
         games_[size_t(row)] = gminfo;
+        rows_[gminfo->zkgm_seqid] = row;
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         return;
     }
     const int end = rowCount();
     beginInsertRows({}, end, end);
     games_.push_back(gminfo);
+    rows_.insert(gminfo->zkgm_seqid, end);
     endInsertRows();
 }
 
@@ -77,14 +86,14 @@ bool TKXZKHallGameModel::removeGame(const QString& gmid) {
     if (row < 0) return false;
     beginRemoveRows({}, row, row);
     games_.erase(games_.begin() + row);
+    rows_.remove(gmid);
+    for (size_t n = size_t(row); n < games_.size(); ++n) rows_[games_[n]->zkgm_seqid] = qint32(n);
     endRemoveRows();
     return true;
 }
 
 qint32 TKXZKHallGameModel::rowOfGame(const QString& gmid) const {
-    const auto found =
-        std::find_if(games_.begin(), games_.end(), [&](const TKXZKGameInfo* g) { return g->zkgm_seqid == gmid; });
-    return found == games_.end() ? -1 : qint32(found - games_.begin());
+    return rows_.value(gmid, -1);
 }
 
 TKXZKGameInfo* TKXZKHallGameModel::gameAt(int row) const {
@@ -126,7 +135,7 @@ QVariant TKXZKHallGameModel::text(const TKXZKGameInfo& game, int column) const {
     case 7: return get_CntLevelTextOfScore(game.zkgm_fstusscore, game.zkgm_chstype);
     case 8: return game.zkgm_sctusnick;
     case 9: return get_CntLevelTextOfScore(game.zkgm_sctusscore, game.zkgm_chstype);
-    case 10: return game.get_StatusShowString();
+    case kStatusColumn: return game.get_StatusShowString();
     case 11: return const_cast<TKXZKGameInfo&>(game).get_GmCntInfo(&contests_);
     default: return QString();
     }
@@ -139,7 +148,7 @@ QVariant TKXZKHallGameModel::color(const TKXZKGameInfo& game, int column) const 
     case 5: return colorValue(game.getColor_CtLevel());
     case 7: return colorValue(game.getColor_UsScrSh_1());
     case 9: return colorValue(game.getColor_UsScrSh_2());
-    case 10: return colorValue(game.getColor_GmStus());
+    case kStatusColumn: return colorValue(game.getColor_GmStus());
     default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -14,6 +15,7 @@ namespace TKXZKListRole {
 inline constexpr int Color = Qt::UserRole + 1;  // 0x00BBGGRR text colour; none for the view's own
 inline constexpr int Icon = Qt::UserRole + 2;   // image index of the cell, none for no image
 inline constexpr int Bold = Qt::UserRole + 3;   // bool
+inline constexpr int Width = Qt::UserRole + 4;  // header: the column's width in pixels
 }  // namespace TKXZKListRole
 
 // The hall's list of contest games: one row per stored game, keyed by the
@@ -26,6 +28,11 @@ public:
     void lstvw_setGmItem(TKXZKGameInfo* gminfo);
     // Drops the game's row; false when it has none.
     bool removeGame(const QString& gmid);
+    // A listed game's status changed: only its status cell is signalled, so a
+    // view sorted or filtered by another column needs no new row mapping.
+    // False when the game is not listed.
+    bool statusChanged(const QString& gmid);
+    static constexpr int kStatusColumn = 10;
     qint32 rowOfGame(const QString& gmid) const;
     TKXZKGameInfo* gameAt(int row) const;
 
@@ -40,6 +47,8 @@ private:
 
     const TKXZKContestLookup& contests_;
     std::vector<TKXZKGameInfo*> games_;
+    // Row of each game id.
+    QHash<QString, qint32> rows_;
 };
 
 // A list of user-created contests: one row per stored base record, pinned

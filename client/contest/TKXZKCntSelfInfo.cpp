@@ -118,6 +118,32 @@ void TKXZKCntSelfInfo::ini_SelfJsCntInfo(std::vector<TKXZKCntUserJSClrPtInfo>& j
     }
 }
 
+void TKXZKCntSelfInfo::ini_SelfCsmCntInfo(std::vector<TKXZKCntUserJSClrPtInfo>& jsptlst,
+                                          const TKXZKContestLookup& contests) {
+    del_AllSelfCsmCntInfo();
+    for (auto& part : jsptlst) {
+        if (const TKXZKContestInfo* contest = contests.get_CsmCntBaseInfo(part.cntseq_id))
+            part.cuser_cntstage_now = contest->zkcnt_nowstage;
+        add_CsmCntInfo(&part);
+    }
+}
+
+std::vector<TKXZKCntUserJSClrPtInfo*> TKXZKCntSelfInfo::all(std::map<QString, TKXZKCntUserJSClrPtInfo>& map) {
+    std::vector<TKXZKCntUserJSClrPtInfo*> parts;
+    parts.reserve(map.size());
+    for (auto& [id, part] : map) parts.push_back(&part);
+    return parts;
+}
+
+QStringList TKXZKCntSelfInfo::get_CsmCntSeqIdLstByChsTp(qint32 chstp, const TKXZKContestLookup& contests) const {
+    QStringList ids;
+    for (const auto& [id, part] : cscnt_map) {
+        const TKXZKContestInfo* contest = contests.get_CsmCntBaseInfo(part.cntseq_id);
+        if (contest && contest->zkcnt_chstype == chstp) ids << part.cntseq_id;
+    }
+    return ids;
+}
+
 QStringList TKXZKCntSelfInfo::get_JsPsCntSeqId(qint32 chstp) const {
     QStringList ids;
     for (const auto& [id, part] : jscnt_map)

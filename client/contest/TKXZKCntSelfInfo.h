@@ -58,6 +58,12 @@ public:
     void del_AllSelfCsmCntInfo() { cscnt_map.clear(); }
     // Replaces the knockout participations; each takes its contest's stage.
     void ini_SelfJsCntInfo(std::vector<TKXZKCntUserJSClrPtInfo>& jsptlst, const TKXZKContestLookup& contests);
+    // Replaces the user-created contest participations the same way.
+    void ini_SelfCsmCntInfo(std::vector<TKXZKCntUserJSClrPtInfo>& jsptlst, const TKXZKContestLookup& contests);
+    std::vector<TKXZKCntUserJSClrPtInfo*> get_AllSelfCntPtInfo() { return all(jscnt_map); }
+    std::vector<TKXZKCntUserJSClrPtInfo*> get_AllSelfCsmCntPtInfo() { return all(cscnt_map); }
+    // Ids of the user-created contest participations whose contest is of the game.
+    QStringList get_CsmCntSeqIdLstByChsTp(qint32 chstp, const TKXZKContestLookup& contests) const;
     // Ids of the active personal knockout contests of the game.
     QStringList get_JsPsCntSeqId(qint32 chstp) const;
     // The own pairing of the knockout contest takes the result of the same game.
@@ -72,6 +78,7 @@ public:
     std::map<QString, TKXZKCntUserJSClrPtInfo> cscnt_map;
 
 private:
+    static std::vector<TKXZKCntUserJSClrPtInfo*> all(std::map<QString, TKXZKCntUserJSClrPtInfo>& map);
     void setScore(qint32 chstype, qint32 state);
     void setDouble(qint32 chstype, qint32 state);
 };

@@ -13,6 +13,11 @@ public:
     // The official contest or the base record of a user-created one.
     virtual const TKXZKContestInfo* get_ContestInfo(const QString& cntid) const = 0;
     virtual const TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid) const = 0;
+    // The base record of a user-created contest.
+    virtual const TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid) const {
+        Q_UNUSED(cntid);
+        return nullptr;
+    }
 };
 
 // One game of a contest: its contest, the room, the two players, the status

@@ -12,7 +12,7 @@ QString fill(QString text, const QStringList& args) { return platform::fillPlace
 
 QString bold(const QString& x) { return QStringLiteral("<b>&nbsp;") + escapeHtml(x) + QStringLiteral("&nbsp;</b>"); }
 QString red(const QString& x) {
-    return QStringLiteral(R"(&nbsp;<b><font color="ff0000">)") + escapeHtml(x) + QStringLiteral("</font></b>&nbsp;");
+    return QStringLiteral(R"(&nbsp;<b><font color="#ff0000">)") + escapeHtml(x) + QStringLiteral("</font></b>&nbsp;");
 }
 QString branch(const QString& x) {
     return QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") + escapeHtml(x) +

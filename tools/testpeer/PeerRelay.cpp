@@ -113,7 +113,11 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpRoomReady: ready(from, message); return true;
         default: break;
     }
-    if (contest_.handle(from, message, links)) return true;
+    if (contestScheduler_.handle(from, message, links)) return true;
+    if (contest_.handle(from, message, links)) {
+        contestScheduler_.gameFrame(from, message, links);
+        return true;
+    }
     if (cchess(from, message, links)) return true;
     if (handleIchess(from, message, links)) return true;
     if (goGames_.handle(from, message)) return true;
@@ -276,6 +280,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
     contest_.dropped(link);
+    contestScheduler_.drop(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

@@ -19,6 +19,7 @@
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
+#include "PeerContestScheduler.h"
 #include "PeerRelayWebBroadcast.h"
 
 #include <QString>
@@ -86,6 +87,8 @@ public:
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
     // The users' mail boxes.
     PeerMail& mail() { return mail_; }
+    // The score contests' scheduler.
+    PeerContestScheduler& contestScheduler() { return contestScheduler_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -146,5 +149,6 @@ private:
     PeerRelayBroadcast broadcast_;
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
+    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
 };

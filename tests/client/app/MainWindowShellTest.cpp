@@ -165,9 +165,9 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    for (const int n : {4, 5, 6}) button(n)->Click();
+    for (const int n : {4, 5}) button(n)->Click();
     QStringList expected;
-    for (const int n : {4, 5, 6}) expected << notice(form, button(n)->Caption());
+    for (const int n : {4, 5}) expected << notice(form, button(n)->Caption());
     EXPECT_EQ(boxes.shown, expected);
     // The mail button waits for the first mail lists, then opens the mail
     // dialog.
@@ -178,6 +178,9 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->isVisible());
     EXPECT_EQ(boxes.shown, expected);
+    // The contest button opens the contest tab.
+    button(6)->Click();
+    EXPECT_EQ(form.PageControl_Main->currentWidget(), form.TabSheet_ZKArea);
     for (const int n : {2, 3, 4, 5, 6, 9}) EXPECT_FALSE(button(n)->Caption().isEmpty());
     // The record and lesson-record buttons open the Go record viewing and
     // lesson replay rooms on their tabs.

@@ -2,6 +2,8 @@
 #include "TKXZKCntGmMng.h"
 #include "tests/client/model/FakeModelServices.h"
 
+#include <QSortFilterProxyModel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,20 @@ TEST(ContestStore, GameUpdatesDropDecidedKnockoutGamesOnly) {
     EXPECT_EQ(hall.data(hall.index(row, 10), Qt::DisplayRole).toString(), QStringLiteral("[ROOM_GMOVER]"));
     EXPECT_EQ(hall.data(hall.index(row, 10), TKXZKListRole::Color).toUInt(), 0x808080u);
     EXPECT_EQ(hall.data(hall.index(row, 1), Qt::DisplayRole).toString(), QStringLiteral("7"));
+
+    // A status change of a listed game signals its status cell alone, so a
+    // list sorted by another column keeps its row mapping.
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(&hall);
+    sorted.sort(1);
+    QList<std::pair<int, int>> signalled;
+    QObject::connect(&hall, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        signalled << std::pair{from.column(), to.column()};
+    });
+    manager.upd_OneGmInfo(kScoreGame1, 4, -1, "");
+    EXPECT_EQ(signalled, (QList<std::pair<int, int>>{{10, 10}}));
+    EXPECT_EQ(sorted.data(sorted.index(sorted.mapFromSource(hall.index(row, 0)).row(), 10)).toString(),
+              QStringLiteral("[ROOM_GMPLAY]"));
 
     manager.upd_OneGmInfo(kKnockoutGame, 5, 2, "");
     EXPECT_FALSE(manager.get_GameInfo(kKnockoutGame));

@@ -1,6 +1,7 @@
 #include "HostControl.h"
 
 #include "HostBoxes.h"
+#include "HostContest.h"
 #include "HostGames.h"
 
 #include "client/app/CZKMForm.h"
@@ -178,6 +179,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const QJsonObject move = c.value("move").toObject();
              return later([this, id, move] { games_.play(id, move); });
          }},
+        {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
         {"enter",
          [this, room](const QJsonObject& c) {
              const qint32 id = room(c);

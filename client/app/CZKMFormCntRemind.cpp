@@ -1,0 +1,39 @@
+// The main window's contest-start reminder.
+
+#include "CZKMForm.h"
+#include "TDlgCntRemind.h"
+
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "platform/LanguageTexts.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+void TZKMForm::toRemind_CntStart(qint32 roomid, const QString& cnttypestr) {
+    if (!Is_SelfShowWnd || !SETTING_DIC || !SETTING_DIC->INFO_SYS_CNTSTARTREMIND) return;
+    if (roomid == get_NowPageRmNum() && self_isactive && !isMinimized()) return;
+    QString message = text("ZKCNT_MSG_CTSTART");
+    message.replace(QStringLiteral("%2%"), cnttypestr);
+    message.replace(QStringLiteral("%1%"), QString::number(roomid));
+    TDlgCntRemind remind(uiContext(), soundOutput(), RES_MIX ? RES_MIX->WAVEHANDLE_QZY : QByteArray());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        remind.move(work.left() + (work.width() - remind.width()) / 2,
+                    work.top() + (work.height() - remind.height()) / 2);
+    }
+    remind.Set_ShowMsg(message);
+    remind.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const int result = runCntRemind ? runCntRemind(remind) : remind.exec();
+    if (result == 1) {
+        const bool remindOn = !remind.ChkBx_NotRmd->isChecked();
+        if (remindOn != SETTING_DIC->INFO_SYS_CNTSTARTREMIND) {
+            SETTING_DIC->INFO_SYS_CNTSTARTREMIND = remindOn;
+            SETTING_DIC->saveSettingInfo();
+        }
+    }
+    dotrs_AppComInRoom(roomid);
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,864 @@
+#include "TFmZKArea.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormGoContest.h"
+#include "ContestWebViews.h"
+#include "TZKMFormHosts.h"
+
+#include "client/contest/CKXZKContestOBJ.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWebBSUtil.h"
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/CXShapeGroup.h"
+#include "client/controls/ImageControl.h"
+#include "client/controls/KXColor.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXGoUserLevDicMnger.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "platform/LanguageTexts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+
+namespace {
+
+constexpr qint32 kNotEnoughMoney = 15016;
+constexpr qint32 kTrsKnockoutApply = 3658;
+constexpr qint32 kTrsKnockoutReady = 3659;
+constexpr qint32 kTrsKnockoutCancelReady = 3660;
+constexpr int kRequestMs = 10000;
+constexpr int kAcceptedMs = 5000;
+constexpr int kKnockoutReadyMs = 3000;
+constexpr int kFeeQuestionSeconds = 20;
+constexpr int kKnockoutQuestionSeconds = 15;
+constexpr qint64 kPlainAmountBelow = 10000;
+constexpr std::array<int, TFmZKArea::kScoreGames> kButtonTops{24, 70, 116, 163, 209};
+constexpr int kIconMargin = 16;
+constexpr int kGroupWidth = 210;
+// Group caption colours as 0x00BBGGRR.
+constexpr TColor kBlue = 0xFF0000, kMaroon = 0x000080;
+// Game-over cases of a contest room.
+constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
+
+struct ScoreCaptions {
+    const char* apply;
+    const char* cancel;
+    const char* caption;
+};
+constexpr std::array<ScoreCaptions, TFmZKArea::kScoreGames> kScoreCaptions{{
+    {"ZKCNT_USAPPCT_PS_GO", "ZKCNT_USCANCELCT_GO", "CAP_CPGO"},
+    {"ZKCNT_USAPPCT_PS_CC", "ZKCNT_USCANCELCT_CC", "CAP_CPCCHS"},
+    {"ZKCNT_USAPPCT_PS_IC", "ZKCNT_USCANCELCT_IC", "CAP_CPICHS"},
+    {"ZKCNT_CTAPP_PD", "ZKCNT_CTCNL_PD", "CAP_CPPD"},
+    {"ZKCNT_CTAPP_WZQ", "ZKCNT_CTCNL_WZQ", "CAP_CPWZQ"},
+}};
+constexpr std::array<const char*, TFmZKArea::kScoreGames> kScoreNames{
+    "SBtn_AppCt_PS_GO", "SBtn_AppCt_PS_CC", "SBtn_AppCt_PS_IC", "SBtn_AppCt_PS_PD", "SBtn_AppCt_PS_WZQ"};
+
+struct KnockoutCaptions {
+    const char* name;
+    const char* apply;
+    const char* ready;
+    const char* cancelReady;
+};
+constexpr std::array<KnockoutCaptions, TFmZKArea::kKnockoutGames> kKnockoutCaptions{{
+    {"SBtn_AppCtIn_JS_GO", "ZKCNT_USAPPCT_JS_GO", "ZKCNT_USAPPCTGM_JS_GO", "ZKCNT_USCANCELCTGM_JS_GO"},
+    {"SBtn_AppCtIn_JS_CC", "ZKCNT_USAPPCT_JS_CC", "ZKCNT_USAPPCTGM_JS_CC", "ZKCNT_USCANCELCTGM_JS_CC"},
+    {"SBtn_AppCtIn_JS_IC", "ZKCNT_USAPPCT_JS_IC", "ZKCNT_USAPPCTGM_JS_IC", "ZKCNT_USCANCELCTGM_JS_IC"},
+}};
+
+bool isScoreGame(qint32 chstp) { return chstp >= 0 && chstp < TFmZKArea::kScoreGames; }
+bool isDoubleGame(qint32 chstp) { return chstp >= 0 && chstp <= 2; }
+// 0 Go, 1 Chinese chess, any other international chess.
+qint32 knockoutIndex(qint32 chstp) { return chstp == 0 ? 0 : chstp == 1 ? 1 : 2; }
+
+// A decimal amount text as a 64-bit number; nothing for any other text.
+std::optional<qint64> amountOf(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+}  // namespace
+
+TFmZKArea::TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent)
+    : QWidget(parent), ZKCnt_Mng(contests), form_(form) {
+    setObjectName(QStringLiteral("FmZKArea"));
+    setAutoFillBackground(true);
+    ini_AllCtrls();
+}
+
+TFmZKArea::~TFmZKArea() = default;
+
+void TFmZKArea::ini_AllCtrls() {
+    const TKXUiContext& ui = form_.uiContext();
+    const auto group = [&](const char* name, const QRect& rect, const char* caption, TColor color) {
+        auto* g = new TXShapeGroup(this);
+        g->setObjectName(QLatin1String(name));
+        g->setGeometry(rect);
+        KXFont font = ui.fonts.SFT_XBIG;
+        font.font.setBold(true);
+        font.color = color;
+        g->setFont(font);
+        g->setCaption(text(caption));
+        // The caption in the group's colour, centred on the top edge.
+        if (auto* label = g->findChild<QLabel*>(QStringLiteral("Show_Label"))) {
+            controls::setColor(*label, kxcolor::toQColor(color));
+            if (label->width() < kGroupWidth) label->move((kGroupWidth - label->width()) / 2, label->y());
+        }
+        return g;
+    };
+    Shp_CntOpe_PS = group("Shp_CntOpe_PS", QRect(120, 35, kGroupWidth, 261), "ZKCNT_TPPSSCR", kBlue);
+    Shp_CntOpe_JS = group("Shp_CntOpe_JS", QRect(358, 39, kGroupWidth, 162), "ZKCNT_TPPSJS", kMaroon);
+    const auto button = [&](QWidget* parent, const char* name, int top) {
+        auto* b = new TKXImgGdiBitBtn(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(6, top, 198, 40);
+        return b;
+    };
+    for (qint32 n = 0; n < kScoreGames; ++n) {
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_PS, kScoreNames[size_t(n)], kButtonTops[size_t(n)]);
+        b->setCaption(text(kScoreCaptions[size_t(n)].apply));
+        connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { do_RgsOrCnlPsCnt(n); });
+        SBtn_AppCt_PS[size_t(n)] = b;
+        Timer_ScrCnt[size_t(n)] = form_.clock().createTimer();
+        Timer_ScrCnt[size_t(n)]->setSingleShot(true);
+        Timer_ScrCnt[size_t(n)]->setInterval(kAcceptedMs);
+        Timer_ScrCnt[size_t(n)]->setCallback([this, n] { Timer_ScrCntTimer(n); });
+    }
+    for (qint32 n = 0; n < kKnockoutGames; ++n) {
+        TKXImgGdiBitBtn* b = button(Shp_CntOpe_JS, kKnockoutCaptions[size_t(n)].name, kButtonTops[size_t(n)]);
+        b->setCaption(text(kKnockoutCaptions[size_t(n)].apply));
+        b->setS_Enabled(false);
+        connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, n] { SBtn_AppCtIn_JSClick(n); });
+        SBtn_AppCtIn_JS[size_t(n)] = b;
+        Timer_JSCnt[size_t(n)] = form_.clock().createTimer();
+        Timer_JSCnt[size_t(n)]->setSingleShot(true);
+        Timer_JSCnt[size_t(n)]->setInterval(kKnockoutReadyMs);
+        Timer_JSCnt[size_t(n)]->setCallback([this, n] { Timer_JSCntTimer(n); });
+    }
+}
+
+// The button skins and pictures come from the resources, which are loaded
+// after the area is made: the hall frames apply them.
+void TFmZKArea::ini_BtnSkins() {
+    const TKXUiContext& ui = form_.uiContext();
+    const TKXGoResourceMIX* res = form_.RES_MIX.get();
+    using Icons = const QList<QImage> TKXGoResourceMIX::*;
+    const std::array<std::pair<Icons, int>, kScoreGames> icons{{{&TKXGoResourceMIX::StoneIconList_GO, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_CC, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_IC, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_PD, 4},
+                                                                {&TKXGoResourceMIX::StoneIconList_WZQ, 0}}};
+    const auto picture = [res](Icons list, int index) {
+        return res && index < (res->*list).size() ? (res->*list)[index] : QImage();
+    };
+    const auto skin = [&](TKXImgGdiBitBtn* b, qint32 game) {
+        TKXGoDrawUtil::set_GdiBtnSkin_LightA(b, ui.pictures, ui.fonts.SFT_XBIG, true);
+        const auto [list, first] = icons[size_t(game)];
+        const QImage icon = picture(list, first);
+        if (!icon.isNull()) TKXGoDrawUtil::set_IconBlock(b, icon, picture(list, first + 1), blGlyphLeft);
+        b->setS_Spacing(8);
+        b->setS_IsShowIcon(true);
+        b->setS_IconAlignment(taLeftJustify);
+        b->setS_IconMargin(kIconMargin);
+    };
+    for (qint32 n = 0; n < kScoreGames; ++n) skin(SBtn_AppCt_PS[size_t(n)], n);
+    for (qint32 n = 0; n < kKnockoutGames; ++n) skin(SBtn_AppCtIn_JS[size_t(n)], n);
+}
+
+void TFmZKArea::reset() {
+    ZKCnt_SelfPtPMng = TKXZKCntSelfInfo();
+    CANRGS_ZKSCRCNT = true;
+    PsScr_AppChkMny = false;
+    rgsCounts_.clear();
+    for (auto& t : Timer_ScrCnt) t->stop();
+    for (auto& t : Timer_JSCnt) t->stop();
+    for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
+}
+
+namespace {
+
+// Shows model in view with the column widths the model gives.
+void showList(QTreeView& view, QAbstractItemModel& model) {
+    view.setModel(&model);
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width); width.isValid())
+            view.header()->resizeSection(c, width.toInt());
+}
+
+}  // namespace
+
+void TFmZKArea::attachHall() {
+    ini_BtnSkins();
+    TFrameHall* hall = form_.hallFrame();
+    if (!hall) return;
+    if (hall->LstVw_GmInfoList_All->model() != &ZKCnt_Mng.hallModel()) {
+        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel());
+        connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
+    }
+    if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0))
+        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0));
+}
+
+// ---- helpers
+
+TKXGoUserInfo* TFmZKArea::self() const { return form_.USER_INFO.get(); }
+
+TKXZKScrCntSender TFmZKArea::sender() const {
+    return TKXZKScrCntSender(form_.trsRoot(), self() ? self()->user_id : QString());
+}
+
+QString TFmZKArea::text(const char* key) const { return form_.text(key); }
+
+QString TFmZKArea::gameCaption(qint32 chstp) const {
+    return isScoreGame(chstp) ? text(kScoreCaptions[size_t(chstp)].caption) : QString();
+}
+
+QString TFmZKArea::moneyCaption(qint32 mnytype) const {
+    return text(mnytype == 1 ? "MNY_GOLD" : mnytype == 2 ? "MNY_SILVER" : "MNY_COPPER");
+}
+
+QString TFmZKArea::prizeText(qint64 amount) const {
+    return amount < kPlainAmountBelow ? QString::number(amount)
+                                      : TKXGoUtils::get_MnyShowDctStr(form_.langTexts(), amount);
+}
+
+void TFmZKArea::showError(qint32 errcode, bool buyOnShortage) {
+    const QString message = form_.get_ErrorResultString(errcode);
+    if (message.isEmpty()) return;
+    if (buyOnShortage && errcode == kNotEnoughMoney)
+        form_.Show_VrMnyToBuy();
+    else
+        form_.Show_KXFMsgDlg(message);
+}
+
+void TFmZKArea::notice(const QString& html, bool pane) {
+    if (pane) toPane(html);
+    if (TFrameHall* hall = form_.hallFrame()) hall->add_HallInfo(html, false);
+}
+
+void TFmZKArea::toPane(const QString& html) {
+    TFrameHall* hall = form_.hallFrame();
+    if (hall && hall->SWebBws_ZKCntTopInfo) hall->SWebBws_ZKCntTopInfo->add_WebShowMsg(html);
+}
+
+qint32* TFmZKArea::scoreOf(qint32 chstp) const {
+    TKXGoUserInfo* user = self();
+    if (!user || !isScoreGame(chstp)) return nullptr;
+    qint32* scores[] = {&user->usScore_GO, &user->usScore_CC, &user->usScore_IC, &user->usScore_PD,
+                        &user->usScore_WZQ};
+    return scores[chstp];
+}
+
+qint32* TFmZKArea::knockoutState(qint32 chstp) {
+    qint32* states[] = {&ZKCnt_SelfPtPMng.jscnt_sts_go, &ZKCnt_SelfPtPMng.jscnt_sts_cc, &ZKCnt_SelfPtPMng.jscnt_sts_ic};
+    return states[knockoutIndex(chstp)];
+}
+
+QString* TFmZKArea::knockoutContest(qint32 chstp) {
+    QString* ids[] = {&ZKCnt_SelfPtPMng.self_jscntid_go, &ZKCnt_SelfPtPMng.self_jscntid_cc,
+                      &ZKCnt_SelfPtPMng.self_jscntid_ic};
+    return ids[knockoutIndex(chstp)];
+}
+
+void TFmZKArea::restart(platform::Timer& timer, int ms) {
+    timer.stop();
+    timer.setInterval(ms);
+    timer.start();
+}
+
+// ---- lookups
+
+TKXZKContestInfo* TFmZKArea::get_ContestInfo(const QString& cntid) {
+    if (TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(cntid)) return contest;
+    return ZKCnt_Mng.get_CsmCntBaseInfo(cntid);
+}
+
+TKXZKContestInfo* TFmZKArea::get_ContestInfo_WithGmId(const QString& gmid) {
+    const TKXZKGameInfo* game = get_GameInfo(gmid);
+    return game ? get_ContestInfo(game->zkgm_cntseqid) : nullptr;
+}
+
+// ---- score-contest buttons
+
+void TFmZKArea::reSet_PsCntBtn(qint32 chstp, bool isincnt, bool isenb) {
+    if (!isScoreGame(chstp)) return;
+    const ScoreCaptions& keys = kScoreCaptions[size_t(chstp)];
+    TKXImgGdiBitBtn* b = SBtn_AppCt_PS[size_t(chstp)];
+    b->setCaption(text(isincnt ? keys.cancel : keys.apply));
+    b->setS_Enabled(isenb);
+    if (TFrameHall* hall = form_.hallFrame())
+        hall->reSet_PsCntBtn(chstp, isincnt, text(isincnt ? "USGP_CNT_SCRCTCANCEL" : "USGP_CNT_JNSCRCT"), isenb);
+}
+
+void TFmZKArea::reSet_PsCntBtn_WhTmOpe(qint32 chstp, qint32 opemark) {
+    if (!isScoreGame(chstp)) return;
+    platform::Timer& timer = *Timer_ScrCnt[size_t(chstp)];
+    const qint32* state = ZKCnt_SelfPtPMng.scoreState(chstp);
+    switch (opemark) {
+    case 1:
+        restart(timer, kRequestMs);
+        reSet_PsCntBtn(chstp, state && *state != 0, false);
+        break;
+    case 2:
+    case 5:
+        restart(timer, kAcceptedMs);
+        reSet_PsCntBtn(chstp, true, false);
+        break;
+    case 3:
+    case 4:
+        timer.stop();
+        reSet_PsCntBtn(chstp, false, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFmZKArea::reSet_AllPsCntBtn() {
+    const TKXGoUserInfo* user = self();
+    if (!user || !user->usScore_IsIni) return;
+    for (qint32 n = 0; n < kScoreGames; ++n) {
+        if (Timer_ScrCnt[size_t(n)]->isActive()) continue;
+        const qint32 state = *ZKCnt_SelfPtPMng.scoreState(n);
+        reSet_PsCntBtn(n, state != 0, state != 2);
+    }
+}
+
+void TFmZKArea::Timer_ScrCntTimer(qint32 chstp) {
+    Timer_ScrCnt[size_t(chstp)]->stop();
+    if (*ZKCnt_SelfPtPMng.scoreState(chstp) == 1) reSet_PsCntBtn(chstp, true, true);
+}
+
+// ---- registering and cancelling
+
+void TFmZKArea::do_RgsOrCnlPsCnt(qint32 chstp) {
+    const qint32* state = ZKCnt_SelfPtPMng.scoreState(chstp);
+    const TKXGoUserInfo* user = self();
+    if (!state || !user) return;
+    if (*state == 1) {
+        doCancelScrCnt_Scr(chstp);
+        return;
+    }
+    if (*state != 0) return;
+    QString reason;
+    if (user->can_AppScrCnt(chstp, reason)) {
+        doAppJnCnt_Scr(chstp);
+        return;
+    }
+    if (TFrameHall* hall = form_.hallFrame()) hall->SBtn_AppPSCt->setS_Enabled(false);
+    SBtn_AppCt_PS[size_t(chstp)]->setS_Enabled(false);
+    form_.Show_KXFMsgDlg(reason);
+}
+
+void TFmZKArea::doAppJnCnt_Scr(qint32 chstype) {
+    if (!form_.can_OpenNewRoom()) return;
+    const qint32* state = ZKCnt_SelfPtPMng.scoreState(chstype);
+    const qint32* score = scoreOf(chstype);
+    TKXGoUserInfo* user = self();
+    if (!state || !score || !user) return;
+    if (*state != 0) {
+        form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("ZKCNT_USSCRCNT_BEINERR"), {gameCaption(chstype)}));
+        reSet_PsCntBtn(chstype, true, false);
+        return;
+    }
+    if (PsScr_AppChkMny && form_.UsLevDic_LstMng) {
+        const qint32 levels[] = {user->user_level, user->us_cchs_level, user->us_ichs_level, user->us_pd_level,
+                                 user->us_wzq_level};
+        qint64 fee = 0;
+        if (!chk_ScrCntFeeMny(*form_.UsLevDic_LstMng, *user, levels[chstype], chstype, -1, fee)) {
+            TKXQueryRequest request;
+            request.title = text("APP_TITLE");
+            request.text = platform::fillPlaceholders(text("ZKCNT_USCNTMNY_NOTEGHMSG"),
+                                                      {QString::number(fee), get_MnyKindCaption(-1)});
+            request.okCaption = text("ZKCNT_USCNTMNY_BUYVIRMNY");
+            request.showTime = kFeeQuestionSeconds;
+            if (form_.queryBoxes().ask(request) == 1) form_.Show_VrMnyToBuy();
+            reSet_PsCntBtn(chstype, false, false);
+            return;
+        }
+    }
+    if (sender().dSnd_ScrCnt_AppPtp(chstype, get_CntLevOfScore(*score, chstype)))
+        reSet_PsCntBtn_WhTmOpe(chstype, 1);
+}
+
+void TFmZKArea::doCancelScrCnt_Scr(qint32 chstype) {
+    if (sender().dSnd_ScrCnt_Cancel(chstype)) reSet_PsCntBtn_WhTmOpe(chstype, 1);
+}
+
+qint32& TFmZKArea::doubleState(qint32 chstype) {
+    return chstype == 0   ? ZKCnt_SelfPtPMng.dbcnt_sts_go
+           : chstype == 1 ? ZKCnt_SelfPtPMng.dbcnt_sts_cc
+                          : ZKCnt_SelfPtPMng.dbcnt_sts_ic;
+}
+
+void TFmZKArea::do_RgsOrCnlDBScrCnt(qint32 chstype) {
+    if (!isDoubleGame(chstype)) return;
+    const qint32 state = doubleState(chstype);
+    if (state == 0) doAppJnCnt_DBScr(chstype);
+    if (state == 1) doCancelCnt_DBScr(chstype);
+}
+
+void TFmZKArea::do_CnlDBScrCnt(qint32 chstype) {
+    if (isDoubleGame(chstype) && doubleState(chstype) == 1) doCancelCnt_DBScr(chstype);
+}
+
+void TFmZKArea::doAppJnCnt_DBScr(qint32 chstype) {
+    if (!form_.can_OpenNewRoom() || !isDoubleGame(chstype)) return;
+    if (doubleState(chstype) == 0) {
+        sender().dSnd_DBScrCnt_AppPtp(chstype);
+        return;
+    }
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("ZKCNT_USANYCNT_BEINERR"),
+                                                    {gameCaption(chstype), text("ZKCNT_DBUSSCR")}));
+}
+
+void TFmZKArea::doCancelCnt_DBScr(qint32 chstype) { sender().dSnd_DBScrCnt_Cancel(chstype); }
+
+// ---- score replies
+
+void TFmZKArea::rec_AppScrCnt_Ok(const TKXZKScrCntAppOk& r) {
+    zkmny_RefreshSelf(r.money.gdmny, r.money.svmny, r.money.cpmny);
+    const qint32 needed = registeredUsers(r.chstype);
+    if (r.issyssdmny)
+        notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(r.sysusidallct, r.sysusidrmct, r.sysallsdct,
+                                                             r.sysnowsdct, r.rgsuscount, needed));
+    if (r.sysnowsdct >= r.sysallsdct || r.sysusidrmct >= r.sysusidallct) PsScr_AppChkMny = true;
+    if (qint32* state = ZKCnt_SelfPtPMng.scoreState(r.chstype)) {
+        *state = 1;
+        if (!r.issyssdmny)
+            notice(form_.webMsgUtil().getPtpScrCntHtmlStr(gameCaption(r.chstype), r.money.cntmny,
+                                                          moneyCaption(r.money.mnytype), r.rgsuscount, needed));
+    }
+    reSet_PsCntBtn_WhTmOpe(r.chstype, 2);
+}
+
+void TFmZKArea::rec_AppScrCntError(qint32 chstype, qint32 errcode) {
+    showError(errcode, true);
+    if (errcode == kNotEnoughMoney) PsScr_AppChkMny = true;
+    reSet_PsCntBtn_WhTmOpe(chstype, 4);
+}
+
+void TFmZKArea::rec_CancelScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) {
+    zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
+    if (qint32* state = ZKCnt_SelfPtPMng.scoreState(chstype)) {
+        *state = 0;
+        notice(form_.webMsgUtil().getCancelScrCntHtmlStr(gameCaption(chstype), money.cntmny,
+                                                         moneyCaption(money.mnytype)));
+    }
+    reSet_PsCntBtn_WhTmOpe(chstype, 3);
+}
+
+void TFmZKArea::rec_CancelScrCntError(qint32 chstype, qint32 errcode) {
+    showError(errcode, false);
+    reSet_PsCntBtn_WhTmOpe(chstype, 5);
+}
+
+void TFmZKArea::zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) {
+    const TKXZKContestInfo& contest = data.cntinfo;
+    const QString selfid = self() ? self()->user_id : QString();
+    const auto mine = [&](const TKXZKGameInfo& g) {
+        return !selfid.isEmpty() && (g.zkgm_fstusid == selfid || g.zkgm_sctusid == selfid);
+    };
+    bool plays = false;
+    for (const TKXZKGameInfo& g : data.gmlst_1) plays = plays || mine(g);
+    qint32 dropout = -1;
+    if (plays) dropout = contest.zkcnt_CtRound == 1 ? -1 : 1;
+    for (const TKXZKGameInfo& g : data.gmlst_2)
+        if (mine(g) && contest.zkcnt_CtRound == 2) dropout = -2;
+    for (const TKXZKGameInfo& g : data.gmlst_3)
+        if (mine(g)) dropout = g.zkgm_winner >= 1 ? 3 : -3;
+    if (plays) {
+        TKXZKCntUserPtPInfo* part = ZKCnt_SelfPtPMng.get_ScrCntInfo(contest.zkcnt_seqid);
+        if (!part) {
+            TKXZKCntUserPtPInfo fresh;
+            fresh.ctuspt_ctseqid_clrct = contest.zkcnt_seqid;
+            fresh.set_cttype();
+            ZKCnt_SelfPtPMng.scrcnt_list.push_back(fresh);
+            part = &ZKCnt_SelfPtPMng.scrcnt_list.back();
+        }
+        part->ctuspt_userstus = 2;
+        part->ctuspt_dout_stage = dropout;
+        if (qint32* state = ZKCnt_SelfPtPMng.scoreState(contest.zkcnt_chstype)) {
+            if (dropout < 0) *state = 2;
+            else if (*state == 2) *state = 0;
+        }
+        reFresh_ScrCntBtns();
+    }
+    std::vector<TKXZKGameInfo> games(data.gmlst_1);
+    games.insert(games.end(), data.gmlst_2.begin(), data.gmlst_2.end());
+    games.insert(games.end(), data.gmlst_3.begin(), data.gmlst_3.end());
+    ZKCnt_Mng.add_NewContestGame(&contest, games);
+    ContestWebViews views;
+    toPane(form_.webMsgUtil().getPsScrCntHtmlStr(ContestWebViews::contest(contest), views.games(data.gmlst_1),
+                                                 views.games(data.gmlst_2), views.games(data.gmlst_3)));
+}
+
+// The manager's record of the contest (or the received one) takes the round
+// and whether the contest goes on; the pairings and their games are stored
+// and shown in the contest pane.
+void TFmZKArea::zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) {
+    TKXZKContestInfo received = data.cntinfo;
+    TKXZKContestInfo* held = ZKCnt_Mng.get_ContestInfo(received.zkcnt_seqid);
+    TKXZKContestInfo& contest = held ? *held : received;
+    contest.zkcnt_CtRound = data.cntinfo.zkcnt_CtRound;
+    contest.zkcnt_ctn_Isactive = data.cntinfo.zkcnt_ctn_Isactive;
+    ZKCnt_Mng.add_ListGrpGminfo(&contest, data.gmlst_1, data.gmlst_2);
+    ContestWebViews views;
+    toPane(form_.webMsgUtil().getGrpScrCntHtml(ContestWebViews::contest(contest), views.pairings(data.gmlst_1),
+                                               views.pairings(data.gmlst_2)));
+}
+
+void TFmZKArea::rec_ScrCntDel(const QString& scrcntid) {
+    if (ZKCnt_SelfPtPMng.del_ScrCntInfo(scrcntid)) reFresh_ScrCntBtns();
+    ZKCnt_Mng.del_OneContestInfo(scrcntid);
+}
+
+void TFmZKArea::rec_ScrCntStgOver(const TKXZKScrCntStgOver& o) {
+    TKXGoUserInfo* user = self();
+    if (!user) return;
+    if (o.rwddmd > 0 && user->omny_dmd <= std::numeric_limits<qint64>::max() - o.rwddmd) user->omny_dmd += o.rwddmd;
+    const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(o.cntseqid);
+    if (!contest) return;
+    const qint32 game = contest->zkcnt_chstype;
+    if (o.islststg || !o.isupd) {
+        ZKCnt_SelfPtPMng.del_ScrCntInfo(o.cntseqid);
+        if (qint32* state = ZKCnt_SelfPtPMng.scoreState(game); state && *state == 2) *state = 0;
+        reFresh_ScrCntBtns();
+    }
+    QString message;
+    if (o.islststg) {
+        zkmny_RefreshSelf(o.money.gdmny, o.money.svmny, o.money.cpmny);
+        const qint64 amount = amountOf(o.money.cntmny).value_or(0);
+        if (amount > 0 || o.rwddmd > 0) {
+            const QString diamonds = text("USIF_CLRIF_ZKPTCAP");
+            if (amount > 0 && o.rwddmd > 0)
+                message = platform::fillPlaceholders(
+                    text("ZKGM_SRCTWIN_DMDCP"), {QString(), QString::number(o.rwddmd), diamonds, prizeText(amount),
+                                                 moneyCaption(o.money.mnytype)});
+            else if (amount > 0)
+                message = platform::fillPlaceholders(text("ZKGM_SRCTWIN"),
+                                                     {QString(), prizeText(amount), moneyCaption(o.money.mnytype)});
+            else
+                message = platform::fillPlaceholders(text("ZKGM_SRCTWIN"),
+                                                     {QString(), QString::number(o.rwddmd), diamonds});
+            message.replace(QStringLiteral("%1%"), text(o.uscntseq == 1 ? "ZKGM_WINNAME_1" : "ZKGM_WINNAME_2"));
+        }
+    } else {
+        message = text(o.isupd ? "ZKGM_SRCTUPD" : "ZKGM_SRCTLOST");
+    }
+    if (message.size() > 1) form_.Show_KXFMsgDlg(message);
+}
+
+void TFmZKArea::zkcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) {
+    qint32* score = scoreOf(chstype);
+    if (!score) return;
+    *score = nowscr;
+    if (TFrameHall* hall = form_.hallFrame(); hall && hall->SWebBws_ZKCntTopInfo)
+        hall->SWebBws_ZKCntTopInfo->add_WebShowMsg(form_.webMsgUtil().get_UsNowScrChg(chstype, nowscr));
+}
+
+void TFmZKArea::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) {
+    TKXGoUserInfo* user = self();
+    if (!user || usid != user->user_id) return;
+    user->usScore_IsIni = true;
+    user->usScore_GO = goscr;
+    user->usScore_CC = ccscr;
+    user->usScore_IC = icscr;
+    QStringList parts;
+    for (const auto& [score, game] : {std::pair{goscr, 0}, std::pair{ccscr, 1}, std::pair{icscr, 2}})
+        parts << QString::number(score) + QStringLiteral("【 ") + get_CntLevelTextOfScore(score, game) +
+                     QStringLiteral(" 】");
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("ZKCNT_USSCOR_INIOK"), parts));
+    reSet_AllPsCntBtn();
+}
+
+void TFmZKArea::dRec_IniScoreUs_Error(qint32 errcode) { showError(errcode, false); }
+
+void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) { CANRGS_ZKSCRCNT = scrisactive; }
+
+qint32 TFmZKArea::registeredUsers(qint32 chstp) const {
+    constexpr qint32 kPersonalLevels = 14;
+    qint64 total = 0;
+    for (const auto& [id, entry] : rgsCounts_)
+        if (id / 1000 == chstp && id % 1000 <= kPersonalLevels) total += entry.rgs_nowct;
+    return qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()));
+}
+
+void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
+    rgsCounts_.clear();
+    for (const TZkCtRgsStsInfo& entry : rgslst) rgsCounts_[entry.rgs_id] = entry;
+    if (TFrameHall* hall = form_.hallFrame())
+        for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
+}
+
+void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
+    rgsCounts_[rgsif.rgs_id] = rgsif;
+    const qint32 game = rgsif.rgs_id / 1000;
+    if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
+        hall->usnote_UpdUsCt(game, registeredUsers(game), false);
+}
+
+// ---- double-score replies
+
+void TFmZKArea::rec_AppDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money, bool issyssdmny, qint32 sysallsdct,
+                                   qint32 sysnowsdct) {
+    zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
+    if (issyssdmny)
+        notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(0, 0, sysallsdct, sysnowsdct, -1, 2), false);
+    rec_AppDBScrCnt_Ok(chstype);
+    if (!issyssdmny)
+        notice(form_.webMsgUtil().getPtpDBScrCntHtmlStr(gameCaption(chstype), text("ZKCNT_DBUSSCR"), money.cntmny,
+                                                        moneyCaption(money.mnytype)),
+               false);
+}
+
+void TFmZKArea::rec_AppDBScrCnt_Ok(qint32 chstype) {
+    doubleState(chstype) = 1;
+}
+
+void TFmZKArea::rec_AppDBScrCntError(qint32, qint32 errcode) { showError(errcode, true); }
+
+void TFmZKArea::rec_CancelDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) {
+    zkmny_RefreshSelf(money.gdmny, money.svmny, money.cpmny);
+    rec_CancelDBScrCnt_Ok(chstype);
+}
+
+void TFmZKArea::rec_CancelDBScrCnt_Ok(qint32 chstype) {
+    doubleState(chstype) = 0;
+}
+
+void TFmZKArea::rec_CancelDBScrCntError(qint32, qint32 errcode) { showError(errcode, false); }
+
+void TFmZKArea::rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameInfo& dbgminfo) {
+    ZKCnt_Mng.add_NewDBScrCnt(&dbcntif, &dbgminfo);
+    const QString selfid = self() ? self()->user_id : QString();
+    if (dbgminfo.zkgm_status == 5 || selfid.isEmpty() ||
+        (dbgminfo.zkgm_fstusid != selfid && dbgminfo.zkgm_sctusid != selfid))
+        return;
+    const TKXZKGameInfo* stored = get_GameInfo(dbgminfo.zkgm_seqid);
+    if (stored && isDoubleGame(stored->zkgm_chstype))
+        doubleState(stored->zkgm_chstype) = 2;
+}
+
+void TFmZKArea::rec_DBScrCntOver(const QString& cntid) { ZKCnt_Mng.del_OneContestInfo(cntid); }
+
+void TFmZKArea::rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& o) {
+    const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(o.cntseqid);
+    const TKXZKGameInfo* game = get_GameInfo(o.gmid);
+    if (!contest && !game) return;
+    const qint32 type = game ? game->zkgm_chstype : contest->zkcnt_chstype;
+    const QString selfid = self() ? self()->user_id : QString();
+    if (game && !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid) &&
+        isDoubleGame(type))
+        rec_CancelDBScrCnt_Ok(type);
+    ZKCnt_Mng.del_OneContestInfo(o.cntseqid);
+    zkmny_RefreshSelf(o.money.gdmny, o.money.svmny, o.money.cpmny);
+    QString moneyText;
+    if (const qint64 amount = amountOf(o.money.cntmny).value_or(0); amount > 0)
+        moneyText = platform::fillPlaceholders(text("ZKGM_SRCTWIN_CUT"), {prizeText(amount), moneyCaption(o.money.mnytype)});
+    const char* key = o.selfiswin == 1   ? "ZKGM_DBSRC_WIN"
+                      : o.selfiswin == 2 ? "ZKGM_DBSRCTLOST"
+                      : o.selfiswin == 3 ? "ZKGM_DBSRC_STD"
+                      : o.selfiswin == 4 ? "ZKGM_DBSRC_VID"
+                                         : "ZKGM_DBSRC_VIDUNQ";
+    TKXQueryRequest request;
+    request.title = text("APP_TITLE");
+    request.text = platform::fillPlaceholders(text(key), {moneyText});
+    request.okCaption = text("CAP_STPUS_YES");
+    request.cancelCaption = text("ZKGMOV_CNPZKS_NO");
+    if (form_.queryBoxes().ask(request) == 1) doAppJnCnt_DBScr(type);
+}
+
+// ---- knockout buttons
+
+void TFmZKArea::SBtn_AppCtIn_JSClick(qint32 chstp) {
+    TKXImgGdiBitBtn* b = SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))];
+    const qint32 state = *knockoutState(chstp);
+    const QString contest = *knockoutContest(chstp);
+    qint32 trs = 0;
+    if (state == 2) {
+        b->setS_Enabled(false);
+        return;
+    }
+    if (state == 3) trs = kTrsKnockoutApply;
+    if (state == 4) {
+        if (!form_.can_OpenNewRoom()) return;
+        trs = kTrsKnockoutReady;
+    }
+    if (state == 1) trs = kTrsKnockoutCancelReady;
+    if (trs == 0) return;
+    if (!form_.trsRoot().do_SendTrs(trs, {contest})) {
+        form_.showNotBuiltNotice(b->Caption());
+        return;
+    }
+    b->setS_Enabled(false);
+}
+
+void TFmZKArea::rfsh_SelfJsCntBtn(qint32 chstp) {
+    const qint32 index = knockoutIndex(chstp);
+    TKXImgGdiBitBtn* b = SBtn_AppCtIn_JS[size_t(index)];
+    const KnockoutCaptions& keys = kKnockoutCaptions[size_t(index)];
+    qint32& state = *knockoutState(chstp);
+    b->setS_Enabled(false);
+    if (state != 4) {
+        TKXZKContestInfo* open = index == 0   ? ZKCnt_Mng.get_SelfCanAppJsInfo_GO()
+                                 : index == 1 ? ZKCnt_Mng.get_SelfCanAppJsInfo_CC()
+                                              : ZKCnt_Mng.get_SelfCanAppJsInfo_IC();
+        if (open) {
+            if (ZKCnt_SelfPtPMng.get_JsCntInfo(open->zkcnt_seqid)) {
+                state = 4;
+                b->setCaption(text(keys.ready));
+                if (index == 0) ZKCnt_SelfPtPMng.self_jscntid_go = open->zkcnt_seqid;
+            } else {
+                Timer_JSCnt[size_t(index)]->stop();
+                state = 3;
+                b->setCaption(text(keys.apply));
+                b->setS_Enabled(true);
+                *knockoutContest(chstp) = open->zkcnt_prntseqid;
+            }
+            return;
+        }
+    }
+    if (state == 2) return;
+    const QStringList ids = ZKCnt_SelfPtPMng.get_JsPsCntSeqId(index);
+    if (ids.isEmpty()) return;
+    b->setCaption(text(state == 1 ? keys.cancelReady : keys.ready));
+    for (const QString& id : ids) {
+        const TKXZKContestInfo* c = ZKCnt_Mng.get_ContestInfo(id);
+        if (!c || !c->zkcnt_Isactive || (c->zkcnt_nowstage != 3 && c->zkcnt_nowstage != 4) ||
+            !c->zkcnt_stg_Isactive || !c->zkcnt_game_Isactive)
+            continue;
+        *knockoutContest(chstp) = id;
+        b->setS_Enabled(true);
+        if (state == 1) {
+            b->setCaption(text(keys.cancelReady));
+            if (Timer_JSCnt[size_t(index)]->isActive()) b->setS_Enabled(false);
+        } else if (state != 4) {
+            state = 4;
+            b->setCaption(text(keys.ready));
+        }
+        return;
+    }
+}
+
+void TFmZKArea::Timer_JSCntTimer(qint32 chstp) {
+    Timer_JSCnt[size_t(chstp)]->stop();
+    if (*knockoutState(chstp) != 1) return;
+    TKXImgGdiBitBtn* b = SBtn_AppCtIn_JS[size_t(chstp)];
+    b->setCaption(text(kKnockoutCaptions[size_t(chstp)].cancelReady));
+    b->setS_Enabled(true);
+}
+
+// ---- contest games
+
+void TFmZKArea::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                    const QString& winscr) {
+    TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(cntid);
+    TKXZKGameInfo* game = get_GameInfo(gmseqid);
+    if (!contest || !game) return;
+    const bool knockoutOver = contest->zkcnt_type == ZKCNT_TYPE_PSJS &&
+                              (contest->zkcnt_nowstage == 3 || contest->zkcnt_nowstage == 4) && gmsts == 5;
+    const QString selfid = self() ? self()->user_id : QString();
+    const bool mine = !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid);
+    const qint32 chstp = game->zkgm_chstype;
+    ZKCnt_Mng.upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
+    if (knockoutOver && mine) {
+        *knockoutState(chstp) = 4;
+        if (SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->S_Enabled()) rfsh_SelfJsCntBtn(chstp);
+    }
+}
+
+QString TFmZKArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmseqid, bool iswin,
+                                   bool isstdoff) {
+    const qint32 status = get_GmOverStatus(cntid, gmseqid, iswin, isstdoff);
+    if (status == kOverReadyNext) form_.Show_KXFMsgDlg(text("ZKGMOV_RDYNXT"));
+    if (status == kOverLastRoundWon) form_.Show_KXFMsgDlg(text("ZKGMOV_WINPS"));
+    if (status == kOverKnockoutNext) {
+        *knockoutState(chstp) = 4;
+        TKXQueryRequest request;
+        request.title = text("APP_TITLE");
+        request.text = text("ZKGMOV_CNPZKS");
+        request.okCaption = text("CAP_STPUS_YES");
+        request.cancelCaption = text("ZKGMOV_CNPZKS_NO");
+        request.showTime = kKnockoutQuestionSeconds;
+        if (form_.queryBoxes().ask(request) == 1 && form_.can_OpenNewRoom_BeAcceptIvt() &&
+            form_.trsRoot().do_SendTrs(kTrsKnockoutReady, {*knockoutContest(chstp)})) {
+            SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->setS_Enabled(false);
+        } else {
+            rfsh_SelfJsCntBtn(chstp);
+        }
+    }
+    return QString();
+}
+
+void TFmZKArea::toCmin_SelGmRm(const QModelIndex& index) {
+    const TKXZKGameInfo* game = index.isValid() ? ZKCnt_Mng.hallModel().gameAt(index.row()) : nullptr;
+    if (game) form_.dotrs_AppComInRoom(game->zkgm_rmid);
+}
+
+// ---- money
+
+void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QString& cop) {
+    if (TKXGoUserInfo* user = self()) {
+        for (const auto& [textValue, balance] :
+             {std::pair{&gd, &user->omny_gold}, std::pair{&sv, &user->omny_dmd}, std::pair{&cop, &user->omny_copp}})
+            if (const auto value = amountOf(*textValue); value && *value > 0) *balance = *value;
+    }
+    reSet_AllPsCntBtn();
+}
+
+void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
+                                   const QString& sv, const QString& cop, const QString& cmsnct) {
+    QString message = text("MNY_MNYRECMILINFO");
+    message.replace(QStringLiteral("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
+    message.replace(QStringLiteral("%1%"), QString());
+    message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
+    message.replace(QStringLiteral("%4%"), howmh);
+    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {cmsnct});
+    zkmny_RefreshSelf(gd, sv, cop);
+    form_.Show_KXFMsgDlg(message);
+}
+
+void TFmZKArea::zkmny_RspSdMoneyOk(const QString&, qint32, const QString&, const QString& gd, const QString& sv,
+                                   const QString& cop, const QString&) {
+    zkmny_RefreshSelf(gd, sv, cop);
+    form_.Show_KXFMsgDlg(text("MNY_MNYSENDOK"));
+}
+
+void TFmZKArea::zkmny_RspOpeError(qint32 errcd) {
+    struct Entry {
+        qint32 code;
+        const char* key;
+        const char* money;
+    };
+    static constexpr Entry kEntries[] = {
+        {8001, "MNY_ERRTRSBYNTEGH", "MNY_GOLD"},   {8002, "MNY_ERRTRSBYNTEGH", "MNY_SILVER"},
+        {8003, "MNY_ERRTRSBYNTEGH", "MNY_COPPER"}, {8008, "MNY_ERRTRSBYSYS", nullptr},
+        {8004, "MNY_ERRSNDBYNTEGH", "MNY_GOLD"},   {8005, "MNY_ERRSNDBYNTEGH", "MNY_SILVER"},
+        {8006, "MNY_ERRSNDBYNTEGH", "MNY_COPPER"}, {8007, "MNY_ERRSNDBYNTUS", nullptr},
+        {8010, "MNY_ERRSNDBYOVSF", nullptr},       {8011, "MNY_ERRSNDBYOVSF", nullptr},
+        {8012, "MNY_ERRSNDBYOVSF", nullptr},       {8009, "MNY_ERRSNDBYSYS", nullptr},
+    };
+    for (const Entry& e : kEntries)
+        if (e.code == errcd) {
+            form_.Show_KXFMsgDlg(e.money ? platform::fillPlaceholders(text(e.key), {text(e.money)}) : text(e.key));
+            return;
+        }
+}
+
+TFmZKArea& TZKMForm::zkArea() {
+    if (!zkArea_) {
+        zkArea_ = new TFmZKArea(*this, goContest().contests(), TabSheet_ZKArea);
+        zkArea_->setGeometry(0, 0, 782, 430);
+        frame_area = zkArea_;
+    }
+    return *zkArea_;
+}

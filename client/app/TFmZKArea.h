@@ -1,0 +1,163 @@
+#pragma once
+
+// The contest area of the main window's contest tab: the per-game buttons of
+// the score and knockout contests with their timers, the receivers of the
+// score, double-score and registration messages, the game-status and
+// game-over handling of contest games and the money events. The contest
+// manager it fills is the one the contest rooms read; the hall's contest
+// views show it.
+
+#include "client/contest/TKXZKCntGmMng.h"
+#include "client/contest/TKXZKCntSelfInfo.h"
+#include "client/protocol/ContestScoreMessages.h"
+#include "platform/Clock.h"
+
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class TKXImgGdiBitBtn;
+class TKXGoUserInfo;
+class TXShapeGroup;
+class TZKMForm;
+
+class TFmZKArea final : public QWidget, public TKXZKScrCntTarget {
+    Q_OBJECT
+public:
+    static constexpr qint32 kScoreGames = 5;
+    static constexpr qint32 kKnockoutGames = 3;
+
+    TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent);
+    ~TFmZKArea() override;
+
+    // A server change or return to the login: the own participation and the
+    // flags start again.
+    void reset();
+    // Hooks the hall's contest views to the manager.
+    void attachHall();
+
+    TKXZKCntGmMng& ZKCnt_Mng;
+    TKXZKCntSelfInfo ZKCnt_SelfPtPMng;
+    bool CANRGS_ZKSCRCNT = true;
+    bool PsScr_AppChkMny = false;
+
+    TXShapeGroup* Shp_CntOpe_PS = nullptr;
+    TXShapeGroup* Shp_CntOpe_JS = nullptr;
+    // GO, CC, IC, PD, WZQ.
+    std::array<TKXImgGdiBitBtn*, kScoreGames> SBtn_AppCt_PS{};
+    // GO, CC, IC.
+    std::array<TKXImgGdiBitBtn*, kKnockoutGames> SBtn_AppCtIn_JS{};
+    std::array<std::unique_ptr<platform::Timer>, kScoreGames> Timer_ScrCnt;
+    std::array<std::unique_ptr<platform::Timer>, kKnockoutGames> Timer_JSCnt;
+
+    // ---- lookups
+    TKXZKContestInfo* get_ContestInfo(const QString& cntid);
+    TKXZKGameInfo* get_GameInfo(const QString& gmid) { return ZKCnt_Mng.get_GameInfo(gmid); }
+    TKXZKContestInfo* get_ContestInfo_WithGmId(const QString& gmid);
+
+    // ---- score-contest buttons
+    void reSet_PsCntBtn(qint32 chstp, bool isincnt, bool isenb);
+    void reSet_PsCntBtn_WhTmOpe(qint32 chstp, qint32 opemark);
+    void reSet_AllPsCntBtn();
+    void reFresh_ScrCntBtns() { reSet_AllPsCntBtn(); }
+    void Timer_ScrCntTimer(qint32 chstp);
+
+    // ---- registering and cancelling
+    void do_RgsOrCnlPsCnt(qint32 chstp);
+    void do_RgsOrCnlPsCnt_GO() { do_RgsOrCnlPsCnt(0); }
+    void do_RgsOrCnlPsCnt_CC() { do_RgsOrCnlPsCnt(1); }
+    void do_RgsOrCnlPsCnt_IC() { do_RgsOrCnlPsCnt(2); }
+    void do_RgsOrCnlPsCnt_PD() { do_RgsOrCnlPsCnt(3); }
+    void do_RgsOrCnlPsCnt_WZQ() { do_RgsOrCnlPsCnt(4); }
+    void doAppJnCnt_Scr(qint32 chstype);
+    void doCancelScrCnt_Scr(qint32 chstype);
+    void do_RgsOrCnlDBScrCnt(qint32 chstype);
+    void do_CnlDBScrCnt(qint32 chstype);
+    void doAppJnCnt_DBScr(qint32 chstype);
+    void doCancelCnt_DBScr(qint32 chstype);
+
+    // ---- knockout buttons
+    void SBtn_AppCtIn_JSClick(qint32 chstp);
+    void rfsh_SelfJsCntBtn(qint32 chstp);
+    void Timer_JSCntTimer(qint32 chstp);
+
+    // ---- contest games
+    void dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                             const QString& winscr);
+    qint32 get_GmOverStatus(const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff) {
+        return ZKCnt_Mng.get_GmOverStatus(cntid, gmseqid, iswin, isstdoff);
+    }
+    QString doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff);
+    void toCmin_SelGmRm(const QModelIndex& index);
+
+    // ---- money
+    void zkmny_RefreshSelf(const QString& gd, const QString& sv, const QString& cop);
+    void zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
+                            const QString& sv, const QString& cop, const QString& cmsnct);
+    void zkmny_RspSdMoneyOk(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
+                            const QString& sv, const QString& cop, const QString& cmsnct);
+    void zkmny_trsOk(const QString& gd, const QString& sv, const QString& cop) { zkmny_RefreshSelf(gd, sv, cop); }
+    void zkmny_RspOpeError(qint32 errcd);
+
+    // Registered users of a game by the statistics (levels up to 14).
+    qint32 registeredUsers(qint32 chstp) const;
+
+    // ---- TKXZKScrCntTarget
+    void dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) override;
+    void dRec_IniScoreUs_Error(qint32 errcode) override;
+    void rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) override;
+    void rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool isrfnote) override;
+    void rec_AppScrCnt_Ok(const TKXZKScrCntAppOk& reply) override;
+    void rec_AppScrCntError(qint32 chstype, qint32 errcode) override;
+    void rec_CancelScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) override;
+    void rec_CancelScrCntError(qint32 chstype, qint32 errcode) override;
+    void zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) override;
+    void rec_ScrCntStgOver(const TKXZKScrCntStgOver& over) override;
+    void rec_ScrCntDel(const QString& scrcntid) override;
+    void zkcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
+    void dRec_ZKScrCntAtvNow(bool scrisactive) override;
+    void rec_AppDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money, bool issyssdmny, qint32 sysallsdct,
+                            qint32 sysnowsdct) override;
+    void rec_AppDBScrCnt_Ok(qint32 chstype) override;
+    void rec_AppDBScrCntError(qint32 chstype, qint32 errcode) override;
+    void rec_CancelDBScrCnt_Ok(qint32 chstype, const TKXZKCntMoney& money) override;
+    void rec_CancelDBScrCnt_Ok(qint32 chstype) override;
+    void rec_CancelDBScrCntError(qint32 chstype, qint32 errcode) override;
+    void rec_NewScrCnt(const TKXZKContestInfo& dbcntif, const TKXZKGameInfo& dbgminfo) override;
+    void rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& over) override;
+    void rec_DBScrCntOver(const QString& cntid) override;
+    void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) override;
+    // The own group's branches, its fund and the group contest dialog are
+    // not held by this program yet: these change nothing for now.
+    void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin&) override {}
+    void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk&) override {}
+    void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel&) override {}
+    void ntRec_AppScrPtpError(qint32) override {}
+    void ntRec_CancelScrPtpError(qint32) override {}
+
+private:
+    void ini_AllCtrls();
+    void ini_BtnSkins();
+    TKXGoUserInfo* self() const;
+    TKXZKScrCntSender sender() const;
+    QString text(const char* key) const;
+    QString gameCaption(qint32 chstp) const;
+    QString moneyCaption(qint32 mnytype) const;
+    // Amount text of a prize: the amount itself below 10000, else its display text.
+    QString prizeText(qint64 amount) const;
+    void showError(qint32 errcode, bool buyOnShortage);
+    // The notice into the contest pane and the hall chat.
+    void notice(const QString& html, bool toPane = true);
+    // The HTML into the contest pane alone.
+    void toPane(const QString& html);
+    qint32* scoreOf(qint32 chstp) const;
+    qint32* knockoutState(qint32 chstp);
+    QString* knockoutContest(qint32 chstp);
+    qint32& doubleState(qint32 chstype);
+    void restart(platform::Timer& timer, int ms);
+
+    TZKMForm& form_;
+    std::map<qint32, TZkCtRgsStsInfo> rgsCounts_;
+};

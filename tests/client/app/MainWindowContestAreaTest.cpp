@@ -1,0 +1,189 @@
+// The contest tab of the main window logged in to the test peer: the score
+// contest buttons through a registration, its refusal, a cancel and the
+// timers that re-enable them; the money refresh; the hall's contest-game
+// list filled from a new score-contest round; the game-over question.
+
+#include "GoGameWindow.h"
+
+#include "client/app/CZKMForm.h"
+#include "client/app/TFmZKArea.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/WebPane.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/net/TKXGONETUtils.h"
+#include "TestPeer.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using net::SequenceBuilder;
+
+class MainWindowContestAreaTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override { startPeer(apptest::hallPeerScript()); }
+    static void receive(TZKMForm& form, qint32 op, SequenceBuilder& body) {
+        form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, op, body.build())));
+    }
+    // The hall with its contest-game list and its contest pane in front.
+    static void showContestPages(TZKMForm& form) {
+        form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+        TFrameHall& hall = *form.hallFrame();
+        hall.SBtn_HallRm_AllClick(hall.SBtn_HallRm_Cnt);
+        hall.SBtn_TBSht[4]->OnClick();
+    }
+    QList<qint32> sentOps() const {
+        QList<qint32> ops;
+        for (const auto& r : peer.received()) ops << r.op;
+        return ops;
+    }
+};
+
+SequenceBuilder& money(SequenceBuilder& b, const char* copper) {
+    return b.integer(3).string("100").string("0").string("0").string(copper);
+}
+
+TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    EXPECT_EQ(area.parentWidget(), form.TabSheet_ZKArea);
+    TKXImgGdiBitBtn* go = area.SBtn_AppCt_PS[0];
+    TKXImgGdiBitBtn* chess = area.SBtn_AppCt_PS[1];
+    EXPECT_EQ(go->Caption(), form.langTexts().text("ZKCNT_USAPPCT_PS_GO"));
+    // Every button shows its game's picture, and the captions fit.
+    for (const auto* b : area.SBtn_AppCt_PS) {
+        EXPECT_FALSE(b->S_ShowPic().isNull()) << b->objectName().toStdString();
+        EXPECT_LE(QFontMetrics(form.uiContext().fonts.SFT_XBIG.font).horizontalAdvance(b->Caption()) +
+                      b->S_ShowPic().width() + 16,
+                  b->width())
+            << b->objectName().toStdString();
+    }
+    for (const auto* b : area.SBtn_AppCtIn_JS) EXPECT_FALSE(b->S_ShowPic().isNull()) << b->objectName().toStdString();
+
+    // The request disables only its own button until the reply.
+    go->OnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3551); }, 5000));
+    EXPECT_FALSE(go->S_Enabled());
+    EXPECT_TRUE(chess->S_Enabled());
+    SequenceBuilder ok;
+    money(ok.integer(0), "9876543210").boolean(false).integer(3).integer(1).integer(100).integer(40).integer(7);
+    receive(form, 3552, ok);
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 1);
+    EXPECT_EQ(form.USER_INFO->omny_copp, 9876543210LL);
+    EXPECT_EQ(go->Caption(), form.langTexts().text("ZKCNT_USCANCELCT_GO"));
+    EXPECT_FALSE(go->S_Enabled());
+    clock.advance(5000);
+    EXPECT_TRUE(go->S_Enabled());
+
+    // The cancel: a balance text of 0 leaves the balance.
+    const bool chessEnabled = chess->S_Enabled();
+    go->OnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3553); }, 5000));
+    EXPECT_FALSE(go->S_Enabled());
+    EXPECT_EQ(chess->S_Enabled(), chessEnabled);
+    SequenceBuilder cancelled;
+    money(cancelled.integer(0), "0");
+    receive(form, 3554, cancelled);
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 0);
+    EXPECT_EQ(form.USER_INFO->omny_copp, 9876543210LL);
+    EXPECT_TRUE(go->S_Enabled());
+    EXPECT_EQ(go->Caption(), form.langTexts().text("ZKCNT_USAPPCT_PS_GO"));
+
+    // A refused registration shows the offer to buy money, gives the button
+    // back and turns the money check on.
+    go->OnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().count(3551) == 2; }, 5000));
+    EXPECT_FALSE(go->S_Enabled());
+    receive(form, 4551, SequenceBuilder().integer(0).integer(15016));
+    EXPECT_TRUE(go->S_Enabled());
+    EXPECT_TRUE(area.PsScr_AppChkMny);
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 0);
+
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
+    screenshot(area, "contest_area.png");
+}
+
+TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForTheNextRound) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const auto game = [](const char* gmid, qint32 room, const char* first, const char* second) {
+        SequenceBuilder g;
+        g.string(gmid).integer(room).string(first).string(first).integer(1500).integer(86).integer(0).string(second)
+            .string(second).integer(1400).integer(86).integer(0).boolean(true).integer(3).integer(-1).string("");
+        return g;
+    };
+    const char* contest = "2~x~0~5~7~D~T";
+    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
+                            .sequence(SequenceBuilder().sequence(game("3~x~0~5~7~D~x~1~1", 700, "demo", "u1002"))
+                                          .sequence(game("3~x~0~5~7~D~x~1~2", 701, "u1001", "u1003")))
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+    EXPECT_EQ(area.ZKCnt_Mng.hallModel().rowCount(), 2);
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 2);
+    EXPECT_FALSE(area.SBtn_AppCt_PS[0]->S_Enabled());
+    EXPECT_EQ(form.hallFrame()->LstVw_GmInfoList_All->model()->rowCount(), 2);
+
+    // A won game of round 1 asks for the next round; a draw asks nothing.
+    boxes.shown.clear();
+    area.doMsg_CntGmOver(0, contest, "3~x~0~5~7~D~x~1~1", true, false);
+    EXPECT_EQ(boxes.shown, QStringList{form.langTexts().text("ZKGMOV_RDYNXT")});
+    area.doMsg_CntGmOver(0, contest, "3~x~0~5~7~D~x~1~1", false, true);
+    EXPECT_EQ(boxes.shown.size(), 1);
+    // The game's status reaches the list.
+    receive(form, 3557, SequenceBuilder().string(contest).string("3~x~0~5~7~D~x~1~1").integer(5).integer(1).string("B+R"));
+    EXPECT_EQ(area.get_GameInfo("3~x~0~5~7~D~x~1~1")->zkgm_status, 5);
+    // The round's standings are in the contest pane.
+    EXPECT_TRUE(form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText().contains("u1003"));
+    showContestPages(form);
+    screenshot(*form.hallFrame(), "contest_area_hall_games.png");
+}
+
+// A group score round: its pairings' games go into the hall's contest-game
+// list and the pairings into the contest pane; the contest takes the round
+// and whether it goes on.
+TEST_F(MainWindowContestAreaTest, AGroupRoundFillsTheListAndTheContestPane) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const auto game = [](const char* gmid, qint32 room, const char* first, const char* second) {
+        SequenceBuilder g;
+        g.string(gmid).integer(room).string(first).string(first).integer(1500).integer(86).integer(412).string(second)
+            .string(second).integer(1400).integer(86).integer(530).boolean(true).integer(3).integer(-1).string("");
+        return g;
+    };
+    const char* contest = "2~x~0~31~7~D~T";
+    SequenceBuilder pairing;
+    pairing.string("p1").integer(412).string("松风棋社").integer(3).string("东院").integer(530).string("临江棋社")
+        .integer(1).string("北院").integer(0)
+        .sequence(SequenceBuilder().sequence(game("3~x~0~31~7~D~x~1~1", 710, "demo", "u1002"))
+                      .sequence(game("3~x~0~31~7~D~x~1~2", 711, "u1001", "u1003")));
+    receive(form, 3575, SequenceBuilder().string(contest).integer(2).boolean(true)
+                            .sequence(SequenceBuilder().sequence(pairing))
+                            .sequence(SequenceBuilder()));
+    EXPECT_EQ(form.hallFrame()->LstVw_GmInfoList_All->model()->rowCount(), 2);
+    const TKXZKContestInfo* held = area.get_ContestInfo(contest);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->zkcnt_CtRound, 2);
+    EXPECT_TRUE(held->zkcnt_ctn_Isactive);
+    const QString pane = form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText();
+    for (const char* name : {"松风棋社", "临江棋社", "东院", "北院"}) EXPECT_TRUE(pane.contains(name)) << name;
+    // The next round message of the same contest updates the held record.
+    receive(form, 3575, SequenceBuilder().string(contest).integer(3).boolean(false)
+                            .sequence(SequenceBuilder()).sequence(SequenceBuilder()));
+    EXPECT_EQ(held->zkcnt_CtRound, 3);
+    EXPECT_FALSE(held->zkcnt_ctn_Isactive);
+    showContestPages(form);
+    screenshot(*form.hallFrame(), "contest_area_group_round.png");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Two real Go programs in the score contest of the test peer: both register
+// and pay from the contest tab, are paired in a contest room, guess the
+// first mover and play until one resigns; the result reaches both and the
+// winner is told to get ready for the next round. A refused registration
+// and a refused fee show their texts and give the button back.
+
+#include "ProgramsFixture.h"
+
+#include "PeerContestScheduler.h"
+
+namespace programs {
+namespace {
+
+constexpr int kGo = 0;
+const char* const kGoButton = "SBtn_AppCt_PS_GO";
+const qint32 kRoom = PeerContestScheduler::kFirstRoom;
+// Texts the programs show.
+const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
+const QString kNotRegistrationTime = QStringLiteral("现在不是报名时间。");
+const QString kBuyMoney = QStringLiteral("建议购买游戏币");
+constexpr qint32 kCodeNotRegistrationTime = 15007;
+
+class ContestProgramsTest : public ProgramsTest {
+protected:
+    PeerContestScheduler& scheduler() { return peer.relay()->contestScheduler(); }
+
+    static QJsonObject contest(Program& p, qint32 room = -1) { return p.call("contest", {{"room", room}}); }
+
+    static bool scoreStateIs(Program& p, int state) {
+        return p.waitFor({{"cmd", "contest"}},
+                         [&](const QJsonObject& c) { return c.value("scoreStates").toArray().at(0).toInt() == state; },
+                         kWaitMs);
+    }
+
+    // The Go score button of p as the user sees it.
+    static QJsonObject goButton(Program& p) {
+        return p.call("widgets").value("controls").toObject().value(kGoButton).toObject();
+    }
+
+    static bool buttonIs(Program& p, bool enabled) {
+        return p.waitFor({{"cmd", "widgets"}},
+                         [&](const QJsonObject& w) {
+                             return w.value("controls").toObject().value(kGoButton).toObject().value("enabled").toBool() ==
+                                    enabled;
+                         },
+                         kWaitMs);
+    }
+
+    // The right column's contest button opens the contest tab.
+    static bool openArea(Program& p) {
+        return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() &&
+               p.waitFor({{"cmd", "widgets"}},
+                         [](const QJsonObject& w) {
+                             return w.value("controls").toObject().value(kGoButton).toObject().value("visible").toBool();
+                         },
+                         kWaitMs);
+    }
+
+    static bool register_(Program& p) { return p.call("click", {{"name", kGoButton}}).value("ok").toBool(); }
+
+    static bool shows(Program& p, const QString& text) {
+        return p.waitFor({{"cmd", "boxes"}},
+                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+    }
+
+    int sentCount(qint32 op) const {
+        int n = 0;
+        for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTheWinnerIsAskedToGetReady) {
+    Program* black = open("demo", kGo);
+    Program* white = open("u1002", kGo);
+    ASSERT_TRUE(black && white);
+    ASSERT_TRUE(openArea(*black) && openArea(*white));
+    const QString apply = goButton(*black).value("text").toString();
+
+    // The first registration pays the fee and waits for an opponent.
+    ASSERT_TRUE(register_(*black));
+    ASSERT_TRUE(scoreStateIs(*black, 1));
+    const qint64 paid = PeerContestScheduler::kStartCopper - PeerContestScheduler::kFee;
+    EXPECT_EQ(contest(*black).value("copper").toString(), QString::number(paid));
+    EXPECT_NE(goButton(*black).value("text").toString(), apply);
+    EXPECT_EQ(contest(*black, kRoom).value("exists").toBool(), false);
+
+    // The second one makes the pair: both play round 1 in the contest room.
+    ASSERT_TRUE(register_(*white));
+    for (Program* p : {black, white}) {
+        ASSERT_TRUE(scoreStateIs(*p, 2)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}},
+                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+            << p->user().toStdString();
+        EXPECT_EQ(contest(*p).value("contests").toInt(), 1);
+        EXPECT_FALSE(goButton(*p).value("enabled").toBool());
+    }
+    EXPECT_EQ(contest(*white).value("copper").toString(), QString::number(paid));
+    // The first player guesses who moves first.
+    ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
+                               [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+                               kWaitMs));
+    ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
+    for (Program* p : {black, white})
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, playing, kWaitMs)) << p->user().toStdString();
+    // A program whose window is not the active one reminds its player of
+    // the start; he goes into the room.
+    for (Program* p : {black, white}) {
+        const bool reminded = p->modal() == "TDlgCntRemind";
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
+    const QJsonObject started = contest(*black, kRoom);
+    EXPECT_EQ(contest(*white, kRoom).value("game"), started.value("game"));
+
+    // White resigns: both rooms end, the scheduler's result reaches both
+    // areas, and only the winner is told to get ready for the next round.
+    ASSERT_TRUE(white->click(kRoom, "Btn_ToLoss"));
+    const auto over = [](const QJsonObject& c) { return c.value("over").toBool() && c.value("gameStatus").toInt() == 5; };
+    for (Program* p : {black, white})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, over, kWaitMs))
+            << p->user().toStdString() << ": " << compact(contest(*p, kRoom)).toStdString();
+    EXPECT_TRUE(shows(*black, kReadyNext));
+    EXPECT_FALSE(white->boxes().contains(kReadyNext));
+}
+
+TEST_F(ContestProgramsTest, ARefusedRegistrationAndARefusedFeeShowTheirTextsAndGiveTheButtonBack) {
+    Program* user = open("demo", kGo);
+    ASSERT_TRUE(user && openArea(*user));
+
+    scheduler().refuseNext("demo", kCodeNotRegistrationTime);
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(shows(*user, kNotRegistrationTime));
+    EXPECT_TRUE(buttonIs(*user, true));
+    EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
+
+    // Too little copper on the server: the offer to buy money.
+    scheduler().setCopper("demo", PeerContestScheduler::kFee - 1);
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(shows(*user, kBuyMoney));
+    EXPECT_TRUE(buttonIs(*user, true));
+    EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
+    EXPECT_EQ(scheduler().copperOf("demo"), PeerContestScheduler::kFee - 1);
+    EXPECT_EQ(sentCount(3551), 2);
+}
+
+}  // namespace
+}  // namespace programs

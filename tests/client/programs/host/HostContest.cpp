@@ -1,0 +1,38 @@
+// The contest area and the Go contest rooms as the test sees them.
+
+#include "HostContest.h"
+
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGoContest.h"
+#include "client/app/TFmZKArea.h"
+#include "client/go/contest/CFmGOZKCntGmRm.h"
+
+#include <QJsonArray>
+
+namespace programs {
+
+QJsonObject contestState(TZKMForm& form, qint32 roomid) {
+    TFmZKArea& area = form.zkArea();
+    QJsonArray scores;
+    for (qint32 game = 0; game < TFmZKArea::kScoreGames; ++game)
+        scores.append(*area.ZKCnt_SelfPtPMng.scoreState(game));
+    QJsonObject state{{"ok", true},
+                      {"scoreStates", scores},
+                      {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
+                      {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
+    if (roomid < 0) return state;
+    const TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(roomid);
+    state.insert("exists", room != nullptr);
+    if (!room) return state;
+    state.insert("contest", room->ZKCnt_SeqId);
+    state.insert("game", room->ZKCTGM_SeqId);
+    state.insert("playing", room->Status_CntGm == TFmGOZKCntGmRm::kUnderWay &&
+                                room->Mng_CntGm().Now_Mod == TKXGoGamePlayManager::kModPlaying);
+    state.insert("over", room->Status_CntGm == TFmGOZKCntGmRm::kOver);
+    state.insert("memo", room->memoLines().join('\n'));
+    const TKXZKGameInfo* game = area.get_GameInfo(room->ZKCTGM_SeqId);
+    state.insert("gameStatus", game ? game->zkgm_status : -1);
+    return state;
+}
+
+}  // namespace programs

@@ -1,0 +1,232 @@
+#include "PeerContestScheduler.h"
+
+#include "PeerRelay.h"
+#include "PeerRelayContest.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 kServerType = 1;
+constexpr qint32 kOpApply = 3551;
+constexpr qint32 kOpApplied = 3552;
+constexpr qint32 kOpApplyRefused = 4551;
+constexpr qint32 kOpCancel = 3553;
+constexpr qint32 kOpCancelled = 3554;
+constexpr qint32 kOpRound = 3555;
+constexpr qint32 kOpGameStatus = 3557;
+constexpr qint32 kOpCounts = 3602;
+constexpr qint32 kOpRoomNotStarted = 5005;
+constexpr qint32 kOpAgreeResult = 5115;
+constexpr qint32 kOpSurrender = 5118;
+constexpr qint32 kOpTimeOver = 5119;
+constexpr qint32 kOpDrawAnswer = 5125;
+constexpr qint32 kCopperMoney = 3;
+constexpr qint32 kLastLevel = 14;
+constexpr qint32 kStatusOver = 5;
+constexpr qint32 kStartCountdown = 3;
+constexpr qint32 kPlayerScore = 1500;
+
+void send(RelayLink* link, qint32 op, SerObjectPtr body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
+}
+
+void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::function<SerObjectPtr()>& body) {
+    for (RelayLink* link : links) send(link, op, body());
+}
+
+net::SequenceBuilder& money(net::SequenceBuilder& b, qint32 kind, qint64 copper) {
+    return b.integer(kind)
+        .integer(kCopperMoney)
+        .string(QString::number(PeerContestScheduler::kFee))
+        .string(QStringLiteral("0"))
+        .string(QStringLiteral("0"))
+        .string(QString::number(copper));
+}
+
+std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
+    if (const auto room = serInteger(message.MSG_Body.get())) return room;
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
+}
+
+}  // namespace
+
+PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname)
+    : games_(games), nickname_(std::move(nickname)) {}
+
+qint64 PeerContestScheduler::copperOf(const QString& userId) const {
+    const auto it = copper_.find(userId);
+    return it == copper_.end() ? kStartCopper : it->second;
+}
+
+bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op == kOpApply) apply(from, message, links);
+    else if (op == kOpCancel) cancel(from, message, links);
+    else return false;
+    return true;
+}
+
+std::vector<PeerContestScheduler::Entry>::iterator PeerContestScheduler::find(qint32 game, const QString& userId) {
+    auto& list = registered_[size_t(game)];
+    return std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
+}
+
+// [user, game, level]: the sender registers himself, once per game.
+void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& message,
+                                 const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString userId = r.string(0);
+    const qint32 game = r.integer(1);
+    const qint32 level = r.integer(2);
+    if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
+    const auto refuse = [&](qint32 code) {
+        send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
+    };
+    if (const auto it = refusals_.find(userId); it != refusals_.end()) {
+        const qint32 code = it->second;
+        refusals_.erase(it);
+        refuse(code);
+        return;
+    }
+    const qint64 copper = copperOf(userId);
+    if (copper < kFee) {
+        refuse(kNotEnoughMoney);
+        return;
+    }
+    if (level < 0 || level > kLastLevel || find(game, userId) != registered_[size_t(game)].end()) return;
+    copper_[userId] = copper - kFee;
+    registered_[size_t(game)].push_back({&from, userId, level});
+    net::SequenceBuilder ok;
+    money(ok, game, copper - kFee)
+        .boolean(false)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(qint32(registered_[size_t(game)].size()));
+    send(&from, kOpApplied, ok.build());
+    counts(game, level, links);
+    pair(game, links);
+}
+
+// [user, game]: the fee goes back.
+void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString userId = r.string(0);
+    const qint32 game = r.integer(1);
+    if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
+    const auto it = find(game, userId);
+    if (it == registered_[size_t(game)].end()) return;
+    const qint32 level = it->level;
+    registered_[size_t(game)].erase(it);
+    copper_[userId] = copperOf(userId) + kFee;
+    net::SequenceBuilder ok;
+    send(&from, kOpCancelled, money(ok, game, copperOf(userId)).build());
+    counts(game, level, links);
+}
+
+// [game * 1000 + level, registered, limit] to every client.
+void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const {
+    const auto& list = registered_[size_t(game)];
+    const auto count = std::count_if(list.begin(), list.end(), [&](const Entry& e) { return e.level == level; });
+    sendAll(links, kOpCounts, [&] {
+        return net::SequenceBuilder().integer(game * 1000 + level).integer(qint32(count)).integer(0).build();
+    });
+}
+
+// The first two registered users of a game play round 1 of a new contest.
+void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& links) {
+    auto& list = registered_[size_t(game)];
+    if (list.size() < 2) return;
+    const Entry one = list[0];
+    const Entry two = list[1];
+    list.erase(list.begin(), list.begin() + 2);
+    const qint32 serial = nextContest_++;
+    const qint32 room = nextRoom_++;
+    const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
+    const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(game).arg(one.level) + when;
+    Game played{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"), {one.userId, two.userId}};
+    rooms_[room] = played;
+    const auto gameRecord = [&] {
+        net::SequenceBuilder g;
+        g.string(played.game).integer(room);
+        for (const Entry& e : {one, two}) {
+            const QString nick = nickname_(e.userId);
+            g.string(e.userId).string(nick).integer(kPlayerScore).integer(0).integer(0);
+        }
+        g.boolean(true).integer(0).integer(-1).string(QString());
+        return g;
+    };
+    sendAll(links, kOpRound, [&] {
+        net::SequenceBuilder round;
+        round.string(played.contest).integer(1);
+        round.sequence(net::SequenceBuilder().sequence(gameRecord()));
+        round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
+        return round.build();
+    });
+    net::SequenceBuilder users;
+    users.string(one.userId).string(two.userId);
+    net::SequenceBuilder start;
+    start.integer(room).string(played.contest).string(played.game);
+    for (const Entry& e : {one, two}) start.string(e.userId).string(nickname_(e.userId)).integer(e.level).integer(kPlayerScore);
+    start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
+    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
+    games_.handle(*one.link, put, links);
+}
+
+void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
+                                     const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    const auto room = roomOf(message);
+    const auto it = room ? rooms_.find(*room) : rooms_.end();
+    if (it == rooms_.end()) return;
+    const Game& game = it->second;
+    const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
+    BodyReader r(message);
+    if (op == kOpSurrender) {
+        report(*room, other, QStringLiteral("-1"), links);
+    } else if (op == kOpTimeOver) {
+        report(*room, other, QStringLiteral("-2"), links);
+    } else if (op == kOpAgreeResult) {
+        const QString winner = r.string(1);
+        const QString score = r.string(2);
+        if (r.ok()) report(*room, winner, score, links);
+    } else if (op == kOpDrawAnswer && r.boolean(1) && r.ok()) {
+        report(*room, QString(), QStringLiteral("0"), links);
+    }
+}
+
+// [contest, game, status, winner (1 the first player, 2 the second, 0 none), score].
+void PeerContestScheduler::report(qint32 room, const QString& winner, const QString& score,
+                                  const std::vector<RelayLink*>& links) {
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    const Game game = it->second;
+    rooms_.erase(it);
+    const qint32 code = winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+    sendAll(links, kOpGameStatus, [&] {
+        return net::SequenceBuilder()
+            .string(game.contest)
+            .string(game.game)
+            .integer(kStatusOver)
+            .integer(code)
+            .string(score)
+            .build();
+    });
+}
+
+void PeerContestScheduler::drop(const RelayLink& link) {
+    for (auto& list : registered_)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
+                   list.end());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The score contests of the relay, as the contest scheduler runs them:
+// registrations (3551) take the fee from the user's copper and are answered
+// with the new balances (3552) or refused (4551); cancels (3553) give the
+// fee back (3554); every change of a game's registrations reaches all
+// clients (3602). Two users registered for one game are paired: all clients
+// learn the contest round with its game (3555), and the contest game relay
+// puts the game on in a room of its own (5005). When that game ends, all
+// clients learn its result (3557).
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class RelayLink;
+class PeerRelayContest;
+
+class PeerContestScheduler {
+public:
+    static constexpr qint32 kGames = 5;
+    static constexpr qint64 kFee = 100;
+    static constexpr qint64 kStartCopper = 10000;
+    // Result codes of a refused registration.
+    static constexpr qint32 kNotEnoughMoney = 15016;
+    static constexpr qint32 kFirstRoom = 7000;
+
+    using Nickname = std::function<QString(const QString& userId)>;
+    PeerContestScheduler(PeerRelayContest& games, Nickname nickname);
+
+    // The next registration of userId is refused with code.
+    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    // The copper a user has; kStartCopper before his first registration.
+    qint64 copperOf(const QString& userId) const;
+    void setCopper(const QString& userId, qint64 copper) { copper_[userId] = copper; }
+
+    // Handles a registration or a cancel; true when the frame was one.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A frame the contest game relay took: a game of a paired round that it
+    // ended is reported to all.
+    void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A connection went away: its registrations go with it.
+    void drop(const RelayLink& link);
+
+private:
+    struct Entry {
+        RelayLink* link;
+        QString userId;
+        qint32 level;
+    };
+    struct Game {
+        QString contest;
+        QString game;
+        std::array<QString, 2> ids;
+    };
+    void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void pair(qint32 game, const std::vector<RelayLink*>& links);
+    void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
+    void report(qint32 room, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
+    std::vector<Entry>::iterator find(qint32 game, const QString& userId);
+
+    PeerRelayContest& games_;
+    Nickname nickname_;
+    std::array<std::vector<Entry>, kGames> registered_;
+    std::map<QString, qint64> copper_;
+    std::map<QString, qint32> refusals_;
+    std::map<qint32, Game> rooms_;
+    qint32 nextRoom_ = kFirstRoom;
+    qint32 nextContest_ = 1;
+};
