@@ -65,7 +65,7 @@ protected:
 
     BoardView view{19};
     prototest::Sender sender;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     prototest::Host errors;
     platform::MapLanguageTexts texts;
     TKXGONETTransActionRoot root{errors};

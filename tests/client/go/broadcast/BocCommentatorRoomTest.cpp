@@ -78,7 +78,7 @@ protected:
     PlayHost play;
     SocialHost social;
     prototest::Sender sender;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     prototest::Host errors;
     TKXGONETTransActionRoot root{errors};
     TKXGoTrsBean handler{root, sender, apply, hall.texts};

@@ -68,7 +68,7 @@ protected:
     BoardView view{19};
     FrameHost frameHost;
     prototest::Sender sender;
-    gotest::NullApply apply;
+    prototest::NullApply apply;
     prototest::Host errors;
     TKXGONETTransActionRoot root{errors};
     TKXGoTrsBean handler{root, sender, apply, frameHost.texts};
