@@ -250,6 +250,8 @@ void CandidateRules::linkDefault()
         return;
     if (is(NE, Own) && safe(NE) && fits({{W, Own}, {N, Opp}, {E, Opp}}))
         return;
+    // Runs with the side stone on the left only.
+    oneHanded = true;
     addOwn(-3);
     addOpp(-2);
     CoreLowerWestValue();

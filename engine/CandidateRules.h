@@ -182,6 +182,10 @@ public:
     OpennessMasks masks;
     // The orientation counter of the centre rule set (4 down to 0).
     int orientation = 0;
+    // Set when a rule written for one hand only gave its amounts: the
+    // centre rules turn the frame but never mirror it, so a mirrored board
+    // may value such a point differently.
+    bool oneHanded = false;
 
     // A temporary stone on an empty point, taken away again when it goes
     // out of scope; nothing is placed (or removed) on an occupied point.

@@ -89,6 +89,8 @@ void CandidateRules::sideShape(const SideCells& k)
     if (!is(k.stone, Own) || is(k.other, Own) || lib(k.stone) <= 2)
         return;
     if (!(is(k.beside, Opp) && safe(k.beside))) {
+        // The two stones' first penalties differ.
+        oneHanded = true;
         addOwn(k.firstOwn);
         addOpp(k.firstOpp);
         return;
