@@ -435,6 +435,9 @@ private:
     int pressedLook(Cell diagonal, Cell pressed);
     void wedgeValue();
     void crossCutBranch();
+    // The cross-cut's steps by the groups' states; `unsettledCut` takes an
+    // unsettled cutting group's liberties.
+    void crossCutSteps(const std::function<void(int)>& unsettledCut);
     bool crossCutCentral();
     bool crossCutVariant();
     void cutBonus();

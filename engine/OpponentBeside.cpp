@@ -5,6 +5,7 @@
 #include "CandidateRules.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace nuvrad {
 
@@ -158,40 +159,46 @@ void CandidateRules::cutBonus()
         addOwn(14);
 }
 
-bool CandidateRules::crossCutCentral()
+void CandidateRules::crossCutSteps(const std::function<void(int)>& unsettledCut)
 {
-    static constexpr Diagram Shape("?.x / OP. / ?XO");
-    if (!fitsRow(Shape))
-        return false;
     if (dead(W))
-        return true;
+        return;
     if (dead(SE)) {
         addOpp(4);
         addOwn(2);
-        return true;
+        return;
     }
-    const int libs = lib(SE);
     if (lS == 1) {
         if (is(NE, Own) || !is(SW, Opp) || n(S) >= 3)
             cutBonus();
     } else if (safe(SE)) {
         cutBonus();
-    } else if (libs < 2) {
-        addOwn(6);
-    } else if (libs > 2 || !is(S1E2, Opp)) {
-        addOpp(-2);
-        cutBonus();
     } else {
+        unsettledCut(lib(SE));
+    }
+}
+
+bool CandidateRules::crossCutCentral()
+{
+    static constexpr Diagram Shape("?.x / OP. / ?XO");
+    if (!fitsRow(Shape))
+        return false;
+    crossCutSteps([&](int libs) {
+        if (libs < 2) {
+            addOwn(6);
+            return;
+        }
         // Two liberties with an opponent stone on (2,1): the far stones decide.
         const auto shortOrNone = [&](Cell q) { return !is(q, Opp) || lib(q) <= 2; };
-        const bool holds = is(E3, Own) ? shortOrNone(N1E2) : (is(N1E2, Own) && shortOrNone(E3));
+        const bool holds = libs == 2 && is(S1E2, Opp) &&
+                           (is(E3, Own) ? shortOrNone(N1E2) : (is(N1E2, Own) && shortOrNone(E3)));
         if (holds) {
             addOwn(6);
         } else {
             addOpp(-2);
             cutBonus();
         }
-    }
+    });
     return true;
 }
 
@@ -200,29 +207,18 @@ bool CandidateRules::crossCutVariant()
     static constexpr Diagram Shape("????? / ??..? / ?OP.. / ??XOX / ?????");
     if (!fitsRow(Shape) || lib(S1E2) < 2)
         return false;
-    if (dead(W))
-        return true;
-    if (dead(SE)) {
-        addOpp(4);
-        addOwn(2);
-        return true;
-    }
-    const int libs = lib(SE);
-    if (lS == 1) {
-        if (is(NE, Own) || !is(SW, Opp) || n(S) >= 3)
+    crossCutSteps([&](int libs) {
+        if (libs < 2) {
+            addOpp(4);
+            addOwn(2);
+        } else if (libs == 2) {
+            addOpp(18);
+            addOwn(2);
+        } else {
+            addOpp(-2);
             cutBonus();
-    } else if (safe(SE)) {
-        cutBonus();
-    } else if (libs < 2) {
-        addOpp(4);
-        addOwn(2);
-    } else if (libs == 2) {
-        addOpp(18);
-        addOwn(2);
-    } else {
-        addOpp(-2);
-        cutBonus();
-    }
+        }
+    });
     return true;
 }
 
