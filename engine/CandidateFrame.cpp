@@ -43,6 +43,41 @@ bool CandidateRules::fitsRow(const CellList& shape) const
     return true;
 }
 
+bool CandidateRules::fitsRow(const Diagram& shape) const
+{
+    for (const Req& r : shape)
+        if (!is(r.cell, r.want))
+            return false;
+    return true;
+}
+
+bool CandidateRules::succeeds(const TrialResult& t)
+{
+    return t.legal() && (t.liberties >= 2 || t.outcome == TrialOutcome::MakesKo);
+}
+
+bool CandidateRules::oppSucceedsWithOwnHere(Cell move)
+{
+    return succeeds(core_.TryMoveAfterBlock(p_, view(move), Here, 2));
+}
+
+bool CandidateRules::oppSucceedsWithStone(Cell move, Cell ownStone)
+{
+    return succeeds(core_.TryMoveAfterBlock(p_, view(move), view(ownStone), 2));
+}
+
+int CandidateRules::mapHere() const { return core_.ReadArea(p_, Here); }
+
+int CandidateRules::regionAt(Cell c) const { return core_.GroupAt(p_, view(c)); }
+
+GroupFacts CandidateRules::regionInfo(Cell c) const { return core_.GroupInfo(p_, view(c)); }
+
+int CandidateRules::scaleAt(Cell c) const
+{
+    const GroupFacts g = regionInfo(c);
+    return g.found ? CoreRegionScale(g.valueB) : 0;
+}
+
 std::uint8_t CandidateRules::status(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)]; }
 
 GroupState CandidateRules::state(Cell c) const

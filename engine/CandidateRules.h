@@ -8,6 +8,7 @@
 // value are the core's SideBytes 0 and 1, signed bytes that the rules add to
 // without clamping.
 
+#include "CentreShapes.h"
 #include "ShapeFrame.h"
 
 #include <array>
@@ -82,6 +83,27 @@ public:
     void CoreEvalSecondLine();
     void CoreEvalCentre();
 
+    // The centre rule set's open-point rules.
+    void CoreEvalOpenPoint();
+    void CoreEvalOpenFar();
+
+    // Region extent and openness measures.
+    static int CoreRegionScale(int extent);
+    int CoreOpenness(Cell q);
+    void CoreRegionAdd(const GroupFacts& region);
+    void CoreRegionMax(const GroupFacts& region);
+    // The scaled award of the base amounts ownBase and oppBase (both 0 or
+    // more): a positive room is halved upward `halvings` times first.
+    void scaledAward(int ownBase, int oppBase, int halvings);
+    // The finishing rule of the area sweeps.
+    void finishRoom();
+
+    // The knight's-move cut rules (they add to the opponent value only).
+    void knightCutLeft();
+    void knightCutLeftSecond();
+    void knightCutRight();
+    void knightCutRightSecond();
+
     // Shared services.
     static int CoreHypotByte(int a, int b);
     void CoreAtariPatterns();
@@ -145,6 +167,26 @@ public:
     int ownOpenMax = 0;
     int oppOpenMax = 0;
 
+    // The room measures: the room accumulator R (-1 no room), the flags F
+    // (low two bits an openness, bit 2 strong opposing influence, bit 7 a
+    // probed stone without a region) and the base scale.
+    int room = 0;
+    std::uint8_t roomFlags = 0;
+    int baseScale = 0;
+    // The openness masks: which colour blocks, and whether the measured
+    // cells are the mirror images of the up-and-right ones.
+    struct OpennessMasks {
+        Want blocker = Want::B;
+        bool mirrored = false;
+    };
+    OpennessMasks masks;
+    // The orientation counter of the centre rule set (4 down to 0).
+    int orientation = 0;
+    // Set when a rule written for one hand only gave its amounts: the
+    // centre rules turn the frame but never mirror it, so a mirrored board
+    // may value such a point differently.
+    bool oneHanded = false;
+
     // A temporary stone on an empty point, taken away again when it goes
     // out of scope; nothing is placed (or removed) on an occupied point.
     class TempStone {
@@ -176,6 +218,7 @@ private:
         addOpp(v);
     }
     bool fitsRow(const CellList& shape) const;
+    bool fitsRow(const Diagram& shape) const;
     GroupState state(Cell c) const;
     bool safe(Cell c) const { return alive(c); }
     bool unsettled(Cell c) const { return weak(c); }
@@ -189,6 +232,15 @@ private:
     int tryHere(int side);
     int tryOppIgnoringKo(Cell c);
     int tryWithStone(Cell move, Cell block, int side);
+    // Whether a trial move gets two or more liberties or takes a ko.
+    static bool succeeds(const TrialResult& t);
+    bool oppSucceedsWithOwnHere(Cell move);
+    bool oppSucceedsWithStone(Cell move, Cell ownStone);
+    bool oppSucceedsHere() { return succeeds(trialHere(2)); }
+    int mapHere() const;
+    int regionAt(Cell c) const;
+    GroupFacts regionInfo(Cell c) const;
+    int scaleAt(Cell c) const;
     int mapA(Cell c) const;
     bool mapAZero(Cell c) const;
     int mapB(Cell c) const;
@@ -310,6 +362,118 @@ private:
     void diagonalPairs();
     void ownStoneAboveOpponent();
     void openSecondLine();
+
+    // Centre: driver, dispatch and the small families.
+    void centreStep();
+    void centreTurn();
+    bool centrePrelude();
+    void centreFamilies();
+    void threeSided();
+    void threeSidedFailure();
+    void centreEmptyBelow();
+    void wedgeRules();
+    void openWedge();
+    bool doubleDiagonal();
+    bool diagonalPairB();
+    bool diagonalPairD();
+    bool diagonalPairF();
+    void wedgeTrials(Cell upper, Cell lower, int amountOwn, int amountOpp);
+    void lowerDiagonalOpposed();
+    bool edgeWedgeH();
+    int edgeWedgeJ();
+    bool edgeWedgeL();
+    void lowerDiagonalOpen();
+    void lowerDiagonalSide();
+    void lowerDiagonalRoomy();
+    bool edgeLineRules();
+
+    // Open points.
+    void diagonalContact();
+    bool splitOpponents();
+    struct SideCells {
+        Cell stone, open, other, beside, behind, inner, corner, twin, probe, far;
+        int firstOwn, firstOpp;
+    };
+    void sideShape(const SideCells& k);
+    void diagonalLookAhead();
+    bool surroundedContact();
+    bool surroundedSide(Cell stone, Cell behind, Cell inner);
+    void contactCorrections();
+    void contactAgainstDiagonal();
+    int measureRoom(Cell stone, bool opponent);
+    void twoDiagonals();
+    void oppositeDiagonals();
+    void plainDiagonal();
+    void openBelow();
+    bool ownBelowTwo();
+    void knightsMoveFamily();
+    void mixedKnightsMove();
+    bool edgeJump();
+    bool jumpBelow();
+    void areaProbe(Cell c, bool opponent, bool& neutral);
+    void ownAreaSweep();
+    void oppAreaSweep();
+    void measureOpenness(Cell first, Cell second, Cell third);
+
+    // Bent pair.
+    void bentPair();
+    bool bentReductions();
+    bool looseShapes();
+    void bentCut();
+    bool bentAtari();
+    bool safeCutter();
+    void bentCutEvaluation();
+    void openCorner();
+    bool hangingConnection();
+    void linkDefault();
+
+    // Own stone below with opponent beside.
+    void opponentBeside();
+    void mouthBranch();
+    void squeezeBranch();
+    bool edgeLadder();
+    int pressedLook(Cell diagonal, Cell pressed);
+    void wedgeValue();
+    void crossCutBranch();
+    // The cross-cut's steps by the groups' states; `unsettledCut` takes an
+    // unsettled cutting group's liberties.
+    void crossCutSteps(const std::function<void(int)>& unsettledCut);
+    bool crossCutCentral();
+    bool crossCutVariant();
+    void cutBonus();
+    void contactBranch();
+    bool openSideRules();
+
+    // Own stone below, opponent stone above.
+    void opponentAbove();
+    bool pincerRules();
+    static int classAmount(int c);
+    int classAt(int liberties, Cell c);
+    int sideEstimateFor(bool west);
+    bool oneSidedRules();
+    void ladderRule();
+
+    // Open extension.
+    void openExtension();
+    bool doubleHane();
+    bool doubleHaneSteps();
+    void insideCut();
+    void haneRules();
+    void haneDefault();
+    void haneTail();
+    void openExtensionAlone();
+    bool squeezeRules();
+    void squeezeCounters();
+    void extensionKnightCuts();
+    bool flankRules();
+    void loneExtension();
+    void splitRules();
+    void stepRules();
+    void approachRules();
+    void frontRules();
+    void farRules();
+    void roomEstimate();
+    bool knightCutRule(bool second);
 };
 
 }  // namespace nuvrad

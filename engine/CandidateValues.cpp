@@ -25,11 +25,6 @@ std::pair<int, int> Core::searchCandidateValues(int point)
     return CandidateRules(*this).CoreCandidateValues(point, search_.SideToEvaluate);
 }
 
-void CandidateRules::CoreEvalCentre()
-{
-    // The centre rule set is not built yet: no centre rule applies.
-}
-
 std::pair<int, int> CandidateRules::CoreCandidateValues(int point, int evaluated)
 {
     CorePosition& pos = core_.position();

@@ -106,10 +106,12 @@ int CandidateRules::CoreSideGroupEstimate()
         return 0;
     lW = lib(W);
     lE = lib(E);
-    // A flanking group in atari: no estimate is made; the west group's
-    // liberties stand for the result.
+    // A flanking group in atari: no estimate is made; its one liberty
+    // stands for the result, whichever side it is on.
     if (lE == 1 || lW == 1)
-        return lW;
+        return 1;
+    // Reads the west side before the east one.
+    oneHanded = true;
     if (const auto west = sideCell(a, lW))
         return *west;
     {

@@ -1,6 +1,11 @@
 // Properties of the candidate rule sets over random positions: a point's
 // two values are the same in all eight symmetries of the board, and a
-// colour swap exchanges them. The rule sets read the position's judgment
+// colour swap exchanges them. The centre rule set turns its frame but never
+// mirrors it, and a few of its rules are written for one hand (the open
+// point's first penalties for the stones beside an own diagonal stone, the
+// bent pair's link default, which runs with the side stone on the left only,
+// and the side-group estimate, which reads the west side first): a point
+// where one of them gave its amounts is compared in the four turns only. The rule sets read the position's judgment
 // (chain verdicts, regions and maps), which is made anew for every board
 // by other modules; each transformed board therefore receives the first
 // board's judgment carried over point by point, so that the property
@@ -8,6 +13,7 @@
 
 #include "RandomPlay.h"
 
+#include "engine/CandidateRules.h"
 #include "engine/Core.h"
 #include "engine/NuvradEngine.h"
 
@@ -29,6 +35,11 @@ struct Move {
     int x;
     int y;
     int colour;
+};
+
+struct PointValues {
+    std::pair<int, int> values;
+    bool oneHanded;
 };
 
 class Board {
@@ -80,11 +91,14 @@ public:
         core().evaluation().UnitLifeScore = from.core().evaluation().UnitLifeScore;
     }
 
-    // The values of a colour-1 and a colour-2 move at (x, y) of the untransformed board.
-    std::pair<int, int> values(int x, int y)
+    // The values of a colour-1 and a colour-2 move at (x, y) of the
+    // untransformed board, and whether a one-handed rule gave its amounts.
+    PointValues values(int x, int y)
     {
-        core().search().SideToEvaluate = 1;
-        return core().searchCandidateValues(index(x, y));
+        const ViewKeeper keep(core().position());
+        CandidateRules rules(core());
+        const std::pair<int, int> v = rules.CoreCandidateValues(index(x, y), 1);
+        return {v, rules.oneHanded};
     }
 
     bool empty(int x, int y) { return core().isEmpty(index(x, y)); }
@@ -116,7 +130,7 @@ std::vector<Move> randomGame(int size, int moves, unsigned seed)
 }
 
 // The values of every point of the board, in row order; stones give nothing.
-using ValueMap = std::vector<std::optional<std::pair<int, int>>>;
+using ValueMap = std::vector<std::optional<PointValues>>;
 
 ValueMap valueMap(Board& board, int size)
 {
@@ -127,8 +141,11 @@ ValueMap valueMap(Board& board, int size)
     return out;
 }
 
+bool mirrors(int symmetry) { return ((symmetry & 1) ^ ((symmetry >> 1) & 1) ^ ((symmetry >> 2) & 1)) != 0; }
+
 // Compares the values of the transformed board, judged like `first`, with
-// `expected`; the differing points, described.
+// `expected`; the differing points, described. A mirror image leaves out
+// the points where a one-handed rule gave its amounts on either board.
 std::string compare(Board& first, const ValueMap& expected, int size, const std::vector<Move>& game, int symmetry,
                     bool swapColours)
 {
@@ -139,13 +156,18 @@ std::string compare(Board& first, const ValueMap& expected, int size, const std:
     int differing = 0;
     for (std::size_t i = 0; i < seen.size(); ++i) {
         if (seen[i] && swapColours)
-            std::swap(seen[i]->first, seen[i]->second);
-        if (seen[i] == expected[i] || ++differing > 4)
+            std::swap(seen[i]->values.first, seen[i]->values.second);
+        const bool bothEmpty = seen[i].has_value() && expected[i].has_value();
+        if (bothEmpty && mirrors(symmetry) && (seen[i]->oneHanded || expected[i]->oneHanded))
+            continue;
+        const bool same = bothEmpty ? seen[i]->values == expected[i]->values : seen[i].has_value() == expected[i].has_value();
+        if (same || ++differing > 4)
             continue;
         const auto n = static_cast<std::size_t>(size);
         out << " (" << i % n + 1 << "," << i / n + 1 << ") ";
-        if (expected[i] && seen[i])
-            out << expected[i]->first << "/" << expected[i]->second << " vs " << seen[i]->first << "/" << seen[i]->second;
+        if (bothEmpty)
+            out << expected[i]->values.first << "/" << expected[i]->values.second << " vs " << seen[i]->values.first
+                << "/" << seen[i]->values.second;
     }
     if (differing > 0)
         out << " -- " << differing << " points differ";

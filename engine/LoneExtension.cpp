@@ -1,0 +1,234 @@
+// The centre family of P extending an own stone below straight out with no
+// opponent stone diagonally below: knight's-move squeezes and cuts, the
+// flank of an own diagonal stone, and the lone extension judged by the
+// stones ahead and the room on its sides.
+
+#include "CandidateRules.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+using namespace candidate;
+
+void CandidateRules::openExtensionAlone()
+{
+    if (!firstSide([&] { return squeezeRules(); }))
+        squeezeCounters();
+    extensionKnightCuts();
+    if (is(SW, Own) || is(SE, Own)) {
+        firstSide([&] { return flankRules(); });
+        return;
+    }
+    loneExtension();
+}
+
+bool CandidateRules::squeezeRules()
+{
+    static constexpr Diagram Shape("??OOX / ?..XO / ?.P.O / ?xX.? / ?????");
+    if (!fitsRow(Shape))
+        return false;
+    const auto fails = [&] {
+        if (dead(N2) || lib(N2) < 2 || (lib(N2) == 2 && (!is(N2W1, Opp) || (is(N1W2, Own) && lib(N1W2) >= 2))))
+            return true;
+        if (dead(E2) || lib(E2) < 2 || (lib(E2) == 2 && !is(S1E2, Opp)))
+            return true;
+        return !oppSucceedsWithStone(SE, E) || tryOpp(NW) <= 2 || dead(S2E2);
+    };
+    if (fails())
+        addBoth(-4);
+    else if (safe(S2E2))
+        addBoth(8);
+    return true;
+}
+
+void CandidateRules::squeezeCounters()
+{
+    static constexpr Diagram Shape("??OoX / ?...o / ?.P.O / ?xX.? / ?????");
+    const auto count = [&] {
+        if (!fitsRow(Shape) || !safe(N2E2))
+            return -1;
+        return (is(N2E1, Opp) ? 1 : 0) + (is(N1E2, Opp) ? 1 : 0);
+    };
+    int total = 0;
+    const int right = count();
+    if (right >= 0)
+        total = right == 0 ? -4 : 2 * right;
+    {
+        const Mirror mirrored(*this);
+        const int left = count();
+        if (left == 0 && total >= 0)
+            total -= 4;
+        else if (left > 0)
+            total += 2 * left;
+    }
+    addBoth(total);
+}
+
+void CandidateRules::extensionKnightCuts()
+{
+    // What the cut rules add counts only as a whole, with 4 more.
+    std::uint8_t& oppValue = core_.position().SideBytes[1];
+    const std::uint8_t saved = oppValue;
+    oppValue = 0;
+    knightCutLeft();
+    knightCutRight();
+    const int s = opp();
+    oppValue = saved;
+    if (s != 0)
+        addOpp(s + 4);
+}
+
+bool CandidateRules::flankRules()
+{
+    static constexpr Diagram Shape("????? / o...? / O.P.? / ?XX.? / ?????");
+    if (!fitsRow(Shape))
+        return false;
+    if (lS < 4 && (is(N1W2, Opp) || lib(W2) >= 3)) {
+        addOpp(5);
+        addOwn(1);
+    }
+    return true;
+}
+
+void CandidateRules::loneExtension()
+{
+    const bool ownLeft = is(NW, Own);
+    const bool ownRight = is(NE, Own);
+    const bool oppLeft = is(NW, Opp);
+    const bool oppRight = is(NE, Opp);
+    if (ownLeft && ownRight) {
+        addBoth(-4);
+    } else if (oppLeft && oppRight) {
+        addBoth(-2);
+    } else if ((ownLeft && oppRight) || (ownRight && oppLeft)) {
+        const Mirror mirrored(*this, ownLeft);
+        splitRules();
+    } else if (ownLeft || ownRight) {
+        stepRules();
+    } else if (oppLeft || oppRight) {
+        const Mirror mirrored(*this, oppRight);
+        approachRules();
+    } else {
+        frontRules();
+    }
+}
+
+void CandidateRules::splitRules()
+{
+    // Own stone on (1,-1), opponent stone on (-1,-1).
+    static constexpr Diagram Shape("??X?? / ?O.X? / ?.P.? / ?.X.? / ?????");
+    if (!fitsRow(Shape) || !is(N2E1, Empty))
+        return;
+    const int m = mapA(N2E1);
+    if (m < 1)
+        addOwn(-2);
+    else if (m == 2 || m == 3)
+        addOwn(-1);
+}
+
+void CandidateRules::stepRules()
+{
+    // A step beside an own diagonal stone leaves a thin shape.
+    addOwn(-1);
+}
+
+void CandidateRules::approachRules()
+{
+    // An opponent stone on (-1,-1): the extension presses it while it is weak.
+    if (unsettled(NW))
+        addOpp(2);
+}
+
+void CandidateRules::frontRules()
+{
+    const bool left = is(W2, Opp);
+    const bool right = is(E2, Opp);
+    if (left && right) {
+        addOwn(-4);
+        const bool ownAhead = is(N2, Own) || is(N2W1, Own) || is(N2E1, Own);
+        const bool oppAhead = is(N2, Opp) || is(N2W1, Opp) || is(N2E1, Opp);
+        if (ownAhead && !oppAhead)
+            addOpp(2);
+        if (is(S2, Own) || is(S2W1, Own) || is(S2E1, Own))
+            addOpp(-2);
+        if (is(S1W2, Opp) || is(S1E2, Opp))
+            addOpp(5);
+        return;
+    }
+    if (!left && !right) {
+        farRules();
+        return;
+    }
+    // The opponent stone beside is written on the left.
+    const Mirror mirrored(*this, right);
+    static constexpr Diagram Shape("????? / o...o / O.P.. / o.X.O / ?xxx?");
+    if (fitsRow(Shape)) {
+        addOwn(-4);
+        if (is(S2W1, Own) && lib(S2W1) >= 2 && !is(S1W2, Opp))
+            return;
+        const int ahead = (is(N2, Own) ? 2 : 0) + (is(N2W1, Own) || is(N2E1, Own) ? 1 : 0);
+        const int behind = (is(S2, Own) ? 4 : 0) + (is(S2W1, Own) || is(S2E1, Own) ? 1 : 0);
+        int d = 6 - behind;
+        if (ahead > 0) {
+            if (behind >= 4)
+                return;
+            d -= ahead;
+        }
+        if (d > 0)
+            addOpp(d);
+    }
+    // The room on the open side.
+    const Mirror open(*this);
+    roomEstimate();
+}
+
+void CandidateRules::farRules()
+{
+    static constexpr Diagram Shape("??X???? / ?o...?? / ?O...?? / ?..P.?? / ?O.X.?? / ??????? / ???????");
+    firstSide([&] {
+        if (!fitsRow(Shape))
+            return false;
+        addOpp(3 - scaleAt(S));
+        addOwn(-4);
+        return true;
+    });
+}
+
+void CandidateRules::roomEstimate()
+{
+    addOpp(-scaleAt(S));
+    room = 0;
+    roomFlags = 0;
+    baseScale = scaleAt(W2);
+    masks = {Own, false};
+    measureOpenness(NE, N2E1, N2);
+    for (const Cell c : {NW, N2W1, N2, N3W1, N2W2, N3}) {
+        const int m = mapA(c);
+        if (m > 3)
+            roomFlags |= 0x04;
+        if (m < -3 || is(N3, Opp))
+            CoreRegionMax(regionInfo(c));
+    }
+    const int f = static_cast<std::int8_t>(roomFlags);
+    if (f < -1)
+        room += baseScale;
+    else if (f > 0 && (f == 7 ? 3 : f) > room)
+        room = f == 7 ? 3 : f;
+    const auto roomy = [&](Cell c) { return is(c, Own) && lib(c) > 2; };
+    if (roomy(N2W1))
+        CoreRegionAdd(regionInfo(N2W1));
+    else if (!is(N1W2, Opp) && !is(N2W1, Opp)) {
+        if (roomy(N2W2))
+            CoreRegionAdd(regionInfo(N2W2));
+        else if (roomy(N3W1))
+            CoreRegionAdd(regionInfo(N3W1));
+    }
+    const int r = std::min(room, 5);
+    int a = r >= 3 ? r + 2 : (2 * (r + 3) + 3) / 6 + std::max(r, 0);
+    if (regionInfo(S).found)
+        a -= (scaleAt(S) + 1) / 2;
+    addOpp(a - 2);
+}
+
+}  // namespace nuvrad

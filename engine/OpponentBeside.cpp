@@ -1,0 +1,272 @@
+// The centre family of P above an own stone with an opponent stone beside
+// it: the mouth (opponent stones on three sides), the squeeze between two
+// opponent stones, the cross-cut and the contact with one opponent stone.
+
+#include "CandidateRules.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace nuvrad {
+
+using namespace candidate;
+
+void CandidateRules::opponentBeside()
+{
+    const bool west = is(W, Opp);
+    const bool east = is(E, Opp);
+    if (west && east) {
+        if (is(N, Opp))
+            mouthBranch();
+        else if (is(N, Empty))
+            squeezeBranch();
+        return;
+    }
+    // One side opponent, the other empty; the rules are written with the
+    // opponent stone on the left.
+    const Mirror mirrored(*this, east);
+    if (!is(E, Empty))
+        return;
+    if (is(SW, Opp) || is(SE, Opp))
+        crossCutBranch();
+    else
+        contactBranch();
+}
+
+void CandidateRules::mouthBranch()
+{
+    if (!succeeds(trialHere(1))) {
+        addOwn(-4);
+        return;
+    }
+    static constexpr Diagram Inside("????? / O.O?? / OOPO? / ??X?? / ?????");
+    bothSides([&] {
+        if (fitsRow(Inside) && lib(W) == 2) {
+            addOwn(6);
+            addOpp(3);
+        }
+    });
+    const int e = CoreWedgeAboveValue();
+    if (!is(NW, Empty) || !is(NE, Empty) || e <= 0) {
+        addBoth(e);
+        return;
+    }
+    addOwn(e);
+    if (e >= 6)
+        addOpp(e / 2);
+    else if (e >= 2)
+        addOpp((e - 2) / 2);
+}
+
+void CandidateRules::wedgeValue()
+{
+    int v = CoreWedgeValue();
+    if (a >= 0 && b >= 0)
+        v = v == 5 ? 6 : (v > 5 ? v + 2 : v);
+    addBoth(v);
+}
+
+// The wedge value while an own stone on the diagonal presses the opponent
+// group beside P; the opponent value it leaves.
+int CandidateRules::pressedLook(Cell diagonal, Cell pressed)
+{
+    {
+        const TempStone stone(*this, point(diagonal), true, lS);
+        std::uint8_t& libs = core_.position().header.ChainLibs[stringAt(pressed)];
+        const std::uint8_t was = libs;
+        if (libs > 0)
+            --libs;
+        wedgeValue();
+        libs = was;
+    }
+    return opp();
+}
+
+void CandidateRules::squeezeBranch()
+{
+    if (firstSide([&] { return edgeLadder(); }))
+        return;
+    static constexpr Diagram BothLooks("????? / ??.?? / .OPO. / ..X.. / .OXO.");
+    static constexpr Diagram OneLook("????? / ??.?? / ?OPO. / ??X.. / ???O.");
+    if (fitsRow(BothLooks)) {
+        // The better of two looks; the second stands on a tie.
+        const auto saved = core_.position().SideBytes;
+        const int first = pressedLook(SW, W);
+        const auto firstValues = core_.position().SideBytes;
+        core_.position().SideBytes = saved;
+        if (first > pressedLook(SE, E))
+            core_.position().SideBytes = firstValues;
+        return;
+    }
+    if (firstSide([&] {
+            if (!fitsRow(OneLook))
+                return false;
+            pressedLook(SE, E);
+            return true;
+        }))
+        return;
+    wedgeValue();
+}
+
+bool CandidateRules::edgeLadder()
+{
+    static constexpr Diagram Open("??????? / ??????? / ??....? / ??OPO.? / ???X... / ????O.? / ???????");
+    static constexpr Diagram Pushed("??????? / ??????? / ??....? / ??OPO.? / ???XXO. / ????O.? / ???????");
+    static constexpr Diagram Capped("??????? / ??????? / ??O...? / ??OPO.? / ???X... / ????O.? / ???????");
+    if (!fits({{E3, Empty}, {S1E4, Off}, {S2E3, Empty}, {S3E2, Empty}}))
+        return false;
+    if (fitsRow(Open)) {
+        if (lS != 2)
+            addBoth(12);
+        else
+            pressedLook(SE, E);
+        return true;
+    }
+    if (fitsRow(Pushed)) {
+        if (lS > 2 || lib(W) == 2)
+            addBoth(12);
+        else
+            addOpp(3);
+        return true;
+    }
+    if (!fitsRow(Capped))
+        return false;
+    if (lS > 3) {
+        int c = 0;
+        {
+            const TempStone here(*this, p_, true, 4);
+            const TempStone above(*this, point(NE), false, 2);
+            c = std::max(CorePointShapeClass(point(W)), 3);
+        }
+        addBoth(c);
+    }
+    return true;
+}
+
+void CandidateRules::crossCutBranch()
+{
+    if (firstSide([&] { return crossCutVariant(); }))
+        return;
+    firstSide([&] { return crossCutCentral(); });
+}
+
+void CandidateRules::cutBonus()
+{
+    addOpp(14);
+    const bool escapes = is(S3, Off) && !is(NW, Own) && is(NE, Empty) && is(SW, Opp) && is(S2, Empty) &&
+                         succeeds(core_.TryMoveInView(p_, view(S2), 2));
+    if (!escapes)
+        addOwn(14);
+}
+
+void CandidateRules::crossCutSteps(const std::function<void(int)>& unsettledCut)
+{
+    if (dead(W))
+        return;
+    if (dead(SE)) {
+        addOpp(4);
+        addOwn(2);
+        return;
+    }
+    if (lS == 1) {
+        if (is(NE, Own) || !is(SW, Opp) || n(S) >= 3)
+            cutBonus();
+    } else if (safe(SE)) {
+        cutBonus();
+    } else {
+        unsettledCut(lib(SE));
+    }
+}
+
+bool CandidateRules::crossCutCentral()
+{
+    static constexpr Diagram Shape("?.x / OP. / ?XO");
+    if (!fitsRow(Shape))
+        return false;
+    crossCutSteps([&](int libs) {
+        if (libs < 2) {
+            addOwn(6);
+            return;
+        }
+        // Two liberties with an opponent stone on (2,1): the far stones decide.
+        const auto shortOrNone = [&](Cell q) { return !is(q, Opp) || lib(q) <= 2; };
+        const bool holds = libs == 2 && is(S1E2, Opp) &&
+                           (is(E3, Own) ? shortOrNone(N1E2) : (is(N1E2, Own) && shortOrNone(E3)));
+        if (holds) {
+            addOwn(6);
+        } else {
+            addOpp(-2);
+            cutBonus();
+        }
+    });
+    return true;
+}
+
+bool CandidateRules::crossCutVariant()
+{
+    static constexpr Diagram Shape("????? / ??..? / ?OP.. / ??XOX / ?????");
+    if (!fitsRow(Shape) || lib(S1E2) < 2)
+        return false;
+    crossCutSteps([&](int libs) {
+        if (libs < 2) {
+            addOpp(4);
+            addOwn(2);
+        } else if (libs == 2) {
+            addOpp(18);
+            addOwn(2);
+        } else {
+            addOpp(-2);
+            cutBonus();
+        }
+    });
+    return true;
+}
+
+void CandidateRules::contactBranch()
+{
+    if (!fits({{N, Empty}, {SW, Empty}, {NW, Empty}, {NE, Empty}, {SE, Empty}}))
+        return;
+    c = 0;
+    d = 0;
+    const bool pressing = is(N2, Own) || is(N2W1, Own) || is(E2, Opp) || is(S1E2, Opp);
+    if (lS == 2) {
+        if (pressing) {
+            addOpp(3);
+            addOwn(1);
+        }
+        const int h = CoreBelowPairValue();
+        addOpp(h);
+        if (h > 0)
+            addOwn(h);
+    }
+    lW = lib(W);
+    if (lW == 2) {
+        if (pressing) {
+            addOwn(3);
+            addOpp(1);
+        }
+        const int h = CoreLeftGroupValue();
+        addOwn(h);
+        if (h > 0)
+            addOpp(h);
+    }
+    openSideRules();
+}
+
+bool CandidateRules::openSideRules()
+{
+    static constexpr Diagram OpenSide("??xX. / ?.... / ?OP.. / ??X.. / ???..");
+    if (!fitsRow(OpenSide) || lS > 3)
+        return false;
+    const int u = regionInfo(N2E1).found ? 2 : (mapAZero(S) ? 0 : 1);
+    const int w = mapAZero(W) ? 0 : 1;
+    addOwn(u + w / 2 + 4);
+    addOpp(w + u / 2 + 6);
+    if (line(E2) == 1 && !(is(S2, Own) && !is(S3E1, Opp))) {
+        addOpp(3);
+        addOwn(2);
+    }
+    return true;
+}
+
+}  // namespace nuvrad

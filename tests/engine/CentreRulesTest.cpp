@@ -1,0 +1,338 @@
+// The centre rule set on the core directly, in one view with black as the
+// own side: diagrams whose values follow from the rules by hand. Every
+// string is judged safe and the maps and regions are cleared, so that only
+// the shape rules speak; the room measures are checked on their own tables.
+
+#include "engine/CandidateRules.h"
+#include "engine/Core.h"
+#include "engine/EvaluationTables.h"
+#include "engine/NuvradEngine.h"
+
+#include "RandomPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::xyOf;
+
+namespace {
+
+// What a row runs: the whole centre rule set, or one of the knight's-move
+// cut entries on its own.
+enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond };
+
+struct Row {
+    const char* name;
+    // X own (black), O opponent, lower case an unsettled string; '*' the point.
+    std::vector<std::string> rows;
+    int own;
+    int opp;
+    Entry entry = Entry::Centre;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
+
+// A 9 x 9 position with every string safe (unsettled when written in lower
+// case) and no judgment maps.
+class Judged {
+public:
+    explicit Judged(const std::vector<std::string>& rows)
+    {
+        EXPECT_EQ(engine_->FirstInitial(), 1);
+        EXPECT_EQ(engine_->NewEvent(9), 1);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        const auto cell = [&](int x, int y) {
+            return rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+        };
+        for (const char stone : {'X', 'O'})
+            for (int y = 1; y <= 9; ++y) {
+                for (int x = 1; x <= 9; ++x) {
+                    const char c = cell(x, y);
+                    if (c == '*')
+                        marked_ = index(x, y);
+                    if (std::toupper(static_cast<unsigned char>(c)) == stone) {
+                        EXPECT_EQ(engine_->SetMove(xyOf(x, y), stone == 'X' ? 1 : 2, &count, captured.data()), 1);
+                    }
+                }
+            }
+        core().fullJudgment();
+        CorePosition& p = core().position();
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x) {
+                const int q = index(x, y);
+                p.AreaValue[q] = 0;
+                p.JudgedAreaValue[q] = 0;
+                p.PointGroup[q] = 0;
+                if (p.CoreBoard[q] != 0)
+                    p.header.ChainFlags[p.CoreBoard[q]] = StatusSafe;
+            }
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x)
+                if (std::islower(static_cast<unsigned char>(cell(x, y))))
+                    p.header.ChainFlags[p.CoreBoard[index(x, y)]] = 0;
+    }
+    Core& core() { return const_cast<Core&>(engine_->think().core()); }
+    int index(int x, int y) const { return engine_->think().PointToIndex(static_cast<XY>(xyOf(x, y))); }
+
+    // The own and opponent values the entry gives the marked point.
+    std::pair<int, int> values(Entry entry)
+    {
+        core().position().ViewFlip = 1;
+        CandidateRules rules(core());
+        EXPECT_TRUE(rules.openUpright(marked_));
+        core().position().SideBytes = {0, 0};
+        const auto board = core().position().CoreBoard;
+        switch (entry) {
+        case Entry::Centre:
+            rules.CoreEvalCentre();
+            EXPECT_EQ(rules.orientation, 0);
+            break;
+        case Entry::KnightLeft:
+            rules.knightCutLeft();
+            break;
+        case Entry::KnightLeftSecond:
+            rules.knightCutLeftSecond();
+            break;
+        case Entry::KnightRight:
+            rules.knightCutRight();
+            break;
+        case Entry::KnightRightSecond:
+            rules.knightCutRightSecond();
+            break;
+        }
+        EXPECT_EQ(core().position().CoreBoard, board) << "temporary stones stay";
+        return {rules.own(), rules.opp()};
+    }
+
+private:
+    std::unique_ptr<NuvradEngine> engine_ = std::make_unique<NuvradEngine>();
+    int marked_ = 0;
+};
+
+std::vector<std::string> around(std::initializer_list<const char*> middle)
+{
+    // Five rows around the centre point of a 9 x 9 board, padded.
+    std::vector<std::string> rows{".........", "........."};
+    for (const char* r : middle)
+        rows.push_back(std::string("..") + r + "..");
+    while (rows.size() < 9)
+        rows.emplace_back(".........");
+    return rows;
+}
+
+std::vector<std::string> wide(std::initializer_list<const char*> middle)
+{
+    // Seven rows around the centre point of a 9 x 9 board, padded.
+    std::vector<std::string> rows{"........."};
+    for (const char* r : middle)
+        rows.push_back(std::string(".") + r + ".");
+    rows.emplace_back(".........");
+    return rows;
+}
+
+const Row Rows[] = {
+    // Three own neighbours, roomy groups, no tiger's mouth: the failure amount.
+    {"three-sided failure", around({".....", ".....", ".X*X.", "..X..", "....."}), -4, -2},
+    // The tiger's mouth above with safe opponent stones on both lower diagonals.
+    {"three-sided tiger's mouth", around({"..O..", ".O.O.", ".X*X.", ".OXO.", "....."}), 2, 4},
+    // Own stones on all four diagonals of a wedge: +14 once, not twice.
+    {"wedge with four own diagonals", around({".....", ".X.X.", ".O*O.", ".X.X.", "....."}), 14, 14},
+    // Short wedge groups, own stones on both lower diagonals.
+    {"short wedge over two own diagonals", around({".....", ".....", "XO*OX", ".X.X.", "....."}), 8, 6},
+    // Opponent stone above, nothing on the diagonals, (0,2) empty.
+    {"facing stones", around({".....", "..O..", "..*..", "..X..", "....."}), -4, 0},
+    {"facing stones, opponent two below", around({".....", "..O..", "..*..", "..X..", "..O.."}), 2, 0},
+    // Pincer xOx / .P. / OXO with roomy opponent groups, then short ones.
+    {"pincer", around({".....", "..O..", "..*..", ".OXO.", "....."}), 10, 10},
+    {"pincer of two-liberty groups", around({".....", "..O..", "..*..", "XOXOX", "....."}), 10, 20},
+    // One-sided ..O / ..P / OOX: +2 to both.
+    {"one-sided hane", around({".....", "..O..", "..*..", "OOX..", "....."}), 2, 2},
+    // Double hane under an open point.
+    {"double hane", around({".....", ".....", "..*..", ".OXO.", "....."}), 12, 12},
+    // Lone extension between opponent stones two points aside.
+    {"extension between opponent stones", around({".....", ".....", "O.*.O", "..X..", "....."}), -4, 0},
+    {"extension between opponent stones, one below beside", around({".....", ".....", "O.*.O", "O.X..", "....."}),
+     -4, 5},
+    // Flank of an own diagonal stone with an opponent stone two points left.
+    {"flank rule", around({".....", ".....", "O.*..", "OXX..", ".OO.."}), 1, 5},
+    // Bent pair with the diagonal between the stones own.
+    {"bent pair with a filled corner", around({".....", ".....", ".X*..", ".XX..", "....."}), -4, 0},
+
+    // Knight's-move cuts, left entry: the first rule, then the second.
+    {"knight cut, link above", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 3, Entry::KnightLeft},
+    {"knight cut, link above with a second stone beside it", around({".XOO.", ".O...", "..*..", "..X..", "....."}), 0, 6,
+     Entry::KnightLeft},
+    {"knight cut, linked stone with two liberties", around({".XOX.", ".O...", "..*..", "..X..", "....."}), 0, 0,
+     Entry::KnightLeft},
+    {"knight cut, own stone unsettled", around({".xO..", ".O...", "..*..", "..X..", "....."}), 0, 0, Entry::KnightLeft},
+    {"knight cut, own stones on both sides of the link", around({".XO..", "XO...", "..*..", ".XX..", "....."}), 0, 0,
+     Entry::KnightLeft},
+    {"knight cut, own corner, opponent stone behind", around({"OXO..", ".O...", "..*..", ".XX..", "....."}), 0, 3,
+     Entry::KnightLeft},
+    {"knight cut, own corner, the opponent can take the point behind",
+     wide({".......", "..XO...", "..O....", "...*...", "..XX...", ".......", "......."}), 0, 3, Entry::KnightLeft},
+    {"knight cut, own corner, the point behind is a self-atari",
+     wide({".......", "X.XO...", "..O....", "...*...", "..XX...", ".......", "......."}), 0, 0, Entry::KnightLeft},
+    {"knight cut, link beside", around({".....", "XO...", "O.*..", "..X..", "....."}), 0, 3, Entry::KnightLeft},
+    {"knight cut, link beside with a second stone below it", around({".....", "XO...", "O.*..", "O.X..", "....."}), 0,
+     6, Entry::KnightLeft},
+    {"knight cut, link beside, own stones above", around({".X...", "XO.X.", "O.*..", "..X..", "....."}), 0, 0,
+     Entry::KnightLeft},
+    {"knight cut, link beside, own stone right, opponent above", around({"..O..", "XO.X.", "O.*..", "..X..", "....."}),
+     0, 3, Entry::KnightLeft},
+    // The second entry runs the link-beside rule alone.
+    {"knight cut second entry, link above", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 0,
+     Entry::KnightLeftSecond},
+    {"knight cut second entry, link beside", around({".....", "XO...", "O.*..", "..X..", "....."}), 0, 3,
+     Entry::KnightLeftSecond},
+    // The right entries: the mirror images.
+    {"knight cut right, link above", around({"..OX.", "...O.", "..*..", "..X..", "....."}), 0, 3, Entry::KnightRight},
+    {"knight cut right, the left shape", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 0,
+     Entry::KnightRight},
+    {"knight cut right second entry, link beside", around({".....", "...OX", "..*.O", "..X..", "....."}), 0, 3,
+     Entry::KnightRightSecond},
+};
+
+class CentreRowsTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CentreRowsTest, GivesTheRulesAmounts)
+{
+    Judged pos(GetParam().rows);
+    EXPECT_EQ(pos.values(GetParam().entry), (std::pair{GetParam().own, GetParam().opp}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CentreRowsTest, ::testing::ValuesIn(Rows));
+
+TEST(RegionMeasuresTest, ScaleOfAnExtent)
+{
+    const std::pair<int, int> table[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {8, 3}, {9, 4}, {16, 4}, {17, 5}, {255, 5}};
+    for (const auto& [extent, scale] : table)
+        EXPECT_EQ(CandidateRules::CoreRegionScale(extent), scale) << extent;
+}
+
+TEST(RegionMeasuresTest, ScaledAwardOfSixBySixth)
+{
+    Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
+    CandidateRules rules(pos.core());
+    // The room after the halving, and what a base of 6 becomes.
+    const std::pair<int, int> table[] = {{-1, 2}, {0, 3}, {1, 5}, {2, 7}, {3, 9}, {5, 11}};
+    for (const auto& [r, award] : table) {
+        pos.core().position().SideBytes = {0, 0};
+        rules.room = r;
+        rules.scaledAward(6, 6, 0);
+        EXPECT_EQ(rules.own(), award) << r;
+        EXPECT_EQ(rules.opp(), award) << r;
+    }
+    // A positive room is halved upward first.
+    pos.core().position().SideBytes = {0, 0};
+    rules.room = 9;
+    rules.scaledAward(0, 6, 2);
+    EXPECT_EQ(rules.room, 3);
+    EXPECT_EQ(rules.opp(), 9);
+}
+
+// A region of the given extent; extent -1 stands for no region.
+GroupFacts regionOf(int extent)
+{
+    GroupFacts r;
+    r.found = extent >= 0;
+    r.valueB = static_cast<std::uint8_t>(std::max(extent, 0));
+    return r;
+}
+
+struct RoomRow {
+    int roomBefore;
+    int extent;
+    int roomAfter;
+};
+
+TEST(RegionMeasuresTest, RegionAddRaisesTheRoomByHalfTheScaleLessOne)
+{
+    Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
+    CandidateRules rules(pos.core());
+    const RoomRow table[] = {
+        {3, -1, 3},   // no region
+        {-1, 1, -1},  // scale 1: nothing to add
+        {3, 2, 3},    // scale 2 adds 1 div 2 = 0
+        {2, 9, 3},    // scale 4 adds 1
+        {0, 9, 1},    // no room yet: the half stands alone
+        {-1, 9, 1},
+        {4, 17, 6},   // scale 5 adds 2
+    };
+    for (const RoomRow& t : table) {
+        rules.room = t.roomBefore;
+        rules.CoreRegionAdd(regionOf(t.extent));
+        EXPECT_EQ(rules.room, t.roomAfter) << t.roomBefore << " " << t.extent;
+    }
+}
+
+TEST(RegionMeasuresTest, RegionMaxKeepsTheLargerHalfScale)
+{
+    Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
+    CandidateRules rules(pos.core());
+    const RoomRow table[] = {
+        {1, 17, 3},   // scale 5, halved upward
+        {4, 17, 4},
+        {-1, 3, 2},   // scale 3
+        {0, 1, 1},    // scale 1
+        {2, -1, 2},   // no region: the room stays, the flag is set
+    };
+    for (const RoomRow& t : table) {
+        rules.room = t.roomBefore;
+        rules.roomFlags = 0;
+        rules.CoreRegionMax(regionOf(t.extent));
+        EXPECT_EQ(rules.room, t.roomAfter) << t.roomBefore << " " << t.extent;
+        EXPECT_EQ(rules.roomFlags, t.extent < 0 ? 0x80 : 0) << t.roomBefore << " " << t.extent;
+    }
+}
+
+TEST(RegionMeasuresTest, FinishingRuleByTheFlags)
+{
+    Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
+    CandidateRules rules(pos.core());
+    struct Finish {
+        int room;
+        std::uint8_t flags;
+        int base;
+        int after;
+    };
+    const Finish table[] = {
+        {1, 0x80, 3, 4},  // a probed stone without a region: the base is added
+        {1, 0x84, 3, 4},
+        {1, 3, 3, 3},     // an openness larger than the room replaces it
+        {4, 3, 3, 4},
+        {1, 5, 3, 2},     // with strong influence the openness counts less 3
+        {0, 4, 3, 1},
+        {2, 0, 3, 2},     // no flags: nothing
+    };
+    for (const Finish& t : table) {
+        rules.room = t.room;
+        rules.roomFlags = t.flags;
+        rules.baseScale = t.base;
+        rules.finishRoom();
+        EXPECT_EQ(rules.room, t.after) << t.room << " " << int{t.flags};
+    }
+}
+
+TEST(RegionMeasuresTest, OpennessOfAPoint)
+{
+    // 19 x 19 is needed for points of line class 4 beside the centre;
+    // on 9 x 9 every neighbour of the centre is on the fourth line.
+    Judged pos(around({".....", ".....", "..*..", ".....", "....."}));
+    CandidateRules rules(pos.core());
+    pos.core().position().ViewFlip = 1;
+    ASSERT_TRUE(rules.openUpright(pos.index(5, 5)));
+    EXPECT_EQ(rules.CoreOpenness(N), 0);
+    EXPECT_EQ(rules.CoreOpenness(NE), 0);
+}
+
+}  // namespace
