@@ -101,7 +101,7 @@ QString TKXWebMsgUtil::getGrpScrCntClrGmInfoHtml(const QString& gmhdhtml,
         const TKXWebGroupPairing& p = *pairings[i];
         const auto side = [](const QString& group, const QString& branch) {
             return QStringLiteral(R"(<font style="font-size:1.1em;color:#510002"><b>)") + escapeHtml(group) +
-                   QStringLiteral("【&nbsp;") + escapeHtml(branch) + QStringLiteral("&nbsp】</b></font></td>");
+                   QStringLiteral("【&nbsp;") + escapeHtml(branch) + QStringLiteral("&nbsp;】</b></font></td>");
         };
         out += QStringLiteral(R"(<tr align="center"><td colspan=2>)") + side(p.gpscrct_gpnm_1, p.gpscrct_gpbchnm_1) +
                QStringLiteral("<td colspan=2>") + side(p.gpscrct_gpnm_2, p.gpscrct_gpbchnm_2) +
