@@ -58,6 +58,8 @@ private:
 };
 
 constexpr int kRightToolsWidth = 57;
+// The smallest font a tool caption is shrunk to so that it fits its button.
+constexpr int kRightToolsMinFontSize = 9;  // pixels
 
 struct RightTool {
     const char* caption;
@@ -370,6 +372,7 @@ void TZKMForm::ini_MenuAndBtnCaptions() {
         TKXImgGdiBitBtn* b = Btn_BaseTools[size_t(n)];
         TKXGoDrawUtil::set_RgtTools_Btn(b, ui_->pictures, bold, list.value(index), listA.value(index), Image_RgtToolBk);
         b->setCaption(text(tool.caption));
+        b->fitFontToWidth(kRightToolsMinFontSize);
         setRgtBtn_Ope(b, true);
     }
     Mnu_CrtSgfMaker->setTitle(text("USPOS_RMSGFMK"));

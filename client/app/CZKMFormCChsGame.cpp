@@ -17,6 +17,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/model/PlayerLevelText.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
@@ -146,8 +147,8 @@ cchess::TKXCChsConsultAnswer TZKMFormCChsGame::showDlg_GmConsult(const cchess::T
         dlg.set_RuleInfo(&*request.rule);
     }
     const auto line = [](const TKXGoUserInfo* user) {
-        return user ? user->user_nickname + QStringLiteral(" ( ") +
-                          TKXGoUserInfo::getUserCCHSLevelString(user->us_cchs_level) + QStringLiteral(" )")
+        return user ? platform::model::nickWithLevel(user->user_nickname,
+                                                     TKXGoUserInfo::getUserCCHSLevelString(user->us_cchs_level))
                     : QString();
     };
     dlg.set_UserNick(line(request.first), line(request.second));

@@ -2,6 +2,7 @@
 
 #include "client/hall/CDialogGameRequest.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/PlayerLevelText.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/TextSafety.h"
 
@@ -38,7 +39,7 @@ qint32 fixedColour(qint32 leveldiff) {
 
 QString TKXGoGameRequests::userLabel(const TKXGoUserInfo* user) const {
     if (!user) return {};
-    return user->user_nickname + u'(' + TKXGoUserInfo::getUserLevelString(user->user_level) + u')';
+    return platform::model::nickWithLevel(user->user_nickname, TKXGoUserInfo::getUserLevelString(user->user_level));
 }
 
 void TKXGoGameRequests::firstProposal(qint32 roomid, const QString& userother,

@@ -1,5 +1,7 @@
 #include "CKXCCQiPu.h"
 
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
@@ -384,12 +386,14 @@ QString TKXCCQiPu::saveToChosenFile(const QString& chosenPath, QString* error) c
 
 QString TKXCCQiPu::levelText(const QString& level) const {
     qint32 value = 0;
-    return isInteger(level, &value) && levelName_ ? levelName_(value) : level;
+    if (!isInteger(level, &value)) return level;
+    return levelName_ ? levelName_(value) : platform::model::levelNameOfText(kChessTypeCChess, level);
 }
 
 QString TKXCCQiPu::playersFileStem(const QString& tail) const {
-    const QString stem = game_red + u'(' + levelText(game_redlevel) + QStringLiteral(")vs") + game_black + u'(' +
-                         levelText(game_blacklevel) + u')' + tail;
+    using platform::model::nickWithLevelInFileName;
+    const QString stem = nickWithLevelInFileName(game_red, levelText(game_redlevel)) + QStringLiteral("vs") +
+                         nickWithLevelInFileName(game_black, levelText(game_blacklevel)) + tail;
     return platform::sanitizeFileName(stem, QStringLiteral("record"));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -400,6 +401,18 @@ int TKXImgGdiBitBtn::fitWidth() const {
 QSize TKXImgGdiBitBtn::sizeHint() const { return QSize(fitWidth(), height()); }
 
 void TKXImgGdiBitBtn::fitToCaption(int minWidth) { resize(std::max(minWidth, fitWidth()), height()); }
+
+void TKXImgGdiBitBtn::fitFontToWidth(int minPixelSize) {
+    for (;;) {
+        placeLabel();
+        if (kx_capstr.isEmpty() || shownCaption() == kx_capstr) break;
+        const int size = QFontInfo(btfont).pixelSize();
+        if (size - 1 < minPixelSize) break;
+        btfont.setPixelSize(size - 1);
+    }
+    invalidate();
+    update();
+}
 
 // ---- mouse ----
 

@@ -112,6 +112,9 @@ public:
     QSize sizeHint() const override;
     // Makes the button as wide as fitWidth, but not narrower than minWidth.
     void fitToCaption(int minWidth = 0);
+    // Keeps the width and steps the font down, not below minPixelSize, until
+    // the whole caption fits.
+    void fitFontToWidth(int minPixelSize);
     // The caption as drawn at the current place and width.
     QString shownCaption() const;
     // Where the caption and the icon are drawn; empty when there is none.

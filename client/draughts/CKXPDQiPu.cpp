@@ -2,6 +2,8 @@
 
 #include "CKXPDBoard.h"
 #include "CKXPDHistory.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
@@ -394,8 +396,10 @@ QString TKXPDQiPu::do_SaveQP_SelfGm(const QString& recordFolder, const QDateTime
     }
     QString digits = game_datetime;
     digits.remove(u' ').remove(u'-').remove(u':');
-    const QString name = game_white + u'(' + levelShown(game_whitelevel, true) + QStringLiteral(")vs") +
-                         game_black + u'(' + levelShown(game_blacklevel, true) + u')' + digits + u'.' +
+    using platform::model::nickWithLevelInFileName;
+    const QString name = nickWithLevelInFileName(game_white, levelShown(game_whitelevel, true)) +
+                         QStringLiteral("vs") + nickWithLevelInFileName(game_black, levelShown(game_blacklevel, true)) +
+                         digits + u'.' +
                          QString::fromLatin1(PD_PDN_EXT);
     const QString path = QDir(folder).filePath(platform::sanitizeFileName(name, QStringLiteral("game.pdn")));
     if (!writeLegacyFile(path, doCrt_QPStr_Dsc() + doCrtQPStr_StMv(), errmsg)) return {};

@@ -2,6 +2,8 @@
 
 #include "CKXGoUtils.h"
 #include "SgfText.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
@@ -394,8 +396,13 @@ bool TKXGoSGFInfo::saveToFileByNODate(const QString& recordRoot, const FileChoos
         return false;
     }
     if (!chooseFile) return false;
-    const QString proposed = platform::sanitizeFileName(game_black + u'(' + game_blacklevel + QStringLiteral(")vs") +
-                                                        game_white + u'(' + game_whitelevel + u')' + get_SgfDate()) +
+    using platform::model::levelNameOfText;
+    using platform::model::nickWithLevelInFileName;
+    const QString proposed = platform::sanitizeFileName(
+                                 nickWithLevelInFileName(game_black, levelNameOfText(kChessTypeGo, game_blacklevel)) +
+                                 QStringLiteral("vs") +
+                                 nickWithLevelInFileName(game_white, levelNameOfText(kChessTypeGo, game_whitelevel)) +
+                                 get_SgfDate()) +
                              QStringLiteral(".sgf");
     const QString path = chooseFile(recordRoot, proposed, texts.text(QStringLiteral("CAP_SGFCAP")) + QStringLiteral("(*.sgf)|*.sgf"));
     return !path.isEmpty() && writeSgfFile(path);

@@ -6,6 +6,7 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
+#include "client/model/PlayerLevelText.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -151,8 +152,7 @@ void TDlgNGmConsult::to_PaintInnerBkImg(bool rpttsbtns) {
 QString TDlgNGmConsult::userLine(const QString& usid) const {
     const TKXGoUserInfo* user = host_.get_UserInfo_InAll(usid);
     if (!user) return {};
-    return user->user_nickname + QStringLiteral(" ( ") + user->get_UsLevelStr_InLstVw(host_.PT_GM_TYPE()) +
-           QStringLiteral(" )");
+    return platform::model::nickWithLevel(user->user_nickname, user->get_UsLevelStr_InLstVw(host_.PT_GM_TYPE()));
 }
 
 void TDlgNGmConsult::iniInfo(const QString& fstusid, const QString& sctusid, const TKXNGmRuleValues& rule,

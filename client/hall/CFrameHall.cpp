@@ -371,6 +371,8 @@ void TFrameHall::buildLists() {
         list->model->setColumnAlignment(9, Qt::AlignLeft | Qt::AlignVCenter);
         list->proxy = new THallSortProxy(this);
         show(list->view, list->model, list->proxy, roomWidths);
+        // The columns fit their content; the last one follows the room page.
+        if (auto* view = qobject_cast<THallListView*>(list->view)) view->setColumnFloors(roomWidths.mid(0, 9));
         THallRoomListModel* model = list->model;
         if (all)
             list->proxy->setKeyFunction([this, model](int row) -> std::optional<THallSortKey> {

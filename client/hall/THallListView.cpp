@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -78,6 +79,9 @@ void THallListView::setModel(QAbstractItemModel* newModel) {
     disconnect(newModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this, nullptr);
     moved_ = connect(newModel, &QAbstractItemModel::rowsMoved, this, &THallListView::listRowsMoved);
     removed_ = connect(newModel, &QAbstractItemModel::rowsRemoved, this, &THallListView::listRowsRemoved);
+    const auto growAll = [this] { growColumns(0, listRowCount() - 1); };
+    connect(newModel, &QAbstractItemModel::modelReset, this, growAll);
+    connect(newModel, &QAbstractItemModel::layoutChanged, this, growAll);
 }
 
 // ---- rows and their places ----
@@ -223,8 +227,31 @@ void THallListView::doItemsLayout() {
     header()->doItemsLayout();
 }
 
+void THallListView::setColumnFloors(const QList<int>& floors) {
+    floors_ = floors;
+    for (int c = 0; c < floors_.size(); ++c)
+        if (floors_[c] > 0) header()->resizeSection(c, std::max(floors_[c], header()->sectionSizeHint(c)));
+    if (model()) growColumns(0, model()->rowCount(rootIndex()) - 1);
+}
+
+void THallListView::growColumns(int firstRow, int lastRow) {
+    if (floors_.isEmpty() || !model()) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int c = 0; c < floors_.size() && c < model()->columnCount(rootIndex()); ++c) {
+        if (floors_[c] <= 0) continue;
+        int need = header()->sectionSize(c);
+        for (int row = std::max(0, firstRow); row <= lastRow; ++row) {
+            const QModelIndex index = model()->index(row, c, rootIndex());
+            need = std::max(need, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        if (need > header()->sectionSize(c)) header()->resizeSection(c, need);
+    }
+}
+
 void THallListView::rowsInserted(const QModelIndex& parent, int first, int last) {
     QAbstractItemView::rowsInserted(parent, first, last);
+    if (parent == rootIndex()) growColumns(first, last);
     if (parent == rootIndex()) rowsShiftedFrom(first);
 }
 
@@ -263,6 +290,8 @@ void THallListView::listRowsMoved(const QModelIndex& parent, int first, int last
 }
 
 void THallListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex())
+        growColumns(topLeft.row(), bottomRight.row());
     // A hidden view repaints everything when it shows again.
     if (!isVisible()) return;
     if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex() &&

@@ -21,6 +21,9 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
     void doItemsLayout() override;
     void keyboardSearch(const QString& search) override;
+    // Each column with a floor above 0 is at least that wide and grows to its
+    // widest caption or cell as rows come and change; it never shrinks.
+    void setColumnFloors(const QList<int>& floors);
 
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -38,6 +41,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void growColumns(int firstRow, int lastRow);
     void listRowsRemoved(const QModelIndex& parent, int first, int last);
     void listRowsMoved(const QModelIndex& parent, int first, int last, const QModelIndex& destination, int row);
     // The rows from first on have new numbers: new scroll range, and a
@@ -58,4 +62,5 @@ private:
     QPersistentModelIndex hover_;
     QMetaObject::Connection moved_;
     QMetaObject::Connection removed_;
+    QList<int> floors_;
 };

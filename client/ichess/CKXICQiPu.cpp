@@ -1,6 +1,8 @@
 #include "CKXICQiPu.h"
 
 #include "CKXIChsGameRuleInfo.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
@@ -390,12 +392,13 @@ QString TKXICQiPu::levelShown(const QString& level) const {
     bool ok = false;
     const qint32 n = level.toInt(&ok);
     if (!ok) return level;
-    return levelText_ ? levelText_(n) : QString::number(n);
+    return levelText_ ? levelText_(n) : platform::model::levelNameOfText(kChessTypeIChess, level);
 }
 
 QString TKXICQiPu::playersFileStem() const {
-    return game_white + u'(' + levelShown(game_whitelevel) + QLatin1String(")vs") + game_black + u'(' +
-           levelShown(game_blacklevel) + u')';
+    using platform::model::nickWithLevelInFileName;
+    return nickWithLevelInFileName(game_white, levelShown(game_whitelevel)) + QLatin1String("vs") +
+           nickWithLevelInFileName(game_black, levelShown(game_blacklevel));
 }
 
 bool TKXICQiPu::saveToFile(const QString& recordsFolder, QString* savedPath, QString* error,

@@ -1,4 +1,5 @@
 #include "TKXRoomSeatPanels.h"
+#include "client/model/PlayerLevelText.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -125,7 +126,7 @@ void showResultMarks(const TKXResultMarks& marks, qint32 result, const QImage& n
 }
 
 QString seatNameLine(const QString& nick, const QString& level) {
-    return level.isEmpty() ? nick : nick + QStringLiteral(" ( ") + level + QStringLiteral(" )");
+    return platform::model::nickWithLevel(nick, level);
 }
 
 QString seatPlayerTag(const QString& nick) { return QStringLiteral("【 ") + nick + QStringLiteral(" 】"); }

@@ -1,4 +1,5 @@
 #include "TKXTwoColourRoomFrame.h"
+#include "client/model/PlayerLevelText.h"
 
 #include "SeatOrder.h"
 
@@ -229,9 +230,7 @@ QString TKXTwoColourRoomFrame::nickOf(const QString& usid) const {
 }
 
 QString TKXTwoColourRoomFrame::nickShow(const QString& nick, qint32 level) const {
-    const QString levelName = levelText(level);
-    if (nick.isEmpty() || levelName.isEmpty()) return nick;
-    return nick + QStringLiteral(" ( ") + levelName + QStringLiteral(" )");
+    return nick.isEmpty() ? nick : platform::model::nickWithLevel(nick, levelText(level));
 }
 
 void TKXTwoColourRoomFrame::set_PlayerNames(const QString& firstnick, const QString& secondnick, qint32 firstlevel,

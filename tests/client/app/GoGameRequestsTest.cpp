@@ -10,10 +10,12 @@
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
+#include "tests/client/model/FakeModelServices.h"
 #include "tests/client/protocol/GoPlayFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTabWidget>
 
 #include <map>
@@ -215,6 +217,18 @@ TEST_F(GoGameRequestsTest, FirstProposalSetsUpTheDialogByKindAndLevels) {
                                        .arg(c.sentYield)
                                        .arg(c.sentYield ? (c.otherLevel < 10 ? 2 : 1) : 0)});
     }
+}
+
+TEST_F(GoGameRequestsTest, APlayerWithoutALevelShowsTheNickAlone) {
+    FakeModelServices model;
+    model.useNamedLevels();
+    host.addUser("u2", "Rival", 0);
+    QString players;
+    host.answer = [&players](TDialogGameRequest& dlg) {
+        players = dlg.Label_Req->text() + u'|' + dlg.Label_Acp->text();
+    };
+    requests.dotrs_FirstShowGmReqDlg(5, 1, "u2");
+    EXPECT_EQ(players, QStringLiteral("Me ( go10 )|Rival"));
 }
 
 TEST_F(GoGameRequestsTest, FirstProposalFromARuleFixesOrFreesTheColour) {

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -150,6 +151,23 @@ TEST_F(MainWindowShellTest, ASecondLoginAgainstTheSamePeerReachesTheHall) {
         EXPECT_EQ(peer.connectionCount(PeerPort::Query), round);
     }
     EXPECT_EQ(peer.unexpectedCount(), 0);
+}
+
+// The tool column keeps its width; a caption too long for it gets a smaller
+// font, never an ellipsis.
+TEST_F(MainWindowShellTest, ToolCaptionsShowWhole) {
+    TZKMForm form(env());
+    ASSERT_NE(reachHall(form), nullptr);
+    form.show();
+    QTest::qWait(50);
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    form.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/mainWindowToolColumn.png"));
+    for (TKXImgGdiBitBtn* b : form.Btn_BaseTools) {
+        ASSERT_FALSE(b->Caption().isEmpty());
+        EXPECT_EQ(b->shownCaption(), b->Caption());
+        EXPECT_LE(b->x() + b->width(), b->parentWidget()->width());
+        EXPECT_GE(QFontInfo(b->S_Font()).pixelSize(), 9) << b->Caption().toStdString();
+    }
 }
 
 // Every tool button does something: help and forum open their pages in the

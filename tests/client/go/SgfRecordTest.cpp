@@ -364,7 +364,7 @@ TEST(SgfRecord, SavesUnderASafeNameWithoutReplacingFiles) {
     EXPECT_TRUE(record.saveToFileByNODate(
         root.path(), [&](const QString&, const QString& name, const QString&) { proposed = name; return chosen; },
         nullptr, texts()));
-    EXPECT_EQ(proposed, "_.._etc_passwd()vsb_c_d()2026-12-13.sgf");
+    EXPECT_EQ(proposed, "_.._etc_passwdvsb_c_d2026-12-13.sgf");
     EXPECT_TRUE(QFileInfo::exists(chosen));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ControlsTestSupport.h"
 #include "FakeHallHost.h"
+#include "TestSupport.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
@@ -467,6 +468,62 @@ TEST_F(FrameHallTest, UserPropertyUpdatesMoveOnlyTheirRowAndReachTheOwnUser) {
     EXPECT_EQ(users.changed.size(), 1);
     EXPECT_TRUE(users.moved.isEmpty());
     EXPECT_TRUE(users.wholeListUntouched());
+}
+
+}  // namespace
+
+namespace {
+
+// The hall in the program's own language with rooms listed, at its default
+// size: every room cell shows its whole text.
+TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
+    FakeModelServices services;
+    const QByteArray bytes = testsupport::readFile(testsupport::sourceDir() +
+                                                   QStringLiteral("/resources/KXGOL/RCDATA/100-language.txt"));
+    for (const QByteArray& line : bytes.split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0) services.setText(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)).trimmed());
+    }
+    QStringList levels;
+    for (int i = 1; i <= 36; ++i)
+        levels << QStringLiteral("go_lvnm_%1=业余%1段").arg(i) << QStringLiteral("go_lvcmin_%1=%2").arg(i).arg(1000 * (i - 1));
+    services.levels = TKXGoUserLevDicMnger();
+    services.levels.ini_WithResDic(&levels);
+    services.self.user_nickname = QStringLiteral("我");
+    FakeHallHost host{services};
+    const TKXUiContext ctx = controlstest::makeContext(services.texts);
+    TFrameHall frame(host, ctx);
+    frame.resize(frame.sizeHint().expandedTo(QSize(800, 600)));
+    frame.show();
+    RoomRecords rooms;
+    for (int i = 1; i <= 12; ++i) {
+        auto room = makeRoom(100 + i, 1 + i % 4, 1 + i % 3, QString::number(i));
+        room->rm_fuser_nknm = QStringLiteral("棋手%1").arg(i);
+        room->rm_suser_nknm = QStringLiteral("对手%1").arg(i);
+        room->rm_suser_level = QString::number(i + 10);
+        rooms.push_back(std::move(room));
+    }
+    TKXGoRoomListManager list;
+    for (const auto& room : rooms) list.add_room(room.get());
+    frame.roomAll_Add(&list);
+    QApplication::processEvents();
+    controlstest::screenshot(frame, QStringLiteral("hallRoomColumns"));
+
+    QTreeView* view = frame.ListView_RmInfo_All;
+    const QAbstractItemModel* model = view->model();
+    const QFontMetrics fm(view->font());
+    ASSERT_GT(model->rowCount(), 0);
+    for (int c = 0; c < 9; ++c) {
+        const int width = view->header()->sectionSize(c);
+        const QString head = model->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(fm.horizontalAdvance(head), width) << c << ' ' << head.toStdString();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, c);
+            const QString text = index.data().toString();
+            const int icon = index.data(Qt::DecorationRole).isValid() ? view->iconSize().width() : 0;
+            EXPECT_LE(fm.horizontalAdvance(text) + icon + 6, width) << c << ' ' << text.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -731,3 +731,21 @@ TEST_F(GameDialogs, PicturesInChineseWithTextsThatFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player without a level shows his nick alone, one with a level its name.
+TEST_F(GameDialogs, APlayerWithoutALevelShowsTheNickAlone) {
+    listUser(QStringLiteral("a"), QStringLiteral("棋手甲"))->us_wzq_level = 0;
+    listUser(QStringLiteral("b"), QStringLiteral("棋手乙"))->us_wzq_level = 3;
+    TKXWZQGmRule rule;
+    rule.ini_NGmInfo(1);
+    host.gameType = 4;
+    TDlgWZQGmConsult d(zh, boxes, host);
+    d.ini_DlgInfo(QStringLiteral("a"), QStringLiteral("b"), rule, true);
+    EXPECT_EQ(d.Label_Req->text(), QStringLiteral("棋手甲"));
+    EXPECT_EQ(d.Label_Acp->text(), QStringLiteral("棋手乙 ( wzq3 )"));
+    picture(d, QStringLiteral("hallConditionsWithoutLevel"));
+}
+
+}  // namespace
