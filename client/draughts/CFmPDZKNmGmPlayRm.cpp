@@ -415,12 +415,6 @@ void TFmPDZKNmGmPlayRm::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {
     TKXPlayRoomFrame::set_RdyBtns(canrdy, isenb, isvisb);
 }
 
-void TFmPDZKNmGmPlayRm::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
-    if (usid == selfId()) set_RdyBtns(!isrdy, true);
-    doUs_LstVw_Update_DoRdy(usid, isrdy);
-    if (!is_InGmPlaying()) rmusrdy_mng.upd_User(usid, isrdy);
-}
-
 void TFmPDZKNmGmPlayRm::seat_Left(int) {}
 
 void TFmPDZKNmGmPlayRm::del_user(const QString& userid) {

@@ -85,7 +85,7 @@ public:
     void exit_Room() override;
     void del_user(const QString& userid) override;
     void doRec_UsOwnerId(const QString& usid) override { TKXTwoSeatRoomFrame::doRec_UsOwnerId(usid); }
-    void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
+    void dRec_GmRdyCnl(const QString& usid, bool isrdy) override { TKXPlayRoomFrame::dRec_GmRdyCnl(usid, isrdy); }
     void dRec_GmRdyCnl_Err(qint32 errcode) override { TKXPlayRoomFrame::dRec_GmRdyCnl_Err(errcode); }
     void dRec_UsRdyIf(const QStringList& usrdlst) override { TKXPlayRoomFrame::dRec_UsRdyIf(usrdlst); }
     void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;

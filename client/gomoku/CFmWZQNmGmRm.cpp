@@ -164,8 +164,6 @@ void TFmWZQNmGmRm::ini_RmCtrls()
     connect(Btn_BStNum, &QPushButton::clicked, this, [this] { mng_->Do_TrsDwStnMkMode(); });
     connect(Btn_ShowTools, &QPushButton::clicked, this,
             [this] { Pnl_Lft_BtmBase->setVisible(!Pnl_Lft_BtmBase->isVisible()); });
-    connect(Btn_RStudy, &QPushButton::clicked, this,
-            [this] { tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_STUDYGO")})); });
 }
 
 // The periods left under each player's name.
@@ -225,8 +223,6 @@ void TFmWZQNmGmRm::ini_ToolBars()
     connect(SBtn_goPres, &QPushButton::clicked, this, [this] { mng_->goGmQP_Pres(); });
     connect(SBtn_goNext, &QPushButton::clicked, this, [this] { mng_->goGmQP_Next(); });
     connect(SBtn_goEnd, &QPushButton::clicked, this, [this] { mng_->goGmQP_End(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this,
-            [this] { tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_BGDISCUSS")})); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { doGm_toSurrend(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { doGm_RegSt_Apply(); });
@@ -270,15 +266,6 @@ void TFmWZQNmGmRm::set_StoneSoundAffect(bool issd)
 {
     IS_SDPLAY = issd;
     mng_->is_SoundAffect = issd;
-}
-
-// Only the own ready state changes the ready button; every user's shows in the list.
-void TFmWZQNmGmRm::dRec_GmRdyCnl(const QString& usid, bool isrdy)
-{
-    TKXGoFrameInterface::dRec_GmRdyCnl(usid, isrdy);
-    if (usid == selfId())
-        TKXPlayRoomFrame::set_RdyBtns(!isrdy, true);
-    doUs_LstVw_Update_DoRdy(usid, isrdy);
 }
 
 bool TFmWZQNmGmRm::can_CallManager() const { return !countdown_Running() && is_SelfPlayGming(); }
@@ -574,9 +561,14 @@ void TFmWZQNmGmRm::doGm_GoStn_Pass()
 
 // ---- the other player's moves
 
+bool TFmWZQNmGmRm::is_ToAct(const QString& usid) const
+{
+    return !usid.isEmpty() && usid == (mng_->is_GmFstTurn() ? gmusid_fst : gmusid_sct);
+}
+
 void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, const TKXWZQNetStone& mvst)
 {
-    if (usid == selfId() || Status_CntGm != kPlaying)
+    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid))
         return;
     clock_Stop();
     const bool moverFirst = usid == gmusid_fst;
@@ -616,7 +608,7 @@ void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct
 
 void TFmWZQNmGmRm::doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx)
 {
-    if (usid == selfId() || Status_CntGm != kPlaying)
+    if (usid == selfId() || Status_CntGm != kPlaying || !is_ToAct(usid))
         return;
     clock_Stop();
     const int movesBefore = mng_->board().moveCount();

@@ -79,7 +79,6 @@ public:
     void game_goMark(qint32, qint32, QChar) override {}
     void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
     void set_StoneSoundAffect(bool issd) override;
-    void dRec_GmRdyCnl(const QString& usid, bool isrdy) override;
     void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;
     bool can_CallManager() const override;
     bool is_InGaming() const override { return is_SelfPlayGming(); }
@@ -104,6 +103,8 @@ public:
     void doGm_GoStn_Pass();
     void doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, const TKXWZQNetStone& mvst) override;
     void doGm_GoStn_Other(const QString& usid, qint32 rmtm, qint32 sct, qint32 delidx) override;
+    // usid is the player who acts on the board now.
+    bool is_ToAct(const QString& usid) const;
     void dNt_Rec_GmBackOne(const QString&, qint32, qint32) override {}
     void doGm_ReAssignGmUser();
     void dNt_Rec_AsgBlackUser(const QString& usid, const QString& fstusid, const QString& sctusid) override;

@@ -301,10 +301,25 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
     p_mvnt_desc.clear();
     if (!gstn)
         return;
+    // Only a stone of the colour to move is a move; removing an offered
+    // fifth stone names the (black) offer instead.
+    const bool removesOffer = p_board.moveCount() == 6 && !p_board.is52Changed();
+    if (!removesOffer && gstn->p_col != (p_Is_BlackTurn ? WZQ_BLACK : WZQ_WHITE)) {
+        p_mvnt_result = WZQ_RS_REFUSED;
+        return;
+    }
     const bool fstTurnBefore = p_IsGmFstTurn;
     p_IsGmFstTurn = gstn->p_col == WZQ_WHITE;
     if (!is_selfGmUser() && p_UsLkOnMd == kBrowsing) {
+        // The board shows an earlier position: the record's end decides.
+        if (!record_Takes(*gstn)) {
+            p_mvnt_result = WZQ_RS_REFUSED;
+            p_IsGmFstTurn = fstTurnBefore;
+            return;
+        }
         p_qpobj.stone_id.push_back(*gstn);
+        p_Is_BlackTurn = gstn->p_col != WZQ_BLACK;
+        p_mvnt_result = gstn->Is_Pass() ? WZQ_RS_PASS : WZQ_RS_PLACED;
         return;
     }
     if (!Is_InBoard(p_road, gstn->p_x, gstn->p_y) && !gstn->Is_Pass()) {
@@ -353,6 +368,18 @@ void TKXWZQGmPlyMnger::gm_MSt_Other(const TKXWZQStone* gstn)
     }
     set_TurnFromFirst();
     sync_Position();
+}
+
+bool TKXWZQGmPlyMnger::record_Takes(const TKXWZQStone& stone) const
+{
+    if (stone.Is_Pass())
+        return true;
+    if (!Is_InBoard(p_road, stone.p_x, stone.p_y))
+        return false;
+    for (const TKXWZQStone& laid : p_qpobj.stone_id)
+        if (laid.p_x == stone.p_x && laid.p_y == stone.p_y)
+            return false;
+    return true;
 }
 
 void TKXWZQGmPlyMnger::gm_MSt_Other(int stidx)

@@ -84,6 +84,8 @@ private:
     void mark_Offers(const TKXWZQStone& stone);
     void after_Removal(int px, int py);
     void append_Pass(int colour);
+    // A received stone may follow the record's last move (a watcher browsing back).
+    bool record_Takes(const TKXWZQStone& stone) const;
     void sync_Position();
     QString text(const char* key) const;
 

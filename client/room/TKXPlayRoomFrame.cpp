@@ -285,7 +285,7 @@ void TKXPlayRoomFrame::SBtn_GmDRdyClick() {
 }
 
 void TKXPlayRoomFrame::dRec_GmRdyCnl(const QString& usid, bool isrdy) {
-    if (usid != state_.selfId()) set_RdyBtns(!isrdy, true);
+    if ((usid == state_.selfId()) == rdyFollowsOwn_) set_RdyBtns(!isrdy, true);
     doUs_LstVw_Update_DoRdy(usid, isrdy);
 }
 

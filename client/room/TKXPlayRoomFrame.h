@@ -162,6 +162,9 @@ protected:
     // Opens a diagram in the game's study window (nothing for a game without one).
     virtual void open_PostedDgm(const TKXOrvanSmcDgm&) {}
     void show_PostedDgm(const TKXOrvanSmcDgm& dgm);
+    // The ready button follows the own user's ready state from now on;
+    // without this (the Go rooms) it follows the other users'.
+    void follow_OwnRdyState() { rdyFollowsOwn_ = true; }
 
     bool is_CanChatMsg = true;
     bool is_CanDgmMsg = true;
@@ -198,4 +201,5 @@ private:
     TKXPlayRoomState state_;
     std::unique_ptr<TKXGoUserInfo> userRoom_;
     std::unique_ptr<TKXGoUserInfo> userChallenger_;
+    bool rdyFollowsOwn_ = false;
 };

@@ -55,6 +55,7 @@ TKXTwoColourRoomFrame::TKXTwoColourRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHo
     : TKXPlayRoomFrame(host, playHost, parent) {
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     timers_->IS_SDSCT = false;
+    follow_OwnRdyState();
 }
 
 TKXTwoColourRoomFrame::~TKXTwoColourRoomFrame() = default;

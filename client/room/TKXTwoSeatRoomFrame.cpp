@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 TKXTwoSeatRoomFrame::TKXTwoSeatRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent) {}
+    : TKXPlayRoomFrame(host, playHost, parent) {
+    follow_OwnRdyState();
+}
 
 TKXTwoSeatRoomFrame::SeatLook TKXTwoSeatRoomFrame::seatLookOf(const TKXGoResourceMIX& mix, const QList<QImage>& icons) {
     SeatLook look;

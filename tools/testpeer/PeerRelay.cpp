@@ -213,8 +213,9 @@ void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {
     if (members.empty()) rooms_.erase(it);
 }
 
-// 82 [room, ready] inside a game room: the others learn it (83); once both
-// players are ready the server pairs them again in their seats (85).
+// 82 [room, ready] inside a game room: every member, the sender too, learns
+// it (83); once both players are ready the server pairs them again in their
+// seats (85).
 void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
@@ -225,7 +226,6 @@ void PeerRelay::ready(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto& members = books.members;
     if (std::find(members.begin(), members.end(), &from) == members.end()) return;
     for (RelayLink* link : members) {
-        if (link == &from) continue;
         net::SequenceBuilder body;
         body.integer(room).string(from.userId()).boolean(isReady);
         sendTo(link, 1, kOpReadyNotice, body.build());

@@ -413,7 +413,7 @@ void TFmPDZKCntGmRm::set_ButtonOpe() {
     }
     if (PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF) return;
     Btn_ToLoss->setEnabled(true);
-    if (PdCtrl_Mnger->Game_Turn && !timers_->countdown_Running() && AppStdOff_Count < kMaxDrawOffers)
+    if (PdCtrl_Mnger->Game_Turn && !timers_->countdown_Running() && playState().canOfferDraw())
         Btn_ToStdOff->setEnabled(true);
 }
 
@@ -496,7 +496,7 @@ void TFmPDZKCntGmRm::doGm_Start(const QString& gmseqid, const QString& fusid, bo
     }
     set_PlayerNames();
     set_ContestRule(stmall, stmstp);
-    AppStdOff_Count = 0;
+    playState().startGame(0);
     Status_CntGm = PD_GMSTS_PLAYING;
     if (player) playHost().set_GmResting(false);
     PdCtrl_Mnger->game_Start(GM_RuleInfo, gmusid_fst, gmusid_sct);
@@ -550,7 +550,8 @@ void TFmPDZKCntGmRm::dts_RecIniGmPlayRm(const TKXPDCntGmRoomEntry& e) {
     set_Users(users);
     const bool running = e.gmstus == PD_GMSTS_PLAYING;
     Status_CntGm = running || e.gmstus == PD_GMSTS_OVER ? e.gmstus : PD_GMSTS_NONE;
-    AppStdOff_Count = selfId() == e.us1id ? e.us1apstct : selfId() == e.us2id ? e.us2apstct : kMaxDrawOffers;
+    playState().startGame(0);
+    playState().setDrawOffers(selfId() == e.us1id ? e.us1apstct : selfId() == e.us2id ? e.us2apstct : kMaxDrawOffers);
     set_GameInfo();
     User1_IsFst = e.us1isfst;
     set_PlayerNames();
@@ -651,7 +652,7 @@ void TFmPDZKCntGmRm::judge_Position() {
 void TFmPDZKCntGmRm::doGm_GmToEq_Apply() {
     Btn_ToStdOff->setEnabled(false);
     if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running()) return;
-    if (AppStdOff_Count >= kMaxDrawOffers) {
+    if (!playState().canOfferDraw()) {
         room_Notice(text("MSG_GMRMSTDOFFOVF"));
         return;
     }
@@ -659,10 +660,11 @@ void TFmPDZKCntGmRm::doGm_GmToEq_Apply() {
         Btn_ToStdOff->setEnabled(true);
         return;
     }
+    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
     doGm_Pause();
-    ++AppStdOff_Count;
+    playState().noteDrawOffer();
     if (sender()) sender()->dSnd_ZKPDGm_EquApplay(get_RoomNum());
-    const qint32 left = kMaxDrawOffers - AppStdOff_Count;
+    const qint32 left = playState().drawOffersLeft();
     room_Notice(left > 0 ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
                                                       {QString::number(kMaxDrawOffers), QString::number(left)})
                          : text("MSG_GMRMSTDOFFOVF"));
@@ -683,7 +685,9 @@ void TFmPDZKCntGmRm::doGm_GmToEq_RecAp(const QString& usid) {
 void TFmPDZKCntGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
     room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
                                            {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
-    if (!isagree && usid != selfId()) doGm_Continue();
+    // Only the answer to the own pending offer lets the game go on.
+    const bool asked = usid != selfId() && playState().takeAnswer(TKXPlayRequest::Draw);
+    if (asked && !isagree) doGm_Continue();
 }
 
 void TFmPDZKCntGmRm::dts_SfGmOver_Snd() {

@@ -201,7 +201,6 @@ private:
     bool IsGmUsDsNet_Sct = false;
     qint32 GmUsDsNtCount_Fst = 0;
     qint32 GmUsDsNtCount_Sct = 0;
-    qint32 AppStdOff_Count = 0;
     QString GmOverRst_ShowStr;
     bool IS_SDPLAY = true;
     qint32 Now_QPNumID = 0;

@@ -118,7 +118,7 @@ void TFrameICHSPlayRoom::set_StoneSoundAffect(bool issd) {
     mng_->set_StoneSoundAffect(issd);
 }
 
-bool TFrameICHSPlayRoom::can_CallManager() const { return !timers_->countdown_Running() && Is_InGaming_; }
+bool TFrameICHSPlayRoom::can_CallManager() const { return !timers_->countdown_Running() && is_InPlyGming(); }
 
 // ---------------------------------------------------------------- state
 
@@ -395,7 +395,7 @@ void TFrameICHSPlayRoom::countdownOver() {
 // ---------------------------------------------------------------- moves
 
 void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst) {
-    if (rst < 0) return;
+    if (rst < 0 || !is_InGaming()) return;
     const qint32 left = reset_GmTimeBySelf();
     set_ButtonOpe();
     const QString room = num(get_RoomNum());
@@ -426,7 +426,12 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     if (SFRM_TYPE == kRmGameLookOn) {
         const qint32 col = mng_->get_StoneCol(srcpt);
         if (col != KXIC_COL_WHITE && col != KXIC_COL_BLACK) return;
+        // Only the player of the side to move moves.
+        const bool black = col == KXIC_COL_BLACK;
+        if (black != Is_BlackTurn_ || usid != (black ? gmusid_sct : gmusid_fst)) return;
         if (mng_->rec_GoStone(srcpt, dstpt, pwchg) < 0) return;
+        // A watcher never has the turn.
+        mng_->Game_Turn = false;
         if (TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID))
             study->doRfsh_GoStep(srcpt, dstpt, pwchg);
         reset_GmTimeByOther(col, lftime);
@@ -734,6 +739,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString
     mng_->set_IsWhiteDown(true);
     mng_->ini_Board();
     mng_->Mng_Mode = Mng::ICMNG_PLAY;
+    mng_->Game_Turn = false;
     hide_ResultImages();
     TKXPlayClockRule clockRule;
     clockRule.baseSeconds = gmRule_.time_base;
@@ -762,6 +768,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_SAT(const TKXIChsGameRuleInfo& rule, const Q
     mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, QString(),
                         num(bklev), bknick, num(wtlev), wtnick, text("APP_TITLE"));
     mng_->Mng_Mode = Mng::ICMNG_PLAY;
+    mng_->Game_Turn = false;
     SFRM_TYPE = kRmGameLookOn;
     Is_InGaming_ = true;
     Is_BlackTurn_ = strec.size() % 2 == 1;

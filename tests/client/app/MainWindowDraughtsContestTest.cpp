@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 using draughts::TFmPDZKCntGmRm;
@@ -98,6 +100,51 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     EXPECT_TRUE(room.SBtn_goStart->isEnabled());
     EXPECT_FALSE(room.lastSavedRecord().isEmpty());
     screenshot(*window, "draughts_contest_room_over.png");
+}
+
+// A refusal of a draw goes on with a game paused for the own offer only: a
+// refusal nobody asked for leaves a game paused for another reason paused.
+TEST_F(MainWindowDraughtsContestTest, OnlyTheRefusalOfTheOwnDrawOfferGoesOn) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    other.send(0, 42000, net::SequenceBuilder()
+                             .integer(kRoom)
+                             .string("3-PD-1")
+                             .string("3-PD-1-7")
+                             .string("demo")
+                             .string("u1002")
+                             .boolean(true)
+                             .integer(kBase)
+                             .integer(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom);
+    ASSERT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_SELF);
+    int refusals = 0;
+    const auto refuse = [&] {
+        other.send(0, 42005, net::SequenceBuilder().integer(kRoom).boolean(false));
+        ++refusals;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::count_if(other.frames.begin(), other.frames.end(),
+                                     [](const QString& f) { return f.startsWith(QStringLiteral("42006/")); }) >= refusals;
+            },
+            5000));
+        QTest::qWait(200);
+    };
+
+    // Paused while the window waits for the server (as after its own claim).
+    room.doGm_Pause();
+    ASSERT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED);
+    refuse();
+    EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED) << "a refusal nobody asked for";
+
+    // The own offer pauses, its refusal goes on.
+    room.doGm_Continue();
+    room.Btn_ToStdOff->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("42004/")); }, 5000));
+    EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED);
+    refuse();
+    EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_SELF);
 }
 
 TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) {

@@ -380,3 +380,40 @@ TEST(WZQGmPlyMnger, StonesOffTheBoardAreNoMoves)
     EXPECT_EQ(view.manager->board().passCount(), 0);
     EXPECT_EQ(view.manager->record().stone_id.size(), 5u);
 }
+
+// A received stone must be of the colour to move and, for a watcher browsing
+// back, fit the record's end: such stones change neither board nor record.
+TEST(WZQGmPlyMnger, ReceivedStonesOfTheWrongColourOrOnTakenPointsAreNoMoves)
+{
+    struct Case {
+        const char* what;
+        bool browsing;
+        TKXWZQStone stone;
+    };
+    const Case cases[] = {
+        {"black on white's turn", false, {4, 4, WZQ_BLACK}},
+        {"a black pass on white's turn", false, {-1, -1, WZQ_BLACK}},
+        {"browsing: black on white's turn", true, {4, 4, WZQ_BLACK}},
+        {"browsing: a taken point", true, {10, 10, WZQ_WHITE}},
+        {"browsing: off the board", true, {20, 3, WZQ_WHITE}},
+    };
+    for (const Case& c : cases) {
+        BoardView view(QStringLiteral("u9"));
+        TKXWZQStoneList moves = afterChoice();  // 7 stones: white to move
+        view.manager->gm_Start(rule15(), QStringLiteral("u1"), QStringLiteral("u2"), true, &moves);
+        if (c.browsing) {
+            ASSERT_EQ(view.manager->goGmQP_Pres(), 1) << c.what;
+        }
+        const int laid = view.manager->board().moveCount();
+        view.manager->gm_MSt_Other(&c.stone);
+        EXPECT_EQ(view.manager->mvnt_Result(), WZQ_RS_REFUSED) << c.what;
+        EXPECT_EQ(view.manager->board().moveCount(), laid) << c.what;
+        EXPECT_EQ(view.manager->record().stone_id.size(), 7u) << c.what;
+        EXPECT_TRUE(view.manager->is_GmFstTurn() == false) << c.what << ": white's (u2's) turn stays";
+        // The right stone is still taken.
+        const TKXWZQStone white(4, 4, WZQ_WHITE);
+        view.manager->gm_MSt_Other(&white);
+        EXPECT_EQ(view.manager->record().stone_id.size(), 8u) << c.what;
+        EXPECT_TRUE(view.manager->is_GmFstTurn()) << c.what;
+    }
+}

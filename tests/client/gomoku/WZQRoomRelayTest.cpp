@@ -231,10 +231,12 @@ TEST_F(WZQRoomRelayTest, AHostileStoneIsRefusedAndChangesNothing)
     ASSERT_TRUE(play(b, {8, 8}, kWhite, {&b, &w}));
     ASSERT_TRUE(play(b, {6, 7}, kBlack, {&b, &w}));
     ASSERT_TRUE(play(w, {8, 6}, kWhite, {&b, &w}));
-    // Black's turn; white's client sends stones the board must refuse: on an
-    // occupied point, and of black's colour off every board.
+    // Black's turn; white's client sends stones the room must refuse: on an
+    // occupied point, of black's colour off every board, a black stone in
+    // black's turn (not white's to lay) and a white stone on an empty point.
     const qint32 room = w.gm().get_RoomNum();
-    for (const auto& [x, y, colour] : {std::tuple{8, 8, kWhite}, {7, 7, kBlack}, {24, 24, kBlack}}) {
+    for (const auto& [x, y, colour] :
+         {std::tuple{8, 8, kWhite}, {7, 7, kBlack}, {24, 24, kBlack}, {4, 4, kBlack}, {4, 5, kWhite}}) {
         w.sendRaw(50020, net::SequenceBuilder()
                              .integer(room)
                              .string(w.id)
@@ -247,6 +249,8 @@ TEST_F(WZQRoomRelayTest, AHostileStoneIsRefusedAndChangesNothing)
     EXPECT_EQ(b.gm().get_GameStones(), 4);
     EXPECT_EQ(colourAt(b, 8, 8), kWhite);
     EXPECT_EQ(colourAt(b, 7, 7), kBlack);
+    EXPECT_EQ(colourAt(b, 4, 4), WZQ_EMPTY);
+    EXPECT_EQ(colourAt(b, 4, 5), WZQ_EMPTY);
     // Black still has the turn and plays on.
     EXPECT_TRUE(b.gm().playManager().gm_Turn());
     ASSERT_TRUE(play(b, {5, 7}, kBlack, {&b, &w}));

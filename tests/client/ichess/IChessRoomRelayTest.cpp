@@ -379,6 +379,8 @@ TEST_F(IChessRoomRelayTest, APlayerWhoseConnectionDropsComesBackAndPlaysOn) {
     ASSERT_TRUE(back.logIn(peer.normalPort()));
     net::sendBody(back, NetSocket::Normal, 904, net::SequenceBuilder().integer(kRoom).string("").build(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.relayRoomMembers(kRoom) == (QStringList{"wa", "wb"}); }, 5000));
+    // The peer's entry (a watching room on the running game) comes first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return back.room(kRoom) != nullptr; }, 5000));
     back.bean.dotrs_IChsUsCmBackToGmSelf(kRoom, 590, 597, QStringLiteral("wa"), QStringLiteral("wb"), false, 1, 0,
                                          rule, moves, {QStringLiteral("wa"), QStringLiteral("wb")});
     white.bean.dotrs_IChsUsCmBackToGmOther(kRoom, QStringLiteral("wb"), false, true, 590, 597);

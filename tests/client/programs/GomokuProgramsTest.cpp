@@ -72,6 +72,11 @@ TEST_F(GomokuProgramsTest, BlacksFiveAfterTheOpeningWhileAWatcherLooksOn) {
     EXPECT_EQ(end.value("moves").toInt(), 9);
     for (Program* p : all) EXPECT_EQ(p->room(room).value("recordText").toString().toStdString(), end.value("recordText").toString().toStdString()) << p->user().toStdString();
     EXPECT_TRUE(end.value("recordText").toString().endsWith("3,7,1")) << end.value("recordText").toString().toStdString();
+
+    // The study button has no action in this room: it shows nothing either.
+    const qsizetype shown = watcher->boxes().size();
+    ASSERT_TRUE(watcher->click(room, "Btn_RStudy"));
+    EXPECT_EQ(watcher->boxes().size(), shown) << watcher->boxes().join('|').toStdString();
 }
 
 TEST_F(GomokuProgramsTest, TheLastByoYomiPeriodRunsOutAfterTheSecondPlayerTookBlack) {

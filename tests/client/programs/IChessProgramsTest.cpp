@@ -108,5 +108,36 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
     EXPECT_EQ(savedGame(black->room(room).value("record").toString()).toStdString(), record.toStdString());
 }
 
+// The watcher's board follows the players' moves but never takes one of its
+// own: clicks on either side's pieces move nothing and send nothing.
+TEST_F(IChessProgramsTest, AWatcherNeverGetsTheTurn) {
+    Program* a = open("demo", kChess);
+    Program* b = open("u1002", kChess);
+    Program* watcher = open("u1003", kChess);
+    ASSERT_TRUE(a && b && watcher);
+    Program* white = nullptr;
+    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 0), &white);
+    ASSERT_GT(room, 0);
+    Program* black = white == a ? b : a;
+    ASSERT_TRUE(move(*white, room, squares("e2", "e4"), {white, black}));
+    ASSERT_TRUE(enter(*watcher, room));
+    const auto all = {white, black, watcher};
+    ASSERT_TRUE(move(*black, room, squares("e7", "e5"), all));
+    ASSERT_TRUE(move(*white, room, squares("g1", "f3"), all));
+
+    EXPECT_FALSE(watcher->room(room).value("ownTurn").toBool());
+    for (const auto& [from, to] : {std::pair{"b1", "c3"}, std::pair{"b8", "c6"}}) {
+        ASSERT_TRUE(watcher->call("play", {{"room", room}, {"move", squares(from, to)}}).value("ok").toBool());
+        EXPECT_EQ(watcher->room(room).value("moves").toInt(), 3) << from << to;
+    }
+    ASSERT_TRUE(move(*black, room, squares("b8", "c6"), all));
+    ASSERT_TRUE(move(*white, room, squares("f1", "c4"), all));
+    for (Program* p : all) {
+        EXPECT_EQ(p->room(room).value("board"), white->room(room).value("board")) << p->user().toStdString();
+        EXPECT_EQ(p->room(room).value("moves").toInt(), 5) << p->user().toStdString();
+    }
+    EXPECT_FALSE(watcher->room(room).value("ownTurn").toBool());
+}
+
 }  // namespace
 }  // namespace programs

@@ -5,6 +5,7 @@
 #include "client/room/TKXGoFrameInterface.h"
 
 #include <QApplication>
+#include <QJsonArray>
 
 namespace programs {
 
@@ -32,6 +33,14 @@ QJsonObject HostGames::room(qint32 roomid) const {
     state.insert("exists", true);
     state.insert("type", f->get_RoomType());
     state.insert("chess", f->get_ChessType());
+    // The listed users the room holds ready.
+    QJsonArray ready;
+    for (int row = 0;; ++row) {
+        const QString id = f->doUs_LstVw_getUsid(row);
+        if (id.isEmpty()) break;
+        if (f->readyList().is_Ready(id)) ready.append(id);
+    }
+    state.insert("ready", ready);
     return state;
 }
 
