@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTreeWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+
+#include "ControlsTestSupport.h"
+#include "LanguageList.h"
+#include "client/app/CDlgZKCntOpe.h"
+#include "client/contest/CKXZKContestOBJ.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+
+namespace {
+
+class Boxes final : public TKXQueryBoxes {
+public:
+    QStringList texts;
+    int ask(const TKXQueryRequest& r) override {
+        texts << r.text;
+        return 1;
+    }
+};
+
+class Host final : public TDlgZKCntOpeHost {
+public:
+    TKXZKCntGmMng mng;
+    TKXZKCntSelfInfo self;
+    std::vector<std::pair<qint32, QStringList>> sent;
+    QStringList notices;
+    TKXZKCntGmMng& contests() override { return mng; }
+    TKXZKCntSelfInfo& selfParticipation() override { return self; }
+    QString selfId() const override { return QStringLiteral("u1001"); }
+    QString selfNick() const override { return QStringLiteral("小明"); }
+    bool isNormalManager() const override { return false; }
+    bool sendRequest(qint32 trs, const QStringList& fields) override {
+        sent.emplace_back(trs, fields);
+        return true;
+    }
+    QString errorText(qint32) const override { return QString(); }
+    void notBuilt(const QString& caption) override { notices << caption; }
+    void dialogClosed() override {}
+};
+
+TKXZKContestInfo level(const QString& id, qint32 chstype, qint32 stage) {
+    TKXZKContestInfo c;
+    c.zkcnt_seqid = id;
+    c.zkcnt_prntseqid = QStringLiteral("R") + id;
+    c.zkcnt_type = ZKCNT_TYPE_PSJS;
+    c.zkcnt_chstype = chstype;
+    c.zkcnt_nowstage = stage;
+    c.zkcnt_info = QStringLiteral("春季围棋联赛");
+    return c;
+}
+
+TKXZKCsmCntUserInfo entrant(int i, qint32 score, qint32 place) {
+    TKXZKCsmCntUserInfo u;
+    u.csmctuser_id = QStringLiteral("u%1").arg(2000 + i);
+    u.csmctuser_nick = QStringLiteral("棋手%1").arg(i);
+    u.csmctuser_score = score;
+    u.csmctuser_seqnum = place;
+    return u;
+}
+
+struct LeagueDialog : ::testing::Test {
+    platform::MapLanguageTexts lang;
+    std::unique_ptr<TKXUiContext> ctx;
+    Boxes boxes;
+    Host host;
+    void SetUp() override {
+        testsupport::loadLanguageList(lang);
+        ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
+        for (auto c : {level(QStringLiteral("L1"), 0, 5), level(QStringLiteral("L2"), 1, 3)})
+            host.mng.add_NewJSContest(&c);
+    }
+};
+
+}  // namespace
+
+// Entrant lists handed in through the receiver: empty, one page, several
+// pages, and one withdrawn entrant (no place).
+TEST_F(LeagueDialog, EntrantListsFromTheReceiver) {
+    struct Case {
+        int count;
+        bool withdrawn;
+        int rows;
+        const char* note;
+    };
+    const Case cases[] = {{0, false, 0, "ZKCNT_PSOPE_PSJSUSLSTNULL"},
+                          {5, false, 5, "ZKCNT_PSOPE_USSHSELCT"},
+                          {120, false, 120, "ZKCNT_PSOPE_USSHSELCT"},
+                          {4, true, 4, "ZKCNT_PSOPE_USSHSELCT"}};
+    for (const Case& c : cases) {
+        TDlgZKCntOpe dlg(*ctx, boxes, host);
+        dlg.ini_Data();
+        std::vector<TKXZKCsmCntUserInfo> users;
+        for (int i = 0; i < c.count; ++i) users.push_back(entrant(i, 100 - i, c.count - i));
+        if (c.withdrawn) users[1].csmctuser_seqnum = 0;
+        dlg.ntRec_UsLstIf_PsJS(QStringLiteral("L1"), users);
+        ASSERT_EQ(dlg.LstVw_PJSUsLst->topLevelItemCount(), c.rows) << c.count;
+        EXPECT_EQ(dlg.Lbl_PSJSUsList_Note->text(), ctx->text(c.note));
+        if (c.rows == 0) {
+            EXPECT_EQ(dlg.LstVw_PJSUsLst->headerItem()->text(1), ctx->text("CAP_USNICK"));
+            continue;
+        }
+        EXPECT_EQ(dlg.LstVw_PJSUsLst->headerItem()->text(1),
+                  ctx->text("CAP_USNICK") + QStringLiteral(" ( %1 )").arg(c.rows));
+        // Sorted by place, ascending; with a withdrawn entrant (empty place)
+        // pairs including it compare by score.
+        if (!c.withdrawn) EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItem(0)->text(4), QStringLiteral("1"));
+        else {
+            bool found = false;
+            for (int r = 0; r < c.rows; ++r) found |= dlg.LstVw_PJSUsLst->topLevelItem(r)->text(4).isEmpty();
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+TEST_F(LeagueDialog, EntrantButtonFollowsStageAndAsksOnce) {
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    // First row: the Go league at stage 5 (sorted by game kind).
+    EXPECT_TRUE(dlg.SBtn_Sh_PJSUSList->S_Enabled());
+    EXPECT_FALSE(dlg.SBtn_Sh_PJSRst->S_Enabled());
+    dlg.SBtn_Sh_PJSUSListClick();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].first, TDlgZKCntOpe::kTrsEntrants);
+    EXPECT_EQ(host.sent[0].second, QStringList{QStringLiteral("L1")});
+    EXPECT_FALSE(dlg.LstVw_PsIf_UsLstCnt->isEnabled());
+    dlg.ntRec_UsLstIf_PsJS(QStringLiteral("L1"), {entrant(1, 3, 1)});
+    EXPECT_TRUE(dlg.LstVw_PsIf_UsLstCnt->isEnabled());
+    // The Chinese chess league at stage 3 offers neither button.
+    dlg.LstVw_PsIf_UsLstCnt->clearSelection();
+    dlg.LstVw_PsIf_UsLstCnt->topLevelItem(1)->setSelected(true);
+    EXPECT_FALSE(dlg.SBtn_Sh_PJSUSList->S_Enabled());
+    EXPECT_FALSE(dlg.SBtn_Sh_PJSRst->S_Enabled());
+}
+
+TEST_F(LeagueDialog, SearchRefusesBlankSameAndTooLongText) {
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    dlg.Edit_UserID->setText(QStringLiteral("   "));
+    dlg.Btn_SearchUserClick();
+    EXPECT_TRUE(host.sent.empty());
+    EXPECT_EQ(boxes.texts.value(0), ctx->text("ZKCNT_PSOPE_SUSEMPSDATA"));
+    // A hostile-size input is cut to the edit's limit before it is sent.
+    dlg.Edit_UserID->setText(QString(5000, QLatin1Char('x')));
+    dlg.Btn_SearchUserClick();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].second.value(1).size(), TDlgZKCntOpe::kSearchMaxLength);
+    EXPECT_EQ(host.sent[0].second.value(0), QStringLiteral("0"));
+    EXPECT_FALSE(dlg.Btn_SearchUser->S_Enabled());
+    // The answer fills page 6; the same nick is then refused.
+    TKXZKCntUserJSClrPtInfo info;
+    info.cntseq_id = QStringLiteral("L1");
+    info.cuser_ctscr = 7;
+    info.cuser_ctrank = 2;
+    info.cuser_isctactv = true;
+    dlg.ntRec_ClrJSCntIfLst(QStringLiteral("u3001"), QStringLiteral("小红"), {info});
+    EXPECT_TRUE(dlg.Btn_SearchUser->S_Enabled());
+    EXPECT_EQ(dlg.LstVw_UsIf_CtLst->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.ShpLb_UsIf_CnsOwScr->text(), QStringLiteral("7"));
+    EXPECT_EQ(dlg.ShpLb_UsIf_CnsOwSeq->text(), QStringLiteral("2"));
+    EXPECT_TRUE(dlg.Memo_UsIf_Info->toPlainText().contains(ctx->text("ZKCNT_PSOPE_USINJSING")));
+    dlg.Edit_UserID->setText(QStringLiteral("小红"));
+    dlg.Btn_SearchUserClick();
+    EXPECT_EQ(host.sent.size(), 1u);
+    EXPECT_TRUE(boxes.texts.last().contains(QStringLiteral("小红")));
+    // Searching oneself switches to the own page.
+    dlg.Edit_UserID->setText(QStringLiteral("小明"));
+    dlg.Btn_SearchUserClick();
+    EXPECT_EQ(dlg.PgCtrl_All->currentIndex(), 4);
+    EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(LeagueDialog, PictureWithContent) {
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    std::vector<TKXZKCsmCntUserInfo> users;
+    for (int i = 0; i < 8; ++i) users.push_back(entrant(i, 50 - i * 3, i + 1));
+    dlg.ntRec_UsLstIf_PsJS(QStringLiteral("L1"), users);
+    dlg.sel_Page(dlg.tsbtn_list[6]);
+    dlg.show();
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    const QImage shot = dlg.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialog.png")));
+    EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItemCount(), 8);
+}
