@@ -221,6 +221,12 @@ bool TZKMFormCChsGame::ruleNotesInBox() const {
     return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC;
 }
 
+void TZKMFormCChsGame::set_RuleNotesInBox(bool inbox) {
+    if (!form_.SETTING_DIC || form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC == inbox) return;
+    form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC = inbox;
+    form_.SETTING_DIC->saveSettingInfo();
+}
+
 // The main window keeps one study window: a new one replaces the old.
 void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) {
     study_.reset();

@@ -74,6 +74,7 @@ public:
     QDate utcToday() const override;
     bool secondCuesSilenced() const override;
     bool ruleNotesInBox() const override;
+    void set_RuleNotesInBox(bool inbox) override;
     qint32 choose_GameKind(const QString& nick, qint32 score) override { return showDlg_GmTpSel(nick, score); }
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) override;
     cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) override;

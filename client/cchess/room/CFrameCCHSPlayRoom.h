@@ -42,6 +42,8 @@ public:
     virtual bool secondCuesSilenced() const = 0;
     // INFO_SYS_CGRuNtDlg_CC: rule prompts in a box, else in the chat pane.
     virtual bool ruleNotesInBox() const = 0;
+    // Changes that setting and saves the settings.
+    virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 counted, 2 friendly; 0 none).
     virtual qint32 choose_GameKind(const QString& nick, qint32 score) = 0;
     // Opens the study window on a record of a room's game.
@@ -255,6 +257,7 @@ private:
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
     void set_ButtonOpe() override;
+    QString leave_Question() const override;
     void sendTrs(qint32 trsid, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;

@@ -15,10 +15,12 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "platform/IniFile.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -279,6 +281,68 @@ TEST_F(MainWindowCChsRelayTest, ATakeBackThenAResignation) {
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().game_result, QStringLiteral("RL-"));
     screenshot(*study, "cchess_study_from_room.png");
+}
+
+TEST_F(MainWindowCChsRelayTest, LeavingARunningGameAsksWhateverWasPlayedAndAFailedSaveIsTold) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+
+    // Two moves played: leaving ends the game all the same, and the question says so.
+    boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
+    QTest::mouseClick(room->Btn_RExtRoom, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.last(), lang.text("MSG_QTRMINGMING") + QStringLiteral("  ") + lang.text("MSG_ACQSURE"));
+    ASSERT_EQ(form.cchsGame().get_CChsPlayRoom(kRoom), room) << "refused: the room stays";
+    boxes.answerOf = nullptr;
+
+    // A file where the month's record folder belongs: the record can not be written.
+    const QDate today = clock.now().toUTC().date();
+    QFile blocker(QDir(form.get_QiPuRtPath_CChs()).filePath(QStringLiteral("%1-%2").arg(today.year()).arg(today.month())));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    EXPECT_TRUE(room->lastSavedRecord().isEmpty());
+    const QString failed = lang.text("CCQP_SAVEFAIL").section(QStringLiteral("%1%"), 0, 0);
+    ASSERT_FALSE(failed.isEmpty());
+    EXPECT_TRUE(logHas(*room, failed + QStringLiteral("cannot create the folder"))) << room->Memo_ResultInfo->toPlainText().toStdString();
+}
+
+TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+    ASSERT_TRUE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+    const QString first = QStringLiteral("长将一次");
+    const QString second = QStringLiteral("长将两次");
+
+    // Not ticked: the setting stays on.
+    boxes.requests.clear();
+    room->toShow_GmRuleInfo(first);
+    ASSERT_EQ(boxes.requests.size(), 1);
+    const TKXQueryRequest asked = boxes.requests.first();
+    EXPECT_EQ(asked.title, lang.text("CGR_NOTE_CAP"));
+    EXPECT_EQ(asked.text, first);
+    EXPECT_TRUE(asked.onlyQuit);
+    EXPECT_EQ(asked.showTime, 30);
+    EXPECT_NE(asked.notRemind, nullptr);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+
+    // Ticked: the setting goes off and is saved; the next prompt goes to the chat pane.
+    boxes.answerOf = [](const TKXQueryRequest& r) {
+        if (r.notRemind) *r.notRemind = true;
+        return 1;
+    };
+    room->toShow_GmRuleInfo(first);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+    EXPECT_FALSE(platform::IniFile(form.SETTING_DIC->filePath()).readBool(QStringLiteral("SYS"), QStringLiteral("RUNTDLGCC"), true));
+    room->toShow_GmRuleInfo(second);
+    EXPECT_EQ(boxes.requests.size(), 2);
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
