@@ -547,3 +547,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
 
 void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
 
+void TFrameCCHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    services_.toShowStudyDlgDgm_CC(dgm, get_RoomNum(), is_CanDgmMsg);
+}
+

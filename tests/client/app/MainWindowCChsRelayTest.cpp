@@ -19,10 +19,12 @@
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -343,6 +345,78 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     room->toShow_GmRuleInfo(second);
     EXPECT_EQ(boxes.requests.size(), 2);
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
+}
+
+TEST_F(MainWindowCChsRelayTest, LessonAndRecordListAnswersTellTheirWindowIsNotOpenYet) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const platform::LanguageTexts& lang = form.langTexts();
+    using net::SequenceBuilder;
+    struct Answer {
+        qint32 op;
+        const char* caption;
+        std::function<SequenceBuilder()> body;
+    };
+    const Answer answers[] = {
+        {20355, "CAP_VIDLIST", [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
+        {21401, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21403, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21031, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(3).string("")); }},
+        {21407, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
+        {21409, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {21411, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+    };
+    for (const Answer& a : answers) {
+        const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                          {lang.text(QLatin1String(a.caption))});
+        boxes.shown.clear();
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, a.op, a.body().build()))) << a.op;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
+    }
+}
+
+TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOver) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    const QString notBuilt = form.langTexts().text(QStringLiteral("MSG_FNC_NOTBUILT")).section(QStringLiteral("%1%"), 1);
+
+    // u1002 posts the game as a diagram; its link opens the study window on it.
+    const QString note = QStringLiteral("看这一步");
+    other.send(0, 930, net::SequenceBuilder().integer(kRoom).string("u1002").string(room->get_LastGmQPInfo())
+                           .string("").string(note));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->shownDiagrams().get_size() == 1; }, 5000));
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(note));
+    const QString dgmid = room->shownDiagrams().get_dgmlist().first()->sdgm_id;
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {dgmid}));
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
+
+    // The study window's diagram goes to the room and reaches u1002.
+    const int before = framesOf(QStringLiteral("931/1 "));
+    study->toSndScmDgm_ToRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framesOf(QStringLiteral("931/1 ")) > before; }, 5000));
+    for (const QString& shown : boxes.shown) EXPECT_FALSE(shown.endsWith(notBuilt)) << shown.toStdString();
+    study->close();
+
+    // In the review the owner hands the lead to u1002 from the user menu.
+    ASSERT_TRUE(room->Btn_BgDiscuss->isEnabled());
+    QTest::mouseClick(room->Btn_BgDiscuss, Qt::LeftButton);
+    ASSERT_TRUE(room->Is_Discuss());
+    room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("u1002")});
+    room->PopMenu_User->hide();
+    QAction* give = room->PopMenu_User->findChild<QAction*>(QStringLiteral("MenuUs_UsDisOwner"));
+    ASSERT_NE(give, nullptr);
+    ASSERT_TRUE(give->isEnabled());
+    give->trigger();
+    EXPECT_EQ(room->DisChg_Usid(), QStringLiteral("u1002"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(20259) == 1; }, 5000));
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
