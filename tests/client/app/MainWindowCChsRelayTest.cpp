@@ -397,6 +397,7 @@ TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOv
     ASSERT_NE(study, nullptr);
     EXPECT_TRUE(study->isVisible());
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
+    screenshot(*study, "cchess_study_from_diagram.png");
 
     // The study window's diagram goes to the room and reaches u1002.
     const int before = framesOf(QStringLiteral("931/1 "));
@@ -417,6 +418,10 @@ TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOv
     give->trigger();
     EXPECT_EQ(room->DisChg_Usid(), QStringLiteral("u1002"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(20259) == 1; }, 5000));
+
+    // A room link asks to enter that room.
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_cmrm"), {QStringLiteral("2")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(904); }, 5000));
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {
