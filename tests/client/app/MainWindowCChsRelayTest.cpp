@@ -410,9 +410,7 @@ TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOv
     ASSERT_TRUE(room->Btn_BgDiscuss->isEnabled());
     QTest::mouseClick(room->Btn_BgDiscuss, Qt::LeftButton);
     ASSERT_TRUE(room->Is_Discuss());
-    room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("u1002")});
-    room->PopMenu_User->hide();
-    QAction* give = room->PopMenu_User->findChild<QAction*>(QStringLiteral("MenuUs_UsDisOwner"));
+    QAction* give = userMenuEntry(*room, QStringLiteral("u1002"), "MenuUs_UsDisOwner");
     ASSERT_NE(give, nullptr);
     ASSERT_TRUE(give->isEnabled());
     give->trigger();
