@@ -143,7 +143,7 @@ void TKXThreadLdResB::run() { form_.do_LoadBsRes_B(); }
 
 // FormCreate: initial values, the controls and the connection.
 TZKMForm::TZKMForm(TZKMFormEnv env)
-    : TXPanelSkinForm(nullptr), env_(std::move(env)), texts_(std::make_unique<FormTexts>(*this)) {
+    : TXPanelSkinForm(nullptr, env.compositing), env_(std::move(env)), texts_(std::make_unique<FormTexts>(*this)) {
     RootPath_EXE = env_.programFolder;
     if (!RootPath_EXE.isEmpty() && !RootPath_EXE.endsWith(u'/')) RootPath_EXE += u'/';
     setObjectName(QStringLiteral("ZKMForm"));
@@ -183,6 +183,7 @@ QString TZKMForm::text(const char* key) const { return texts_->text(QLatin1Strin
 void TZKMForm::ini_UiContext() {
     if (!ui_) ui_ = std::make_unique<TKXUiContext>(TKXUiContext{*texts_, {}, {}, drawnTitlePictures(), {}});
     ui_->programFolder = RootPath_EXE;
+    ui_->compositing = env_.compositing;
     ui_->gameType = PT_GM_TYPE;
     if (!RES_MIX) return;
     const TKXGoResourceMIX& r = *RES_MIX;

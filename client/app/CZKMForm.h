@@ -22,6 +22,7 @@
 #include "client/protocol/GnrlTargets.h"
 #include "client/res/TKXGoResourceHost.h"
 #include "platform/Clock.h"
+#include "platform/Compositing.h"
 #include "platform/WindowMessage.h"
 
 #include <QList>
@@ -120,6 +121,8 @@ struct TZKMFormEnv {
     TKXQueryBoxes* boxes = nullptr;
     // The rooms' sound output; null: the machine's default output.
     TKXGoSoundOutput* sound = nullptr;
+    // Whether skinned windows cast shadows; null: the display's answer.
+    const platform::Compositing* compositing = nullptr;
     // Extra work at the start of a loader thread's body ('A' or 'B'); an
     // exception thrown there fails the loader. Tests hold or fail loaders with it.
     std::function<void(char loader)> loaderWork;

@@ -20,6 +20,7 @@ void TZKMForm::ini_GnrlTrsBean() {
     if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
     mail_->registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
+    registerLeagueMessages(*trsRoot_, *connection_, zkArea());
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

@@ -862,3 +862,203 @@ TFmZKArea& TZKMForm::zkArea() {
     }
     return *zkArea_;
 }
+
+// ---- leagues
+
+TKXZKContestInfo* TFmZKArea::leagueLevel(const QString& levelid) {
+    TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid);
+    return level && level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames ? level : nullptr;
+}
+
+void TFmZKArea::dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
+    if (root.zkcnt_type != ZKCNT_TYPE_JSPSROOT) return;
+    ZKCnt_Mng.add_NewJSContest(&root, levels);
+    if (root.zkcnt_chstype >= 0 && root.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(root.zkcnt_chstype);
+}
+
+void TFmZKArea::dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
+    if (root.zkcnt_type == ZKCNT_TYPE_JSUNTROOT) ZKCnt_Mng.add_NewJSContest(&root, levels);
+}
+
+void TFmZKArea::deleteLeague(const TKXZKJSDelete& del, bool refreshButton) {
+    TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(del.rootid);
+    if (!root) return;
+    const qint32 chstp = root->zkcnt_chstype;
+    const auto closeOne = [](TKXZKContestInfo& c, bool allover) {
+        c.zkcnt_Isactive = c.zkcnt_stg_Isactive = c.zkcnt_ctn_Isactive = c.zkcnt_game_Isactive = false;
+        if (allover) c.zkcnt_allover = true;
+    };
+    if (del.delleague) {
+        for (TKXZKContestInfo* level : ZKCnt_Mng.store().get_AllJSSubInfo(del.rootid, true))
+            ZKCnt_Mng.del_OneContestInfo(level->zkcnt_seqid);
+        ZKCnt_Mng.del_OneContestInfo(del.rootid);
+    } else if (del.endall) {
+        for (TKXZKContestInfo* level : ZKCnt_Mng.store().get_AllJSSubInfo(del.rootid, true)) closeOne(*level, true);
+        closeOne(*root, true);
+    } else if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(del.levelid)) {
+        closeOne(*level, false);
+    }
+    if (refreshButton && chstp >= 0 && chstp < kKnockoutGames) rfsh_SelfJsCntBtn(chstp);
+}
+
+void TFmZKArea::dRec_JSPSCnt_StgMng(const QString&, const QString& levelid, qint32 opecode) {
+    TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid);
+    if (!level) return;
+    if (opecode == 2) ++level->zkcnt_nowstage;
+    level->zkcnt_stg_Isactive = opecode != 0;
+}
+
+void TFmZKArea::dRec_JSPSCnt_GMActive(const QString&, const QString& levelid, qint32 opecode) {
+    TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid);
+    if (!level) return;
+    level->zkcnt_game_Isactive = opecode == 1;
+    if (level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+}
+
+void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid, const QString& allinfo,
+                                   const QString& stginfo, const QString& levelinfo) {
+    if (TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(rootid)) {
+        root->zkcnt_allinfo = allinfo;
+        root->zkcnt_stginfo = stginfo;
+    }
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->zkcnt_allinfo = levelinfo;
+}
+
+void TFmZKArea::dRec_JSPSCnt_VtIfLst(const QString&, const QString& levelid,
+                                     const std::vector<TKXZKCntUsVsTableInfo>& rows) {
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_USVtInfo(rows);
+}
+
+void TFmZKArea::dRec_JSGRPCnt_VtIfLst(const QString&, const QString& levelid,
+                                      const std::vector<TKXZKCntGrpVsTableInfo>& rows) {
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_GRPVtInfo(rows);
+}
+
+void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
+    TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid);
+    if (!level) return;
+    level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
+    if (ope.opecode == 5) {
+        ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
+        return;
+    }
+    if (ope.opecode != 4 && ope.opecode != 6) return;
+    for (const QString& id : ope.ids)
+        if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+}
+
+void TFmZKArea::dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid))
+        level->upd_GRPVtInfo(ope.opecode, ope.note, ope.ids);
+}
+
+void TFmZKArea::dRec_JSGRPCnt_GRPVtRstIf(const QString& levelid, const QString& vtid, qint32 status, qint32 winner,
+                                         const QString& result) {
+    if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->upd_GRPVtInfo(vtid, status, result, winner);
+}
+
+void TFmZKArea::dRec_JSGRPCnt_VtIfChg(const QString&, const QString& levelid, const QString& vtid, qint32 winner,
+                                      const QString& result) {
+    constexpr qint32 kDecided = 5;
+    dRec_JSGRPCnt_GRPVtRstIf(levelid, vtid, kDecided, winner, result);
+}
+
+void TFmZKArea::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString& nick,
+                                        const TKXZKCntUserJSClrPtInfo& standing) {
+    const TKXGoUserInfo* me = self();
+    if (me && (usid == me->user_id || nick == me->user_nickname)) ZKCnt_SelfPtPMng.add_JsCntInfo(&standing);
+}
+
+void TFmZKArea::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& levelid) {
+    TKXZKContestInfo* level = leagueLevel(levelid);
+    if (!level) return;
+    TKXZKCntUserJSClrPtInfo part;
+    part.jsseq_id = rootid;
+    part.cntseq_id = levelid;
+    part.cuser_isctactv = true;
+    ZKCnt_SelfPtPMng.add_JsCntInfo(&part);
+    *knockoutState(level->zkcnt_chstype) = 4;
+    *knockoutContest(level->zkcnt_chstype) = levelid;
+    const TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(rootid);
+    notice((root ? root->zkcnt_info + QStringLiteral("<br>") : QString()) + text("ZKCNT_PSJSAPPOK_MSG"));
+    rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+}
+
+void TFmZKArea::knockoutRefused(qint32 chstp, qint32 errcode) {
+    showError(errcode, false);
+    SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->setS_Enabled(true);
+}
+
+void TFmZKArea::dRec_JSPSCnt_AppPtError(const QString& rootid, qint32 errcode) {
+    const TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(rootid);
+    if (root && root->zkcnt_chstype >= 0 && root->zkcnt_chstype < kKnockoutGames)
+        knockoutRefused(root->zkcnt_chstype, errcode);
+    else
+        showError(errcode, false);
+}
+
+void TFmZKArea::dRec_JSPSCnt_RdyGm(const QString& levelid) {
+    const TKXZKContestInfo* level = leagueLevel(levelid);
+    if (!level) return;
+    const qint32 chstp = level->zkcnt_chstype;
+    *knockoutState(chstp) = 1;
+    *knockoutContest(chstp) = levelid;
+    SBtn_AppCtIn_JS[size_t(chstp)]->setS_Enabled(false);
+    restart(*Timer_JSCnt[size_t(chstp)], kKnockoutReadyMs);
+    toPane(text("ZKCNT_PSJSAPPOK_MSG"));
+}
+
+void TFmZKArea::dRec_JSPSCnt_CnclRdyGm(const QString& levelid) {
+    const TKXZKContestInfo* level = leagueLevel(levelid);
+    if (!level) return;
+    const qint32 chstp = level->zkcnt_chstype;
+    *knockoutState(chstp) = 4;
+    Timer_JSCnt[size_t(chstp)]->stop();
+    TKXImgGdiBitBtn* b = SBtn_AppCtIn_JS[size_t(chstp)];
+    b->setCaption(text(kKnockoutCaptions[size_t(chstp)].ready));
+    b->setS_Enabled(true);
+    toPane(text("ZKCNT_PSJSGMCNCLRDOK_MSG"));
+}
+
+void TFmZKArea::dRec_JSPSCnt_RdyGmError(const QString& levelid, qint32 errcode) {
+    if (const TKXZKContestInfo* level = leagueLevel(levelid))
+        knockoutRefused(level->zkcnt_chstype, errcode);
+    else
+        showError(errcode, false);
+}
+
+void TFmZKArea::dRec_JSPSCnt_CnclRdyGmError(const QString& levelid, qint32 errcode) {
+    dRec_JSPSCnt_RdyGmError(levelid, errcode);
+}
+
+void TFmZKArea::dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games) {
+    const QString selfid = self() ? self()->user_id : QString();
+    for (const TKXZKGameInfo& game : games) {
+        ZKCnt_Mng.add_OneGmInfo(&game);
+        const TKXZKContestInfo* level = leagueLevel(game.zkgm_cntseqid);
+        if (!level || level->zkcnt_type != ZKCNT_TYPE_PSJS || selfid.isEmpty() ||
+            (game.zkgm_fstusid != selfid && game.zkgm_sctusid != selfid) ||
+            (level->zkcnt_nowstage != 3 && level->zkcnt_nowstage != 4))
+            continue;
+        *knockoutState(level->zkcnt_chstype) = 2;
+        Timer_JSCnt[size_t(level->zkcnt_chstype)]->stop();
+        SBtn_AppCtIn_JS[size_t(level->zkcnt_chstype)]->setS_Enabled(false);
+    }
+}
+
+void TFmZKArea::dRec_JSPSCnt_CntGmDel(const QString&, const QString& levelid, bool beforeplay,
+                                      const QStringList& gmids) {
+    if (beforeplay)
+        for (const QString& id : gmids)
+            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = 4;
+    ZKCnt_Mng.del_LstGmInfo(levelid, gmids);
+}
+
+void TFmZKArea::dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString&, qint32 result, qint32 score) {
+    TKXZKCntUserJSClrPtInfo* part = ZKCnt_SelfPtPMng.get_JsCntInfo(levelid);
+    if (!part) return;
+    part->cuser_score = score;
+    if (result == kLeagueResultWin) ++part->cuser_winct_all, ++part->cuser_winct_stg;
+    else if (result == kLeagueResultDraw) ++part->cuser_stfct_all, ++part->cuser_stfct_stg;
+    else ++part->cuser_filct_all, ++part->cuser_filct_stg;
+}

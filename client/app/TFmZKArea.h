@@ -10,6 +10,7 @@
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
 #include "client/protocol/ContestScoreMessages.h"
+#include "client/protocol/LeagueMessages.h"
 #include "platform/Clock.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class TKXGoUserInfo;
 class TXShapeGroup;
 class TZKMForm;
 
-class TFmZKArea final : public QWidget, public TKXZKScrCntTarget {
+class TFmZKArea final : public QWidget, public TKXZKScrCntTarget, public TKXZKJSCntTarget {
     Q_OBJECT
 public:
     static constexpr qint32 kScoreGames = 5;
@@ -137,7 +138,55 @@ public:
     void ntRec_AppScrPtpError(qint32) override {}
     void ntRec_CancelScrPtpError(qint32) override {}
 
+    // ---- TKXZKJSCntTarget
+    void dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override;
+    void dRec_JSPSCnt_Del(const TKXZKJSDelete& del) override { deleteLeague(del, true); }
+    void dRec_JSPSCnt_StgMng(const QString& rootid, const QString& levelid, qint32 opecode) override;
+    void dRec_JSPSCnt_GMActive(const QString& rootid, const QString& levelid, qint32 opecode) override;
+    void dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid, const QString& allinfo,
+                            const QString& stginfo, const QString& levelinfo) override;
+    void dRec_JSPSCnt_VtIfLst(const QString& rootid, const QString& levelid,
+                              const std::vector<TKXZKCntUsVsTableInfo>& rows) override;
+    void dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) override;
+    void dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString& nick,
+                                 const TKXZKCntUserJSClrPtInfo& standing) override;
+    void dRec_JSPSCnt_AppPt(const QString& rootid, const QString& levelid) override;
+    void dRec_JSPSCnt_AppPtError(const QString& rootid, qint32 errcode) override;
+    void dRec_JSPSCnt_RdyGm(const QString& levelid) override;
+    void dRec_JSPSCnt_RdyGmError(const QString& levelid, qint32 errcode) override;
+    void dRec_JSPSCnt_CnclRdyGm(const QString& levelid) override;
+    void dRec_JSPSCnt_CnclRdyGmError(const QString& levelid, qint32 errcode) override;
+    void dRec_JSPSCnt_NewCntGame(const std::vector<TKXZKGameInfo>& games) override;
+    void dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString& levelid, bool beforeplay,
+                               const QStringList& gmids) override;
+    void dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString& gmid, qint32 result,
+                                    qint32 score) override;
+    void dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override;
+    void dRec_JSGRPCnt_Del(const TKXZKJSDelete& del) override { deleteLeague(del, false); }
+    void dRec_JSGRPCnt_StgMng(const QString& rootid, const QString& levelid, qint32 opecode) override {
+        dRec_JSPSCnt_StgMng(rootid, levelid, opecode);
+    }
+    void dRec_JSGRPCnt_VtIfLst(const QString& rootid, const QString& levelid,
+                               const std::vector<TKXZKCntGrpVsTableInfo>& rows) override;
+    void dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) override;
+    void dRec_JSGRPCnt_GRPVtRstIf(const QString& levelid, const QString& vtid, qint32 status, qint32 winner,
+                                  const QString& result) override;
+    void dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& levelid, const QString& vtid, qint32 winner,
+                               const QString& result) override;
+    // The league dialogs, the group contest dialog and the own group's
+    // branches are not held by this program yet: nothing is open to show
+    // these, so they change nothing.
+    void dRec_JSCnt_UsPtpInfo(const QString&, const QString&, const std::vector<TKXZKCntUserJSClrPtInfo>&) override {}
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&, const std::vector<TKXZKCntUsVsTableInfo>&) override {}
+    void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
+    void dRec_GrpCnt_AppUsVtp(const QString&, const QString&, qint32, qint32, const QStringList&) override {}
+    void dRec_JSCnt_MngError(qint32, qint32) override {}
+
 private:
+    // A league level of a game kind with a knockout button; null otherwise.
+    TKXZKContestInfo* leagueLevel(const QString& levelid);
+    void deleteLeague(const TKXZKJSDelete& del, bool refreshButton);
+    void knockoutRefused(qint32 chstp, qint32 errcode);
     void ini_AllCtrls();
     void ini_BtnSkins();
     TKXGoUserInfo* self() const;

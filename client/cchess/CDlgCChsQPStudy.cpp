@@ -54,7 +54,7 @@ T* make(QWidget* parent, const char* name) {
 
 TDlgCChsQPStudy::TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resmix, TKXGoSoundOutput& sound,
                                  TKXCCStudyDlgHost& host, TKXCCQiPu::LevelName levelName, QWidget* parent)
-    : TXPanelSkinForm(parent), ctx_(ctx), resmix_(resmix), host_(host) {
+    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), resmix_(resmix), host_(host) {
     setObjectName(QStringLiteral("TDlgCChsQPStudy"));
     setS_BoardSizeable(false);
     setS_WinIconMaxEnable(false);

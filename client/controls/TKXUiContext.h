@@ -7,6 +7,7 @@
 #include "VclTypes.h"
 
 namespace platform {
+class Compositing;
 class LanguageTexts;
 }
 
@@ -48,6 +49,8 @@ struct TKXUiContext {
     TXPnlSkFmImgDwStyle skinStyle = spfdws_stretch;
     QString programFolder;
     int gameType = 0;
+    // Whether skinned windows may cast a shadow; null: the display's answer.
+    const platform::Compositing* compositing = nullptr;
 
     QString text(const char* key) const;
 };

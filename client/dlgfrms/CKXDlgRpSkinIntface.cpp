@@ -10,7 +10,7 @@
 #include "ImageControl.h"
 
 TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QWidget* parent)
-    : TXPanelSkinForm(parent), ctx_(ctx), boxes_(boxes) {
+    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), boxes_(boxes) {
     resize(456, 348);
     to_ReAlign();
     QWidget::setFont(ctx.fonts.SFT_NORM.font);

@@ -10,6 +10,7 @@
 
 #include "CFormShadow.h"
 #include "ImageControl.h"
+#include "platform/Compositing.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ Qt::CursorShape cursorOf(int code) {
 
 }  // namespace
 
-TXPanelSkinForm::TXPanelSkinForm(QWidget* parent)
+TXPanelSkinForm::TXPanelSkinForm(QWidget* parent, const platform::Compositing* compositing)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), Image_Bak(new ImageControl(this)),
       Panel_SPF_TitlBase(new QWidget(this)), Image_TitlBak(new ImageControl(Panel_SPF_TitlBase)),
       Img_Icon(new ImageControl(Panel_SPF_TitlBase)), Lab_Caption(new QLabel(Panel_SPF_TitlBase)),
@@ -74,7 +75,8 @@ TXPanelSkinForm::TXPanelSkinForm(QWidget* parent)
         w->installEventFilter(this);
         w->setAttribute(Qt::WA_Hover);
     }
-    shadow_windlg = new TFormShadow(this);
+    if ((compositing ? *compositing : platform::displayCompositing()).composited())
+        shadow_windlg = new TFormShadow(this);
     resize(456, 348);
     setS_Title(QStringLiteral("XPanelSkinForm1"));
     reset_TitleCapPos();

@@ -10,14 +10,20 @@ class ImageControl;
 class QLabel;
 class TFormShadow;
 
+namespace platform {
+class Compositing;
+}
+
 // The skinned, frameless window base: octagonal outline, skin background in
 // one of four styles, its own title bar with picture buttons, moving and
 // sizing through the window system, maximising to the monitor's work area
-// and a drop shadow that follows it.
+// and a drop shadow that follows it where a compositing manager blends it
+// (without one a translucent window would show as an opaque frame).
 class TXPanelSkinForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TXPanelSkinForm(QWidget* parent = nullptr);
+    // compositing: whether the window casts a shadow; null: the display's answer.
+    explicit TXPanelSkinForm(QWidget* parent = nullptr, const platform::Compositing* compositing = nullptr);
     ~TXPanelSkinForm() override;
 
     QString S_Title() const { return s_title_; }
@@ -56,6 +62,7 @@ public:
     void Img_NormClick();
     void Img_CloseClick();
 
+    // The shadow window; null without compositing.
     TFormShadow* shadow() const { return shadow_windlg; }
 
     bool is_max = false;

@@ -24,7 +24,8 @@ constexpr int kResultOk = 1;
 
 }  // namespace
 
-TDlgGmTpSel::TDlgGmTpSel(const TKXUiContext& ctx, QWidget* parent) : TXPanelSkinForm(parent), ctx_(ctx) {
+TDlgGmTpSel::TDlgGmTpSel(const TKXUiContext& ctx, QWidget* parent)
+    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx) {
     halldlg::setUpDialog(*this, "TDlgGmTpSel", QSize(kClientW, kClientH), ctx.fonts.SFT_BIG.font, false);
     setS_WinIconCloseEnable(false);
     QWidget* base = Panel_SPF_ContBase;

@@ -29,7 +29,8 @@ const QColor kOther(204, 204, 204);
 }  // namespace
 
 TDialogPawnChange::TDialogPawnChange(const TKXUiContext& ctx, const TKXGoResourceMIX& resmix, QWidget* parent)
-    : TXPanelSkinForm(parent), change_type(KXIC_PIECE_QUEEN), img_color(KXIC_COL_WHITE), ctx_(ctx), resmix_(resmix) {
+    : TXPanelSkinForm(parent, ctx.compositing), change_type(KXIC_PIECE_QUEEN), img_color(KXIC_COL_WHITE), ctx_(ctx),
+      resmix_(resmix) {
     setObjectName(QStringLiteral("DialogPawnChange"));
     setS_BoardSizeable(false);
     setS_WinIconMaxEnable(false);

@@ -22,8 +22,9 @@ constexpr QColor kNormal{0x76, 0x76, 0x7A};
 }  // namespace
 
 TDlgZKCntGuessFst::TDlgZKCntGuessFst(const TKXUiContext& ctx, const TKXZKGuessPictures& pictures, QWidget* parent)
-    : TXPanelSkinForm(parent), Img_Bak(new ImageControl(Panel_SPF_ContBase)), Shp_Fst(new QFrame(Panel_SPF_ContBase)),
-      Shp_Sct(new QFrame(Panel_SPF_ContBase)), Shp_Rdm(new QFrame(Panel_SPF_ContBase)),
+    : TXPanelSkinForm(parent, ctx.compositing), Img_Bak(new ImageControl(Panel_SPF_ContBase)),
+      Shp_Fst(new QFrame(Panel_SPF_ContBase)), Shp_Sct(new QFrame(Panel_SPF_ContBase)),
+      Shp_Rdm(new QFrame(Panel_SPF_ContBase)),
       Lbl_Msg(new QLabel(Panel_SPF_ContBase)), Img_Fst(new ImageControl(Panel_SPF_ContBase)),
       Img_Sct(new ImageControl(Panel_SPF_ContBase)), Img_Rdm(new ImageControl(Panel_SPF_ContBase)),
       Lbl_F(new QLabel(Panel_SPF_ContBase)), Lbl_S(new QLabel(Panel_SPF_ContBase)), Lbl_R(new QLabel(Panel_SPF_ContBase)),

@@ -513,7 +513,8 @@ void TKXPlayRoomFrame::set_UserOptMenu() {
 void TKXPlayRoomFrame::Btn_RMenuClick() {
     set_UserOptMenu();
     if (!Menu_CallMng->menuAction()->isVisible() && !Menu_MngJdgGmRes->menuAction()->isVisible()) return;
-    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+    // The button heads the right column: the menu opens under it.
+    R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, Btn_RMenu->height())));
 }
 
 void TKXPlayRoomFrame::MenuUs_PlayApplyClick() {

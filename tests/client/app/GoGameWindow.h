@@ -9,6 +9,7 @@
 #include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/controls/WebPane.h"
+#include "client/room/TKXPlayRoomFrame.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "ConditionsAnswer.h"
 #include "TestPeer.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +114,45 @@ protected:
         QTest::qWait(50);
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+
+    static QStringList visibleItems(const QMenu& menu) {
+        QStringList items;
+        for (const QAction* a : menu.actions())
+            if (a->isVisible() && !a->isSeparator()) items << a->text();
+        return items;
+    }
+
+    // A player who is no manager opens the room menu with its button: the
+    // call for a manager with its two reasons opens under the button. Writes
+    // the window with the menu and its submenu open.
+    static void roomMenuOpensUnderItsButton(TZKMForm& form, TKXPlayRoomFrame& room, const char* name) {
+        const platform::LanguageTexts& lang = form.langTexts();
+        QTest::mouseClick(room.Btn_RMenu, Qt::LeftButton);
+        QMenu& menu = *room.R_UsOptMenu;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 2000));
+        EXPECT_EQ(visibleItems(menu), QStringList{lang.text("MENU_CALLPTMNG")});
+        EXPECT_TRUE(room.Menu_CallMng->menuAction()->isEnabled());
+        EXPECT_EQ(visibleItems(*room.Menu_CallMng),
+                  (QStringList{lang.text("MENU_CMNG_GMROGUE"), lang.text("MENU_CMNG_RMIMPOLITE")}));
+        const QRect button(room.Btn_RMenu->mapToGlobal(QPoint(0, 0)), room.Btn_RMenu->size());
+        EXPECT_GT(menu.geometry().top(), button.bottom()) << "the menu opens under its button";
+        EXPECT_LE(menu.geometry().left(), button.right());
+
+        menu.setActiveAction(room.Menu_CallMng->menuAction());
+        QTest::keyClick(&menu, Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room.Menu_CallMng->isVisible(); }, 2000));
+        QTest::qWait(50);
+        QImage shot = form.grab().toImage();
+        {
+            QPainter p(&shot);
+            const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+            for (QMenu* m : {&menu, room.Menu_CallMng}) p.drawPixmap(m->geometry().topLeft() - origin, m->grab());
+        }
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name));
+        room.Menu_CallMng->hide();
+        menu.hide();
     }
 
     QTemporaryDir folder;

@@ -223,6 +223,13 @@ TEST_F(MainWindowCChsRelayTest, APairedGameEndsInTheWindowsMate) {
     EXPECT_EQ(saved.game_result, QStringLiteral("RM+"));
 }
 
+TEST_F(MainWindowCChsRelayTest, TheRoomMenuOpensUnderItsButton) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    roomMenuOpensUnderItsButton(form, *room, "cchess_room_menu.png");
+}
+
 TEST_F(MainWindowCChsRelayTest, RepeatingTheSameMovesIsADrawTheWindowReports) {
     TZKMForm form(env());
     TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));

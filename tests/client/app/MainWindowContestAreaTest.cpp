@@ -7,6 +7,7 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/TFmZKArea.h"
+#include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
@@ -187,3 +188,35 @@ TEST_F(MainWindowContestAreaTest, AGroupRoundFillsTheListAndTheContestPane) {
 }
 
 }  // namespace
+
+// The Go knockout button applies, becomes the ready button on acceptance,
+// waits while ready, and is enabled again on a refusal.
+TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
+    TKXZKContestInfo level;
+    level.zkcnt_seqid = QStringLiteral("L1");
+    level.zkcnt_prntseqid = QStringLiteral("R1");
+    level.zkcnt_type = ZKCNT_TYPE_PSJS;
+    level.zkcnt_chstype = 0;
+    area.ZKCnt_Mng.add_NewJSContest(&level);
+    area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
+    area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+
+    go->OnClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3519); }, 5000));
+    EXPECT_FALSE(go->S_Enabled());
+    receive(form, 3520, SequenceBuilder().string("R1").string("L1"));
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.jscnt_sts_go, 4);
+    ASSERT_NE(area.ZKCnt_SelfPtPMng.get_JsCntInfo("L1"), nullptr);
+
+    form.trsRoot().do_ReceiveTrs(TKXGONETSERMessage(
+        TKXGONETUtils::crt_Msg(1, 3522, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("L1")))));
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.jscnt_sts_go, 1);
+    EXPECT_FALSE(go->S_Enabled());
+
+    receive(form, 4523, SequenceBuilder().string("L1").integer(15002));
+    EXPECT_TRUE(go->S_Enabled());
+}

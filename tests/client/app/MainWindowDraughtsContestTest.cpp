@@ -40,6 +40,18 @@ QStringList openingPlies(int count) {
 
 class MainWindowDraughtsContestTest : public pdwindow::DraughtsWindowTest {
 protected:
+    // The server sets up the game: the window's user is user 1 and moves first.
+    void startGame() {
+        other.send(0, 42000, net::SequenceBuilder()
+                                 .integer(kRoom)
+                                 .string("3-PD-1")
+                                 .string("3-PD-1-7")
+                                 .string("demo")
+                                 .string("u1002")
+                                 .boolean(true)
+                                 .integer(kBase)
+                                 .integer(5));
+    }
     // The window's user presses a square of the board.
     static void press(TFmPDZKCntGmRm& room, qint32 square) {
         draughts::TKXPDCntGmPlyMnger& mng = room.manager();
@@ -53,16 +65,7 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));
 
-    // The server sets up the game: the window's user is user 1 and moves first.
-    other.send(0, 42000, net::SequenceBuilder()
-                             .integer(kRoom)
-                             .string("3-PD-1")
-                             .string("3-PD-1-7")
-                             .string("demo")
-                             .string("u1002")
-                             .boolean(true)
-                             .integer(kBase)
-                             .integer(5));
+    startGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.dialogs().get_GmFullScrDlg(kRoom) != nullptr; }, 5000));
     auto* window = dynamic_cast<draughts::TDlgCtGmFullScrPD*>(form.dialogs().get_GmFullScrDlg(kRoom));
     ASSERT_NE(window, nullptr);
@@ -107,15 +110,7 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
 TEST_F(MainWindowDraughtsContestTest, OnlyTheRefusalOfTheOwnDrawOfferGoesOn) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));
-    other.send(0, 42000, net::SequenceBuilder()
-                             .integer(kRoom)
-                             .string("3-PD-1")
-                             .string("3-PD-1-7")
-                             .string("demo")
-                             .string("u1002")
-                             .boolean(true)
-                             .integer(kBase)
-                             .integer(5));
+    startGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom) != nullptr; }, 5000));
     TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom);
     ASSERT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_SELF);

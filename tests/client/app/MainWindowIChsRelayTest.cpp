@@ -113,6 +113,13 @@ TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResig
 }
 
 
+TEST_F(MainWindowIChsRelayTest, TheRoomMenuOpensUnderItsButton) {
+    TZKMForm form(env());
+    TFrameICHSPlayRoom* room = startGame(form);
+    ASSERT_NE(room, nullptr);
+    roomMenuOpensUnderItsButton(form, *room, "ichess_room_menu.png");
+}
+
 TEST_F(MainWindowIChsRelayTest, AnOpponentWhoLosesTheConnectionIsWaitedForAndLosesWhenHeStaysAway) {
     TZKMForm form(env());
     TFrameICHSPlayRoom* room = startGame(form);

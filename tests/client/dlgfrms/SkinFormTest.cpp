@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
+#include "CDialogSysInfoQuery2.h"
 #include "CFormShadow.h"
+#include "CKXImgGdiBitBtn.h"
 #include "CXPanelSkinForm.h"
 #include "ControlsTestSupport.h"
 #include "ImageControl.h"
+#include "platform/Compositing.h"
 #include "platform/LanguageTexts.h"
 
 using controlstest::near;
@@ -62,7 +70,8 @@ TEST(SkinFormTest, LongTitleEndsBeforeTheButtons) {
 }
 
 TEST(SkinFormTest, MaximiseAndRestore) {
-    TXPanelSkinForm form;
+    const platform::FixedCompositing composited(true);
+    TXPanelSkinForm form(nullptr, &composited);
     form.setGeometry(50, 60, 300, 200);
     form.show();
     form.to_TrsMaxNormWindow();
@@ -76,6 +85,93 @@ TEST(SkinFormTest, MaximiseAndRestore) {
     form.setS_BoardSizeable(false);
     form.to_TrsMaxNormWindow();
     EXPECT_FALSE(form.is_max);
+}
+
+namespace {
+
+QList<TFormShadow*> shadowWindows() {
+    QList<TFormShadow*> shadows;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* shadow = qobject_cast<TFormShadow*>(w)) shadows << shadow;
+    return shadows;
+}
+
+bool takesNoInput(const QWidget& window) {
+    return window.testAttribute(Qt::WA_TransparentForMouseEvents) &&
+           window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+}
+
+}  // namespace
+
+TEST(SkinFormTest, WithoutCompositingNoShadowWindowExists) {
+    // The fixed answer, and the display's own: the test platform composites nothing.
+    const platform::FixedCompositing none(false);
+    for (const platform::Compositing* compositing : {static_cast<const platform::Compositing*>(&none),
+                                                     static_cast<const platform::Compositing*>(nullptr)}) {
+        platform::MapLanguageTexts lang;
+        TKXUiContext ctx = controlstest::makeContext(lang);
+        ctx.compositing = compositing;
+        TDialogSysInfoQuery2 box(ctx);
+        box.set_ShowInfo(QStringLiteral("没有阴影"));
+        box.show();
+        box.activateWindow();
+        QTest::qWait(20);
+        EXPECT_EQ(box.shadow(), nullptr);
+        EXPECT_TRUE(shadowWindows().isEmpty());
+        box.to_TrsMaxNormWindow();
+        box.to_TrsMaxNormWindow();
+        EXPECT_TRUE(shadowWindows().isEmpty()) << "maximising and restoring make none either";
+    }
+}
+
+TEST(SkinFormTest, WithCompositingShadowsTakeNoInputAndAClosedBoxLeavesTheOtherClickable) {
+    const platform::FixedCompositing composited(true);
+    platform::MapLanguageTexts lang;
+    TKXUiContext ctx = controlstest::makeContext(lang);
+    ctx.compositing = &composited;
+    TDialogSysInfoQuery2 lower(ctx), upper(ctx);
+    lower.set_ShowInfo(QStringLiteral("下面的对话框"));
+    upper.set_ShowInfo(QStringLiteral("上面的对话框"));
+    lower.move(100, 100);
+    upper.move(120, 110);
+    // Each box shows its shadow while it is the active window.
+    for (TDialogSysInfoQuery2* box : {&lower, &upper}) {
+        box->show();
+        box->activateWindow();
+        ASSERT_NE(box->shadow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->shadow()->isVisible(); }, 2000));
+        EXPECT_TRUE(takesNoInput(*box->shadow()));
+        EXPECT_EQ(box->shadow()->geometry().topLeft(),
+                  box->pos() + QPoint(2 - TFormShadow::kMargin, 2 - TFormShadow::kMargin));
+    }
+
+    // A picture of the lower box with its shadow as a compositing manager blends it.
+    const QRect area = lower.shadow()->geometry().united(lower.geometry());
+    QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::white);
+    {
+        QPainter p(&shot);
+        p.drawImage(lower.shadow()->pos() - area.topLeft(), lower.shadow()->picture());
+        p.drawPixmap(lower.pos() - area.topLeft(), lower.grab());
+    }
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/skinform_shadow.png"));
+
+    // The upper box closes over the lower one's OK button: nothing left
+    // there takes the click but the lower box.
+    upper.close();
+    EXPECT_FALSE(upper.shadow()->isVisible());
+    const QPoint ok = lower.Btn_OK->mapToGlobal(lower.Btn_OK->rect().center());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &lower && w->isVisible() && w->geometry().contains(ok)) {
+            EXPECT_TRUE(takesNoInput(*w)) << w->metaObject()->className();
+        }
+    }
+    ASSERT_EQ(lower.childAt(lower.mapFromGlobal(ok)), lower.Btn_OK);
+    QTest::mouseClick(lower.Btn_OK, Qt::LeftButton, {}, lower.Btn_OK->rect().center());
+    EXPECT_EQ(lower.result(), 1);
+    EXPECT_FALSE(lower.isVisible());
+    EXPECT_FALSE(lower.shadow()->isVisible());
 }
 
 TEST(FormShadowTest, ShadowPictureAroundTheForm) {

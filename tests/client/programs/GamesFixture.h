@@ -27,6 +27,23 @@ protected:
         return pair(applicant, asked, dialog, rule, proposer);
     }
 
+    // Two programs of game, demo and u1002, paired once; first is the one
+    // who proposed and moves first. An empty pairing when either failed.
+    struct Pairing {
+        Program* first = nullptr;
+        Program* second = nullptr;
+        qint32 room = 0;
+    };
+    Pairing openPaired(int game, const QString& dialog, const QJsonObject& rule) {
+        Program* a = open("demo", game);
+        Program* b = open("u1002", game);
+        if (!a || !b) return {};
+        Program* first = nullptr;
+        const qint32 room = pairOnce(*a, *b, dialog, rule, &first);
+        if (room <= 0 || !first) return {};
+        return {first, first == a ? b : a, room};
+    }
+
     // watcher enters room and sees its game running.
     static bool enter(Program& watcher, qint32 room) {
         watcher.call("enter", {{"room", room}});

@@ -39,13 +39,11 @@ protected:
 
 TEST_P(ReadyProgramsTest, TheReadyButtonFollowsItsOwnUser) {
     const ReadyGame& g = GetParam();
-    Program* a = open("demo", g.game);
-    Program* b = open("u1002", g.game);
-    ASSERT_TRUE(a && b);
-    Program* first = nullptr;
-    const qint32 room = pairOnce(*a, *b, QLatin1String(g.dialog), g.rule, &first);
-    ASSERT_GT(room, 0);
-    Program* second = first == a ? b : a;
+    const Pairing paired = openPaired(g.game, QLatin1String(g.dialog), g.rule);
+    ASSERT_GT(paired.room, 0);
+    Program* first = paired.first;
+    Program* second = paired.second;
+    const qint32 room = paired.room;
     ASSERT_TRUE(second->click(room, "Btn_ToLoss"));
     ASSERT_TRUE(allOver(room, {first, second}));
 

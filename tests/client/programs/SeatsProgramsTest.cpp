@@ -29,13 +29,11 @@ protected:
 
 TEST_P(SeatsProgramsTest, EachPlayersNameAndClockSitAtTheFoot) {
     const SeatsCase& c = GetParam();
-    Program* a = open("demo", c.game);
-    Program* b = open("u1002", c.game);
-    ASSERT_TRUE(a && b);
-    Program* first = nullptr;
-    const qint32 room = pairOnce(*a, *b, QString::fromLatin1(c.dialog), c.rule, &first);
-    ASSERT_GT(room, 0);
-    Program* second = first == a ? b : a;
+    const Pairing paired = openPaired(c.game, QString::fromLatin1(c.dialog), c.rule);
+    ASSERT_GT(paired.room, 0);
+    Program* first = paired.first;
+    Program* second = paired.second;
+    const qint32 room = paired.room;
 
     const QJsonObject own[] = {first->controls(room), second->controls(room)};
     EXPECT_GT(y(own[0], c.firstName), y(own[0], c.secondName)) << "the first player's column";
