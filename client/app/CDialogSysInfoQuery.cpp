@@ -53,7 +53,14 @@ bool TDialogSysInfoQuery3::eventFilter(QObject* watched, QEvent* event) {
 
 int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     std::unique_ptr<TDialogSysInfoQuery2> box;
-    if (main_) {
+    TDialogSysInfoQuery3* remind = nullptr;
+    if (request.notRemind) {
+        auto own = std::make_unique<TDialogSysInfoQuery3>(ctx_, main_);
+        remind = own.get();
+        if (!request.notRemindCaption.isEmpty()) remind->set_NotNtChkStr(request.notRemindCaption);
+        own->setWindowFlag(Qt::WindowStaysOnTopHint);
+        box = std::move(own);
+    } else if (main_) {
         box = std::make_unique<TDialogSysInfoQuery>(ctx_, main_);
     } else {
         box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
@@ -66,5 +73,7 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     if (!request.cancelCaption.isEmpty()) box->set_CancelBtnCaption(request.cancelCaption);
     box->set_ShowTime(request.showTime);
     if (centre_) centre_(*box);
-    return box->exec() == 1 ? 1 : 2;
+    const int answer = box->exec() == 1 ? 1 : 2;
+    if (remind) *request.notRemind = remind->isNotRemindChecked();
+    return answer;
 }

@@ -221,8 +221,25 @@ bool TZKMFormCChsGame::ruleNotesInBox() const {
     return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC;
 }
 
+void TZKMFormCChsGame::set_RuleNotesInBox(bool inbox) {
+    if (!form_.SETTING_DIC || form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC == inbox) return;
+    form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC = inbox;
+    form_.SETTING_DIC->saveSettingInfo();
+}
+
 // The main window keeps one study window: a new one replaces the old.
 void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) {
+    new_StudyWindow(rmid, qpnum, candgm).ini_QUInfo(&record, true);
+    study_->show();
+}
+
+// A posted diagram belongs to no game of the room.
+void TZKMFormCChsGame::toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    new_StudyWindow(rmid, -1, candgm).ini_QUInfo(&dgm);
+    study_->show();
+}
+
+cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm) {
     study_.reset();
     study_ = std::make_unique<cchess::TDlgCChsQPStudy>(form_.uiContext(), *form_.RES_MIX, soundOutput(),
                                                        static_cast<cchess::TKXCCStudyDlgHost&>(*this), levelName(),
@@ -230,8 +247,7 @@ void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32
     study_->set_RoomNum(rmid);
     study_->Now_QPNumID = qpnum;
     study_->set_CanSdDgm(candgm);
-    study_->ini_QUInfo(&record, true);
-    study_->show();
+    return *study_;
 }
 
 cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpnum) {
@@ -245,9 +261,10 @@ void TZKMFormCChsGame::notBuilt(const char* captionKey) {
                                                     {lang.text(QLatin1String(captionKey))}));
 }
 
-// Posting diagrams to rooms, the hall and groups is not part of the program yet.
-void TZKMFormCChsGame::dts_SdSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
-void TZKMFormCChsGame::dSnd_HGpSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt("CAP_STUDYGO"); }
+void TZKMFormCChsGame::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(rmid, dgm); }
+void TZKMFormCChsGame::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
+    form_.goWatch().dSnd_HGpSmcDgm(dest, dgm);
+}
 
 QString TZKMFormCChsGame::chooseSaveFile(const QString& proposedPath, const QString& filter) {
     return QFileDialog::getSaveFileName(&form_, QString(), proposedPath, filter);

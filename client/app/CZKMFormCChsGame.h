@@ -9,6 +9,7 @@
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CChsTargets.h"
+#include "client/protocol/CKXCChsTrsBean.h"
 
 #include <memory>
 
@@ -16,6 +17,7 @@ class TZKMForm;
 
 class TZKMFormCChsGame final : public cchess::TKXCChsHost,
                                public TKXCChsRoomServices,
+                               public TKXCChsListTarget,
                                private cchess::TKXCCStudyDlgHost {
 public:
     explicit TZKMFormCChsGame(TZKMForm& form);
@@ -74,8 +76,10 @@ public:
     QDate utcToday() const override;
     bool secondCuesSilenced() const override;
     bool ruleNotesInBox() const override;
+    void set_RuleNotesInBox(bool inbox) override;
     qint32 choose_GameKind(const QString& nick, qint32 score) override { return showDlg_GmTpSel(nick, score); }
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) override;
+    void toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
     cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) override;
     void roomNumberSet(QWidget* room, qint32 rmid) override;
 
@@ -95,7 +99,18 @@ private:
     QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
     QString recordsFolder() const override { return recordFolder(); }
     void giveBack_OwnerDlg(QWidget& owner) override;
+    // ---- TKXCChsListTarget: the lesson and server record windows are not
+    // part of the program yet; an answer tells so.
+    void dts_CCRspVIDLIST(qint32, qint32, qint32, const QList<TKXCCVidInfo>&) override { notBuilt("CAP_VIDLIST"); }
+    void dts_CCRspVIDINFO(const QByteArray&) override { notBuilt("CAP_VIDLIST"); }
+    void dts_CCRspVRGmQPList(qint32, const QList<cchess::KXCCVRGmQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CCRspBocQPList(qint32, const QList<cchess::KXCCVRGmQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CChsSclRspQPINFO(qint32, const QString&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CCRspVRGmQPInfo(qint32, const QString&, const QList<TKXOrvanSmcDgm>&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CCRspBocQPInfo(qint32, const QString&, const QList<TKXOrvanSmcDgm>&) override { notBuilt("CAP_SRVSGF"); }
     void notBuilt(const char* captionKey);
+    // A new study window on room rmid's game qpnum (-1: no game), replacing the old.
+    cchess::TDlgCChsQPStudy& new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm);
 
     TZKMForm& form_;
     TKXGoUserInfo noUser_;

@@ -170,9 +170,20 @@ void TZKMFormGoGame::dotrs_GMCalAgreeRst(qint32 rmid) {
     onRoom(rmid, [](TFramePlayGoRoom& room) { room.game_ShowAgreeCalc(); });
 }
 
+// A diagram posted in a room reaches the handler of the room's game.
 void TZKMFormGoGame::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
-    if (roomChessType(rmid) != kChessTypeGo) return;
-    if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dts_RecSmcDgm(rmid, sminfo); });
+    switch (roomChessType(rmid)) {
+    case kChessTypeGo:
+        if (TKXGoTrsBean* go = form_.goTrsBean()) guardedDialogStep([&] { go->dts_RecSmcDgm(rmid, sminfo); });
+        break;
+    case kChessTypeCChess:
+        if (TKXCChsTrsBean* cc = form_.cchsTrsBean()) guardedDialogStep([&] { cc->dts_RecSmcDgm(rmid, sminfo); });
+        break;
+    case kChessTypeIChess:
+        if (TKXIChsTrsBean* ic = form_.ichsTrsBean()) guardedDialogStep([&] { ic->dts_RecSmcDgm(rmid, sminfo); });
+        break;
+    default: break;
+    }
 }
 
 // ---- disconnections and referee results, by the room's game

@@ -221,14 +221,10 @@ ichess::TDlgIChsQPStudy* TZKMFormIChsGame::studyWindowOf(qint32 roomid, qint32 q
     return study_;
 }
 
-void TZKMFormIChsGame::dts_SdSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt(); }
+void TZKMFormIChsGame::dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(roomid, dgm); }
 
-void TZKMFormIChsGame::dSnd_HGpSmcDgm(qint32, const TKXOrvanSmcDgm&) { notBuilt(); }
-
-void TZKMFormIChsGame::notBuilt() {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                    {lang.text(QStringLiteral("CAP_SDSCMDGM"))}));
+void TZKMFormIChsGame::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
+    form_.goWatch().dSnd_HGpSmcDgm(dest, dgm);
 }
 
 qint32 TZKMFormIChsGame::user_orgid() const { return form_.USER_INFO ? form_.USER_INFO->user_orgid : 0; }

@@ -69,13 +69,12 @@ public:
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
 
-    // ---- TDlgIChsQPStudyHost (posting diagrams is not part of the program yet)
+    // ---- TDlgIChsQPStudyHost
     void dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) override;
     void dSnd_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& dgm) override;
     qint32 user_orgid() const override;
 
 private:
-    void notBuilt();
     // The study window, made on first use, on a room.
     ichess::TDlgIChsQPStudy& studyWindow(qint32 roomid, bool cansend);
 

@@ -67,6 +67,7 @@ void TZKMForm::ini_GameTrsBeans() {
     if (!WZQTrsBean) WZQTrsBean = std::make_unique<TKXWZQTrsBean>(*trsRoot_, *connection_, target, *texts_);
     registerGoHallMessages(*trsRoot_, *GoTrsBean);
     registerCChsHallMessages(*trsRoot_, *CChsTrsBean);
+    CChsTrsBean->setListTarget(&cchsGame());
     registerIChsHallMessages(*trsRoot_, *IChsTrsBean);
     registerPDHallMessages(*trsRoot_, *PDTrsBean);
     PDTrsBean->setRoomHost(&pdGame());

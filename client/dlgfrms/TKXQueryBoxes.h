@@ -10,6 +10,10 @@ struct TKXQueryRequest {
     QString cancelCaption;  // empty: the box's own
     int showTime = 24;      // seconds before the box refuses itself; negative: no countdown
     bool onlyQuit = false;  // a message: only the OK button
+    // Not null: the box offers "do not remind me" (captioned notRemindCaption,
+    // empty: the box's own) and stores here whether it was ticked.
+    bool* notRemind = nullptr;
+    QString notRemindCaption;
 };
 
 // Shows message and question boxes; the answer is 1 for OK and 2 for cancel.

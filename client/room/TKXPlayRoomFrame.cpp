@@ -403,6 +403,21 @@ void TKXPlayRoomFrame::tell(const QString& message) {
     playHost_.queryBoxes().ask(request);
 }
 
+bool TKXPlayRoomFrame::tell_Remindable(const QString& title, const QString& message, int seconds,
+                                       const QString& caption) {
+    BusyScope busy(*this);
+    bool ticked = false;
+    TKXQueryRequest request;
+    request.title = title;
+    request.text = message;
+    request.onlyQuit = true;
+    request.showTime = seconds;
+    request.notRemind = &ticked;
+    request.notRemindCaption = caption;
+    playHost_.queryBoxes().ask(request);
+    return ticked;
+}
+
 // ---- leaving
 
 void TKXPlayRoomFrame::exit_Room() {
@@ -415,9 +430,13 @@ void TKXPlayRoomFrame::Btn_RExtRoomClick() {
         exit_Room();
         return;
     }
-    const QString question = (get_GameStones() > 10 ? text("MSG_QTRMINGMING") : text("MSG_QTRMINGMINGFAIL")) +
-                             QStringLiteral("  ") + text("MSG_ACQSURE");
+    const QString question = leave_Question();
     if (ask(question, question)) exit_Room();
+}
+
+QString TKXPlayRoomFrame::leave_Question() const {
+    return (get_GameStones() > 10 ? text("MSG_QTRMINGMING") : text("MSG_QTRMINGMINGFAIL")) + QStringLiteral("  ") +
+           text("MSG_ACQSURE");
 }
 
 // ---- menus

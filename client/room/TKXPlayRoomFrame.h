@@ -116,6 +116,9 @@ public:
     bool ask_Request(TKXGameClockSwitch& clock, const QString& question);
     // A message box with only OK.
     void tell(const QString& message);
+    // A message box with only OK that closes itself after seconds and offers
+    // "do not remind me" (captioned caption, empty: the box's own); true when ticked.
+    bool tell_Remindable(const QString& title, const QString& message, int seconds, const QString& caption);
 
     // ---- controls (object names as the rooms name them)
     QWidget* Panel_Left;
@@ -151,6 +154,9 @@ protected:
     // Names open the user menu, diagram links the study window, room links
     // ask to enter the room; called when a chat pane's page is complete.
     void hook_ChatLinks(WebPane* pane);
+    // The question before leaving a running game (the game's stones decide
+    // whether leaving loses it).
+    virtual QString leave_Question() const;
     // A review discussion runs (the room owner may hand its lead over).
     virtual bool is_Discussing() const { return false; }
     // The room owner hands the discussion lead to the menu's target.

@@ -365,6 +365,11 @@ void TKXTwoColourRoomFrame::note_Connection(const QString& nick, const char* key
         add_GameInfo(note);
 }
 
+void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path, const QString& error) {
+    lastSaved_ = path;
+    if (path.isEmpty()) add_GameInfo(platform::fillPlaceholders(text("CCQP_SAVEFAIL"), {error}));
+}
+
 void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
     const auto notice = [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); };
     if (!playState().canOfferDraw()) {

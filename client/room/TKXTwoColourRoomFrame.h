@@ -166,6 +166,9 @@ protected:
     }
     // The own draw offer after the room's checks: asks, sends and counts.
     void offer_Draw(qint32 trsid);
+    // Keeps where the finished game was saved (empty: not saved); a failed
+    // save is told in the game lines with its reason.
+    void keep_SavedRecord(const QString& path, const QString& error);
     // Asks for another game and tells the server; true when wanted.
     bool ask_Again();
 
@@ -181,7 +184,6 @@ protected:
     bool Is_InGaming_ = false;
     bool IS_SDPLAY = true;
     QString gm_ovrst_;
-    QString lastSaved_;
 
 private:
     QWidget* ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece);
@@ -193,4 +195,5 @@ private:
     TKXSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
     QHBoxLayout* toolsRow_ = nullptr;
+    QString lastSaved_;
 };

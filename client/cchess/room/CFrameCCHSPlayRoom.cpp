@@ -29,6 +29,8 @@ namespace {
 constexpr int kSideRed = TKXTwoColourRoomFrame::kSideFirst;
 constexpr int kSideBlack = TKXTwoColourRoomFrame::kSideSecond;
 constexpr int kPlayersWidth = 112;
+// The rule prompt's box closes itself after so many seconds.
+constexpr int kRuleNoteSeconds = 30;
 // At so many seconds or fewer a clock takes the countdown style.
 constexpr qint32 kCountdownStyleAt = 10;
 // The review's steps.
@@ -249,10 +251,17 @@ void TFrameCCHSPlayRoom::ini_GmInfoShow(const QString& rdnick, const QString& bk
 
 void TFrameCCHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
     if (ntstr.isEmpty()) return;
-    if (services_.ruleNotesInBox())
-        tell(ntstr);
-    else
+    if (!services_.ruleNotesInBox()) {
         add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+        return;
+    }
+    const bool ticked = tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
+    services_.set_RuleNotesInBox(!ticked);
+}
+
+// Leaving a running game always ends it, whatever was played.
+QString TFrameCCHSPlayRoom::leave_Question() const {
+    return text("MSG_QTRMINGMING") + QStringLiteral("  ") + text("MSG_ACQSURE");
 }
 
 // ---- clocks (the shared timers' host)
@@ -537,4 +546,8 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
 // ---- posted diagrams
 
 void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { rec_PostedDgm(dgminfo); }
+
+void TFrameCCHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
+    services_.toShowStudyDlgDgm_CC(dgm, get_RoomNum(), is_CanDgmMsg);
+}
 

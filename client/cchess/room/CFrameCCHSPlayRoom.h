@@ -42,10 +42,14 @@ public:
     virtual bool secondCuesSilenced() const = 0;
     // INFO_SYS_CGRuNtDlg_CC: rule prompts in a box, else in the chat pane.
     virtual bool ruleNotesInBox() const = 0;
+    // Changes that setting and saves the settings.
+    virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 counted, 2 friendly; 0 none).
     virtual qint32 choose_GameKind(const QString& nick, qint32 score) = 0;
     // Opens the study window on a record of a room's game.
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm) = 0;
+    // Opens the study window on a diagram posted in room rmid.
+    virtual void toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) = 0;
     // The study window while it is shown on game qpnum of room rmid, else null.
     virtual cchess::TDlgCChsQPStudy* studyWindowOf(qint32 rmid, qint32 qpnum) = 0;
     // The room's number became known: its tab caption follows.
@@ -255,6 +259,10 @@ private:
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
     void set_ButtonOpe() override;
+    QString leave_Question() const override;
+    bool is_Discussing() const override { return Is_Discuss_; }
+    void MenuUs_UsDisOwnerClick() override { fp_SelChgUser(menuTarget()); }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void sendTrs(qint32 trsid, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int seat) override;

@@ -526,7 +526,8 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     fill_Record(mng_->Manul_Chs(), ovrst);
     if (SFRM_TYPE == kRmTpPlay) {
         QString error;
-        lastSaved_ = mng_->Manul_Chs().saveToFile(services_.recordFolder(), services_.utcToday(), &error);
+        const QString path = mng_->Manul_Chs().saveToFile(services_.recordFolder(), services_.utcToday(), &error);
+        keep_SavedRecord(path, error);
     }
     if (!is_SelfRMOwner() || !USER_ROOM()) set_RMType_GMLkOn();
     refresh_UsScmDgm();

@@ -580,10 +580,9 @@ void TFrameICHSPlayRoom::save_GameRecord(bool tofile) {
     fill_Record(record);
     if (!tofile) return;
     QString error;
-    if (!record.saveToFile(services_.recordFolder(), &lastSaved_, &error)) {
-        lastSaved_.clear();
-        add_GameInfo(error);
-    }
+    QString path;
+    record.saveToFile(services_.recordFolder(), &path, &error);
+    keep_SavedRecord(path, error);
 }
 
 void TFrameICHSPlayRoom::Btn_RStudyClick() {

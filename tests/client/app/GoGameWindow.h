@@ -8,6 +8,7 @@
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/controls/WebPane.h"
 #include "client/room/TKXPlayRoomFrame.h"
 #include "client/res/CKXGoSoundOutput.h"
 #include "ConditionsAnswer.h"
@@ -101,6 +102,13 @@ protected:
     }
     static bool logHas(const TFramePlayGoRoom& room, const QString& text) {
         return !text.isEmpty() && room.Memo_ResultInfo->toPlainText().contains(text);
+    }
+    // The entry of a room's user menu as it is prepared for usid (a click on
+    // the user's name in the chat pane), the menu itself closed again.
+    static QAction* userMenuEntry(TKXPlayRoomFrame& room, const QString& usid, const char* entry) {
+        room.WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {usid});
+        room.PopMenu_User->hide();
+        return room.PopMenu_User->findChild<QAction*>(QLatin1String(entry));
     }
     static void screenshot(QWidget& w, const char* name) {
         QTest::qWait(50);

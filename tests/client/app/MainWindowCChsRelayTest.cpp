@@ -15,12 +15,16 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "platform/IniFile.h"
 #include "platform/LanguageTexts.h"
 #include "tests/client/protocol/GoRelayClient.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -286,6 +290,143 @@ TEST_F(MainWindowCChsRelayTest, ATakeBackThenAResignation) {
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
     EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().game_result, QStringLiteral("RL-"));
     screenshot(*study, "cchess_study_from_room.png");
+}
+
+TEST_F(MainWindowCChsRelayTest, LeavingARunningGameAsksWhateverWasPlayedAndAFailedSaveIsTold) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    ASSERT_TRUE(otherMovesAndArrives(*room, {7, 0}, {6, 2}));
+
+    // Two moves played: leaving ends the game all the same, and the question says so.
+    boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
+    QTest::mouseClick(room->Btn_RExtRoom, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.last(), lang.text("MSG_QTRMINGMING") + QStringLiteral("  ") + lang.text("MSG_ACQSURE"));
+    ASSERT_EQ(form.cchsGame().get_CChsPlayRoom(kRoom), room) << "refused: the room stays";
+    boxes.answerOf = nullptr;
+
+    // A file where the month's record folder belongs: the record can not be written.
+    const QDate today = clock.now().toUTC().date();
+    QFile blocker(QDir(form.get_QiPuRtPath_CChs()).filePath(QStringLiteral("%1-%2").arg(today.year()).arg(today.month())));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    EXPECT_TRUE(room->lastSavedRecord().isEmpty());
+    const QString failed = lang.text("CCQP_SAVEFAIL").section(QStringLiteral("%1%"), 0, 0);
+    ASSERT_FALSE(failed.isEmpty());
+    EXPECT_TRUE(logHas(*room, failed + QStringLiteral("cannot create the folder"))) << room->Memo_ResultInfo->toPlainText().toStdString();
+}
+
+TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    const platform::LanguageTexts& lang = form.langTexts();
+    ASSERT_TRUE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+    const QString first = QStringLiteral("长将一次");
+    const QString second = QStringLiteral("长将两次");
+
+    // Not ticked: the setting stays on.
+    boxes.requests.clear();
+    room->toShow_GmRuleInfo(first);
+    ASSERT_EQ(boxes.requests.size(), 1);
+    const TKXQueryRequest asked = boxes.requests.first();
+    EXPECT_EQ(asked.title, lang.text("CGR_NOTE_CAP"));
+    EXPECT_EQ(asked.text, first);
+    EXPECT_TRUE(asked.onlyQuit);
+    EXPECT_EQ(asked.showTime, 30);
+    EXPECT_NE(asked.notRemind, nullptr);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+
+    // Ticked: the setting goes off and is saved; the next prompt goes to the chat pane.
+    boxes.answerOf = [](const TKXQueryRequest& r) {
+        if (r.notRemind) *r.notRemind = true;
+        return 1;
+    };
+    room->toShow_GmRuleInfo(first);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_SYS_CGRuNtDlg_CC);
+    EXPECT_FALSE(platform::IniFile(form.SETTING_DIC->filePath()).readBool(QStringLiteral("SYS"), QStringLiteral("RUNTDLGCC"), true));
+    room->toShow_GmRuleInfo(second);
+    EXPECT_EQ(boxes.requests.size(), 2);
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
+}
+
+TEST_F(MainWindowCChsRelayTest, LessonAndRecordListAnswersTellTheirWindowIsNotOpenYet) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const platform::LanguageTexts& lang = form.langTexts();
+    using net::SequenceBuilder;
+    struct Answer {
+        qint32 op;
+        const char* caption;
+        std::function<SequenceBuilder()> body;
+    };
+    const Answer answers[] = {
+        {20355, "CAP_VIDLIST", [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
+        {21401, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21403, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21031, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(3).string("")); }},
+        {21407, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
+        {21409, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {21411, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+    };
+    for (const Answer& a : answers) {
+        const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                          {lang.text(QLatin1String(a.caption))});
+        boxes.shown.clear();
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, a.op, a.body().build()))) << a.op;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
+    }
+}
+
+TEST_F(MainWindowCChsRelayTest, PostedDiagramsOpenSendAndTheReviewLeadIsHandedOver) {
+    TZKMForm form(env());
+    TFrameCCHSPlayRoom* room = startGame(form, rule(600, 0));
+    ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
+    ASSERT_TRUE(windowMoves(*room, {7, 7}, {4, 7}));
+    QTest::mouseClick(room->Btn_ToLoss, Qt::LeftButton);
+    ASSERT_TRUE(resultArrives(*room, QStringLiteral("RL-")));
+    const QString notBuilt = form.langTexts().text(QStringLiteral("MSG_FNC_NOTBUILT")).section(QStringLiteral("%1%"), 1);
+
+    // u1002 posts the game as a diagram; its link opens the study window on it.
+    const QString note = QStringLiteral("看这一步");
+    other.send(0, 930, net::SequenceBuilder().integer(kRoom).string("u1002").string(room->get_LastGmQPInfo())
+                           .string("").string(note));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->shownDiagrams().get_size() == 1; }, 5000));
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(note));
+    const QString dgmid = room->shownDiagrams().get_dgmlist().first()->sdgm_id;
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_scdg"), {dgmid}));
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->Mng_QPStudy->Manul_Chs().stone_id.size(), 1);
+    screenshot(*study, "cchess_study_from_diagram.png");
+
+    // The study window's diagram goes to the room and reaches u1002.
+    const int before = framesOf(QStringLiteral("931/1 "));
+    study->toSndScmDgm_ToRoom();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framesOf(QStringLiteral("931/1 ")) > before; }, 5000));
+    for (const QString& shown : boxes.shown) EXPECT_FALSE(shown.endsWith(notBuilt)) << shown.toStdString();
+    study->close();
+
+    // In the review the owner hands the lead to u1002 from the user menu.
+    ASSERT_TRUE(room->Btn_BgDiscuss->isEnabled());
+    QTest::mouseClick(room->Btn_BgDiscuss, Qt::LeftButton);
+    ASSERT_TRUE(room->Is_Discuss());
+    QAction* give = userMenuEntry(*room, QStringLiteral("u1002"), "MenuUs_UsDisOwner");
+    ASSERT_NE(give, nullptr);
+    ASSERT_TRUE(give->isEnabled());
+    give->trigger();
+    EXPECT_EQ(room->DisChg_Usid(), QStringLiteral("u1002"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).count(20259) == 1; }, 5000));
+
+    // A room link asks to enter that room.
+    ASSERT_TRUE(room->WBsw_ChatInfo->callFunction(QStringLiteral("set_cmrm"), {QStringLiteral("2")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(904); }, 5000));
 }
 
 TEST_F(MainWindowCChsRelayTest, TheOwnClockRunsOutOnTheManualClock) {

@@ -438,9 +438,7 @@ TEST_F(MainWindowGoGameTest, TheOwnersReviewHandsTheLeadOnAndANewPairingEndsIt) 
     EXPECT_TRUE(room->Rbt_BKFirst->isEnabled());
 
     // The user menu on u1002 hands him the lead.
-    room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {QStringLiteral("u1002")});
-    room->PopMenu_User->hide();
-    QAction* give = room->PopMenu_User->findChild<QAction*>(QStringLiteral("MenuUs_UsDisOwner"));
+    QAction* give = userMenuEntry(*room, QStringLiteral("u1002"), "MenuUs_UsDisOwner");
     ASSERT_NE(give, nullptr);
     ASSERT_TRUE(give->isEnabled());
     give->trigger();
