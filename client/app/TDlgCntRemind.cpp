@@ -33,14 +33,7 @@ TDlgCntRemind::TDlgCntRemind(const TKXUiContext& ctx, TKXGoSoundOutput* sound, Q
                                                       {Img_AllBk, "Img_AllBk"}};
     for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
     resize(kWidth, kHeight);
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    setS_WinIconMinEnable(false);
-    setS_SkinBakImg(ctx.skin);
-    setS_SBkImgDwStyle(ctx.skinStyle);
-    load_DftIconFromRes(ctx.title);
-    controls::setColor(*Lab_Caption, Qt::white);
-    Lab_Caption->setFont(ctx.fonts.SFT_BIG.font);
+    setS_FixedContextSkin(ctx);
     to_ReAlign();
 
     const int width = Panel_SPF_ContBase->width();

@@ -18,14 +18,7 @@ TDialogSysInfoQuery2::TDialogSysInfoQuery2(const TKXUiContext& ctx, QWidget* par
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     resize(522, 246);
     to_ReAlign();  // a hidden window gets its resize event only when shown
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    setS_WinIconMinEnable(false);
-    setS_SkinBakImg(ctx.skin);
-    setS_SBkImgDwStyle(ctx.skinStyle);
-    load_DftIconFromRes(ctx.title);
-    controls::setColor(*Lab_Caption, Qt::white);
-    Lab_Caption->setFont(ctx.fonts.SFT_BIG.font);
+    setS_FixedContextSkin(ctx);
     setS_Title(ctx.text("APP_TITLE"));
 
     Img_AllBk->setGeometry(0, 0, Panel_SPF_ContBase->width(), Panel_SPF_ContBase->height());

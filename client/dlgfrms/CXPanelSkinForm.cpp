@@ -130,6 +130,17 @@ void TXPanelSkinForm::setS_WinIconMinEnable(bool value) { setTitleButton(Img_Min
 void TXPanelSkinForm::setS_WinIconMaxEnable(bool value) { setTitleButton(Img_Norm, maxEnable_, value); }
 void TXPanelSkinForm::setS_WinIconCloseEnable(bool value) { setTitleButton(Img_Close, closeEnable_, value); }
 
+void TXPanelSkinForm::setS_FixedContextSkin(const TKXUiContext& ctx) {
+    setS_BoardSizeable(false);
+    setS_WinIconMaxEnable(false);
+    setS_WinIconMinEnable(false);
+    setS_SkinBakImg(ctx.skin);
+    setS_SBkImgDwStyle(ctx.skinStyle);
+    load_DftIconFromRes(ctx.title);
+    controls::setColor(*Lab_Caption, Qt::white);
+    Lab_Caption->setFont(ctx.fonts.SFT_BIG.font);
+}
+
 void TXPanelSkinForm::load_DftIconFromRes(const TKXTitlePictures& pictures) {
     titlePics_ = pictures;
     const auto take = [](ImageControl* c, const QImage& pic) {

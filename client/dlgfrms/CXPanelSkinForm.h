@@ -42,6 +42,9 @@ public:
     void setS_SkinBakImg(const QImage& value);
 
     void load_DftIconFromRes(const TKXTitlePictures& pictures);
+    // A fixed-size box in the context's skin: no resizing, maximising or
+    // minimising, the skin's background and title pictures, a white caption.
+    void setS_FixedContextSkin(const TKXUiContext& ctx);
     void to_maxWindow();
     void to_normWindow();
     void to_TrsMaxNormWindow();

@@ -44,15 +44,8 @@ TDlgZKCntGuessFst::TDlgZKCntGuessFst(const TKXUiContext& ctx, const TKXZKGuessPi
 
     resize(500, 360);
     to_ReAlign();
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    setS_WinIconMinEnable(false);
+    setS_FixedContextSkin(ctx);
     setS_WinIconCloseEnable(false);
-    setS_SkinBakImg(ctx.skin);
-    setS_SBkImgDwStyle(ctx.skinStyle);
-    load_DftIconFromRes(ctx.title);
-    controls::setColor(*Lab_Caption, Qt::white);
-    Lab_Caption->setFont(ctx.fonts.SFT_BIG.font);
     setS_Title(ctx.text("ZKGM_GSMSG_GUSFSTCAP"));
 
     const int width = Panel_SPF_ContBase->width();
