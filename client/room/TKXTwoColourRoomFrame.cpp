@@ -129,8 +129,8 @@ void TKXTwoColourRoomFrame::ini_ToolsBar() {
     toolsRow_->addStretch(1);
 }
 
-QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece) {
-    TKXSeatPanel& s = seats_[seatIndex(side)];
+QWidget* TKXTwoColourRoomFrame::ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece) {
+    TKXColourSeatPanel& s = seats_[seatIndex(side)];
     s.panel = new QWidget(Panel_GMUsBase);
     s.panel->setObjectName(QLatin1String(names.panel));
     const TKXGoResourceMIX& mix = roomMix();
@@ -332,7 +332,7 @@ void TKXTwoColourRoomFrame::show_SeatClock(int side, qint32 seconds, bool active
 
 void TKXTwoColourRoomFrame::show_ResultFlags(TKXSeatResult result) {
     for (QLabel* l : {Img_RstF_EQ, seats_[0].result, seats_[1].result}) l->hide();
-    for (const TKXSeatPanel& s : seats_) s.clock->show();
+    for (const TKXColourSeatPanel& s : seats_) s.clock->show();
     const TKXGoResourceMIX& mix = roomMix();
     switch (result) {
     case TKXSeatResult::None:
@@ -345,7 +345,7 @@ void TKXTwoColourRoomFrame::show_ResultFlags(TKXSeatResult result) {
         return;
     case TKXSeatResult::FirstWins:
     case TKXSeatResult::SecondWins: {
-        const TKXSeatPanel& winner = seats_[result == TKXSeatResult::FirstWins ? 0 : 1];
+        const TKXColourSeatPanel& winner = seats_[result == TKXSeatResult::FirstWins ? 0 : 1];
         winner.result->show();
         winner.clock->hide();
         return;

@@ -27,7 +27,7 @@ class QPushButton;
 class TKXGoResourceMIX;
 
 // The object names of one seat panel's controls.
-struct TKXSeatNames {
+struct TKXColourSeatNames {
     const char* panel;
     const char* face;
     const char* piece;
@@ -37,7 +37,7 @@ struct TKXSeatNames {
 };
 
 // The controls of one seat panel.
-struct TKXSeatPanel {
+struct TKXColourSeatPanel {
     QWidget* panel = nullptr;
     QLabel* face = nullptr;
     QLabel* piece = nullptr;
@@ -59,7 +59,7 @@ enum class TKXSeatResult { None, NoGame, Draw, FirstWins, SecondWins };
 // How a game's room looks: its seats and the caption of the coordinates
 // button.
 struct TKXTwoColourLook {
-    TKXSeatNames seats[2];
+    TKXColourSeatNames seats[2];
     QPixmap pieces[2];
     QString coordCaption;
     int columnWidth = 112;
@@ -123,7 +123,7 @@ protected:
 
     // Builds the board panel, the player column and the tool bar into Panel_Left.
     void ini_TwoColourCtrls(const TKXTwoColourLook& look);
-    const TKXSeatPanel& seat(int side) const { return seats_[side == kSideSecond ? 1 : 0]; }
+    const TKXColourSeatPanel& seat(int side) const { return seats_[side == kSideSecond ? 1 : 0]; }
     // The first side's seat at the foot of the column (firstAtFoot), else
     // the second's: the room calls it whenever the board turns.
     void order_Seats(bool firstAtFoot);
@@ -186,13 +186,13 @@ protected:
     QString gm_ovrst_;
 
 private:
-    QWidget* ini_SeatPanel(int side, const TKXSeatNames& names, const QPixmap& piece);
+    QWidget* ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece);
     QWidget* ini_PlayersPanel(const TKXTwoColourLook& look);
     void ini_ToolsBar();
     // The corner buttons follow the board panel's size.
     void place_CornerButtons();
 
-    TKXSeatPanel seats_[2];
+    TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
     QHBoxLayout* toolsRow_ = nullptr;
     QString lastSaved_;
