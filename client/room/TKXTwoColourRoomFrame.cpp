@@ -365,9 +365,11 @@ void TKXTwoColourRoomFrame::note_Connection(const QString& nick, const char* key
         add_GameInfo(note);
 }
 
-void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path, const QString& error) {
+void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path) {
     lastSaved_ = path;
-    if (path.isEmpty()) add_GameInfo(platform::fillPlaceholders(text("CCQP_SAVEFAIL"), {error}));
+    if (!path.isEmpty()) return;
+    // The record layer's reason is not for users: the room says it in its own words.
+    add_GameInfo(platform::fillPlaceholders(text("CCQP_SAVEFAIL"), {text("MSG_SGFSAVE_FAIL")}));
 }
 
 void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {

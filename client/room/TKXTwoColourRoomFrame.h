@@ -168,7 +168,7 @@ protected:
     void offer_Draw(qint32 trsid);
     // Keeps where the finished game was saved (empty: not saved); a failed
     // save is told in the game lines with its reason.
-    void keep_SavedRecord(const QString& path, const QString& error);
+    void keep_SavedRecord(const QString& path);
     // Asks for another game and tells the server; true when wanted.
     bool ask_Again();
 

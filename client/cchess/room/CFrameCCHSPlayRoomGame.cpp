@@ -525,9 +525,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     set_ButtonOpe();
     fill_Record(mng_->Manul_Chs(), ovrst);
     if (SFRM_TYPE == kRmTpPlay) {
-        QString error;
-        const QString path = mng_->Manul_Chs().saveToFile(services_.recordFolder(), services_.utcToday(), &error);
-        keep_SavedRecord(path, error);
+        keep_SavedRecord(mng_->Manul_Chs().saveToFile(services_.recordFolder(), services_.utcToday(), nullptr));
     }
     if (!is_SelfRMOwner() || !USER_ROOM()) set_RMType_GMLkOn();
     refresh_UsScmDgm();

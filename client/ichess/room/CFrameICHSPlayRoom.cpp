@@ -579,10 +579,9 @@ void TFrameICHSPlayRoom::save_GameRecord(bool tofile) {
     TKXICQiPu& record = mng_->Manul_Chs;
     fill_Record(record);
     if (!tofile) return;
-    QString error;
     QString path;
-    record.saveToFile(services_.recordFolder(), &path, &error);
-    keep_SavedRecord(path, error);
+    record.saveToFile(services_.recordFolder(), &path, nullptr);
+    keep_SavedRecord(path);
 }
 
 void TFrameICHSPlayRoom::Btn_RStudyClick() {

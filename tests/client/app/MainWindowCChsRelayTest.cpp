@@ -317,7 +317,7 @@ TEST_F(MainWindowCChsRelayTest, LeavingARunningGameAsksWhateverWasPlayedAndAFail
     EXPECT_TRUE(room->lastSavedRecord().isEmpty());
     const QString failed = lang.text("CCQP_SAVEFAIL").section(QStringLiteral("%1%"), 0, 0);
     ASSERT_FALSE(failed.isEmpty());
-    EXPECT_TRUE(logHas(*room, failed + QStringLiteral("cannot create the folder"))) << room->Memo_ResultInfo->toPlainText().toStdString();
+    EXPECT_TRUE(logHas(*room, failed + lang.text("MSG_SGFSAVE_FAIL"))) << room->Memo_ResultInfo->toPlainText().toStdString();
 }
 
 TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
