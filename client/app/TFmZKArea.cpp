@@ -15,6 +15,7 @@
 #include "client/controls/KXColor.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CFrameHall.h"
+#include "client/hall/THallListView.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -185,12 +186,19 @@ void TFmZKArea::reset() {
 
 namespace {
 
-// Shows model in view with the column widths the model gives.
+// Shows model in view with the column widths the model gives; in a hall
+// list those are the least widths, and a column grows to fit its texts.
 void showList(QTreeView& view, QAbstractItemModel& model) {
     view.setModel(&model);
-    for (int c = 0; c < model.columnCount(); ++c)
-        if (const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width); width.isValid())
-            view.header()->resizeSection(c, width.toInt());
+    QList<int> widths;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width);
+        widths << (width.isValid() ? width.toInt() : 0);
+        if (width.isValid()) view.header()->resizeSection(c, width.toInt());
+    }
+    // The last column takes what is left.
+    if (auto* hallView = qobject_cast<THallListView*>(&view); hallView && widths.size() > 1)
+        hallView->setColumnFloors(widths.mid(0, widths.size() - 1));
 }
 
 }  // namespace
