@@ -111,14 +111,13 @@ TEST_F(IChessProgramsTest, WhitesClockRunsOutWithTheSecondsAddedEachMove) {
 // The watcher's board follows the players' moves but never takes one of its
 // own: clicks on either side's pieces move nothing and send nothing.
 TEST_F(IChessProgramsTest, AWatcherNeverGetsTheTurn) {
-    Program* a = open("demo", kChess);
-    Program* b = open("u1002", kChess);
+    const Pairing paired = openPaired(kChess, kDialog, rule(600, 0));
+    ASSERT_GT(paired.room, 0);
     Program* watcher = open("u1003", kChess);
-    ASSERT_TRUE(a && b && watcher);
-    Program* white = nullptr;
-    const qint32 room = pairOnce(*a, *b, kDialog, rule(600, 0), &white);
-    ASSERT_GT(room, 0);
-    Program* black = white == a ? b : a;
+    ASSERT_TRUE(watcher);
+    Program* white = paired.first;
+    Program* black = paired.second;
+    const qint32 room = paired.room;
     ASSERT_TRUE(move(*white, room, squares("e2", "e4"), {white, black}));
     ASSERT_TRUE(enter(*watcher, room));
     const auto all = {white, black, watcher};
