@@ -43,13 +43,7 @@ bool CandidateRules::fitsRow(const CellList& shape) const
     return true;
 }
 
-bool CandidateRules::fitsRow(const Diagram& shape) const
-{
-    for (const Req& r : shape)
-        if (!is(r.cell, r.want))
-            return false;
-    return true;
-}
+bool CandidateRules::fitsRow(const Diagram& shape) const { return fitsAll(shape); }
 
 bool CandidateRules::succeeds(const TrialResult& t)
 {

@@ -173,6 +173,7 @@ struct WeakNeighbours {
 };
 
 class CoreStateGuard;
+class MoveTrial;
 
 class Core {
     friend class CoreStateGuard;
@@ -442,6 +443,36 @@ public:
     int CoreScoreToValue(int total);
     SearchTables& search() { return search_; }
     const SearchTables& search() const { return search_; }
+
+    // Move evaluation: both move values of a point (its marks back), one
+    // colour's move at a point (-1 for no value), the status marks of the
+    // settlement, the settlement itself and the answer test (-1 for no
+    // value), the forcing-move test (0x100 with the answer point, else 0).
+    int CoreEvaluatePoint(int point);
+    int CoreEvaluateMove(int point, int colour, int old);
+    void CoreMarkGroupLost(int chain);
+    void CoreMarkNeighboursUnsettled(int chain);
+    std::uint8_t CoreFullStatus(int chain);
+    int CoreSettleAfterMove(MoveTrial& trial);
+    int CoreAnswerTest(MoveTrial& trial, int answer);
+    int CoreTestForcingMove(int point, int colour, int& answer);
+    // The balance of the last analysis: the gain of `colour` since the snapshot.
+    int CoreBalanceFor(int colour) const;
+    // The analysis and the gain accounting for the evaluated side.
+    int CoreAnalysisValue();
+    // Exchanges: the share of the largest excess, the atari exchange (-1 no
+    // decision), the answer values, the opponent's strong counters.
+    int CoreAdjustValue(int value);
+    int CoreAtariExchange(MoveTrial& trial);
+    int CoreAnswerValue(MoveTrial& trial, int answer);
+    int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
+    // The local re-evaluation search of a point for a colour (at least 1).
+    int CoreSearchPoint(int point, int colour);
+    // The shape reader's entries; false while no shape is read.
+    bool CoreShapesAfterMove();
+    bool CoreShapesAfterSelfAtari();
+    // The edge and cutting shape rules of a move valued 0x20 or more.
+    void CoreShapeRules(MoveTrial& trial);
 
     // The search's ply tables (slot 223).
     void SearchPlayAndRejudge(int point);

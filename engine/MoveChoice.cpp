@@ -14,8 +14,6 @@ namespace nuvrad {
 namespace {
 
 constexpr std::array<int, 4> CurveFactors{256, 215, 181, 152};
-constexpr std::array<int, 21> CurveGains{0,   5,   12,  21,  32,  44,  58,  72,  86,  98, 108,
-                                         116, 123, 129, 134, 138, 141, 143, 145, 146, 147};
 constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
 
 int signedByte(std::uint8_t v) { return static_cast<std::int8_t>(v); }
@@ -38,7 +36,7 @@ int Core::valueCurve(int a, int s)
         const long long half = 1LL << (shift - 1);
         return static_cast<int>(product >= 0 ? (product + half) >> shift : -((-product + half) >> shift));
     }
-    const int g = CurveGains[static_cast<std::size_t>(std::min(s, 20))];
+    const int g = ValueCurveGains[static_cast<std::size_t>(std::min(s, 20))];
     return a + (2 * a * g) / (128 + a / 2);
 }
 

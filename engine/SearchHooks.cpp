@@ -13,9 +13,8 @@ bool Core::searchPatternLibrary(int, int, const Pattern&) { return false; }
 // Slot 91 (RefineChosenMove): the chosen point stays.
 int Core::searchConfirmMove(int point) { return point; }
 
-// Slot 92 (CoreEvaluatePoint): no rule changes the point's
-// entries in the move value tables.
-void Core::searchEvaluatePoint(int, std::uint8_t) {}
+// Slot 92: both move values of the point.
+void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(point); }
 
 // Slot 93 (the local search): no reading succeeds.
 bool Core::searchLocalReading(int, int, int& value)
@@ -24,12 +23,17 @@ bool Core::searchLocalReading(int, int, int& value)
     return false;
 }
 
-// Slot 94 (the neutral and endgame move test): no related point proposed.
-int Core::searchEndgameTest(int, int& related)
+// Slot 94 (the neutral and endgame move test): whether the opponent's move
+// at the point forces an answer, and where.
+int Core::searchEndgameTest(int point, int& related)
 {
-    related = 0;
-    return 0;
+    return CoreTestForcingMove(point, 3 - pos_.SideToMove, related);
 }
+
+// The shape reader's entries: no shape is read yet, so the evaluation goes
+// on with its own judgment.
+bool Core::CoreShapesAfterMove() { return false; }
+bool Core::CoreShapesAfterSelfAtari() { return false; }
 
 // Slot 101 (count for a colour): nothing counted.
 int Core::searchColourCount(int) { return 0; }

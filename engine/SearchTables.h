@@ -73,7 +73,64 @@ struct RegionSnapshot {
     BoardCells region;
 };
 
+// Evaluation modes of one move evaluation.
+inline constexpr int ModeNormal = 0xFF;
+inline constexpr int ModeSingleColour = 0xFC;
+inline constexpr int ModeStatusKnown = 0xFD;
+inline constexpr int ModeForcingTest = 0xFE;
+
+// Statuses that the evaluation writes.
+inline constexpr std::uint8_t StatusLost = 0x1F;
+inline constexpr std::uint8_t StatusLostMerged = 0x1D;
+inline constexpr std::uint8_t StatusReadAgain = 0x81;
+inline constexpr std::uint8_t StatusOwnerFirst = 0x11;
+inline constexpr std::uint8_t StatusSettledSafe = 0xF1;
+
+// The work cells of one move evaluation: the point P, the side S that moves
+// there, the string made, its found and working status, the value V being
+// built, the decision mark D (0 go on, 1 fixed, 2 fixed and searched again),
+// the mode, the best key-point rank and the key-point record (the second
+// group of a list and the group whose list matched).
+struct EvaluationWork {
+    int point = 0;
+    int side = 1;
+    int chain = 0;
+    int liberties = 0;
+    int captured = 0;
+    std::uint8_t found = StatusSettledSafe;
+    std::uint8_t working = StatusSettledSafe;
+    int value = 0;
+    int decision = 0;
+    int mode = ModeNormal;
+    int keyRank = 0xFF;
+    bool keyRecord = false;
+    int recordSecond = 0;
+    int recordGroup = 0;
+    // The colour total of S when the shape rules started.
+    int baseTotal = 0;
+    // The status table before the move.
+    ChainTable statusBefore{};
+};
+
+// Per-point tables of the move evaluation, one of each per colour.
+struct MoveEvaluationTables {
+    PointMap FullValue1;
+    PointMap FullValue2;
+    SignedPointMap Bonus1;
+    SignedPointMap Bonus2;
+    SignedPointMap BaseBonus1;
+    SignedPointMap BaseBonus2;
+    std::array<std::int16_t, BoardHigh + 1> TotalChange1{};
+    std::array<std::int16_t, BoardHigh + 1> TotalChange2{};
+
+    std::uint8_t& fullValue(int colour, int p) { return (colour == 1 ? FullValue1 : FullValue2)[p]; }
+    std::int8_t& bonus(int colour, int p) { return (colour == 1 ? Bonus1 : Bonus2)[p]; }
+    int baseBonus(int colour, int p) const { return (colour == 1 ? BaseBonus1 : BaseBonus2)[p]; }
+};
+
 struct SearchTables {
+    EvaluationWork work;
+    MoveEvaluationTables values;
     UndoLog undo;
     UndoLog savedUndo;
     TrialMoveRecord trial;

@@ -42,6 +42,15 @@ public:
     int at(Cell c) const;  // 0 empty, 1 A, 2 B, 3 off board
     bool is(Cell c, Want w) const;
     bool fits(Shape shape) const;
+    // Every requirement of a list of cell requirements (a diagram) holds.
+    template <typename Reqs>
+    bool fitsAll(const Reqs& reqs) const
+    {
+        for (const Req& r : reqs)
+            if (!is(r.cell, r.want))
+                return false;
+        return true;
+    }
     int point(Cell c) const;
     int lib(Cell c) const;
     int n(Cell c) const;

@@ -26,6 +26,11 @@ inline constexpr std::uint8_t MarkLibraryLine = 0x20;
 inline constexpr std::uint8_t MarkLibraryArea = 0x40;
 inline constexpr std::uint8_t MarkSettled = 0x80;
 
+// The growth of a value by strength (the value curve); its first sixteen
+// entries also weigh a point's bonus when a value is adjusted.
+inline constexpr std::array<int, 21> ValueCurveGains{0,   5,   12,  21,  32,  44,  58,  72,  86,  98, 108,
+                                                     116, 123, 129, 134, 138, 141, 143, 145, 146, 147};
+
 // The stone code of the evaluation arrays: 0x80 + (chain id and 1).
 constexpr bool isStoneCode(std::uint8_t v) { return v == 0x80 || v == 0x81; }
 

@@ -40,6 +40,7 @@ public:
         EXPECT_EQ(engine_->CalcTerritory(values_.data()), 1);
     }
     nuvrad::Core& core() { return const_cast<nuvrad::Core&>(engine_->think().core()); }
+    nuvrad::NuvradEngine& engine() { return *engine_; }
     int index(int x, int y) const
     {
         return engine_->think().PointToIndex(static_cast<nuvrad::XY>(xyOf(x, y)));

@@ -1,0 +1,305 @@
+// The local re-evaluation search: a candidate move is played, the
+// opponent's best local replies and the side's best answers are tried to a
+// depth set by the level, and the static value is corrected by what the
+// line of best play brings. The whole tree lives in one fixed store.
+
+#include "Core.h"
+#include "MoveTrial.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr int Even = 0x20;
+constexpr int StoreBytes = 0x3FFC;
+constexpr int StoreNearlyFull = 0x3FF2;
+constexpr int MaxDepth = 16;
+constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};
+
+// Codes searched and children kept, by k = (d + 1) div 2 (plus 1 below level 8).
+constexpr std::array<int, 10> CodesSearched{56, 56, 36, 20, 12, 8, 4, 4, 4, 4};
+constexpr std::array<int, 10> ChildrenKept{10, 10, 8, 6, 5, 4, 3, 3, 3, 3};
+// The score a reply needs to enter a node, by depth.
+constexpr std::array<int, 15> Thresholds{0, 1, 1, 3, 2, 6, 5, 10, 9, 15, 14, 21, 20, 28, 27};
+
+bool isRealChain(int id) { return id > 0 && id < LoneIdFirst; }
+
+struct Child {
+    int point = 0;
+    int score = 0;
+};
+
+class LocalSearch {
+public:
+    LocalSearch(Core& core, MoveTrial& trial, int rootValue)
+        : core_(core), pos_(core.position()), trial_(trial), s_(trial.side()), rootValue_(rootValue)
+    {
+        const int level = pos_.header.Level;
+        level_ = level;
+        limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
+        margin_ = level >= 8 ? 6 : 3;
+        const int p = trial.point();
+        bool quiet = true;
+        for (int code = 0; code < 8; ++code)
+            quiet = quiet && core.isEmpty(p + NeighbourOffsets[static_cast<std::size_t>(code)]);
+        quiet_ = quiet ? 2 : 0;
+        quiet_ = std::max(quiet_, core.search().values.bonus(s_, p) - 8);
+    }
+
+    int run()
+    {
+        line_[0] = trial_.point();
+        if (!playLine(0))
+            return 1;
+        leaf_[0] = leafValue(0);
+        const int v = node(0);
+        return std::max(v, 1);
+    }
+
+    int storeUsed() const { return store_; }
+
+private:
+    int mover(int d) const { return (d % 2 == 0) ? s_ : 3 - s_; }
+
+    // The position of the line up to depth d, rebuilt from the snapshot.
+    bool playLine(int d)
+    {
+        trial_.restore();
+        PositionHeader& h = pos_.header;
+        int capturedS = 0;
+        int capturedO = 0;
+        for (int i = 0; i <= d; ++i) {
+            h.KoPoint = 0;
+            h.KoColour = 0;
+            if (core_.CorePlayMove(line_[static_cast<std::size_t>(i)], mover(i)) == 0)
+                return false;
+            const int taken = std::max<int>(core_.search().trial.captured, 0);
+            (i % 2 == 0 ? capturedS : capturedO) += taken;
+            const std::uint8_t id = pos_.CoreBoard[line_[static_cast<std::size_t>(i)]];
+            if (isRealChain(id))
+                core_.CoreFullStatus(id);
+        }
+        h.LastCaptureCount = static_cast<std::int16_t>(capturedS - capturedO);
+        return true;
+    }
+
+    // The value of the line up to depth d, with its move on the board.
+    int leafValue(int d)
+    {
+        core_.interruptCheck();
+        core_.CoreRestoreTotals();
+        int w = core_.CoreAnalysisValue();
+        const int sMoves = d / 2 + 1;
+        const int oMoves = (d + 1) / 2;
+        if (sMoves - oMoves <= 0)
+            w = core_.CoreAdjustValue(w);
+        gain_[static_cast<std::size_t>(d)] = w;
+        if (d == 0)
+            return rootValue_;
+        int r = w;
+        for (int i = 1; i <= d; ++i) {
+            const int c = gain_[static_cast<std::size_t>(i)] - gain_[static_cast<std::size_t>(i - 1)];
+            const int part = ((c < 0 ? -c : c) * i + i / 2) / limit_;
+            r += c > 0 ? -part : part;
+        }
+        r = std::min(r, rootValue_);
+        if (r <= 0)
+            r = 1;
+        if (r < Even && r < w)
+            r = std::min(w, Even);
+        if (d + 1 != limit_ && quiet_ != 0) {
+            int t = 4 + (rootValue_ < 4 ? 2 * (4 - rootValue_) : 0) + (level_ < 7 ? 2 : 0);
+            t = std::max(t, 0);
+            r += ((rootValue_ - r) * t + 8) / 16;
+        }
+        return std::clamp(r, 1, 255);
+    }
+
+    int scoreReply(int x, int t, int d)
+    {
+        const TrialMoveRecord keep = core_.search().trial;
+        const KoFieldsGuard keepKo(pos_.header);
+        const int libs = core_.CoreTrialMove(x, t);
+        const int captured = std::max<int>(core_.search().trial.captured, 0);
+        core_.search().trial = keep;
+        if (libs == 0 || (libs == 1 && captured == 0))
+            return -1;
+        // Threats: opposing groups short of liberties, own groups in atari.
+        int score = 0;
+        const PositionHeader& h = pos_.header;
+        const PositionHeader& was = pos_.snapshot.header;
+        std::array<int, 4> seen{};
+        int seenCount = 0;
+        for (int dir : Sides) {
+            const std::uint8_t id = pos_.CoreBoard[x + dir];
+            if (!isRealChain(id) && !isLoneStoneId(id))
+                continue;
+            if (std::find(seen.begin(), seen.begin() + seenCount, id) != seen.begin() + seenCount)
+                continue;
+            seen[static_cast<std::size_t>(seenCount++)] = id;
+            const int l = h.ChainLibs[id];
+            const bool opposing = chainColour(id) != t;
+            if ((opposing && l <= 2) || (!opposing && l == 1)) {
+                if (l == 1 && !(h.ChainFlags[id] & FlagDead))
+                    score += 2;
+                if (isRealChain(id) && (was.ChainLibs[id] != l || was.ChainStones[id] != h.ChainStones[id]))
+                    score += 3;
+                score += (h.ChainStones[id] + 1) / 2;
+            }
+        }
+        score += captured * 2;
+        // The point judgment for T and the mean of both sides.
+        const std::uint8_t evaluated = core_.search().SideToEvaluate;
+        core_.search().SideToEvaluate = static_cast<std::uint8_t>(t);
+        const auto [mine, theirs] = core_.searchCandidateValues(x);
+        core_.search().SideToEvaluate = evaluated;
+        score += std::max(mine, 0) / 4 + std::max((mine + theirs) / 2, 0) / 8;
+        score += core_.search().values.baseBonus(t, x) / 4 + quiet_;
+        if (score > 5)
+            score = 5 + (score - 5) / 2;
+        if (score > 7)
+            score = 7 + (score - 7) / 2;
+        int threshold = Thresholds[static_cast<std::size_t>(std::min(d, 14))];
+        if (d >= 3 && d % 2 == 1 && t == pos_.header.EngineColour)
+            --threshold;
+        return score >= std::max(threshold, 1) ? score : -1;
+    }
+
+    void insert(std::vector<Child>& children, int point, int score)
+    {
+        for (Child& c : children) {
+            if (c.point == point) {
+                c.score = std::max(c.score, score);
+                std::stable_sort(children.begin(), children.end(),
+                                 [](const Child& a, const Child& b) { return a.score > b.score; });
+                return;
+            }
+        }
+        auto at = std::find_if(children.begin(), children.end(), [&](const Child& c) { return c.score < score; });
+        children.insert(at, {point, score});
+    }
+
+    std::vector<Child> replies(int d)
+    {
+        const int k = std::min((d + 1) / 2 + (level_ < 8 ? 1 : 0), 9);
+        const int codes = CodesSearched[static_cast<std::size_t>(k)];
+        const int t = mover(d);
+        const int ko = pos_.header.KoPoint;
+        std::vector<Child> children;
+        auto around = [&](int c, int skipAround) {
+            if (!isGridPoint(c))
+                return;
+            const EdgeMask off = core_.edgeMask(c);
+            for (int code = 0; code < codes; ++code) {
+                if (off[static_cast<std::size_t>(code)] != 0)
+                    continue;
+                const int x = c + NeighbourOffsets[static_cast<std::size_t>(code)];
+                if (!isGridPoint(x) || !core_.isEmpty(x) || x == ko)
+                    continue;
+                if (skipAround != 0 && near(skipAround, x, codes))
+                    continue;
+                const int score = scoreReply(x, t, d);
+                if (score >= 0)
+                    insert(children, x, score);
+            }
+        };
+        const int current = line_[static_cast<std::size_t>(d - 1)];
+        around(current, 0);
+        const int previous = d >= 3 ? line_[static_cast<std::size_t>(d - 3)] : 0;
+        around(previous, current);
+        const int half = level_ / 2;
+        if (static_cast<int>(children.size()) > half) {
+            children.resize(std::min<std::size_t>(children.size(),
+                                                  static_cast<std::size_t>(ChildrenKept[static_cast<std::size_t>(k)])));
+            if (half >= 1 && static_cast<int>(children.size()) > half) {
+                const int floor = children[static_cast<std::size_t>(half - 1)].score - margin_;
+                while (static_cast<int>(children.size()) > half && children.back().score < floor)
+                    children.pop_back();
+            }
+        }
+        return children;
+    }
+
+    bool near(int base, int x, int codes) const
+    {
+        for (int code = 0; code < codes; ++code)
+            if (base + NeighbourOffsets[static_cast<std::size_t>(code)] == x)
+                return true;
+        return false;
+    }
+
+    static bool better(int d, int a, int b) { return d % 2 == 0 ? a > b : a < b; }
+
+    // The node whose move is line_[d]; its value for S.
+    int node(int d)
+    {
+        const int nd = d + 1;
+        if (store_ >= StoreBytes || nd >= limit_ || nd >= MaxDepth)
+            return leaf_[static_cast<std::size_t>(d)];
+        std::vector<Child> children = replies(nd);
+        store_ += 4 + 4 * static_cast<int>(children.size());
+        best_[static_cast<std::size_t>(nd)] = nd % 2 == 0 ? -1 : 256;
+        bool found = false;
+        for (const Child& c : children) {
+            if (store_ >= StoreNearlyFull)
+                break;
+            line_[static_cast<std::size_t>(nd)] = c.point;
+            if (!playLine(nd)) {
+                playLine(d);
+                continue;
+            }
+            leaf_[static_cast<std::size_t>(nd)] = leafValue(nd);
+            const int sub = node(nd);
+            playLine(d);
+            if (!better(nd, sub, best_[static_cast<std::size_t>(nd)]))
+                continue;
+            best_[static_cast<std::size_t>(nd)] = sub;
+            found = true;
+            // Cut-off: the side of an earlier depth already has a line at
+            // least this good for it.
+            bool cut = false;
+            for (int k = nd - 1; k >= 1 && !cut; k -= 2) {
+                const int other = best_[static_cast<std::size_t>(k)];
+                cut = nd % 2 == 0 ? sub >= other : sub <= other;
+            }
+            if (cut)
+                break;
+        }
+        return found ? best_[static_cast<std::size_t>(nd)] : leaf_[static_cast<std::size_t>(d)];
+    }
+
+    Core& core_;
+    CorePosition& pos_;
+    MoveTrial& trial_;
+    int s_;
+    int rootValue_;
+    int level_ = 7;
+    int limit_ = 1;
+    int margin_ = 3;
+    int quiet_ = 0;
+    int store_ = 0;
+    std::array<int, MaxDepth> line_{};
+    std::array<int, MaxDepth> gain_{};
+    std::array<int, MaxDepth> leaf_{};
+    std::array<int, MaxDepth> best_{};
+};
+
+}  // namespace
+
+int Core::CoreSearchPoint(int point, int colour)
+{
+    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
+        return 1;
+    EvaluationWork& w = search_.work;
+    w.point = point;
+    w.side = colour;
+    const int rootValue = search_.values.fullValue(colour, point);
+    MoveTrial trial(*this, point, colour);
+    search_.undo.top = 0;
+    return LocalSearch(*this, trial, rootValue).run();
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,337 @@
+// The settlement after an evaluated move (key points applied, group states
+// fixed, the gain accounting, the full value and the bonus of the point),
+// the answer test of an opponent's answer and the forcing-move test.
+
+#include "Core.h"
+#include "MoveTrial.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr int Even = 0x20;
+
+bool isRealChain(int id) { return id > 0 && id < LoneIdFirst; }
+bool isStone(std::uint8_t v) { return v != 0 && v != OffBoard; }
+
+enum class KeyPass { First, Record, WithoutRecord };
+
+// The key-point lists of the chain judgment applied to the evaluated move.
+class KeyPoints {
+public:
+    explicit KeyPoints(Core& core)
+        : core_(core), pos_(core.position()), t_(core.tactics()), w_(core.search().work)
+    {
+    }
+
+    void apply(KeyPass pass)
+    {
+        PositionHeader& h = pos_.header;
+        const int highest = std::min<int>(h.ChainStones[0], LoneIdFirst - 1);
+        bool pending = false;
+        for (int b = 1; b <= highest; ++b) {
+            const bool own = chainColour(b) == w_.side;
+            const int record = own ? t_.DefenceKeys[static_cast<std::size_t>(b)]
+                                   : t_.AttackKeys[static_cast<std::size_t>(b)];
+            if (record < 2 || record >= KeyRecordLimit || t_.KeyPoints[static_cast<std::size_t>(record)] == 0)
+                continue;
+            const int second = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
+            if (second == 0) {
+                applyList(b, record);
+                continue;
+            }
+            if (own) {
+                if (saved(b) >= 0x20 && saved(second) >= 0x20)
+                    applyList(b, record);
+                continue;
+            }
+            if (pass == KeyPass::First && !pending) {
+                if (applyList(b, record)) {
+                    pending = true;
+                    w_.keyRecord = true;
+                    w_.recordSecond = second;
+                    w_.recordGroup = b;
+                }
+            } else if (pass == KeyPass::Record && b == w_.recordGroup) {
+                applyList(b, record);
+            }
+        }
+    }
+
+private:
+    std::uint8_t saved(int id) const { return w_.statusBefore[static_cast<std::size_t>(id & 0x7F)]; }
+
+    void makeSafe(int id)
+    {
+        PositionHeader& h = pos_.header;
+        if (isRealChain(id) && h.ChainStones[id] != 0 && !(h.ChainFlags[id] & 0x04) && chainColour(id) == w_.side)
+            h.ChainFlags[id] = StatusSettledSafe;
+    }
+
+    // Applies the entries of the list at `record` that name the point;
+    // whether one did.
+    bool applyList(int b, int record)
+    {
+        const int count = t_.KeyPoints[static_cast<std::size_t>(record)];
+        const int second = t_.KeyPoints[static_cast<std::size_t>(record + 1)];
+        bool matched = false;
+        for (int i = 0; i < count; ++i) {
+            const int at = record + 2 + 3 * i;
+            if (at + 2 >= KeyAreaBytes)
+                break;
+            const int point = t_.KeyPoints[static_cast<std::size_t>(at)] |
+                              (t_.KeyPoints[static_cast<std::size_t>(at + 1)] << 8);
+            const int r = t_.KeyPoints[static_cast<std::size_t>(at + 2)];
+            if (point != w_.point || r == 0xFF)
+                continue;
+            matched = true;
+            PositionHeader& h = pos_.header;
+            if (r == 0xFE) {
+                if (w_.side != h.EngineColour && isRealChain(b) && h.ChainStones[b] != 0)
+                    h.ChainFlags[b] = StatusOwnerFirst;
+                continue;
+            }
+            const int rank = (r < 2 && saved(b) != StatusOwnerFirst) ? 2 : r;
+            w_.keyRank = std::min(w_.keyRank, rank);
+            if (chainColour(b) != w_.side)
+                core_.CoreMarkGroupLost(b);
+            else
+                makeSafe(b);
+            makeSafe(second);
+        }
+        return matched;
+    }
+
+    Core& core_;
+    CorePosition& pos_;
+    TacticalTables& t_;
+    EvaluationWork& w_;
+};
+
+// Steps 2 to 4 of the settlement: the value of the move.
+int settlePass(Core& core, KeyPass pass)
+{
+    CorePosition& pos = core.position();
+    PositionHeader& h = pos.header;
+    EvaluationWork& w = core.search().work;
+    const int g = w.chain;
+    if (isRealChain(g))
+        h.ChainFlags[g] = w.found;
+    KeyPoints(core).apply(pass);
+    if (isRealChain(g)) {
+        if ((w.working & 0x0C) && !(h.ChainFlags[g] & FlagSafe))
+            h.ChainFlags[g] = w.working;
+        else
+            w.working = h.ChainFlags[g];
+    }
+    pos.snapshot.header.ChainFlags = h.ChainFlags;
+    if (isRealChain(g))
+        pos.snapshot.header.ChainFlags[g] = w.working;
+    h.LastCaptureCount = static_cast<std::int16_t>(w.captured);
+    int v = core.CoreAnalysisValue();
+    if ((v == 0x1E || v == 0x1F) && h.KoPoint != 0)
+        v = Even;
+    core.search().values.fullValue(w.side, w.point) = static_cast<std::uint8_t>(std::clamp(v, 0, 255));
+    return v;
+}
+
+// The bonus of S at P: what the move captures, saves or threatens, as an
+// extra that the move choice adds to the point.
+void raiseBonus(Core& core)
+{
+    CorePosition& pos = core.position();
+    const PositionHeader& h = pos.header;
+    const PositionHeader& was = pos.snapshot.header;
+    EvaluationWork& w = core.search().work;
+    MoveEvaluationTables& t = core.search().values;
+    const int s = w.side;
+    const int p = w.point;
+    const int base = t.baseBonus(s, p);
+    int e = -5;
+    bool raised = false;
+    int runningMax = base;
+    const int highest = std::min<int>(std::max(h.ChainStones[0], was.ChainStones[0]), LoneIdFirst - 1);
+    for (int id = 1; id <= highest; ++id) {
+        const std::uint8_t before = w.statusBefore[static_cast<std::size_t>(id)];
+        if ((before & (FlagDead | FlagSafe)) || was.ChainStones[id] == 0)
+            continue;
+        const bool gone = h.ChainStones[id] == 0;
+        const std::uint8_t now = gone ? StatusLost : h.ChainFlags[id];
+        const int stones = was.ChainStones[id];
+        if (chainColour(id) != s && (gone || (now & FlagDead))) {
+            e = std::max(e, 0) + stones + 6;
+            raised = true;
+        } else if (chainColour(id) == s && !gone && (now & FlagSafe) && !(now & FlagDead)) {
+            e = std::max(e, 0) + (before < 0x50 ? stones + 6 : stones / 2);
+            raised = true;
+        }
+    }
+    std::int8_t& bonus = t.bonus(s, p);
+    if (!raised) {
+        if (w.keyRank == 0xFF && !w.keyRecord)
+            bonus = static_cast<std::int8_t>(std::max<int>(bonus, base));
+        return;
+    }
+    e = e / 2 + (w.captured > 0 ? w.captured + 4 : 0) + 2;
+    e = std::min(e, Even) / 4;
+    if (w.keyRank == 1)
+        ++e;
+    int candidate = base;
+    if (w.keyRecord) {
+        candidate = Core::CoreCombineValues(std::max(candidate, 4), e);
+        candidate = std::max(candidate, e + 1);
+    } else if (base < 0) {
+        candidate = std::max(0, base - std::min(runningMax, 0) + e);
+    }
+    bonus = static_cast<std::int8_t>(std::clamp(std::max<int>(bonus, candidate), -128, 127));
+}
+
+}  // namespace
+
+int Core::CoreBalanceFor(int colour) const
+{
+    const int b = pos_.header.lastEvaluation() - search_.BalanceAtSnapshot;
+    return colour == 2 ? -b : b;
+}
+
+int Core::CoreAnalysisValue()
+{
+    const int s = search_.work.side;
+    const std::uint8_t mover = pos_.SideToMove;
+    pos_.SideToMove = static_cast<std::uint8_t>(s);
+    search_.SideToEvaluate = static_cast<std::uint8_t>(s);
+    search_.ViewedColour = static_cast<std::uint8_t>(3 - s);
+    const int v = CoreAnalysis();
+    pos_.SideToMove = mover;
+    return CoreMoveGain(v);
+}
+
+int Core::CoreSettleAfterMove(MoveTrial& trial)
+{
+    EvaluationWork& w = search_.work;
+    w.keyRank = 0xFF;
+    w.keyRecord = false;
+    const ChainTable flags = pos_.header.ChainFlags;
+    int v = settlePass(*this, KeyPass::First);
+    if (w.mode == ModeNormal && (pos_.PointMarks[w.point] & MarkEvaluate))
+        raiseBonus(*this);
+    if (!w.keyRecord)
+        return v;
+    // The record's group taken alone, and dropped when it serves S worse.
+    const int before = CoreBalanceFor(w.side);
+    const EvaluationWork kept = w;
+    auto again = [&](KeyPass pass) {
+        trial.replay();
+        w = kept;
+        w.keyRecord = pass == KeyPass::Record;
+        pos_.header.ChainFlags = flags;
+        return settlePass(*this, pass);
+    };
+    v = again(KeyPass::Record);
+    if (CoreBalanceFor(w.side) < before)
+        v = again(KeyPass::WithoutRecord);
+    return v;
+}
+
+int Core::CoreAnswerTest(MoveTrial& trial, int answer)
+{
+    (void)trial;
+    EvaluationWork& w = search_.work;
+    const int s = w.side;
+    PositionHeader& h = pos_.header;
+    if (!isGridPoint(answer) || !isStone(pos_.CoreBoard[answer]))
+        return -1;
+    const int before = CoreBalanceFor(s);
+    const int theirCaptures = std::max<int>(search_.trial.captured, 0);
+    bool takenBack = false;
+    const std::uint8_t answerChain = pos_.CoreBoard[answer];
+    if (h.ChainLibs[answerChain] == 1 && h.KoPoint == 0) {
+        std::array<int, 4> libs{};
+        if ((isRealChain(answerChain) || isLoneStoneId(answerChain)) && CoreLibertyList(answerChain, libs) >= 1) {
+            const int lib = libs[0];
+            if (CorePlayMove(lib, s) != 0) {
+                takenBack = true;
+                const std::uint8_t was = pos_.snapshot.board[lib];
+                const std::uint8_t made = pos_.CoreBoard[lib];
+                if (isRealChain(made) && isRealChain(was))
+                    h.ChainFlags[made] = pos_.snapshot.header.ChainFlags[was];
+                h.LastCaptureCount = static_cast<std::int16_t>(w.captured + std::max<int>(search_.trial.captured, 0) -
+                                                               theirCaptures);
+            }
+        }
+    }
+    if (!takenBack)
+        h.LastCaptureCount = static_cast<std::int16_t>(w.captured - theirCaptures);
+    search_.LastMoveGroup = 0xFF;
+    int value = CoreAnalysisValue();
+    const int b = CoreBalanceFor(s);
+    // The evaluated side's balance after the answer: nothing left means the
+    // answer refutes the move; more than before means it did not matter.
+    if (b <= 0)
+        return -1;
+    if (b > before)
+        return w.value;
+    if (value < Even)
+        return -1;
+    if (takenBack)
+        value = std::min(255, value + (value + 1) / 2);
+    if (w.value < Even)
+        return -1;
+    return std::min(value, w.value);
+}
+
+int Core::CoreTestForcingMove(int point, int colour, int& answer)
+{
+    answer = 0;
+    if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
+        return 0;
+    EvaluationWork& w = search_.work;
+    w = {};
+    w.mode = ModeForcingTest;
+    w.point = point;
+    w.side = colour;
+    MoveTrial trial(*this, point, colour);
+    w.statusBefore = pos_.header.ChainFlags;
+    search_.undo.top = 0;
+    const int libs = CorePlayMove(point, colour);
+    const TrialMoveRecord record = search_.trial;
+    if (libs <= 1 || (record.joinedCount == 0 && record.opposingCount == 0))
+        return 0;
+    bool joinedSafe = true;
+    for (int i = 0; i < record.joinedCount; ++i)
+        joinedSafe = joinedSafe && (w.statusBefore[record.joined[static_cast<std::size_t>(i)].id] & FlagSafe);
+    if (!((record.joinedCount > 0 && joinedSafe && libs <= 3) || (record.joinedCount == 0 && libs == 2)))
+        return 0;
+    CoreSaveTrialRecord();
+    w.chain = search_.LastMoveGroup;
+    w.liberties = libs;
+    w.captured = std::max<int>(record.captured, 0);
+    w.found = w.working = CoreFullStatus(w.chain);
+    if (w.found & FlagDead)
+        return 0;
+    // The threat: the last opposing group touched that the move put in atari.
+    int a = 0;
+    for (int i = record.opposingCount - 1; i >= 0 && a == 0; --i) {
+        const TrialMoveRecord::Group& g = record.opposing[static_cast<std::size_t>(i)];
+        std::array<int, 4> libsOf{};
+        if (g.liberties == 1 && !(pos_.header.ChainFlags[g.id] & FlagDead) && CoreLibertyList(g.id, libsOf) >= 1)
+            a = libsOf[0];
+    }
+    if (a == 0)
+        return 0;
+    w.value = CoreSettleAfterMove(trial);
+    if (w.value <= Even)
+        return 0;
+    const int escaped = CorePlayMove(a, 3 - colour);
+    if (escaped <= 1)
+        return 0;
+    const int after = CoreAnswerTest(trial, a);
+    if (after > Even)
+        return 0;
+    answer = a;
+    return 0x100;
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,226 @@
+// The edge and cutting shape rules: for a move already valued as a tactical
+// gain, the local shape around it shows whether the opponent has an answer
+// (a first-line connection or hane that fails, a cut between two opposing
+// groups that the opponent mends on the diagonal) and corrects the value.
+// Rows are diagrams with the evaluated side's stones as X; S (below P) is
+// off the board in the first-line rows and an opposing stone in the open ones.
+
+#include "CentreShapes.h"
+#include "Core.h"
+#include "MoveTrial.h"
+#include "ShapeFrame.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+namespace {
+
+constexpr int Even = 0x20;
+
+// The frame of the evaluated point, seen from the evaluated side.
+class RuleFrame : public ShapeFrame {
+public:
+    RuleFrame(Core& core, int point) : ShapeFrame(core) { p_ = point; }
+    int snapshotLibs(Cell c) const
+    {
+        const int q = point(c);
+        if (!isGridPoint(q))
+            return 0;
+        const std::uint8_t id = core_.position().snapshot.board[q];
+        return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainLibs[id];
+    }
+    std::uint8_t flags(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)]; }
+    std::uint8_t snapshotFlags(Cell c) const
+    {
+        const int q = point(c);
+        if (!isGridPoint(q))
+            return 0;
+        const std::uint8_t id = core_.position().snapshot.board[q];
+        return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainFlags[id];
+    }
+    std::uint8_t string(Cell c) const { return stringAt(c); }
+    int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
+};
+
+class ShapeRuleSet {
+public:
+    ShapeRuleSet(Core& core, MoveTrial& trial)
+        : core_(core), trial_(trial), w_(core.search().work), frame_(core, trial.point())
+    {
+    }
+
+    void run();
+
+private:
+    bool firstLine();
+    bool connectionToAtari();
+    bool haneUnderDiagonal();
+    // False when an atari at S ends the whole rule base.
+    bool open(bool& decided);
+    bool cuttingRow();
+    void decide(int v)
+    {
+        w_.value = std::clamp(v, 1, 255);
+        w_.decision = 2;
+    }
+    std::int8_t& bonus() { return core_.search().values.bonus(w_.side, w_.point); }
+
+    Core& core_;
+    MoveTrial& trial_;
+    EvaluationWork& w_;
+    RuleFrame frame_;
+};
+
+void ShapeRuleSet::run()
+{
+    CorePosition& pos = core_.position();
+    w_.baseTotal = static_cast<std::int16_t>(pos.header.HeaderWords[w_.side == 1 ? 3 : 2]);
+    const int line = pos.PointLine[w_.point];
+    if (line == 0)
+        return;
+    const std::uint8_t rotation = pos.ViewRotation;
+    const std::uint8_t flip = pos.ViewFlip;
+    bool decided = false;
+    bool goOn = true;
+    if (frame_.load()) {
+        if (w_.side == 2)
+            frame_.swapColours();
+        if (line == 1) {
+            decided = firstLine();
+        } else {
+            for (int turn = 0; turn < 4 && !decided && goOn; ++turn) {
+                goOn = open(decided);
+                frame_.rotate();
+            }
+        }
+    }
+    pos.ViewRotation = rotation;
+    pos.ViewFlip = flip;
+    if (decided || !goOn)
+        return;
+    const int exchanged = core_.CoreAtariExchange(trial_);
+    if (exchanged >= 0)
+        w_.value = exchanged;
+}
+
+bool ShapeRuleSet::firstLine()
+{
+    // Turn until the edge lies below P.
+    int turns = 0;
+    while (!frame_.is(S, Want::Off) && turns < 4) {
+        frame_.rotate();
+        ++turns;
+    }
+    if (!frame_.is(S, Want::Off))
+        return false;
+    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal(); });
+}
+
+bool ShapeRuleSet::connectionToAtari()
+{
+    static constexpr Diagram Shape("OX? / XP? / ?#?");
+    if (!frame_.fitsAll(Shape) || frame_.snapshotLibs(W) != 1)
+        return false;
+    int v = w_.value;
+    const bool fullyConnected =
+        frame_.is(E, Want::A) && frame_.snapshotLibs(E) > 2 && frame_.snapshotLibs(N) > 2;
+    if (!fullyConnected)
+        v += 3;
+    // An opposing group next to the string at W that is short of breath.
+    WeakNeighbours weak;
+    bool pressed = false;
+    const int westString = frame_.string(W);
+    if (westString != 0 && westString < LoneIdFirst && core_.CoreListWeakNeighbours(westString, 2, weak)) {
+        const PositionHeader& h = core_.position().header;
+        for (int i = 0; i < weak.count && !pressed; ++i) {
+            const int id = weak.ids[static_cast<std::size_t>(i)];
+            pressed = h.ChainLibs[id] == 2 && !(h.ChainFlags[id] & (FlagSafe | FlagDead));
+        }
+    }
+    if (pressed) {
+        bonus() = std::max<std::int8_t>(bonus(), 5);
+        v += std::min(0x0F, core_.CoreAdjustValue(v + 6) - v);
+    }
+    decide(v);
+    return true;
+}
+
+bool ShapeRuleSet::haneUnderDiagonal()
+{
+    static constexpr Diagram Shape("??OX? / ?OX.. / ..P.. / ??#?? / ?????");
+    if (!frame_.fitsAll(Shape))
+        return false;
+    const std::uint8_t now = frame_.flags(NW);
+    if (now & FlagDead)
+        return false;
+    if (frame_.alive(NW)) {
+        decide(w_.value - 6);
+        return true;
+    }
+    const std::uint8_t was = frame_.snapshotFlags(NW);
+    if (((now ^ was) & (FlagSafe | FlagDead)) == 0) {
+        decide(w_.value - 6);
+        return true;
+    }
+    // The opponent plays under the hane at W.
+    const int answer = frame_.point(W);
+    const int nw = frame_.string(NW);
+    if (nw != 0 && nw < LoneIdFirst)
+        core_.position().header.ChainFlags[nw] =
+            static_cast<std::uint8_t>((now & ~(FlagSafe | FlagDead)) | (was & (FlagSafe | FlagDead)));
+    int v = w_.value - 6;
+    if (core_.CorePlayMove(answer, 3 - w_.side) != 0) {
+        core_.CoreRestoreTotals();
+        v = core_.CoreAnalysisValue() - 3;
+    }
+    trial_.replay();
+    decide(v);
+    return true;
+}
+
+bool ShapeRuleSet::open(bool& decided)
+{
+    if (!frame_.is(S, Want::B))
+        return true;
+    if (frame_.dead(S) || (frame_.lib(S) == 1 && !frame_.alive(S)))
+        return false;
+    decided = cuttingRow();
+    return true;
+}
+
+bool ShapeRuleSet::cuttingRow()
+{
+    // The move stands between two opposing groups of different regions.
+    const auto cut = [&](Cell side) {
+        return frame_.is(side, Want::B) && !frame_.dead(side) && frame_.lib(side) != 1 && frame_.region(S) != 0 &&
+               frame_.region(side) != 0 && frame_.region(S) != frame_.region(side) &&
+               ((frame_.region(S) ^ frame_.region(side)) & 1) == 0;
+    };
+    const bool west = cut(W) && frame_.is(SW, Want::Empty);
+    const bool east = cut(E) && frame_.is(SE, Want::Empty);
+    if (!west && !east)
+        return false;
+    if (bonus() > core_.search().values.baseBonus(w_.side, w_.point))
+        return false;
+    const SearchTables& s = core_.search();
+    const int most = (w_.side == 1 ? s.excess1 : s.excess2)[0] + 0x22;
+    core_.CoreRecordFollowUpGain(w_.point, std::min(w_.value, most), w_.side);
+    if (west && east) {
+        core_.CoreTwoAnswerValue(trial_, frame_.point(SW), frame_.point(SE));
+        return true;
+    }
+    decide(core_.CoreAnswerValue(trial_, frame_.point(west ? SW : SE)));
+    return true;
+}
+
+}  // namespace
+
+void Core::CoreShapeRules(MoveTrial& trial)
+{
+    if (search_.work.value < Even)
+        return;
+    ShapeRuleSet(*this, trial).run();
+}
+
+}  // namespace nuvrad

@@ -1,0 +1,429 @@
+// The move evaluation on small 9 x 9 diagrams: the values a point gets for
+// each colour, the flags that decide which colours are evaluated again, the
+// ko point, the share added by the value adjustment, the edge and cutting
+// shape rules, the local search's depth and the forcing-move test; and the
+// restore property: every evaluation leaves the whole core state as it found
+// it, over random positions.
+
+#include "DiagramBoard.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/MoveTrial.h"
+#include "engine/NuvradEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::DiagramBoard;
+
+namespace {
+
+constexpr int White = 1;  // core colours: white 1, black 2
+constexpr int Black = 2;
+
+// The diagram judged as the move choice starts from it, `side` to move.
+Core& judged(DiagramBoard& b, int side)
+{
+    Core& core = b.core();
+    CorePosition& pos = core.position();
+    pos.header.EngineColour = static_cast<std::uint8_t>(side);
+    pos.SideToMove = static_cast<std::uint8_t>(side);
+    core.fullJudgment();
+    core.CoreNoteMoveValueExcesses();
+    return core;
+}
+
+int evaluateFully(Core& core, int point, int colour)
+{
+    core.position().PointMarks[point] |= MarkEvaluate;
+    core.search().work.mode = ModeNormal;
+    return core.CoreEvaluateMove(point, colour, 0);
+}
+
+template <typename T>
+bool sameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The whole state a trial may touch, and where it differs.
+struct CoreState {
+    explicit CoreState(Core& core)
+        : pos(std::make_unique<CorePosition>(core.position())),
+          eval(std::make_unique<EvaluationTables>(core.evaluation())),
+          tactics(std::make_unique<TacticalTables>(core.tactics()))
+    {
+    }
+    std::string differences(Core& core) const
+    {
+        std::string out;
+        const CorePosition& now = core.position();
+        if (!(now.CoreBoard == pos->CoreBoard))
+            out += "board; ";
+        if (now.header.ChainFlags != pos->header.ChainFlags)
+            out += "chain flags; ";
+        if (now.header.ChainLibs != pos->header.ChainLibs || now.header.ChainStones != pos->header.ChainStones)
+            out += "chain tables; ";
+        if (now.header.KoPoint != pos->header.KoPoint || now.header.KoColour != pos->header.KoColour)
+            out += "ko; ";
+        if (now.PatternBlocks != pos->PatternBlocks)
+            out += "patterns; ";
+        if (!(now.AreaValue == pos->AreaValue) || !(now.PointGroup == pos->PointGroup))
+            out += "judgment maps; ";
+        if (!sameBytes(now, *pos))
+            out += "position; ";
+        if (!sameBytes(core.evaluation(), *eval))
+            out += "evaluation tables; ";
+        if (!sameBytes(core.tactics(), *tactics))
+            out += "tactical tables; ";
+        return out;
+    }
+    std::unique_ptr<CorePosition> pos;
+    std::unique_ptr<EvaluationTables> eval;
+    std::unique_ptr<TacticalTables> tactics;
+};
+
+// ---------------------------------------------------------------- values of a point
+
+struct PointCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int x, y;
+    int colour;
+    int least;  // the value lies in [least, most]; -1 = no value
+    int most;
+};
+
+const std::vector<PointCase> PointCases = {
+    {"an occupied point has no value",
+     {".........", ".........", ".........", ".........", "....X....", ".........", ".........", ".........",
+      "........."},
+     5, 5, White, -1, -1},
+    {"white may not play into black's eye",
+     {".........", ".........", ".........", ".........", ".........", ".........", "XX.......", ".XX......",
+      "X.X......"},
+     2, 9, White, -1, -1},
+    {"black captures the white stone in atari: a gain",
+     {".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........", ".........",
+      "........."},
+     6, 5, Black, 0x21, 0xFF},
+    {"white's escape from atari is worth a move",
+     {".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........", ".........",
+      "........."},
+     6, 5, White, 0x20, 0xFF},
+    {"white's self-atari inside black's wall is worthless",
+     {".........", ".........", ".........", "...XXX...", "...X.X...", "...X.X...", "...XXX...", ".........",
+      "........."},
+     5, 5, White, 0, 0},
+};
+
+class PointValueTest : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(PointValueTest, TheEvaluatedMoveGetsItsValue)
+{
+    const PointCase& c = GetParam();
+    DiagramBoard b(c.rows);
+    Core& core = judged(b, c.colour);
+    const int v = evaluateFully(core, b.index(c.x, c.y), c.colour);
+    EXPECT_GE(v, c.least) << c.name;
+    EXPECT_LE(v, c.most) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, PointValueTest, ::testing::ValuesIn(PointCases));
+
+TEST(MoveEvaluationTest, ACaptureIsWorthTheSameInEveryOrientation)
+{
+    const std::vector<std::string> rows = {".........", ".........", ".........", "....X....", "...XO....",
+                                           "....X....", ".........", ".........", "........."};
+    int first = -2;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        std::vector<std::string> turned(9, std::string(9, '.'));
+        for (int y = 1; y <= 9; ++y)
+            for (int x = 1; x <= 9; ++x) {
+                const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry, 9);
+                turned[static_cast<std::size_t>(ty - 1)][static_cast<std::size_t>(tx - 1)] =
+                    rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+            }
+        DiagramBoard b(turned);
+        Core& core = judged(b, Black);
+        const auto [px, py] = enginetest::boardSymmetry(6, 5, symmetry, 9);
+        const int v = evaluateFully(core, b.index(px, py), Black);
+        if (first == -2)
+            first = v;
+        EXPECT_EQ(v, first) << "symmetry " << symmetry;
+    }
+}
+
+TEST(MoveEvaluationTest, WithoutTheFullMarkOnlyFlaggedColoursAreEvaluatedAndValuesOnlyFall)
+{
+    DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    CorePosition& pos = core.position();
+    const int p = b.index(6, 5);
+    pos.PointValue1[p] = 0x05;
+    pos.PointValue2[p] = 0xF0;
+    // Only black's bit: white keeps its old value, black's can only fall.
+    pos.PointMarks[p] = 0x02;
+    core.search().values.FullValue2[p] = 0x28;
+    core.CoreEvaluatePoint(p);
+    EXPECT_EQ(pos.PointValue1[p], 0x05);
+    EXPECT_LE(pos.PointValue2[p], 0xF0);
+    EXPECT_GE(pos.PointValue2[p], 1) << "the local search gives at least 1";
+    EXPECT_EQ(pos.PointMarks[p] & 0x02, 0) << "the flag bit is cleared";
+    // No flag at all: nothing changes.
+    pos.PointValue2[p] = 0x44;
+    pos.PointMarks[p] = 0;
+    core.CoreEvaluatePoint(p);
+    EXPECT_EQ(pos.PointValue1[p], 0x05);
+    EXPECT_EQ(pos.PointValue2[p], 0x44);
+    // The full mark takes the new values of both colours.
+    pos.PointMarks[p] = MarkEvaluate;
+    core.CoreEvaluatePoint(p);
+    EXPECT_GT(pos.PointValue2[p], 0x20) << "the capture";
+}
+
+TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEndNotNegative)
+{
+    // Black takes a ko at (5,5); white may not retake at (5,4) at once.
+    DiagramBoard b({".........", ".........", "....X....", "...XOX...", "...O.O...", "....O....", ".........",
+                    ".........", "........."});
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    // Black takes at (5,5), capturing the white stone on (5,4): a ko.
+    ASSERT_EQ(b.engine().SetMove(enginetest::xyOf(5, 5), 1, &count, captured.data()), 1);
+    ASSERT_EQ(count, 1);
+    Core& c = judged(b, White);
+    const int ko = b.index(5, 4);
+    ASSERT_EQ(c.position().header.KoPoint, ko);
+    ASSERT_EQ(c.position().header.KoColour, White);
+    c.search().values.Bonus1[ko] = -7;
+    c.search().values.Bonus2[ko] = -3;
+    c.position().PointMarks[ko] = MarkEvaluate;
+    c.CoreEvaluatePoint(ko);
+    EXPECT_GT(c.position().PointValue1[ko], 0) << "white's retake is valued as if the ko were lifted";
+    EXPECT_GE(c.search().values.Bonus1[ko], 0);
+    EXPECT_GE(c.search().values.Bonus2[ko], 0);
+    EXPECT_EQ(c.position().header.KoPoint, ko) << "the ko stays";
+}
+
+TEST(MoveEvaluationTest, MarkGroupLostUnsettlesTheOpposingGroupsAroundIt)
+{
+    DiagramBoard b({".........", ".........", ".........", "...OX....", "...XO....", ".........", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    CorePosition& pos = core.position();
+    const int white = pos.CoreBoard[b.index(5, 5)];
+    const int black = pos.CoreBoard[b.index(4, 5)];
+    ASSERT_LT(white, LoneIdFirst);
+    pos.header.ChainFlags[black] = StatusSettledSafe;
+    core.CoreMarkGroupLost(white);
+    EXPECT_EQ(pos.header.ChainFlags[white], StatusLost);
+    EXPECT_EQ(pos.header.ChainFlags[black], StatusReadAgain);
+}
+
+// ---------------------------------------------------------------- the value adjustment
+
+struct AdjustCase {
+    int value;
+    int excess;  // the side's largest excess over 0x20
+    int bonus;
+    bool engineSide;
+    int expected;
+};
+
+// m = (excess + 1) / 2, halved again (rounded up) off the engine's side; the
+// bonus weighs it by 64 / (64 + table[bonus]); above 0x20 the whole share,
+// at 0x20 the share less a quarter, from 0x14 half of it.
+const std::vector<AdjustCase> AdjustCases = {
+    {0x13, 0x40, 0, true, 0x13},         // below 0x14: unchanged
+    {0x30, 0x00, 0, true, 0x30},         // no excess: no share
+    {0x30, 0x40, 0, true, 0x50},         // share 0x20
+    {0x30, 0x40, 0, false, 0x40},        // share 0x10
+    {0x20, 0x40, 0, true, 0x20 + 0x20 - 8},  // share less (16 + 1) / 2
+    {0x18, 0x40, 0, true, 0x18 + 0x10},  // half the share
+    {0x30, 0x40, 16, true, 0x30 + 11},   // (32 + 2) / 3
+    {0x30, 0x40, 3, true, 0x30 + 24},    // 32 * 64 / 85, rounded
+    {0xF0, 0xDF, 0, true, 0xFF},         // saturates
+};
+
+class AdjustValueTest : public ::testing::TestWithParam<AdjustCase> {};
+
+TEST_P(AdjustValueTest, AddsAShareOfTheLargestExcess)
+{
+    const AdjustCase& c = GetParam();
+    DiagramBoard b({".........", ".........", ".........", ".........", ".........", ".........", ".........",
+                    ".........", "........."});
+    Core& core = b.core();
+    core.position().header.EngineColour = c.engineSide ? Black : White;
+    SearchTables& s = core.search();
+    s.work.side = Black;
+    s.work.point = b.index(5, 5);
+    s.excess2.fill(0);
+    s.excess2[0] = static_cast<std::uint8_t>(c.excess);
+    s.values.Bonus2[s.work.point] = static_cast<std::int8_t>(c.bonus);
+    EXPECT_EQ(core.CoreAdjustValue(c.value), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AdjustValueTest, ::testing::ValuesIn(AdjustCases));
+
+// ---------------------------------------------------------------- shape rules
+
+struct ShapeCase {
+    const char* name;
+    std::vector<std::string> rows;  // '*' the evaluated black move
+    int value;
+    int expectedValue;
+    int expectedDecision;
+};
+
+const std::vector<ShapeCase> ShapeCases = {
+    {"a corner point is never changed",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", "OO.......",
+      "*X......."},
+     0x30, 0x30, 0},
+    // The black stone on the first line had one liberty, P; black connects
+    // it to the stone above: V + 3, decided.
+    {"the connection of a first-line stone in atari",
+     {".........", ".........", ".........", ".........", ".........", ".........", "..OO.....", "..OOX....",
+      "..OX*...."},
+     0x30, 0x33, 2},
+    {"the same connection from the other side",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".....OO..", "....XOO..",
+      "....*XO.."},
+     0x30, 0x33, 2},
+    // The white stone below P is in atari: the open rows stop at once.
+    {"an atari below the point ends the open rows",
+     {".........", ".........", ".........", ".........", "....*....", "...XOX...", ".........", ".........",
+      "........."},
+     0x30, 0x30, 0},
+};
+
+class ShapeRulesTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
+{
+    const ShapeCase& c = GetParam();
+    std::vector<std::string> rows = c.rows;
+    int px = 0;
+    int py = 0;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const auto at = rows[y].find('*');
+        if (at != std::string::npos) {
+            px = static_cast<int>(at) + 1;
+            py = static_cast<int>(y) + 1;
+            rows[y][at] = '.';
+        }
+    }
+    DiagramBoard b(rows);
+    Core& core = judged(b, Black);
+    const int p = b.index(px, py);
+    const CoreState before(core);
+    {
+        MoveTrial trial(core, p, Black);
+        EvaluationWork& w = core.search().work;
+        w = {};
+        w.point = p;
+        w.side = Black;
+        w.value = c.value;
+        w.statusBefore = core.position().header.ChainFlags;
+        ASSERT_GT(trial.replay(), 0);
+        w.chain = core.search().LastMoveGroup;
+        core.CoreShapeRules(trial);
+        EXPECT_EQ(w.value, c.expectedValue) << c.name;
+        EXPECT_EQ(w.decision, c.expectedDecision) << c.name;
+    }
+    EXPECT_EQ(before.differences(core), "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, ShapeRulesTest, ::testing::ValuesIn(ShapeCases));
+
+// ---------------------------------------------------------------- local search and forcing moves
+
+TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued)
+{
+    DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", ".........", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 5;
+    const int p = b.index(6, 5);
+    core.search().values.FullValue2[p] = 0x34;
+    EXPECT_EQ(core.CoreSearchPoint(p, Black), 0x34);
+    core.search().values.FullValue2[p] = 0;
+    EXPECT_EQ(core.CoreSearchPoint(p, Black), 1) << "at least 1";
+}
+
+TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt)
+{
+    DiagramBoard b({".........", "..X..O...", ".........", "....X....", "...XO....", ".....O...", "..X......",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const int p = b.index(6, 5);
+    core.search().values.FullValue2[p] = 0x40;
+    const CoreState before(core);
+    const int v = core.CoreSearchPoint(p, Black);
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 0x40) << "a leaf is at most the root value";
+    EXPECT_EQ(before.differences(core), "");
+}
+
+TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
+{
+    DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", ".........", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    int answer = -1;
+    EXPECT_EQ(core.CoreTestForcingMove(b.index(2, 8), Black, answer), 0) << "no contact";
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 3), Black, answer), 0) << "a string of five liberties";
+    EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 4), Black, answer), 0) << "occupied";
+}
+
+// ---------------------------------------------------------------- the restore property
+
+TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
+{
+    std::mt19937 rng(64);
+    for (int game = 0; game < 3; ++game) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(9), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < 24 + 8 * game; ++m) {
+            const int colour = 1 + m % 2;
+            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+        }
+        core.position().header.EngineColour = Black;
+        core.position().SideToMove = Black;
+        core.fullJudgment();
+        core.CoreNoteMoveValueExcesses();
+        for (int probe = 0; probe < 10; ++probe) {
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, 1 + probe % 2, rng);
+            if (xy == 0)
+                break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            const int colour = probe % 2 == 0 ? Black : White;
+            core.position().PointMarks[p] = MarkEvaluate;
+            const CoreState before(core);
+            core.search().work.mode = ModeNormal;
+            core.CoreEvaluateMove(p, colour, 0);
+            // The evaluation may mark the point for the local search.
+            core.position().PointMarks[p] = MarkEvaluate;
+            ASSERT_EQ(before.differences(core), "") << "game " << game << ", point " << p;
+            int answer = 0;
+            core.CoreTestForcingMove(p, colour, answer);
+            ASSERT_EQ(before.differences(core), "") << "forcing test, game " << game << ", point " << p;
+        }
+    }
+}
+
+}  // namespace
