@@ -669,19 +669,16 @@ bool Core::neutralMove()
             c = prim - 0x1F;
         } else if (negative && prim != 0 && pos_.TerritoryValue[p] == 0) {
             probeIt = true;
-        } else if (sec == 0) {
-            a = prim + 3;
-            return true;
-        } else {
-            a = 2;
-            return true;
         }
-        if (!probeIt)
-            return false;
+        // A neutral move never puts its own stone in atari.
         const KoFieldsGuard keepKo(pos_.header);
         const PlacementResult r = probe(p, side);
         if (!r.placed || r.liberties <= 1)
             return false;
+        if (!probeIt) {
+            a = sec == 0 ? prim + 3 : 2;
+            return true;
+        }
         std::array<std::uint8_t, 4> ids{};
         int n = 0;
         for (int d : Sides) {

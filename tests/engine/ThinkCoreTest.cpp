@@ -97,6 +97,38 @@ TEST(MoveValuesTest, ThePairListExchangesForTheOtherSideAndRefusesBadPoints)
     EXPECT_EQ(list.pairs[1].second, 21 | 0x7E00);
 }
 
+// With every point neutral (the move choice's evaluation would value the
+// points, so the neutral rule is asked directly), the move goes next to the
+// most distinct chains; a point where the stone would stand in atari is
+// never a neutral move.
+TEST(MoveValuesTest, TheNeutralMoveTouchesTheMostChainsAndIsNoSelfAtari)
+{
+    Board b(9);
+    for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {4, 5}, {6, 5}})
+        ASSERT_TRUE(b.play(x, y, 1));
+    Core& core = b.core();
+    CorePosition& pos = core.position();
+    pos.SideToMove = 1;  // white
+    auto neutral = [&] {
+        for (int p = FirstPoint; p <= LastPoint; ++p) {
+            if (pos.CoreBoard[p] == OffBoard)
+                continue;
+            pos.PointValue1[p] = 0x20;
+            pos.PointValue2[p] = 0x20;
+            pos.PointMarks[p] = 0;
+        }
+    };
+    neutral();
+    ASSERT_TRUE(core.neutralMove());
+    EXPECT_EQ(pos.BestMove, b.index(5, 5));
+    // Black all around (5,5): white's stone there would stand in atari.
+    for (auto [x, y] : {std::pair{5, 4}, {5, 6}})
+        ASSERT_TRUE(b.play(x, y, 1));
+    neutral();
+    core.neutralMove();
+    EXPECT_NE(pos.BestMove, b.index(5, 5));
+}
+
 TEST(ControlTest, ANewGameResetsTheTimeBudget)
 {
     Board b(9);

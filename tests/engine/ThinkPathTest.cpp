@@ -222,19 +222,6 @@ TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass)
     EXPECT_EQ(lib.CoreState(cell::GameOver, 0), 1) << "the opponent had passed";
 }
 
-// With every point neutral, the move goes next to the most distinct chains.
-TEST_F(ThinkPathTest, TheNeutralMoveTouchesTheMostChains)
-{
-    ASSERT_EQ(lib.NewEvent(9), 1);
-    // Library moves in all four corners take the corners out of the library.
-    for (auto [x, y] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {4, 5}, {6, 5}})
-        ASSERT_EQ(play(x, y, 1), 1);
-    for (int corner = 0; corner < 4; ++corner)
-        EXPECT_EQ(lib.CoreState(cell::CornerCursor, corner), -1) << corner;
-    ASSERT_EQ(lib.FillValueMaps(0x20), 1);
-    EXPECT_EQ(think(2), xy(5, 5));
-}
-
 // Toggling a point three times restores it.
 TEST_F(ThinkPathTest, TogglingAnEmptyPointThreeTimesRestoresIt)
 {
