@@ -473,6 +473,8 @@ public:
     bool CoreShapesAfterSelfAtari();
     // The edge and cutting shape rules of a move valued 0x20 or more.
     void CoreShapeRules(MoveTrial& trial);
+    // The chosen move, or the nearby point that its local shape asks for.
+    int RefineChosenMove(int point);
 
     // The search's ply tables (slot 223).
     void SearchPlayAndRejudge(int point);

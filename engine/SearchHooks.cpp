@@ -10,8 +10,8 @@ namespace nuvrad {
 // no shape matched, so the caller's orientation loop goes on.
 bool Core::searchPatternLibrary(int, int, const Pattern&) { return false; }
 
-// Slot 91 (RefineChosenMove): the chosen point stays.
-int Core::searchConfirmMove(int point) { return point; }
+// Slot 91: the refinement of the chosen move.
+int Core::searchConfirmMove(int point) { return RefineChosenMove(point); }
 
 // Slot 92: both move values of the point.
 void Core::searchEvaluatePoint(int point, std::uint8_t) { CoreEvaluatePoint(point); }

@@ -1,0 +1,105 @@
+// The refinement of the chosen move on 9 x 9 diagrams: '*' the chosen
+// point, '@' the point that replaces it (none: the choice stays). Every
+// row is also checked under the eight symmetries of the board and with the
+// colours exchanged for an engine playing white.
+
+#include "DiagramBoard.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::DiagramBoard;
+
+namespace {
+
+struct RefineCase {
+    const char* name;
+    std::vector<std::string> rows;
+};
+
+const std::vector<RefineCase> RefineCases = {
+    {"a corner point is never replaced",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", "OX.......",
+      "*O......."}},
+    // The own stone above P is in atari; the opponent stone on its upper
+    // right is in atari too: capture it from under.
+    {"the capture under the opponent stone in atari",
+     {".........", ".........", ".........", ".........", ".........", ".....X...", "....OXX..", "...OXOX..",
+      "....*@..."}},
+    {"the same shape mirrored",
+     {".........", ".........", ".........", ".........", ".........", "...X.....", "..XXO....", "..XOXO...",
+      "...@*...."}},
+    {"both opponent stones in atari: the choice stays",
+     {".........", ".........", ".........", ".........", ".........", ".....X...", "...XOXX..", "..XOXOX..",
+      "....*...."}},
+    // Own stones W, S and the diagonals around P on the third line: the
+    // opponent's (-1,-2) has two liberties and the strings W and S two
+    // each: P moves up one point.
+    {"the third-line shape steps up",
+     {".....O...", "....OX@X.", "....OX*.X", ".....OXXO", "......OO.", ".........", ".........", ".........",
+      "........."}},
+    {"the third-line shape with the upper opponent stone in atari steps up two",
+     {"....XO@..", ".....X.X.", ".....X*.X", ".....OXXO", ".........", ".........", ".........", ".........",
+      "........."}},
+};
+
+std::vector<std::string> transformed(const std::vector<std::string>& rows, int symmetry, bool swapColours)
+{
+    std::vector<std::string> out(9, std::string(9, '.'));
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x) {
+            const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry, 9);
+            char c = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+            if (swapColours && (c == 'X' || c == 'O'))
+                c = c == 'X' ? 'O' : 'X';
+            out[static_cast<std::size_t>(ty - 1)][static_cast<std::size_t>(tx - 1)] = c;
+        }
+    return out;
+}
+
+std::pair<int, int> find(std::vector<std::string>& rows, char mark)
+{
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const auto at = rows[y].find(mark);
+        if (at != std::string::npos) {
+            rows[y][at] = '.';
+            return {static_cast<int>(at) + 1, static_cast<int>(y) + 1};
+        }
+    }
+    return {0, 0};
+}
+
+class RefineMoveTest : public ::testing::TestWithParam<RefineCase> {};
+
+TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement)
+{
+    const RefineCase& c = GetParam();
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        for (const bool swapColours : {false, true}) {
+            std::vector<std::string> rows = transformed(c.rows, symmetry, swapColours);
+            const auto chosen = find(rows, '*');
+            auto replacement = find(rows, '@');
+            if (replacement.first == 0)
+                replacement = chosen;
+            DiagramBoard b(rows);
+            Core& core = b.core();
+            core.position().header.EngineColour = swapColours ? 1 : 2;  // the engine plays X
+            const BoardCells board = core.position().CoreBoard;
+            EXPECT_EQ(core.RefineChosenMove(b.index(chosen.first, chosen.second)),
+                      b.index(replacement.first, replacement.second))
+                << c.name << ", symmetry " << symmetry << (swapColours ? ", colours exchanged" : "");
+            EXPECT_TRUE(core.position().CoreBoard == board);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, RefineMoveTest, ::testing::ValuesIn(RefineCases));
+
+}  // namespace
