@@ -670,7 +670,11 @@ bool Core::neutralMove()
         } else if (negative && prim != 0 && pos_.TerritoryValue[p] == 0) {
             probeIt = true;
         }
-        // A neutral move never puts its own stone in atari.
+        // A neutral move stays out of either side's territory and never puts
+        // its own stone in atari.
+        const int territory = pos_.TerritoryValue[p];
+        if (territory < -3 || territory > 3)
+            return false;
         const KoFieldsGuard keepKo(pos_.header);
         const PlacementResult r = probe(p, side);
         if (!r.placed || r.liberties <= 1)
