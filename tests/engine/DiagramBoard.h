@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace enginetest {
@@ -52,5 +53,36 @@ private:
     std::vector<std::int32_t> values_;
     std::vector<int> whiteStones_;
 };
+
+// The diagram under one of the eight symmetries of the 9 x 9 board, with the
+// colours exchanged when asked.
+inline std::vector<std::string> transformedRows(const std::vector<std::string>& rows, int symmetry,
+                                                bool swapColours = false)
+{
+    std::vector<std::string> out(9, std::string(9, '.'));
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x) {
+            const auto [tx, ty] = boardSymmetry(x, y, symmetry, 9);
+            char c = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+            if (swapColours && (c == 'X' || c == 'O'))
+                c = c == 'X' ? 'O' : 'X';
+            out[static_cast<std::size_t>(ty - 1)][static_cast<std::size_t>(tx - 1)] = c;
+        }
+    return out;
+}
+
+// The point (x, y) marked with `mark`, which becomes an empty point; (0, 0)
+// when no point carries it.
+inline std::pair<int, int> takeMark(std::vector<std::string>& rows, char mark)
+{
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const auto at = rows[y].find(mark);
+        if (at != std::string::npos) {
+            rows[y][at] = '.';
+            return {static_cast<int>(at) + 1, static_cast<int>(y) + 1};
+        }
+    }
+    return {0, 0};
+}
 
 }  // namespace enginetest

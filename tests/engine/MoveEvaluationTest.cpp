@@ -143,14 +143,7 @@ TEST(MoveEvaluationTest, ACaptureIsWorthTheSameInEveryOrientation)
                                            "....X....", ".........", ".........", "........."};
     int first = -2;
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
-        std::vector<std::string> turned(9, std::string(9, '.'));
-        for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x) {
-                const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry, 9);
-                turned[static_cast<std::size_t>(ty - 1)][static_cast<std::size_t>(tx - 1)] =
-                    rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-            }
-        DiagramBoard b(turned);
+        DiagramBoard b(enginetest::transformedRows(rows, symmetry));
         Core& core = judged(b, Black);
         const auto [px, py] = enginetest::boardSymmetry(6, 5, symmetry, 9);
         const int v = evaluateFully(core, b.index(px, py), Black);
@@ -311,16 +304,7 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
 {
     const ShapeCase& c = GetParam();
     std::vector<std::string> rows = c.rows;
-    int px = 0;
-    int py = 0;
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        const auto at = rows[y].find('*');
-        if (at != std::string::npos) {
-            px = static_cast<int>(at) + 1;
-            py = static_cast<int>(y) + 1;
-            rows[y][at] = '.';
-        }
-    }
+    const auto [px, py] = enginetest::takeMark(rows, '*');
     DiagramBoard b(rows);
     Core& core = judged(b, Black);
     const int p = b.index(px, py);

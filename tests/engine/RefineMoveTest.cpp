@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace nuvrad;
@@ -50,32 +49,6 @@ const std::vector<RefineCase> RefineCases = {
       "........."}},
 };
 
-std::vector<std::string> transformed(const std::vector<std::string>& rows, int symmetry, bool swapColours)
-{
-    std::vector<std::string> out(9, std::string(9, '.'));
-    for (int y = 1; y <= 9; ++y)
-        for (int x = 1; x <= 9; ++x) {
-            const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry, 9);
-            char c = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
-            if (swapColours && (c == 'X' || c == 'O'))
-                c = c == 'X' ? 'O' : 'X';
-            out[static_cast<std::size_t>(ty - 1)][static_cast<std::size_t>(tx - 1)] = c;
-        }
-    return out;
-}
-
-std::pair<int, int> find(std::vector<std::string>& rows, char mark)
-{
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        const auto at = rows[y].find(mark);
-        if (at != std::string::npos) {
-            rows[y][at] = '.';
-            return {static_cast<int>(at) + 1, static_cast<int>(y) + 1};
-        }
-    }
-    return {0, 0};
-}
-
 class RefineMoveTest : public ::testing::TestWithParam<RefineCase> {};
 
 TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement)
@@ -83,9 +56,9 @@ TEST_P(RefineMoveTest, TheChosenPointOrItsReplacement)
     const RefineCase& c = GetParam();
     for (int symmetry = 0; symmetry < 8; ++symmetry) {
         for (const bool swapColours : {false, true}) {
-            std::vector<std::string> rows = transformed(c.rows, symmetry, swapColours);
-            const auto chosen = find(rows, '*');
-            auto replacement = find(rows, '@');
+            std::vector<std::string> rows = enginetest::transformedRows(c.rows, symmetry, swapColours);
+            const auto chosen = enginetest::takeMark(rows, '*');
+            auto replacement = enginetest::takeMark(rows, '@');
             if (replacement.first == 0)
                 replacement = chosen;
             DiagramBoard b(rows);
