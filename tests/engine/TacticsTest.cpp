@@ -278,6 +278,10 @@ int ourVerdict(int nibble)
 // The share of decided results on which the judgment and GNU Go agree;
 // the test fails below what was measured when it was written.
 constexpr double AgreementFloor = 0.975;
+// The same for the move evaluation's escapes (41 of 42 when written) and
+// captures (37 of 49).
+constexpr double EscapeAgreementFloor = 0.95;
+constexpr double CaptureAgreementFloor = 0.7;
 
 struct Agreement {
     int compared = 0;
@@ -319,34 +323,45 @@ void compareWithGnuGo(Position& pos, GtpEngine& gnugo, Agreement& out)
     }
 }
 
+// GNU Go in GTP mode, or none when it is not installed. A fixed seed keeps
+// its own games the same from run to run.
+std::unique_ptr<GtpEngine> startGnuGo()
+{
+    for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
+        auto gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program),
+                                                 QStringList{QStringLiteral("--mode"), QStringLiteral("gtp"),
+                                                             QStringLiteral("--seed"), QStringLiteral("1")});
+        if (gnugo->isRunning())
+            return gnugo;
+    }
+    return nullptr;
+}
+
+// The seeded random game of `seed` on both boards.
+void replayRandomGame(unsigned seed, Position& pos, GtpEngine& gnugo)
+{
+    const int size = pos.size();
+    const std::vector<Stone> game = randomGame(size, size == 9 ? 50 : 100, seed);
+    ASSERT_TRUE(gnugo.command(QStringLiteral("boardsize %1").arg(size)));
+    ASSERT_TRUE(gnugo.command(QStringLiteral("clear_board")));
+    for (const Stone& s : game) {
+        ASSERT_TRUE(pos.play(s.x, s.y, s.colour));
+        const QString name = s.colour == 1 ? QStringLiteral("black") : QStringLiteral("white");
+        ASSERT_TRUE(gnugo.command("play " + name + " " + GtpEngine::vertex(s.x - 1, s.y - 1, size)));
+    }
+}
+
 TEST(TacticsTest, VerdictsAgreeWithGnuGo)
 {
-    std::unique_ptr<GtpEngine> gnugo;
-    for (const char* program : {"gnugo", "/usr/games/gnugo"}) {
-        // A fixed seed keeps GNU Go's own games the same from run to run.
-        gnugo = std::make_unique<GtpEngine>(QString::fromLatin1(program),
-                                            QStringList{QStringLiteral("--mode"), QStringLiteral("gtp"),
-                                                        QStringLiteral("--seed"), QStringLiteral("1")});
-        if (gnugo->isRunning())
-            break;
-        gnugo.reset();
-    }
+    std::unique_ptr<GtpEngine> gnugo = startGnuGo();
     if (!gnugo)
         GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
 
     Agreement total;
     // Seeded random games.
     for (unsigned seed = 1; seed <= 8; ++seed) {
-        const int size = seed % 2 ? 9 : 13;
-        const std::vector<Stone> game = randomGame(size, size == 9 ? 50 : 100, seed);
-        Position pos(size);
-        ASSERT_TRUE(gnugo->command(QStringLiteral("boardsize %1").arg(size)));
-        ASSERT_TRUE(gnugo->command(QStringLiteral("clear_board")));
-        for (const Stone& s : game) {
-            ASSERT_TRUE(pos.play(s.x, s.y, s.colour));
-            const QString name = s.colour == 1 ? QStringLiteral("black") : QStringLiteral("white");
-            ASSERT_TRUE(gnugo->command("play " + name + " " + GtpEngine::vertex(s.x - 1, s.y - 1, size)));
-        }
+        Position pos(seed % 2 ? 9 : 13);
+        replayRandomGame(seed, pos, *gnugo);
         compareWithGnuGo(pos, *gnugo, total);
     }
     // Games GNU Go plays against itself, judged every ten moves.
@@ -376,6 +391,88 @@ TEST(TacticsTest, VerdictsAgreeWithGnuGo)
     RecordProperty("agreement", std::to_string(agreement));
     std::printf("agreement with GNU Go: %d of %d decided results (%.3f)\n", total.agreed, total.compared, agreement);
     EXPECT_GE(agreement, AgreementFloor);
+}
+
+// The move evaluation's escapes beside GNU Go's defence: for every string
+// in atari, the owner's move at GNU Go's defence point (or, where GNU Go
+// finds none, at the liberty) is evaluated; the escape is found when the
+// string made is not judged lost. Captures beside GNU Go's attack: for every
+// string with two liberties that GNU Go can take, the attacker's move at its
+// attack point is evaluated; the capture is found when the move is a key
+// point of the judgment or gains.
+TEST(TacticsTest, EvaluatedEscapesAndCapturesAgreeWithGnuGo)
+{
+    std::unique_ptr<GtpEngine> gnugo = startGnuGo();
+    if (!gnugo)
+        GTEST_SKIP() << "gnugo is not installed (scripts/setup installs it)";
+    Agreement escapes;
+    Agreement captures;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const int size = seed % 2 ? 9 : 13;
+        Position pos(size);
+        replayRandomGame(seed, pos, *gnugo);
+        Core& core = pos.core();
+        auto evaluate = [&](int point, int colour) {
+            CorePosition& p = core.position();
+            p.header.EngineColour = static_cast<std::uint8_t>(colour);
+            p.SideToMove = static_cast<std::uint8_t>(colour);
+            core.fullJudgment();
+            p.PointMarks[point] = MarkEvaluate;
+            core.search().work.mode = ModeNormal;
+            return core.CoreEvaluateMove(point, colour, 0);
+        };
+        auto pointOf = [&](const QString& answer, int& x, int& y) {
+            return GtpEngine::parseVertex(answer.section(u' ', 1, 1), size, &x, &y);
+        };
+        std::vector<int> seen;
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const int id = pos.chainAt(x, y);
+                const auto& h = core.position().header;
+                if (id == 0 || id == OffBoard || h.ChainLibs[id] > 2 ||
+                    std::find(seen.begin(), seen.end(), id) != seen.end())
+                    continue;
+                seen.push_back(id);
+                const int owner = chainColour(id);
+                const QString vertex = GtpEngine::vertex(x - 1, y - 1, size);
+                if (h.ChainLibs[id] == 1) {
+                    const std::optional<QString> answer = gnugo->command("defend " + vertex);
+                    if (!answer || (!answer->startsWith(u'0') && !answer->startsWith(u'1')))
+                        continue;
+                    int dx = 0;
+                    int dy = 0;
+                    std::array<int, 4> libs{};
+                    int point = 0;
+                    if (answer->startsWith(u'1') && pointOf(*answer, dx, dy))
+                        point = pos.index(dx + 1, dy + 1);
+                    else if (core.CoreLibertyList(id, libs) >= 1)
+                        point = libs[0];
+                    if (point == 0)
+                        continue;
+                    const int v = evaluate(point, owner);
+                    const bool found = v >= 0 && !(core.search().work.found & FlagDead);
+                    ++escapes.compared;
+                    escapes.agreed += found == answer->startsWith(u'1');
+                } else {
+                    const std::optional<QString> answer = gnugo->command("attack " + vertex);
+                    int ax = 0;
+                    int ay = 0;
+                    if (!answer || !answer->startsWith(u'1') || !pointOf(*answer, ax, ay))
+                        continue;
+                    const int v = evaluate(pos.index(ax + 1, ay + 1), 3 - owner);
+                    const bool found = core.search().work.keyRank != 0xFF || v >= 0x20;
+                    ++captures.compared;
+                    captures.agreed += found;
+                }
+            }
+        }
+    }
+    ASSERT_GT(escapes.compared, 0);
+    ASSERT_GT(captures.compared, 0);
+    std::printf("escapes as GNU Go: %d of %d; captures as GNU Go: %d of %d\n", escapes.agreed, escapes.compared,
+                captures.agreed, captures.compared);
+    EXPECT_GE(static_cast<double>(escapes.agreed) / escapes.compared, EscapeAgreementFloor);
+    EXPECT_GE(static_cast<double>(captures.agreed) / captures.compared, CaptureAgreementFloor);
 }
 
 }  // namespace
