@@ -143,8 +143,6 @@ private:
         return (t.outcome == TrialOutcome::MakesKo ? 1 : t.liberties) >= least ||
                (least == 2 && t.outcome == TrialOutcome::MakesKo);
     }
-    // The point (dx, dy) of the frame beyond the neighbourhood, as a sum of two cells.
-    int beyond(Cell a, Cell b) const { return point(a) + point(b) - p_; }
 
     Outcome fire(Cell c) { return {true, c}; }
     Outcome stop(Cell) { return {}; }
@@ -215,7 +213,7 @@ Outcome Refiner::thenC1(Cell c)
     const Cell q = cellOf(1, 3);
     if (!weak(q) || libs(q) != 3)
         return stop(c);
-    const int corner = beyond(cellOf(2, 3), E);  // (3,3)
+    const int corner = pointBeyond(cellOf(2, 3), E);  // (3,3)
     if (!isGridPoint(corner) || core_.position().CoreBoard[corner] != 0)
         return stop(c);
     return fire(c);

@@ -5,11 +5,6 @@
 
 namespace nuvrad {
 
-// Slots 88, 89 and 90 (the edge shapes, the refinement rules and the empty
-// interior routine):
-// no shape matched, so the caller's orientation loop goes on.
-bool Core::searchPatternLibrary(int, int, const Pattern&) { return false; }
-
 // Slot 91: the refinement of the chosen move.
 int Core::searchConfirmMove(int point) { return RefineChosenMove(point); }
 

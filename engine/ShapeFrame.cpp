@@ -9,6 +9,20 @@ namespace nuvrad {
 
 int ShapeFrame::point(Cell c) const { return core_.PointAt(p_, view(c)); }
 
+int ShapeFrame::pointBeyond(Cell a, Cell b) const
+{
+    // The turned offset of b, taken apart into columns and rows.
+    const int offset = point(b) - p_;
+    const int dy = (offset + (offset >= 0 ? GridWidth / 2 : -GridWidth / 2)) / GridWidth;
+    const int dx = offset - dy * GridWidth;
+    const int from = point(a);
+    if (!isGridPoint(from))
+        return 0;
+    const int x = pointColumn(from) + dx;
+    const int y = pointRow(from) + dy;
+    return x >= 1 && x <= 19 && y >= 1 && y <= 19 ? pointIndex(x, y) : 0;
+}
+
 int ShapeFrame::at(Cell c) const
 {
     const Cell v = view(c);

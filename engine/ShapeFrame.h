@@ -52,6 +52,9 @@ public:
         return true;
     }
     int point(Cell c) const;
+    // The point at the sum of two cells' offsets (a cell beyond the
+    // neighbourhood); 0 when it lies beyond the grid.
+    int pointBeyond(Cell a, Cell b) const;
     int lib(Cell c) const;
     int n(Cell c) const;
     bool dead(Cell c) const;

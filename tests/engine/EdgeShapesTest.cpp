@@ -1,0 +1,98 @@
+// The edge and corner shapes of the candidate scan on 9 x 9 diagrams ('*'
+// the scanned point): which points get fixed values and are settled, under
+// the board's symmetries and with the colours exchanged.
+
+#include "DiagramBoard.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::DiagramBoard;
+
+namespace {
+
+// The fifth point from the corner on the second line, own stones X: the
+// point Q three to the east of P ('*') gets X's value 0x70, the point
+// between ('q') the opponent's value 0x70; both are settled; P keeps no
+// value of its own and stays a candidate.
+const std::vector<std::string> FifthPoint = {
+    ".........", ".........", ".........", ".........", "......O..",
+    ".OOOO....", ".OXX.X.O.", ".X..*Xq..", "........."};
+
+TEST(EdgeShapesTest, TheFifthPointShapeGivesFixedValuesUnderEverySymmetry)
+{
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        for (const bool swapColours : {false, true}) {
+            std::vector<std::string> rows = enginetest::transformedRows(FifthPoint, symmetry, swapColours);
+            // The marks are not stones: find them before the board is set up.
+            const auto p = enginetest::takeMark(rows, '*');
+            const auto between = enginetest::takeMark(rows, 'q');
+            const auto [qx, qy] = enginetest::boardSymmetry(8, 8, symmetry, 9);
+            DiagramBoard b(rows);
+            Core& core = b.core();
+            CorePosition& pos = core.position();
+            const int own = swapColours ? 1 : 2;  // X in core colours
+            PointMap& ownValues = own == 1 ? pos.PointValue1 : pos.PointValue2;
+            PointMap& otherValues = own == 1 ? pos.PointValue2 : pos.PointValue1;
+            const int at = b.index(p.first, p.second);
+            const int q = b.index(qx, qy);
+            const int mid = b.index(between.first, between.second);
+            ownValues[at] = 0x33;
+            otherValues[at] = 0x44;
+            pos.PointMarks[at] = 0;
+            const BoardCells board = pos.CoreBoard;
+            core.patternMatch(at);
+            const std::string where = "symmetry " + std::to_string(symmetry) + (swapColours ? ", swapped" : "");
+            EXPECT_EQ(ownValues[q], 0x70) << where;
+            EXPECT_EQ(otherValues[q], 0) << where;
+            EXPECT_EQ(otherValues[mid], 0x70) << where;
+            EXPECT_EQ(pos.PointMarks[q], MarkSettled) << where;
+            EXPECT_EQ(pos.PointMarks[mid], MarkSettled) << where;
+            EXPECT_EQ(ownValues[at], 0) << where;
+            EXPECT_EQ(otherValues[at], 0x44) << where;
+            EXPECT_EQ(pos.PointMarks[at] & MarkSettled, 0) << where;
+            EXPECT_TRUE(pos.CoreBoard == board) << where;
+        }
+    }
+}
+
+struct NoShapeCase {
+    const char* name;
+    std::vector<std::string> rows;
+};
+
+const std::vector<NoShapeCase> NoShapeCases = {
+    {"a corner point", {".........", ".........", ".........", ".........", ".........", ".........", ".X.......",
+                        "XO.......", "*........"}},
+    {"a first-line point away from the corners",
+     {".........", ".........", ".........", ".........", ".........", "...X.X...", "...XXX...", "....X....",
+      "....*...."}},
+};
+
+class EdgeNoShapeTest : public ::testing::TestWithParam<NoShapeCase> {};
+
+TEST_P(EdgeNoShapeTest, GetsNoValueFromTheEdgeShapes)
+{
+    std::vector<std::string> rows = GetParam().rows;
+    const auto p = enginetest::takeMark(rows, '*');
+    DiagramBoard b(rows);
+    Core& core = b.core();
+    CorePosition& pos = core.position();
+    const PointMap values1 = pos.PointValue1;
+    const PointMap values2 = pos.PointValue2;
+    const PointMap marks = pos.PointMarks;
+    core.patternMatch(b.index(p.first, p.second));
+    EXPECT_TRUE(pos.PointValue1 == values1);
+    EXPECT_TRUE(pos.PointValue2 == values2);
+    EXPECT_TRUE(pos.PointMarks == marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, EdgeNoShapeTest, ::testing::ValuesIn(NoShapeCases));
+
+}  // namespace
