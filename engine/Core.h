@@ -464,6 +464,13 @@ public:
     // decision), the answer values, the opponent's strong counters.
     int CoreAdjustValue(int value);
     int CoreAtariExchange(MoveTrial& trial);
+    // S's best second move after O answered at `answer` (b the value that
+    // ends the search, r the start, t the capped total).
+    int CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, int r, int t);
+    // The smallest exchange value over O's strong moves next to P (-1: none).
+    int CoreOpponentCounter(MoveTrial& trial);
+    // The running total of a colour.
+    int CoreColourTotal(int colour) const;
     int CoreAnswerValue(MoveTrial& trial, int answer);
     int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
     // The local re-evaluation search of a point for a colour (at least 1).

@@ -7,6 +7,7 @@
 #include "MoveTrial.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace nuvrad {
 
@@ -22,7 +23,66 @@ void setStatus(CorePosition& pos, int id, std::uint8_t v)
         pos.header.ChainFlags[id] = v;
 }
 
+// The exchange: S's move at P played again and O's answer at `answer`, O's
+// string there counted safe; false when O cannot play there.
+bool replayExchange(Core& core, MoveTrial& trial, int answer)
+{
+    trial.replay();
+    CorePosition& pos = core.position();
+    SearchTables& s = core.search();
+    if (core.CorePlayMove(answer, 3 - s.work.side) == 0)
+        return false;
+    const std::uint8_t id = pos.CoreBoard[answer];
+    setStatus(pos, id, StatusSettledSafe);
+    if (isRealChain(id))
+        pos.snapshot.header.ChainFlags[id] = StatusSettledSafe;
+    s.LastMoveGroup = 0xFF;
+    pos.header.LastCaptureCount = static_cast<std::int16_t>(s.work.captured - std::max<int>(s.trial.captured, 0));
+    return true;
+}
+
+// The exchange value r with a quarter of the growth of S's colour total
+// since the evaluation began, at most 0x21; r itself above 0x20.
+int cappedTotal(const Core& core, int r)
+{
+    if (r > Even)
+        return r;
+    const EvaluationWork& w = core.search().work;
+    const int growth = core.CoreColourTotal(w.side) - w.baseTotal;
+    return std::min(r + growth / 4, 0x21);
+}
+
+// The empty points of codes 0..19 around a point, on the board.
+template <typename Visit>
+void aroundPoint(const Core& core, int point, Visit&& visit)
+{
+    const EdgeMask off = core.edgeMask(point);
+    for (int code = 0; code < 20; ++code) {
+        if (off[static_cast<std::size_t>(code)] != 0)
+            continue;
+        const int q = point + NeighbourOffsets[static_cast<std::size_t>(code)];
+        if (isGridPoint(q) && core.isEmpty(q) && q != core.position().header.KoPoint)
+            visit(q);
+    }
+}
+
+// The point judgment of a move at q for `colour`.
+int judgmentFor(Core& core, int q, int colour)
+{
+    SearchTables& s = core.search();
+    const std::uint8_t evaluated = s.SideToEvaluate;
+    s.SideToEvaluate = static_cast<std::uint8_t>(colour);
+    const int v = core.searchCandidateValues(q).first;
+    s.SideToEvaluate = evaluated;
+    return v;
+}
+
 }  // namespace
+
+int Core::CoreColourTotal(int colour) const
+{
+    return static_cast<std::int16_t>(pos_.header.HeaderWords[colour == 1 ? 3 : 2]);
+}
 
 int Core::CoreAdjustValue(int v)
 {
@@ -114,31 +174,131 @@ int Core::CoreAtariExchange(MoveTrial& trial)
     if (excess > 0)
         b += excess;
     // The opponent answers at the liberty instead.
-    trial.replay();
-    if (CorePlayMove(a, o) == 0) {
+    if (!replayExchange(*this, trial, a)) {
         trial.replay();
         return std::min(b, 255);
     }
-    const std::uint8_t saved = pos_.CoreBoard[a];
-    search_.LastMoveGroup = 0xFF;
-    pos_.header.LastCaptureCount = static_cast<std::int16_t>(w.captured - std::max<int>(search_.trial.captured, 0));
     CoreResetGroupStatus();
+    const std::uint8_t saved = pos_.CoreBoard[a];
     CoreFullStatus(saved);
     setStatus(pos_, saved, StatusSettledSafe);
-    if (isRealChain(saved))
-        pos_.snapshot.header.ChainFlags[saved] = StatusSettledSafe;
     int r = CoreAnalysisValue();
     if (r < Even)
         (s == 1 ? search_.FollowUpGain1 : search_.FollowUpGain2)[w.point] = static_cast<std::uint8_t>(oldGain);
     trial.replay();
     if (r <= Even && v < Even)
         return -1;
+    const int t = cappedTotal(*this, r);
     r = CoreAdjustValue(r);
-    int answer = r >= b ? b : r;
+    int answer = r >= b ? b : CoreBestSecondMove(trial, a, target, b, r, t);
     if (pos_.header.Level < 6 && answer > v)
         answer = v;
     w.decision = 2;
     return std::clamp(answer, 0, 255);
+}
+
+int Core::CoreBestSecondMove(MoveTrial& trial, int answer, int target, int b, int r, int t)
+{
+    EvaluationWork& w = search_.work;
+    const int s = w.side;
+    const int v = w.value;
+    std::vector<int> candidates;
+    if (!replayExchange(*this, trial, answer)) {
+        trial.replay();
+        return r;
+    }
+    auto add = [&](int q) {
+        if (!isGridPoint(q) || !isEmpty(q) || q == pos_.header.KoPoint ||
+            std::find(candidates.begin(), candidates.end(), q) != candidates.end())
+            return;
+        const KoFieldsGuard keepKo(pos_.header);
+        const TrialMoveRecord keep = search_.trial;
+        const int libs = CoreTrialMove(q, s);
+        search_.trial = keep;
+        if (libs >= 1)
+            candidates.push_back(q);
+    };
+    auto judged = [&](int q) {
+        const int j = judgmentFor(*this, q, s);
+        if (j > 0 && j > search_.values.baseBonus(s, q))
+            add(q);
+    };
+    aroundPoint(*this, w.point, judged);
+    const EdgeMask nearP = edgeMask(w.point);
+    aroundPoint(*this, answer, [&](int q) {
+        for (int code = 0; code < 20; ++code)
+            if (nearP[static_cast<std::size_t>(code)] == 0 &&
+                w.point + NeighbourOffsets[static_cast<std::size_t>(code)] == q)
+                return;
+        judged(q);
+    });
+    if (isRealChain(target) && pos_.header.ChainStones[target] != 0 && pos_.header.ChainLibs[target] == 1) {
+        std::array<int, 4> libs{};
+        if (CoreLibertyList(target, libs) >= 1)
+            add(libs[0]);
+        WeakNeighbours weak;
+        if (CoreListWeakNeighbours(target, 1, weak))
+            for (int i = 0; i < weak.count; ++i)
+                if (CoreLibertyList(weak.ids[static_cast<std::size_t>(i)], libs) >= 1)
+                    add(libs[0]);
+    }
+    int best = r;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if (!replayExchange(*this, trial, answer) || CorePlayMove(*it, s) <= 1)
+            continue;
+        CoreFullStatus(pos_.CoreBoard[answer]);
+        for (const int q : {w.point, *it}) {
+            const std::uint8_t id = pos_.CoreBoard[q];
+            const std::uint8_t status = CoreFullStatus(id);
+            if (!(status & 0xC0))
+                CoreMarkGroupLost(id);
+        }
+        int x = CoreAnalysisValue();
+        if (x > v) {
+            x = v + (x - v + 1) / 2;
+            const int excess = x - v;
+            const int kept = t > Even ? excess : t == Even ? excess * 3 / 4 : t >= 0x14 ? excess / 2 : excess / 4;
+            x = v + kept;
+        }
+        if (x >= b) {
+            trial.replay();
+            return b;
+        }
+        best = std::max(best, x);
+    }
+    trial.replay();
+    return best;
+}
+
+int Core::CoreOpponentCounter(MoveTrial& trial)
+{
+    EvaluationWork& w = search_.work;
+    const int o = 3 - w.side;
+    std::vector<int> points;
+    aroundPoint(*this, w.point, [&](int q) {
+        if (points.size() >= 4)
+            return;
+        const int j = judgmentFor(*this, q, o);
+        const int base = search_.values.baseBonus(o, q);
+        if ((j >= 8 && j > base) || (j >= 6 && base <= 0))
+            points.push_back(q);
+    });
+    if (points.empty())
+        return -1;
+    int b = w.value;
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        if (!replayExchange(*this, trial, *it))
+            continue;
+        CoreResetGroupStatus();
+        CoreFullStatus(pos_.CoreBoard[w.point]);
+        int r = CoreAnalysisValue();
+        const int t = cappedTotal(*this, r);
+        r = CoreAdjustValue(r);
+        b = r >= b ? b : CoreBestSecondMove(trial, *it, 0, b, r, t);
+    }
+    trial.replay();
+    w.decision = 2;
+    return b;
 }
 
 int Core::CoreAnswerValue(MoveTrial& trial, int answer)

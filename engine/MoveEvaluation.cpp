@@ -357,6 +357,7 @@ int Core::CoreEvaluateMove(int point, int colour, int old)
     w.side = colour;
     if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
         return -1;
+    w.baseTotal = CoreColourTotal(colour);
     if (!(pos_.PointMarks[point] & MarkEvaluate)) {
         // A re-evaluation: the local search corrects the old value.
         w.value = old;

@@ -75,7 +75,7 @@ private:
 void ShapeRuleSet::run()
 {
     CorePosition& pos = core_.position();
-    w_.baseTotal = static_cast<std::int16_t>(pos.header.HeaderWords[w_.side == 1 ? 3 : 2]);
+    w_.baseTotal = core_.CoreColourTotal(w_.side);
     const int line = pos.PointLine[w_.point];
     if (line == 0)
         return;
@@ -100,8 +100,17 @@ void ShapeRuleSet::run()
     if (decided || !goOn)
         return;
     const int exchanged = core_.CoreAtariExchange(trial_);
-    if (exchanged >= 0)
+    if (exchanged >= 0) {
         w_.value = exchanged;
+        return;
+    }
+    const int g = pos.CoreBoard[w_.point];
+    const bool lost = g != 0 && g != OffBoard && (pos.header.ChainFlags[g] & FlagDead);
+    if (!lost && pos.header.Level < 6) {
+        const int countered = core_.CoreOpponentCounter(trial_);
+        if (countered >= 0)
+            w_.value = countered;
+    }
 }
 
 bool ShapeRuleSet::firstLine()

@@ -328,6 +328,54 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, ShapeRulesTest, ::testing::ValuesIn(ShapeCases));
 
+// ---------------------------------------------------------------- exchanges
+
+// The atari exchange and the opponent's counters on a move of black's at
+// (6,5) next to the white stone (5,5): with the stone merely touched there
+// is no atari and no decision; with black on two sides the move is an atari,
+// and whatever the exchange decides, the position comes back unchanged.
+TEST(ExchangeTest, TheAtariExchangeNeedsAnAtariAndLeavesThePositionAsItFoundIt)
+{
+    const std::vector<std::vector<std::string>> positions = {
+        {".........", ".........", ".........", ".........", "....O....", ".........", ".........", ".........",
+         "........."},
+        {".........", ".........", ".........", "....X....", "....O....", "....X....", ".........", ".........",
+         "........."},
+    };
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        DiagramBoard b(positions[i]);
+        Core& core = judged(b, Black);
+        core.position().header.Level = 5;
+        const int p = b.index(6, 5);
+        const CoreState before(core);
+        int exchanged = -2;
+        int countered = -2;
+        {
+            MoveTrial trial(core, p, Black);
+            EvaluationWork& w = core.search().work;
+            w = {};
+            w.point = p;
+            w.side = Black;
+            w.value = 0x18;
+            w.statusBefore = core.position().header.ChainFlags;
+            ASSERT_GT(trial.replay(), 0);
+            core.CoreSaveTrialRecord();
+            w.chain = core.search().LastMoveGroup;
+            exchanged = core.CoreAtariExchange(trial);
+            w.value = 0x30;
+            countered = core.CoreOpponentCounter(trial);
+        }
+        if (i == 0) {
+            EXPECT_EQ(exchanged, -1) << "no atari, no decision";
+        } else {
+            EXPECT_GE(exchanged, -1);
+            EXPECT_LE(exchanged, 0xFF);
+        }
+        EXPECT_GE(countered, -1);
+        EXPECT_EQ(before.differences(core), "") << "position " << i;
+    }
+}
+
 // ---------------------------------------------------------------- local search and forcing moves
 
 TEST(LocalSearchTest, AtLevelFiveOnlyTheRootLeafIsValued)
