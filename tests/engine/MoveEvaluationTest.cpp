@@ -454,6 +454,8 @@ TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
             int answer = 0;
             core.CoreTestForcingMove(p, colour, answer);
             ASSERT_EQ(before.differences(core), "") << "forcing test, game " << game << ", point " << p;
+            EXPECT_GE(core.CoreSearchPoint(p, colour), 1);
+            ASSERT_EQ(before.differences(core), "") << "local search, game " << game << ", point " << p;
         }
     }
 }
