@@ -58,7 +58,7 @@ public:
                 }
                 if (size_ == Capacity)
                     throw "too many tested cells";
-                reqs_[size_++] = {cellAt(dx, dy), want(ch)};
+                reqs_[size_++] = {cellOf(dx, dy), want(ch)};
             }
         }
     }
@@ -67,15 +67,6 @@ public:
     const Req* end() const { return reqs_.data() + size_; }
 
 private:
-    static consteval Cell cellAt(int dx, int dy)
-    {
-        for (int i = 0; i < NeighbourCount; ++i)
-            if (NeighbourDeltas[static_cast<std::size_t>(i)].dx == dx &&
-                NeighbourDeltas[static_cast<std::size_t>(i)].dy == dy)
-                return static_cast<Cell>(i);
-        throw "a tested cell beyond the neighbourhood";
-    }
-
     static consteval Want want(char ch)
     {
         switch (ch) {

@@ -15,15 +15,6 @@ namespace nuvrad {
 
 namespace {
 
-consteval Cell cellOf(int dx, int dy)
-{
-    for (int i = 0; i < NeighbourCount; ++i)
-        if (NeighbourDeltas[static_cast<std::size_t>(i)].dx == dx &&
-            NeighbourDeltas[static_cast<std::size_t>(i)].dy == dy)
-            return static_cast<Cell>(i);
-    throw "a cell beyond the neighbourhood";
-}
-
 constexpr int Even = 0x20;
 constexpr int FixedValue = 0x70;
 

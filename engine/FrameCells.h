@@ -5,6 +5,8 @@
 // neighbourhood table, so a name indexes NeighbourOffsets and a loaded
 // pattern alike.
 
+#include "CoreGeometry.h"
+
 #include <cstdint>
 
 namespace nuvrad {
@@ -38,6 +40,17 @@ constexpr Cell mirrored(Cell c)
         S2E3, N2E3, N3E2, N3W2, N2W3, S2W3, S3W2, S3E2,
     };
     return table[c];
+}
+
+// The cell of an offset (dx east, dy south) from the point in hand; a
+// compile-time error for an offset beyond the neighbourhood.
+consteval Cell cellOf(int dx, int dy)
+{
+    for (int i = 0; i < NeighbourCount; ++i)
+        if (NeighbourDeltas[static_cast<std::size_t>(i)].dx == dx &&
+            NeighbourDeltas[static_cast<std::size_t>(i)].dy == dy)
+            return static_cast<Cell>(i);
+    throw "a cell beyond the neighbourhood";
 }
 
 }  // namespace nuvrad

@@ -14,15 +14,6 @@ namespace nuvrad {
 
 namespace {
 
-consteval Cell cellOf(int dx, int dy)
-{
-    for (int i = 0; i < NeighbourCount; ++i)
-        if (NeighbourDeltas[static_cast<std::size_t>(i)].dx == dx &&
-            NeighbourDeltas[static_cast<std::size_t>(i)].dy == dy)
-            return static_cast<Cell>(i);
-    throw "a cell beyond the neighbourhood";
-}
-
 // The cells of a rule as the rule lists write them: a kind (X own, O
 // opponent, . empty, # off board, .X empty or own, .O empty or opponent,
 // X# own or off board) followed by its offsets "(dx,dy)"; kinds separated
