@@ -100,10 +100,14 @@ void TZKMForm::doRBtn_Group() {
     showNotBuiltNotice(Btn_BaseTools[5]->Caption());
 }
 
-// The league dialogs are not built: the button opens the contest tab.
+// Contest managers get the league management dialog, everybody else the
+// league information dialog.
 void TZKMForm::doRBtn_Cnt() {
-    PageControl_Main->setCurrentWidget(TabSheet_ZKArea);
-    doUpdate_PageChged();
+    if (USER_INFO && USER_INFO->ustype_IsZKCntMng()) {
+        showNotBuiltNotice(Btn_BaseTools[6]->Caption());
+        return;
+    }
+    toShowDlg_ZkCntOpe();
 }
 
 void TZKMForm::doRBtn_Mail() {

@@ -1,5 +1,6 @@
 #include "TFmZKArea.h"
 
+#include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "ContestWebViews.h"
@@ -1065,8 +1066,9 @@ void TFmZKArea::dRec_JSPSCnt_CntGmDel(const QString&, const QString& levelid, bo
 void TFmZKArea::dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString&, qint32 result, qint32 score) {
     TKXZKCntUserJSClrPtInfo* part = ZKCnt_SelfPtPMng.get_JsCntInfo(levelid);
     if (!part) return;
-    part->cuser_score = score;
+    part->cuser_ctscr = score;
     if (result == kLeagueResultWin) ++part->cuser_winct_all, ++part->cuser_winct_stg;
+    else if (result == kLeagueResultLoss) ++part->cuser_filct_all, ++part->cuser_filct_stg;
     else if (result == kLeagueResultDraw) ++part->cuser_stfct_all, ++part->cuser_stfct_stg;
-    else ++part->cuser_filct_all, ++part->cuser_filct_stg;
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->iniData_SelfScr();
 }
