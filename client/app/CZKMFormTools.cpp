@@ -100,9 +100,12 @@ void TZKMForm::doRBtn_Group() {
     showNotBuiltNotice(Btn_BaseTools[5]->Caption());
 }
 
-// Contest managers get the league management dialog, everybody else the
+// The contest tab comes to the front with its registration buttons;
+// contest managers get the league management dialog, everybody else the
 // league information dialog.
 void TZKMForm::doRBtn_Cnt() {
+    PageControl_Main->setCurrentWidget(TabSheet_ZKArea);
+    doUpdate_PageChged();
     if (USER_INFO && USER_INFO->ustype_IsZKCntMng()) {
         showNotBuiltNotice(Btn_BaseTools[6]->Caption());
         return;

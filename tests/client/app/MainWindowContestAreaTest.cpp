@@ -253,6 +253,7 @@ TEST_F(MainWindowContestAreaTest, ContestButtonOpensTheLeagueDialogThatTheAreaFe
 
     EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
     form.Btn_BaseTools[6]->OnClick();
+    EXPECT_EQ(form.PageControl_Main->currentWidget(), form.TabSheet_ZKArea);
     TDlgZKCntOpe* dlg = form.getDlg_ZKCntOpe();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->isVisible());

@@ -46,9 +46,9 @@ protected:
                          kWaitMs);
     }
 
-    // The contest tab in front.
+    // The right column's contest button opens the contest tab.
     static bool openArea(Program& p) {
-        return p.call("tab", {{"name", "TabSheet_ZKArea"}}).value("ok").toBool() &&
+        return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() &&
                p.waitFor({{"cmd", "widgets"}},
                          [](const QJsonObject& w) {
                              return w.value("controls").toObject().value(kGoButton).toObject().value("visible").toBool();

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTest>
@@ -123,7 +122,6 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
-        {"tab", [this](const QJsonObject& c) { return tab(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
         {"done",
          [](const QJsonObject& c) {
@@ -342,16 +340,6 @@ QJsonObject HostControl::activate(const QJsonObject& command) {
         const QPoint at = view->visualRect(index).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    });
-}
-
-// A click on the main window's tab of the page with the given name.
-QJsonObject HostControl::tab(const QJsonObject& command) {
-    QTabWidget* pages = form_.PageControl_Main;
-    const int index = pages ? pages->indexOf(pages->findChild<QWidget*>(command.value("name").toString())) : -1;
-    if (index < 0 || !pages->tabBar()->isVisible()) return failed(QStringLiteral("no such tab"));
-    return later([bar = QPointer<QTabBar>(pages->tabBar()), index] {
-        if (bar) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     });
 }
 

@@ -48,7 +48,6 @@ private:
     QJsonObject typeText(const QJsonObject& command);
     QJsonObject rows(const QJsonObject& command) const;
     QJsonObject activate(const QJsonObject& command);
-    QJsonObject tab(const QJsonObject& command);
     QJsonObject userMenu(const QJsonObject& command);
 
     TZKMForm& form_;
