@@ -589,15 +589,36 @@ void TDlgZKCntOpe::show_GrpVtbList(TKXZKContestInfo* contest) {
     Memo_GrpVtb_TbInfo->setPlainText(text(pairings.empty() ? "ZKCNT_PSOPE_CNTNOVTIF" : "ZKCNT_PSOPE_SELVTBSEIF"));
 }
 
-// The pairing results dialog of a team pairing is not built: asking for it
-// says so and sends nothing.
-void TDlgZKCntOpe::Mnu_ReqClrGpVtIfClick() {
-    if (!selectedContest(LstVw_GrpVtb_Cnt) || LstVw_GrpVtb_TbLst->selectedItems().isEmpty()) return;
-    host_.notBuilt(text("MENU_CTGP_CRVTIF"));
+// A double-click or the menu entry asks for the user pairings of the
+// selected team pairing.
+void TDlgZKCntOpe::Mnu_ReqClrGpVtIfClick() { doBtn_ReqJsCtGrpVtClrInfo(); }
+
+void TDlgZKCntOpe::doBtn_ReqJsCtGrpVtClrInfo() {
+    const TKXZKContestInfo* contest = selectedContest(LstVw_GrpVtb_Cnt);
+    const QList<QTreeWidgetItem*> sel = LstVw_GrpVtb_TbLst->selectedItems();
+    if (!contest || sel.isEmpty()) return;
+    const QString vtid = sel.first()->data(0, Qt::UserRole).toString();
+    if (vtid.isEmpty()) return;
+    if (!host_.sendRequest(kTrsTeamPairing, {contest->zkcnt_seqid, vtid})) {
+        host_.notBuilt(text("MENU_CTGP_CRVTIF"));
+        return;
+    }
+    LstVw_GrpVtb_Cnt->setEnabled(false);
+    LstVw_GrpVtb_TbLst->setEnabled(false);
 }
 
-void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&,
-                                               const std::vector<TKXZKCntUsVsTableInfo>&) {
+void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
+                                               const std::vector<TKXZKCntUsVsTableInfo>& usvtlst) {
+    QString title;
+    const TKXZKContestInfo* contest = host_.contests().get_ContestInfo(cntid);
+    if (const TKXZKCntGrpVsTableInfo* vt = contest ? contest->get_OneGRPVtInfo(gpvtbid) : nullptr)
+        title = vt->gpvt_grpname_1 + QStringLiteral("【 ") + vt->gpvt_bchname_1 + QStringLiteral(" 】") +
+                QStringLiteral(" VS ") + vt->gpvt_grpname_2 + QStringLiteral("【 ") + vt->gpvt_bchname_2 +
+                QStringLiteral(" 】");
+    TDlgCntUsVtbClrInfo results(ctx(), host_.groupLookup(), this);
+    results.setS_Title(title);
+    results.add_VtbLst(usvtlst);
+    host_.showModal(results);
     LstVw_GrpVtb_Cnt->setEnabled(true);
     LstVw_GrpVtb_TbLst->setEnabled(true);
 }

@@ -38,6 +38,9 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
+    // The group records are not held by this program yet: no group is known.
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
     TZKMForm& form_;
