@@ -3,6 +3,7 @@
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormHall.h"
 #include "ContestWebViews.h"
 #include "TZKMFormHosts.h"
 
@@ -26,6 +27,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace {
@@ -187,10 +191,50 @@ void TFmZKArea::reset() {
 
 namespace {
 
+// Draws the picture a contest list names by its icon index; a cell with a
+// picture and no text shows it centred.
+class ContestIconDelegate final : public QStyledItemDelegate {
+public:
+    ContestIconDelegate(std::function<QIcon(qint32)> icons, QObject* parent)
+        : QStyledItemDelegate(parent), icons_(std::move(icons)) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant icon = index.data(TKXZKListRole::Icon);
+        if (!icon.isValid() || icon.toInt() < 0) return;
+        const QIcon picture = icons_(icon.toInt());
+        if (picture.isNull()) return;
+        option->icon = picture;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (!opt.text.isEmpty() || opt.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QIcon icon = opt.icon;
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QRect at(QPoint(), opt.decorationSize);
+        at.moveCenter(opt.rect.center());
+        icon.paint(painter, at);
+    }
+
+private:
+    std::function<QIcon(qint32)> icons_;
+};
+
 // Shows model in view with the column widths the model gives; in a hall
 // list those are the least widths, and a column grows to fit its texts.
-void showList(QTreeView& view, QAbstractItemModel& model) {
+void showList(QTreeView& view, QAbstractItemModel& model, const std::function<QIcon(qint32)>& icons) {
     view.setModel(&model);
+    view.setItemDelegate(new ContestIconDelegate(icons, &view));
     QList<int> widths;
     for (int c = 0; c < model.columnCount(); ++c) {
         const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width);
@@ -208,12 +252,13 @@ void TFmZKArea::attachHall() {
     ini_BtnSkins();
     TFrameHall* hall = form_.hallFrame();
     if (!hall) return;
+    const auto icons = [this](qint32 index) { return form_.hallSide().listIcon(index); };
     if (hall->LstVw_GmInfoList_All->model() != &ZKCnt_Mng.hallModel()) {
-        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel());
+        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel(), icons);
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0))
-        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0));
+        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
 }
 
 // ---- helpers

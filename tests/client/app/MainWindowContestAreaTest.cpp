@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QFontMetrics>
@@ -153,6 +154,20 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     EXPECT_TRUE(form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText().contains("u1003"));
     showContestPages(form);
     screenshot(*form.hallFrame(), "contest_area_hall_games.png");
+    // The game column shows the game's picture; the contest kind is not cut.
+    QTreeView& list = *form.hallFrame()->LstVw_GmInfoList_All;
+    const QRect cell = list.visualRect(list.model()->index(0, 2));
+    ASSERT_TRUE(cell.isValid());
+    const QImage shot = list.viewport()->grab(cell).toImage();
+    const QColor blank = shot.pixelColor(0, 0);
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) marked += shot.pixelColor(x, y) != blank ? 1 : 0;
+    EXPECT_GT(marked, 10);
+    const QString kind = list.model()->index(0, 3).data().toString();
+    EXPECT_FALSE(kind.isEmpty());
+    // The text and the cell margins on both sides.
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(kind) + 6, list.header()->sectionSize(3));
 }
 
 // A group score round: its pairings' games go into the hall's contest-game
