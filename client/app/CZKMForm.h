@@ -664,6 +664,9 @@ public:
     // kept, brought to the front when visible, else shown centred.
     void toShowDlg_ZkCntOpe();
     class TDlgZKCntOpe* getDlg_ZKCntOpe();
+    // The league management dialog of contest managers (kept dialog 11).
+    void toShowDlg_ZkCntMng();
+    class TDlgZKCntMng* getDlg_ZKCntMng();
     // The attached-information dialog for game chstp, modal; prtdlg, when
     // given, is hidden meanwhile. 1 when the details were given.
     int doShowDlg_CtRgsAtIf(qint32 chstp, QWidget* prtdlg);

@@ -106,11 +106,10 @@ void TZKMForm::doRBtn_Group() {
 void TZKMForm::doRBtn_Cnt() {
     PageControl_Main->setCurrentWidget(TabSheet_ZKArea);
     doUpdate_PageChged();
-    if (USER_INFO && USER_INFO->ustype_IsZKCntMng()) {
-        showNotBuiltNotice(Btn_BaseTools[6]->Caption());
-        return;
-    }
-    toShowDlg_ZkCntOpe();
+    if (USER_INFO && USER_INFO->ustype_IsZKCntMng())
+        toShowDlg_ZkCntMng();
+    else
+        toShowDlg_ZkCntOpe();
 }
 
 void TZKMForm::doRBtn_Mail() {

@@ -1,5 +1,6 @@
 #include "TFmZKArea.h"
 
+#include "CDlgZKCntMng.h"
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
@@ -636,7 +637,10 @@ void TFmZKArea::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr,
 
 void TFmZKArea::dRec_IniScoreUs_Error(qint32 errcode) { showError(errcode, false); }
 
-void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) { CANRGS_ZKSCRCNT = scrisactive; }
+void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) {
+    CANRGS_ZKSCRCNT = scrisactive;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_ZKScrCntAtvNow();
+}
 
 qint32 TFmZKArea::registeredUsers(qint32 chstp) const {
     constexpr qint32 kPersonalLevels = 14;
@@ -928,10 +932,13 @@ void TFmZKArea::dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::ve
     if (root.zkcnt_type != ZKCNT_TYPE_JSPSROOT) return;
     ZKCnt_Mng.add_NewJSContest(&root, levels);
     if (root.zkcnt_chstype >= 0 && root.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(root.zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
-    if (root.zkcnt_type == ZKCNT_TYPE_JSUNTROOT) ZKCnt_Mng.add_NewJSContest(&root, levels);
+    if (root.zkcnt_type != ZKCNT_TYPE_JSUNTROOT) return;
+    ZKCnt_Mng.add_NewJSContest(&root, levels);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::deleteLeague(const TKXZKJSDelete& del, bool refreshButton) {
@@ -953,6 +960,7 @@ void TFmZKArea::deleteLeague(const TKXZKJSDelete& del, bool refreshButton) {
         closeOne(*level, false);
     }
     if (refreshButton && chstp >= 0 && chstp < kKnockoutGames) rfsh_SelfJsCntBtn(chstp);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSPSCnt_StgMng(const QString&, const QString& levelid, qint32 opecode) {
@@ -960,6 +968,9 @@ void TFmZKArea::dRec_JSPSCnt_StgMng(const QString&, const QString& levelid, qint
     if (!level) return;
     if (opecode == 2) ++level->zkcnt_nowstage;
     level->zkcnt_stg_Isactive = opecode != 0;
+    if (level->zkcnt_type == ZKCNT_TYPE_PSJS && level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames)
+        rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSPSCnt_GMActive(const QString&, const QString& levelid, qint32 opecode) {
@@ -967,6 +978,7 @@ void TFmZKArea::dRec_JSPSCnt_GMActive(const QString&, const QString& levelid, qi
     if (!level) return;
     level->zkcnt_game_Isactive = opecode == 1;
     if (level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_GMActive();
 }
 
 void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid, const QString& allinfo,
@@ -976,6 +988,7 @@ void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid
         root->zkcnt_stginfo = stginfo;
     }
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->zkcnt_allinfo = levelinfo;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_UpdJsCntInfo_OK();
 }
 
 void TFmZKArea::dRec_JSPSCnt_VtIfLst(const QString&, const QString& levelid,

@@ -22,6 +22,8 @@
 #include <memory>
 
 class TDlgGrpCtRgsNt;
+class TDlgZKCntMng;
+class TDlgZKCntMngHost;
 class TDlgZKCntOpe;
 class TDlgZKCntOpeHost;
 class TKXImgGdiBitBtn;
@@ -221,8 +223,9 @@ public:
     const std::vector<TKXZKCntUntJSGrpInfo>* get_JSGRP_RstListInfo(const QString& cntid) const {
         return ZKCnt_Mng.get_CntJSGRPRstListInfo(cntid);
     }
-    // What the league information dialog reads and sends through.
+    // What the league information and management dialogs read and send through.
     TDlgZKCntOpeHost& leagueInfoHost();
+    TDlgZKCntMngHost& leagueMngHost();
 
 private:
     // A league level of a game kind with a knockout button; null otherwise.
@@ -252,8 +255,11 @@ private:
     // The league information dialog for users that are not contest
     // managers, when it is open.
     TDlgZKCntOpe* infoDialog() const;
+    // The league management dialog, when the user is a contest manager and it is open.
+    TDlgZKCntMng* mngDialog() const;
 
     TZKMForm& form_;
     std::map<qint32, TZkCtRgsStsInfo> rgsCounts_;
     std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
+    std::unique_ptr<TDlgZKCntMngHost> mngHost_;
 };

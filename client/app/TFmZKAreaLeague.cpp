@@ -6,6 +6,7 @@
 #include "TFmZKArea.h"
 
 #include "CDlgGrpCtRgsNt.h"
+#include "CDlgZKCntMng.h"
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
@@ -47,6 +48,21 @@ private:
     TFmZKArea& area_;
 };
 
+class LeagueMngHost final : public TDlgZKCntMngHost {
+public:
+    LeagueMngHost(TZKMForm& form, TFmZKArea& area) : form_(form), area_(area) {}
+    TKXZKCntGmMng& contests() override { return area_.ZKCnt_Mng; }
+    bool scoreContestsOpen() const override { return area_.CANRGS_ZKSCRCNT; }
+    bool sendRequest(qint32 trs, const QStringList& fields) override { return form_.trsRoot().do_SendTrs(trs, fields); }
+    QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
+    void message(const QString& text) override { form_.Show_KXFMsgDlg(text); }
+    void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
+
+private:
+    TZKMForm& form_;
+    TFmZKArea& area_;
+};
+
 TKXWebMsgEntrant entrantOf(const TKXZKCsmCntUserInfo& user) { return {user.csmctuser_id, user.csmctuser_nick}; }
 
 }  // namespace
@@ -69,7 +85,33 @@ void TZKMForm::toShowDlg_ZkCntOpe() {
     access.showDlg_InCenter(*dlg);
 }
 
+TDlgZKCntMng* TZKMForm::getDlg_ZKCntMng() { return dialogs().getDlg_As<TDlgZKCntMng>(DLGTP_ZKCntMng); }
+
+void TZKMForm::toShowDlg_ZkCntMng() {
+    DialogAccess& access = dialogs();
+    TDlgZKCntMng* dlg = access.getDlg_OrCreate<TDlgZKCntMng>(DLGTP_ZKCntMng, [this] {
+        return std::make_unique<TDlgZKCntMng>(*ui_, *boxes_, zkArea().leagueMngHost());
+    });
+    if (!dlg) return;
+    if (dlg->isVisible()) {
+        access.showDlg_InRestore(dlg);
+        return;
+    }
+    dlg->ini_Show();
+    access.showDlg_InCenter(*dlg);
+}
+
 // ---- the area
+
+TDlgZKCntMngHost& TFmZKArea::leagueMngHost() {
+    if (!mngHost_) mngHost_ = std::make_unique<LeagueMngHost>(form_, *this);
+    return *mngHost_;
+}
+
+TDlgZKCntMng* TFmZKArea::mngDialog() const {
+    const TKXGoUserInfo* me = self();
+    return me && me->ustype_IsZKCntMng() ? form_.getDlg_ZKCntMng() : nullptr;
+}
 
 TDlgZKCntOpeHost& TFmZKArea::leagueInfoHost() {
     if (!leagueHost_) leagueHost_ = std::make_unique<LeagueInfoHost>(form_, *this);
@@ -93,8 +135,24 @@ void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString
 }
 
 void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
-    if (refusal != kSearchRefused) return;
-    if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLstError(errcode);
+    if (refusal == kSearchRefused) {
+        if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLstError(errcode);
+        return;
+    }
+    TDlgZKCntMng* mng = mngDialog();
+    switch (refusal) {
+    case 4503: case 4525:  // creation
+        if (mng) return mng->ntRec_CrtNewJsCnt_Error(errcode);
+        break;
+    case 4505: case 4527: case 4507: case 4529: case 4509:  // ending, stage, games
+        if (mng) return mng->ntRec_StageOpeError(errcode);
+        break;
+    case 4511:  // information texts
+        if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
+        break;
+    default: break;
+    }
+    showError(errcode, false);
 }
 
 void TFmZKArea::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) {
@@ -103,17 +161,20 @@ void TFmZKArea::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) 
 
 void TFmZKArea::zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) {
     form_.goContest().zkcnt_Rec_UpJSCntInfo_PS(level);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
     if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ini_Data();
     if (level.zkcnt_chstype >= 0 && level.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level.zkcnt_chstype);
 }
 
 void TFmZKArea::rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) {
     ZKCnt_Mng.add_CntUsListInfo(cntid, users);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_UsLstIf_PsJS(cntid, users);
     if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_UsLstIf_PsJS(cntid, users);
 }
 
 void TFmZKArea::rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) {
     ZKCnt_Mng.add_CntJSPSRstListInfo(cntid, users);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_UsLstIf_PsJS(cntid, users);
     if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_CntRstIf_PsJS(cntid, users);
 }
 

@@ -7,6 +7,7 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CDlgGrpCtRgsNt.h"
+#include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
 #include "client/app/TFmZKArea.h"
 #include "client/contest/CKXZKContestOBJ.h"
@@ -308,12 +309,42 @@ TEST_F(MainWindowContestAreaTest, ContestButtonOpensTheLeagueDialogThatTheAreaFe
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.getDlg_ZKCntOpe() == nullptr; }, 2000));
 }
 
-TEST_F(MainWindowContestAreaTest, ContestManagersDoNotGetTheInformationDialog) {
+TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAreaFeeds) {
     TZKMForm form(env());
     ASSERT_NE(loggedIn(form), nullptr);
     form.USER_INFO->ustp_ptf = 9;
+    TFmZKArea& area = form.zkArea();
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
+                                .string("第一级").integer(2).integer(2).integer(0).boolean(true).boolean(true)
+                                .boolean(false))));
     form.doRBtn_Cnt();
     EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
+    TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
+    ASSERT_NE(mng, nullptr);
+    EXPECT_TRUE(mng->isVisible());
+    ASSERT_EQ(mng->LstVw_CntLvList->topLevelItemCount(), 1);
+    EXPECT_EQ(mng->opest_list.isEmpty(), false);
+    // A stage operation goes out; the reply moves the level on and the
+    // dialog reloads from the model.
+    mng->sel_Page(mng->tsbtn_list[2]);
+    mng->BtnDo_CntStgMng();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3507); }, 5000));
+    EXPECT_FALSE(mng->LstVw_CntLvList->isEnabled());
+    receive(form, 3508, SequenceBuilder().string(root).string(level).integer(2));
+    EXPECT_EQ(area.get_ContestInfo(level)->zkcnt_nowstage, 3);
+    EXPECT_TRUE(mng->LstVw_CntLvList->isEnabled());
+    EXPECT_TRUE(mng->SBtn_Stg_GmStart->S_Enabled());
+    // A refused game start shows its text and gives the page back.
+    mng->BtnDo_CntGmActvMng(true);
+    EXPECT_FALSE(mng->LstVw_JSList->isEnabled());
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 4509, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
+    mng->sel_Page(mng->tsbtn_list[2]);
+    screenshot(*mng, "league_management_dialog_main_window.png");
 }
 
 TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {
