@@ -184,7 +184,7 @@ void TFmZKArea::reset() {
     ZKCnt_SelfPtPMng = TKXZKCntSelfInfo();
     CANRGS_ZKSCRCNT = true;
     PsScr_AppChkMny = false;
-    rgsCounts_.clear();
+    rgsStatus_.del_all();
     for (auto& t : Timer_ScrCnt) t->stop();
     for (auto& t : Timer_JSCnt) t->stop();
     for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
@@ -481,7 +481,8 @@ void TFmZKArea::doCancelCnt_DBScr(qint32 chstype) { sender().dSnd_DBScrCnt_Cance
 
 void TFmZKArea::rec_AppScrCnt_Ok(const TKXZKScrCntAppOk& r) {
     zkmny_RefreshSelf(r.money.gdmny, r.money.svmny, r.money.cpmny);
-    const qint32 needed = registeredUsers(r.chstype);
+    const qint32* score = scoreOf(r.chstype);
+    const qint32 needed = rgsStatus_.get_PsScrCt_NeedCt(r.chstype, score ? *score : 0);
     if (r.issyssdmny)
         notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(r.sysusidallct, r.sysusidrmct, r.sysallsdct,
                                                              r.sysnowsdct, r.rgsuscount, needed));
@@ -642,23 +643,17 @@ void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) {
     if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_ZKScrCntAtvNow();
 }
 
-qint32 TFmZKArea::registeredUsers(qint32 chstp) const {
-    constexpr qint32 kPersonalLevels = 14;
-    qint64 total = 0;
-    for (const auto& [id, entry] : rgsCounts_)
-        if (id / 1000 == chstp && id % 1000 <= kPersonalLevels) total += entry.rgs_nowct;
-    return qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()));
-}
+qint32 TFmZKArea::registeredUsers(qint32 chstp) const { return rgsStatus_.get_UsRgsCnt_OneChs(chstp); }
 
+// Entries missing from a whole report stay and keep counting.
 void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
-    rgsCounts_.clear();
-    for (const TZkCtRgsStsInfo& entry : rgslst) rgsCounts_[entry.rgs_id] = entry;
+    for (const TZkCtRgsStsInfo& entry : rgslst) rgsStatus_.add_rgsif(entry);
     if (TFrameHall* hall = form_.hallFrame())
         for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
 }
 
 void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
-    rgsCounts_[rgsif.rgs_id] = rgsif;
+    rgsStatus_.add_rgsif(rgsif);
     const qint32 game = rgsif.rgs_id / 1000;
     if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
         hall->usnote_UpdUsCt(game, registeredUsers(game), false);

@@ -9,6 +9,7 @@
 
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
+#include "client/contest/TZkCtRgsStsInfoLstMng.h"
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -259,7 +260,7 @@ private:
     TDlgZKCntMng* mngDialog() const;
 
     TZKMForm& form_;
-    std::map<qint32, TZkCtRgsStsInfo> rgsCounts_;
+    TZkCtRgsStsInfoLstMng rgsStatus_;
     std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
     std::unique_ptr<TDlgZKCntMngHost> mngHost_;
 };
