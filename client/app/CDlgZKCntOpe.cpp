@@ -1,4 +1,5 @@
 #include "CDlgZKCntOpe.h"
+#include "LeagueDialogWidgets.h"
 
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXGoDrawUtil.h"
@@ -27,26 +28,9 @@ constexpr qint32 kKindTeamScore = 5;
 constexpr qint32 kKindTeamKnockout = 6;
 constexpr qint32 kStatusBye = 8;
 
-QString positiveOrEmpty(qint32 value, qint32 above) { return value > above ? QString::number(value) : QString(); }
-
-// Ascending by integers when both parse, else by text without regard to case.
-int compareCells(const QString& a, const QString& b) {
-    bool oka = false;
-    bool okb = false;
-    const qint64 ia = a.toLongLong(&oka);
-    const qint64 ib = b.toLongLong(&okb);
-    if (oka && okb) return ia < ib ? -1 : (ia > ib ? 1 : 0);
-    return a.compare(b, Qt::CaseInsensitive);
-}
-
-// Takes all rows out, orders them and puts them back.
-template <typename Less>
-void sortRows(QTreeWidget* list, Less less) {
-    QList<QTreeWidgetItem*> rows;
-    while (list->topLevelItemCount() > 0) rows << list->takeTopLevelItem(0);
-    std::stable_sort(rows.begin(), rows.end(), less);
-    list->addTopLevelItems(rows);
-}
+using leaguedlg::compareCells;
+using leaguedlg::positiveOrEmpty;
+using leaguedlg::sortRows;
 
 }  // namespace
 
@@ -67,46 +51,13 @@ void TDlgZKCntOpe::to_PaintInnerBkImg(bool) {}
 
 QTreeWidget* TDlgZKCntOpe::makeList(QWidget* parent, const char* name,
                                     const std::vector<std::pair<const char*, int>>& columns) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setRootIsDecorated(false);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setColumnCount(int(columns.size()));
-    QStringList captions;
-    int used = 0;
-    for (const auto& [key, width] : columns) {
-        captions << (key[0] ? text(key) : QString());
-        used += std::max(width, 0);
-    }
-    list->setHeaderLabels(captions);
-    list->header()->setDefaultAlignment(Qt::AlignCenter);
-    for (int i = 0; i < int(columns.size()); ++i) {
-        const int width = columns[size_t(i)].second;
-        // A width of 0 takes what the others leave of the list.
-        list->setColumnWidth(i, width > 0 ? width : std::max(60, kListWidth - used));
-    }
-    return list;
+    return leaguedlg::makeList(ctx(), parent, name, columns, kListWidth);
 }
 
-QPlainTextEdit* TDlgZKCntOpe::makeMemo(QWidget* parent, const char* name) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    memo->setReadOnly(true);
-    QPalette pal = memo->palette();
-    pal.setColor(QPalette::Text, QColor(128, 0, 0));
-    memo->setPalette(pal);
-    return memo;
-}
+QPlainTextEdit* TDlgZKCntOpe::makeMemo(QWidget* parent, const char* name) { return leaguedlg::makeMemo(parent, name); }
 
 QLabel* TDlgZKCntOpe::makeLabel(QWidget* parent, const char* name, const char* key, const QColor& color, bool bold) {
-    auto* label = new QLabel(key ? text(key) : QString(), parent);
-    label->setObjectName(QLatin1String(name));
-    QFont f = label->font();
-    f.setBold(bold);
-    label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: %1").arg(color.name()));
-    return label;
+    return leaguedlg::makeLabel(ctx(), parent, name, key, color, bold);
 }
 
 QWidget* TDlgZKCntOpe::addPage(qint32 index, const char* captionKey) {
@@ -398,20 +349,9 @@ void TDlgZKCntOpe::add_ScoreRows(QTreeWidget* list, const TKXZKCntUserJSClrPtInf
     add(text("ZKCNT_PSOPE_CNTALLSCR"), info.cuser_winct_all, info.cuser_filct_all, info.cuser_stfct_all);
 }
 
-void TDlgZKCntOpe::add_PJSUsItem(const TKXZKCsmCntUserInfo& user) {
-    auto* row = new QTreeWidgetItem({QString(), user.csmctuser_nick, user.csmctuser_id,
-                                     QString::number(user.csmctuser_score),
-                                     positiveOrEmpty(user.csmctuser_seqnum, 0)});
-    for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
-    LstVw_PJSUsLst->addTopLevelItem(row);
-}
+void TDlgZKCntOpe::add_PJSUsItem(const TKXZKCsmCntUserInfo& user) { leaguedlg::addEntrantRow(LstVw_PJSUsLst, user); }
 
-void TDlgZKCntOpe::upd_PJSUsLstCap() {
-    QString caption = text("CAP_USNICK");
-    const int rows = LstVw_PJSUsLst->topLevelItemCount();
-    if (rows > 0) caption += QStringLiteral(" ( %1 )").arg(rows);
-    LstVw_PJSUsLst->headerItem()->setText(1, caption);
-}
+void TDlgZKCntOpe::upd_PJSUsLstCap() { leaguedlg::updEntrantCaption(ctx(), LstVw_PJSUsLst); }
 
 TKXZKContestInfo* TDlgZKCntOpe::contestOf(QTreeWidgetItem* item) {
     return item ? host_.contests().get_ContestInfo(item->data(0, Qt::UserRole).toString()) : nullptr;
@@ -440,13 +380,7 @@ void TDlgZKCntOpe::sortContests(QTreeWidget* list) {
     });
 }
 
-void TDlgZKCntOpe::sortEntrants() {
-    sortRows(LstVw_PJSUsLst, [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const bool places = !a->text(4).isEmpty() && !b->text(4).isEmpty();
-        const int column = places ? 4 : 3;
-        return compareCells(a->text(column), b->text(column)) < 0;
-    });
-}
+void TDlgZKCntOpe::sortEntrants() { leaguedlg::sortEntrants(LstVw_PJSUsLst); }
 
 // ---- loading
 
@@ -527,13 +461,7 @@ void TDlgZKCntOpe::show_GrpCntInfo(TKXZKContestInfo* contest) {
     } else if (contest->zkcnt_type == kKindTeamKnockout) {
         LstVw_GrpIf_GrpLst->clear();
         Memo_GpIf_GrpIF->setPlainText(host_.contests().get_CntInfoStrLst_GRPJS(contest).join(QLatin1Char('\n')));
-        for (const TKXZKCntUntJSGrpInfo& team : contest->UntJsGrp_Lst) {
-            auto* row = new QTreeWidgetItem({QString(), team.group_name, team.branch_name,
-                                             positiveOrEmpty(team.group_nowseq, 0),
-                                             team.group_nowscore < 0 ? QString() : QString::number(team.group_nowscore)});
-            for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
-            LstVw_GrpIf_GrpLst->addTopLevelItem(row);
-        }
+        for (const TKXZKCntUntJSGrpInfo& team : contest->UntJsGrp_Lst) leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team);
         LstVw_GrpIf_GrpScrLst->setVisible(false);
         LstVw_GrpIf_GrpLst->setVisible(true);
         if (LstVw_GrpIf_GrpLst->topLevelItemCount() > 1)
@@ -589,15 +517,36 @@ void TDlgZKCntOpe::show_GrpVtbList(TKXZKContestInfo* contest) {
     Memo_GrpVtb_TbInfo->setPlainText(text(pairings.empty() ? "ZKCNT_PSOPE_CNTNOVTIF" : "ZKCNT_PSOPE_SELVTBSEIF"));
 }
 
-// The pairing results dialog of a team pairing is not built: asking for it
-// says so and sends nothing.
-void TDlgZKCntOpe::Mnu_ReqClrGpVtIfClick() {
-    if (!selectedContest(LstVw_GrpVtb_Cnt) || LstVw_GrpVtb_TbLst->selectedItems().isEmpty()) return;
-    host_.notBuilt(text("MENU_CTGP_CRVTIF"));
+// A double-click or the menu entry asks for the user pairings of the
+// selected team pairing.
+void TDlgZKCntOpe::Mnu_ReqClrGpVtIfClick() { doBtn_ReqJsCtGrpVtClrInfo(); }
+
+void TDlgZKCntOpe::doBtn_ReqJsCtGrpVtClrInfo() {
+    const TKXZKContestInfo* contest = selectedContest(LstVw_GrpVtb_Cnt);
+    const QList<QTreeWidgetItem*> sel = LstVw_GrpVtb_TbLst->selectedItems();
+    if (!contest || sel.isEmpty()) return;
+    const QString vtid = sel.first()->data(0, Qt::UserRole).toString();
+    if (vtid.isEmpty()) return;
+    if (!host_.sendRequest(kTrsTeamPairing, {contest->zkcnt_seqid, vtid})) {
+        host_.notBuilt(text("MENU_CTGP_CRVTIF"));
+        return;
+    }
+    LstVw_GrpVtb_Cnt->setEnabled(false);
+    LstVw_GrpVtb_TbLst->setEnabled(false);
 }
 
-void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&,
-                                               const std::vector<TKXZKCntUsVsTableInfo>&) {
+void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
+                                               const std::vector<TKXZKCntUsVsTableInfo>& usvtlst) {
+    QString title;
+    const TKXZKContestInfo* contest = host_.contests().get_ContestInfo(cntid);
+    if (const TKXZKCntGrpVsTableInfo* vt = contest ? contest->get_OneGRPVtInfo(gpvtbid) : nullptr)
+        title = vt->gpvt_grpname_1 + QStringLiteral("【 ") + vt->gpvt_bchname_1 + QStringLiteral(" 】") +
+                QStringLiteral(" VS ") + vt->gpvt_grpname_2 + QStringLiteral("【 ") + vt->gpvt_bchname_2 +
+                QStringLiteral(" 】");
+    TDlgCntUsVtbClrInfo results(ctx(), host_.groupLookup(), this);
+    results.setS_Title(title);
+    results.add_VtbLst(usvtlst);
+    host_.showModal(results);
     LstVw_GrpVtb_Cnt->setEnabled(true);
     LstVw_GrpVtb_TbLst->setEnabled(true);
 }

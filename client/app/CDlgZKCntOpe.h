@@ -6,6 +6,7 @@
 // entrant and result lists of individual knockout leagues. It reads the
 // contest model and asks the server for data; it changes no contest.
 
+#include "CDlgCntUsVtbClrInfo.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
@@ -42,6 +43,10 @@ public:
     virtual void notBuilt(const QString& caption) = 0;
     // The dialog closed: the host drops it.
     virtual void dialogClosed() = 0;
+    // The groups the main window knows, for the team pairing results.
+    virtual TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const = 0;
+    // Shows dlg modally, centred and on top; its modal result.
+    virtual int showModal(QDialog& dlg) = 0;
 };
 
 class TDlgZKCntOpe final : public TKXDlgRpSkinIntface {
@@ -51,6 +56,7 @@ public:
     static constexpr qint32 kTrsSelfUpdate = 3682;
     static constexpr qint32 kTrsEntrants = 3679;
     static constexpr qint32 kTrsResults = 3680;
+    static constexpr qint32 kTrsTeamPairing = 3665;
     static constexpr qint32 kPages = 7;
     // Longest search text taken.
     static constexpr int kSearchMaxLength = 100;
@@ -76,6 +82,7 @@ public:
     void SBtn_Sh_PJSUSListClick();
     void SBtn_Sh_PJSRstClick();
     void Mnu_ReqClrGpVtIfClick();
+    void doBtn_ReqJsCtGrpVtClrInfo();
 
     qint32 self_reqsts = 0;
     qint32 user_reqsts = 0;

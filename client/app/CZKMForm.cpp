@@ -1,4 +1,6 @@
 #include "CZKMForm.h"
+#include "CDlgCsmCtRgsAtcIf.h"
+#include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"

@@ -51,6 +51,8 @@ class TKXWordShield;
 class TKXZKContestDftRuleObj;
 class TKXZKCsmCntDftTmSet;
 class TKXZKUSRgsIf;
+class TZKCtRgsAtIfDic;
+class TDlgCsmCtRgsAtcIf;
 class TUsActSetMng;
 class TZKMForm;
 class DialogAccess;
@@ -477,6 +479,9 @@ public:
     std::unique_ptr<TKXGoServerListDic> SERVLIST_DIC;
     std::unique_ptr<TKXLangUrlDic> LGURL_DIC;
     std::unique_ptr<TKXZKUSRgsIf> USRGSIF_DIC;
+    std::unique_ptr<TZKCtRgsAtIfDic> CTRGSIF_DIC;
+    // The registration attached-information dialog, made on first use.
+    std::unique_ptr<TDlgCsmCtRgsAtcIf> Dlg_CtRgsAtIf;
     std::unique_ptr<TKXZKContestDftRuleObj> CNTRULE_DIC;
     std::unique_ptr<TKXWordShield> WORDSHIELD_DIC;
     std::unique_ptr<TUsActSetMng> USActSet_Mng;
@@ -655,6 +660,16 @@ public:
     void toRemind_CntStart(qint32 roomid, const QString& cnttypestr);
     // Runs the reminder modally and gives its result (tests answer at once).
     std::function<int(TDlgCntRemind&)> runCntRemind;
+    // The league information dialog (kept dialog 10): created when none is
+    // kept, brought to the front when visible, else shown centred.
+    void toShowDlg_ZkCntOpe();
+    class TDlgZKCntOpe* getDlg_ZKCntOpe();
+    // The league management dialog of contest managers (kept dialog 11).
+    void toShowDlg_ZkCntMng();
+    class TDlgZKCntMng* getDlg_ZKCntMng();
+    // The attached-information dialog for game chstp, modal; prtdlg, when
+    // given, is hidden meanwhile. 1 when the details were given.
+    int doShowDlg_CtRgsAtIf(qint32 chstp, QWidget* prtdlg);
     // Full screen (CZKMFormFullScreen.cpp): the room pages take the whole
     // screen; the title bar, the page tabs and the right tool column leave it.
     void opt_FullScreen();

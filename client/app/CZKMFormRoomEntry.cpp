@@ -2,6 +2,7 @@
 // game handlers' hall senders. The room tabs are CZKMFormRooms.cpp's.
 
 #include "CZKMForm.h"
+#include "TFmZKArea.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormHall.h"
@@ -81,7 +82,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerDisconnectMessages(*trsRoot_, *connection_, goGame(), *GoTrsBean);
     registerSchoolMessages(*trsRoot_, *connection_, school(), *GnrlTrsBean);
     registerContestGameMessages(*trsRoot_, *connection_, goContest());
-    registerContestStoreMessages(*trsRoot_, *connection_, goContest());
+    registerContestListMessages(*trsRoot_, *connection_, zkArea());
     registerGoRecordMessages(*trsRoot_, *connection_, goRecords().target());
     registerRecordAccessMessages(*trsRoot_, *connection_, goRecords().accessTarget());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };

@@ -2,6 +2,8 @@
 // the window frees what it owns, the immediate end and the exception handler.
 
 #include "CZKMForm.h"
+#include "CDlgCsmCtRgsAtcIf.h"
+#include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormVoice.h"
 #include "CZKMFormHallActions.h"
@@ -171,6 +173,7 @@ TZKMForm::~TZKMForm() {
     thdres_a.reset();
     thdres_b.reset();
     dialogs_.reset();
+    Dlg_CtRgsAtIf.reset();
     // The draughts record windows and contest host before what they reach.
     pdRecords_.reset();
     pdContest_.reset();

@@ -16,6 +16,7 @@
 #include "LegacyCredentials.h"
 #include "TZKMFormHosts.h"
 
+#include "client/contest/TZKCtRgsAtIfDic.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -106,6 +107,9 @@ void TZKMForm::do_LoadBsRes_FstBs() {
         connection_->setServerList(connectionServers(*SERVLIST_DIC));
         LGURL_DIC = std::make_unique<TKXLangUrlDic>(RES_MIX->WebUrlDic_List);
         USRGSIF_DIC = std::make_unique<TKXZKUSRgsIf>(RES_MIX->UsAdClrIfDic_List);
+        // The attachment list is read once: the dictionary keeps what it needs.
+        CTRGSIF_DIC = std::make_unique<TZKCtRgsAtIfDic>(textListLines(RES_MIX->CtRgsAtIf_List));
+        RES_MIX->CtRgsAtIf_List.clear();
     } catch (const std::exception&) {
         RES_MIX.reset();
         to_TerminateApp();

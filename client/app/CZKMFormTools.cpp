@@ -100,10 +100,16 @@ void TZKMForm::doRBtn_Group() {
     showNotBuiltNotice(Btn_BaseTools[5]->Caption());
 }
 
-// The league dialogs are not built: the button opens the contest tab.
+// The contest tab comes to the front with its registration buttons;
+// contest managers get the league management dialog, everybody else the
+// league information dialog.
 void TZKMForm::doRBtn_Cnt() {
     PageControl_Main->setCurrentWidget(TabSheet_ZKArea);
     doUpdate_PageChged();
+    if (USER_INFO && USER_INFO->ustype_IsZKCntMng())
+        toShowDlg_ZkCntMng();
+    else
+        toShowDlg_ZkCntOpe();
 }
 
 void TZKMForm::doRBtn_Mail() {

@@ -1,7 +1,10 @@
 #include "TFmZKArea.h"
 
+#include "CDlgZKCntMng.h"
+#include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormHall.h"
 #include "ContestWebViews.h"
 #include "TZKMFormHosts.h"
 
@@ -25,6 +28,9 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 namespace {
@@ -178,7 +184,7 @@ void TFmZKArea::reset() {
     ZKCnt_SelfPtPMng = TKXZKCntSelfInfo();
     CANRGS_ZKSCRCNT = true;
     PsScr_AppChkMny = false;
-    rgsCounts_.clear();
+    rgsStatus_.del_all();
     for (auto& t : Timer_ScrCnt) t->stop();
     for (auto& t : Timer_JSCnt) t->stop();
     for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
@@ -186,10 +192,50 @@ void TFmZKArea::reset() {
 
 namespace {
 
+// Draws the picture a contest list names by its icon index; a cell with a
+// picture and no text shows it centred.
+class ContestIconDelegate final : public QStyledItemDelegate {
+public:
+    ContestIconDelegate(std::function<QIcon(qint32)> icons, QObject* parent)
+        : QStyledItemDelegate(parent), icons_(std::move(icons)) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant icon = index.data(TKXZKListRole::Icon);
+        if (!icon.isValid() || icon.toInt() < 0) return;
+        const QIcon picture = icons_(icon.toInt());
+        if (picture.isNull()) return;
+        option->icon = picture;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (!opt.text.isEmpty() || opt.icon.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QIcon icon = opt.icon;
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QRect at(QPoint(), opt.decorationSize);
+        at.moveCenter(opt.rect.center());
+        icon.paint(painter, at);
+    }
+
+private:
+    std::function<QIcon(qint32)> icons_;
+};
+
 // Shows model in view with the column widths the model gives; in a hall
 // list those are the least widths, and a column grows to fit its texts.
-void showList(QTreeView& view, QAbstractItemModel& model) {
+void showList(QTreeView& view, QAbstractItemModel& model, const std::function<QIcon(qint32)>& icons) {
     view.setModel(&model);
+    view.setItemDelegate(new ContestIconDelegate(icons, &view));
     QList<int> widths;
     for (int c = 0; c < model.columnCount(); ++c) {
         const QVariant width = model.headerData(c, Qt::Horizontal, TKXZKListRole::Width);
@@ -207,12 +253,13 @@ void TFmZKArea::attachHall() {
     ini_BtnSkins();
     TFrameHall* hall = form_.hallFrame();
     if (!hall) return;
+    const auto icons = [this](qint32 index) { return form_.hallSide().listIcon(index); };
     if (hall->LstVw_GmInfoList_All->model() != &ZKCnt_Mng.hallModel()) {
-        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel());
+        showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel(), icons);
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0))
-        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0));
+        showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
 }
 
 // ---- helpers
@@ -434,7 +481,8 @@ void TFmZKArea::doCancelCnt_DBScr(qint32 chstype) { sender().dSnd_DBScrCnt_Cance
 
 void TFmZKArea::rec_AppScrCnt_Ok(const TKXZKScrCntAppOk& r) {
     zkmny_RefreshSelf(r.money.gdmny, r.money.svmny, r.money.cpmny);
-    const qint32 needed = registeredUsers(r.chstype);
+    const qint32* score = scoreOf(r.chstype);
+    const qint32 needed = rgsStatus_.get_PsScrCt_NeedCt(r.chstype, score ? *score : 0);
     if (r.issyssdmny)
         notice(form_.webMsgUtil().getPtpScrCntHtmlStr_SDMNY(r.sysusidallct, r.sysusidrmct, r.sysallsdct,
                                                              r.sysnowsdct, r.rgsuscount, needed));
@@ -590,25 +638,22 @@ void TFmZKArea::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr,
 
 void TFmZKArea::dRec_IniScoreUs_Error(qint32 errcode) { showError(errcode, false); }
 
-void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) { CANRGS_ZKSCRCNT = scrisactive; }
-
-qint32 TFmZKArea::registeredUsers(qint32 chstp) const {
-    constexpr qint32 kPersonalLevels = 14;
-    qint64 total = 0;
-    for (const auto& [id, entry] : rgsCounts_)
-        if (id / 1000 == chstp && id % 1000 <= kPersonalLevels) total += entry.rgs_nowct;
-    return qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()));
+void TFmZKArea::dRec_ZKScrCntAtvNow(bool scrisactive) {
+    CANRGS_ZKSCRCNT = scrisactive;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_ZKScrCntAtvNow();
 }
 
+qint32 TFmZKArea::registeredUsers(qint32 chstp) const { return rgsStatus_.get_UsRgsCnt_OneChs(chstp); }
+
+// Entries missing from a whole report stay and keep counting.
 void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
-    rgsCounts_.clear();
-    for (const TZkCtRgsStsInfo& entry : rgslst) rgsCounts_[entry.rgs_id] = entry;
+    for (const TZkCtRgsStsInfo& entry : rgslst) rgsStatus_.add_rgsif(entry);
     if (TFrameHall* hall = form_.hallFrame())
         for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
 }
 
 void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
-    rgsCounts_[rgsif.rgs_id] = rgsif;
+    rgsStatus_.add_rgsif(rgsif);
     const qint32 game = rgsif.rgs_id / 1000;
     if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
         hall->usnote_UpdUsCt(game, registeredUsers(game), false);
@@ -882,10 +927,13 @@ void TFmZKArea::dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::ve
     if (root.zkcnt_type != ZKCNT_TYPE_JSPSROOT) return;
     ZKCnt_Mng.add_NewJSContest(&root, levels);
     if (root.zkcnt_chstype >= 0 && root.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(root.zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
-    if (root.zkcnt_type == ZKCNT_TYPE_JSUNTROOT) ZKCnt_Mng.add_NewJSContest(&root, levels);
+    if (root.zkcnt_type != ZKCNT_TYPE_JSUNTROOT) return;
+    ZKCnt_Mng.add_NewJSContest(&root, levels);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::deleteLeague(const TKXZKJSDelete& del, bool refreshButton) {
@@ -907,6 +955,7 @@ void TFmZKArea::deleteLeague(const TKXZKJSDelete& del, bool refreshButton) {
         closeOne(*level, false);
     }
     if (refreshButton && chstp >= 0 && chstp < kKnockoutGames) rfsh_SelfJsCntBtn(chstp);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSPSCnt_StgMng(const QString&, const QString& levelid, qint32 opecode) {
@@ -914,6 +963,9 @@ void TFmZKArea::dRec_JSPSCnt_StgMng(const QString&, const QString& levelid, qint
     if (!level) return;
     if (opecode == 2) ++level->zkcnt_nowstage;
     level->zkcnt_stg_Isactive = opecode != 0;
+    if (level->zkcnt_type == ZKCNT_TYPE_PSJS && level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames)
+        rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
 void TFmZKArea::dRec_JSPSCnt_GMActive(const QString&, const QString& levelid, qint32 opecode) {
@@ -921,6 +973,7 @@ void TFmZKArea::dRec_JSPSCnt_GMActive(const QString&, const QString& levelid, qi
     if (!level) return;
     level->zkcnt_game_Isactive = opecode == 1;
     if (level->zkcnt_chstype >= 0 && level->zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level->zkcnt_chstype);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_GMActive();
 }
 
 void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid, const QString& allinfo,
@@ -930,6 +983,7 @@ void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid
         root->zkcnt_stginfo = stginfo;
     }
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->zkcnt_allinfo = levelinfo;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_UpdJsCntInfo_OK();
 }
 
 void TFmZKArea::dRec_JSPSCnt_VtIfLst(const QString&, const QString& levelid,
@@ -1065,8 +1119,9 @@ void TFmZKArea::dRec_JSPSCnt_CntGmDel(const QString&, const QString& levelid, bo
 void TFmZKArea::dRec_JSPSCnt_PtpSelfChange(const QString& levelid, const QString&, qint32 result, qint32 score) {
     TKXZKCntUserJSClrPtInfo* part = ZKCnt_SelfPtPMng.get_JsCntInfo(levelid);
     if (!part) return;
-    part->cuser_score = score;
+    part->cuser_ctscr = score;
     if (result == kLeagueResultWin) ++part->cuser_winct_all, ++part->cuser_winct_stg;
+    else if (result == kLeagueResultLoss) ++part->cuser_filct_all, ++part->cuser_filct_stg;
     else if (result == kLeagueResultDraw) ++part->cuser_stfct_all, ++part->cuser_stfct_stg;
-    else ++part->cuser_filct_all, ++part->cuser_filct_stg;
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->iniData_SelfScr();
 }

@@ -9,6 +9,8 @@
 
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
+#include "client/contest/TZkCtRgsStsInfoLstMng.h"
+#include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "platform/Clock.h"
@@ -16,15 +18,24 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
+class TDlgGrpCtRgsNt;
+class TDlgZKCntMng;
+class TDlgZKCntMngHost;
+class TDlgZKCntOpe;
+class TDlgZKCntOpeHost;
 class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
 class TXShapeGroup;
 class TZKMForm;
 
-class TFmZKArea final : public QWidget, public TKXZKScrCntTarget, public TKXZKJSCntTarget {
+class TFmZKArea final : public QWidget,
+                        public TKXZKScrCntTarget,
+                        public TKXZKJSCntTarget,
+                        public TKXZKCntListTarget {
     Q_OBJECT
 public:
     static constexpr qint32 kScoreGames = 5;
@@ -86,7 +97,7 @@ public:
 
     // ---- contest games
     void dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
-                             const QString& winscr);
+                             const QString& winscr) override;
     qint32 get_GmOverStatus(const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff) {
         return ZKCnt_Mng.get_GmOverStatus(cntid, gmseqid, iswin, isstdoff);
     }
@@ -133,7 +144,14 @@ public:
     // The own group's branches, its fund and the group contest dialog are
     // not held by this program yet: these change nothing for now.
     void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin&) override {}
-    void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk&) override {}
+    // Of a branch's accepted registration only the notice to a registered
+    // member is shown for now.
+    void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) override;
+    // The registration notice to the own user when uslist names him and the
+    // reminder setting is on; the answers go into the settings.
+    void show_GrpCtRgsNotice(const QStringList& uslist);
+    // Runs the notice modally and gives its result (tests answer at once).
+    std::function<int(TDlgGrpCtRgsNt&)> runGrpCtRgsNt;
     void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel&) override {}
     void ntRec_AppScrPtpError(qint32) override {}
     void ntRec_CancelScrPtpError(qint32) override {}
@@ -173,14 +191,42 @@ public:
                                   const QString& result) override;
     void dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& levelid, const QString& vtid, qint32 winner,
                                const QString& result) override;
-    // The league dialogs, the group contest dialog and the own group's
-    // branches are not held by this program yet: nothing is open to show
-    // these, so they change nothing.
-    void dRec_JSCnt_UsPtpInfo(const QString&, const QString&, const std::vector<TKXZKCntUserJSClrPtInfo>&) override {}
-    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString&, const QString&, const std::vector<TKXZKCntUsVsTableInfo>&) override {}
+    // The league information dialog, when open, shows these.
+    void dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& nick,
+                              const std::vector<TKXZKCntUserJSClrPtInfo>& standings) override;
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
+                                    const std::vector<TKXZKCntUsVsTableInfo>& rows) override;
+    void dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) override;
+    // The group contest dialog and the own group's branches are not held by
+    // this program yet: nothing is open to show these.
     void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
     void dRec_GrpCnt_AppUsVtp(const QString&, const QString&, qint32, qint32, const QStringList&) override {}
-    void dRec_JSCnt_MngError(qint32, qint32) override {}
+
+    // ---- TKXZKCntListTarget: the store's messages go to the store the
+    // contest rooms read; the lists are cached for the league dialogs.
+    void zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) override;
+    void zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) override;
+    void rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;
+    void rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;
+    void rec_JSGRP_RstListInfo(const QString& cntid, const std::vector<TKXZKCntUntJSGrpInfo>& teams) override;
+    void zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZKCsmCntUserInfo& champion,
+                                       const TKXZKCsmCntUserInfo& second) override;
+    // The group score registrations are listed by the management dialog only.
+    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>&) override {}
+
+    // ---- the league information dialog
+    const std::vector<TKXZKCsmCntUserInfo>* get_PSJS_UsListInfo(const QString& cntid) const {
+        return ZKCnt_Mng.get_CntUsListInfo(cntid);
+    }
+    const std::vector<TKXZKCsmCntUserInfo>* get_JSPS_RstListInfo(const QString& cntid) const {
+        return ZKCnt_Mng.get_CntJSPSRstListInfo(cntid);
+    }
+    const std::vector<TKXZKCntUntJSGrpInfo>* get_JSGRP_RstListInfo(const QString& cntid) const {
+        return ZKCnt_Mng.get_CntJSGRPRstListInfo(cntid);
+    }
+    // What the league information and management dialogs read and send through.
+    TDlgZKCntOpeHost& leagueInfoHost();
+    TDlgZKCntMngHost& leagueMngHost();
 
 private:
     // A league level of a game kind with a knockout button; null otherwise.
@@ -207,6 +253,14 @@ private:
     qint32& doubleState(qint32 chstype);
     void restart(platform::Timer& timer, int ms);
 
+    // The league information dialog for users that are not contest
+    // managers, when it is open.
+    TDlgZKCntOpe* infoDialog() const;
+    // The league management dialog, when the user is a contest manager and it is open.
+    TDlgZKCntMng* mngDialog() const;
+
     TZKMForm& form_;
-    std::map<qint32, TZkCtRgsStsInfo> rgsCounts_;
+    TZkCtRgsStsInfoLstMng rgsStatus_;
+    std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
+    std::unique_ptr<TDlgZKCntMngHost> mngHost_;
 };

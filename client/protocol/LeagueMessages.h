@@ -20,6 +20,7 @@ constexpr qint32 kLeagueLastGameKind = 2;
 constexpr qint32 kLeagueLastStageOpe = 2;
 // Results of a game in a standing change: win, loss, draw.
 constexpr qint32 kLeagueResultWin = 1;
+constexpr qint32 kLeagueResultLoss = 2;
 constexpr qint32 kLeagueResultDraw = 3;
 
 // Who ends what: the whole league deleted, all levels ended, or one level.

@@ -114,8 +114,10 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         default: break;
     }
     if (contestScheduler_.handle(from, message, links)) return true;
+    if (leagueScheduler_.handle(from, message, links)) return true;
     if (contest_.handle(from, message, links)) {
         contestScheduler_.gameFrame(from, message, links);
+        leagueScheduler_.gameFrame(from, message, links);
         return true;
     }
     if (cchess(from, message, links)) return true;
@@ -281,6 +283,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     draughts_.dropped(*this, link);
     contest_.dropped(link);
     contestScheduler_.drop(link);
+    leagueScheduler_.drop(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());
@@ -300,4 +303,5 @@ QStringList PeerRelay::members(qint32 roomid) const {
 
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
+    leagueScheduler_.sentToClient(to, frame);
 }

@@ -20,6 +20,7 @@
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
 #include "PeerContestScheduler.h"
+#include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
 
 #include <QString>
@@ -89,6 +90,8 @@ public:
     PeerMail& mail() { return mail_; }
     // The score contests' scheduler.
     PeerContestScheduler& contestScheduler() { return contestScheduler_; }
+    // The knockout leagues' scheduler.
+    PeerLeagueScheduler& leagueScheduler() { return leagueScheduler_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -150,5 +153,6 @@ private:
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
+    PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
 };

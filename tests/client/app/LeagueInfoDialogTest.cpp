@@ -42,6 +42,29 @@ public:
     QString errorText(qint32) const override { return QString(); }
     void notBuilt(const QString& caption) override { notices << caption; }
     void dialogClosed() override {}
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override {
+        return [](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
+            if (grpid == 401) return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), {}};
+            return std::nullopt;
+        };
+    }
+    int showModal(QDialog& dlg) override {
+        auto* results = qobject_cast<TDlgCntUsVtbClrInfo*>(&dlg);
+        shownRows = results ? results->LstVw_UsVtb->topLevelItemCount() : -1;
+        shownTitle = dlg.windowTitle();
+        if (results && shownRows > 0) {
+            results->show();
+            QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+            results->grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/teamPairingResults.png"));
+            shownSecondRow.clear();
+            if (auto* row = results->LstVw_UsVtb->topLevelItem(1))
+                for (int c = 0; c < row->columnCount(); ++c) shownSecondRow << row->text(c);
+        }
+        return 1;
+    }
+    int shownRows = -1;
+    QString shownTitle;
+    QStringList shownSecondRow;
 };
 
 TKXZKContestInfo level(const QString& id, qint32 chstype, qint32 stage) {
@@ -189,3 +212,58 @@ TEST_F(LeagueDialog, PictureWithContent) {
     EXPECT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialog.png")));
     EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItemCount(), 8);
 }
+
+namespace {
+
+TKXZKCntUsVsTableInfo userPairing(const char* gmid, const char* a, qint32 ga, const char* b, qint32 gb) {
+    TKXZKCntUsVsTableInfo vt;
+    vt.usvt_gmid = QLatin1String(gmid);
+    vt.usvt_usnick_1 = QString::fromUtf8(a);
+    vt.usvt_usgrpid_1 = ga;
+    vt.usvt_usnick_2 = QString::fromUtf8(b);
+    vt.usvt_usgrpid_2 = gb;
+    return vt;
+}
+
+TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
+    TKXZKContestInfo team = level(QStringLiteral("T1"), 0, 5);
+    team.zkcnt_type = ZKCNT_TYPE_UTJS;
+    TKXZKCntGrpVsTableInfo vt;
+    vt.gpvt_seqid = QStringLiteral("V1");
+    vt.gpvt_grpname_1 = QStringLiteral("东城棋社");
+    vt.gpvt_bchname_1 = QStringLiteral("一队");
+    vt.gpvt_grpname_2 = QStringLiteral("西城棋社");
+    vt.gpvt_bchname_2 = QStringLiteral("二队");
+    team.reset_GRPVtInfo({vt});
+    host.mng.add_NewJSContest(&team);
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    ASSERT_EQ(dlg.LstVw_GrpVtb_Cnt->topLevelItemCount(), 1);
+    dlg.LstVw_GrpVtb_Cnt->topLevelItem(0)->setSelected(true);
+    ASSERT_EQ(dlg.LstVw_GrpVtb_TbLst->topLevelItemCount(), 1);
+    dlg.LstVw_GrpVtb_TbLst->topLevelItem(0)->setSelected(true);
+    dlg.Mnu_ReqClrGpVtIfClick();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].first, TDlgZKCntOpe::kTrsTeamPairing);
+    EXPECT_EQ(host.sent[0].second, (QStringList{QStringLiteral("T1"), QStringLiteral("V1")}));
+    EXPECT_FALSE(dlg.LstVw_GrpVtb_TbLst->isEnabled());
+
+    // The second row lists the other group's player first: each stands
+    // beside his own group, and the unknown group stays empty.
+    dlg.ntRec_JsCtGrpVt_ClrUsVtInfo(QStringLiteral("T1"), QStringLiteral("V1"),
+                                    {userPairing("G1", "甲", 401, "乙", 402), userPairing("G2", "丙", 402, "丁", 401)});
+    EXPECT_EQ(host.shownRows, 2);
+    EXPECT_TRUE(host.shownTitle.contains(QStringLiteral("东城棋社【 一队 】 VS 西城棋社【 二队 】")))
+        << host.shownTitle.toStdString();
+    ASSERT_EQ(host.shownSecondRow.size(), 8);
+    EXPECT_EQ(host.shownSecondRow[3], QStringLiteral("丙"));
+    EXPECT_TRUE(host.shownSecondRow[4].isEmpty());
+    EXPECT_EQ(host.shownSecondRow[6], QStringLiteral("东城棋社"));
+    EXPECT_TRUE(dlg.LstVw_GrpVtb_TbLst->isEnabled());
+
+    // A pairing that is not found gives an empty title.
+    dlg.ntRec_JsCtGrpVt_ClrUsVtInfo(QStringLiteral("T1"), QStringLiteral("V9"), {});
+    EXPECT_EQ(host.shownRows, 0);
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMForm.h"
+#include "client/app/CDlgGrpCtRgsNt.h"
+#include "client/app/CDlgZKCntMng.h"
+#include "client/app/CDlgZKCntOpe.h"
 #include "client/app/TFmZKArea.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -13,9 +16,14 @@
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGOSettingInfoDic.h"
 #include "TestPeer.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QFontMetrics>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -147,6 +155,20 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     EXPECT_TRUE(form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText().contains("u1003"));
     showContestPages(form);
     screenshot(*form.hallFrame(), "contest_area_hall_games.png");
+    // The game column shows the game's picture; the contest kind is not cut.
+    QTreeView& list = *form.hallFrame()->LstVw_GmInfoList_All;
+    const QRect cell = list.visualRect(list.model()->index(0, 2));
+    ASSERT_TRUE(cell.isValid());
+    const QImage shot = list.viewport()->grab(cell).toImage();
+    const QColor blank = shot.pixelColor(0, 0);
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) marked += shot.pixelColor(x, y) != blank ? 1 : 0;
+    EXPECT_GT(marked, 10);
+    const QString kind = list.model()->index(0, 3).data().toString();
+    EXPECT_FALSE(kind.isEmpty());
+    // The text and the cell margins on both sides.
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(kind) + 6, list.header()->sectionSize(3));
 }
 
 // A group score round: its pairings' games go into the hall's contest-game
@@ -220,3 +242,139 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     receive(form, 4523, SequenceBuilder().string("L1").integer(15002));
     EXPECT_TRUE(go->S_Enabled());
 }
+
+namespace {
+
+TKXZKContestInfo knockoutLevel(const char* id) {
+    TKXZKContestInfo c;
+    c.zkcnt_seqid = QLatin1String(id);
+    c.zkcnt_prntseqid = QStringLiteral("R") + c.zkcnt_seqid;
+    c.zkcnt_type = ZKCNT_TYPE_PSJS;
+    c.zkcnt_chstype = 0;
+    c.zkcnt_nowstage = 5;
+    c.zkcnt_info = QStringLiteral("秋季围棋联赛");
+    return c;
+}
+
+SequenceBuilder& player(SequenceBuilder& list, const char* id, const char* nick, qint32 score, qint32 place) {
+    return list.sequence(SequenceBuilder().string(id).string(nick).integer(0).integer(0).integer(score).integer(place));
+}
+
+TEST_F(MainWindowContestAreaTest, ContestButtonOpensTheLeagueDialogThatTheAreaFeeds) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXZKContestInfo level = knockoutLevel("L9");
+    area.ZKCnt_Mng.add_NewJSContest(&level);
+
+    EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
+    form.Btn_BaseTools[6]->OnClick();
+    EXPECT_EQ(form.PageControl_Main->currentWidget(), form.TabSheet_ZKArea);
+    TDlgZKCntOpe* dlg = form.getDlg_ZKCntOpe();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItemCount(), 1);
+    form.doRBtn_Cnt();
+    EXPECT_EQ(form.getDlg_ZKCntOpe(), dlg);
+
+    // An entrant list is cached by the area and shown by the dialog.
+    SequenceBuilder players;
+    player(players, "u301", "甲", 12, 1);
+    player(players, "u302", "乙", 9, 2);
+    SequenceBuilder body;
+    body.string("L9").sequence(players);
+    receive(form, 3586, body);
+    ASSERT_NE(area.get_PSJS_UsListInfo(QStringLiteral("L9")), nullptr);
+    EXPECT_EQ(area.get_PSJS_UsListInfo(QStringLiteral("L9"))->size(), 2u);
+    EXPECT_EQ(dlg->LstVw_PJSUsLst->topLevelItemCount(), 2);
+
+    // A search goes out; its answer and its refusal reach the dialog.
+    dlg->sel_Page(dlg->tsbtn_list[5]);
+    dlg->Edit_UserID->setText(QStringLiteral("棋友丙"));
+    dlg->Btn_SearchUserClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3517); }, 5000));
+    EXPECT_FALSE(dlg->Btn_SearchUser->S_Enabled());
+    // The refusal's body is the bare code.
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 4517, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    EXPECT_TRUE(dlg->Btn_SearchUser->S_Enabled());
+    receive(form, 3518, SequenceBuilder().string("u303").string("棋友丙").sequence(SequenceBuilder()));
+    EXPECT_EQ(dlg->srchus_id, QStringLiteral("u303"));
+    EXPECT_EQ(dlg->user_reqsts, 2);
+    dlg->sel_Page(dlg->tsbtn_list[6]);
+    screenshot(*dlg, "league_info_dialog_main_window.png");
+
+    // Closing drops the kept dialog.
+    dlg->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.getDlg_ZKCntOpe() == nullptr; }, 2000));
+}
+
+TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAreaFeeds) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.USER_INFO->ustp_ptf = 9;
+    TFmZKArea& area = form.zkArea();
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
+                                .string("第一级").integer(2).integer(2).integer(0).boolean(true).boolean(true)
+                                .boolean(false))));
+    form.doRBtn_Cnt();
+    EXPECT_EQ(form.getDlg_ZKCntOpe(), nullptr);
+    TDlgZKCntMng* mng = form.getDlg_ZKCntMng();
+    ASSERT_NE(mng, nullptr);
+    EXPECT_TRUE(mng->isVisible());
+    ASSERT_EQ(mng->LstVw_CntLvList->topLevelItemCount(), 1);
+    EXPECT_EQ(mng->opest_list.isEmpty(), false);
+    // A stage operation goes out; the reply moves the level on and the
+    // dialog reloads from the model.
+    mng->sel_Page(mng->tsbtn_list[2]);
+    mng->BtnDo_CntStgMng();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3507); }, 5000));
+    EXPECT_FALSE(mng->LstVw_CntLvList->isEnabled());
+    receive(form, 3508, SequenceBuilder().string(root).string(level).integer(2));
+    EXPECT_EQ(area.get_ContestInfo(level)->zkcnt_nowstage, 3);
+    EXPECT_TRUE(mng->LstVw_CntLvList->isEnabled());
+    EXPECT_TRUE(mng->SBtn_Stg_GmStart->S_Enabled());
+    // A refused game start shows its text and gives the page back.
+    mng->BtnDo_CntGmActvMng(true);
+    EXPECT_FALSE(mng->LstVw_JSList->isEnabled());
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 4509, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
+    mng->sel_Page(mng->tsbtn_list[2]);
+    screenshot(*mng, "league_management_dialog_main_window.png");
+}
+
+TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    int shown = 0;
+    area.runGrpCtRgsNt = [&](TDlgGrpCtRgsNt& notice) {
+        ++shown;
+        notice.Chk_NoRgs->setChecked(true);
+        notice.SBtn_OkClick();
+        return notice.result();
+    };
+    form.SETTING_DIC->INFO_USER_IsGrpCtRmd = true;
+    form.SETTING_DIC->INFO_USER_IsAcGrpCt = true;
+    TKXZKGrpScrAppOk reply;
+    reply.uslist = {QStringLiteral("someone-else")};
+    area.zkcnt_Rec_GrpScrCt_AppOk(reply);
+    EXPECT_EQ(shown, 0);
+    reply.uslist << form.USER_INFO->user_id;
+    area.zkcnt_Rec_GrpScrCt_AppOk(reply);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(form.SETTING_DIC->INFO_USER_IsGrpCtRmd);
+    EXPECT_FALSE(form.SETTING_DIC->INFO_USER_IsAcGrpCt);
+    // The acceptance changed: the settings go to the server.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(201); }, 5000));
+    // With the reminder off nothing is shown.
+    form.SETTING_DIC->INFO_USER_IsGrpCtRmd = false;
+    area.zkcnt_Rec_GrpScrCt_AppOk(reply);
+    EXPECT_EQ(shown, 1);
+}
+
+}  // namespace

@@ -19,7 +19,16 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     QJsonObject state{{"ok", true},
                       {"scoreStates", scores},
                       {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
+                      {"knockoutGo", area.ZKCnt_SelfPtPMng.jscnt_sts_go},
                       {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
+    // The own standing in the first knockout level of Go, when there is one.
+    const QStringList levels = area.ZKCnt_SelfPtPMng.get_JsPsCntSeqId(0);
+    if (const TKXZKCntUserJSClrPtInfo* part =
+            levels.isEmpty() ? nullptr : area.ZKCnt_SelfPtPMng.get_JsCntInfo(levels.first())) {
+        state.insert("leagueScore", part->cuser_ctscr);
+        state.insert("leagueWins", part->cuser_winct_all);
+        state.insert("leagueLosses", part->cuser_filct_all);
+    }
     if (roomid < 0) return state;
     const TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(roomid);
     state.insert("exists", room != nullptr);

@@ -1,0 +1,153 @@
+#pragma once
+
+// The official-league management dialog for contest managers: the leagues
+// of the contest model and the levels of the selected one; pages to create
+// a league, rewrite its information texts, end levels or the league,
+// operate stages, start and end level games, see a personal level's
+// entrants or results and a team level's standings, and switch the score
+// contests on and off. It keeps no contest data: rows point into the model.
+
+#include "client/contest/TKXZKCntGmMng.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class TKXLinesEdit;
+class QRadioButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKXImgGdiBitBtn;
+
+// What the dialog needs of the main window and the contest area.
+class TDlgZKCntMngHost {
+public:
+    virtual ~TDlgZKCntMngHost() = default;
+    virtual TKXZKCntGmMng& contests() = 0;
+    // Whether the score contests take registrations now.
+    virtual bool scoreContestsOpen() const = 0;
+    // Sends a request; false when nothing was sent.
+    virtual bool sendRequest(qint32 trs, const QStringList& fields) = 0;
+    virtual QString errorText(qint32 errcode) const = 0;
+    virtual void message(const QString& text) = 0;
+    virtual void dialogClosed() = 0;
+};
+
+class TDlgZKCntMng final : public TKXDlgRpSkinIntface {
+    Q_OBJECT
+public:
+    static constexpr qint32 kPages = 8;
+    static constexpr qint32 kTrsCreatePersonal = 3650;
+    static constexpr qint32 kTrsCreateTeam = 3661;
+    static constexpr qint32 kTrsUpdateInfo = 3654;
+    static constexpr qint32 kTrsEndPersonal = 3651;
+    static constexpr qint32 kTrsEndTeam = 3662;
+    static constexpr qint32 kTrsStagePersonal = 3652;
+    static constexpr qint32 kTrsStageTeam = 3663;
+    static constexpr qint32 kTrsGames = 3653;
+    static constexpr qint32 kTrsEntrants = 3679;
+    static constexpr qint32 kTrsResults = 3680;
+    static constexpr qint32 kTrsScoreContests = 3684;
+
+    TDlgZKCntMng(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKCntMngHost& host, QWidget* parent = nullptr);
+    ~TDlgZKCntMng() override;
+
+    void to_PaintInnerBkImg(bool) override {}
+    // Before each showing: the lists from the model and the last page.
+    void ini_Show();
+
+    // ---- replies, after the contest model took them
+    void reLoad_ZkJSCntInfo();
+    void dRec_UpdJsCntInfo_OK();
+    void ntRec_UpdJsCntInfo_Error(qint32 errcode);
+    void ntRec_CrtNewJsCnt_Error(qint32 errcode);
+    void ntRec_JSPSCnt_GMActive();
+    // A refused ending, stage operation or game start or end.
+    void ntRec_StageOpeError(qint32 errcode);
+    void ntRec_UsLstIf_PsJS(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& uslst);
+    void dRec_ZKScrCntAtvNow();
+
+    // ---- controls' events
+    void sel_Page(TKXImgGdiBitBtn* button);
+    void BtnDo_CrtNewJs();
+    void BtnDo_UpdPSJSCntInfo();
+    void BtnDo_CntStgMng();
+    void BtnDo_CntGmActvMng(bool isstart);
+    void SBtn_Stg_EndAllClick();
+    void SBtn_Stg_EndLvClick();
+    void SBtn_Sh_PJSUSListClick();
+    void SBtn_Sh_PJSRstClick();
+    void SBtn_ZKScrCtClick(bool start);
+
+    std::array<TKXImgGdiBitBtn*, kPages> tsbtn_list{};
+    QList<qint32> opest_list;
+    QStackedWidget* PgCtrl_All = nullptr;
+    QTreeWidget* LstVw_JSList = nullptr;
+    QTreeWidget* LstVw_CntLvList = nullptr;
+    // Page 1
+    QRadioButton* RdBtn_Crt_GO = nullptr;
+    QRadioButton* RdBtn_Crt_CC = nullptr;
+    QRadioButton* RdBtn_Crt_IC = nullptr;
+    QRadioButton* RdBtn_Crt_PS = nullptr;
+    QRadioButton* RdBtn_Crt_GRP = nullptr;
+    TKXLinesEdit* Memo_Crt_AllInfo = nullptr;
+    TKXImgGdiBitBtn* SBtn_CrtNewJS = nullptr;
+    // Page 2
+    TKXLinesEdit* Memo_IfUp_All = nullptr;
+    TKXLinesEdit* Memo_IfUp_Stg = nullptr;
+    TKXLinesEdit* Memo_IfUp_SubCt = nullptr;
+    TKXImgGdiBitBtn* SBtn_UpdCntInfo = nullptr;
+    // Page 3
+    QRadioButton* RdBtn_Stg_LvSel = nullptr;
+    QRadioButton* RdBtn_Stg_LvAll = nullptr;
+    TKXImgGdiBitBtn* SBtn_Stg_EndLv = nullptr;
+    TKXImgGdiBitBtn* SBtn_Stg_EndAll = nullptr;
+    TKXImgGdiBitBtn* SBtn_Stg_GmStart = nullptr;
+    TKXImgGdiBitBtn* SBtn_Stg_GmOver = nullptr;
+    QPlainTextEdit* Memo_CtOpe_SubInfo = nullptr;
+    QComboBox* Cmbox_EndOpe = nullptr;
+    TKXImgGdiBitBtn* SBtn_Stg_StgOpe = nullptr;
+    // Page 6
+    TKXImgGdiBitBtn* SBtn_Sh_PJSUSList = nullptr;
+    TKXImgGdiBitBtn* SBtn_Sh_PJSRst = nullptr;
+    QLabel* Lbl_PSJSUsList_Note = nullptr;
+    QTreeWidget* LstVw_PJSUsLst = nullptr;
+    // Page 7
+    QTreeWidget* LstVw_GrpIf_GrpLst = nullptr;
+    // Page 8
+    TKXImgGdiBitBtn* SBtn_ZKScrCtStart = nullptr;
+    TKXImgGdiBitBtn* SBtn_ZKScrCtStop = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* addPage(qint32 index, const char* captionKey);
+    TKXImgGdiBitBtn* makeButton(QWidget* parent, const char* name, const char* key);
+    void ini_AllCtrls();
+    TKXZKContestInfo* contestOf(QTreeWidgetItem* item) const;
+    TKXZKContestInfo* selectedLeague() const;
+    TKXZKContestInfo* selectedLevel() const;
+    void doSel_JsCntRootInfo(TKXZKContestInfo* league);
+    void doSel_JsCntSubCtInfo(TKXZKContestInfo* level);
+    void doSel_JsCntRootInfo_PgInfoUpd(TKXZKContestInfo* league);
+    void doSel_JsCntSubInfo_PgInfoUpd(TKXZKContestInfo* level);
+    void doSel_JsCntRootInfo_PgCntStgOpe(TKXZKContestInfo* league);
+    void doSel_JsCntSbuInfo_PgCntStgOpe(TKXZKContestInfo* level);
+    void doSel_JsCntSbuInfo_PgPSJSUsLstOpe(TKXZKContestInfo* level);
+    void doSel_JsCntSbuInfo_PgGrpRst(TKXZKContestInfo* level);
+    // The checks the level operations share; the level when they pass.
+    TKXZKContestInfo* checkedLevel();
+    void lockStagePage();
+    void sendEnd(const TKXZKContestInfo& league, const QString& levelid, bool alllevels, bool wholeleague);
+    void showError(qint32 errcode);
+    void setScoreButtons();
+    QString text(const char* key) const { return ctx().text(key); }
+
+    TDlgZKCntMngHost& host_;
+};

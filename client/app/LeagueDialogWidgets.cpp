@@ -1,0 +1,109 @@
+#include "LeagueDialogWidgets.h"
+
+#include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "client/contest/TKXZKCntUsVsTableInfo.h"
+#include "client/controls/TKXUiContext.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace leaguedlg {
+
+namespace {
+// The narrowest a column that takes the rest of a list gets.
+constexpr int kRestColumnMin = 60;
+}  // namespace
+
+QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name,
+                      const std::vector<std::pair<const char*, int>>& columns, int listWidth) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setRootIsDecorated(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnCount(int(columns.size()));
+    QStringList captions;
+    int used = 0;
+    for (const auto& [key, width] : columns) {
+        captions << (key[0] ? ctx.text(key) : QString());
+        used += std::max(width, 0);
+    }
+    list->setHeaderLabels(captions);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const int width = columns[size_t(i)].second;
+        list->setColumnWidth(i, width > 0 ? width : std::max(kRestColumnMin, listWidth - used));
+    }
+    return list;
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    memo->setReadOnly(true);
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, QColor(128, 0, 0));
+    memo->setPalette(pal);
+    return memo;
+}
+
+QLabel* makeLabel(const TKXUiContext& ctx, QWidget* parent, const char* name, const char* key, const QColor& color,
+                  bool bold) {
+    auto* label = new QLabel(key ? ctx.text(key) : QString(), parent);
+    label->setObjectName(QLatin1String(name));
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+    label->setStyleSheet(QStringLiteral("color: %1").arg(color.name()));
+    return label;
+}
+
+QString positiveOrEmpty(qint32 value, qint32 above) { return value > above ? QString::number(value) : QString(); }
+
+int compareCells(const QString& a, const QString& b) {
+    bool oka = false;
+    bool okb = false;
+    const qint64 ia = a.toLongLong(&oka);
+    const qint64 ib = b.toLongLong(&okb);
+    if (oka && okb) return ia < ib ? -1 : (ia > ib ? 1 : 0);
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+namespace {
+void addCentredRow(QTreeWidget* list, const QStringList& cells) {
+    auto* row = new QTreeWidgetItem(cells);
+    for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
+    list->addTopLevelItem(row);
+}
+}  // namespace
+
+void addEntrantRow(QTreeWidget* list, const TKXZKCsmCntUserInfo& user) {
+    addCentredRow(list, {QString(), user.csmctuser_nick, user.csmctuser_id, QString::number(user.csmctuser_score),
+                         positiveOrEmpty(user.csmctuser_seqnum, 0)});
+}
+
+void updEntrantCaption(const TKXUiContext& ctx, QTreeWidget* list) {
+    QString caption = ctx.text("CAP_USNICK");
+    const int rows = list->topLevelItemCount();
+    if (rows > 0) caption += QStringLiteral(" ( %1 )").arg(rows);
+    list->headerItem()->setText(1, caption);
+}
+
+void sortEntrants(QTreeWidget* list) {
+    sortRows(list, [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const bool places = !a->text(4).isEmpty() && !b->text(4).isEmpty();
+        const int column = places ? 4 : 3;
+        return compareCells(a->text(column), b->text(column)) < 0;
+    });
+}
+
+void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team) {
+    addCentredRow(list, {QString(), team.group_name, team.branch_name, positiveOrEmpty(team.group_nowseq, 0),
+                         team.group_nowscore < 0 ? QString() : QString::number(team.group_nowscore)});
+}
+
+}  // namespace leaguedlg

@@ -1,0 +1,57 @@
+#pragma once
+
+// The controls the league dialogs build alike: report lists with centred
+// captions, read-only memos and coloured captions.
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+class TKXZKCntUntJSGrpInfo;
+class TKXZKCsmCntUserInfo;
+struct TKXUiContext;
+
+namespace leaguedlg {
+
+// A read-only report list with whole-row selection; a column width of 0
+// takes what the others leave of listWidth. An empty key gives no caption.
+QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name,
+                      const std::vector<std::pair<const char*, int>>& columns, int listWidth);
+// A read-only memo in maroon.
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name);
+// A caption of the key's text (none for a null key) in colour, bold when asked.
+QLabel* makeLabel(const TKXUiContext& ctx, QWidget* parent, const char* name, const char* key, const QColor& color,
+                  bool bold);
+
+// The number when above the floor, else an empty text.
+QString positiveOrEmpty(qint32 value, qint32 above);
+// Ascending by integers when both parse, else by text without regard to case.
+int compareCells(const QString& a, const QString& b);
+
+// Takes all rows out, orders them and puts them back.
+template <typename Less>
+void sortRows(QTreeWidget* list, Less less) {
+    QList<QTreeWidgetItem*> rows;
+    while (list->topLevelItemCount() > 0) rows << list->takeTopLevelItem(0);
+    std::stable_sort(rows.begin(), rows.end(), less);
+    list->addTopLevelItems(rows);
+}
+
+// An entrant row: nick, id, score, place (empty below 1).
+void addEntrantRow(QTreeWidget* list, const TKXZKCsmCntUserInfo& user);
+// The nick column's caption, with the row count when there are rows.
+void updEntrantCaption(const TKXUiContext& ctx, QTreeWidget* list);
+// By place when both rows have one, else by score; ascending.
+void sortEntrants(QTreeWidget* list);
+// A team row: group, branch, place (empty unless above 0), score (empty when negative).
+void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team);
+
+}  // namespace leaguedlg

@@ -1,0 +1,221 @@
+// The contest area's side of the league information dialog and the contest
+// lists: the dialog reads the area's contest model and sends through the
+// main window; the area's receivers update the model first and then pass
+// what the dialog shows on to it.
+
+#include "TFmZKArea.h"
+
+#include "CDlgGrpCtRgsNt.h"
+#include "CDlgZKCntMng.h"
+#include "CDlgZKCntOpe.h"
+#include "CZKMForm.h"
+#include "CZKMFormGoContest.h"
+#include "DialogAccess.h"
+#include "TZKMDlgMnger.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGOSettingInfoDic.h"
+#include "platform/LanguageTexts.h"
+#include "platform/WindowMessage.h"
+
+namespace {
+
+constexpr quint32 kMsgDropDialog = 2032;
+// The refusal of a participation search.
+constexpr qint32 kSearchRefused = 4517;
+// A champion's notice stays up this long, in seconds.
+constexpr int kChampionNoticeSeconds = 120;
+
+class LeagueInfoHost final : public TDlgZKCntOpeHost {
+public:
+    LeagueInfoHost(TZKMForm& form, TFmZKArea& area) : form_(form), area_(area) {}
+    TKXZKCntGmMng& contests() override { return area_.ZKCnt_Mng; }
+    TKXZKCntSelfInfo& selfParticipation() override { return area_.ZKCnt_SelfPtPMng; }
+    QString selfId() const override { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
+    QString selfNick() const override { return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString(); }
+    bool isNormalManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsNormMng(); }
+    bool sendRequest(qint32 trs, const QStringList& fields) override { return form_.trsRoot().do_SendTrs(trs, fields); }
+    QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
+    void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
+    void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
+    // The group records are not held by this program yet: no group is known.
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+
+private:
+    TZKMForm& form_;
+    TFmZKArea& area_;
+};
+
+class LeagueMngHost final : public TDlgZKCntMngHost {
+public:
+    LeagueMngHost(TZKMForm& form, TFmZKArea& area) : form_(form), area_(area) {}
+    TKXZKCntGmMng& contests() override { return area_.ZKCnt_Mng; }
+    bool scoreContestsOpen() const override { return area_.CANRGS_ZKSCRCNT; }
+    bool sendRequest(qint32 trs, const QStringList& fields) override { return form_.trsRoot().do_SendTrs(trs, fields); }
+    QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
+    void message(const QString& text) override { form_.Show_KXFMsgDlg(text); }
+    void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
+
+private:
+    TZKMForm& form_;
+    TFmZKArea& area_;
+};
+
+TKXWebMsgEntrant entrantOf(const TKXZKCsmCntUserInfo& user) { return {user.csmctuser_id, user.csmctuser_nick}; }
+
+}  // namespace
+
+// ---- the main window's dialog
+
+TDlgZKCntOpe* TZKMForm::getDlg_ZKCntOpe() { return dialogs().getDlg_As<TDlgZKCntOpe>(DLGTP_ZKCntOpe); }
+
+void TZKMForm::toShowDlg_ZkCntOpe() {
+    DialogAccess& access = dialogs();
+    TDlgZKCntOpe* dlg = access.getDlg_OrCreate<TDlgZKCntOpe>(DLGTP_ZKCntOpe, [this] {
+        return std::make_unique<TDlgZKCntOpe>(*ui_, *boxes_, zkArea().leagueInfoHost());
+    });
+    if (!dlg) return;
+    if (dlg->isVisible()) {
+        access.showDlg_InRestore(dlg);
+        return;
+    }
+    dlg->ini_Data();
+    access.showDlg_InCenter(*dlg);
+}
+
+TDlgZKCntMng* TZKMForm::getDlg_ZKCntMng() { return dialogs().getDlg_As<TDlgZKCntMng>(DLGTP_ZKCntMng); }
+
+void TZKMForm::toShowDlg_ZkCntMng() {
+    DialogAccess& access = dialogs();
+    TDlgZKCntMng* dlg = access.getDlg_OrCreate<TDlgZKCntMng>(DLGTP_ZKCntMng, [this] {
+        return std::make_unique<TDlgZKCntMng>(*ui_, *boxes_, zkArea().leagueMngHost());
+    });
+    if (!dlg) return;
+    if (dlg->isVisible()) {
+        access.showDlg_InRestore(dlg);
+        return;
+    }
+    dlg->ini_Show();
+    access.showDlg_InCenter(*dlg);
+}
+
+// ---- the area
+
+TDlgZKCntMngHost& TFmZKArea::leagueMngHost() {
+    if (!mngHost_) mngHost_ = std::make_unique<LeagueMngHost>(form_, *this);
+    return *mngHost_;
+}
+
+TDlgZKCntMng* TFmZKArea::mngDialog() const {
+    const TKXGoUserInfo* me = self();
+    return me && me->ustype_IsZKCntMng() ? form_.getDlg_ZKCntMng() : nullptr;
+}
+
+TDlgZKCntOpeHost& TFmZKArea::leagueInfoHost() {
+    if (!leagueHost_) leagueHost_ = std::make_unique<LeagueInfoHost>(form_, *this);
+    return *leagueHost_;
+}
+
+TDlgZKCntOpe* TFmZKArea::infoDialog() const {
+    const TKXGoUserInfo* me = self();
+    if (me && me->ustype_IsZKCntMng()) return nullptr;
+    return form_.getDlg_ZKCntOpe();
+}
+
+void TFmZKArea::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& nick,
+                                     const std::vector<TKXZKCntUserJSClrPtInfo>& standings) {
+    if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLst(usid, nick, standings);
+}
+
+void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
+                                           const std::vector<TKXZKCntUsVsTableInfo>& rows) {
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+}
+
+void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
+    if (refusal == kSearchRefused) {
+        if (TDlgZKCntOpe* dlg = form_.getDlg_ZKCntOpe()) dlg->ntRec_ClrJSCntIfLstError(errcode);
+        return;
+    }
+    TDlgZKCntMng* mng = mngDialog();
+    switch (refusal) {
+    case 4503: case 4525:  // creation
+        if (mng) return mng->ntRec_CrtNewJsCnt_Error(errcode);
+        break;
+    case 4505: case 4527: case 4507: case 4529: case 4509:  // ending, stage, games
+        if (mng) return mng->ntRec_StageOpeError(errcode);
+        break;
+    case 4511:  // information texts
+        if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
+        break;
+    default: break;
+    }
+    showError(errcode, false);
+}
+
+void TFmZKArea::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) {
+    form_.goContest().zkcnt_Rec_IniAllCntAndSelfInfo(state);
+}
+
+void TFmZKArea::zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) {
+    form_.goContest().zkcnt_Rec_UpJSCntInfo_PS(level);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ini_Data();
+    if (level.zkcnt_chstype >= 0 && level.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level.zkcnt_chstype);
+}
+
+void TFmZKArea::rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) {
+    ZKCnt_Mng.add_CntUsListInfo(cntid, users);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_UsLstIf_PsJS(cntid, users);
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_UsLstIf_PsJS(cntid, users);
+}
+
+void TFmZKArea::rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) {
+    ZKCnt_Mng.add_CntJSPSRstListInfo(cntid, users);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_UsLstIf_PsJS(cntid, users);
+    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_CntRstIf_PsJS(cntid, users);
+}
+
+void TFmZKArea::rec_JSGRP_RstListInfo(const QString& cntid, const std::vector<TKXZKCntUntJSGrpInfo>& teams) {
+    ZKCnt_Mng.add_CntJSGRPRstListInfo(cntid, teams);
+}
+
+void TFmZKArea::zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZKCsmCntUserInfo& champion,
+                                              const TKXZKCsmCntUserInfo& second) {
+    const TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid);
+    if (!level) return;
+    QString show = QStringLiteral("【 ") + TKXZKContestInfo::get_JSALL_ShowInfo(level->zkcnt_prntseqid);
+    if (!level->zkcnt_levelshow.isEmpty()) show += QStringLiteral(" ( ") + level->zkcnt_levelshow + QStringLiteral(" )");
+    show += QStringLiteral(" 】");
+    toPane(form_.webMsgUtil().get_PSJSLastGmOverChpIf(show, entrantOf(champion), entrantOf(second)));
+    const TKXGoUserInfo* me = self();
+    if (!me) return;
+    const auto is = [me](const TKXZKCsmCntUserInfo& u) {
+        return (!me->user_id.isEmpty() && u.csmctuser_id == me->user_id) ||
+               (!me->user_nickname.isEmpty() && u.csmctuser_nick == me->user_nickname);
+    };
+    const char* place = is(champion) ? "ZKGM_WINNAME_1" : is(second) ? "ZKGM_WINNAME_2" : nullptr;
+    if (place)
+        form_.Show_KXFMsgDlg(platform::fillPlaceholders(text("ZKCNT_MSG_PSJSCHPUS"), {show, text(place)}),
+                             kChampionNoticeSeconds);
+}
+
+// ---- group score registrations
+
+void TFmZKArea::zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) { show_GrpCtRgsNotice(reply.uslist); }
+
+void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {
+    TKXGOSettingInfoDic* settings = form_.SETTING_DIC.get();
+    const TKXGoUserInfo* me = self();
+    if (!settings || !me || !settings->INFO_USER_IsGrpCtRmd || !uslist.contains(me->user_id)) return;
+    TDlgGrpCtRgsNt notice(form_.uiContext(), form_.queryBoxes(), form_.clock());
+    const int result = runGrpCtRgsNt ? runGrpCtRgsNt(notice) : form_.dialogs().showModelDlg_InCenter(notice, true);
+    if (result != TDlgGrpCtRgsNt::kClosedByUser || (notice.act_note && notice.act_gpct)) return;
+    const bool acceptedBefore = settings->INFO_USER_IsAcGrpCt;
+    settings->INFO_USER_IsGrpCtRmd = notice.act_note;
+    settings->INFO_USER_IsAcGrpCt = notice.act_gpct;
+    settings->saveSettingInfo();
+    if (settings->INFO_USER_IsAcGrpCt != acceptedBefore) form_.dotrs_ReqUpdateUserSetInfo();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The personal knockout leagues of the relay, as the contest scheduler runs
+// them: an opened league (3561, a root with one level per score band) is
+// shown to every client that ends its login; applications (3519) put the
+// user into the level of his band (3520); when two users are in a level its
+// first stage opens with its games (3508, 3510). Ready users (3521, 3522)
+// are paired two by two (a player who lost is out and refused, 4521): all clients learn the game (3562) and the contest
+// game relay puts it on in a room of its own (5005). When the game ends all
+// clients learn its result (3557) and both players their new standing (3583).
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class RelayLink;
+class PeerRelayContest;
+
+class PeerLeagueScheduler {
+public:
+    static constexpr qint32 kFirstRoom = 7500;
+    // Level codes of the score bands.
+    static constexpr qint32 kFirstLevel = 21;
+    static constexpr qint32 kLastLevel = 24;
+    // The code that refuses the readiness of a player who is out.
+    static constexpr qint32 kOutCode = 15002;
+
+    using Nickname = std::function<QString(const QString& userId)>;
+    PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname);
+
+    // Opens a league of game (0 to 2); clients learn it when their login ends.
+    void openLeague(qint32 game);
+    // The root and level ids of the open league.
+    QString rootId() const;
+    QString levelId(qint32 code) const;
+
+    // A frame the script sent: the online-user list ends a login.
+    void sentToClient(RelayLink& to, const TKXGONETSERMessage& frame);
+    // Handles an application or a ready state; true when the frame was one.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A frame the contest game relay took: a league game that ended is reported.
+    void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void drop(const RelayLink& link);
+
+private:
+    struct Entrant {
+        RelayLink* link;
+        QString userId;
+        qint32 score = 0;
+        bool out = false;  // lost a game: out of the knockout
+    };
+    struct Level {
+        qint32 stage = 2;
+        std::vector<Entrant> entrants;
+        std::vector<RelayLink*> ready;
+    };
+    struct Game {
+        qint32 code;
+        QString game;
+        std::array<QString, 2> ids;
+        std::array<RelayLink*, 2> links;
+    };
+    void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void ready(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void pair(qint32 code, const std::vector<RelayLink*>& links);
+    void report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
+    SerObjectPtr leagueBody() const;
+    std::optional<qint32> codeOf(const QString& levelid) const;
+
+    PeerRelayContest& games_;
+    Nickname nickname_;
+    std::optional<qint32> game_;
+    std::map<qint32, Level> levels_;
+    std::map<qint32, Game> rooms_;
+    qint32 nextRoom_ = kFirstRoom;
+    qint32 nextGame_ = 1;
+};
