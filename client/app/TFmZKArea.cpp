@@ -1,4 +1,5 @@
 #include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
@@ -96,6 +97,11 @@ TFmZKArea::TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent)
 }
 
 TFmZKArea::~TFmZKArea() = default;
+
+TFmZKAreaCsm& TFmZKArea::csmEvents() {
+    if (!csm_) csm_ = std::make_unique<TFmZKAreaCsm>(form_, ZKCnt_Mng);
+    return *csm_;
+}
 
 void TFmZKArea::ini_AllCtrls() {
     const TKXUiContext& ui = form_.uiContext();

@@ -23,6 +23,7 @@ class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
 class TXShapeGroup;
 class TZKMForm;
+class TFmZKAreaCsm;
 
 class TFmZKArea final : public QWidget, public TKXZKScrCntTarget, public TKXZKJSCntTarget {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     void reset();
     // Hooks the hall's contest views to the manager.
     void attachHall();
+    // The receivers and the registration of user-created contests.
+    TFmZKAreaCsm& csmEvents();
 
     TKXZKCntGmMng& ZKCnt_Mng;
     TKXZKCntSelfInfo ZKCnt_SelfPtPMng;
@@ -209,4 +212,5 @@ private:
 
     TZKMForm& form_;
     std::map<qint32, TZkCtRgsStsInfo> rgsCounts_;
+    std::unique_ptr<TFmZKAreaCsm> csm_;
 };

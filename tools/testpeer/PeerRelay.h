@@ -19,7 +19,9 @@
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
+#include "PeerUserContests.h"
 #include "PeerContestScheduler.h"
+#include "PeerUserContests.h"
 #include "PeerRelayWebBroadcast.h"
 
 #include <QString>
@@ -89,6 +91,8 @@ public:
     PeerMail& mail() { return mail_; }
     // The score contests' scheduler.
     PeerContestScheduler& contestScheduler() { return contestScheduler_; }
+    // The user-created contests.
+    PeerUserContests& userContests() { return userContests_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -151,4 +155,7 @@ private:
     PeerRelayContest contest_;
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
+    PeerUserContests userContests_{[this](const QString& id) { return nicknameOf(id); },
+                                   [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                                   [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
 };
