@@ -21,6 +21,8 @@ struct TKXZKCsmCntEnv {
     // Ids of the contest's rooms in play, or ready or in play; empty for none.
     std::function<QString(const QString& cntid)> roomsInPlay;
     std::function<QString(const QString& cntid)> roomsReadyOrPlaying;
+    // The name of a group by its id.
+    std::function<QString(qint32 groupId)> groupName;
 
     QString text(const char* key) const { return lang.text(QLatin1String(key)); }
     QString text(const QString& key) const { return lang.text(key); }
