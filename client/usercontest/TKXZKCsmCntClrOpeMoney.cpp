@@ -2,6 +2,7 @@
 // rewards. Sums are 64-bit and stop at the end of the range.
 
 #include "TKXZKCsmCntClrOpe.h"
+#include "TKXZKCsmCntRwdOpe.h"
 
 #include "client/model/CKXGoUtils.h"
 
@@ -140,14 +141,9 @@ qint64 TKXZKCsmCntClrOpe::get_AllUsRgsMny() const {
 
 qint64 TKXZKCsmCntClrOpe::get_AllRwd_Pdb() const {
     if (rec_.zkcsmct_cttype != 12) return 0;
-    // Rows 1, 2, then -(k-2) up to -1.
     std::vector<qint64> list;
-    const auto& rows = rec_.zkcsmct_rwdmng.Rwd_ListMap;
-    for (const qint32 seq : {1, 2})
-        if (rows.count(seq)) list.push_back(rows.at(seq).rwd_cop);
-    const qint32 k = qint32(rows.size());
-    for (qint32 s = -(k - 2); s <= -1; ++s)
-        if (rows.count(s)) list.push_back(rows.at(s).rwd_cop);
+    for (const TKXZKCsmCntRwdInfo* row : TKXZKCsmCntRwdOpe(rec_.zkcsmct_rwdmng, env_).get_AllRwdInfo_Pdb())
+        list.push_back(row->rwd_cop);
     const auto at = [&list](qint64 i) { return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : 0; };
     const qint64 n = qint64(rec_.zkcsmct_usermap.size());
     qint64 m = (n + 1) / 2;

@@ -4,6 +4,7 @@
 // key and show their filled placeholders.
 
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
+#include "client/usercontest/TKXZKCsmCntRwdOpe.h"
 
 #include <map>
 
@@ -53,6 +54,7 @@ public:
         rules.csmijt_unt_str = "10,000";
         rec.zkcsmct_seqid = "C1";
         rec.zkcsmct_cttype = kind;
+        rec.zkcsmct_rwdmng.CsmCt_Type = kind;
         rec.zkcsmct_nowstage = stage;
         rec.zkcsmct_stgisactive = active;
         rec.zkcsmct_owuserid = "own";
