@@ -1,4 +1,5 @@
 #include "CDlgCmRtLmtUId.h"
+#include "CDlgCmRtLmtForm.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -11,48 +12,13 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+using namespace cmrtlmt;
+
 namespace {
 
-void nameAll(std::initializer_list<std::pair<QObject*, const char*>> names) {
-    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
-}
-
-// The user-list mark, the layout and the colours.
+// The user-list mark; the read-only list shows three nicknames to a row.
 constexpr int kMark = 3;
-constexpr int kMargin = 14;
-constexpr int kButtonW = 96;
-constexpr int kButtonH = 30;
-constexpr QColor kBlue{0, 0, 255};
-constexpr QColor kMaroon{128, 0, 0};
-constexpr quint32 kMaroonBgr = 0x000080;
 constexpr int kInfoColumns = 3;
-
-// A list with the empty first column the lists of these dialogs start with.
-void iniList(QTreeWidget& list, const QStringList& captions, int width) {
-    list.setRootIsDecorated(false);
-    list.setColumnCount(int(captions.size()) + 1);
-    list.setHeaderLabels(QStringList{QString()} + captions);
-    list.header()->setDefaultAlignment(Qt::AlignCenter);
-    list.header()->setMinimumSectionSize(1);
-    list.setColumnWidth(0, 1);
-    for (int c = 1; c <= captions.size(); ++c) list.setColumnWidth(c, width);
-}
-
-// Size, skin, title and the background image under every control.
-void setUpForm(TXPanelSkinForm& form, ImageControl& bk, const TKXUiContext& ctx, QSize size) {
-    form.resize(size);
-    form.setS_FixedContextSkin(ctx);
-    form.setS_Title(ctx.text("ZKCSMCT_RLM_TAGUID"));
-    form.to_ReAlign();
-    bk.setGeometry(0, 0, form.Panel_SPF_ContBase->width(), form.Panel_SPF_ContBase->height());
-    bk.setStretch(true);
-    bk.lower();
-}
-
-void skinButton(TKXImgGdiBitBtn* btn, const TKXUiContext& ctx, const QString& caption) {
-    TKXGoDrawUtil::set_GdiBtnSkin_Dark(btn, ctx.pictures, ctx.fonts.SFT_BIG, true);
-    btn->setCaption(caption);
-}
 
 }  // namespace
 
@@ -68,7 +34,7 @@ TDlgCmRtLmtUIdAsg::TDlgCmRtLmtUIdAsg(const TKXUiContext& ctx, const TKXZKCsmCntE
     nameAll({{LstVw_UsLst, "LstVw_UsLst"}, {Lbl_UsNick, "Lbl_UsNick"}, {LbEdt_UsNick, "LbEdt_UsNick"},
              {SBtnAdd, "SBtnAdd"}, {SBtnDel, "SBtnDel"}, {SBtnOK, "SBtnOK"}, {Img_CntBk, "Img_CntBk"},
              {SLbl_Note, "SLbl_Note"}});
-    setUpForm(*this, *Img_CntBk, ctx, {360, 420});
+    setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGUID", {360, 420});
     const int width = Panel_SPF_ContBase->width();
     const int height = Panel_SPF_ContBase->height();
 
@@ -96,12 +62,7 @@ TDlgCmRtLmtUIdAsg::TDlgCmRtLmtUIdAsg(const TKXUiContext& ctx, const TKXZKCsmCntE
     LbEdt_UsNick->setGeometry(kMargin, editY + Lbl_UsNick->height() + 4, listW, 24);
     connect(LbEdt_UsNick, &QLineEdit::returnPressed, this, &TDlgCmRtLmtUIdAsg::SBtnAddClick);
 
-    KXFont note = ctx.fonts.SFT_XBIG;
-    note.color = kMaroonBgr;
-    note.font.setBold(true);
-    SLbl_Note->setFont(note);
-    SLbl_Note->setS_MaxLineWidth(width - 2 * kMargin - kButtonW - 10);
-    SLbl_Note->setGeometry(kMargin, height - 52, width - 2 * kMargin - kButtonW - 10, 44);
+    iniNote(*SLbl_Note, ctx, {kMargin, height - 52, width - 2 * kMargin - kButtonW - 10, 44});
 
     SBtnOK->setGeometry(width - kMargin - kButtonW, height - kMargin - kButtonH, kButtonW, kButtonH);
     skinButton(SBtnOK, ctx, ctx.text("CAP_OK"));
@@ -197,7 +158,7 @@ TDlgCmRtLmtUIdInfo::TDlgCmRtLmtUIdInfo(const TKXUiContext& ctx, const TKXZKCsmCn
     setObjectName(QStringLiteral("TDlgCmRtLmtUIdInfo"));
     nameAll({{Img_CntBk, "Img_CntBk"}, {Lbl_UsLst, "Lbl_UsLst"}, {LstVw_UsLst, "LstVw_UsLst"},
              {Lbl_Note, "Lbl_Note"}, {SBtnOK, "SBtnOK"}});
-    setUpForm(*this, *Img_CntBk, ctx, {420, 360});
+    setUpForm(*this, *Img_CntBk, ctx, "ZKCSMCT_RLM_TAGUID", {420, 360});
     const int width = Panel_SPF_ContBase->width();
     const int height = Panel_SPF_ContBase->height();
     Lbl_UsLst->setFont(ctx.fonts.SFT_BIG.font);
