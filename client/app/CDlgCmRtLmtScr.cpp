@@ -17,17 +17,6 @@ namespace {
 constexpr qint32 kMark = 1;
 const QString kIndent = QStringLiteral("   ");
 
-qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
-    switch (chstype) {
-    case 0: return user.user_level;
-    case 1: return user.us_cchs_level;
-    case 2: return user.us_ichs_level;
-    case 3: return user.us_pd_level;
-    case 4: return user.us_wzq_level;
-    default: return 0;
-    }
-}
-
 QLabel* captionLabel(QWidget* parent, const TKXUiContext& ctx, const char* key, QPoint at) {
     auto* label = new QLabel(parent);
     label->setFont(ctx.fonts.SFT_BIG.font);
@@ -165,7 +154,7 @@ void TDlgCmRtLmtScrInfo::to_ShowData(const TKXZKCsmCntClrInfo* csmobj, const TKX
     const qint32 game = csmobj->zkcsmct_chstype;
     LbEdt_MinLev->setText(levels_.get_UsLevNm(game, low));
     LbEdt_MaxLev->setText(levels_.get_UsLevNm(game, high));
-    const qint32 own = env_.self ? levelOf(*env_.self, game) : 0;
+    const qint32 own = env_.self ? usercontest::levelOf(*env_.self, game) : 0;
     LbEdt_Self->setText(levels_.get_UsLevNm(game, own));
     const bool admitted = low <= own && own <= high;
     KXFont font = ctx_.fonts.SFT_XBIG;

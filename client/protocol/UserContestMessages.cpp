@@ -148,7 +148,7 @@ public:
 
 // [S contest id, I code].
 template <void (T::*Receiver)(const QString&, qint32)>
-class IdCodeErr final : public CmCMessage {
+class IdCode final : public CmCMessage {
 public:
     using CmCMessage::CmCMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
@@ -173,6 +173,21 @@ public:
         const QString text = r.string(1);
         if (!r.ok()) return kMalformed;
         (target_.*Receiver)(id, text);
+        return 0;
+    }
+};
+
+// [I value in its range, I code].
+template <bool (*Valid)(qint32), void (T::*Receiver)(qint32, qint32)>
+class ValueCode final : public CmCMessage {
+public:
+    using CmCMessage::CmCMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        const qint32 value = r.integer(0);
+        const qint32 code = r.integer(1);
+        if (!r.ok() || !Valid(value)) return kMalformed;
+        (target_.*Receiver)(value, code);
         return 0;
     }
 };
@@ -209,20 +224,6 @@ public:
     }
 };
 
-// 3802: kind and code.
-class TXAct_CmCErr_AppCrt final : public CmCMessage {
-public:
-    using CmCMessage::CmCMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const qint32 kind = r.integer(0);
-        const qint32 code = r.integer(1);
-        if (!r.ok() || !isKind(kind)) return kMalformed;
-        target_.dRec_CmC_AppCrt_Err(kind, code);
-        return 0;
-    }
-};
-
 // 3800 / 3803: origin and contest id; 3804: origin and the detail record.
 class TXAct_CmC_ApClrIf final : public CmCMessage {
 public:
@@ -238,20 +239,6 @@ public:
         auto detail = trs_SERToCsmCntClrInfo(r.value(1));
         if (!detail || !isSoundDetail(*detail)) return kMalformed;
         target_.dRec_CmC_ApClrIf(origin, *detail);
-        return 0;
-    }
-};
-
-// 3805: origin and code.
-class TXAct_CmCErr_ApClrIf final : public CmCMessage {
-public:
-    using CmCMessage::CmCMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const qint32 origin = r.integer(0);
-        const qint32 code = r.integer(1);
-        if (!r.ok() || !isOrigin(origin)) return kMalformed;
-        target_.dRec_CmC_ApClrIf_Err(origin, code);
         return 0;
     }
 };
@@ -340,20 +327,6 @@ public:
 };
 
 // ---- management, pairings, stages and rounds
-
-// 2021: contest id and result.
-class TXAct_CmC_MngRmDel final : public CmCMessage {
-public:
-    using CmCMessage::CmCMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const QString cntid = r.string(0);
-        const qint32 code = r.integer(1);
-        if (!r.ok()) return kMalformed;
-        target_.dRec_Cmc_MngRmDel(cntid, code);
-        return 0;
-    }
-};
 
 // 3824 / 3613 and 3614: contest id and the kind-16 count.
 class TXAct_CmC_MngSPCPlgDws final : public CmCMessage {
@@ -813,14 +786,11 @@ void registerUserContestMessages(TKXGONETTransActionRoot& root, NetSender& sende
                                  TKXZKJSCntTarget& games) {
 #define REG(cls) root.registerClassOf<cls>(#cls, sender, target)
     REG(TXAct_CmC_AppCrt);
-    REG(TXAct_CmCErr_AppCrt);
     REG(TXAct_CmC_ApClrIf);
-    REG(TXAct_CmCErr_ApClrIf);
     REG(TXAct_CmC_AppRgs);
     REG(TXAct_CmC_AddIvt);
     REG(TXAct_CmCErr_AddIvt);
     REG(TXAct_CmC_OwnUpdIvt);
-    REG(TXAct_CmC_MngRmDel);
     REG(TXAct_CmC_MngSPCPlgDws);
     REG(TXAct_CmC_OwnOpe);
     REG(TXAct_CmCErr_OwnOpe);
@@ -844,14 +814,17 @@ void registerUserContestMessages(TKXGONETTransActionRoot& root, NetSender& sende
     root.registerClassOf<IdText<3850, &T::dRec_Cmc_MngPreDelOk>>("TXAct_CmC_MngPreDel", sender, target);
     root.registerClassOf<IdFlag<3863, &T::dRec_Cmc_PlgRdyOrNotGm>>("TXAct_CmC_PGmRdyOrNt", sender, target);
     root.registerClassOf<IdFlag<3865, &T::dRec_Cmc_PlgActvGm>>("TXAct_CmC_PGmActvOrNt", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_CmC_AppRgsErr>>("TXAct_CmCErr_AppRgs", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_Cmc_MngSpcGtmLst_Err>>("TXAct_CmC_MngSPCGTmLst_Err", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_Cmc_MngSpcPlgDws_Err>>("TXAct_CmC_MngSPCPlgDws_Err", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRed_Cmc_MngVdCntErr>>("TXAct_CmCErr_MngVdCt", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_CmC_CsVtbLstErr>>("TXAct_CmCErr_CsCrtVtb", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_CmC_GdbNmOverErr>>("TXAct_CmCErr_GdbNmOver", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_Cmc_MngPreDelErr>>("TXAct_CmCErr_MngPreDel", sender, target);
-    root.registerClassOf<IdCodeErr<&T::dRec_Cmc_MngDestroyErr>>("TXAct_CmCErr_MngDestroy", sender, target);
+    root.registerClassOf<ValueCode<isKind, &T::dRec_CmC_AppCrt_Err>>("TXAct_CmCErr_AppCrt", sender, target);
+    root.registerClassOf<ValueCode<isOrigin, &T::dRec_CmC_ApClrIf_Err>>("TXAct_CmCErr_ApClrIf", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_Cmc_MngRmDel>>("TXAct_CmC_MngRmDel", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_CmC_AppRgsErr>>("TXAct_CmCErr_AppRgs", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_Cmc_MngSpcGtmLst_Err>>("TXAct_CmC_MngSPCGTmLst_Err", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_Cmc_MngSpcPlgDws_Err>>("TXAct_CmC_MngSPCPlgDws_Err", sender, target);
+    root.registerClassOf<IdCode<&T::dRed_Cmc_MngVdCntErr>>("TXAct_CmCErr_MngVdCt", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_CmC_CsVtbLstErr>>("TXAct_CmCErr_CsCrtVtb", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_CmC_GdbNmOverErr>>("TXAct_CmCErr_GdbNmOver", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_Cmc_MngPreDelErr>>("TXAct_CmCErr_MngPreDel", sender, target);
+    root.registerClassOf<IdCode<&T::dRec_Cmc_MngDestroyErr>>("TXAct_CmCErr_MngDestroy", sender, target);
     root.registerClassOf<CodeErr<&T::dRec_CmC_UpdIvtErr>>("TXAct_CmCErr_OwnUpdIvt", sender, target);
     root.registerClassOf<CodeErr<&T::dRec_CmC_RgsUsUpdErr>>("TXAct_CmCErr_RgsUsUpd", sender, target);
     root.registerClassOf<CodeErr<&T::dRec_CmC_VtbOpeErr>>("TXAct_CmCErr_VtbOpe", sender, target);

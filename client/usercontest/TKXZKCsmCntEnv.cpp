@@ -15,4 +15,15 @@ qint32 sideOf(const QString& text, qint32 count) {
     return ok && n >= 1 && n <= count ? n : 0;
 }
 
+qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
+    switch (chstype) {
+    case 0: return user.user_level;
+    case 1: return user.us_cchs_level;
+    case 2: return user.us_ichs_level;
+    case 3: return user.us_pd_level;
+    case 4: return user.us_wzq_level;
+    default: return 0;
+    }
+}
+
 }  // namespace usercontest

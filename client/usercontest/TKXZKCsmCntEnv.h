@@ -37,4 +37,6 @@ namespace usercontest {
 QString kindKey(qint32 kind);
 // Side n of a decimal side text, 0 when the text names none of count sides.
 qint32 sideOf(const QString& text, qint32 count);
+// The user's level in a game; 0 for a game type outside 0..4.
+qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype);
 }  // namespace usercontest

@@ -32,6 +32,15 @@ bool refuse(QString& showmsg, const QString& text) {
     return false;
 }
 
+// A money text read and checked as its amount; a text that is no amount is
+// refused with the check's own text.
+using Check = bool (*)(qint64, const TKXZKCsmCntEnv&, QString&);
+bool checkText(const QString& text, Check check, const QString& refusal, const TKXZKCsmCntEnv& env,
+               QString& showmsg) {
+    qint64 v = 0;
+    return readMoney(text, v) ? check(v, env, showmsg) : refuse(showmsg, refusal);
+}
+
 }  // namespace
 
 bool TKXZKCsmCntFndMng::Is_NumModSNum(qint64 srcnum, qint64 minnum, qint64 untnum, qint64 maxnum, bool canzero) {
@@ -45,8 +54,7 @@ bool TKXZKCsmCntFndMng::chk_SelfPay_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QS
 }
 
 bool TKXZKCsmCntFndMng::chk_SelfPay_IsOk(const QString& text, const TKXZKCsmCntEnv& env, QString& showmsg) {
-    qint64 v = 0;
-    return readMoney(text, v) ? chk_SelfPay_IsOk(v, env, showmsg) : refuse(showmsg, selfPayMsg(env));
+    return checkText(text, &TKXZKCsmCntFndMng::chk_SelfPay_IsOk, selfPayMsg(env), env, showmsg);
 }
 
 // The fee's least amount is also its step: the refusal text names both.
@@ -58,8 +66,7 @@ bool TKXZKCsmCntFndMng::chk_RgsReq_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QSt
 bool TKXZKCsmCntFndMng::chk_RgsReq_IsOk(const QString& text, const TKXZKCsmCntEnv& env, QString& showmsg) {
     const QString trimmed = text.trimmed();
     if (text == QLatin1String("0") || trimmed.isEmpty()) return true;
-    qint64 v = 0;
-    return readMoney(trimmed, v) ? chk_RgsReq_IsOk(v, env, showmsg) : refuse(showmsg, feeMsg(env));
+    return checkText(trimmed, &TKXZKCsmCntFndMng::chk_RgsReq_IsOk, feeMsg(env), env, showmsg);
 }
 
 bool TKXZKCsmCntFndMng::chk_IjtReq_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QString& showmsg) {
@@ -68,8 +75,7 @@ bool TKXZKCsmCntFndMng::chk_IjtReq_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QSt
 }
 
 bool TKXZKCsmCntFndMng::chk_IjtReq_IsOk(const QString& text, const TKXZKCsmCntEnv& env, QString& showmsg) {
-    qint64 v = 0;
-    return readMoney(text, v) ? chk_IjtReq_IsOk(v, env, showmsg) : refuse(showmsg, ijtReqMsg(env));
+    return checkText(text, &TKXZKCsmCntFndMng::chk_IjtReq_IsOk, ijtReqMsg(env), env, showmsg);
 }
 
 bool TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QString& showmsg) {
@@ -78,8 +84,7 @@ bool TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(qint64 v, const TKXZKCsmCntEnv& env, QSt
 }
 
 bool TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(const QString& text, const TKXZKCsmCntEnv& env, QString& showmsg) {
-    qint64 v = 0;
-    return readMoney(text, v) ? chk_IjtAdd_IsOk(v, env, showmsg) : refuse(showmsg, ijtAddMsg(env));
+    return checkText(text, &TKXZKCsmCntFndMng::chk_IjtAdd_IsOk, ijtAddMsg(env), env, showmsg);
 }
 
 bool TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(qint64 v, const TKXZKCsmCntEnv& env, QString& showmsg) {
@@ -88,7 +93,6 @@ bool TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(qint64 v, const TKXZKCsmCntEnv& env
 }
 
 bool TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(const QString& text, const TKXZKCsmCntEnv& env, QString& showmsg) {
-    qint64 v = 0;
-    return readMoney(text, v) ? chk_SelfMny_IsEnough(v, env, showmsg)
-                              : refuse(showmsg, env.fill("MSG_SUGS_MNYNTEGH", {text}));
+    return checkText(text, &TKXZKCsmCntFndMng::chk_SelfMny_IsEnough, env.fill("MSG_SUGS_MNYNTEGH", {text}), env,
+                     showmsg);
 }

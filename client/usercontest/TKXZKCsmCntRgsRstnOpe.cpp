@@ -10,17 +10,6 @@ constexpr qint32 kMarkLevels = 1;
 constexpr qint32 kMarkGroups = 2;
 constexpr qint32 kMarkUsers = 3;
 
-qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
-    switch (chstype) {
-    case 0: return user.user_level;
-    case 1: return user.us_cchs_level;
-    case 2: return user.us_ichs_level;
-    case 3: return user.us_pd_level;
-    case 4: return user.us_wzq_level;
-    default: return 0;
-    }
-}
-
 // The two level bounds, when both are decimal numbers.
 bool levelBounds(const TKXZKCsmCntRgsRstnInfo& rstn, qint32& low, qint32& high) {
     if (rstn.csmctrgs_dsc.size() < 2) return false;
@@ -71,7 +60,7 @@ bool TKXZKCsmCntRgsRstnOpe::Is_UsCanRgs(const TKXZKCsmCntRgsRstnInfo& rstn, qint
     case kMarkLevels: {
         qint32 low = 0, high = 0;
         if (!levelBounds(rstn, low, high)) return false;
-        const qint32 level = levelOf(*usinfo, chstype);
+        const qint32 level = usercontest::levelOf(*usinfo, chstype);
         return low <= level && level <= high;
     }
     case kMarkGroups:
