@@ -3,6 +3,7 @@
 #include "CZKMForm.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/SharedModelServices.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
 
@@ -19,6 +20,7 @@ TKXZKCsmCntEnv TFmZKAreaCsm::env() const {
     const TKXZKContestDftRuleValues& rules = form_.CNTRULE_DIC ? *form_.CNTRULE_DIC : defaultRules_;
     TKXZKCsmCntEnv e{form_.langTexts(), rules, self(), {}, {}, {}};
     e.baseInfo = [this](const QString& id) -> const TKXZKContestInfo* { return contests_.get_CsmCntBaseInfo(id); };
+    e.groupName = [](qint32 id) { return platform::model::sharedModelServices().get_GroupName(id); };
     return e;
 }
 
@@ -80,6 +82,18 @@ bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
         return false;
     }
     return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side);
+}
+
+bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return false;
+    const TKXZKCsmCntEnv e = env();
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*record, e).can_StgOpe(opemark, msg)) {
+        form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
+        return false;
+    }
+    return sender().dSnd_CmC_Ope(cntid, opemark);
 }
 
 // ---- creation and details

@@ -24,6 +24,10 @@ public:
     // registration follows its arrival. False when nothing was sent.
     bool do_RgsCsmCnt(const QString& cntid, qint32 side);
 
+    // The owner's stage operation after the record's check; the refusal is
+    // shown. False when nothing was sent.
+    bool do_CsmStgOpe(const QString& cntid, qint32 opemark);
+
     TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid);
     TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid);
 

@@ -18,7 +18,7 @@ SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
     SequenceBuilder b;
     b.string(c.id).string(c.owner).string(c.name).integer(c.kind).integer(c.game).string("2026-12-15")
         .string("20:00").integer(qint32(c.entrants.size())).integer(0).boolean(false).boolean(false).boolean(true)
-        .integer(1).integer(0).string("").string("").boolean(false).integer(c.stage).integer(0).boolean(c.active)
+        .integer(1).integer(0).string("").string("").boolean(false).integer(c.stage).integer(c.round).boolean(c.active)
         .boolean(false).boolean(true).integer(19);
     return b;
 }
@@ -30,7 +30,7 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
         .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string("0")
         .boolean(false).integer(0).string("").string("").string("").string("").boolean(false).integer(c.stage)
-        .integer(0).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
+        .integer(c.round).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
     d.sequence(SequenceBuilder().integer(900).integer(30).integer(30).integer(3));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
@@ -64,6 +64,7 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     switch (message.get_Head_Operation()) {
     case 3803: detail(from, message); return true;
     case 3816: registration(from, message, links); return true;
+    case 3810: stageOperation(from, message, links); return true;
     default: return false;
     }
 }
@@ -122,5 +123,47 @@ void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& m
         SequenceBuilder body;
         body.string(id).string(user).string(nick).integer(side);
         send(*link, 3817, body);
+    }
+}
+
+void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage& message,
+                                      const std::vector<RelayLink*>& links) {
+    constexpr qint32 kStart = 3;
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    const auto it = contests_.find(id);
+    const bool owner = it != contests_.end() && !from.userId().isEmpty() && from.userId() == it->second.ownerId;
+    if (!r.ok() || !owner || mark != kStart || it->second.stage != 2 || it->second.entrants.size() < 2) {
+        SequenceBuilder refusal;
+        refusal.string(id).integer(mark).integer(kNotOpen);
+        send(from, 3812, refusal);
+        return;
+    }
+    Contest& c = it->second;
+    c.stage = 3;
+    c.round = 1;
+    // Entrants paired in the order of their ids.
+    const auto pairings = [&c, &id] {
+        SequenceBuilder rows;
+        qint32 table = 0;
+        for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
+            const auto b = std::next(a);
+            SequenceBuilder row;
+            row.string(QStringLiteral("%1~%2").arg(id).arg(++table)).integer(c.round).string(a->first)
+                .string(a->second.nick).integer(0).integer(0).string(b->first).string(b->second.nick).integer(0)
+                .integer(0).boolean(true).integer(0).integer(-1).string("").string("");
+            rows.sequence(row);
+        }
+        return rows;
+    };
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder stage;
+        stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(true).string("");
+        send(*link, 3811, stage);
+        SequenceBuilder round;
+        round.string(id).sequence(pairings());
+        send(*link, 3856, round);
     }
 }

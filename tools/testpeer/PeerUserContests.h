@@ -4,7 +4,9 @@
 // each held contest's base record (3801) once; a detail request (3803) is
 // answered with the contest's detail (3804) or refused (3805); a
 // registration (3816) takes the fee from the user's copper, adds the
-// entrant and tells every client (3817), or is refused (3818).
+// entrant and tells every client (3817), or is refused (3818). The owner's
+// start (3810, mark 3) with two or more entrants opens round 1: every
+// client learns the stage (3811) and the round's pairings (3856).
 
 #include "CKXGOSEROBJ.h"
 
@@ -27,6 +29,7 @@ public:
 
     struct Contest {
         QString id;
+        QString ownerId;     // who may start it
         QString owner;       // nickname
         QString name;
         qint32 kind = 12;
@@ -40,6 +43,7 @@ public:
             qint32 side = 1;
         };
         std::map<QString, Entrant> entrants;  // by user id
+        qint32 round = 0;
     };
 
     using Nickname = std::function<QString(const QString& userId)>;
@@ -60,6 +64,7 @@ public:
 private:
     void detail(RelayLink& from, const TKXGONETSERMessage& message);
     void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
     Nickname nickname_;
     CopperOf copperOf_;

@@ -102,13 +102,48 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
     const PeerUserContests::Contest* held = userContests().find(kCheap);
     ASSERT_TRUE(held);
     EXPECT_EQ(held->entrants.count("demo"), 1u);
-    EXPECT_EQ(ann->call("userContests").value("entrants").toObject().value(kCheap).toInt(), 1);
+    EXPECT_EQ(ann->call("userContests").value("entrants").toObject().value(kCheap).toObject().value("entrants").toInt(),
+              1);
     EXPECT_EQ(listedUsers(*bob, kDear), 0);
 
     // A second registration of the same user is refused by the program's own check.
     ASSERT_TRUE(registerFor(*ann, kCheap, 2));
     EXPECT_TRUE(shows(*ann, QStringLiteral("您已报名。")));
     EXPECT_EQ(sentCount(3816), 1);
+}
+
+// A one-game contest: each user registers on his side, the owner starts it,
+// and both programs see the playing stage, round 1 and the pairing.
+TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound) {
+    PeerUserContests::Contest duel;
+    duel.id = QStringLiteral("3~csm~0~11~2026~1~C");
+    duel.ownerId = "demo";
+    duel.owner = QStringLiteral("棋友乙");
+    duel.name = QStringLiteral("友谊对抗赛");
+    duel.kind = 11;
+    userContests().add(duel);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
+    ASSERT_TRUE(registerFor(*ann, duel.id, 1));
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(registerFor(*bob, duel.id, 2));
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+
+    // Only the owner's start is sent; the server opens round 1.
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());
+    const auto started = [&duel](const QJsonObject& s) {
+        const QJsonObject held = s.value("entrants").toObject().value(duel.id).toObject();
+        return held.value("stage").toInt() == 3 && held.value("round").toInt() == 1 &&
+               held.value("pairings").toArray().size() == 1;
+    };
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, started, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString() << " "
+            << compact(p->call("boxes")).toStdString();
+    EXPECT_EQ(sentCount(3810), 1);
+    EXPECT_EQ(userContests().find(duel.id)->stage, 3);
 }
 
 }  // namespace

@@ -187,6 +187,12 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              setOwnCopper(form_, c.value("copper").toString().toLongLong());
              return QJsonObject{{"ok", true}};
          }},
+        {"operateUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             const qint32 mark = c.value("mark").toInt();
+             return later([this, id, mark] { operateUserContest(form_, id, mark); });
+         }},
         {"registerUserContest",
          [this](const QJsonObject& c) {
              const QString id = c.value("contest").toString();

@@ -25,8 +25,15 @@ QJsonObject userContestState(TZKMForm& form) {
         QJsonArray cells{id};
         for (int col = 0; col < model->columnCount(); ++col) cells.append(model->index(row, col).data().toString());
         rows.append(cells);
-        if (const TKXZKCsmCntClrInfo* record = area.csmEvents().get_CsmCntClrInfo(id))
-            entrants.insert(id, int(record->zkcsmct_usermap.size()));
+        if (const TKXZKCsmCntClrInfo* record = area.csmEvents().get_CsmCntClrInfo(id)) {
+            QJsonArray pairings;
+            for (const TKXZKCntUsVsTableInfo& row : record->zkcsmct_nowvtlist)
+                pairings.append(row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2);
+            entrants.insert(id, QJsonObject{{"entrants", int(record->zkcsmct_usermap.size())},
+                                            {"stage", record->zkcsmct_nowstage},
+                                            {"round", record->zkcsmct_nowround},
+                                            {"pairings", pairings}});
+        }
     }
     return {{"ok", true},
             {"rows", rows},
@@ -40,6 +47,10 @@ void setOwnCopper(TZKMForm& form, qint64 copper) {
 
 bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side) {
     return form.zkArea().csmEvents().do_RgsCsmCnt(cntid, side);
+}
+
+bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark) {
+    return form.zkArea().csmEvents().do_CsmStgOpe(cntid, opemark);
 }
 
 }  // namespace programs

@@ -1,8 +1,9 @@
 #pragma once
 
 // The user-created contests of a program under test: the rows of the
-// hall's list as the user sees them, the copper balance, and the own
-// registration as the contest area sends it.
+// hall's list as the user sees them, each held detail's entrants, stage,
+// round and current pairings, the copper balance, and the own registration
+// and stage operations as the contest area sends them.
 
 #include <QJsonObject>
 
@@ -15,5 +16,7 @@ QJsonObject userContestState(TZKMForm& form);
 void setOwnCopper(TZKMForm& form, qint64 copper);
 // Registers the own user on a side of the contest; false when nothing was sent.
 bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side);
+// The owner's stage operation; false when nothing was sent.
+bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark);
 
 }  // namespace programs
