@@ -8,6 +8,7 @@
 #include "client/usercontest/TKXZKCsmCntFndMng.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -60,12 +61,40 @@ void TFmZKAreaCsm::showError(qint32 errcode) const {
 
 // ---- registering
 
-bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side) {
-    if (!usercontest::isSide(side) || !contests_.get_CsmCntBaseInfo(cntid)) return false;
-    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) return sendRegistration(*record, side);
+bool TFmZKAreaCsm::withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act) {
+    if (!contests_.get_CsmCntBaseInfo(cntid)) return false;
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) return act(*record);
     pendingContest_ = cntid;
-    pendingSide_ = side;
+    pendingAct_ = std::move(act);
     return sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid);
+}
+
+bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side) {
+    if (!usercontest::isSide(side)) return false;
+    return withDetail(cntid, [this, side](TKXZKCsmCntClrInfo& record) { return sendRegistration(record, side); });
+}
+
+bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount) {
+    return withDetail(cntid, [this, side, amount](TKXZKCsmCntClrInfo& record) {
+        return sendInvestment(record, side, amount);
+    });
+}
+
+bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount) {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe ope(record, e);
+    QString msg;
+    if (!ope.can_ThirdIjtCt()) {
+        form_.Show_KXFMsgDlg(ope.getCsmOpe_ErrMsg(17012));
+        return false;
+    }
+    const bool ok = ope.chk_SelfIjt_IsOk(side, amount, msg) && TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(amount, e, msg) &&
+                    TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(amount, e, msg);
+    if (!ok) {
+        form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
+        return false;
+    }
+    return sender().dSnd_CmC_AddIvt(record.zkcsmct_seqid, usercontest::kFromList, QString::number(amount), side);
 }
 
 bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
@@ -113,15 +142,17 @@ void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo&
         TKXZKCsmCntClrOpe(*held, e).copy_CsmCtInfo(cmclrobj);
     }
     if (reqidx == usercontest::kFromList) form_.do_SysWaitDlg_Close(true);
-    if (held && pendingContest_ == held->zkcsmct_seqid) {
+    if (held && pendingAct_ && pendingContest_ == held->zkcsmct_seqid) {
+        const auto act = std::exchange(pendingAct_, nullptr);
         pendingContest_.clear();
-        sendRegistration(*held, pendingSide_);
+        act(*held);
     }
 }
 
 void TFmZKAreaCsm::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) {
     if (reqidx != usercontest::kFromList) return;
     pendingContest_.clear();
+    pendingAct_ = nullptr;
     form_.do_SysWaitDlg_Close(true);
     showError(errcd);
 }
@@ -157,6 +188,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
     // The owner's own money goes into the fund; others' into their entries.
     const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
     record->add_OneIjtInfo(&ijt);
+    if (self() && self()->user_id == ivtusid) form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
 }
 
 void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32, qint32 errcode) {

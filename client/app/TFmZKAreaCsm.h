@@ -11,6 +11,8 @@
 #include "client/protocol/UserContestMessages.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 
+#include <functional>
+
 class TFmZKArea;
 class TZKMForm;
 class TKXZKCntGmMng;
@@ -24,6 +26,10 @@ public:
     // registration follows its arrival. False when nothing was sent.
     bool do_RgsCsmCnt(const QString& cntid, qint32 side);
 
+    // The own user invests amount copper backing a side (kind 15: an
+    // entrant's nickname), after the record's and the money checks; as a
+    // registration, without the detail it is asked for first.
+    bool do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount);
     // The owner's stage operation after the record's check; the refusal is
     // shown. False when nothing was sent.
     bool do_CsmStgOpe(const QString& cntid, qint32 opemark);
@@ -123,12 +129,16 @@ private:
     TKXZKCsmCntUserInfo newEntrant(const QString& usid, const QString& usnick, qint32 side) const;
     void showError(qint32 errcode) const;
     bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
+    bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
+    // Runs act on the contest's detail, asking for the detail first when it
+    // is not held.
+    bool withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act);
 
     TZKMForm& form_;
     TKXZKCntGmMng& contests_;
     // Used until the rule list is read.
     TKXZKContestDftRuleValues defaultRules_;
-    // A registration waiting for its contest's detail.
+    // A request waiting for its contest's detail.
     QString pendingContest_;
-    qint32 pendingSide_ = 0;
+    std::function<bool(TKXZKCsmCntClrInfo&)> pendingAct_;
 };

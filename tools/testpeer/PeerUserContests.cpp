@@ -29,7 +29,7 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     SequenceBuilder d;
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
         .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string("0")
-        .boolean(false).integer(0).string("").string("").string("").string("").boolean(false).integer(c.stage)
+        .boolean(c.investable).integer(c.leastInvestment).string("").string("").string("").string("").boolean(false).integer(c.stage)
         .integer(c.round).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
     d.sequence(SequenceBuilder().integer(900).integer(30).integer(30).integer(3));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
@@ -39,7 +39,10 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
         names.string(side);
         limits.sequence(SequenceBuilder().integer(0).sequence(SequenceBuilder()));
     }
-    d.sequence(names).sequence(limits).sequence(SequenceBuilder());
+    SequenceBuilder investments;
+    for (const auto& [id, i] : c.investments)
+        investments.sequence(SequenceBuilder().string(id).string(i.nick).integer(qint32(i.amount)).string(i.side));
+    d.sequence(names).sequence(limits).sequence(investments);
     SequenceBuilder entrants;
     for (const auto& [id, e] : c.entrants) {
         SequenceBuilder u;
@@ -65,6 +68,7 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     case 3803: detail(from, message); return true;
     case 3816: registration(from, message, links); return true;
     case 3810: stageOperation(from, message, links); return true;
+    case 3819: investment(from, message, links); return true;
     default: return false;
     }
 }
@@ -165,5 +169,39 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
         SequenceBuilder round;
         round.string(id).sequence(pairings());
         send(*link, 3856, round);
+    }
+}
+
+void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    bool number = false;
+    const qint64 amount = r.string(2).toLongLong(&number);
+    const QString side = r.string(3);
+    const auto it = contests_.find(id);
+    const QString user = from.userId();
+    qint32 code = 0;
+    if (!r.ok() || it == contests_.end()) code = kNoContest;
+    else if (!it->second.investable || it->second.stage != 2) code = kNoInvestment;
+    else if (!number || amount < it->second.leastInvestment || amount <= 0 || amount > 2000000000) code = kBadAmount;
+    else if (copperOf_(user) < amount) code = kNoMoney;
+    if (code != 0) {
+        SequenceBuilder refusal;
+        refusal.string(id).integer(mark).integer(code);
+        send(from, 3821, refusal);
+        return;
+    }
+    setCopper_(user, copperOf_(user) - amount);
+    Contest::Investment& held = it->second.investments[user];
+    held.nick = nickname_(user);
+    held.amount += amount;
+    held.side = side;
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder body;
+        body.string(id).integer(mark).string(user).string(held.nick).string(QString::number(amount)).string(side);
+        send(*link, 3820, body);
     }
 }

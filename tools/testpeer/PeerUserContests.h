@@ -5,7 +5,8 @@
 // answered with the contest's detail (3804) or refused (3805); a
 // registration (3816) takes the fee from the user's copper, adds the
 // entrant and tells every client (3817), or is refused (3818). The owner's
-// start (3810, mark 3) with two or more entrants opens round 1: every
+// investment (3819) is taken from the investor's copper and told to every
+// client (3820), or refused (3821). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
 // client learns the stage (3811) and the round's pairings (3856).
 
 #include "CKXGOSEROBJ.h"
@@ -26,6 +27,8 @@ public:
     static constexpr qint32 kNotOpen = 17018;
     static constexpr qint32 kAlreadyIn = 17003;
     static constexpr qint32 kNoMoney = 17005;
+    static constexpr qint32 kBadAmount = 17010;
+    static constexpr qint32 kNoInvestment = 17011;
 
     struct Contest {
         QString id;
@@ -43,6 +46,14 @@ public:
             qint32 side = 1;
         };
         std::map<QString, Entrant> entrants;  // by user id
+        bool investable = false;
+        qint32 leastInvestment = 0;
+        struct Investment {
+            QString nick;
+            qint64 amount = 0;
+            QString side;
+        };
+        std::map<QString, Investment> investments;  // by user id
         qint32 round = 0;
     };
 
@@ -64,6 +75,7 @@ public:
 private:
     void detail(RelayLink& from, const TKXGONETSERMessage& message);
     void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void investment(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
     Nickname nickname_;

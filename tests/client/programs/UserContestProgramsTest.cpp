@@ -112,8 +112,9 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
     EXPECT_EQ(sentCount(3816), 1);
 }
 
-// A one-game contest: each user registers on his side, the owner starts it,
-// and both programs see the playing stage, round 1 and the pairing.
+// A one-game contest: each user registers on his side, an onlooker backs
+// side 1 with his copper, the owner starts it, and both players' programs
+// see the investment, the playing stage, round 1 and the pairing.
 TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound) {
     PeerUserContests::Contest duel;
     duel.id = QStringLiteral("3~csm~0~11~2026~1~C");
@@ -121,15 +122,32 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
     duel.owner = QStringLiteral("棋友乙");
     duel.name = QStringLiteral("友谊对抗赛");
     duel.kind = 11;
+    duel.investable = true;
+    duel.leastInvestment = 10000;
     userContests().add(duel);
     Program* ann = open("demo", kGo);
     Program* bob = open("u1001", kGo);
-    ASSERT_TRUE(ann && bob);
+    Program* cy = open("u1002", kGo);
+    ASSERT_TRUE(ann && bob && cy);
     for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
     ASSERT_TRUE(registerFor(*ann, duel.id, 1));
     ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
     ASSERT_TRUE(registerFor(*bob, duel.id, 2));
     for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+
+    // The onlooker invests: more than his copper is refused at home, an
+    // affordable amount reaches the peer and both players' records.
+    ASSERT_TRUE(cy->call("setCopper", {{"copper", "15000"}}).value("ok").toBool());
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "20000"}}).value("ok").toBool());
+    EXPECT_TRUE(shows(*cy, QStringLiteral("您的游戏币不足20,000铜币，建议购买游戏币。")));
+    EXPECT_EQ(sentCount(3819), 0);
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "10000"}}).value("ok").toBool());
+    const auto invested = [&duel](const QJsonObject& s) {
+        return s.value("entrants").toObject().value(duel.id).toObject().value("investments").toInt() == 1;
+    };
+    for (Program* p : {ann, bob, cy})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, invested, kWaitMs)) << p->user().toStdString();
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1002"), PeerContestScheduler::kStartCopper - 10000);
 
     // Only the owner's start is sent; the server opens round 1.
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());

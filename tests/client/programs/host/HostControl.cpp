@@ -187,6 +187,13 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              setOwnCopper(form_, c.value("copper").toString().toLongLong());
              return QJsonObject{{"ok", true}};
          }},
+        {"investInUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             const QString side = c.value("side").toString();
+             const qint64 amount = c.value("amount").toString().toLongLong();
+             return later([this, id, side, amount] { investInUserContest(form_, id, side, amount); });
+         }},
         {"operateUserContest",
          [this](const QJsonObject& c) {
              const QString id = c.value("contest").toString();

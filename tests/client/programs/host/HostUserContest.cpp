@@ -32,7 +32,8 @@ QJsonObject userContestState(TZKMForm& form) {
             entrants.insert(id, QJsonObject{{"entrants", int(record->zkcsmct_usermap.size())},
                                             {"stage", record->zkcsmct_nowstage},
                                             {"round", record->zkcsmct_nowround},
-                                            {"pairings", pairings}});
+                                            {"pairings", pairings},
+                                            {"investments", int(record->zkcsmct_jnvtmap.size())}});
         }
     }
     return {{"ok", true},
@@ -47,6 +48,10 @@ void setOwnCopper(TZKMForm& form, qint64 copper) {
 
 bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side) {
     return form.zkArea().csmEvents().do_RgsCsmCnt(cntid, side);
+}
+
+bool investInUserContest(TZKMForm& form, const QString& cntid, const QString& side, qint64 amount) {
+    return form.zkArea().csmEvents().do_IjtCsmCnt(cntid, side, amount);
 }
 
 bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark) {

@@ -16,6 +16,8 @@ QJsonObject userContestState(TZKMForm& form);
 void setOwnCopper(TZKMForm& form, qint64 copper);
 // Registers the own user on a side of the contest; false when nothing was sent.
 bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side);
+// The own investment backing a side; false when nothing was sent.
+bool investInUserContest(TZKMForm& form, const QString& cntid, const QString& side, qint64 amount);
 // The owner's stage operation; false when nothing was sent.
 bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark);
 
