@@ -6,6 +6,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -21,6 +22,7 @@ void TZKMForm::ini_GnrlTrsBean() {
     mail_->registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
+    registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

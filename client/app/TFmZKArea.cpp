@@ -1,4 +1,5 @@
 #include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
 
 #include "CDlgZKCntMng.h"
 #include "CDlgZKCntOpe.h"
@@ -102,6 +103,11 @@ TFmZKArea::TFmZKArea(TZKMForm& form, TKXZKCntGmMng& contests, QWidget* parent)
 }
 
 TFmZKArea::~TFmZKArea() = default;
+
+TFmZKAreaCsm& TFmZKArea::csmEvents() {
+    if (!csm_) csm_ = std::make_unique<TFmZKAreaCsm>(form_, ZKCnt_Mng);
+    return *csm_;
+}
 
 void TFmZKArea::ini_AllCtrls() {
     const TKXUiContext& ui = form_.uiContext();

@@ -31,6 +31,7 @@ class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
 class TXShapeGroup;
 class TZKMForm;
+class TFmZKAreaCsm;
 
 class TFmZKArea final : public QWidget,
                         public TKXZKScrCntTarget,
@@ -49,6 +50,8 @@ public:
     void reset();
     // Hooks the hall's contest views to the manager.
     void attachHall();
+    // The receivers and the registration of user-created contests.
+    TFmZKAreaCsm& csmEvents();
 
     TKXZKCntGmMng& ZKCnt_Mng;
     TKXZKCntSelfInfo ZKCnt_SelfPtPMng;
@@ -263,4 +266,5 @@ private:
     TZkCtRgsStsInfoLstMng rgsStatus_;
     std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
     std::unique_ptr<TDlgZKCntMngHost> mngHost_;
+    std::unique_ptr<TFmZKAreaCsm> csm_;
 };

@@ -78,6 +78,8 @@ std::span<const RelayRow> relayRows() {
 bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const bool relayed = dispatch(from, message, links);
     refreshHall(links);
+    // After the login's own answer: the next frame of a client brings it the contests.
+    if (message.get_Head_Operation() != kOpLogin) userContests_.announce(links);
     return relayed;
 }
 
@@ -113,6 +115,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpRoomReady: ready(from, message); return true;
         default: break;
     }
+    if (userContests_.handle(from, message, links)) return true;
     if (contestScheduler_.handle(from, message, links)) return true;
     if (leagueScheduler_.handle(from, message, links)) return true;
     if (contest_.handle(from, message, links)) {
@@ -284,6 +287,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     contest_.dropped(link);
     contestScheduler_.drop(link);
     leagueScheduler_.drop(link);
+    userContests_.drop(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());

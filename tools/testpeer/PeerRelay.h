@@ -19,6 +19,7 @@
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
+#include "PeerUserContests.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -92,6 +93,8 @@ public:
     PeerContestScheduler& contestScheduler() { return contestScheduler_; }
     // The knockout leagues' scheduler.
     PeerLeagueScheduler& leagueScheduler() { return leagueScheduler_; }
+    // The user-created contests.
+    PeerUserContests& userContests() { return userContests_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -155,4 +158,7 @@ private:
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
+    PeerUserContests userContests_{[this](const QString& id) { return nicknameOf(id); },
+                                   [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                                   [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
 };

@@ -3,6 +3,7 @@
 #include "HostBoxes.h"
 #include "HostContest.h"
 #include "HostGames.h"
+#include "HostUserContest.h"
 
 #include "client/app/CZKMForm.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -180,6 +181,31 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return later([this, id, move] { games_.play(id, move); });
          }},
         {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
+        {"userContests", [this](const QJsonObject&) { return userContestState(form_); }},
+        {"setCopper",
+         [this](const QJsonObject& c) {
+             setOwnCopper(form_, c.value("copper").toString().toLongLong());
+             return QJsonObject{{"ok", true}};
+         }},
+        {"investInUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             const QString side = c.value("side").toString();
+             const qint64 amount = c.value("amount").toString().toLongLong();
+             return later([this, id, side, amount] { investInUserContest(form_, id, side, amount); });
+         }},
+        {"operateUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             const qint32 mark = c.value("mark").toInt();
+             return later([this, id, mark] { operateUserContest(form_, id, mark); });
+         }},
+        {"registerUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             const qint32 side = c.value("side").toInt();
+             return later([this, id, side] { registerForUserContest(form_, id, side); });
+         }},
         {"enter",
          [this, room](const QJsonObject& c) {
              const qint32 id = room(c);

@@ -1,0 +1,406 @@
+#include "TFmZKAreaCsm.h"
+
+#include "CZKMForm.h"
+#include "client/contest/TKXZKCntGmMng.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/SharedModelServices.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/usercontest/TKXZKCsmCntFndMng.h"
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr qint32 kRegistrationClosed = 17018;
+constexpr qint32 kRgsClosedState = 3;
+
+}  // namespace
+
+TKXZKCsmCntEnv TFmZKAreaCsm::env() const {
+    const TKXZKContestDftRuleValues& rules = form_.CNTRULE_DIC ? *form_.CNTRULE_DIC : defaultRules_;
+    TKXZKCsmCntEnv e{form_.langTexts(), rules, self(), {}, {}, {}};
+    e.baseInfo = [this](const QString& id) -> const TKXZKContestInfo* { return contests_.get_CsmCntBaseInfo(id); };
+    e.groupName = [](qint32 id) { return platform::model::sharedModelServices().get_GroupName(id); };
+    return e;
+}
+
+TKXZKCmCSender TFmZKAreaCsm::sender() const { return TKXZKCmCSender(form_.trsRoot(), form_.connection()); }
+
+const TKXGoUserInfo* TFmZKAreaCsm::self() const { return form_.USER_INFO.get(); }
+
+TKXZKContestInfo* TFmZKAreaCsm::get_CsmCntBaseInfo(const QString& cntid) { return contests_.get_CsmCntBaseInfo(cntid); }
+
+TKXZKCsmCntClrInfo* TFmZKAreaCsm::get_CsmCntClrInfo(const QString& cntid) { return contests_.get_CsmCntClrInfo(cntid); }
+
+void TFmZKAreaCsm::refreshLists(TKXZKContestInfo* base) {
+    if (!base) return;
+    for (int i = 0; i < contests_.csmModelCount(); ++i) contests_.csmModel(i).lstvw_addCsmCntInfo(base, true);
+}
+
+TKXZKCsmCntUserInfo TFmZKAreaCsm::newEntrant(const QString& usid, const QString& usnick, qint32 side) const {
+    TKXZKCsmCntUserInfo e;
+    e.csmctuser_id = usid;
+    e.csmctuser_nick = usnick;
+    e.csmctuser_appwhich = QString::number(side);
+    const TKXGoUserInfo* user = self() && self()->user_id == usid ? self() : nullptr;
+    if (!user && form_.hallFrame()) user = form_.hallFrame()->get_UserInfo_InAll(usid);
+    if (user) {
+        e.csmctuser_ctyid = user->user_countryid;
+        e.csmctuser_grpid = user->user_orgid;
+    }
+    return e;
+}
+
+void TFmZKAreaCsm::showError(qint32 errcode) const {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrInfo none;
+    const QString text = TKXZKCsmCntClrOpe(none, e).getCsmOpe_ErrMsg(errcode);
+    form_.Show_KXFMsgDlg(text.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : text);
+}
+
+// ---- registering
+
+bool TFmZKAreaCsm::withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act) {
+    if (!contests_.get_CsmCntBaseInfo(cntid)) return false;
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) return act(*record);
+    pendingContest_ = cntid;
+    pendingAct_ = std::move(act);
+    return sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid);
+}
+
+bool TFmZKAreaCsm::do_RgsCsmCnt(const QString& cntid, qint32 side) {
+    if (!usercontest::isSide(side)) return false;
+    return withDetail(cntid, [this, side](TKXZKCsmCntClrInfo& record) { return sendRegistration(record, side); });
+}
+
+bool TFmZKAreaCsm::do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount) {
+    return withDetail(cntid, [this, side, amount](TKXZKCsmCntClrInfo& record) {
+        return sendInvestment(record, side, amount);
+    });
+}
+
+bool TFmZKAreaCsm::sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount) {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe ope(record, e);
+    QString msg;
+    if (!ope.can_ThirdIjtCt()) {
+        form_.Show_KXFMsgDlg(ope.getCsmOpe_ErrMsg(17012));
+        return false;
+    }
+    const bool ok = ope.chk_SelfIjt_IsOk(side, amount, msg) && TKXZKCsmCntFndMng::chk_IjtAdd_IsOk(amount, e, msg) &&
+                    TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(amount, e, msg);
+    if (!ok) {
+        form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
+        return false;
+    }
+    return sender().dSnd_CmC_AddIvt(record.zkcsmct_seqid, usercontest::kFromList, QString::number(amount), side);
+}
+
+bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe ope(record, e);
+    QString msg;
+    if (!ope.chk_ToRgsCsmct(side, msg)) {
+        form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
+        return false;
+    }
+    // The fee comes from the own copper: too little offers to buy money.
+    if (record.zkcsmct_rstfee > 0 && !TKXZKCsmCntFndMng::chk_SelfMny_IsEnough(qint64(record.zkcsmct_rstfee), e, msg)) {
+        form_.Show_KXFMsgDlg(msg);
+        return false;
+    }
+    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side);
+}
+
+bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return false;
+    const TKXZKCsmCntEnv e = env();
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*record, e).can_StgOpe(opemark, msg)) {
+        form_.Show_KXFMsgDlg(msg.isEmpty() ? form_.langTexts().text(QStringLiteral("MSG_OPE_FAIL")) : msg);
+        return false;
+    }
+    return sender().dSnd_CmC_Ope(cntid, opemark);
+}
+
+// ---- creation and details
+
+void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
+    contests_.add_NewCsmCtBaseInfo(&cmcobj, true);
+}
+
+void TFmZKAreaCsm::dRec_CmC_AppCrt_Err(qint32, qint32 errcd) { showError(errcd); }
+
+void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo& cmclrobj) {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrInfo* held = contests_.get_CsmCntClrInfo(cmclrobj.zkcsmct_seqid);
+    if (held) {
+        TKXZKCsmCntClrOpe(*held, e).update_CsmCtInfo(&cmclrobj);
+    } else if ((held = contests_.add_OneCsmCntClrInfo(&cmclrobj))) {
+        TKXZKCsmCntClrOpe(*held, e).copy_CsmCtInfo(cmclrobj);
+    }
+    if (reqidx == usercontest::kFromList) form_.do_SysWaitDlg_Close(true);
+    if (held && pendingAct_ && pendingContest_ == held->zkcsmct_seqid) {
+        const auto act = std::exchange(pendingAct_, nullptr);
+        pendingContest_.clear();
+        act(*held);
+    }
+}
+
+void TFmZKAreaCsm::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) {
+    if (reqidx != usercontest::kFromList) return;
+    pendingContest_.clear();
+    pendingAct_ = nullptr;
+    form_.do_SysWaitDlg_Close(true);
+    showError(errcd);
+}
+
+// ---- registration and investment events
+
+void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usid, const QString& usnick,
+                                        qint32 appjnwhich) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!base) return;
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    const bool isSelf = self() && self()->user_id == usid;
+    if (base->zkcnt_usercount < std::numeric_limits<qint32>::max()) ++base->zkcnt_usercount;
+    if (isSelf) base->zkcnt_selfinct = true;
+    refreshLists(base);
+    if (!record) return;
+    const TKXZKCsmCntEnv e = env();
+    const TKXZKCsmCntUserInfo entrant = newEntrant(usid, usnick, appjnwhich);
+    TKXZKCsmCntClrOpe(*record, e).add_OneRgsUsInfo(&entrant, true);
+    if (isSelf) form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+}
+
+void TFmZKAreaCsm::dNtRec_CmC_AppJnCtErr(const QString& cntid, qint32 errcode) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid); record && errcode == kRegistrationClosed)
+        record->zkcsmct_gdbrgsstus = kRgsClosedState;
+    showError(errcode);
+}
+
+void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick,
+                                       qint32 ivtcount, const QString& assigwin) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    // The owner's own money goes into the fund; others' into their entries.
+    const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
+    record->add_OneIjtInfo(&ijt);
+    if (self() && self()->user_id == ivtusid) form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+}
+
+void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32, qint32 errcode) {
+    if (contests_.get_CsmCntClrInfo(cntid)) showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        record->zkcsmct_pmtjnvnt = true;
+        record->zkcsmct_owasgwin = assigwin;
+        record->zkcsmct_injetmin = minvtct;
+    }
+}
+
+// ---- stages, entrants and rounds
+
+void TFmZKAreaCsm::dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(ope.cntid);
+    if (!base) return;
+    const qint32 round = base->zkcnt_type == 11 && ope.opemark == 3 ? 0 : ope.ctnowtrn;
+    base->zkcnt_nowstage = ope.ctnowstg;
+    base->zkcnt_CtRound = round;
+    base->zkcnt_stg_Isactive = ope.stgisactv;
+    base->zkcnt_Isactive = ope.stgisactv;
+    if (base->zkcnt_type == 16 && (ope.opemark == 1 || ope.opemark == 2)) base->zkcnt_canrgsmore = ope.opemark == 1;
+    refreshLists(base);
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(ope.cntid)) {
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe(*record, e).doRfsh_CntStgOpe(ope.opemark, ope.ctnowstg, round, ope.stgisactv,
+                                                       ope.gpgsetord);
+    }
+}
+
+void TFmZKAreaCsm::dRec_CmC_OpeError(const QString& cntid, qint32, qint32 errcode) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid); record && errcode == kRegistrationClosed)
+        record->zkcsmct_gdbrgsstus = kRgsClosedState;
+    showError(errcode);
+}
+
+void TFmZKAreaCsm::dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& mvuslst) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!base) return;
+    base->zkcnt_usercount = qint32(std::max<qint64>(0, qint64(base->zkcnt_usercount) - mvuslst.size()));
+    refreshLists(base);
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe(*record, e).del_SomeRgsUsInfo(mvuslst);
+    }
+}
+
+void TFmZKAreaCsm::dNtRec_CmC_CsToNextRnd(const QString& cntid,
+                                          const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!base || !record) return;
+    if (base->zkcnt_CtRound < std::numeric_limits<qint32>::max()) ++base->zkcnt_CtRound;
+    refreshLists(base);
+    record->zkcsmct_nowround = base->zkcnt_CtRound;
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe(*record, e).upd_NowVtbList_NextRnd(newvtblst);
+}
+
+void TFmZKAreaCsm::dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark,
+                                       const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
+                                       const std::vector<TDbListStrPkg>& usgmvtlst) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!base || !record) return;
+    base->zkcnt_csm_usvtbmrk = opmark;
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe ope(*record, e);
+    if (record->zkcsmct_cttype == 14) ope.upd_UsOrdVtInfo(usgmvtlst);
+    ope.upd_NowVtbList(newvtblst);
+}
+
+void TFmZKAreaCsm::dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(ope.cntid);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(ope.cntid);
+    if (!base || !record) return;
+    if (ope.opmark == 5) contests_.del_LstGmInfo(ope.cntid, ope.gmidlst);
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe(*record, e).upd_LstVtInfo(ope.opmark, ope.gmidlst);
+}
+
+void TFmZKAreaCsm::dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstgif) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!base) return;
+    base->zkcnt_stginfo = newstgif;
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_stgnote = newstgif;
+}
+
+void TFmZKAreaCsm::dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        record->zkcsmct_tmrule.tm_all = tmrule.tm_all;
+        record->zkcsmct_tmrule.tm_stp = tmrule.tm_stp;
+        record->zkcsmct_tmrule.tm_scnd = tmrule.tm_scnd;
+        record->zkcsmct_tmrule.tm_scount = tmrule.tm_scount;
+    }
+}
+
+void TFmZKAreaCsm::dNtRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!base) return;
+    base->zkcnt_nowstage = usercontest::kStageOver;
+    base->zkcnt_stg_Isactive = false;
+    base->zkcnt_winner = winner;
+    refreshLists(base);
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe ope(*record, e);
+        ope.doStgOpe_PreDel();
+        ope.upd_CsmCtResult(winner, winscr);
+    }
+}
+
+void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!base || !record) return;
+    base->zkcnt_nowstage = usercontest::kStageOver;
+    base->zkcnt_stg_Isactive = false;
+    base->zkcnt_stginfo = predelnote;
+    refreshLists(base);
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) { contests_.del_OneCsmContBaseInfo(cntid); }
+
+void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
+                                      const QStringList& usnklst) {
+    TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!base || unidlst.isEmpty() || unidlst.size() != usnklst.size()) return;
+    base->zkcnt_usercount = qint32(std::min<qint64>(std::numeric_limits<qint32>::max(),
+                                                    qint64(base->zkcnt_usercount) + unidlst.size()));
+    refreshLists(base);
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe ope(*record, e);
+    for (qsizetype i = 0; i < unidlst.size(); ++i) {
+        const TKXZKCsmCntUserInfo entrant = newEntrant(unidlst.at(i), usnklst.at(i), rgsset);
+        ope.add_OneRgsUsInfo(&entrant, true);
+    }
+}
+
+void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    const qint32 g1 = gpidlst.size() >= 2 ? gpidlst.at(0) : -1;
+    const qint32 g2 = gpidlst.size() >= 2 ? gpidlst.at(1) : -1;
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe(*record, e).mngvd_DoUpdRgsLmt(opemark, g1, g2);
+}
+
+void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) {
+    if (!contests_.get_CsmCntBaseInfo(cntid)) return;
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe(*record, e).dorgsus_move(oriset, newset, mvuslst);
+    }
+}
+
+// ---- kind 16
+
+void TFmZKAreaCsm::dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_NdIsRTmGm = gtmlst;
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) {
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_plgdwtns = dwcts;
+}
+
+void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    if (retcode == 0) record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
+    else showError(retcode);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    if (retcode != 0) {
+        showError(retcode);
+        return;
+    }
+    record->zkcsmct_stgisactive = isdordy;
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrOpe(*record, e).ini_Plg_SelfGmStatus();
+}
+
+void TFmZKAreaCsm::dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& st) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(st.cntid);
+    if (!record) return;
+    auto found = record->zkcsmct_usermap.find(st.usid);
+    if (found == record->zkcsmct_usermap.end()) return;
+    TKXZKCsmCntUserInfo& e = found->second;
+    e.csmctuser_wincunt = st.ctwin;
+    e.csmctuser_losscunt = st.ctlos;
+    e.csmctuser_sdofcunt = st.ctstf;
+    e.csmctuser_dsntcunt = st.ctlev;
+    e.csmctuser_score = st.usscr;
+    e.csmctuser_seqnum = st.usseq;
+    e.csmctuser_pgnowst = st.nowstg == 0 ? 1 : st.nowstg;
+    e.csmctuser_pghisst = st.hisstg;
+    e.csmctuser_status = st.ussts;
+    if (record->zkcsmct_cttype != 16 || !self() || self()->user_id != st.usid) return;
+    if (st.ussts == 3) record->zkcsmct_plgstatus_self = 3;
+    else if (st.ussts == 8) record->zkcsmct_plgstatus_self = 2;
+    else if (st.ussts == 1) {
+        const TKXZKCsmCntEnv env_ = env();
+        TKXZKCsmCntClrOpe(*record, env_).upd_Plg_SelfGmStatus();
+    }
+}

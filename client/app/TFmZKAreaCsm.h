@@ -1,0 +1,144 @@
+#pragma once
+
+// The contest area's part for user-created contests: it receives their
+// replies and events, keeps each contest's base record (in the contest
+// manager, which the hall's lists show) and its detailed record current,
+// and sends the own user's registration after the record's checks. The
+// creation, information and management dialogs are not held by this
+// program yet: what they would be told goes nowhere, and a refusal of the
+// own request is shown in a message box.
+
+#include "client/protocol/UserContestMessages.h"
+#include "client/usercontest/TKXZKCsmCntClrOpe.h"
+
+#include <functional>
+
+class TFmZKArea;
+class TZKMForm;
+class TKXZKCntGmMng;
+
+class TFmZKAreaCsm final : public TKXZKCmCTarget {
+public:
+    TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests) : form_(form), contests_(contests) {}
+
+    // The own user registers on a side (0 for the kinds without sides).
+    // Without the contest's detail the detail is asked for first and the
+    // registration follows its arrival. False when nothing was sent.
+    bool do_RgsCsmCnt(const QString& cntid, qint32 side);
+
+    // The own user invests amount copper backing a side (kind 15: an
+    // entrant's nickname), after the record's and the money checks; as a
+    // registration, without the detail it is asked for first.
+    bool do_IjtCsmCnt(const QString& cntid, const QString& side, qint64 amount);
+    // The owner's stage operation after the record's check; the refusal is
+    // shown. False when nothing was sent.
+    bool do_CsmStgOpe(const QString& cntid, qint32 opemark);
+
+    TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid);
+    TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid);
+
+    // ---- the receivers of the contest area
+    void rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj);
+    void rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo& cmclrobj);
+    void dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usid, const QString& usnick, qint32 appjnwhich);
+    void dNtRec_CmC_AppJnCtErr(const QString& cntid, qint32 errcode);
+    void dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtusid, const QString& ivtusnick,
+                             qint32 ivtcount, const QString& assigwin);
+    void dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope);
+    void dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& mvuslst);
+    void dNtRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst);
+    void dNtRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr);
+    void dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote);
+    void dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
+                            const QStringList& usnklst);
+    void dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst);
+
+    // ---- TKXZKCmCTarget
+    void dRec_CmC_AppCrt(const TKXZKContestInfo& cmcobj) override { rec_NewCsmCtBaseInfo(cmcobj); }
+    void dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd) override;
+    void dRec_CmC_ApClrIf(qint32 reqidx, const TKXZKCsmCntClrInfo& cmclrobj) override {
+        rec_OneCsmCntClrInfo(reqidx, cmclrobj);
+    }
+    void dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) override;
+    void dRec_CmC_AppRgs(const QString& cntid, const QString& usid, const QString& usnick, qint32 rgsset) override {
+        dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
+    }
+    void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) override { dNtRec_CmC_AppJnCtErr(cntid, errcode); }
+    void dRec_CmC_AddIvt(const QString& cntid, qint32, const QString& ivtusid, const QString& ivtusnick,
+                         qint32 ivtcount, const QString& assigwin) override {
+        dNtRec_CmC_AddIvtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+    }
+    void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) override;
+    void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) override;
+    void dRec_CmC_UpdIvtErr(qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngRmDel(const QString&, qint32) override {}
+    void dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) override;
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) override;
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) override { dNtRec_CmC_FSOpeOk(ope); }
+    void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
+    void dRec_CmC_RgsUsUpd(const QString& cntid, qint32, const QStringList& mvuslst) override {
+        dNtRec_CmC_RgsUsUpd(cntid, mvuslst);
+    }
+    void dRec_CmC_RgsUsUpdErr(qint32 errcode) override { showError(errcode); }
+    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override {
+        dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    }
+    void dRed_Cmc_MngVdCntErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
+                             const std::vector<TDbListStrPkg>& usgmvtlst) override;
+    void dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) override;
+    void dRec_CmC_VtbOpeErr(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstgif) override;
+    void dRec_CmC_StgIfUpd_Err(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) override;
+    void dRec_CmC_GmTmUpd_Err(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr, qint32) override {
+        dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
+    }
+    void dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override {
+        dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    }
+    void dRec_Cmc_MngPreDelErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
+    void dRec_Cmc_MngDestroyErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) override {
+        dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
+    }
+    void dRec_Cmc_MngURgsOpe(const QString&, qint32, qint32, const QStringList&, const QStringList&) override {}
+    void dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
+                          const QStringList& usnklst) override {
+        dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
+    }
+    void dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) override;
+    void dRec_CmC_RgsUsMoveErr(qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) override;
+    void dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) override;
+    void dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& state) override;
+
+private:
+    TKXZKCsmCntEnv env() const;
+    TKXZKCmCSender sender() const;
+    const TKXGoUserInfo* self() const;
+    // The base record's rows in the lists are shown again.
+    void refreshLists(TKXZKContestInfo* base);
+    // An entrant with the country and group of the user, as far as known.
+    TKXZKCsmCntUserInfo newEntrant(const QString& usid, const QString& usnick, qint32 side) const;
+    void showError(qint32 errcode) const;
+    bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
+    bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
+    // Runs act on the contest's detail, asking for the detail first when it
+    // is not held.
+    bool withDetail(const QString& cntid, std::function<bool(TKXZKCsmCntClrInfo&)> act);
+
+    TZKMForm& form_;
+    TKXZKCntGmMng& contests_;
+    // Used until the rule list is read.
+    TKXZKContestDftRuleValues defaultRules_;
+    // A request waiting for its contest's detail.
+    QString pendingContest_;
+    std::function<bool(TKXZKCsmCntClrInfo&)> pendingAct_;
+};

@@ -1,0 +1,189 @@
+#include "TLstvwToXLSUtil.h"
+
+#include "platform/TextSafety.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr int kMinFileNameLength = 8;
+constexpr int kMaxCellChars = 32767;
+const char* const kSeparator = "===============";
+constexpr double kTitleHeight = 36;
+constexpr double kMergeHeight = 32;
+constexpr double kCaptionHeight = 28;
+constexpr double kRowHeight = 24;
+constexpr double kPlainHeight = 16;
+constexpr double kLeastWidth = 2;
+constexpr qint32 kRed = 255;
+
+bool refusedName(const QString& filename) { return filename.size() < kMinFileNameLength; }
+
+// Text files: a whole file or none, an existing one only when replaced.
+qint32 writeText(const QString& filename, const QStringList& lines, bool replace) {
+    if (!replace && QFileInfo::exists(filename)) return TLstvwToXLSUtil::kExists;
+    QSaveFile file(filename);
+    if (!file.open(QIODevice::WriteOnly)) return TLstvwToXLSUtil::kRefused;
+    file.write("\xEF\xBB\xBF");
+    for (const QString& line : lines) file.write((line + QStringLiteral("\r\n")).toUtf8());
+    return file.commit() ? TLstvwToXLSUtil::kWritten : TLstvwToXLSUtil::kRefused;
+}
+
+// A line's cells may not hold the separators of the text form.
+QString textCell(QString text) {
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+    return text;
+}
+
+QStringList section(const QString& title, const QString& captions, const TDbListStrPkg& lines) {
+    QStringList out{title, QString(), captions};
+    for (const QString& line : lines.str_list) out << line;
+    return out;
+}
+
+// Control characters cannot stand in the workbook's XML.
+QByteArray sheetText(QString text) {
+    text.truncate(kMaxCellChars);
+    for (QChar& c : text)
+        if (c.unicode() < 0x20) c = u' ';
+    return text.toUtf8();
+}
+
+lxw_color_t rgbOf(qint32 bgr) {
+    const quint32 v = quint32(bgr);
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
+
+struct WorkbookCloser {
+    void operator()(lxw_workbook* wb) const { workbook_close(wb); }
+};
+
+bool writeBook(const QString& path, const QString& title, const QList<qint32>& widths, const QStringList& captions,
+               const std::vector<TDbListStrPkg>& columns, const std::vector<TLvXlsMergeDscObj>& merges) {
+    size_t rows = 0;
+    for (const TDbListStrPkg& column : columns) rows = std::max(rows, size_t(column.str_list.size()));
+    if (rows + 3 > LXW_ROW_MAX || qsizetype(widths.size()) + 1 >= LXW_COL_MAX) return false;
+    const QByteArray pathBytes = QFile::encodeName(path);
+    std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(pathBytes.constData()));
+    if (!wb) return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb.get(), "Sheet1");
+    lxw_format* centred = workbook_add_format(wb.get());
+    lxw_format* bold = workbook_add_format(wb.get());
+    lxw_format* titled = workbook_add_format(wb.get());
+    if (!ws || !centred || !bold || !titled) return false;
+    for (lxw_format* f : {centred, bold, titled}) {
+        format_set_align(f, LXW_ALIGN_CENTER);
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    }
+    format_set_bold(bold);
+    format_set_bold(titled);
+    format_set_font_size(titled, 16);
+    format_set_font_color(titled, rgbOf(kRed));
+    const bool hasMerges = !merges.empty();
+    const bool hasTitle = title.size() >= 2;
+    bool ok = worksheet_set_column(ws, 0, 0, kLeastWidth, nullptr) == LXW_NO_ERROR;
+    for (qsizetype i = 0; ok && i < widths.size(); ++i) {
+        const auto col = lxw_col_t(i + 1);
+        ok = worksheet_set_column(ws, col, col, std::max<double>(kLeastWidth, widths[i] + 1), centred) == LXW_NO_ERROR;
+    }
+    ok = ok && worksheet_set_row(ws, 0, hasTitle ? kTitleHeight : kPlainHeight, nullptr) == LXW_NO_ERROR;
+    if (ok && hasTitle) {
+        const lxw_col_t last = lxw_col_t(std::max<qsizetype>(1, widths.size()));
+        const QByteArray t = sheetText(title);
+        ok = (last > 1 ? worksheet_merge_range(ws, 0, 1, 0, last, t.constData(), titled)
+                       : worksheet_write_string(ws, 0, 1, t.constData(), titled)) == LXW_NO_ERROR;
+    }
+    if (ok && hasMerges) {
+        ok = worksheet_set_row(ws, 1, kMergeHeight, nullptr) == LXW_NO_ERROR;
+        for (const TLvXlsMergeDscObj& m : merges) {
+            if (!ok || m.clm_1 < 1 || m.clm_2 < m.clm_1 || m.clm_2 > widths.size()) continue;
+            lxw_format* f = workbook_add_format(wb.get());
+            if (!f) return false;
+            format_set_bold(f);
+            format_set_align(f, LXW_ALIGN_CENTER);
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+            format_set_font_color(f, rgbOf(m.txtcolor));
+            const QByteArray c = sheetText(m.mgcaption);
+            ok = (m.clm_2 > m.clm_1 ? worksheet_merge_range(ws, 1, lxw_col_t(m.clm_1), 1, lxw_col_t(m.clm_2),
+                                                            c.constData(), f)
+                                    : worksheet_write_string(ws, 1, lxw_col_t(m.clm_1), c.constData(), f)) ==
+                 LXW_NO_ERROR;
+        }
+    }
+    lxw_row_t row = hasMerges ? 2 : 1;
+    if (ok && !captions.isEmpty()) {
+        ok = worksheet_set_row(ws, row, kCaptionHeight, bold) == LXW_NO_ERROR;
+        for (qsizetype i = 0; ok && i < captions.size(); ++i)
+            if (!captions[i].isEmpty())
+                ok = worksheet_write_string(ws, row, lxw_col_t(i + 1), sheetText(captions[i]).constData(), bold) ==
+                     LXW_NO_ERROR;
+        ++row;
+    }
+    for (size_t r = 0; ok && r < rows; ++r) {
+        ok = worksheet_set_row(ws, lxw_row_t(row + r), kRowHeight, nullptr) == LXW_NO_ERROR;
+        for (size_t c = 0; ok && c < columns.size(); ++c) {
+            const QStringList& cells = columns[c].str_list;
+            if (r >= size_t(cells.size()) || cells[qsizetype(r)].isEmpty()) continue;
+            // Always text: a cell that looks like a formula stays text.
+            ok = worksheet_write_string(ws, lxw_row_t(row + r), lxw_col_t(c + 1),
+                                        sheetText(cells[qsizetype(r)]).constData(), centred) == LXW_NO_ERROR;
+        }
+    }
+    return ok && workbook_close(wb.release()) == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
+                                           const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,
+                                           bool replace) {
+    if (refusedName(filename) || itemcaps.empty()) return kRefused;
+    QStringList captions;
+    for (const QString& c : colcaps) captions << textCell(c);
+    const QString captionLine = captions.join(u'\t');
+    QStringList lines;
+    for (size_t i = 0; i < itemcaps.size(); ++i) {
+        if (i > 0) lines << QString() << QLatin1String(kSeparator) << QString();
+        lines << section(titnmlst.value(qsizetype(i)), captionLine, itemcaps[i]);
+    }
+    return writeText(filename, lines, replace);
+}
+
+qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
+                                           const TDbListStrPkg& dbstrobj, const QString& titnmlst, bool replace) {
+    if (refusedName(filename) || colcaps.isEmpty()) return kRefused;
+    QStringList lines;
+    if (titnmlst.size() >= 2) lines << titnmlst;
+    QStringList captions;
+    for (const QString& c : colcaps) captions << textCell(c);
+    lines << QString() << captions.join(u'\t') << dbstrobj.str_list;
+    return writeText(filename, lines, replace);
+}
+
+qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QString& titlename,
+                                           const QList<qint32>& colwids, const QStringList& colcaps,
+                                           const std::vector<TDbListStrPkg>& itemcaps,
+                                           const std::vector<TLvXlsMergeDscObj>& merglst, bool replace) {
+    if (refusedName(filename)) return kWritten;
+    if (!replace && QFileInfo::exists(filename)) return kExists;
+    // Written beside the target and renamed over it: a failed export leaves
+    // no half file and an earlier file as it was.
+    const QFileInfo target(filename);
+    const QString part = platform::uniqueFilePath(target.absolutePath(), target.fileName() + QStringLiteral(".part"));
+    if (!writeBook(part, titlename, colwids, colcaps, itemcaps, merglst)) {
+        QFile::remove(part);
+        return kBookFailed;
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(filename).toStdString(), ec);
+    if (ec) QFile::remove(part);
+    return ec ? kBookFailed : kWritten;
+}

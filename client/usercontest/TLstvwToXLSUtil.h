@@ -1,0 +1,43 @@
+#pragma once
+
+// Writes contest lists to files: UTF-8 text files with a byte-order mark
+// and CR LF lines, and spreadsheet workbooks written directly. A file is
+// written whole or not at all, and an existing file is replaced only when
+// the caller says the user chose to.
+
+#include "client/model/TDbListStrPkg.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// One merged caption cell of the workbook's second row.
+struct TLvXlsMergeDscObj {
+    qint32 clm_1 = 0;  // first and last data column covered, from 1
+    qint32 clm_2 = 0;
+    QString mgcaption;
+    qint32 txtcolor = 0;  // BGR
+};
+
+class TLstvwToXLSUtil {
+public:
+    // Answers of the writers.
+    static constexpr qint32 kWritten = 0;
+    static constexpr qint32 kRefused = 1;   // text files: no list or no name
+    static constexpr qint32 kNoBook = 1;    // workbooks: the workbook could not be made
+    static constexpr qint32 kBookFailed = 2;
+    static constexpr qint32 kExists = 3;    // the file is there and may not be replaced
+
+    // Sections of lines under the column captions, each with its title.
+    static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
+                                     const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,
+                                     bool replace = false);
+    // One section; the title line only for a title of two characters or more.
+    static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
+                                     const TDbListStrPkg& dbstrobj, const QString& titnmlst, bool replace = false);
+    // One column package per data column from sheet column 2, with a title
+    // row and merged captions when given.
+    static qint32 LstvwDataToXLSFile(const QString& filename, const QString& titlename, const QList<qint32>& colwids,
+                                     const QStringList& colcaps, const std::vector<TDbListStrPkg>& itemcaps,
+                                     const std::vector<TLvXlsMergeDscObj>& merglst, bool replace = false);
+};

@@ -1,0 +1,168 @@
+// Two real programs and the user-created contests of the test peer: both
+// list the contests; one user tries a contest whose fee is more than his
+// copper (refused before anything is sent), then registers for another;
+// the peer takes the fee, and both lists show the new entrant count.
+
+#include "ProgramsFixture.h"
+
+#include "PeerContestScheduler.h"
+#include "PeerUserContests.h"
+
+namespace programs {
+namespace {
+
+constexpr int kGo = 0;
+constexpr int kUsersColumn = 5;  // the id, then the list's columns
+const QString kCheap = QStringLiteral("1~csm~0~12~2026~1~A");
+const QString kDear = QStringLiteral("2~csm~0~12~2026~1~B");
+constexpr qint32 kFee = 300;
+
+class UserContestProgramsTest : public ProgramsTest {
+protected:
+    void SetUp() override {
+        ProgramsTest::SetUp();
+        PeerUserContests::Contest cheap;
+        cheap.id = kCheap;
+        cheap.owner = QStringLiteral("棋友甲");
+        cheap.name = QStringLiteral("秋季个人对抗赛");
+        cheap.fee = kFee;
+        userContests().add(cheap);
+        PeerUserContests::Contest dear = cheap;
+        dear.id = kDear;
+        dear.name = QStringLiteral("高额对抗赛");
+        dear.fee = 2000000000;
+        userContests().add(dear);
+    }
+
+    PeerUserContests& userContests() { return peer.relay()->userContests(); }
+
+    // The entrant count that p's hall list shows for the contest; -1 when not listed.
+    static int listedUsers(Program& p, const QString& id) {
+        const QJsonArray rows = p.call("userContests").value("rows").toArray();
+        for (const QJsonValue& row : rows)
+            if (row.toArray().at(0).toString() == id) return row.toArray().at(kUsersColumn).toString().toInt();
+        return -1;
+    }
+
+    static bool listsUsers(Program& p, const QString& id, int users) {
+        return p.waitFor({{"cmd", "userContests"}},
+                         [&](const QJsonObject& s) {
+                             for (const QJsonValue& row : s.value("rows").toArray())
+                                 if (row.toArray().at(0).toString() == id)
+                                     return row.toArray().at(kUsersColumn).toString().toInt() == users;
+                             return false;
+                         },
+                         kWaitMs);
+    }
+
+    static bool registerFor(Program& p, const QString& id, qint32 side) {
+        return p.call("registerUserContest", {{"contest", id}, {"side", side}}).value("ok").toBool();
+    }
+
+    static bool shows(Program& p, const QString& text) {
+        return p.waitFor({{"cmd", "boxes"}},
+                         [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
+    }
+
+    int sentCount(qint32 op) const {
+        int n = 0;
+        for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEntrant) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(listsUsers(*p, kCheap, 0)) << p->user().toStdString() << ": "
+                                               << compact(p->call("userContests")).toStdString();
+        EXPECT_EQ(listedUsers(*p, kDear), 0);
+    }
+    // The copper the server's money messages tell the program.
+    ASSERT_TRUE(ann->call("setCopper", {{"copper", QString::number(PeerContestScheduler::kStartCopper)}})
+                    .value("ok")
+                    .toBool());
+
+    // More than the own copper: the program offers money and sends nothing.
+    ASSERT_TRUE(registerFor(*ann, kDear, 1));
+    EXPECT_TRUE(shows(*ann, QStringLiteral("您的游戏币不足2,000,000,000铜币，建议购买游戏币。")));
+    EXPECT_EQ(sentCount(3816), 0);
+
+    // An affordable fee: registered on side 1, the peer takes the fee and
+    // both programs count the entrant.
+    ASSERT_TRUE(registerFor(*ann, kCheap, 1));
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(listsUsers(*p, kCheap, 1)) << p->user().toStdString() << ": "
+                                               << compact(p->call("userContests")).toStdString();
+    EXPECT_TRUE(shows(*ann, QStringLiteral("操作成功。")));
+    EXPECT_EQ(sentCount(3816), 1);
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper - kFee);
+    const PeerUserContests::Contest* held = userContests().find(kCheap);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->entrants.count("demo"), 1u);
+    EXPECT_EQ(ann->call("userContests").value("entrants").toObject().value(kCheap).toObject().value("entrants").toInt(),
+              1);
+    EXPECT_EQ(listedUsers(*bob, kDear), 0);
+
+    // A second registration of the same user is refused by the program's own check.
+    ASSERT_TRUE(registerFor(*ann, kCheap, 2));
+    EXPECT_TRUE(shows(*ann, QStringLiteral("您已报名。")));
+    EXPECT_EQ(sentCount(3816), 1);
+}
+
+// A one-game contest: each user registers on his side, an onlooker backs
+// side 1 with his copper, the owner starts it, and both players' programs
+// see the investment, the playing stage, round 1 and the pairing.
+TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound) {
+    PeerUserContests::Contest duel;
+    duel.id = QStringLiteral("3~csm~0~11~2026~1~C");
+    duel.ownerId = "demo";
+    duel.owner = QStringLiteral("棋友乙");
+    duel.name = QStringLiteral("友谊对抗赛");
+    duel.kind = 11;
+    duel.investable = true;
+    duel.leastInvestment = 10000;
+    userContests().add(duel);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    Program* cy = open("u1002", kGo);
+    ASSERT_TRUE(ann && bob && cy);
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
+    ASSERT_TRUE(registerFor(*ann, duel.id, 1));
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(registerFor(*bob, duel.id, 2));
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+
+    // The onlooker invests: more than his copper is refused at home, an
+    // affordable amount reaches the peer and both players' records.
+    ASSERT_TRUE(cy->call("setCopper", {{"copper", "15000"}}).value("ok").toBool());
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "20000"}}).value("ok").toBool());
+    EXPECT_TRUE(shows(*cy, QStringLiteral("您的游戏币不足20,000铜币，建议购买游戏币。")));
+    EXPECT_EQ(sentCount(3819), 0);
+    ASSERT_TRUE(cy->call("investInUserContest", {{"contest", duel.id}, {"side", "1"}, {"amount", "10000"}}).value("ok").toBool());
+    const auto invested = [&duel](const QJsonObject& s) {
+        return s.value("entrants").toObject().value(duel.id).toObject().value("investments").toInt() == 1;
+    };
+    for (Program* p : {ann, bob, cy})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, invested, kWaitMs)) << p->user().toStdString();
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1002"), PeerContestScheduler::kStartCopper - 10000);
+
+    // Only the owner's start is sent; the server opens round 1.
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());
+    const auto started = [&duel](const QJsonObject& s) {
+        const QJsonObject held = s.value("entrants").toObject().value(duel.id).toObject();
+        return held.value("stage").toInt() == 3 && held.value("round").toInt() == 1 &&
+               held.value("pairings").toArray().size() == 1;
+    };
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, started, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString() << " "
+            << compact(p->call("boxes")).toStdString();
+    EXPECT_EQ(sentCount(3810), 1);
+    EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+}  // namespace
+}  // namespace programs

@@ -1,0 +1,24 @@
+#pragma once
+
+// The user-created contests of a program under test: the rows of the
+// hall's list as the user sees them, each held detail's entrants, stage,
+// round and current pairings, the copper balance, and the own registration
+// and stage operations as the contest area sends them.
+
+#include <QJsonObject>
+
+class TZKMForm;
+
+namespace programs {
+
+QJsonObject userContestState(TZKMForm& form);
+// The own copper, as the server's money messages would set it.
+void setOwnCopper(TZKMForm& form, qint64 copper);
+// Registers the own user on a side of the contest; false when nothing was sent.
+bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side);
+// The own investment backing a side; false when nothing was sent.
+bool investInUserContest(TZKMForm& form, const QString& cntid, const QString& side, qint64 amount);
+// The owner's stage operation; false when nothing was sent.
+bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark);
+
+}  // namespace programs

@@ -1,0 +1,147 @@
+#include "UserContestFixture.h"
+
+#include "client/usercontest/TKXZKCsmCntExport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace uctest;
+
+namespace {
+
+// The cells of the workbook's first sheet as "B3=text" lines, read by an
+// independent reader (Python's zip and XML modules); empty when there is none.
+QStringList cellsOf(const QString& path) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) return {};
+    static const char* const kReader = R"(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
+z = zipfile.ZipFile(sys.argv[1])
+shared = []
+if 'xl/sharedStrings.xml' in z.namelist():
+    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns):
+        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
+sheet = ET.fromstring(z.read('xl/worksheets/sheet1.xml'))
+for c in sheet.iter('{%s}c' % ns['m']):
+    v = c.find('m:v', ns)
+    text = c.find('m:is/m:t', ns)
+    if v is not None:
+        value = shared[int(v.text)] if c.get('t') == 's' else v.text
+    elif text is not None:
+        value = text.text
+    else:
+        continue
+    sys.stdout.buffer.write((c.get('r') + '=' + value + '\n').encode('utf-8'))
+for m in sheet.iter('{%s}mergeCell' % ns['m']):
+    sys.stdout.buffer.write(('merge=' + m.get('ref') + '\n').encode('utf-8'))
+)";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines of a text export after its byte-order mark; empty without one.
+QStringList linesOf(const QString& path) {
+    const QByteArray bytes = bytesOf(path);
+    if (!bytes.startsWith("\xEF\xBB\xBF")) return {};
+    return QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+}
+
+class ContestExportTest : public ::testing::Test {
+protected:
+    ContestExportTest() : t(12, 3) {
+        t.rec.zkcsmct_name = QStringLiteral("秋季杯, \"决赛\"");
+        t.rec.zkcsmct_gpnmlist = {QStringLiteral("红方"), "Blue, \"B\""};
+        t.enter("a", "Ann", "1");
+        t.enter("b", "张三", "1");
+        t.enter("c", "Cy, \"the\" 2nd", "2");
+        t.rec.zkcsmct_usermap.at("b").csmctuser_score = 9;
+        t.invest("i", QStringLiteral("投资人甲").toUtf8().constData(), 1234567, "2");
+        t.env.groupName = [](qint32) { return QStringLiteral("棋友会"); };
+        t.rec.zkcsmct_usermap.at("a").csmctuser_grpid = 401;
+    }
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    Contest t;
+    QTemporaryDir dir;
+    TKXZKCsmCntExport out{t.rec, t.env};
+    QString msg;
+};
+
+}  // namespace
+
+TEST_F(ContestExportTest, WorkbookReadBackGivesTheSameCells) {
+    ASSERT_TRUE(out.doDtOut_XLS_CntUs(file("entrants.xlsx"), msg)) << msg.toStdString();
+    const QStringList cells = cellsOf(file("entrants.xlsx"));
+    if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
+    const QString title = QStringLiteral("B1=『秋季杯, \"决赛\"』ZKCSMCT_UIF_USER %1%|%2%|%3%|%4%");
+    EXPECT_TRUE(cells.contains(title)) << cells.join('\n').toStdString();
+    // Side captions over their columns, a gap column between the sides.
+    EXPECT_TRUE(cells.contains(QStringLiteral("B2=『红方』ZKCSMCT_UIF_USER %1%|%2%|%3%|%4%")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("G2=『Blue, \"B\"』ZKCSMCT_UIF_USER %1%|%2%|%3%|%4%")));
+    EXPECT_TRUE(cells.contains("merge=B2:E2"));
+    EXPECT_TRUE(cells.contains("merge=G2:J2"));
+    EXPECT_TRUE(cells.contains("B3=CAP_USNICK %1%|%2%|%3%|%4%"));
+    // Each side sorted: the higher score first.
+    EXPECT_TRUE(cells.contains(QStringLiteral("B4=张三")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("D4=9")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("B5=Ann")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("C5=棋友会")));
+    EXPECT_TRUE(cells.contains(QStringLiteral("G4=Cy, \"the\" 2nd")));
+    EXPECT_FALSE(QFile::exists(file("entrants.xlsx.part")));
+
+    ASSERT_TRUE(out.doDtOut_XLS_IjtInfo(file("money.xlsx"), msg));
+    const QStringList money = cellsOf(file("money.xlsx"));
+    EXPECT_TRUE(money.contains(QStringLiteral("E4=投资人甲"))) << money.join('\n').toStdString();
+    EXPECT_TRUE(money.contains(QStringLiteral("F4=1,234,567")));
+}
+
+TEST_F(ContestExportTest, TextFileHasOneSectionPerSide) {
+    ASSERT_TRUE(out.doDtOut_Txt_RgsUs(file("registered.txt"), msg));
+    const QStringList lines = linesOf(file("registered.txt"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.count(QStringLiteral("===============")), 1);
+    EXPECT_EQ(lines.at(0), QStringLiteral("ZKCSMCT_RGSSOME 『 红方 』 |%2%|%3%|%4%"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("CAP_USNICK %1%|%2%|%3%|%4%\tCAP_GROUP %1%|%2%|%3%|%4%"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Ann\t棋友会")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Cy, \"the\" 2nd\t")));
+
+    Contest prt(15, 3);
+    prt.rec.zkcsmct_name = "P";
+    prt.invest("i", "Ivy", 20000, "Ann");
+    TKXZKCsmCntExport single(prt.rec, prt.env);
+    ASSERT_TRUE(single.doDtOut_Txt_IjtInfo(file("single.txt"), msg));
+    const QStringList one = linesOf(file("single.txt"));
+    ASSERT_GE(one.size(), 4);
+    EXPECT_EQ(one.at(0), QStringLiteral("ZKCSMCT_JTMNYIF_CAP 『 P 』 |%2%|%3%|%4%"));
+    EXPECT_EQ(one.at(1), QString());
+    EXPECT_EQ(one.at(2).count(u'\t'), 2);
+    EXPECT_EQ(one.at(3), QStringLiteral("Ivy\t20,000\tAnn"));
+}
+
+TEST_F(ContestExportTest, AnExistingFileIsReplacedOnlyByChoice) {
+    const QString path = file("kept.txt");
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("earlier");
+    before.close();
+    EXPECT_FALSE(out.doDtOut_Txt_CntUs(path, msg));
+    EXPECT_EQ(keyOf(msg), "DTT_MSG_FRPSE");
+    EXPECT_FALSE(out.doDtOut_XLS_CntUs(path, msg));
+    EXPECT_EQ(bytesOf(path), "earlier");
+    EXPECT_TRUE(out.doDtOut_Txt_CntUs(path, msg, true));
+    EXPECT_NE(bytesOf(path), "earlier");
+    // A folder that cannot be written leaves nothing behind.
+    EXPECT_FALSE(out.doDtOut_XLS_CntUs(file("missing/sub/list.xlsx"), msg));
+    EXPECT_EQ(keyOf(msg), "DTT_MSG_XLSET");
+}

@@ -1,0 +1,207 @@
+#include "PeerUserContests.h"
+
+#include "PeerRelay.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
+
+namespace {
+
+using net::SequenceBuilder;
+constexpr qint32 kServerType = 1;
+
+void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
+    link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
+}
+
+// The 23 items of a contest base record.
+SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
+    SequenceBuilder b;
+    b.string(c.id).string(c.owner).string(c.name).integer(c.kind).integer(c.game).string("2026-12-15")
+        .string("20:00").integer(qint32(c.entrants.size())).integer(0).boolean(false).boolean(false).boolean(true)
+        .integer(1).integer(0).string("").string("").boolean(false).integer(c.stage).integer(c.round).boolean(c.active)
+        .boolean(false).boolean(true).integer(19);
+    return b;
+}
+
+// A contest detail: 29 plain items, then clock, rewards, side names,
+// limits, investments, entrants, pairings and order packages.
+SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
+    SequenceBuilder d;
+    d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
+        .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string("0")
+        .boolean(c.investable).integer(c.leastInvestment).string("").string("").string("").string("").boolean(false).integer(c.stage)
+        .integer(c.round).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
+    d.sequence(SequenceBuilder().integer(900).integer(30).integer(30).integer(3));
+    d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
+        SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
+    SequenceBuilder names, limits;
+    for (const QString& side : c.sides) {
+        names.string(side);
+        limits.sequence(SequenceBuilder().integer(0).sequence(SequenceBuilder()));
+    }
+    SequenceBuilder investments;
+    for (const auto& [id, i] : c.investments)
+        investments.sequence(SequenceBuilder().string(id).string(i.nick).integer(qint32(i.amount)).string(i.side));
+    d.sequence(names).sequence(limits).sequence(investments);
+    SequenceBuilder entrants;
+    for (const auto& [id, e] : c.entrants) {
+        SequenceBuilder u;
+        u.string(id).string(e.nick).string(QString::number(e.side));
+        for (int i = 0; i < 10; ++i) u.integer(0);
+        u.integer(1);
+        entrants.sequence(u);
+    }
+    d.sequence(entrants).sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    return d;
+}
+
+}  // namespace
+
+const PeerUserContests::Contest* PeerUserContests::find(const QString& id) const {
+    const auto it = contests_.find(id);
+    return it == contests_.end() ? nullptr : &it->second;
+}
+
+bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message,
+                              const std::vector<RelayLink*>& links) {
+    switch (message.get_Head_Operation()) {
+    case 3803: detail(from, message); return true;
+    case 3816: registration(from, message, links); return true;
+    case 3810: stageOperation(from, message, links); return true;
+    case 3819: investment(from, message, links); return true;
+    default: return false;
+    }
+}
+
+void PeerUserContests::announce(const std::vector<RelayLink*>& links) {
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        std::set<QString>& told = told_[link];
+        for (const auto& [id, contest] : contests_) {
+            if (!told.insert(id).second) continue;
+            SequenceBuilder base = baseOf(contest);
+            send(*link, 3801, base);
+        }
+    }
+}
+
+void PeerUserContests::detail(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 origin = r.integer(0);
+    const Contest* contest = find(r.string(1));
+    if (!r.ok() || !contest) {
+        SequenceBuilder refusal;
+        refusal.integer(origin).integer(kNoContest);
+        send(from, 3805, refusal);
+        return;
+    }
+    SequenceBuilder body;
+    body.integer(origin).sequence(detailOf(*contest));
+    send(from, 3804, body);
+}
+
+void PeerUserContests::registration(RelayLink& from, const TKXGONETSERMessage& message,
+                                    const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 side = r.integer(1);
+    const auto it = contests_.find(id);
+    const QString user = from.userId();
+    qint32 code = 0;
+    if (!r.ok() || it == contests_.end()) code = kNoContest;
+    else if (it->second.stage != 2 || !it->second.active || side < 0 || side > it->second.sides.size())
+        code = kNotOpen;
+    else if (it->second.entrants.count(user)) code = kAlreadyIn;
+    else if (copperOf_(user) < it->second.fee) code = kNoMoney;
+    if (code != 0) {
+        SequenceBuilder refusal;
+        refusal.string(id).integer(code);
+        send(from, 3818, refusal);
+        return;
+    }
+    setCopper_(user, copperOf_(user) - it->second.fee);
+    const QString nick = nickname_(user);
+    it->second.entrants[user] = {nick, side};
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder body;
+        body.string(id).string(user).string(nick).integer(side);
+        send(*link, 3817, body);
+    }
+}
+
+void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage& message,
+                                      const std::vector<RelayLink*>& links) {
+    constexpr qint32 kStart = 3;
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    const auto it = contests_.find(id);
+    const bool owner = it != contests_.end() && !from.userId().isEmpty() && from.userId() == it->second.ownerId;
+    if (!r.ok() || !owner || mark != kStart || it->second.stage != 2 || it->second.entrants.size() < 2) {
+        SequenceBuilder refusal;
+        refusal.string(id).integer(mark).integer(kNotOpen);
+        send(from, 3812, refusal);
+        return;
+    }
+    Contest& c = it->second;
+    c.stage = 3;
+    c.round = 1;
+    // Entrants paired in the order of their ids.
+    const auto pairings = [&c, &id] {
+        SequenceBuilder rows;
+        qint32 table = 0;
+        for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
+            const auto b = std::next(a);
+            SequenceBuilder row;
+            row.string(QStringLiteral("%1~%2").arg(id).arg(++table)).integer(c.round).string(a->first)
+                .string(a->second.nick).integer(0).integer(0).string(b->first).string(b->second.nick).integer(0)
+                .integer(0).boolean(true).integer(0).integer(-1).string("").string("");
+            rows.sequence(row);
+        }
+        return rows;
+    };
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder stage;
+        stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(true).string("");
+        send(*link, 3811, stage);
+        SequenceBuilder round;
+        round.string(id).sequence(pairings());
+        send(*link, 3856, round);
+    }
+}
+
+void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    bool number = false;
+    const qint64 amount = r.string(2).toLongLong(&number);
+    const QString side = r.string(3);
+    const auto it = contests_.find(id);
+    const QString user = from.userId();
+    qint32 code = 0;
+    if (!r.ok() || it == contests_.end()) code = kNoContest;
+    else if (!it->second.investable || it->second.stage != 2) code = kNoInvestment;
+    else if (!number || amount < it->second.leastInvestment || amount <= 0 || amount > 2000000000) code = kBadAmount;
+    else if (copperOf_(user) < amount) code = kNoMoney;
+    if (code != 0) {
+        SequenceBuilder refusal;
+        refusal.string(id).integer(mark).integer(code);
+        send(from, 3821, refusal);
+        return;
+    }
+    setCopper_(user, copperOf_(user) - amount);
+    Contest::Investment& held = it->second.investments[user];
+    held.nick = nickname_(user);
+    held.amount += amount;
+    held.side = side;
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder body;
+        body.string(id).integer(mark).string(user).string(held.nick).string(QString::number(amount)).string(side);
+        send(*link, 3820, body);
+    }
+}

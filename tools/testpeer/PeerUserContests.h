@@ -1,0 +1,86 @@
+#pragma once
+
+// The user-created contests of the relay: every logged-in client learns
+// each held contest's base record (3801) once; a detail request (3803) is
+// answered with the contest's detail (3804) or refused (3805); a
+// registration (3816) takes the fee from the user's copper, adds the
+// entrant and tells every client (3817), or is refused (3818). The owner's
+// investment (3819) is taken from the investor's copper and told to every
+// client (3820), or refused (3821). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
+// client learns the stage (3811) and the round's pairings (3856).
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class RelayLink;
+
+class PeerUserContests {
+public:
+    // Refusal codes.
+    static constexpr qint32 kNoContest = 17001;
+    static constexpr qint32 kNotOpen = 17018;
+    static constexpr qint32 kAlreadyIn = 17003;
+    static constexpr qint32 kNoMoney = 17005;
+    static constexpr qint32 kBadAmount = 17010;
+    static constexpr qint32 kNoInvestment = 17011;
+
+    struct Contest {
+        QString id;
+        QString ownerId;     // who may start it
+        QString owner;       // nickname
+        QString name;
+        qint32 kind = 12;
+        qint32 game = 0;
+        qint32 fee = 0;
+        qint32 stage = 2;
+        bool active = true;
+        QStringList sides{QStringLiteral("红方"), QStringLiteral("蓝方")};
+        struct Entrant {
+            QString nick;
+            qint32 side = 1;
+        };
+        std::map<QString, Entrant> entrants;  // by user id
+        bool investable = false;
+        qint32 leastInvestment = 0;
+        struct Investment {
+            QString nick;
+            qint64 amount = 0;
+            QString side;
+        };
+        std::map<QString, Investment> investments;  // by user id
+        qint32 round = 0;
+    };
+
+    using Nickname = std::function<QString(const QString& userId)>;
+    using CopperOf = std::function<qint64(const QString& userId)>;
+    using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
+    PeerUserContests(Nickname nickname, CopperOf copperOf, SetCopper setCopper)
+        : nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
+
+    void add(const Contest& contest) { contests_[contest.id] = contest; }
+    const Contest* find(const QString& id) const;
+    // True when the frame was a detail request or a registration.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Clients that logged in and have not had the contests get them.
+    void announce(const std::vector<RelayLink*>& links);
+    // A connection went away.
+    void drop(const RelayLink& link) { told_.erase(&link); }
+
+private:
+    void detail(RelayLink& from, const TKXGONETSERMessage& message);
+    void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void investment(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+
+    Nickname nickname_;
+    CopperOf copperOf_;
+    SetCopper setCopper_;
+    std::map<QString, Contest> contests_;
+    std::map<const RelayLink*, std::set<QString>> told_;
+};
