@@ -25,6 +25,8 @@ constexpr int kFaceSize = 56;
 constexpr int kPieceSize = 24;
 constexpr int kCornerButton = 22;
 constexpr int kCornerStep = 26;
+// The rule prompt's box closes itself after so many seconds.
+constexpr int kRuleNoteSeconds = 30;
 
 // The board's panel: tells its owner when its size changed.
 class BoardPanel final : public QWidget {
@@ -59,6 +61,10 @@ TKXTwoColourRoomFrame::TKXTwoColourRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHo
 }
 
 TKXTwoColourRoomFrame::~TKXTwoColourRoomFrame() = default;
+
+void TKXTwoColourRoomFrame::ini_Review(TKXReviewBoard& board, qint32 firstTrs) {
+    review_ = std::make_unique<TKXRoomReview>(*this, board, firstTrs);
+}
 
 // ---- controls
 
@@ -394,6 +400,15 @@ void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
                                             {QString::number(TKXPlayRoomState::kMaxDrawOffers),
                                              QString::number(playState().drawOffersLeft())})
                : text("MSG_GMRMSTDOFFOVF"));
+}
+
+bool TKXTwoColourRoomFrame::tell_RuleNote(const QString& ntstr, bool inBox) {
+    if (ntstr.isEmpty()) return inBox;
+    if (!inBox) {
+        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+        return false;
+    }
+    return !tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
 }
 
 bool TKXTwoColourRoomFrame::ask_Again() {

@@ -16,6 +16,7 @@
 
 #include "TKXPlayRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
+#include "TKXRoomReview.h"
 
 #include <QPixmap>
 
@@ -83,6 +84,12 @@ public:
     qint32 Reg_Count() const { return playState().takeBacksLeft(); }
     const TKXSeatPlayer& seatPlayer(int side) const { return players_[side == kSideSecond ? 1 : 0]; }
     void sw_ToolPanel();
+    // The after-game review (after ini_Review).
+    TKXRoomReview& review() { return *review_; }
+    const TKXRoomReview& review() const { return *review_; }
+    bool Is_Discuss() const { return review_ && review_->Is_Discuss(); }
+    bool Is_CanDiscuss() const { return review_ && review_->Is_CanDiscuss(); }
+    QString DisChg_Usid() const { return review_ ? review_->DisChg_Usid() : QString(); }
 
     // ---- controls
     QWidget* Panel_LeftTopBase = nullptr;
@@ -129,6 +136,11 @@ protected:
     void order_Seats(bool firstAtFoot);
     // The tool bar's row, for a game's further tool panels.
     QHBoxLayout* toolsRow() const { return toolsRow_; }
+    // Sets up the after-game review over the room's board; firstTrs is the
+    // game's message that opens a review.
+    void ini_Review(TKXReviewBoard& board, qint32 firstTrs);
+    bool is_Discussing() const override { return Is_Discuss(); }
+    void MenuUs_UsDisOwnerClick() override { review_->fp_SelChgUser(menuTarget()); }
 
     // ---- players
     // A user the room or the hall knows, the own user included.
@@ -164,6 +176,10 @@ protected:
     void note_UserRequest(const QString& usid, const char* key) {
         add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
     }
+    // A rule prompt (nothing for an empty text): in a box that closes itself
+    // after 30 seconds and offers not to remind again when inBox, else a line
+    // in the chat pane. Answers whether prompts stay in a box.
+    bool tell_RuleNote(const QString& ntstr, bool inBox);
     // The own draw offer after the room's checks: asks, sends and counts.
     void offer_Draw(qint32 trsid);
     // Keeps where the finished game was saved (empty: not saved); a failed
@@ -186,6 +202,8 @@ protected:
     QString gm_ovrst_;
 
 private:
+    friend class TKXRoomReview;
+
     QWidget* ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece);
     QWidget* ini_PlayersPanel(const TKXTwoColourLook& look);
     void ini_ToolsBar();
@@ -195,5 +213,6 @@ private:
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
     QHBoxLayout* toolsRow_ = nullptr;
+    std::unique_ptr<TKXRoomReview> review_;
     QString lastSaved_;
 };

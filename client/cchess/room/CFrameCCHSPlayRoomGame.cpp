@@ -131,9 +131,9 @@ void TFrameCCHSPlayRoom::set_GmConsultFalse(bool isself) {
 
 void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
     TKXPlayRoomFrame::dRec_GmUsPair(ownid, chgid, canctgm);
-    Is_CanDiscuss_ = false;
-    const bool wasLeading = is_SelfRMOwner() || is_SelfChgDiscuss();
-    if (Is_Discuss_) end_Review();
+    const bool wasLeading = is_SelfRMOwner() || review().is_SelfChgDiscuss();
+    review().set_CanDiscuss(false);
+    if (Is_Discuss()) review().end_Review();
     if (wasLeading) {
         set_RMType_GMLkOn();
         mng_->set_IsRedDown(true);
@@ -182,11 +182,11 @@ void TFrameCCHSPlayRoom::set_Clocks(qint32 rdlftm, qint32 bklftm) {
 }
 
 void TFrameCCHSPlayRoom::set_GmStart() {
-    if (Is_Discuss_) end_Review();
+    if (Is_Discuss()) review().end_Review();
     playHost().set_GmResting(false);
     mng_->Is_InDiscont = false;
     timers_->dotm_stopdisconnect();
-    Is_CanDiscuss_ = false;
+    review().set_CanDiscuss(false);
     mng_->GM_RuleInfo.set_Rule(&gmRule_);
     show_GmInfoByRule(gmRule_);
     const qint32 colour = gmRule_.stone_col;
@@ -217,7 +217,7 @@ void TFrameCCHSPlayRoom::set_GmStart() {
 
 void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString& bkusid,
                                             const TKXCChsGameRuleInfo& gmrule) {
-    if (Is_Discuss_) end_Review();
+    if (Is_Discuss()) review().end_Review();
     if (!USER_ROOM()) {
         exit_Room();
         return;
@@ -504,7 +504,7 @@ QString TFrameCCHSPlayRoom::get_LastGmQPInfo() const {
 void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     if (!Is_InGaming_) return;
     Is_InGaming_ = false;
-    Is_CanDiscuss_ = false;
+    review().set_CanDiscuss(false);
     gm_ovrst_ = ovrst;
     const qint32 flash = get_GmOverFlashId(ovrst);
     const QString result = TKXCCQiPu::get_GameOverString(ovrst, host().langTexts());
@@ -532,7 +532,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     playHost().update_FormCaption();
     if (!is_SelfGmUser()) return;
     SBtn_GmDRdy->setEnabled(false);
-    fp_RecCanDs();
+    review().fp_RecCanDs();
     gmRule_.is_regm = true;
     ask_Rematch();
 }

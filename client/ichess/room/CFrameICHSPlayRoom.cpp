@@ -27,6 +27,8 @@ using namespace ichess;
 namespace {
 
 constexpr int kColumnWidth = 140;
+// The review's opening message; its steps follow.
+constexpr qint32 kTrsFpStart = 30045;
 
 QString num(qint32 v) { return QString::number(v); }
 
@@ -57,6 +59,8 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
                                  services.handler());
     mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
+    reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>>(*mng_);
+    ini_Review(*reviewBoard_, kTrsFpStart);
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
@@ -88,9 +92,6 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
     connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
     connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] {
-        tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_BGDISCUSS")}));
-    });
 }
 
 const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.resourceMix(); }
@@ -137,7 +138,8 @@ int TFrameICHSPlayRoom::sideToMove() const {
 
 void TFrameICHSPlayRoom::set_ButtonOpe() {
     for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
-    if (is_SelfRMOwner()) Btn_BgDiscuss->setEnabled(Is_CanDiscuss && mng_->Mng_Mode != Mng::ICMNG_PLAY);
+    if (!mng_) return;
+    if (review().set_Buttons(mng_->Mng_Mode != Mng::ICMNG_PLAY)) return;
     const bool playing = SFRM_TYPE == kRmGamePlay && is_SelfGmUser() && Is_InGaming_;
     Btn_RStudy->setEnabled(!playing);
     if (SFRM_TYPE == kRmGameLookOn || mng_->Mng_Mode != Mng::ICMNG_PLAY) return;
@@ -217,7 +219,8 @@ void TFrameICHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
 void TFrameICHSPlayRoom::dRec_GmRdyCnl_Err(qint32 errcode) { TKXPlayRoomFrame::dRec_GmRdyCnl_Err(errcode); }
 
 void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
-    Is_CanDiscuss = false;
+    review().set_CanDiscuss(false);
+    if (Is_Discuss()) review().end_Review();
     if (is_SelfRMOwner()) {
         set_RMType_GMLkOn();
         mng_->set_IsWhiteDown(true);
@@ -268,6 +271,7 @@ void TFrameICHSPlayRoom::seat_Left(int seat) {
     if (!Is_InGaming_) set_RdyBtns(!is_SelfInGmRdy(), true, true);
     timers_->doGm_HeartBeat(false);
     if (is_SelfGmUser() || seat != 0) playHost().set_GmResting(false);
+    if (seat == 1 && Is_Discuss()) review().end_Review();
     doUs_LstVw_ReDrawAll();
 }
 
@@ -297,7 +301,8 @@ void TFrameICHSPlayRoom::set_GmStart() {
     playHost().set_GmResting(false);
     mng_->Is_InDiscont = false;
     timers_->dotm_stopdisconnect();
-    Is_CanDiscuss = false;
+    if (Is_Discuss()) review().end_Review();
+    review().set_CanDiscuss(false);
     gm_ovrst_.clear();
     mng_->GM_RuleInfo.set_Rule(&gmRule_);
     show_GmInfoByRule(gmRule_);
@@ -417,7 +422,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
             services_.handler().dotrs_IChsGm_AppRuleEqGm(get_RoomNum());
         }
     }
-    toShow_GmRuleInfo(mng_->is_SysRuleJd_Note() ? mng_->get_SysRuleJd_Str() : QString());
+    // The rule prompt of the own move comes with its echo.
 }
 
 void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt,
@@ -458,8 +463,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
 }
 
 void TFrameICHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
-    if (ntstr.isEmpty()) return;
-    add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+    if (!ntstr.isEmpty()) services_.set_RuleNotesInBox(tell_RuleNote(ntstr, services_.ruleNotesInBox()));
 }
 
 // ---------------------------------------------------------------- requests
@@ -595,7 +599,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     const bool played = SFRM_TYPE == kRmGamePlay && is_SelfGmUser();
     gm_ovrst_ = ovrst;
     Is_InGaming_ = false;
-    Is_CanDiscuss = false;
+    review().set_CanDiscuss(false);
     qint32 flash = 0;
     if (ovrst != QLatin1String("NOUSE")) {
         if (isDrawn(ovrst))
@@ -624,8 +628,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     set_ButtonOpe();
     if (!played) return;
     SBtn_GmDRdy->setEnabled(false);
-    if (is_SelfRMOwner()) Is_CanDiscuss = true;
-    set_ButtonOpe();
+    review().fp_RecCanDs();
     ask_Rematch();
 }
 
@@ -716,6 +719,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, co
 
 void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString& bkusid,
                                             const TKXIChsGameRuleInfo& rule) {
+    if (Is_Discuss()) review().end_Review();
     const TKXGoUserInfo* owner = USER_ROOM();
     if (!owner) return;
     const bool ownerWhite = owner->user_id == wtusid;
@@ -807,6 +811,59 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
     set_ButtonOpe();
 }
 
+// ---------------------------------------------------------------- review
+
+void TFrameICHSPlayRoom::fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) {
+    if (review().takes_Relayed()) mng_->dofp_recGoStone(srcpt, dstpt, pwchg);
+}
+
+void TFrameICHSPlayRoom::fp_RecAddMark(const QPoint& srcpt, const QString& admk) {
+    if (review().takes_Relayed()) mng_->AddMark_ToBoard(srcpt.x(), srcpt.y(), admk);
+}
+
+void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                             const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                             const QString& dschgusid, qint32 stdx) {
+    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid)) return;
+    mng_->fupan_Mid_Single(stdx);
+    set_ButtonOpe();
+}
+
+void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                            const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                            qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                            const QString& dschgusid, qint32 stdx,
+                                            const QList<KXIC_MOVPOS>& stdyrec, const QList<KXIC_MARK>& mkrec) {
+    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid)) return;
+    mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
+    set_ButtonOpe();
+}
+
+bool TFrameICHSPlayRoom::join_Review(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid) {
+    set_UserRoom(seatUser(usownerid));
+    // A review without its owner cannot be followed.
+    if (!USER_ROOM()) {
+        exit_Room();
+        return false;
+    }
+    gmRule_.set_Rule(&gmrule);
+    is_rm_gming = false;
+    set_RdyBtns(!is_SelfInGmRdy(), true, true);
+    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst, num(bklevel), bknick, num(wtlevel), wtnick,
+                        text("APP_TITLE"));
+    set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
+    show_RecordInfo(ovrst);
+    show_ResultImages(ovrst);
+    SFRM_TYPE = kRmGameLookOn;
+    Is_InGaming_ = false;
+    timers_->clock_Stop();
+    review().join(dschgusid);
+    return true;
+}
+
 // ---------------------------------------------------------------- chat, diagrams and title
 
 void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) { rec_PostedDgm(sminfo); }
@@ -816,6 +873,7 @@ void TFrameICHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {
-    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", QString(), gmRule_.game_type,
+    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", Is_Discuss() ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
+                      gmRule_.game_type,
                       gm_ovrst_.isEmpty() ? QString() : mng_->Manul_Chs.get_GameOverString(gm_ovrst_));
 }

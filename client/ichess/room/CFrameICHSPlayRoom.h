@@ -33,6 +33,10 @@ public:
     virtual TKXIChsTrsBean& handler() = 0;
     // Where finished games are saved.
     virtual QString recordFolder() const = 0;
+    // INFO_SYS_CGRuNtDlg_IC: rule prompts in a box, else in the chat pane.
+    virtual bool ruleNotesInBox() const = 0;
+    // Changes that setting and saves the settings.
+    virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 double score, 2 friendly).
     virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
     // Opens the study window on a copy of a room's game numbered qpnum.
@@ -144,6 +148,20 @@ public:
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override;
     void dotm_gmfail() override { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
 
+    // ---- review (TKXRoomReview runs it)
+    TKXRoomReviewTarget& roomReview() override { return review(); }
+    void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
+    void fp_RecAddMark(const QPoint& srcpt, const QString& admk) override;
+    void ini_RmInfo_FPSingle(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                             const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                             const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                             qint32 stdx) override;
+    void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                            const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                            const QString& ovrst, const QString& usownerid, const QString& dschgusid, qint32 stdx,
+                            const QList<ichess::KXIC_MOVPOS>& stdyrec,
+                            const QList<ichess::KXIC_MARK>& mkrec) override;
+
     // ---- clocks
     // The own remaining time sent with an own move: the increment added
     // while the base runs; -2 in a watching room or without a colour.
@@ -208,15 +226,20 @@ private:
     void fill_Record(ichess::TKXICQiPu& record) const;
     QString nowText() const;
     void ask_Rematch();
+    // A user enters a room under review: the game loaded and the review shown;
+    // false when the room was left (no owner).
+    bool join_Review(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                     const QString& ovrst, const QString& usownerid, const QString& dschgusid);
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     bool ownTurn() const;
     int sideToMove() const;
 
     TKXIChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;
+    std::unique_ptr<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>> reviewBoard_;
     ichess::TKXIChsGameRuleInfo gmRule_;
     qint32 SFRM_TYPE = kRmGameLookOn;
-    bool Is_CanDiscuss = false;
     bool Is_BlackTurn_ = false;
     bool timeClaimed_ = false;
     qint32 Now_QPNumID = 0;

@@ -120,7 +120,7 @@ private:
     qint32 chess_;
 };
 
-class RecPlayRoom final : public TFrameCCHSPlayRoomTarget {
+class RecPlayRoom final : public TFrameCCHSPlayRoomTarget, public TKXRoomReviewTarget {
 public:
     RecPlayRoom(QStringList& log, qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChs)
         : log_(log), num_(num), type_(type), chess_(chess) {}
@@ -232,6 +232,7 @@ public:
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override {
         note("dotrs_SOneDisConnect " + usid + " " + usnick);
     }
+    TKXRoomReviewTarget& roomReview() override { return *this; }
     void fp_Begin() override { note("fp_Begin"); }
     void fp_goPres() override { note("fp_goPres"); }
     void fp_goPres5() override { note("fp_goPres5"); }

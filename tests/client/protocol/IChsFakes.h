@@ -25,7 +25,7 @@ inline QString rule(const TKXIChsGameRuleInfo& r) {
 }
 
 // A play room that writes each call into the shared log.
-class Room final : public TKXIChsPlayRoomTarget {
+class Room final : public TKXIChsPlayRoomTarget, public TKXRoomReviewTarget {
 public:
     Room(QStringList& log, qint32 num, qint32 type, qint32 chess = 2) : log_(log), num_(num), type_(type), chess_(chess) {}
     qint32 get_RoomNum() const override { return num_; }
@@ -94,6 +94,42 @@ public:
     void dotrs_SOneDisConnect(const QString& u, const QString& n) override { note("dotrs_SOneDisConnect " + u + " " + n); }
     void dotm_gmtmoverflow(const QString& u, const QString& n) override { note("dotm_gmtmoverflow " + u + " " + n); }
     void dotm_gmfail() override { note("dotm_gmfail"); }
+    TKXRoomReviewTarget& roomReview() override { return *this; }
+    void fp_RecCanDs() override { note("fp_RecCanDs"); }
+    void fp_Begin() override { note("fp_Begin"); }
+    void fp_goPres() override { note("fp_goPres"); }
+    void fp_goPres5() override { note("fp_goPres5"); }
+    void fp_goStart() override { note("fp_goStart"); }
+    void fp_goNext() override { note("fp_goNext"); }
+    void fp_goNext5() override { note("fp_goNext5"); }
+    void fp_goEnd() override { note("fp_goEnd"); }
+    void fp_BgStudy() override { note("fp_BgStudy"); }
+    void fp_EdStudy() override { note("fp_EdStudy"); }
+    void fp_SelChgUser(const QString& usid) override { note("fp_SelChgUser " + usid); }
+    void fp_OwnRecDsPower() override { note("fp_OwnRecDsPower"); }
+    void fp_RecClrMark() override { note("fp_RecClrMark"); }
+    void fp_End(bool isntsd) override { note("fp_End " + yes(isntsd)); }
+    void fp_RecMoveStone(const QPoint& s, const QPoint& d, qint32 pw) override {
+        note(QStringLiteral("fp_RecMoveStone %1 %2 %3").arg(pt(s), pt(d)).arg(pw));
+    }
+    void fp_RecAddMark(const QPoint& p, const QString& admk) override { note("fp_RecAddMark " + pt(p) + " " + admk); }
+    void ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QString& wn,
+                             const QString& bn, qint32 wl, qint32 bl, const QString& ovrst, const QString& o,
+                             const QString& chg, qint32 stdx) override {
+        note(QStringLiteral("ini_RmInfo_FPSingle %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
+                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+             QString::number(stdx));
+    }
+    void ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QString& wn,
+                            const QString& bn, qint32 wl, qint32 bl, const QString& ovrst, const QString& o,
+                            const QString& chg, qint32 stdx, const QList<KXIC_MOVPOS>& sm,
+                            const QList<ichess::KXIC_MARK>& mk) override {
+        QStringList marks;
+        for (const ichess::KXIC_MARK& k : mk) marks << k.mk_val + "@" + pt(k.mk_pos);
+        note(QStringLiteral("ini_RmInfo_FUStudy %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
+                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+             QStringLiteral("%1 study=%2 marks=%3").arg(stdx).arg(sm.size()).arg(marks.join(',')));
+    }
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& d) override { note("rec_UsScmDgm " + d.sdgm_note); }
 

@@ -11,6 +11,8 @@
 #include "client/hall/CFrameHall.h"
 #include "client/net/ServerConnection.h"
 #include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXPlayRoomFrame.h"
+#include "client/controls/WebPane.h"
 #include "platform/Clock.h"
 
 #include <QAbstractButton>
@@ -345,6 +347,18 @@ QJsonObject HostControl::activate(const QJsonObject& command) {
 
 // An entry of the hall's user menu for a listed user, as the menu offers it.
 QJsonObject HostControl::userMenu(const QJsonObject& command) {
+    // A room's menu opens from a user's name in its chat pane.
+    if (command.contains("room")) {
+        auto* room = dynamic_cast<TKXPlayRoomFrame*>(scope(command));
+        if (!room) return failed(QStringLiteral("no such room"));
+        room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {command.value("user").toString()});
+        room->PopMenu_User->hide();
+        auto* entry = room->PopMenu_User->findChild<QAction*>(command.value("entry").toString());
+        if (!entry || !entry->isEnabled() || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));
+        return later([entry = QPointer<QAction>(entry)] {
+            if (entry) entry->trigger();
+        });
+    }
     TFrameHall* hall = form_.hallFrame();
     if (!hall || !hall->PopMenu_User) return failed(QStringLiteral("no hall"));
     hall->USID_SHOW = command.value("user").toString();

@@ -39,6 +39,11 @@ public:
             {"playing", room->is_InPlyGming()},
             {"result", room->gm_ovrst()},
             {"record", room->lastSavedRecord()},
+            {"owner", room->get_UserRoom()},
+            {"review", room->Is_Discuss()},
+            {"leader", room->DisChg_Usid()},
+            {"step", mng.Index_QPStep},
+            {"marks", int(mng.Add_Marks.size())},
         };
     }
 
