@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using Step = TKXReviewBoard::Step;
 
@@ -20,24 +21,32 @@ TKXRoomReview::TKXRoomReview(TKXTwoColourRoomFrame& room, TKXReviewBoard& board,
 void TKXRoomReview::ini_Tools() {
     Panel_GmStudyTools = new QWidget(room_.Panel_LeftBotmBase);
     Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
-    auto* row = new QHBoxLayout(Panel_GmStudyTools);
-    row->setContentsMargins(0, 0, 0, 0);
+    Panel_GmStudyTools->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 6px; }"));
+    // The leader and the owner's buttons above, the steps and the study below.
+    auto* rows = new QVBoxLayout(Panel_GmStudyTools);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    rows->addLayout(top);
+    rows->addLayout(row);
     auto* caption = new QLabel(room_.text("CAP_FUPANCHGNOWUS") + QStringLiteral(" : "), Panel_GmStudyTools);
     caption->setObjectName(QStringLiteral("Label_ChgCap"));
-    row->addWidget(caption);
+    top->addWidget(caption);
     Label_ChgUsNick = new QLabel(Panel_GmStudyTools);
     Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
     Label_ChgUsNick->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
-    row->addWidget(Label_ChgUsNick);
-    const auto button = [this, row](const char* name, const QString& caption) {
+    top->addWidget(Label_ChgUsNick, 1);
+    const auto button = [this](QHBoxLayout* into, const char* name, const QString& caption) {
         QPushButton* b = TKXTwoColourRoomFrame::makeButton(Panel_GmStudyTools, name, caption, false);
-        row->addWidget(b);
+        into->addWidget(b);
         return b;
     };
-    const auto nav = [this, &button](const char* name, const QString& caption, const char* hint) {
-        QPushButton* b = button(name, caption);
+    const auto nav = [this, row, &button](const char* name, const QString& caption, const char* hint) {
+        QPushButton* b = button(row, name, caption);
         b->setToolTip(room_.text(hint));
-        b->setFixedWidth(30);
+        b->setFixedWidth(28);
         return b;
     };
     Btn_goStart = nav("Btn_goStart", QStringLiteral("|◀"), "HINT_GOSTART");
@@ -46,15 +55,15 @@ void TKXRoomReview::ini_Tools() {
     Btn_goNext = nav("Btn_goNext", QStringLiteral("▶"), "HINT_GONEXT");
     Btn_goNext5 = nav("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
     Btn_goEnd = nav("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
-    Btn_Study = button("Btn_Study", room_.text("CAP_STUDYPAUSE"));
-    Btn_Restore = button("Btn_Restore", room_.text("CAP_STUDYRESTORE"));
+    Btn_Study = button(row, "Btn_Study", room_.text("CAP_STUDYPAUSE"));
+    Btn_Restore = button(row, "Btn_Restore", room_.text("CAP_STUDYRESTORE"));
     ChkBox_AddMark = new QCheckBox(room_.text("CAP_ADDMARK"), Panel_GmStudyTools);
     ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
     ChkBox_AddMark->setEnabled(false);
     row->addWidget(ChkBox_AddMark);
-    Btn_ClearMark = button("Btn_ClearMark", room_.text("CAP_CLEARMARK"));
-    Btn_RecPower = button("Btn_RecPower", room_.text("CAP_RECPOWER"));
-    Btn_DiscussOver = button("Btn_DiscussOver", room_.text("CAP_OVDISCUSS"));
+    Btn_ClearMark = button(row, "Btn_ClearMark", room_.text("CAP_CLEARMARK"));
+    Btn_RecPower = button(top, "Btn_RecPower", room_.text("CAP_RECPOWER"));
+    Btn_DiscussOver = button(top, "Btn_DiscussOver", room_.text("CAP_OVDISCUSS"));
     QObject::connect(Btn_goStart, &QPushButton::clicked, &room_, [this] { fp_goStart(); });
     QObject::connect(Btn_goPres5, &QPushButton::clicked, &room_, [this] { fp_goPres5(); });
     QObject::connect(Btn_goPres, &QPushButton::clicked, &room_, [this] { fp_goPres(); });

@@ -92,6 +92,12 @@ void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
     rightTools->addWidget(Btn_RStudy);
 
     ini_ToolsBar();
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { board_ShowCoordinates(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { board_Turn(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(ini_PlayersPanel(look));
@@ -400,6 +406,21 @@ void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
                                             {QString::number(TKXPlayRoomState::kMaxDrawOffers),
                                              QString::number(playState().drawOffersLeft())})
                : text("MSG_GMRMSTDOFFOVF"));
+}
+
+void TKXTwoColourRoomFrame::set_GameButtons(const TKXColourButtonState& state) {
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
+    if (!review_ || review_->set_Buttons(!state.boardInPlay)) return;
+    Btn_RStudy->setEnabled(!state.ownGameRuns);
+    if (!state.playRoom || !state.boardInPlay) return;
+    TKXPlayButtonInput in;
+    in.phase = TKXPlayPhase::Playing;
+    in.ownTurn = state.ownTurn;
+    in.boardCanTakeBack = state.boardCanTakeBack;
+    const TKXPlayButtons b = playState().buttons(in);
+    Btn_ToLoss->setEnabled(b.resign);
+    Btn_Regret->setEnabled(b.takeBack);
+    Btn_StandOff->setEnabled(b.draw);
 }
 
 bool TKXTwoColourRoomFrame::tell_RuleNote(const QString& ntstr, bool inBox) {

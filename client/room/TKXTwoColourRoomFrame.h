@@ -54,6 +54,15 @@ struct TKXSeatPlayer {
     qint32 level = 0;
 };
 
+// What the game buttons of a two-colour room follow.
+struct TKXColourButtonState {
+    bool boardInPlay = false;       // the board is in its playing mode
+    bool playRoom = false;          // the room is a player's (not a watcher's)
+    bool ownGameRuns = false;       // the local user plays the running game
+    bool ownTurn = false;
+    bool boardCanTakeBack = false;  // the board holds a move of each side
+};
+
 // What the result flags of the seats show.
 enum class TKXSeatResult { None, NoGame, Draw, FirstWins, SecondWins };
 
@@ -127,6 +136,14 @@ protected:
     virtual void set_GmPause() = 0;
     virtual void set_ButtonOpe() = 0;
     virtual void sendTrs(qint32 trsid, const QStringList& fields) = 0;
+    // The corner buttons: the board's coordinates shown or hidden, the board turned.
+    virtual void board_ShowCoordinates() = 0;
+    virtual void board_Turn() = 0;
+    // The tool bar's requests and the study window.
+    virtual void Btn_RegretClick() = 0;
+    virtual void Btn_StandOffClick() = 0;
+    virtual void Btn_ToLossClick() = 0;
+    virtual void Btn_RStudyClick() = 0;
 
     // Builds the board panel, the player column and the tool bar into Panel_Left.
     void ini_TwoColourCtrls(const TKXTwoColourLook& look);
@@ -176,6 +193,8 @@ protected:
     void note_UserRequest(const QString& usid, const char* key) {
         add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
     }
+    // The request, review and study buttons.
+    void set_GameButtons(const TKXColourButtonState& state);
     // A rule prompt (nothing for an empty text): in a box that closes itself
     // after 30 seconds and offers not to remind again when inBox, else a line
     // in the chat pane. Answers whether prompts stay in a box.

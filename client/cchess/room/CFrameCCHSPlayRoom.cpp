@@ -95,12 +95,6 @@ void TFrameCCHSPlayRoom::ini_AllCtrls() {
     Image_RedFace = seat(kSideRed).face;
     Label_RedName = seat(kSideRed).name;
     SpTm_Rd_AllTm = seat(kSideRed).clock;
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
 }
 
 const TKXGoResourceMIX& TFrameCCHSPlayRoom::roomMix() const { return services_.resourceMix(); }
@@ -228,15 +222,14 @@ void TFrameCCHSPlayRoom::countdownOver() {
 // ---- buttons
 
 void TFrameCCHSPlayRoom::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
     if (!mng_) return;
-    if (review().set_Buttons(mng_->Mng_Mode != Mng::kModPlay)) return;
-    Btn_RStudy->setEnabled(!(is_InPlyGming() && is_SelfGmUser()));
-    if (SFRM_TYPE != kRmTpPlay || mng_->Mng_Mode != Mng::kModPlay) return;
-    Btn_ToLoss->setEnabled(true);
-    if (!own_Turn()) return;
-    Btn_Regret->setEnabled(Reg_Count() > 0 && mng_->the_board().history().count() >= 2);
-    Btn_StandOff->setEnabled(playState().canOfferDraw());
+    TKXColourButtonState state;
+    state.boardInPlay = mng_->Mng_Mode == Mng::kModPlay;
+    state.playRoom = SFRM_TYPE == kRmTpPlay;
+    state.ownGameRuns = is_InPlyGming() && is_SelfGmUser();
+    state.ownTurn = own_Turn();
+    state.boardCanTakeBack = mng_->the_board().history().count() >= 2;
+    set_GameButtons(state);
 }
 
 // ---- results on the panels

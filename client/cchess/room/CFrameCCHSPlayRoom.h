@@ -188,10 +188,10 @@ public:
     void toShow_GmRuleInfo(const QString& ntstr);
 
     // ---- button handlers
-    void Btn_RegretClick();
-    void Btn_StandOffClick();
-    void Btn_ToLossClick();
-    void Btn_RStudyClick();
+    void Btn_RegretClick() override;
+    void Btn_StandOffClick() override;
+    void Btn_ToLossClick() override;
+    void Btn_RStudyClick() override;
 
     // ---- state for the handler, the main window and tests
     Mng& Mng_GamePlay() { return *mng_; }
@@ -225,6 +225,8 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
+    void board_Turn() override { mng_->to_TrsBoard(); }
     void set_ButtonOpe() override;
     QString leave_Question() const override;
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;

@@ -86,12 +86,6 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
     Image_WTFace = seat(kSideWhite).face;
     Label_WTName = seat(kSideWhite).name;
     SpTm_Wt_AllTm = seat(kSideWhite).clock;
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
 }
 
 const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.resourceMix(); }
@@ -137,20 +131,14 @@ int TFrameICHSPlayRoom::sideToMove() const {
 }
 
 void TFrameICHSPlayRoom::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
     if (!mng_) return;
-    if (review().set_Buttons(mng_->Mng_Mode != Mng::ICMNG_PLAY)) return;
-    const bool playing = SFRM_TYPE == kRmGamePlay && is_SelfGmUser() && Is_InGaming_;
-    Btn_RStudy->setEnabled(!playing);
-    if (SFRM_TYPE == kRmGameLookOn || mng_->Mng_Mode != Mng::ICMNG_PLAY) return;
-    TKXPlayButtonInput in;
-    in.phase = TKXPlayPhase::Playing;
-    in.ownTurn = ownTurn();
-    in.boardCanTakeBack = mng_->get_HisStoneMVCount() > 1;
-    const TKXPlayButtons b = playState().buttons(in);
-    Btn_ToLoss->setEnabled(b.resign);
-    Btn_Regret->setEnabled(b.takeBack);
-    Btn_StandOff->setEnabled(b.draw);
+    TKXColourButtonState state;
+    state.boardInPlay = mng_->Mng_Mode == Mng::ICMNG_PLAY;
+    state.playRoom = SFRM_TYPE == kRmGamePlay;
+    state.ownGameRuns = state.playRoom && is_SelfGmUser() && Is_InGaming_;
+    state.ownTurn = ownTurn();
+    state.boardCanTakeBack = mng_->get_HisStoneMVCount() > 1;
+    set_GameButtons(state);
 }
 
 void TFrameICHSPlayRoom::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {

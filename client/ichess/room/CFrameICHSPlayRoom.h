@@ -170,10 +170,10 @@ public:
     void reset_GmTimeByOther(qint32 stcol, qint32 rmtime);
 
     // ---- button handlers
-    void Btn_RegretClick();
-    void Btn_StandOffClick();
-    void Btn_ToLossClick();
-    void Btn_RStudyClick();
+    void Btn_RegretClick() override;
+    void Btn_StandOffClick() override;
+    void Btn_ToLossClick() override;
+    void Btn_RStudyClick() override;
 
     // ---- queries
     // The local player's colour: 1 white, 2 black, 0 not a player.
@@ -205,6 +205,8 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_ichs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
+    void board_Turn() override { mng_->to_TrsBoard(); }
     void set_ButtonOpe() override;
     void set_GmPause() override;
     void sendTrs(qint32 trsId, const QStringList& fields) override;

@@ -117,6 +117,7 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     ASSERT_TRUE(sameReview(four, *other, room, true, other->user()));
     EXPECT_EQ(later->room(room).value("mode").toInt(), 6);
     EXPECT_GE(later->room(room).value("marks").toInt(), 1);
+    QTest::qWait(500);  // the boards' last slides end
     const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsIChessReview_");
     other->call("grab", {{"room", room}, {"file", shots + "leader.png"}});
     later->call("grab", {{"room", room}, {"file", shots + "joinedStudy.png"}});

@@ -25,7 +25,7 @@ inline QString rule(const TKXIChsGameRuleInfo& r) {
 }
 
 // A play room that writes each call into the shared log.
-class Room final : public TKXIChsPlayRoomTarget, public TKXRoomReviewTarget {
+class Room final : public TKXIChsPlayRoomTarget {
 public:
     Room(QStringList& log, qint32 num, qint32 type, qint32 chess = 2) : log_(log), num_(num), type_(type), chess_(chess) {}
     qint32 get_RoomNum() const override { return num_; }
@@ -94,21 +94,7 @@ public:
     void dotrs_SOneDisConnect(const QString& u, const QString& n) override { note("dotrs_SOneDisConnect " + u + " " + n); }
     void dotm_gmtmoverflow(const QString& u, const QString& n) override { note("dotm_gmtmoverflow " + u + " " + n); }
     void dotm_gmfail() override { note("dotm_gmfail"); }
-    TKXRoomReviewTarget& roomReview() override { return *this; }
-    void fp_RecCanDs() override { note("fp_RecCanDs"); }
-    void fp_Begin() override { note("fp_Begin"); }
-    void fp_goPres() override { note("fp_goPres"); }
-    void fp_goPres5() override { note("fp_goPres5"); }
-    void fp_goStart() override { note("fp_goStart"); }
-    void fp_goNext() override { note("fp_goNext"); }
-    void fp_goNext5() override { note("fp_goNext5"); }
-    void fp_goEnd() override { note("fp_goEnd"); }
-    void fp_BgStudy() override { note("fp_BgStudy"); }
-    void fp_EdStudy() override { note("fp_EdStudy"); }
-    void fp_SelChgUser(const QString& usid) override { note("fp_SelChgUser " + usid); }
-    void fp_OwnRecDsPower() override { note("fp_OwnRecDsPower"); }
-    void fp_RecClrMark() override { note("fp_RecClrMark"); }
-    void fp_End(bool isntsd) override { note("fp_End " + yes(isntsd)); }
+    TKXRoomReviewTarget& roomReview() override { return review_; }
     void fp_RecMoveStone(const QPoint& s, const QPoint& d, qint32 pw) override {
         note(QStringLiteral("fp_RecMoveStone %1 %2 %3").arg(pt(s), pt(d)).arg(pw));
     }
@@ -142,6 +128,7 @@ private:
     QStringList& log_;
     qint32 num_, type_, chess_;
     TKXIChsGameRuleInfo rule_;
+    prototest::ReviewNotes review_{[this](const QString& call) { note(call); }};
 };
 
 // The main window: rooms on tabs from index 2, users of the hall, dialogs
