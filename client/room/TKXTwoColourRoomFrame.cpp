@@ -385,27 +385,17 @@ void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path) {
 }
 
 void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
-    const auto notice = [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); };
     if (!playState().canOfferDraw()) {
         Btn_StandOff->setEnabled(false);
         add_GameInfo(text("MSG_GMRMSTDOFFOVF"));
-        notice(text("MSG_GMRMSTDOFFOVF"));
-        return;
     }
-    {
-        BusyScope busy(*this);
-        if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
-    }
-    if (!is_InGaming() || !playState().beginRequest(TKXPlayRequest::Draw)) return;
-    set_GmPause();
-    sendTrs(trsid, {QString::number(get_RoomNum())});
-    playState().noteDrawOffer();
-    set_ButtonOpe();
-    notice(playState().canOfferDraw()
-               ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                            {QString::number(TKXPlayRoomState::kMaxDrawOffers),
-                                             QString::number(playState().drawOffersLeft())})
-               : text("MSG_GMRMSTDOFFOVF"));
+    offer_DrawRequest({text("MSG_ASAPPSTDOFF"),
+                       [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); },
+                       [this] { return is_InGaming(); }, [this] { set_GmPause(); },
+                       [this, trsid] {
+                           sendTrs(trsid, {QString::number(get_RoomNum())});
+                           set_ButtonOpe();
+                       }});
 }
 
 void TKXTwoColourRoomFrame::set_GameButtons(const TKXColourButtonState& state) {

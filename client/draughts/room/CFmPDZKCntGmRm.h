@@ -179,6 +179,7 @@ private:
     void room_Notice(const QString& notice) override;
     QString nickOf(const QString& usid) const;
     void judge_Position();
+    void send_Verdict(Verdict verdict) override;
     void gm_UserDisNet(bool sfjdg);
     void play_Wave(const QByteArray& wave);
     QString boxCaption() const;

@@ -204,8 +204,6 @@ void TFrameICHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
     set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
-void TFrameICHSPlayRoom::dRec_GmRdyCnl_Err(qint32 errcode) { TKXPlayRoomFrame::dRec_GmRdyCnl_Err(errcode); }
-
 void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
     review().set_CanDiscuss(false);
     if (Is_Discuss()) review().end_Review();

@@ -82,7 +82,6 @@ public:
     QString get_FrameTitleInfo() const override;
     void doRec_UsOwnerId(const QString& usid) override;
     void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;
-    void dRec_GmRdyCnl_Err(qint32 errcode) override;
     bool can_CallManager() const override;
     void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
     using TKXPlayRoomFrame::add_GameInfo;

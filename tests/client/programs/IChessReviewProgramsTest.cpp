@@ -1,8 +1,9 @@
-// The review of a finished chess game between real programs: the owner
-// opens it and steps through the game, hands the right to steer to the other
+// A finished chess game reviewed between real programs: the owner opens the
+// review and steps through the game, hands the right to steer to the other
 // player, who pauses for a study with a move and a mark, and users who enter
 // the room meanwhile open it at the same position, with the study where one
 // runs. Every program shows the same board and the same leader throughout.
+// And a diagram posted into a chess room between real programs.
 
 #include "GamesFixture.h"
 
@@ -136,6 +137,58 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     for (Program* p : four)
         EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return !r.value("review").toBool(); }))
             << p->user().toStdString();
+}
+
+// A watcher posts a diagram of the running game from its study window: the
+// players see it only once their game is over, and a player's click on it
+// opens his study window on the watcher's position.
+TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpensOnTheSamePosition) {
+    const Pairing paired = openPaired(kChess, kDialog, rule());
+    ASSERT_GT(paired.room, 0);
+    const qint32 room = paired.room;
+    Program* white = paired.first;
+    Program* black = paired.second;
+    const auto players = {white, black};
+    for (Program* p : players) p->call("answer", {{"text", kRematch}, {"answer", 2}});
+    ASSERT_TRUE(move(*white, room, squares("e2", "e4"), players));
+    Program* watcher = open("u1003", kChess);
+    ASSERT_TRUE(watcher);
+    ASSERT_TRUE(enter(*watcher, room));
+    const auto all = {white, black, watcher};
+    ASSERT_TRUE(move(*black, room, squares("e7", "e5"), all));
+
+    ASSERT_TRUE(watcher->click(room, "Btn_RStudy"));
+    const QString window = QStringLiteral("ichess::TDlgIChsQPStudy");
+    ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return !r.value("study").toString().isEmpty(); }));
+    const QString posted = watcher->room(room).value("study").toString();
+    EXPECT_EQ(posted, watcher->room(room).value("board").toString());
+    const QString note = QStringLiteral("王前兵对攻");
+    ASSERT_TRUE(watcher->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("click", {{"window", window}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("action", {{"window", window}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; }));
+
+    // The players' game runs: the diagram waits.
+    ASSERT_TRUE(move(*white, room, squares("g1", "f3"), all));
+    for (Program* p : players) {
+        EXPECT_TRUE(p->room(room).value("diagrams").toArray().isEmpty()) << p->user().toStdString();
+        EXPECT_FALSE(p->text(room, "WBsw_ChatInfo").contains(note)) << p->user().toStdString();
+    }
+
+    // Black resigns: the diagram shows for both, and black opens it.
+    ASSERT_TRUE(black->click(room, "Btn_ToLoss"));
+    ASSERT_TRUE(allOver(room, all));
+    for (Program* p : players) {
+        EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; }))
+            << p->user().toStdString();
+        EXPECT_TRUE(p->text(room, "WBsw_ChatInfo").contains(note)) << p->user().toStdString();
+    }
+    const QString id = black->room(room).value("diagrams").toArray().first().toString();
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(black->call("chatLink", {{"room", room}, {"function", "set_scdg"}, {"argument", id}}).value("ok").toBool());
+    ASSERT_TRUE(black->roomHas(room, [&](const QJsonObject& r) { return r.value("study").toString() == posted; }))
+        << compact(black->room(room)).toStdString();
+    black->call("grab", {{"window", window}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsIChessDiagram_opened.png")}});
 }
 
 }  // namespace
