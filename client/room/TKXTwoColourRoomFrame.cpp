@@ -398,6 +398,66 @@ void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
                        }});
 }
 
+void TKXTwoColourRoomFrame::request_TakeBack(qint32 trsid) {
+    if (!Btn_Regret->isEnabled() || !playState().beginRequest(TKXPlayRequest::TakeBack)) return;
+    set_GmPause();
+    set_ButtonOpe();
+    sendTrs(trsid, {QString::number(get_RoomNum())});
+}
+
+namespace {
+QString answerFlag(bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); }
+}  // namespace
+
+void TKXTwoColourRoomFrame::answer_TakeBack(qint32 trsid) {
+    if (!is_InGaming()) return;
+    bool agreed = false;
+    {
+        BusyScope busy(*this);
+        agreed = ask_Request(timers(), text("MSG_GOREGRET"));
+    }
+    if (agreed) board_TakeBack();
+    set_ButtonOpe();
+    sendTrs(trsid, {QString::number(get_RoomNum()), answerFlag(agreed)});
+}
+
+void TKXTwoColourRoomFrame::take_TakeBackAnswer(bool isagree) {
+    if (!playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
+    game_Resume();
+    if (isagree) {
+        board_TakeBack();
+        playState().noteTakeBackUsed();
+    }
+    set_ButtonOpe();
+    add_GameInfo(text(isagree ? "MSG_GOREGRETYES" : "MSG_GOREGRETNO"));
+}
+
+void TKXTwoColourRoomFrame::watch_TakeBackAnswer(bool isagree, const QString& usid) {
+    note_UserRequest(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
+    // Two plies back leave the same side to move.
+    if (isagree && Is_InGaming_ && !is_InGaming() && board_TakeBack()) study_TakeBack();
+}
+
+void TKXTwoColourRoomFrame::answer_DrawOffer(qint32 trsid) {
+    if (!is_InGaming()) return;
+    bool agreed = false;
+    {
+        BusyScope busy(*this);
+        agreed = ask_Request(timers(), text("MSG_APPSTDOFF"));
+    }
+    if (agreed && is_InGaming()) set_GmPause();
+    set_ButtonOpe();
+    sendTrs(trsid, {QString::number(get_RoomNum()), answerFlag(agreed)});
+}
+
+void TKXTwoColourRoomFrame::take_DrawAnswer(bool isagree) {
+    if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
+    add_GameInfo(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
+    if (isagree) return;
+    game_Resume();
+    set_ButtonOpe();
+}
+
 void TKXTwoColourRoomFrame::set_GameButtons(const TKXColourButtonState& state) {
     for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
     if (!review_ || review_->set_Buttons(!state.boardInPlay)) return;

@@ -136,6 +136,12 @@ protected:
     virtual void set_GmPause() = 0;
     virtual void set_ButtonOpe() = 0;
     virtual void sendTrs(qint32 trsid, const QStringList& fields) = 0;
+    // Two plies back on the board when it has them; false when it has not.
+    virtual bool board_TakeBack() = 0;
+    // The study window showing the room's game follows an agreed take-back.
+    virtual void study_TakeBack() = 0;
+    // The own game goes on after a refused or answered request.
+    virtual void game_Resume() = 0;
     // The corner buttons: the board's coordinates shown or hidden, the board turned.
     virtual void board_ShowCoordinates() = 0;
     virtual void board_Turn() = 0;
@@ -199,6 +205,19 @@ protected:
     // after 30 seconds and offers not to remind again when inBox, else a line
     // in the chat pane. Answers whether prompts stay in a box.
     bool tell_RuleNote(const QString& ntstr, bool inBox);
+    // ---- take-back and draw requests (trsid: the game's message)
+    // The own take-back request while its button is on: the game pauses.
+    void request_TakeBack(qint32 trsid);
+    // The other player asks to take back: the user answers; agreed, the board goes back.
+    void answer_TakeBack(qint32 trsid);
+    // The answer to the own take-back request.
+    void take_TakeBackAnswer(bool isagree);
+    // A watcher learns of a take-back answer; agreed, the board goes back too.
+    void watch_TakeBackAnswer(bool isagree, const QString& usid);
+    // The other player offers a draw: the user answers; agreed, the game waits.
+    void answer_DrawOffer(qint32 trsid);
+    // The answer to the own draw offer.
+    void take_DrawAnswer(bool isagree);
     // The own draw offer after the room's checks: asks, sends and counts.
     void offer_Draw(qint32 trsid);
     // Keeps where the finished game was saved (empty: not saved); a failed

@@ -227,6 +227,9 @@ private:
     void boardResized() override;
     void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
     void board_Turn() override { mng_->to_TrsBoard(); }
+    bool board_TakeBack() override;
+    void study_TakeBack() override;
+    void game_Resume() override;
     void set_ButtonOpe() override;
     QString leave_Question() const override;
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
@@ -250,7 +253,6 @@ private:
     void ini_RecordView(const cchess::TKXCChsGameRuleInfo& gmrule, const QList<cchess::CXCCMovPs>& strec,
                         const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
                         const QString& ovrst);
-    void do_GmRegret();
     bool own_Turn() const;
     bool red_ToMove() const;
     void ask_Rematch();

@@ -454,79 +454,39 @@ void TFrameICHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
 
 // ---------------------------------------------------------------- requests
 
-void TFrameICHSPlayRoom::Btn_RegretClick() {
-    if (!Btn_Regret->isEnabled() || !playState().beginRequest(TKXPlayRequest::TakeBack)) return;
-    set_GmPause();
-    sendTrs(30021, {num(get_RoomNum())});
+bool TFrameICHSPlayRoom::board_TakeBack() {
+    if (mng_->get_HisStoneMVCount() <= 1) return false;
+    mng_->goBack_OneStep();
+    mng_->goBack_OneStep();
+    return true;
 }
 
+void TFrameICHSPlayRoom::study_TakeBack() {
+    if (TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID)) study->doRfsh_RegRet();
+}
+
+void TFrameICHSPlayRoom::Btn_RegretClick() { request_TakeBack(30021); }
+
 void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, "MSG_APPREGRET");
-        return;
-    }
-    if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
-    BusyScope busy(*this);
-    const bool yes = ask_Request(timers(), text("MSG_GOREGRET"));
-    if (yes && mng_->get_HisStoneMVCount() > 1) {
-        mng_->goBack_OneStep();
-        mng_->goBack_OneStep();
-    }
-    sendTrs(30022, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-    set_ButtonOpe();
+    if (userid.isEmpty()) answer_TakeBack(30022);
+    else note_UserRequest(userid, "MSG_APPREGRET");
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
-        if (isagree && mng_->get_HisStoneMVCount() > 1) {
-            mng_->goBack_OneStep();
-            mng_->goBack_OneStep();
-            if (TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID)) study->doRfsh_RegRet();
-        }
-        return;
-    }
-    if (!playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
-    set_GmContinue();
-    if (isagree) {
-        add_GameInfo(text("MSG_GOREGRETYES"));
-        if (mng_->get_HisStoneMVCount() > 1) {
-            mng_->goBack_OneStep();
-            mng_->goBack_OneStep();
-        }
-        playState().noteTakeBackUsed();
-    } else {
-        add_GameInfo(text("MSG_GOREGRETNO"));
-    }
-    set_ButtonOpe();
+    if (userid.isEmpty()) take_TakeBackAnswer(isagree);
+    else watch_TakeBackAnswer(isagree, userid);
 }
 
 void TFrameICHSPlayRoom::Btn_StandOffClick() { offer_Draw(30024); }
 
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, "CAP_STANDOFF");
-        return;
-    }
-    if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
-    BusyScope busy(*this);
-    const bool yes = ask_Request(timers(), text("MSG_APPSTDOFF"));
-    if (yes) set_GmPause();
-    sendTrs(30025, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    if (userid.isEmpty()) answer_DrawOffer(30025);
+    else note_UserRequest(userid, "CAP_STANDOFF");
 }
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
-        return;
-    }
-    if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
-    if (isagree) {
-        add_GameInfo(text("MSG_STDOFFOK"));
-        return;
-    }
-    add_GameInfo(text("MSG_STDOFFNO"));
-    set_GmContinue();
+    if (userid.isEmpty()) take_DrawAnswer(isagree);
+    else note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
 }
 
 void TFrameICHSPlayRoom::Btn_ToLossClick() {

@@ -206,6 +206,9 @@ private:
     void boardResized() override;
     void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
     void board_Turn() override { mng_->to_TrsBoard(); }
+    bool board_TakeBack() override;
+    void study_TakeBack() override;
+    void game_Resume() override { set_GmContinue(); }
     void set_ButtonOpe() override;
     void set_GmPause() override;
     void sendTrs(qint32 trsId, const QStringList& fields) override;

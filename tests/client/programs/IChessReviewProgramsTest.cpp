@@ -140,8 +140,8 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
 }
 
 // A watcher posts a diagram of the running game from its study window: the
-// players see it only once their game is over, and a player's click on it
-// opens his study window on the watcher's position.
+// room shows it only once the game is over, and a player's click on it opens
+// his study window on the watcher's position.
 TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpensOnTheSamePosition) {
     const Pairing paired = openPaired(kChess, kDialog, rule());
     ASSERT_GT(paired.room, 0);
@@ -162,23 +162,25 @@ TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpe
     ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return !r.value("study").toString().isEmpty(); }));
     const QString posted = watcher->room(room).value("study").toString();
     EXPECT_EQ(posted, watcher->room(room).value("board").toString());
+    // A diagram is sent from a study of the position.
+    ASSERT_TRUE(watcher->call("click", {{"window", window}, {"name", "Btn_Study"}}).value("ok").toBool());
     const QString note = QStringLiteral("王前兵对攻");
     ASSERT_TRUE(watcher->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("click", {{"window", window}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
     ASSERT_TRUE(watcher->call("action", {{"window", window}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
-    ASSERT_TRUE(watcher->roomHas(room, [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.receivedOps(PeerPort::Normal).contains(930); }, kWaitMs));
 
-    // The players' game runs: the diagram waits.
+    // The game runs: the diagram waits in every room, the sender's too.
     ASSERT_TRUE(move(*white, room, squares("g1", "f3"), all));
-    for (Program* p : players) {
+    for (Program* p : all) {
         EXPECT_TRUE(p->room(room).value("diagrams").toArray().isEmpty()) << p->user().toStdString();
         EXPECT_FALSE(p->text(room, "WBsw_ChatInfo").contains(note)) << p->user().toStdString();
     }
 
-    // Black resigns: the diagram shows for both, and black opens it.
+    // Black resigns: the diagram shows for all, and black opens it.
     ASSERT_TRUE(black->click(room, "Btn_ToLoss"));
     ASSERT_TRUE(allOver(room, all));
-    for (Program* p : players) {
+    for (Program* p : all) {
         EXPECT_TRUE(p->roomHas(room, [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; }))
             << p->user().toStdString();
         EXPECT_TRUE(p->text(room, "WBsw_ChatInfo").contains(note)) << p->user().toStdString();
