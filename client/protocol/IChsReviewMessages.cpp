@@ -150,57 +150,69 @@ public:
     }
 };
 
-// 30056 / 30263: [room, [source x, y, target x, y, promotion]] from six texts.
-class TXAct_ICHSFPMvStone final : public IChsMessage {
+// [I room, [block]] with the block from the texts after the room; a body of
+// fewer than two values is reported, a bad block dropped.
+template <qint32 Op, class Block>
+class RoomBlockMessage : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
-        if (p.size() < 6) return false;
-        net::SequenceBuilder move;
-        for (int i = 1; i < 6; ++i) {
-            const auto v = number(p.at(i));
-            if (!v) return false;
-            move.integer(*v);
-        }
-        const auto room = number(p.at(0));
-        return room && net::sendBody(handler().sender(), NetSocket::Normal, 30263,
-                                     net::SequenceBuilder().integer(*room).sequence(move).build());
+        const auto room = p.isEmpty() ? std::nullopt : number(p.first());
+        net::SequenceBuilder block;
+        if (!room || !Block::build(p, block)) return false;
+        return net::sendBody(handler().sender(), NetSocket::Normal, Op,
+                             net::SequenceBuilder().integer(*room).sequence(block).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         if (isShortSequence(msg, 2)) return kShortBody;
         BodyReader r(msg);
         const qint32 room = r.integer(0);
         BodyReader block = r.sequence(1);
-        KXIC_MOVPOS move;
-        if (readMove(block, move) && r.ok())
-            handler().dts_IChsRecMoveStone_FP(room, move.src_pos, move.dst_pos, move.pwn_chg);
+        if (r.ok()) Block::receive(handler(), room, block);
         return 0;
     }
 };
 
-// 30057 / 30265: [room, [mark text, x, y]] from room, text, x, y.
-class TXAct_ICHSFPAddMark final : public IChsMessage {
-public:
-    using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override {
-        if (p.size() < 4) return false;
-        const auto room = number(p.at(0));
-        const auto x = number(p.at(2));
-        const auto y = number(p.at(3));
-        if (!room || !x || !y) return false;
-        return net::sendBody(
-            handler().sender(), NetSocket::Normal, 30265,
-            net::SequenceBuilder().integer(*room).sequence(net::SequenceBuilder().string(p.at(1)).integer(*x).integer(*y)).build());
+// A study move: source x, y, target x, y, promotion (texts 1 to 5).
+struct StudyMove {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) {
+        if (p.size() < 6) return false;
+        for (int i = 1; i < 6; ++i) {
+            const auto v = number(p.at(i));
+            if (!v) return false;
+            block.integer(*v);
+        }
+        return true;
     }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
-        if (isShortSequence(msg, 2)) return kShortBody;
-        BodyReader r(msg);
-        const qint32 room = r.integer(0);
-        BodyReader block = r.sequence(1);
+    static void receive(H& h, qint32 room, BodyReader& block) {
+        KXIC_MOVPOS move;
+        if (readMove(block, move)) h.dts_IChsRecMoveStone_FP(room, move.src_pos, move.dst_pos, move.pwn_chg);
+    }
+};
+
+// A mark: its text, x, y (texts 1 to 3).
+struct StudyMark {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) {
+        const auto x = number(p.value(2));
+        const auto y = number(p.value(3));
+        if (p.size() < 4 || !x || !y) return false;
+        block.string(p.at(1)).integer(*x).integer(*y);
+        return true;
+    }
+    static void receive(H& h, qint32 room, BodyReader& block) {
         KXIC_MARK mark;
-        if (readMark(block, mark) && r.ok()) handler().dts_IChsRecAddMark_FP(room, mark.mk_pos, mark.mk_val);
-        return 0;
+        if (readMark(block, mark)) h.dts_IChsRecAddMark_FP(room, mark.mk_pos, mark.mk_val);
     }
+};
+
+// 30056 / 30263 and 30057 / 30265.
+class TXAct_ICHSFPMvStone final : public RoomBlockMessage<30263, StudyMove> {
+public:
+    using RoomBlockMessage::RoomBlockMessage;
+};
+class TXAct_ICHSFPAddMark final : public RoomBlockMessage<30265, StudyMark> {
+public:
+    using RoomBlockMessage::RoomBlockMessage;
 };
 
 // The eleven values of a review state.

@@ -20,6 +20,13 @@ QJsonObject squares(const char* from, const char* to) { return {{"from", square(
 
 class IChessReviewProgramsTest : public GameProgramsTest {
 protected:
+    // Two players paired in a game; neither wants another after it.
+    Pairing openGame() {
+        const Pairing paired = openPaired(kChess, kDialog, rule());
+        for (Program* p : {paired.first, paired.second})
+            if (p) p->call("answer", {{"text", kRematch}, {"answer", 2}});
+        return paired;
+    }
     // Every program in all shows the review (or none) with leader at the
     // board of reference.
     static bool sameReview(std::initializer_list<Program*> all, Program& reference, qint32 room, bool on,
@@ -42,13 +49,12 @@ protected:
 };
 
 TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheReviewWhereItStands) {
-    const Pairing paired = openPaired(kChess, kDialog, rule());
+    const Pairing paired = openGame();
     ASSERT_GT(paired.room, 0);
     const qint32 room = paired.room;
     Program* white = paired.first;
     Program* black = paired.second;
     const auto players = {white, black};
-    for (Program* p : players) p->call("answer", {{"text", kRematch}, {"answer", 2}});
 
     // The quickest mate.
     const std::pair<const char*, const char*> game[] = {{"f2", "f3"}, {"e7", "e5"}, {"g2", "g4"}, {"d8", "h4"}};
@@ -143,13 +149,12 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
 // room shows it only once the game is over, and a player's click on it opens
 // his study window on the watcher's position.
 TEST_F(IChessReviewProgramsTest, ADiagramPostedByAWatcherWaitsForTheResultAndOpensOnTheSamePosition) {
-    const Pairing paired = openPaired(kChess, kDialog, rule());
+    const Pairing paired = openGame();
     ASSERT_GT(paired.room, 0);
     const qint32 room = paired.room;
     Program* white = paired.first;
     Program* black = paired.second;
     const auto players = {white, black};
-    for (Program* p : players) p->call("answer", {{"text", kRematch}, {"answer", 2}});
     ASSERT_TRUE(move(*white, room, squares("e2", "e4"), players));
     Program* watcher = open("u1003", kChess);
     ASSERT_TRUE(watcher);
