@@ -129,11 +129,18 @@ TEST_F(IChessReviewProgramsTest, TheOwnerLeadsAHandsOverAndLateComersJoinTheRevi
     other->call("grab", {{"room", room}, {"file", shots + "leader.png"}});
     later->call("grab", {{"room", room}, {"file", shots + "joinedStudy.png"}});
 
-    // The study ends: every board is back at the reviewed position, marks gone.
+    // A step back in the study takes the study move back everywhere, marks too.
+    ASSERT_TRUE(other->click(room, "Btn_goPres"));
+    for (Program* p : four)
+        EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {
+            return r.value("board").toString() == atStep3 && r.value("marks").toInt() == 0 && r.value("mode").toInt() == 6;
+        })) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
+
+    // The study ends: every board is at the reviewed position again.
     ASSERT_TRUE(other->click(room, "Btn_Restore"));
     for (Program* p : four)
         EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) {
-            return r.value("board").toString() == atStep3 && r.value("marks").toInt() == 0 && r.value("mode").toInt() == 5;
+            return r.value("board").toString() == atStep3 && r.value("step").toInt() == 3 && r.value("mode").toInt() == 5;
         })) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
 
     // The owner takes the right back and ends the review for everyone.
