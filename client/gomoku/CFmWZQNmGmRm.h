@@ -62,7 +62,6 @@ class TFmWZQNmGmRm final : public TKXTwoSeatRoomFrame,
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 4;
-    static constexpr qint32 kMaxDrawOffers = 3;
     static constexpr qint32 kMaxFbClaims = 3;
 
     TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost, QWidget* parent = nullptr);

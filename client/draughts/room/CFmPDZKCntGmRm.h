@@ -45,7 +45,7 @@ class TFmPDZKCntGmRm final : public TKXPlayRoomFrame,
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 3;
-    static constexpr qint32 kMaxDrawOffers = 3;
+    static constexpr qint32 kMaxDrawOffers = TKXPlayRoomState::kMaxDrawOffers;
     // Winner codes of the end message.
     enum Winner : qint32 { kNoWinner = -1, kUser1 = 1, kUser2 = 2, kDraw = 3, kNotValid = 4 };
 

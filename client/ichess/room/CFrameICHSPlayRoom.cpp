@@ -771,7 +771,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& gmrule, 
                                              const QString& wtnick, const QString& bknick, qint32 wtlevel,
                                              qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                              const QString& dschgusid, qint32 stdx) {
-    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid)) return;
+    join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, false);
     mng_->fupan_Mid_Single(stdx);
     set_ButtonOpe();
 }
@@ -781,17 +781,17 @@ void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& gmrule, c
                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                             const QString& dschgusid, qint32 stdx,
                                             const QList<KXIC_MOVPOS>& stdyrec, const QList<KXIC_MARK>& mkrec) {
-    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid)) return;
+    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, true)) return;
     mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
     set_ButtonOpe();
 }
 
 bool TFrameICHSPlayRoom::join_Review(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
                                      const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid) {
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     bool ownerNeeded) {
     set_UserRoom(seatUser(usownerid));
-    // A review without its owner cannot be followed.
-    if (!USER_ROOM()) {
+    if (ownerNeeded && !USER_ROOM()) {
         exit_Room();
         return false;
     }

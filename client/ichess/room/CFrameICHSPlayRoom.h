@@ -231,10 +231,10 @@ private:
     QString nowText() const;
     void ask_Rematch();
     // A user enters a room under review: the game loaded and the review shown;
-    // false when the room was left (no owner).
+    // false when the room was left (ownerNeeded and the owner is unknown).
     bool join_Review(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
                      const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                     const QString& ovrst, const QString& usownerid, const QString& dschgusid);
+                     const QString& ovrst, const QString& usownerid, const QString& dschgusid, bool ownerNeeded);
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     bool ownTurn() const;
     int sideToMove() const;
