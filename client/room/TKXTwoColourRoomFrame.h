@@ -6,12 +6,14 @@
 // countdown between them, the tool bar of requests, the study button, the
 // timers, the players by colour, the result flags, the room's caption, the
 // notices of lost and returned players and of other players' answers, the
-// draw offer, and when the room holds back posted diagrams.
+// button rule, the take-back and draw requests and answers, rule prompts,
+// the after-game review (TKXRoomReview), and when the room holds back posted
+// diagrams.
 //
-// How a game's room uses it: derive from it, call ini_TwoColourCtrls in its
-// constructor with the look of its seats, answer the game's questions below
-// (level texts, clock text, pause and button state, sending), and keep the
-// board and the game's rules. Side 0 is the colour that moves first (red,
+// How a game's room uses it: derive from it, call ini_TwoColourCtrls and
+// ini_Review in its constructor with the look of its seats and its board,
+// answer the game's questions below (level texts, clock text, pause, the
+// board's take-back, sending), and keep the board and the game's rules. Side 0 is the colour that moves first (red,
 // white), side 1 the second (black); side 1 sits at the top of the column.
 
 #include "TKXPlayRoomFrame.h"

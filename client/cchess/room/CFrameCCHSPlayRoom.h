@@ -2,9 +2,9 @@
 
 // The Chinese chess play room: two users play a timed game and others
 // watch, chat and, after the game, review it together. The controls, seats,
-// timers and notices of a two-colour room come from TKXTwoColourRoomFrame;
-// this class adds what is Chinese chess: the board (TKXCCGMPlayMng), the
-// game's requests and results, the record, and the review.
+// timers, requests, notices and review of a two-colour room come from
+// TKXTwoColourRoomFrame; this class adds what is Chinese chess: the board
+// (TKXCCGMPlayMng), the game's results, the record and the review's board.
 
 #include "client/cchess/CKXCCGMPlayMng.h"
 #include "client/protocol/CChsTargets.h"

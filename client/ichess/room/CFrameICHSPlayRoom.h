@@ -3,8 +3,8 @@
 // The international chess play room: two users play a timed game on its
 // board while others watch. One frame serves players (room type 2) and
 // watchers (type 3); the type changes as games start and end. The board is
-// TKXICGMPlayMng; the controls, seats, requests, timers and notices of a
-// two-colour room come from TKXTwoColourRoomFrame.
+// TKXICGMPlayMng; the controls, seats, requests, timers, notices and the
+// after-game review of a two-colour room come from TKXTwoColourRoomFrame.
 // The handler TKXIChsTrsBean calls the entry points of TKXIChsPlayRoomTarget.
 
 #include "client/ichess/CKXICGMPlayMng.h"
