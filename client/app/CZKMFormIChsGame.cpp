@@ -149,6 +149,14 @@ qint32 TZKMFormIChsGame::choose_GameKind(const TKXGoUserInfo& challenger) {
     return chooseGameKind(challenger.user_nickname, challenger.usScore_IC);
 }
 
+bool TZKMFormIChsGame::ruleNotesInBox() const { return form_.SETTING_DIC && form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_IC; }
+
+void TZKMFormIChsGame::set_RuleNotesInBox(bool inbox) {
+    if (!form_.SETTING_DIC || form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_IC == inbox) return;
+    form_.SETTING_DIC->INFO_SYS_CGRuNtDlg_IC = inbox;
+    form_.SETTING_DIC->saveSettingInfo();
+}
+
 int TZKMFormIChsGame::showConsultDlg(bool firstShow, const ichess::TKXIChsGameRuleInfo* rule, qint32 gametype,
                                      const TKXGoUserInfo* first, const TKXGoUserInfo* second,
                                      const TKXGoUserInfo* other, ichess::TKXIChsGameRuleInfo& outRule) {

@@ -65,6 +65,8 @@ public:
     TKXIChsTrsBean& handler() override;
     QString recordFolder() const override;
     qint32 choose_GameKind(const TKXGoUserInfo& challenger) override;
+    bool ruleNotesInBox() const override;
+    void set_RuleNotesInBox(bool inbox) override;
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) override;
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;

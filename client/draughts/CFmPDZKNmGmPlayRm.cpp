@@ -711,24 +711,12 @@ void TFmPDZKNmGmPlayRm::doGm_GoStn_Other(const QString& pdnstr, qint32 lftm) {
 }
 
 void TFmPDZKNmGmPlayRm::judge_Position() {
-    QString rsttext;
-    const qint32 code = positionEndCode(PdCtrl_Mnger->get_NowBoardResult(rsttext));
-    if (!rsttext.isEmpty())
-        add_ChatMsg(code == PD_RST_NONE ? host().webMsgs().get_GmRuNtWebMsg(rsttext)
-                                        : host().webMsgs().get_GmRstNtWebMsg(rsttext));
-    const qint32 self = is_SelfIsFirst();
-    if (code == PD_RST_DRAW) {
-        send_Verdict(Verdict::Draw);
-    } else if (code == PD_RST_WHITE || code == PD_RST_BLACK) {
-        send_Verdict((code == PD_RST_WHITE) == (self == 1) ? Verdict::OwnWin : Verdict::OwnLoss);
-    } else {
-        set_ButtonOpe();
-        timers_->clock_Start();
-    }
+    TKXPDGmRoomParts::judge_Position(is_SelfIsFirst(), [this](const QString& text, bool ended) {
+        add_ChatMsg(ended ? host().webMsgs().get_GmRstNtWebMsg(text) : host().webMsgs().get_GmRuNtWebMsg(text));
+    });
 }
 
 void TFmPDZKNmGmPlayRm::send_Verdict(Verdict verdict) {
-    doGm_Pause();
     TKXPDTrsBean* s = sender();
     if (!s) return;
     const qint32 rm = get_RoomNum();
@@ -799,22 +787,13 @@ void TFmPDZKNmGmPlayRm::doGm_doReg_St() {
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_Apply() {
     Btn_StandOff->setEnabled(false);
     if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running()) return;
-    if (!playState().canOfferDraw()) {
-        room_Notice(text("MSG_GMRMSTDOFFOVF"));
-        return;
-    }
-    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) {
-        Btn_StandOff->setEnabled(true);
-        return;
-    }
-    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
-    doGm_Pause();
-    playState().noteDrawOffer();
-    if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
-    const qint32 left = playState().drawOffersLeft();
-    room_Notice(left > 0 ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                      {QString::number(kMaxDrawOffers), QString::number(left)})
-                         : text("MSG_GMRMSTDOFFOVF"));
+    const TKXDrawOffer offer = offer_DrawRequest(
+        {text("MSG_ASAPPSTDOFF"), [this](const QString& line) { room_Notice(line); },
+         [this] { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF; }, [this] { doGm_Pause(); },
+         [this] {
+             if (sender()) sender()->dSnd_NGm_EquApplay(get_RoomNum());
+         }});
+    if (offer == TKXDrawOffer::Declined) Btn_StandOff->setEnabled(true);
 }
 
 void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecAp(const QString& usid) {

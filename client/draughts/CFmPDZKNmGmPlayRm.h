@@ -205,9 +205,8 @@ private:
     void refill_MoveGrid();
     void add_GridMove(const QString& simp, bool select);
     // The position after a move: its text, and the verdict a player sends.
-    enum class Verdict { OwnWin, OwnLoss, Draw };
     void judge_Position();
-    void send_Verdict(Verdict verdict);
+    void send_Verdict(Verdict verdict) override;
     void add_RoomTips();
     void show_Badges(qint32 result);
     void room_Notice(const QString& text) override;

@@ -100,4 +100,20 @@ int TKXPDGmRoomParts::heartBeat_Side(qint32 selfIsFirst) {
     return selfIsFirst == 1 ? kSideWhite : selfIsFirst == 2 ? kSideBlack : -1;
 }
 
+void TKXPDGmRoomParts::judge_Position(qint32 selfIsFirst,
+                                      const std::function<void(const QString& text, bool ended)>& show) {
+    QString rsttext;
+    const qint32 code = positionEndCode(mnger_->get_NowBoardResult(rsttext));
+    if (!rsttext.isEmpty()) show(rsttext, code != PD_RST_NONE);
+    if (code == PD_RST_NONE) {
+        set_ButtonOpe();
+        timers_->clock_Start();
+        return;
+    }
+    doGm_Pause();
+    send_Verdict(code == PD_RST_DRAW                          ? Verdict::Draw
+                 : (code == PD_RST_WHITE) == (selfIsFirst == 1) ? Verdict::OwnWin
+                                                                : Verdict::OwnLoss);
+}
+
 }  // namespace draughts

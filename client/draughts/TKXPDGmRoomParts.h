@@ -2,6 +2,10 @@
 
 #include "client/room/TKXPlayRoomTimers.h"
 
+#include <QString>
+
+#include <functional>
+
 class QTableWidget;
 class TKXPlayRoomHost;
 
@@ -50,6 +54,14 @@ protected:
     // Saves the own game's record in the record folder; a failure is told
     // in the room.
     void save_OwnRecord();
+    // A verdict on the own game that the room claims.
+    enum class Verdict { OwnWin, OwnLoss, Draw };
+    virtual void send_Verdict(Verdict verdict) = 0;
+    // The own game's position after a move, by the board's rules: its text
+    // goes to show (ended: the game is over); a game over waits for the
+    // server and is claimed, else the buttons follow and the clocks run on.
+    // selfIsFirst: 1 the own user plays white, 2 black.
+    void judge_Position(qint32 selfIsFirst, const std::function<void(const QString& text, bool ended)>& show);
     // The grid selects the move the board shows.
     void select_GridCurrent();
     // The clock of the side to move while gameRunning and no player is

@@ -452,7 +452,7 @@ void TFmWZQNmGmRm::doGm_Start(const QString& fstusid, const QString& sctusid, co
         gmRule_.stone_col = own;
     clocks_.ini_TmValByCst(ngmcsobj);
     Reg_Count = gmRule_.reg_count;
-    AppStdOff_Count = 0;
+    playState().startGame(gmRule_.reg_count);
     BkFbRule_Count = 0;
     Status_CntGm = kPlaying;
     if (is_SelfGmUser())
@@ -740,23 +740,12 @@ void TFmWZQNmGmRm::doGm_GmToEq_Apply()
     Btn_StandOff->setEnabled(false);
     if (countdown_Running())
         return;
-    if (AppStdOff_Count >= kMaxDrawOffers) {
-        add_GmInfo_ToWeb(text("MSG_GMRMSTDOFFOVF"));
-        return;
-    }
-    if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) {
+    const TKXDrawOffer offer = offer_DrawRequest(
+        {text("MSG_ASAPPSTDOFF"), [this](const QString& line) { add_GmInfo_ToWeb(line); },
+         [this] { return is_SelfPlayGming(); }, [this] { doGm_Pause(); },
+         [this] { wzqHost_.wzqTrsBean().dSnd_NGm_EquApplay(get_RoomNum()); }});
+    if (offer == TKXDrawOffer::Declined)
         set_ButtonOpe();
-        return;
-    }
-    if (!is_SelfPlayGming())
-        return;
-    doGm_Pause();
-    ++AppStdOff_Count;
-    wzqHost_.wzqTrsBean().dSnd_NGm_EquApplay(get_RoomNum());
-    const qint32 left = kMaxDrawOffers - AppStdOff_Count;
-    add_GmInfo_ToWeb(left > 0 ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                           {QString::number(kMaxDrawOffers), QString::number(left)})
-                              : text("MSG_GMRMSTDOFFOVF"));
 }
 
 void TFmWZQNmGmRm::doGm_GmToEq_RecAp(const QString& appusid)
@@ -777,6 +766,7 @@ void TFmWZQNmGmRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree)
 {
     if (usid == selfId())
         return;
+    playState().takeAnswer(TKXPlayRequest::Draw);
     add_GmInfo_ToWeb(
         platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {playerTag(usid)}));
     if (!isagree && is_SelfPlayGming())
@@ -928,7 +918,7 @@ void TFmWZQNmGmRm::set_ButtonOpe()
     if (mng_->mode() != TKXWZQGmPlyMnger::kModePlaying || !mng_->gm_Turn())
         return;
     Btn_Regret->setEnabled(mng_->gm_CanRegret() && Reg_Count > 0);
-    Btn_StandOff->setEnabled(AppStdOff_Count < kMaxDrawOffers);
+    Btn_StandOff->setEnabled(playState().canOfferDraw());
     Btn_Pass->setEnabled(mng_->can_Pass());
     if (is_SelfIsFirst() == 2 && !mng_->is_GmFstTurn())
         Btn_BkFbRule->setEnabled(mng_->can_AsgBkFbSts(BkFbRule_Count));
@@ -1166,7 +1156,7 @@ void TFmWZQNmGmRm::ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume)
     clocks_.set_Remaining(true, resume.bklftm, resume.bksct);
     clocks_.set_Remaining(false, resume.wtlftm, resume.wtsct);
     Reg_Count = resume.regrmct;
-    AppStdOff_Count = resume.stdcut;
+    playState().setDrawOffers(resume.stdcut);
     Status_CntGm = kPlaying;
     if (is_SelfGmUser())
         playHost().set_GmResting(false);

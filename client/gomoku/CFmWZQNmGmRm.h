@@ -62,7 +62,6 @@ class TFmWZQNmGmRm final : public TKXTwoSeatRoomFrame,
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 4;
-    static constexpr qint32 kMaxDrawOffers = 3;
     static constexpr qint32 kMaxFbClaims = 3;
 
     TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXWZQRoomHost& wzqHost, QWidget* parent = nullptr);
@@ -145,7 +144,7 @@ public:
     const QString& secondUserId() const { return gmusid_sct; }
     bool clockRunning() const;
     qint32 takeBacksLeft() const { return Reg_Count; }
-    qint32 drawOffersMade() const { return AppStdOff_Count; }
+    qint32 drawOffersMade() const { return playState().drawOffers(); }
     qint32 wrongClaims() const { return BkFbRule_Count; }
 
     // ---- controls
@@ -221,7 +220,6 @@ private:
     TKXWZQGmRule gmRule_;
     TKXWZQRoomClocks clocks_;
     qint32 Reg_Count = 0;
-    qint32 AppStdOff_Count = 0;
     qint32 BkFbRule_Count = 0;
     qint32 GmUsDsNtCount_Fst = 0;
     qint32 GmUsDsNtCount_Sct = 0;

@@ -178,6 +178,7 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
     PopMnu_SdDgm = new QMenu(this);
     PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
     PMenu_ToRoom = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOROOM"));
+    PMenu_ToRoom->setObjectName(QStringLiteral("PMenu_ToRoom"));
     PopMnu_SdDgm->addSeparator();
     PMenu_ToHall = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOHALL"));
     PopMnu_SdDgm->addSeparator();

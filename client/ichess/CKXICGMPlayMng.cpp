@@ -239,7 +239,7 @@ void TKXICGMPlayMng::place_Mark(const QPoint& model, bool send) {
 
 void TKXICGMPlayMng::AddMark_ToBoard(int x, int y, const QString& text) {
     const QPoint model(x, y);
-    if (Mng_Mode != ICMNG_REVSTUDY || !isOnBoard(model)) return;
+    if (Mng_Mode != ICMNG_REVSTUDY || !isOnBoard(model) || Add_Marks.size() >= kMaxMarks) return;
     Add_Marks.append(KXIC_MARK{model, text});
     const QPoint s = is_WhiteDown ? model : trs_ICFlipPos(model);
     painter().Draw_ChrMark(s.x(), s.y(), text);

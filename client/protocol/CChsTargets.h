@@ -4,6 +4,8 @@
 // frames (the play room above all) and the main window with its hall,
 // dialogs and flags. The real windows implement these; tests record calls.
 
+#include "ReviewTargets.h"
+
 #include "client/cchess/CKXCCLogicDef.h"
 
 #include <QList>
@@ -135,23 +137,10 @@ public:
     virtual void dotm_gmfail() = 0;
     virtual void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
 
-    // After-game review.
-    virtual void fp_Begin() = 0;
-    virtual void fp_goPres() = 0;
-    virtual void fp_goPres5() = 0;
-    virtual void fp_goStart() = 0;
-    virtual void fp_goNext() = 0;
-    virtual void fp_goNext5() = 0;
-    virtual void fp_goEnd() = 0;
-    virtual void fp_BgStudy() = 0;
-    virtual void fp_EdStudy() = 0;
-    virtual void fp_SelChgUser(const QString& usid) = 0;
-    virtual void fp_OwnRecDsPower() = 0;
+    // After-game review: its steps, and the study moves and marks of Chinese chess.
+    virtual TKXRoomReviewTarget& roomReview() = 0;
     virtual void fp_RecMoveStone(QPoint srcpt, QPoint dstpt) = 0;
     virtual void fp_RecAddMark(QPoint pt, const QString& admk) = 0;
-    virtual void fp_RecClrMark() = 0;
-    virtual void fp_End(bool isrec) = 0;
-    virtual void fp_RecCanDs() = 0;
 };
 
 // The conditions dialog's answer: 1 agreed as shown, 2 refused, 4 changed

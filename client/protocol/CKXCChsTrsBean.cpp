@@ -777,40 +777,40 @@ void TKXCChsTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
 // ---- review receivers ----
 
 void TKXCChsTrsBean::dts_CChsRecSvCFP_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_RecCanDs();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_RecCanDs();
 }
 void TKXCChsTrsBean::dts_CChsRecStartFP_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_Begin();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_Begin();
 }
 void TKXCChsTrsBean::dts_CChsRecBKOne_FP(qint32 rmid, qint32) {
-    if (auto* room = playRoom(rmid)) room->fp_goPres();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goPres();
 }
 void TKXCChsTrsBean::dts_CChsRecBK5_FP(qint32 rmid, qint32) {
-    if (auto* room = playRoom(rmid)) room->fp_goPres5();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goPres5();
 }
 void TKXCChsTrsBean::dts_CChsRecBKST_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_goStart();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goStart();
 }
 void TKXCChsTrsBean::dts_CChsRecFDOne_FP(qint32 rmid, qint32) {
-    if (auto* room = playRoom(rmid)) room->fp_goNext();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goNext();
 }
 void TKXCChsTrsBean::dts_CChsRecFD5_FP(qint32 rmid, qint32) {
-    if (auto* room = playRoom(rmid)) room->fp_goNext5();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goNext5();
 }
 void TKXCChsTrsBean::dts_CChsRecFDED_FP(qint32 rmid, qint32) {
-    if (auto* room = playRoom(rmid)) room->fp_goEnd();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_goEnd();
 }
 void TKXCChsTrsBean::dts_CChsRecStdyBgn_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_BgStudy();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_BgStudy();
 }
 void TKXCChsTrsBean::dts_CChsRecStdyOvr_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_EdStudy();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_EdStudy();
 }
 void TKXCChsTrsBean::dts_CChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid) {
-    if (auto* room = playRoom(rmid)) room->fp_SelChgUser(usid);
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_SelChgUser(usid);
 }
 void TKXCChsTrsBean::dts_CChsRecWDChgPower_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_OwnRecDsPower();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_OwnRecDsPower();
 }
 void TKXCChsTrsBean::dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt) {
     if (auto* room = playRoom(rmid)) room->fp_RecMoveStone(srcpt, dstpt);
@@ -819,10 +819,10 @@ void TKXCChsTrsBean::dts_CChsRecAddMark_FP(qint32 rmid, QPoint srcpt, const QStr
     if (auto* room = playRoom(rmid)) room->fp_RecAddMark(srcpt, admk);
 }
 void TKXCChsTrsBean::dts_CChsRecClrMark_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_RecClrMark();
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_RecClrMark();
 }
 void TKXCChsTrsBean::dts_CChsRecEndFP_FP(qint32 rmid) {
-    if (auto* room = playRoom(rmid)) room->fp_End(true);
+    if (auto* room = playRoom(rmid)) room->roomReview().fp_End(true);
 }
 
 // ---- list answers ----

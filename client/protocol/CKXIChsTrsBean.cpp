@@ -598,6 +598,55 @@ void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const TKXIChsGameRu
         room->ini_RmInfo_OVR(gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid);
 }
 
+// ---------------------------------------------------------------- the after-game review
+
+void TKXIChsTrsBean::sendRoom(qint32 trsid, qint32 rmid) { sendTrs(trsid, {num(rmid)}); }
+
+void TKXIChsTrsBean::sendRoomStep(qint32 trsid, qint32 rmid, qint32 stdx) { sendTrs(trsid, {num(rmid), num(stdx)}); }
+
+void TKXIChsTrsBean::dts_IChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid) { sendTrs(30054, {num(rmid), usid}); }
+
+void TKXIChsTrsBean::review(qint32 rmid, void (TKXRoomReviewTarget::*step)()) {
+    if (TKXIChsPlayRoomTarget* room = playRoom(rmid)) (room->roomReview().*step)();
+}
+
+void TKXIChsTrsBean::dts_IChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid) {
+    if (TKXIChsPlayRoomTarget* room = playRoom(rmid)) room->roomReview().fp_SelChgUser(usid);
+}
+
+void TKXIChsTrsBean::dts_IChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) {
+    if (TKXIChsPlayRoomTarget* room = playRoom(rmid)) room->fp_RecMoveStone(srcpt, dstpt, pwchg);
+}
+
+void TKXIChsTrsBean::dts_IChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) {
+    if (TKXIChsPlayRoomTarget* room = playRoom(rmid)) room->fp_RecAddMark(srcpt, admk);
+}
+
+void TKXIChsTrsBean::dts_IChsRecEndFP_FP(qint32 rmid) {
+    if (TKXIChsPlayRoomTarget* room = playRoom(rmid)) room->roomReview().fp_End(true);
+}
+
+void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const TKXIChsGameRuleInfo& gmrule,
+                                                 const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                                 const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                                 qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                                 const QString& dschgusid, qint32 stdx) {
+    if (TKXIChsPlayRoomTarget* room = openWatchingRoom(roomid, uslist))
+        room->ini_RmInfo_FPSingle(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx);
+}
+
+void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const TKXIChsGameRuleInfo& gmrule,
+                                                 const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                                 const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                                 qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                                 const QString& dschgusid, qint32 stdx,
+                                                 const QList<ichess::KXIC_MOVPOS>& stdyrec,
+                                                 const QList<ichess::KXIC_MARK>& mkrec) {
+    if (TKXIChsPlayRoomTarget* room = openWatchingRoom(roomid, uslist))
+        room->ini_RmInfo_FUStudy(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx,
+                                 stdyrec, mkrec);
+}
+
 // ---------------------------------------------------------------- chat and diagrams
 
 void TKXIChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {

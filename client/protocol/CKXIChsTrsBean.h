@@ -60,6 +60,21 @@ public:
     void dts_IChsAppMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
     void dts_IChsAppAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
 
+    // ---- Senders: the after-game review
+    void dts_IChsAppStartFP_FP(qint32 rmid) { sendRoom(30045, rmid); }
+    void dts_IChsAppBKOne_FP(qint32 rmid, qint32 stdx) { sendRoomStep(30046, rmid, stdx); }
+    void dts_IChsAppBK5_FP(qint32 rmid, qint32 stdx) { sendRoomStep(30047, rmid, stdx); }
+    void dts_IChsAppBKST_FP(qint32 rmid) { sendRoom(30048, rmid); }
+    void dts_IChsAppFDOne_FP(qint32 rmid, qint32 stdx) { sendRoomStep(30049, rmid, stdx); }
+    void dts_IChsAppFD5_FP(qint32 rmid, qint32 stdx) { sendRoomStep(30050, rmid, stdx); }
+    void dts_IChsAppFDED_FP(qint32 rmid, qint32 stdx) { sendRoomStep(30051, rmid, stdx); }
+    void dts_IChsAppStdyBgn_FP(qint32 rmid) { sendRoom(30052, rmid); }
+    void dts_IChsAppStdyOvr_FP(qint32 rmid) { sendRoom(30053, rmid); }
+    void dts_IChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid);
+    void dts_IChsAppWDChgPower_FP(qint32 rmid) { sendRoom(30055, rmid); }
+    void dts_IChsAppClrMark_FP(qint32 rmid) { sendRoom(30058, rmid); }
+    void dts_IChsAppEndFP_FP(qint32 rmid) { sendRoom(30059, rmid); }
+
     // ---- Room finders and whole-client questions
     TKXIChsPlayRoomTarget* get_IChsGamePlayRoom(qint32 roomid) const;
     bool is_HaveGmRoomPlaying() const;
@@ -131,6 +146,36 @@ public:
                                   const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
                                   const QString& ovrst, const QString& usownerid);
 
+    // ---- Receivers: the after-game review (the step index is not passed
+    // on: the room steps from its own position)
+    void dts_IChsRecSvCFP_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_RecCanDs); }
+    void dts_IChsRecStartFP_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_Begin); }
+    void dts_IChsRecBKOne_FP(qint32 rmid, qint32) { review(rmid, &TKXRoomReviewTarget::fp_goPres); }
+    void dts_IChsRecBK5_FP(qint32 rmid, qint32) { review(rmid, &TKXRoomReviewTarget::fp_goPres5); }
+    void dts_IChsRecBKST_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_goStart); }
+    void dts_IChsRecFDOne_FP(qint32 rmid, qint32) { review(rmid, &TKXRoomReviewTarget::fp_goNext); }
+    void dts_IChsRecFD5_FP(qint32 rmid, qint32) { review(rmid, &TKXRoomReviewTarget::fp_goNext5); }
+    void dts_IChsRecFDED_FP(qint32 rmid, qint32) { review(rmid, &TKXRoomReviewTarget::fp_goEnd); }
+    void dts_IChsRecStdyBgn_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_BgStudy); }
+    void dts_IChsRecStdyOvr_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_EdStudy); }
+    void dts_IChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid);
+    void dts_IChsRecWDChgPower_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_OwnRecDsPower); }
+    void dts_IChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg);
+    void dts_IChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk);
+    void dts_IChsRecClrMark_FP(qint32 rmid) { review(rmid, &TKXRoomReviewTarget::fp_RecClrMark); }
+    void dts_IChsRecEndFP_FP(qint32 rmid);
+    void dotrs_IChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const ichess::TKXIChsGameRuleInfo& gmrule,
+                                     const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     qint32 stdx);
+    void dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const ichess::TKXIChsGameRuleInfo& gmrule,
+                                     const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist,
+                                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     qint32 stdx, const QList<ichess::KXIC_MOVPOS>& stdyrec,
+                                     const QList<ichess::KXIC_MARK>& mkrec);
+
     // ---- Receivers: chat lines and diagrams
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
     void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
@@ -151,6 +196,10 @@ private:
                    bool secondForm);
     void reGameAnswered(qint32 rmid, bool isok, bool secondForm);
     TKXIChsPlayRoomTarget* openWatchingRoom(qint32 roomid, const QStringList& uslist);
+    void sendRoom(qint32 trsid, qint32 rmid);
+    void sendRoomStep(qint32 trsid, qint32 rmid, qint32 stdx);
+    // Runs a relayed review step in the play room, when there is one.
+    void review(qint32 rmid, void (TKXRoomReviewTarget::*step)());
 
     const platform::LanguageTexts& lang_;
     TKXIChsHandlerHost* host_ = nullptr;

@@ -64,3 +64,5 @@ qint32 wirePromotion(qint32 code);
 }  // namespace ichsblocks
 
 void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
+// The review messages (after-game review, entering a room under review).
+void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);

@@ -5,6 +5,8 @@
 // room tabs, flags, dialogs and hall. The rooms and the main window implement
 // these; tests record.
 
+#include "ReviewTargets.h"
+
 #include "client/ichess/CKXICLogicDef.h"
 #include "client/ichess/CKXIChsGameRuleInfo.h"
 
@@ -77,6 +79,23 @@ public:
     virtual void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
     virtual void dotm_gmtmoverflow(const QString& usid, const QString& usnick) = 0;
     virtual void dotm_gmfail() = 0;
+
+    // After-game review: its steps, the study moves and marks, and entering a room
+    // whose finished game is under review (with a running study: its moves
+    // and marks).
+    virtual TKXRoomReviewTarget& roomReview() = 0;
+    virtual void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) = 0;
+    virtual void fp_RecAddMark(const QPoint& srcpt, const QString& admk) = 0;
+    virtual void ini_RmInfo_FPSingle(const ichess::TKXIChsGameRuleInfo& gmrule,
+                                     const QList<ichess::KXIC_MOVPOS>& strec, const QString& wtnick,
+                                     const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst,
+                                     const QString& usownerid, const QString& dschgusid, qint32 stdx) = 0;
+    virtual void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule,
+                                    const QList<ichess::KXIC_MOVPOS>& strec, const QString& wtnick,
+                                    const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst,
+                                    const QString& usownerid, const QString& dschgusid, qint32 stdx,
+                                    const QList<ichess::KXIC_MOVPOS>& stdyrec,
+                                    const QList<ichess::KXIC_MARK>& mkrec) = 0;
 
     // Chat and diagrams.
     virtual void add_ChatMsg(const QString& html) = 0;

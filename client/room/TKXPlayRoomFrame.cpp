@@ -386,6 +386,24 @@ bool TKXPlayRoomFrame::ask(const QString& caption, const QString& question) {
     return playHost_.queryBoxes().ask(request) == 1;
 }
 
+TKXPlayRoomFrame::TKXDrawOffer TKXPlayRoomFrame::offer_DrawRequest(const TKXDrawOfferSteps& steps) {
+    if (!state_.canOfferDraw()) {
+        steps.notice(text("MSG_GMRMSTDOFFOVF"));
+        return TKXDrawOffer::NoneLeft;
+    }
+    if (!ask(steps.caption, text("MSG_ASAPPSTDOFF"))) return TKXDrawOffer::Declined;
+    if (!steps.playing() || !state_.beginRequest(TKXPlayRequest::Draw)) return TKXDrawOffer::NotNow;
+    steps.pause();
+    state_.noteDrawOffer();
+    steps.send();
+    steps.notice(state_.canOfferDraw()
+                     ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
+                                                  {QString::number(TKXPlayRoomState::kMaxDrawOffers),
+                                                   QString::number(state_.drawOffersLeft())})
+                     : text("MSG_GMRMSTDOFFOVF"));
+    return TKXDrawOffer::Sent;
+}
+
 bool TKXPlayRoomFrame::ask_Request(TKXGameClockSwitch& clock, const QString& question) {
     BusyScope busy(*this);
     const bool running = clock.clock_Running();

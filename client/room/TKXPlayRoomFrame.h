@@ -22,6 +22,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -108,6 +109,20 @@ public:
 
     // A question box: true for OK.
     bool ask(const QString& caption, const QString& question);
+    // What an own draw offer does that differs by room.
+    struct TKXDrawOfferSteps {
+        QString caption;                             // the question's caption
+        std::function<void(const QString&)> notice;  // a line of the room
+        std::function<bool()> playing;               // the own game runs, asked after the question
+        std::function<void()> pause;                 // the game waits for the answer
+        std::function<void()> send;                  // the offer goes out
+    };
+    enum class TKXDrawOffer { Sent, NoneLeft, Declined, NotNow };
+    // The own draw offer after the room's own checks: with none left the room
+    // says so; else the user is asked, and when he agrees while his game runs
+    // the request begins, the game pauses, the offer is counted and sent and
+    // the room says how many are left.
+    TKXDrawOffer offer_DrawRequest(const TKXDrawOfferSteps& steps);
     // The question on the opponent's take-back or draw request (its text
     // both caption and question). The asker's clock stops from its request
     // to the answer, so this room's clock timer stops while the question is

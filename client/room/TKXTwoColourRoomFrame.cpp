@@ -25,6 +25,8 @@ constexpr int kFaceSize = 56;
 constexpr int kPieceSize = 24;
 constexpr int kCornerButton = 22;
 constexpr int kCornerStep = 26;
+// The rule prompt's box closes itself after so many seconds.
+constexpr int kRuleNoteSeconds = 30;
 
 // The board's panel: tells its owner when its size changed.
 class BoardPanel final : public QWidget {
@@ -60,6 +62,10 @@ TKXTwoColourRoomFrame::TKXTwoColourRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHo
 
 TKXTwoColourRoomFrame::~TKXTwoColourRoomFrame() = default;
 
+void TKXTwoColourRoomFrame::ini_Review(TKXReviewBoard& board, qint32 firstTrs) {
+    review_ = std::make_unique<TKXRoomReview>(*this, board, firstTrs);
+}
+
 // ---- controls
 
 void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
@@ -86,6 +92,12 @@ void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {
     rightTools->addWidget(Btn_RStudy);
 
     ini_ToolsBar();
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { board_ShowCoordinates(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { board_Turn(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
+    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(ini_PlayersPanel(look));
@@ -373,27 +385,101 @@ void TKXTwoColourRoomFrame::keep_SavedRecord(const QString& path) {
 }
 
 void TKXTwoColourRoomFrame::offer_Draw(qint32 trsid) {
-    const auto notice = [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); };
     if (!playState().canOfferDraw()) {
         Btn_StandOff->setEnabled(false);
         add_GameInfo(text("MSG_GMRMSTDOFFOVF"));
-        notice(text("MSG_GMRMSTDOFFOVF"));
-        return;
     }
+    offer_DrawRequest({text("MSG_ASAPPSTDOFF"),
+                       [this](const QString& line) { add_ChatMsg(host().webMsgs().get_NmMngSysWebMsg(line, true)); },
+                       [this] { return is_InGaming(); }, [this] { set_GmPause(); },
+                       [this, trsid] {
+                           sendTrs(trsid, {QString::number(get_RoomNum())});
+                           set_ButtonOpe();
+                       }});
+}
+
+void TKXTwoColourRoomFrame::request_TakeBack(qint32 trsid) {
+    if (!Btn_Regret->isEnabled() || !playState().beginRequest(TKXPlayRequest::TakeBack)) return;
+    set_GmPause();
+    set_ButtonOpe();
+    sendTrs(trsid, {QString::number(get_RoomNum())});
+}
+
+namespace {
+QString answerFlag(bool yes) { return yes ? QStringLiteral("1") : QStringLiteral("0"); }
+}  // namespace
+
+void TKXTwoColourRoomFrame::answer_TakeBack(qint32 trsid) {
+    if (!is_InGaming()) return;
+    bool agreed = false;
     {
         BusyScope busy(*this);
-        if (!ask(text("MSG_ASAPPSTDOFF"), text("MSG_ASAPPSTDOFF"))) return;
+        agreed = ask_Request(timers(), text("MSG_GOREGRET"));
     }
-    if (!is_InGaming() || !playState().beginRequest(TKXPlayRequest::Draw)) return;
-    set_GmPause();
-    sendTrs(trsid, {QString::number(get_RoomNum())});
-    playState().noteDrawOffer();
+    if (agreed) board_TakeBack();
     set_ButtonOpe();
-    notice(playState().canOfferDraw()
-               ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                            {QString::number(TKXPlayRoomState::kMaxDrawOffers),
-                                             QString::number(playState().drawOffersLeft())})
-               : text("MSG_GMRMSTDOFFOVF"));
+    sendTrs(trsid, {QString::number(get_RoomNum()), answerFlag(agreed)});
+}
+
+void TKXTwoColourRoomFrame::take_TakeBackAnswer(bool isagree) {
+    if (!playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
+    game_Resume();
+    if (isagree) {
+        board_TakeBack();
+        playState().noteTakeBackUsed();
+    }
+    set_ButtonOpe();
+    add_GameInfo(text(isagree ? "MSG_GOREGRETYES" : "MSG_GOREGRETNO"));
+}
+
+void TKXTwoColourRoomFrame::watch_TakeBackAnswer(bool isagree, const QString& usid) {
+    note_UserRequest(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
+    // Two plies back leave the same side to move.
+    if (isagree && Is_InGaming_ && !is_InGaming() && board_TakeBack()) study_TakeBack();
+}
+
+void TKXTwoColourRoomFrame::answer_DrawOffer(qint32 trsid) {
+    if (!is_InGaming()) return;
+    bool agreed = false;
+    {
+        BusyScope busy(*this);
+        agreed = ask_Request(timers(), text("MSG_APPSTDOFF"));
+    }
+    if (agreed && is_InGaming()) set_GmPause();
+    set_ButtonOpe();
+    sendTrs(trsid, {QString::number(get_RoomNum()), answerFlag(agreed)});
+}
+
+void TKXTwoColourRoomFrame::take_DrawAnswer(bool isagree) {
+    if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
+    add_GameInfo(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
+    if (isagree) return;
+    game_Resume();
+    set_ButtonOpe();
+}
+
+void TKXTwoColourRoomFrame::set_GameButtons(const TKXColourButtonState& state) {
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
+    if (!review_ || review_->set_Buttons(!state.boardInPlay)) return;
+    Btn_RStudy->setEnabled(!state.ownGameRuns);
+    if (!state.playRoom || !state.boardInPlay) return;
+    TKXPlayButtonInput in;
+    in.phase = TKXPlayPhase::Playing;
+    in.ownTurn = state.ownTurn;
+    in.boardCanTakeBack = state.boardCanTakeBack;
+    const TKXPlayButtons b = playState().buttons(in);
+    Btn_ToLoss->setEnabled(b.resign);
+    Btn_Regret->setEnabled(b.takeBack);
+    Btn_StandOff->setEnabled(b.draw);
+}
+
+bool TKXTwoColourRoomFrame::tell_RuleNote(const QString& ntstr, bool inBox) {
+    if (ntstr.isEmpty()) return inBox;
+    if (!inBox) {
+        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+        return false;
+    }
+    return !tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
 }
 
 bool TKXTwoColourRoomFrame::ask_Again() {

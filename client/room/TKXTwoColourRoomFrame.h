@@ -6,16 +6,19 @@
 // countdown between them, the tool bar of requests, the study button, the
 // timers, the players by colour, the result flags, the room's caption, the
 // notices of lost and returned players and of other players' answers, the
-// draw offer, and when the room holds back posted diagrams.
+// button rule, the take-back and draw requests and answers, rule prompts,
+// the after-game review (TKXRoomReview), and when the room holds back posted
+// diagrams.
 //
-// How a game's room uses it: derive from it, call ini_TwoColourCtrls in its
-// constructor with the look of its seats, answer the game's questions below
-// (level texts, clock text, pause and button state, sending), and keep the
-// board and the game's rules. Side 0 is the colour that moves first (red,
+// How a game's room uses it: derive from it, call ini_TwoColourCtrls and
+// ini_Review in its constructor with the look of its seats and its board,
+// answer the game's questions below (level texts, clock text, pause, the
+// board's take-back, sending), and keep the board and the game's rules. Side 0 is the colour that moves first (red,
 // white), side 1 the second (black); side 1 sits at the top of the column.
 
 #include "TKXPlayRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
+#include "TKXRoomReview.h"
 
 #include <QPixmap>
 
@@ -53,6 +56,15 @@ struct TKXSeatPlayer {
     qint32 level = 0;
 };
 
+// What the game buttons of a two-colour room follow.
+struct TKXColourButtonState {
+    bool boardInPlay = false;       // the board is in its playing mode
+    bool playRoom = false;          // the room is a player's (not a watcher's)
+    bool ownGameRuns = false;       // the local user plays the running game
+    bool ownTurn = false;
+    bool boardCanTakeBack = false;  // the board holds a move of each side
+};
+
 // What the result flags of the seats show.
 enum class TKXSeatResult { None, NoGame, Draw, FirstWins, SecondWins };
 
@@ -83,6 +95,12 @@ public:
     qint32 Reg_Count() const { return playState().takeBacksLeft(); }
     const TKXSeatPlayer& seatPlayer(int side) const { return players_[side == kSideSecond ? 1 : 0]; }
     void sw_ToolPanel();
+    // The after-game review (after ini_Review).
+    TKXRoomReview& review() { return *review_; }
+    const TKXRoomReview& review() const { return *review_; }
+    bool Is_Discuss() const { return review_ && review_->Is_Discuss(); }
+    bool Is_CanDiscuss() const { return review_ && review_->Is_CanDiscuss(); }
+    QString DisChg_Usid() const { return review_ ? review_->DisChg_Usid() : QString(); }
 
     // ---- controls
     QWidget* Panel_LeftTopBase = nullptr;
@@ -120,6 +138,20 @@ protected:
     virtual void set_GmPause() = 0;
     virtual void set_ButtonOpe() = 0;
     virtual void sendTrs(qint32 trsid, const QStringList& fields) = 0;
+    // Two plies back on the board when it has them; false when it has not.
+    virtual bool board_TakeBack() = 0;
+    // The study window showing the room's game follows an agreed take-back.
+    virtual void study_TakeBack() = 0;
+    // The own game goes on after a refused or answered request.
+    virtual void game_Resume() = 0;
+    // The corner buttons: the board's coordinates shown or hidden, the board turned.
+    virtual void board_ShowCoordinates() = 0;
+    virtual void board_Turn() = 0;
+    // The tool bar's requests and the study window.
+    virtual void Btn_RegretClick() = 0;
+    virtual void Btn_StandOffClick() = 0;
+    virtual void Btn_ToLossClick() = 0;
+    virtual void Btn_RStudyClick() = 0;
 
     // Builds the board panel, the player column and the tool bar into Panel_Left.
     void ini_TwoColourCtrls(const TKXTwoColourLook& look);
@@ -129,6 +161,11 @@ protected:
     void order_Seats(bool firstAtFoot);
     // The tool bar's row, for a game's further tool panels.
     QHBoxLayout* toolsRow() const { return toolsRow_; }
+    // Sets up the after-game review over the room's board; firstTrs is the
+    // game's message that opens a review.
+    void ini_Review(TKXReviewBoard& board, qint32 firstTrs);
+    bool is_Discussing() const override { return Is_Discuss(); }
+    void MenuUs_UsDisOwnerClick() override { review_->fp_SelChgUser(menuTarget()); }
 
     // ---- players
     // A user the room or the hall knows, the own user included.
@@ -164,6 +201,25 @@ protected:
     void note_UserRequest(const QString& usid, const char* key) {
         add_GameInfo(nickOf(usid) + QStringLiteral("  ") + text(key));
     }
+    // The request, review and study buttons.
+    void set_GameButtons(const TKXColourButtonState& state);
+    // A rule prompt (nothing for an empty text): in a box that closes itself
+    // after 30 seconds and offers not to remind again when inBox, else a line
+    // in the chat pane. Answers whether prompts stay in a box.
+    bool tell_RuleNote(const QString& ntstr, bool inBox);
+    // ---- take-back and draw requests (trsid: the game's message)
+    // The own take-back request while its button is on: the game pauses.
+    void request_TakeBack(qint32 trsid);
+    // The other player asks to take back: the user answers; agreed, the board goes back.
+    void answer_TakeBack(qint32 trsid);
+    // The answer to the own take-back request.
+    void take_TakeBackAnswer(bool isagree);
+    // A watcher learns of a take-back answer; agreed, the board goes back too.
+    void watch_TakeBackAnswer(bool isagree, const QString& usid);
+    // The other player offers a draw: the user answers; agreed, the game waits.
+    void answer_DrawOffer(qint32 trsid);
+    // The answer to the own draw offer.
+    void take_DrawAnswer(bool isagree);
     // The own draw offer after the room's checks: asks, sends and counts.
     void offer_Draw(qint32 trsid);
     // Keeps where the finished game was saved (empty: not saved); a failed
@@ -186,6 +242,8 @@ protected:
     QString gm_ovrst_;
 
 private:
+    friend class TKXRoomReview;
+
     QWidget* ini_SeatPanel(int side, const TKXColourSeatNames& names, const QPixmap& piece);
     QWidget* ini_PlayersPanel(const TKXTwoColourLook& look);
     void ini_ToolsBar();
@@ -195,5 +253,6 @@ private:
     TKXColourSeatPanel seats_[2];
     TKXSeatPlayer players_[2];
     QHBoxLayout* toolsRow_ = nullptr;
+    std::unique_ptr<TKXRoomReview> review_;
     QString lastSaved_;
 };

@@ -25,7 +25,25 @@ enum : qint32 {
     kRuleLoss = 118,
     kRuleDraw = 130,
     kRunningGame = 202,
+    kReviewEntry = 205,
+    kReviewStudyEntry = 206,
+    kFpStart = 241,
+    kFpBackOne = 243,
+    kFpBackFive = 245,
+    kFpToStart = 247,
+    kFpNextOne = 249,
+    kFpNextFive = 251,
+    kFpToEnd = 253,
+    kFpStudyBegins = 255,
+    kFpStudyEnds = 257,
+    kFpHandOver = 259,
+    kFpTakeBack = 261,
+    kFpStudyMove = 263,
+    kFpMark = 265,
+    kFpMarksCleared = 267,
+    kFpEnd = 269,
 };
+constexpr size_t kMaxStudy = 512;
 // Elements of a move: room, mover, time left, then the squares (and the
 // promotion code in international chess).
 constexpr int kMoveTime = 2;
@@ -49,6 +67,11 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
     if (!base) return;
     const qint32 op = message.get_Head_Operation() - base;
     BodyReader r(message);
+    if (op >= kFpStart && op <= kFpEnd) {
+        const qint32 room = serInteger(message.MSG_Body.get()).value_or(r.integer(0));
+        if (const auto it = games_.find(room); it != games_.end()) observeReview(it->second, op, from, message);
+        return;
+    }
     // Requests whose body is the room alone.
     if (const auto room = serInteger(message.MSG_Body.get())) {
         const auto it = games_.find(*room);
@@ -100,6 +123,73 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
     }
 }
 
+bool PeerChessBooks::observeReview(Game& game, qint32 op, const RelayLink& from, const TKXGONETSERMessage& message) {
+    Review& review = game.review;
+    BodyReader r(message);
+    // Back in a study undoes study moves (the index is -1); in the game it goes to the index.
+    const auto back = [&](size_t count) {
+        if (review.study) {
+            review.studyMoves.resize(review.studyMoves.size() > count ? review.studyMoves.size() - count : 0);
+            review.marks.clear();
+            return;
+        }
+        const qint32 index = r.integer(1);
+        if (r.ok()) review.step = index;
+    };
+    switch (op) {
+        case kFpStart:
+            if (from.userId() != game.owner || game.running) return true;
+            review = Review{};
+            review.open = true;
+            review.changer = game.owner;
+            review.step = qint32(game.moves.size());
+            return true;
+        case kFpEnd: review = Review{}; return true;
+        case kFpBackOne: back(1); return true;
+        case kFpBackFive: back(5); return true;
+        case kFpToStart:
+            if (review.study) back(review.studyMoves.size());
+            else review.step = 0;
+            return true;
+        case kFpNextOne:
+        case kFpNextFive:
+        case kFpToEnd:
+            if (const qint32 index = r.integer(1); r.ok()) review.step = index;
+            return true;
+        case kFpStudyBegins: review.study = true; return true;
+        case kFpStudyEnds:
+            review.study = false;
+            review.studyMoves.clear();
+            review.marks.clear();
+            return true;
+        case kFpHandOver:
+            if (const QString user = r.string(1); r.ok()) review.changer = user;
+            return true;
+        case kFpTakeBack: review.changer = game.owner; return true;
+        case kFpStudyMove: {
+            BodyReader move = r.sequence(1);
+            std::vector<qint32> squares;
+            for (int i = 0; i < move.count() && i < kMaxMoveValues; ++i) squares.push_back(move.integer(i));
+            if (move.ok() && review.studyMoves.size() < kMaxStudy) review.studyMoves.push_back(std::move(squares));
+            return true;
+        }
+        case kFpMark: {
+            BodyReader mark = r.sequence(1);
+            const QString text = mark.string(0);
+            const qint32 x = mark.integer(1);
+            const qint32 y = mark.integer(2);
+            if (mark.ok() && review.marks.size() < kMaxStudy) review.marks.push_back({text, {x, y}});
+            return true;
+        }
+        case kFpMarksCleared: review.marks.clear(); return true;
+        default: return false;
+    }
+}
+
+void PeerChessBooks::noteResult(qint32 room, const QString& code) {
+    if (const auto it = games_.find(room); it != games_.end()) it->second.result = code;
+}
+
 // Both clocks full; the players are the room's first two members.
 void PeerChessBooks::start(Game& game, qint32 room, const QString& first) {
     const std::vector<RelayLink*> members = membersOf_(room);
@@ -120,8 +210,9 @@ void PeerChessBooks::start(Game& game, qint32 room, const QString& first) {
 // left]; the peer knows the players by their ids.
 bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
-    if (it == games_.end() || !it->second.running) return false;
+    if (it == games_.end()) return false;
     const Game& game = it->second;
+    if (!game.running) return game.review.open && sendReview(to, room, game);
     SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
     net::SequenceBuilder moves;
@@ -147,5 +238,47 @@ bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
         .integer(game.times[0])
         .integer(game.times[1]);
     to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kRunningGame, body.build()));
+    return true;
+}
+
+// [conditions block, moves, users, white's nick and level, black's nick and
+// level, result, owner, who steers, step], then with a study its moves and
+// marks.
+bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) const {
+    SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
+    if (!conditions) return false;
+    const auto moveList = [](const std::vector<std::vector<qint32>>& list) {
+        net::SequenceBuilder moves;
+        for (const std::vector<qint32>& squares : list) {
+            net::SequenceBuilder move;
+            for (const qint32 v : squares) move.integer(v);
+            moves.sequence(move);
+        }
+        return moves;
+    };
+    net::SequenceBuilder users;
+    for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
+    const QString second = game.first == game.owner ? game.rival : game.owner;
+    net::SequenceBuilder body;
+    body.value(std::move(conditions))
+        .sequence(moveList(game.moves))
+        .sequence(users)
+        .string(game.first)
+        .integer(0)
+        .string(second)
+        .integer(0)
+        .string(game.result)
+        .string(game.owner)
+        .string(game.review.changer)
+        .integer(game.review.step);
+    if (!game.review.study) {
+        to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kReviewEntry, body.build()));
+        return true;
+    }
+    net::SequenceBuilder marks;
+    for (const auto& [text, square] : game.review.marks)
+        marks.sequence(net::SequenceBuilder().string(text).integer(square.first).integer(square.second));
+    body.sequence(moveList(game.review.studyMoves)).sequence(marks);
+    to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kReviewStudyEntry, body.build()));
     return true;
 }

@@ -5,7 +5,9 @@
 // 10000), for a user who enters a room whose game runs: the conditions
 // last proposed, the players, the moves and the time each player had left
 // at his last move. Such a user gets the game's state (20202, 30202). The
-// first two members of a room play.
+// first two members of a room play. After the game the books follow its
+// review (the step, the study's moves and marks, who steers), and a user who
+// enters a room under review gets it (20205 or 20206, 30205 or 30206).
 
 #include "CKXGOSEROBJ.h"
 
@@ -28,8 +30,18 @@ public:
     void observe(const RelayLink& from, const TKXGONETSERMessage& message);
     // A user entered a room: true when its chess game runs and he got its state.
     bool sendEntry(RelayLink& to, qint32 room) const;
+    // The result the relay announced for a room's game.
+    void noteResult(qint32 room, const QString& code);
 
 private:
+    struct Review {
+        bool open = false;
+        QString changer;   // who steers
+        qint32 step = 0;   // the review's position in the game
+        bool study = false;
+        std::vector<std::vector<qint32>> studyMoves;
+        std::vector<std::pair<QString, std::pair<qint32, qint32>>> marks;  // text, square
+    };
     struct Game {
         qint32 base = 0;          // 20000 Chinese chess, 30000 international chess
         QByteArray conditions;    // the last conditions block proposed, encoded
@@ -38,8 +50,13 @@ private:
         bool running = false;
         std::vector<std::vector<qint32>> moves;  // the squares (and promotion) of each move
         qint32 times[2] = {0, 0};                // owner, rival
+        QString result;
+        Review review;
     };
     void start(Game& game, qint32 room, const QString& first);
+    // A review step of the room's game; true when op was one.
+    static bool observeReview(Game& game, qint32 op, const RelayLink& from, const TKXGONETSERMessage& message);
+    bool sendReview(RelayLink& to, qint32 room, const Game& game) const;
 
     MembersOf membersOf_;
     std::map<qint32, Game> games_;

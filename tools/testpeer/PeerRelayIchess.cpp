@@ -56,6 +56,7 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         return it == rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
     };
     const auto announce = [&](qint32 room, const QString& code) {
+        chessBooks_.noteResult(room, code);
         for (RelayLink* link : members(room))
             post(link, 1, kResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
     };

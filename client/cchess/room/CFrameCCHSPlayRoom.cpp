@@ -14,7 +14,6 @@
 #include "client/room/TKXBaseTimeCue.h"
 #include "platform/LanguageTexts.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -29,23 +28,10 @@ namespace {
 constexpr int kSideRed = TKXTwoColourRoomFrame::kSideFirst;
 constexpr int kSideBlack = TKXTwoColourRoomFrame::kSideSecond;
 constexpr int kPlayersWidth = 112;
-// The rule prompt's box closes itself after so many seconds.
-constexpr int kRuleNoteSeconds = 30;
 // At so many seconds or fewer a clock takes the countdown style.
 constexpr qint32 kCountdownStyleAt = 10;
-// The review's steps.
-constexpr qint32 kTrsFpGoPres = 20046;
-constexpr qint32 kTrsFpGoPres5 = 20047;
-constexpr qint32 kTrsFpGoStart = 20048;
-constexpr qint32 kTrsFpGoNext = 20049;
-constexpr qint32 kTrsFpGoNext5 = 20050;
-constexpr qint32 kTrsFpGoEnd = 20051;
-
-QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    if (name) l->setObjectName(QLatin1String(name));
-    return l;
-}
+// The review's opening message; its steps follow.
+constexpr qint32 kTrsFpStart = 20045;
 
 // The general of a side as a small piece: an ivory disc with a ring and the
 // character in the side's colour.
@@ -83,6 +69,8 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
     mng_ = std::make_unique<Mng>(Panel_LeftTopBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
                                  services.levelName(), static_cast<TKXCCGMPlayHost&>(*this));
     mng_->onTurned = [this](bool redDown) { order_Seats(redDown); };
+    reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::kModStudy>>(*mng_);
+    ini_Review(*reviewBoard_, kTrsFpStart);
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     Panel_LeftBotmBase->hide();
     Btn_ShowTools->setToolTip(text("HINT_SHOWTOOLBAR"));
@@ -107,16 +95,6 @@ void TFrameCCHSPlayRoom::ini_AllCtrls() {
     Image_RedFace = seat(kSideRed).face;
     Label_RedName = seat(kSideRed).name;
     SpTm_Rd_AllTm = seat(kSideRed).clock;
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] { fp_Begin(); });
-    ini_StudyTools();
-    toolsRow()->insertWidget(2, Panel_GmStudyTools);
-    Panel_GmStudyTools->hide();
 }
 
 const TKXGoResourceMIX& TFrameCCHSPlayRoom::roomMix() const { return services_.resourceMix(); }
@@ -127,61 +105,6 @@ QString TFrameCCHSPlayRoom::clockText(qint32 seconds) const { return clockFace(s
 
 void TFrameCCHSPlayRoom::boardResized() {
     if (mng_) mng_->to_ResizeBdSize();
-}
-
-void TFrameCCHSPlayRoom::ini_StudyTools() {
-    Panel_GmStudyTools = new QWidget(Panel_LeftBotmBase);
-    Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
-    auto* row = new QHBoxLayout(Panel_GmStudyTools);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(newLabel(Panel_GmStudyTools, "Label_ChgCap", text("CAP_FUPANCHGNOWUS") + QStringLiteral(" : ")));
-    Label_ChgUsNick = newLabel(Panel_GmStudyTools, "Label_ChgUsNick");
-    Label_ChgUsNick->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
-    row->addWidget(Label_ChgUsNick);
-    const auto nav = [this, row](const char* name, const QString& caption, const char* hint) {
-        QPushButton* b = makeButton(Panel_GmStudyTools, name, caption, false);
-        b->setToolTip(text(hint));
-        b->setFixedWidth(30);
-        row->addWidget(b);
-        return b;
-    };
-    Btn_goStart = nav("Btn_goStart", QStringLiteral("|◀"), "HINT_GOSTART");
-    Btn_goPres5 = nav("Btn_goPres5", QStringLiteral("◀◀"), "HINT_GOPRES5");
-    Btn_goPres = nav("Btn_goPres", QStringLiteral("◀"), "HINT_GOPRES");
-    Btn_goNext = nav("Btn_goNext", QStringLiteral("▶"), "HINT_GONEXT");
-    Btn_goNext5 = nav("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
-    Btn_goEnd = nav("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
-    Btn_Study = makeButton(Panel_GmStudyTools, "Btn_Study", text("CAP_STUDYPAUSE"), false);
-    Btn_Restore = makeButton(Panel_GmStudyTools, "Btn_Restore", text("CAP_STUDYRESTORE"), false);
-    ChkBox_AddMark = new QCheckBox(text("CAP_ADDMARK"), Panel_GmStudyTools);
-    ChkBox_AddMark->setObjectName(QStringLiteral("ChkBox_AddMark"));
-    ChkBox_AddMark->setEnabled(false);
-    Btn_ClearMark = makeButton(Panel_GmStudyTools, "Btn_ClearMark", text("CAP_CLEARMARK"), false);
-    Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", text("CAP_RECPOWER"), false);
-    Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", text("CAP_OVDISCUSS"), false);
-    for (QWidget* w : {static_cast<QWidget*>(Btn_Study), static_cast<QWidget*>(Btn_Restore),
-                       static_cast<QWidget*>(ChkBox_AddMark), static_cast<QWidget*>(Btn_ClearMark),
-                       static_cast<QWidget*>(Btn_RecPower), static_cast<QWidget*>(Btn_DiscussOver)})
-        row->addWidget(w);
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { fp_goStart(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { fp_goPres5(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { fp_goPres(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { fp_goNext(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { fp_goNext5(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { fp_goEnd(); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Btn_ClearMarkClick(); });
-    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(); });
-    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
-    connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { mng_->dofp_setAddCharMode(on); });
-}
-
-void TFrameCCHSPlayRoom::set_ToDiscuss(bool isdis) {
-    Is_Discuss_ = isdis;
-    Panel_LeftBtomTools->setVisible(!isdis);
-    Panel_GmStudyTools->setVisible(isdis);
-    if (isdis) Panel_LeftBotmBase->show();
 }
 
 // ---- frame operations
@@ -220,7 +143,7 @@ void TFrameCCHSPlayRoom::add_GameInfo(const QString& info, bool needsplit) {
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const {
     const QString result = mng_->Manul_Chs().game_result;
-    return frameTitle("CAP_CPCCHS_AB", "CAP_RED", Is_Discuss_ ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
+    return frameTitle("CAP_CPCCHS_AB", "CAP_RED", Is_Discuss() ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
                       gmRule_.game_type,
                       result.isEmpty() ? QString() : TKXCCQiPu::get_GameOverString(result, host().langTexts()));
 }
@@ -229,10 +152,7 @@ void TFrameCCHSPlayRoom::seat_Left(int seat) {
     if (!Is_InGaming_) set_RdyBtns(!is_SelfInGmRdy(), true, true);
     timers_->doGm_HeartBeat(false);
     if (is_SelfGmUser() || (seat == 1 && Is_InGaming_)) playHost().set_GmResting(false);
-    if (seat == 1 && Is_Discuss_) {
-        end_Review();
-        mng_->fupan_End();
-    }
+    if (seat == 1 && Is_Discuss()) review().end_Review();
     set_ButtonOpe();
 }
 
@@ -250,13 +170,7 @@ void TFrameCCHSPlayRoom::ini_GmInfoShow(const QString& rdnick, const QString& bk
 }
 
 void TFrameCCHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
-    if (ntstr.isEmpty()) return;
-    if (!services_.ruleNotesInBox()) {
-        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
-        return;
-    }
-    const bool ticked = tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
-    services_.set_RuleNotesInBox(!ticked);
+    if (!ntstr.isEmpty()) services_.set_RuleNotesInBox(tell_RuleNote(ntstr, services_.ruleNotesInBox()));
 }
 
 // Leaving a running game always ends it, whatever was played.
@@ -308,42 +222,14 @@ void TFrameCCHSPlayRoom::countdownOver() {
 // ---- buttons
 
 void TFrameCCHSPlayRoom::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy, Btn_Study, Btn_Restore,
-                           Btn_ClearMark, Btn_RecPower, Btn_DiscussOver, Btn_goStart, Btn_goPres5, Btn_goPres,
-                           Btn_goNext, Btn_goNext5, Btn_goEnd})
-        b->setEnabled(false);
-    ChkBox_AddMark->setEnabled(false);
-    Btn_DiscussOver->setVisible(is_SelfRMOwner());
-    Btn_RecPower->setVisible(is_SelfRMOwner());
     if (!mng_) return;
-    if (is_SelfRMOwner()) Btn_BgDiscuss->setEnabled(Is_CanDiscuss_ && mng_->Mng_Mode != Mng::kModPlay);
-    if (Is_Discuss_) {
-        upd_StudyBtns();
-        Btn_RStudy->setEnabled(true);
-        return;
-    }
-    Btn_RStudy->setEnabled(!(is_InPlyGming() && is_SelfGmUser()));
-    if (SFRM_TYPE != kRmTpPlay || mng_->Mng_Mode != Mng::kModPlay) return;
-    Btn_ToLoss->setEnabled(true);
-    if (!own_Turn()) return;
-    Btn_Regret->setEnabled(Reg_Count() > 0 && mng_->the_board().history().count() >= 2);
-    Btn_StandOff->setEnabled(playState().canOfferDraw());
-}
-
-void TFrameCCHSPlayRoom::upd_StudyBtns() {
-    if (is_SelfRMOwner()) {
-        Btn_RecPower->setEnabled(true);
-        Btn_DiscussOver->setEnabled(true);
-    }
-    if (!is_SelfChgDiscuss()) return;
-    const bool study = mng_->Mng_Mode == Mng::kModStudy;
-    ChkBox_AddMark->setEnabled(study);
-    if (!study) ChkBox_AddMark->setChecked(false);
-    Btn_Restore->setEnabled(study);
-    Btn_ClearMark->setEnabled(study);
-    Btn_Study->setEnabled(!study);
-    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres}) b->setEnabled(true);
-    for (QPushButton* b : {Btn_goNext, Btn_goNext5, Btn_goEnd}) b->setEnabled(!study);
+    TKXColourButtonState state;
+    state.boardInPlay = mng_->Mng_Mode == Mng::kModPlay;
+    state.playRoom = SFRM_TYPE == kRmTpPlay;
+    state.ownGameRuns = is_InPlyGming() && is_SelfGmUser();
+    state.ownTurn = own_Turn();
+    state.boardCanTakeBack = mng_->the_board().history().count() >= 2;
+    set_GameButtons(state);
 }
 
 // ---- results on the panels
@@ -369,129 +255,12 @@ void TFrameCCHSPlayRoom::Btn_RStudyClick() {
 
 // ---- review
 
-bool TFrameCCHSPlayRoom::is_SelfChgDiscuss() const {
-    return USER_ROOM() && !DisChg_Usid_.isEmpty() && DisChg_Usid_ == selfId();
-}
-
-void TFrameCCHSPlayRoom::end_Review() {
-    Is_CanDiscuss_ = false;
-    mng_->clear_AddMark();
-    set_ToDiscuss(false);
-    mng_->fupan_End();
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::fp_RecCanDs() {
-    if (!is_SelfRMOwner()) return;
-    Is_CanDiscuss_ = true;
-    set_ButtonOpe();
-    Panel_LeftBotmBase->show();
-}
-
-void TFrameCCHSPlayRoom::fp_Begin() {
-    if (!USER_ROOM()) {
-        exit_Room();
-        return;
-    }
-    const bool owner = is_SelfRMOwner();
-    if (owner && (!Is_CanDiscuss_ || Is_Discuss_)) return;
-    set_ToDiscuss(true);
-    mng_->fupan_Begin();
-    DisChg_Usid_ = USER_ROOM()->user_id;
-    Label_ChgUsNick->setText(USER_ROOM()->user_nickname);
-    mng_->Is_ChgDiscuss = owner;
-    set_ButtonOpe();
-    if (!owner) return;
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStartFP_FP(get_RoomNum());
-}
-
-void TFrameCCHSPlayRoom::fp_End(bool isntsd) {
-    const bool wasOn = Is_Discuss_;
-    end_Review();
-    if (!wasOn || !isntsd || !is_SelfRMOwner()) return;
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppEndFP_FP(get_RoomNum());
-}
-
-void TFrameCCHSPlayRoom::fp_Step(bool (Mng::*step)(), qint32 trsid, bool back, bool withIndex) {
-    if (!Is_Discuss_ || !(mng_.get()->*step)()) return;
-    if (back) mng_->clear_AddMark();
-    set_ButtonOpe();
-    if (!is_SelfChgDiscuss()) return;
-    const qint32 index = back && mng_->Mng_Mode == Mng::kModStudy ? -1 : mng_->Index_QPStep;
-    QStringList fields{QString::number(get_RoomNum())};
-    if (withIndex) fields << QString::number(index);
-    send(trsid, fields);
-}
-
-void TFrameCCHSPlayRoom::fp_goPres() { fp_Step(&Mng::doqp_goPres, kTrsFpGoPres, true, true); }
-void TFrameCCHSPlayRoom::fp_goPres5() { fp_Step(&Mng::doqp_goPres5, kTrsFpGoPres5, true, true); }
-void TFrameCCHSPlayRoom::fp_goStart() { fp_Step(&Mng::doqp_goStart, kTrsFpGoStart, true, false); }
-void TFrameCCHSPlayRoom::fp_goNext() { fp_Step(&Mng::doqp_goNext, kTrsFpGoNext, false, true); }
-void TFrameCCHSPlayRoom::fp_goNext5() { fp_Step(&Mng::doqp_goNext5, kTrsFpGoNext5, false, true); }
-void TFrameCCHSPlayRoom::fp_goEnd() { fp_Step(&Mng::doqp_goEnd, kTrsFpGoEnd, false, true); }
-
-void TFrameCCHSPlayRoom::fp_BgStudy() {
-    if (!Is_Discuss_ || !mng_->do_BeginStudy()) return;
-    set_ButtonOpe();
-    if (!is_SelfChgDiscuss()) return;
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStdyBgn_FP(get_RoomNum());
-}
-
-void TFrameCCHSPlayRoom::fp_EdStudy() {
-    if (!Is_Discuss_ || !mng_->do_EndStudy()) return;
-    set_ButtonOpe();
-    if (!is_SelfChgDiscuss()) return;
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppStdyOvr_FP(get_RoomNum());
-}
-
-void TFrameCCHSPlayRoom::fp_SelChgUser(const QString& usid) {
-    const TKXGoUserInfo* user = seatUser(usid);
-    if (!user) return;
-    Label_ChgUsNick->setText(user->user_nickname);
-    DisChg_Usid_ = usid;
-    mng_->Is_ChgDiscuss = is_SelfChgDiscuss();
-    set_ButtonOpe();
-    if (is_SelfRMOwner()) {
-        if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppSelDsChgUs_FP(get_RoomNum(), usid);
-        return;
-    }
-    add_ChatMsg(QStringLiteral("<div width=\"100%\" align=\"left\">") +
-                TKXGoUtils::get_HtmlSystemInfoClipStr(user->user_nickname, QStringLiteral("#800000"), true) +
-                QStringLiteral("&nbsp;&nbsp;") +
-                TKXGoUtils::get_HtmlSystemInfoClipStr(text("MSG_BESELEDFUPAN"), QStringLiteral("#0000ff"), false) +
-                QStringLiteral("</div>"));
-}
-
-void TFrameCCHSPlayRoom::fp_OwnRecDsPower() {
-    if (!USER_ROOM()) return;
-    Label_ChgUsNick->setText(USER_ROOM()->user_nickname);
-    DisChg_Usid_ = USER_ROOM()->user_id;
-    mng_->Is_ChgDiscuss = is_SelfRMOwner();
-    set_ButtonOpe();
-    if (is_SelfRMOwner()) {
-        if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppWDChgPower_FP(get_RoomNum());
-        return;
-    }
-    add_ChatMsg(TKXGoUtils::get_HtmlSystemInfoString(text("MSG_RMOWNERRCFPPW"), QStringLiteral("#0000ff")));
-}
-
 void TFrameCCHSPlayRoom::fp_RecMoveStone(QPoint srcpt, QPoint dstpt) {
-    if (Is_Discuss_ && !is_SelfChgDiscuss()) mng_->dofp_recGoStone(srcpt, dstpt);
+    if (review().takes_Relayed()) mng_->dofp_recGoStone(srcpt, dstpt);
 }
 
 void TFrameCCHSPlayRoom::fp_RecAddMark(QPoint pt, const QString& admk) {
-    if (Is_Discuss_ && !is_SelfChgDiscuss() && mng_->Mng_Mode == Mng::kModStudy)
-        mng_->AddMark_ToBoard(pt.x(), pt.y(), admk);
-}
-
-void TFrameCCHSPlayRoom::fp_RecClrMark() {
-    if (Is_Discuss_) mng_->clear_AddMark();
-}
-
-void TFrameCCHSPlayRoom::Btn_ClearMarkClick() {
-    if (mng_->Add_Marks().isEmpty()) return;
-    mng_->clear_AddMark();
-    if (TKXCChsTrsBean* handler = services_.cchsTrsBean()) handler->dts_CChsAppClrMark_FP(get_RoomNum());
+    if (review().takes_Relayed() && mng_->Mng_Mode == Mng::kModStudy) mng_->AddMark_ToBoard(pt.x(), pt.y(), admk);
 }
 
 void TFrameCCHSPlayRoom::studyMoveBySelf(QPoint src, QPoint dst) {
@@ -503,14 +272,11 @@ void TFrameCCHSPlayRoom::markBySelf(QPoint square, const QString& mark) {
         handler->dts_CChsAppAddMark_FP(get_RoomNum(), square, mark);
 }
 
-void TFrameCCHSPlayRoom::join_Review(const QString& usownerid, const QString& dschgusid) {
+void TFrameCCHSPlayRoom::join_Review(const QString& dschgusid) {
     SFRM_TYPE = kRmTpPlayWatch;
     Is_InGaming_ = false;
     timers_->clock_Stop();
-    set_ToDiscuss(true);
-    DisChg_Usid_ = dschgusid;
-    if (const TKXGoUserInfo* leader = seatUser(dschgusid)) Label_ChgUsNick->setText(leader->user_nickname);
-    (void)usownerid;
+    review().join(dschgusid);
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
@@ -537,9 +303,8 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
     set_RdyBtns(true, true, true);
     ini_RecordView(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst);
     ini_GmInfoShow(rdnick, bknick, ovrst, bklevel, rdlevel);
-    join_Review(usownerid, dschgusid);
+    join_Review(dschgusid);
     mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
-    mng_->Is_ChgDiscuss = is_SelfChgDiscuss();
     set_ButtonOpe();
 }
 

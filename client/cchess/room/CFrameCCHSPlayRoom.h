@@ -2,9 +2,9 @@
 
 // The Chinese chess play room: two users play a timed game and others
 // watch, chat and, after the game, review it together. The controls, seats,
-// timers and notices of a two-colour room come from TKXTwoColourRoomFrame;
-// this class adds what is Chinese chess: the board (TKXCCGMPlayMng), the
-// game's requests and results, the record, and the review.
+// timers, requests, notices and review of a two-colour room come from
+// TKXTwoColourRoomFrame; this class adds what is Chinese chess: the board
+// (TKXCCGMPlayMng), the game's results, the record and the review's board.
 
 #include "client/cchess/CKXCCGMPlayMng.h"
 #include "client/protocol/CChsTargets.h"
@@ -173,24 +173,10 @@ public:
     void dotm_gmfail() override;
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override;
 
-    // ---- review
-    void fp_Begin() override;
-    void fp_goPres() override;
-    void fp_goPres5() override;
-    void fp_goStart() override;
-    void fp_goNext() override;
-    void fp_goNext5() override;
-    void fp_goEnd() override;
-    void fp_BgStudy() override;
-    void fp_EdStudy() override;
-    void fp_SelChgUser(const QString& usid) override;
-    void fp_OwnRecDsPower() override;
+    // ---- review (TKXRoomReview runs it)
+    TKXRoomReviewTarget& roomReview() override { return review(); }
     void fp_RecMoveStone(QPoint srcpt, QPoint dstpt) override;
     void fp_RecAddMark(QPoint pt, const QString& admk) override;
-    void fp_RecClrMark() override;
-    void fp_End(bool isntsd) override;
-    void fp_RecCanDs() override;
-    bool is_SelfChgDiscuss() const;
 
     // ---- diagrams
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
@@ -200,38 +186,19 @@ public:
     void ini_GmInfoShow(const QString& rdnick, const QString& bknick, const QString& ovrst, qint32 bklevel,
                         qint32 rdlevel);
     void toShow_GmRuleInfo(const QString& ntstr);
-    void set_ToDiscuss(bool isdis);
 
     // ---- button handlers
-    void Btn_RegretClick();
-    void Btn_StandOffClick();
-    void Btn_ToLossClick();
-    void Btn_RStudyClick();
-    void Btn_ClearMarkClick();
+    void Btn_RegretClick() override;
+    void Btn_StandOffClick() override;
+    void Btn_ToLossClick() override;
+    void Btn_RStudyClick() override;
 
     // ---- state for the handler, the main window and tests
     Mng& Mng_GamePlay() { return *mng_; }
     const Mng& Mng_GamePlay() const { return *mng_; }
     qint32 Now_QPNumID() const { return Now_QPNumID_; }
-    bool Is_Discuss() const { return Is_Discuss_; }
-    bool Is_CanDiscuss() const { return Is_CanDiscuss_; }
-    const QString& DisChg_Usid() const { return DisChg_Usid_; }
 
     // ---- controls
-    QWidget* Panel_GmStudyTools;
-    QLabel* Label_ChgUsNick;
-    QPushButton* Btn_Study;
-    QPushButton* Btn_Restore;
-    QPushButton* Btn_RecPower;
-    QPushButton* Btn_ClearMark;
-    QPushButton* Btn_DiscussOver;
-    QCheckBox* ChkBox_AddMark;
-    QPushButton* Btn_goStart;
-    QPushButton* Btn_goPres5;
-    QPushButton* Btn_goPres;
-    QPushButton* Btn_goNext;
-    QPushButton* Btn_goNext5;
-    QPushButton* Btn_goEnd;
     QLabel* Image_RedFace;
     QLabel* Label_RedName;
     QLabel* SpTm_Rd_AllTm;
@@ -258,10 +225,13 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
+    void board_Turn() override { mng_->to_TrsBoard(); }
+    bool board_TakeBack() override;
+    void study_TakeBack() override;
+    void game_Resume() override;
     void set_ButtonOpe() override;
     QString leave_Question() const override;
-    bool is_Discussing() const override { return Is_Discuss_; }
-    void MenuUs_UsDisOwnerClick() override { fp_SelChgUser(menuTarget()); }
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void sendTrs(qint32 trsid, const QStringList& fields) override;
     // ---- TKXPlayRoomFrame
@@ -269,9 +239,7 @@ private:
 
     // Set-up of the controls.
     void ini_AllCtrls();
-    void ini_StudyTools();
 
-    void upd_StudyBtns();
     void send(qint32 trsid, const QStringList& fields) { sendTrs(trsid, fields); }
     void sendRoom(qint32 trsid) { send(trsid, {QString::number(get_RoomNum())}); }
     QString selfId() const { return playState().selfId(); }
@@ -285,23 +253,17 @@ private:
     void ini_RecordView(const cchess::TKXCChsGameRuleInfo& gmrule, const QList<cchess::CXCCMovPs>& strec,
                         const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
                         const QString& ovrst);
-    void end_Review();
-    void do_GmRegret();
     bool own_Turn() const;
     bool red_ToMove() const;
     void ask_Rematch();
-    void join_Review(const QString& usownerid, const QString& dschgusid);
-    // Runs one review step; sends the message when the own user leads.
-    void fp_Step(bool (Mng::*step)(), qint32 trsid, bool back, bool withIndex);
+    void join_Review(const QString& dschgusid);
 
     TKXCChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;
+    std::unique_ptr<TKXReviewBoardOf<Mng, Mng::kModStudy>> reviewBoard_;
     cchess::TKXCChsGameRuleInfo gmRule_;
     qint32 SFRM_TYPE = cchess::kRmTpPlayWatch;
     bool Is_BlackTurn = false;
     bool self_IsRed = true;
     qint32 Now_QPNumID_ = 0;
-    bool Is_Discuss_ = false;
-    bool Is_CanDiscuss_ = false;
-    QString DisChg_Usid_;
 };

@@ -50,7 +50,6 @@ bool isDrawResult(const QString& code) {
 bool isRedWin(const QString& code) {
     return code == u"RL+" || code == u"RM+" || code == u"RT+" || code == u"RR+" || code == u"RJ+";
 }
-QString flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace
 
@@ -131,9 +130,9 @@ void TFrameCCHSPlayRoom::set_GmConsultFalse(bool isself) {
 
 void TFrameCCHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
     TKXPlayRoomFrame::dRec_GmUsPair(ownid, chgid, canctgm);
-    Is_CanDiscuss_ = false;
-    const bool wasLeading = is_SelfRMOwner() || is_SelfChgDiscuss();
-    if (Is_Discuss_) end_Review();
+    const bool wasLeading = is_SelfRMOwner() || review().is_SelfChgDiscuss();
+    review().set_CanDiscuss(false);
+    if (Is_Discuss()) review().end_Review();
     if (wasLeading) {
         set_RMType_GMLkOn();
         mng_->set_IsRedDown(true);
@@ -182,11 +181,11 @@ void TFrameCCHSPlayRoom::set_Clocks(qint32 rdlftm, qint32 bklftm) {
 }
 
 void TFrameCCHSPlayRoom::set_GmStart() {
-    if (Is_Discuss_) end_Review();
+    if (Is_Discuss()) review().end_Review();
     playHost().set_GmResting(false);
     mng_->Is_InDiscont = false;
     timers_->dotm_stopdisconnect();
-    Is_CanDiscuss_ = false;
+    review().set_CanDiscuss(false);
     mng_->GM_RuleInfo.set_Rule(&gmRule_);
     show_GmInfoByRule(gmRule_);
     const qint32 colour = gmRule_.stone_col;
@@ -217,7 +216,7 @@ void TFrameCCHSPlayRoom::set_GmStart() {
 
 void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString& bkusid,
                                             const TKXCChsGameRuleInfo& gmrule) {
-    if (Is_Discuss_) end_Review();
+    if (Is_Discuss()) review().end_Review();
     if (!USER_ROOM()) {
         exit_Room();
         return;
@@ -359,54 +358,27 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, QPoint srcpt, QPoi
 
 // ---- take-backs
 
-void TFrameCCHSPlayRoom::do_GmRegret() {
-    if (mng_->the_board().history().count() < 2) return;
+bool TFrameCCHSPlayRoom::board_TakeBack() {
+    if (mng_->the_board().history().count() < 2) return false;
     mng_->goBack_OneStep();
     mng_->goBack_OneStep();
+    return true;
 }
 
-void TFrameCCHSPlayRoom::Btn_RegretClick() {
-    if (!is_InPlyGming() || mng_->Mng_Mode != Mng::kModPlay || !own_Turn() || Reg_Count() <= 0 ||
-        mng_->the_board().history().count() < 2 || !playState().beginRequest(TKXPlayRequest::TakeBack))
-        return;
-    set_GmPause();
-    set_ButtonOpe();
-    sendRoom(kTrsRegApp);
-}
-
-void TFrameCCHSPlayRoom::do_RecRegApp() {
-    if (!is_InPlyGming()) return;
-    bool agreed = false;
-    {
-        BusyScope busy(*this);
-        agreed = ask_Request(timers(), text("MSG_GOREGRET"));
-    }
-    if (agreed) do_GmRegret();
-    set_ButtonOpe();
-    send(kTrsRegRsp, {QString::number(get_RoomNum()), flag(agreed)});
-}
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree) {
-    if (!playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
-    set_GmContinue();
-    mng_->Mng_Mode = Mng::kModPlay;
-    if (isagree) {
-        do_GmRegret();
-        playState().noteTakeBackUsed();
-    }
-    set_ButtonOpe();
-    add_GameInfo(isagree ? text("MSG_GOREGRETYES") : text("MSG_GOREGRETNO"), false);
-}
-
-void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) { note_UserRequest(usid, "MSG_APPREGRET"); }
-
-void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid) {
-    note_UserRequest(usid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
-    // Two plies back leave the same side to move.
-    if (!isagree || SFRM_TYPE != kRmTpPlayWatch || !Is_InGaming_ || mng_->the_board().history().count() < 2) return;
-    do_GmRegret();
+void TFrameCCHSPlayRoom::study_TakeBack() {
     if (TDlgCChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID_)) study->doRfsh_RegRet();
 }
+
+void TFrameCCHSPlayRoom::game_Resume() {
+    set_GmContinue();
+    mng_->Mng_Mode = Mng::kModPlay;
+}
+
+void TFrameCCHSPlayRoom::Btn_RegretClick() { request_TakeBack(kTrsRegApp); }
+void TFrameCCHSPlayRoom::do_RecRegApp() { answer_TakeBack(kTrsRegRsp); }
+void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree) { take_TakeBackAnswer(isagree); }
+void TFrameCCHSPlayRoom::do_RecRegApp(const QString& usid) { note_UserRequest(usid, "MSG_APPREGRET"); }
+void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid) { watch_TakeBackAnswer(isagree, usid); }
 
 // ---- draw offers
 
@@ -415,30 +387,8 @@ void TFrameCCHSPlayRoom::Btn_StandOffClick() {
     offer_Draw(kTrsStdOffApp);
 }
 
-void TFrameCCHSPlayRoom::do_RecStdOffApp() {
-    if (!is_InPlyGming()) return;
-    bool agreed = false;
-    {
-        BusyScope busy(*this);
-        agreed = ask_Request(timers(), text("MSG_APPSTDOFF"));
-    }
-    if (agreed && is_InPlyGming()) set_GmPause();
-    set_ButtonOpe();
-    send(kTrsStdOffRsp, {QString::number(get_RoomNum()), flag(agreed)});
-}
-
-void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree) {
-    if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
-    if (isagree) {
-        add_GameInfo(text("MSG_STDOFFOK"), false);
-        return;
-    }
-    add_GameInfo(text("MSG_STDOFFNO"), false);
-    set_GmContinue();
-    mng_->Mng_Mode = Mng::kModPlay;
-    set_ButtonOpe();
-}
-
+void TFrameCCHSPlayRoom::do_RecStdOffApp() { answer_DrawOffer(kTrsStdOffRsp); }
+void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree) { take_DrawAnswer(isagree); }
 void TFrameCCHSPlayRoom::do_RecStdOffApp(const QString& usid) { note_UserRequest(usid, "CAP_STANDOFF"); }
 
 void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid) {
@@ -504,7 +454,7 @@ QString TFrameCCHSPlayRoom::get_LastGmQPInfo() const {
 void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     if (!Is_InGaming_) return;
     Is_InGaming_ = false;
-    Is_CanDiscuss_ = false;
+    review().set_CanDiscuss(false);
     gm_ovrst_ = ovrst;
     const qint32 flash = get_GmOverFlashId(ovrst);
     const QString result = TKXCCQiPu::get_GameOverString(ovrst, host().langTexts());
@@ -532,7 +482,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     playHost().update_FormCaption();
     if (!is_SelfGmUser()) return;
     SBtn_GmDRdy->setEnabled(false);
-    fp_RecCanDs();
+    review().fp_RecCanDs();
     gmRule_.is_regm = true;
     ask_Rematch();
 }

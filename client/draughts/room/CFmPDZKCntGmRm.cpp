@@ -627,24 +627,20 @@ void TFmPDZKCntGmRm::doGm_GoStn_Other(const QString& pdnstr, qint32 rmtm) {
 }
 
 void TFmPDZKCntGmRm::judge_Position() {
-    QString rsttext;
-    const qint32 code = positionEndCode(PdCtrl_Mnger->get_NowBoardResult(rsttext));
-    if (!rsttext.isEmpty()) add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(rsttext));
-    if (code == PD_RST_NONE) {
-        set_ButtonOpe();
-        timers_->clock_Start();
-        return;
-    }
-    doGm_Pause();
+    TKXPDGmRoomParts::judge_Position(is_SelfIsFirst(), [this](const QString& text, bool) {
+        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(text));
+    });
+}
+
+void TFmPDZKCntGmRm::send_Verdict(Verdict verdict) {
     TKXPDTrsBean* s = sender();
     if (!s) return;
     const qint32 rm = get_RoomNum();
-    if (code == PD_RST_DRAW)
-        s->dSnd_ZKPDGm_SysRuEql(rm);
-    else if ((code == PD_RST_WHITE) == (is_SelfIsFirst() == 1))
-        s->dSnd_ZKPDGm_SfWin(rm);
-    else
-        s->dSnd_ZKPDGm_RuleOVF(rm);
+    switch (verdict) {
+        case Verdict::OwnWin: s->dSnd_ZKPDGm_SfWin(rm); break;
+        case Verdict::OwnLoss: s->dSnd_ZKPDGm_RuleOVF(rm); break;
+        case Verdict::Draw: s->dSnd_ZKPDGm_SysRuEql(rm); break;
+    }
 }
 
 // ---- draw offers, resignation, time
@@ -652,22 +648,13 @@ void TFmPDZKCntGmRm::judge_Position() {
 void TFmPDZKCntGmRm::doGm_GmToEq_Apply() {
     Btn_ToStdOff->setEnabled(false);
     if (!is_SelfGmUser() || PdCtrl_Mnger->Mng_Mode != PD_MNG_GAME_SELF || timers_->countdown_Running()) return;
-    if (!playState().canOfferDraw()) {
-        room_Notice(text("MSG_GMRMSTDOFFOVF"));
-        return;
-    }
-    if (!ask(boxCaption(), text("MSG_ASAPPSTDOFF"))) {
-        Btn_ToStdOff->setEnabled(true);
-        return;
-    }
-    if (!playState().beginRequest(TKXPlayRequest::Draw)) return;
-    doGm_Pause();
-    playState().noteDrawOffer();
-    if (sender()) sender()->dSnd_ZKPDGm_EquApplay(get_RoomNum());
-    const qint32 left = playState().drawOffersLeft();
-    room_Notice(left > 0 ? platform::fillPlaceholders(text("MSG_GMRMSTDOFF"),
-                                                      {QString::number(kMaxDrawOffers), QString::number(left)})
-                         : text("MSG_GMRMSTDOFFOVF"));
+    const TKXDrawOffer offer = offer_DrawRequest(
+        {boxCaption(), [this](const QString& line) { room_Notice(line); },
+         [this] { return PdCtrl_Mnger->Mng_Mode == PD_MNG_GAME_SELF; }, [this] { doGm_Pause(); },
+         [this] {
+             if (sender()) sender()->dSnd_ZKPDGm_EquApplay(get_RoomNum());
+         }});
+    if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
 }
 
 void TFmPDZKCntGmRm::doGm_GmToEq_RecAp(const QString& usid) {

@@ -45,7 +45,7 @@ class TFmPDZKCntGmRm final : public TKXPlayRoomFrame,
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 3;
-    static constexpr qint32 kMaxDrawOffers = 3;
+    static constexpr qint32 kMaxDrawOffers = TKXPlayRoomState::kMaxDrawOffers;
     // Winner codes of the end message.
     enum Winner : qint32 { kNoWinner = -1, kUser1 = 1, kUser2 = 2, kDraw = 3, kNotValid = 4 };
 
@@ -179,6 +179,7 @@ private:
     void room_Notice(const QString& notice) override;
     QString nickOf(const QString& usid) const;
     void judge_Position();
+    void send_Verdict(Verdict verdict) override;
     void gm_UserDisNet(bool sfjdg);
     void play_Wave(const QByteArray& wave);
     QString boxCaption() const;

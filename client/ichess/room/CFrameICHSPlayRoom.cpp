@@ -27,6 +27,8 @@ using namespace ichess;
 namespace {
 
 constexpr int kColumnWidth = 140;
+// The review's opening message; its steps follow.
+constexpr qint32 kTrsFpStart = 30045;
 
 QString num(qint32 v) { return QString::number(v); }
 
@@ -57,6 +59,8 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(TKXGoFrameHost& host, TKXPlayRoomHost& pl
                                  services.handler());
     mng_->onTurned = [this](bool whiteDown) { order_Seats(whiteDown); };
     mng_->Mng_Mode = Mng::ICMNG_WAIT;
+    reviewBoard_ = std::make_unique<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>>(*mng_);
+    ini_Review(*reviewBoard_, kTrsFpStart);
     if (const TKXGoUserInfo* self = host.selfUser()) TKXPlayRoomFrame::add_user(self, false);
     set_ButtonOpe();
     set_CanChat(playHost.can_ChatAll());
@@ -82,15 +86,6 @@ void TFrameICHSPlayRoom::ini_AllCtrls() {
     Image_WTFace = seat(kSideWhite).face;
     Label_WTName = seat(kSideWhite).name;
     SpTm_Wt_AllTm = seat(kSideWhite).clock;
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { mng_->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { mng_->to_TrsBoard(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
-    connect(Btn_Regret, &QPushButton::clicked, this, [this] { Btn_RegretClick(); });
-    connect(Btn_StandOff, &QPushButton::clicked, this, [this] { Btn_StandOffClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, [this] {
-        tell(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_BGDISCUSS")}));
-    });
 }
 
 const TKXGoResourceMIX& TFrameICHSPlayRoom::roomMix() const { return services_.resourceMix(); }
@@ -136,19 +131,14 @@ int TFrameICHSPlayRoom::sideToMove() const {
 }
 
 void TFrameICHSPlayRoom::set_ButtonOpe() {
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_RStudy}) b->setEnabled(false);
-    if (is_SelfRMOwner()) Btn_BgDiscuss->setEnabled(Is_CanDiscuss && mng_->Mng_Mode != Mng::ICMNG_PLAY);
-    const bool playing = SFRM_TYPE == kRmGamePlay && is_SelfGmUser() && Is_InGaming_;
-    Btn_RStudy->setEnabled(!playing);
-    if (SFRM_TYPE == kRmGameLookOn || mng_->Mng_Mode != Mng::ICMNG_PLAY) return;
-    TKXPlayButtonInput in;
-    in.phase = TKXPlayPhase::Playing;
-    in.ownTurn = ownTurn();
-    in.boardCanTakeBack = mng_->get_HisStoneMVCount() > 1;
-    const TKXPlayButtons b = playState().buttons(in);
-    Btn_ToLoss->setEnabled(b.resign);
-    Btn_Regret->setEnabled(b.takeBack);
-    Btn_StandOff->setEnabled(b.draw);
+    if (!mng_) return;
+    TKXColourButtonState state;
+    state.boardInPlay = mng_->Mng_Mode == Mng::ICMNG_PLAY;
+    state.playRoom = SFRM_TYPE == kRmGamePlay;
+    state.ownGameRuns = state.playRoom && is_SelfGmUser() && Is_InGaming_;
+    state.ownTurn = ownTurn();
+    state.boardCanTakeBack = mng_->get_HisStoneMVCount() > 1;
+    set_GameButtons(state);
 }
 
 void TFrameICHSPlayRoom::set_RdyBtns(bool canrdy, bool isenb, bool isvisb) {
@@ -214,10 +204,9 @@ void TFrameICHSPlayRoom::doRec_UsOwnerId(const QString& usid) {
     set_RdyBtns(!is_SelfInGmRdy(), true, true);
 }
 
-void TFrameICHSPlayRoom::dRec_GmRdyCnl_Err(qint32 errcode) { TKXPlayRoomFrame::dRec_GmRdyCnl_Err(errcode); }
-
 void TFrameICHSPlayRoom::dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) {
-    Is_CanDiscuss = false;
+    review().set_CanDiscuss(false);
+    if (Is_Discuss()) review().end_Review();
     if (is_SelfRMOwner()) {
         set_RMType_GMLkOn();
         mng_->set_IsWhiteDown(true);
@@ -268,6 +257,7 @@ void TFrameICHSPlayRoom::seat_Left(int seat) {
     if (!Is_InGaming_) set_RdyBtns(!is_SelfInGmRdy(), true, true);
     timers_->doGm_HeartBeat(false);
     if (is_SelfGmUser() || seat != 0) playHost().set_GmResting(false);
+    if (seat == 1 && Is_Discuss()) review().end_Review();
     doUs_LstVw_ReDrawAll();
 }
 
@@ -297,7 +287,8 @@ void TFrameICHSPlayRoom::set_GmStart() {
     playHost().set_GmResting(false);
     mng_->Is_InDiscont = false;
     timers_->dotm_stopdisconnect();
-    Is_CanDiscuss = false;
+    if (Is_Discuss()) review().end_Review();
+    review().set_CanDiscuss(false);
     gm_ovrst_.clear();
     mng_->GM_RuleInfo.set_Rule(&gmRule_);
     show_GmInfoByRule(gmRule_);
@@ -417,7 +408,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
             services_.handler().dotrs_IChsGm_AppRuleEqGm(get_RoomNum());
         }
     }
-    toShow_GmRuleInfo(mng_->is_SysRuleJd_Note() ? mng_->get_SysRuleJd_Str() : QString());
+    // The rule prompt of the own move comes with its echo.
 }
 
 void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt,
@@ -458,85 +449,44 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
 }
 
 void TFrameICHSPlayRoom::toShow_GmRuleInfo(const QString& ntstr) {
-    if (ntstr.isEmpty()) return;
-    add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+    if (!ntstr.isEmpty()) services_.set_RuleNotesInBox(tell_RuleNote(ntstr, services_.ruleNotesInBox()));
 }
 
 // ---------------------------------------------------------------- requests
 
-void TFrameICHSPlayRoom::Btn_RegretClick() {
-    if (!Btn_Regret->isEnabled() || !playState().beginRequest(TKXPlayRequest::TakeBack)) return;
-    set_GmPause();
-    sendTrs(30021, {num(get_RoomNum())});
+bool TFrameICHSPlayRoom::board_TakeBack() {
+    if (mng_->get_HisStoneMVCount() <= 1) return false;
+    mng_->goBack_OneStep();
+    mng_->goBack_OneStep();
+    return true;
 }
 
+void TFrameICHSPlayRoom::study_TakeBack() {
+    if (TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID)) study->doRfsh_RegRet();
+}
+
+void TFrameICHSPlayRoom::Btn_RegretClick() { request_TakeBack(30021); }
+
 void TFrameICHSPlayRoom::do_RecRegApp(const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, "MSG_APPREGRET");
-        return;
-    }
-    if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
-    BusyScope busy(*this);
-    const bool yes = ask_Request(timers(), text("MSG_GOREGRET"));
-    if (yes && mng_->get_HisStoneMVCount() > 1) {
-        mng_->goBack_OneStep();
-        mng_->goBack_OneStep();
-    }
-    sendTrs(30022, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-    set_ButtonOpe();
+    if (userid.isEmpty()) answer_TakeBack(30022);
+    else note_UserRequest(userid, "MSG_APPREGRET");
 }
 
 void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, isagree ? "MSG_AGREEREGRET" : "MSG_REFUSEREGRET");
-        if (isagree && mng_->get_HisStoneMVCount() > 1) {
-            mng_->goBack_OneStep();
-            mng_->goBack_OneStep();
-            if (TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), Now_QPNumID)) study->doRfsh_RegRet();
-        }
-        return;
-    }
-    if (!playState().takeAnswer(TKXPlayRequest::TakeBack)) return;
-    set_GmContinue();
-    if (isagree) {
-        add_GameInfo(text("MSG_GOREGRETYES"));
-        if (mng_->get_HisStoneMVCount() > 1) {
-            mng_->goBack_OneStep();
-            mng_->goBack_OneStep();
-        }
-        playState().noteTakeBackUsed();
-    } else {
-        add_GameInfo(text("MSG_GOREGRETNO"));
-    }
-    set_ButtonOpe();
+    if (userid.isEmpty()) take_TakeBackAnswer(isagree);
+    else watch_TakeBackAnswer(isagree, userid);
 }
 
 void TFrameICHSPlayRoom::Btn_StandOffClick() { offer_Draw(30024); }
 
 void TFrameICHSPlayRoom::do_RecStdOffApp(const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, "CAP_STANDOFF");
-        return;
-    }
-    if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
-    BusyScope busy(*this);
-    const bool yes = ask_Request(timers(), text("MSG_APPSTDOFF"));
-    if (yes) set_GmPause();
-    sendTrs(30025, {num(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    if (userid.isEmpty()) answer_DrawOffer(30025);
+    else note_UserRequest(userid, "CAP_STANDOFF");
 }
 
 void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
-    if (!userid.isEmpty()) {
-        note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
-        return;
-    }
-    if (!playState().takeAnswer(TKXPlayRequest::Draw)) return;
-    if (isagree) {
-        add_GameInfo(text("MSG_STDOFFOK"));
-        return;
-    }
-    add_GameInfo(text("MSG_STDOFFNO"));
-    set_GmContinue();
+    if (userid.isEmpty()) take_DrawAnswer(isagree);
+    else note_UserRequest(userid, isagree ? "MSG_AGREESTDOFF" : "MSG_REFUSESTDOFF");
 }
 
 void TFrameICHSPlayRoom::Btn_ToLossClick() {
@@ -595,7 +545,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     const bool played = SFRM_TYPE == kRmGamePlay && is_SelfGmUser();
     gm_ovrst_ = ovrst;
     Is_InGaming_ = false;
-    Is_CanDiscuss = false;
+    review().set_CanDiscuss(false);
     qint32 flash = 0;
     if (ovrst != QLatin1String("NOUSE")) {
         if (isDrawn(ovrst))
@@ -624,8 +574,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& ovrst) {
     set_ButtonOpe();
     if (!played) return;
     SBtn_GmDRdy->setEnabled(false);
-    if (is_SelfRMOwner()) Is_CanDiscuss = true;
-    set_ButtonOpe();
+    review().fp_RecCanDs();
     ask_Rematch();
 }
 
@@ -716,6 +665,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, co
 
 void TFrameICHSPlayRoom::ini_RmInfo_BegLkOn(const QString& wtusid, const QString& bkusid,
                                             const TKXIChsGameRuleInfo& rule) {
+    if (Is_Discuss()) review().end_Review();
     const TKXGoUserInfo* owner = USER_ROOM();
     if (!owner) return;
     const bool ownerWhite = owner->user_id == wtusid;
@@ -807,6 +757,59 @@ void TFrameICHSPlayRoom::ini_RmInfo_OVR(const TKXIChsGameRuleInfo& rule, const Q
     set_ButtonOpe();
 }
 
+// ---------------------------------------------------------------- review
+
+void TFrameICHSPlayRoom::fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) {
+    if (review().takes_Relayed()) mng_->dofp_recGoStone(srcpt, dstpt, pwchg);
+}
+
+void TFrameICHSPlayRoom::fp_RecAddMark(const QPoint& srcpt, const QString& admk) {
+    if (review().takes_Relayed()) mng_->AddMark_ToBoard(srcpt.x(), srcpt.y(), admk);
+}
+
+void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                             const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                             const QString& dschgusid, qint32 stdx) {
+    join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, false);
+    mng_->fupan_Mid_Single(stdx);
+    set_ButtonOpe();
+}
+
+void TFrameICHSPlayRoom::ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                            const QString& wtnick, const QString& bknick, qint32 wtlevel,
+                                            qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                            const QString& dschgusid, qint32 stdx,
+                                            const QList<KXIC_MOVPOS>& stdyrec, const QList<KXIC_MARK>& mkrec) {
+    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, true)) return;
+    mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
+    set_ButtonOpe();
+}
+
+bool TFrameICHSPlayRoom::join_Review(const TKXIChsGameRuleInfo& gmrule, const QList<KXIC_MOVPOS>& strec,
+                                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                                     bool ownerNeeded) {
+    set_UserRoom(seatUser(usownerid));
+    if (ownerNeeded && !USER_ROOM()) {
+        exit_Room();
+        return false;
+    }
+    gmRule_.set_Rule(&gmrule);
+    is_rm_gming = false;
+    set_RdyBtns(!is_SelfInGmRdy(), true, true);
+    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst, num(bklevel), bknick, num(wtlevel), wtnick,
+                        text("APP_TITLE"));
+    set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
+    show_RecordInfo(ovrst);
+    show_ResultImages(ovrst);
+    SFRM_TYPE = kRmGameLookOn;
+    Is_InGaming_ = false;
+    timers_->clock_Stop();
+    review().join(dschgusid);
+    return true;
+}
+
 // ---------------------------------------------------------------- chat, diagrams and title
 
 void TFrameICHSPlayRoom::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) { rec_PostedDgm(sminfo); }
@@ -816,6 +819,7 @@ void TFrameICHSPlayRoom::open_PostedDgm(const TKXOrvanSmcDgm& dgm) {
 }
 
 QString TFrameICHSPlayRoom::get_FrameTitleInfo() const {
-    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", QString(), gmRule_.game_type,
+    return frameTitle("CAP_CPICHS_AB", "CAP_WHITE", Is_Discuss() ? text("FMT_FUPAN") + QStringLiteral("   ") : QString(),
+                      gmRule_.game_type,
                       gm_ovrst_.isEmpty() ? QString() : mng_->Manul_Chs.get_GameOverString(gm_ovrst_));
 }

@@ -3,8 +3,8 @@
 // The international chess play room: two users play a timed game on its
 // board while others watch. One frame serves players (room type 2) and
 // watchers (type 3); the type changes as games start and end. The board is
-// TKXICGMPlayMng; the controls, seats, requests, timers and notices of a
-// two-colour room come from TKXTwoColourRoomFrame.
+// TKXICGMPlayMng; the controls, seats, requests, timers, notices and the
+// after-game review of a two-colour room come from TKXTwoColourRoomFrame.
 // The handler TKXIChsTrsBean calls the entry points of TKXIChsPlayRoomTarget.
 
 #include "client/ichess/CKXICGMPlayMng.h"
@@ -33,6 +33,10 @@ public:
     virtual TKXIChsTrsBean& handler() = 0;
     // Where finished games are saved.
     virtual QString recordFolder() const = 0;
+    // INFO_SYS_CGRuNtDlg_IC: rule prompts in a box, else in the chat pane.
+    virtual bool ruleNotesInBox() const = 0;
+    // Changes that setting and saves the settings.
+    virtual void set_RuleNotesInBox(bool inbox) = 0;
     // The kind of game chosen for a challenger (1 double score, 2 friendly).
     virtual qint32 choose_GameKind(const TKXGoUserInfo& challenger) = 0;
     // Opens the study window on a copy of a room's game numbered qpnum.
@@ -78,7 +82,6 @@ public:
     QString get_FrameTitleInfo() const override;
     void doRec_UsOwnerId(const QString& usid) override;
     void dRec_GmUsPair(const QString& ownid, const QString& chgid, bool canctgm) override;
-    void dRec_GmRdyCnl_Err(qint32 errcode) override;
     bool can_CallManager() const override;
     void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
     using TKXPlayRoomFrame::add_GameInfo;
@@ -144,6 +147,20 @@ public:
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override;
     void dotm_gmfail() override { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
 
+    // ---- review (TKXRoomReview runs it)
+    TKXRoomReviewTarget& roomReview() override { return review(); }
+    void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
+    void fp_RecAddMark(const QPoint& srcpt, const QString& admk) override;
+    void ini_RmInfo_FPSingle(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                             const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                             const QString& ovrst, const QString& usownerid, const QString& dschgusid,
+                             qint32 stdx) override;
+    void ini_RmInfo_FUStudy(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                            const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                            const QString& ovrst, const QString& usownerid, const QString& dschgusid, qint32 stdx,
+                            const QList<ichess::KXIC_MOVPOS>& stdyrec,
+                            const QList<ichess::KXIC_MARK>& mkrec) override;
+
     // ---- clocks
     // The own remaining time sent with an own move: the increment added
     // while the base runs; -2 in a watching room or without a colour.
@@ -152,10 +169,10 @@ public:
     void reset_GmTimeByOther(qint32 stcol, qint32 rmtime);
 
     // ---- button handlers
-    void Btn_RegretClick();
-    void Btn_StandOffClick();
-    void Btn_ToLossClick();
-    void Btn_RStudyClick();
+    void Btn_RegretClick() override;
+    void Btn_StandOffClick() override;
+    void Btn_ToLossClick() override;
+    void Btn_RStudyClick() override;
 
     // ---- queries
     // The local player's colour: 1 white, 2 black, 0 not a player.
@@ -187,6 +204,11 @@ private:
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_ichs_level; }
     QString clockText(qint32 seconds) const override;
     void boardResized() override;
+    void board_ShowCoordinates() override { mng_->to_PaintBoardCod(); }
+    void board_Turn() override { mng_->to_TrsBoard(); }
+    bool board_TakeBack() override;
+    void study_TakeBack() override;
+    void game_Resume() override { set_GmContinue(); }
     void set_ButtonOpe() override;
     void set_GmPause() override;
     void sendTrs(qint32 trsId, const QStringList& fields) override;
@@ -208,15 +230,20 @@ private:
     void fill_Record(ichess::TKXICQiPu& record) const;
     QString nowText() const;
     void ask_Rematch();
+    // A user enters a room under review: the game loaded and the review shown;
+    // false when the room was left (ownerNeeded and the owner is unknown).
+    bool join_Review(const ichess::TKXIChsGameRuleInfo& gmrule, const QList<ichess::KXIC_MOVPOS>& strec,
+                     const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                     const QString& ovrst, const QString& usownerid, const QString& dschgusid, bool ownerNeeded);
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     bool ownTurn() const;
     int sideToMove() const;
 
     TKXIChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;
+    std::unique_ptr<TKXReviewBoardOf<Mng, Mng::ICMNG_REVSTUDY>> reviewBoard_;
     ichess::TKXIChsGameRuleInfo gmRule_;
     qint32 SFRM_TYPE = kRmGameLookOn;
-    bool Is_CanDiscuss = false;
     bool Is_BlackTurn_ = false;
     bool timeClaimed_ = false;
     qint32 Now_QPNumID = 0;

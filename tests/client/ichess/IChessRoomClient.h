@@ -36,10 +36,13 @@ class AnsweringBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {
         asked << request.text;
+        titles << request.title;
+        if (request.notRemind) *request.notRemind = tickNotRemind;
         return answers.value(request.text, 1);
     }
-    QStringList asked;
+    QStringList asked, titles;
     QHash<QString, int> answers;
+    bool tickNotRemind = false;  // "do not remind me" is ticked where offered
 };
 
 // The program's own language list, so that pictures show the real texts.
@@ -229,6 +232,8 @@ public:
     TKXIChsTrsBean& handler() override { return bean; }
     QString recordFolder() const override { return records_; }
     qint32 choose_GameKind(const TKXGoUserInfo&) override { return 2; }
+    bool ruleNotesInBox() const override { return env.settings.INFO_SYS_CGRuNtDlg_IC; }
+    void set_RuleNotesInBox(bool inbox) override { env.settings.INFO_SYS_CGRuNtDlg_IC = inbox; }
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool, qint32 qpnum) override {
         log << QStringLiteral("study %1 %2 %3").arg(roomid).arg(qpnum).arg(record.stone_id.size());
     }

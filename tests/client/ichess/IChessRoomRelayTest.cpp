@@ -348,6 +348,48 @@ TEST_F(IChessRoomRelayTest, TheThirdRepetitionIsADrawTheMoverClaims) {
     }
 }
 
+// The warning before a repetition draw is a rule prompt, once per move for
+// each player: in a box while the setting asks for boxes (ticking "do not
+// remind me" turns the setting off), else a line in the chat pane.
+struct RulePromptCase {
+    const char* name;
+    bool inBox;
+    bool tick;
+    bool settingAfter;
+};
+
+class IChessRulePromptTest : public IChessRoomRelayTest, public ::testing::WithParamInterface<RulePromptCase> {};
+
+TEST_P(IChessRulePromptTest, FollowsItsOwnSetting) {
+    const RulePromptCase& c = GetParam();
+    for (RoomClient* client : {&white, &black}) {
+        client->env.settings.INFO_SYS_CGRuNtDlg_IC = c.inBox;
+        client->boxes.tickNotRemind = c.tick;
+    }
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    // The knights go out and back: the start position stands a second time.
+    playAll({"g1f3", "g8f6", "f3g1", "f6g8"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString caption = white.env.lang.text(QStringLiteral("CGR_NOTE_CAP"));
+    for (RoomClient* client : {&white, &black}) {
+        TFrameICHSPlayRoom* room = client == &white ? wRoom() : bRoom();
+        ASSERT_TRUE(board(room).is_SysRuleJd_Note());
+        const QString note = board(room).get_SysRuleJd_Str();
+        EXPECT_EQ(client->boxes.titles.count(caption), c.inBox ? 1 : 0) << client->id.toStdString();
+        EXPECT_EQ(client->env.settings.INFO_SYS_CGRuNtDlg_IC, c.settingAfter) << client->id.toStdString();
+        EXPECT_EQ(room->WBsw_ChatInfo->toPlainText().contains(note), !c.inBox) << client->id.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, IChessRulePromptTest,
+                         ::testing::Values(RulePromptCase{"box", true, false, true},
+                                           RulePromptCase{"boxNotAgain", true, true, false},
+                                           RulePromptCase{"chatLine", false, false, false}),
+                         [](const ::testing::TestParamInfo<RulePromptCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(IChessRoomRelayTest, APlayerWhoseConnectionDropsComesBackAndPlaysOn) {
     startGame(600, 5, 2);
     playAll({"e2e4", "e7e5"});

@@ -7,6 +7,7 @@
 // "0 20101 [I:12 S:me I:280]" is type, operation and body.
 
 #include "CKXCChsTrsBean.h"
+#include "ProtocolFakes.h"
 
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -232,22 +233,9 @@ public:
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override {
         note("dotrs_SOneDisConnect " + usid + " " + usnick);
     }
-    void fp_Begin() override { note("fp_Begin"); }
-    void fp_goPres() override { note("fp_goPres"); }
-    void fp_goPres5() override { note("fp_goPres5"); }
-    void fp_goStart() override { note("fp_goStart"); }
-    void fp_goNext() override { note("fp_goNext"); }
-    void fp_goNext5() override { note("fp_goNext5"); }
-    void fp_goEnd() override { note("fp_goEnd"); }
-    void fp_BgStudy() override { note("fp_BgStudy"); }
-    void fp_EdStudy() override { note("fp_EdStudy"); }
-    void fp_SelChgUser(const QString& usid) override { note("fp_SelChgUser " + usid); }
-    void fp_OwnRecDsPower() override { note("fp_OwnRecDsPower"); }
+    TKXRoomReviewTarget& roomReview() override { return review_; }
     void fp_RecMoveStone(QPoint s, QPoint d) override { note("fp_RecMoveStone " + pt(s) + pt(d)); }
     void fp_RecAddMark(QPoint p, const QString& admk) override { note("fp_RecAddMark " + pt(p) + " " + admk); }
-    void fp_RecClrMark() override { note("fp_RecClrMark"); }
-    void fp_End(bool isrec) override { note("fp_End " + yes(isrec)); }
-    void fp_RecCanDs() override { note("fp_RecCanDs"); }
 
     void setPlayers(const TKXGoUserInfo* owner, const TKXGoUserInfo* challenger) {
         hasOwner = owner != nullptr;
@@ -276,6 +264,7 @@ private:
     TKXGoUserInfo owner_;
     TKXGoUserInfo challenger_;
     TKXCChsGameRuleInfo rule_;
+    prototest::ReviewNotes review_{[this](const QString& call) { note(call); }};
 };
 
 // ---- the main window

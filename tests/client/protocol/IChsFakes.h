@@ -94,6 +94,28 @@ public:
     void dotrs_SOneDisConnect(const QString& u, const QString& n) override { note("dotrs_SOneDisConnect " + u + " " + n); }
     void dotm_gmtmoverflow(const QString& u, const QString& n) override { note("dotm_gmtmoverflow " + u + " " + n); }
     void dotm_gmfail() override { note("dotm_gmfail"); }
+    TKXRoomReviewTarget& roomReview() override { return review_; }
+    void fp_RecMoveStone(const QPoint& s, const QPoint& d, qint32 pw) override {
+        note(QStringLiteral("fp_RecMoveStone %1 %2 %3").arg(pt(s), pt(d)).arg(pw));
+    }
+    void fp_RecAddMark(const QPoint& p, const QString& admk) override { note("fp_RecAddMark " + pt(p) + " " + admk); }
+    void ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QString& wn,
+                             const QString& bn, qint32 wl, qint32 bl, const QString& ovrst, const QString& o,
+                             const QString& chg, qint32 stdx) override {
+        note(QStringLiteral("ini_RmInfo_FPSingle %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
+                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+             QString::number(stdx));
+    }
+    void ini_RmInfo_FUStudy(const TKXIChsGameRuleInfo& r, const QList<KXIC_MOVPOS>& m, const QString& wn,
+                            const QString& bn, qint32 wl, qint32 bl, const QString& ovrst, const QString& o,
+                            const QString& chg, qint32 stdx, const QList<KXIC_MOVPOS>& sm,
+                            const QList<ichess::KXIC_MARK>& mk) override {
+        QStringList marks;
+        for (const ichess::KXIC_MARK& k : mk) marks << k.mk_val + "@" + pt(k.mk_pos);
+        note(QStringLiteral("ini_RmInfo_FUStudy %1 moves=%2 %3 %4 %5 %6 %7 %8 %9 ")
+                 .arg(rule(r)).arg(m.size()).arg(wn, bn).arg(wl).arg(bl).arg(ovrst, o, chg) +
+             QStringLiteral("%1 study=%2 marks=%3").arg(stdx).arg(sm.size()).arg(marks.join(',')));
+    }
     void add_ChatMsg(const QString& html) override { note("add_ChatMsg " + html); }
     void rec_UsScmDgm(const TKXOrvanSmcDgm& d) override { note("rec_UsScmDgm " + d.sdgm_note); }
 
@@ -106,6 +128,7 @@ private:
     QStringList& log_;
     qint32 num_, type_, chess_;
     TKXIChsGameRuleInfo rule_;
+    prototest::ReviewNotes review_{[this](const QString& call) { note(call); }};
 };
 
 // The main window: rooms on tabs from index 2, users of the hall, dialogs

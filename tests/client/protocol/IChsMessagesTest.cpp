@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -271,3 +272,112 @@ TEST_F(IChsMessagesTest, OwnMoveGoesFromTheBoardToTheRoom) {
 }
 
 }  // namespace
+
+// ---- the after-game review
+
+TEST_F(IChsMessagesTest, ReviewSendersBuildGoldenFrames) {
+    const auto frame = [](qint32 op, SequenceBuilder& body) { return TKXGONETUtils::crt_Msg(0, op, body.build()); };
+    const auto single = [](qint32 op, qint32 v) {
+        return TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(v));
+    };
+    struct Case {
+        std::function<void()> send;
+        QByteArray golden;
+    } cases[] = {
+        {[&] { handler.dts_IChsAppStartFP_FP(12); }, single(30241, 12)},
+        {[&] { handler.dts_IChsAppBKOne_FP(12, -1); }, frame(30243, SequenceBuilder().integer(12).integer(-1))},
+        {[&] { handler.dts_IChsAppBK5_FP(12, 3); }, frame(30245, SequenceBuilder().integer(12).integer(3))},
+        {[&] { handler.dts_IChsAppBKST_FP(12); }, single(30247, 12)},
+        {[&] { handler.dts_IChsAppFDOne_FP(12, 4); }, frame(30249, SequenceBuilder().integer(12).integer(4))},
+        {[&] { handler.dts_IChsAppFD5_FP(12, 9); }, frame(30251, SequenceBuilder().integer(12).integer(9))},
+        {[&] { handler.dts_IChsAppFDED_FP(12, 40); }, frame(30253, SequenceBuilder().integer(12).integer(40))},
+        {[&] { handler.dts_IChsAppStdyBgn_FP(12); }, single(30255, 12)},
+        {[&] { handler.dts_IChsAppStdyOvr_FP(12); }, single(30257, 12)},
+        {[&] { handler.dts_IChsAppSelDsChgUs_FP(12, "bob"); }, frame(30259, SequenceBuilder().integer(12).string("bob"))},
+        {[&] { handler.dts_IChsAppWDChgPower_FP(12); }, single(30261, 12)},
+        {[&] { handler.dts_IChsAppMoveStone_FP(12, QPoint(4, 1), QPoint(4, 0), 13); },
+         frame(30263, SequenceBuilder().integer(12).sequence(moveBlock(4, 1, 4, 0, 13)))},
+        // The mark's text goes before its square.
+        {[&] { handler.dts_IChsAppAddMark_FP(12, QPoint(3, 4), "B"); },
+         frame(30265, SequenceBuilder().integer(12).sequence(SequenceBuilder().string("B").integer(3).integer(4)))},
+        {[&] { handler.dts_IChsAppClrMark_FP(12); }, single(30267, 12)},
+        {[&] { handler.dts_IChsAppEndFP_FP(12); }, single(30269, 12)},
+    };
+    for (const Case& c : cases) {
+        sender.frames.clear();
+        c.send();
+        ASSERT_EQ(sender.frames.size(), 1);
+        EXPECT_EQ(sender.frames.first(), c.golden);
+    }
+    // A study move of five texts and a step without its index send nothing.
+    EXPECT_TRUE(sent(30056, {"12", "4", "1", "4", "0"}).isEmpty());
+    EXPECT_TRUE(sent(30046, {"12"}).isEmpty());
+}
+
+TEST_F(IChsMessagesTest, ReviewStepsReachThePlayRoomOnly) {
+    hostTarget.addRoom(12, 3);
+    receiveInt(0, 30240, 12);
+    receiveInt(1, 30242, 12);
+    receive(1, 30250, SequenceBuilder().integer(12).integer(7));
+    receive(1, 30260, SequenceBuilder().integer(12).string("bob"));
+    receive(1, 30264, SequenceBuilder().integer(12).sequence(moveBlock(4, 1, 4, 0, 12)));
+    receive(1, 30266, SequenceBuilder().integer(12).sequence(SequenceBuilder().string("A").integer(2).integer(5)));
+    receiveInt(1, 30270, 12);
+    // Another room number and a room of another game are not reached.
+    hostTarget.addRoom(13, 3, 1);
+    receiveInt(1, 30242, 13);
+    receiveInt(1, 30242, 99);
+    EXPECT_EQ(log, (QStringList{"room12.fp_RecCanDs", "room12.fp_Begin", "room12.fp_goNext",
+                                "room12.fp_SelChgUser bob", "room12.fp_RecMoveStone 4,1 4,0 12",
+                                "room12.fp_RecAddMark 2,5 A", "room12.fp_End 1"}));
+}
+
+TEST_F(IChsMessagesTest, HostileReviewFramesAreDropped) {
+    hostTarget.addRoom(12, 3);
+    // Short study move and mark bodies are reported; squares off the board,
+    // a bad promotion and wrong kinds are dropped.
+    receive(1, 30264, SequenceBuilder().integer(12));
+    receive(1, 30266, SequenceBuilder().integer(12));
+    EXPECT_EQ(host.errors, (QStringList{"30264:1001", "30266:1001"}));
+    receive(1, 30264, SequenceBuilder().integer(12).sequence(moveBlock(4, 1, 4, 8)));
+    receive(1, 30264, SequenceBuilder().integer(12).sequence(moveBlock(4, 1, 4, 0, 9)));
+    receive(1, 30266, SequenceBuilder().integer(12).sequence(SequenceBuilder().string("A").integer(-1).integer(5)));
+    receive(1, 30266, SequenceBuilder().integer(12).sequence(SequenceBuilder().integer(1).integer(2).integer(5)));
+    receive(1, 30250, SequenceBuilder().integer(12).string("7"));
+    receive(1, 30260, SequenceBuilder().integer(12).integer(5));
+    // Entry states: ten values, a bad move in the list, a study state of
+    // twelve values, a study mark off the board. state(y): ten values whose
+    // move list holds one move to row y.
+    const auto state = [&](qint32 y) {
+        SequenceBuilder s;
+        s.sequence(ruleBlock(30)).sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, y)))
+            .sequence(SequenceBuilder().string("ann").string("bob"))
+            .string("ann").integer(1).string("bob").integer(2).string("WL+").string("ann").string("bob");
+        return s;
+    };
+    receive(1, 30205, state(4));
+    receive(1, 30205, state(9).integer(1));
+    receive(1, 30206, state(4).integer(1).sequence(SequenceBuilder()));
+    receive(1, 30206, state(4).integer(1).sequence(SequenceBuilder()).sequence(
+                          SequenceBuilder().sequence(SequenceBuilder().string("A").integer(8).integer(0))));
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+}
+
+TEST_F(IChsMessagesTest, RoomsUnderReviewOpenWithTheirState) {
+    const auto state = [&](qint32 room) {
+        SequenceBuilder s;
+        s.sequence(ruleBlock(room)).sequence(SequenceBuilder().sequence(moveBlock(4, 6, 4, 4)).sequence(moveBlock(4, 1, 4, 3))).sequence(SequenceBuilder().string("ann").string("bob"))
+            .string("白方").integer(5).string("黑方").integer(6).string("WL+").string("ann").string("bob").integer(1);
+        return s;
+    };
+    receive(1, 30205, state(30));
+    SequenceBuilder study;
+    study.sequence(moveBlock(6, 7, 5, 5));
+    receive(1, 30206, state(31).sequence(study).sequence(
+                          SequenceBuilder().sequence(SequenceBuilder().string("A").integer(2).integer(5))));
+    EXPECT_EQ(log, (QStringList{"host.openPlayRoom 30", "room30.add_userList ann,bob",
+                                "room30.ini_RmInfo_FPSingle 1200/30/60/2/3/1 moves=2 白方 黑方 5 6 WL+ ann bob 1",
+                                "host.openPlayRoom 31", "room31.add_userList ann,bob",
+                                "room31.ini_RmInfo_FUStudy 1200/30/60/2/3/1 moves=2 白方 黑方 5 6 WL+ ann bob 1 "
+                                "study=1 marks=A@2,5"}));
+}

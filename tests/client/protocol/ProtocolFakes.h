@@ -5,10 +5,12 @@
 
 #include "CKXGnrlTrsBean.h"
 #include "GameTrsBeans.h"
+#include "ReviewTargets.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -328,6 +330,29 @@ public:
 private:
     void note(const QString& call) { log_ << "form." + call; }
     std::vector<std::unique_ptr<Room>> owned_;
+};
+
+// A chess play room's review that writes each step through note.
+class ReviewNotes final : public TKXRoomReviewTarget {
+public:
+    explicit ReviewNotes(std::function<void(const QString&)> note) : note_(std::move(note)) {}
+    void fp_RecCanDs() override { note_("fp_RecCanDs"); }
+    void fp_Begin() override { note_("fp_Begin"); }
+    void fp_goPres() override { note_("fp_goPres"); }
+    void fp_goPres5() override { note_("fp_goPres5"); }
+    void fp_goStart() override { note_("fp_goStart"); }
+    void fp_goNext() override { note_("fp_goNext"); }
+    void fp_goNext5() override { note_("fp_goNext5"); }
+    void fp_goEnd() override { note_("fp_goEnd"); }
+    void fp_BgStudy() override { note_("fp_BgStudy"); }
+    void fp_EdStudy() override { note_("fp_EdStudy"); }
+    void fp_SelChgUser(const QString& usid) override { note_("fp_SelChgUser " + usid); }
+    void fp_OwnRecDsPower() override { note_("fp_OwnRecDsPower"); }
+    void fp_RecClrMark() override { note_("fp_RecClrMark"); }
+    void fp_End(bool isntsd) override { note_(isntsd ? QStringLiteral("fp_End 1") : QStringLiteral("fp_End 0")); }
+
+private:
+    std::function<void(const QString&)> note_;
 };
 
 }  // namespace prototest

@@ -100,6 +100,21 @@ std::vector<RelayCase> chessCases() {
         {"IChsTakeBackAsked", 30102, 0, "TKXAct_IChsGmRegApp", {"100"}, {"room100.do_RecRegApp "}},
         {"IChsTakeBackGranted", 30103, 0, "TKXAct_IChsGmRegRsp", {"100", "1"}, {"room100.do_RecRegRsp 1 "}},
         {"IChsDrawOffered", 30108, 0, "TKXAct_IChsGmStdOffApp", {"100"}, {"room100.do_RecStdOffApp "}},
+        {"IChsReviewOpened", 30241, 0, "TXAct_ICHSFPStart", {"100"}, {"room100.fp_Begin"}},
+        {"IChsReviewBackOne", 30243, 0, "TXAct_ICHSFPGoPres", {"100", "3"}, {"room100.fp_goPres"}},
+        {"IChsReviewBackFiveInStudy", 30245, 0, "TXAct_ICHSFPGoPres5", {"100", "-1"}, {"room100.fp_goPres5"}},
+        {"IChsReviewToStart", 30247, 0, "TXAct_ICHSFPGoStart", {"100"}, {"room100.fp_goStart"}},
+        {"IChsReviewNextOne", 30249, 0, "TXAct_ICHSFPGoNext", {"100", "4"}, {"room100.fp_goNext"}},
+        {"IChsReviewNextFive", 30251, 0, "TXAct_ICHSFPGoNext5", {"100", "9"}, {"room100.fp_goNext5"}},
+        {"IChsReviewToEnd", 30253, 0, "TXAct_ICHSFPGoEnd", {"100", "12"}, {"room100.fp_goEnd"}},
+        {"IChsReviewStudyBegins", 30255, 0, "TXAct_ICHSFPBGStudy", {"100"}, {"room100.fp_BgStudy"}},
+        {"IChsReviewStudyEnds", 30257, 0, "TXAct_ICHSFPEDStudy", {"100"}, {"room100.fp_EdStudy"}},
+        {"IChsReviewHandedOver", 30259, 0, "TXAct_ICHSFPSelChger", {"100", "bob"}, {"room100.fp_SelChgUser bob"}},
+        {"IChsReviewTakenBack", 30261, 0, "TXAct_ICHSFPUnSelChger", {"100"}, {"room100.fp_OwnRecDsPower"}},
+        {"IChsReviewStudyPromotion", 30263, 0, "TXAct_ICHSFPMvStone", {"100", "4", "1", "4", "0", "13"}, {"room100.fp_RecMoveStone 4,1 4,0 13"}},
+        {"IChsReviewMark", 30265, 0, "TXAct_ICHSFPAddMark", {"100", "A", "3", "4"}, {"room100.fp_RecAddMark 3,4 A"}},
+        {"IChsReviewMarksCleared", 30267, 0, "TXAct_ICHSFPClrMark", {"100"}, {"room100.fp_RecClrMark"}},
+        {"IChsReviewEnds", 30269, 0, "TXAct_ICHSFPEnd", {"100"}, {"room100.fp_End 1"}},
     };
 }
 

@@ -12,6 +12,8 @@
 #include "client/hall/CFrameHall.h"
 #include "client/net/ServerConnection.h"
 #include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXPlayRoomFrame.h"
+#include "client/controls/WebPane.h"
 #include "platform/Clock.h"
 
 #include <QAbstractButton>
@@ -124,6 +126,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
+        {"action", [this](const QJsonObject& c) { return action(c); }},
+        {"chatLink", [this](const QJsonObject& c) { return chatLink(c); }},
         {"done",
          [](const QJsonObject& c) {
              auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -333,6 +337,8 @@ QJsonObject HostControl::typeText(const QJsonObject& command) {
         edit->setText(text);
     else if (auto* memo = root ? root->findChild<QTextEdit*>(name) : nullptr)
         memo->setPlainText(text);
+    else if (auto* plain = root ? root->findChild<QPlainTextEdit*>(name) : nullptr)
+        plain->setPlainText(text);
     else
         return failed(QStringLiteral("no such field"));
     return {{"ok", true}};
@@ -370,7 +376,40 @@ QJsonObject HostControl::activate(const QJsonObject& command) {
 }
 
 // An entry of the hall's user menu for a listed user, as the menu offers it.
+QJsonObject HostControl::action(const QJsonObject& command) {
+    QWidget* root = scope(command);
+    auto* entry = root ? root->findChild<QAction*>(command.value("name").toString()) : nullptr;
+    if (!entry || !entry->isEnabled()) return failed(QStringLiteral("no such item"));
+    return later([entry = QPointer<QAction>(entry)] {
+        if (!entry) return;
+        if (auto* menu = qobject_cast<QMenu*>(entry->parent())) menu->hide();
+        entry->trigger();
+    });
+}
+
+QJsonObject HostControl::chatLink(const QJsonObject& command) {
+    auto* room = dynamic_cast<TKXPlayRoomFrame*>(scope(command));
+    if (!room) return failed(QStringLiteral("no such room"));
+    const QString function = command.value("function").toString();
+    const QString argument = command.value("argument").toString();
+    return later([room = QPointer<TKXPlayRoomFrame>(room), function, argument] {
+        if (room) room->WBsw_ChatInfo->callFunction(function, {argument});
+    });
+}
+
 QJsonObject HostControl::userMenu(const QJsonObject& command) {
+    // A room's menu opens from a user's name in its chat pane.
+    if (command.contains("room")) {
+        auto* room = dynamic_cast<TKXPlayRoomFrame*>(scope(command));
+        if (!room) return failed(QStringLiteral("no such room"));
+        room->WBsw_ChatInfo->callFunction(QStringLiteral("set_pm"), {command.value("user").toString()});
+        room->PopMenu_User->hide();
+        auto* entry = room->PopMenu_User->findChild<QAction*>(command.value("entry").toString());
+        if (!entry || !entry->isEnabled() || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));
+        return later([entry = QPointer<QAction>(entry)] {
+            if (entry) entry->trigger();
+        });
+    }
     TFrameHall* hall = form_.hallFrame();
     if (!hall || !hall->PopMenu_User) return failed(QStringLiteral("no hall"));
     hall->USID_SHOW = command.value("user").toString();

@@ -40,6 +40,10 @@ private:
     static QJsonObject later(std::function<void()> work);
 
     QJsonObject hall(const QJsonObject& command) const;
+    // Triggers the scope's menu item named in the command (its menu closes).
+    QJsonObject action(const QJsonObject& command);
+    // Calls a function of a room's chat pane with one argument, as a link does.
+    QJsonObject chatLink(const QJsonObject& command);
     QJsonObject widgets(const QJsonObject& command) const;
     QWidget* scope(const QJsonObject& command) const;
     // Saves a picture of the scope's window to the file named in the command.

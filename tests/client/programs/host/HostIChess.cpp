@@ -2,7 +2,12 @@
 
 #include "HostGame.h"
 
+#include "client/ichess/CDlgIChsQPStudy.h"
 #include "client/ichess/room/CFrameICHSPlayRoom.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+
+#include <QApplication>
+#include <QJsonArray>
 
 #include <QTest>
 
@@ -23,15 +28,30 @@ QChar pieceLetter(const KXIC_Stone& piece) {
     return piece.c_col == KXIC_COL_WHITE ? letter : letter.toLower();
 }
 
+QString boardOf(const TKXICBoard& board) {
+    return boardText(kSquares, kSquares, [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); });
+}
+
+// The study window's board while the window is shown; empty when it is not.
+QString studyBoard() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (const auto* study = qobject_cast<const TDlgIChsQPStudy*>(w); study && study->isVisible())
+            return boardOf(study->board().board());
+    return {};
+}
+
 class HostIChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
         const auto* room = dynamic_cast<const TFrameICHSPlayRoom*>(&frame);
         if (!room) return {};
         const TKXICGMPlayMng& mng = room->Mng_GamePlay();
-        const TKXICBoard& board = mng.board();
+        QJsonArray diagrams;
+        for (const TKXOrvanSmcDgm* dgm : room->shownDiagrams().get_dgmlist()) diagrams.append(dgm->sdgm_id);
         return {
-            {"board", boardText(kSquares, kSquares, [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); })},
+            {"board", boardOf(mng.board())},
+            {"study", studyBoard()},
+            {"diagrams", diagrams},
             {"moves", mng.get_HisStoneMVCount()},
             {"ownTurn", mng.Game_Turn},
             {"mode", mng.Mng_Mode},
@@ -39,6 +59,11 @@ public:
             {"playing", room->is_InPlyGming()},
             {"result", room->gm_ovrst()},
             {"record", room->lastSavedRecord()},
+            {"owner", room->get_UserRoom()},
+            {"review", room->Is_Discuss()},
+            {"leader", room->DisChg_Usid()},
+            {"step", mng.Index_QPStep},
+            {"marks", int(mng.Add_Marks.size())},
         };
     }
 

@@ -1,0 +1,304 @@
+// The international chess review messages: the steps of the after-game
+// review, its free study with moves and marks, the hand-over of the right to
+// steer, and the review states sent to a user who enters the room.
+
+#include "IChsPlayMessages.h"
+
+#include <optional>
+
+using ichess::KXIC_MARK;
+using ichess::KXIC_MOVPOS;
+using ichess::TKXIChsGameRuleInfo;
+using namespace ichsblocks;
+
+namespace {
+
+using K = FieldKind;
+using H = TKXIChsTrsBean;
+
+constexpr qint32 kShortBody = 1001;
+constexpr qsizetype kMaxMarks = 64;  // marks of one study
+
+std::optional<qint32> number(const QString& text) {
+    bool ok = false;
+    const qint32 v = text.toInt(&ok);
+    return ok ? std::optional<qint32>(v) : std::nullopt;
+}
+
+bool isShortSequence(const TKXGONETSERMessage& m, int n) {
+    const TKXGONETSERObject* body = m.MSG_Body.get();
+    return body && body->get_Type() == SER_TAG_SEQUENCE && BodyReader(body).count() < n;
+}
+
+// [S text, I x, I y] with the square on the board.
+bool readMark(BodyReader& block, KXIC_MARK& mark) {
+    mark.mk_val = block.string(0);
+    mark.mk_pos = QPoint(block.integer(1), block.integer(2));
+    return block.ok() && ichess::isOnBoard(mark.mk_pos);
+}
+
+bool readMarks(BodyReader& seq, QList<KXIC_MARK>& marks) {
+    if (!seq.isSequence() || seq.count() > kMaxMarks) return false;
+    for (int i = 0; i < seq.count(); ++i) {
+        BodyReader block = seq.sequence(i);
+        KXIC_MARK mark;
+        if (!readMark(block, mark)) return false;
+        marks.append(mark);
+    }
+    return seq.ok();
+}
+
+// Receives the single Integer room.
+template <void (H::*Receiver)(qint32)>
+class RoomOnly : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        if (const auto room = serInteger(msg.MSG_Body.get())) (handler().*Receiver)(*room);
+        return 0;
+    }
+};
+
+// Sends the room (s0); receives it.
+template <qint32 Op, void (H::*Receiver)(qint32)>
+class RoomStep : public IChsRoomMessage<Op> {
+public:
+    using IChsRoomMessage<Op>::IChsRoomMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        if (const auto room = serInteger(msg.MSG_Body.get())) (this->handler().*Receiver)(*room);
+        return 0;
+    }
+};
+
+// Sends [room, step index]; receives them.
+template <qint32 Op, void (H::*Receiver)(qint32, qint32)>
+class IndexStep : public IChsFieldsMessage<Op, 0, -1, K::Integer, K::Integer> {
+public:
+    using IChsFieldsMessage<Op, 0, -1, K::Integer, K::Integer>::IChsFieldsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        const qint32 room = r.integer(0);
+        const qint32 index = r.integer(1);
+        if (r.ok()) (this->handler().*Receiver)(room, index);
+        return 0;
+    }
+};
+
+class TXAct_ICHSFPCanST final : public RoomOnly<&H::dts_IChsRecSvCFP_FP> {
+public:
+    using RoomOnly::RoomOnly;
+};
+class TXAct_ICHSFPStart final : public RoomStep<30241, &H::dts_IChsRecStartFP_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPGoPres final : public IndexStep<30243, &H::dts_IChsRecBKOne_FP> {
+public:
+    using IndexStep::IndexStep;
+};
+class TXAct_ICHSFPGoPres5 final : public IndexStep<30245, &H::dts_IChsRecBK5_FP> {
+public:
+    using IndexStep::IndexStep;
+};
+class TXAct_ICHSFPGoStart final : public RoomStep<30247, &H::dts_IChsRecBKST_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPGoNext final : public IndexStep<30249, &H::dts_IChsRecFDOne_FP> {
+public:
+    using IndexStep::IndexStep;
+};
+class TXAct_ICHSFPGoNext5 final : public IndexStep<30251, &H::dts_IChsRecFD5_FP> {
+public:
+    using IndexStep::IndexStep;
+};
+class TXAct_ICHSFPGoEnd final : public IndexStep<30253, &H::dts_IChsRecFDED_FP> {
+public:
+    using IndexStep::IndexStep;
+};
+class TXAct_ICHSFPBGStudy final : public RoomStep<30255, &H::dts_IChsRecStdyBgn_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPEDStudy final : public RoomStep<30257, &H::dts_IChsRecStdyOvr_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPUnSelChger final : public RoomStep<30261, &H::dts_IChsRecWDChgPower_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPClrMark final : public RoomStep<30267, &H::dts_IChsRecClrMark_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+class TXAct_ICHSFPEnd final : public RoomStep<30269, &H::dts_IChsRecEndFP_FP> {
+public:
+    using RoomStep::RoomStep;
+};
+
+// 30054 / 30259: [room, the user who is to steer].
+class TXAct_ICHSFPSelChger final : public IChsFieldsMessage<30259, 0, -1, K::Integer, K::String> {
+public:
+    using IChsFieldsMessage::IChsFieldsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        const qint32 room = r.integer(0);
+        const QString user = r.string(1);
+        if (r.ok()) handler().dts_IChsRecSelDsChgUs_FP(room, user);
+        return 0;
+    }
+};
+
+// [I room, [block]] with the block from the texts after the room; a body of
+// fewer than two values is reported, a bad block dropped.
+template <qint32 Op, class Block>
+class RoomBlockMessage : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    bool do_SendTrs(const QStringList& p) override {
+        const auto room = p.isEmpty() ? std::nullopt : number(p.first());
+        net::SequenceBuilder block;
+        if (!room || !Block::build(p, block)) return false;
+        return net::sendBody(handler().sender(), NetSocket::Normal, Op,
+                             net::SequenceBuilder().integer(*room).sequence(block).build());
+    }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        if (isShortSequence(msg, 2)) return kShortBody;
+        BodyReader r(msg);
+        const qint32 room = r.integer(0);
+        BodyReader block = r.sequence(1);
+        if (r.ok()) Block::receive(handler(), room, block);
+        return 0;
+    }
+};
+
+// A study move: source x, y, target x, y, promotion (texts 1 to 5).
+struct StudyMove {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) {
+        if (p.size() < 6) return false;
+        for (int i = 1; i < 6; ++i) {
+            const auto v = number(p.at(i));
+            if (!v) return false;
+            block.integer(*v);
+        }
+        return true;
+    }
+    static void receive(H& h, qint32 room, BodyReader& block) {
+        KXIC_MOVPOS move;
+        if (readMove(block, move)) h.dts_IChsRecMoveStone_FP(room, move.src_pos, move.dst_pos, move.pwn_chg);
+    }
+};
+
+// A mark: its text, x, y (texts 1 to 3).
+struct StudyMark {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) {
+        const auto x = number(p.value(2));
+        const auto y = number(p.value(3));
+        if (p.size() < 4 || !x || !y) return false;
+        block.string(p.at(1)).integer(*x).integer(*y);
+        return true;
+    }
+    static void receive(H& h, qint32 room, BodyReader& block) {
+        KXIC_MARK mark;
+        if (readMark(block, mark)) h.dts_IChsRecAddMark_FP(room, mark.mk_pos, mark.mk_val);
+    }
+};
+
+// 30056 / 30263 and 30057 / 30265.
+class TXAct_ICHSFPMvStone final : public RoomBlockMessage<30263, StudyMove> {
+public:
+    using RoomBlockMessage::RoomBlockMessage;
+};
+class TXAct_ICHSFPAddMark final : public RoomBlockMessage<30265, StudyMark> {
+public:
+    using RoomBlockMessage::RoomBlockMessage;
+};
+
+// The eleven values of a review state.
+struct ReviewState {
+    qint32 room = 0;
+    TKXIChsGameRuleInfo rule;
+    QList<KXIC_MOVPOS> moves;
+    QStringList users;
+    QString wtnick, bknick, result, owner, changer;
+    qint32 wtlevel = 0, bklevel = 0, step = 0;
+};
+
+bool readReviewState(BodyReader& r, ReviewState& s) {
+    BodyReader rule = r.sequence(0);
+    BodyReader moves = r.sequence(1);
+    BodyReader users = r.sequence(2);
+    if (!readRule(rule, s.room, s.rule) || !readMoves(moves, s.moves) || !readUsers(users, s.users)) return false;
+    s.wtnick = r.string(3);
+    s.wtlevel = r.integer(4);
+    s.bknick = r.string(5);
+    s.bklevel = r.integer(6);
+    s.result = r.string(7);
+    s.owner = r.string(8);
+    s.changer = r.string(9);
+    s.step = r.integer(10);
+    return r.ok();
+}
+
+// Received 30205: a room under review; fewer than eleven values: ignored.
+class TXAct_ICHSGMRMFPSingle final : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        ReviewState s;
+        if (r.count() < 11 || !readReviewState(r, s)) return 0;
+        handler().dotrs_IChsCrtLkOnGmRmFP_Sgl(s.room, s.rule, s.moves, s.users, s.wtnick, s.bknick, s.wtlevel,
+                                              s.bklevel, s.result, s.owner, s.changer, s.step);
+        return 0;
+    }
+};
+
+// Received 30206: a room under review with a running study; fewer than
+// thirteen values: ignored.
+class TXAct_ICHSGMRMFPStudy final : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        ReviewState s;
+        if (r.count() < 13 || !readReviewState(r, s)) return 0;
+        BodyReader studyList = r.sequence(11);
+        BodyReader markList = r.sequence(12);
+        QList<KXIC_MOVPOS> study;
+        QList<KXIC_MARK> marks;
+        if (!readMoves(studyList, study) || !readMarks(markList, marks) || !r.ok()) return 0;
+        handler().dotrs_IChsCrtLkOnGmRmFP_Sty(s.room, s.rule, s.moves, s.users, s.wtnick, s.bknick, s.wtlevel,
+                                              s.bklevel, s.result, s.owner, s.changer, s.step, study, marks);
+        return 0;
+    }
+};
+
+template <typename T>
+void reg(TKXGONETTransActionRoot& root, const char* name, H& handler) {
+    root.registerClassOf<T>(name, handler);
+}
+
+}  // namespace
+
+void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h) {
+    reg<TXAct_ICHSFPCanST>(root, "TXAct_ICHSFPCanST", h);
+    reg<TXAct_ICHSFPStart>(root, "TXAct_ICHSFPStart", h);
+    reg<TXAct_ICHSFPGoPres>(root, "TXAct_ICHSFPGoPres", h);
+    reg<TXAct_ICHSFPGoPres5>(root, "TXAct_ICHSFPGoPres5", h);
+    reg<TXAct_ICHSFPGoStart>(root, "TXAct_ICHSFPGoStart", h);
+    reg<TXAct_ICHSFPGoNext>(root, "TXAct_ICHSFPGoNext", h);
+    reg<TXAct_ICHSFPGoNext5>(root, "TXAct_ICHSFPGoNext5", h);
+    reg<TXAct_ICHSFPGoEnd>(root, "TXAct_ICHSFPGoEnd", h);
+    reg<TXAct_ICHSFPBGStudy>(root, "TXAct_ICHSFPBGStudy", h);
+    reg<TXAct_ICHSFPEDStudy>(root, "TXAct_ICHSFPEDStudy", h);
+    reg<TXAct_ICHSFPSelChger>(root, "TXAct_ICHSFPSelChger", h);
+    reg<TXAct_ICHSFPUnSelChger>(root, "TXAct_ICHSFPUnSelChger", h);
+    reg<TXAct_ICHSFPMvStone>(root, "TXAct_ICHSFPMvStone", h);
+    reg<TXAct_ICHSFPAddMark>(root, "TXAct_ICHSFPAddMark", h);
+    reg<TXAct_ICHSFPClrMark>(root, "TXAct_ICHSFPClrMark", h);
+    reg<TXAct_ICHSFPEnd>(root, "TXAct_ICHSFPEnd", h);
+    reg<TXAct_ICHSGMRMFPSingle>(root, "TXAct_ICHSGMRMFPSingle", h);
+    reg<TXAct_ICHSGMRMFPStudy>(root, "TXAct_ICHSGMRMFPStudy", h);
+}
