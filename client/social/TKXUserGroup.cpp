@@ -46,8 +46,9 @@ QString TKXUserGroup::IniKXGroup(qint32 gid, const QString& gname, qint32 glevel
                                  const std::vector<const KXUsGrp_GUser*>& users) {
     is_RcGpInfo = true;
     if (view_) view_->grp_AboutToReset();
+    // The reset at the end repaints the whole tree.
+    Trv_Repnt = false;
     {
-        Change change(*this);
         UsCount_All = 0;
         UsCount_Cnt = 0;
         clearAll();
@@ -102,6 +103,7 @@ QString TKXUserGroup::IniKXGroup(qint32 gid, const QString& gname, qint32 glevel
             }
         }
     }
+    Trv_Repnt = true;
     if (view_) view_->grp_Reset();
     return QStringLiteral("%1 ( %2 / %3 )").arg(group_name).arg(UsCount_Cnt).arg(UsCount_All);
 }
