@@ -1,5 +1,6 @@
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

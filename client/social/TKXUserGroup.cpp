@@ -18,8 +18,11 @@ private:
     TKXUserGroup& grp_;
 };
 
-TKXUserGroup::TKXUserGroup(TKXGoUserInfo& selfuser, std::function<bool(const QString&)> isonline, QString dftname)
-    : group_id(selfuser.user_orgid), self_(selfuser), isonline_(std::move(isonline)), dftname_(std::move(dftname)) {}
+TKXUserGroup::TKXUserGroup(std::function<TKXGoUserInfo&()> selfuser, std::function<bool(const QString&)> isonline,
+                           QString dftname)
+    : self_(std::move(selfuser)), isonline_(std::move(isonline)), dftname_(std::move(dftname)) {
+    group_id = self_().user_orgid;
+}
 
 void TKXUserGroup::bindView(TKXUserGroupView* view) { view_ = view; }
 
@@ -30,7 +33,7 @@ void TKXUserGroup::do_IniLoginInfo() {
 }
 
 bool TKXUserGroup::isSelf(const KXUsGrp_GUser& user) const {
-    return user.guser_id == self_.user_id || (!user.guser_name.isEmpty() && user.guser_name == self_.user_nickname);
+    return user.guser_id == self_().user_id || (!user.guser_name.isEmpty() && user.guser_name == self_().user_nickname);
 }
 
 void TKXUserGroup::clearAll() {
@@ -267,13 +270,13 @@ void TKXUserGroup::bhAdmin_set(qint32 unitid, const QString& usid) {
 void TKXUserGroup::usTypeSet_DpMng(const QStringList& usids, bool isset) {
     for (const QString& id : usids) {
         if (KXUsGrp_GUser* user = getUserRcd(id)) user->usSet_DpMng(isset);
-        if (id == self_.user_id) self_.ustype_gpset_DpMng(isset);
+        if (id == self_().user_id) self_().ustype_gpset_DpMng(isset);
     }
     if (view_) view_->grp_Repaint();
 }
 
 void TKXUserGroup::InCome_GrpUser(const QString& usid) {
-    if (!self_.ustype_IsInZKGroup() || !is_RcGpInfo) return;
+    if (!self_().ustype_IsInZKGroup() || !is_RcGpInfo) return;
     KXUsGrp_GUser* user = getUserRcd(usid);
     if (!user || unitRowOf(user->guser_gunit) < 0 || !userNodeUnit_.count(usid)) return;
     Change change(*this);
@@ -395,14 +398,14 @@ std::vector<const KXUsGrp_GUser*> TKXUserGroup::get_GroupAllMnger() const {
 std::vector<const KXUsGrp_GUser*> TKXUserGroup::get_GroupAllUser(bool withself) const {
     std::vector<const KXUsGrp_GUser*> out;
     for (const auto& [id, user] : GUser_Map)
-        if (withself || id != self_.user_id) out.push_back(&user);
+        if (withself || id != self_().user_id) out.push_back(&user);
     return out;
 }
 
 std::vector<const KXUsGrp_GUser*> TKXUserGroup::get_GroupAllUser_InPt() const {
     std::vector<const KXUsGrp_GUser*> out;
     for (const auto& [id, user] : GUser_Map)
-        if (id != self_.user_id && user.guser_iscnt) out.push_back(&user);
+        if (id != self_().user_id && user.guser_iscnt) out.push_back(&user);
     return out;
 }
 

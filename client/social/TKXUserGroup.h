@@ -35,9 +35,11 @@ public:
 
 class TKXUserGroup {
 public:
-    // selfuser is the own user record (its group id and rights flag); isonline
-    // tells whether the hall lists a user online; dftname names branch 0.
-    TKXUserGroup(TKXGoUserInfo& selfuser, std::function<bool(const QString&)> isonline, QString dftname);
+    // selfuser gives the own user record (its group id and rights flag);
+    // isonline tells whether the hall lists a user online; dftname names
+    // branch 0.
+    TKXUserGroup(std::function<TKXGoUserInfo&()> selfuser, std::function<bool(const QString&)> isonline,
+                 QString dftname);
     TKXUserGroup(const TKXUserGroup&) = delete;
     TKXUserGroup& operator=(const TKXUserGroup&) = delete;
 
@@ -113,7 +115,7 @@ private:
     void selfToTop(qint32 unitid);
     void clearAll();
 
-    TKXGoUserInfo& self_;
+    std::function<TKXGoUserInfo&()> self_;
     std::function<bool(const QString&)> isonline_;
     QString dftname_;
     std::map<qint32, KXUsGrp_GUnit> GUnit_Map;

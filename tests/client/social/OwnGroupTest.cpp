@@ -105,7 +105,7 @@ protected:
     void expectMirror() { EXPECT_EQ(view.text(), snapshot(grp)); }
     TKXGoUserInfo self;
     std::set<QString> online;
-    TKXUserGroup grp{self, [this](const QString& id) { return online.count(id) > 0; }, QStringLiteral("默认分部")};
+    TKXUserGroup grp{[this]() -> TKXGoUserInfo& { return self; }, [this](const QString& id) { return online.count(id) > 0; }, QStringLiteral("默认分部")};
     MirrorView view{grp};
 };
 
