@@ -216,10 +216,12 @@ void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gn
         self.user_orgid = gid;
         self.ustype_gpset_InGroup(true);
     }
-    // The own role is the one the group's member list gives.
-    for (const auto& member : guslist)
-        if (member->guser_id == self.user_id && member->guser_type >= 4 && member->guser_type <= 7)
-            self.ustp_grp = member->guser_type;
+    // The own group and role are the ones the server's member list gives.
+    for (const auto& member : guslist) {
+        if (member->guser_id != self.user_id || member->guser_type < 4 || member->guser_type > 7) continue;
+        self.user_orgid = gid;
+        self.ustp_grp = member->guser_type;
+    }
     buildPage(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
     if (isnew)
         if (TFrameHall* hall = form_.hallFrame()) hall->toChgPg_TPGrp();

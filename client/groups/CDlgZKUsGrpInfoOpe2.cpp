@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -40,6 +42,7 @@ QTreeView* makeList(QWidget* parent, const QString& name, QAbstractItemModel* mo
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setUniformRowHeights(true);
+    view->header()->setMinimumSectionSize(1);
     view->setModel(model);
     return view;
 }
@@ -50,6 +53,15 @@ QString memoNote(const QTextEdit* memo) {
     for (const QString& line : lines)
         if (!line.trimmed().isEmpty()) return lines.join(QStringLiteral("\r\n"));
     return {};
+}
+
+// Appends one line as plain text: names and notes from the wire are never
+// read as markup.
+void appendLine(QTextEdit* memo, const QString& line) {
+    QTextCursor cursor(memo->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!memo->document()->isEmpty()) cursor.insertBlock();
+    cursor.insertText(line);
 }
 
 // Counts of one section: levels 4 down to 1.
@@ -140,8 +152,8 @@ void TDlgZKUsGrpInfoOpe2::LstVw_BeAppListSelect() {
     Btn_AgreeVtOrApp->setS_Enabled(app != nullptr);
     Btn_RjctVtOrApp->setS_Enabled(app != nullptr);
     if (!app) return;
-    Memo_VtOrAppClrInfo->append(ctx().text("USGP_JNVT_APPUSNICK") + QStringLiteral(" : ") + app->zkapvt_user_nick);
-    Memo_VtOrAppClrInfo->append(ctx().text("USGP_NOTE_APPCAP") + QStringLiteral(" : ") + app->zkapvt_ope_desc);
+    appendLine(Memo_VtOrAppClrInfo, ctx().text("USGP_JNVT_APPUSNICK") + QStringLiteral(" : ") + app->zkapvt_user_nick);
+    appendLine(Memo_VtOrAppClrInfo, ctx().text("USGP_NOTE_APPCAP") + QStringLiteral(" : ") + app->zkapvt_ope_desc);
 }
 
 void TDlgZKUsGrpInfoOpe2::answerApplication(bool agree) {
@@ -265,15 +277,15 @@ void TDlgZKUsGrpInfoOpe2::ini_ZKGroupList(const std::vector<const KXUsGrp_GrpInf
 void TDlgZKUsGrpInfoOpe2::showGroupDescription(QTextEdit* memo, const KXUsGrp_GrpInfo& g, bool withcreator) const {
     memo->clear();
     const QString sep = QStringLiteral(" : ");
-    memo->append(ctx().text("USGP_GP_NAMECAP") + sep + g.zkgrp_name);
+    appendLine(memo, ctx().text("USGP_GP_NAMECAP") + sep + g.zkgrp_name);
     if (withcreator) {
-        memo->append(ctx().text("USGP_GP_CRTUSNICICAP") + sep + g.zkgrp_crtusname);
-        memo->append(ctx().text("USGP_GP_CRTDATECAP") + sep + g.zkgrp_crtdate);
+        appendLine(memo, ctx().text("USGP_GP_CRTUSNICICAP") + sep + g.zkgrp_crtusname);
+        appendLine(memo, ctx().text("USGP_GP_CRTDATECAP") + sep + g.zkgrp_crtdate);
     }
     const QStringList note = g.zkgrp_note.split(QLatin1Char('\n'));
-    memo->append(ctx().text("USGP_GP_DSCNOTECAP") + sep + note.value(0));
-    for (qsizetype i = 1; i < note.size(); ++i) memo->append(note[i]);
-    memo->append(QString());
+    appendLine(memo, ctx().text("USGP_GP_DSCNOTECAP") + sep + note.value(0));
+    for (qsizetype i = 1; i < note.size(); ++i) appendLine(memo, note[i]);
+    appendLine(memo, QString());
     const HonourSection sections[] = {
         {"USGP_GP_GOCPTSCRCAP", {g.zkgrp_govct_scr_4, g.zkgrp_govct_scr_3, g.zkgrp_govct_scr_2, g.zkgrp_govct_scr_1}},
         {"USGP_GP_GOCPTUNTCAP", {g.zkgrp_govct_ls_4, g.zkgrp_govct_ls_3, g.zkgrp_govct_ls_2, g.zkgrp_govct_ls_1}},
@@ -285,9 +297,9 @@ void TDlgZKUsGrpInfoOpe2::showGroupDescription(QTextEdit* memo, const KXUsGrp_Gr
     const char* const levels[4] = {"USGP_LEVEL_4", "USGP_LEVEL_3", "USGP_LEVEL_2", "USGP_LEVEL_1"};
     for (const HonourSection& s : sections) {
         if (std::none_of(s.counts.begin(), s.counts.end(), [](qint32 c) { return c > 0; })) continue;
-        memo->append(ctx().text(s.header));
+        appendLine(memo, ctx().text(s.header));
         for (int i = 0; i < 4; ++i)
-            if (s.counts[size_t(i)] > 0) memo->append(ctx().text(levels[i]) + sep + QString::number(s.counts[size_t(i)]));
+            if (s.counts[size_t(i)] > 0) appendLine(memo, ctx().text(levels[i]) + sep + QString::number(s.counts[size_t(i)]));
     }
     memo->verticalScrollBar()->setValue(0);
 }
@@ -341,9 +353,9 @@ void TDlgZKUsGrpInfoOpe2::Btn_Gplist_AppJnClick() {
     if (!g) return;
     host_.dSnd_GnGrp_ToAppTkPIn(g->zkgrp_id, note);
     Btn_Gplist_AppJn->setS_Enabled(false);
-    Memo_ZKGrpClrInfo->append(QString());
-    Memo_ZKGrpClrInfo->append(QStringLiteral("===  ") + host_.nowDatetime() + QStringLiteral("  ==="));
-    Memo_ZKGrpClrInfo->append(sentText(*g));
+    appendLine(Memo_ZKGrpClrInfo, QString());
+    appendLine(Memo_ZKGrpClrInfo, QStringLiteral("===  ") + host_.nowDatetime() + QStringLiteral("  ==="));
+    appendLine(Memo_ZKGrpClrInfo, sentText(*g));
     Memo_ZKGrpClrInfo->verticalScrollBar()->setValue(Memo_ZKGrpClrInfo->verticalScrollBar()->maximum());
 }
 
