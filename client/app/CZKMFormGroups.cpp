@@ -57,7 +57,8 @@ TZKMFormGroups::TZKMFormGroups(TZKMForm& form)
           [this]() -> TKXGoUserInfo& { return const_cast<TKXGoUserInfo&>(selfUser()); },
           [this](const QString& usid) { return isUserOnline(usid); }, form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {}
 
-TZKMFormGroups::~TZKMFormGroups() = default;
+// The page's tree follows the own group: it goes first.
+TZKMFormGroups::~TZKMFormGroups() { delete page_.data(); }
 
 void TZKMFormGroups::registerMessages() { registerGroupMessages(form_.trsRoot(), form_.connection(), *this); }
 
