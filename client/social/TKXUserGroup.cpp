@@ -142,12 +142,9 @@ void TKXUserGroup::removeNode(const QString& usid) {
 }
 
 void TKXUserGroup::selfToTop(qint32 unitid) {
-    const KXUsGrp_GUser* self = nullptr;
-    for (const auto& [id, user] : GUser_Map)
-        if (isSelf(user)) {
-            self = &user;
-            break;
-        }
+    const KXUsGrp_GUser* self = getUserRcd(self_().user_id);
+    for (auto it = GUser_Map.begin(); !self && it != GUser_Map.end(); ++it)
+        if (isSelf(it->second)) self = &it->second;
     if (!self || self->guser_gunit != unitid) return;
     int unitrow = -1;
     const int row = userRowOf(self->guser_id, &unitrow);
