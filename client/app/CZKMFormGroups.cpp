@@ -185,6 +185,11 @@ void TZKMFormGroups::buildPage(qint32 gid, const QString& gname, const QString& 
         host->layout()->setContentsMargins(0, 0, 0, 0);
         page_ = new TFrameUsGrp(form_.uiContext(), *this, host);
         host->layout()->addWidget(page_);
+        hall->set_GrpPaneHooks([page = page_](const QString& usid) {
+            if (page) page->Show_UsWebOpeMenu(usid);
+        }, [page = page_](const QString& dgmid) {
+            if (page) page->Show_UsScmDgmDlg(dgmid);
+        });
         if (SelfGrp_Obj_->group_id != gid) SelfGrp_Obj_->List_ShowDgm.del_AllDgm();
         // A fund total that is no decimal number is not taken.
         bool isnumber = false;
