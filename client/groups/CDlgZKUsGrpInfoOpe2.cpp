@@ -5,6 +5,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "platform/WindowMessage.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -374,6 +375,10 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     RBtn_SrGp_Name->setText(ctx().text("USGP_JNVT_VTGPNAME"));
     RBtn_SrGp_Name->setGeometry(140, 32, 130, 24);
     RBtn_SrGp_Name->setChecked(true);
+    // The search and the apply part choose id or name each on their own.
+    auto* searchBy = new QButtonGroup(page);
+    searchBy->addButton(RBtn_SrGp_ID);
+    searchBy->addButton(RBtn_SrGp_Name);
     Edit_GrpIdOrName = make<QLineEdit>(page, QStringLiteral("Edit_GrpIdOrName"));
     Edit_GrpIdOrName->setGeometry(6, 62, 200, 28);
     Btn_SchGpInfo = make<TKXImgGdiBitBtn>(page, QStringLiteral("Btn_SchGpInfo"));
@@ -415,6 +420,9 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     RdBtn_ApGpName->setText(ctx().text("USGP_JNVT_VTGPNAME"));
     RdBtn_ApGpName->setGeometry(140, 344, 130, 24);
     RdBtn_ApGpName->setChecked(true);
+    auto* applyBy = new QButtonGroup(page);
+    applyBy->addButton(RdBtn_ApGpID);
+    applyBy->addButton(RdBtn_ApGpName);
     for (QRadioButton* b : {RdBtn_ApGpID, RdBtn_ApGpName})
         connect(b, &QRadioButton::clicked, this, [this] { Edt_ApByNm->setFocus(); });
     Edt_ApByNm = make<QLineEdit>(page, QStringLiteral("Edt_ApByNm"));

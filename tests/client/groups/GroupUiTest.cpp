@@ -306,7 +306,11 @@ TEST_F(GroupUiTest, SearchAndApplyByIdOrNameCheckTheirInput) {
     TDlgZKUsGrpInfoOpe2 dlg(ctx, boxes, host);
     dlg.show();
     dlg.selectTab(2);
+    // Both parts start on names, each choosing on its own.
+    EXPECT_TRUE(dlg.RBtn_SrGp_Name->isChecked());
+    EXPECT_TRUE(dlg.RdBtn_ApGpName->isChecked());
     dlg.RBtn_SrGp_ID->setChecked(true);
+    EXPECT_TRUE(dlg.RdBtn_ApGpName->isChecked());
     dlg.Edit_GrpIdOrName->setText("12a");
     dlg.Btn_SchGpInfoClick();
     EXPECT_EQ(dlg.SLbl_AppSrNote->text(), QStringLiteral("棋友会编号须为数字。"));
