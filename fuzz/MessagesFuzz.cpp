@@ -21,10 +21,12 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoRecordMessages.h"
+#include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "client/protocol/MailMessages.h"
 #include "client/protocol/RecordAccessMessages.h"
 #include "client/protocol/SchoolMessages.h"
+#include "client/protocol/UserContestMessages.h"
 #include "client/protocol/WebBroadcastMessages.h"
 
 #include <cstdio>
@@ -50,6 +52,8 @@ struct Client {
         registerContestListMessages(party.root, party.sender, lists);
         registerGoRecordMessages(party.root, party.sender, records);
         registerRecordAccessMessages(party.root, party.sender, access);
+        registerUserContestMessages(party.root, party.sender, userContests, leagues);
+        registerGroupMessages(party.root, party.sender, groups);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
     }
@@ -69,6 +73,8 @@ struct Client {
     fuzz::ContestLists lists;
     fuzz::GoRecords records;
     fuzz::RecordAccess access;
+    fuzz::UserContests userContests;
+    fuzz::Groups groups;
 };
 
 // The receive rows that a class of the client reaches; the others are

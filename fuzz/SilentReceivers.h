@@ -8,9 +8,11 @@
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/GoRecordTargets.h"
+#include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "client/protocol/MailMessages.h"
 #include "client/protocol/RecordAccessMessages.h"
+#include "client/protocol/UserContestMessages.h"
 #include "client/protocol/WebBroadcastMessages.h"
 
 namespace fuzz {
@@ -168,6 +170,74 @@ public:
     void doRec_GpOw_RdUnLst(qint32, qint32, const QList<TKXGrpOwnRdUnCut>&) override {}
     void doRec_UsCms_Qry(const TKXUsCsmFee&) override {}
     void doRec_UsCms_QryErr(const TKXUsCsmFee&, qint32) override {}
+};
+
+class UserContests final : public TKXZKCmCTarget {
+public:
+    void dRec_CmC_AppCrt(const TKXZKContestInfo&) override {}
+    void dRec_CmC_AppCrt_Err(qint32, qint32) override {}
+    void dRec_CmC_ApClrIf(qint32, const TKXZKCsmCntClrInfo&) override {}
+    void dRec_CmC_ApClrIf_Err(qint32, qint32) override {}
+    void dRec_CmC_AppRgs(const QString&, const QString&, const QString&, qint32) override {}
+    void dRec_CmC_AppRgsErr(const QString&, qint32) override {}
+    void dRec_CmC_AddIvt(const QString&, qint32, const QString&, const QString&, qint32, const QString&) override {}
+    void dRec_CmC_AddIvtErr(const QString&, qint32, qint32) override {}
+    void dRec_CmC_UpdIvt(const QString&, const QString&, qint32) override {}
+    void dRec_CmC_UpdIvtErr(qint32) override {}
+    void dRec_Cmc_MngRmDel(const QString&, qint32) override {}
+    void dRec_Cmc_MngSpcGtmLst(const QString&, const QString&) override {}
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString&, qint32) override {}
+    void dRec_Cmc_MngSpcPlgDws(const QString&, qint32) override {}
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString&, qint32) override {}
+    void dRec_CmC_Ope(const TKXZKCmCStgOpe&) override {}
+    void dRec_CmC_OpeError(const QString&, qint32, qint32) override {}
+    void dRec_CmC_RgsUsUpd(const QString&, qint32, const QStringList&) override {}
+    void dRec_CmC_RgsUsUpdErr(qint32) override {}
+    void dRed_Cmc_MngVdCnt(const QString&, qint32, const QList<qint32>&) override {}
+    void dRed_Cmc_MngVdCntErr(const QString&, qint32) override {}
+    void dRec_CmC_CsVtbLstOk(const QString&, qint32, const std::vector<TKXZKCntUsVsTableInfo>&, const std::vector<TDbListStrPkg>&) override {}
+    void dRec_CmC_CsVtbLstErr(const QString&, qint32) override {}
+    void dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe&) override {}
+    void dRec_CmC_VtbOpeErr(qint32) override {}
+    void dRec_CmC_StgIfUpd(const QString&, const QString&) override {}
+    void dRec_CmC_StgIfUpd_Err(qint32) override {}
+    void dRec_CmC_GmTmUpd(const QString&, const TKXOrvanGmTmMng&) override {}
+    void dRec_CmC_GmTmUpd_Err(qint32) override {}
+    void dRec_CmC_GdbNmOverOk(const QString&, const QString&, const QString&, qint32) override {}
+    void dRec_CmC_GdbNmOverErr(const QString&, qint32) override {}
+    void dRec_Cmc_MngPreDelOk(const QString&, const QString&) override {}
+    void dRec_Cmc_MngPreDelErr(const QString&, qint32) override {}
+    void dRec_Cmc_MngDestroyOk(const QString&) override {}
+    void dRec_Cmc_MngDestroyErr(const QString&, qint32) override {}
+    void dRec_CmC_CsToNextRnd(const QString&, const std::vector<TKXZKCntUsVsTableInfo>&) override {}
+    void dRec_Cmc_MngURgsOpe(const QString&, qint32, qint32, const QStringList&, const QStringList&) override {}
+    void dRec_Cmc_MngURgs(const QString&, qint32, const QStringList&, const QStringList&) override {}
+    void dRec_CmC_RgsUsMove(const QString&, qint32, qint32, const QStringList&) override {}
+    void dRec_CmC_RgsUsMoveErr(qint32) override {}
+    void dRec_Cmc_PlgRdyOrNotGm(const QString&, bool, qint32) override {}
+    void dRec_Cmc_PlgActvGm(const QString&, bool, qint32) override {}
+    void dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt&) override {}
+};
+
+class Groups final : public TKXGroupRecvTarget {
+public:
+    void dRec_GnGrp_InfoList(const TKXGrpInfoList&) override {}
+    void dRec_GnGrp_AppOrVteInfoList(qint32, const TKXGrpAppOrVteList&) override {}
+    void dRec_GnGrp_ApVtGpClrList(qint32, const TKXGrpAppOrVteList&, const TKXGrpInfoList&) override {}
+    void dRec_GnGrp_SfInfo(bool, qint32, const QString&, const QString&, const QString&, const TKXGrpUnitList&, const TKXGrpUserList&) override {}
+    void dRec_GnGrp_NewAppInfo(const QString&, const QString&, const QString&) override {}
+    void dRec_GnGrp_NewVteInfo(qint32, const QString&) override {}
+    void dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser&) override {}
+    void dRec_GnGrp_CrtNewBranch(const KXUsGrp_GUnit&) override {}
+    void dRec_GnGrp_DelBranch(qint32) override {}
+    void dRec_GnGrp_RenBchName(qint32, const QString&) override {}
+    void dRec_GnGrp_AsOrRvkBchMng(qint32, const QString&) override {}
+    void dRec_GnGrp_MvUserToBranch(qint32, qint32, const QStringList&) override {}
+    void dRec_GnGrp_AsDpMng(const QStringList&) override {}
+    void dRec_GnGrp_RvkDpMng(const QStringList&) override {}
+    void dRec_GnGrp_TickOffUser(const QStringList&) override {}
+    void dRec_GnGrp_UserLeave(const QString&) override {}
+    void dRec_GnGrp_Err(TKXGrpOpe, qint32) override {}
 };
 
 }  // namespace fuzz
