@@ -1,0 +1,83 @@
+#pragma once
+
+// The shape reader: a quick verdict on a candidate move that stands on the
+// core from the known local shapes around it. Each shape is a diagram with
+// further tests and a short script of moves that is played out and judged;
+// the first shape that fits sets the decision mark and the move value.
+
+#include "CentreShapes.h"
+#include "Core.h"
+#include "MoveTrial.h"
+#include "ShapeFrame.h"
+
+#include <memory>
+
+namespace nuvrad {
+
+class ShapeReader : public ShapeFrame {
+public:
+    ShapeReader(Core& core, MoveTrial& trial);
+    ~ShapeReader();
+    ShapeReader(const ShapeReader&) = delete;
+    ShapeReader& operator=(const ShapeReader&) = delete;
+
+    // The two entries: the string made has two or more liberties, or one.
+    bool afterMove();
+    bool afterSelfAtari();
+
+    // Raises the bonus of `colour` at the candidate point by v.
+    void raiseBonus(int colour, int v);
+    // 1 with the capture point set, -1 when it cannot be captured, 0 unread.
+    int canCapture(int chain, int& capturePoint);
+    // Positive when the owner can save the chain, negative when not.
+    int canRescue(int chain);
+    // The opponent plays a, then the evaluated side b (0: no reply).
+    void playExchange(int a, int b);
+    int evaluateExchange(int a, int b);
+    // The position judged after the opponent's move at q, from its side.
+    int evaluateOpponentMove(int q);
+    void saveSnapshot();
+    void restoreSnapshot();
+
+private:
+    struct Snapshot;
+
+    int side() const { return w_.side; }
+    int opponent() const { return 3 - w_.side; }
+    bool own(Cell c) const { return is(c, Want::A); }
+    bool opp(Cell c) const { return is(c, Want::B); }
+    bool off(Cell c) const { return is(c, Want::Off); }
+    int mapB(Cell c) const { return core_.ReadJudgedArea(p_, view(c)); }
+    int mapD(Cell c) const { return core_.ReadSavedArea(p_, view(c)); }
+    int mapDAtP() const;
+    // Map B at c is -4, or -6 with map B at `beyond` above -4.
+    bool falseEye(Cell c, Cell beyond) const;
+    // Opposing groups in atari next to the group on c with status bit 7 clear.
+    int atariNeighbours(Cell c) const;
+    void setStatus(int chain, std::uint8_t status);
+    void setStatusAt(int point, std::uint8_t status);
+    int chainAt(int point) const;
+    int judge();
+    void decide(int v, int bonus);
+    void freshStart() { trial_.replay(); }
+
+    bool crossCut();
+    void selfAtariEdge();
+    void selfAtariSecondLine();
+    // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).
+    bool secondLineRow(bool cutAbove);
+    void selfAtariOpen();
+    void openOrientation();
+    bool cornerSacrifice();
+
+    // The scripts shared by many rows.
+    void scriptC(Cell a, int bonus);
+    void scriptR(Cell a, Cell b);
+
+    MoveTrial& trial_;
+    EvaluationWork& w_;
+    std::unique_ptr<Snapshot> snapshot_;
+    bool halted_ = false;  // a row ended the whole list
+};
+
+}  // namespace nuvrad
