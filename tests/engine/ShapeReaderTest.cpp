@@ -1,0 +1,234 @@
+// The shape reader on hand-worked 9 x 9 positions: which shape lists a
+// candidate reaches, the cross-cut and the self-atari rows with their
+// verdicts in every orientation and for both colours, the bonus raise and
+// the exchange's captured-stone balance.
+
+#include "DiagramBoard.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/MoveTrial.h"
+#include "engine/ShapeReader.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::DiagramBoard;
+
+namespace {
+
+// A diagram for the candidate's side X: P the candidate point; lower-case
+// letters are stones whose chain a case names (x an own stone, o and c
+// opponent stones), each letter once.
+struct Position {
+    Position(std::vector<std::string> rows, int symmetry, bool swap)
+    {
+        rows = enginetest::transformedRows(rows, symmetry, swap);
+        const char own = swap ? 'O' : 'X';
+        const char opp = swap ? 'X' : 'O';
+        for (std::string& row : rows)
+            for (char& c : row) {
+                if (c == 'x' || c == 'o' || c == 'c' || c == 'P') {
+                    marks[c] = {static_cast<int>(&c - row.data()) + 1,
+                                                 static_cast<int>(&row - rows.data()) + 1};
+                    c = c == 'P' ? '.' : (c == 'x' ? own : opp);
+                }
+            }
+        board = std::make_unique<DiagramBoard>(rows);
+        side = swap ? 1 : 2;  // X is black (core colour 2)
+        Core& core = board->core();
+        core.position().header.EngineColour = static_cast<std::uint8_t>(side);
+        core.position().SideToMove = static_cast<std::uint8_t>(side);
+        core.fullJudgment();
+    }
+    int at(char mark) const
+    {
+        const auto [x, y] = marks.at(mark);
+        return board->index(x, y);
+    }
+    std::map<char, std::pair<int, int>> marks;
+    std::unique_ptr<DiagramBoard> board;
+    int side = 2;
+};
+
+// The candidate played as the move evaluation plays it, ready for the reader.
+struct Played {
+    Played(Core& c, int p, int colour) : core(c), trial(c, p, colour)
+    {
+        EvaluationWork& w = core.search().work;
+        w = {};
+        w.point = p;
+        w.side = colour;
+        core.search().undo.top = 0;
+        core.search().SideToEvaluate = static_cast<std::uint8_t>(colour);
+        core.search().ViewedColour = static_cast<std::uint8_t>(3 - colour);
+        core.position().PointMarks[p] |= MarkEvaluate;
+        w.statusBefore = core.position().header.ChainFlags;
+        liberties = core.CorePlayMove(p, colour);
+        w.captured = std::max<int>(core.search().trial.captured, 0);
+    }
+    int chain(int point) const { return core.position().CoreBoard[point]; }
+    Core& core;
+    MoveTrial trial;
+    int liberties = 0;
+};
+
+constexpr int Symmetries = 8;
+
+// The own group X and the opponent's cutting pair (c) and outside pair (g),
+// which the cases mark safe as the judgment would.
+const std::vector<std::string> CrossCut{
+    ".........", ".........", ".........", ".........", "...OP....",
+    "XoOxcOX..", ".X.X.X...", "...X.....", ".........",
+};
+
+TEST(ShapeReaderTest, ACrossCutIsReadInEveryOrientationAndRaisesBothBonuses)
+{
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap);
+            Position pos(CrossCut, symmetry, swap);
+            Core& core = pos.board->core();
+            const int p = pos.at('P');
+            const int pairsBefore = core.choice().pairs.count;
+            Played played(core, p, pos.side);
+            ASSERT_EQ(played.liberties, 2);
+            ChainTable& flags = core.position().header.ChainFlags;
+            for (char m : {'o', 'x', 'c'})
+                flags[played.chain(pos.at(m))] = StatusSettledSafe;
+            ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
+            EXPECT_EQ(core.search().work.decision, 1);
+            EXPECT_GT(core.search().work.value, 0);
+            for (int colour : {1, 2})
+                EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
+            // The block at the extension point is offered as an answer.
+            EXPECT_GT(core.choice().pairs.count, pairsBefore);
+        }
+    }
+}
+
+TEST(ShapeReaderTest, ACuttingGroupThatIsNotSafeIsMarkedLostAndTheShapeDoesNotFit)
+{
+    Position pos(CrossCut, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ChainTable& flags = core.position().header.ChainFlags;
+    flags[played.chain(pos.at('o'))] = StatusSettledSafe;
+    flags[played.chain(pos.at('x'))] = StatusSettledSafe;
+    const int cutter = played.chain(pos.at('c'));
+    flags[cutter] = 0x11;
+    EXPECT_FALSE(core.CoreShapesAfterMove(played.trial));
+    EXPECT_EQ(core.search().work.decision, 0);
+    EXPECT_EQ(flags[cutter], StatusLost);
+}
+
+// A candidate that fills its own eye next to its string: the opponent's
+// move at N is judged.
+struct SelfAtariCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool fits;
+};
+
+const std::vector<SelfAtariCase> SelfAtariCases{
+    {"own stone two above", {".........", ".........", "....X....", "...X.X...", "...OPO...", "...OXO...",
+                             "....O....", ".........", "........."}, true},
+    {"opponent stone two above", {".........", ".........", "....O....", "...X.X...", "...OPO...", "...OXO...",
+                                  "....O....", ".........", "........."}, true},
+    {"nothing two above", {".........", ".........", ".........", "...X.X...", "...OPO...", "...OXO...",
+                           "....O....", ".........", "........."}, false},
+};
+
+TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
+{
+    for (const SelfAtariCase& c : SelfAtariCases) {
+        for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+            for (bool swap : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.name << " symmetry " << symmetry << " swapped " << swap);
+                Position pos(c.rows, symmetry, swap);
+                Core& core = pos.board->core();
+                const int p = pos.at('P');
+                core.search().values.bonus(pos.side, p) = 0;
+                Played played(core, p, pos.side);
+                ASSERT_EQ(played.liberties, 1);
+                EXPECT_EQ(core.CoreShapesAfterSelfAtari(played.trial), c.fits);
+                EXPECT_EQ(core.search().work.decision, c.fits ? 1 : 0);
+                EXPECT_EQ(core.search().values.bonus(pos.side, p), c.fits ? 1 : 0);
+                EXPECT_EQ(core.search().values.bonus(3 - pos.side, p), 0);
+            }
+        }
+    }
+}
+
+TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
+{
+    struct Case {
+        int entry;
+        int raise;
+        int expected;
+    };
+    const Case cases[] = {{0, 4, 4}, {-3, 4, 4}, {4, 4, 6}, {10, 4, 11}, {10, 10, 14}};
+    Position pos(SelfAtariCases[0].rows, 0, false);
+    Core& core = pos.board->core();
+    const int p = pos.at('P');
+    Played played(core, p, pos.side);
+    ShapeReader reader(core, played.trial);
+    for (const Case& c : cases) {
+        for (int colour : {1, 2}) {
+            core.search().values.bonus(colour, p) = static_cast<std::int8_t>(c.entry);
+            reader.raiseBonus(colour, c.raise);
+            EXPECT_EQ(core.search().values.bonus(colour, p), c.expected) << c.entry << " + " << c.raise;
+        }
+    }
+    core.position().PointMarks[p] &= static_cast<std::uint8_t>(~MarkEvaluate);
+    core.search().values.bonus(pos.side, p) = 4;
+    reader.raiseBonus(pos.side, 4);
+    EXPECT_EQ(core.search().values.bonus(pos.side, p), 4);
+}
+
+TEST(ShapeReaderTest, CaptureQuestionsOnGroupsWithManyLibertiesAnswerWithoutReading)
+{
+    Position pos(CrossCut, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ShapeReader reader(core, played.trial);
+    const int own = played.chain(pos.at('x'));  // five liberties
+    ASSERT_GT(core.position().header.ChainLibs[own], 3);
+    int point = 0;
+    EXPECT_EQ(reader.canCapture(own, point), -1);
+    EXPECT_EQ(point, 0);
+    EXPECT_EQ(reader.canRescue(own), 1);
+    // The cutting pair with two liberties is captured at a point next to it.
+    const int cutter = played.chain(pos.at('c'));
+    ASSERT_EQ(reader.canCapture(cutter, point), 1);
+    EXPECT_TRUE(point == pos.board->index(6, 5) || point == pos.board->index(5, 7)) << point;
+    EXPECT_EQ(core.position().CoreBoard[point], 0);
+}
+
+TEST(ShapeReaderTest, AnExchangeKeepsTheCapturedStoneBalance)
+{
+    // X's candidate at P takes the opponent stone east of it.
+    const std::vector<std::string> rows{
+        ".........", ".........", ".........", ".....X...", "....POX..",
+        ".....X...", ".........", ".........", ".........",
+    };
+    Position pos(rows, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ASSERT_EQ(core.search().work.captured, 1);
+    ShapeReader reader(core, played.trial);
+    // No reply: the count stays as the opponent's move left it.
+    reader.playExchange(pos.board->index(1, 9), 0);
+    EXPECT_EQ(core.position().header.LastCaptureCount, 0);
+    // The reply on the occupied candidate point: the candidate's own count.
+    played.trial.replay();
+    reader.playExchange(pos.board->index(1, 8), pos.at('P'));
+    EXPECT_EQ(core.position().header.LastCaptureCount, 1);
+}
+
+}  // namespace
