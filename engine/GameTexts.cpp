@@ -103,7 +103,9 @@ std::string PointText(XY point)
         return "Pass";
     const int x = xyColumn(point);
     const char letter = x >= 1 && x <= 25 ? static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0)) : '?';
-    return std::string(1, letter) + std::to_string(xyRow(point));
+    std::string text(1, letter);
+    text += std::to_string(xyRow(point));
+    return text;
 }
 
 int ParseHalfPoints(const std::string& text)
