@@ -26,6 +26,16 @@ std::string padded(std::string digits, int width)
     return digits;
 }
 
+// The text before `end`; the text keeps what follows, without the leading
+// characters of `skip`.
+std::string cutAt(std::string& text, std::size_t end, const char* skip)
+{
+    std::string head = text.substr(0, end);
+    const auto next = end == std::string::npos ? end : text.find_first_not_of(skip, end);
+    text = next == std::string::npos ? std::string() : text.substr(next);
+    return head;
+}
+
 }  // namespace
 
 std::string IntToText(int n) { return std::to_string(n); }
@@ -47,28 +57,12 @@ std::string TakeWord(std::string& text)
         return {};
     }
     text.erase(0, start);
-    const auto end = text.find_first_of(" \t\n\r");
-    std::string word = text.substr(0, end);
-    if (end == std::string::npos) {
-        text.clear();
-        return word;
-    }
-    const auto next = text.find_first_not_of(" \t\n\r", end);
-    text = next == std::string::npos ? std::string() : text.substr(next);
-    return word;
+    return cutAt(text, text.find_first_of(" \t\n\r"), " \t\n\r");
 }
 
 std::string TakeLine(std::string& text)
 {
-    const auto end = text.find_first_of("\r\n");
-    std::string line = text.substr(0, end);
-    if (end == std::string::npos) {
-        text.clear();
-        return line;
-    }
-    const auto next = text.find_first_not_of(" \r\n\t", end);
-    text = next == std::string::npos ? std::string() : text.substr(next);
-    return line;
+    return cutAt(text, text.find_first_of("\r\n"), " \r\n\t");
 }
 
 int RemovePoint(CGroup& list, XY point)

@@ -6,6 +6,7 @@
 
 #include "ShapeReader.h"
 
+#include "CandidateRules.h"
 #include "TacticalReader.h"
 
 #include <algorithm>
@@ -19,34 +20,10 @@ constexpr std::uint8_t Safe = StatusSettledSafe;   // 0xF1
 
 bool isChain(int id) { return id > 0 && id < LoneIdFirst; }
 
-// Puts the view back as the caller had it.
-class ViewGuard {
-public:
-    explicit ViewGuard(CorePosition& pos) : pos_(pos), rotation_(pos.ViewRotation), flip_(pos.ViewFlip) {}
-    ~ViewGuard()
-    {
-        pos_.ViewRotation = rotation_;
-        pos_.ViewFlip = flip_;
-    }
-    ViewGuard(const ViewGuard&) = delete;
-    ViewGuard& operator=(const ViewGuard&) = delete;
-
-private:
-    CorePosition& pos_;
-    std::uint8_t rotation_;
-    std::uint8_t flip_;
-};
-
 }  // namespace
 
 struct ShapeReader::Snapshot {
-    std::uint16_t koPoint = 0;
-    std::uint8_t koColour = 0;
-    std::int16_t captured = 0;
-    ChainTable libs{};
-    ChainTable stones{};
-    ChainTable flags{};
-    BoardCells board;
+    ReadSnapshot position;
     PatternArea patterns{};
 };
 
@@ -60,14 +37,21 @@ ShapeReader::~ShapeReader() = default;
 
 // ---------------------------------------------------------------- entries
 
-bool ShapeReader::afterMove()
+int ShapeReader::enter()
 {
-    const ViewGuard keepView(core_.position());
     if (!load())
-        return false;
+        return -1;
     if (side() == 2)
         swapColours();
-    const int line = core_.position().PointLine[p_];
+    return core_.position().PointLine[p_];
+}
+
+bool ShapeReader::afterMove()
+{
+    const ViewKeeper keepView(core_.position());
+    const int line = enter();
+    if (line < 0)
+        return false;
     if (line <= 1)
         return w_.decision != 0;  // the first-line list finds no shape
     for (int turn = 0; turn < 4; ++turn) {
@@ -83,12 +67,10 @@ bool ShapeReader::afterMove()
 
 bool ShapeReader::afterSelfAtari()
 {
-    const ViewGuard keepView(core_.position());
-    if (!load())
+    const ViewKeeper keepView(core_.position());
+    const int line = enter();
+    if (line < 0)
         return false;
-    if (side() == 2)
-        swapColours();
-    const int line = core_.position().PointLine[p_];
     if (line <= 1) {
         selfAtariEdge();
         return w_.decision != 0;
@@ -212,29 +194,29 @@ int ShapeReader::evaluateOpponentMove(int q)
 void ShapeReader::saveSnapshot()
 {
     const CorePosition& pos = core_.position();
-    Snapshot& s = *snapshot_;
-    s.koPoint = pos.header.KoPoint;
-    s.koColour = pos.header.KoColour;
-    s.captured = pos.header.LastCaptureCount;
-    s.libs = pos.header.ChainLibs;
-    s.stones = pos.header.ChainStones;
-    s.flags = pos.header.ChainFlags;
+    ReadSnapshot& s = snapshot_->position;
+    s.KoPoint = pos.header.KoPoint;
+    s.KoColour = pos.header.KoColour;
+    s.LastCaptureCount = pos.header.LastCaptureCount;
+    s.ChainLibs = pos.header.ChainLibs;
+    s.ChainStones = pos.header.ChainStones;
+    s.ChainFlags = pos.header.ChainFlags;
     s.board = pos.CoreBoard;
-    s.patterns = pos.PatternBlocks;
+    snapshot_->patterns = pos.PatternBlocks;
 }
 
 void ShapeReader::restoreSnapshot()
 {
     CorePosition& pos = core_.position();
-    const Snapshot& s = *snapshot_;
-    pos.header.KoPoint = s.koPoint;
-    pos.header.KoColour = s.koColour;
-    pos.header.LastCaptureCount = s.captured;
-    pos.header.ChainLibs = s.libs;
-    pos.header.ChainStones = s.stones;
-    pos.header.ChainFlags = s.flags;
+    const ReadSnapshot& s = snapshot_->position;
+    pos.header.KoPoint = s.KoPoint;
+    pos.header.KoColour = s.KoColour;
+    pos.header.LastCaptureCount = s.LastCaptureCount;
+    pos.header.ChainLibs = s.ChainLibs;
+    pos.header.ChainStones = s.ChainStones;
+    pos.header.ChainFlags = s.ChainFlags;
     pos.CoreBoard = s.board;
-    pos.PatternBlocks = s.patterns;
+    pos.PatternBlocks = snapshot_->patterns;
 }
 
 // ---------------------------------------------------------------- helpers

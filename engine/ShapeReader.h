@@ -60,6 +60,8 @@ private:
     int judge();
     void decide(int v, int bonus);
     void freshStart() { trial_.replay(); }
+    // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
+    int enter();
 
     bool crossCut();
     void selfAtariEdge();
