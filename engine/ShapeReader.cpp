@@ -1,6 +1,7 @@
 // The shape reader's entries, its operations (bonus, capture and rescue
 // questions, exchanges and their judgment, the shape snapshot), the
-// cross-cut and the self-atari shapes. Rows are diagrams seen from the
+// cross-cut and the self-atari shapes; the first-line list has a file of
+// its own. Rows are diagrams seen from the
 // evaluated side (X its stones, O the opponent's, # off board); a row's
 // mirror image is tried right after it.
 
@@ -52,8 +53,10 @@ bool ShapeReader::afterMove()
     const int line = enter();
     if (line < 0)
         return false;
-    if (line <= 1)
-        return w_.decision != 0;  // the first-line list finds no shape
+    if (line <= 1) {
+        firstLineShapes();
+        return w_.decision != 0;
+    }
     for (int turn = 0; turn < 4; ++turn) {
         if (w_.decision == 0 && eitherSide([&] { return crossCut(); })) {
             raiseBonus(side(), 10);
@@ -177,18 +180,9 @@ int ShapeReader::evaluateOpponentMove(int q)
     if (core_.CorePlayMove(q, opponent()) != 0)
         taken = std::max<int>(core_.search().trial.captured, 0);
     h.LastCaptureCount = static_cast<std::int16_t>(k - taken);
-    SearchTables& s = core_.search();
-    s.LastMoveGroup = 0xFF;
+    core_.search().LastMoveGroup = 0xFF;
     // The gain accounting counted with its opponent cell on the evaluated side.
-    CorePosition& pos = core_.position();
-    const std::uint8_t mover = pos.SideToMove;
-    pos.SideToMove = static_cast<std::uint8_t>(side());
-    s.SideToEvaluate = static_cast<std::uint8_t>(side());
-    s.ViewedColour = static_cast<std::uint8_t>(side());
-    const int v = core_.CoreMoveGain(core_.CoreAnalysis());
-    s.ViewedColour = static_cast<std::uint8_t>(opponent());
-    pos.SideToMove = mover;
-    return v;
+    return judgeWith(side(), nullptr);
 }
 
 void ShapeReader::saveSnapshot()
@@ -227,10 +221,10 @@ bool ShapeReader::falseEye(Cell c, Cell beyond) const
     return b == -4 || (b == -6 && mapB(beyond) > -4);
 }
 
-int ShapeReader::atariNeighbours(Cell c) const
+int ShapeReader::weakNeighbours(Cell c, int bound) const
 {
     WeakNeighbours weak;
-    if (!core_.CoreListWeakNeighbours(stringAt(c), 1, weak))
+    if (!core_.CoreListWeakNeighbours(stringAt(c), bound, weak))
         return 0;
     const PositionHeader& h = core_.position().header;
     int count = 0;
@@ -261,7 +255,22 @@ int ShapeReader::mapDAtP() const
     return swapped() ? -v : v;
 }
 
-int ShapeReader::judge() { return core_.CoreAnalysisValue(); }
+int ShapeReader::judgeWith(int viewed, bool* big)
+{
+    CorePosition& pos = core_.position();
+    SearchTables& s = core_.search();
+    const std::uint8_t mover = pos.SideToMove;
+    pos.SideToMove = static_cast<std::uint8_t>(side());
+    s.SideToEvaluate = static_cast<std::uint8_t>(side());
+    s.ViewedColour = static_cast<std::uint8_t>(viewed);
+    const int raw = core_.CoreAnalysis();
+    pos.SideToMove = mover;
+    if (big != nullptr)
+        *big = raw >= 32;
+    const int v = core_.CoreMoveGain(raw);
+    s.ViewedColour = static_cast<std::uint8_t>(opponent());
+    return v;
+}
 
 void ShapeReader::decide(int v, int bonus)
 {
@@ -395,7 +404,7 @@ bool ShapeReader::secondLineRow(bool cutAbove)
     if (cutAbove) {
         if (!fitsAll(L1))
             return false;
-        if (lib(N) != 1 || lib(W) > 2 || atariNeighbours(W) != 0 || lib(NE) < 2 || mapB(E3) > -6)
+        if (lib(N) != 1 || lib(W) > 2 || weakNeighbours(W, 1) != 0 || lib(NE) < 2 || mapB(E3) > -6)
             return true;
         const Cell answer = n(N) == 1 ? SE : N;
         playExchange(point(S), point(NW));
@@ -405,7 +414,7 @@ bool ShapeReader::secondLineRow(bool cutAbove)
     }
     if (!fitsAll(L3))
         return false;
-    if (lib(W) != 1 || atariNeighbours(W) != 0 || tryA(NE) < 2 || mapB(E3) > -6)
+    if (lib(W) != 1 || weakNeighbours(W, 1) != 0 || tryA(NE) < 2 || mapB(E3) > -6)
         return true;
     core_.CoreAppendMovePair(p_, point(NE));
     playExchange(point(S), point(NE));
@@ -459,7 +468,7 @@ void ShapeReader::openOrientation()
     if (is(SW, Want::AOrOff) || is(NE, Want::AOrOff)) {
         static constexpr Diagram O8("??X?? / ?X.X? / ?OPO? / ??X?? / ?????");
         static constexpr Diagram O9("??O?? / ?X.X? / ?OPO? / ??X?? / ?????");
-        if ((fitsAll(O8) || fitsAll(O9)) && atariNeighbours(S) == 0)
+        if ((fitsAll(O8) || fitsAll(O9)) && weakNeighbours(S, 1) == 0)
             decide(evaluateExchange(point(N), p_), 1);
         return;
     }

@@ -52,18 +52,29 @@ private:
     int mapDAtP() const;
     // Map B at c is -4, or -6 with map B at `beyond` above -4.
     bool falseEye(Cell c, Cell beyond) const;
-    // Opposing groups in atari next to the group on c with status bit 7 clear.
-    int atariNeighbours(Cell c) const;
+    // Opposing groups with 1..bound liberties and status bit 7 clear next to the group on c.
+    int weakNeighbours(Cell c, int bound) const;
     void setStatus(int chain, std::uint8_t status);
     void setStatusAt(int point, std::uint8_t status);
     int chainAt(int point) const;
-    int judge();
+    // The position judged for the evaluated side, the gain accounting's
+    // opponent cell on `viewed`; `big` tells whether the analysis answered 32 or more.
+    int judgeWith(int viewed, bool* big);
+    int judge() { return judgeWith(opponent(), nullptr); }
     void decide(int v, int bonus);
     void freshStart() { trial_.replay(); }
     // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
     int enter();
 
     bool crossCut();
+    void firstLineShapes();
+    bool ownAboveBeside();
+    bool ownAboveOpen(int row);
+    bool openAboveMixed();
+    bool openAboveOwn(bool blocked);
+    bool openAboveOpp(bool near);
+    bool nearCorner();
+    bool cornerRow();
     void selfAtariEdge();
     void selfAtariSecondLine();
     // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace nuvrad;
@@ -160,6 +161,63 @@ TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
                 EXPECT_EQ(core.search().work.decision, c.fits ? 1 : 0);
                 EXPECT_EQ(core.search().values.bonus(pos.side, p), c.fits ? 1 : 0);
                 EXPECT_EQ(core.search().values.bonus(3 - pos.side, p), 0);
+            }
+        }
+    }
+}
+
+// First-line rows: the edge below P in the diagram, turned by the symmetries.
+TEST(ShapeReaderTest, AFilledOwnPointOnTheFirstLineIsWorthNothing)
+{
+    const std::vector<std::string> rows{
+        ".........", ".........", ".........", ".........", ".........",
+        ".........", ".........", "....X....", "...XPX...",
+    };
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            for (bool full : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " full " << full);
+                Position pos(rows, symmetry, swap);
+                Core& core = pos.board->core();
+                const int p = pos.at('P');
+                Played played(core, p, pos.side);
+                // Map D at P seen from the candidate's side: 8 is a point that was fully own.
+                const int own = full ? 8 : 6;
+                core.position().snapshot.SavedAreaValue[p] = static_cast<std::int8_t>(pos.side == 2 ? -own : own);
+                ASSERT_GE(played.liberties, 2);
+                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), full);
+                EXPECT_EQ(core.search().work.decision, full ? 1 : 0);
+                if (full) {
+                    EXPECT_EQ(core.search().work.value, 0);
+                }
+            }
+        }
+    }
+}
+
+TEST(ShapeReaderTest, NextToTheCornerAnOwnStoneGivenUpIsJudgedLost)
+{
+    const std::vector<std::string> rows{
+        ".........", ".........", ".........", ".........", ".........",
+        ".......X.", "......O..", "......OX.", ".......P.",
+    };
+    std::vector<std::string> open = rows;
+    open[5] = ".........";  // nothing on the fourth line: no shape
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            for (const std::vector<std::string>* diagram : {&rows, &std::as_const(open)}) {
+                const bool fits = diagram == &rows;
+                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " fits " << fits);
+                Position pos(*diagram, symmetry, swap);
+                Core& core = pos.board->core();
+                const int p = pos.at('P');
+                Played played(core, p, pos.side);
+                ASSERT_GE(played.liberties, 2);
+                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
+                EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
+                if (fits) {
+                    EXPECT_EQ(core.position().header.ChainFlags[played.chain(p)], StatusLost);
+                }
             }
         }
     }
