@@ -65,6 +65,8 @@ bool ShapeReader::afterMove()
         }
         rotate();
     }
+    if (w_.decision == 0 && line == 2)
+        secondLineShapes();
     return w_.decision != 0;
 }
 

@@ -75,6 +75,17 @@ private:
     bool openAboveOpp(bool near);
     bool nearCorner();
     bool cornerRow();
+    void secondLineShapes();
+    void secondLineTree();
+    bool underStone();
+    bool betweenTwo(bool block);
+    bool cutUnder();
+    bool filledSide();
+    bool hangingHane(bool ownAbove);
+    bool atariBeside(bool answered);
+    bool underTwo();
+    bool pushUnder();
+    bool cutBelowDiagonal();
     void selfAtariEdge();
     void selfAtariSecondLine();
     // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).

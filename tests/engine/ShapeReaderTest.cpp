@@ -223,6 +223,37 @@ TEST(ShapeReaderTest, NextToTheCornerAnOwnStoneGivenUpIsJudgedLost)
     }
 }
 
+// A second-line hane under the own stone above P, the opponent's stone on
+// the first line beside it.
+TEST(ShapeReaderTest, ASecondLineHaneIsJudgedWithItsBonusAndAnswers)
+{
+    const std::vector<std::string> rows{
+        ".........", ".........", ".........", ".........", ".........",
+        ".........", "....XX...", "..O.P....", ".....O...",
+    };
+    std::vector<std::string> open = rows;
+    open[7] = "....P....";  // no opponent stone two points west: no shape
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            for (const std::vector<std::string>* diagram : {&rows, &std::as_const(open)}) {
+                const bool fits = diagram == &rows;
+                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " fits " << fits);
+                Position pos(*diagram, symmetry, swap);
+                Core& core = pos.board->core();
+                const int p = pos.at('P');
+                core.search().values.bonus(pos.side, p) = 0;
+                const int pairsBefore = core.choice().pairs.count;
+                Played played(core, p, pos.side);
+                ASSERT_GE(played.liberties, 2);
+                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
+                EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
+                EXPECT_EQ(core.search().values.bonus(pos.side, p), fits ? 10 : 0);
+                EXPECT_EQ(core.choice().pairs.count - pairsBefore, fits ? 2 : 0);
+            }
+        }
+    }
+}
+
 TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
 {
     struct Case {
