@@ -67,6 +67,8 @@ bool ShapeReader::afterMove()
     }
     if (w_.decision == 0 && line == 2)
         secondLineShapes();
+    if (w_.decision == 0)
+        openShapes();
     return w_.decision != 0;
 }
 

@@ -86,6 +86,13 @@ private:
     bool underTwo();
     bool pushUnder();
     bool cutBelowDiagonal();
+    void openShapes();
+    void ownBelow();
+    bool besideOwn();
+    bool cutAbove();
+    bool betweenOpen();
+    bool belowOwn(bool beside);
+    bool hangingBelow();
     void selfAtariEdge();
     void selfAtariSecondLine();
     // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).

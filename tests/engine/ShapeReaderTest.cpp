@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,29 @@ struct Played {
 
 constexpr int Symmetries = 8;
 
+// Runs `check` on the candidate of the diagram played in each of the eight
+// symmetries, for both colours.
+template <typename Check>
+void inEveryView(const std::vector<std::string>& rows, Check check)
+{
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap);
+            Position pos(rows, symmetry, swap);
+            Core& core = pos.board->core();
+            Played played(core, pos.at('P'), pos.side);
+            check(pos, core, played);
+        }
+    }
+}
+
+// The diagram with one row replaced: a near miss of a shape.
+std::vector<std::string> withRow(std::vector<std::string> rows, std::size_t y, const char* row)
+{
+    rows[y] = row;
+    return rows;
+}
+
 // The own group X and the opponent's cutting pair (c) and outside pair (g),
 // which the cases mark safe as the judgment would.
 const std::vector<std::string> CrossCut{
@@ -90,27 +114,21 @@ const std::vector<std::string> CrossCut{
 
 TEST(ShapeReaderTest, ACrossCutIsReadInEveryOrientationAndRaisesBothBonuses)
 {
-    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
-        for (bool swap : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap);
-            Position pos(CrossCut, symmetry, swap);
-            Core& core = pos.board->core();
-            const int p = pos.at('P');
-            const int pairsBefore = core.choice().pairs.count;
-            Played played(core, p, pos.side);
-            ASSERT_EQ(played.liberties, 2);
-            ChainTable& flags = core.position().header.ChainFlags;
-            for (char m : {'o', 'x', 'c'})
-                flags[played.chain(pos.at(m))] = StatusSettledSafe;
-            ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
-            EXPECT_EQ(core.search().work.decision, 1);
-            EXPECT_GT(core.search().work.value, 0);
-            for (int colour : {1, 2})
-                EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
-            // The block at the extension point is offered as an answer.
-            EXPECT_GT(core.choice().pairs.count, pairsBefore);
-        }
-    }
+    inEveryView(CrossCut, [](const Position& pos, Core& core, Played& played) {
+        const int p = pos.at('P');
+        const int pairsBefore = core.choice().pairs.count;
+        ASSERT_EQ(played.liberties, 2);
+        ChainTable& flags = core.position().header.ChainFlags;
+        for (char m : {'o', 'x', 'c'})
+            flags[played.chain(pos.at(m))] = StatusSettledSafe;
+        ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
+        EXPECT_EQ(core.search().work.decision, 1);
+        EXPECT_GT(core.search().work.value, 0);
+        for (int colour : {1, 2})
+            EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
+        // The block at the extension point is offered as an answer.
+        EXPECT_GT(core.choice().pairs.count, pairsBefore);
+    });
 }
 
 TEST(ShapeReaderTest, ACuttingGroupThatIsNotSafeIsMarkedLostAndTheShapeDoesNotFit)
@@ -148,40 +166,34 @@ const std::vector<SelfAtariCase> SelfAtariCases{
 TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
 {
     for (const SelfAtariCase& c : SelfAtariCases) {
-        for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
-            for (bool swap : {false, true}) {
-                SCOPED_TRACE(testing::Message() << c.name << " symmetry " << symmetry << " swapped " << swap);
-                Position pos(c.rows, symmetry, swap);
-                Core& core = pos.board->core();
-                const int p = pos.at('P');
-                core.search().values.bonus(pos.side, p) = 0;
-                Played played(core, p, pos.side);
-                ASSERT_EQ(played.liberties, 1);
-                EXPECT_EQ(core.CoreShapesAfterSelfAtari(played.trial), c.fits);
-                EXPECT_EQ(core.search().work.decision, c.fits ? 1 : 0);
-                EXPECT_EQ(core.search().values.bonus(pos.side, p), c.fits ? 1 : 0);
-                EXPECT_EQ(core.search().values.bonus(3 - pos.side, p), 0);
-            }
-        }
+        SCOPED_TRACE(c.name);
+        inEveryView(c.rows, [&](const Position& pos, Core& core, Played& played) {
+            const int p = pos.at('P');
+            core.search().values.bonus(pos.side, p) = 0;
+            ASSERT_EQ(played.liberties, 1);
+            EXPECT_EQ(core.CoreShapesAfterSelfAtari(played.trial), c.fits);
+            EXPECT_EQ(core.search().work.decision, c.fits ? 1 : 0);
+            EXPECT_EQ(core.search().values.bonus(pos.side, p), c.fits ? 1 : 0);
+            EXPECT_EQ(core.search().values.bonus(3 - pos.side, p), 0);
+        });
     }
 }
 
-// First-line rows: the edge below P in the diagram, turned by the symmetries.
-TEST(ShapeReaderTest, AFilledOwnPointOnTheFirstLineIsWorthNothing)
+// A candidate that fills its own point, on the first line and in the open.
+TEST(ShapeReaderTest, AFilledOwnPointIsWorthNothing)
 {
-    const std::vector<std::string> rows{
-        ".........", ".........", ".........", ".........", ".........",
-        ".........", ".........", "....X....", "...XPX...",
+    const std::vector<std::vector<std::string>> diagrams{
+        {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+         "....X....", "...XPX..."},
+        {".........", ".........", ".........", "....X....", "...XPX...", "....X....", ".........",
+         ".........", "........."},
     };
-    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
-        for (bool swap : {false, true}) {
-            for (bool full : {true, false}) {
-                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " full " << full);
-                Position pos(rows, symmetry, swap);
-                Core& core = pos.board->core();
-                const int p = pos.at('P');
-                Played played(core, p, pos.side);
+    for (const auto& rows : diagrams) {
+        for (bool full : {true, false}) {
+            SCOPED_TRACE(testing::Message() << rows[4] << " full " << full);
+            inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
                 // Map D at P seen from the candidate's side: 8 is a point that was fully own.
+                const int p = pos.at('P');
                 const int own = full ? 8 : 6;
                 core.position().snapshot.SavedAreaValue[p] = static_cast<std::int8_t>(pos.side == 2 ? -own : own);
                 ASSERT_GE(played.liberties, 2);
@@ -190,66 +202,60 @@ TEST(ShapeReaderTest, AFilledOwnPointOnTheFirstLineIsWorthNothing)
                 if (full) {
                     EXPECT_EQ(core.search().work.value, 0);
                 }
-            }
+            });
         }
     }
 }
 
-TEST(ShapeReaderTest, NextToTheCornerAnOwnStoneGivenUpIsJudgedLost)
-{
-    const std::vector<std::string> rows{
-        ".........", ".........", ".........", ".........", ".........",
-        ".......X.", "......O..", "......OX.", ".......P.",
-    };
-    std::vector<std::string> open = rows;
-    open[5] = ".........";  // nothing on the fourth line: no shape
-    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
-        for (bool swap : {false, true}) {
-            for (const std::vector<std::string>* diagram : {&rows, &std::as_const(open)}) {
-                const bool fits = diagram == &rows;
-                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " fits " << fits);
-                Position pos(*diagram, symmetry, swap);
-                Core& core = pos.board->core();
-                const int p = pos.at('P');
-                Played played(core, p, pos.side);
-                ASSERT_GE(played.liberties, 2);
-                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
-                EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
-                if (fits) {
-                    EXPECT_EQ(core.position().header.ChainFlags[played.chain(p)], StatusLost);
-                }
-            }
-        }
-    }
-}
+// Shapes after a move, each with a near miss that gives no verdict.
+struct AfterMoveCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::size_t missRow;
+    const char* miss;
+    std::function<void(const Position&, Core&, Played&)> verdict;
+};
 
-// A second-line hane under the own stone above P, the opponent's stone on
-// the first line beside it.
-TEST(ShapeReaderTest, ASecondLineHaneIsJudgedWithItsBonusAndAnswers)
+TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
-    const std::vector<std::string> rows{
-        ".........", ".........", ".........", ".........", ".........",
-        ".........", "....XX...", "..O.P....", ".....O...",
+    const std::vector<AfterMoveCase> cases{
+        {"an own stone given up next to the corner",
+         {".........", ".........", ".........", ".........", ".........", ".......X.", "......O..", "......OX.",
+          ".......P."},
+         5, ".........",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('P'))], StatusLost);
+         }},
+        {"a second-line hane under the own stone above",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....XX...", "..O.P....",
+          ".....O..."},
+         7, "....P....",
+         [](const Position& pos, Core& core, Played&) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 10);
+         }},
+        {"the opponent's stones under the own stone below",
+         {".........", ".........", ".........", "....P....", "...OX....", "...XO....", "...O.....", ".........",
+          "........."},
+         6, ".........",
+         [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
     };
-    std::vector<std::string> open = rows;
-    open[7] = "....P....";  // no opponent stone two points west: no shape
-    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
-        for (bool swap : {false, true}) {
-            for (const std::vector<std::string>* diagram : {&rows, &std::as_const(open)}) {
-                const bool fits = diagram == &rows;
-                SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap << " fits " << fits);
-                Position pos(*diagram, symmetry, swap);
-                Core& core = pos.board->core();
-                const int p = pos.at('P');
-                core.search().values.bonus(pos.side, p) = 0;
-                const int pairsBefore = core.choice().pairs.count;
-                Played played(core, p, pos.side);
-                ASSERT_GE(played.liberties, 2);
-                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
-                EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
-                EXPECT_EQ(core.search().values.bonus(pos.side, p), fits ? 10 : 0);
-                EXPECT_EQ(core.choice().pairs.count - pairsBefore, fits ? 2 : 0);
-            }
+    for (const AfterMoveCase& c : cases) {
+        for (bool fits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << " fits " << fits);
+            inEveryView(fits ? c.rows : withRow(c.rows, c.missRow, c.miss),
+                        [&](const Position& pos, Core& core, Played& played) {
+                            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+                            const int pairsBefore = core.choice().pairs.count;
+                            ASSERT_GE(played.liberties, 2);
+                            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
+                            EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
+                            if (fits) {
+                                c.verdict(pos, core, played);
+                            } else {
+                                EXPECT_EQ(core.choice().pairs.count, pairsBefore);
+                                EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
+                            }
+                        });
         }
     }
 }

@@ -1,0 +1,117 @@
+// The shape reader's open-board list, in all four orientations: the rows
+// for an own stone below P. The rows for an opponent stone or an empty
+// point below P, and the rows that need the region steps of the judgment
+// or a second candidate's pattern, are not read here.
+
+#include "ShapeReader.h"
+
+#include <algorithm>
+
+namespace nuvrad {
+
+void ShapeReader::openShapes()
+{
+    for (int turn = 0; turn < 4; ++turn) {
+        if (w_.decision == 0 && own(S))
+            ownBelow();
+        rotate();
+    }
+}
+
+void ShapeReader::ownBelow()
+{
+    const auto rows = [&](auto&&... row) { (eitherSide(row) || ...); };
+    if (own(W) && own(N) && own(E)) {
+        if (mapDAtP() == 8)
+            decide(0, 0);
+        return;
+    }
+    const bool westOpp = opp(W);
+    const bool eastOpp = opp(E);
+    if (opp(N)) {
+        if (westOpp || eastOpp)
+            rows([&] { return cutAbove(); });
+        else if (own(W) || own(E))
+            rows([&] { return besideOwn(); });
+        return;
+    }
+    if (!is(N, Want::Empty))
+        return;
+    if (westOpp && eastOpp) {
+        rows([&] { return betweenOpen(); });
+        return;
+    }
+    if (westOpp || eastOpp || own(W) || own(E))
+        return;
+    if (eitherSide([&] { return belowOwn(true); }) || eitherSide([&] { return belowOwn(false); }))
+        return;
+    if (opp(SW) != opp(SE))
+        rows([&] { return hangingBelow(); });
+}
+
+// An own stone beside P, the opponent above and on both lower diagonals.
+bool ShapeReader::besideOwn()
+{
+    static constexpr Diagram R5("??????? / ??????? / ?..O..? / #.XP.X? / ?.OXO.? / ?....?? / ???#???");
+    if (!fitsAll(R5))
+        return false;
+    setStatusAt(point(SW), StatusLost);
+    decide(evaluateOpponentMove(point(E)), 0);
+    return true;
+}
+
+// The opponent above and beside P, cut along the edge below.
+bool ShapeReader::cutAbove()
+{
+    static constexpr Diagram R7("??????? / ??????? / ??oOo?? / ??OP.X? / ??OX... / ??....? / ???#???");
+    if (!fitsAll(R7))
+        return false;
+    decide(evaluateExchange(point(S2), point(SE)), 0);
+    w_.decision = 2;
+    return true;
+}
+
+// P between two opponent stones with open space toward the east edge.
+bool ShapeReader::betweenOpen()
+{
+    static constexpr Diagram R29("??????? / ??????? / ??..... / ??OPO.. / ???X... / ????O.. / ???????");
+    if (!fitsAll(R29) || !fits({{E4, Want::Off}}))
+        return false;
+    core_.CoreAppendMovePair(p_, point(N));
+    core_.CoreAppendMovePair(p_, point(SE));
+    decide(evaluateExchange(point(NE), point(N)), 10);
+    return true;
+}
+
+// Opponent stones under the own stone below P: the answer beside them
+// (`beside`) or on the far side.
+bool ShapeReader::belowOwn(bool beside)
+{
+    static constexpr Diagram R36("??????? / ??????? / ???.??? / ??.P.?? / ??OX??? / ?.XO??? / ??O????");
+    static constexpr Diagram R38("??????? / ??????? / ??????? / ??.P.?? / ??OX.O? / ?..O..? / ??...??");
+    if (beside) {
+        if (!fitsAll(R36))
+            return false;
+        decide(evaluateOpponentMove(point(S2W2)), 0);
+        return true;
+    }
+    if (!fitsAll(R38) || !fits({{S4, Want::Off}}))
+        return false;
+    decide(core_.CoreAdjustValue(evaluateOpponentMove(point(S2E1))), 0);
+    return true;
+}
+
+// The own stone below P hangs toward open space past the opponent's stones.
+bool ShapeReader::hangingBelow()
+{
+    static constexpr Diagram R46("??????? / ???..?? / ?.O...? / ?..P..# / ?OOX..? / ?xX...? / ??...??");
+    if (!fitsAll(R46))
+        return false;
+    const int t = evaluateExchange(point(N), point(S3));
+    freshStart();
+    const int u = core_.CoreAdjustValue(evaluateOpponentMove(point(N)));
+    decide(std::max(t, u), 8);
+    return true;
+}
+
+}  // namespace nuvrad
