@@ -2,6 +2,8 @@
 
 #include "GameTexts.h"
 
+#include "ProfileSettings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -332,6 +334,87 @@ void GameInfo::ClearTypeTwo()
         blackType = 0;
     else
         whiteType = 0;
+}
+
+std::string GameInfo::DisplayName(int colour, const CComputerNames& names) const
+{
+    const bool black = colour == 1;
+    const std::string& name = black ? blackName : whiteName;
+    if ((black ? blackType : whiteType) != 1)
+        return name;
+    const int found = names.Find(name);
+    return found != 0 ? std::string(ComputerName) + ":" + std::to_string(found) : name;
+}
+
+void GameInfo::SetPlayerName(int colour, const std::string& text, const CComputerNames& names)
+{
+    const bool black = colour == 1;
+    std::string& name = black ? blackName : whiteName;
+    int& type = black ? blackType : whiteType;
+    name = text;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || upper(text.substr(0, colon)) != upper(ComputerName))
+        return;
+    const int n = decimal(text, colon + 1);
+    if (n > 0 && n <= names.Count()) {
+        name = names.Name(n, colour == 1 ? 1 : 2);
+        type = 1;
+    }
+}
+
+void GameInfo::ComputerAgainstChallenger(int level, const CComputerNames& names)
+{
+    blackType = 1;
+    blackName = names.Name(level, 1);
+    whiteType = 0;
+    whiteName = "挑战者";
+}
+
+int GameInfo::ComputerPosition(const CComputerNames& names) const
+{
+    if (blackType != 1 && whiteType != 1)
+        return -1;
+    const int black = names.Find(blackName);
+    return black >= 0 ? black : names.Find(whiteName);
+}
+
+int GameInfo::ComputerLevelCode(const CComputerNames& names) const
+{
+    if (blackType != 1 && whiteType != 1)
+        return 6;
+    const int position = ComputerPosition(names);
+    if (position == 0)
+        return 9;
+    if ((position >= 1 && position <= 5) || position == 7)
+        return position;
+    return 6;
+}
+
+DiagonalSide DiagonalAndNearerSide(XY p, XY q)
+{
+    const int dx = xyColumn(q) - xyColumn(p);
+    const int dy = xyRow(q) - xyRow(p);
+    const bool west = dx <= 0;
+    const bool south = dy > 0;
+    const int diagonal = west ? (south ? 4 : 5) : (south ? 7 : 6);
+    const int side = absolute(dy) < absolute(dx) ? (west ? 0 : 2) : (south ? 3 : 1);
+    return {diagonal, side};
+}
+
+std::array<XY, 4> EdgeSteps(XY point, int size)
+{
+    const int half = size / 2;
+    const int x = xyColumn(point);
+    const int y = xyRow(point);
+    auto toEdge = [&](int c) { return c <= half ? c : size - c + 1; };
+    // The step of a coordinate toward the centre; the edge is the other way.
+    auto inward = [&](int c) { return c > half ? -1 : 1; };
+    const bool xNearer = toEdge(x) < toEdge(y);
+    const XY centreNear = xNearer ? makeXY(x + inward(x), y) : makeXY(x, y + inward(y));
+    const XY edgeNear = xNearer ? makeXY(x - inward(x), y) : makeXY(x, y - inward(y));
+    const XY edgeOther = xNearer ? makeXY(x, y - inward(y)) : makeXY(x - inward(x), y);
+    const XY centreOther = xNearer ? makeXY(x, y + inward(y)) : makeXY(x + inward(x), y);
+    return {centreNear, edgeNear, edgeOther, centreOther};
 }
 
 bool IsOnBoard(XY point, int size)

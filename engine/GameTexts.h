@@ -6,9 +6,12 @@
 
 #include "RulesBoard.h"
 
+#include <array>
 #include <string>
 
 namespace nuvrad {
+
+class CComputerNames;
 
 inline constexpr int RankNotGiven = -30;
 inline constexpr int ResignMargin = 990;
@@ -82,6 +85,15 @@ struct GameInfo {
     void ResultFromValue(int v);
     int ResultForHuman() const;
     void ClearTypeTwo();
+
+    // Players named from the computer-name lists. The computer's name in the
+    // form name:position is ComputerName, a colon and the position.
+    static constexpr const char* ComputerName = "Computer";
+    std::string DisplayName(int colour, const CComputerNames& names) const;
+    void SetPlayerName(int colour, const std::string& text, const CComputerNames& names);
+    void ComputerAgainstChallenger(int level, const CComputerNames& names);
+    int ComputerPosition(const CComputerNames& names) const;
+    int ComputerLevelCode(const CComputerNames& names) const;
 };
 
 // Point geometry on XY points for a board of `size` lines.
@@ -95,6 +107,16 @@ int PointDistance(XY a, XY b);
 XY PointOffset(XY a, XY b);
 int EdgeOctant(XY point, int size);
 XY StepTowards(XY point, XY target);
+// The diagonal code (4..7) of q's quadrant seen from p and the code (0..3)
+// of that quadrant's nearer side; q in p's column counts as west.
+struct DiagonalSide {
+    int diagonal = 0;
+    int side = 0;
+};
+DiagonalSide DiagonalAndNearerSide(XY p, XY q);
+// One step toward the centre along the axis of the nearer edge, toward that
+// edge, toward the other axis's edge, toward the centre along the other axis.
+std::array<XY, 4> EdgeSteps(XY point, int size);
 // Bit 0 exchanges x and y, bit 1 negates y, bit 2 negates x, in that order.
 XY SymmetryTransform(XY point, int flags);
 

@@ -1,6 +1,7 @@
 // Game information texts and values and the point geometry, as tables.
 
 #include "engine/GameTexts.h"
+#include "engine/ProfileSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,51 @@ TEST(GameTextsTest, PointGeometry)
     EXPECT_EQ(NeighbourCount(c, list), 2);
     EXPECT_TRUE(IsNeighbour(c, makeXY(5, 4)));
     EXPECT_FALSE(IsNeighbour(c, makeXY(6, 6)));
+}
+
+struct Names : CComputerNames {
+    int RankOfPosition(int position) const override { return position; }
+};
+
+TEST(GameTextsTest, ComputerPlayersAreNamedFromTheirLists)
+{
+    Names names;
+    names.first = {"c0", "c1", "c2", "c3"};
+    names.second = {"d0", "d1", "d2", "d3"};
+    GameInfo info;
+    info.SetPlayerName(1, "computer:2", names);
+    EXPECT_EQ(info.blackName, "c2");
+    EXPECT_EQ(info.blackType, 1);
+    EXPECT_EQ(info.DisplayName(1, names), "Computer:2");
+    info.SetPlayerName(2, "Computer:9", names);  // beyond the list: the text itself
+    EXPECT_EQ(info.whiteName, "Computer:9");
+    EXPECT_EQ(info.whiteType, 0);
+    EXPECT_EQ(info.ComputerPosition(names), 2);
+    EXPECT_EQ(info.ComputerLevelCode(names), 2);
+    info.ComputerAgainstChallenger(0, names);
+    EXPECT_EQ(info.blackName, "c0");
+    EXPECT_EQ(info.DisplayName(1, names), "c0");  // position 0 shows the stored name
+    EXPECT_EQ(info.ComputerLevelCode(names), 9);
+    EXPECT_EQ(info.whiteName, "挑战者");
+    info.BothHuman();
+    EXPECT_EQ(info.ComputerPosition(names), -1);
+    EXPECT_EQ(info.ComputerLevelCode(names), 6);
+}
+
+TEST(GameTextsTest, DiagonalSidesAndEdgeSteps)
+{
+    const XY c = makeXY(5, 5);
+    EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(2, 6)).diagonal, 4);
+    EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(2, 6)).side, 0);
+    EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(6, 1)).diagonal, 6);
+    EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(6, 1)).side, 1);
+    EXPECT_EQ(DiagonalAndNearerSide(c, makeXY(5, 8)).diagonal, 4);  // the same column counts as west
+    // (2, 7) on 9 lines: the west edge is nearer (2 against 3).
+    const auto steps = EdgeSteps(makeXY(2, 7), 9);
+    EXPECT_EQ(steps[0], makeXY(3, 7));
+    EXPECT_EQ(steps[1], makeXY(1, 7));
+    EXPECT_EQ(steps[2], makeXY(2, 8));
+    EXPECT_EQ(steps[3], makeXY(2, 6));
 }
 
 }  // namespace
