@@ -93,6 +93,10 @@ private:
     bool betweenOpen();
     bool belowOwn(bool beside);
     bool hangingBelow();
+    void emptyBelow();
+    bool capBetween();
+    bool shoulderOver();
+    bool aboveOwn(bool near);
     void selfAtariEdge();
     void selfAtariSecondLine();
     // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).

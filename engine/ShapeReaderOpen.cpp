@@ -1,7 +1,7 @@
 // The shape reader's open-board list, in all four orientations: the rows
-// for an own stone below P. The rows for an opponent stone or an empty
-// point below P, and the rows that need the region steps of the judgment
-// or a second candidate's pattern, are not read here.
+// for an own stone and for an empty point below P. The rows for an
+// opponent stone below P, and the rows that need the region steps of the
+// judgment or a second candidate's pattern, are not read here.
 
 #include "ShapeReader.h"
 
@@ -14,6 +14,8 @@ void ShapeReader::openShapes()
     for (int turn = 0; turn < 4; ++turn) {
         if (w_.decision == 0 && own(S))
             ownBelow();
+        else if (w_.decision == 0 && is(S, Want::Empty))
+            emptyBelow();
         rotate();
     }
 }
@@ -111,6 +113,62 @@ bool ShapeReader::hangingBelow()
     freshStart();
     const int u = core_.CoreAdjustValue(evaluateOpponentMove(point(N)));
     decide(std::max(t, u), 8);
+    return true;
+}
+
+void ShapeReader::emptyBelow()
+{
+    const auto rows = [&](auto&&... row) { (eitherSide(row) || ...); };
+    if (opp(SW) && opp(SE)) {
+        rows([&] { return capBetween(); });
+        return;
+    }
+    if (opp(SW) || opp(SE)) {
+        rows([&] { return shoulderOver(); });
+        return;
+    }
+    for (const Cell c : {W, N, E, NW, NE, SW, SE})
+        if (!is(c, Want::Empty))
+            return;
+    if (own(S2))
+        rows([&] { return aboveOwn(true); }, [&] { return aboveOwn(false); });
+}
+
+// P above two opponent stones on its lower diagonals, own stones to the east.
+bool ShapeReader::capBetween()
+{
+    static constexpr Diagram R1("??????? / ???xX.. / ??...X. / ??.P.O. / ?.O.O.. / ?.....? / ??...??");
+    if (!fitsAll(R1) || !fits({{E4, Want::Off}}))
+        return false;
+    playExchange(point(S), point(E));
+    decide(evaluateOpponentMove(point(S1E2)), 4);
+    return true;
+}
+
+// A shoulder over the opponent's stones below: the worse of the position as
+// it is and after the opponent's push between.
+bool ShapeReader::shoulderOver()
+{
+    static constexpr Diagram R7("??????? / ??????? / ??...?? / ??.P..? / ??O..?? / ??XOO?? / ???????");
+    if (!fitsAll(R7))
+        return false;
+    if (core_.ReadArea(p_, view(S2W1)) != 0)
+        return true;
+    const int t = judge();
+    decide(std::min(t, evaluateExchange(point(S), point(E))), 0);
+    w_.decision = 2;
+    return true;
+}
+
+// A lone candidate above an own stone two points below, the opponent near
+// the edge side (`near`: the opponent two points above; else three).
+bool ShapeReader::aboveOwn(bool near)
+{
+    static constexpr Diagram R9("??????? / ?..O..? / ....... / ...P... / ....... / ?.OX..? / ??O..??");
+    static constexpr Diagram R11("??.O.?? / ?.....? / ....... / ...P... / ....... / ?.OX..? / ??O..??");
+    if (!fitsAll(near ? R9 : R11) || !fits({{W4, Want::Off}}))
+        return false;
+    decide(judge(), 5);
     return true;
 }
 

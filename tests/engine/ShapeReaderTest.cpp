@@ -238,6 +238,13 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
           "........."},
          6, ".........",
          [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+        {"a lone stone above an own stone two points below",
+         {".........", ".........", "...O.....", ".........", "...P.....", ".........", "..OX.....", "..O......",
+          "........."},
+         7, ".........",
+         [](const Position& pos, Core& core, Played&) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 5);
+         }},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
