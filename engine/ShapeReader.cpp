@@ -388,15 +388,14 @@ void ShapeReader::selfAtariEdge()
             scriptR(E, W);
         return true;
     };
-    if (!eitherSide([&] { return row(E3, true); }))
-        eitherSide([&] { return row(E5, false); });
+    firstRow([&] { return row(E3, true); }, [&] { return row(E5, false); });
 }
 
 void ShapeReader::selfAtariSecondLine()
 {
     for (int turn = 0; turn < 4; ++turn) {
         if (w_.decision == 0 && off(S2) && opp(N) && opp(W) && opp(E))
-            eitherSide([&] { return secondLineRow(true); }) || eitherSide([&] { return secondLineRow(false); });
+            firstRow([&] { return secondLineRow(true); }, [&] { return secondLineRow(false); });
         rotate();
     }
 }
@@ -463,8 +462,7 @@ void ShapeReader::openOrientation()
             scriptR(E, S);
             return true;
         };
-        if (!eitherSide([&] { return row(O2, true); }))
-            eitherSide([&] { return row(O4, false); });
+        firstRow([&] { return row(O2, true); }, [&] { return row(O4, false); });
         return;
     }
     if (own(N))

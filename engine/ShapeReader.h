@@ -66,6 +66,14 @@ private:
     // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
     int enter();
 
+    // Tries the rows in order, each in its plain view and then mirrored,
+    // until one ends the search.
+    template <typename... Rows>
+    bool firstRow(Rows&&... rows)
+    {
+        return (eitherSide(rows) || ...);
+    }
+
     bool crossCut();
     void firstLineShapes();
     bool ownAboveBeside();

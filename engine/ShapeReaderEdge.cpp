@@ -37,8 +37,8 @@ void ShapeReader::firstLineShapes()
         } else if (opp(W) || opp(E)) {
             eitherSide([&] { return ownAboveBeside(); });
         } else {
-            eitherSide([&] { return ownAboveOpen(0); }) || eitherSide([&] { return ownAboveOpen(1); }) ||
-                eitherSide([&] { return ownAboveOpen(2); }) || eitherSide([&] { return ownAboveOpen(3); });
+            firstRow([&] { return ownAboveOpen(0); }, [&] { return ownAboveOpen(1); },
+                     [&] { return ownAboveOpen(2); }, [&] { return ownAboveOpen(3); });
         }
         return;
     }
@@ -49,9 +49,9 @@ void ShapeReader::firstLineShapes()
     if (ownDiagonal && oppDiagonal) {
         eitherSide([&] { return openAboveMixed(); });
     } else if (ownDiagonal) {
-        eitherSide([&] { return openAboveOwn(true); }) || eitherSide([&] { return openAboveOwn(false); });
+        firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); });
     } else if (oppDiagonal && !(opp(NW) && opp(NE))) {
-        eitherSide([&] { return openAboveOpp(true); }) || eitherSide([&] { return openAboveOpp(false); });
+        firstRow([&] { return openAboveOpp(true); }, [&] { return openAboveOpp(false); });
     }
 }
 

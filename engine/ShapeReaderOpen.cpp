@@ -22,7 +22,6 @@ void ShapeReader::openShapes()
 
 void ShapeReader::ownBelow()
 {
-    const auto rows = [&](auto&&... row) { (eitherSide(row) || ...); };
     if (own(W) && own(N) && own(E)) {
         if (mapDAtP() == 8)
             decide(0, 0);
@@ -32,23 +31,23 @@ void ShapeReader::ownBelow()
     const bool eastOpp = opp(E);
     if (opp(N)) {
         if (westOpp || eastOpp)
-            rows([&] { return cutAbove(); });
+            firstRow([&] { return cutAbove(); });
         else if (own(W) || own(E))
-            rows([&] { return besideOwn(); });
+            firstRow([&] { return besideOwn(); });
         return;
     }
     if (!is(N, Want::Empty))
         return;
     if (westOpp && eastOpp) {
-        rows([&] { return betweenOpen(); });
+        firstRow([&] { return betweenOpen(); });
         return;
     }
     if (westOpp || eastOpp || own(W) || own(E))
         return;
-    if (eitherSide([&] { return belowOwn(true); }) || eitherSide([&] { return belowOwn(false); }))
+    if (firstRow([&] { return belowOwn(true); }, [&] { return belowOwn(false); }))
         return;
     if (opp(SW) != opp(SE))
-        rows([&] { return hangingBelow(); });
+        firstRow([&] { return hangingBelow(); });
 }
 
 // An own stone beside P, the opponent above and on both lower diagonals.
@@ -118,20 +117,19 @@ bool ShapeReader::hangingBelow()
 
 void ShapeReader::emptyBelow()
 {
-    const auto rows = [&](auto&&... row) { (eitherSide(row) || ...); };
     if (opp(SW) && opp(SE)) {
-        rows([&] { return capBetween(); });
+        firstRow([&] { return capBetween(); });
         return;
     }
     if (opp(SW) || opp(SE)) {
-        rows([&] { return shoulderOver(); });
+        firstRow([&] { return shoulderOver(); });
         return;
     }
     for (const Cell c : {W, N, E, NW, NE, SW, SE})
         if (!is(c, Want::Empty))
             return;
     if (own(S2))
-        rows([&] { return aboveOwn(true); }, [&] { return aboveOwn(false); });
+        firstRow([&] { return aboveOwn(true); }, [&] { return aboveOwn(false); });
 }
 
 // P above two opponent stones on its lower diagonals, own stones to the east.

@@ -25,51 +25,50 @@ void ShapeReader::secondLineShapes()
 
 void ShapeReader::secondLineTree()
 {
-    const auto rows = [&](auto&&... row) { (eitherSide(row) || ...); };
     if (opp(S)) {
-        rows([&] { return underStone(); });
+        firstRow([&] { return underStone(); });
         return;
     }
     const bool westOpp = opp(W);
     const bool eastOpp = opp(E);
     if (own(N)) {
         if (westOpp && eastOpp)
-            rows([&] { return betweenTwo(true); }, [&] { return betweenTwo(false); });
+            firstRow([&] { return betweenTwo(true); }, [&] { return betweenTwo(false); });
         else if ((westOpp || eastOpp) && !own(W) && !own(E))
-            rows([&] { return cutUnder(); });
+            firstRow([&] { return cutUnder(); });
         else if (!westOpp && !eastOpp && (own(W) || own(E)))
-            rows([&] { return filledSide(); });
+            firstRow([&] { return filledSide(); });
         else if (!westOpp && !eastOpp)
-            rows([&] { return hangingHane(true); });
+            firstRow([&] { return hangingHane(true); });
         return;
     }
     if (opp(N)) {
         if (own(W) || own(E))
             return;
         if (westOpp || eastOpp) {
-            rows([&] { return atariBeside(true); }, [&] { return atariBeside(false); });
+            firstRow([&] { return atariBeside(true); }, [&] { return atariBeside(false); });
             return;
         }
         const bool ownDiagonal = own(NW) || own(NE);
         if (!ownDiagonal && (opp(NW) || opp(NE)))
-            rows([&] { return underTwo(); });
+            firstRow([&] { return underTwo(); });
         return;
     }
     if (!is(N, Want::Empty))
         return;
     if (!westOpp && !eastOpp && !own(W) && !own(E)) {
         if (!own(SW) && !own(SE) && (opp(SW) || opp(SE)))
-            rows([&] { return hangingHane(false); });
+            firstRow([&] { return hangingHane(false); });
         return;
     }
     if (own(W) || own(E)) {
-        rows([&] { return pushUnder(); });
+        firstRow([&] { return pushUnder(); });
         return;
     }
     const bool oneOppDiagonal = opp(NW) != opp(NE);
     const bool otherEmpty = is(NW, Want::Empty) || is(NE, Want::Empty);
     if (!opp(SW) && !opp(SE) && !own(SW) && !own(SE) && oneOppDiagonal && otherEmpty)
-        rows([&] { return cutBelowDiagonal(); });
+        firstRow([&] { return cutBelowDiagonal(); });
 }
 
 // An opponent stone under P: the own stones on the edge side are cut.
