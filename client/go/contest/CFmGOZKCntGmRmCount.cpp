@@ -6,6 +6,7 @@
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/model/ModelValues.h"
+#include "client/room/ResultMargin.h"
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@ namespace {
 using Mng = TKXGoZKCntGmMng;
 constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
-// A margin larger than the board's points is no margin of a Go count.
-constexpr double kMaxMargin = 19 * 19;
 
 }  // namespace
 
@@ -122,9 +121,7 @@ void TFmGOZKCntGmRm::dts_SndCalcResult() {
 
 void TFmGOZKCntGmRm::dts_RecCalcResult(const QString& winner, const QString& winscore) {
     if (!is_SelfGmUser() || Status_CntGm != kUnderWay) return;
-    bool ok = false;
-    double v = winscore.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kMaxMargin) v = 0;
+    const double v = readResultMargin(winscore).value_or(0);
     QString question;
     if (v == 0 || !is_Player(winner)) {
         question = text("MSG_GAMESTANDOFF") + QStringLiteral("  ") + text("MSG_ACQSURE");
