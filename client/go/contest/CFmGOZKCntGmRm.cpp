@@ -30,7 +30,6 @@ constexpr int kSideWhite = 1;
 constexpr int kFaceSize = 48;
 constexpr int kPlayersWidth = 150;
 constexpr int kBottomHeight = 38;
-constexpr int kReadyTickMs = 1000;
 // Flash ids of the game-over animation.
 constexpr qint32 kFlashBlackWins = 1, kFlashWhiteWins = 2, kFlashOwnBlackLost = 4, kFlashOwnWhiteLost = 5,
                  kFlashDraw = 7;
@@ -52,9 +51,7 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     // Every client speaks both clocks: each side's byo-yomi is announced.
     timers_->set_ByoYomiCuePerSide(true);
-    timerGmReady_ = new QTimer(this);
-    timerGmReady_->setInterval(kReadyTickMs);
-    connect(timerGmReady_, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
+    steps_ = std::make_unique<TKXContestRoomSteps>(goHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
                                      goHost.mouseCursorStyle()};
