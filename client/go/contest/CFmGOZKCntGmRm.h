@@ -24,7 +24,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class WebPane;
 
 // What the contest room needs of the main window and the contest area
