@@ -256,9 +256,7 @@ cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpn
 }
 
 void TZKMFormCChsGame::notBuilt(const char* captionKey) {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                    {lang.text(QLatin1String(captionKey))}));
+    form_.showNotBuiltNotice(form_.langTexts().text(QLatin1String(captionKey)));
 }
 
 void TZKMFormCChsGame::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(rmid, dgm); }

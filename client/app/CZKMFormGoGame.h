@@ -129,9 +129,6 @@ public:
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) override;
 
 private:
-    // A short notice that a function is not part of the program yet.
-    void notBuilt(const char* captionKey);
-
     TZKMForm& form_;
     std::unique_ptr<TKXGoSoundOutput> ownSound_;
     QPointer<TDialogFlashCtrl> flash_;

@@ -70,12 +70,6 @@ void TZKMFormPlayRoomHost::showDlg_Flash(qint32 flashid) {
     form_.dialogs().showDlg_Flash(flash_, on, file);
 }
 
-void TZKMFormPlayRoomHost::notBuilt(const char* captionKey) {
-    const platform::LanguageTexts& lang = form_.langTexts();
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                    {lang.text(QLatin1String(captionKey))}));
-}
-
 void TZKMFormPlayRoomHost::opt_FullScreen() { form_.opt_FullScreen(); }
 
 QString TZKMFormPlayRoomHost::pick_ChatFace(QWidget* at) {

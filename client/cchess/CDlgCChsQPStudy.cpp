@@ -3,6 +3,7 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
+#include "client/controls/QPStudyPane.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 
 #include <exception>
+#include <tuple>
 
 namespace cchess {
 
@@ -35,7 +37,6 @@ constexpr int kToolH = 64;
 constexpr int kRightX = kBoardW + 8;
 constexpr int kNavSide = 34;
 constexpr int kMenuIcon = 18;
-constexpr int kFirstGroup = 400;
 constexpr qint32 kChessType = 1;
 constexpr int kMarkToolIcon = 6;
 constexpr int kToolBagPicture = 11;
@@ -155,16 +156,11 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
 
     PPMenu_AddRdSt = makePieceMenu("PPMenu_AddRdSt", KXCC_COL_RD);
     PPMenu_AddBkSt = makePieceMenu("PPMenu_AddBkSt", KXCC_COL_BK);
-    PopMnu_SdDgm = new QMenu(this);
-    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
-    PMenu_ToRoom = PopMnu_SdDgm->addAction(QString(), this, &TDlgCChsQPStudy::toSndScmDgm_ToRoom);
-    PMenu_ToRoom->setObjectName(QStringLiteral("PMenu_ToRoom"));
-    PopMnu_SdDgm->addSeparator()->setObjectName(QStringLiteral("PMn_Sp1"));
-    PMenu_ToHall = PopMnu_SdDgm->addAction(QString(), this, &TDlgCChsQPStudy::toSndScmDgm_ToHall);
-    PMenu_ToHall->setObjectName(QStringLiteral("PMenu_ToHall"));
-    PopMnu_SdDgm->addSeparator()->setObjectName(QStringLiteral("PMn_Sp2"));
-    PMenu_ToGroup = PopMnu_SdDgm->addAction(QString(), this, &TDlgCChsQPStudy::toSndScmDgm_ToGroup);
-    PMenu_ToGroup->setObjectName(QStringLiteral("PMenu_ToGroup"));
+    const qpstudy::DiagramMenu dgm = qpstudy::DiagramMenu::create(
+        this, text("MENU_DGM_TOROOM"), text("MENU_DGM_TOHALL"), text("MENU_DGM_TOGROUP"),
+        [this] { toSndScmDgm_ToRoom(); }, [this] { toSndScmDgm_ToHall(); }, [this] { toSndScmDgm_ToGroup(); });
+    std::tie(PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup) =
+        std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
     const std::pair<TKXImgGdiBitBtn*, void (TDlgCChsQPStudy::*)()> clicks[] = {
         {Btn_goStart, &TDlgCChsQPStudy::Btn_goStartClick},   {Btn_goPres5, &TDlgCChsQPStudy::Btn_goPres5Click},
@@ -481,20 +477,14 @@ void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {
 }
 
 void TDlgCChsQPStudy::Btn_SdScmDgmClick() {
-    PMenu_ToRoom->setEnabled(Room_Num > 0);
-    PMenu_ToGroup->setEnabled(host_.ownGroupId() >= kFirstGroup);
-    PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
+    const qpstudy::DiagramMenu menu{PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup};
+    menu.enable(Room_Num > 0, host_.ownGroupId());
+    menu.popup(*Btn_SdScmDgm);
 }
 
 void TDlgCChsQPStudy::sendDiagram(qint32 dest, bool toRoom) {
-    const std::unique_ptr<TKXOrvanSmcDgm> diagram = Mng_QPStudy->get_NowScmDgm();
-    if (!diagram) return;
-    diagram->sdgm_note = Memo_ScmDgm->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
-    diagram->sdgm_chstype = kChessType;
-    if (toRoom)
-        host_.dts_SdSmcDgm(dest, *diagram);
-    else
-        host_.dSnd_HGpSmcDgm(dest, *diagram);
+    qpstudy::post_StudyDiagram(qpstudy::sendersOf(host_), Mng_QPStudy->get_NowScmDgm().get(), *Memo_ScmDgm,
+                               kChessType, dest, toRoom);
 }
 
 void TDlgCChsQPStudy::toSndScmDgm_ToRoom() {
@@ -505,7 +495,7 @@ void TDlgCChsQPStudy::toSndScmDgm_ToHall() { sendDiagram(-1, false); }
 
 void TDlgCChsQPStudy::toSndScmDgm_ToGroup() {
     const qint32 group = host_.ownGroupId();
-    if (group >= kFirstGroup) sendDiagram(group, false);
+    if (group >= qpstudy::kFirstGroup) sendDiagram(group, false);
 }
 
 void TDlgCChsQPStudy::set_CanSdDgm(bool value) {
@@ -525,8 +515,7 @@ void TDlgCChsQPStudy::ini_QUInfo(const TKXCCQiPu* record, bool toEnd) {
 void TDlgCChsQPStudy::ini_QUInfo(const TKXOrvanSmcDgm* diagram) {
     if (!Mng_QPStudy->Load_QPScmDmInfo(diagram)) return;
     add_GameInfo(Mng_QPStudy->Manul_Chs().get_QPInfoShowStrList());
-    QString note = diagram->sdgm_note;
-    Memo_ScmDgm->setPlainText(note.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    qpstudy::show_DiagramNote(*Memo_ScmDgm, diagram->sdgm_note);
     upd_ToolBtnsByMode();
 }
 
@@ -536,23 +525,9 @@ void TDlgCChsQPStudy::ini_QUInfo(const QString& recordText, bool toEnd) {
     upd_ToolBtnsByMode();
 }
 
-void TDlgCChsQPStudy::add_GameInfo(const QString& line) {
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    Memo_QPInfo->appendPlainText(line);
-}
-
-void TDlgCChsQPStudy::add_GameInfo(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    for (const QString& line : lines) Memo_QPInfo->appendPlainText(line);
-}
-
-void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& note) {
-    if (note.isEmpty()) return;
-    for (const QString& line : {QStringLiteral(" "), QStringLiteral(" =============="), note,
-                                QStringLiteral(" ==============")})
-        Memo_QPInfo->appendPlainText(line);
-}
+void TDlgCChsQPStudy::add_GameInfo(const QString& line) { qpstudy::add_GameInfo(*Memo_QPInfo, {line}); }
+void TDlgCChsQPStudy::add_GameInfo(const QStringList& lines) { qpstudy::add_GameInfo(*Memo_QPInfo, lines); }
+void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& note) { qpstudy::show_StepNote(*Memo_QPInfo, note); }
 
 void TDlgCChsQPStudy::toShow_QPStdStpNote(qint32 roomId, const QString& note) {
     try {

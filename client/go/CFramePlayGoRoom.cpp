@@ -9,6 +9,7 @@
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "client/room/ResultMargin.h"
 #include "client/room/TKXResizeWatch.h"
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
@@ -30,8 +31,6 @@ constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
 constexpr int kFaceSize = 64;
 constexpr int kPlayersWidth = 150;
-// A margin larger than the board's points is no margin of a Go count.
-constexpr double kMaxMargin = 19 * 19;
 
 using Mng = TKXGoGamePlayManager;
 
@@ -44,10 +43,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
 // A received margin as the record and the texts carry it: the shortest
 // decimal text of a number within a board's points; "0" for anything else.
 QString checkedMargin(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kMaxMargin) return QStringLiteral("0");
-    return platform::model::shortestDecimal(std::fabs(v));
+    const std::optional<double> v = readResultMargin(text);
+    return v ? platform::model::shortestDecimal(std::fabs(*v)) : QStringLiteral("0");
 }
 
 }  // namespace

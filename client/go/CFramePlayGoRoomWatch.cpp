@@ -9,6 +9,7 @@
 #include "client/model/ModelValues.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/room/ResultMargin.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +24,6 @@ constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
-// A margin larger than the board's points is no margin of a Go count.
-constexpr double kMaxMargin = 19 * 19;
 // Longest score text shown as the server sent it.
 constexpr int kMaxScoreText = 16;
 
@@ -32,14 +31,6 @@ constexpr int kMaxScoreText = 16;
 constexpr qint32 kFlashBlack = 1;
 constexpr qint32 kFlashWhite = 2;
 constexpr qint32 kFlashDraw = 7;
-
-// A received score as a number; nothing when unreadable or out of range.
-std::optional<double> scoreValue(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kMaxMargin) return std::nullopt;
-    return v;
-}
 
 }  // namespace
 
@@ -232,7 +223,7 @@ void TFramePlayGoRoom::net_LkOnCalcResult(const QString& winner, const QString& 
     const TKXGoUserInfo* user = host().get_UserInfo_InAll(winner);
     const bool whiteWon = user && !is_WatchedBlack(winner, user);
     const QString r = text(whiteWon ? "MSG_BLACKLOSS" : "MSG_BLACKWIN");
-    const std::optional<double> value = scoreValue(winscore);
+    const std::optional<double> value = readResultMargin(winscore);
     const QString score = value ? platform::model::shortestDecimal(std::fabs(*value)) : winscore.left(kMaxScoreText);
     const QString margin = watchedMargin(score, value.value_or(-1));
     const bool draw = winscore.trimmed() == u"0";
@@ -310,7 +301,7 @@ void TFramePlayGoRoom::show_CminLkOnGmOver(const QString& bknick, const QString&
     mng_->game_Over();
     ShpLabel_DisCont->hide();
     LK_GMING = false;
-    const std::optional<double> read = scoreValue(winscor);
+    const std::optional<double> read = readResultMargin(winscor);
     const double v = read.value_or(0);
     const bool blackWon = winner.toUpper() == u"B";
     QString line;

@@ -5,6 +5,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/ModelValues.h"
 #include "client/model/TKXGOGameRuleInfo.h"
+#include "client/room/ResultMargin.h"
 #include "platform/LanguageTexts.h"
 
 #include <cmath>
@@ -18,11 +19,7 @@ constexpr double kDefaultKomiPoints = 6.5;
 QString num(double v) { return platform::model::shortestDecimal(v); }
 
 // A margin text read as a number; 0 when it is none.
-double readMargin(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
+double readMargin(const QString& text) { return readResultMargin(text).value_or(0.0); }
 
 bool chinese(const TKXGOGameRuleInfo& rule) { return rule.game_rule == kChineseRule; }
 bool hasHandicap(const TKXGOGameRuleInfo& rule) { return rule.yield_count > 0; }

@@ -81,9 +81,7 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
     setObjectName(QStringLiteral("TFmWZQNmGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
-    Timer_Cal = playHost.clock().createTimer();
-    Timer_Cal->setInterval(TKXPlayRoomTimers::kTickMs);
-    Timer_Cal->setCallback([this] { Timer_CalTimer(); });
+    timers_->setClockStep([this] { Timer_CalTimer(); });
     ini_RmCtrls();
     TKXWZQShowServices services{host.langTexts(), wzqHost.soundOutput(), selfId(), wzqHost.mouseDtImg(),
                                 wzqHost.placeForbidden()};
@@ -101,7 +99,7 @@ TFmWZQNmGmRm::TFmWZQNmGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXW
 
 TFmWZQNmGmRm::~TFmWZQNmGmRm()
 {
-    Timer_Cal->stop();
+    timers_->clock_Stop();
 }
 
 // ---- controls
@@ -961,17 +959,17 @@ void TFmWZQNmGmRm::set_GmUsRmShowInfo()
 
 // ---- clocks
 
-bool TFmWZQNmGmRm::clockRunning() const { return Timer_Cal->isActive(); }
+bool TFmWZQNmGmRm::clockRunning() const { return timers_->clock_Running(); }
 
 void TFmWZQNmGmRm::clock_Start()
 {
-    if (Status_CntGm == kPlaying && !Timer_Cal->isActive())
-        Timer_Cal->start();
+    if (Status_CntGm == kPlaying)
+        timers_->clock_Start();
 }
 
-void TFmWZQNmGmRm::clock_Stop() { Timer_Cal->stop(); }
+void TFmWZQNmGmRm::clock_Stop() { timers_->clock_Stop(); }
 
-bool TFmWZQNmGmRm::clock_Running() const { return Timer_Cal->isActive(); }
+bool TFmWZQNmGmRm::clock_Running() const { return timers_->clock_Running(); }
 
 void TFmWZQNmGmRm::Timer_CalTimer()
 {

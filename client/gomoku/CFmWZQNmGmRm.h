@@ -5,8 +5,9 @@
 // clocks, runs the opening choices, take-backs, draws, surrender and
 // forbidden-point claims, and turns the server's messages into board
 // actions and notices. The board is TKXWZQGmPlyMnger; the shared play-room
-// parts are TKXPlayRoomFrame and TKXPlayRoomTimers (heart beat and the wait
-// for a disconnected player); the clocks are TKXWZQRoomClocks.
+// parts are TKXPlayRoomFrame and TKXPlayRoomTimers (the clock tick, heart
+// beat and the wait for a disconnected player); the clock values are
+// TKXWZQRoomClocks.
 
 #include "CKXWZQGmPlyMnger.h"
 #include "CKXWZQGmRule.h"
@@ -206,7 +207,7 @@ private:
     void send_OwnMove(const TKXWZQNetStone& stone);
     void dNt_Snd_TmOVF();
     void GmTmMng_SctSound(qint32 scnd);
-    // The game clock (Timer_Cal).
+    // The game clock: the shared timers' clock tick stepping clocks_.
     bool clock_Running() const override;
     void clock_Start() override;
     void clock_Stop() override;
@@ -216,7 +217,6 @@ private:
     TKXWZQRoomHost& wzqHost_;
     std::unique_ptr<TKXWZQGmPlyMnger> mng_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
-    std::unique_ptr<platform::Timer> Timer_Cal;
     TKXWZQGmRule gmRule_;
     TKXWZQRoomClocks clocks_;
     qint32 Reg_Count = 0;

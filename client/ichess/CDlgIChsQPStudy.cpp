@@ -3,6 +3,7 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
+#include "client/controls/QPStudyPane.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <tuple>
 
 namespace ichess {
 
@@ -21,9 +23,9 @@ constexpr int kWindowW = 980;
 constexpr int kWindowH = 700;
 constexpr int kRightW = 270;
 constexpr int kToolH = 96;
-constexpr int kGroupIdMin = 400;
+// The game type diagrams of this window carry.
+constexpr qint32 kChessType = 2;
 const QColor kCaptionBlue(0, 0, 160);
-const char* const kSeparator = "----------";
 
 // Menu entries of one colour: king, queen, bishop, knight, rook, pawn.
 constexpr const char* kPieceKeys[6] = {"CAP_ICHSST_WG", "CAP_ICHSST_WH", "CAP_ICHSST_XG",
@@ -175,17 +177,11 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
             if (index < resmix_.IC_MenuStoneList.size()) a->setIcon(QIcon(QPixmap::fromImage(resmix_.IC_MenuStoneList[index])));
             connect(a, &QAction::triggered, this, [this, col, k] { MN_PieceClick(col, k + 1); });
         }
-    PopMnu_SdDgm = new QMenu(this);
-    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
-    PMenu_ToRoom = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOROOM"));
-    PMenu_ToRoom->setObjectName(QStringLiteral("PMenu_ToRoom"));
-    PopMnu_SdDgm->addSeparator();
-    PMenu_ToHall = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOHALL"));
-    PopMnu_SdDgm->addSeparator();
-    PMenu_ToGroup = PopMnu_SdDgm->addAction(ctx_.text("MENU_DGM_TOGROUP"));
-    connect(PMenu_ToRoom, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToRoomClick);
-    connect(PMenu_ToHall, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToHallClick);
-    connect(PMenu_ToGroup, &QAction::triggered, this, &TDlgIChsQPStudy::PMenu_ToGroupClick);
+    const qpstudy::DiagramMenu dgm = qpstudy::DiagramMenu::create(
+        this, ctx_.text("MENU_DGM_TOROOM"), ctx_.text("MENU_DGM_TOHALL"), ctx_.text("MENU_DGM_TOGROUP"),
+        [this] { PMenu_ToRoomClick(); }, [this] { PMenu_ToHallClick(); }, [this] { PMenu_ToGroupClick(); });
+    std::tie(PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup) =
+        std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
     connect(Btn_goStart, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goStart(); });
     connect(Btn_goPres5, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goPres5(); });
@@ -266,7 +262,7 @@ bool TDlgIChsQPStudy::ini_QUInfo(const TKXOrvanSmcDgm* sminfo) {
     if (!sminfo || !Mng_QPStudy->Load_QPScmDmInfo(sminfo)) return false;
     add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
     Mng_QPStudy->doqp_goEnd();
-    Memo_ScmDgm->setPlainText(sminfo->sdgm_note);
+    qpstudy::show_DiagramNote(*Memo_ScmDgm, sminfo->sdgm_note);
     btns_Update();
     return true;
 }
@@ -305,23 +301,9 @@ void TDlgIChsQPStudy::doRfsh_BdWithRet() {
     Cut_RgtIdx = -1;
 }
 
-void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& text) {
-    if (text.isEmpty()) return;
-    for (const QString& line : {QStringLiteral(" "), QStringLiteral(" =============="), text,
-                                QStringLiteral(" ==============")})
-        Memo_QPInfo->appendPlainText(line);
-}
-
-void TDlgIChsQPStudy::add_GameInfo(const QString& text) {
-    Memo_QPInfo->appendPlainText(QLatin1String(kSeparator));
-    Memo_QPInfo->appendPlainText(text);
-}
-
-void TDlgIChsQPStudy::add_GameInfo(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    Memo_QPInfo->appendPlainText(QLatin1String(kSeparator));
-    for (const QString& l : lines) Memo_QPInfo->appendPlainText(l);
-}
+void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& text) { qpstudy::show_StepNote(*Memo_QPInfo, text); }
+void TDlgIChsQPStudy::add_GameInfo(const QString& text) { qpstudy::add_GameInfo(*Memo_QPInfo, {text}); }
+void TDlgIChsQPStudy::add_GameInfo(const QStringList& lines) { qpstudy::add_GameInfo(*Memo_QPInfo, lines); }
 
 void TDlgIChsQPStudy::set_CanSdDgm(bool value) {
     is_CanDgmMsg = value;
@@ -489,30 +471,24 @@ void TDlgIChsQPStudy::Btn_AddChtClick() {
     }
 }
 
-void TDlgIChsQPStudy::prepare_DgmMenu() {
-    PMenu_ToRoom->setEnabled(Room_Num > 0 && Is_CanDgmToRm);
-    PMenu_ToGroup->setEnabled(host_.user_orgid() >= kGroupIdMin);
+qpstudy::DiagramMenu TDlgIChsQPStudy::dgmMenu() const {
+    return {PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup};
 }
+
+void TDlgIChsQPStudy::prepare_DgmMenu() { dgmMenu().enable(Room_Num > 0 && Is_CanDgmToRm, host_.user_orgid()); }
 
 void TDlgIChsQPStudy::Btn_SdScmDgmClick() {
     prepare_DgmMenu();
-    PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
+    dgmMenu().popup(*Btn_SdScmDgm);
 }
 
 void TDlgIChsQPStudy::PMenu_ToGroupClick() {
-    if (host_.user_orgid() >= kGroupIdMin) postDiagram(host_.user_orgid());
+    if (host_.user_orgid() >= qpstudy::kFirstGroup) postDiagram(host_.user_orgid());
 }
 
 void TDlgIChsQPStudy::postDiagram(qint32 dest) {
-    const QStringList lines = Memo_ScmDgm->toPlainText().split(u'\n');
-    const QString note = Memo_ScmDgm->toPlainText().isEmpty() ? QString() : lines.join(QStringLiteral("\r\n"));
-    const std::unique_ptr<TKXOrvanSmcDgm> dgm = Mng_QPStudy->get_NowScmDgm();
-    dgm->sdgm_note = note;
-    dgm->sdgm_chstype = 2;
-    if (dest == Room_Num && dest > 0)
-        host_.dts_SdSmcDgm(Room_Num, *dgm);
-    else if (dest == -1 || dest >= kGroupIdMin)
-        host_.dSnd_HGpSmcDgm(dest, *dgm);
+    qpstudy::post_StudyDiagram(qpstudy::sendersOf(host_), Mng_QPStudy->get_NowScmDgm().get(), *Memo_ScmDgm,
+                               kChessType, dest, dest == Room_Num && dest > 0);
 }
 
 }  // namespace ichess

@@ -6,6 +6,7 @@
 
 #include "CKXICQPStudyMng.h"
 
+#include "client/controls/QPStudyPane.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <memory>
@@ -135,6 +136,7 @@ private:
     void ini_AllCtrls();
     TKXImgGdiBitBtn* makeButton(QWidget* parent, const char* name, const QString& caption, int width);
     void postDiagram(qint32 dest);
+    qpstudy::DiagramMenu dgmMenu() const;
     void afterLoad();
     void Panel_TopBaseResize();
     void Panel_BotBaseResize();

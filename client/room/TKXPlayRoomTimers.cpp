@@ -198,6 +198,10 @@ bool TKXPlayRoomTimers::clock_Running() const
 void TKXPlayRoomTimers::Timer_CalTimer()
 {
     for (qint64 n = calCount_.due(clock_.elapsedMs()); n > 0 && timerCal_->isActive(); --n) {
+        if (ownStep_) {
+            ownStep_();
+            continue;
+        }
         const TKXRunningClock running = host_.runningClock();
         if (running.side != 0 && running.side != 1) {
             clock_Stop();

@@ -26,6 +26,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -139,6 +140,10 @@ public:
     // Cues of the base time (games without byo-yomi): called with the
     // seconds left after each speaking step; none by default.
     void setBaseTimeCues(CueChooser cues) { baseCues_ = cues; }
+    // A game that keeps its own clock values: every second due calls step in
+    // place of stepping clocks() (which then stay unused); the step may stop
+    // the clock.
+    void setClockStep(std::function<void()> step) { ownStep_ = std::move(step); }
     ~TKXPlayRoomTimers();
     TKXPlayRoomTimers(const TKXPlayRoomTimers&) = delete;
     TKXPlayRoomTimers& operator=(const TKXPlayRoomTimers&) = delete;
@@ -203,6 +208,7 @@ private:
     TKXPlayRoomTimersHost& host_;
     CueChooser cues_;
     CueChooser baseCues_ = nullptr;
+    std::function<void()> ownStep_;
     TKXPlayClock clocks_;
     std::unique_ptr<platform::Timer> timerCal_;
     std::unique_ptr<platform::Timer> timerHeartBeat_;

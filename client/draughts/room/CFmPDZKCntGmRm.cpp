@@ -31,7 +31,6 @@ constexpr int kSideWhite = 0;
 constexpr int kSideBlack = 1;
 constexpr int kPlayerColumn = 120;
 constexpr qint32 kContestGameType = 10;
-constexpr qint32 kReadyTickMs = 1000;
 constexpr qint32 kWatcherDelay = TKXPDCntGmPlyMnger::kWatchDelayHidden;
 // Times from the server are kept within a day.
 constexpr qint32 kMaxSeconds = 24 * 3600;
@@ -63,8 +62,7 @@ TFmPDZKCntGmRm::TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, 
     ini_AllCtrls();
     PdCtrl_Mnger = std::make_unique<TKXPDCntGmPlyMnger>(Pnl_BdBase, services.showServices(), services.playServices());
     bind_GmRoomParts(*PdCtrl_Mnger, StGrid_Stmv, *timers_, services_, playHost);
-    Timer_GmReady.setInterval(kReadyTickMs);
-    connect(&Timer_GmReady, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
+    steps_ = std::make_unique<TKXContestRoomSteps>(playHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
     hide_Ready();
     show_Badges(-1);
     Pnl_GmRdy->hide();
@@ -73,7 +71,7 @@ TFmPDZKCntGmRm::TFmPDZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, 
     setSkin_IsLkOn(true);
 }
 
-TFmPDZKCntGmRm::~TFmPDZKCntGmRm() { Timer_GmReady.stop(); }
+TFmPDZKCntGmRm::~TFmPDZKCntGmRm() = default;
 
 void TFmPDZKCntGmRm::ini_AllCtrls() {
     auto* top = new QWidget(Panel_Left);
@@ -267,7 +265,7 @@ QString TFmPDZKCntGmRm::get_FrameTitleInfo() const {
 }
 
 void TFmPDZKCntGmRm::exit_Room() {
-    Timer_GmReady.stop();
+    steps_->stop_Ready();
     if (is_SelfPlayGming()) playHost().set_GmResting(false);
     post_CloseRoom(true);
 }
@@ -385,11 +383,7 @@ void TFmPDZKCntGmRm::show_Badges(qint32 result) {
     Img_RstF_EQ->setVisible(result == PD_RST_DRAW);
 }
 
-void TFmPDZKCntGmRm::hide_Ready() {
-    Timer_GmReady.stop();
-    Pnl_GmReady->hide();
-    Int_GmDwCnt = 0;
-}
+void TFmPDZKCntGmRm::hide_Ready() { steps_->stop_Ready(); }
 
 void TFmPDZKCntGmRm::setSkin_IsLkOn(bool islkon) {
     Pnl_LkOnTools->setVisible(islkon);
@@ -423,7 +417,6 @@ void TFmPDZKCntGmRm::dts_RecIniGmNotRm(const TKXPDCntGmRoomNotStarted& entry) {
     set_RoomNum(entry.rmid);
     show_Badges(-1);
     set_Users(entry);
-    Int_GmDwCnt = seconds(entry.dwsdct);
     Is_CntGmAtch = entry.iaaddgm;
     Status_CntGm = PD_GMSTS_NONE;
     User1_IsFst = true;
@@ -431,47 +424,41 @@ void TFmPDZKCntGmRm::dts_RecIniGmNotRm(const TKXPDCntGmRoomNotStarted& entry) {
     Label_WTName->setText(entry.us1nick);
     Label_BKName->setText(entry.us2nick);
     setSkin_IsLkOn(true);
-    if (Int_GmDwCnt > 0) dts_RecGmRdyDwCnt(Int_GmDwCnt, entry.iaaddgm);
+    if (entry.dwsdct > 0) dts_RecGmRdyDwCnt(entry.dwsdct, entry.iaaddgm);
 }
 
-void TFmPDZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) {
-    const bool player = is_SelfGmUser();
-    if (!player && !isaddgm) return;
-    if (player) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = PD_GMSTS_PLAYING;
-        cnthost_.dts_NmGmRdyOrCnl(kChessType, true, false);
-    }
-    Is_CntGmAtch = isaddgm;
-    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
-    Int_GmDwCnt = seconds(dwct);
-    STmShow_GmReady->setText(timeText(Int_GmDwCnt));
-    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
-    if (Int_GmDwCnt <= 0) return;
-    Pnl_GmReady->show();
-    Pnl_GmReady->raise();
-    Timer_GmReady.start();
-}
-
-void TFmPDZKCntGmRm::Timer_GmReadyTimer() {
-    --Int_GmDwCnt;
-    if (Int_GmDwCnt < 0) {
-        hide_Ready();
-        return;
-    }
-    STmShow_GmReady->setText(timeText(Int_GmDwCnt));
-}
+void TFmPDZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
+void TFmPDZKCntGmRm::Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
 
 void TFmPDZKCntGmRm::showDlg_GuessStone(bool isfst) {
     BusyScope busy(*this);
-    hide_Ready();
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = PD_GMSTS_PLAYING;
-    }
-    const qint32 choice = cnthost_.guessFirst(get_RoomNum(), isfst);
-    cnthost_.dSnd_ZKGm_GmGusFst(get_RoomNum(), choice == 0, isfst);
+    steps_->showDlg_GuessStone(isfst);
+}
+
+void TFmPDZKCntGmRm::hold_OwnGame() {
+    Btn_RExtRoom->setEnabled(false);
+    Status_CntGm = PD_GMSTS_PLAYING;
+}
+
+void TFmPDZKCntGmRm::ready_Begins(bool isaddgm) {
+    if (is_SelfGmUser()) cnthost_.dts_NmGmRdyOrCnl(kChessType, true, false);
+    Is_CntGmAtch = isaddgm;
+}
+
+void TFmPDZKCntGmRm::show_ReadyPanel(bool isaddgm) {
+    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
+    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
+                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
+    Pnl_GmReady->show();
+    Pnl_GmReady->raise();
+}
+
+void TFmPDZKCntGmRm::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(timeText(secondsLeft)); }
+
+qint32 TFmPDZKCntGmRm::ask_GuessFirst(bool isfst) { return cnthost_.guessFirst(get_RoomNum(), isfst); }
+
+void TFmPDZKCntGmRm::send_GuessFirst(bool firstchoice, bool isfst) {
+    cnthost_.dSnd_ZKGm_GmGusFst(get_RoomNum(), firstchoice, isfst);
 }
 
 // ---- the start
@@ -512,9 +499,9 @@ void TFmPDZKCntGmRm::doGm_Start(const QString& gmseqid, const QString& fusid, bo
     timers_->clock_Stop();
     setSkin_IsLkOn(!player);
     if (missing) {
-        IsGmUsDsNet_Fst = !host().get_UserInfo_InAll(GmUserObj_Fst.user_id);
-        IsGmUsDsNet_Sct = !host().get_UserInfo_InAll(GmUserObj_Sct.user_id);
-        (IsGmUsDsNet_Fst ? GmUsDsNtCount_Fst : GmUsDsNtCount_Sct) = 1;
+        steps_->clear_Away();
+        for (const TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+            if (!host().get_UserInfo_InAll(seat->user_id)) steps_->one_Disconnected(seat == &GmUserObj_Fst);
         gm_UserDisNet(true);
     } else {
         timers_->clock_Start();
@@ -572,11 +559,9 @@ void TFmPDZKCntGmRm::dts_RecIniGmPlayRm(const TKXPDCntGmRoomEntry& e) {
     }
     if (running) {
         GmOverRst_ShowStr.clear();
-        IsGmUsDsNet_Fst = e.us1isdsnet && selfId() != e.us1id;
-        IsGmUsDsNet_Sct = e.us2isdsnet && selfId() != e.us2id;
-        GmUsDsNtCount_Fst = e.us1dsct;
-        GmUsDsNtCount_Sct = e.us2dsct;
-        if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
+        steps_->set_Away(true, e.us1isdsnet && selfId() != e.us1id, e.us1dsct);
+        steps_->set_Away(false, e.us2isdsnet && selfId() != e.us2id, e.us2dsct);
+        if (steps_->any_Away()) {
             gm_UserDisNet(true);
         } else {
             PdCtrl_Mnger->Is_InDiscont = false;
@@ -736,13 +721,8 @@ void TFmPDZKCntGmRm::doGm_Over(qint32 winner, const QString& winscr) {
 void TFmPDZKCntGmRm::dts_SOneDisConnect(const QString& usid, const QString&) {
     doUs_LstVw_Delete(usid);
     services_.removeOnlineUser(usid);
-    if (usid == GmUserObj_Fst.user_id) {
-        IsGmUsDsNet_Fst = true;
-        ++GmUsDsNtCount_Fst;
-    } else if (usid == GmUserObj_Sct.user_id) {
-        IsGmUsDsNet_Sct = true;
-        ++GmUsDsNtCount_Sct;
-    }
+    if (usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id)
+        steps_->one_Disconnected(usid == GmUserObj_Fst.user_id);
     gm_UserDisNet(true);
 }
 
@@ -754,24 +734,21 @@ void TFmPDZKCntGmRm::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool 
             if (seat->user_id == usid) seat->update_User(user);
     }
     if (usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id) return;
-    GmUsDsNtCount_Fst = us1dsct;
-    GmUsDsNtCount_Sct = us2dsct;
-    IsGmUsDsNet_Fst = usid == GmUserObj_Fst.user_id && us1isdcnet;
-    IsGmUsDsNet_Sct = usid == GmUserObj_Sct.user_id && us2isdcnet;
-    if (selfId() == GmUserObj_Fst.user_id) IsGmUsDsNet_Fst = false;
-    if (selfId() == GmUserObj_Sct.user_id) IsGmUsDsNet_Sct = false;
+    steps_->set_Away(true, usid == GmUserObj_Fst.user_id && us1isdcnet && selfId() != GmUserObj_Fst.user_id, us1dsct);
+    steps_->set_Away(false, usid == GmUserObj_Sct.user_id && us2isdcnet && selfId() != GmUserObj_Sct.user_id,
+                     us2dsct);
     room_Notice(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
     set_Clocks(User1_IsFst ? us1lftm : us2lftm, User1_IsFst ? us2lftm : us1lftm);
-    gm_UserDisNet(IsGmUsDsNet_Fst || IsGmUsDsNet_Sct);
+    gm_UserDisNet(steps_->any_Away());
     doUs_LstVw_ReDrawAll();
 }
 
 void TFmPDZKCntGmRm::gm_UserDisNet(bool sfjdg) {
     if (Status_CntGm != PD_GMSTS_PLAYING) return;
-    if (sfjdg && (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)) {
+    if (sfjdg && steps_->any_Away()) {
         PdCtrl_Mnger->Is_InDiscont = true;
         timers_->dotm_disconnect();
-        for (const auto& [gone, user] : {std::pair{IsGmUsDsNet_Fst, &GmUserObj_Fst}, std::pair{IsGmUsDsNet_Sct, &GmUserObj_Sct}})
+        for (const auto& [gone, user] : {std::pair{steps_->is_Away(true), &GmUserObj_Fst}, std::pair{steps_->is_Away(false), &GmUserObj_Sct}})
             if (gone) room_Notice(QStringLiteral("【 ") + user->user_nickname + QStringLiteral(" 】") + text("MSG_DISCONNECTSONE"));
         set_ButtonOpe();
         return;

@@ -8,8 +8,7 @@
 
 #include "client/draughts/CFmPDZKNmGmPlayRm.h"
 #include "client/draughts/CKXPDCntGmPlyMnger.h"
-
-#include <QTimer>
+#include "client/room/TKXContestRoomSteps.h"
 
 namespace draughts {
 
@@ -41,7 +40,8 @@ public:
 class TFmPDZKCntGmRm final : public TKXPlayRoomFrame,
                              public TKXPDCntGmRoomTarget,
                              public TKXPDGmRoomParts,
-                             private TKXPlayRoomTimersHost {
+                             private TKXPlayRoomTimersHost,
+                             private TKXContestRoomStepsHost {
     Q_OBJECT
 public:
     static constexpr qint32 kChessType = 3;
@@ -83,7 +83,7 @@ public:
     // 1 the local user moves first, 2 second, -1 not a player.
     qint32 is_SelfIsFirst() const;
     // The local user is user 1 or user 2.
-    bool is_SelfGmUser() const;
+    bool is_SelfGmUser() const override;
     bool is_SelfPlayGming() const override;
 
     // ---- entry points of the handlers
@@ -117,7 +117,8 @@ public:
     TKXPDCntGmPlyMnger& manager() { return *PdCtrl_Mnger; }
     const TKXPlayRoomTimers& timers() const { return *timers_; }
     qint32 status() const { return Status_CntGm; }
-    qint32 countdown() const { return Int_GmDwCnt; }
+    qint32 countdown() const { return steps_->countdown(); }
+    const TKXContestRoomSteps& steps() const { return *steps_; }
     const QString& resultText() const { return GmOverRst_ShowStr; }
     const QString& gameInfo() const { return ZKCntGm_SInfo; }
     bool user1IsFirst() const { return User1_IsFst; }
@@ -147,7 +148,6 @@ public:
     QPushButton* SBtn_goEnd;
     QPushButton* Btn_RStudy;
     QTableWidget* StGrid_Stmv;
-    QTimer Timer_GmReady;
 
 private:
     // ---- TKXPlayRoomTimersHost
@@ -161,6 +161,14 @@ private:
     void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override {}
     void seat_Left(int) override {}
+    // ---- TKXContestRoomStepsHost
+    void hold_OwnGame() override;
+    void ready_Begins(bool isaddgm) override;
+    void show_ReadyPanel(bool isaddgm) override;
+    void show_ReadyCount(qint32 secondsLeft) override;
+    void hide_ReadyPanel() override { Pnl_GmReady->hide(); }
+    qint32 ask_GuessFirst(bool isfst) override;
+    void send_GuessFirst(bool firstchoice, bool isfst) override;
 
     void ini_AllCtrls();
     QWidget* ini_PlayerColumn();
@@ -188,8 +196,8 @@ private:
     TKXPDCntRoomHost& cnthost_;
     std::unique_ptr<TKXPDCntGmPlyMnger> PdCtrl_Mnger;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
+    std::unique_ptr<TKXContestRoomSteps> steps_;
     qint32 Status_CntGm = PD_GMSTS_NONE;
-    qint32 Int_GmDwCnt = 0;
     QString ZKCnt_SeqId;
     QString ZKCTGM_SeqId;
     TKXPDGmRuleIf GM_RuleInfo;
@@ -198,10 +206,6 @@ private:
     bool User1_IsFst = true;
     bool Is_CntGmAtch = false;
     QString ZKCntGm_SInfo;
-    bool IsGmUsDsNet_Fst = false;
-    bool IsGmUsDsNet_Sct = false;
-    qint32 GmUsDsNtCount_Fst = 0;
-    qint32 GmUsDsNtCount_Sct = 0;
     QString GmOverRst_ShowStr;
     bool IS_SDPLAY = true;
     qint32 Now_QPNumID = 0;

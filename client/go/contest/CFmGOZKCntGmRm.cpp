@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +27,6 @@ using Mng = TKXGoZKCntGmMng;
 constexpr int kFaceSize = 48;
 constexpr int kPlayersWidth = 150;
 constexpr int kBottomHeight = 38;
-constexpr int kReadyTickMs = 1000;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new QLabel(caption, parent);
@@ -47,9 +45,7 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     // Every client speaks both clocks: each side's byo-yomi is announced.
     timers_->set_ByoYomiCuePerSide(true);
-    timerGmReady_ = new QTimer(this);
-    timerGmReady_->setInterval(kReadyTickMs);
-    connect(timerGmReady_, &QTimer::timeout, this, [this] { Timer_GmReadyTimer(); });
+    steps_ = std::make_unique<TKXContestRoomSteps>(goHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
                                      goHost.mouseCursorStyle()};

@@ -15,6 +15,7 @@
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/TKXGoPlayTexts.h"
 #include "client/protocol/ContestGameMessages.h"
+#include "client/room/TKXContestRoomSteps.h"
 #include "client/room/TKXPlayRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
@@ -23,7 +24,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class WebPane;
 
 // What the contest room needs of the main window and the contest area
@@ -61,7 +61,8 @@ public:
 class TFmGOZKCntGmRm final : public TKXPlayRoomFrame,
                              public TKXGoContestRoomTarget,
                              private TKXGoGamePlayHost,
-                             private TKXGoRoomClockHost {
+                             private TKXGoRoomClockHost,
+                             private TKXContestRoomStepsHost {
     Q_OBJECT
 public:
     // Contest game status.
@@ -114,7 +115,7 @@ public:
     void dts_RecGameOver(const QString& winner, const QString& winscr);
     void dts_GameOver(qint32 code, const QString& winscr);
     bool is_SelfPlayGming() const override { return Status_CntGm == kUnderWay && is_SelfGmUser(); }
-    bool is_SelfGmUser() const;
+    bool is_SelfGmUser() const override;
     // 1 the own user plays black, 2 white, -1 not a player.
     qint32 is_SelfIsFirst() const override;
     void upd_AllBtnEnb();
@@ -160,11 +161,8 @@ public:
     bool User1_IsFst = true;
     QString ZKCnt_SeqId, ZKCTGM_SeqId, ZKCntGm_SInfo, GmOverRst_ShowStr;
     bool Is_CntGmAtch = false;
-    qint32 Int_GmDwCnt = 0;
     qint32 AppStdOff_Count = 0;
     bool CLOver_Self = false, CLOver_Other = false;
-    bool IsGmUsDsNet_Fst = false, IsGmUsDsNet_Sct = false;
-    qint32 GmUsDsNtCount_Fst = 0, GmUsDsNtCount_Sct = 0;
     qint32 sf_pass_count = 0;
     qint32 Now_QPNumID = 0;
     bool RmTp_IsLkON = true;
@@ -175,7 +173,8 @@ public:
     const TKXGOGameRuleInfo& GM_RuleInfo() const { return gmRule_; }
     TKXPlayRoomTimers& timers() { return *timers_; }
     const TKXPlayRoomTimers& timers() const { return *timers_; }
-    QTimer& Timer_GmReady() { return *timerGmReady_; }
+    // The ready countdown, the guess of the first mover and who is away.
+    const TKXContestRoomSteps& steps() const { return *steps_; }
     // The log's lines as plain text.
     QStringList memoLines() const;
 
@@ -236,6 +235,14 @@ private:
     void ownTimeOver() override { dts_SfGmOver_TmFw(); }
     void countdownOver() override {}
     TKXGoClockView clockView() const override;
+    // ---- TKXContestRoomStepsHost
+    void hold_OwnGame() override;
+    void ready_Begins(bool isaddgm) override;
+    void show_ReadyPanel(bool isaddgm) override;
+    void show_ReadyCount(qint32 secondsLeft) override;
+    void hide_ReadyPanel() override;
+    qint32 ask_GuessFirst(bool isfst) override;
+    void send_GuessFirst(bool firstchoice, bool isfst) override;
     // ---- TKXPlayRoomFrame
     void seat_Left(int) override {}
     // The contest's user menu: no owner items; a manager may not put the
@@ -281,7 +288,7 @@ private:
     TKXZKCtGmSender sender_;
     std::unique_ptr<TKXGoZKCntGmMng> mng_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
-    QTimer* timerGmReady_;
+    std::unique_ptr<TKXContestRoomSteps> steps_;
     TKXGOGameRuleInfo gmRule_;
     TKXPlayClockRule clockRule_;
     TKXZKCtGmPlayers players_;

@@ -6,6 +6,7 @@
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
 #include "client/model/ModelValues.h"
+#include "client/room/ResultMargin.h"
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@ namespace {
 using Mng = TKXGoZKCntGmMng;
 constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
-// A margin larger than the board's points is no margin of a Go count.
-constexpr double kMaxMargin = 19 * 19;
 
 }  // namespace
 
@@ -122,9 +121,7 @@ void TFmGOZKCntGmRm::dts_SndCalcResult() {
 
 void TFmGOZKCntGmRm::dts_RecCalcResult(const QString& winner, const QString& winscore) {
     if (!is_SelfGmUser() || Status_CntGm != kUnderWay) return;
-    bool ok = false;
-    double v = winscore.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > kMaxMargin) v = 0;
+    const double v = readResultMargin(winscore).value_or(0);
     QString question;
     if (v == 0 || !is_Player(winner)) {
         question = text("MSG_GAMESTANDOFF") + QStringLiteral("  ") + text("MSG_ACQSURE");
@@ -184,23 +181,18 @@ void TFmGOZKCntGmRm::dts_SfGmOver_TmFw() {
 void TFmGOZKCntGmRm::dts_SOneDisConnect(const QString& usid, const QString& usnick) {
     Q_UNUSED(usnick);
     del_user(usid);
-    if (usid == players_.usid1) {
-        IsGmUsDsNet_Fst = true;
-        ++GmUsDsNtCount_Fst;
-    } else {
-        IsGmUsDsNet_Sct = true;
-        ++GmUsDsNtCount_Sct;
-    }
+    if (!is_Player(usid)) return;
+    steps_->one_Disconnected(usid == players_.usid1);
     gm_UserDisNet();
 }
 
 void TFmGOZKCntGmRm::gm_UserDisNet() {
     if (Status_CntGm != kUnderWay) return;
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
+    if (steps_->any_Away()) {
         mng_->IS_INDISCONT = true;
         timers_->dotm_disconnect();
         for (bool first : {true, false})
-            if (first ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct)
+            if (steps_->is_Away(first))
                 addGmInfo_ToMemo(QStringLiteral("【 ") + (first ? players_.usnick1 : players_.usnick2) +
                                  QStringLiteral(" 】") + text("MSG_DISCONNECTSONE"));
         set_GmToolBtnEnb();
@@ -222,10 +214,8 @@ void TFmGOZKCntGmRm::gm_UserDisNet() {
 void TFmGOZKCntGmRm::dts_GmUsComBack(const TKXZKCtGmGoComeBack& back) {
     if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(back.usid)) add_user(user, false);
     if (!is_Player(back.usid)) return;
-    IsGmUsDsNet_Fst = back.us1Disconnected;
-    IsGmUsDsNet_Sct = back.us2Disconnected;
-    GmUsDsNtCount_Fst = back.dscount1;
-    GmUsDsNtCount_Sct = back.dscount2;
+    steps_->set_Away(true, back.us1Disconnected, back.dscount1);
+    steps_->set_Away(false, back.us2Disconnected, back.dscount2);
     addGmInfo_ToMemo(QStringLiteral("【 ") + nickOf(back.usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
     const bool u1b = User1_IsFst;
     timers_->clock_Stop();

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -43,7 +42,6 @@ void TFmGOZKCntGmRm::ini_Contest(const QString& cntid, const QString& gmid, cons
 
 void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
     set_RoomNum(room.roomid);
-    Int_GmDwCnt = room.countdown;
     Is_CntGmAtch = room.isaddgm;
     Status_CntGm = kNotStarted;
     ini_Contest(room.cntid, room.gmid, room.players, room.users);
@@ -55,45 +53,37 @@ void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
     if (room.countdown > 0) dts_RecGmRdyDwCnt(room.countdown, room.isaddgm);
 }
 
-void TFmGOZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) {
-    if (!is_SelfGmUser() && !isaddgm) return;
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = kUnderWay;
-        cntHost_.clear_HallReady();
-    }
-    Is_CntGmAtch = isaddgm;
-    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
-    STmShow_GmReady->setText(QString::number(dwct));
-    Int_GmDwCnt = dwct;
-    set_BdSmBtnPos(false);
-    if (dwct <= 0) return;
-    Pnl_GmReady->show();
-    set_BdSmBtnPos(false);
-    timerGmReady_->start();
+void TFmGOZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
+void TFmGOZKCntGmRm::Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
+void TFmGOZKCntGmRm::showDlg_GuessStone(bool isfst) { steps_->showDlg_GuessStone(isfst); }
+
+void TFmGOZKCntGmRm::hold_OwnGame() {
+    Btn_RExtRoom->setEnabled(false);
+    Status_CntGm = kUnderWay;
 }
 
-void TFmGOZKCntGmRm::Timer_GmReadyTimer() {
-    --Int_GmDwCnt;
-    if (Int_GmDwCnt >= 0) {
-        STmShow_GmReady->setText(QString::number(Int_GmDwCnt));
-        return;
-    }
-    timerGmReady_->stop();
+void TFmGOZKCntGmRm::ready_Begins(bool isaddgm) {
+    if (is_SelfGmUser()) cntHost_.clear_HallReady();
+    Is_CntGmAtch = isaddgm;
+}
+
+void TFmGOZKCntGmRm::show_ReadyPanel(bool isaddgm) {
+    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
+    Pnl_GmReady->show();
+    set_BdSmBtnPos(false);
+}
+
+void TFmGOZKCntGmRm::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(QString::number(secondsLeft)); }
+
+void TFmGOZKCntGmRm::hide_ReadyPanel() {
     Pnl_GmReady->lower();
     Pnl_GmReady->hide();
 }
 
-void TFmGOZKCntGmRm::showDlg_GuessStone(bool isfst) {
-    Pnl_GmReady->hide();
-    timerGmReady_->stop();
-    Int_GmDwCnt = 0;
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = kUnderWay;
-    }
-    const qint32 guess = cntHost_.showDlg_GuessFirst(get_RoomNum(), isfst);
-    sender_.dSnd_ZKGm_GmGusFst(get_RoomNum(), guess == 0, isfst);
+qint32 TFmGOZKCntGmRm::ask_GuessFirst(bool isfst) { return cntHost_.showDlg_GuessFirst(get_RoomNum(), isfst); }
+
+void TFmGOZKCntGmRm::send_GuessFirst(bool firstchoice, bool isfst) {
+    sender_.dSnd_ZKGm_GmGusFst(get_RoomNum(), firstchoice, isfst);
 }
 
 void TFmGOZKCntGmRm::set_GmRealUsFst(const QString& fusid) {
@@ -118,7 +108,7 @@ void TFmGOZKCntGmRm::stop_Timers() {
     timers_->clock_Stop();
     timers_->doGm_HeartBeat(false);
     timers_->dotm_stopdisconnect();
-    timerGmReady_->stop();
+    steps_->stop_Ready();
 }
 
 void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
@@ -131,8 +121,6 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     sf_pass_count = 0;
     ZKCTGM_SeqId = gmseqid;
     Is_CntGmAtch = isaddgm;
-    Pnl_GmReady->hide();
-    Int_GmDwCnt = 0;
     stop_Timers();
     set_GmRealUsFst(fusid);
     Status_CntGm = kUnderWay;
@@ -157,19 +145,10 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     if (player) timers_->doGm_HeartBeat(true);
     goHost_.update_FormCaption();
     // A player who is not in the room is taken as disconnected at once.
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    const bool present1 = readyList().get_user(players_.usid1) != nullptr;
-    const bool present2 = readyList().get_user(players_.usid2) != nullptr;
-    if (!present1) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!present2) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) gm_UserDisNet();
+    steps_->clear_Away();
+    for (bool first : {true, false})
+        if (!readyList().get_user(first ? players_.usid1 : players_.usid2)) steps_->one_Disconnected(first);
+    if (steps_->any_Away()) gm_UserDisNet();
     upd_AllBtnEnb();
     if (player) addGmInfo_ToMemo(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
     addGmInfo_ToMemo(cntHost_.firstMoveText(gmseqid, isaddgm));
@@ -219,8 +198,6 @@ void TFmGOZKCntGmRm::set_GmUsRmShowInfo() {
 
 void TFmGOZKCntGmRm::dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& s) {
     Is_CntGmAtch = s.isaddgm;
-    Pnl_GmReady->hide();
-    Int_GmDwCnt = 0;
     stop_Timers();
     sf_pass_count = 0;
     set_RoomNum(s.roomid);
@@ -265,11 +242,9 @@ void TFmGOZKCntGmRm::dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& s) {
         doSet_UsIf_GmRst(s.winner);
         return;
     }
-    IsGmUsDsNet_Fst = s.us1Disconnected && !(player && selfid == players_.usid1);
-    IsGmUsDsNet_Sct = s.us2Disconnected && !(player && selfid == players_.usid2);
-    GmUsDsNtCount_Fst = s.dscount1;
-    GmUsDsNtCount_Sct = s.dscount2;
-    const bool away = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
+    steps_->set_Away(true, s.us1Disconnected && !(player && selfid == players_.usid1), s.dscount1);
+    steps_->set_Away(false, s.us2Disconnected && !(player && selfid == players_.usid2), s.dscount2);
+    const bool away = steps_->any_Away();
     if (away) gm_UserDisNet();
     if (player) {
         const qint32 own = is_SelfIsFirst();
@@ -534,8 +509,6 @@ void TFmGOZKCntGmRm::dts_GameOver(qint32 code, const QString& winscr) {
     stop_Timers();
     timers_->game_Over();
     SpTm_DisCnt->hide();
-    Pnl_GmReady->hide();
-    Int_GmDwCnt = 0;
     SpTm_BK->setEnabled(false);
     SpTm_WT->setEnabled(false);
     GmOverRst_ShowStr = TKXGoSGFInfo::get_CntGmRstShowStr(code, winscr, User1_IsFst, true, host().langTexts());

@@ -309,6 +309,26 @@ TEST(PlayClock, ABusyEventLoopDoesNotMakeTheClockLag)
     EXPECT_EQ(r.timers.time_discont(), 300 - 12);
 }
 
+TEST(PlayClock, AGameWithItsOwnClockValuesGetsEverySecondDue)
+{
+    Room r;
+    int steps = 0;
+    r.timers.setClockStep([&] {
+        if (++steps == 6) r.timers.clock_Stop();  // the own clock ran out
+    });
+    r.timers.clock_Start();
+    r.seconds(2);
+    EXPECT_EQ(steps, 2);
+    r.clock.busyMs = 2000;  // two seconds missed: both stepped at the next tick
+    r.seconds(1);
+    EXPECT_EQ(steps, 5);
+    r.clock.busyMs = 5000;  // the step that stops the clock ends the catch-up
+    r.seconds(1);
+    EXPECT_EQ(steps, 6);
+    EXPECT_FALSE(r.timers.clock_Running());
+    EXPECT_TRUE(r.room.shown.isEmpty());
+}
+
 TEST(PlayClock, HeartBeatSendsTheOwnTime)
 {
     Room r;
