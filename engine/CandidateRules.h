@@ -424,7 +424,7 @@ private:
     bool safeCutter();
     void bentCutEvaluation();
     void openCorner();
-    bool hangingConnection();
+    bool hangingConnection(bool approachOnly);
     void linkDefault();
 
     // Own stone below with opponent beside.
@@ -440,9 +440,13 @@ private:
     void crossCutSteps(const std::function<void(int)>& unsettledCut);
     bool crossCutCentral();
     bool crossCutVariant();
+    bool crossCutLadder();
+    void crossCutNet();
+    bool crossCutShoulder();
     void cutBonus();
     void contactBranch();
     bool openSideRules();
+    void contactShapes();
 
     // Own stone below, opponent stone above.
     void opponentAbove();
