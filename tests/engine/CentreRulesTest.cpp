@@ -234,6 +234,16 @@ const Row Rows[] = {
     {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 0},
     {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, 0},
 
+    // Open points: a diagonal step opposite an opponent diagonal stone.
+    {"diagonal step opposite a weak stone", around({".....", "...o.", "..*..", ".X...", "....."}), 2, 2},
+    {"diagonal step opposite a short stone", around({"...X.", "...OX", "..*..", ".X...", "....."}), 2, 0},
+    // Open points a knight's move from own stones below.
+    {"knight's move over two own stones", around({".....", ".....", "..*..", ".....", ".X.X."}), -2, 0},
+    {"knight's move under an opponent stone", around({"..O..", ".....", "..*..", ".....", ".X..."}), -1, 0},
+    {"knight's move beside a short opponent stone", wide({".......", ".......", ".......", "...*...", ".......",
+                                                         "..X.OX.", "....X.."}),
+     3, 1},
+
     // Knight's-move cuts, left entry: the first rule, then the second.
     {"knight cut, link above", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 3, Entry::KnightLeft},
     {"knight cut, link above with a second stone beside it", around({".XOO.", ".O...", "..*..", "..X..", "....."}), 0, 6,
