@@ -463,6 +463,7 @@ private:
     bool doubleHaneSteps();
     void insideCut();
     void haneRules();
+    bool haneShapes();
     void haneDefault();
     void haneTail();
     void openExtensionAlone();

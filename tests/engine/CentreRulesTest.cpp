@@ -217,6 +217,9 @@ const Row Rows[] = {
      14, 14},
     // Contact below an opponent stone with a two-liberty stone beside P.
     {"contact reach under a short stone", around({".....", "..OX.", "XO*..", ".XX..", "....."}), -1, -2},
+    // Hane at the head of two opponent stones, and beside a two-liberty stone.
+    {"hane at the head of two stones", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4},
+    {"hane beside a short stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2},
     // Lone extension between an own and an opponent diagonal stone.
     {"split from a short opponent stone", around({".X...", "XO.X.", "..*..", "..X..", "....."}), 4, 2},
     {"split linking a short own stone", around({"...O.", ".O.XO", "..*..", "..X..", "....."}), 3, 3},
