@@ -129,6 +129,17 @@ std::vector<std::string> around(std::initializer_list<const char*> middle)
     return rows;
 }
 
+std::vector<std::string> rowsFrom(int first, std::initializer_list<const char*> given)
+{
+    // Whole rows of a 9 x 9 board from row `first` (1 the top) on, padded.
+    std::vector<std::string> rows(static_cast<std::size_t>(first - 1), ".........");
+    for (const char* r : given)
+        rows.emplace_back(r);
+    while (rows.size() < 9)
+        rows.emplace_back(".........");
+    return rows;
+}
+
 std::vector<std::string> wide(std::initializer_list<const char*> middle)
 {
     // Seven rows around the centre point of a 9 x 9 board, padded.
@@ -177,13 +188,9 @@ const Row Rows[] = {
     {"safe cutter pinned, reflected", wide({".......", ".......", ".......", "..X*...", "..OX...", "....X..", "..O...."}),
      -2, -6},
     // The bent pair's left group on the upper edge with three liberties.
-    {"safe cutter by the upper edge", {".........", "..OX.....", "..OX*....", "...OX....", ".........", ".........",
-                                       ".........", ".........", "........."},
-     5, 8},
+    {"safe cutter by the upper edge", rowsFrom(2, {"..OX.....", "..OX*....", "...OX...."}), 5, 8},
     // Cutting stones against the lower edge with an opponent stone three out.
-    {"safe cutter by the lower edge", {".........", ".........", ".........", ".........", ".........", "...X*....",
-                                       "..OOX..O.", ".........", "........."},
-     12, 6},
+    {"safe cutter by the lower edge", rowsFrom(6, {"...X*....", "..OOX..O."}), 12, 6},
     // A shared own stone beside the cutting stone: +2, then the cut
     // evaluation doubles the opponent's three liberties plus one.
     {"safe cutter with a shared stone", around({".....", ".....", ".X*..", "XOX..", ".O..."}), 8, 8},
@@ -196,25 +203,18 @@ const Row Rows[] = {
     {"cross-cut shoulder, cutting stone in atari", around({".O...", "O..O.", ".O*..", "..XOX", "...X."}), -1, -1},
     // Cross-cut by the right edge: an opponent stone waiting on the first
     // line takes 10 from the opponent's cut bonus.
-    {"cross-cut with a net on the edge", {".........", ".........", ".........", ".........", "....O*...", ".....XO..",
-                                          "....X....", ".........", "......O.."},
-     14, 4},
+    {"cross-cut with a net on the edge",
+     rowsFrom(5, {"....O*...", ".....XO..", "....X....", ".........", "......O.."}), 14, 4},
     // The cutting stone runs to the edge: caught when its escape on (2,3)
     // fails, otherwise the central rule's cut bonus.
-    {"cross-cut ladder, caught", {".........", ".........", ".........", ".........", "....O*...", ".....XO..",
-                                  ".....X...", "......O.O", "........."},
-     14, 0},
-    {"cross-cut ladder, escaping", {".........", ".........", ".........", ".........", "....O*...", ".....XO..",
-                                    ".....X...", "......O..", "........."},
-     14, 14},
+    {"cross-cut ladder, caught", rowsFrom(5, {"....O*...", ".....XO..", ".....X...", "......O.O"}), 14, 0},
+    {"cross-cut ladder, escaping", rowsFrom(5, {"....O*...", ".....XO..", ".....X...", "......O.."}), 14, 14},
     // Contacts with open sides: own stones on the second row below.
     {"contact wing", around({"...X.", ".....", ".O*..", "X.X.X", "....."}), 6, 6},
     {"contact spread", around({".....", ".....", ".O*..", "X.X.X", "....."}), 2, 5},
     // Contact on the third line with an opponent stone two right and an own
     // stone four right.
-    {"contact push along the edge", {".........", ".........", "..O*.O.X.", "...X.....", ".........", ".........",
-                                     ".........", ".........", "........."},
-     14, 14},
+    {"contact push along the edge", rowsFrom(3, {"..O*.O.X.", "...X....."}), 14, 14},
     // Contact below an opponent stone with a two-liberty stone beside P.
     {"contact reach under a short stone", around({".....", "..OX.", "XO*..", ".XX..", "....."}), -1, -2},
     // Hane at the head of two opponent stones, and beside a two-liberty stone.
