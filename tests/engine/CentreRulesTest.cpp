@@ -197,6 +197,10 @@ const Row Rows[] = {
     // Hanging connection capped by opponent stones above and two below.
     {"hanging connection capped", around({".....", "..O..", ".X*..", "..X.X", "..O.."}), 0, 5},
     {"hanging connection capped, no cut", around({".....", "..O..", ".X*..", "X.X.X", ".XO.."}), 0, 0},
+    // A bamboo joint under a two-liberty group: the bamboo's amounts, then
+    // only the approach shape is left to match.
+    {"bamboo joint, then the approach", wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}),
+     7, 9},
     // Cross-cut with an opponent stone on (1,-1) and the cutting stone in
     // atari; the own move on (-1,-1) would be a self-atari, so the side
     // probe leaves -1.
