@@ -447,6 +447,7 @@ private:
     void contactBranch();
     bool openSideRules();
     void contactShapes();
+    bool hemmedInRegion(const Diagram& shape, Cell other);
 
     // Own stone below, opponent stone above.
     void opponentAbove();

@@ -149,9 +149,22 @@ void CandidateRules::crossCutBranch()
     if (crossCutLadder())
         return;
     crossCutNet();
-    if (crossCutVariant() || crossCutCentral())
+    if (crossCutVariant() || crossCutCentral() || crossCutShoulder())
         return;
-    crossCutShoulder();
+    static constexpr Diagram Hemmed("????? / ??.?? / ?OP.? / ?OXx? / ??O??");
+    hemmedInRegion(Hemmed, S2W1);
+}
+
+// Stones on (-1,1) and on `other` in one region make the shape heavy: -4
+// to both. True when the shape matched.
+bool CandidateRules::hemmedInRegion(const Diagram& shape, Cell other)
+{
+    if (!fitsRow(shape))
+        return false;
+    const int region = regionAt(SW);
+    if (region != 0 && region == regionAt(other))
+        addBoth(-4);
+    return true;
 }
 
 // The cutting stone runs towards the edge on the right: the own stone
@@ -360,11 +373,7 @@ void CandidateRules::contactShapes()
         addOwn(v - 1);
         return;
     }
-    if (fitsRow(Hemmed)) {
-        const int region = regionAt(SW);
-        if (region != 0 && region == regionAt(S1W2))
-            addBoth(-4);
-    }
+    hemmedInRegion(Hemmed, S1W2);
 }
 
 }  // namespace nuvrad

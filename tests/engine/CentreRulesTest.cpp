@@ -36,6 +36,8 @@ struct Row {
     int own;
     int opp;
     Entry entry = Entry::Centre;
+    // Points (x, y) put in one region; no point is in a region otherwise.
+    std::vector<std::pair<int, int>> region = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
@@ -224,6 +226,12 @@ const Row Rows[] = {
     // Hane at the head of two opponent stones, and beside a two-liberty stone.
     {"hane at the head of two stones", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4},
     {"hane beside a short stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2},
+    // Heavy shapes: the stone on (-1,1) shares its region with a stone beside it.
+    {"cross-cut hemmed in one region", around({".....", ".....", ".O*..", ".OX..", "..O.."}), -4, -4, Entry::Centre,
+     {{4, 6}, {4, 7}}},
+    {"cross-cut hemmed, separate regions", around({".....", ".....", ".O*..", ".OX..", "..O.."}), 0, 0},
+    {"contact hemmed in one region", around({".....", ".....", "XO*..", ".XX..", "....."}), -4, -4, Entry::Centre,
+     {{4, 6}, {3, 6}}},
     // Lone extension between an own and an opponent diagonal stone.
     {"split from a short opponent stone", around({".X...", "XO.X.", "..*..", "..X..", "....."}), 4, 2},
     {"split linking a short own stone", around({"...O.", ".O.XO", "..*..", "..X..", "....."}), 3, 3},
@@ -291,6 +299,8 @@ class CentreRowsTest : public ::testing::TestWithParam<Row> {};
 TEST_P(CentreRowsTest, GivesTheRulesAmounts)
 {
     Judged pos(GetParam().rows);
+    for (const auto& [x, y] : GetParam().region)
+        pos.core().position().PointGroup[pos.index(x, y)] = 1;
     EXPECT_EQ(pos.values(GetParam().entry), (std::pair{GetParam().own, GetParam().opp}));
 }
 
