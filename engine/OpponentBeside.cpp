@@ -129,6 +129,12 @@ bool CandidateRules::edgeLadder()
             addOpp(3);
         return true;
     }
+    static constexpr Diagram Blocked("??????? / ??????? / ??....? / ??OPO.? / ???X... / ????X.? / ???????");
+    if (fitsRow(Blocked)) {
+        // An own stone on (1,2) already bars the run along the edge.
+        addBoth(8);
+        return true;
+    }
     if (!fitsRow(Capped))
         return false;
     if (lS > 3) {

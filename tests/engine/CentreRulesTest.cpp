@@ -232,6 +232,8 @@ const Row Rows[] = {
     {"cross-cut hemmed, separate regions", around({".....", ".....", ".O*..", ".OX..", "..O.."}), 0, 0},
     {"contact hemmed in one region", around({".....", ".....", "XO*..", ".XX..", "....."}), -4, -4, Entry::Centre,
      {{4, 6}, {3, 6}}},
+    // Squeeze by the right edge with an own stone barring the run.
+    {"squeeze barred along the edge", rowsFrom(5, {"....O*O..", ".....X...", "......X.."}), 8, 8},
     // Lone extension between an own and an opponent diagonal stone.
     {"split from a short opponent stone", around({".X...", "XO.X.", "..*..", "..X..", "....."}), 4, 2},
     {"split linking a short own stone", around({"...O.", ".O.XO", "..*..", "..X..", "....."}), 3, 3},
