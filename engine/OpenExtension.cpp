@@ -185,6 +185,13 @@ bool CandidateRules::haneShapes()
         addOpp(2);
         return true;
     }
+    // With an own stone on (-2,0) the hane closes the opponent stone's way
+    // out through (-1,0); the opponent's move on P opens it.
+    static constexpr Diagram Closing("????? / ?...? / X.P.? / ?OX.? / ?????");
+    if (fitsRow(Closing)) {
+        addBoth(4);
+        return true;
+    }
     return false;
 }
 

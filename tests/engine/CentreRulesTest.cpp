@@ -226,6 +226,7 @@ const Row Rows[] = {
     // Hane at the head of two opponent stones, and beside a two-liberty stone.
     {"hane at the head of two stones", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4},
     {"hane beside a short stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2},
+    {"hane closing the way out", around({".....", ".....", "X.*..", ".OX..", "....."}), 4, 4},
     // Heavy shapes: the stone on (-1,1) shares its region with a stone beside it.
     {"cross-cut hemmed in one region", around({".....", ".....", ".O*..", ".OX..", "..O.."}), -4, -4, Entry::Centre,
      {{4, 6}, {4, 7}}},
