@@ -126,22 +126,89 @@ bool CandidateRules::bentAtari()
     return true;
 }
 
+namespace {
+
+// What a safe-cutter rule makes of the cut: no match, decided, or matched
+// with the cut evaluation still to run.
+enum class Verdict { NoMatch, Decided, Evaluate };
+using CellMap = Cell (*)(Cell);
+
+Cell sameCell(Cell c) { return c; }
+
+}  // namespace
+
+// True when a rule decided; false lets the cut evaluation run. The cut is
+// valued in one orientation only, so every shape that is not its own
+// reflection in the diagonal through the cutting stone also runs reflected.
 bool CandidateRules::safeCutter()
 {
     static constexpr Diagram Wide("????? / ?..?? / .XP.? / ?OX.? / .?.??");
+    static constexpr Diagram Pinned("??????? / ??????? / ??..??? / ?xXP.?? / O.OX??? / ?..???? / ???????");
+    static constexpr Diagram PinnedAcross = Pinned.across();
     static constexpr Diagram Blocked("??????? / ??????? / ?....?? / ?.XP.?? / ?OOX.?? / ??...?? / ????.??");
     static constexpr Diagram Flank("??????? / ??????? / .....?? / ?.XP.?? / ?.OX.?? / ??O..?? / ???????");
+    static constexpr Diagram EdgeLink("??.?? / ?X..? / ?XP.. / ?OX.? / ?????");
+    static constexpr Diagram EdgeLinkAcross = EdgeLink.across();
+    static constexpr Diagram EdgePush("??????? / ??????? / ??...?? / ??XP.?? / ?OOX.o? / ?..o..? / ??.?.??");
+    static constexpr Diagram EdgePushAcross = EdgePush.across();
+    static constexpr Diagram Shared("????? / ?.??? / .XP?? / XOX?? / ?O???");
+    static constexpr Diagram SharedAcross = Shared.across();
+
+    const auto bothHands = [](auto&& rule, const Diagram& plain, const Diagram& reflected) {
+        const Verdict v = rule(plain, sameCell);
+        return v != Verdict::NoMatch ? v : rule(reflected, acrossDiagonal);
+    };
+    const auto pinned = [&](const Diagram& shape, CellMap k) {
+        if (!fitsRow(shape) || !is(k(S2W3), NotOpp))
+            return Verdict::NoMatch;
+        addOwn(-2);
+        // The cutting stone gets out through (-2,0) when the opponent can play there.
+        addOpp(is(k(W2), Empty) && oppSucceedsWithStone(k(W2), k(S1W2)) ? -2 : -6);
+        return Verdict::Decided;
+    };
+    const auto edgeLink = [&](const Diagram& shape, CellMap k) {
+        if (!fitsRow(shape) || !fits({{k(N2W1), Empty}, {k(N2E1), Empty}, {k(N1E2), Empty}, {k(N3), Off}}))
+            return Verdict::NoMatch;
+        if (lib(k(W)) > 3)
+            return Verdict::Evaluate;
+        addOpp(8);
+        addOwn(5);
+        return Verdict::Decided;
+    };
+    const auto edgePush = [&](const Diagram& shape, CellMap k) {
+        if (!fitsRow(shape) || !is(k(S3), Empty) || !is(k(S4), Off))
+            return Verdict::NoMatch;
+        if (!is(k(W2), Opp) && !is(k(S1E2), Opp) && !is(k(S1E3), Opp))
+            return Verdict::Evaluate;
+        addOwn(12);
+        addOpp(6);
+        return Verdict::Decided;
+    };
+    const auto shared = [&](const Diagram& shape, CellMap k) {
+        if (!fitsRow(shape) || !safe(SW) || !safe(k(S1W2)) || !succeeds(core_.TryMoveInView(p_, view(k(W2)), 2)))
+            return Verdict::NoMatch;
+        addBoth(2);
+        return Verdict::Evaluate;
+    };
+
     if (fitsRow(Wide) && is(S2W1, Empty) && is(S1W2, Empty)) {
         if ((is(S1W3, Empty) && is(W3, Opp)) || (is(S3W1, Empty) && is(S3, Opp))) {
             addBoth(-4);
             return true;
         }
     }
+    if (bothHands(pinned, Pinned, PinnedAcross) == Verdict::Decided)
+        return true;
     if ((fitsRow(Blocked) && is(S3, Own)) || (fitsRow(Flank) && is(W3, Own))) {
         addBoth(6);
         return true;
     }
-    return false;
+    Verdict v = bothHands(edgeLink, EdgeLink, EdgeLinkAcross);
+    if (v == Verdict::NoMatch)
+        v = bothHands(edgePush, EdgePush, EdgePushAcross);
+    if (v == Verdict::NoMatch)
+        v = bothHands(shared, Shared, SharedAcross);
+    return v == Verdict::Decided;
 }
 
 void CandidateRules::bentCutEvaluation()
@@ -202,21 +269,32 @@ void CandidateRules::openCorner()
 {
     // The side stone stands on the left here.
     static constexpr Diagram Bamboo("????? / ????? / ?XP?? / ?.X?? / ?XX??");
-    const bool approachOnly = lS == 2 && fitsRow(Bamboo);
-    if (approachOnly) {
+    const bool bamboo = lS == 2 && fitsRow(Bamboo);
+    if (bamboo) {
         addOpp(6);
         addOwn(3);
     }
-    if (!hangingConnection())
+    // After the bamboo joint only the approach rules are left to match.
+    if (!hangingConnection(bamboo))
         linkDefault();
 }
 
-bool CandidateRules::hangingConnection()
+// The first matching rule decides (true); false leaves the link default.
+bool CandidateRules::hangingConnection(bool approachOnly)
 {
+    static constexpr Diagram Capped("????? / ??O?? / ?XP.? / ?.X.X / ??O.?");
     static constexpr Diagram Hanging("O.X / XPO / .X?");
     static constexpr Diagram Left("..x / OPX / ?X.");
     static constexpr Diagram Approach("????? / ??O.? / ?XP.O / ?.XO? / ?????");
-    if (fitsRow(Hanging)) {
+    if (!approachOnly && fitsRow(Capped)) {
+        if (!safe(S2))
+            return false;
+        if (succeeds(core_.TryMoveInView(p_, view(SW), 2)) &&
+            (lib(S2) > 2 || (is(S2E2, Opp) && !dead(S2E2) && lib(S2E2) > 2)))
+            addOpp(5);
+        return true;
+    }
+    if (!approachOnly && fitsRow(Hanging)) {
         if (!dead(E)) {
             addBoth(4);
             if (lib(E) == 2)
@@ -226,7 +304,7 @@ bool CandidateRules::hangingConnection()
         }
         return true;
     }
-    if (fitsRow(Left)) {
+    if (!approachOnly && fitsRow(Left)) {
         const int h = CoreLeftGroupValue();
         addOpp(h);
         addOwn(2 * h);

@@ -424,7 +424,7 @@ private:
     bool safeCutter();
     void bentCutEvaluation();
     void openCorner();
-    bool hangingConnection();
+    bool hangingConnection(bool approachOnly);
     void linkDefault();
 
     // Own stone below with opponent beside.
@@ -440,9 +440,14 @@ private:
     void crossCutSteps(const std::function<void(int)>& unsettledCut);
     bool crossCutCentral();
     bool crossCutVariant();
+    bool crossCutLadder();
+    void crossCutNet();
+    bool crossCutShoulder();
     void cutBonus();
     void contactBranch();
     bool openSideRules();
+    void contactShapes();
+    bool hemmedInRegion(const Diagram& shape, Cell other);
 
     // Own stone below, opponent stone above.
     void opponentAbove();
@@ -459,6 +464,7 @@ private:
     bool doubleHaneSteps();
     void insideCut();
     void haneRules();
+    bool haneShapes();
     void haneDefault();
     void haneTail();
     void openExtensionAlone();

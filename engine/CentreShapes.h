@@ -14,6 +14,19 @@
 
 namespace nuvrad {
 
+// The cell reflected in the diagonal through P and (-1,1): (x, y) becomes
+// (-y, -x), so (-1,0) and (0,1) change places.
+constexpr Cell acrossDiagonal(Cell c)
+{
+    const Offset d = NeighbourDeltas[c];
+    for (int i = 0; i < NeighbourCount; ++i) {
+        const Offset e = NeighbourDeltas[static_cast<std::size_t>(i)];
+        if (e.dx == -d.dy && e.dy == -d.dx)
+            return static_cast<Cell>(i);
+    }
+    return c;
+}
+
 class Diagram {
 public:
     static constexpr std::size_t Capacity = 40;
@@ -61,6 +74,15 @@ public:
                 reqs_[size_++] = {cellOf(dx, dy), want(ch)};
             }
         }
+    }
+
+    // The same shape reflected in the diagonal through P and (-1,1).
+    consteval Diagram across() const
+    {
+        Diagram out = *this;
+        for (std::size_t i = 0; i < size_; ++i)
+            out.reqs_[i].cell = acrossDiagonal(reqs_[i].cell);
+        return out;
     }
 
     const Req* begin() const { return reqs_.data(); }

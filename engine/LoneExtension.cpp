@@ -105,6 +105,7 @@ void CandidateRules::loneExtension()
         const Mirror mirrored(*this, ownLeft);
         splitRules();
     } else if (ownLeft || ownRight) {
+        const Mirror mirrored(*this, ownLeft);
         stepRules();
     } else if (oppLeft || oppRight) {
         const Mirror mirrored(*this, oppRight);
@@ -116,28 +117,69 @@ void CandidateRules::loneExtension()
 
 void CandidateRules::splitRules()
 {
-    // Own stone on (1,-1), opponent stone on (-1,-1).
-    static constexpr Diagram Shape("??X?? / ?O.X? / ?.P.? / ?.X.? / ?????");
-    if (!fitsRow(Shape) || !is(N2E1, Empty))
+    // Own stone on (1,-1), opponent stone on (-1,-1); the first match decides.
+    static constexpr Diagram Capped("??X?? / ?O.X? / ?.P.? / ?.X.? / ?????");
+    if (fitsRow(Capped) && is(N2E1, Empty)) {
+        const int m = mapA(N2E1);
+        if (m < 1)
+            addOwn(-2);
+        else if (m == 2 || m == 3)
+            addOwn(-1);
         return;
-    const int m = mapA(N2E1);
-    if (m < 1)
-        addOwn(-2);
-    else if (m == 2 || m == 3)
-        addOwn(-1);
+    }
+    // P shuts a short opponent stone off from the own diagonal stone.
+    if (!dead(NW) && lib(NW) <= 2) {
+        addOwn(4);
+        addOpp(2);
+        return;
+    }
+    // P links a short own diagonal stone to the stone below.
+    if (lib(NE) <= 2) {
+        addBoth(3);
+        return;
+    }
+    // Both sides' stones unsettled: the split decides the fight.
+    if (unsettled(NW) && unsettled(NE))
+        addBoth(2);
 }
 
 void CandidateRules::stepRules()
 {
-    // A step beside an own diagonal stone leaves a thin shape.
+    // Own stone on (1,-1), (-1,-1) empty; the first match decides.
+    // An opponent stone two points out threatens the wedge between them.
+    if (is(E2, Opp) || is(N2, Opp)) {
+        addBoth(2);
+        return;
+    }
+    // P joins two weak own groups.
+    if (unsettled(S) && unsettled(NE)) {
+        addOwn(4);
+        addOpp(2);
+        return;
+    }
+    // Otherwise the step leaves a slow, thin shape.
     addOwn(-1);
 }
 
 void CandidateRules::approachRules()
 {
-    // An opponent stone on (-1,-1): the extension presses it while it is weak.
-    if (unsettled(NW))
+    // An opponent stone on (-1,-1), (1,-1) empty; the first match decides.
+    if (dead(NW))
+        return;
+    // The extension presses a short stone.
+    if (lib(NW) <= 2) {
+        addOwn(4);
         addOpp(2);
+        return;
+    }
+    // An own stone already touches it: the opponent's move at P cuts loose.
+    if (is(N1W2, Own) || is(N2W1, Own)) {
+        addOpp(2);
+        return;
+    }
+    // The extension presses it while it is weak.
+    if (unsettled(NW))
+        addBoth(2);
 }
 
 void CandidateRules::frontRules()
@@ -185,14 +227,32 @@ void CandidateRules::frontRules()
 
 void CandidateRules::farRules()
 {
+    // Neither (-2,0) nor (2,0) holds an opponent stone; the first match decides.
     static constexpr Diagram Shape("??X???? / ?o...?? / ?O...?? / ?..P.?? / ?O.X.?? / ??????? / ???????");
-    firstSide([&] {
-        if (!fitsRow(Shape))
-            return false;
-        addOpp(3 - scaleAt(S));
-        addOwn(-4);
-        return true;
-    });
+    static constexpr Diagram Facing("??O?? / ?...? / ?.P.? / ?.X.? / ?????");
+    static constexpr Diagram Jumped("??X?? / ?...? / ?.P.? / ?.X.? / ?????");
+    if (firstSide([&] {
+            if (!fitsRow(Shape))
+                return false;
+            addOpp(3 - scaleAt(S));
+            addOwn(-4);
+            return true;
+        }))
+        return;
+    // Head to head with an opponent stone two points ahead.
+    if (fitsRow(Facing)) {
+        addOwn(-2);
+        addOpp(unsettled(N2) ? 3 : 1);
+        return;
+    }
+    // A one-point jump already stands ahead: filling it is slow.
+    if (fitsRow(Jumped)) {
+        addOwn(-3);
+        return;
+    }
+    // Opponent stones at a knight's move ahead on both sides close the way out.
+    if (is(N1W2, Opp) && is(N1E2, Opp))
+        addOwn(-2);
 }
 
 void CandidateRules::roomEstimate()

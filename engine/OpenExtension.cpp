@@ -157,6 +157,8 @@ void CandidateRules::insideCut()
 
 void CandidateRules::haneRules()
 {
+    if (haneShapes())
+        return;
     // A hane with a weak own stone behind it: the opponent's stone below
     // can be pressed only while the own stone has room.
     if (fits({{S2, Opp}, {S2E1, Own}})) {
@@ -164,6 +166,33 @@ void CandidateRules::haneRules()
         addOpp(2);
     }
     haneDefault();
+}
+
+// Opponent stone on (-1,1) with lD liberties (kept in lW); the first
+// match decides, and without one the hane default runs.
+bool CandidateRules::haneShapes()
+{
+    // The hane at the head of two opponent stones.
+    static constexpr Diagram HeadOfTwo("????? / ?...? / ..P.? / OOX.? / ?????");
+    if (fitsRow(HeadOfTwo)) {
+        addOwn(6);
+        addOpp(4);
+        return true;
+    }
+    // Beside a two-liberty stone the hane threatens atari on (-1,0).
+    if (lW == 2) {
+        addOwn(4);
+        addOpp(2);
+        return true;
+    }
+    // With an own stone on (-2,0) the hane closes the opponent stone's way
+    // out through (-1,0); the opponent's move on P opens it.
+    static constexpr Diagram Closing("????? / ?...? / X.P.? / ?OX.? / ?????");
+    if (fitsRow(Closing)) {
+        addBoth(4);
+        return true;
+    }
+    return false;
 }
 
 void CandidateRules::haneDefault()

@@ -233,7 +233,23 @@ void CandidateRules::oppositeDiagonals()
 
 void CandidateRules::plainDiagonal()
 {
-    // A lone diagonal step from the own stone.
+    // A lone diagonal step from the own stone on (-1,1); (1,1) and (-1,-1)
+    // are empty. Every rule reads the same in the reflection through the
+    // diagonal, which swaps the two cutting points (-1,0) and (0,1).
+    // Opponent stones beside both cutting points make the step thin.
+    if (is(W2, Opp) && is(S2, Opp)) {
+        addOwn(-2);
+        addOpp(lib(W2) <= 2 || lib(S2) <= 2 ? 0 : 1);
+        return;
+    }
+    // Opposite an opponent diagonal stone, the step presses it while it is weak.
+    if (is(NE, Opp)) {
+        if (unsettled(NE))
+            addBoth(2);
+        else if (lib(NE) <= 2)
+            addOwn(2);
+        return;
+    }
     if (unsettled(SW))
         addOwn(2);
     if (lib(SW) <= 2)
@@ -294,10 +310,21 @@ bool CandidateRules::ownBelowTwo()
 
 void CandidateRules::knightsMoveFamily()
 {
-    // A knight's move from an own stone: worth a little while it is weak.
-    for (const Cell c : {S2W1, S2E1})
-        if (is(c, Own) && unsettled(c))
-            addOwn(1);
+    // Knight's moves from own stones below, (0,2) empty. Over two own
+    // stones P is a slow shape.
+    if (is(S2W1, Own) && is(S2E1, Own)) {
+        addOwn(-2);
+        return;
+    }
+    const Cell own = is(S2W1, Own) ? S2W1 : S2E1;
+    // An opponent stone two points above keeps P from reaching out.
+    if (is(N2, Opp)) {
+        addOwn(-1);
+        return;
+    }
+    // Worth a little while the stone is weak.
+    if (unsettled(own))
+        addOwn(1);
 }
 
 void CandidateRules::mixedKnightsMove()
@@ -305,6 +332,12 @@ void CandidateRules::mixedKnightsMove()
     // Own and opponent knight's-move stones below: P stands between them.
     const Cell own = is(S2W1, Own) ? S2W1 : S2E1;
     const Cell opp = own == S2W1 ? S2E1 : S2W1;
+    if (!dead(opp) && lib(opp) <= 2) {
+        // The own move seals a short opponent stone off.
+        addOwn(3);
+        addOpp(1);
+        return;
+    }
     if (unsettled(own) && unsettled(opp))
         addBoth(2);
 }

@@ -129,6 +129,12 @@ bool CandidateRules::edgeLadder()
             addOpp(3);
         return true;
     }
+    static constexpr Diagram Blocked("??????? / ??????? / ??....? / ??OPO.? / ???X... / ????X.? / ???????");
+    if (fitsRow(Blocked)) {
+        // An own stone on (1,2) already bars the run along the edge.
+        addBoth(8);
+        return true;
+    }
     if (!fitsRow(Capped))
         return false;
     if (lS > 3) {
@@ -145,9 +151,71 @@ bool CandidateRules::edgeLadder()
 
 void CandidateRules::crossCutBranch()
 {
-    if (firstSide([&] { return crossCutVariant(); }))
+    // The opponent stone beside P stands on the left here.
+    if (crossCutLadder())
         return;
-    firstSide([&] { return crossCutCentral(); });
+    crossCutNet();
+    if (crossCutVariant() || crossCutCentral() || crossCutShoulder())
+        return;
+    static constexpr Diagram Hemmed("????? / ??.?? / ?OP.? / ?OXx? / ??O??");
+    hemmedInRegion(Hemmed, S2W1);
+}
+
+// Stones on (-1,1) and on `other` in one region make the shape heavy: -4
+// to both. True when the shape matched.
+bool CandidateRules::hemmedInRegion(const Diagram& shape, Cell other)
+{
+    if (!fitsRow(shape))
+        return false;
+    const int region = regionAt(SW);
+    if (region != 0 && region == regionAt(other))
+        addBoth(-4);
+    return true;
+}
+
+// The cutting stone runs towards the edge on the right: the own stone
+// below catches it unless its escape on (2,3) works.
+bool CandidateRules::crossCutLadder()
+{
+    static constexpr Diagram Shape("??????? / ??????? / ???.??? / ??OP..? / ???XO.. / ???X..? / ????O??");
+    if (!fitsRow(Shape) || !fits({{E4, Off}, {S2E3, Empty}, {S3E2, Empty}}))
+        return false;
+    if (succeeds(core_.TryMoveAfterBlock(p_, view(S3E2), view(S2E2), 1)))
+        return false;
+    addOwn(14);
+    return true;
+}
+
+// An opponent stone waiting on the first line below the cut.
+void CandidateRules::crossCutNet()
+{
+    static constexpr Diagram Shape("??????? / ??????? / ???.??? / ??OP..? / ??.XO.. / ??X...? / ????.??");
+    if (fitsRow(Shape) && fits({{S3, Empty}, {E4, Off}, {S4E1, Opp}, {S2E3, Empty}, {S3E2, Empty}}))
+        addOpp(-10);
+}
+
+// The cutting stone on (1,1) with an opponent stone on (1,-1): the
+// shape P makes against the stone on (1,0), or the left group's room.
+bool CandidateRules::crossCutShoulder()
+{
+    static constexpr Diagram Shape("..O / OP. / ?XO");
+    if (!fitsRow(Shape))
+        return false;
+    int amount = 2;
+    if (dead(SE) || lib(SE) == 1) {
+        amount = -1;
+    } else if (lS > 1) {
+        const int cls = classAt(lS, E);
+        amount = cls > 8 ? cls : (cls == 8 ? 9 : cls + 2);
+    }
+    if (amount < 7) {
+        lW = lib(W);
+        const int west = sideEstimateFor(true);
+        if (west > amount)
+            amount = std::max(west, 4);
+    }
+    addBoth(amount);
+    return true;
 }
 
 void CandidateRules::cutBonus()
@@ -224,8 +292,11 @@ bool CandidateRules::crossCutVariant()
 
 void CandidateRules::contactBranch()
 {
-    if (!fits({{N, Empty}, {SW, Empty}, {NW, Empty}, {NE, Empty}, {SE, Empty}}))
+    // The opponent stone beside P stands on the left here.
+    if (!fits({{N, Empty}, {SW, Empty}, {NW, Empty}, {NE, Empty}, {SE, Empty}})) {
+        contactShapes();
         return;
+    }
     c = 0;
     d = 0;
     const bool pressing = is(N2, Own) || is(N2W1, Own) || is(E2, Opp) || is(S1E2, Opp);
@@ -253,20 +324,62 @@ void CandidateRules::contactBranch()
     openSideRules();
 }
 
+// The open side of a plain contact; the first match decides.
 bool CandidateRules::openSideRules()
 {
     static constexpr Diagram OpenSide("??xX. / ?.... / ?OP.. / ??X.. / ???..");
-    if (!fitsRow(OpenSide) || lS > 3)
-        return false;
-    const int u = regionInfo(N2E1).found ? 2 : (mapAZero(S) ? 0 : 1);
-    const int w = mapAZero(W) ? 0 : 1;
-    addOwn(u + w / 2 + 4);
-    addOpp(w + u / 2 + 6);
-    if (line(E2) == 1 && !(is(S2, Own) && !is(S3E1, Opp))) {
-        addOpp(3);
-        addOwn(2);
+    static constexpr Diagram Wing("??.X? / ?.... / ?OP.. / X.X.x / ....?");
+    static constexpr Diagram Spread("????? / ?...? / ?OP.? / X.X.X / .....");
+    static constexpr Diagram EdgePush("???#??? / ?.....? / ?...... / ?.OP.O. / ?..X... / ??...?? / ???????");
+    if (fitsRow(OpenSide)) {
+        if (lS > 3)
+            return true;
+        const int u = regionInfo(N2E1).found ? 2 : (mapAZero(S) ? 0 : 1);
+        const int w = mapAZero(W) ? 0 : 1;
+        addOwn(u + w / 2 + 4);
+        addOpp(w + u / 2 + 6);
+        if (line(E2) == 1 && !(is(S2, Own) && !is(S3E1, Opp))) {
+            addOpp(3);
+            addOwn(2);
+        }
+        return true;
     }
-    return true;
+    if (fitsRow(Wing) && is(S2W3, Empty)) {
+        addBoth(6);
+        return true;
+    }
+    if (fitsRow(Spread) && is(S2W3, Empty)) {
+        addOpp(5);
+        addOwn(2);
+        return true;
+    }
+    if (fitsRow(EdgePush) && fits({{E4, Own}, {N1E4, Empty}, {S1E4, Empty}, {N2E3, Empty}})) {
+        addBoth(14);
+        return true;
+    }
+    return false;
+}
+
+// Contacts with a stone on a diagonal of P.
+void CandidateRules::contactShapes()
+{
+    static constexpr Diagram Reach("ooX / OP. / ?X.");
+    static constexpr Diagram Hemmed("????? / ?o.?? / XOP.? / ?XX?? / ?????");
+    if (fitsRow(Reach)) {
+        if (dead(NE) || dead(W))
+            return;
+        if (is(N, Opp) || is(NW, Opp)) {
+            addOpp(-2);
+            addOwn(-1);
+            if (lib(W) == 2)
+                return;
+        }
+        const int v = CoreLowerEastEstimate();
+        addOpp(v);
+        addOwn(v - 1);
+        return;
+    }
+    hemmedInRegion(Hemmed, S1W2);
 }
 
 }  // namespace nuvrad

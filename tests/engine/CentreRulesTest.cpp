@@ -36,6 +36,8 @@ struct Row {
     int own;
     int opp;
     Entry entry = Entry::Centre;
+    // Points (x, y) put in one region; no point is in a region otherwise.
+    std::vector<std::pair<int, int>> region = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
@@ -129,6 +131,17 @@ std::vector<std::string> around(std::initializer_list<const char*> middle)
     return rows;
 }
 
+std::vector<std::string> rowsFrom(int first, std::initializer_list<const char*> given)
+{
+    // Whole rows of a 9 x 9 board from row `first` (1 the top) on, padded.
+    std::vector<std::string> rows(static_cast<std::size_t>(first - 1), ".........");
+    for (const char* r : given)
+        rows.emplace_back(r);
+    while (rows.size() < 9)
+        rows.emplace_back(".........");
+    return rows;
+}
+
 std::vector<std::string> wide(std::initializer_list<const char*> middle)
 {
     // Seven rows around the centre point of a 9 x 9 board, padded.
@@ -166,6 +179,88 @@ const Row Rows[] = {
     {"flank rule", around({".....", ".....", "O.*..", "OXX..", ".OO.."}), 1, 5},
     // Bent pair with the diagonal between the stones own.
     {"bent pair with a filled corner", around({".....", ".....", ".X*..", ".XX..", "....."}), -4, 0},
+
+    // Safe cutting stone: the left stone pinned against a far opponent stone.
+    // The opponent's escape on (-2,0) gives -2, a blocked one -6; the
+    // reflection in the diagonal through the cutting stone counts the same.
+    {"safe cutter pinned, escape open", wide({".......", ".......", ".......", "..X*...", "O.OX...", ".......", "......."}),
+     -2, -2},
+    {"safe cutter pinned, escape blocked",
+     wide({".......", ".......", ".X.....", "..X*...", "O.OX...", ".......", "......."}), -2, -6},
+    {"safe cutter pinned, reflected", wide({".......", ".......", ".......", "..X*...", "..OX...", "....X..", "..O...."}),
+     -2, -6},
+    // The bent pair's left group on the upper edge with three liberties.
+    {"safe cutter by the upper edge", rowsFrom(2, {"..OX.....", "..OX*....", "...OX...."}), 5, 8},
+    // Cutting stones against the lower edge with an opponent stone three out.
+    {"safe cutter by the lower edge", rowsFrom(6, {"...X*....", "..OOX..O."}), 12, 6},
+    // A shared own stone beside the cutting stone: +2, then the cut
+    // evaluation doubles the opponent's three liberties plus one.
+    {"safe cutter with a shared stone", around({".....", ".....", ".X*..", "XOX..", ".O..."}), 8, 8},
+    // Hanging connection capped by opponent stones above and two below.
+    {"hanging connection capped", around({".....", "..O..", ".X*..", "..X.X", "..O.."}), 0, 5},
+    {"hanging connection capped, no cut", around({".....", "..O..", ".X*..", "X.X.X", ".XO.."}), 0, 0},
+    // A bamboo joint under a two-liberty group: the bamboo's amounts, then
+    // only the approach shape is left to match.
+    {"bamboo joint, then the approach", wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}),
+     7, 9},
+    // Cross-cut with an opponent stone on (1,-1) and the cutting stone in
+    // atari; the own move on (-1,-1) would be a self-atari, so the side
+    // probe leaves -1.
+    {"cross-cut shoulder, cutting stone in atari", around({".O...", "O..O.", ".O*..", "..XOX", "...X."}), -1, -1},
+    // Cross-cut by the right edge: an opponent stone waiting on the first
+    // line takes 10 from the opponent's cut bonus.
+    {"cross-cut with a net on the edge",
+     rowsFrom(5, {"....O*...", ".....XO..", "....X....", ".........", "......O.."}), 14, 4},
+    // The cutting stone runs to the edge: caught when its escape on (2,3)
+    // fails, otherwise the central rule's cut bonus.
+    {"cross-cut ladder, caught", rowsFrom(5, {"....O*...", ".....XO..", ".....X...", "......O.O"}), 14, 0},
+    {"cross-cut ladder, escaping", rowsFrom(5, {"....O*...", ".....XO..", ".....X...", "......O.."}), 14, 14},
+    // Contacts with open sides: own stones on the second row below.
+    {"contact wing", around({"...X.", ".....", ".O*..", "X.X.X", "....."}), 6, 6},
+    {"contact spread", around({".....", ".....", ".O*..", "X.X.X", "....."}), 2, 5},
+    // Contact on the third line with an opponent stone two right and an own
+    // stone four right.
+    {"contact push along the edge", rowsFrom(3, {"..O*.O.X.", "...X....."}), 14, 14},
+    // Contact below an opponent stone with a two-liberty stone beside P.
+    {"contact reach under a short stone", around({".....", "..OX.", "XO*..", ".XX..", "....."}), -1, -2},
+    // Hane at the head of two opponent stones, and beside a two-liberty stone.
+    {"hane at the head of two stones", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4},
+    {"hane beside a short stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2},
+    {"hane closing the way out", around({".....", ".....", "X.*..", ".OX..", "....."}), 4, 4},
+    // Heavy shapes: the stone on (-1,1) shares its region with a stone beside it.
+    {"cross-cut hemmed in one region", around({".....", ".....", ".O*..", ".OX..", "..O.."}), -4, -4, Entry::Centre,
+     {{4, 6}, {4, 7}}},
+    {"cross-cut hemmed, separate regions", around({".....", ".....", ".O*..", ".OX..", "..O.."}), 0, 0},
+    {"contact hemmed in one region", around({".....", ".....", "XO*..", ".XX..", "....."}), -4, -4, Entry::Centre,
+     {{4, 6}, {3, 6}}},
+    // Squeeze by the right edge with an own stone barring the run.
+    {"squeeze barred along the edge", rowsFrom(5, {"....O*O..", ".....X...", "......X.."}), 8, 8},
+    // Lone extension between an own and an opponent diagonal stone.
+    {"split from a short opponent stone", around({".X...", "XO.X.", "..*..", "..X..", "....."}), 4, 2},
+    {"split linking a short own stone", around({"...O.", ".O.XO", "..*..", "..X..", "....."}), 3, 3},
+    // Lone extension beside one own diagonal stone.
+    {"step against a stone two out", around({".....", "...X.", "..*.O", "..X..", "....."}), 2, 2},
+    {"step joining weak groups", around({".....", "...x.", "..*..", "..x..", "....."}), 4, 2},
+    {"step", around({".....", "...X.", "..*..", "..X..", "....."}), -1, 0},
+    // Lone extension towards one opponent diagonal stone.
+    {"approach to a short stone", around({".X...", "XO...", "..*..", "..X..", "....."}), 4, 2},
+    {"approach to a touched stone", around({".X...", ".O...", "..*..", "..X..", "....."}), 0, 2},
+    {"approach to a weak stone", around({".....", ".o...", "..*..", "..X..", "....."}), 2, 2},
+    // Lone extension with all diagonals empty.
+    {"extension facing a stone", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 1},
+    {"extension facing a weak stone", around({"..o..", ".....", "..*..", "..X..", "....."}), -2, 3},
+    {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 0},
+    {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, 0},
+
+    // Open points: a diagonal step opposite an opponent diagonal stone.
+    {"diagonal step opposite a weak stone", around({".....", "...o.", "..*..", ".X...", "....."}), 2, 2},
+    {"diagonal step opposite a short stone", around({"...X.", "...OX", "..*..", ".X...", "....."}), 2, 0},
+    // Open points a knight's move from own stones below.
+    {"knight's move over two own stones", around({".....", ".....", "..*..", ".....", ".X.X."}), -2, 0},
+    {"knight's move under an opponent stone", around({"..O..", ".....", "..*..", ".....", ".X..."}), -1, 0},
+    {"knight's move beside a short opponent stone", wide({".......", ".......", ".......", "...*...", ".......",
+                                                         "..X.OX.", "....X.."}),
+     3, 1},
 
     // Knight's-move cuts, left entry: the first rule, then the second.
     {"knight cut, link above", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 3, Entry::KnightLeft},
@@ -207,6 +302,8 @@ class CentreRowsTest : public ::testing::TestWithParam<Row> {};
 TEST_P(CentreRowsTest, GivesTheRulesAmounts)
 {
     Judged pos(GetParam().rows);
+    for (const auto& [x, y] : GetParam().region)
+        pos.core().position().PointGroup[pos.index(x, y)] = 1;
     EXPECT_EQ(pos.values(GetParam().entry), (std::pair{GetParam().own, GetParam().opp}));
 }
 
