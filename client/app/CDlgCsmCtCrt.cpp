@@ -5,6 +5,7 @@
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/usercontest/TKXZKCsmCntRwdOpe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -112,6 +113,7 @@ void TDlgCsmCtCrt::ini_AllCtrls() {
     connect(Btn_Next, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtCrt::Btn_NextClick);
     connect(Btn_Cancel, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtCrt::Btn_CancelClick);
     do_GmChsTpSel();
+    if (t_.sides == CsmCrtSides::Typed2To4) Cbx_FQ_RndTpChange();
 }
 
 QWidget* TDlgCsmCtCrt::iniPage1() {
@@ -463,7 +465,15 @@ void TDlgCsmCtCrt::fillPreview() {
     if (!LstVw_RwdPrew) return;
     LstVw_RwdPrew->clear();
     const TKXZKCsmCntEnv e = host_.env();
-    for (const auto& [seq, row] : rwd_mng.Rwd_ListMap) {
+    std::vector<const TKXZKCsmCntRwdInfo*> rows;
+    if (t_.kind == 12) {
+        for (const TKXZKCsmCntRwdInfo* r : TKXZKCsmCntRwdOpe(rwd_mng, e).get_AllRwdInfo_Pdb()) rows.push_back(r);
+    } else {
+        for (const auto& [seq, row] : rwd_mng.Rwd_ListMap) rows.push_back(&row);
+    }
+    for (const TKXZKCsmCntRwdInfo* r : rows) {
+        const qint32 seq = r->rwd_seq;
+        const TKXZKCsmCntRwdInfo& row = *r;
         QString entry;
         if (t_.kind == 16) entry = QString::number(seq);
         else if (seq > 0) entry = text(seq == 1 ? "ZKCSMCT_CAP_RW_1" : "ZKCSMCT_CAP_RW_2");
