@@ -5,6 +5,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 
 #include <QCloseEvent>
@@ -23,8 +24,10 @@ using halldlg::make;
 
 const QColor kRed(255, 0, 0);
 
+// A read-only field beside its caption; the caption follows the field's visibility.
 QLineEdit* shownField(QWidget* parent, QGridLayout* g, int row, int col, const char* name, const QString& caption) {
-    g->addWidget(halldlg::makeLabel(parent, "", caption), row, col);
+    QLabel* label = halldlg::makeLabel(parent, "", caption);
+    g->addWidget(label, row, col);
     auto* e = make<QLineEdit>(parent, name);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignCenter);
@@ -32,7 +35,14 @@ QLineEdit* shownField(QWidget* parent, QGridLayout* g, int row, int col, const c
     f.setBold(true);
     e->setFont(f);
     g->addWidget(e, row, col + 1);
+    label->setBuddy(e);
     return e;
+}
+
+void showField(QLineEdit* field, bool shown) {
+    field->setVisible(shown);
+    for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == field) label->setVisible(shown);
 }
 
 QTreeWidget* list(QWidget* parent, const char* name, const QStringList& captions) {
@@ -125,6 +135,8 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     }
     Edt_BsIf_TmAll = shownField(p, g, 6, 0, "Edt_BsIf_TmAll", text("GAME_TIMEBASE"));
     Edt_BsIf_TmStep = shownField(p, g, 6, 2, "Edt_BsIf_TmStep", text("GAME_TIMESECST"));
+    for (QLabel* label : p->findChildren<QLabel*>())
+        if (label->buddy() == Edt_BsIf_TmStep) label->setObjectName(QStringLiteral("Lbl_BsIf_TmStep"));
     Edt_BsIf_TmSnd = shownField(p, g, 7, 0, "Edt_BsIf_TmSnd", text("GAME_TIMESECCTST"));
     Edt_BsIf_SOffOpe = shownField(p, g, 7, 2, "Edt_BsIf_SOffOpe", text("ZKCSMCT_STDRSTOPE"));
     g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_Note", text("ZKCNT_OPE_JSALLINFO")), 8, 0);
@@ -150,9 +162,9 @@ QWidget* TDlgCsmCtIfPages::basePage() {
 QWidget* TDlgCsmCtIfPages::fundPage() {
     auto* p = make<QWidget>(nullptr, "TbSht_2");
     auto* g = new QGridLayout(p);
-    Edt_FdIf_RgsFee = shownField(p, g, 0, 0, "Edt_FdIf_RgsFee", text("ZKCSMCT_APPMNYCUT"));
-    Edt_FdIf_OwFund = shownField(p, g, 0, 2, "Edt_FdIf_OwFund", text("ZKCSMCT_SEFMNYCUT"));
-    Edt_FdIf_IJtMin = shownField(p, g, 1, 0, "Edt_FdIf_IJtMin", text("ZKCSMCT_THDIJTMIN"));
+    Edt_FdIf_RgsFee = shownField(p, g, 0, 0, "Edt_BsIf_RgsMny", text("ZKCSMCT_USRGSMNY_CAP"));
+    Edt_FdIf_OwFund = shownField(p, g, 0, 2, "Edt_FdIf_OwMny", text("ZKCSMCT_OWRGMNY_CAP"));
+    Edt_FdIf_IJtMin = shownField(p, g, 1, 0, "Edt_FdIf_IJtMnyMin", text("ZKCSMCT_THDIJTMIN"));
     SBtn_FdIf_RwdClrIf = button(p, "SBtn_FdIf_RwdClrIf", text("ZKCSMCT_RWDCLRIF"), ctx());
     connect(SBtn_FdIf_RwdClrIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick);
     g->addWidget(SBtn_FdIf_RwdClrIf, 1, 3);
@@ -165,9 +177,12 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
     Edt_FdIf_IJtCut->setMaxLength(11);
     connect(Edt_FdIf_IJtCut, &QLineEdit::textEdited, this, [this] { TKXGoUtils::LbEdt_ValChange(Edt_FdIf_IJtCut); });
     g->addWidget(Edt_FdIf_IJtCut, 3, 2);
-    SBtn_FdIf_IJtMny = button(p, "SBtn_FdIf_IJtMny", text("ZKCSMCT_PMTTHDIJT"), ctx());
+    SBtn_FdIf_IJtMny = button(p, "SBtn_FdIf_IJtMny", text("ZKCSMCT_JTADDMNY_CAP"), ctx());
     connect(SBtn_FdIf_IJtMny, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick);
     g->addWidget(SBtn_FdIf_IJtMny, 3, 3);
+    Lbl_FdIf_PmtIjt = make<QLabel>(p, "Lbl_FdIf_PmtIjt");
+    halldlg::setLabelStyle(Lbl_FdIf_PmtIjt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    g->addWidget(Lbl_FdIf_PmtIjt, 4, 0, 1, 4);
     return p;
 }
 
@@ -222,16 +237,21 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
         const qint32 mark = size_t(s) < c.zkcsmct_rrgslist.size() ? c.zkcsmct_rrgslist[size_t(s)].csmctrgs_mark : 0;
         ope.get_UsRgsLmt_ShowStr(mark, lmt);
         Edt_BsIf_UsLmt[size_t(s)]->setText(lmt);
-        for (QWidget* w : {static_cast<QWidget*>(Edt_BsIf_Set[size_t(s)]), static_cast<QWidget*>(Edt_BsIf_UsLmt[size_t(s)]),
-                           static_cast<QWidget*>(SBtn_BsIf_UsLmt[size_t(s)])})
-            w->setVisible(used);
+        showField(Edt_BsIf_Set[size_t(s)], s < sides);
+        showField(Edt_BsIf_UsLmt[size_t(s)], used);
+        SBtn_BsIf_UsLmt[size_t(s)]->setVisible(used);
         SBtn_BsIf_UsLmt[size_t(s)]->setEnabled(mark != 0);
     }
     const bool byo = c.zkcsmct_chstype == 0 || c.zkcsmct_chstype == 4;
-    Edt_BsIf_TmAll->setText(QString::number(c.zkcsmct_tmrule.tm_all));
-    Edt_BsIf_TmStep->setText(QString::number(byo ? c.zkcsmct_tmrule.tm_scnd : c.zkcsmct_tmrule.tm_stp));
-    Edt_BsIf_TmSnd->setText(QString::number(c.zkcsmct_tmrule.tm_scount));
-    Edt_BsIf_TmSnd->setVisible(byo);
+    const TKXZKCsmCntDftTmSet tm(ctx().lang);
+    const TKXOrvanGmTmMng& clock = c.zkcsmct_tmrule;
+    Edt_BsIf_TmAll->setText(tm.csmtm_all_str[size_t(TKXZKCsmCntDftTmSet::get_TmAllSelIdx(clock.tm_all))]);
+    Edt_BsIf_TmStep->setText(byo ? tm.csmtm_snd_str[size_t(TKXZKCsmCntDftTmSet::get_SndSelIdx(clock.tm_scnd))]
+                                 : tm.csmtm_stpsnd_str[size_t(TKXZKCsmCntDftTmSet::get_StpAdSndSelIdx(clock.tm_stp))]);
+    if (QLabel* step = qobject_cast<QLabel*>(Edt_BsIf_TmStep->parentWidget()->findChild<QLabel*>(QStringLiteral("Lbl_BsIf_TmStep"))))
+        step->setText(text(byo ? "GAME_TIMESECST" : "GAME_ONESTEPADSEC"));
+    Edt_BsIf_TmSnd->setText(tm.csmtm_sct_str[size_t(TKXZKCsmCntDftTmSet::get_SctSelIdx(clock.tm_scount))]);
+    showField(Edt_BsIf_TmSnd, byo);
     QString sOff;
     switch (c.zkcsmct_stdoffopk) {
     case 1: sOff = text("ZKCSMCT_STDRSTOPE_1"); break;
@@ -258,6 +278,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     Cbx_FdIf_IJtSet->clear();
     for (qint32 s = 0; s < sides; ++s) Cbx_FdIf_IJtSet->addItem(c.zkcsmct_gpnmlist[s], QString::number(s + 1));
     const bool canInvest = c.zkcsmct_pmtjnvnt && sides > 0;
+    Lbl_FdIf_PmtIjt->setText(c.zkcsmct_pmtjnvnt ? QString() : text("ZKCSMCT_PMTTHDIJT_NO"));
     for (QWidget* w : {static_cast<QWidget*>(Cbx_FdIf_IJtSet), static_cast<QWidget*>(Edt_FdIf_IJtCut),
                        static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
         w->setEnabled(canInvest);
@@ -271,7 +292,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     LstVw_VtbIf_Now->clear();
     for (const TKXZKCntUsVsTableInfo& row : c.zkcsmct_nowvtlist)
         LstVw_VtbIf_Now->addTopLevelItem(new QTreeWidgetItem({row.usvt_usnick_1, row.usvt_usnick_2}));
-    setCtrlSk_Enb(true, QString());
+    PgCtrl_All->setEnabled(true);
 }
 
 void TDlgCsmCtIfPages::doRefresh_SelCnt() {
@@ -394,6 +415,7 @@ TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) : kind_(kind) {
     }
     g->addWidget(Lab_RwdFbd, row++, 0, 1, 2);
     Btn_OK = button(Panel_SPF_ContBase, "Btn_OK", ctx.text("CAP_CLOSE"), ctx);
+    Btn_OK->setFixedSize(96, 30);
     connect(Btn_OK, &TKXImgGdiBitBtn::OnClick, this, [this] { done(1); });
     g->addWidget(Btn_OK, row, 1, Qt::AlignRight);
     // Texts filled by set_RwdInfo.

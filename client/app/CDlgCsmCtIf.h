@@ -107,6 +107,7 @@ public:
     TKXMoneyEdit* Edt_FdIf_IJtCut = nullptr;
     TKXImgGdiBitBtn* SBtn_FdIf_IJtMny = nullptr;
     TKXImgGdiBitBtn* SBtn_FdIf_RwdClrIf = nullptr;
+    QLabel* Lbl_FdIf_PmtIjt = nullptr;
     QTreeWidget* LstVw_UsIf = nullptr;
     QTreeWidget* LstVw_VtbIf_Now = nullptr;
 
