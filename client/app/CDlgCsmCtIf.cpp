@@ -94,6 +94,10 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     auto* refresh = button(left, "SBtn_Lft_ReFresh", text("ZKCNT_PSOPE_DOREQ"), ctx());
     connect(refresh, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doRefresh_SelCnt);
     lv->addWidget(refresh);
+    SBtn_Lft_ToMng = button(left, "SBtn_Lft_ToMng", text("ZKCSMCT_MNGCAP"), ctx());
+    connect(SBtn_Lft_ToMng, &TKXImgGdiBitBtn::OnClick, this, [this] { doMng_ShowMngPage(false); });
+    SBtn_Lft_ToMng->setVisible(host_.isManager());
+    lv->addWidget(SBtn_Lft_ToMng);
     lv->addStretch();
     h->addWidget(left);
     auto* right = new QVBoxLayout;
@@ -105,6 +109,7 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     PgCtrl_All->addWidget(fundPage());
     PgCtrl_All->addWidget(userPage());
     PgCtrl_All->addWidget(pairPage());
+    PgCtrl_All->addWidget(mngPage());
     right->addWidget(PgCtrl_All, 1);
     h->addLayout(right, 1);
 }
@@ -203,7 +208,7 @@ QWidget* TDlgCsmCtIfPages::pairPage() {
 }
 
 void TDlgCsmCtIfPages::sel_Page(qint32 index) {
-    if (index < 0 || index >= PgCtrl_All->count()) return;
+    if (index < 0 || index >= qint32(SBtn_Lft.size())) return;
     PgCtrl_All->setCurrentIndex(index);
     for (size_t i = 0; i < SBtn_Lft.size(); ++i) SBtn_Lft[i]->setDown(qint32(i) == index);
 }
@@ -265,6 +270,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     Cbx_BsIf_RgSet->clear();
     for (qint32 s = 0; s < sides; ++s) Cbx_BsIf_RgSet->addItem(c.zkcsmct_gpnmlist[s], s + 1);
     if (sides == 0) Cbx_BsIf_RgSet->addItem(c.zkcsmct_name, 0);
+    showMngState();
     Edt_FdIf_RgsFee->setText(TKXGoUtils::to_splitMoneyStr(qint64(c.zkcsmct_rstfee)));
     Edt_FdIf_OwFund->setText(TKXGoUtils::to_splitMoneyStr(c.zkcsmct_owusfund));
     Edt_FdIf_IJtMin->setText(TKXGoUtils::to_splitMoneyStr(qint64(c.zkcsmct_injetmin)));

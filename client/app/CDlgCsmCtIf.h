@@ -17,6 +17,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
 class QStackedWidget;
 class QTreeWidget;
 class TKXImgGdiBitBtn;
@@ -32,6 +34,12 @@ public:
     virtual bool doRgs(const QString& cntid, qint32 side) = 0;
     virtual bool doIjt(const QString& cntid, const QString& side, qint64 amount) = 0;
     virtual void refresh(const QString& cntid) = 0;
+    // Contest managers see the management page.
+    virtual bool isManager() const = 0;
+    virtual bool sendPreDel(const QString& cntid, const QString& reason) = 0;
+    virtual bool sendDestroy(const QString& cntid) = 0;
+    virtual bool sendMngURgs(const QString& cntid, qint32 side, const QStringList& nicks) = 0;
+    virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
     virtual void dialogClosed(qint32 dlgtp) = 0;
 };
@@ -50,6 +58,11 @@ public:
     virtual void doRec_IjtCtErr(const QString& cntid, qint32 errcode) = 0;
     virtual QString get_CsmCntSeqId() const = 0;
     virtual void doDel_CsmCtClrIf() = 0;
+    virtual void doRec_Mng_CtPreDelOk(const QString& cntid, const QString& predelnote) = 0;
+    virtual void doRec_Mng_CtPreDelErr(const QString& cntid, qint32 errcode) = 0;
+    virtual void doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errcode) = 0;
+    virtual void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                                   const QStringList& unklstfa) = 0;
     // Shows the record (held by the contest area).
     virtual void to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) = 0;
 };
@@ -71,6 +84,17 @@ public:
     QString get_CsmCntSeqId() const override { return cnt_seqid; }
     void doDel_CsmCtClrIf() override;
     void to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) override;
+    void doRec_Mng_CtPreDelOk(const QString& cntid, const QString& predelnote) override;
+    void doRec_Mng_CtPreDelErr(const QString& cntid, qint32 errcode) override;
+    void doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errcode) override;
+    void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                           const QStringList& unklstfa) override;
+
+    // ---- the management page
+    void doMng_ShowMngPage(bool showrgs);
+    void SBtn_CntPreDelClick();
+    void SBtn_CntDestroyClick();
+    void doSnd_Mng_URgsOpe();
 
     void sel_Page(qint32 index);
     void SBtn_BsIf_RgsClick();
@@ -110,6 +134,15 @@ public:
     QLabel* Lbl_FdIf_PmtIjt = nullptr;
     QTreeWidget* LstVw_UsIf = nullptr;
     QTreeWidget* LstVw_VtbIf_Now = nullptr;
+    TKXImgGdiBitBtn* SBtn_Lft_ToMng = nullptr;
+    QTabWidget* PgCtrl_Mng = nullptr;
+    QPlainTextEdit* Memo_CntPreDel = nullptr;
+    TKXImgGdiBitBtn* SBtn_CntPreDel = nullptr;
+    TKXImgGdiBitBtn* SBtn_CntDestroy = nullptr;
+    QLineEdit* Edt_Cnt_SeqId = nullptr;
+    QPlainTextEdit* Memo_MUsNkLst = nullptr;
+    std::array<QRadioButton*, 4> RBtn_MURgs{};
+    TKXImgGdiBitBtn* SBtn_MngUsRgs = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +153,9 @@ private:
     QWidget* fundPage();
     QWidget* userPage();
     QWidget* pairPage();
+    QWidget* mngPage();
+    void showMngState();
+    bool mngCanSend();
     void setCtrlSk_Enb(bool enabled, const QString& status);
     QString text(const char* key) const { return ctx().text(key); }
     qint32 sideCount() const;

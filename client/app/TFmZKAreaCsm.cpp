@@ -354,7 +354,52 @@ void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& p
     TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
 }
 
-void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) { contests_.del_OneCsmContBaseInfo(cntid); }
+void TFmZKAreaCsm::dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) {
+    dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtPreDelOk(cntid, predelnote);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtPreDelErr(cntid, errcode);
+    else showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) {
+    // Any user's dialog showing the contest closes before its records go.
+    if (const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid)) {
+        TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type);
+        if (dlg && dlg->get_CsmCntSeqId() == cntid) {
+            dlg->doDel_CsmCtClrIf();
+            form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CTDEL")));
+        }
+    }
+    contests_.del_OneCsmContBaseInfo(cntid);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtDestroyErr(cntid, errcode);
+    else showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode,
+                                       const QStringList& unklstok, const QStringList& unklstfa) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+}
+
+TDlgCsmCtIfInterface* TFmZKAreaCsm::mngDlg_Showing(const QString& cntid) const {
+    const TKXGoUserInfo* me = self();
+    const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!me || !me->ustype_IsZKCntMng() || !base) return nullptr;
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type);
+    return dlg && dlg->get_CsmCntSeqId() == cntid ? dlg : nullptr;
+}
+
+QString TFmZKAreaCsm::errorText(qint32 errcode) const {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrInfo none;
+    return TKXZKCsmCntClrOpe(none, e).getCsmOpe_ErrMsg(errcode);
+}
 
 void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
                                       const QStringList& usnklst) {

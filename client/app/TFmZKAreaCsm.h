@@ -41,6 +41,9 @@ public:
     // only a dialog that exists already.
     void toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool nddlgvsb);
     TDlgCsmCtIfInterface* getDlg_CsmCtIf(qint32 kind) const;
+    // The information dialog showing the contest, for contest managers only.
+    TDlgCsmCtIfInterface* mngDlg_Showing(const QString& cntid) const;
+    QString errorText(qint32 errcode) const;
     // False with the refusal text when the own user may create no more contests.
     bool is_SelfCanCrtMoreCt(QString& msg) const;
     // True when a known contest has the name, with the clash's texts.
@@ -124,16 +127,15 @@ public:
         dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
     }
     void dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode) override { showError(errcode); }
-    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override {
-        dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
-    }
-    void dRec_Cmc_MngPreDelErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override;
+    void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
-    void dRec_Cmc_MngDestroyErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) override {
         dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
     }
-    void dRec_Cmc_MngURgsOpe(const QString&, qint32, qint32, const QStringList&, const QStringList&) override {}
+    void dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                             const QStringList& unklstfa) override;
     void dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
                           const QStringList& usnklst) override {
         dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);

@@ -73,13 +73,22 @@ public:
     bool doIjt(const QString& cntid, const QString& side, qint64 amount) override {
         return area_.do_IjtCsmCnt(cntid, side, amount);
     }
-    void refresh(const QString& cntid) override {
-        TKXZKCmCSender(form_.trsRoot(), form_.connection()).dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid);
-    }
+    void refresh(const QString& cntid) override { sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
+    bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
+    bool sendPreDel(const QString& cntid, const QString& reason) override {
+        return isManager() && sender().dSnd_Cmc_MngPreDel(cntid, reason);
+    }
+    bool sendDestroy(const QString& cntid) override { return isManager() && sender().dSnd_Cmc_MngDestroy(cntid); }
+    bool sendMngURgs(const QString& cntid, qint32 side, const QStringList& nicks) override {
+        return isManager() && sender().dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
+    }
+    QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
 
 private:
+    TKXZKCmCSender sender() const { return TKXZKCmCSender(form_.trsRoot(), form_.connection()); }
+
     TZKMForm& form_;
     TFmZKAreaCsm& area_;
     std::function<TKXZKCsmCntEnv()> env_;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "ControlsTestSupport.h"
@@ -85,9 +87,26 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         return true;
     }
     void refresh(const QString&) override {}
+    bool isManager() const override { return manager; }
+    bool sendPreDel(const QString& id, const QString& reason) override {
+        mngSent << QStringLiteral("predel ") + id + u' ' + reason;
+        return true;
+    }
+    bool sendDestroy(const QString& id) override {
+        mngSent << QStringLiteral("destroy ") + id;
+        return true;
+    }
+    bool sendMngURgs(const QString& id, qint32 side, const QStringList& nicks) override {
+        mngSent << QStringLiteral("urgs %1 %2 ").arg(id).arg(side) + nicks.join(u',');
+        return true;
+    }
+    QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
+    bool manager = false;
+    QStringList mngSent;
     int showModal(QDialog&) override { return 1; }
     void dialogClosed(qint32 dlgtp) override { closed << dlgtp; }
 
+    QString fill(const char* key, const QStringList& args) const { return env().fill(key, args); }
     static void shoot(QWidget& w, const QString& name) {
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
@@ -142,6 +161,63 @@ TEST_F(InfoDialog, ShowsTheRecordOnItsPagesAndSendsRegistrationAndInvestment) {
     dlg->doDel_CsmCtClrIf();
     EXPECT_TRUE(dlg->get_CsmCntSeqId().isEmpty());
     EXPECT_EQ(closed, QList<qint32>{DLGTP_CsmCtIf_Gpg});
+}
+
+TEST_F(InfoDialog, ManagersRevokeDestroyAndRegisterOnBehalf) {
+    {
+        std::unique_ptr<TDlgCsmCtIfInterface> plain = newCsmCtIf(14, *ctx, boxes, *this);
+        auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(plain.get());
+        dlg->show();
+        EXPECT_FALSE(dlg->SBtn_Lft_ToMng->isVisible());
+    }
+    manager = true;
+    rec.zkcsmct_stgisactive = false;  // registration paused
+    rec.zkcsmct_usermap.clear();
+    rec.zkcsmct_jnvtmap.clear();
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+    auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(made.get());
+    ASSERT_TRUE(dlg);
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_TRUE(dlg->SBtn_Lft_ToMng->isVisible());
+    dlg->doMng_ShowMngPage(true);
+    EXPECT_EQ(dlg->PgCtrl_Mng->currentIndex(), 1);
+    EXPECT_FALSE(dlg->SBtn_CntDestroy->isEnabled());
+
+    dlg->Memo_MUsNkLst->setPlainText(QStringLiteral(" 棋友乙 \n\n棋友丙\n棋友丁"));
+    dlg->RBtn_MURgs[1]->setChecked(true);
+    dlg->doSnd_Mng_URgsOpe();
+    ASSERT_EQ(mngSent.size(), 1);
+    EXPECT_EQ(mngSent[0], QStringLiteral("urgs %1 2 棋友乙,棋友丙,棋友丁").arg(rec.zkcsmct_seqid));
+    shoot(*dlg, "userContestInfo_manage");
+    dlg->doRec_Mng_URgsOpe(rec.zkcsmct_seqid, 2, 0, {QStringLiteral("棋友乙"), QStringLiteral("棋友丙")},
+                           {QStringLiteral("棋友丁")});
+    const QStringList report = dlg->Memo_MUsNkLst->toPlainText().split(u'\n');
+    EXPECT_EQ(report.value(0), fill("ZKCSMCT_MNG_MURST", {"3", "2", "1"}));
+    EXPECT_EQ(report.mid(1), (QStringList{"  ", "  ======", lang.text("ZKCSMCT_MNG_MOKLT"), "  ", QStringLiteral("棋友乙"),
+                                          QStringLiteral("棋友丙"), "  ", "  ======", "  ",
+                                          lang.text("ZKCSMCT_MNG_MFALT"), QStringLiteral("棋友丁")}));
+
+    // Revoking with a reason, then the contest is over: destroy instead.
+    dlg->doMng_ShowMngPage(false);
+    dlg->Memo_CntPreDel->setPlainText(QStringLiteral("人数不足"));
+    dlg->SBtn_CntPreDelClick();
+    ASSERT_EQ(mngSent.size(), 2);
+    EXPECT_EQ(mngSent[1], QStringLiteral("predel %1 人数不足").arg(rec.zkcsmct_seqid));
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    rec.zkcsmct_nowstage = 99;
+    rec.zkcsmct_stgnote = QStringLiteral("人数不足");
+    dlg->doRec_Mng_CtPreDelOk(rec.zkcsmct_seqid, rec.zkcsmct_stgnote);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_CntDestroy->isEnabled());
+    dlg->SBtn_CntPreDelClick();
+    EXPECT_EQ(mngSent.size(), 2);
+    dlg->SBtn_CntDestroyClick();
+    ASSERT_EQ(mngSent.size(), 3);
+    EXPECT_EQ(mngSent[2], QStringLiteral("destroy ") + rec.zkcsmct_seqid);
+    dlg->doRec_Mng_CtDestroyErr(rec.zkcsmct_seqid, 17001);
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
 }
 
 TEST_F(InfoDialog, RewardWindowsShowTheRowsOfTheirKind) {
