@@ -219,6 +219,16 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
             << compact(c.owner->call("userContests")).toStdString() << compact(c.owner->call("boxes")).toStdString();
     }
     EXPECT_EQ(sentCount(3800), 6);
+    // The other user opens a contest from the hall's list: its detail is
+    // asked for and the information dialog of its kind shows it.
+    const QString duel = userContests().findByName(QStringLiteral("番棋友谊赛"))->id;
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel}}).value("ok").toBool());
+    EXPECT_TRUE(bob->waitFor({{"cmd", "userContests"}},
+                             [&](const QJsonObject& s) {
+                                 return s.value("infoDialogs").toObject().value("11").toString() == duel;
+                             },
+                             kWaitMs))
+        << compact(bob->call("userContests")).toStdString();
     // A fourth contest of the same owner is refused at home.
     ASSERT_TRUE(ann->call("createUserContest", {{"kind", 15}, {"name", QStringLiteral("第四个比赛")}}).value("ok").toBool());
     EXPECT_TRUE(shows(*ann, QStringLiteral("您最多可同时创建3个比赛。")));

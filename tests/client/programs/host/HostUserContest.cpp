@@ -70,6 +70,21 @@ bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark) {
     return form.zkArea().csmEvents().do_CsmStgOpe(cntid, opemark);
 }
 
+bool openUserContest(TZKMForm& form, const QString& cntid) {
+    const TFrameHall* hall = form.hallFrame();
+    QTreeView* view = hall ? hall->LstVw_CsmCnt_All : nullptr;
+    const auto* contests = view ? dynamic_cast<const TKXZKCsmCntModel*>(view->model()) : nullptr;
+    for (int row = 0; contests && row < view->model()->rowCount(); ++row) {
+        if (!contests->contestAt(row) || contests->contestAt(row)->zkcnt_seqid != cntid) continue;
+        const QModelIndex index = view->model()->index(row, 0);
+        // The list's page may be hidden: the view reports the double click itself.
+        view->setCurrentIndex(index);
+        emit view->doubleClicked(index);
+        return true;
+    }
+    return false;
+}
+
 bool createUserContest(TZKMForm& form, qint32 kind, const QString& name, const QStringList& sides) {
     TFmZKAreaCsm& area = form.zkArea().csmEvents();
     area.toShowDlg_CsmCntCrt(kind);
