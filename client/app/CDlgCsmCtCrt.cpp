@@ -89,6 +89,7 @@ void TDlgCsmCtCrt::ini_AllCtrls() {
     QWidget* base = Panel_SPF_ContBase;
     auto* v = new QVBoxLayout(base);
     PgCtrl_All = make<QStackedWidget>(base, "PgCtrl_All");
+    setCsmPageGround(*PgCtrl_All);
     v->addWidget(PgCtrl_All, 1);
     PgCtrl_All->addWidget(iniPage1());
     PgCtrl_All->addWidget(iniPage2());

@@ -1,5 +1,6 @@
 #include "CDlgCsmCtIf.h"
 
+#include "CsmCrtWizardLogic.h"
 #include "TZKMDlgMnger.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -105,6 +106,7 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     halldlg::setLabelStyle(Lbl_SysIf, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     right->addWidget(Lbl_SysIf);
     PgCtrl_All = make<QStackedWidget>(base, "PgCtrl_All");
+    setCsmPageGround(*PgCtrl_All);
     PgCtrl_All->addWidget(basePage());
     PgCtrl_All->addWidget(fundPage());
     PgCtrl_All->addWidget(userPage());
@@ -390,7 +392,10 @@ TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) : kind_(kind) {
                          ctx.fonts.SFT_BIG.font, false);
     setS_FixedContextSkin(ctx);
     setS_Title(ctx.text("ZKCSMCT_CAP_FDRG"));
-    auto* g = new QGridLayout(Panel_SPF_ContBase);
+    auto* ground = make<QWidget>(Panel_SPF_ContBase, "Pnl_CtBase");
+    setCsmPageGround(*ground);
+    (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
+    auto* g = new QGridLayout(ground);
     Lab_RwdFbd = make<QLabel>(Panel_SPF_ContBase, kind == 13 ? "Lab_Gdb_RwdFbd" : "Lab_RwdFbd");
     halldlg::setLabelStyle(Lab_RwdFbd, ctx.fonts.SFT_NORM.font, true, kRed);
     Lab_RwdFbd->setWordWrap(true);

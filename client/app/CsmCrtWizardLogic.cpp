@@ -7,6 +7,9 @@
 #include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 #include "client/usercontest/TKXZKCsmCntRwdOpe.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include <limits>
 
 namespace {
@@ -40,6 +43,13 @@ bool noteHasText(const QString& note) {
 }
 
 }  // namespace
+
+void setCsmPageGround(QWidget& page) {
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, QColor(240, 244, 250));
+    page.setPalette(pal);
+    page.setAutoFillBackground(true);
+}
 
 const CsmCrtKindTraits* csmCrtKind(qint32 kind) {
     for (const auto& k : kKinds)

@@ -51,6 +51,10 @@ struct CsmCrtKindTraits {
     const char* standOffKey;   // caption of the stand-off choice
 };
 
+class QWidget;
+// Light ground behind the controls of the contest dialogs' pages.
+void setCsmPageGround(QWidget& page);
+
 // The traits of a kind; nullptr for another value.
 const CsmCrtKindTraits* csmCrtKind(qint32 kind);
 

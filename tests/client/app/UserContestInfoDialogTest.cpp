@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
 
     QString fill(const char* key, const QStringList& args) const { return env().fill(key, args); }
     static void shoot(QWidget& w, const QString& name) {
+        // Layouts settle in the event loop.
+        QCoreApplication::processEvents();
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
     }

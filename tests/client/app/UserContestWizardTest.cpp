@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -361,6 +362,8 @@ struct WizardWidgets : Wizards {
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
     }
     static void shoot(QWidget& w, const QString& name) {
+        // Layouts settle in the event loop.
+        QCoreApplication::processEvents();
         QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
     }
