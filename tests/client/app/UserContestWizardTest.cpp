@@ -393,6 +393,30 @@ TEST_F(WizardWidgets, EveryKindGoesThroughItsPagesAndSendsOnce) {
     }
 }
 
+TEST_F(WizardWidgets, RoundRewardsCountOnlyWhenSet) {
+    rules->csmus_pdb_maxrnd = 3;
+    Host host(*this);
+    std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(12, *ctx, boxes, host);
+    dlg->show();
+    dlg->Edt_FQ_CtNm->setText(QStringLiteral("周赛"));
+    dlg->Btn_NextClick();
+    dlg->Btn_NextClick();
+    ASSERT_EQ(dlg->opestep_idx, 3);
+    // Rounds 3, 2, 1 in the list; the entry of round 2 is -2.
+    ASSERT_EQ(dlg->Cbx_RwdOrd->count(), 3);
+    EXPECT_EQ(dlg->Cbx_RwdOrd->itemText(0).trimmed(), fill("ZKCSMCT_FD_RDLOS", {"3"}));
+    dlg->Cbx_RwdOrd->setCurrentIndex(1);
+    dlg->LbEdt_RwdOrd_Cut->setText(QStringLiteral("1,000"));
+    dlg->SBtn_RwdSetClick(3);
+    EXPECT_EQ(dlg->rwd_mng.Rwd_ListMap.at(-2).rwd_cop, 1000);
+    // An amount typed without its set button is not sent.
+    dlg->Edt_RwdMny[0]->setText(QStringLiteral("20,000"));
+    dlg->Btn_NextClick();
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].rwdmng.Rwd_ListMap.at(1).rwd_cop, rules->csmrwd_min_pdb_1);
+    EXPECT_EQ(host.sent[0].rwdmng.Rwd_ListMap.at(-2).rwd_cop, 1000);
+}
+
 TEST_F(WizardWidgets, MoneyFieldsGroupDigitsWhileTyping) {
     Host host(*this);
     std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(14, *ctx, boxes, host);
