@@ -4,7 +4,11 @@ set(CMAKE_AUTOMOC ON)
 
 set(MBNQ_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
-if(MBNQ_SANITIZE)
+if(MBNQ_LIBFUZZER)
+  # Coverage for libFuzzer in every library; the fuzz programs link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(MBNQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -475,9 +475,10 @@ public:
     int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
     // The local re-evaluation search of a point for a colour (at least 1).
     int CoreSearchPoint(int point, int colour);
-    // The shape reader's entries; false while no shape is read.
-    bool CoreShapesAfterMove();
-    bool CoreShapesAfterSelfAtari();
+    // The shape reader's entries on the candidate just played: true when a
+    // shape gave the verdict (decision and value in the work cells).
+    bool CoreShapesAfterMove(MoveTrial& trial);
+    bool CoreShapesAfterSelfAtari(MoveTrial& trial);
     // The edge and cutting shape rules of a move valued 0x20 or more.
     void CoreShapeRules(MoveTrial& trial);
     // The chosen move, or the nearby point that its local shape asks for.

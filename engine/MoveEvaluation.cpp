@@ -105,9 +105,9 @@ Verdict MoveJudge::run(bool full)
     if (libs == 1) {
         if (w_.mode == 1 || w_.mode == 2)
             setStatus(w_.chain, StatusReadAgain);
-        core_.CoreShapesAfterSelfAtari();
+        core_.CoreShapesAfterSelfAtari(trial_);
     } else {
-        core_.CoreShapesAfterMove();
+        core_.CoreShapesAfterMove(trial_);
     }
     if (w_.decision >= 1) {
         core_.search().values.fullValue(s, p) = static_cast<std::uint8_t>(std::clamp(w_.value, 0, 255));

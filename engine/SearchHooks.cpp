@@ -25,11 +25,6 @@ int Core::searchEndgameTest(int point, int& related)
     return CoreTestForcingMove(point, 3 - pos_.SideToMove, related);
 }
 
-// The shape reader's entries: no shape is read yet, so the evaluation goes
-// on with its own judgment.
-bool Core::CoreShapesAfterMove() { return false; }
-bool Core::CoreShapesAfterSelfAtari() { return false; }
-
 // Slot 101 (count for a colour): nothing counted.
 int Core::searchColourCount(int) { return 0; }
 

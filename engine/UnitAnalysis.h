@@ -89,7 +89,6 @@ private:
     int life_ = 0;
     int scratch_ = 0;
     bool settled_ = false;
-    int partStart_ = 0;
     // Points that a split-off moved into its unit, kept over the map restore.
     std::array<std::int16_t, 380> splitPoints_{};
     int splitCount_ = 0;

@@ -24,8 +24,9 @@ public:
     void set_NotNtChkStr(const QString& chkstr);
     bool isNotRemindChecked() const;
 
-    QCheckBox* ChkBox_NotRmd;
-    QLabel* Lbl_NotRmd;
+    // Made after the base has installed the event filter that reads them.
+    QCheckBox* ChkBox_NotRmd = nullptr;
+    QLabel* Lbl_NotRmd = nullptr;
 
 protected:
     void layoutBelowInfo(int labelHeight) override;

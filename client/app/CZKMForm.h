@@ -42,6 +42,7 @@ class TFrameHall;
 class TKXGOLangDic;
 class TKXGOSettingInfoDic;
 class TZKMFormMail;
+class TZKMFormGroups;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
@@ -707,6 +708,8 @@ public:
     TZKMFormHallActions& hallActions() { return *hallActions_; }
     // The mail store, senders and dialog; null before the handlers exist.
     TZKMFormMail* mail() const { return mail_.get(); }
+    // The groups: own group, directory, page and dialog; null before the handlers exist.
+    TZKMFormGroups* groups() const { return groups_.get(); }
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
     TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
     TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
@@ -716,6 +719,7 @@ public:
 private:
     friend class TZKMFormHallActions;
     friend class TZKMFormMail;
+    friend class TZKMFormGroups;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
@@ -853,6 +857,7 @@ private:
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
+    std::unique_ptr<TZKMFormGroups> groups_;
 };
 
 // The process's main window (set by the program entry).

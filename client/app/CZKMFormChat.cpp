@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormGroups.h"
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr qint32 kTrsPhrase = 1401;
 constexpr qint32 kTrsText = 1402;
 constexpr qint32 kHallChatRoom = -1;
+constexpr qint32 kGroupChatRoom = -2;
 
 }  // namespace
 
@@ -53,14 +55,17 @@ void TZKMForm::dotrs_SendPreChatMsg(qint32 msgid) {
                                       QString::number(msgid)});
 }
 
-// The group page is not part of this window yet: its lines are dropped. A
-// plain room (a kind of room not built yet) shows the lines of its room; the
+// Group chat goes to the group page. A plain room (a kind of room not built yet) shows the lines of its room; the
 // games' own rooms get theirs through their game's handler.
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
     if (!hall || hall->user_IsInPS(userid)) return;
     if (roomid == kHallChatRoom) {
         hall->add_HallInfo(chatLines().get_ShowChatMsg_Hall(userid, msg), false);
+        return;
+    }
+    if (roomid == kGroupChatRoom) {
+        if (groups_) groups_->zkgrp_RecChat(userid, msg);
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
@@ -76,6 +81,10 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
     if (roomid == kHallChatRoom) {
         const QString line = chatLines().get_ShowChatMsg_Hall(userid, msgid);
         if (!line.isEmpty()) hall->add_HallInfo(line, false);
+        return;
+    }
+    if (roomid == kGroupChatRoom) {
+        if (groups_) groups_->zkgrp_RecChat(userid, msgid);
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);

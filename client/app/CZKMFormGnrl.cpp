@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
@@ -20,6 +21,8 @@ void TZKMForm::ini_GnrlTrsBean() {
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
     if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
     mail_->registerMessages();
+    if (!groups_) groups_ = std::make_unique<TZKMFormGroups>(*this);
+    groups_->registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
@@ -52,6 +55,19 @@ QString TZKMFormWebMsgs::get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 cop
 
 TFrameLoginTarget* TZKMFormGnrlTarget::frame_login() {
     return dynamic_cast<TFrameLoginTarget*>(form_.loginFrame());
+}
+
+// The group page's notices go through the groups of the main window, which
+// drop them while the user has no group page.
+TFrameUsGrpTarget* TZKMFormGnrlTarget::get_MainGrpView() { return form_.groups(); }
+
+QList<TFrameUsGrpTarget*> TZKMFormGnrlTarget::get_GrpViews() {
+    if (!form_.groups()) return {};
+    return {form_.groups()};
+}
+
+void TZKMFormGnrlTarget::sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    if (form_.groups()) form_.groups()->sgrp_UsScmDgm(dgminfo);
 }
 
 void TZKMFormGnrlTarget::del_Dlg(qint32 dgtp) { form_.dialogs().ZKMDlg_Mnger.del_Dlg(dgtp); }

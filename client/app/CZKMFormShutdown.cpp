@@ -7,6 +7,7 @@
 #include "CZKMFormSchool.h"
 #include "CZKMFormVoice.h"
 #include "CZKMFormHallActions.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

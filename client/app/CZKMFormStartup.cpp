@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "CZKMFormGoRecords.h"
@@ -32,6 +33,7 @@
 #include "client/res/TextListLines.h"
 #include "client/net/ConnectionMessages.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -372,6 +374,14 @@ void TZKMForm::doIni_MainRes() {
         UsLevDic_LstMng = std::make_unique<TKXGoUserLevDicMnger>();
         const QStringList levels = textListLines(RES_MIX->UsLevDic_List);
         UsLevDic_LstMng->ini_WithResDic(&levels);
+    }
+    // The group directory: from the group data file the first time, from the
+    // ini file after a server transfer.
+    if (groups_) {
+        if (!groups_->GrpInfo_LstMng())
+            groups_->doIni_MainRes(RES_MIX ? RES_MIX->GroupDoc_List : QByteArray());
+        else
+            groups_->doIni_MainRes_Sct(QDir(RootPath_EXE).filePath(QStringLiteral("other/grpdsc_temp.ini")));
     }
     Is_LoadMainRes = true;
     SysOpeTipInfo_RmOpe = get_SysChsRmOpeInfos();

@@ -2,6 +2,7 @@
 // with the application of its choice to the running program.
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormMail.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
@@ -96,8 +97,7 @@ void TZKMForm::doRBtn_Vid() {
 void TZKMForm::doRBtn_Shop_BuySts() { showNotBuiltNotice(Btn_BaseTools[4]->Caption()); }
 
 void TZKMForm::doRBtn_Group() {
-    setFsAtn_NewGpInfo(false);
-    showNotBuiltNotice(Btn_BaseTools[5]->Caption());
+    if (groups_) groups_->doRBtn_Group();
 }
 
 // The contest tab comes to the front with its registration buttons;

@@ -26,7 +26,7 @@ public:
     TKXWrdLabel* Label_Info;
     TKXImgGdiBitBtn* Btn_OK;
     QCheckBox* ChkBx_NotRmd;
-    QLabel* Lbl_NotRmd;
+    QLabel* Lbl_NotRmd = nullptr;  // read by the event filter from the base on
     ImageControl* Img_AllBk;
 
 protected:

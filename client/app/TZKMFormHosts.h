@@ -107,8 +107,9 @@ public:
     TKXGoFrameTarget* get_RoomFrame(qint32 roomid, int& tbindex) override;
     TKXGoFrameTarget* get_NowOpenRoomFrame() override;
     QList<TKXGoFrameTarget*> get_RoomTabFrames() override;
-    TFrameUsGrpTarget* get_MainGrpView() override { return nullptr; }
-    QList<TFrameUsGrpTarget*> get_GrpViews() override { return {}; }
+    TFrameUsGrpTarget* get_MainGrpView() override;
+    QList<TFrameUsGrpTarget*> get_GrpViews() override;
+    void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override;
     TDialogUserInfoTarget& crtDlg_UserInfo() override;
     TDlgZKUsGrpInfoTarget* getDlg_JUsGrpInfo() override { return nullptr; }
     void del_Dlg(qint32 dgtp) override;

@@ -120,7 +120,8 @@ public:
     QList<TKXZKGroup*> groups;     // every option group, for their backgrounds
     QList<TKXZKGroup*> SGrp_GmVt;  // the invitation groups, Go .. gomoku
     QLabel* Lbl_HtKeyNote;
-    QLineEdit* Edt_HtKey;
+    // Read by the event filter, which the base installs before this constructor runs.
+    QLineEdit* Edt_HtKey = nullptr;
     QCheckBox* ChkBox_AcGrpCt;
     QComboBox *CmbBox_Board, *CmbBox_Stone, *CmbBox_Shadow, *CmbBox_Board3D;
     QComboBox *CmbBox_CChsBoard, *CmbBox_CChsStone, *CmbBox_CChsShadow, *CmbBox_CChsBoard3D;

@@ -220,7 +220,7 @@ void TDlgPDQPStudy::resizeEvent(QResizeEvent* event) {
 }
 
 bool TDlgPDQPStudy::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Pnl_BdBase && event->type() == QEvent::Paint && Is_PanelResize) {
+    if (watched == Pnl_BdBase && event->type() == QEvent::Paint && Is_PanelResize && PdCtrl_Mnger_) {
         Is_PanelResize = false;
         PdCtrl_Mnger_->to_ResizeBdSize();
     } else if (event->type() == QEvent::MouseButtonRelease) {

@@ -368,7 +368,7 @@ int TKXWZQBoard::Get_FiveState(int x, int y, bool isblack, int colour) const {
 int TKXWZQBoard::lineShape(int x, int y, int dir, int own, int /*opp*/, TKXWZQStone& ext1, TKXWZQStone& ext2) const {
     ext1 = TKXWZQStone();
     ext2 = TKXWZQStone();
-    const auto [dx, dy] = kDirections[static_cast<size_t>(dir)];
+    const int dx = kDirections[static_cast<size_t>(dir)].first, dy = kDirections[static_cast<size_t>(dir)].second;
 
     struct Side {
         int run = 0;

@@ -10,6 +10,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXTxtHoriScrollCtrl.h"
 #include "client/controls/ImageControl.h"
+#include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 
@@ -681,6 +682,11 @@ void TFrameHall::toChgPg_TPGrp() {
 }
 
 void TFrameHall::doGrpSet_IsVisible(bool show) {
+    // A new group starts with an empty group chat pane.
+    if (show) {
+        WBSw_GrpChatInfo->navigateBlank();
+        WBSw_GrpChatInfo->loadPage(TKXGoUtils::get_HtmlPageString());
+    }
     PgCtrl_WBBs->tabBar()->hide();
     PgCtrl_WBBs->setCurrentWidget(TbSht_WBSBoc);
     SBtn_TBSht[2]->setVisible(show);

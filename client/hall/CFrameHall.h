@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "client/controls/CKXWebBSUtil.h"
@@ -137,6 +138,12 @@ public:
     // The host page of the group frame (the groups subsystem puts its frame
     // there while the user belongs to a group).
     QWidget* groupPageHost() const { return frame_group; }
+    // Where names and diagrams clicked in the group chat pane go (the group
+    // page); empty functions drop the clicks.
+    void set_GrpPaneHooks(std::function<void(const QString&)> onuser, std::function<void(const QString&)> ondiagram) {
+        grpPaneUser_ = std::move(onuser);
+        grpPaneDiagram_ = std::move(ondiagram);
+    }
 
     // ---- controls (object names as in the form) ----
     QWidget *Panel_TopBase = nullptr, *Panel_BottomBase = nullptr, *Panel_LeftBase = nullptr,
@@ -309,7 +316,8 @@ public:
     // records open nothing.
     void show_ScmDgm(const QString& dgmid);
     TXSmcDgmListMng List_ShowDgm;
-    TDHTMLEvent Hook_WBScmDgmInfo;
+    TDHTMLEvent Hook_WBScmDgmInfo, Hook_GrpUser, Hook_GrpScmDgm;
+    std::function<void(const QString&)> grpPaneUser_, grpPaneDiagram_;
 
 private:
     // The chat-line builder of the hall: the own user or an online user.

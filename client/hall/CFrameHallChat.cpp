@@ -119,6 +119,15 @@ void TFrameHall::ini_ChatPanes() {
                                                      [this](int rmid) { host_.dotrs_AppComInRoom(rmid); });
     connect(WBSw_GrpChatInfo, &WebPane::documentComplete, this, [this] {
         if (chatHost_) WBSw_GrpChatInfo->setBodyFontFamily(chatHost_->webFontFamily());
+        // A name or a diagram clicked in the group pane goes to the group page.
+        hook(WBSw_GrpChatInfo, "hd_event", Hook_GrpUser, [this] {
+            const QString usid = hiddenValue(WBSw_GrpChatInfo, "hd_pmt");
+            if (grpPaneUser_ && !usid.isEmpty()) grpPaneUser_(usid);
+        });
+        hook(WBSw_GrpChatInfo, "hd_scdgevent", Hook_GrpScmDgm, [this] {
+            const QString dgmid = hiddenValue(WBSw_GrpChatInfo, "hd_scdgmpt");
+            if (grpPaneDiagram_ && !dgmid.isEmpty()) grpPaneDiagram_(dgmid);
+        });
         SWebBws_GrpInfo->add_CmimHook();
     });
 

@@ -26,7 +26,6 @@ constexpr int kMsgSeconds = 20;
 constexpr int kReaderPage = 7;
 constexpr int kReadIcon = 23;
 constexpr int kUnreadIcon = 22;
-const QColor kMaroon(128, 0, 0);
 
 const char* const kLeftKeys[7] = {"UMIL_WRTM", "UMIL_BXRC", "SMIL_CAP", "UMIL_BXGP", "UMIL_BXFV", "UMIL_BXSD", "UMIL_BXRP"};
 const char* const kShortNames[6] = {"Rc", "Sys", "Grp", "Fav", "SBx", "Rpt"};

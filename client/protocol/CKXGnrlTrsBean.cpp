@@ -197,6 +197,9 @@ void TKXGnrlTrsBean::dRec_Grl_UserLgInOrUpd(const TKXGoUserInfo* newuser) {
 
 void TKXGnrlTrsBean::dRec_Grl_UserLgOut(const QString& userid) {
     if (auto* hall = form_.frame_hall()) hall->user_Delete(kOnlineUsers, userid);
+    for (auto* view : form_.get_GrpViews()) {
+        if (view) guarded([&] { view->sgrp_GpUsOutLeave(userid); });
+    }
 }
 
 void TKXGnrlTrsBean::dRec_Grl_UserClrInfo(const TKXUsAllInfo& info, qint32 usopemark) {
@@ -247,10 +250,13 @@ void TKXGnrlTrsBean::dRec_MngOpeRst(qint32 rstmk, qint32 opemk, const QString& u
 void TKXGnrlTrsBean::dRec_HGpSmcDgm(qint32 todest, const TKXOrvanSmcDgm& sminfo) {
     auto* hall = form_.frame_hall();
     if (!hall || hall->user_IsInPS(sminfo.sdgm_usid)) return;
-    // Diagrams for the own group (user_orgid) wait for the group page, which
-    // the program does not have yet; other destinations are not ours.
-    if (todest != kToHall) return;
-    guarded([&] { hall->rec_UsScmDgm(sminfo); });
+    if (todest == kToHall) {
+        guarded([&] { hall->rec_UsScmDgm(sminfo); });
+        return;
+    }
+    // Other groups' diagrams are not ours.
+    const TKXGoUserInfo& self = form_.USER_INFO();
+    if (self.ustype_IsInZKGroup() && todest == self.user_orgid) guarded([&] { form_.sgrp_UsScmDgm(sminfo); });
 }
 
 // ---- Notices to all panes ----

@@ -133,6 +133,8 @@ public:
     virtual ~TFrameUsGrpTarget() = default;
     virtual void add_WebShowMsg(const QString& html) = 0;
     virtual void sgrp_UsIfStsChg(const TKXGoUserInfo& user) = 0;
+    // A user left the hall's list of online users.
+    virtual void sgrp_GpUsOutLeave(const QString& /*usid*/) {}
 };
 
 // The HTML notices the general receivers show.
@@ -217,6 +219,9 @@ public:
     virtual void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) = 0;
     virtual void net_GMRMNtMngResult(qint32 rmid, qint32 resid) = 0;
     virtual void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) = 0;
+
+    // A board diagram posted to the own group.
+    virtual void sgrp_UsScmDgm(const TKXOrvanSmcDgm& /*dgminfo*/) {}
 
     // The draughts record dialogs and replay room; null when not there.
     virtual TKXQPListTarget* qpListTarget() { return nullptr; }

@@ -129,7 +129,7 @@ protected:
         if (p.size() < 4) return false;
         SequenceBuilder body, triple;
         if (!appendIntegers(body, p, 0, 1) || !appendIntegers(triple, p, 1, 3)) return false;
-        return sendBody(op, std::move(body.sequence(triple).build()));
+        return sendBody(op, body.sequence(triple).build());
     }
     // The head of a move or pass: room (parameter 0), the own id, base time
     // and periods left (parameters clockAt, clockAt + 1).
@@ -313,7 +313,7 @@ public:
         if (p.size() < 6) return false;
         SequenceBuilder body, triple;
         if (!appendMoverHead(body, p, 4) || !appendIntegers(triple, p, 1, 3)) return false;
-        return sendBody(kOpStone, std::move(body.sequence(triple).build()));
+        return sendBody(kOpStone, body.sequence(triple).build());
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);

@@ -15,6 +15,7 @@ using At = RelayRoomAt;
 
 // Operations the relay keeps its books by.
 constexpr qint32 kOpLogin = 1;
+constexpr qint32 kOpUserList = 101;
 constexpr qint32 kOpApply = 3;
 constexpr qint32 kOpApplyAnswer = 4;
 constexpr qint32 kOpGameKind = 6;
@@ -95,6 +96,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     const qint32 type = message.get_Msg_Type();
     chessBooks_.observe(from, message);
     if (mail_.handle(from, message, links)) return true;
+    if (groups_.handle(from, message, links)) return true;
     if (school(from, message)) return true;
     if (broadcast_.handle(*this, from, message)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;
@@ -308,4 +310,6 @@ QStringList PeerRelay::members(qint32 roomid) const {
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
     leagueScheduler_.sentToClient(to, frame);
+    // The online-user list ends the login: a member gets the own group.
+    if (frame.get_Head_Operation() == kOpUserList) groups_.loggedIn(to);
 }

@@ -12,6 +12,7 @@
 #include "CKXGOSEROBJ.h"
 #include "PeerChessBooks.h"
 #include "PeerHallLists.h"
+#include "PeerGroups.h"
 #include "PeerMail.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
@@ -89,6 +90,8 @@ public:
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
     // The users' mail boxes.
     PeerMail& mail() { return mail_; }
+    // The groups and their members.
+    PeerGroups& groups() { return groups_; }
     // The score contests' scheduler.
     PeerContestScheduler& contestScheduler() { return contestScheduler_; }
     // The knockout leagues' scheduler.
@@ -140,6 +143,8 @@ private:
     PeerHallLists hall_;
     PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
                    [this](const QString& nick) { return hall_.idOf(nick); }};
+    PeerGroups groups_{[this](const QString& id) { return hall_.nicknameOf(id); },
+                       [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;

@@ -236,8 +236,8 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
         std::vector<RelayLink*>& members = relay.rooms_[room].members;
         const std::vector<RelayLink*> others = members;
         members.push_back(&link);
-        const auto isMissing = [&](const QString& player) {
-            return std::find(game.missing.begin(), game.missing.end(), player) != game.missing.end();
+        const auto isMissing = [&missing = game.missing](const QString& player) {
+            return std::find(missing.begin(), missing.end(), player) != missing.end();
         };
         net::SequenceBuilder moves;
         for (const QString& m : game.moves) moves.string(m);

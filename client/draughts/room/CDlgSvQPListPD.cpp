@@ -314,7 +314,7 @@ bool TDlgSvQPListPD::eventFilter(QObject* watched, QEvent* event) {
     if (down || event->type() == QEvent::Wheel) {
         for (int i = 0; i < kListCount; ++i) {
             const RecordList& rl = lists_[size_t(i)];
-            if (watched != rl.view && watched != rl.view->viewport()) continue;
+            if (!rl.view || (watched != rl.view && watched != rl.view->viewport())) continue;
             // The view handles the event first; the check follows it.
             QMetaObject::invokeMethod(this, [this, i] { check_MorePages(i); }, Qt::QueuedConnection);
         }

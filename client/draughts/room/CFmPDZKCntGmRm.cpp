@@ -311,7 +311,7 @@ QString TFmPDZKCntGmRm::boxCaption() const {
 }
 
 void TFmPDZKCntGmRm::set_Users(const TKXPDCntGmRoomNotStarted& e) {
-    const auto fill = [this](TKXGoUserInfo& seat, const QString& id, const QString& nick, qint32 lev, qint32 score) {
+    const auto fill = [](TKXGoUserInfo& seat, const QString& id, const QString& nick, qint32 lev, qint32 score) {
         const TKXGoUserInfo none;
         seat.update_User(&none);
         seat.user_id = id;

@@ -169,7 +169,7 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
         {Btn_goNext5, &TKXGoBocLkOnMng::cli_go_Next5}, {Btn_goEnd, &TKXGoBocLkOnMng::cli_go_End},
     };
     for (const auto& [b, step] : navs)
-        connect(b, &QPushButton::clicked, this, [this, step] { cli_Step((Boc_BdMng_.get()->*step)()); });
+        connect(b, &QPushButton::clicked, this, [this, step = step] { cli_Step((Boc_BdMng_.get()->*step)()); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this] { Btn_goJumpClick(); });
     for (QWidget* w : steps.all()) {
         w->setFixedSize(w == Edit_GoJump ? 42 : 24, 22);

@@ -25,15 +25,10 @@
 namespace {
 
 using Mng = TKXGoZKCntGmMng;
-constexpr int kSideBlack = 0;
-constexpr int kSideWhite = 1;
 constexpr int kFaceSize = 48;
 constexpr int kPlayersWidth = 150;
 constexpr int kBottomHeight = 38;
 constexpr int kReadyTickMs = 1000;
-// Flash ids of the game-over animation.
-constexpr qint32 kFlashBlackWins = 1, kFlashWhiteWins = 2, kFlashOwnBlackLost = 4, kFlashOwnWhiteLost = 5,
-                 kFlashDraw = 7;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
     auto* l = new QLabel(caption, parent);

@@ -3,12 +3,15 @@
 #include "client/go/CKXGoRecdUtils.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 using R = TKXGoRecdUtils;
 
 constexpr qint64 kIlbcFrameBytes = 38;
+// The clock counts tenths of a second in a qint32.
+constexpr qint32 kMaxSeconds = std::numeric_limits<qint32>::max() / 10;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ bool TKXGoLessonPlayback::load(const QByteArray& compressed) {
     int sdtype = 0;
     if (R::checkDataType(rec_data, sdtype) != R::GameGo || !R::Is_SdType_Ok(sdtype)) return false;
     const qint32 seconds = R::get_RecTmVal(rec_data);
-    if (seconds < 0) return false;
+    if (seconds < 0 || seconds > kMaxSeconds) return false;
     Rcd_Sd_Type = sdtype;
     all_tm = seconds;
     sd_data = R::get_SoundData(rec_data, sdtype);

@@ -20,7 +20,8 @@ public:
     using IlbcDecoder = std::function<QByteArray(const QByteArray& frames)>;
 
     // Inflates and checks a lesson: a Go lesson of a known sound type whose
-    // parts read in full. False (and nothing kept) otherwise.
+    // parts read in full, no longer than the clock of tenths can count. False
+    // (and nothing kept) otherwise.
     bool load(const QByteArray& compressed);
     bool isLoaded() const { return loaded_; }
     // The lesson holds its opening snapshot at least.

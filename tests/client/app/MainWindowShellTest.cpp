@@ -183,9 +183,12 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    for (const int n : {4, 5}) button(n)->Click();
-    QStringList expected;
-    for (const int n : {4, 5}) expected << notice(form, button(n)->Caption());
+    button(4)->Click();
+    const QStringList expected{notice(form, button(4)->Caption())};
+    EXPECT_EQ(boxes.shown, expected);
+    // The group button asks for the group lists first and waits for them.
+    button(5)->Click();
+    EXPECT_FALSE(button(5)->S_Enabled());
     EXPECT_EQ(boxes.shown, expected);
     // The mail button waits for the first mail lists, then opens the mail
     // dialog.

@@ -167,6 +167,20 @@ TEST_F(HallChatTest, FaceMarkersBecomePicturesOnlyForExistingFiles) {
     for (const Case& c : cases) EXPECT_EQ(faces.parse_RecChatMsg(c.in), c.out) << c.in.toStdString();
 }
 
+TEST_F(HallChatTest, NamesAndDiagramsClickedInTheGroupPaneReachTheGroupPage) {
+    QStringList clicked;
+    frame->set_GrpPaneHooks([&](const QString& usid) { clicked << "user " + usid; },
+                            [&](const QString& dgmid) { clicked << "diagram " + dgmid; });
+    frame->doGrpSet_IsVisible(true);
+    QCoreApplication::processEvents();  // the page completes loading
+    WebPane* pane = frame->WBSw_GrpChatInfo;
+    ASSERT_TRUE(pane->setValue(QStringLiteral("hd_pmt"), QStringLiteral("u7")));
+    ASSERT_TRUE(pane->click(QStringLiteral("hd_event")));
+    ASSERT_TRUE(pane->setValue(QStringLiteral("hd_scdgmpt"), QStringLiteral("g3")));
+    ASSERT_TRUE(pane->click(QStringLiteral("hd_scdgevent")));
+    EXPECT_EQ(clicked, QStringList({"user u7", "diagram g3"}));
+}
+
 TEST_F(HallChatTest, NoticesGroupLinesAndTheGroupButtonBlink) {
     frame->MnWBOpe_AutoScrollNotClick();
     for (int i = 0; i < 60; ++i) frame->add_HallInfo(TKXGoUtils::get_HtmlSystemInfoString("notice", "#b10006"));

@@ -441,7 +441,7 @@ TEST_F(GnrlMessagesTest, HallListsAndUserUpdatesReachEveryView) {
     room.room_num = 30;
     handler.dRec_Grl_RoomCrtOrUpd(&room);
     handler.dRec_Grl_UserLgOut(QStringLiteral("u8"));
-    EXPECT_EQ(log, (QStringList{"hall.roomAll_Add 30 1", "hall.user_Delete 1 u8"}));
+    EXPECT_EQ(log, (QStringList{"hall.roomAll_Add 30 1", "hall.user_Delete 1 u8", "grp.sgrp_GpUsOutLeave u8"}));
 }
 
 TEST_F(GnrlMessagesTest, NoticesSkipSchoolRoomsWhenAsked) {
@@ -609,9 +609,10 @@ TEST_F(GameHallSendersTest, ApplicationsCheckTheUserFirst) {
 
 // ---- Board diagrams posted to the hall or a group
 
-TEST_F(GnrlMessagesTest, HallDiagramsReachTheHallUnlessBlockedOrElsewhere) {
+TEST_F(GnrlMessagesTest, DiagramsReachTheHallOrTheOwnGroupUnlessBlockedOrElsewhere) {
     EXPECT_STREQ(root.receiveClassName(1, 2236), "TXAct_HAGPSmcDgm");
     form.self.user_orgid = 7;
+    form.self.ustp_grp = 4;
     form.hall.blocked << QStringLiteral("bad");
     const auto diagram = [](qint32 todest, const char* usid) {
         return SequenceBuilder()
@@ -628,11 +629,17 @@ TEST_F(GnrlMessagesTest, HallDiagramsReachTheHallUnlessBlockedOrElsewhere) {
     EXPECT_EQ(log, QStringList{"hall.rec_UsScmDgm d1 u1 2 rec|marks|<b>note</b>"});
 
     log.clear();
+    receive(1, 2236, diagram(7, "u1"));
+    EXPECT_EQ(log, QStringList{"form.sgrp_UsScmDgm d1 u1"});
+
+    log.clear();
     receive(1, 2236, diagram(-1, "bad"));
-    receive(1, 2236, diagram(7, "u1"));  // the own group: no group page yet
+    receive(1, 2236, diagram(7, "bad"));
     receive(1, 2236, diagram(0, "u1"));
     receive(1, 2236, diagram(99, "u1"));
     receive(1, 2236, SequenceBuilder().integer(-1).string("d1").string("u1").integer(2).string("rec").build());
+    form.self.ustp_grp = 0;  // no longer in the group
+    receive(1, 2236, diagram(7, "u1"));
     form.hasHall = false;
     receive(1, 2236, diagram(-1, "u1"));
     EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();

@@ -123,7 +123,7 @@ TEST_F(HallListMessagesTest, SingleUsersArriveChangeAndLeave) {
     receive(2, 106, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("u5")));
     receive(2, 106, std::make_unique<TKXGONETSERIntegerObject>(5));
     EXPECT_EQ(log, (QStringList{"hall.user_Add 1 u5 1", "room12.update_user u5", "grp.sgrp_UsIfStsChg u5",
-                                "hall.user_Delete 1 u5"}));
+                                "hall.user_Delete 1 u5", "grp.sgrp_GpUsOutLeave u5"}));
     EXPECT_TRUE(host.errors.isEmpty());
 }
 

@@ -190,6 +190,7 @@ public:
     explicit GrpView(QStringList& log) : log_(log) {}
     void add_WebShowMsg(const QString& html) override { log_ << "grp.add_WebShowMsg " + html; }
     void sgrp_UsIfStsChg(const TKXGoUserInfo& user) override { log_ << "grp.sgrp_UsIfStsChg " + user.user_id; }
+    void sgrp_GpUsOutLeave(const QString& usid) override { log_ << "grp.sgrp_GpUsOutLeave " + usid; }
 
 private:
     QStringList& log_;
@@ -240,6 +241,7 @@ public:
     QList<qint32>& FbdRm_EnterList() override { return fbdEnter; }
     QList<qint32>& FbdRm_ChatList() override { return fbdChat; }
     void set_IsBeRecHdId(bool isrec) override { note("set_IsBeRecHdId " + yes(isrec)); }
+    void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgm) override { note("sgrp_UsScmDgm " + dgm.sdgm_id + " " + dgm.sdgm_usid); }
     void Show_KXFMsgDlg(const QString& showstr, qint32 showtm, bool istoapp) override {
         note(QStringLiteral("Show_KXFMsgDlg %1 %2 ").arg(showstr).arg(showtm) + yes(istoapp));
     }

@@ -16,10 +16,11 @@ namespace {
 
 // Key-shaped literals that are not language keys: settings-file keys, web
 // addresses, registration and rule lists, the program's environment variables,
-// the object names of web panes and menus, the upload's settings section.
+// the object names of web panes and menus, the upload's settings section, the
+// contest registration attachments' list.
 const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
                                       "TKXNMACT_", "MBNQ_", "WBS_", "WB_", "PMU_", "R_UsOptMenu", "KXGO_UPLOAD",
-                                      "UP_TOKEN"};
+                                      "UP_TOKEN", "CTRGAT_"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",

@@ -90,7 +90,7 @@ protected:
     }
     FakeMailHost host;
     TKXUsMailMng store{host};
-    const TKXUsMailList none;
+    const TKXUsMailList none{};
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 using namespace goview;
@@ -100,7 +101,7 @@ QByteArray voice() {
 
 // A lesson of 12 seconds: a record loaded at 0.5 s, a move each second,
 // steps back, a label, a text and a diagram, a jump, a study stone near the end.
-QByteArray lesson(int gameType = R::GameGo) {
+QByteArray lesson(int gameType = R::GameGo, qint32 seconds = kSeconds) {
     QByteArray actions;
     actions += R::crtMsgBts_IniA(19, {}, {});
     actions += R::crtMsgBts_LoadSGF(5, sgfOf(30, QStringLiteral("李"), QStringLiteral("陈")));
@@ -116,7 +117,7 @@ QByteArray lesson(int gameType = R::GameGo) {
     actions += R::crtMsgBts_GoBeginStudy(100);
     actions += R::crtMsgBts_GoStone(105, 10, 10, gocolour::Black);
     const QByteArray v = voice();
-    return R::crt_OrvanRecData(gameType, v, actions, kSeconds, qint32(v.size()));
+    return R::crt_OrvanRecData(gameType, v, actions, seconds, qint32(v.size()));
 }
 
 struct BoardState {
@@ -316,7 +317,9 @@ TEST_F(GoLessonReplayTest, PauseReplayAndTheEndsOfTheBar) {
 
 TEST_F(GoLessonReplayTest, ALessonThatFailsItsChecksIsRefused) {
     auto room = makeRoom();
-    const QByteArray cases[] = {QByteArray("not a lesson"), lesson(R::GameChineseChess), lesson().left(40)};
+    // The last lasts longer than the clock of tenths of a second can count.
+    const QByteArray cases[] = {QByteArray("not a lesson"), lesson(R::GameChineseChess), lesson().left(40),
+                                lesson(R::GameGo, std::numeric_limits<qint32>::max() / 10 + 1)};
     for (const QByteArray& bytes : cases) {
         host.log.clear();
         room->Load_RecData(bytes);

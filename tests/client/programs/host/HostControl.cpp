@@ -3,6 +3,7 @@
 #include "HostBoxes.h"
 #include "HostContest.h"
 #include "HostGames.h"
+#include "HostGroups.h"
 #include "HostUserContest.h"
 
 #include "client/app/CZKMForm.h"
@@ -123,6 +124,9 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"click", [this](const QJsonObject& c) { return click(c); }},
         {"grab", [this](const QJsonObject& c) { return grab(c); }},
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
+        {"enter-key", [this](const QJsonObject& c) { return pressEnter(c); }},
+        {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
+        {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
@@ -355,6 +359,15 @@ QJsonObject HostControl::typeText(const QJsonObject& command) {
     else
         return failed(QStringLiteral("no such field"));
     return {{"ok", true}};
+}
+
+QJsonObject HostControl::pressEnter(const QJsonObject& command) {
+    QWidget* root = scope(command);
+    auto* edit = root ? root->findChild<QLineEdit*>(command.value("name").toString()) : nullptr;
+    if (!edit || !edit->isVisible() || !edit->isEnabled()) return failed(QStringLiteral("no such field"));
+    return later([edit = QPointer<QLineEdit>(edit)] {
+        if (edit) QTest::keyClick(edit, Qt::Key_Return);
+    });
 }
 
 // The display texts of a list's rows, column by column.

@@ -49,6 +49,8 @@ private:
     // Saves a picture of the scope's window to the file named in the command.
     QJsonObject grab(const QJsonObject& command) const;
     QJsonObject click(const QJsonObject& command);
+    // The Enter key in a named line, as a user sends what is typed.
+    QJsonObject pressEnter(const QJsonObject& command);
     QJsonObject typeText(const QJsonObject& command);
     QJsonObject rows(const QJsonObject& command) const;
     QJsonObject activate(const QJsonObject& command);

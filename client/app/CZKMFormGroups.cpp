@@ -1,0 +1,479 @@
+#include "CZKMFormGroups.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormMail.h"
+#include "DialogAccess.h"
+
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/TextListLines.h"
+
+#include "platform/LanguageTexts.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint32 kListFriendsType = 3;
+constexpr qint32 kOpeApplications = 1;
+constexpr qint32 kOpeInvitations = 2;
+constexpr qint32 kBranchLimitCode = 13016;
+constexpr int kErrSeconds = 20;
+
+template <typename T>
+std::vector<const T*> views(const std::vector<std::unique_ptr<T>>& list) {
+    std::vector<const T*> out;
+    out.reserve(list.size());
+    for (const auto& item : list) out.push_back(item.get());
+    return out;
+}
+
+// The text of the operation that failed.
+const char* opeTextKey(TKXGrpOpe ope) {
+    switch (ope) {
+        case TKXGrpOpe::CrtBch: return "USGP_OPE_CrtBch";
+        case TKXGrpOpe::DelBch: return "USGP_OPE_DelBch";
+        case TKXGrpOpe::MvUsToBh: return "USGP_OPE_MvUsToBh";
+        case TKXGrpOpe::AsgDpMng:
+        case TKXGrpOpe::DelDpMng: return "USGP_OPE_AsgDpMng";
+        case TKXGrpOpe::BhMngAsg: return "USGP_OPE_BhMngAsg";
+        case TKXGrpOpe::BhRenNM: return "USGP_OPE_BhRenNM";
+        case TKXGrpOpe::TckOffUs: return "USGP_OPE_TckOffUs";
+        case TKXGrpOpe::SelfLeave: return "USGP_OPE_SelfLeave";
+    }
+    return "USGP_OPE_SelfLeave";
+}
+
+}  // namespace
+
+TZKMFormGroups::TZKMFormGroups(TZKMForm& form)
+    : form_(form),
+      sender_(std::make_unique<TKXGroupSender>(
+          form.trsRoot(), [this] { return selfUser().user_id; }, [this] { return selfUser().user_orgid; })),
+      SelfGrp_Obj_(std::make_unique<TKXUserGroup>(
+          [this]() -> TKXGoUserInfo& { return const_cast<TKXGoUserInfo&>(selfUser()); },
+          [this](const QString& usid) { return isUserOnline(usid); }, form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {}
+
+// The page's tree follows the own group: it goes first.
+TZKMFormGroups::~TZKMFormGroups() { delete page_.data(); }
+
+void TZKMFormGroups::registerMessages() { registerGroupMessages(form_.trsRoot(), form_.connection(), *this); }
+
+void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
+    if (!GrpOpeLstMng_BeApp_) GrpOpeLstMng_BeApp_ = std::make_unique<TKXZKGroupOpeInfoList>();
+    if (!GrpOpeLstMng_BeVte_) GrpOpeLstMng_BeVte_ = std::make_unique<TKXZKGroupOpeInfoList>();
+    if (GrpInfo_LstMng_) return;
+    GrpInfo_LstMng_ = std::make_unique<TKXZKGroupListMng>();
+    const QStringList lines = textListLines(groupDoc);
+    GrpInfo_LstMng_->iniGps_WithIniFile(&lines);
+}
+
+void TZKMFormGroups::doIni_MainRes_Sct(const QString& inifile) {
+    if (GrpInfo_LstMng_) GrpInfo_LstMng_->iniGps_WithIniFile(inifile);
+}
+
+void TZKMFormGroups::do_IniLoginInfo() {
+    SelfGrp_Obj_->do_IniLoginInfo();
+    Is_ReqGrpClrIf = false;
+    if (GrpOpeLstMng_BeApp_) GrpOpeLstMng_BeApp_->clr_GroupOpeInfoList();
+    if (GrpOpeLstMng_BeVte_) GrpOpeLstMng_BeVte_->clr_GroupOpeInfoList();
+}
+
+// ---- the group button and the group dialog
+
+TDlgZKUsGrpInfoOpe2* TZKMFormGroups::getDlg_JUsGrpInfo() const {
+    return form_.dialogs().getDlg_As<TDlgZKUsGrpInfoOpe2>(TDlgZKUsGrpInfoOpe2::kDialogKind);
+}
+
+TDlgZKUsGrpInfoOpe2* TZKMFormGroups::getOrCreateDialog() {
+    if (!form_.RES_MIX || !GrpInfo_LstMng_ || !GrpOpeLstMng_BeApp_) return nullptr;
+    return form_.dialogs().getDlg_OrCreate<TDlgZKUsGrpInfoOpe2>(TDlgZKUsGrpInfoOpe2::kDialogKind, [this] {
+        return std::make_unique<TDlgZKUsGrpInfoOpe2>(form_.uiContext(), form_.queryBoxes(), *this);
+    });
+}
+
+void TZKMFormGroups::showDialog() {
+    if (TDlgZKUsGrpInfoOpe2* dlg = getOrCreateDialog()) form_.dialogs().showDlg_InRestore(dlg);
+}
+
+void TZKMFormGroups::doRBtn_Group() {
+    form_.setFsAtn_NewGpInfo(false);
+    if (Is_ReqGrpClrIf) {
+        showDialog();
+        return;
+    }
+    // The lists come first; the answer opens the dialog. The button waits.
+    if (sender_->dSnd_GnGrp_ReqApVtClrLst()) form_.set_GrpClrIfIsRequired(false, false);
+}
+
+// ---- lists
+
+void TZKMFormGroups::replaceDirectory(const TKXGrpInfoList& gplist) {
+    Is_ReqGrpClrIf = true;
+    form_.set_GrpClrIfIsRequired(true, true);
+    if (gplist.empty() || !GrpInfo_LstMng_) return;
+    GrpInfo_LstMng_->clr_GroupList();
+    for (const auto& g : gplist) GrpInfo_LstMng_->add_GroupInfo(g.get());
+}
+
+void TZKMFormGroups::storePending(qint32 opetype, const TKXGrpAppOrVteList& gpoplist) {
+    TKXZKGroupOpeInfoList* store = opetype == kOpeApplications   ? GrpOpeLstMng_BeApp_.get()
+                                   : opetype == kOpeInvitations ? GrpOpeLstMng_BeVte_.get()
+                                                                : nullptr;
+    if (!store) return;
+    for (const auto& entry : gpoplist) {
+        KXUsGrp_AppOrVteInfo copy(*entry);
+        copy.zkapvt_opetype = opetype;
+        store->add_GroupOpeInfo(&copy);
+    }
+}
+
+void TZKMFormGroups::dRec_GnGrp_InfoList(const TKXGrpInfoList& gplist) { replaceDirectory(gplist); }
+
+void TZKMFormGroups::dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const TKXGrpAppOrVteList& gpoplist) {
+    storePending(opetype, gpoplist);
+}
+
+void TZKMFormGroups::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const TKXGrpAppOrVteList& gpoplist,
+                                             const TKXGrpInfoList& gplist) {
+    replaceDirectory(gplist);
+    storePending(opetype, gpoplist);
+    showDialog();
+}
+
+void TZKMFormGroups::dRec_GnGrp_NewAppInfo(const QString& usid, const QString& usnick, const QString& appnote) {
+    if (!GrpOpeLstMng_BeApp_) return;
+    KXUsGrp_AppOrVteInfo app;
+    app.zkapvt_gp_id = SelfGrp_Obj_->group_id;
+    app.zkapvt_user_id = usid;
+    app.zkapvt_user_nick = usnick;
+    app.zkapvt_opetype = kOpeApplications;
+    app.zkapvt_opedate = nowDatetime();
+    app.zkapvt_ope_desc = appnote;
+    GrpOpeLstMng_BeApp_->add_GroupOpeInfo(&app);
+    const KXUsGrp_AppOrVteInfo* stored = GrpOpeLstMng_BeApp_->get_GroupOpeInfo(app.get_InfoKey());
+    TDlgZKUsGrpInfoOpe2* dlg = getDlg_JUsGrpInfo();
+    if (dlg && stored) dlg->add_OneNewAppInfo(*stored);
+    if (!dlg || !dlg->isVisible()) form_.setFsAtn_NewGpInfo(true);
+}
+
+void TZKMFormGroups::dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte) {
+    if (!GrpOpeLstMng_BeVte_ || selfUser().ustype_CanMnyZKCntRm()) return;
+    KXUsGrp_AppOrVteInfo vte;
+    vte.zkapvt_gp_id = grpid;
+    vte.zkapvt_opetype = kOpeInvitations;
+    vte.zkapvt_opedate = nowDatetime();
+    vte.zkapvt_ope_desc = vtnte;
+    GrpOpeLstMng_BeVte_->add_GroupOpeInfo(&vte);
+}
+
+// ---- the own group
+
+void TZKMFormGroups::buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                               const TKXGrpUnitList& gutlist, const TKXGrpUserList& guslist) {
+    TFrameHall* hall = form_.hallFrame();
+    if (!hall) return;
+    hall->setUpdatesEnabled(false);
+    dropPage();
+    hall->set_GpPageVisible(true);
+    QWidget* host = hall->groupPageHost();
+    if (host) {
+        if (!host->layout()) new QVBoxLayout(host);
+        host->layout()->setContentsMargins(0, 0, 0, 0);
+        page_ = new TFrameUsGrp(form_.uiContext(), *this, host);
+        host->layout()->addWidget(page_);
+        hall->set_GrpPaneHooks([page = page_](const QString& usid) {
+            if (page) page->Show_UsWebOpeMenu(usid);
+        }, [page = page_](const QString& dgmid) {
+            if (page) page->Show_UsScmDgmDlg(dgmid);
+        });
+        if (SelfGrp_Obj_->group_id != gid) SelfGrp_Obj_->List_ShowDgm.del_AllDgm();
+        // A fund total that is no decimal number is not taken.
+        bool isnumber = false;
+        const qint64 fund = gpfndcnt.toLongLong(&isnumber);
+        page_->zkgrp_RecGpSfInfo(gid, gname, isnumber && fund >= 0 ? gpfndcnt : QStringLiteral("0"), gpfndmnger,
+                                 views(gutlist), views(guslist));
+    }
+    hall->doGrpSet_IsVisible(true);
+    hall->setUpdatesEnabled(true);
+}
+
+void TZKMFormGroups::dropPage() {
+    if (!page_) return;
+    page_->hide();
+    page_->deleteLater();
+    page_ = nullptr;
+}
+
+void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gname, const QString& gpfndcnt,
+                                       const QString& gpfndmnger, const TKXGrpUnitList& gutlist,
+                                       const TKXGrpUserList& guslist) {
+    TKXGoUserInfo& self = const_cast<TKXGoUserInfo&>(selfUser());
+    if (isnew) {
+        if (TDlgZKUsGrpInfoOpe2* dlg = getDlg_JUsGrpInfo()) {
+            dlg->set_UserOpeTypeShow(0);
+            dlg->clrAll_BeAppLstItem();
+        }
+        if (GrpOpeLstMng_BeApp_) GrpOpeLstMng_BeApp_->clr_GroupOpeInfoList();
+        if (GrpOpeLstMng_BeVte_) GrpOpeLstMng_BeVte_->clr_GroupOpeInfoList();
+        self.user_orgid = gid;
+        self.ustype_gpset_InGroup(true);
+    }
+    // The own group and role are the ones the server's member list gives.
+    for (const auto& member : guslist) {
+        if (member->guser_id != self.user_id || member->guser_type < 4 || member->guser_type > 7) continue;
+        self.user_orgid = gid;
+        self.ustp_grp = member->guser_type;
+    }
+    buildPage(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+    if (isnew)
+        if (TFrameHall* hall = form_.hallFrame()) hall->toChgPg_TPGrp();
+}
+
+void TZKMFormGroups::dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser& newus) {
+    if (SelfGrp_Obj_->AddOneUser(newus) && page_) page_->reUpdate_GrpTitleDscShow();
+}
+
+void TZKMFormGroups::selfLeft() {
+    TKXGoUserInfo& self = const_cast<TKXGoUserInfo&>(selfUser());
+    self.ustype_gpset_InGroup(false);
+    dropPage();
+    if (TFrameHall* hall = form_.hallFrame()) hall->set_GpPageVisible(false);
+    for (int kind : {TFrameUsGrp::kDlgSettings, TFrameUsGrp::kDlgFund, TFrameUsGrp::kDlgContests})
+        form_.dialogs().ZKMDlg_Mnger.del_Dlg(kind);
+}
+
+void TZKMFormGroups::dRec_GnGrp_TickOffUser(const QStringList& usidlist) {
+    if (usidlist.isEmpty()) return;
+    SelfGrp_Obj_->DelUsList(&usidlist);
+    if (usidlist.contains(selfUser().user_id)) {
+        selfLeft();
+        return;
+    }
+    if (page_) page_->reUpdate_GrpTitleDscShow();
+}
+
+void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
+    SelfGrp_Obj_->DelOneUser(usid);
+    if (usid == selfUser().user_id) {
+        selfLeft();
+        return;
+    }
+    if (page_) page_->reUpdate_GrpTitleDscShow();
+}
+
+void TZKMFormGroups::sgrp_GpUsInCome(const QString& usid) {
+    SelfGrp_Obj_->InCome_GrpUser(usid);
+    if (page_) page_->reUpdate_GrpTitleDscShow();
+}
+
+void TZKMFormGroups::sgrp_GpUsOutLeave(const QString& usid) {
+    SelfGrp_Obj_->OutLeave_GrpUser(usid);
+    if (page_) page_->reUpdate_GrpTitleDscShow();
+}
+
+void TZKMFormGroups::sgrp_UsIfStsChg(const TKXGoUserInfo& user) {
+    KXUsGrp_GUser* member = SelfGrp_Obj_->getUserRcd(user.user_id);
+    if (!member) return;
+    member->guser_scoreIni = user.usScore_IsIni;
+    member->guser_scoreGO = user.usScore_GO;
+    member->guser_scoreCC = user.usScore_CC;
+    member->guser_scoreIC = user.usScore_IC;
+    // A member the hall lists anew has come online.
+    if (!member->guser_iscnt) sgrp_GpUsInCome(user.user_id);
+}
+
+const KXUsGrp_GUser* TZKMFormGroups::sgrp_OneUserGpInfo(bool isnick, const QString& usidornk) const {
+    return isnick ? SelfGrp_Obj_->getUserRcdByUsNick(usidornk) : SelfGrp_Obj_->getUserRcd(usidornk);
+}
+
+// ---- branches and managers
+
+void TZKMFormGroups::dRec_GnGrp_CrtNewBranch(const KXUsGrp_GUnit& newbch) { SelfGrp_Obj_->AddOneUnit(newbch); }
+
+void TZKMFormGroups::dRec_GnGrp_DelBranch(qint32 bchid) {
+    const KXUsGrp_GUnit* unit = SelfGrp_Obj_->getUnitRcd(bchid);
+    if (bchid == 0 || !unit) return;
+    const bool managed = unit->gunit_mngusid == selfUser().user_id;
+    SelfGrp_Obj_->DelOneUnit(bchid);
+    if (managed) {
+        const_cast<TKXGoUserInfo&>(selfUser()).ustype_gpset_BranchMng(false);
+        form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+    }
+}
+
+void TZKMFormGroups::dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname) {
+    SelfGrp_Obj_->RenameUnitNm(bchid, newname);
+}
+
+void TZKMFormGroups::dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid) {
+    TKXGoUserInfo& self = const_cast<TKXGoUserInfo&>(selfUser());
+    if (!SelfGrp_Obj_->getUserRcd(self.user_id) || !SelfGrp_Obj_->getUnitRcd(bchid)) return;
+    const bool was = self.ustype_IsZKGroupBrchMng();
+    SelfGrp_Obj_->bhAdmin_set(bchid, usid);
+    const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(self.user_id);
+    const bool now = me && me->usType_IsBhMng();
+    if (was && !now) {
+        self.ustype_gpset_BranchMng(false);
+        form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+    } else if (!was && now) {
+        self.ustype_gpset_BranchMng(true);
+    }
+}
+
+void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QStringList& usidlist) {
+    for (const QString& id : usidlist) SelfGrp_Obj_->MoveUserToUnit(id, dstbchid);
+    // A branch manager moved to branch 0 is a plain member there.
+    const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(selfUser().user_id);
+    if (me && selfUser().ustype_IsZKGroupBrchMng() && !me->usType_IsBhMng())
+        const_cast<TKXGoUserInfo&>(selfUser()).ustype_gpset_BranchMng(false);
+}
+
+void TZKMFormGroups::dRec_GnGrp_AsDpMng(const QStringList& usidlist) { SelfGrp_Obj_->usTypeSet_DpMng(usidlist, true); }
+
+void TZKMFormGroups::dRec_GnGrp_RvkDpMng(const QStringList& usidlist) {
+    SelfGrp_Obj_->usTypeSet_DpMng(usidlist, false);
+    if (selfUser().ustype_IsZKGroupAndNotMng()) form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+}
+
+void TZKMFormGroups::dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    if (ope == TKXGrpOpe::CrtBch && errcode == kBranchLimitCode) {
+        form_.Show_KXFMsgDlg(lang.text(QStringLiteral("ERR_ZKCT_GPCTOVFW")), kErrSeconds);
+        return;
+    }
+    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("USGP_ERR_OPENORESULT")),
+                                                    {lang.text(QLatin1String(opeTextKey(ope)))}),
+                         kErrSeconds);
+}
+
+// ---- chat and diagrams of room -2
+
+void TZKMFormGroups::zkgrp_RecChat(const QString& usid, const QString& text) {
+    if (page_) page_->zkgrp_Web_RecChatInfo(usid, text);
+}
+
+void TZKMFormGroups::zkgrp_RecChat(const QString& usid, qint32 phraseid) {
+    if (page_) page_->zkgrp_Web_RecChatInfo(usid, phraseid);
+}
+
+void TZKMFormGroups::sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) {
+    TKXOrvanSmcDgm dgm(dgminfo);
+    dgm.sdgm_usnick = dgm.sdgm_usid == selfUser().user_id ? selfUser().user_nickname : onlineNick(dgm.sdgm_usid);
+    // A repeated id would announce a diagram other than the one its link opens.
+    if (SelfGrp_Obj_->List_ShowDgm.add_SmcDgm(&dgm) < 0) return;
+    if (page_) page_->show_ScmInfoToWeb(dgm);
+}
+
+void TZKMFormGroups::add_WebShowMsg(const QString& html) {
+    if (page_) page_->add_WebShowMsg(html);
+}
+
+// ---- TFrameUsGrpHost
+
+const TKXZKGroupListMng& TZKMFormGroups::groupDirectory() const {
+    static const TKXZKGroupListMng kNone;
+    return GrpInfo_LstMng_ ? *GrpInfo_LstMng_ : kNone;
+}
+
+const TKXGoUserInfo& TZKMFormGroups::selfUser() const {
+    if (!form_.USER_INFO) form_.USER_INFO = std::make_unique<TKXGoUserInfo>();
+    return *form_.USER_INFO;
+}
+
+QList<QImage> TZKMFormGroups::treeImages() const { return form_.RES_MIX ? form_.RES_MIX->ZKGrpTvBmp_List : QList<QImage>(); }
+
+QList<QImage> TZKMFormGroups::groupLogos() const {
+    return form_.RES_MIX ? form_.RES_MIX->ListBmp_UsGrpLogo : QList<QImage>();
+}
+
+bool TZKMFormGroups::isUserOnline(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->get_UserInfo_InAll(usid);
+}
+
+bool TZKMFormGroups::isUserBlocked(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->get_UserInfo_InPS(usid);
+}
+
+bool TZKMFormGroups::isUserFriend(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->get_UserInfo_InFD(usid);
+}
+
+QString TZKMFormGroups::onlineNick(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    const TKXGoUserInfo* user = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+    return user ? user->user_nickname : QString();
+}
+
+bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->is_CanInvated_GmTp(hall->get_UserInfo_InAll(usid));
+}
+
+bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
+
+// The settings, fund and contest dialogs are not part of the program yet.
+void TZKMFormGroups::openGroupDialog(int dlgtype) {
+    const char* key = dlgtype == TFrameUsGrp::kDlgSettings ? "USGP_ST_CAP"
+                      : dlgtype == TFrameUsGrp::kDlgFund   ? "USGP_ST_MNY"
+                                                           : "CAP_PTZKCNT";
+    form_.showNotBuiltNotice(form_.langTexts().text(QLatin1String(key)));
+}
+
+void TZKMFormGroups::playApply(const QString& usid) { form_.dotrs_GMApply(usid); }
+
+void TZKMFormGroups::dotrs_ReqUserInfo(const QString& usid, qint32 mark) { form_.dotrs_ReqUserInfo(usid, mark, true); }
+
+void TZKMFormGroups::dotrs_ReqAddUserToSAct(qint32 type, const QString& usid) {
+    form_.dotrs_ReqAddUserToSAct(type == kListFriendsType ? kListFriendsType : 2, usid);
+}
+
+void TZKMFormGroups::dotrs_ToWriteMail_UsNick(const QString& nick) {
+    if (form_.mail()) form_.mail()->dotrs_ToWriteMail_UsNick(nick);
+}
+
+// The money dialog is not part of the program yet.
+void TZKMFormGroups::dts_AppSndVRMny(const QString&) {
+    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("MENU_TRSMNY")));
+}
+
+void TZKMFormGroups::hallGroupPane(const QString& html) {
+    if (TFrameHall* hall = form_.hallFrame()) hall->zkgrp_Web_RecChatMsg(html);
+}
+
+QString TZKMFormGroups::chatLine(const QString& usid, const QString& text) const {
+    return form_.chatLines().get_ShowChatMsg(usid, text);
+}
+
+QString TZKMFormGroups::chatLine(const QString& usid, qint32 phraseid) const {
+    return form_.chatLines().get_ShowChatMsg(usid, phraseid);
+}
+
+QString TZKMFormGroups::diagramLine(const TKXOrvanSmcDgm& dgm) const {
+    return TKXGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(form_.langTexts(), dgm.sdgm_id, dgm.sdgm_usid,
+                                                        dgm.sdgm_usnick, dgm.sdgm_note,
+                                                        get_ChessTypeCaption(dgm.sdgm_chstype, false));
+}
+
+// The study windows do not open from chat panes yet (the hall's do not either).
+void TZKMFormGroups::toShowStudyDlg(qint32, const TKXOrvanSmcDgm&) {}
+
+// ---- TDlgZKUsGrpInfoHost
+
+QString TZKMFormGroups::nowDatetime() const { return TKXGoUtils::get_NowDatetimeString(form_.clock()); }
+
+void TZKMFormGroups::dSnd_GnGrp_ToAppTkPIn(qint32 gpid, const QString& appnote) {
+    sender_->dSnd_GnGrp_ToAppTkPIn(gpid, selfUser().user_nickname, appnote);
+}
+
+void TZKMFormGroups::dSnd_GnGrp_ToOpeRecOrJctApp(const QString& usid, bool isagree) {
+    sender_->dSnd_GnGrp_ToOpeRecOrJctApp(usid, isagree);
+}
+
+platform::WindowMessageReceiver& TZKMFormGroups::ZKMForm() { return form_; }

@@ -1,0 +1,129 @@
+#pragma once
+
+// The main window's groups: the own group, the directory of all groups, the
+// pending applications and invitations, the group senders, the hall's group
+// page and the group dialog, and the received group messages applied to
+// them. The server decides every change; the client applies what it says.
+
+#include "client/groups/CDlgZKUsGrpInfoOpe2.h"
+#include "client/groups/CFrameUsGrp.h"
+#include "client/protocol/GnrlTargets.h"
+#include "client/protocol/GroupMessages.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class TZKMForm;
+
+class TZKMFormGroups final : public TKXGroupRecvTarget, public TFrameUsGrpHost, public TDlgZKUsGrpInfoHost,
+                             public TFrameUsGrpTarget {
+public:
+    explicit TZKMFormGroups(TZKMForm& form);
+    ~TZKMFormGroups() override;
+    TZKMFormGroups(const TZKMFormGroups&) = delete;
+    TZKMFormGroups& operator=(const TZKMFormGroups&) = delete;
+
+    void registerMessages();
+    // The directory and the pending sets, made and first filled on the
+    // loader thread before the user-interface thread uses them.
+    void doIni_MainRes(const QByteArray& groupDoc);
+    // After a server transfer the directory is read from the ini file.
+    void doIni_MainRes_Sct(const QString& inifile);
+    void do_IniLoginInfo();
+
+    TKXGroupSender& sender() { return *sender_; }
+    TKXUserGroup& SelfGrp_Obj() { return *SelfGrp_Obj_; }
+    TKXZKGroupListMng* GrpInfo_LstMng() const { return GrpInfo_LstMng_.get(); }
+    TKXZKGroupOpeInfoList* GrpOpeLstMng_BeApp() const { return GrpOpeLstMng_BeApp_.get(); }
+    TKXZKGroupOpeInfoList* GrpOpeLstMng_BeVte() const { return GrpOpeLstMng_BeVte_.get(); }
+    bool Is_ReqGrpClrIf = false;
+
+    // The right column's group button.
+    void doRBtn_Group();
+    TFrameUsGrp* sgrp_getMainShowCtrl() const { return page_.data(); }
+    TDlgZKUsGrpInfoOpe2* getDlg_JUsGrpInfo() const;
+    // Group chat (room -2).
+    void zkgrp_RecChat(const QString& usid, const QString& text);
+    void zkgrp_RecChat(const QString& usid, qint32 phraseid);
+    void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo);
+    void sgrp_GpUsInCome(const QString& usid);
+    void sgrp_GpUsOutLeave(const QString& usid);
+    const KXUsGrp_GUser* sgrp_OneUserGpInfo(bool isnick, const QString& usidornk) const;
+
+    // ---- TKXGroupRecvTarget
+    void dRec_GnGrp_InfoList(const TKXGrpInfoList& gplist) override;
+    void dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const TKXGrpAppOrVteList& gpoplist) override;
+    void dRec_GnGrp_ApVtGpClrList(qint32 opetype, const TKXGrpAppOrVteList& gpoplist,
+                                  const TKXGrpInfoList& gplist) override;
+    void dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gname, const QString& gpfndcnt,
+                           const QString& gpfndmnger, const TKXGrpUnitList& gutlist,
+                           const TKXGrpUserList& guslist) override;
+    void dRec_GnGrp_NewAppInfo(const QString& usid, const QString& usnick, const QString& appnote) override;
+    void dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte) override;
+    void dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser& newus) override;
+    void dRec_GnGrp_CrtNewBranch(const KXUsGrp_GUnit& newbch) override;
+    void dRec_GnGrp_DelBranch(qint32 bchid) override;
+    void dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname) override;
+    void dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid) override;
+    void dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist) override;
+    void dRec_GnGrp_AsDpMng(const QStringList& usidlist) override;
+    void dRec_GnGrp_RvkDpMng(const QStringList& usidlist) override;
+    void dRec_GnGrp_TickOffUser(const QStringList& usidlist) override;
+    void dRec_GnGrp_UserLeave(const QString& usid) override;
+    void dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) override;
+
+    // ---- TFrameUsGrpHost
+    TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
+    const TKXZKGroupListMng& groupDirectory() const override;
+    const TKXGoUserInfo& selfUser() const override;
+    QList<QImage> treeImages() const override;
+    QList<QImage> groupLogos() const override;
+    bool isUserOnline(const QString& usid) const override;
+    bool isUserBlocked(const QString& usid) const override;
+    bool isUserFriend(const QString& usid) const override;
+    QString onlineNick(const QString& usid) const override;
+    bool canInviteToGame(const QString& usid) const override;
+    bool askSure(const QString& text, int seconds) override;
+    void openGroupDialog(int dlgtype) override;
+    void dSnd_GnGrp_UserLeave() override { sender_->dSnd_GnGrp_UserLeave(); }
+    void playApply(const QString& usid) override;
+    void dotrs_ReqUserInfo(const QString& usid, qint32 mark) override;
+    void dotrs_ReqAddUserToSAct(qint32 type, const QString& usid) override;
+    void dotrs_ToWriteMail_UsNick(const QString& nick) override;
+    void dts_AppSndVRMny(const QString& usid) override;
+    void hallGroupPane(const QString& html) override;
+    QString chatLine(const QString& usid, const QString& text) const override;
+    QString chatLine(const QString& usid, qint32 phraseid) const override;
+    QString diagramLine(const TKXOrvanSmcDgm& dgm) const override;
+    void toShowStudyDlg(qint32 chstype, const TKXOrvanSmcDgm& dgm) override;
+
+    // ---- TDlgZKUsGrpInfoHost
+    TKXZKGroupOpeInfoList& groupApplications() override { return *GrpOpeLstMng_BeApp_; }
+    QString nowDatetime() const override;
+    void dSnd_GnGrp_ToAppTkPIn(qint32 gpid, const QString& appnote) override;
+    void dSnd_GnGrp_ToOpeRecOrJctApp(const QString& usid, bool isagree) override;
+    platform::WindowMessageReceiver& ZKMForm() override;
+
+    // ---- TFrameUsGrpTarget (the general handler's group view)
+    void add_WebShowMsg(const QString& html) override;
+    void sgrp_UsIfStsChg(const TKXGoUserInfo& user) override;
+
+private:
+    TDlgZKUsGrpInfoOpe2* getOrCreateDialog();
+    void showDialog();
+    // A new page on the hall, filled with the group.
+    void buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                   const TKXGrpUnitList& gutlist, const TKXGrpUserList& guslist);
+    void dropPage();
+    void selfLeft();
+    void storePending(qint32 opetype, const TKXGrpAppOrVteList& gpoplist);
+    void replaceDirectory(const TKXGrpInfoList& gplist);
+
+    TZKMForm& form_;
+    std::unique_ptr<TKXGroupSender> sender_;
+    std::unique_ptr<TKXUserGroup> SelfGrp_Obj_;
+    std::unique_ptr<TKXZKGroupListMng> GrpInfo_LstMng_;
+    std::unique_ptr<TKXZKGroupOpeInfoList> GrpOpeLstMng_BeApp_, GrpOpeLstMng_BeVte_;
+    QPointer<TFrameUsGrp> page_;
+};

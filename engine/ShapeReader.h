@@ -1,0 +1,126 @@
+#pragma once
+
+// The shape reader: a quick verdict on a candidate move that stands on the
+// core from the known local shapes around it. Each shape is a diagram with
+// further tests and a short script of moves that is played out and judged;
+// the first shape that fits sets the decision mark and the move value.
+
+#include "CentreShapes.h"
+#include "Core.h"
+#include "MoveTrial.h"
+#include "ShapeFrame.h"
+
+#include <memory>
+
+namespace nuvrad {
+
+class ShapeReader : public ShapeFrame {
+public:
+    ShapeReader(Core& core, MoveTrial& trial);
+    ~ShapeReader();
+    ShapeReader(const ShapeReader&) = delete;
+    ShapeReader& operator=(const ShapeReader&) = delete;
+
+    // The two entries: the string made has two or more liberties, or one.
+    bool afterMove();
+    bool afterSelfAtari();
+
+    // Raises the bonus of `colour` at the candidate point by v.
+    void raiseBonus(int colour, int v);
+    // 1 with the capture point set, -1 when it cannot be captured, 0 unread.
+    int canCapture(int chain, int& capturePoint);
+    // Positive when the owner can save the chain, negative when not.
+    int canRescue(int chain);
+    // The opponent plays a, then the evaluated side b (0: no reply).
+    void playExchange(int a, int b);
+    int evaluateExchange(int a, int b);
+    // The position judged after the opponent's move at q, from its side.
+    int evaluateOpponentMove(int q);
+    void saveSnapshot();
+    void restoreSnapshot();
+
+private:
+    struct Snapshot;
+
+    int side() const { return w_.side; }
+    int opponent() const { return 3 - w_.side; }
+    bool own(Cell c) const { return is(c, Want::A); }
+    bool opp(Cell c) const { return is(c, Want::B); }
+    bool off(Cell c) const { return is(c, Want::Off); }
+    int mapB(Cell c) const { return core_.ReadJudgedArea(p_, view(c)); }
+    int mapD(Cell c) const { return core_.ReadSavedArea(p_, view(c)); }
+    int mapDAtP() const;
+    // Map B at c is -4, or -6 with map B at `beyond` above -4.
+    bool falseEye(Cell c, Cell beyond) const;
+    // Opposing groups with 1..bound liberties and status bit 7 clear next to the group on c.
+    int weakNeighbours(Cell c, int bound) const;
+    void setStatus(int chain, std::uint8_t status);
+    void setStatusAt(int point, std::uint8_t status);
+    int chainAt(int point) const;
+    // The position judged for the evaluated side, the gain accounting's
+    // opponent cell on `viewed`; `big` tells whether the analysis answered 32 or more.
+    int judgeWith(int viewed, bool* big);
+    int judge() { return judgeWith(opponent(), nullptr); }
+    void decide(int v, int bonus);
+    void freshStart() { trial_.replay(); }
+    // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
+    int enter();
+
+    // Tries the rows in order, each in its plain view and then mirrored,
+    // until one ends the search.
+    template <typename... Rows>
+    bool firstRow(Rows&&... rows)
+    {
+        return (eitherSide(rows) || ...);
+    }
+
+    bool crossCut();
+    void firstLineShapes();
+    bool ownAboveBeside();
+    bool ownAboveOpen(int row);
+    bool openAboveMixed();
+    bool openAboveOwn(bool blocked);
+    bool openAboveOpp(bool near);
+    bool nearCorner();
+    bool cornerRow();
+    void secondLineShapes();
+    void secondLineTree();
+    bool underStone();
+    bool betweenTwo(bool block);
+    bool cutUnder();
+    bool filledSide();
+    bool hangingHane(bool ownAbove);
+    bool atariBeside(bool answered);
+    bool underTwo();
+    bool pushUnder();
+    bool cutBelowDiagonal();
+    void openShapes();
+    void ownBelow();
+    bool besideOwn();
+    bool cutAbove();
+    bool betweenOpen();
+    bool belowOwn(bool beside);
+    bool hangingBelow();
+    void emptyBelow();
+    bool capBetween();
+    bool shoulderOver();
+    bool aboveOwn(bool near);
+    void selfAtariEdge();
+    void selfAtariSecondLine();
+    // One pair of second-line rows: the cut above P (L1) or the own stone above NW (L3).
+    bool secondLineRow(bool cutAbove);
+    void selfAtariOpen();
+    void openOrientation();
+    bool cornerSacrifice();
+
+    // The scripts shared by many rows.
+    void scriptC(Cell a, int bonus);
+    void scriptR(Cell a, Cell b);
+
+    MoveTrial& trial_;
+    EvaluationWork& w_;
+    std::unique_ptr<Snapshot> snapshot_;
+    bool halted_ = false;  // a row ended the whole list
+};
+
+}  // namespace nuvrad

@@ -1,0 +1,142 @@
+// Received messages: an operation of the catalogue's receive tables and a
+// body from the input, framed and decoded as the receive queue decodes, and
+// handed to a transaction root that holds every message class over
+// recording stand-ins. The operations are enumerated from the catalogue, so
+// a class added to it is fuzzed here at once; those that no class reaches
+// in this root are listed at start.
+//
+// Input: two bytes choosing the operation, one byte for the message type
+// (used where the operation takes any type), then the body's wire bytes.
+// Every input gets a new root with new stand-ins.
+
+#include "FuzzSupport.h"
+#include "SilentReceivers.h"
+
+#include "RelayTableParty.h"
+#include "SchoolRelayClient.h"
+
+#include "client/net/ConnectionMessages.h"
+#include "client/protocol/ContestGameMessages.h"
+#include "client/protocol/ContestListMessages.h"
+#include "client/protocol/ContestScoreMessages.h"
+#include "client/protocol/DisconnectMessages.h"
+#include "client/protocol/GoRecordMessages.h"
+#include "client/protocol/GroupMessages.h"
+#include "client/protocol/LeagueMessages.h"
+#include "client/protocol/MailMessages.h"
+#include "client/protocol/RecordAccessMessages.h"
+#include "client/protocol/SchoolMessages.h"
+#include "client/protocol/UserContestMessages.h"
+#include "client/protocol/WebBroadcastMessages.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The relay party's rooms and games, the general handler with its hall, and
+// every other receiver silent.
+struct Client {
+    Client() {
+        registerGnrlMessages(party.root, gnrl);
+        registerGoHallMessages(party.root, party.goHandler);
+        registerPDHallMessages(party.root, party.pd);
+        registerDisconnectMessages(party.root, party.sender, party.go, party.goHandler);
+        registerSchoolMessages(party.root, party.sender, school, gnrl);
+        registerConnectionMessages(party.root, connection, party.host);
+        registerMailMessages(party.root, party.sender, mail);
+        registerWebBroadcastMessages(party.root, party.sender, webBroadcast);
+        registerContestScoreMessages(party.root, party.sender, scores);
+        registerLeagueMessages(party.root, party.sender, leagues);
+        registerContestGameMessages(party.root, party.sender, games);
+        registerContestListMessages(party.root, party.sender, lists);
+        registerGoRecordMessages(party.root, party.sender, records);
+        registerRecordAccessMessages(party.root, party.sender, access);
+        registerUserContestMessages(party.root, party.sender, userContests, leagues);
+        registerGroupMessages(party.root, party.sender, groups);
+        form.self.user_id = QStringLiteral("me");
+        form.addRoom(relaytable::kPlainRoom, 2);
+    }
+
+    relaytable::Party party{QStringLiteral("me")};
+    QStringList log;
+    prototest::Form form{log};
+    prototest::WebMsgs webmsgs;
+    TKXGnrlTrsBean gnrl{party.root, party.sender, form, webmsgs, party.texts};
+    scltest::SchoolCalls school;
+    fuzz::Connection connection;
+    fuzz::Mail mail;
+    fuzz::WebBroadcast webBroadcast;
+    fuzz::ContestScores scores;
+    fuzz::Leagues leagues;
+    fuzz::ContestGames games;
+    fuzz::ContestLists lists;
+    fuzz::GoRecords records;
+    fuzz::RecordAccess access;
+    fuzz::UserContests userContests;
+    fuzz::Groups groups;
+};
+
+// The receive rows that a class of the client reaches; the others are
+// listed once.
+std::vector<ReceiveRow> reachableRows() {
+    const Client client;
+    std::vector<ReceiveRow> rows;
+    int unreachable = 0;
+    for (const IdFamily family : {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
+                                  IdFamily::Draughts, IdFamily::Gomoku}) {
+        for (const ReceiveRow& row : receiveRows(family)) {
+            if (client.party.root.isRegistered(row.className)) {
+                rows.push_back(row);
+            } else {
+                std::fprintf(stderr, "unreachable: operation %d type %d (%s)\n", row.op, row.msgType, row.className);
+                ++unreachable;
+            }
+        }
+    }
+    std::fprintf(stderr, "%zu receive rows reachable, %d unreachable\n", rows.size(), unreachable);
+    return rows;
+}
+
+QByteArray integer(qint32 value) {
+    QByteArray out(1, char(SER_TAG_INTEGER));
+    TKXGONETSERObject::writeByteLength(out, 4);
+    TKXGONETSERObject::writeByteLength(out, value);
+    return out;
+}
+
+QByteArray sequence(const QByteArray& content) {
+    QByteArray out(1, char(SER_TAG_SEQUENCE));
+    TKXGONETSERObject::writeByteLength(out, qint32(content.size()));
+    return out + content;
+}
+
+// The frame: its length, then the outer Sequence of type, head, body and
+// an empty attachment.
+QByteArray frameOf(qint32 type, qint32 op, const QByteArray& body) {
+    static const QByteArray kNull = [] {
+        QByteArray out(1, char(SER_TAG_NULL));
+        TKXGONETSERObject::writeByteLength(out, 0);
+        return out;
+    }();
+    const QByteArray outer = sequence(integer(type) + sequence(integer(op)) + body + kNull);
+    return TKXGONETSERObject::writeByteLength(qint32(outer.size())) + outer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<ReceiveRow> rows = reachableRows();
+    if (rows.empty()) return 0;
+    fuzz::InputReader in(data, size);
+    const ReceiveRow& row = rows[in.word() % rows.size()];
+    const std::uint8_t type = in.byte();
+    const QByteArray body = in.rest();
+    // A body longer than a frame may be is not a frame the queue hands over.
+    if (body.size() > 1024 * 1024) return 0;
+    const TKXGONETSERMessage message(frameOf(row.msgType == kAnyMessageType ? type : row.msgType, row.op, body));
+    if (!message.isDecoded()) return 0;
+    Client client;
+    client.party.root.do_ReceiveTrs(message);
+    return 0;
+}

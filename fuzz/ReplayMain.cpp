@@ -1,0 +1,44 @@
+// The fuzz entry as an ordinary program: it replays each file named on the
+// command line, and every file of each folder named, in name order. Fails
+// when there was nothing to replay.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& arg) {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(arg)) {
+        for (const auto& entry : std::filesystem::directory_iterator(arg))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+    } else if (std::filesystem::is_regular_file(arg)) {
+        files.push_back(arg);
+    }
+    return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int count = 0;
+    for (int i = 1; i < argc; ++i) {
+        for (const auto& file : inputsOf(argv[i])) {
+            std::ifstream in(file, std::ios::binary);
+            const std::vector<char> content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::printf("%s\n", file.string().c_str());
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
+            ++count;
+        }
+    }
+    std::printf("replayed %d inputs\n", count);
+    return count > 0 ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+#include "HostGroups.h"
+
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGroups.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+namespace programs {
+
+namespace {
+
+QJsonObject failed(const QString& why) { return {{"ok", false}, {"error", why}}; }
+
+QStringList users(const QJsonObject& command) {
+    QStringList out;
+    for (const QJsonValue& v : command.value("users").toArray()) out << v.toString();
+    return out;
+}
+
+}  // namespace
+
+QJsonObject groupState(TZKMForm& form) {
+    TZKMFormGroups* groups = form.groups();
+    if (!groups || !form.USER_INFO) return failed(QStringLiteral("no groups"));
+    TKXUserGroup& g = groups->SelfGrp_Obj();
+    QJsonObject branches, members;
+    std::map<qint32, const KXUsGrp_GUnit*> units;
+    g.get_AllBnchInfoList(units);
+    for (const auto& [id, unit] : units) branches.insert(QString::number(id), unit->gunit_name);
+    for (const KXUsGrp_GUser* m : g.get_GroupAllUser(true))
+        members.insert(m->guser_id, QJsonArray{m->guser_gunit, m->guser_type});
+    TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
+    return {{"ok", true},
+            {"page", page != nullptr},
+            {"caption", page ? page->caption()->text() : QString()},
+            {"role", form.USER_INFO->ustp_grp},
+            {"group", form.USER_INFO->user_orgid},
+            {"branches", branches},
+            {"members", members},
+            {"invitations", groups->GrpOpeLstMng_BeVte() ? groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count() : 0}};
+}
+
+QJsonObject groupCommand(TZKMForm& form, const QJsonObject& command) {
+    TZKMFormGroups* groups = form.groups();
+    if (!groups) return failed(QStringLiteral("no groups"));
+    TKXGroupSender& send = groups->sender();
+    const QString op = command.value("op").toString();
+    if (op == "menu") {
+        TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
+        if (!page) return failed(QStringLiteral("no group page"));
+        page->set_PopMenu_Gp();
+        auto* entry = page->groupMenu()->findChild<QAction*>(command.value("entry").toString());
+        if (!entry || !entry->isVisible()) return failed(QStringLiteral("entry not offered"));
+        QTimer::singleShot(0, entry, [entry = QPointer<QAction>(entry)] {
+            if (entry) entry->trigger();
+        });
+        return {{"ok", true}};
+    }
+    bool sent = false;
+    if (op == "branch")
+        sent = send.dSnd_GnGrp_CrtNewBranch(command.value("name").toString(), command.value("game").toInt(),
+                                            command.value("level").toInt());
+    else if (op == "move")
+        sent = send.dSnd_GnGrp_MvUserToBranch(command.value("from").toInt(), command.value("to").toInt(), users(command));
+    else if (op == "manager")
+        sent = send.dSnd_GnGrp_AsOrRvkBchMng(command.value("branch").toInt(), command.value("user").toString());
+    else if (op == "deputy")
+        sent = send.dSnd_GnGrp_AsDpMng(users(command));
+    else if (op == "undeputy")
+        sent = send.dSnd_GnGrp_RvkDpMng(users(command));
+    else if (op == "remove")
+        sent = send.dSnd_GnGrp_TickOffUser(users(command));
+    else if (op == "invite")
+        sent = send.dSnd_GnGrp_ToVteUsIn(1, command.value("user").toString(), command.value("note").toString());
+    return sent ? QJsonObject{{"ok", true}} : failed(QStringLiteral("not sent"));
+}
+
+}  // namespace programs

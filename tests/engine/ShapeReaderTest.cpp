@@ -1,0 +1,336 @@
+// The shape reader on hand-worked 9 x 9 positions: which shape lists a
+// candidate reaches, the cross-cut and the self-atari rows with their
+// verdicts in every orientation and for both colours, the bonus raise and
+// the exchange's captured-stone balance.
+
+#include "DiagramBoard.h"
+#include "RandomPlay.h"
+
+#include "engine/Core.h"
+#include "engine/MoveTrial.h"
+#include "engine/ShapeReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace nuvrad;
+using enginetest::DiagramBoard;
+
+namespace {
+
+// A diagram for the candidate's side X: P the candidate point; lower-case
+// letters are stones whose chain a case names (x an own stone, o and c
+// opponent stones), each letter once.
+struct Position {
+    Position(std::vector<std::string> rows, int symmetry, bool swap)
+    {
+        rows = enginetest::transformedRows(rows, symmetry, swap);
+        const char own = swap ? 'O' : 'X';
+        const char opp = swap ? 'X' : 'O';
+        for (std::string& row : rows)
+            for (char& c : row) {
+                if (c == 'x' || c == 'o' || c == 'c' || c == 'P') {
+                    marks[c] = {static_cast<int>(&c - row.data()) + 1,
+                                                 static_cast<int>(&row - rows.data()) + 1};
+                    c = c == 'P' ? '.' : (c == 'x' ? own : opp);
+                }
+            }
+        board = std::make_unique<DiagramBoard>(rows);
+        side = swap ? 1 : 2;  // X is black (core colour 2)
+        Core& core = board->core();
+        core.position().header.EngineColour = static_cast<std::uint8_t>(side);
+        core.position().SideToMove = static_cast<std::uint8_t>(side);
+        core.fullJudgment();
+    }
+    int at(char mark) const
+    {
+        const auto [x, y] = marks.at(mark);
+        return board->index(x, y);
+    }
+    std::map<char, std::pair<int, int>> marks;
+    std::unique_ptr<DiagramBoard> board;
+    int side = 2;
+};
+
+// The candidate played as the move evaluation plays it, ready for the reader.
+struct Played {
+    Played(Core& c, int p, int colour) : core(c), trial(c, p, colour)
+    {
+        EvaluationWork& w = core.search().work;
+        w = {};
+        w.point = p;
+        w.side = colour;
+        core.search().undo.top = 0;
+        core.search().SideToEvaluate = static_cast<std::uint8_t>(colour);
+        core.search().ViewedColour = static_cast<std::uint8_t>(3 - colour);
+        core.position().PointMarks[p] |= MarkEvaluate;
+        w.statusBefore = core.position().header.ChainFlags;
+        liberties = core.CorePlayMove(p, colour);
+        w.captured = std::max<int>(core.search().trial.captured, 0);
+    }
+    int chain(int point) const { return core.position().CoreBoard[point]; }
+    Core& core;
+    MoveTrial trial;
+    int liberties = 0;
+};
+
+constexpr int Symmetries = 8;
+
+// Runs `check` on the candidate of the diagram played in each of the eight
+// symmetries, for both colours.
+template <typename Check>
+void inEveryView(const std::vector<std::string>& rows, Check check)
+{
+    for (int symmetry = 0; symmetry < Symmetries; ++symmetry) {
+        for (bool swap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "symmetry " << symmetry << " swapped " << swap);
+            Position pos(rows, symmetry, swap);
+            Core& core = pos.board->core();
+            Played played(core, pos.at('P'), pos.side);
+            check(pos, core, played);
+        }
+    }
+}
+
+// The diagram with one row replaced: a near miss of a shape.
+std::vector<std::string> withRow(std::vector<std::string> rows, std::size_t y, const char* row)
+{
+    rows[y] = row;
+    return rows;
+}
+
+// The own group X and the opponent's cutting pair (c) and outside pair (g),
+// which the cases mark safe as the judgment would.
+const std::vector<std::string> CrossCut{
+    ".........", ".........", ".........", ".........", "...OP....",
+    "XoOxcOX..", ".X.X.X...", "...X.....", ".........",
+};
+
+TEST(ShapeReaderTest, ACrossCutIsReadInEveryOrientationAndRaisesBothBonuses)
+{
+    inEveryView(CrossCut, [](const Position& pos, Core& core, Played& played) {
+        const int p = pos.at('P');
+        const int pairsBefore = core.choice().pairs.count;
+        ASSERT_EQ(played.liberties, 2);
+        ChainTable& flags = core.position().header.ChainFlags;
+        for (char m : {'o', 'x', 'c'})
+            flags[played.chain(pos.at(m))] = StatusSettledSafe;
+        ASSERT_TRUE(core.CoreShapesAfterMove(played.trial));
+        EXPECT_EQ(core.search().work.decision, 1);
+        EXPECT_GT(core.search().work.value, 0);
+        for (int colour : {1, 2})
+            EXPECT_GE(core.search().values.bonus(colour, p), 10) << colour;
+        // The block at the extension point is offered as an answer.
+        EXPECT_GT(core.choice().pairs.count, pairsBefore);
+    });
+}
+
+TEST(ShapeReaderTest, ACuttingGroupThatIsNotSafeIsMarkedLostAndTheShapeDoesNotFit)
+{
+    Position pos(CrossCut, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ChainTable& flags = core.position().header.ChainFlags;
+    flags[played.chain(pos.at('o'))] = StatusSettledSafe;
+    flags[played.chain(pos.at('x'))] = StatusSettledSafe;
+    const int cutter = played.chain(pos.at('c'));
+    flags[cutter] = 0x11;
+    EXPECT_FALSE(core.CoreShapesAfterMove(played.trial));
+    EXPECT_EQ(core.search().work.decision, 0);
+    EXPECT_EQ(flags[cutter], StatusLost);
+}
+
+// A candidate that fills its own eye next to its string: the opponent's
+// move at N is judged.
+struct SelfAtariCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool fits;
+};
+
+const std::vector<SelfAtariCase> SelfAtariCases{
+    {"own stone two above", {".........", ".........", "....X....", "...X.X...", "...OPO...", "...OXO...",
+                             "....O....", ".........", "........."}, true},
+    {"opponent stone two above", {".........", ".........", "....O....", "...X.X...", "...OPO...", "...OXO...",
+                                  "....O....", ".........", "........."}, true},
+    {"nothing two above", {".........", ".........", ".........", "...X.X...", "...OPO...", "...OXO...",
+                           "....O....", ".........", "........."}, false},
+};
+
+TEST(ShapeReaderTest, SelfAtariOpenRowsFitOnlyTheirDiagrams)
+{
+    for (const SelfAtariCase& c : SelfAtariCases) {
+        SCOPED_TRACE(c.name);
+        inEveryView(c.rows, [&](const Position& pos, Core& core, Played& played) {
+            const int p = pos.at('P');
+            core.search().values.bonus(pos.side, p) = 0;
+            ASSERT_EQ(played.liberties, 1);
+            EXPECT_EQ(core.CoreShapesAfterSelfAtari(played.trial), c.fits);
+            EXPECT_EQ(core.search().work.decision, c.fits ? 1 : 0);
+            EXPECT_EQ(core.search().values.bonus(pos.side, p), c.fits ? 1 : 0);
+            EXPECT_EQ(core.search().values.bonus(3 - pos.side, p), 0);
+        });
+    }
+}
+
+// A candidate that fills its own point, on the first line and in the open.
+TEST(ShapeReaderTest, AFilledOwnPointIsWorthNothing)
+{
+    const std::vector<std::vector<std::string>> diagrams{
+        {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+         "....X....", "...XPX..."},
+        {".........", ".........", ".........", "....X....", "...XPX...", "....X....", ".........",
+         ".........", "........."},
+    };
+    for (const auto& rows : diagrams) {
+        for (bool full : {true, false}) {
+            SCOPED_TRACE(testing::Message() << rows[4] << " full " << full);
+            inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
+                // Map D at P seen from the candidate's side: 8 is a point that was fully own.
+                const int p = pos.at('P');
+                const int own = full ? 8 : 6;
+                core.position().snapshot.SavedAreaValue[p] = static_cast<std::int8_t>(pos.side == 2 ? -own : own);
+                ASSERT_GE(played.liberties, 2);
+                EXPECT_EQ(core.CoreShapesAfterMove(played.trial), full);
+                EXPECT_EQ(core.search().work.decision, full ? 1 : 0);
+                if (full) {
+                    EXPECT_EQ(core.search().work.value, 0);
+                }
+            });
+        }
+    }
+}
+
+// Shapes after a move, each with a near miss that gives no verdict.
+struct AfterMoveCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::size_t missRow;
+    const char* miss;
+    std::function<void(const Position&, Core&, Played&)> verdict;
+};
+
+TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
+{
+    const std::vector<AfterMoveCase> cases{
+        {"an own stone given up next to the corner",
+         {".........", ".........", ".........", ".........", ".........", ".......X.", "......O..", "......OX.",
+          ".......P."},
+         5, ".........",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('P'))], StatusLost);
+         }},
+        {"a second-line hane under the own stone above",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....XX...", "..O.P....",
+          ".....O..."},
+         7, "....P....",
+         [](const Position& pos, Core& core, Played&) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 10);
+         }},
+        {"the opponent's stones under the own stone below",
+         {".........", ".........", ".........", "....P....", "...OX....", "...XO....", "...O.....", ".........",
+          "........."},
+         6, ".........",
+         [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+        {"a lone stone above an own stone two points below",
+         {".........", ".........", "...O.....", ".........", "...P.....", ".........", "..OX.....", "..O......",
+          "........."},
+         7, ".........",
+         [](const Position& pos, Core& core, Played&) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 5);
+         }},
+    };
+    for (const AfterMoveCase& c : cases) {
+        for (bool fits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << " fits " << fits);
+            inEveryView(fits ? c.rows : withRow(c.rows, c.missRow, c.miss),
+                        [&](const Position& pos, Core& core, Played& played) {
+                            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+                            const int pairsBefore = core.choice().pairs.count;
+                            ASSERT_GE(played.liberties, 2);
+                            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
+                            EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
+                            if (fits) {
+                                c.verdict(pos, core, played);
+                            } else {
+                                EXPECT_EQ(core.choice().pairs.count, pairsBefore);
+                                EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
+                            }
+                        });
+        }
+    }
+}
+
+TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
+{
+    struct Case {
+        int entry;
+        int raise;
+        int expected;
+    };
+    const Case cases[] = {{0, 4, 4}, {-3, 4, 4}, {4, 4, 6}, {10, 4, 11}, {10, 10, 14}};
+    Position pos(SelfAtariCases[0].rows, 0, false);
+    Core& core = pos.board->core();
+    const int p = pos.at('P');
+    Played played(core, p, pos.side);
+    ShapeReader reader(core, played.trial);
+    for (const Case& c : cases) {
+        for (int colour : {1, 2}) {
+            core.search().values.bonus(colour, p) = static_cast<std::int8_t>(c.entry);
+            reader.raiseBonus(colour, c.raise);
+            EXPECT_EQ(core.search().values.bonus(colour, p), c.expected) << c.entry << " + " << c.raise;
+        }
+    }
+    core.position().PointMarks[p] &= static_cast<std::uint8_t>(~MarkEvaluate);
+    core.search().values.bonus(pos.side, p) = 4;
+    reader.raiseBonus(pos.side, 4);
+    EXPECT_EQ(core.search().values.bonus(pos.side, p), 4);
+}
+
+TEST(ShapeReaderTest, CaptureQuestionsOnGroupsWithManyLibertiesAnswerWithoutReading)
+{
+    Position pos(CrossCut, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ShapeReader reader(core, played.trial);
+    const int own = played.chain(pos.at('x'));  // five liberties
+    ASSERT_GT(core.position().header.ChainLibs[own], 3);
+    int point = 0;
+    EXPECT_EQ(reader.canCapture(own, point), -1);
+    EXPECT_EQ(point, 0);
+    EXPECT_EQ(reader.canRescue(own), 1);
+    // The cutting pair with two liberties is captured at a point next to it.
+    const int cutter = played.chain(pos.at('c'));
+    ASSERT_EQ(reader.canCapture(cutter, point), 1);
+    EXPECT_TRUE(point == pos.board->index(6, 5) || point == pos.board->index(5, 7)) << point;
+    EXPECT_EQ(core.position().CoreBoard[point], 0);
+}
+
+TEST(ShapeReaderTest, AnExchangeKeepsTheCapturedStoneBalance)
+{
+    // X's candidate at P takes the opponent stone east of it.
+    const std::vector<std::string> rows{
+        ".........", ".........", ".........", ".....X...", "....POX..",
+        ".....X...", ".........", ".........", ".........",
+    };
+    Position pos(rows, 0, false);
+    Core& core = pos.board->core();
+    Played played(core, pos.at('P'), pos.side);
+    ASSERT_EQ(core.search().work.captured, 1);
+    ShapeReader reader(core, played.trial);
+    // No reply: the count stays as the opponent's move left it.
+    reader.playExchange(pos.board->index(1, 9), 0);
+    EXPECT_EQ(core.position().header.LastCaptureCount, 0);
+    // The reply on the occupied candidate point: the candidate's own count.
+    played.trial.replay();
+    reader.playExchange(pos.board->index(1, 8), pos.at('P'));
+    EXPECT_EQ(core.position().header.LastCaptureCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include "PeerGroups.h"
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kRefused = 13001;
+constexpr qint32 kGroupChat = -2;
+constexpr qint32 kOwnGroup = 114;
+constexpr qint32 kJoinedGroup = 2212;
+constexpr qint32 kCreator = 7, kDeputy = 6, kBranchManager = 5, kMember = 4;
+
+void sendTo(RelayLink& to, qint32 type, qint32 op, SerObjectPtr body) {
+    to.sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
+}
+
+SequenceBuilder memberRecord(const QString& id, const PeerGroups::Member& m) {
+    SequenceBuilder r;
+    r.string(id).string(m.nick).integer(m.branch).integer(m.role).integer(0).integer(0).integer(0).integer(0).boolean(true);
+    return r;
+}
+
+SequenceBuilder branchRecord(qint32 id, const PeerGroups::Branch& b) {
+    SequenceBuilder none;
+    none.string("").string("").integer(-1).integer(0).integer(0).integer(0).sequence(SequenceBuilder());
+    SequenceBuilder r;
+    r.integer(id).string(b.name).string(b.manager).integer(b.level).integer(b.game).sequence(none).sequence(SequenceBuilder());
+    return r;
+}
+
+SequenceBuilder groupRecordEx(qint32 id, const PeerGroups::Group& g, const QString& creatorNick) {
+    SequenceBuilder r;
+    r.integer(id).string(g.name).string(g.note).string(g.creator).string(creatorNick).integer(qint32(g.members.size()))
+        .string(g.created).integer(g.logo).sequence(SequenceBuilder());
+    return r;
+}
+
+QStringList idsOf(BodyReader& r, int from) {
+    QStringList ids;
+    for (int i = from; i < r.count(); ++i) {
+        const QString id = r.string(i);
+        if (r.ok()) ids << id;
+    }
+    return ids;
+}
+
+SerObjectPtr idsBody(const QStringList& ids) {
+    SequenceBuilder b;
+    for (const QString& id : ids) b.string(id);
+    return b.build();
+}
+
+}  // namespace
+
+PeerGroups::Group& PeerGroups::addGroup(qint32 gid, const QString& name, const QString& creator) {
+    Group& g = groups_[gid];
+    g.name = name;
+    g.creator = creator;
+    g.created = QStringLiteral("2026-01-01");
+    g.members[creator] = {nickname_(creator), 0, kCreator};
+    return g;
+}
+
+const PeerGroups::Group* PeerGroups::group(qint32 gid) const {
+    const auto it = groups_.find(gid);
+    return it == groups_.end() ? nullptr : &it->second;
+}
+
+qint32 PeerGroups::groupOf(const QString& user) const {
+    for (const auto& [gid, g] : groups_)
+        if (g.members.count(user)) return gid;
+    return 0;
+}
+
+bool PeerGroups::manages(qint32 gid, const QString& user) const {
+    const Group* g = group(gid);
+    if (!g) return false;
+    const auto it = g->members.find(user);
+    return it != g->members.end() && (it->second.role == kCreator || it->second.role == kDeputy);
+}
+
+void PeerGroups::fail(RelayLink& to, qint32 op, qint32 code) {
+    sendTo(to, 1, op, SequenceBuilder().integer(code).build());
+}
+
+void PeerGroups::sendOwnGroup(RelayLink& to, qint32 gid, qint32 op) {
+    const Group* g = group(gid);
+    if (!g) return;
+    SequenceBuilder branches, members;
+    for (const auto& [id, b] : g->branches) branches.sequence(branchRecord(id, b));
+    for (const auto& [id, m] : g->members) members.sequence(memberRecord(id, m));
+    SequenceBuilder body;
+    body.integer(gid).string(g->name).string(g->fund).string(g->creator).sequence(branches).sequence(members);
+    sendTo(to, op == kOwnGroup ? 2 : 1, op, body.build());
+}
+
+void PeerGroups::toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,
+                           const std::vector<RelayLink*>& links) {
+    const Group* g = group(gid);
+    if (!g) return;
+    for (RelayLink* link : links)
+        if (g->members.count(link->userId())) sendTo(*link, type, op, body());
+}
+
+void PeerGroups::loggedIn(RelayLink& link) {
+    if (const qint32 gid = groupOf(link.userId())) sendOwnGroup(link, gid, kOwnGroup);
+}
+
+bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    const QString me = from.userId();
+    const qint32 mine = groupOf(me);
+    BodyReader r(message);
+    const auto everyone = [&](qint32 answer, const std::function<SerObjectPtr()>& body) {
+        toMembers(mine, 1, answer, body, links);
+    };
+    switch (op) {
+        case 116: {  // the lists: directory, and the applications a manager answers
+            const qint32 type = mine == 0 ? 2 : manages(mine, me) ? 1 : 0;
+            SequenceBuilder apps, dir;
+            if (type == 1)
+                for (const auto& [user, note] : groups_[mine].applications)
+                    apps.sequence(SequenceBuilder().integer(mine).string(user).string(nickname_(user)).string(note).string(
+                        QStringLiteral("2026-12-15 03:00:00")));
+            for (const auto& [gid, g] : groups_) dir.sequence(groupRecordEx(gid, g, nickname_(g.creator)));
+            sendTo(from, 1, 117, SequenceBuilder().integer(type).sequence(apps).sequence(dir).build());
+            return true;
+        }
+        case 2207: {  // an application
+            const qint32 gid = r.integer(0);
+            const QString note = r.string(3);
+            if (!r.ok() || mine != 0 || !group(gid)) return true;
+            groups_[gid].applications[me] = note;
+            for (RelayLink* link : links)
+                if (manages(gid, link->userId()))
+                    sendTo(*link, 1, 2208,
+                           SequenceBuilder().integer(gid).string(me).string(nickname_(me)).string(note).build());
+            return true;
+        }
+        case 2209: {  // an invitation, by id (1) or nickname (2)
+            const qint32 kind = r.integer(0);
+            const QString who = r.string(1);
+            const QString note = r.string(2);
+            if (!r.ok() || !manages(mine, me)) return true;
+            const QString invitee = kind == 2 ? userOfNick_(who) : who;
+            for (RelayLink* link : links)
+                if (link->userId() == invitee && groupOf(invitee) == 0)
+                    sendTo(*link, 1, 2210, SequenceBuilder().integer(mine).string(note).build());
+            return true;
+        }
+        case 2211:    // an invitation answered
+        case 2214: {  // an application answered
+            const qint32 gid = r.integer(0);
+            const QString user = op == 2211 ? me : r.string(1);
+            const bool accept = r.boolean(2);
+            if (!r.ok() || !group(gid) || groupOf(user) != 0) return true;
+            if (op == 2214) {
+                if (!manages(gid, me) || !groups_[gid].applications.erase(user)) return true;
+            }
+            if (!accept) return true;
+            const Member joined{nickname_(user), 0, kMember};
+            toMembers(gid, 1, 2213, [&] { return memberRecord(user, joined).build(); }, links);
+            groups_[gid].members[user] = joined;
+            for (RelayLink* link : links)
+                if (link->userId() == user) sendOwnGroup(*link, gid, kJoinedGroup);
+            return true;
+        }
+        case 2201: {  // a new branch
+            const QString name = r.string(0);
+            const qint32 game = r.integer(1);
+            const qint32 level = r.integer(2);
+            if (!r.ok() || !manages(mine, me)) {
+                fail(from, 2202, kRefused);
+                return true;
+            }
+            const qint32 id = nextBranch_++;
+            const Branch b{name, QString(), level, game};
+            groups_[mine].branches[id] = b;
+            everyone(2203, [&] { return branchRecord(id, b).build(); });
+            return true;
+        }
+        case 2204: {  // a branch deleted
+            const auto id = serInteger(message.MSG_Body.get());
+            if (!id || !manages(mine, me) || !groups_[mine].branches.erase(*id)) {
+                fail(from, 2205, kRefused);
+                return true;
+            }
+            for (auto& [user, m] : groups_[mine].members)
+                if (m.branch == *id) {
+                    m.branch = 0;
+                    if (m.role == kBranchManager) m.role = kMember;
+                }
+            everyone(2206, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERIntegerObject>(*id)); });
+            return true;
+        }
+        case 2215: {  // members moved
+            const qint32 src = r.integer(0);
+            const qint32 dst = r.integer(1);
+            BodyReader list = r.sequence(2);
+            const QStringList ids = idsOf(list, 0);
+            Group* g = mine ? &groups_[mine] : nullptr;
+            if (!r.ok() || !manages(mine, me) || (dst != 0 && !g->branches.count(dst))) {
+                fail(from, 2216, kRefused);
+                return true;
+            }
+            for (const QString& id : ids)
+                if (auto it = g->members.find(id); it != g->members.end()) {
+                    it->second.branch = dst;
+                    if (dst == 0 && it->second.role == kBranchManager) it->second.role = kMember;
+                }
+            everyone(2217, [&] {
+                SequenceBuilder moved;
+                for (const QString& id : ids) moved.string(id);
+                return SequenceBuilder().integer(src).integer(dst).sequence(moved).build();
+            });
+            return true;
+        }
+        case 2218:    // deputies made
+        case 2221: {  // deputies revoked
+            const QStringList ids = idsOf(r, 0);
+            const bool creator = mine && groups_[mine].creator == me;
+            if (!creator) {
+                fail(from, op == 2218 ? 2219 : 2222, kRefused);
+                return true;
+            }
+            for (const QString& id : ids)
+                if (auto it = groups_[mine].members.find(id); it != groups_[mine].members.end() && id != me)
+                    it->second.role = op == 2218 ? kDeputy : kMember;
+            everyone(op == 2218 ? 2220 : 2223, [&] { return idsBody(ids); });
+            return true;
+        }
+        case 2224: {  // a branch's manager set or cleared
+            const qint32 id = r.integer(0);
+            const QString user = r.string(1);
+            Group* g = mine ? &groups_[mine] : nullptr;
+            if (!r.ok() || !manages(mine, me) || !g->branches.count(id)) {
+                fail(from, 2225, kRefused);
+                return true;
+            }
+            Branch& b = g->branches[id];
+            if (auto old = g->members.find(b.manager); old != g->members.end() && old->second.role == kBranchManager)
+                old->second.role = kMember;
+            b.manager = user;
+            if (auto now = g->members.find(user); now != g->members.end() && now->second.role == kMember)
+                now->second.role = kBranchManager;
+            everyone(2226, [&] { return SequenceBuilder().integer(id).string(user).build(); });
+            return true;
+        }
+        case 2227: {  // a branch renamed
+            const qint32 id = r.integer(0);
+            const QString name = r.string(1);
+            if (!r.ok() || !manages(mine, me) || !groups_[mine].branches.count(id)) {
+                fail(from, 2228, kRefused);
+                return true;
+            }
+            groups_[mine].branches[id].name = name;
+            everyone(2229, [&] { return SequenceBuilder().integer(id).string(name).build(); });
+            return true;
+        }
+        case 2230: {  // members removed
+            const QStringList ids = idsOf(r, 0);
+            if (!manages(mine, me) || ids.contains(groups_[mine].creator)) {
+                fail(from, 2231, kRefused);
+                return true;
+            }
+            everyone(2232, [&] { return idsBody(ids); });
+            for (const QString& id : ids) groups_[mine].members.erase(id);
+            return true;
+        }
+        case 2233: {  // the user leaves
+            if (!mine || groups_[mine].creator == me) {
+                fail(from, 2237, kRefused);
+                return true;
+            }
+            everyone(2234, [&] { return SerObjectPtr(std::make_unique<TKXGONETSERStringObject>(me)); });
+            groups_[mine].members.erase(me);
+            return true;
+        }
+        case 2235: {  // a diagram posted to the own group
+            const qint32 dest = r.integer(0);
+            if (!r.ok() || dest != mine || mine == 0) return false;
+            const QString id = QStringLiteral("g%1").arg(nextDiagram_++);
+            toMembers(mine, 1, 2236, [&] {
+                BodyReader in(message);
+                return SequenceBuilder().integer(dest).string(id).string(in.string(1)).integer(in.integer(2))
+                    .string(in.string(3)).string(in.string(4)).string(in.string(5)).build();
+            }, links);
+            return true;
+        }
+        case 901:
+        case 902: {  // group chat
+            const qint32 room = r.integer(0);
+            if (!r.ok() || room != kGroupChat) return false;
+            if (mine) toMembers(mine, message.get_Msg_Type(), op, [&] { return SerObjectPtr(TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded())); }, links);
+            return true;
+        }
+        default:
+            return false;
+    }
+}

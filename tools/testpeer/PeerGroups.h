@@ -1,0 +1,71 @@
+#pragma once
+
+// The server's group service in relay mode: groups in memory with branches
+// and members, the directory and the pending applications, applying,
+// inviting and answering, branches, managers, moving, removing and leaving,
+// group chat (room -2) and diagrams posted to a group. The peer decides as
+// a server does: an operation of a user whose role does not allow it fails
+// with the operation's error reply.
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class RelayLink;
+
+class PeerGroups {
+public:
+    using Nickname = std::function<QString(const QString&)>;
+    using UserOfNick = std::function<QString(const QString&)>;
+
+    PeerGroups(Nickname nickname, UserOfNick userOfNick)
+        : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)) {}
+
+    struct Branch {
+        QString name, manager;
+        qint32 level = 1;
+        qint32 game = 0;
+    };
+    struct Member {
+        QString nick;
+        qint32 branch = 0;
+        qint32 role = 4;
+    };
+    struct Group {
+        QString name, note, creator, created;
+        qint32 logo = 1;
+        QString fund = QStringLiteral("0");
+        std::map<qint32, Branch> branches;
+        std::map<QString, Member> members;
+        std::map<QString, QString> applications;  // applicant: note
+    };
+
+    // A group with its creator as the only member.
+    Group& addGroup(qint32 gid, const QString& name, const QString& creator);
+    const Group* group(qint32 gid) const;
+    // The group a user belongs to, 0 for none.
+    qint32 groupOf(const QString& user) const;
+
+    // A client has logged in: a member gets the own group (114).
+    void loggedIn(RelayLink& link);
+    // True when the frame was a group request or group chat.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+
+private:
+    void sendOwnGroup(RelayLink& to, qint32 gid, qint32 op);
+    // To every online member of the group.
+    void toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,
+                   const std::vector<RelayLink*>& links);
+    bool manages(qint32 gid, const QString& user) const;
+    void fail(RelayLink& to, qint32 op, qint32 code);
+
+    Nickname nickname_;
+    UserOfNick userOfNick_;
+    std::map<qint32, Group> groups_;
+    qint32 nextBranch_ = 10;
+    qint32 nextDiagram_ = 1;
+};
