@@ -7,6 +7,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
 #include "DialogAccess.h"
+#include "TFmZKAreaCsm.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CFrameHall.h"
@@ -172,8 +173,8 @@ void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
 
 void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlPsCnt(chstp); }
 
-// The dialogs of user-created contests are not built yet.
-void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32) { form_.showNotBuiltNotice(form_.text("ZKCNT_PSOPE_APPCRTCT")); }
+void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) { form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind); }
+// The management dialog of user-created contests is not built yet.
 void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.showNotBuiltNotice(form_.text("ZKCSMCT_MNGCAP")); }
 
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {

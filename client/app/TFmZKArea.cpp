@@ -264,8 +264,15 @@ void TFmZKArea::attachHall() {
         showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel(), icons);
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
-    if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0))
+    if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0)) {
         showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
+        // A double click opens the contest's information dialog.
+        connect(hall->LstVw_CsmCnt_All, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+            if (ZKCnt_Mng.csmModelCount() == 0) return;
+            if (const TKXZKContestInfo* c = ZKCnt_Mng.csmModel(0).contestAt(index.row()))
+                csmEvents().doLstVw_ReqCsmClrInfo(c->zkcnt_seqid);
+        });
+    }
 }
 
 // ---- helpers

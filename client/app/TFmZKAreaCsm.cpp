@@ -1,5 +1,7 @@
 #include "TFmZKAreaCsm.h"
 
+#include "CDlgCsmCtCrt.h"
+#include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/hall/CFrameHall.h"
@@ -128,10 +130,27 @@ bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
 // ---- creation and details
 
 void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
-    contests_.add_NewCsmCtBaseInfo(&cmcobj, true);
+    if (!contests_.add_NewCsmCtBaseInfo(&cmcobj, true)) return;
+    const TKXGoUserInfo* me = self();
+    if (!me || (cmcobj.zkcnt_csm_ownusid != me->user_id && cmcobj.zkcnt_csm_ownusnick != me->user_nickname)) return;
+    form_.do_SysWaitDlg_Close(true);
+    toCloseDlg_CsmCntCrt(cmcobj.zkcnt_type);
+    form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CRTOK")));
+    // The new contest is shown at once.
+    doLstVw_ReqCsmClrInfo(cmcobj.zkcnt_seqid);
 }
 
-void TFmZKAreaCsm::dRec_CmC_AppCrt_Err(qint32, qint32 errcd) { showError(errcd); }
+void TFmZKAreaCsm::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd) {
+    form_.do_SysWaitDlg_Close(true);
+    TDlgCsmCtCrt* wizard = getDlg_CsmCntCrt(cnttype);
+    if (!wizard || !wizard->isVisible()) {
+        showError(errcd);
+        return;
+    }
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrInfo none;
+    wizard->Show_NPMsgDlg(TKXZKCsmCntClrOpe(none, e).getCsmOpe_ErrMsg(errcd), 20);
+}
 
 void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo& cmclrobj) {
     const TKXZKCsmCntEnv e = env();
@@ -142,6 +161,10 @@ void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo&
         TKXZKCsmCntClrOpe(*held, e).copy_CsmCtInfo(cmclrobj);
     }
     if (reqidx == usercontest::kFromList) form_.do_SysWaitDlg_Close(true);
+    if (held && reqidx == usercontest::kFromList && listWaiting_ == held->zkcsmct_seqid) {
+        listWaiting_.clear();
+        toShowDlg_CsmCntClrInfo2(held, false);
+    }
     if (held && pendingAct_ && pendingContest_ == held->zkcsmct_seqid) {
         const auto act = std::exchange(pendingAct_, nullptr);
         pendingContest_.clear();
@@ -172,7 +195,15 @@ void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usi
     const TKXZKCsmCntEnv e = env();
     const TKXZKCsmCntUserInfo entrant = newEntrant(usid, usnick, appjnwhich);
     TKXZKCsmCntClrOpe(*record, e).add_OneRgsUsInfo(&entrant, true);
-    if (isSelf) form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+    if (!isSelf) return;
+    form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
+}
+
+void TFmZKAreaCsm::dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) {
+    dNtRec_CmC_AppJnCtErr(cntid, errcode);
+    if (const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid))
+        if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type)) dlg->doRec_AppRgsCtErr(errcode);
 }
 
 void TFmZKAreaCsm::dNtRec_CmC_AppJnCtErr(const QString& cntid, qint32 errcode) {
@@ -188,11 +219,18 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
     // The owner's own money goes into the fund; others' into their entries.
     const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
     record->add_OneIjtInfo(&ijt);
-    if (self() && self()->user_id == ivtusid) form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+    if (!self() || self()->user_id != ivtusid) return;
+    form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && record->zkcsmct_owuserid != ivtusid)
+        dlg->doRec_IjtCtOk(cntid, ivtusid, ivtusnick, QString::number(ivtcount), assigwin);
 }
 
-void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32, qint32 errcode) {
-    if (contests_.get_CsmCntClrInfo(cntid)) showError(errcode);
+void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) {
+    const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (!record) return;
+    showError(errcode);
+    if (clintmk == usercontest::kFromManage) return;
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_IjtCtErr(cntid, errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) {
@@ -316,7 +354,52 @@ void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& p
     TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
 }
 
-void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) { contests_.del_OneCsmContBaseInfo(cntid); }
+void TFmZKAreaCsm::dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) {
+    dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtPreDelOk(cntid, predelnote);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtPreDelErr(cntid, errcode);
+    else showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) {
+    // Any user's dialog showing the contest closes before its records go.
+    if (const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid)) {
+        TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type);
+        if (dlg && dlg->get_CsmCntSeqId() == cntid) {
+            dlg->doDel_CsmCtClrIf();
+            form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CTDEL")));
+        }
+    }
+    contests_.del_OneCsmContBaseInfo(cntid);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtDestroyErr(cntid, errcode);
+    else showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode,
+                                       const QStringList& unklstok, const QStringList& unklstfa) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid))
+        dlg->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
+}
+
+TDlgCsmCtIfInterface* TFmZKAreaCsm::mngDlg_Showing(const QString& cntid) const {
+    const TKXGoUserInfo* me = self();
+    const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    if (!me || !me->ustype_IsZKCntMng() || !base) return nullptr;
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(base->zkcnt_type);
+    return dlg && dlg->get_CsmCntSeqId() == cntid ? dlg : nullptr;
+}
+
+QString TFmZKAreaCsm::errorText(qint32 errcode) const {
+    const TKXZKCsmCntEnv e = env();
+    TKXZKCsmCntClrInfo none;
+    return TKXZKCsmCntClrOpe(none, e).getCsmOpe_ErrMsg(errcode);
+}
 
 void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
                                       const QStringList& usnklst) {

@@ -6,12 +6,19 @@
 // and sends the own user's registration after the record's checks. The
 // creation, information and management dialogs are not held by this
 // program yet: what they would be told goes nowhere, and a refusal of the
-// own request is shown in a message box.
+// own request is shown in a message box. It opens the creation wizards and
+// the information dialogs and tells them the answers that concern them.
 
 #include "client/protocol/UserContestMessages.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 
 #include <functional>
+#include <memory>
+
+class TDlgCsmCtCrt;
+class TDlgCsmCtCrtHost;
+class TDlgCsmCtIfHost;
+class TDlgCsmCtIfInterface;
 
 class TFmZKArea;
 class TZKMForm;
@@ -19,7 +26,28 @@ class TKXZKCntGmMng;
 
 class TFmZKAreaCsm final : public TKXZKCmCTarget {
 public:
-    TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests) : form_(form), contests_(contests) {}
+    TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests);
+    ~TFmZKAreaCsm() override;
+
+    // ---- the dialogs
+    // The wizard of the kind, when the own user may create another contest.
+    void toShowDlg_CsmCntCrt(qint32 kind);
+    void toCloseDlg_CsmCntCrt(qint32 kind);
+    TDlgCsmCtCrt* getDlg_CsmCntCrt(qint32 kind) const;
+    // Opens the contest's information dialog, asking for its detail first
+    // when it is not held.
+    void doLstVw_ReqCsmClrInfo(const QString& cntid);
+    // The information dialog of the record's kind shows it; with nddlgvsb
+    // only a dialog that exists already.
+    void toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool nddlgvsb);
+    TDlgCsmCtIfInterface* getDlg_CsmCtIf(qint32 kind) const;
+    // The information dialog showing the contest, for contest managers only.
+    TDlgCsmCtIfInterface* mngDlg_Showing(const QString& cntid) const;
+    QString errorText(qint32 errcode) const;
+    // False with the refusal text when the own user may create no more contests.
+    bool is_SelfCanCrtMoreCt(QString& msg) const;
+    // True when a known contest has the name, with the clash's texts.
+    bool is_EqNameCsmCt(const QString& name, QString& msg, QString& suggestion) const;
 
     // The own user registers on a side (0 for the kinds without sides).
     // Without the contest's detail the detail is asked for first and the
@@ -63,7 +91,7 @@ public:
     void dRec_CmC_AppRgs(const QString& cntid, const QString& usid, const QString& usnick, qint32 rgsset) override {
         dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     }
-    void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) override { dNtRec_CmC_AppJnCtErr(cntid, errcode); }
+    void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_AddIvt(const QString& cntid, qint32, const QString& ivtusid, const QString& ivtusnick,
                          qint32 ivtcount, const QString& assigwin) override {
         dNtRec_CmC_AddIvtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
@@ -99,16 +127,15 @@ public:
         dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
     }
     void dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode) override { showError(errcode); }
-    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override {
-        dNtRec_Cmc_MngPreDelOk(cntid, predelnote);
-    }
-    void dRec_Cmc_MngPreDelErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override;
+    void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
-    void dRec_Cmc_MngDestroyErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) override {
         dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
     }
-    void dRec_Cmc_MngURgsOpe(const QString&, qint32, qint32, const QStringList&, const QStringList&) override {}
+    void dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                             const QStringList& unklstfa) override;
     void dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
                           const QStringList& usnklst) override {
         dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
@@ -138,6 +165,10 @@ private:
     TKXZKCntGmMng& contests_;
     // Used until the rule list is read.
     TKXZKContestDftRuleValues defaultRules_;
+    std::unique_ptr<TDlgCsmCtCrtHost> crtHost_;
+    std::unique_ptr<TDlgCsmCtIfHost> ifHost_;
+    // The contest whose detail the list asked for, to be shown on arrival.
+    QString listWaiting_;
     // A request waiting for its contest's detail.
     QString pendingContest_;
     std::function<bool(TKXZKCsmCntClrInfo&)> pendingAct_;

@@ -65,12 +65,51 @@ const PeerUserContests::Contest* PeerUserContests::find(const QString& id) const
 bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message,
                               const std::vector<RelayLink*>& links) {
     switch (message.get_Head_Operation()) {
+    case 3800: create(from, message, links); return true;
     case 3803: detail(from, message); return true;
     case 3816: registration(from, message, links); return true;
     case 3810: stageOperation(from, message, links); return true;
     case 3819: investment(from, message, links); return true;
     default: return false;
     }
+}
+
+const PeerUserContests::Contest* PeerUserContests::findByName(const QString& name) const {
+    for (const auto& [id, c] : contests_)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message,
+                              const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    Contest c;
+    c.name = r.string(0).trimmed();
+    c.kind = r.integer(1);
+    c.game = r.integer(2);
+    c.fee = r.integer(5);
+    c.investable = r.boolean(8);
+    c.leastInvestment = r.integer(9);
+    BodyReader names = r.sequence(19);
+    QStringList sides;
+    for (int i = 0; names.ok() && i < names.count() && i < 4; ++i) sides << names.string(i);
+    qint32 code = 0;
+    if (!r.ok() || !names.ok() || c.kind < 11 || c.kind > 16 || c.game < 0 || c.game > 4 || c.name.isEmpty() ||
+        c.fee < 0)
+        code = kBadContest;
+    else if (findByName(c.name) || from.userId().isEmpty()) code = kNameTaken;
+    if (code != 0) {
+        SequenceBuilder refusal;
+        refusal.integer(c.kind >= 11 && c.kind <= 16 ? c.kind : 11).integer(code);
+        send(from, 3802, refusal);
+        return;
+    }
+    c.sides = sides;
+    c.ownerId = from.userId();
+    c.owner = nickname_(c.ownerId);
+    c.id = QStringLiteral("%1~csm~%2~%3~%4~2026-12-15~20:00").arg(++created_).arg(c.game).arg(c.kind).arg(c.ownerId);
+    contests_[c.id] = c;
+    announce(links);
 }
 
 void PeerUserContests::announce(const std::vector<RelayLink*>& links) {

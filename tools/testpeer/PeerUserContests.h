@@ -6,7 +6,8 @@
 // registration (3816) takes the fee from the user's copper, adds the
 // entrant and tells every client (3817), or is refused (3818). The owner's
 // investment (3819) is taken from the investor's copper and told to every
-// client (3820), or refused (3821). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
+// client (3820), or refused (3821). A created contest (3800) is held under a
+// new id and every client learns it (3801), or it is refused (3802). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
 // client learns the stage (3811) and the round's pairings (3856).
 
 #include "CKXGOSEROBJ.h"
@@ -29,6 +30,8 @@ public:
     static constexpr qint32 kNoMoney = 17005;
     static constexpr qint32 kBadAmount = 17010;
     static constexpr qint32 kNoInvestment = 17011;
+    static constexpr qint32 kBadContest = 17020;
+    static constexpr qint32 kNameTaken = 17021;
 
     struct Contest {
         QString id;
@@ -65,6 +68,9 @@ public:
 
     void add(const Contest& contest) { contests_[contest.id] = contest; }
     const Contest* find(const QString& id) const;
+    // The held contest of that name, or none.
+    const Contest* findByName(const QString& name) const;
+    size_t count() const { return contests_.size(); }
     // True when the frame was a detail request or a registration.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Clients that logged in and have not had the contests get them.
@@ -74,6 +80,7 @@ public:
 
 private:
     void detail(RelayLink& from, const TKXGONETSERMessage& message);
+    void create(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void investment(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -83,4 +90,5 @@ private:
     SetCopper setCopper_;
     std::map<QString, Contest> contests_;
     std::map<const RelayLink*, std::set<QString>> told_;
+    qint32 created_ = 0;
 };

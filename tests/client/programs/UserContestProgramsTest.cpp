@@ -8,6 +8,9 @@
 #include "PeerContestScheduler.h"
 #include "PeerUserContests.h"
 
+#include <QJsonArray>
+#include <QTest>
+
 namespace programs {
 namespace {
 
@@ -162,6 +165,74 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3810), 1);
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+// The owner creates a contest of each kind through its wizard: the peer
+// holds it, both programs list it, and the owner's information dialog of
+// that kind opens on it.
+TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(listsUsers(*p, kCheap, 0));
+        ASSERT_TRUE(p->call("setCopper", {{"copper", "10000000"}}).value("ok").toBool());
+    }
+    // Each user may hold three contests of his own.
+    const struct {
+        Program* owner;
+        qint32 kind;
+        const char* name;
+        QStringList sides;
+        QStringList heldSides;
+    } cases[] = {
+        {ann, 11, "番棋友谊赛", {}, {QStringLiteral("红方"), QStringLiteral("蓝方")}},
+        {ann, 12, "个人对抗周赛", {}, {QStringLiteral("红方"), QStringLiteral("蓝方")}},
+        {ann, 13, "城市团体赛", {QStringLiteral("东城"), QStringLiteral("西城")}, {QStringLiteral("东城"), QStringLiteral("西城")}},
+        {bob, 14, "三方车轮赛", {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")},
+         {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")}},
+        {bob, 15, "擂台挑战赛", {}, {}},
+        {bob, 16, "阶段联赛", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString name = QString::fromUtf8(c.name);
+        ASSERT_TRUE(c.owner->call("createUserContest", {{"kind", c.kind}, {"name", name},
+                                                    {"sides", QJsonArray::fromStringList(c.sides)}})
+                        .value("ok")
+                        .toBool());
+        const auto held = [&] { return userContests().findByName(name); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return held() != nullptr; }, kWaitMs))
+            << compact(c.owner->call("boxes")).toStdString();
+        const PeerUserContests::Contest* contest = held();
+        EXPECT_EQ(contest->kind, c.kind);
+        EXPECT_EQ(contest->ownerId, c.owner->user());
+        EXPECT_EQ(contest->sides, c.heldSides);
+        for (Program* p : {ann, bob}) EXPECT_TRUE(listsUsers(*p, contest->id, 0)) << p->user().toStdString();
+        const QString id = contest->id;
+        EXPECT_TRUE(c.owner->waitFor({{"cmd", "userContests"}},
+                                 [&](const QJsonObject& s) {
+                                     return s.value("infoDialogs").toObject().value(QString::number(c.kind)).toString() ==
+                                            id;
+                                 },
+                                 kWaitMs))
+            << compact(c.owner->call("userContests")).toStdString() << compact(c.owner->call("boxes")).toStdString();
+    }
+    EXPECT_EQ(sentCount(3800), 6);
+    // The other user opens a contest from the hall's list: its detail is
+    // asked for and the information dialog of its kind shows it.
+    const QString duel = userContests().findByName(QStringLiteral("番棋友谊赛"))->id;
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel}}).value("ok").toBool());
+    EXPECT_TRUE(bob->waitFor({{"cmd", "userContests"}},
+                             [&](const QJsonObject& s) {
+                                 return s.value("infoDialogs").toObject().value("11").toString() == duel;
+                             },
+                             kWaitMs))
+        << compact(bob->call("userContests")).toStdString();
+    // A fourth contest of the same owner is refused at home.
+    ASSERT_TRUE(ann->call("createUserContest", {{"kind", 15}, {"name", QStringLiteral("第四个比赛")}}).value("ok").toBool());
+    EXPECT_TRUE(shows(*ann, QStringLiteral("您最多可同时创建3个比赛。")));
+    EXPECT_EQ(sentCount(3800), 6);
 }
 
 }  // namespace

@@ -208,6 +208,19 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const qint32 mark = c.value("mark").toInt();
              return later([this, id, mark] { operateUserContest(form_, id, mark); });
          }},
+        {"openUserContest",
+         [this](const QJsonObject& c) {
+             const QString id = c.value("contest").toString();
+             return later([this, id] { openUserContest(form_, id); });
+         }},
+        {"createUserContest",
+         [this](const QJsonObject& c) {
+             const qint32 kind = c.value("kind").toInt();
+             const QString name = c.value("name").toString();
+             QStringList sides;
+             for (const QJsonValue& v : c.value("sides").toArray()) sides << v.toString();
+             return later([this, kind, name, sides] { createUserContest(form_, kind, name, sides); });
+         }},
         {"registerUserContest",
          [this](const QJsonObject& c) {
              const QString id = c.value("contest").toString();

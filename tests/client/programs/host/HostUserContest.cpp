@@ -1,6 +1,9 @@
 #include "HostUserContest.h"
 
+#include "client/app/CDlgCsmCtCrt.h"
+#include "client/app/CDlgCsmCtIf.h"
 #include "client/app/CZKMForm.h"
+#include "client/app/TZKMDlgMnger.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
@@ -9,6 +12,9 @@
 
 #include <QTreeView>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPointer>
 
 namespace programs {
 
@@ -36,7 +42,13 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"investments", int(record->zkcsmct_jnvtmap.size())}});
         }
     }
+    // The information dialogs shown, by kind.
+    QJsonObject dialogs;
+    for (qint32 kind = 11; kind <= 16; ++kind)
+        if (const TDlgCsmCtIfInterface* dlg = form.zkArea().csmEvents().getDlg_CsmCtIf(kind); dlg && dlg->isVisible())
+            dialogs.insert(QString::number(kind), dlg->get_CsmCntSeqId());
     return {{"ok", true},
+            {"infoDialogs", dialogs},
             {"rows", rows},
             {"entrants", entrants},
             {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
@@ -56,6 +68,36 @@ bool investInUserContest(TZKMForm& form, const QString& cntid, const QString& si
 
 bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark) {
     return form.zkArea().csmEvents().do_CsmStgOpe(cntid, opemark);
+}
+
+bool openUserContest(TZKMForm& form, const QString& cntid) {
+    const TFrameHall* hall = form.hallFrame();
+    QTreeView* view = hall ? hall->LstVw_CsmCnt_All : nullptr;
+    const auto* contests = view ? dynamic_cast<const TKXZKCsmCntModel*>(view->model()) : nullptr;
+    for (int row = 0; contests && row < view->model()->rowCount(); ++row) {
+        if (!contests->contestAt(row) || contests->contestAt(row)->zkcnt_seqid != cntid) continue;
+        const QModelIndex index = view->model()->index(row, 0);
+        // The list's page may be hidden: the view reports the double click itself.
+        view->setCurrentIndex(index);
+        emit view->doubleClicked(index);
+        return true;
+    }
+    return false;
+}
+
+bool createUserContest(TZKMForm& form, qint32 kind, const QString& name, const QStringList& sides) {
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    area.toShowDlg_CsmCntCrt(kind);
+    TDlgCsmCtCrt* wizard = area.getDlg_CsmCntCrt(kind);
+    if (!wizard) return false;
+    wizard->Edt_FQ_CtNm->setText(name);
+    if (kind == 14 && sides.size() > 2) wizard->Cbx_FQ_RndTp->setCurrentIndex(int(sides.size()) - 2);
+    for (int i = 0; i < sides.size() && i < 4; ++i)
+        if (wizard->Edt_FQ_Set[size_t(i)] && wizard->Edt_FQ_Set[size_t(i)]->isVisibleTo(wizard))
+            wizard->Edt_FQ_Set[size_t(i)]->setText(sides[i]);
+    const QPointer<TDlgCsmCtCrt> alive(wizard);
+    for (int page = 0; page < 3 && alive && alive->isVisible(); ++page) alive->Btn_NextClick();
+    return true;
 }
 
 }  // namespace programs

@@ -20,5 +20,11 @@ bool registerForUserContest(TZKMForm& form, const QString& cntid, qint32 side);
 bool investInUserContest(TZKMForm& form, const QString& cntid, const QString& side, qint64 amount);
 // The owner's stage operation; false when nothing was sent.
 bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark);
+// Opens the creation wizard of the kind as the hall's menu does, types the
+// name and the side names, and goes through its pages to Finish; false when
+// no wizard opened.
+// Double-clicks the contest's row of the hall's list; false when not listed.
+bool openUserContest(TZKMForm& form, const QString& cntid);
+bool createUserContest(TZKMForm& form, qint32 kind, const QString& name, const QStringList& sides);
 
 }  // namespace programs

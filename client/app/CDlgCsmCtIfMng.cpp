@@ -1,0 +1,232 @@
+// The management page of the information dialog, for contest managers:
+// revoking and destroying the contest shown and registering named users on
+// a side on their behalf.
+
+#include "CDlgCsmCtIf.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/CKXWrdLabel.h"
+#include "client/hall/HallDlgWidgets.h"
+#include "client/usercontest/TKXZKCsmCntClrOpe.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using halldlg::make;
+
+constexpr int kReasonMax = 50;
+const QColor kSideColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
+
+TKXImgGdiBitBtn* mngButton(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ctx) {
+    auto* b = halldlg::makeButton(parent, name, caption, ctx);
+    b->setMinimumSize(110, 28);
+    return b;
+}
+
+QStringList trimmedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        const QString t = line.trimmed();
+        if (!t.isEmpty()) lines << t;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QWidget* TDlgCsmCtIfPages::mngPage() {
+    auto* p = make<QWidget>(nullptr, "TbSht_5");
+    auto* v = new QVBoxLayout(p);
+    PgCtrl_Mng = make<QTabWidget>(p, "PgCtrl_Mng");
+    v->addWidget(PgCtrl_Mng);
+
+    auto* base = make<QWidget>(nullptr, "TbSht_MngBase");
+    auto* g = new QGridLayout(base);
+    auto* reasonCap = halldlg::makeLabel(base, "Lbl_CntPreDelCap", text("ZKCSMCT_MNG_RVKCTRSN"));
+    halldlg::setLabelStyle(reasonCap, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
+    g->addWidget(reasonCap, 0, 0, 1, 2);
+    Memo_CntPreDel = make<QPlainTextEdit>(base, "Memo_CntPreDel");
+    Memo_CntPreDel->setMaximumHeight(70);
+    // The reason takes at most 50 characters.
+    connect(Memo_CntPreDel, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = Memo_CntPreDel->toPlainText();
+        if (t.size() > kReasonMax) Memo_CntPreDel->setPlainText(t.left(kReasonMax));
+    });
+    g->addWidget(Memo_CntPreDel, 1, 0, 1, 2);
+    SBtn_CntPreDel = mngButton(base, "SBtn_CntPreDel", text("ZKCSMCT_MNG_CTPREDEL"), ctx());
+    connect(SBtn_CntPreDel, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_CntPreDelClick);
+    g->addWidget(SBtn_CntPreDel, 2, 1, Qt::AlignRight);
+    auto* delCap = halldlg::makeLabel(base, "Lbl_CntDestroyCap",
+                                      QStringLiteral("  ") + text("ZKCSMCT_MNG_CTDEL") + QStringLiteral(" "));
+    halldlg::setLabelStyle(delCap, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
+    g->addWidget(delCap, 3, 0, 1, 2);
+    auto* delNote = halldlg::makeLabel(base, "SLbl_CntDestroyNote", QStringLiteral("    ") + text("ZKCSMCT_MNG_CTDELNOTE"));
+    halldlg::setLabelStyle(delNote, ctx().fonts.SFT_NORM.font, false, QColor(255, 0, 0));
+    delNote->setWordWrap(true);
+    g->addWidget(delNote, 4, 0, 1, 2);
+    SBtn_CntDestroy = mngButton(base, "SBtn_CntDestroy", text("ZKCSMCT_MNG_CTDEL"), ctx());
+    connect(SBtn_CntDestroy, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_CntDestroyClick);
+    g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
+    Edt_Cnt_SeqId = make<QLineEdit>(base, "Edt_Cnt_SeqId");
+    Edt_Cnt_SeqId->setReadOnly(true);
+    g->addWidget(Edt_Cnt_SeqId, 6, 0, 1, 2);
+    g->setRowStretch(7, 1);
+    PgCtrl_Mng->addTab(base, text("ZKCSMCT_MNG_BASE"));
+
+    auto* rgs = make<QWidget>(nullptr, "TbSht_MngUsRgs");
+    auto* r = new QGridLayout(rgs);
+    auto* note = halldlg::makeLabel(rgs, "Lbl_MURgNote", text("ZKCSMCT_MNG_MUNKN"));
+    halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    r->addWidget(note, 0, 0, 1, 4);
+    Memo_MUsNkLst = make<QPlainTextEdit>(rgs, "Memo_MUsNkLst");
+    r->addWidget(Memo_MUsNkLst, 1, 0, 1, 4);
+    auto* dst = halldlg::makeLabel(rgs, "Lbl_MngRgsUserDst", text("ZKCSMCT_RGSTO").remove(QStringLiteral("%1%")));
+    halldlg::setLabelStyle(dst, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    r->addWidget(dst, 2, 0, 1, 4);
+    static const char* const names[] = {"RBtn_MURgs_1", "RBtn_MURgs_2", "RBtn_MURgs_3", "RBtn_MURgs_4"};
+    for (size_t i = 0; i < 4; ++i) {
+        RBtn_MURgs[i] = make<QRadioButton>(rgs, names[i]);
+        RBtn_MURgs[i]->setStyleSheet(QStringLiteral("color: %1;").arg(kSideColours[i].name()));
+        connect(RBtn_MURgs[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            QFont f = RBtn_MURgs[i]->font();
+            f.setBold(on);
+            RBtn_MURgs[i]->setFont(f);
+        });
+        r->addWidget(RBtn_MURgs[i], 3, int(i));
+    }
+    RBtn_MURgs[0]->setChecked(true);
+    SBtn_MngUsRgs = mngButton(rgs, "SBtn_MngUsRgs", text("ZKCSMCT_MNG_MUSRG"), ctx());
+    connect(SBtn_MngUsRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_Mng_URgsOpe);
+    r->addWidget(SBtn_MngUsRgs, 4, 3, Qt::AlignRight);
+    PgCtrl_Mng->addTab(rgs, text("ZKCSMCT_MNG_MUSRG"));
+    return p;
+}
+
+// The buttons and choices as the contest shown allows.
+void TDlgCsmCtIfPages::showMngState() {
+    if (!csmcnt_obj) return;
+    const TKXZKCsmCntEnv e = host_.env();
+    const bool over = TKXZKCsmCntClrOpe(*csmcnt_obj, e).cntStg_IsOver();
+    SBtn_CntPreDel->setEnabled(!over);
+    SBtn_CntDestroy->setEnabled(over);
+    if (over) Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
+    Edt_Cnt_SeqId->setText(cnt_seqid);
+    const qint32 sides = sideCount();
+    for (qint32 s = 0; s < 4; ++s) {
+        RBtn_MURgs[size_t(s)]->setText(s < sides ? csmcnt_obj->zkcsmct_gpnmlist[s] : QString());
+        RBtn_MURgs[size_t(s)]->setVisible(s < qMax(sides, 1));
+    }
+    // Registration on behalf while registration is paused.
+    const bool paused = csmcnt_obj->zkcsmct_nowstage == usercontest::kStageRegister && !csmcnt_obj->zkcsmct_stgisactive;
+    PgCtrl_Mng->setTabVisible(1, paused);
+}
+
+void TDlgCsmCtIfPages::doMng_ShowMngPage(bool showrgs) {
+    if (!host_.isManager()) {
+        SBtn_Lft_ToMng->hide();
+        return;
+    }
+    for (TKXImgGdiBitBtn* b : SBtn_Lft) b->setDown(false);
+    PgCtrl_All->setCurrentIndex(PgCtrl_All->count() - 1);
+    PgCtrl_Mng->setCurrentIndex(showrgs && PgCtrl_Mng->isTabVisible(1) ? 1 : 0);
+}
+
+bool TDlgCsmCtIfPages::mngCanSend() {
+    if (csmcnt_obj) return true;
+    Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+    close();
+    return false;
+}
+
+void TDlgCsmCtIfPages::SBtn_CntPreDelClick() {
+    if (!mngCanSend()) return;
+    const TKXZKCsmCntEnv e = host_.env();
+    if (TKXZKCsmCntClrOpe(*csmcnt_obj, e).cntStg_IsOver()) {
+        showMngState();
+        return;
+    }
+    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"), text("ZKCSMCT_MNG_SUREPRDL"), text("GAME_AGREE"),
+                      text("GAME_CANCEL")) != 1)
+        return;
+    const QString reason = trimmedLines(Memo_CntPreDel->toPlainText()).isEmpty()
+                               ? QString()
+                               : Memo_CntPreDel->toPlainText().split(u'\n').join(QStringLiteral("\r\n"));
+    if (host_.sendPreDel(cnt_seqid, reason)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_CntDestroyClick() {
+    if (!mngCanSend()) return;
+    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"), text("ZKCSMCT_MNG_SUREDESTORY"), text("GAME_AGREE"),
+                      text("GAME_CANCEL")) != 1)
+        return;
+    if (host_.sendDestroy(cnt_seqid)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {
+    if (!mngCanSend()) return;
+    const QStringList nicks = trimmedLines(Memo_MUsNkLst->toPlainText());
+    const TKXZKCsmCntEnv e = host_.env();
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, e);
+    QString msg;
+    qint32 side = 4;
+    for (qint32 s = 0; s < 4; ++s)
+        if (RBtn_MURgs[size_t(s)]->isChecked()) {
+            side = s + 1;
+            break;
+        }
+    if (!ope.chk_MUsBeRgsd(nicks, msg) || !ope.chk_MUsBeIjtd(nicks, side, msg)) {
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    if (host_.sendMngURgs(cnt_seqid, side, nicks)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_CtPreDelOk(const QString& cntid, const QString&) {
+    if (cntid != cnt_seqid) return;
+    setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
+    Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
+    showMngState();
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_CtPreDelErr(const QString& cntid, qint32 errcode) {
+    if (cntid != cnt_seqid) return;
+    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Show_NPMsgDlg(host_.errorText(errcode), 20);
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errcode) {
+    doRec_Mng_CtPreDelErr(cntid, errcode);
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_URgsOpe(const QString& cntid, qint32, qint32 errcode, const QStringList& unklstok,
+                                         const QStringList& unklstfa) {
+    if (cntid != cnt_seqid) return;
+    Memo_MUsNkLst->clear();
+    setCtrlSk_Enb(true, QString());
+    QStringList report;
+    if (errcode != 0) {
+        report << text("USGP_MNY_OPEFAIL") << QString();
+        if (const QString why = host_.errorText(errcode); !why.isEmpty()) report << why;
+    }
+    const qint64 ok = unklstok.size();
+    const qint64 fa = unklstfa.size();
+    if (ok + fa > 0) {
+        const TKXZKCsmCntEnv e = host_.env();
+        report << e.fill("ZKCSMCT_MNG_MURST", {QString::number(ok + fa), QString::number(ok), QString::number(fa)});
+        if (ok > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << text("ZKCSMCT_MNG_MOKLT")
+                           << QStringLiteral("  ") << unklstok;
+        if (fa > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")
+                           << text("ZKCSMCT_MNG_MFALT") << unklstfa;
+    }
+    Memo_MUsNkLst->setPlainText(report.join(u'\n'));
+    doRefresh_SelCnt();
+    doMng_ShowMngPage(true);
+}

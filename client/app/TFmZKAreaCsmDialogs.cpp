@@ -1,0 +1,191 @@
+// The contest area's creation wizards and information dialogs of
+// user-created contests: opening them, what they ask of the area, and
+// closing them.
+
+#include "CDlgCmRtLmtScr.h"
+#include "CDlgCmRtLmtUId.h"
+#include "CDlgCsmCtCrt.h"
+#include "CDlgCsmCtIf.h"
+#include "CZKMForm.h"
+#include "DialogAccess.h"
+#include "TFmZKAreaCsm.h"
+#include "client/contest/TKXZKCntGmMng.h"
+#include "platform/WindowMessage.h"
+
+#include <limits>
+
+namespace {
+
+constexpr qint32 kMarkLevels = 1;
+constexpr qint32 kMarkUsers = 3;
+
+class CrtHost final : public TDlgCsmCtCrtHost {
+public:
+    CrtHost(TZKMForm& form, TFmZKAreaCsm& area, std::function<TKXZKCsmCntEnv()> env)
+        : form_(form), area_(area), env_(std::move(env)) {}
+    TKXZKCsmCntEnv env() const override { return env_(); }
+    bool nameTaken(const QString& name, QString& msg, QString& suggestion) const override {
+        return area_.is_EqNameCsmCt(name, msg, suggestion);
+    }
+    int showLimitDialog(qint32 kind, qint32 game, TKXZKCsmCntRgsRstnInfo& rstn) override {
+        const TKXZKCsmCntEnv e = env_();
+        if (rstn.csmctrgs_mark == kMarkLevels && form_.UsLevDic_LstMng) {
+            TDlgCmRtLmtScrAsg dlg(form_.uiContext(), *form_.UsLevDic_LstMng);
+            dlg.to_ShowAndSetData(game, &rstn);
+            return take(dlg, dlg.rgslmtobj, rstn);
+        }
+        if (rstn.csmctrgs_mark == kMarkUsers) {
+            TDlgCmRtLmtUIdAsg dlg(form_.uiContext(), e);
+            dlg.to_ShowAndSetData(kind, &rstn);
+            return take(dlg, dlg.rgslmtobj, rstn);
+        }
+        // The group choice is not held by this program yet: a group limit
+        // without groups lets every user register.
+        return 2;
+    }
+    bool sendCreate(const TKXZKCmCCreate& request) override {
+        if (!TKXZKCmCSender(form_.trsRoot(), form_.connection()).dSnd_CmC_AppCrt(request)) return false;
+        form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAUPD")), true);
+        return true;
+    }
+    void buyMoney() override {}
+    void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
+
+private:
+    int take(QDialog& dlg, const TKXZKCsmCntRgsRstnInfo& chosen, TKXZKCsmCntRgsRstnInfo& rstn) {
+        const int result = form_.dialogs().showModelDlg_InCenter(dlg, true);
+        if (result == 1) rstn = chosen;
+        return result;
+    }
+
+    TZKMForm& form_;
+    TFmZKAreaCsm& area_;
+    std::function<TKXZKCsmCntEnv()> env_;
+};
+
+class IfHost final : public TDlgCsmCtIfHost {
+public:
+    IfHost(TZKMForm& form, TFmZKAreaCsm& area, std::function<TKXZKCsmCntEnv()> env)
+        : form_(form), area_(area), env_(std::move(env)) {}
+    TKXZKCsmCntEnv env() const override { return env_(); }
+    TKXZKCsmCntClrInfo* record(const QString& cntid) override { return area_.get_CsmCntClrInfo(cntid); }
+    bool doRgs(const QString& cntid, qint32 side) override { return area_.do_RgsCsmCnt(cntid, side); }
+    bool doIjt(const QString& cntid, const QString& side, qint64 amount) override {
+        return area_.do_IjtCsmCnt(cntid, side, amount);
+    }
+    void refresh(const QString& cntid) override { sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
+    bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
+    bool sendPreDel(const QString& cntid, const QString& reason) override {
+        return isManager() && sender().dSnd_Cmc_MngPreDel(cntid, reason);
+    }
+    bool sendDestroy(const QString& cntid) override { return isManager() && sender().dSnd_Cmc_MngDestroy(cntid); }
+    bool sendMngURgs(const QString& cntid, qint32 side, const QStringList& nicks) override {
+        return isManager() && sender().dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
+    }
+    QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
+
+private:
+    TKXZKCmCSender sender() const { return TKXZKCmCSender(form_.trsRoot(), form_.connection()); }
+
+    TZKMForm& form_;
+    TFmZKAreaCsm& area_;
+    std::function<TKXZKCsmCntEnv()> env_;
+};
+
+}  // namespace
+
+TFmZKAreaCsm::TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests) : form_(form), contests_(contests) {
+    crtHost_ = std::make_unique<CrtHost>(form_, *this, [this] { return env(); });
+    ifHost_ = std::make_unique<IfHost>(form_, *this, [this] { return env(); });
+}
+
+TFmZKAreaCsm::~TFmZKAreaCsm() = default;
+
+bool TFmZKAreaCsm::is_SelfCanCrtMoreCt(QString& msg) const {
+    const TKXGoUserInfo* me = self();
+    if (me && me->ustype_IsZKCntMng()) return true;
+    const TKXZKCsmCntEnv e = env();
+    const qint32 most = e.rules.pmt_csmct_maxct;
+    if (qint64(contests_.store().get_AllCsmCntBSCInfo_SelfOwn().size()) < most) return true;
+    msg = e.fill("ZKCSMCT_MSG_MAXCSMCUT", {QString::number(most)});
+    return false;
+}
+
+bool TFmZKAreaCsm::is_EqNameCsmCt(const QString& name, QString& msg, QString& suggestion) const {
+    msg.clear();
+    suggestion.clear();
+    if (!contests_.is_EqNameCsmCt(name)) return false;
+    QString free;
+    for (qint32 n = 1; n < std::numeric_limits<qint32>::max(); ++n) {
+        free = name + QStringLiteral("-") + QString::number(n);
+        if (!contests_.is_EqNameCsmCt(free)) break;
+    }
+    const TKXZKCsmCntEnv e = env();
+    msg = e.fill("ZKCSMCT_MSG_EXEQNMCT", {name});
+    suggestion = e.fill("ZKCSMCT_MSG_CRTCNMSG", {name, free});
+    return true;
+}
+
+TDlgCsmCtCrt* TFmZKAreaCsm::getDlg_CsmCntCrt(qint32 kind) const {
+    return form_.dialogs().getDlg_As<TDlgCsmCtCrt>(get_CsmCntCrtDlgTp(kind));
+}
+
+void TFmZKAreaCsm::toShowDlg_CsmCntCrt(qint32 kind) {
+    const qint32 dgtp = get_CsmCntCrtDlgTp(kind);
+    if (dgtp == 0) return;
+    QString msg;
+    if (!is_SelfCanCrtMoreCt(msg)) {
+        form_.Show_KXFMsgDlg(msg);
+        return;
+    }
+    DialogAccess& access = form_.dialogs();
+    TDlgCsmCtCrt* dlg = access.getDlg_OrCreate<TDlgCsmCtCrt>(dgtp, [this, kind] {
+        return newCsmCtCrt(kind, form_.uiContext(), form_.queryBoxes(), *crtHost_);
+    });
+    if (!dlg) return;
+    if (dlg->isVisible()) {
+        access.showDlg_InRestore(dlg);
+        return;
+    }
+    access.showDlg_InCenter(*dlg);
+}
+
+void TFmZKAreaCsm::toCloseDlg_CsmCntCrt(qint32 kind) {
+    if (TDlgCsmCtCrt* dlg = getDlg_CsmCntCrt(kind)) dlg->close();
+}
+
+TDlgCsmCtIfInterface* TFmZKAreaCsm::getDlg_CsmCtIf(qint32 kind) const {
+    return form_.dialogs().getDlg_As<TDlgCsmCtIfInterface>(get_CsmCntIfDlgTp(kind));
+}
+
+void TFmZKAreaCsm::doLstVw_ReqCsmClrInfo(const QString& cntid) {
+    if (TKXZKCsmCntClrInfo* held = contests_.get_CsmCntClrInfo(cntid)) {
+        toShowDlg_CsmCntClrInfo2(held, false);
+        return;
+    }
+    if (!contests_.get_CsmCntBaseInfo(cntid)) return;
+    listWaiting_ = cntid;
+    if (sender().dSnd_CmC_ApClrIf(usercontest::kFromList, cntid))
+        form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAREQ")), true);
+}
+
+void TFmZKAreaCsm::toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool nddlgvsb) {
+    if (!cntobj) return;
+    const qint32 kind = cntobj->zkcsmct_cttype;
+    const qint32 dgtp = get_CsmCntIfDlgTp(kind);
+    if (dgtp == 0) return;
+    DialogAccess& access = form_.dialogs();
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(kind);
+    if (!dlg && nddlgvsb) return;
+    if (!dlg) {
+        dlg = access.getDlg_OrCreate<TDlgCsmCtIfInterface>(dgtp, [this, kind] {
+            return newCsmCtIf(kind, form_.uiContext(), form_.queryBoxes(), *ifHost_);
+        });
+    }
+    if (!dlg) return;
+    dlg->to_ShowCntClrInfo(cntobj);
+    if (dlg->isVisible()) access.showDlg_InRestore(dlg);
+    else if (!nddlgvsb) access.showDlg_InCenter(*dlg);
+}
