@@ -2,6 +2,7 @@
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

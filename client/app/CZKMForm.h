@@ -42,6 +42,7 @@ class TFrameHall;
 class TKXGOLangDic;
 class TKXGOSettingInfoDic;
 class TZKMFormMail;
+class TZKMFormEconomy;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
@@ -707,6 +708,10 @@ public:
     TZKMFormHallActions& hallActions() { return *hallActions_; }
     // The mail store, senders and dialog; null before the handlers exist.
     TZKMFormMail* mail() const { return mail_.get(); }
+    // Money, items, the money box and the transfer dialog.
+    TZKMFormEconomy& economy();
+    // Opens the page for buying gold.
+    void doPageUrl_BuyGold();
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
     TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
     TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
@@ -716,6 +721,7 @@ public:
 private:
     friend class TZKMFormHallActions;
     friend class TZKMFormMail;
+    friend class TZKMFormEconomy;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
@@ -851,6 +857,7 @@ private:
         void operator()(TZKMFormGoContest* contest) const;
     };
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
+    std::unique_ptr<TZKMFormEconomy> economy_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
 };

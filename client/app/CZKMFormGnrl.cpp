@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
@@ -20,9 +21,15 @@ void TZKMForm::ini_GnrlTrsBean() {
     registerGnrlMessages(*trsRoot_, *GnrlTrsBean);
     if (!mail_) mail_ = std::make_unique<TZKMFormMail>(*this);
     mail_->registerMessages();
+    economy().registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
+}
+
+TZKMFormEconomy& TZKMForm::economy() {
+    if (!economy_) economy_ = std::make_unique<TZKMFormEconomy>(*this);
+    return *economy_;
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

@@ -6,6 +6,7 @@
 // a loader runs the event loop, so nothing freezes meanwhile.
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "CZKMFormGoRecords.h"
@@ -230,6 +231,8 @@ void TZKMForm::do_LoadBsRes_A() {
             failLoader(LoaderFailure::MainResources, RES_MIX->res_err_str);
             return;
         }
+        // The item catalogue from the item resource lists.
+        economy().ini_Catalogue(RES_MIX->prpini_ids, RES_MIX->prpini_name, RES_MIX->prpini_hint);
         CNTRULE_DIC = std::make_unique<TKXZKContestDftRuleObj>(*texts_, RES_MIX->SysDftRuleDic_List);
         CNTRULE_DIC->load_Res(RootPath_EXE);
         bool codecOk = false;

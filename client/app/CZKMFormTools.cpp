@@ -2,6 +2,7 @@
 // with the application of its choice to the running program.
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
@@ -93,7 +94,7 @@ void TZKMForm::doRBtn_Vid() {
     showNotBuiltNotice(button->Caption());
 }
 
-void TZKMForm::doRBtn_Shop_BuySts() { showNotBuiltNotice(Btn_BaseTools[4]->Caption()); }
+void TZKMForm::doRBtn_Shop_BuySts() { economy().doRBtn_Shop_BuySts(); }
 
 void TZKMForm::doRBtn_Group() {
     setFsAtn_NewGpInfo(false);
