@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
+#include <utility>
+
 using halldlg::make;
 
 namespace {
@@ -53,10 +55,13 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     // exchange page has no content.
     tsbtn_list[1]->hide();
     tsbtn_list[2]->hide();
+    for (int i = 0, top = 8; i < kPages; ++i)
+        if (!tsbtn_list[size_t(i)]->isHidden()) tsbtn_list[size_t(i)]->move(6, std::exchange(top, top + 46));
     const auto balance = [&](const char* capName, const char* name, const char* money, int x) {
         QLabel* cap = halldlg::makeLabel(base, capName, ctx.text("MNY_SFOWNCAP") + ctx.text(money));
         cap->setGeometry(x, 10, 80, 26);
         cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        halldlg::setLabelStyle(cap, ctx.fonts.SFT_BIG.font, true, Qt::white);
         QLabel* value = halldlg::makeLabel(base, name, QStringLiteral("0"));
         value->setGeometry(x + 84, 8, 160, 30);
         value->setAlignment(Qt::AlignCenter);
@@ -92,11 +97,13 @@ QWidget* TDlgSelfMnyBox::makeSendPage() {
     QLabel* who = halldlg::makeLabel(page, "Lbl_SdUsid",
                                      text("MNY_SDRCUSCAP") + u'【' + text("LGIN_USNK") + u'】');
     who->setGeometry(10, 14, 170, 32);
+    halldlg::setLabelStyle(who, ctx().fonts.SFT_BIG.font, true, Qt::white);
     Edt_SdUsid = make<QLineEdit>(page, "Edt_SdUsid");
     Edt_SdUsid->setGeometry(184, 14, 240, 32);
     Edt_SdUsid->setFont(big);
     QLabel* how = halldlg::makeLabel(page, "Lbl_SdCount", text("MNY_SDCOUNT") + u' ');
     how->setGeometry(10, 58, 170, 32);
+    halldlg::setLabelStyle(how, ctx().fonts.SFT_BIG.font, true, Qt::white);
     Edt_SdCount = make<TKXMoneyEdit>(page, "Edt_SdCount");
     Edt_SdCount->setGeometry(184, 58, 240, 32);
     Edt_SdCount->setFont(big);
@@ -109,7 +116,7 @@ QWidget* TDlgSelfMnyBox::makeSendPage() {
     QLabel* note = halldlg::makeLabel(page, "Lbl_SdNote", text("MNY_SDCOPNOTE"));
     note->setGeometry(10, 100, kPageW - 20, 40);
     note->setWordWrap(true);
-    halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, QColor(254, 250, 131));
     REdt_SdMny = make<QTextEdit>(page, "REdt_SdMny");
     REdt_SdMny->setReadOnly(true);
     REdt_SdMny->setGeometry(10, 146, kPageW - 20, kPageH - 156);
@@ -152,7 +159,6 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
         }
         notebook->setGeometry(0, shopTop, kShopW, kPageH - shopTop);
     }
-    if (fmshop_dmd && kind == kPanelDiamond) fmshop_dmd->move(0, 0);
     auto* cart = new TFmStsLstVw(ctx(), props, page);
     cart->setObjectName(kind == kPanelBuy ? "fmlsvw_buysts" : kind == kPanelRecycle ? "fmlsvw_rcysts" : "fmlsvw_dmdsts");
     cart->set_StsPnlType(kind);
@@ -164,6 +170,7 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
                                                                  : kind == kPanelRecycle ? "STS_RETSCAP"
                                                                                          : "STS_DMDBUY"));
     cap->setGeometry(cartX, 4, cartW, 24);
+    halldlg::setLabelStyle(cap, ctx().fonts.SFT_BIG.font, true, Qt::white);
     cart->setGeometry(cartX, 32, cartW, kPageH - 150);
     const char* money = kind == kPanelBuy ? "MNY_GOLD" : kind == kPanelRecycle ? "MNY_COPPER" : "USIF_CLRIF_ZKPTCAP";
     QLabel* totalCap = halldlg::makeLabel(
@@ -172,9 +179,11 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
             ? text("CAP_BETTOTAL") + text("STS_RETSYS") + u'【' + text(money) + u'】'
             : platform::fillPlaceholders(text("STS_TOTNDCAP"), {QStringLiteral(" 『 ") + text(money) + QStringLiteral(" 』")}));
     totalCap->setGeometry(cartX, kPageH - 112, cartW, 24);
+    halldlg::setLabelStyle(totalCap, ctx().fonts.SFT_BIG.font, true, Qt::white);
     QLabel* total = halldlg::makeLabel(page, "Lbl_ToTal", QStringLiteral("0"));
     total->setGeometry(cartX, kPageH - 86, cartW, 30);
     total->setAlignment(Qt::AlignCenter);
+    total->setStyleSheet(QStringLiteral("background:#fff8d8;color:#a60000;border:1px solid #d0b060;"));
     halldlg::setLabelStyle(total, ctx().fonts.SFT_XBIG.font, true, QColor(166, 0, 0));
     TKXImgGdiBitBtn* act = halldlg::makeButton(
         page, kind == kPanelBuy ? "SBtn_BuySts" : kind == kPanelRecycle ? "SBtn_RcySts" : "SBtn_DmdSts",

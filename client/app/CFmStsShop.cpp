@@ -46,6 +46,11 @@ TFmStsOnePnl::TFmStsOnePnl(const TKXUiContext& ctx, const TZKPropsTMnger& props,
     : QFrame(parent), ctx_(ctx), props_(props) {
     setFrameShape(QFrame::StyledPanel);
     setFixedSize(kPanelW, kPanelH);
+    setAutoFillBackground(true);
+    QPalette light = palette();
+    light.setColor(QPalette::Window, QColor(246, 243, 232));
+    light.setColor(QPalette::WindowText, Qt::black);
+    setPalette(light);
     QFont bold = ctx.fonts.SFT_NORM.font;
     bold.setBold(true);
     setFont(bold);

@@ -1,4 +1,5 @@
 #include "EconomyMessages.h"
+#include "RowMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/PropsConverters.h"
@@ -180,32 +181,9 @@ bool sendUsInf(NetSender& s, const QStringList& p) {
     return net::sendFields(s, NetSocket::Normal, 3215, p, {K::Integer, K::Integer, K::String});
 }
 
-class EconomyMessage final : public TKXGONETTransActionBean {
-public:
-    using Recv = void (*)(T&, const M&);
-    using Send = bool (*)(NetSender&, const QStringList&);
-    EconomyMessage(NetSender& sender, T& target, Send send, Recv recv)
-        : sender_(sender), target_(target), send_(send), recv_(recv) {}
-    qint32 do_ReceiveTrs(const M& recmsg) override {
-        if (recv_) recv_(target_, recmsg);
-        return 0;
-    }
-    bool do_SendTrs(const QStringList& p) override { return send_ && send_(sender_, p); }
+using Message = RowMessage<T>;
 
-private:
-    NetSender& sender_;
-    T& target_;
-    Send send_;
-    Recv recv_;
-};
-
-struct Row {
-    const char* className;
-    EconomyMessage::Send send;
-    EconomyMessage::Recv recv;
-};
-
-constexpr Row kRows[] = {
+constexpr Message::Row kRows[] = {
     {"TXAct_ZkMnyUsRemn", sendUserHold, recvUserHold},
     {"TXAct_ZkMnyTrsMny", sendTrsMny, recvTrsMny},
     {"TXAct_ZkMnySndMny", sendSendMny, recvSendMny},
@@ -229,12 +207,7 @@ QString num(qint32 v) { return QString::number(v); }
 }  // namespace
 
 void registerEconomyMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXEconomyTarget& target) {
-    for (const Row& row : kRows) {
-        const Row* r = &row;
-        root.registerClass(row.className, [&sender, &target, r] {
-            return std::make_unique<EconomyMessage>(sender, target, r->send, r->recv);
-        });
-    }
+    Message::registerRows(root, sender, target, kRows);
 }
 
 bool TKXEconomyRequests::dts_ZKMny_AppUserHold(const QString& usid) {

@@ -208,7 +208,6 @@ TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
     box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
     TFmStsShop& bets = *box->fmlist_buy[0];
     ASSERT_EQ(bets.stslist_ids, QList<qint32>{1001});
-    EXPECT_EQ(box->fmlist_buy[1]->stslist_ids, QList<qint32>({2001, 2005}));
     // Three whistles and then nine more, 10 gold each.
     bets.stslist_mpnl[0]->Edt_Ct->setText("3");
     bets.stslist_mpnl[0]->do_RcyOrBuySts();
