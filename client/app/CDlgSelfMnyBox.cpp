@@ -202,8 +202,12 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
         connect(act, &TKXImgGdiBitBtn::OnClick, this, &TDlgSelfMnyBox::SBtn_RcyStsClick);
     } else {
         fmlsvw_dmdsts = cart, Lbl_ToTalDmd = total, SBtn_DmdSts = act;
+        QLabel* dmdCap = halldlg::makeLabel(page, "Lbl_SfOwDmd_Cap", text("MNY_SFOWNCAP") + text("USIF_CLRIF_ZKPTCAP"));
+        dmdCap->setGeometry(4, kPageH - 40, 80, 30);
+        dmdCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        halldlg::setLabelStyle(dmdCap, ctx().fonts.SFT_BIG.font, true, Qt::white);
         Lbl_SfOw_Dmd = halldlg::makeLabel(page, "Lbl_SfOw_Dmd", QStringLiteral("0"));
-        Lbl_SfOw_Dmd->setGeometry(4, kPageH - 40, 200, 30);
+        Lbl_SfOw_Dmd->setGeometry(88, kPageH - 40, 160, 30);
         Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("background:#fff8d8;color:#a60000;border:1px solid #d0b060;"));
         Lbl_SfOw_Dmd->setAlignment(Qt::AlignCenter);
         connect(act, &TKXImgGdiBitBtn::OnClick, this, &TDlgSelfMnyBox::SBtn_DmdStsClick);
