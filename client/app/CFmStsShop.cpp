@@ -6,8 +6,6 @@
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -23,10 +21,9 @@ constexpr int kPanelH = 168;
 constexpr int kPicture = 64;
 const QColor kMaroon(128, 0, 0);
 
-QPixmap itemPicture(const QString& folder, qint32 id) {
-    const QString file = QDir(folder).filePath(QStringLiteral("other/props/%1.png").arg(id));
+QPixmap itemPicture(const QString& file) {
     QPixmap picture;
-    if (QFileInfo::exists(file) && picture.load(file)) return picture.scaled(kPicture, kPicture, Qt::KeepAspectRatio);
+    if (!file.isEmpty() && picture.load(file)) return picture.scaled(kPicture, kPicture, Qt::KeepAspectRatio);
     picture = QPixmap(kPicture, kPicture);
     picture.fill(QColor(226, 226, 214));
     return picture;
@@ -82,7 +79,7 @@ TFmStsOnePnl::TFmStsOnePnl(const TKXUiContext& ctx, const TZKPropsTMnger& props,
 QString TFmStsOnePnl::text(const char* key) const { return ctx_.text(key); }
 
 void TFmStsOnePnl::empty() {
-    Img_Sts->setPixmap(itemPicture(QString(), 0));
+    Img_Sts->setPixmap(itemPicture(QString()));
     setEnabled(false);
     halldlg::setShown({Lbl_Name, Lbl_Price, Edt_Ct, SBtn_Op, SBtn_DoUse, Lbl_SPc}, false);
     Img_Sts->setToolTip(QString());
@@ -106,7 +103,7 @@ void TFmStsOnePnl::setFm_PtObj(const TZKPropsInfo* ptsobj) {
         return;
     }
     pts_id = ptsobj->prp_id;
-    Img_Sts->setPixmap(itemPicture(ctx_.programFolder, pts_id));
+    Img_Sts->setPixmap(itemPicture(props_.getProps_ImgFileName(pts_id)));
     setEnabled(true);
     Img_Sts->setToolTip(props_.getProps_TipsInfo(pts_id, kind_));
     set_StsPnlType(kind_);

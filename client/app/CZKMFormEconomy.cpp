@@ -122,9 +122,11 @@ void TZKMFormEconomy::dRec_Sts_RcyStsWCop(qint32, const QString& addcop, const T
 void TZKMFormEconomy::dRec_Sts_RcyStsWCop_Err(qint32, qint32 errcode) { Props_Dic.dNet_RecErr_BCR(errcode); }
 
 void TZKMFormEconomy::dRec_Sts_SysRwdIf(qint32 stsid, qint32 scount) {
+    constexpr qint32 kNoticeSeconds = 20;
     Props_Dic.dNet_Rec_SysRwdIf(stsid, scount);
-    const QString gift = Props_Dic.get_PropsCtStr(stsid, scount);
-    if (!gift.isEmpty()) form_.Show_KXFMsgDlg(platform::fillPlaceholders(form_.text("STS_SYSRWD_MSG"), {gift}));
+    if (!Dlg_SysRwdIf) Dlg_SysRwdIf = std::make_unique<TDlgSysRdRwdIf>(form_.uiContext(), form_.clock());
+    Dlg_SysRwdIf->do_SetRwdInfo(Props_Dic, stsid, scount, kNoticeSeconds);
+    form_.dialogs().showDlg_InRestore(Dlg_SysRwdIf.get());
 }
 
 void TZKMFormEconomy::dRec_Sts_Lck(qint32, const QList<qint32>& csmstlst, const TZKPropsCtList& gtptlst) {
@@ -229,6 +231,8 @@ qint32 TZKMFormEconomy::levelLimit(qint32 game) const {
                              rules->sts_uplv_wzq};
     return game >= 0 && game < 5 ? limits[game] : 0;
 }
+
+QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }
 
 void TZKMFormEconomy::renameSelf(const QString& newnick) {
     if (form_.USActSet_Mng && form_.USER_INFO) form_.USActSet_Mng->do_UpdNkSelf(form_.USER_INFO->user_nickname, newnick);

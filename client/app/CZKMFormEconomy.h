@@ -5,6 +5,7 @@
 
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
+#include "CDlgSysRdRwdIf.h"
 
 #include "client/economy/CZKBetToolsDef.h"
 #include "client/protocol/EconomyMessages.h"
@@ -32,6 +33,7 @@ public:
     TDlgSelfMnyBox* getDlg_Sts_SelfBox() const { return USMnyBox_Self.get(); }
     TDlgSelfMnyBox* visibleBox() const;
     TDlgSendVirMoney* sendMoneyDialog() const { return Dlg_SdMoney.get(); }
+    TDlgSysRdRwdIf* rewardNotice() const { return Dlg_SysRwdIf.get(); }
     TZKPropsTMnger& props() override { return Props_Dic; }
 
     // ---- TKXEconomyTarget
@@ -82,6 +84,7 @@ public:
     void user_upd_Self() override;
     qint32 levelLimit(qint32 game) const override;
     void renameSelf(const QString& newnick) override;
+    QString programFolder() const override;
 
 private:
     void balances(const TKXMnyBalances& b);
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<TKXEconomyRequests> requests_;
     std::unique_ptr<TDlgSendVirMoney> Dlg_SdMoney;
     std::unique_ptr<TDlgSelfMnyBox> USMnyBox_Self;
+    std::unique_ptr<TDlgSysRdRwdIf> Dlg_SysRwdIf;
     // The shop was opened before the prices arrived.
     bool boxEnabled_ = false;
 };

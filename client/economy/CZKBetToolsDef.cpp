@@ -5,6 +5,9 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/LanguageTexts.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -151,6 +154,12 @@ QString TZKPropsTMnger::getProps_TipsInfo(qint32 prpid, qint32 pntype) const {
                 tip += QStringLiteral("  ") + s + crlf;
     }
     return tip;
+}
+
+QString TZKPropsTMnger::getProps_ImgFileName(qint32 prpid) const {
+    if (!get_OnePrpObj(prpid)) return QString();
+    const QString file = QDir(host_.programFolder()).filePath(QStringLiteral("other/props/%1.png").arg(prpid));
+    return QFileInfo::exists(file) ? file : QString();
 }
 
 QString TZKPropsTMnger::get_StsErrStr(qint32 errcode) const {

@@ -54,6 +54,8 @@ public:
     virtual qint32 levelLimit(qint32 game) const = 0;
     // The nick change after an item, also in the saved accounts.
     virtual void renameSelf(const QString& newnick) = 0;
+    // Where the item pictures were written at start-up.
+    virtual QString programFolder() const = 0;
 };
 
 class TZKPropsTMnger {
@@ -72,6 +74,9 @@ public:
     // The tool tip of an item on a panel of the kind.
     QString getProps_TipsInfo(qint32 prpid, qint32 pntype) const;
     QString get_StsErrStr(qint32 errcode) const;
+    // The item's picture file, empty when there is none.
+    QString getProps_ImgFileName(qint32 prpid) const;
+    QString text(const char* key) const;
 
     // ---- own stock
     const TZKPropsCtInfo* get_OnePrpObj_SfOwn(qint32 prpid) const;
@@ -106,7 +111,6 @@ public:
 
 private:
     QList<TZKPropsCtInfo>* ownList(qint32 id);
-    QString text(const char* key) const;
     QString moneyCaption(qint32 id) const;
     // The shared result of a purchase or an exchange.
     void bought(qint32 moneyid, qint32 cartkind, const QString& spent, const QList<TZKPropsCtInfo>& gtptlst,

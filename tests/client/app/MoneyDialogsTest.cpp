@@ -17,6 +17,8 @@
 #include "LanguageList.h"
 #include "client/app/CDlgSelfMnyBox.h"
 #include "client/app/CDlgSendVirMoney.h"
+#include "client/app/CDlgSysRdRwdIf.h"
+#include "platform/Clock.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/economy/CZKBetToolsDef.h"
@@ -101,6 +103,7 @@ public:
     void user_upd_Self() override {}
     qint32 levelLimit(qint32) const override { return 24; }
     void renameSelf(const QString&) override {}
+    QString programFolder() const override { return QString(); }
 
     TKXGoUserInfo self, manager;
     QStringList log;
@@ -291,4 +294,28 @@ TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     props.dNet_Rec_SelfOwnSts({{1001, 0}, {2001, 4}});
     EXPECT_FALSE(props.IsSf_OwnSts(1001));
     EXPECT_EQ(props.get_OnePrpObj_SfOwn(2001)->prp_count, 4);
+}
+
+TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
+    platform::ManualClock clock;
+    TDlgSysRdRwdIf notice(*ctx, clock);
+    host->props().dNet_Rec_SysRwdIf(1001, 2);
+    notice.do_SetRwdInfo(host->props(), 1001, 2, 20);
+    EXPECT_TRUE(notice.SLabel_Info->text().contains(host->props().get_PropsCtStr(1001, 2)));
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 5);
+    notice.show();
+    clock.advance(1000);
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE") + " (19)");
+    shoot(notice, "reward_notice.png");
+    clock.advance(20000);
+    EXPECT_FALSE(notice.isVisible());
+
+    // Without a countdown the plain caption stays until closed; a notice
+    // without picture and text changes nothing.
+    notice.do_SetShowImgAndStr(QImage(), QString(), 5);
+    EXPECT_EQ(notice.Show_Time, 0);
+    notice.show();
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE"));
+    clock.advance(60000);
+    EXPECT_TRUE(notice.isVisible());
 }
