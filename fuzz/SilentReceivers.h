@@ -7,6 +7,7 @@
 #include "client/protocol/ContestGameTargets.h"
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
+#include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordTargets.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -238,6 +239,26 @@ public:
     void dRec_GnGrp_TickOffUser(const QStringList&) override {}
     void dRec_GnGrp_UserLeave(const QString&) override {}
     void dRec_GnGrp_Err(TKXGrpOpe, qint32) override {}
+};
+
+class Economy final : public TKXEconomyTarget {
+public:
+    void dts_ZKMny_RspUserHold(const QString&, const TKXMnyBalances&) override {}
+    void dts_ZKMny_RspTrsMny(const QString&, const TKXMnyBalances&) override {}
+    void dts_ZKMny_RspSendMny(const TKXMnyGiven&) override {}
+    void dts_ZKMny_RspRecMny(const TKXMnyGiven&) override {}
+    void dRec_Sts_SysAllLst(qint32, const TZKPropsCtList&, const QList<TZKPropsNetPtIf>&) override {}
+    void dRec_Sts_BuyStsWGold(qint32, const QString&, const TZKPropsCtList&, const TZKPropsCtList&) override {}
+    void dRec_Sts_BuyStsWGold_Err(qint32, qint32) override {}
+    void dRec_Sts_ChgStsWDmd(qint32, const QString&, const TZKPropsCtList&, const TZKPropsCtList&) override {}
+    void dRec_Sts_ChgStsWDmd_Err(qint32, qint32) override {}
+    void dRec_Sts_RcyStsWCop(qint32, const QString&, const TZKPropsCtList&) override {}
+    void dRec_Sts_RcyStsWCop_Err(qint32, qint32) override {}
+    void dRec_Sts_SysRwdIf(qint32, qint32) override {}
+    void dRec_Sts_Lck(qint32, const QList<qint32>&, const TZKPropsCtList&) override {}
+    void dRec_Sts_LckErr(qint32, qint32, qint32) override {}
+    void dRec_Sts_UsInf(qint32, qint32, const QString&) override {}
+    void dRec_Sts_SfOwnUpd(const TZKPropsCtList&) override {}
 };
 
 }  // namespace fuzz

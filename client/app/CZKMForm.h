@@ -43,6 +43,7 @@ class TKXGOLangDic;
 class TKXGOSettingInfoDic;
 class TZKMFormMail;
 class TZKMFormGroups;
+class TZKMFormEconomy;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
@@ -710,6 +711,10 @@ public:
     TZKMFormMail* mail() const { return mail_.get(); }
     // The groups: own group, directory, page and dialog; null before the handlers exist.
     TZKMFormGroups* groups() const { return groups_.get(); }
+    // Money, items, the money box and the transfer dialog.
+    TZKMFormEconomy& economy();
+    // Opens the page for buying gold.
+    void doPageUrl_BuyGold();
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
     TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
     TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }
@@ -720,6 +725,7 @@ private:
     friend class TZKMFormHallActions;
     friend class TZKMFormMail;
     friend class TZKMFormGroups;
+    friend class TZKMFormEconomy;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
@@ -855,6 +861,7 @@ private:
         void operator()(TZKMFormGoContest* contest) const;
     };
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
+    std::unique_ptr<TZKMFormEconomy> economy_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
     std::unique_ptr<TZKMFormGroups> groups_;

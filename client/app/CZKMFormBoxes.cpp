@@ -3,6 +3,7 @@
 #include "CZKMForm.h"
 
 #include "CDialogWaitSvInfo.h"
+#include "TFmZKArea.h"
 
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -74,6 +75,11 @@ void TZKMForm::Show_VrMnyToBuy(qint32 mnytp) {
 
 void TZKMForm::Show_VrMnyToBuy() { Show_VrMnyToBuy(0); }
 
+void TZKMForm::doPageUrl_BuyGold() {
+    FormWebJump web(*this);
+    TKXGoUtils::doPageUrl_BuyGold(web);
+}
+
 void TZKMForm::do_SysWaitDlg_Show(bool lockwid) { do_SysWaitDlg_Show(text("CAP_WAITMSG_DATAUPD"), lockwid); }
 
 void TZKMForm::do_SysWaitDlg_Show(const QString& showmsg, bool lockwid) {
@@ -130,6 +136,9 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
         if (boxes_->ask(question) != 1) connection_->do_TransUsid_ToLogin_AbNormal();
         return;
     }
+    case ErrorDisplayKind::ContestMoneyError:
+        zkArea().zkmny_RspOpeError(errorcode);
+        return;
     case ErrorDisplayKind::MessageBoxEndIfHidden:
         Show_KXFMsgDlg(shown.text);
         if (!isVisible()) to_TerminateApp();

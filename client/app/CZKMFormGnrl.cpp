@@ -5,6 +5,7 @@
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
@@ -23,9 +24,15 @@ void TZKMForm::ini_GnrlTrsBean() {
     mail_->registerMessages();
     if (!groups_) groups_ = std::make_unique<TZKMFormGroups>(*this);
     groups_->registerMessages();
+    economy().registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
+}
+
+TZKMFormEconomy& TZKMForm::economy() {
+    if (!economy_) economy_ = std::make_unique<TZKMFormEconomy>(*this);
+    return *economy_;
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

@@ -4,6 +4,7 @@
 #include "CZKMFormHallActions.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
 #include "DialogAccess.h"
@@ -156,8 +157,8 @@ void TZKMFormHallActions::dotrs_ShowReqSdMsgDlg(const QString& usid) {
 }
 
 // Money transfer and the own money box come with the economy.
-void TZKMFormHallActions::dts_AppSndVRMny(const QString&) {}
-void TZKMFormHallActions::toShowDlg_SelfMny() {}
+void TZKMFormHallActions::dts_AppSndVRMny(const QString& usid) { form_.economy().dts_AppSndVRMny(usid); }
+void TZKMFormHallActions::toShowDlg_SelfMny() { form_.economy().showDlg_UsSelfBox(); }
 
 void TZKMFormHallActions::toShow_SUserDlg() { form_.toShow_SUserDlg(); }
 

@@ -7,6 +7,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "CZKMFormGoRecords.h"
@@ -232,6 +233,8 @@ void TZKMForm::do_LoadBsRes_A() {
             failLoader(LoaderFailure::MainResources, RES_MIX->res_err_str);
             return;
         }
+        // The item catalogue from the item resource lists.
+        economy().ini_Catalogue(RES_MIX->prpini_ids, RES_MIX->prpini_name, RES_MIX->prpini_hint);
         CNTRULE_DIC = std::make_unique<TKXZKContestDftRuleObj>(*texts_, RES_MIX->SysDftRuleDic_List);
         CNTRULE_DIC->load_Res(RootPath_EXE);
         bool codecOk = false;

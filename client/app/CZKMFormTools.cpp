@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
@@ -94,7 +95,7 @@ void TZKMForm::doRBtn_Vid() {
     showNotBuiltNotice(button->Caption());
 }
 
-void TZKMForm::doRBtn_Shop_BuySts() { showNotBuiltNotice(Btn_BaseTools[4]->Caption()); }
+void TZKMForm::doRBtn_Shop_BuySts() { economy().doRBtn_Shop_BuySts(); }
 
 void TZKMForm::doRBtn_Group() {
     if (groups_) groups_->doRBtn_Group();

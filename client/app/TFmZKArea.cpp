@@ -1,4 +1,5 @@
 #include "TFmZKArea.h"
+#include "CZKMFormEconomy.h"
 #include "TFmZKAreaCsm.h"
 
 #include "CDlgZKCntMng.h"
@@ -878,6 +879,7 @@ void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QS
              {std::pair{&gd, &user->omny_gold}, std::pair{&sv, &user->omny_dmd}, std::pair{&cop, &user->omny_copp}})
             if (const auto value = amountOf(*textValue); value && *value > 0) *balance = *value;
     }
+    if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->doRefsh_SelfMny();
     reSet_AllPsCntBtn();
 }
 
@@ -887,15 +889,22 @@ void TFmZKArea::zkmny_RecUsSdMoney(const QString& usid, qint32 whmny, const QStr
     message.replace(QStringLiteral("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
     message.replace(QStringLiteral("%1%"), QString());
     message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
-    message.replace(QStringLiteral("%4%"), howmh);
-    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {cmsnct});
+    message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
+    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     zkmny_RefreshSelf(gd, sv, cop);
     form_.Show_KXFMsgDlg(message);
 }
 
-void TFmZKArea::zkmny_RspSdMoneyOk(const QString&, qint32, const QString&, const QString& gd, const QString& sv,
-                                   const QString& cop, const QString&) {
+void TFmZKArea::zkmny_RspSdMoneyOk(const QString& usid, qint32 whmny, const QString& howmh, const QString& gd,
+                                   const QString& sv, const QString& cop, const QString& cmsnct) {
+    QString message = text("MNY_MNYSENDMILINFO");
+    message.replace(QStringLiteral("%1%"), QString());
+    message.replace(QStringLiteral("%2%"), QStringLiteral(" 【 ") + usid + QStringLiteral(" 】 "));
+    message.replace(QStringLiteral("%3%"), moneyCaption(whmny));
+    message.replace(QStringLiteral("%4%"), TKXGoUtils::to_splitMoneyStr(howmh));
+    message += platform::fillPlaceholders(text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     zkmny_RefreshSelf(gd, sv, cop);
+    if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->dts_Rec_SdMnyToUs_OK(message);
     form_.Show_KXFMsgDlg(text("MNY_MNYSENDOK"));
 }
 
@@ -915,7 +924,14 @@ void TFmZKArea::zkmny_RspOpeError(qint32 errcd) {
     };
     for (const Entry& e : kEntries)
         if (e.code == errcd) {
-            form_.Show_KXFMsgDlg(e.money ? platform::fillPlaceholders(text(e.key), {text(e.money)}) : text(e.key));
+            const QString message = e.money ? platform::fillPlaceholders(text(e.key), {text(e.money)}) : text(e.key);
+            // Errors of a gift made from the visible money box go to its log.
+            const bool sendError = (errcd >= 8004 && errcd <= 8007) || (errcd >= 8009 && errcd <= 8012);
+            if (TDlgSelfMnyBox* box = sendError ? form_.economy().visibleBox() : nullptr) {
+                box->dts_Rec_SdMnyToUs_Err();
+                box->add_InfoToREdt(box->REdt_SdMny, message);
+            }
+            form_.Show_KXFMsgDlg(message);
             return;
         }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 // How many of one item a user holds.
 class TZKPropsCtInfo {
@@ -24,4 +25,23 @@ public:
     qint32 prp_pct_copp = 0;
     QList<TZKPropsCtInfo> prp_adlst_gd;
     QList<TZKPropsCtInfo> prp_adlst_dmd;
+};
+
+// One entry of the item catalogue: name, hint, the three prices and the
+// gifts of a purchase. The display strings are rebuilt by every update.
+class TZKPropsInfo {
+public:
+    qint32 prp_id = 0;
+    QString prp_name;
+    qint32 prp_buygd = 0;  // 0 or less: not for sale for gold
+    qint32 prp_rcycp = 0;
+    qint32 prp_dmdct = 0;  // 0 or less: not exchangeable
+    QString prp_hint;
+    QList<TZKPropsCtInfo> prp_buicud_list;
+    QList<TZKPropsCtInfo> prp_dmdud_list;
+
+    // Lock and information items can be used from the own stock.
+    bool can_UseDirt() const;
+    // Takes the prices and gifts of a price record.
+    void upd_Info(const TZKPropsNetPtIf& price);
 };

@@ -1,4 +1,5 @@
 #include "RecordAccessMessages.h"
+#include "RowMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
@@ -49,25 +50,6 @@ void recvFeeRefusal(T& t, const M& m) {
     if (r.ok()) t.doRec_UsCms_QryErr(fee, code);
 }
 
-class RecordAccessMessage final : public TKXGONETTransActionBean {
-public:
-    using Recv = void (*)(T&, const M&);
-    using Send = bool (*)(NetSender&, const QStringList&);
-    RecordAccessMessage(NetSender& sender, T& target, Send send, Recv recv)
-        : sender_(sender), target_(target), send_(send), recv_(recv) {}
-    qint32 do_ReceiveTrs(const M& recmsg) override {
-        if (recv_) recv_(target_, recmsg);
-        return 0;
-    }
-    bool do_SendTrs(const QStringList& p) override { return send_ && send_(sender_, p); }
-
-private:
-    NetSender& sender_;
-    T& target_;
-    Send send_;
-    Recv recv_;
-};
-
 bool sendGroupCounts(NetSender& s, const QStringList& p) {
     return p.size() == 2 && net::sendFields(s, NetSocket::Normal, 190, p, {K::Integer, K::Integer});
 }
@@ -77,13 +59,9 @@ bool sendFeeConfirm(NetSender& s, const QStringList& p) {
                            {K::Integer, K::Integer, K::Integer, K::Integer, K::String, K::String});
 }
 
-struct Row {
-    const char* className;
-    RecordAccessMessage::Send send;
-    RecordAccessMessage::Recv recv;
-};
+using Message = RowMessage<T>;
 
-constexpr Row kRows[] = {
+constexpr Message::Row kRows[] = {
     {"TXAct_GrpRdUnCount", sendGroupCounts, recvGroupCounts},
     {"TXAct_UsCsmFeeQry", sendFeeConfirm, recvFeeQuote},
     {"TXAct_UsCsmFeeQry_Err", nullptr, recvFeeRefusal},
@@ -94,12 +72,7 @@ QString num(qint32 v) { return QString::number(v); }
 }  // namespace
 
 void registerRecordAccessMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXRecordAccessTarget& target) {
-    for (const Row& row : kRows) {
-        const Row* r = &row;
-        root.registerClass(row.className, [&sender, &target, r] {
-            return std::make_unique<RecordAccessMessage>(sender, target, r->send, r->recv);
-        });
-    }
+    Message::registerRows(root, sender, target, kRows);
 }
 
 bool TKXRecordAccessRequests::doSnd_GpOw_RdUnLst(qint32 rdktp, qint32 chstp) {

@@ -117,6 +117,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpRoomReady: ready(from, message); return true;
         default: break;
     }
+    if (economy_.handle(from, message, links)) return true;
     if (userContests_.handle(from, message, links)) return true;
     if (contestScheduler_.handle(from, message, links)) return true;
     if (leagueScheduler_.handle(from, message, links)) return true;

@@ -21,6 +21,7 @@
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
 #include "PeerUserContests.h"
+#include "PeerEconomy.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -98,6 +99,7 @@ public:
     PeerLeagueScheduler& leagueScheduler() { return leagueScheduler_; }
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
+    PeerEconomy& economy() { return economy_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -166,4 +168,8 @@ private:
     PeerUserContests userContests_{[this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
+    // Balances and items; the copper is the contests' copper.
+    PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
+                         [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
 };

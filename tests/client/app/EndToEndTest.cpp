@@ -230,10 +230,11 @@ TEST_F(EndToEndTest, ServerKeyMovesTheLoginToTheOtherServer) {
 
     window.connection().dts_DSnd_TrsSvKey(QStringLiteral("1002"));
     // The first server gets the request and the log-out (after the heart beat,
-    // the first mail lists' request and, with two servers listed, the
-    // user-count request), the second a login with the key of the reply.
+    // the first mail lists' request, the prices and own items and, with two
+    // servers listed, the user-count request), the second a login with the
+    // key of the reply.
     ASSERT_TRUE(waitFor([&] { return second.received(1); }));
-    EXPECT_EQ(first.ops(QStringLiteral("normal")).mid(1), (QList<qint32>{2102, 1510, 70, 25, 2}));
+    EXPECT_EQ(first.ops(QStringLiteral("normal")).mid(1), (QList<qint32>{2102, 1510, 3200, 70, 25, 2}));
     EXPECT_TRUE(second.body(1).contains("key2"));
     reachHall();
     EXPECT_EQ(window.currentServer()->Server_ID, QStringLiteral("1002"));

@@ -3,6 +3,7 @@
 // broadcast pane, a second login, and how buttons and tabs look at three
 // window sizes.
 
+#include "client/app/CZKMFormEconomy.h"
 #include "client/app/CZKMForm.h"
 #include "client/app/DialogAccess.h"
 
@@ -183,13 +184,16 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
 
     boxes.shown.clear();
-    button(4)->Click();
-    const QStringList expected{notice(form, button(4)->Caption())};
-    EXPECT_EQ(boxes.shown, expected);
     // The group button asks for the group lists first and waits for them.
     button(5)->Click();
     EXPECT_FALSE(button(5)->S_Enabled());
-    EXPECT_EQ(boxes.shown, expected);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    // The shop button opens the money box on its purchase page.
+    button(4)->Click();
+    const TDlgSelfMnyBox* box = form.economy().getDlg_Sts_SelfBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->currentPage(), TDlgSelfMnyBox::kPageBuy);
     // The mail button waits for the first mail lists, then opens the mail
     // dialog.
     ASSERT_TRUE(QTest::qWaitFor([&] { return button(9)->S_Enabled(); }, 5000));

@@ -1,0 +1,103 @@
+#pragma once
+
+// The own money box: the own gold, copper and diamonds, sending copper to
+// another user, buying items with gold, recycling or using the own items
+// and exchanging items for diamonds. One box per process; closing hides it.
+
+#include "CFmStsShop.h"
+#include "TKXMoneyHost.h"
+
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+
+#include <array>
+
+class QLabel;
+class QStackedWidget;
+class QTextEdit;
+class TKXMoneyEdit;
+class TZKPropsTMnger;
+
+// What the box needs beyond the money host.
+class TDlgSelfMnyBoxHost : public TKXMoneyHost {
+public:
+    virtual TZKPropsTMnger& props() = 0;
+    // 2452, 2454 and 2453 by panel kind; false when nothing was sent.
+    virtual bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) = 0;
+    virtual void doPageUrl_BuyGold() = 0;
+    // The hall's money-box button and the shop button work again.
+    virtual void boxClosed() = 0;
+    virtual QString nowText() const = 0;
+    // The purchase cap of one cart and the most of one item.
+    virtual qint64 cartCap() const = 0;
+    virtual qint32 rowMax() const = 0;
+};
+
+class TDlgSelfMnyBox final : public TKXDlgRpSkinIntface {
+    Q_OBJECT
+public:
+    static constexpr int kPages = 6;
+    static constexpr int kPageSend = 0;
+    static constexpr int kPageBuy = 3;
+    static constexpr int kPageOwn = 4;
+    static constexpr int kPageDiamond = 5;
+
+    TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgSelfMnyBoxHost& host, QWidget* parent = nullptr);
+
+    void to_PaintInnerBkImg(bool rpttsbtns) override;
+    void set_ToolsBtnDown(int index);
+    void doRefsh_SelfMny();
+    void doShow_SysWaitIf(bool isshow);
+    void doClr_ShopCat(qint32 kind);
+    void do_UPdStsPnl_All();
+    void do_UPdStsPnl_Self_All();
+    void add_InfoToREdt(QTextEdit* log, const QString& text);
+    // Answers to a transfer.
+    void dts_Rec_SdMnyToUs_OK(const QString& rststr);
+    void dts_Rec_SdMnyToUs_Err();
+    int currentPage() const;
+
+    void Btn_SdMnyClick();
+    void SBtn_BuyStsClick();
+    void SBtn_RcyStsClick();
+    void SBtn_DmdStsClick();
+
+    std::array<TKXImgGdiBitBtn*, kPages> tsbtn_list{};
+    QStackedWidget* NtBkCtrl_Main = nullptr;
+    QLabel* Lbl_SfOw_Gold = nullptr;
+    QLabel* Lbl_SfOw_Copp = nullptr;
+    QLabel* Lbl_SfOw_Dmd = nullptr;
+    TKXImgGdiBitBtn* SBtn_BuyGd = nullptr;
+    QLineEdit* Edt_SdUsid = nullptr;
+    TKXMoneyEdit* Edt_SdCount = nullptr;
+    TKXImgGdiBitBtn* Btn_SdMny = nullptr;
+    QTextEdit* REdt_SdMny = nullptr;
+    std::array<TKXImgGdiBitBtn*, 3> buybtn_list{}, sfwbtn_list{};
+    QStackedWidget* NtBkCtrl_BuyT = nullptr;
+    QStackedWidget* NtBkCtrl_SfOw = nullptr;
+    std::array<TFmStsShop*, 3> fmlist_buy{}, fmlist_sfow{};
+    TFmStsShop* fmshop_dmd = nullptr;
+    TFmStsLstVw* fmlsvw_buysts = nullptr;
+    TFmStsLstVw* fmlsvw_rcysts = nullptr;
+    TFmStsLstVw* fmlsvw_dmdsts = nullptr;
+    QLabel* Lbl_ToTal = nullptr;
+    QLabel* Lbl_ToTalRcy = nullptr;
+    QLabel* Lbl_ToTalDmd = nullptr;
+    TKXImgGdiBitBtn* SBtn_BuySts = nullptr;
+    TKXImgGdiBitBtn* SBtn_RcySts = nullptr;
+    TKXImgGdiBitBtn* SBtn_DmdSts = nullptr;
+    QLabel* Pnl_SysWait = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeSendPage();
+    QWidget* makeShopPage(qint32 kind);
+    void showTotal(TFmStsLstVw* cart, QLabel* total);
+    TFmStsLstVw* cartOf(qint32 kind) const;
+    QString text(const char* key) const { return ctx().text(key); }
+
+    TDlgSelfMnyBoxHost& host_;
+    bool is_FstShow = true;
+};

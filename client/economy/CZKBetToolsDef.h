@@ -1,0 +1,121 @@
+#pragma once
+
+// The item manager: the catalogue of every item, the items for sale, the
+// user's own items, and the server's answers to buying, exchanging,
+// recycling, opening and using items. Balances stay in the own user.
+
+#include "TZKPropsInfo.h"
+
+#include <QStringList>
+
+#include <map>
+
+class TKXGoUserInfo;
+namespace platform {
+class LanguageTexts;
+}
+
+// Item kinds by id.
+inline constexpr qint32 kPropsKindNone = 0;
+inline constexpr qint32 kPropsKindMoney = 1;
+inline constexpr qint32 kPropsKindBet = 2;
+inline constexpr qint32 kPropsKindLock = 3;
+inline constexpr qint32 kPropsKindInfo = 4;
+// Panel kinds of the shop pages and carts.
+inline constexpr qint32 kPanelBuy = 1;
+inline constexpr qint32 kPanelRecycle = 2;
+inline constexpr qint32 kPanelDiamond = 3;
+
+qint32 get_PropsKind(qint32 id);
+bool is_BetPropsId(qint32 id);
+bool is_PropsMnyId(qint32 id);
+bool is_PropsNoShowId(qint32 id);
+
+// What the manager needs of the main window and the money box.
+class TZKPropsHost {
+public:
+    virtual ~TZKPropsHost() = default;
+    virtual TKXGoUserInfo* selfUser() = 0;
+    virtual const platform::LanguageTexts& lang() const = 0;
+    // In the visible money box, else in the main window's box; nothing for
+    // an empty text.
+    virtual void doShowMsg_InStsOrMn(const QString& text, qint32 seconds) = 0;
+    // The money box, when it exists.
+    virtual void box_ClearCart(qint32 kind) = 0;
+    virtual void box_RefreshOwn() = 0;
+    virtual void box_RefreshAll() = 0;
+    virtual void box_Wait(bool on) = 0;
+    virtual void doSetBtnEnb_SfBox(bool enabled) = 0;
+    virtual bool dSnd_Sts_Lck(qint32 stsid) = 0;
+    virtual bool dSnd_Sts_UsInf(qint32 stsid, const QString& upstr) = 0;
+    // The own line of the hall after a change of the own user.
+    virtual void user_upd_Self() = 0;
+    // The rule limits of the level items, by game (0 Go ... 4 gomoku).
+    virtual qint32 levelLimit(qint32 game) const = 0;
+    // The nick change after an item, also in the saved accounts.
+    virtual void renameSelf(const QString& newnick) = 0;
+    // Where the item pictures were written at start-up.
+    virtual QString programFolder() const = 0;
+};
+
+class TZKPropsTMnger {
+public:
+    explicit TZKPropsTMnger(TZKPropsHost& host) : host_(host) {}
+
+    // ---- catalogue
+    // Entries for every id text, with the name and hint lines "id=text".
+    void ini_SysAllPrps(const QStringList& ids, const QStringList& prpini_name, const QStringList& prpini_hint);
+    const TZKPropsInfo* get_OnePrpObj(qint32 prpid) const;
+    QString get_PropsName(qint32 id) const;
+    QString get_PropsCountStr(const QString& name, const QString& count, bool ismny) const;
+    QString get_PropsCtStr(qint32 id, qint32 count) const;
+    QString get_PropsCtListStr(const QList<TZKPropsCtInfo>& list) const;
+    QString get_PropsIdListStr(const QList<qint32>& list) const;
+    // The tool tip of an item on a panel of the kind.
+    QString getProps_TipsInfo(qint32 prpid, qint32 pntype) const;
+    QString get_StsErrStr(qint32 errcode) const;
+    // The item's picture file, empty when there is none.
+    QString getProps_ImgFileName(qint32 prpid) const;
+    QString text(const char* key) const;
+
+    // ---- own stock
+    const TZKPropsCtInfo* get_OnePrpObj_SfOwn(qint32 prpid) const;
+    bool IsSf_OwnSts(qint32 stsid) const;
+    static bool get_LckSts_OPStid(qint32 stsid, qint32& opstid);
+    void ini_SfOwnPrps_WSys(const QList<TZKPropsCtInfo>& sfownlst);
+    void doSts_SfOwn_Add(qint32 stsid, qint32 scount, bool isrfdlg);
+    void doSts_SfOwn_Del(qint32 stsid, qint32 scount, bool isrfdlg);
+    void do_UpdStct_SfOwn(const TZKPropsCtInfo& updpct);
+
+    // Using an item from the own stock.
+    void doUse_Sts(qint32 stsid);
+
+    // ---- server answers
+    void doNet_Rec_SysPropsLst(const QList<TZKPropsCtInfo>& sfownlst, const QList<TZKPropsNetPtIf>& syspslst);
+    void dNet_Rec_BuyStsWGold(const QString& csmgold, const QList<TZKPropsCtInfo>& gtptlst,
+                              const QList<TZKPropsCtInfo>& ssndlst);
+    void dNet_Rec_ChgStsWDmd(const QString& csmdmd, const QList<TZKPropsCtInfo>& gtptlst,
+                             const QList<TZKPropsCtInfo>& ssndlst);
+    void dNet_Rec_RcyStsWCop(const QString& addcop, const QList<TZKPropsCtInfo>& gtptlst);
+    // 3204, 3207, 3210 and 3214.
+    void dNet_RecErr_BCR(qint32 errcode);
+    void dNet_Rec_StUs_Lck(const QList<qint32>& csmstlst, const QList<TZKPropsCtInfo>& gtptlst);
+    void dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr);
+    void dNet_Rec_SelfOwnSts(const QList<TZKPropsCtInfo>& sfowncglst);
+    void dNet_Rec_SysRwdIf(qint32 stsid, qint32 scount);
+
+    QList<qint32> prpids_bet, prpids_lck, prpids_inf, prpids_dmds;
+    QList<TZKPropsCtInfo> prpids_self_bet, prpids_self_lck, prpids_self_inf;
+    std::map<qint32, TZKPropsInfo> prpif_map;
+    std::map<qint32, QString> names;
+
+private:
+    QList<TZKPropsCtInfo>* ownList(qint32 id);
+    QString moneyCaption(qint32 id) const;
+    // The shared result of a purchase or an exchange.
+    void bought(qint32 moneyid, qint32 cartkind, const QString& spent, const QList<TZKPropsCtInfo>& gtptlst,
+                const QList<TZKPropsCtInfo>& ssndlst);
+    void useInfoItem(qint32 stsid);
+
+    TZKPropsHost& host_;
+};

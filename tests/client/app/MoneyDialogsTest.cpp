@@ -1,0 +1,321 @@
+// The money transfer dialog and the own money box over a recording host:
+// what is refused before anything goes out, what is sent, and that a
+// purchase changes the own items and balances only on the server's answer.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "ControlsTestSupport.h"
+#include "LanguageList.h"
+#include "client/app/CDlgSelfMnyBox.h"
+#include "client/app/CDlgSendVirMoney.h"
+#include "client/app/CDlgSysRdRwdIf.h"
+#include "platform/Clock.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/economy/CZKBetToolsDef.h"
+#include "client/hall/HallDlgWidgets.h"
+#include "client/model/TKXGoUserInfo.h"
+
+namespace {
+
+class Boxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& r) override {
+        asked << r.text;
+        return answer;
+    }
+    QStringList asked;
+    int answer = 2;
+};
+
+class MoneyHost final : public TDlgSelfMnyBoxHost, public TZKPropsHost {
+public:
+    explicit MoneyHost(const platform::LanguageTexts& lang) : lang_(lang) {
+        self.user_id = "demo";
+        self.user_nickname = QStringLiteral("棋友甲");
+        self.omny_copp = 2000;
+        self.omny_silv = 3;
+        self.omny_gold = 100;
+        self.omny_dmd = 4;
+        manager.user_id = "boss";
+        manager.ustp_ptf = 9;
+        props_.ini_SysAllPrps({"1001", "2001", "2005", "3003"},
+                              {QStringLiteral("1001=铜哨"), QStringLiteral("2001=幸运蛋"),
+                               QStringLiteral("2005=金钥匙"), QStringLiteral("3003=围棋积分卡")},
+                              {QStringLiteral("1001=押注时使用")});
+        props_.doNet_Rec_SysPropsLst({{2001, 1}, {1001, 3}}, {{1001, 10, 0, 400, {}, {}},
+                                                             {2001, 30, 1, 1000, {}, {}},
+                                                             {2005, 30, 0, 1000, {}, {}},
+                                                             {3003, 100, 5, 0, {}, {}}});
+        log.clear();
+    }
+    // ---- money
+    const TKXGoUserInfo* selfUser() const override { return &self; }
+    const TKXGoUserInfo* onlineUser(const QString& usid) const override {
+        return usid == manager.user_id ? &manager : nullptr;
+    }
+    void Show_KXFMsgDlg(const QString& s, qint32) override { log << "box " + s; }
+    bool dts_ZKMny_AppSendMny(const QString& fm, const QString& to, qint32 kind, const QString& amount,
+                              bool isusid) override {
+        log << QStringLiteral("2402 %1 %2 %3 %4 %5").arg(fm, to).arg(kind).arg(amount).arg(isusid ? 1 : 0);
+        return true;
+    }
+    TZKPropsTMnger& props() override { return props_; }
+    bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) override {
+        QStringList parts;
+        for (const TZKPropsCtInfo& c : items) parts << QStringLiteral("%1x%2").arg(c.prp_id).arg(c.prp_count);
+        log << QStringLiteral("cart %1 ").arg(kind) + parts.join(',');
+        return true;
+    }
+    void doPageUrl_BuyGold() override { log << "buy gold"; }
+    void boxClosed() override { log << "closed"; }
+    QString nowText() const override { return QStringLiteral("2026-12-15 03:30:00"); }
+    qint64 cartCap() const override { return 1000; }
+    qint32 rowMax() const override { return 999; }
+    // ---- items
+    TKXGoUserInfo* selfUser() override { return &self; }
+    const platform::LanguageTexts& lang() const override { return lang_; }
+    void doShowMsg_InStsOrMn(const QString& text, qint32) override { log << "shown " + text; }
+    void box_ClearCart(qint32 kind) override {
+        if (box) box->doClr_ShopCat(kind);
+    }
+    void box_RefreshOwn() override {
+        if (box) box->do_UPdStsPnl_Self_All();
+    }
+    void box_RefreshAll() override {
+        if (box) box->do_UPdStsPnl_All();
+    }
+    void box_Wait(bool on) override {
+        if (box) box->doShow_SysWaitIf(on);
+    }
+    void doSetBtnEnb_SfBox(bool) override {}
+    bool dSnd_Sts_Lck(qint32 id) override { return log << QStringLiteral("2455 %1").arg(id), true; }
+    bool dSnd_Sts_UsInf(qint32 id, const QString& s) override { return log << QStringLiteral("2456 %1 ").arg(id) + s, true; }
+    void user_upd_Self() override {}
+    qint32 levelLimit(qint32) const override { return 24; }
+    void renameSelf(const QString&) override {}
+    QString programFolder() const override { return QString(); }
+
+    TKXGoUserInfo self, manager;
+    QStringList log;
+    TDlgSelfMnyBox* box = nullptr;
+
+private:
+    const platform::LanguageTexts& lang_;
+    TZKPropsTMnger props_{*this};
+};
+
+struct MoneyDialogs : ::testing::Test {
+    platform::MapLanguageTexts lang;
+    std::unique_ptr<TKXUiContext> ctx;
+    std::unique_ptr<MoneyHost> host;
+    Boxes boxes;
+    void SetUp() override {
+        testsupport::loadLanguageList(lang);
+        ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
+        host = std::make_unique<MoneyHost>(lang);
+    }
+    QString text(const char* key) const { return lang.text(QLatin1String(key)); }
+    static void shoot(QWidget& w, const char* name) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    }
+    std::unique_ptr<TDlgSelfMnyBox> openBox() {
+        auto box = std::make_unique<TDlgSelfMnyBox>(*ctx, boxes, *host);
+        host->box = box.get();
+        box->do_UPdStsPnl_All();
+        box->show();
+        return box;
+    }
+};
+
+}  // namespace
+
+TEST_F(MoneyDialogs, TheTransferDialogGroupsTheAmountAndSendsItWithoutSeparators) {
+    TDlgSendVirMoney dlg(*ctx, *host);
+    dlg.ini_ShowInfo("u1001");
+    dlg.show();
+    // Opening shows copper, whatever was chosen before.
+    EXPECT_EQ(dlg.CBox_TrsWtMny->currentIndex(), 1);
+    EXPECT_EQ(dlg.Shp_SelfOwner->text(), "2,000");
+    QTest::keyClicks(dlg.Edit_BtCnt, "12345");
+    EXPECT_EQ(dlg.Edit_BtCnt->text(), "12,345");
+    shoot(dlg, "money_transfer_dialog.png");
+
+    dlg.SBtn_OKClick();  // more than half of 2,000
+    EXPECT_EQ(host->log, QStringList{"box " + text("MNY_MNYCPNOTEGH")});
+    EXPECT_TRUE(dlg.isVisible());
+    host->log.clear();
+    dlg.Edit_BtCnt->clear();
+    QTest::keyClicks(dlg.Edit_BtCnt, "1000");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList{"2402 demo u1001 3 1000 1"});
+    EXPECT_FALSE(dlg.isVisible());
+
+    // Silver: at most half of 3.
+    host->log.clear();
+    dlg.ini_ShowInfo("u1001");
+    dlg.show();
+    dlg.CBox_TrsWtMny->setCurrentIndex(0);
+    EXPECT_EQ(dlg.Shp_SelfOwner->text(), "3");
+    dlg.Edit_BtCnt->setText("2");
+    dlg.SBtn_OKClick();
+    dlg.Edit_BtCnt->setText("1");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList({"box " + text("MNY_MNYSVNOTEGH"), "2402 demo u1001 2 1 1"}));
+
+    // A manager is refused and the dialog closes.
+    host->log.clear();
+    host->self.ustp_ptf = 8;
+    dlg.show();
+    dlg.Edit_BtCnt->setText("100");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList{"box " + text("MNY_ERRMNGOPEPMT")});
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(MoneyDialogs, TheBoxSendsCopperByNickAndLogsTheAnswer) {
+    auto box = openBox();
+    EXPECT_EQ(box->Lbl_SfOw_Copp->text(), "2,000");
+    EXPECT_EQ(box->Lbl_SfOw_Gold->text(), "100");
+    box->Edt_SdUsid->setText("boss");
+    QTest::keyClicks(box->Edt_SdCount, "500");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(boxes.asked, QStringList{text("ERR_ZKADM_NOTAPPGM")});
+    box->Edt_SdUsid->setText(QStringLiteral("棋友乙"));
+    box->Edt_SdCount->setText("450");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(boxes.asked.last(), text("MNY_MNYSENDCPMSTUT"));
+    EXPECT_TRUE(host->log.isEmpty());
+    box->Edt_SdCount->setText("1,000");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(host->log, QStringList{QStringLiteral("2402 demo 棋友乙 3 1000 0")});
+    EXPECT_FALSE(box->Btn_SdMny->S_Enabled());
+    box->dts_Rec_SdMnyToUs_OK(QStringLiteral("您向 【 棋友乙 】 转出 铜币 1,000"));
+    EXPECT_TRUE(box->Btn_SdMny->S_Enabled());
+    EXPECT_TRUE(box->REdt_SdMny->toPlainText().contains(QStringLiteral("2026-12-15 03:30:00")));
+    shoot(*box, "money_box_send.png");
+}
+
+TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    TFmStsShop& bets = *box->fmlist_buy[0];
+    ASSERT_EQ(bets.stslist_ids, QList<qint32>{1001});
+    // Three whistles and then nine more, 10 gold each.
+    bets.stslist_mpnl[0]->Edt_Ct->setText("3");
+    bets.stslist_mpnl[0]->do_RcyOrBuySts();
+    bets.stslist_mpnl[0]->Edt_Ct->setText("9");
+    bets.stslist_mpnl[0]->do_RcyOrBuySts();
+    EXPECT_EQ(box->fmlsvw_buysts->Price_All_Gold, 120);
+    shoot(*box, "money_box_shop.png");
+
+    // More than the own gold: money is offered and nothing is sent.
+    box->SBtn_BuyStsClick();
+    EXPECT_EQ(boxes.asked.last(), platform::fillPlaceholders(text("MSG_SUGS_BUYMNY_MYTP"), {text("MNY_GOLD")}));
+    EXPECT_TRUE(host->log.isEmpty());
+
+    host->self.omny_gold = 500;
+    box->SBtn_BuyStsClick();
+    EXPECT_EQ(host->log, QStringList{"cart 1 1001x12"});
+    EXPECT_TRUE(box->Pnl_SysWait->isVisible());
+    // Nothing changed yet: the own whistles are still three.
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 3);
+
+    host->props().dNet_Rec_BuyStsWGold("120", {{1001, 12}}, {{3, 500}});
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 15);
+    EXPECT_EQ(host->self.omny_copp, 2500);  // the copper the system gave
+    EXPECT_EQ(host->self.omny_gold, 500);   // spent gold comes with the balances
+    EXPECT_FALSE(box->Pnl_SysWait->isVisible());
+    EXPECT_TRUE(box->fmlsvw_buysts->dget_StsList().isEmpty());
+    EXPECT_TRUE(host->log.last().startsWith("shown " + text("USGP_MNY_OPEOK")));
+
+    // The own items page shows the whistles and the egg; recycling two.
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    TFmStsOnePnl& own = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    EXPECT_EQ(own.pts_id, 1001);
+    EXPECT_EQ(own.temp_ct, 15);
+    own.Edt_Ct->setText("2");
+    own.do_RcyOrBuySts();
+    EXPECT_EQ(box->fmlsvw_rcysts->Price_All_Gold, 800);
+    shoot(*box, "money_box_own_items.png");
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    shoot(*box, "money_box_diamonds.png");
+}
+
+TEST_F(MoneyDialogs, AnExchangeIsRefusedWhenTheDiamondsDoNotCoverIt) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    TFmStsOnePnl& panel = *box->fmshop_dmd->stslist_mpnl[1];  // 3003 for 5 diamonds
+    ASSERT_EQ(panel.pts_id, 3003);
+    panel.do_RcyOrBuySts();
+    box->SBtn_DmdStsClick();
+    EXPECT_EQ(boxes.asked.last(), platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {text("USIF_CLRIF_ZKPTCAP")}));
+    EXPECT_TRUE(host->log.isEmpty());
+    host->self.omny_dmd = 5;
+    box->SBtn_DmdStsClick();
+    EXPECT_EQ(host->log, QStringList{"cart 3 3003x1"});
+}
+
+TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
+    TZKPropsTMnger& props = host->props();
+    props.doUse_Sts(2001);  // the egg without its key
+    EXPECT_EQ(host->log, QStringList{"shown " + platform::fillPlaceholders(text("STS_FDTNONE"),
+                                                                         {QStringLiteral(" 『 金钥匙 』 ")})});
+    host->log.clear();
+    props.doSts_SfOwn_Add(2005, 1, false);
+    props.doUse_Sts(2001);
+    EXPECT_EQ(host->log, QStringList{"2455 2001"});
+    host->log.clear();
+    props.doUse_Sts(3003);  // not owned
+    EXPECT_EQ(host->log, QStringList{"shown " + text("STS_FDTLOSE")});
+    host->log.clear();
+    props.doSts_SfOwn_Add(3003, 1, false);
+    host->self.usScore_GO = -1;
+    props.doUse_Sts(3003);
+    EXPECT_EQ(host->log, QStringList{"2456 3003 "});
+    props.dNet_Rec_StUs_Inf(3003, "1500");
+    EXPECT_EQ(host->self.usScore_GO, 1500);
+    EXPECT_FALSE(props.IsSf_OwnSts(3003));
+    // Error answers name their reason; unknown codes show nothing.
+    EXPECT_EQ(props.get_StsErrStr(19001), text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") +
+                                              platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {text("MNY_GOLD")}));
+    EXPECT_TRUE(props.get_StsErrStr(12345).isEmpty());
+    // Own-stock updates set absolute counts and drop what falls to 0.
+    props.dNet_Rec_SelfOwnSts({{1001, 0}, {2001, 4}});
+    EXPECT_FALSE(props.IsSf_OwnSts(1001));
+    EXPECT_EQ(props.get_OnePrpObj_SfOwn(2001)->prp_count, 4);
+}
+
+TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
+    platform::ManualClock clock;
+    TDlgSysRdRwdIf notice(*ctx, clock);
+    host->props().dNet_Rec_SysRwdIf(1001, 2);
+    notice.do_SetRwdInfo(host->props(), 1001, 2, 20);
+    EXPECT_TRUE(notice.SLabel_Info->text().contains(host->props().get_PropsCtStr(1001, 2)));
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 5);
+    notice.show();
+    clock.advance(1000);
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE") + " (19)");
+    shoot(notice, "reward_notice.png");
+    clock.advance(20000);
+    EXPECT_FALSE(notice.isVisible());
+
+    // Without a countdown the plain caption stays until closed; a notice
+    // without picture and text changes nothing.
+    notice.do_SetShowImgAndStr(QImage(), QString(), 5);
+    EXPECT_EQ(notice.Show_Time, 0);
+    notice.show();
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE"));
+    clock.advance(60000);
+    EXPECT_TRUE(notice.isVisible());
+}

@@ -1,0 +1,89 @@
+// The test peer's money and shop against frames written by hand: gifts of
+// copper between users, purchases with gold and recycling for copper, each
+// answered with the new balances or refused.
+
+#include "CChsProtocolFakes.h"
+
+#include "tools/testpeer/PeerEconomy.h"
+#include "tools/testpeer/PeerRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using cchstest::frame;
+
+namespace {
+
+class Link final : public RelayLink {
+public:
+    explicit Link(QString id) : id_(std::move(id)) {}
+    QString userId() const override { return id_; }
+    void setUserId(const QString& id) override { id_ = id; }
+    void sendFrame(const QByteArray& f) override { frames.append(f); }
+    QList<QByteArray> frames;
+
+private:
+    QString id_;
+};
+
+struct PeerEconomyTest : ::testing::Test {
+    std::map<QString, qint64> copper{{"demo", 10000}, {"u1001", 10000}};
+    PeerEconomy economy{[](const QString& id) { return id == "demo" ? QStringLiteral("Ann") : id; },
+                        [this](const QString& id) { return copper[id]; },
+                        [this](const QString& id, qint64 c) { copper[id] = c; }};
+    Link ann{"demo"}, bob{"u1001"};
+    std::vector<RelayLink*> links{&ann, &bob};
+
+    void send(Link& from, const char* notation) {
+        const TKXGONETSERMessage msg(frame(QString::fromUtf8(notation)));
+        ASSERT_TRUE(msg.isDecoded());
+        EXPECT_TRUE(economy.handle(from, msg, links)) << notation;
+    }
+    static QList<QByteArray> frames(std::initializer_list<const char*> notations) {
+        QList<QByteArray> out;
+        for (const char* n : notations) out << frame(QString::fromUtf8(n));
+        return out;
+    }
+};
+
+TEST_F(PeerEconomyTest, CopperGoesFromTheGiverToTheReceiver) {
+    send(ann, "0 3004 [S:someone S:u1001 B:1 I:3 S:1000]");
+    EXPECT_EQ(ann.frames, frames({"1 3006 [S:u1001 I:3 S:1000 S:1000 S:20 S:9000 S:0]"}));
+    EXPECT_EQ(bob.frames, frames({"1 3005 [S:demo I:3 S:1000 S:1000 S:20 S:11000 S:0]"}));
+    // By nickname from the money box.
+    send(bob, "0 3004 [S:u1001 S:Ann B:0 I:3 S:500]");
+    EXPECT_EQ(copper["demo"], 9500);
+    // More than half the balance, another money kind, nobody: refused.
+    ann.frames.clear();
+    for (const char* refused : {"0 3004 [S:demo S:u1001 B:1 I:3 S:5000]", "0 3004 [S:demo S:u1001 B:1 I:2 S:100]",
+                                "0 3004 [S:demo S:nobody B:1 I:3 S:100]"})
+        send(ann, refused);
+    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8006]", "1 -1 [I:8007]", "1 -1 [I:8007]"}));
+    EXPECT_EQ(copper["demo"], 9500);
+}
+
+TEST_F(PeerEconomyTest, PurchasesAndRecyclingChangeGoldCopperAndItems) {
+    send(ann, "0 3202 [I:1 [[I:1001 I:3] [I:2001 I:1]]]");
+    EXPECT_EQ(ann.frames, frames({"1 3203 [I:1 S:60 [[I:1001 I:3] [I:2001 I:1]] []]",
+                                  "1 3001 [S:demo S:940 S:20 S:10000]"}));
+    EXPECT_EQ(economy.itemsOf("demo", 1001), 3);
+    ann.frames.clear();
+    send(ann, "0 3202 [I:1 [[I:3003 I:10]]]");  // 1,000 gold
+    send(ann, "0 3202 [I:1 [[I:9999 I:1]]]");
+    EXPECT_EQ(ann.frames, frames({"1 3204 [I:1 I:19001]", "1 3204 [I:1 I:19003]"}));
+    ann.frames.clear();
+    send(ann, "0 3208 [I:1 [[I:1001 I:2]]]");
+    EXPECT_EQ(ann.frames, frames({"1 3209 [I:1 S:800 [[I:1001 I:2]]]", "1 3001 [S:demo S:940 S:20 S:10800]"}));
+    ann.frames.clear();
+    send(ann, "0 3208 [I:1 [[I:1001 I:2]]]");  // one left
+    EXPECT_EQ(ann.frames, frames({"1 3210 [I:1 I:19005]"}));
+    ann.frames.clear();
+    send(ann, "0 3200 I:1");
+    EXPECT_EQ(ann.frames, frames({"1 3001 [S:demo S:940 S:20 S:10800]",
+                                  "1 3201 [I:1 [[I:1001 I:1] [I:2001 I:1]] [[I:1001 I:10 I:0 I:400 [] []] "
+                                  "[I:1002 I:50 I:2 I:2000 [] []] [I:2001 I:30 I:1 I:1000 [] []] "
+                                  "[I:2005 I:30 I:0 I:1000 [] []] [I:3003 I:100 I:5 I:0 [] []]]]"}));
+}
+
+}  // namespace

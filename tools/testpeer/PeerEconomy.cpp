@@ -1,0 +1,221 @@
+#include "PeerEconomy.h"
+
+#include "client/net/BodyReader.h"
+#include "PeerRelay.h"
+#include "client/net/TKXGONETUtils.h"
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kServerType = 1;
+constexpr qint32 kOpUserHold = 3000;
+constexpr qint32 kOpSendMoney = 3004;
+constexpr qint32 kOpCatalogue = 3200;
+constexpr qint32 kOpBuy = 3202;
+constexpr qint32 kOpRecycle = 3208;
+constexpr qint32 kCopper = 3;
+constexpr qint32 kErrorOp = -1;
+constexpr qint32 kNoCopper = 8006;
+constexpr qint32 kNoReceiver = 8007;
+constexpr qint32 kBadItem = 19003;
+constexpr qint32 kNoGold = 19001;
+constexpr qint32 kTooFew = 19005;
+
+void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
+    link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
+}
+
+void refuse(RelayLink& link, qint32 code) {
+    SequenceBuilder body;
+    body.integer(code);
+    send(link, kErrorOp, body);
+}
+
+// A decimal amount above 0, else 0.
+qint64 amountOf(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    return ok && v > 0 ? v : 0;
+}
+
+const PeerEconomy::Price* priceOf(qint32 id) {
+    for (const PeerEconomy::Price& p : PeerEconomy::prices())
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+// The [id, count] pairs of a request; false when one is not a pair of a
+// priced item and a count above 0.
+bool readCart(BodyReader& list, std::vector<std::pair<qint32, qint32>>& out) {
+    for (int i = 0; i < list.count(); ++i) {
+        BodyReader pair = list.sequence(i);
+        const qint32 id = pair.integer(0);
+        const qint32 count = pair.integer(1);
+        if (!list.ok() || !pair.ok() || count <= 0 || count > 999 || !priceOf(id)) return false;
+        out.emplace_back(id, count);
+    }
+    return list.ok() && !out.empty();
+}
+
+}  // namespace
+
+const std::vector<PeerEconomy::Price>& PeerEconomy::prices() {
+    static const std::vector<Price> list = {
+        {1001, 10, 0, 400}, {1002, 50, 2, 2000}, {2001, 30, 1, 1000}, {2005, 30, 0, 1000}, {3003, 100, 5, 0}};
+    return list;
+}
+
+qint64 PeerEconomy::goldOf(const QString& userId) const {
+    const auto it = gold_.find(userId);
+    return it == gold_.end() ? kStartGold : it->second;
+}
+
+qint64 PeerEconomy::diamondsOf(const QString& userId) const {
+    const auto it = diamonds_.find(userId);
+    return it == diamonds_.end() ? kStartDiamonds : it->second;
+}
+
+qint32 PeerEconomy::itemsOf(const QString& userId, qint32 itemId) const {
+    const auto user = items_.find(userId);
+    if (user == items_.end()) return 0;
+    const auto it = user->second.find(itemId);
+    return it == user->second.end() ? 0 : it->second;
+}
+
+bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    if (from.userId().isEmpty()) return false;
+    switch (message.get_Head_Operation()) {
+        case kOpUserHold: balances(from); return true;
+        case kOpCatalogue: catalogue(from, message); return true;
+        case kOpSendMoney: transfer(from, message, links); return true;
+        case kOpBuy: buy(from, message); return true;
+        case kOpRecycle: recycle(from, message); return true;
+        default: return false;
+    }
+}
+
+void PeerEconomy::balances(RelayLink& link) const {
+    const QString user = link.userId();
+    SequenceBuilder body;
+    body.string(user)
+        .string(QString::number(goldOf(user)))
+        .string(QString::number(diamondsOf(user)))
+        .string(QString::number(copperOf_(user)));
+    send(link, 3001, body);
+}
+
+void PeerEconomy::catalogue(RelayLink& from, const TKXGONETSERMessage& message) const {
+    const auto opmark = serInteger(message.MSG_Body.get());
+    balances(from);
+    SequenceBuilder own;
+    if (const auto user = items_.find(from.userId()); user != items_.end())
+        for (const auto& [id, count] : user->second) own.sequence(SequenceBuilder().integer(id).integer(count));
+    SequenceBuilder list;
+    for (const Price& p : prices())
+        list.sequence(SequenceBuilder()
+                          .integer(p.id)
+                          .integer(p.gold)
+                          .integer(p.diamonds)
+                          .integer(p.copper)
+                          .sequence(SequenceBuilder())
+                          .sequence(SequenceBuilder()));
+    SequenceBuilder body;
+    body.integer(opmark.value_or(1)).sequence(own).sequence(list);
+    send(from, 3201, body);
+}
+
+void PeerEconomy::transfer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString to = r.string(1);
+    const bool byId = r.boolean(2);
+    const qint32 kind = r.integer(3);
+    const qint64 amount = amountOf(r.string(4));
+    // The giver is the connection's own user, whatever the frame names.
+    const QString giver = from.userId();
+    RelayLink* receiver = nullptr;
+    for (RelayLink* link : links)
+        if (link && link != &from && !link->userId().isEmpty() &&
+            (link->userId() == to || (!byId && nickname_(link->userId()) == to)))
+            receiver = link;
+    if (!r.ok() || kind != kCopper || amount == 0 || !receiver) {
+        refuse(from, kNoReceiver);
+        return;
+    }
+    if (copperOf_(giver) / 2 < amount) {
+        refuse(from, kNoCopper);
+        return;
+    }
+    const QString taker = receiver->userId();
+    setCopper_(giver, copperOf_(giver) - amount);
+    setCopper_(taker, copperOf_(taker) + amount);
+    const auto notice = [&](RelayLink& link, qint32 op, const QString& other) {
+        const QString user = link.userId();
+        SequenceBuilder body;
+        body.string(other)
+            .integer(kCopper)
+            .string(QString::number(amount))
+            .string(QString::number(goldOf(user)))
+            .string(QString::number(diamondsOf(user)))
+            .string(QString::number(copperOf_(user)))
+            .string(QStringLiteral("0"));
+        send(link, op, body);
+    };
+    notice(from, 3006, taker);
+    notice(*receiver, 3005, giver);
+}
+
+void PeerEconomy::buy(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 opmark = r.integer(0);
+    BodyReader list = r.sequence(1);
+    std::vector<std::pair<qint32, qint32>> cart;
+    const QString user = from.userId();
+    const auto answer = [&](qint32 op, qint32 code) {
+        SequenceBuilder body;
+        body.integer(opmark).integer(code);
+        send(from, op, body);
+    };
+    if (!readCart(list, cart)) return answer(3204, kBadItem);
+    qint64 cost = 0;
+    for (const auto& [id, count] : cart) cost += qint64(priceOf(id)->gold) * count;
+    if (cost > goldOf(user)) return answer(3204, kNoGold);
+    setGold(user, goldOf(user) - cost);
+    SequenceBuilder got;
+    for (const auto& [id, count] : cart) {
+        items_[user][id] += count;
+        got.sequence(SequenceBuilder().integer(id).integer(count));
+    }
+    SequenceBuilder body;
+    body.integer(opmark).string(QString::number(cost)).sequence(got).sequence(SequenceBuilder());
+    send(from, 3203, body);
+    balances(from);
+}
+
+void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 opmark = r.integer(0);
+    BodyReader list = r.sequence(1);
+    std::vector<std::pair<qint32, qint32>> cart;
+    const QString user = from.userId();
+    bool owned = readCart(list, cart);
+    for (const auto& [id, count] : cart) owned = owned && itemsOf(user, id) >= count;
+    if (!owned) {
+        SequenceBuilder refusal;
+        refusal.integer(opmark).integer(kTooFew);
+        send(from, 3210, refusal);
+        return;
+    }
+    qint64 back = 0;
+    SequenceBuilder taken;
+    for (const auto& [id, count] : cart) {
+        back += qint64(priceOf(id)->copper) * count;
+        items_[user][id] -= count;
+        taken.sequence(SequenceBuilder().integer(id).integer(count));
+    }
+    setCopper_(user, copperOf_(user) + back);
+    SequenceBuilder body;
+    body.integer(opmark).string(QString::number(back)).sequence(taken);
+    send(from, 3209, body);
+    balances(from);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Money and items of the relay, per user: the catalogue request (3200) is
+// answered with the user's balances (3001) and his items and the price
+// list (3201); a gift of copper (3004) moves it from the giver to the
+// receiver, who both learn it (3006, 3005), or is refused with a general
+// error report; a purchase with gold (3202) and recycling (3208) change
+// the user's gold, copper and items and are answered (3203, 3209) with the
+// new balances, or refused (3204, 3210).
+
+#include "CKXGOSEROBJ.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class RelayLink;
+
+class PeerEconomy {
+public:
+    static constexpr qint64 kStartGold = 1000;
+    static constexpr qint64 kStartDiamonds = 20;
+    // The price list: id, gold, diamonds, copper paid back.
+    struct Price {
+        qint32 id;
+        qint32 gold;
+        qint32 diamonds;
+        qint32 copper;
+    };
+    static const std::vector<Price>& prices();
+
+    using Nickname = std::function<QString(const QString& userId)>;
+    using CopperOf = std::function<qint64(const QString& userId)>;
+    using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
+    PeerEconomy(Nickname nickname, CopperOf copperOf, SetCopper setCopper)
+        : nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
+
+    // True when the frame was one of the economy's.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+
+    qint64 goldOf(const QString& userId) const;
+    void setGold(const QString& userId, qint64 gold) { gold_[userId] = gold; }
+    // The user's count of an item.
+    qint32 itemsOf(const QString& userId, qint32 itemId) const;
+
+private:
+    void balances(RelayLink& link) const;
+    void catalogue(RelayLink& from, const TKXGONETSERMessage& message) const;
+    void transfer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void buy(RelayLink& from, const TKXGONETSERMessage& message);
+    void recycle(RelayLink& from, const TKXGONETSERMessage& message);
+    qint64 diamondsOf(const QString& userId) const;
+
+    Nickname nickname_;
+    CopperOf copperOf_;
+    SetCopper setCopper_;
+    std::map<QString, qint64> gold_, diamonds_;
+    std::map<QString, std::map<qint32, qint32>> items_;
+};
