@@ -202,7 +202,7 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     const auto* mail = form.dialogs().getDlg_As<TDlgZKUserMail>(TDlgZKUserMail::kDialogKind);
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->isVisible());
-    EXPECT_EQ(boxes.shown, expected);
+    EXPECT_TRUE(boxes.shown.isEmpty());
     // The contest button opens the contest tab.
     button(6)->Click();
     EXPECT_EQ(form.PageControl_Main->currentWidget(), form.TabSheet_ZKArea);
