@@ -52,8 +52,11 @@ private:
     int mapDAtP() const;
     // Map B at c is -4, or -6 with map B at `beyond` above -4.
     bool falseEye(Cell c, Cell beyond) const;
-    // Opposing groups with 1..bound liberties and status bit 7 clear next to the group on c.
-    int weakNeighbours(Cell c, int bound) const;
+    // Opposing groups with 1..bound liberties and status bit 7 clear next to
+    // the group on c (`open`: status bit 3 clear as well).
+    int weakNeighbours(Cell c, int bound, bool open = false) const;
+    // An opponent stone with status bit 7 set stands on the point.
+    bool safeOpponentAt(int point) const;
     void setStatus(int chain, std::uint8_t status);
     void setStatusAt(int point, std::uint8_t status);
     int chainAt(int point) const;
@@ -86,14 +89,34 @@ private:
     void secondLineShapes();
     void secondLineTree();
     bool underStone();
-    bool betweenTwo(bool block);
-    bool cutUnder();
+    bool betweenTwo(int row);
+    bool cutUnder(int row);
     bool filledSide();
     bool hangingHane(bool ownAbove);
     bool atariBeside(bool answered);
     bool underTwo();
     bool pushUnder();
-    bool cutBelowDiagonal();
+    bool pokeUnder();
+    bool wallAbove();
+    void secondLineBesideOpponent();
+    bool wrappedBeside();
+    bool blockedBeside(int row);
+    bool diagonalCut(int row);
+    bool runBeside();
+    void secondLineUnderOpponent();
+    bool besideEdgeRun();
+    bool pushedBeside(int row);
+    void haneTail(bool farSide);
+    bool haneUnder(bool open);
+    bool answerUnder(bool far);
+    bool guardedUnder();
+    bool twoAbove();
+    bool haneAtEdge();
+    bool extendedUnder(bool both);
+    bool haneOpen();
+    void highAbove();
+    bool towardEdge(bool shoulder);
+    bool besideHigh(bool near);
     void openShapes();
     void ownBelow();
     bool besideOwn();
@@ -113,7 +136,10 @@ private:
     void openOrientation();
     bool cornerSacrifice();
 
-    // The scripts shared by many rows.
+    // The scripts shared by many rows: the pair (P, c) offered, the
+    // opponent's answer at c judged and adjusted (script O's value).
+    void offer(Cell c) { core_.CoreAppendMovePair(p_, point(c)); }
+    int answerAt(Cell c) { return core_.CoreAdjustValue(evaluateOpponentMove(point(c))); }
     void scriptC(Cell a, int bonus);
     void scriptR(Cell a, Cell b);
 

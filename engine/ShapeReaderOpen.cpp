@@ -78,8 +78,8 @@ bool ShapeReader::betweenOpen()
     static constexpr Diagram R29("??????? / ??????? / ??..... / ??OPO.. / ???X... / ????O.. / ???????");
     if (!fitsAll(R29) || !fits({{E4, Want::Off}}))
         return false;
-    core_.CoreAppendMovePair(p_, point(N));
-    core_.CoreAppendMovePair(p_, point(SE));
+    offer(N);
+    offer(SE);
     decide(evaluateExchange(point(NE), point(N)), 10);
     return true;
 }
@@ -98,7 +98,7 @@ bool ShapeReader::belowOwn(bool beside)
     }
     if (!fitsAll(R38) || !fits({{S4, Want::Off}}))
         return false;
-    decide(core_.CoreAdjustValue(evaluateOpponentMove(point(S2E1))), 0);
+    decide(answerAt(S2E1), 0);
     return true;
 }
 
@@ -110,7 +110,7 @@ bool ShapeReader::hangingBelow()
         return false;
     const int t = evaluateExchange(point(N), point(S3));
     freshStart();
-    const int u = core_.CoreAdjustValue(evaluateOpponentMove(point(N)));
+    const int u = answerAt(N);
     decide(std::max(t, u), 8);
     return true;
 }
