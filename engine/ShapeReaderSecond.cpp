@@ -37,7 +37,8 @@ void ShapeReader::secondLineTree()
             firstRow([&] { return betweenTwo(0); }, [&] { return betweenTwo(1); }, [&] { return betweenTwo(2); },
                      [&] { return betweenTwo(3); });
         else if ((westOpp || eastOpp) && !own(W) && !own(E))
-            firstRow([&] { return cutUnder(0); }, [&] { return cutUnder(1); }, [&] { return cutUnder(2); });
+            firstRow([&] { return cutUnder(0); }, [&] { return cutUnder(1); }, [&] { return cutUnder(2); },
+                     [&] { return cutUnder(3); });
         else if (!westOpp && !eastOpp && (own(W) || own(E)))
             firstRow([&] { return filledSide(); });
         else if (!westOpp && !eastOpp)
@@ -86,7 +87,8 @@ void ShapeReader::secondLineBesideOpponent()
     const Cell other = oppNW ? NE : NW;
     if (own(other))
         firstRow([&] { return blockedBeside(0); }, [&] { return blockedBeside(1); },
-                 [&] { return blockedBeside(2); }, [&] { return blockedBeside(3); });
+                 [&] { return blockedBeside(2); }, [&] { return blockedBeside(3); },
+                 [&] { return blockedBeside(4); });
     else if (is(other, Want::Empty))
         firstRow([&] { return diagonalCut(0); }, [&] { return diagonalCut(1); }, [&] { return diagonalCut(2); });
 }
@@ -148,16 +150,27 @@ bool ShapeReader::betweenTwo(int row)
     }
 }
 
-// An opponent stone beside P under the own stone above: the cut on the
-// far side (C3), the own stone two points away cut off (C5), or joined
-// along the third line (C7).
+// An opponent stone beside P under the own stone above: the own wall
+// above the opponent's pair (C1), the cut on the far side (C3), the own
+// stone two points away cut off (C5), or joined along the third line (C7).
 bool ShapeReader::cutUnder(int row)
 {
+    static constexpr Diagram C1("??..X.? / ?...XOO / ?.OXOXX / ?..POO. / ??..... / ???#??? / ???????");
     static constexpr Diagram C3("??....? / ??..XO. / ??OXOX. / ??.PO.. / ??..... / ???#??? / ???????");
     static constexpr Diagram C5("??????? / ??????? / ?O.X??? / .XOP.?? / .....?? / ???#??? / ???????");
     static constexpr Diagram C7("??????? / ??????? / .OXXO.? / .XOP..? / ......? / ???#??? / ???????");
     switch (row) {
     case 0:
+        if (!fitsAll(C1) || !fits({{E4, Want::Empty}, {N4E1, Want::Empty}, {S1E4, Want::Empty}}))
+            return false;
+        if (lib(N1E2) < (own(N1E4) ? 2 : 3))
+            return true;
+        setStatus(chainAt(p_), StatusSettledSafe);
+        offer(N2W1);
+        offer(N2);
+        decide(evaluateExchange(point(E3), point(N2W1)), 0);
+        return true;
+    case 1:
         if (!fitsAll(C3))
             return false;
         playExchange(point(N2), point(N2E1));
@@ -165,7 +178,7 @@ bool ShapeReader::cutUnder(int row)
         decide(evaluateExchange(point(S), point(N2E3)), 0);
         w_.decision = 2;
         return true;
-    case 1:
+    case 2:
         if (!fitsAll(C5))
             return false;
         setStatusAt(point(W2), StatusLost);
@@ -306,6 +319,7 @@ bool ShapeReader::wrappedBeside()
 bool ShapeReader::blockedBeside(int row)
 {
     static constexpr Diagram N3("??????? / ??????? / OXX.O?? / XOOP.?? / .....?? / ???#??? / ???????");
+    static constexpr Diagram N5("??????? / ??????? / OXX.O?? / .OOP.?? / ....??? / ???#??? / ???????");
     static constexpr Diagram N7("??????? / ??????? / .XX.O?? / .OOP.?? / ....??? / ???#??? / ???????");
     static constexpr Diagram N9("?..X.?? / ?....o? / ?.X.O.? / #.OP..? / ?.....? / ???#??? / ???????");
     static constexpr Diagram N11("?..X.?? / ?....o? / ?.X.O.? / ?.OP..? / ?.....? / ???#??? / ???????");
@@ -319,7 +333,24 @@ bool ShapeReader::blockedBeside(int row)
         setStatusAt(point(W3), StatusLost);
         decide(evaluateExchange(point(W4), point(N)), 10);
         return true;
-    case 1:
+    case 1: {
+        if (!fitsAll(N5) || !fits({{W4, Want::Empty}}))
+            return false;
+        if (lib(NW) < 3 || lib(N1W3) > 2 || weakNeighbours(N1W3, 1, true) != 0)
+            return true;
+        saveSnapshot();
+        playExchange(point(N), point(W3));
+        int capture = 0;
+        const bool lost = canCapture(chainAt(point(NW)), capture) > 0;
+        restoreSnapshot();
+        if (lost)
+            return true;
+        offer(N);
+        offer(W3);
+        decide(evaluateExchange(point(W3), point(N)), 10);
+        return true;
+    }
+    case 2:
         if (!fitsAll(N7) || !fits({{N1W4, Want::B}, {W4, Want::Empty}}))
             return false;
         if (lib(NW) <= 3)
@@ -328,7 +359,7 @@ bool ShapeReader::blockedBeside(int row)
         offer(N1W3);
         decide(evaluateExchange(point(E), point(N1W3)), 10);
         return true;
-    case 2:
+    case 3:
         if (!fitsAll(N9))
             return false;
         playExchange(point(N), point(SW));

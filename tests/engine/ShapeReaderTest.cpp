@@ -282,6 +282,10 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", ".........", ".....XO..", "...OXOX..", "....PO...",
           "........."},
          5, ".....X...", bonusOf(0), 2},
+        {"an opponent pair beside P under the own wall above it",
+         {".........", ".........", ".........", ".........", ".....X...", ".....XOO.", "...OXOXXX", "....POO..",
+          "........."},
+         4, ".........", bonusOf(0)},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
