@@ -124,6 +124,19 @@ private:
     bool betweenOpen();
     bool belowOwn(bool beside);
     bool hangingBelow();
+    bool wallBeside();
+    bool cutAboveBeside(bool wide);
+    bool underHanging();
+    bool betweenTowardEdge(int row);
+    bool underBoth();
+    bool underOneSide(int row);
+    // The content of a point in view: 0 empty, 1 own, 2 opponent, 3 off board.
+    int stoneAt(int point) const;
+    // An own move on the cell is legal and not a lone stone in atari (a ko
+    // capture counts as not single).
+    bool solidA(Cell c);
+    // No safe opponent stone closes the open side beyond (2,4) and (2,5).
+    bool farSidePasses() const;
     void emptyBelow();
     bool capBetween();
     bool shoulderOver();

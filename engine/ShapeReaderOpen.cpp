@@ -1,5 +1,6 @@
 // The shape reader's open-board list, in all four orientations: the rows
-// for an own stone and for an empty point below P. The rows for an
+// for an own stone and for an empty point below P (the longer rows for an
+// own stone below are in ShapeReaderOpenOwn.cpp). The rows for an
 // opponent stone below P, and the rows that need the region steps of the
 // judgment or a second candidate's pattern, are not read here.
 
@@ -31,23 +32,30 @@ void ShapeReader::ownBelow()
     const bool eastOpp = opp(E);
     if (opp(N)) {
         if (westOpp || eastOpp)
-            firstRow([&] { return cutAbove(); });
+            firstRow([&] { return cutAbove(); }, [&] { return cutAboveBeside(false); },
+                     [&] { return cutAboveBeside(true); });
         else if (own(W) || own(E))
-            firstRow([&] { return besideOwn(); });
+            firstRow([&] { return wallBeside(); }, [&] { return besideOwn(); });
+        else
+            firstRow([&] { return underHanging(); });
         return;
     }
     if (!is(N, Want::Empty))
         return;
     if (westOpp && eastOpp) {
-        firstRow([&] { return betweenOpen(); });
+        firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
+                 [&] { return betweenTowardEdge(2); }, [&] { return betweenOpen(); });
         return;
     }
     if (westOpp || eastOpp || own(W) || own(E))
         return;
     if (firstRow([&] { return belowOwn(true); }, [&] { return belowOwn(false); }))
         return;
-    if (opp(SW) != opp(SE))
-        firstRow([&] { return hangingBelow(); });
+    if (opp(SW) && opp(SE))
+        firstRow([&] { return underBoth(); });
+    else if (opp(SW) || opp(SE))
+        firstRow([&] { return underOneSide(0); }, [&] { return underOneSide(1); }, [&] { return hangingBelow(); },
+                 [&] { return underOneSide(2); });
 }
 
 // An own stone beside P, the opponent above and on both lower diagonals.

@@ -192,9 +192,7 @@ bool ShapeReader::haneAtEdge()
     if (l > 2) {
         haneTail(false);
     } else if (l == 2) {
-        const TrialResult r = core_.TryMoveInView(p_, view(N2), 1);
-        const bool single = !r.legal() || (r.liberties == 1 && r.outcome != TrialOutcome::MakesKo);
-        if (!is(N2, Want::Empty) || single)
+        if (!is(N2, Want::Empty) || !solidA(N2))
             haneTail(false);
     }
     return true;

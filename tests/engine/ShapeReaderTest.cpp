@@ -286,6 +286,18 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", ".....X...", ".....XOO.", "...OXOXXX", "....POO..",
           "........."},
          4, ".........", bonusOf(0)},
+        {"the opponent above and beside P under an own stone on the diagonal",
+         {".........", "...XO....", ".........", "...XO....", "...OP....", "....X....", ".........", ".........",
+          "........."},
+         1, ".........", bonusOf(0)},
+        {"an opponent stone under the own stone below, an own stone two below on the second line",
+         {".........", ".........", ".........", ".........", "....P....", "...OX....", "...XO.O..", ".........",
+          "........."},
+         6, "...XO....", bonusOf(0)},
+        {"P between two opponent stones below the edge",
+         {".........", ".........", "...OPO...", "...XX....", ".........", ".........", ".........", ".........",
+          "........."},
+         3, "....X....", bonusOf(0)},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
