@@ -130,6 +130,22 @@ private:
     bool betweenTowardEdge(int row);
     bool underBoth();
     bool underOneSide(int row);
+    bool oppBelow(int turn);
+    bool belowInAtari();
+    void betweenTwoGroups();
+    void readBetween();
+    bool squeezedWide(bool high);
+    bool squeezedNear(bool above);
+    bool cutBesideBelow(bool deep);
+    void hangingFromBelow();
+    bool hangingPair();
+    bool hangingCut(bool east);
+    bool secondBelow(int row);
+    bool lowHanging();
+    bool pokedAbove(bool walled);
+    bool highSupport();
+    bool wideSupport(bool far);
+    bool lowSupport();
     // The content of a point in view: 0 empty, 1 own, 2 opponent, 3 off board.
     int stoneAt(int point) const;
     // An own move on the cell is legal and not a lone stone in atari (a ko

@@ -1,8 +1,8 @@
 // The shape reader's open-board list, in all four orientations: the rows
 // for an own stone and for an empty point below P (the longer rows for an
-// own stone below are in ShapeReaderOpenOwn.cpp). The rows for an
-// opponent stone below P, and the rows that need the region steps of the
-// judgment or a second candidate's pattern, are not read here.
+// own stone below are in ShapeReaderOpenOwn.cpp, those for an opponent
+// stone below in ShapeReaderOpenOpp.cpp). The rows that need the region
+// steps of the judgment or a second candidate's pattern are not read here.
 
 #include "ShapeReader.h"
 
@@ -17,6 +17,8 @@ void ShapeReader::openShapes()
             ownBelow();
         else if (w_.decision == 0 && is(S, Want::Empty))
             emptyBelow();
+        else if (w_.decision == 0 && oppBelow(turn))
+            turn += 2;  // the rows ran a half turn on
         rotate();
     }
 }

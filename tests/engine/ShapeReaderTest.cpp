@@ -298,6 +298,18 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", "...OPO...", "...XX....", ".........", ".........", ".........", ".........",
           "........."},
          3, "....X....", bonusOf(0)},
+        {"an opponent stone below P and one on the diagonal above",
+         {".........", ".........", ".........", "...O.....", "..O.P....", "....O....", ".........", ".........",
+          "........."},
+         4, "....P....", bonusOf(0), 2},
+        {"P between the opponent's stones above and below toward the side edge",
+         {".........", ".........", ".........", "......O..", "......P..", ".....XOOO", "......XXX", ".........",
+          "........."},
+         3, ".........", [](const Position&, Core&, Played&) {}},
+        {"an own stone hanging below the opponent's stone under P",
+         {".........", ".........", ".........", ".........", "...O.....", "....P....", "...XO.X..", "...XO....",
+          "........."},
+         6, "...XO....", bonusOf(6)},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
