@@ -42,6 +42,9 @@ public:
 private:
     struct Snapshot;
 
+    // The largest move value.
+    static constexpr int MaxValue = 255;
+
     int side() const { return w_.side; }
     int opponent() const { return 3 - w_.side; }
     bool own(Cell c) const { return is(c, Want::A); }

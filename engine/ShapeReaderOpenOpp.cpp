@@ -12,7 +12,6 @@ namespace nuvrad {
 
 namespace {
 
-constexpr int MaxValue = 255;
 constexpr int Tactical = 0x20;
 
 }  // namespace
@@ -276,7 +275,7 @@ bool ShapeReader::secondBelow(int row)
 }
 
 // An own stone on the west diagonal below P with open space around:
-// an own stone two to the west (row 35) or the opponent deeper down.
+// an own stone two to the west (R35) or the opponent deeper down.
 bool ShapeReader::lowHanging()
 {
     static constexpr Diagram Low("??????? / ??????? / ???.??? / ???P??? / ??XO.?? / ??...?? / ???????");
@@ -316,7 +315,7 @@ bool ShapeReader::lowHanging()
 }
 
 // The opponent's stone on a diagonal above P, the opponent two to the
-// west (row 43) or the own stones around the opponent's below (row 45).
+// west (R43) or the own stones around the opponent's below (R45).
 bool ShapeReader::pokedAbove(bool walled)
 {
     static constexpr Diagram R43("??????? / ??????? / ?.O.x?? / ?O.P.?? / ?..O.?? / ??????? / ???????");

@@ -9,12 +9,6 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr int MaxValue = 255;
-
-}  // namespace
-
 int ShapeReader::stoneAt(int point) const
 {
     if (!isGridPoint(point))
@@ -57,7 +51,7 @@ bool ShapeReader::wallBeside()
 }
 
 // The opponent above and beside P: the own stone on the diagonal above
-// (row 11) or the opponent's stone two points aside (row 13).
+// (R11) or the opponent's stone two points aside (R13).
 bool ShapeReader::cutAboveBeside(bool wide)
 {
     static constexpr Diagram R11("?.XO.?? / .....?? / ..XO.?? / ..OP.?? / ??.X.?? / ??????? / ???????");
@@ -91,7 +85,7 @@ bool ShapeReader::underHanging()
 }
 
 // P between two opponent stones with the edge near above: the cut is read
-// (rows 21, 23) or the better of two lines toward the edge (row 25).
+// (R21, R23) or the better of two lines toward the edge (R25).
 bool ShapeReader::betweenTowardEdge(int row)
 {
     static constexpr Diagram R21("????#?? / ??..O?? / ??..O?? / ??OPO?? / ???X.x? / ????x?? / ???????");
@@ -146,8 +140,8 @@ bool ShapeReader::underBoth()
 }
 
 // The opponent's stones on one lower diagonal and under the own stone
-// below: the descent (row 42), the stones on both sides of the opponent's
-// (row 44), or the own stone two below on the second line (row 48).
+// below: the descent (R42), the stones on both sides of the opponent's
+// (R44), or the own stone two below on the second line (R48).
 bool ShapeReader::underOneSide(int row)
 {
     static constexpr Diagram R42("??????? / ??????? / ?.O..?? / ...P..# / ..OX..? / ..XO..? / ?.....?");

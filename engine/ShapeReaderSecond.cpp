@@ -9,12 +9,6 @@
 
 namespace nuvrad {
 
-namespace {
-
-constexpr int MaxValue = 255;
-
-}  // namespace
-
 void ShapeReader::secondLineShapes()
 {
     for (int turn = 0; turn < 4; ++turn) {
