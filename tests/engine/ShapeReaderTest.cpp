@@ -310,6 +310,11 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", "...O.....", "....P....", "...XO.X..", "...XO....",
           "........."},
          6, "...XO....", bonusOf(6)},
+        // Turned, the stone in atari stands above P: the rows run a half turn on.
+        {"the opponent's stone in atari below P, the own stones past it",
+         {".........", ".........", ".........", "..O......", "..P......", "..OX.....", "..XO.....", ".........",
+          "........."},
+         6, "..X......", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
