@@ -154,8 +154,15 @@ private:
     // An own move on the cell is legal and not a lone stone in atari (a ko
     // capture counts as not single).
     bool solidA(Cell c);
-    // No safe opponent stone closes the open side beyond (2,4) and (2,5).
-    bool farSidePasses() const;
+    // No safe opponent stone closes the open side beyond (2x,4) and (2x,5)
+    // (x = -1 on the west side, 1 on the east).
+    bool farSidePasses(bool west) const;
+    // The opponent's stone at (-1,2) is a safe stone on the edge side.
+    bool edgeStonePasses();
+    bool edgeStoneBelow(bool above);
+    bool wrappedBelow();
+    bool fourLines();
+    bool openAbove();
     void emptyBelow();
     bool capBetween();
     bool shoulderOver();

@@ -39,7 +39,7 @@ void ShapeReader::ownBelow()
         else if (own(W) || own(E))
             firstRow([&] { return wallBeside(); }, [&] { return besideOwn(); });
         else
-            firstRow([&] { return underHanging(); });
+            firstRow([&] { return edgeStoneBelow(true); }, [&] { return underHanging(); });
         return;
     }
     if (!is(N, Want::Empty))
@@ -49,7 +49,12 @@ void ShapeReader::ownBelow()
                  [&] { return betweenTowardEdge(2); }, [&] { return betweenOpen(); });
         return;
     }
-    if (westOpp || eastOpp || own(W) || own(E))
+    if (westOpp || eastOpp) {
+        if (!own(W) && !own(E))
+            firstRow([&] { return wrappedBelow(); }, [&] { return edgeStoneBelow(false); });
+        return;
+    }
+    if (own(W) || own(E))
         return;
     if (firstRow([&] { return belowOwn(true); }, [&] { return belowOwn(false); }))
         return;

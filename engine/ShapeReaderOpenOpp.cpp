@@ -64,6 +64,8 @@ bool ShapeReader::oppBelow(int turn)
         firstRow([&] { return wideSupport(false); }, [&] { return wideSupport(true); });
     else if (own(S1W2) || own(S1E2))
         firstRow([&] { return lowSupport(); });
+    else
+        firstRow([&] { return openAbove(); });
     return false;
 }
 
@@ -209,7 +211,8 @@ void ShapeReader::hangingFromBelow()
     if (own(NW) || own(NE))
         return;
     if (own(S2) || off(S2)) {
-        firstRow([&] { return secondBelow(0); }, [&] { return secondBelow(1); }, [&] { return secondBelow(2); });
+        firstRow([&] { return secondBelow(0); }, [&] { return fourLines(); }, [&] { return secondBelow(1); },
+                 [&] { return secondBelow(2); });
         return;
     }
     firstSide([&] { return lowHanging(); });
@@ -272,6 +275,55 @@ bool ShapeReader::secondBelow(int row)
         decide(answerAt(S4), 0);
         return true;
     }
+}
+
+// Own stones past the opponent's pair below P, the opponent's wall on the
+// east: the best of four lines after the opponent's pushes on the east.
+bool ShapeReader::fourLines()
+{
+    static constexpr Diagram R27("??????? / ??????? / ???.... / ??.P... / ??XO..O / ??OXxXO / ???????");
+    if (!fitsAll(R27))
+        return false;
+    if (lib(S2) < 2 || lib(S2E2) < 3 || !alive(S2W1))
+        return true;
+    const bool open = is(S2E1, Want::Empty);
+    setStatusAt(point(S2E2), StatusSettledSafe);
+    const auto pushes = [&] {
+        playExchange(point(SE), point(S1E2));
+        playExchange(point(E), point(E2));
+    };
+    pushes();
+    int v = evaluateExchange(point(NE), point(N1E3));
+    if (open) {
+        freshStart();
+        pushes();
+        playExchange(point(NE), point(S2E1));
+        v = std::max(v, judge());
+    }
+    freshStart();
+    pushes();
+    v = std::max(v, answerAt(NE));
+    freshStart();
+    pushes();
+    v = std::max(v, judge());
+    decide(v, 10);
+    return true;
+}
+
+// A lone candidate over the opponent's stone below, the opponent two
+// above and three below on the edge side, an own stone far above.
+bool ShapeReader::openAbove()
+{
+    static constexpr Diagram R59("?.....? / ?..O..? / ?.....? / #..P..? / ?..O..? / ?.....? / ?.O.x??");
+    if (!fitsAll(R59) || !fits({{N4, Want::NoB}, {N4W1, Want::Empty}, {N4E1, Want::Empty}}))
+        return false;
+    if (is(N4, Want::Empty) && stoneAt(pointBeyond(N4W1, N)) != 1)
+        return true;
+    playExchange(point(W), point(SW));
+    playExchange(point(E), point(S2));
+    decide(evaluateExchange(point(N), point(S2W1)), 6);
+    offer(S1E2);
+    return true;
 }
 
 // An own stone on the west diagonal below P with open space around:

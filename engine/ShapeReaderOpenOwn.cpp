@@ -27,16 +27,65 @@ bool ShapeReader::solidA(Cell c)
     return r.legal() && (r.liberties != 1 || r.outcome == TrialOutcome::MakesKo);
 }
 
-bool ShapeReader::farSidePasses() const
+bool ShapeReader::farSidePasses(bool west) const
 {
-    // (2,4), (1,5) and (2,5) from P, beyond the neighbourhood.
-    const int corner = pointBeyond(S2E1, S2E1);
-    const int below = pointBeyond(S2E1, S3);
-    const int beyond = pointBeyond(S2E1, S3E1);
+    // (2x,4), (x,5) and (2x,5) from P, beyond the neighbourhood.
+    const Cell q = west ? S2W1 : S2E1;
+    const int corner = pointBeyond(q, q);
+    const int below = pointBeyond(q, S3);
+    const int beyond = pointBeyond(q, west ? S3W1 : S3E1);
     if (safeOpponentAt(corner))
         return false;
     const bool open = stoneAt(corner) == 0 && (stoneAt(below) == 0 || stoneAt(below) == 2);
     return !(open && safeOpponentAt(beyond));
+}
+
+bool ShapeReader::edgeStonePasses()
+{
+    static constexpr Diagram Q("??????? / ??????? / ??????? / ???P??? / ?..X.?? / #.OOX?? / ?..X???");
+    if (!fitsAll(Q) || !fits({{S4, Want::Empty}, {S4W1, Want::Empty}}))
+        return false;
+    return alive(S2W1) && lib(S2E1) >= 3 && farSidePasses(true);
+}
+
+// The opponent's stones two below P on the edge side, held from the own
+// stones below (R15: the opponent above P; R34: beside it).
+bool ShapeReader::edgeStoneBelow(bool above)
+{
+    static constexpr Diagram R15("???.??? / ?.....? / ?..O..? / #..P..? / ?..X.?? / ?.OOX?? / ???X???");
+    static constexpr Diagram R34("??????? / ????.?? / ??....? / #..PO.? / ?..X..? / ?.OOX?? / ???????");
+    if (!fitsAll(above ? R15 : R34))
+        return false;
+    if (!edgeStonePasses())
+        return true;
+    decide(evaluateExchange(point(S3W1), point(NE)), 12);
+    if (above)
+        offer(SW);
+    offer(SE);
+    return true;
+}
+
+// An opponent stone beside P over its stones around the own ones below:
+// the best of the exchanges at NW and the settlement.
+bool ShapeReader::wrappedBelow()
+{
+    static constexpr Diagram R32("??????? / ??????? / ?....?? / .XOP.?? / XOOXO?? / OXxX??? / ???????");
+    if (!fitsAll(R32))
+        return false;
+    const bool open = is(S2W1, Want::Empty);
+    offer(NE);
+    int v = evaluateExchange(point(NW), point(NE));
+    if (open) {
+        freshStart();
+        playExchange(point(NW), point(S2W1));
+        v = std::max(v, judge());
+    }
+    freshStart();
+    v = std::max(v, answerAt(NW));
+    freshStart();
+    v = std::max(v, core_.CoreSettleAfterMove(trial_));
+    decide(v, 10);
+    return true;
 }
 
 // The opponent above P and on both lower diagonals, own stones on the west.
@@ -152,7 +201,7 @@ bool ShapeReader::underOneSide(int row)
     case 0:
         if (!fitsAll(R42) || !fits({{S4, Want::Empty}, {S4E1, Want::Empty}}))
             return false;
-        if (!farSidePasses())
+        if (!farSidePasses(false))
             return true;
         setStatusAt(point(S2), StatusLost);
         setStatus(chainAt(p_), StatusSettledSafe);

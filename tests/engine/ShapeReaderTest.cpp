@@ -315,6 +315,10 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", "..O......", "..P......", "..OX.....", "..XO.....", ".........",
           "........."},
          6, "..X......", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+        {"a lone candidate over the opponent's stone, an own stone far above",
+         {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
+          "........."},
+         0, ".........", bonusOf(6)},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
