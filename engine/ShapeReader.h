@@ -109,6 +109,8 @@ private:
     void secondLineUnderOpponent();
     bool besideEdgeRun();
     bool pushedBeside(int row);
+    // The own stone on NW has three liberties, or two with an own stone beyond it.
+    bool diagonalHolds() const;
     void haneTail(bool farSide);
     bool haneUnder(bool open);
     bool answerUnder(bool far);

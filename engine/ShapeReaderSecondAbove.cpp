@@ -103,17 +103,19 @@ bool ShapeReader::pushedBeside(int row)
     }
 }
 
+bool ShapeReader::diagonalHolds() const
+{
+    const int l = lib(NW);
+    return l > 2 || (l == 2 && own(N1W2));
+}
+
 // The opponent's push at E answered by the own stone under NW: a hane
 // down to the edge when the own stone beyond NW holds, else a block.
 void ShapeReader::haneTail(bool farSide)
 {
-    if (farSide && own(S1E3))
+    if ((farSide && own(S1E3)) || !diagonalHolds())
         return;
-    const int l = lib(NW);
-    const bool low = own(N1W2);
-    if (l < 2 || (l == 2 && !low))
-        return;
-    if (low) {
+    if (own(N1W2)) {
         decide(std::max(evaluateExchange(point(E), point(S)) - 6, 1), 4);
     } else {
         decide(evaluateExchange(point(E), point(opp(N1W2) ? W2 : W)), 4);
@@ -142,9 +144,8 @@ bool ShapeReader::answerUnder(bool far)
     static constexpr Diagram I3("??????? / ???O??? / ??XO..? / ?..P... / ?...... / ???#??? / ???????");
     if (!fitsAll(far ? I1 : I3))
         return false;
-    const int l = lib(NW);
     const bool low = own(N1W2);
-    if (lib(N) < 3 || l < 2 || (l == 2 && !low))
+    if (lib(N) < 3 || !diagonalHolds())
         return true;
     playExchange(point(E), point(low ? S : (opp(N1W2) ? W2 : W)));
     int v = 0;
