@@ -225,16 +225,27 @@ bool ShapeReader::falseEye(Cell c, Cell beyond) const
     return b == -4 || (b == -6 && mapB(beyond) > -4);
 }
 
-int ShapeReader::weakNeighbours(Cell c, int bound) const
+int ShapeReader::weakNeighbours(Cell c, int bound, bool open) const
 {
     WeakNeighbours weak;
     if (!core_.CoreListWeakNeighbours(stringAt(c), bound, weak))
         return 0;
     const PositionHeader& h = core_.position().header;
     int count = 0;
-    for (int i = 0; i < weak.count; ++i)
-        count += (h.ChainFlags[weak.ids[static_cast<std::size_t>(i)]] & FlagSafe) ? 0 : 1;
+    for (int i = 0; i < weak.count; ++i) {
+        const std::uint8_t f = h.ChainFlags[weak.ids[static_cast<std::size_t>(i)]];
+        count += (f & FlagSafe) != 0 || (open && (f & FlagDead) != 0) ? 0 : 1;
+    }
     return count;
+}
+
+bool ShapeReader::safeOpponentAt(int point) const
+{
+    const int chain = chainAt(point);
+    if (chain == 0)
+        return false;
+    const int colour = swapped() ? 3 - chainColour(chain) : chainColour(chain);
+    return colour == 2 && (core_.position().header.ChainFlags[chain] & FlagSafe) != 0;
 }
 
 int ShapeReader::chainAt(int point) const
@@ -412,17 +423,17 @@ bool ShapeReader::secondLineRow(bool cutAbove)
         const Cell answer = n(N) == 1 ? SE : N;
         playExchange(point(S), point(NW));
         playExchange(point(E3), p_);
-        decide(core_.CoreAdjustValue(evaluateOpponentMove(point(answer))), 6);
+        decide(answerAt(answer), 6);
         return true;
     }
     if (!fitsAll(L3))
         return false;
     if (lib(W) != 1 || weakNeighbours(W, 1) != 0 || tryA(NE) < 2 || mapB(E3) > -6)
         return true;
-    core_.CoreAppendMovePair(p_, point(NE));
+    offer(NE);
     playExchange(point(S), point(NE));
     playExchange(point(E3), p_);
-    decide(core_.CoreAdjustValue(evaluateOpponentMove(point(SE))), 6);
+    decide(answerAt(SE), 6);
     raiseBonus(opponent(), 4);
     return true;
 }

@@ -42,6 +42,9 @@ public:
 private:
     struct Snapshot;
 
+    // The largest move value.
+    static constexpr int MaxValue = 255;
+
     int side() const { return w_.side; }
     int opponent() const { return 3 - w_.side; }
     bool own(Cell c) const { return is(c, Want::A); }
@@ -52,8 +55,11 @@ private:
     int mapDAtP() const;
     // Map B at c is -4, or -6 with map B at `beyond` above -4.
     bool falseEye(Cell c, Cell beyond) const;
-    // Opposing groups with 1..bound liberties and status bit 7 clear next to the group on c.
-    int weakNeighbours(Cell c, int bound) const;
+    // Opposing groups with 1..bound liberties and status bit 7 clear next to
+    // the group on c (`open`: status bit 3 clear as well).
+    int weakNeighbours(Cell c, int bound, bool open = false) const;
+    // An opponent stone with status bit 7 set stands on the point.
+    bool safeOpponentAt(int point) const;
     void setStatus(int chain, std::uint8_t status);
     void setStatusAt(int point, std::uint8_t status);
     int chainAt(int point) const;
@@ -86,14 +92,36 @@ private:
     void secondLineShapes();
     void secondLineTree();
     bool underStone();
-    bool betweenTwo(bool block);
-    bool cutUnder();
+    bool betweenTwo(int row);
+    bool cutUnder(int row);
     bool filledSide();
     bool hangingHane(bool ownAbove);
     bool atariBeside(bool answered);
     bool underTwo();
     bool pushUnder();
-    bool cutBelowDiagonal();
+    bool pokeUnder();
+    bool wallAbove();
+    void secondLineBesideOpponent();
+    bool wrappedBeside();
+    bool blockedBeside(int row);
+    bool diagonalCut(int row);
+    bool runBeside();
+    void secondLineUnderOpponent();
+    bool besideEdgeRun();
+    bool pushedBeside(int row);
+    // The own stone on NW has three liberties, or two with an own stone beyond it.
+    bool diagonalHolds() const;
+    void haneTail(bool farSide);
+    bool haneUnder(bool open);
+    bool answerUnder(bool far);
+    bool guardedUnder();
+    bool twoAbove();
+    bool haneAtEdge();
+    bool extendedUnder(bool both);
+    bool haneOpen();
+    void highAbove();
+    bool towardEdge(bool shoulder);
+    bool besideHigh(bool near);
     void openShapes();
     void ownBelow();
     bool besideOwn();
@@ -101,6 +129,42 @@ private:
     bool betweenOpen();
     bool belowOwn(bool beside);
     bool hangingBelow();
+    bool wallBeside();
+    bool cutAboveBeside(bool wide);
+    bool underHanging();
+    bool betweenTowardEdge(int row);
+    bool underBoth();
+    bool underOneSide(int row);
+    bool oppBelow(int turn);
+    bool belowInAtari();
+    void betweenTwoGroups();
+    void readBetween();
+    bool squeezedWide(bool high);
+    bool squeezedNear(bool above);
+    bool cutBesideBelow(bool deep);
+    void hangingFromBelow();
+    bool hangingPair();
+    bool hangingCut(bool east);
+    bool secondBelow(int row);
+    bool lowHanging();
+    bool pokedAbove(bool walled);
+    bool highSupport();
+    bool wideSupport(bool far);
+    bool lowSupport();
+    // The content of a point in view: 0 empty, 1 own, 2 opponent, 3 off board.
+    int stoneAt(int point) const;
+    // An own move on the cell is legal and not a lone stone in atari (a ko
+    // capture counts as not single).
+    bool solidA(Cell c);
+    // No safe opponent stone closes the open side beyond (2x,4) and (2x,5)
+    // (x = -1 on the west side, 1 on the east).
+    bool farSidePasses(bool west) const;
+    // The opponent's stone at (-1,2) is a safe stone on the edge side.
+    bool edgeStonePasses();
+    bool edgeStoneBelow(bool above);
+    bool wrappedBelow();
+    bool fourLines();
+    bool openAbove();
     void emptyBelow();
     bool capBetween();
     bool shoulderOver();
@@ -113,7 +177,10 @@ private:
     void openOrientation();
     bool cornerSacrifice();
 
-    // The scripts shared by many rows.
+    // The scripts shared by many rows: the pair (P, c) offered, the
+    // opponent's answer at c judged and adjusted (script O's value).
+    void offer(Cell c) { core_.CoreAppendMovePair(p_, point(c)); }
+    int answerAt(Cell c) { return core_.CoreAdjustValue(evaluateOpponentMove(point(c))); }
     void scriptC(Cell a, int bonus);
     void scriptR(Cell a, Cell b);
 

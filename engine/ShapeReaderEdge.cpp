@@ -65,7 +65,7 @@ bool ShapeReader::ownAboveBeside()
     setStatusAt(point(E), Lost);
     setStatusAt(p_, Safe);
     const int v = evaluateExchange(point(N2W1), point(N3E1));
-    core_.CoreAppendMovePair(p_, point(N2));
+    offer(N2);
     decide(v, 0);
     return true;
 }
@@ -139,8 +139,8 @@ bool ShapeReader::openAboveMixed()
     if (lib(NE) > 3 || lib(N3) < 3 || tryB(W) >= 2 || lib(NW) > 3 || lib(N1E2) < 3 || weakNeighbours(NE, 2) != 0)
         return true;
     setStatusAt(point(NW), Safe);
-    core_.CoreAppendMovePair(p_, point(E));
-    core_.CoreAppendMovePair(p_, point(E2));
+    offer(E);
+    offer(E2);
     decide(evaluateExchange(point(N2), point(E)), 4);
     return true;
 }
@@ -175,8 +175,8 @@ bool ShapeReader::openAboveOpp(bool near)
         (!near && lib(N3W2) < 3))
         return true;
     const int v = evaluateExchange(point(near ? NW : N2W2), point(E));
-    core_.CoreAppendMovePair(p_, point(E));
-    core_.CoreAppendMovePair(p_, point(E2));
+    offer(E);
+    offer(E2);
     decide(v, near ? 4 : 6);
     return true;
 }
@@ -211,13 +211,13 @@ bool ShapeReader::nearCorner()
         if (first) {
             if (tryB(N3W2) >= 3)
                 return true;
-            core_.CoreAppendMovePair(p_, point(W));
+            offer(W);
             decide(evaluateExchange(point(W), point(N2W2)), 10);
             return true;
         }
         playExchange(point(W), point(N1W2));
-        core_.CoreAppendMovePair(p_, point(N2W2));
-        core_.CoreAppendMovePair(p_, point(N1W2));
+        offer(N2W2);
+        offer(N1W2);
         decide(evaluateExchange(point(E), point(N2W2)), 10);
         return true;
     }
@@ -231,7 +231,7 @@ bool ShapeReader::nearCorner()
         playExchange(point(NE), point(N2E1));
         if (!c7)
             playExchange(point(N1W2), point(E));
-        decide(core_.CoreAdjustValue(evaluateOpponentMove(point(N2W2))), 0);
+        decide(answerAt(N2W2), 0);
         return true;
     }
     const bool c11 = fitsAll(C11);
@@ -244,7 +244,7 @@ bool ShapeReader::nearCorner()
     const int a = point(c11 ? N2W1 : N3);
     core_.CoreAppendMovePair(p_, a);
     playExchange(a, point(NE));
-    decide(core_.CoreAdjustValue(evaluateOpponentMove(point(N3W1))), 12);
+    decide(answerAt(N3W1), 12);
     return true;
 }
 
@@ -258,7 +258,7 @@ bool ShapeReader::cornerRow()
     setStatusAt(point(W2), Safe);
     setStatusAt(p_, Safe);
     const int v = evaluateExchange(point(N2W3), point(N3W1));
-    core_.CoreAppendMovePair(p_, point(N2W2));
+    offer(N2W2);
     decide(v, 7);
     return true;
 }

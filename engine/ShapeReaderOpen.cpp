@@ -1,7 +1,8 @@
 // The shape reader's open-board list, in all four orientations: the rows
-// for an own stone and for an empty point below P. The rows for an
-// opponent stone below P, and the rows that need the region steps of the
-// judgment or a second candidate's pattern, are not read here.
+// for an own stone and for an empty point below P (the longer rows for an
+// own stone below are in ShapeReaderOpenOwn.cpp, those for an opponent
+// stone below in ShapeReaderOpenOpp.cpp). The rows that need the region
+// steps of the judgment or a second candidate's pattern are not read here.
 
 #include "ShapeReader.h"
 
@@ -16,6 +17,8 @@ void ShapeReader::openShapes()
             ownBelow();
         else if (w_.decision == 0 && is(S, Want::Empty))
             emptyBelow();
+        else if (w_.decision == 0 && oppBelow(turn))
+            turn += 2;  // the rows ran a half turn on
         rotate();
     }
 }
@@ -31,23 +34,35 @@ void ShapeReader::ownBelow()
     const bool eastOpp = opp(E);
     if (opp(N)) {
         if (westOpp || eastOpp)
-            firstRow([&] { return cutAbove(); });
+            firstRow([&] { return cutAbove(); }, [&] { return cutAboveBeside(false); },
+                     [&] { return cutAboveBeside(true); });
         else if (own(W) || own(E))
-            firstRow([&] { return besideOwn(); });
+            firstRow([&] { return wallBeside(); }, [&] { return besideOwn(); });
+        else
+            firstRow([&] { return edgeStoneBelow(true); }, [&] { return underHanging(); });
         return;
     }
     if (!is(N, Want::Empty))
         return;
     if (westOpp && eastOpp) {
-        firstRow([&] { return betweenOpen(); });
+        firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
+                 [&] { return betweenTowardEdge(2); }, [&] { return betweenOpen(); });
         return;
     }
-    if (westOpp || eastOpp || own(W) || own(E))
+    if (westOpp || eastOpp) {
+        if (!own(W) && !own(E))
+            firstRow([&] { return wrappedBelow(); }, [&] { return edgeStoneBelow(false); });
+        return;
+    }
+    if (own(W) || own(E))
         return;
     if (firstRow([&] { return belowOwn(true); }, [&] { return belowOwn(false); }))
         return;
-    if (opp(SW) != opp(SE))
-        firstRow([&] { return hangingBelow(); });
+    if (opp(SW) && opp(SE))
+        firstRow([&] { return underBoth(); });
+    else if (opp(SW) || opp(SE))
+        firstRow([&] { return underOneSide(0); }, [&] { return underOneSide(1); }, [&] { return hangingBelow(); },
+                 [&] { return underOneSide(2); });
 }
 
 // An own stone beside P, the opponent above and on both lower diagonals.
@@ -78,8 +93,8 @@ bool ShapeReader::betweenOpen()
     static constexpr Diagram R29("??????? / ??????? / ??..... / ??OPO.. / ???X... / ????O.. / ???????");
     if (!fitsAll(R29) || !fits({{E4, Want::Off}}))
         return false;
-    core_.CoreAppendMovePair(p_, point(N));
-    core_.CoreAppendMovePair(p_, point(SE));
+    offer(N);
+    offer(SE);
     decide(evaluateExchange(point(NE), point(N)), 10);
     return true;
 }
@@ -98,7 +113,7 @@ bool ShapeReader::belowOwn(bool beside)
     }
     if (!fitsAll(R38) || !fits({{S4, Want::Off}}))
         return false;
-    decide(core_.CoreAdjustValue(evaluateOpponentMove(point(S2E1))), 0);
+    decide(answerAt(S2E1), 0);
     return true;
 }
 
@@ -110,7 +125,7 @@ bool ShapeReader::hangingBelow()
         return false;
     const int t = evaluateExchange(point(N), point(S3));
     freshStart();
-    const int u = core_.CoreAdjustValue(evaluateOpponentMove(point(N)));
+    const int u = answerAt(N);
     decide(std::max(t, u), 8);
     return true;
 }

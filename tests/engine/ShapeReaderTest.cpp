@@ -214,7 +214,16 @@ struct AfterMoveCase {
     std::size_t missRow;
     const char* miss;
     std::function<void(const Position&, Core&, Played&)> verdict;
+    int decision = 1;
 };
+
+// The bonus the fitting row gives the candidate's side.
+std::function<void(const Position&, Core&, Played&)> bonusOf(int v)
+{
+    return [v](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), v);
+    };
+}
 
 TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
@@ -245,6 +254,71 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          [](const Position& pos, Core& core, Played&) {
              EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 5);
          }},
+        {"a second-line hane under the opponent's stones above",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...XOO...", "....P....",
+          "........."},
+         8, ".......X.", bonusOf(4), 2},
+        {"the opponent's stone above sealed between own third-line stones",
+         {".........", ".........", ".........", ".........", ".........", ".........", "..XXO..X.", "....P....",
+          "........."},
+         6, "..XXO....", bonusOf(8)},
+        {"the opponent's stone above next to the side edge",
+         {".........", ".........", ".........", ".........", "..O......", ".........", ".O.X.....", ".P.......",
+          "........."},
+         4, ".........", bonusOf(4)},
+        {"the opponent's stone on the diagonal above, an own stone beyond",
+         {".........", ".........", ".........", ".........", ".........", ".....O.X.", "...O..XX.", "....P....",
+          "........."},
+         5, ".......X.", bonusOf(3)},
+        {"an opponent stone beside P with own stones beyond it",
+         {".........", ".........", ".........", ".........", ".........", "....XX...", "...O..O..", "....POX..",
+          "........."},
+         7, "....PO...", bonusOf(8)},
+        {"the push under the own stone on the diagonal",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".O.XO....", "...OP.O..",
+          "........."},
+         6, "...XO....", bonusOf(10)},
+        {"an opponent stone beside P under the own stone, cut on the far side",
+         {".........", ".........", ".........", ".........", ".........", ".....XO..", "...OXOX..", "....PO...",
+          "........."},
+         5, ".....X...", bonusOf(0), 2},
+        {"an opponent pair beside P under the own wall above it",
+         {".........", ".........", ".........", ".........", ".....X...", ".....XOO.", "...OXOXXX", "....POO..",
+          "........."},
+         4, ".........", bonusOf(0)},
+        {"the opponent above and beside P under an own stone on the diagonal",
+         {".........", "...XO....", ".........", "...XO....", "...OP....", "....X....", ".........", ".........",
+          "........."},
+         1, ".........", bonusOf(0)},
+        {"an opponent stone under the own stone below, an own stone two below on the second line",
+         {".........", ".........", ".........", ".........", "....P....", "...OX....", "...XO.O..", ".........",
+          "........."},
+         6, "...XO....", bonusOf(0)},
+        {"P between two opponent stones below the edge",
+         {".........", ".........", "...OPO...", "...XX....", ".........", ".........", ".........", ".........",
+          "........."},
+         3, "....X....", bonusOf(0)},
+        {"an opponent stone below P and one on the diagonal above",
+         {".........", ".........", ".........", "...O.....", "..O.P....", "....O....", ".........", ".........",
+          "........."},
+         4, "....P....", bonusOf(0), 2},
+        {"P between the opponent's stones above and below toward the side edge",
+         {".........", ".........", ".........", "......O..", "......P..", ".....XOOO", "......XXX", ".........",
+          "........."},
+         3, ".........", [](const Position&, Core&, Played&) {}},
+        {"an own stone hanging below the opponent's stone under P",
+         {".........", ".........", ".........", ".........", "...O.....", "....P....", "...XO.X..", "...XO....",
+          "........."},
+         6, "...XO....", bonusOf(6)},
+        // Turned, the stone in atari stands above P: the rows run a half turn on.
+        {"the opponent's stone in atari below P, the own stones past it",
+         {".........", ".........", ".........", "..O......", "..P......", "..OX.....", "..XO.....", ".........",
+          "........."},
+         6, "..X......", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+        {"a lone candidate over the opponent's stone, an own stone far above",
+         {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
+          "........."},
+         0, ".........", bonusOf(6)},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
@@ -255,7 +329,7 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
                             const int pairsBefore = core.choice().pairs.count;
                             ASSERT_GE(played.liberties, 2);
                             EXPECT_EQ(core.CoreShapesAfterMove(played.trial), fits);
-                            EXPECT_EQ(core.search().work.decision, fits ? 1 : 0);
+                            EXPECT_EQ(core.search().work.decision, fits ? c.decision : 0);
                             if (fits) {
                                 c.verdict(pos, core, played);
                             } else {
