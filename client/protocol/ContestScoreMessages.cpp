@@ -1,4 +1,5 @@
 #include "ContestScoreMessages.h"
+#include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
@@ -14,18 +15,9 @@ constexpr qint32 kLastGameKind = 4;
 
 bool isGameKind(qint32 kind) { return kind >= 0 && kind <= kLastGameKind; }
 
-class ScoreMessage : public TKXGONETTransActionBean {
+class ScoreMessage : public TargetMessage<TKXZKScrCntTarget> {
 public:
-    ScoreMessage(NetSender& sender, TKXZKScrCntTarget& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
-
-protected:
-    bool send(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    NetSender& sender_;
-    TKXZKScrCntTarget& target_;
+    using TargetMessage<TKXZKScrCntTarget>::TargetMessage;
 };
 
 // Money type and the four amount texts from position first on.

@@ -1,4 +1,5 @@
 #include "LeagueMessages.h"
+#include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
@@ -18,43 +19,9 @@ bool isStageOpe(qint32 code) { return code >= 0 && code <= kLeagueLastStageOpe; 
 bool isActivation(qint32 code) { return code == 0 || code == 1; }
 bool isResult(qint32 code) { return code >= kLeagueResultWin && code <= kLeagueResultDraw; }
 
-class LeagueMessage : public TKXGONETTransActionBean {
+class LeagueMessage : public TargetMessage<T> {
 public:
-    LeagueMessage(NetSender& sender, T& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
-
-protected:
-    bool send(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    bool sendSingle(qint32 op, const QStringList& p) const {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(K::String));
-    }
-    // The head fields in their kinds, then one Sequence of every further
-    // parameter as a String.
-    bool sendWithIdList(qint32 op, const QStringList& p, std::initializer_list<FieldKind> head) const {
-        if (p.size() < int(head.size())) return false;
-        net::SequenceBuilder body;
-        int i = 0;
-        for (const FieldKind kind : head) {
-            const QString& v = p.at(i++);
-            if (kind == K::Integer) {
-                bool ok = false;
-                const qint32 n = v.toInt(&ok);
-                if (!ok) return false;
-                body.integer(n);
-            } else {
-                body.string(v);
-            }
-        }
-        net::SequenceBuilder ids;
-        for (; i < p.size(); ++i) ids.string(p.at(i));
-        body.sequence(ids);
-        return net::sendBody(sender_, NetSocket::Normal, op, body.build());
-    }
-    NetSender& sender_;
-    T& target_;
+    using TargetMessage<T>::TargetMessage;
 };
 
 // Every element of list a String; false for a list too long or another kind.
@@ -232,7 +199,7 @@ class VtOpeMessage final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendWithIdList(Op, p, {K::String, K::String, K::Integer, K::String});
+        return sendWithList(Op, p, {K::String, K::String, K::Integer, K::String});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
@@ -443,7 +410,7 @@ class TXAct_ZKCntGrpAppUsCTb final : public LeagueMessage {
 public:
     using LeagueMessage::LeagueMessage;
     bool do_SendTrs(const QStringList& p) override {
-        return sendWithIdList(3547, p, {K::String, K::String, K::Integer, K::Integer});
+        return sendWithList(3547, p, {K::String, K::String, K::Integer, K::Integer});
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);

@@ -1,4 +1,5 @@
 #include "UserContestMessages.h"
+#include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/ContestConverters.h"
@@ -92,44 +93,9 @@ bool isSoundDetail(const TKXZKCsmCntClrInfo& c) {
                        [](const auto& e) { return e.second.csmctjvt_count >= 0; });
 }
 
-class CmCMessage : public TKXGONETTransActionBean {
+class CmCMessage : public TargetMessage<T> {
 public:
-    CmCMessage(NetSender& sender, T& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
-
-protected:
-    bool send(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    bool sendSingle(qint32 op, const QStringList& p) const {
-        return !p.isEmpty() &&
-               net::sendBody(sender_, NetSocket::Normal, op, std::make_unique<TKXGONETSERStringObject>(p.first()));
-    }
-    // The head parameters in their kinds, then one Sequence of every further
-    // parameter as a String.
-    bool sendWithList(qint32 op, const QStringList& p, std::initializer_list<FieldKind> head, int least) const {
-        if (p.size() < least) return false;
-        SequenceBuilder body;
-        int i = 0;
-        for (const FieldKind kind : head) {
-            const QString& v = p.at(i++);
-            if (kind == K::Integer) {
-                bool ok = false;
-                const qint32 n = v.toInt(&ok);
-                if (!ok) return false;
-                body.integer(n);
-            } else {
-                body.string(v);
-            }
-        }
-        SequenceBuilder rest;
-        for (; i < p.size(); ++i) rest.string(p.at(i));
-        body.sequence(rest);
-        return net::sendBody(sender_, NetSocket::Normal, op, body.build());
-    }
-    NetSender& sender_;
-    T& target_;
+    using TargetMessage<T>::TargetMessage;
 };
 
 // A refusal whose body is the code alone.

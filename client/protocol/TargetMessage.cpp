@@ -1,0 +1,34 @@
+#include "TargetMessage.h"
+
+#include <algorithm>
+
+bool FieldMessageBase::send(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
+    return net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
+}
+
+bool FieldMessageBase::sendSingle(qint32 op, const QStringList& p) const {
+    return !p.isEmpty() &&
+           net::sendBody(sender_, NetSocket::Normal, op, std::make_unique<TKXGONETSERStringObject>(p.first()));
+}
+
+bool FieldMessageBase::sendWithList(qint32 op, const QStringList& p, std::initializer_list<FieldKind> head,
+                                    int least) const {
+    if (p.size() < std::max(least, int(head.size()))) return false;
+    net::SequenceBuilder body;
+    int i = 0;
+    for (const FieldKind kind : head) {
+        const QString& v = p.at(i++);
+        if (kind == FieldKind::Integer) {
+            bool ok = false;
+            const qint32 n = v.toInt(&ok);
+            if (!ok) return false;
+            body.integer(n);
+        } else {
+            body.string(v);
+        }
+    }
+    net::SequenceBuilder rest;
+    for (; i < p.size(); ++i) rest.string(p.at(i));
+    body.sequence(rest);
+    return net::sendBody(sender_, NetSocket::Normal, op, body.build());
+}
