@@ -21,6 +21,7 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/GoRecordMessages.h"
+#include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "client/protocol/MailMessages.h"
@@ -54,6 +55,7 @@ struct Client {
         registerRecordAccessMessages(party.root, party.sender, access);
         registerUserContestMessages(party.root, party.sender, userContests, leagues);
         registerGroupMessages(party.root, party.sender, groups);
+        registerGroupFundMessages(party.root, party.sender, groupFund);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
     }
@@ -75,6 +77,7 @@ struct Client {
     fuzz::RecordAccess access;
     fuzz::UserContests userContests;
     fuzz::Groups groups;
+    fuzz::GroupFund groupFund;
 };
 
 // The receive rows that a class of the client reaches; the others are
