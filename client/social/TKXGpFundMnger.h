@@ -58,6 +58,7 @@ public:
     // request sends the page request of one list; false when nothing went.
     using Request = std::function<bool(TKXGrpFundList list, qint32 groupid, qint32 pgidx)>;
     TKXGpFundMnger(qint32 groupid, Request request) : group_id(groupid), request_(std::move(request)) {}
+    void setRequest(Request request) { request_ = std::move(request); }
     TKXGpFundMnger(const TKXGpFundMnger&) = delete;
     TKXGpFundMnger& operator=(const TKXGpFundMnger&) = delete;
 
