@@ -68,16 +68,16 @@ struct HistoryLayout {
 const HistoryLayout& layoutOf(TKXGrpFundList list) {
     static const std::array<HistoryLayout, 5> layouts = {{
         {"SBtn_2", "USGP_MNY_RCMNYHIS", "LstVw_RcMnyHis", "SBtn_RcHisMore", "Label_RcMny_Reqing",
-         {{"CAP_USNICK", 90}, {"USGP_MNY_MNYTPE", 40}, {"USGP_MNY_COUNT", 70}, {"USGP_MNY_DATETIME", 70}, {"USGP_MNY_NOTE", 90}}},
+         {{"CAP_USNICK", 90}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_NOTE", 90}}},
         {"SBtn_3", "USGP_MNY_RECCNTHIS", "LstVw_CntEarnHis", "SBtn_EarnHisMore", "Label_WnCnt_Reqing",
-         {{"USGP_MNY_BCHNAME", 80}, {"USGP_MNY_CNTTYPE", 50}, {"USGP_MNY_MNYTPE", 40}, {"USGP_MNY_COUNT", 80},
-          {"USGP_MNY_DATE", 80}, {"USGP_MNY_CNTUSLST", 180}}},
+         {{"USGP_MNY_BCHNAME", 80}, {"USGP_MNY_CNTTYPE", 50}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 100},
+          {"USGP_MNY_DATE", 90}, {"USGP_MNY_CNTUSLST", 180}}},
         {"SBtn_4", "USGP_MNY_BETHIS", "LstVw_BetHis", "SBtn_BetHisMore", "Label_BetRs_Reqing",
-         {{"USGP_MNY_BETOPUS", 100}, {"USGP_MNY_MNYTPE", 40}, {"USGP_MNY_BETCOUNT", 120}, {"USGP_MNY_DATETIME", 90}}},
+         {{"USGP_MNY_BETOPUS", 100}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_BETCOUNT", 120}, {"USGP_MNY_DATETIME", 150}}},
         {"SBtn_5", "USGP_MNY_CUSHIS", "LstVw_CusmHis", "SBtn_CusHisMore", "Label_Cumst_Reqing",
-         {{"USGP_MNY_MNYTPE", 40}, {"USGP_MNY_COUNT", 80}, {"USGP_MNY_DATETIME", 80}, {"USGP_MNY_CUSRSN", 146}}},
+         {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_CUSRSN", 146}}},
         {"SBtn_6", "USGP_MNY_DSPHIS", "LstVw_DspMnyHis", "SBtn_DspHisMore", "Label_DpMny_Reqing",
-         {{"USGP_MNY_MNYTPE", 40}, {"USGP_MNY_ALLCOUNT", 80}, {"USGP_MNY_DATETIME", 80}, {"USGP_MNY_DSPOPUS", 115},
+         {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_ALLCOUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_DSPOPUS", 115},
           {"USGP_MNY_DSPDSTUS", 115}, {"USGP_MNY_NOTE", 150}}},
     }};
     return layouts[size_t(list)];
@@ -112,6 +112,7 @@ TDlgZKGrpMny::TDlgZKGrpMny(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZK
         auto* b = make<TKXImgGdiBitBtn>(left, QStringLiteral("SBtn_%1").arg(i + 1));
         TKXGoDrawUtil::set_GdiBtnSkin_Dark(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
         b->setCaption(ctx.text(i == 0 ? "USGP_MNY_SENDMNY" : layoutOf(TKXGrpFundList(i - 1)).buttonKey));
+        b->setS_AlowDown(true);
         b->resize(kLeftW - 8, 32);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { SBtn_1Click(i); });
         tsbtn_list[size_t(i)] = b;
