@@ -11,6 +11,7 @@
 
 #include "CKXUserGroup.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
