@@ -22,6 +22,7 @@
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordMessages.h"
+#include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "client/protocol/MailMessages.h"
@@ -56,6 +57,7 @@ struct Client {
         registerUserContestMessages(party.root, party.sender, userContests, leagues);
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
+        registerGroupFundMessages(party.root, party.sender, groupFund);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
     }
@@ -78,6 +80,7 @@ struct Client {
     fuzz::UserContests userContests;
     fuzz::Groups groups;
     fuzz::Economy economy;
+    fuzz::GroupFund groupFund;
 };
 
 // The receive rows that a class of the client reaches; the others are

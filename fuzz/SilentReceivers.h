@@ -9,6 +9,7 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordTargets.h"
+#include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
 #include "client/protocol/MailMessages.h"
@@ -259,6 +260,22 @@ public:
     void dRec_Sts_LckErr(qint32, qint32, qint32) override {}
     void dRec_Sts_UsInf(qint32, qint32, const QString&) override {}
     void dRec_Sts_SfOwnUpd(const TZKPropsCtList&) override {}
+class GroupFund final : public TKXGroupFundRecvTarget {
+public:
+    void dRec_GnGrp_GpFndChg(const QString&) override {}
+    void dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj&, const QString&, const QString&, qint32, qint32) override {}
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32) override {}
+    void dRec_GnGrp_HisRcMnyRcd(const TKXGrpRcMnyList&) override {}
+    void dRec_GnGrp_HisWnCntRcd(const TKXGrpWinCntList&) override {}
+    void dRec_GnGrp_HisBetRsRcd(const TKXGrpBetList&) override {}
+    void dRec_GnGrp_HisCumstRcd(const TKXGrpCstmList&) override {}
+    void dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList&) override {}
+    void dRec_GnGrp_DspMnyOpeOk(const TKXZKGroupDspMnyObj&) override {}
+    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
+    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKXZKGroupDspMnyObj&) override {}
+    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    void dRec_GnGrp_VdMnyOpeUser(const QString&) override {}
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
 };
 
 }  // namespace fuzz

@@ -55,12 +55,20 @@ TZKMFormGroups::TZKMFormGroups(TZKMForm& form)
           form.trsRoot(), [this] { return selfUser().user_id; }, [this] { return selfUser().user_orgid; })),
       SelfGrp_Obj_(std::make_unique<TKXUserGroup>(
           [this]() -> TKXGoUserInfo& { return const_cast<TKXGoUserInfo&>(selfUser()); },
-          [this](const QString& usid) { return isUserOnline(usid); }, form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {}
+          [this](const QString& usid) { return isUserOnline(usid); }, form.langTexts().text(QStringLiteral("USGP_UNIT_DFTNAME")))) {
+    fundSender_ = std::make_unique<TKXGroupFundSender>(form.trsRoot());
+    SelfGrp_Obj_->GpFundMnger.setRequest([this](TKXGrpFundList list, qint32 gid, qint32 pgidx) {
+        return fundSender_->dReq_GnGrp_MoreRcd(list, gid, pgidx);
+    });
+}
 
 // The page's tree follows the own group: it goes first.
 TZKMFormGroups::~TZKMFormGroups() { delete page_.data(); }
 
-void TZKMFormGroups::registerMessages() { registerGroupMessages(form_.trsRoot(), form_.connection(), *this); }
+void TZKMFormGroups::registerMessages() {
+    registerGroupMessages(form_.trsRoot(), form_.connection(), *this);
+    registerGroupFundMessages(form_.trsRoot(), form_.connection(), *this);
+}
 
 void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
     if (!GrpOpeLstMng_BeApp_) GrpOpeLstMng_BeApp_ = std::make_unique<TKXZKGroupOpeInfoList>();
@@ -242,7 +250,7 @@ void TZKMFormGroups::selfLeft() {
     self.ustype_gpset_InGroup(false);
     dropPage();
     if (TFrameHall* hall = form_.hallFrame()) hall->set_GpPageVisible(false);
-    for (int kind : {TFrameUsGrp::kDlgSettings, TFrameUsGrp::kDlgFund, TFrameUsGrp::kDlgContests})
+    for (int kind : {TFrameUsGrp::kDlgSettings, TDlgZKGrpMny::kDialogKind, TFrameUsGrp::kDlgContests})
         form_.dialogs().ZKMDlg_Mnger.del_Dlg(kind);
 }
 
@@ -418,8 +426,12 @@ bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
 
 bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
 
-// The settings, fund and contest dialogs are not part of the program yet.
+// The settings and contest dialogs are not part of the program yet.
 void TZKMFormGroups::openGroupDialog(int dlgtype) {
+    if (dlgtype == TFrameUsGrp::kDlgFund) {
+        openFundDialog();
+        return;
+    }
     const char* key = dlgtype == TFrameUsGrp::kDlgSettings ? "USGP_ST_CAP"
                       : dlgtype == TFrameUsGrp::kDlgFund   ? "USGP_ST_MNY"
                                                            : "CAP_PTZKCNT";
@@ -477,3 +489,83 @@ void TZKMFormGroups::dSnd_GnGrp_ToOpeRecOrJctApp(const QString& usid, bool isagr
 }
 
 platform::WindowMessageReceiver& TZKMFormGroups::ZKMForm() { return form_; }
+
+// ---- the fund
+
+TDlgZKGrpMny* TZKMFormGroups::getDlg_GrpMny() const {
+    return form_.dialogs().getDlg_As<TDlgZKGrpMny>(TDlgZKGrpMny::kDialogKind);
+}
+
+void TZKMFormGroups::openFundDialog() {
+    if (!form_.RES_MIX || !form_.CNTRULE_DIC || SelfGrp_Obj_->group_id <= 0) return;
+    bool created = false;
+    TDlgZKGrpMny* dlg = form_.dialogs().getDlg_OrCreate<TDlgZKGrpMny>(TDlgZKGrpMny::kDialogKind, [this, &created] {
+        created = true;
+        return std::make_unique<TDlgZKGrpMny>(form_.uiContext(), form_.queryBoxes(), *this);
+    });
+    if (!dlg) return;
+    if (created) dlg->dReq_AllHisRcdFirst();
+    form_.dialogs().showDlg_InRestore(dlg);
+}
+
+const TKXZKContestDftRuleObj& TZKMFormGroups::contestRules() const { return *form_.CNTRULE_DIC; }
+
+bool TZKMFormGroups::dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) {
+    return fundSender_->dReq_GnGrp_SdMnyToGroup(3, amount, note, SelfGrp_Obj_->group_id, kSdMnyMarkFundDlg);
+}
+
+// A fund total the server gives is taken only as a whole number of 64 bits.
+void TZKMFormGroups::dRec_GnGrp_GpFndChg(const QString& nowfdct) {
+    qint64 total = 0;
+    if (!TKXGoUtils::to_GetIntValBySplitMny(nowfdct, total) || total < 0) return;
+    SelfGrp_Obj_->group_mnycount = QString::number(total);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->set_GrpMnyCunt(SelfGrp_Obj_->group_mnycount);
+}
+
+void TZKMFormGroups::dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, const QString& nowfdct,
+                                             const QString&, qint32 grpid, qint32 opemark) {
+    if (grpid != SelfGrp_Obj_->group_id) return;
+    qint64 total = 0;
+    const bool hasTotal = TKXGoUtils::to_GetIntValBySplitMny(nowfdct, total) && total > 0;
+    if (hasTotal) SelfGrp_Obj_->group_mnycount = QString::number(total);
+    if (opemark != kSdMnyMarkFundDlg) return;
+    SelfGrp_Obj_->GpFundMnger.addOne_RcMnyRcd(&sdmobj, true);
+    TDlgZKGrpMny* dlg = getDlg_GrpMny();
+    if (dlg && hasTotal) dlg->dRec_SdMnyToGrp(&sdmobj, SelfGrp_Obj_->group_mnycount);
+}
+
+void TZKMFormGroups::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint) {
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_SdMnyToGrp_Err(errint);
+}
+
+void TZKMFormGroups::dRec_GnGrp_HisRcMnyRcd(const TKXGrpRcMnyList& rcmnylst) {
+    SelfGrp_Obj_->GpFundMnger.dRec_HisRcMnyRcd(&rcmnylst);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_HisRcMnyRcd(views(rcmnylst));
+}
+
+void TZKMFormGroups::dRec_GnGrp_HisWnCntRcd(const TKXGrpWinCntList& winctlst) {
+    SelfGrp_Obj_->GpFundMnger.dRec_HisWnCntRcd(&winctlst);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_HisWnCntRcd(views(winctlst));
+}
+
+void TZKMFormGroups::dRec_GnGrp_HisBetRsRcd(const TKXGrpBetList& betrslst) {
+    SelfGrp_Obj_->GpFundMnger.dRec_HisBetRsRcd(&betrslst);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_HisBetRsRcd(views(betrslst));
+}
+
+void TZKMFormGroups::dRec_GnGrp_HisCumstRcd(const TKXGrpCstmList& cumstlst) {
+    SelfGrp_Obj_->GpFundMnger.dRec_HisCumstRcd(&cumstlst);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_HisCumstRcd(views(cumstlst));
+}
+
+void TZKMFormGroups::dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList& dpmnylst) {
+    SelfGrp_Obj_->GpFundMnger.dRec_HisDpMnyRcd(&dpmnylst);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_HisDpMnyRcd(views(dpmnylst));
+}
+
+void TZKMFormGroups::dRec_GnGrp_DspMnyOpeOk(const TKXZKGroupDspMnyObj& sobj) {
+    SelfGrp_Obj_->GpFundMnger.addOne_DpMnyRcd(&sobj, true);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_DspMnyOpeOK(sobj);
+}
+
+void TZKMFormGroups::dRec_GnGrp_VdMnyOpeUser(const QString& usid) { SelfGrp_Obj_->group_mnyopeusid = usid; }

@@ -5,9 +5,11 @@
 // page and the group dialog, and the received group messages applied to
 // them. The server decides every change; the client applies what it says.
 
+#include "client/groups/CDlgZKGrpMny.h"
 #include "client/groups/CDlgZKUsGrpInfoOpe2.h"
 #include "client/groups/CFrameUsGrp.h"
 #include "client/protocol/GnrlTargets.h"
+#include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 
 #include <QPointer>
@@ -16,8 +18,8 @@
 
 class TZKMForm;
 
-class TZKMFormGroups final : public TKXGroupRecvTarget, public TFrameUsGrpHost, public TDlgZKUsGrpInfoHost,
-                             public TFrameUsGrpTarget {
+class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
+                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TFrameUsGrpTarget {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -43,6 +45,7 @@ public:
     void doRBtn_Group();
     TFrameUsGrp* sgrp_getMainShowCtrl() const { return page_.data(); }
     TDlgZKUsGrpInfoOpe2* getDlg_JUsGrpInfo() const;
+    TDlgZKGrpMny* getDlg_GrpMny() const;
     // Group chat (room -2).
     void zkgrp_RecChat(const QString& usid, const QString& text);
     void zkgrp_RecChat(const QString& usid, qint32 phraseid);
@@ -72,6 +75,27 @@ public:
     void dRec_GnGrp_TickOffUser(const QStringList& usidlist) override;
     void dRec_GnGrp_UserLeave(const QString& usid) override;
     void dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) override;
+
+    // ---- TKXGroupFundRecvTarget
+    void dRec_GnGrp_GpFndChg(const QString& nowfdct) override;
+    void dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct,
+                                 qint32 grpid, qint32 opemark) override;
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint) override;
+    void dRec_GnGrp_HisRcMnyRcd(const TKXGrpRcMnyList& rcmnylst) override;
+    void dRec_GnGrp_HisWnCntRcd(const TKXGrpWinCntList& winctlst) override;
+    void dRec_GnGrp_HisBetRsRcd(const TKXGrpBetList& betrslst) override;
+    void dRec_GnGrp_HisCumstRcd(const TKXGrpCstmList& cumstlst) override;
+    void dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList& dpmnylst) override;
+    void dRec_GnGrp_DspMnyOpeOk(const TKXZKGroupDspMnyObj& sobj) override;
+    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
+    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKXZKGroupDspMnyObj&) override {}
+    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
+
+    // ---- TDlgZKGrpMnyHost
+    const TKXZKContestDftRuleObj& contestRules() const override;
+    bool dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) override;
 
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
@@ -111,6 +135,7 @@ public:
 
 private:
     TDlgZKUsGrpInfoOpe2* getOrCreateDialog();
+    void openFundDialog();
     void showDialog();
     // A new page on the hall, filled with the group.
     void buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
@@ -122,6 +147,7 @@ private:
 
     TZKMForm& form_;
     std::unique_ptr<TKXGroupSender> sender_;
+    std::unique_ptr<TKXGroupFundSender> fundSender_;
     std::unique_ptr<TKXUserGroup> SelfGrp_Obj_;
     std::unique_ptr<TKXZKGroupListMng> GrpInfo_LstMng_;
     std::unique_ptr<TKXZKGroupOpeInfoList> GrpOpeLstMng_BeApp_, GrpOpeLstMng_BeVte_;

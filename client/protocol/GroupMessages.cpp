@@ -1,4 +1,5 @@
 #include "GroupMessages.h"
+#include "GroupWire.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
@@ -53,30 +54,12 @@ protected:
     TKXGroupRecvTarget& target_;
 };
 
-// A Sequence of Strings, at most kMaxGroupListRecords of them; false when an
-// item is no String.
-bool readIds(BodyReader& r, QStringList& out) {
-    for (int i = 0; i < r.count() && out.size() < kMaxGroupListRecords; ++i) {
-        const QString id = r.string(i);
-        if (!r.ok()) return false;
-        out << id;
-    }
-    return true;
-}
+bool readIds(BodyReader& r, QStringList& out) { return groupwire::readIds(r, out); }
 
-// The records of a Sequence that convert and pass keep; false when the item
-// is no Sequence.
-template <typename T, typename Keep>
-bool readRecords(const TKXGONETSERObject* list, std::unique_ptr<T> (*convert)(const TKXGONETSERObject*), Keep keep,
-                 std::vector<std::unique_ptr<T>>& out) {
-    if (!list || list->get_Type() != SER_TAG_SEQUENCE) return false;
-    BodyReader r(list);
-    for (int i = 0; i < r.count() && int(out.size()) < kMaxGroupListRecords; ++i) {
-        if (r.kindAt(i) != SER_TAG_SEQUENCE) continue;
-        auto record = convert(r.value(i));
-        if (record && keep(*record)) out.push_back(std::move(record));
-    }
-    return true;
+template <typename T>
+bool readRecords(const TKXGONETSERObject* list, std::unique_ptr<T> (*convert)(const TKXGONETSERObject*),
+                 bool (*keep)(const T&), std::vector<std::unique_ptr<T>>& out) {
+    return groupwire::readRecords(list, convert, keep, out);
 }
 
 bool knownGroup(const KXUsGrp_GrpInfo& g) { return g.zkgrp_id > 0; }

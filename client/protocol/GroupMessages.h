@@ -9,6 +9,7 @@
 #include "client/net/CKXGONETTransActionRoot.h"
 #include "client/net/NetSender.h"
 #include "client/social/CKXUserGroup.h"
+#include "GroupWire.h"
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,6 @@ private:
 };
 
 // Most records a received list keeps; the rest are dropped.
-inline constexpr int kMaxGroupListRecords = 65536;
+inline constexpr int kMaxGroupListRecords = groupwire::kMaxListRecords;
 
 void registerGroupMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXGroupRecvTarget& target);

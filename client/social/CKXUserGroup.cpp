@@ -330,3 +330,11 @@ QString KXUsGrp_AppOrVteInfo::get_InfoKey() const {
     return QString::number(zkapvt_gp_id) + QLatin1Char('-') + zkapvt_user_id + QLatin1Char('-') +
            QString::number(zkapvt_opetype);
 }
+
+QString TKXZKGroupCstmObj::get_CtmReasonShowStr(const platform::LanguageTexts& lang) const {
+    switch (gpctm_type) {
+        case 1: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_JNCNT")), {gpctm_note});
+        case 2: return platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MNY_CTM_BET")), {gpctm_note});
+        default: return gpctm_note;
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 // Plain records of the group model: groups, branches, members, applications,
-// group contest registrations, standings and histories, fund dispatches.
+// group contest registrations, standings and histories, fund history.
 // Records are values; a container keeps its own copies.
 
 #include "client/model/PoolLetter.h"
@@ -297,4 +297,62 @@ public:
     QString dpmny_comm;
     QStringList dpmny_uslst;
     QString dpmny_note;
+
+    bool operator==(const TKXZKGroupDspMnyObj&) const = default;
+};
+
+// Money received by the group fund (a donation); the date is empty in a live
+// notice.
+class TKXZKGroupRcMnyObj {
+public:
+    QString sdmy_userid;
+    QString sdmy_usernick;
+    qint32 sdmy_mytp = 0;
+    QString sdmy_count;
+    QString sdmy_dttm;
+    QString sdmy_note;
+
+    bool operator==(const TKXZKGroupRcMnyObj&) const = default;
+};
+
+// A contest reward paid into the fund.
+class TKXZKGroupWinCntObj {
+public:
+    qint32 wct_bchid = 0;
+    QString wct_bchname;
+    QString wct_cttp;
+    qint32 wct_mytp = 0;
+    QString wct_count;
+    qint32 wct_position = 0;
+    QString wct_date;
+    QStringList wct_uslst;
+
+    bool operator==(const TKXZKGroupWinCntObj&) const = default;
+};
+
+// A bet entry of the fund.
+class TKXZKGroupBetObj {
+public:
+    QString gpbet_userid;
+    QString gpbet_usernick;
+    qint32 gpbet_mytp = 0;
+    QString gpbet_count;
+    QString gpbet_dttm;
+
+    bool operator==(const TKXZKGroupBetObj&) const = default;
+};
+
+// Money spent from the fund.
+class TKXZKGroupCstmObj {
+public:
+    qint32 gpctm_mytp = 0;
+    QString gpctm_count;
+    QString gpctm_dttm;
+    qint32 gpctm_type = 0;
+    QString gpctm_note;
+
+    bool operator==(const TKXZKGroupCstmObj&) const = default;
+    // Kind 1 a contest entry, 2 a bet (the note named in the text), else the
+    // note itself.
+    QString get_CtmReasonShowStr(const platform::LanguageTexts& lang) const;
 };

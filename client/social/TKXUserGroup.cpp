@@ -48,6 +48,9 @@ QString TKXUserGroup::IniKXGroup(qint32 gid, const QString& gname, qint32 glevel
                                  const std::vector<const KXUsGrp_GUnit*>& units,
                                  const std::vector<const KXUsGrp_GUser*>& users) {
     is_RcGpInfo = true;
+    // The fund history of another group is not kept.
+    if (gid != GpFundMnger.group_id) GpFundMnger.ini_allInfo();
+    GpFundMnger.group_id = gid;
     if (view_) view_->grp_AboutToReset();
     // The reset at the end repaints the whole tree.
     Trv_Repnt = false;

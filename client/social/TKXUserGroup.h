@@ -8,6 +8,7 @@
 // user first in its branch. A bound view follows every change of the nodes.
 
 #include "CKXUserGroup.h"
+#include "TKXGpFundMnger.h"
 
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -53,6 +54,9 @@ public:
     qint32 UsCount_Cnt = 0;
     TXSmcDgmListMng List_ShowDgm;
     bool is_RcGpInfo = false;
+    // The fund history of this group; its page requests go out through
+    // the request the main window gives.
+    TKXGpFundMnger GpFundMnger{0, {}};
 
     // The view that follows the tree; null drops the binding.
     void bindView(TKXUserGroupView* view);

@@ -112,6 +112,7 @@ void PeerGroups::loggedIn(RelayLink& link) {
 }
 
 bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    if (handleFund(from, message, links)) return true;
     const qint32 op = message.get_Head_Operation();
     const QString me = from.userId();
     const qint32 mine = groupOf(me);

@@ -35,10 +35,15 @@ public:
         qint32 branch = 0;
         qint32 role = 4;
     };
+    // Money received by a group's fund.
+    struct Gift {
+        QString giver, nick, amount, date, note;
+    };
     struct Group {
         QString name, note, creator, created;
         qint32 logo = 1;
         QString fund = QStringLiteral("0");
+        std::vector<Gift> gifts;  // newest first
         std::map<qint32, Branch> branches;
         std::map<QString, Member> members;
         std::map<QString, QString> applications;  // applicant: note
@@ -56,6 +61,9 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
 private:
+    // The fund: money sent to the group (2240) and the history pages
+    // (2243 to 2251); false for any other frame.
+    bool handleFund(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void sendOwnGroup(RelayLink& to, qint32 gid, qint32 op);
     // To every online member of the group.
     void toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,
