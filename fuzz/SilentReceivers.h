@@ -260,6 +260,8 @@ public:
     void dRec_Sts_LckErr(qint32, qint32, qint32) override {}
     void dRec_Sts_UsInf(qint32, qint32, const QString&) override {}
     void dRec_Sts_SfOwnUpd(const TZKPropsCtList&) override {}
+};
+
 class GroupFund final : public TKXGroupFundRecvTarget {
 public:
     void dRec_GnGrp_GpFndChg(const QString&) override {}
