@@ -67,20 +67,9 @@ public:
     using LeagueMessage::LeagueMessage;
 };
 
-// [S id, I code] of a refusal to the own request.
+// [S id, I code] of an answer or refusal.
 template <void (T::*Receiver)(const QString&, qint32)>
-class IdCodeMessage final : public LeagueMessage {
-public:
-    using LeagueMessage::LeagueMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const QString id = r.string(0);
-        const qint32 code = r.integer(1);
-        if (!r.ok()) return kMalformed;
-        (target_.*Receiver)(id, code);
-        return 0;
-    }
-};
+using IdCodeMessage = TargetIdCodeMessage<T, Receiver>;
 
 // The level id alone, sent and received.
 template <qint32 Op, void (T::*Receiver)(const QString&)>

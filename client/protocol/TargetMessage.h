@@ -3,6 +3,7 @@
 // A message class over one sender and one receiver target, with the common
 // ways of building a request from its string parameters.
 
+#include "client/net/BodyReader.h"
 #include "client/net/CKXGOSEROBJ.h"
 #include "client/net/NetSender.h"
 #include "client/net/TKXGONETUtils.h"
@@ -37,4 +38,22 @@ public:
 
 protected:
     Target& target_;
+};
+
+// [S id, I code]: an answer or refusal naming one record.
+template <class Target, void (Target::*Receiver)(const QString&, qint32)>
+class TargetIdCodeMessage final : public TargetMessage<Target> {
+public:
+    using TargetMessage<Target>::TargetMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        const QString id = r.string(0);
+        const qint32 code = r.integer(1);
+        if (!r.ok()) return kMalformedBody;
+        (this->target_.*Receiver)(id, code);
+        return 0;
+    }
+
+private:
+    static constexpr qint32 kMalformedBody = 1001;
 };

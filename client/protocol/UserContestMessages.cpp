@@ -112,20 +112,9 @@ public:
     }
 };
 
-// [S contest id, I code].
+// [S id, I code] of an answer or refusal.
 template <void (T::*Receiver)(const QString&, qint32)>
-class IdCode final : public CmCMessage {
-public:
-    using CmCMessage::CmCMessage;
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
-        BodyReader r(m);
-        const QString id = r.string(0);
-        const qint32 code = r.integer(1);
-        if (!r.ok()) return kMalformed;
-        (target_.*Receiver)(id, code);
-        return 0;
-    }
-};
+using IdCode = TargetIdCodeMessage<T, Receiver>;
 
 // [S contest id, S text], sent and received alike.
 template <qint32 Op, void (T::*Receiver)(const QString&, const QString&)>
