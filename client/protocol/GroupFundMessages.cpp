@@ -1,4 +1,5 @@
 #include "GroupFundMessages.h"
+#include "TargetMessage.h"
 #include "GroupWire.h"
 
 #include "client/net/BodyReader.h"
@@ -99,18 +100,9 @@ bool keepBet(const TKXZKGroupBetObj& r) { return isAmount(r.gpbet_count); }
 bool keepCstm(const TKXZKGroupCstmObj& r) { return isAmount(r.gpctm_count); }
 bool keepDspMny(const TKXZKGroupDspMnyObj& r) { return isAmount(r.dpmny_count); }
 
-class FundMessage : public TKXGONETTransActionBean {
+class FundMessage : public TargetMessage<TKXGroupFundRecvTarget> {
 public:
-    FundMessage(NetSender& sender, TKXGroupFundRecvTarget& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
-
-protected:
-    bool sendExact(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return p.size() == qsizetype(kinds.size()) && net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    NetSender& sender_;
-    TKXGroupFundRecvTarget& target_;
+    using TargetMessage<TKXGroupFundRecvTarget>::TargetMessage;
 };
 
 class TXAct_ZKGrp_GpFndChg final : public FundMessage {

@@ -1,4 +1,5 @@
 #include "GroupMessages.h"
+#include "TargetMessage.h"
 #include "GroupWire.h"
 
 #include "client/net/BodyReader.h"
@@ -30,19 +31,11 @@ constexpr qint32 kOpLeave = 2233;
 // Operation types of the pending lists: none, applications, invitations.
 bool isOpeType(qint32 type) { return type >= 0 && type <= 2; }
 
-class GroupMessage : public TKXGONETTransActionBean {
+class GroupMessage : public TargetMessage<TKXGroupRecvTarget> {
 public:
-    GroupMessage(NetSender& sender, TKXGroupRecvTarget& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
+    using TargetMessage<TKXGroupRecvTarget>::TargetMessage;
 
 protected:
-    bool sendExact(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return p.size() == qsizetype(kinds.size()) && net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    bool sendSingle(qint32 op, const QStringList& p, FieldKind kind) const {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(kind));
-    }
     // One String per parameter; nothing without one.
     bool sendStrings(qint32 op, const QStringList& p) const {
         if (p.isEmpty()) return false;
@@ -50,8 +43,6 @@ protected:
         for (const QString& id : p) body.string(id);
         return net::sendBody(sender_, NetSocket::Normal, op, body.build());
     }
-    NetSender& sender_;
-    TKXGroupRecvTarget& target_;
 };
 
 bool readIds(BodyReader& r, QStringList& out) { return groupwire::readIds(r, out); }

@@ -1,4 +1,5 @@
 #include "MailMessages.h"
+#include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/CKXGOTRANSOBJ.h"
@@ -24,30 +25,19 @@ constexpr qint32 kOpDelAll = 1526;
 constexpr qint32 kOpGroupMail = 1528;
 constexpr qint32 kOpBeRead = 1530;
 
-class MailMessage : public TKXGONETTransActionBean {
+class MailMessage : public TargetMessage<TKXUsMailRecvTarget> {
 public:
-    MailMessage(NetSender& sender, TKXUsMailRecvTarget& target) : sender_(sender), target_(target) {}
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage&) override { return 0; }
-    bool do_SendTrs(const QStringList&) override { return false; }
+    using TargetMessage<TKXUsMailRecvTarget>::TargetMessage;
 
 protected:
-    // Exactly as many parameters as kinds.
-    bool sendExact(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
-        return p.size() == qsizetype(kinds.size()) && net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
-    }
-    bool sendSingle(qint32 op, const QStringList& p, FieldKind kind) const {
-        return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(kind));
-    }
     // [first value, Sequence of the other parameters as Strings].
-    bool sendWithList(qint32 op, std::unique_ptr<TKXGONETSERObject> first, const QStringList& rest) const {
+    bool sendFirstWithList(qint32 op, std::unique_ptr<TKXGONETSERObject> first, const QStringList& rest) const {
         SequenceBuilder ids;
         for (const QString& id : rest) ids.string(id);
         SequenceBuilder body;
         body.value(std::move(first)).sequence(ids);
         return net::sendBody(sender_, NetSocket::Normal, op, body.build());
     }
-    NetSender& sender_;
-    TKXUsMailRecvTarget& target_;
 };
 
 // A mail list: the records that are Sequences with an id; false when the
@@ -70,7 +60,7 @@ public:
     using MailMessage::MailMessage;
     bool do_SendTrs(const QStringList& p) override {
         if (p.isEmpty()) return false;
-        return sendWithList(kOpSysMailDel, std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")),
+        return sendFirstWithList(kOpSysMailDel, std::make_unique<TKXGONETSERBooleanObject>(p.first() != QStringLiteral("0")),
                             p.mid(1));
     }
 };
@@ -196,7 +186,7 @@ public:
         bool number = false;
         const qint32 box = p.isEmpty() ? 0 : p.first().toInt(&number);
         if (p.size() < 2 || !number) return false;
-        return sendWithList(kOpDelSel, std::make_unique<TKXGONETSERIntegerObject>(box), p.mid(1));
+        return sendFirstWithList(kOpDelSel, std::make_unique<TKXGONETSERIntegerObject>(box), p.mid(1));
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);

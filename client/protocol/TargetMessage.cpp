@@ -6,9 +6,12 @@ bool FieldMessageBase::send(qint32 op, const QStringList& p, std::initializer_li
     return net::sendFields(sender_, NetSocket::Normal, op, p, kinds);
 }
 
-bool FieldMessageBase::sendSingle(qint32 op, const QStringList& p) const {
-    return !p.isEmpty() &&
-           net::sendBody(sender_, NetSocket::Normal, op, std::make_unique<TKXGONETSERStringObject>(p.first()));
+bool FieldMessageBase::sendExact(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const {
+    return p.size() == qsizetype(kinds.size()) && send(op, p, kinds);
+}
+
+bool FieldMessageBase::sendSingle(qint32 op, const QStringList& p, FieldKind kind) const {
+    return !p.isEmpty() && TKXGONETUtils::do_SendMsg(sender_, NetSocket::Normal, 0, op, p.first(), int(kind));
 }
 
 bool FieldMessageBase::sendWithList(qint32 op, const QStringList& p, std::initializer_list<FieldKind> head,

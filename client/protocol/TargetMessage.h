@@ -21,8 +21,10 @@ public:
 protected:
     // Each parameter in its kind, in one Sequence.
     bool send(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const;
-    // The first parameter alone as the body's String.
-    bool sendSingle(qint32 op, const QStringList& p) const;
+    // Exactly as many parameters as kinds, each in its kind.
+    bool sendExact(qint32 op, const QStringList& p, std::initializer_list<FieldKind> kinds) const;
+    // The first parameter alone as the body, in its kind.
+    bool sendSingle(qint32 op, const QStringList& p, FieldKind kind = FieldKind::String) const;
     // The head parameters in their kinds, then one Sequence of every further
     // parameter as a String; false with fewer than least parameters (at least
     // the head's).
