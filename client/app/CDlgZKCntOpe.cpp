@@ -61,11 +61,7 @@ QLabel* TDlgZKCntOpe::makeLabel(QWidget* parent, const char* name, const char* k
 }
 
 QWidget* TDlgZKCntOpe::addPage(qint32 index, const char* captionKey) {
-    auto* button = new TKXImgGdiBitBtn(Panel_SPF_ContBase);
-    button->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(index + 1));
-    TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(button, ctx().pictures, ctx().fonts.SFT_BIG, false);
-    button->setCaption(text(captionKey));
-    button->setGeometry(8, 8 + index * 40, 120, 34);
+    auto* button = leaguedlg::makePageButton(ctx(), Panel_SPF_ContBase, index, captionKey);
     connect(button, &TKXImgGdiBitBtn::OnClick, this, [this, button] { sel_Page(button); });
     tsbtn_list[size_t(index)] = button;
     auto* page = new QWidget;

@@ -2,6 +2,8 @@
 
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/contest/TKXZKCntUsVsTableInfo.h"
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 
 #include <QHeaderView>
@@ -17,6 +19,15 @@ namespace {
 // The narrowest a column that takes the rest of a list gets.
 constexpr int kRestColumnMin = 60;
 }  // namespace
+
+TKXImgGdiBitBtn* makePageButton(const TKXUiContext& ctx, QWidget* parent, qint32 index, const char* captionKey) {
+    auto* button = new TKXImgGdiBitBtn(parent);
+    button->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(index + 1));
+    TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(button, ctx.pictures, ctx.fonts.SFT_BIG, false);
+    button->setCaption(ctx.text(captionKey));
+    button->setGeometry(8, 8 + index * 40, 120, 34);
+    return button;
+}
 
 QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name,
                       const std::vector<std::pair<const char*, int>>& columns, int listWidth) {

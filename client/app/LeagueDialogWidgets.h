@@ -15,6 +15,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
+class TKXImgGdiBitBtn;
 class TKXZKCntUntJSGrpInfo;
 class TKXZKCsmCntUserInfo;
 struct TKXUiContext;
@@ -30,6 +31,9 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name);
 // A caption of the key's text (none for a null key) in colour, bold when asked.
 QLabel* makeLabel(const TKXUiContext& ctx, QWidget* parent, const char* name, const char* key, const QColor& color,
                   bool bold);
+
+// The side button of page index (from 0) of a paged league dialog.
+TKXImgGdiBitBtn* makePageButton(const TKXUiContext& ctx, QWidget* parent, qint32 index, const char* captionKey);
 
 // The number when above the floor, else an empty text.
 QString positiveOrEmpty(qint32 value, qint32 above);
