@@ -67,6 +67,25 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resm
                                                     static_cast<TKXCCStudyHost&>(*this));
     Mng_QPStudy->paint_ctrl().set_CodFonts(ctx.fonts.SFT_BIG.font, ctx.fonts.SFT_XBIG.font);
     ini_FormSkin();
+    qpstudy::StudyControls tools;
+    tools.navigation = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    tools.study = Btn_Study;
+    tools.restore = Btn_Restore;
+    tools.saveRecord = Btn_SaveSGF;
+    tools.clearBoard = Btn_ClearSGF;
+    tools.clearMarks = Btn_ClearMark;
+    tools.addPiece = {Btn_AddRedStone, Btn_AddBlackStone};
+    tools.pieceMenu = {PPMenu_AddRdSt, PPMenu_AddBkSt};
+    tools.addMark = Btn_AddCht;
+    tools.sendDiagram = Btn_SdScmDgm;
+    tools.addBox = ChkBox_Add;
+    tools.addImage = Image_AddSt;
+    tools.refresh = Btn_ReFresh;
+    tools.menuOffset = QPoint(0, -1);
+    tools.noTool = resmix_.WHOLE_TRSPNG;
+    tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);
+    set_StudyTools(tools, *Mng_QPStudy);
+    qpstudy::connect_Navigation(tools, *this, *Mng_QPStudy);
     Panel_TopBaseResize();
     upd_ToolBtnsByMode();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -163,9 +182,6 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
         std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
     const std::pair<TKXImgGdiBitBtn*, void (TDlgCChsQPStudy::*)()> clicks[] = {
-        {Btn_goStart, &TDlgCChsQPStudy::Btn_goStartClick},   {Btn_goPres5, &TDlgCChsQPStudy::Btn_goPres5Click},
-        {Btn_goPres, &TDlgCChsQPStudy::Btn_goPresClick},     {Btn_goNext, &TDlgCChsQPStudy::Btn_goNextClick},
-        {Btn_goNext5, &TDlgCChsQPStudy::Btn_goNext5Click},   {Btn_goEnd, &TDlgCChsQPStudy::Btn_goEndClick},
         {Btn_Study, &TDlgCChsQPStudy::Btn_StudyClick},       {Btn_Restore, &TDlgCChsQPStudy::Btn_RestoreClick},
         {Btn_ClearSGF, &TDlgCChsQPStudy::Btn_ClearSGFClick}, {Btn_ClearMark, &TDlgCChsQPStudy::Btn_ClearMarkClick},
         {Btn_ShowCod, &TDlgCChsQPStudy::Btn_ShowCodClick},   {Btn_TrsBoard, &TDlgCChsQPStudy::Btn_TrsBoardClick},
@@ -175,9 +191,7 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
         {Btn_AddCht, &TDlgCChsQPStudy::Btn_AddChtClick},     {Btn_SdScmDgm, &TDlgCChsQPStudy::Btn_SdScmDgmClick},
     };
     for (const auto& [button, handler] : clicks) connect(button, &TKXImgGdiBitBtn::OnClick, this, handler);
-    // A double click on a navigation button steps again.
-    for (int i = 0; i < 6; ++i) connect(*navs[i], &TKXImgGdiBitBtn::OnDblClick, this, clicks[i].second);
-    connect(ChkBox_Add, &QCheckBox::clicked, this, &TDlgCChsQPStudy::ChkBox_AddClick);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
     connect(CkBox_StSound, &QCheckBox::clicked, this, &TDlgCChsQPStudy::CkBox_StSoundClick);
 }
 
@@ -302,59 +316,6 @@ void TDlgCChsQPStudy::Panel_TopBaseResize() {
 
 // ---- tool buttons by mode ----
 
-void TDlgCChsQPStudy::dis_AllToolBtns() {
-    for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study,
-                               Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark, Btn_AddRedStone,
-                               Btn_AddBlackStone, Btn_AddCht, Btn_SdScmDgm})
-        b->setS_Enabled(false);
-    ChkBox_Add->setEnabled(false);
-    Image_AddSt->hide();
-}
-
-void TDlgCChsQPStudy::upd_ToolBtnsByMode() {
-    Btn_ReFresh->hide();
-    dis_AllToolBtns();
-    const auto enable = [](std::initializer_list<TKXImgGdiBitBtn*> buttons) {
-        for (TKXImgGdiBitBtn* b : buttons) b->setS_Enabled(true);
-    };
-    switch (Mng_QPStudy->Mng_Mode) {
-    case TKXCCQPStudyMng::kModeRecord:
-        enable({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study, Btn_SaveSGF,
-                Btn_ClearSGF});
-        break;
-    case TKXCCQPStudyMng::kModeStudy:
-        enable({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark});
-        ChkBox_Add->setEnabled(true);
-        Btn_SdScmDgm->setS_Enabled(is_CanDgmMsg);
-        if (Mng_QPStudy->add_mode == TKXCCQPStudyMng::kAddNone) {
-            ChkBox_Add->setChecked(false);
-            Btn_AddCht->setDown(false);
-            Image_AddSt->setPicture(resmix_.WHOLE_TRSPNG);
-        } else if (Mng_QPStudy->add_mode == TKXCCQPStudyMng::kAddMark) {
-            admod = 3;
-            Image_AddSt->setPicture(ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon));
-            setAddChecked(true);
-            Btn_AddCht->setDown(true);
-        }
-        break;
-    case TKXCCQPStudyMng::kModeSetUp:
-        enable({Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Study, Btn_ClearSGF, Btn_ClearMark});
-        ChkBox_Add->setEnabled(true);
-        if (ChkBox_Add->isChecked()) {
-            enable({Btn_AddRedStone, Btn_AddBlackStone});
-            Image_AddSt->show();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void TDlgCChsQPStudy::setAddChecked(bool checked) {
-    ChkBox_Add->setChecked(checked);
-    ChkBox_AddClick();
-}
-
 bool TDlgCChsQPStudy::setUpIsComplete() {
     const qint32 valid = Mng_QPStudy->the_board().is_ValidAddStones();
     if (valid == -2) host_.Show_KXFMsgDlg(text("MSG_CCKINGMUSTBE"));
@@ -362,54 +323,7 @@ bool TDlgCChsQPStudy::setUpIsComplete() {
     return valid != -1 && valid != -2;
 }
 
-void TDlgCChsQPStudy::ChkBox_AddClick() {
-    TKXCCQPStudyMng& mng = *Mng_QPStudy;
-    const bool checked = ChkBox_Add->isChecked();
-    if (mng.Mng_Mode == TKXCCQPStudyMng::kModeSetUp) {
-        if (checked) {
-            Image_AddSt->show();
-            Btn_AddRedStone->setS_Enabled(true);
-            Btn_AddBlackStone->setS_Enabled(true);
-            if (mng.add_mode == TKXCCQPStudyMng::kAddNone) Image_AddSt->setPicture(resmix_.WHOLE_TRSPNG);
-        } else if (!setUpIsComplete()) {
-            ChkBox_Add->setChecked(true);
-            Image_AddSt->show();
-        } else {
-            Image_AddSt->hide();
-            for (TKXImgGdiBitBtn* b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht}) b->setS_Enabled(false);
-            mng.add_mode = TKXCCQPStudyMng::kAddNone;
-        }
-    } else if (mng.Mng_Mode == TKXCCQPStudyMng::kModeStudy) {
-        if (checked) {
-            Image_AddSt->show();
-            Btn_AddCht->setS_Enabled(true);
-            if (mng.add_mode == TKXCCQPStudyMng::kAddNone) Image_AddSt->setPicture(resmix_.WHOLE_TRSPNG);
-        } else {
-            Btn_AddCht->setS_Enabled(false);
-            mng.add_mode = TKXCCQPStudyMng::kAddNone;
-            Image_AddSt->hide();
-        }
-    }
-}
-
 // ---- buttons ----
-
-void TDlgCChsQPStudy::Btn_StudyClick() {
-    if (Mng_QPStudy->Mng_Mode == TKXCCQPStudyMng::kModeSetUp && !setUpIsComplete()) return;
-    Mng_QPStudy->do_BeginStudy();
-    upd_ToolBtnsByMode();
-}
-
-void TDlgCChsQPStudy::Btn_RestoreClick() {
-    Mng_QPStudy->do_EndStudy();
-    upd_ToolBtnsByMode();
-    doRfsh_BdWithRet();
-}
-
-void TDlgCChsQPStudy::Btn_ClearSGFClick() {
-    Mng_QPStudy->clear_Board();
-    upd_ToolBtnsByMode();
-}
 
 void TDlgCChsQPStudy::Btn_TrsBoardClick() {
     Mng_QPStudy->set_IsRedDown(!Mng_QPStudy->get_IsRedDown());
@@ -443,37 +357,12 @@ void TDlgCChsQPStudy::Btn_SaveSGFClick() {
                                                     {path.isEmpty() ? error : QDir::toNativeSeparators(path)}));
 }
 
-void TDlgCChsQPStudy::Btn_AddRedStoneClick() {
-    Btn_AddRedStone->setDown(admod == 1);
-    PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
-}
-
-void TDlgCChsQPStudy::Btn_AddBlackStoneClick() {
-    Btn_AddBlackStone->setDown(admod == 2);
-    PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
-}
-
-void TDlgCChsQPStudy::Btn_AddChtClick() {
-    Btn_AddCht->setDown(true);
-    Image_AddSt->setPicture(ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon));
-    Mng_QPStudy->add_mode = TKXCCQPStudyMng::kAddMark;
-    admod = 3;
-    if (Btn_AddRedStone->S_Enabled()) {
-        Btn_AddRedStone->setDown(false);
-        Btn_AddBlackStone->setDown(false);
-    }
-}
-
 void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {
-    const bool red = colour == KXCC_COL_RD;
-    (red ? Btn_AddRedStone : Btn_AddBlackStone)->setDown(true);
-    admod = red ? 1 : 2;
     const CXCCStone piece(kind, colour, 0);
-    Mng_QPStudy->add_mode = TKXCCQPStudyMng::kAddPiece;
-    Mng_QPStudy->set_AddToBoardStone(&piece);
-    Image_AddSt->setPicture(resmix_.CC_MenuStoneList.value(red ? kind - 1 : kind + 6));
-    (red ? Btn_AddBlackStone : Btn_AddRedStone)->setDown(false);
-    Btn_AddCht->setDown(false);
+    if (!Mng_QPStudy->set_AddToBoardStone(&piece)) return;
+    const bool red = colour == KXCC_COL_RD;
+    piece_Chosen(red ? qpstudy::kFirstColour : qpstudy::kSecondColour,
+                 resmix_.CC_MenuStoneList.value(red ? kind - 1 : kind + 6));
 }
 
 void TDlgCChsQPStudy::Btn_SdScmDgmClick() {
@@ -496,11 +385,6 @@ void TDlgCChsQPStudy::toSndScmDgm_ToHall() { sendDiagram(-1, false); }
 void TDlgCChsQPStudy::toSndScmDgm_ToGroup() {
     const qint32 group = host_.ownGroupId();
     if (group >= qpstudy::kFirstGroup) sendDiagram(group, false);
-}
-
-void TDlgCChsQPStudy::set_CanSdDgm(bool value) {
-    is_CanDgmMsg = value;
-    Btn_SdScmDgm->setVisible(value);
 }
 
 // ---- loading and the room's game ----
@@ -541,38 +425,6 @@ void TDlgCChsQPStudy::toShow_QPStdStpNote(qint32 roomId, const QString& note) {
 
 void TDlgCChsQPStudy::doRfsh_GoStep(QPoint source, QPoint target) {
     Mng_QPStudy->Manul_Chs().addLastStep(CXCCMovPs(source, target));
-}
-
-void TDlgCChsQPStudy::doRfsh_RegRet() {
-    try {
-        TKXCCQiPu& record = Mng_QPStudy->Manul_Chs();
-        record.removeLastStep();
-        record.removeLastStep();
-        const qint32 left = qint32(record.stone_id.size());
-        if (Cut_RgtIdx < 0 || Cut_RgtIdx > left) Cut_RgtIdx = left;
-        Is_HsRgt = true;
-        doRfsh_BdWithRet();
-    } catch (const std::exception&) {
-    }
-}
-
-void TDlgCChsQPStudy::doRfsh_BdWithRet() {
-    TKXCCQPStudyMng& mng = *Mng_QPStudy;
-    if (!Is_HsRgt || mng.Mng_Mode != TKXCCQPStudyMng::kModeRecord) return;
-    Is_HsRgt = false;
-    Cut_RgtIdx = std::max(Cut_RgtIdx, 0);
-    // Step back until the cut. A record cut to fewer moves than the board
-    // shows is undone on the board alone; the loop ends with the board.
-    bool undoneAlone = false;
-    while (mng.Index_QPStep > Cut_RgtIdx) {
-        if (mng.doqp_goPres()) continue;
-        if (!mng.go_LogicBackOneStep()) break;
-        --mng.Index_QPStep;
-        undoneAlone = true;
-    }
-    mng.Index_QPStep = std::min(mng.Index_QPStep, qint32(mng.Manul_Chs().stone_id.size()));
-    if (undoneAlone) mng.to_ResizeBdSize();
-    Cut_RgtIdx = -1;
 }
 
 void TDlgCChsQPStudy::closeEvent(QCloseEvent* event) {

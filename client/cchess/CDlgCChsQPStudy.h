@@ -8,6 +8,7 @@
 
 #include "CKXCCQPStudyMng.h"
 
+#include "client/controls/QPStudyTools.h"
 #include "client/dlgfrms/CXPanelSkinForm.h"
 
 #include <QPointer>
@@ -46,7 +47,7 @@ public:
     virtual void giveBack_OwnerDlg(QWidget& owner) = 0;
 };
 
-class TDlgCChsQPStudy final : public TXPanelSkinForm, private TKXCCStudyHost {
+class TDlgCChsQPStudy final : public TXPanelSkinForm, public qpstudy::TKXQPStudyTools, private TKXCCStudyHost {
     Q_OBJECT
 public:
     TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resmix, TKXGoSoundOutput& sound,
@@ -63,16 +64,9 @@ public:
 
     // Following the owning room's game.
     void doRfsh_GoStep(QPoint source, QPoint target);
-    void doRfsh_RegRet();
-    void doRfsh_BdWithRet();
 
     void toShow_QPStdStpNote(const QString& text);
     void reset_GoImg() { Mng_QPStudy->to_ResizeBdSize(); }
-    void set_CanSdDgm(bool value);
-    void set_RoomNum(qint32 n) { Room_Num = n; }
-    void set_CanRefresh(bool) {}
-    bool CanSdDgm() const { return is_CanDgmMsg; }
-    qint32 RoomNum() const { return Room_Num; }
 
     // Event handlers.
     void Btn_goStartClick() { Mng_QPStudy->doqp_goStart(); }
@@ -81,35 +75,22 @@ public:
     void Btn_goNextClick() { Mng_QPStudy->doqp_goNext(); }
     void Btn_goNext5Click() { Mng_QPStudy->doqp_goNext5(); }
     void Btn_goEndClick() { Mng_QPStudy->doqp_goEnd(); }
-    void Btn_StudyClick();
-    void Btn_RestoreClick();
-    void Btn_ClearSGFClick();
-    void Btn_ClearMarkClick() { Mng_QPStudy->clear_AddMark(); }
     void Btn_ShowCodClick() { Mng_QPStudy->to_PaintBoardCod(); }
     void Btn_TrsBoardClick();
     void CkBox_StSoundClick();
     void Btn_ClrInfoClick();
     void Btn_SaveSGFClick();
-    void Btn_AddRedStoneClick();
-    void Btn_AddBlackStoneClick();
-    void Btn_AddChtClick();
-    void ChkBox_AddClick();
+    void Btn_AddRedStoneClick() { Btn_AddPieceClick(qpstudy::kFirstColour); }
+    void Btn_AddBlackStoneClick() { Btn_AddPieceClick(qpstudy::kSecondColour); }
     void Btn_SdScmDgmClick();
     void choosePiece(qint32 kind, qint32 colour);
     void toSndScmDgm_ToRoom();
     void toSndScmDgm_ToHall();
     void toSndScmDgm_ToGroup();
     void Panel_TopBaseResize();
-    void upd_ToolBtnsByMode();
 
     std::unique_ptr<TKXCCQPStudyMng> Mng_QPStudy;
-    qint32 admod = 0;
-    bool is_CanDgmMsg = true;
-    qint32 Room_Num = -1;
     QPointer<QWidget> ownerdlg;
-    qint32 Now_QPNumID = -1;
-    bool Is_HsRgt = false;
-    qint32 Cut_RgtIdx = -1;
 
     QWidget* Panel_TopBase_B;
     QWidget* Panel_TopBase;
@@ -162,10 +143,7 @@ private:
     void ini_AllCtrls();
     void ini_FormSkin();
     QMenu* makePieceMenu(const char* name, qint32 colour);
-    void dis_AllToolBtns();
-    // Checks or unchecks the adding box as a click does.
-    void setAddChecked(bool checked);
-    bool setUpIsComplete();
+    bool setUpIsComplete() override;
     void sendDiagram(qint32 dest, bool toRoom);
     void setStayOnTop(bool on);
     QString text(const char* key) const;

@@ -8,6 +8,8 @@
 #include "CKXCCQiPu.h"
 #include "CKXCCShowManagerInterface.h"
 
+#include "client/controls/QPStudyBoard.h"
+
 #include <QList>
 
 #include <memory>
@@ -28,18 +30,18 @@ public:
     virtual void toShow_QPStdStpNote(qint32 roomId, const QString& text) = 0;
 };
 
-class TKXCCQPStudyMng final : public TKXCCShowManagerInterface {
+class TKXCCQPStudyMng final : public TKXCCShowManagerInterface, public qpstudy::TKXQPStudyBoard {
     Q_OBJECT
 public:
     // Modes and what a click adds.
-    static constexpr qint32 kModeNone = -1;
-    static constexpr qint32 kModeRecord = 1;
-    static constexpr qint32 kModeStudy = 2;
-    static constexpr qint32 kModeSetUp = 3;
-    static constexpr qint32 kAddNone = -1;
-    static constexpr qint32 kAddPiece = 1;
-    static constexpr qint32 kAddMark = 2;
-    static constexpr int kMostMarks = 26;
+    static constexpr qint32 kModeNone = qpstudy::kModeNone;
+    static constexpr qint32 kModeRecord = qpstudy::kModeRecord;
+    static constexpr qint32 kModeStudy = qpstudy::kModeStudy;
+    static constexpr qint32 kModeSetUp = qpstudy::kModeSetUp;
+    static constexpr qint32 kAddNone = qpstudy::kAddNone;
+    static constexpr qint32 kAddPiece = qpstudy::kAddPiece;
+    static constexpr qint32 kAddMark = qpstudy::kAddMark;
+    static constexpr int kMostMarks = qpstudy::kMostMarks;
     static constexpr qint32 kRoomRecordView = -202;
 
     TKXCCQPStudyMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
@@ -52,22 +54,8 @@ public:
     bool Load_QPFile(const QString& fileName);
     bool Load_QPScmDmInfo(const TKXOrvanSmcDgm* diagram);
 
-    // Navigation by mode; each tells whether anything was done.
-    bool doqp_goNext();
-    bool doqp_goNext5();
-    bool doqp_goEnd();
-    bool doqp_goPres();
-    bool doqp_goPres5();
-    bool doqp_goStart();
-    bool doqp_QP_goJump(qint32 n);
-
-    // Study and set-up.
-    bool do_BeginStudy();
-    bool do_EndStudy();
-    void clear_Board();
-    void clear_AddMark();
+    // Set-up.
     bool set_AddToBoardStone(const CXCCStone* piece);
-    bool add_ChrMarkAt(QPoint model);
     bool add_SetUpStoneAt(QPoint model);
     bool del_LastSetUpStone();
     // The study as a summary diagram: the own user, the record text of the
@@ -77,33 +65,46 @@ public:
     // Painting.
     void to_ResizeBdSize() override;
     void to_PaintBoardCod() override;
-    void to_PaintAddMark();
     void toShow_QPStdStpNote(const QString& text);
 
     const TKXCCQiPu& Manul_Chs() const { return record_; }
     TKXCCQiPu& Manul_Chs() { return record_; }
-    qint32 Index_QPStep = -1;
-    qint32 Index_StdStep = -1;
-    qint32 add_mode = kAddNone;
     const QList<KXCC_MARK>& Add_Marks() const { return marks_; }
     const QList<CXCCStone>& St_BoardStones() const { return studyStart_; }
     const QList<CXCCMovPs>& St_AddMoves() const { return studyMoves_; }
     const CXCCStone& add_stone() const { return addStone_; }
 
+    // The study board's hooks.
+    void qp_RemoveLastRecordMove() override { record_.removeLastStep(); }
+    qint32 qp_RecordMoves() const override { return qint32(record_.stone_id.size()); }
+    qint32 qp_Mode() const override { return Mng_Mode; }
+
 protected:
     void ShowCtrl_MNGMouseDown(QMouseEvent& event) override;
     void ShowCtrl_MNGMouseMove(QMouseEvent& event) override;
 
-private:
-    qint32 recordMoves() const { return qint32(record_.stone_id.size()); }
-    // The record's set-up position, or the start when it has none.
-    void setUpRecordBoard();
-    void afterLoad(bool toEnd);
-    void drawRecordMarks();
-    void playStudyMove(QPoint model);
-    // Undoes study moves without drawing while count > 0 and any remain.
-    void undoStudyMoves(int count);
+    void qp_SetMode(qint32 mode) override { Mng_Mode = mode; }
+    void qp_PlayRecordMove(qint32 index, bool drawn) override;
+    bool qp_UndoMove(bool drawn) override { return drawn ? goBack_OneStepBase() : go_LogicBackOneStep(); }
+    qint32 qp_HistoryCount() const override { return get_HisStoneMVCount(); }
+    void qp_Repaint() override { to_ResizeBdSize(); }
+    void qp_ShowRecordStart() override;
+    void qp_EmptyBoard(bool newBoard) override;
+    bool qp_DelLastSetUpPiece() override { return del_LastSetUpStone(); }
+    bool qp_PlaceSetUpPiece(QPoint model) override { return add_SetUpStoneAt(model); }
+    bool qp_StudyMove(QPoint model) override;
+    void qp_DropLastStudyMove() override;
+    void qp_ClearStudyMoves() override { studyMoves_.clear(); }
+    void qp_ClearStudyStart() override { studyStart_.clear(); }
+    void qp_StartStudyHere() override;
+    void qp_SetUpToRecord() override;
+    int qp_MarkCount() const override { return int(marks_.size()); }
+    bool qp_StoreMark(QPoint model, const QString& letter) override;
+    void qp_DropMarks() override;
+    void qp_DrawMarks(bool recordMarks) override;
+    void qp_AfterStudyEnds() override;
 
+private:
     TKXCCStudyHost& host_;
     TKXCCQiPu record_;
     QList<CXCCStone> studyStart_;

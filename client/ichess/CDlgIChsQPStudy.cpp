@@ -25,6 +25,8 @@ constexpr int kRightW = 270;
 constexpr int kToolH = 96;
 // The game type diagrams of this window carry.
 constexpr qint32 kChessType = 2;
+// The letter tool's picture among the tool-button pictures.
+constexpr int kMarkToolIcon = 6;
 const QColor kCaptionBlue(0, 0, 160);
 
 // Menu entries of one colour: king, queen, bishop, knight, rook, pawn.
@@ -45,6 +47,23 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(const TKXUiContext& ctx, const TKXGoResourceMIX
     Mng_QPStudy = std::make_unique<TKXICQPStudyMng>(Panel_TopBase, resmix, services);
     Mng_QPStudy->noteSink = [this](const QString& t) { toShow_QPStdStpNote(t); };
     Mng_QPStudy->localUserId = host.localUserId();
+    qpstudy::StudyControls tools;
+    tools.navigation = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    tools.study = Btn_Study;
+    tools.restore = Btn_Restore;
+    tools.saveRecord = Btn_SaveSGF;
+    tools.clearBoard = Btn_ClearSGF;
+    tools.clearMarks = Btn_ClearMark;
+    tools.addPiece = {Btn_AddWhiteStone, Btn_AddBlackStone};
+    tools.pieceMenu = {PPMenu_AddWtSt, PPMenu_AddBkSt};
+    tools.addMark = Btn_AddCht;
+    tools.sendDiagram = Btn_SdScmDgm;
+    tools.addBox = ChkBox_Add;
+    tools.addImage = Image_AddSt;
+    tools.noTool = resmix_.WHOLE_TRSPNG;
+    tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);
+    set_StudyTools(tools, *Mng_QPStudy);
+    qpstudy::connect_Navigation(tools, *this, *Mng_QPStudy);
     Btn_ShowCod->raise();
     Btn_TrsBoard->raise();
     btns_Update();
@@ -183,26 +202,20 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
     std::tie(PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup) =
         std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
-    connect(Btn_goStart, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goStart(); });
-    connect(Btn_goPres5, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goPres5(); });
-    connect(Btn_goPres, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goPres(); });
-    connect(Btn_goNext, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goNext(); });
-    connect(Btn_goNext5, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goNext5(); });
-    connect(Btn_goEnd, &TKXImgGdiBitBtn::OnClick, this, [this] { Mng_QPStudy->doqp_goEnd(); });
-    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_StudyClick);
-    connect(Btn_Restore, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_RestoreClick);
-    connect(Btn_ClearSGF, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClearSGFClick);
-    connect(Btn_ClearMark, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClearMarkClick);
+    connect(Btn_Study, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_StudyClick(); });
+    connect(Btn_Restore, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_RestoreClick(); });
+    connect(Btn_ClearSGF, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_ClearSGFClick(); });
+    connect(Btn_ClearMark, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_ClearMarkClick(); });
     connect(Btn_ClrInfo, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ClrInfoClick);
     connect(Btn_SaveSGF, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_SaveSGFClick);
     connect(Btn_ShowCod, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_ShowCodClick);
     connect(Btn_TrsBoard, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_TrsBoardClick);
     connect(Btn_AddWhiteStone, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddWhiteStoneClick);
     connect(Btn_AddBlackStone, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddBlackStoneClick);
-    connect(Btn_AddCht, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_AddChtClick);
+    connect(Btn_AddCht, &TKXImgGdiBitBtn::OnClick, this, [this] { Btn_AddChtClick(); });
     connect(Btn_SdScmDgm, &TKXImgGdiBitBtn::OnClick, this, &TDlgIChsQPStudy::Btn_SdScmDgmClick);
     connect(CkBox_StSound, &QCheckBox::clicked, this, &TDlgIChsQPStudy::CkBox_StSoundClick);
-    connect(ChkBox_Add, &QCheckBox::clicked, this, &TDlgIChsQPStudy::ChkBox_AddClick);
+    connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });
 }
 
 void TDlgIChsQPStudy::resizeEvent(QResizeEvent* event) {
@@ -282,105 +295,11 @@ void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& src, const QPoint& dst, qint32
     Mng_QPStudy->Manul_Chs.addLastStep(mv);
 }
 
-void TDlgIChsQPStudy::doRfsh_RegRet() {
-    TKXICQiPu& record = Mng_QPStudy->Manul_Chs;
-    record.removeLastStep();
-    record.removeLastStep();
-    const qint32 count = qint32(record.stone_id.size());
-    if (Cut_RgtIdx < 0 || Cut_RgtIdx > count) Cut_RgtIdx = count;
-    Is_HsRgt = true;
-    doRfsh_BdWithRet();
-}
-
-void TDlgIChsQPStudy::doRfsh_BdWithRet() {
-    if (!Is_HsRgt || Mng_QPStudy->Mng_Mode != TKXICQPStudyMng::ICQP_RECORD) return;
-    Is_HsRgt = false;
-    Cut_RgtIdx = std::max(Cut_RgtIdx, 0);
-    while (Mng_QPStudy->Index_QPStep > Cut_RgtIdx && Mng_QPStudy->doqp_goPres()) {
-    }
-    Cut_RgtIdx = -1;
-}
-
 void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& text) { qpstudy::show_StepNote(*Memo_QPInfo, text); }
 void TDlgIChsQPStudy::add_GameInfo(const QString& text) { qpstudy::add_GameInfo(*Memo_QPInfo, {text}); }
 void TDlgIChsQPStudy::add_GameInfo(const QStringList& lines) { qpstudy::add_GameInfo(*Memo_QPInfo, lines); }
 
-void TDlgIChsQPStudy::set_CanSdDgm(bool value) {
-    is_CanDgmMsg = value;
-    Btn_SdScmDgm->setVisible(value);
-}
-
 // ---------------------------------------------------------------- buttons
-
-void TDlgIChsQPStudy::showAddPicture(const QImage& picture) {
-    Image_AddSt->setPicture(picture);
-    Image_AddSt->show();
-}
-
-void TDlgIChsQPStudy::btns_Update() {
-    const std::initializer_list<TKXImgGdiBitBtn*> all = {
-        Btn_goStart, Btn_goPres5,  Btn_goPres,    Btn_goNext,        Btn_goNext5,       Btn_goEnd,
-        Btn_Study,   Btn_Restore,  Btn_SaveSGF,   Btn_AddWhiteStone, Btn_AddBlackStone, Btn_AddCht,
-        Btn_ClearMark, Btn_ClearSGF, Btn_SdScmDgm};
-    for (TKXImgGdiBitBtn* b : all) b->setS_Enabled(false);
-    ChkBox_Add->setEnabled(false);
-    Image_AddSt->hide();
-    switch (Mng_QPStudy->Mng_Mode) {
-    case TKXICQPStudyMng::ICQP_RECORD:
-        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd,
-                                   Btn_Study, Btn_SaveSGF, Btn_ClearSGF})
-            b->setS_Enabled(true);
-        break;
-    case TKXICQPStudyMng::ICQP_STUDY:
-        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF,
-                                   Btn_ClearMark})
-            b->setS_Enabled(true);
-        Btn_SdScmDgm->setS_Enabled(is_CanDgmMsg);
-        ChkBox_Add->setEnabled(true);
-        if (Mng_QPStudy->add_mode == TKXICQPStudyMng::ICQPADD_NONE) {
-            ChkBox_Add->setChecked(false);
-            Btn_AddCht->setDown(false);
-        } else if (Mng_QPStudy->add_mode == TKXICQPStudyMng::ICQPADD_CHAR) {
-            admod = 3;
-            ChkBox_Add->setChecked(true);
-            Btn_AddCht->setS_Enabled(true);
-            Btn_AddCht->setDown(true);
-            showAddPicture(QImage());
-        }
-        break;
-    case TKXICQPStudyMng::ICQP_SETUP:
-        for (TKXImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Study, Btn_ClearSGF, Btn_ClearMark})
-            b->setS_Enabled(true);
-        ChkBox_Add->setEnabled(true);
-        if (ChkBox_Add->isChecked()) {
-            Image_AddSt->show();
-            Btn_AddWhiteStone->setS_Enabled(true);
-            Btn_AddBlackStone->setS_Enabled(true);
-        }
-        break;
-    default: break;
-    }
-}
-
-void TDlgIChsQPStudy::Btn_StudyClick() {
-    if (Mng_QPStudy->Mng_Mode == TKXICQPStudyMng::ICQP_SETUP && Mng_QPStudy->board().is_ValidAddStones() == -2) {
-        Show_NPMsgDlg(ctx_.text("MSG_ICKINGMUSTBE"), 0);
-        return;
-    }
-    Mng_QPStudy->do_BeginStudy();
-    btns_Update();
-}
-
-void TDlgIChsQPStudy::Btn_RestoreClick() {
-    Mng_QPStudy->do_EndStudy();
-    btns_Update();
-    doRfsh_BdWithRet();
-}
-
-void TDlgIChsQPStudy::Btn_ClearSGFClick() {
-    Mng_QPStudy->clear_Board();
-    btns_Update();
-}
 
 void TDlgIChsQPStudy::Btn_ClrInfoClick() { Memo_QPInfo->clear(); }
 
@@ -408,67 +327,15 @@ void TDlgIChsQPStudy::Btn_TrsBoardClick() {
 
 void TDlgIChsQPStudy::CkBox_StSoundClick() { Mng_QPStudy->set_StoneSoundAffect(CkBox_StSound->isChecked()); }
 
-void TDlgIChsQPStudy::ChkBox_AddClick() {
-    const bool on = ChkBox_Add->isChecked();
-    if (Mng_QPStudy->Mng_Mode == TKXICQPStudyMng::ICQP_SETUP) {
-        if (on) {
-            showAddPicture(QImage());
-            Btn_AddWhiteStone->setS_Enabled(true);
-            Btn_AddBlackStone->setS_Enabled(true);
-            return;
-        }
-        if (Mng_QPStudy->board().is_ValidAddStones() == -2) {
-            Show_NPMsgDlg(ctx_.text("MSG_ICKINGMUSTBE"), 0);
-            ChkBox_Add->setChecked(true);
-            return;
-        }
-        Btn_AddWhiteStone->setS_Enabled(false);
-        Btn_AddBlackStone->setS_Enabled(false);
-        Btn_AddCht->setS_Enabled(false);
-        Image_AddSt->hide();
-        Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_NONE;
-        return;
-    }
-    if (Mng_QPStudy->Mng_Mode != TKXICQPStudyMng::ICQP_STUDY) return;
-    Btn_AddCht->setS_Enabled(on);
-    if (on) {
-        showAddPicture(QImage());
-    } else {
-        Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_NONE;
-        Image_AddSt->hide();
-    }
-}
-
-void TDlgIChsQPStudy::Btn_AddWhiteStoneClick() {
-    Btn_AddWhiteStone->setDown(admod == KXIC_COL_WHITE);
-    PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, 0)));
-}
-
-void TDlgIChsQPStudy::Btn_AddBlackStoneClick() {
-    Btn_AddBlackStone->setDown(admod == KXIC_COL_BLACK);
-    PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, 0)));
-}
-
 void TDlgIChsQPStudy::MN_PieceClick(qint32 col, qint32 kind) {
-    (col == KXIC_COL_WHITE ? Btn_AddWhiteStone : Btn_AddBlackStone)->setDown(true);
-    (col == KXIC_COL_WHITE ? Btn_AddBlackStone : Btn_AddWhiteStone)->setDown(false);
-    Btn_AddCht->setDown(false);
-    admod = col;
-    Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_STONE;
-    Mng_QPStudy->set_AddToBoardStone(KXIC_Stone{kind, {}, col});
-    const int index = (col - 1) * 6 + kind - 1;
-    showAddPicture(resmix_.IC_MenuStoneList.value(index));
+    if (!Mng_QPStudy->set_AddToBoardStone(KXIC_Stone{kind, {}, col})) return;
+    piece_Chosen(col, resmix_.IC_MenuStoneList.value((col - 1) * 6 + kind - 1));
 }
 
-void TDlgIChsQPStudy::Btn_AddChtClick() {
-    Btn_AddCht->setDown(true);
-    showAddPicture(QImage());
-    Mng_QPStudy->add_mode = TKXICQPStudyMng::ICQPADD_CHAR;
-    admod = 3;
-    if (Btn_AddWhiteStone->S_Enabled()) {
-        Btn_AddWhiteStone->setDown(false);
-        Btn_AddBlackStone->setDown(false);
-    }
+bool TDlgIChsQPStudy::setUpIsComplete() {
+    if (Mng_QPStudy->board().is_ValidAddStones() != -2) return true;
+    Show_NPMsgDlg(ctx_.text("MSG_ICKINGMUSTBE"), 0);
+    return false;
 }
 
 qpstudy::DiagramMenu TDlgIChsQPStudy::dgmMenu() const {

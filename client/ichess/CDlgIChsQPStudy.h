@@ -7,6 +7,7 @@
 #include "CKXICQPStudyMng.h"
 
 #include "client/controls/QPStudyPane.h"
+#include "client/controls/QPStudyTools.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     virtual QString localUserId() const = 0;
 };
 
-class TDlgIChsQPStudy final : public TKXDlgRpSkinIntface {
+class TDlgIChsQPStudy final : public TKXDlgRpSkinIntface, public qpstudy::TKXQPStudyTools {
     Q_OBJECT
 public:
     TDlgIChsQPStudy(const TKXUiContext& ctx, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
@@ -47,32 +48,21 @@ public:
     bool ini_QUInfo(const TKXOrvanSmcDgm* sminfo);
     void doGoJump_DxShow(qint32 step) { Mng_QPStudy->doqp_QP_goJump(step); }
     void doRfsh_GoStep(const QPoint& src, const QPoint& dst, qint32 pwchg);
-    void doRfsh_RegRet();
-    void doRfsh_BdWithRet();
     void toShow_QPStdStpNote(const QString& text);
     void add_GameInfo(const QString& text);
     void add_GameInfo(const QStringList& lines);
-    void set_RoomNum(qint32 roomid) { Room_Num = roomid; }
-    void set_CanSdDgm(bool value);
-    void set_CanRefresh(bool) {}
     void reset_GoImg() { Mng_QPStudy->to_ResizeBdSize(); }
     void load_LocalQPFile();
 
     // Handlers.
-    void btns_Update();
-    void Btn_StudyClick();
-    void Btn_RestoreClick();
-    void Btn_ClearSGFClick();
-    void Btn_ClearMarkClick() { Mng_QPStudy->clear_AddMark(); }
+    void btns_Update() { upd_ToolBtnsByMode(); }
     void Btn_ClrInfoClick();
     void Btn_SaveSGFClick();
     void Btn_ShowCodClick() { Mng_QPStudy->to_PaintBoardCod(); }
     void Btn_TrsBoardClick();
     void CkBox_StSoundClick();
-    void ChkBox_AddClick();
-    void Btn_AddWhiteStoneClick();
-    void Btn_AddBlackStoneClick();
-    void Btn_AddChtClick();
+    void Btn_AddWhiteStoneClick() { Btn_AddPieceClick(qpstudy::kFirstColour); }
+    void Btn_AddBlackStoneClick() { Btn_AddPieceClick(qpstudy::kSecondColour); }
     void Btn_SdScmDgmClick();
     void PMenu_ToRoomClick() { postDiagram(Room_Num); }
     void PMenu_ToHallClick() { postDiagram(-1); }
@@ -84,13 +74,7 @@ public:
 
     TKXICQPStudyMng& board() const { return *Mng_QPStudy; }
 
-    qint32 admod = 0;
-    bool is_CanDgmMsg = true;
-    qint32 Room_Num = -1;
     bool Is_CanDgmToRm = true;
-    qint32 Now_QPNumID = -1;
-    bool Is_HsRgt = false;
-    qint32 Cut_RgtIdx = -1;
 
     QWidget* Panel_RtInfoBase = nullptr;
     QLabel* Label_InfoCap = nullptr;
@@ -131,6 +115,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool setUpIsComplete() override;
 
 private:
     void ini_AllCtrls();
@@ -140,7 +125,6 @@ private:
     void afterLoad();
     void Panel_TopBaseResize();
     void Panel_BotBaseResize();
-    void showAddPicture(const QImage& picture);
 
     const TKXUiContext& ctx_;
     const TKXGoResourceMIX& resmix_;

@@ -8,6 +8,8 @@
 #include "CKXICQiPu.h"
 #include "CKXICShowManagerInterface.h"
 
+#include "client/controls/QPStudyBoard.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,16 +20,16 @@ class TKXOrvanSmcDgm;
 
 namespace ichess {
 
-class TKXICQPStudyMng final : public TKXICShowManagerInterface {
+class TKXICQPStudyMng final : public TKXICShowManagerInterface, public qpstudy::TKXQPStudyBoard {
 public:
-    static constexpr qint32 ICQP_NONE = -1;
-    static constexpr qint32 ICQP_RECORD = 1;
-    static constexpr qint32 ICQP_STUDY = 2;
-    static constexpr qint32 ICQP_SETUP = 3;
-    static constexpr qint32 ICQPADD_NONE = -1;
-    static constexpr qint32 ICQPADD_STONE = 1;
-    static constexpr qint32 ICQPADD_CHAR = 2;
-    static constexpr int kMaxMarks = 26;
+    static constexpr qint32 ICQP_NONE = qpstudy::kModeNone;
+    static constexpr qint32 ICQP_RECORD = qpstudy::kModeRecord;
+    static constexpr qint32 ICQP_STUDY = qpstudy::kModeStudy;
+    static constexpr qint32 ICQP_SETUP = qpstudy::kModeSetUp;
+    static constexpr qint32 ICQPADD_NONE = qpstudy::kAddNone;
+    static constexpr qint32 ICQPADD_STONE = qpstudy::kAddPiece;
+    static constexpr qint32 ICQPADD_CHAR = qpstudy::kAddMark;
+    static constexpr int kMaxMarks = qpstudy::kMostMarks;
 
     TKXICQPStudyMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services);
 
@@ -37,24 +39,10 @@ public:
     bool Load_QPObject(const TKXICQiPu* qpobj, bool jumpEnd);
     bool Load_QPScmDmInfo(const TKXOrvanSmcDgm* sminfo);
 
-    void clear_Board();
     bool set_AddToBoardStone(const KXIC_Stone& st);
-
-    bool doqp_goNext();
-    bool doqp_goNext5();
-    bool doqp_goEnd();
-    bool doqp_goPres();
-    bool doqp_goPres5();
-    bool doqp_goStart();
-    bool doqp_QP_goJump(qint32 step);
-
-    bool do_BeginStudy();
-    bool do_EndStudy();
     // A new diagram of the free study, owned by the caller.
     std::unique_ptr<TKXOrvanSmcDgm> get_NowScmDgm() const;
 
-    void clear_AddMark();
-    void to_PaintAddMark();
     void to_ResizeBdSize();
     void toShow_QPStdStpNote(const QString& text);
 
@@ -62,6 +50,11 @@ public:
     void ShowCtrl_MouseDown(int px, int py);
     void ShowCtrl_MouseMove(int px, int py);
     void ShowCtrl_MouseLeave();
+
+    // The study board's hooks.
+    void qp_RemoveLastRecordMove() override { Manul_Chs.removeLastStep(); }
+    qint32 qp_RecordMoves() const override { return qint32(Manul_Chs.stone_id.size()); }
+    qint32 qp_Mode() const override { return Mng_Mode; }
 
     // Where the notes about study moves go (the study window); the local
     // user, who signs diagrams.
@@ -71,21 +64,34 @@ public:
     QList<KXIC_Stone> St_BoardStones;
     QList<KXIC_MOVPOS> St_AddMoves;
     TKXICQiPu Manul_Chs;
-    qint32 Index_QPStep = -1;
-    qint32 Index_StdStep = -1;
     QList<KXIC_MARK> Add_Marks;
-    qint32 add_mode = ICQPADD_NONE;
     KXIC_Stone add_stone;
 
+protected:
+    void qp_SetMode(qint32 mode) override { Mng_Mode = mode; }
+    void qp_PlayRecordMove(qint32 index, bool drawn) override;
+    bool qp_UndoMove(bool drawn) override { return drawn ? goBack_OneStepBase() : go_LogicBackOneStep(); }
+    qint32 qp_HistoryCount() const override { return get_HisStoneMVCount(); }
+    void qp_Repaint() override { to_ResizeBdSize(); }
+    void qp_ShowRecordStart() override;
+    void qp_EmptyBoard(bool newBoard) override;
+    bool qp_DelLastSetUpPiece() override;
+    bool qp_PlaceSetUpPiece(QPoint model) override;
+    bool qp_StudyMove(QPoint model) override;
+    bool qp_InputBlocked() const override { return is_InputBlocked(); }
+    void qp_DropLastStudyMove() override;
+    void qp_ClearStudyMoves() override { St_AddMoves.clear(); }
+    void qp_ClearStudyStart() override { St_BoardStones.clear(); }
+    void qp_StartStudyHere() override;
+    void qp_SetUpToRecord() override;
+    int qp_MarkCount() const override { return int(Add_Marks.size()); }
+    bool qp_StoreMark(QPoint model, const QString& letter) override;
+    void qp_DropMarks() override;
+    void qp_DrawMarks(bool recordMarks) override;
+    void qp_AfterStudyEnds() override;
+
 private:
-    bool load(TKXICQiPu record, bool jumpEnd, bool clearMarks, bool pgnFromModel);
-    void reset_ToRecordStart();
-    void replay_To(qint32 step);
-    bool has_Moves() const { return !Manul_Chs.stone_id.isEmpty(); }
-    int back_Study(int count);
-    void place_Mark(const QPoint& model);
-    void place_Stone(const QPoint& model);
-    void study_Move(const QPoint& model);
+    bool load(TKXICQiPu record, bool jumpEnd, bool clearMarks);
 };
 
 }  // namespace ichess
