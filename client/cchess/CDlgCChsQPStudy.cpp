@@ -67,25 +67,12 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resm
                                                     static_cast<TKXCCStudyHost&>(*this));
     Mng_QPStudy->paint_ctrl().set_CodFonts(ctx.fonts.SFT_BIG.font, ctx.fonts.SFT_XBIG.font);
     ini_FormSkin();
-    qpstudy::StudyControls tools;
-    tools.navigation = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-    tools.study = Btn_Study;
-    tools.restore = Btn_Restore;
-    tools.saveRecord = Btn_SaveSGF;
-    tools.clearBoard = Btn_ClearSGF;
-    tools.clearMarks = Btn_ClearMark;
-    tools.addPiece = {Btn_AddRedStone, Btn_AddBlackStone};
-    tools.pieceMenu = {PPMenu_AddRdSt, PPMenu_AddBkSt};
-    tools.addMark = Btn_AddCht;
-    tools.sendDiagram = Btn_SdScmDgm;
-    tools.addBox = ChkBox_Add;
-    tools.addImage = Image_AddSt;
-    tools.refresh = Btn_ReFresh;
+    qpstudy::StudyControls tools =
+        qpstudy::StudyControls::named(*this, {"Btn_AddRedStone", "Btn_AddBlackStone"}, {"PPMenu_AddRdSt", "PPMenu_AddBkSt"});
     tools.menuOffset = QPoint(0, -1);
     tools.noTool = resmix_.WHOLE_TRSPNG;
     tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);
-    set_StudyTools(tools, *Mng_QPStudy);
-    qpstudy::connect_Navigation(tools, *this, *Mng_QPStudy);
+    set_StudyTools(tools, *Mng_QPStudy, *this);
     Panel_TopBaseResize();
     upd_ToolBtnsByMode();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

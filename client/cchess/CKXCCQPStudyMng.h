@@ -77,13 +77,11 @@ public:
     // The study board's hooks.
     void qp_RemoveLastRecordMove() override { record_.removeLastStep(); }
     qint32 qp_RecordMoves() const override { return qint32(record_.stone_id.size()); }
-    qint32 qp_Mode() const override { return Mng_Mode; }
 
 protected:
     void ShowCtrl_MNGMouseDown(QMouseEvent& event) override;
     void ShowCtrl_MNGMouseMove(QMouseEvent& event) override;
 
-    void qp_SetMode(qint32 mode) override { Mng_Mode = mode; }
     void qp_PlayRecordMove(qint32 index, bool drawn) override;
     bool qp_UndoMove(bool drawn) override { return drawn ? goBack_OneStepBase() : go_LogicBackOneStep(); }
     qint32 qp_HistoryCount() const override { return get_HisStoneMVCount(); }

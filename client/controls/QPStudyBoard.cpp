@@ -20,7 +20,7 @@ void TKXQPStudyBoard::begin_Record(bool clearMarks) {
         add_mode = kAddNone;
     }
     Index_QPStep = 0;
-    qp_SetMode(kModeRecord);
+    mode_ = kModeRecord;
     qp_ShowRecordStart();
 }
 
@@ -61,7 +61,7 @@ bool TKXQPStudyBoard::doqp_goEnd() {
 }
 
 bool TKXQPStudyBoard::doqp_QP_goJump(qint32 step) {
-    if (qp_Mode() != kModeRecord || qp_RecordMoves() == 0 || step < 0 || step == Index_QPStep) return false;
+    if (mode_ != kModeRecord || qp_RecordMoves() == 0 || step < 0 || step == Index_QPStep) return false;
     replay_To(step);
     return true;
 }
@@ -78,7 +78,7 @@ void TKXQPStudyBoard::undoStudyMoves(qint32 count) {
 }
 
 bool TKXQPStudyBoard::doqp_goPres() {
-    switch (qp_Mode()) {
+    switch (mode_) {
     case kModeRecord:
         if (Index_QPStep <= 0 || qp_RecordMoves() == 0) return false;
         if (qp_UndoMove(true)) --Index_QPStep;
@@ -100,7 +100,7 @@ bool TKXQPStudyBoard::doqp_goPres() {
 }
 
 bool TKXQPStudyBoard::doqp_goPres5() {
-    switch (qp_Mode()) {
+    switch (mode_) {
     case kModeRecord:
         if (Index_QPStep <= 0 || qp_RecordMoves() == 0) return false;
         replay_To(Index_QPStep - kFiveSteps);
@@ -120,7 +120,7 @@ bool TKXQPStudyBoard::doqp_goPres5() {
 }
 
 bool TKXQPStudyBoard::doqp_goStart() {
-    switch (qp_Mode()) {
+    switch (mode_) {
     case kModeRecord:
         Index_QPStep = 0;
         qp_ShowRecordStart();
@@ -156,12 +156,12 @@ void TKXQPStudyBoard::fall_BackTo(qint32 step) {
 // ---- study and set-up
 
 bool TKXQPStudyBoard::do_BeginStudy() {
-    if (qp_Mode() == kModeSetUp) {
+    if (mode_ == kModeSetUp) {
         qp_SetUpToRecord();
         doqp_goEnd();
-        qp_SetMode(kModeStudy);
-    } else if (qp_Mode() == kModeRecord) {
-        qp_SetMode(kModeStudy);
+        mode_ = kModeStudy;
+    } else if (mode_ == kModeRecord) {
+        mode_ = kModeStudy;
         add_mode = kAddNone;
         qp_StartStudyHere();
         clear_AddMark();
@@ -173,10 +173,10 @@ bool TKXQPStudyBoard::do_BeginStudy() {
 }
 
 bool TKXQPStudyBoard::do_EndStudy() {
-    if (qp_Mode() != kModeStudy) return false;
+    if (mode_ != kModeStudy) return false;
     undoStudyMoves(Index_StdStep);
     qp_ClearStudyMoves();
-    qp_SetMode(kModeRecord);
+    mode_ = kModeRecord;
     add_mode = kAddNone;
     Index_StdStep = 0;
     qp_AfterStudyEnds();
@@ -185,7 +185,7 @@ bool TKXQPStudyBoard::do_EndStudy() {
 
 void TKXQPStudyBoard::clear_Board() {
     qp_EmptyBoard(true);
-    qp_SetMode(kModeSetUp);
+    mode_ = kModeSetUp;
     add_mode = kAddNone;
     Index_QPStep = -1;
     Index_StdStep = -1;
@@ -203,19 +203,19 @@ bool TKXQPStudyBoard::add_ChrMarkAt(QPoint model) {
 }
 
 void TKXQPStudyBoard::to_PaintAddMark() {
-    if (qp_Mode() == kModeStudy)
+    if (mode_ == kModeStudy)
         qp_DrawMarks(false);
-    else if (qp_Mode() == kModeRecord && Index_QPStep >= qp_RecordMoves())
+    else if (mode_ == kModeRecord && Index_QPStep >= qp_RecordMoves())
         qp_DrawMarks(true);
 }
 
 void TKXQPStudyBoard::study_Click(QPoint model) {
-    if (qp_Mode() == kModeSetUp) {
+    if (mode_ == kModeSetUp) {
         if (add_mode == kAddMark)
             add_ChrMarkAt(model);
         else if (add_mode == kAddPiece)
             qp_PlaceSetUpPiece(model);
-    } else if (qp_Mode() == kModeStudy && !qp_InputBlocked()) {
+    } else if (mode_ == kModeStudy && !qp_InputBlocked()) {
         if (add_mode == kAddMark)
             add_ChrMarkAt(model);
         else if (qp_StudyMove(model))

@@ -26,9 +26,11 @@ inline constexpr int kMostMarks = 26;
 
 class TKXQPStudyBoard {
 public:
+    // mode: the board view's mode field, which this class steers.
     // setUpBack5AlwaysTrue: five steps back in the set-up answer true
     // always; otherwise whether the fifth removal took a piece.
-    explicit TKXQPStudyBoard(bool setUpBack5AlwaysTrue) : setUpBack5AlwaysTrue_(setUpBack5AlwaysTrue) {}
+    TKXQPStudyBoard(qint32& mode, bool setUpBack5AlwaysTrue)
+        : mode_(mode), setUpBack5AlwaysTrue_(setUpBack5AlwaysTrue) {}
     virtual ~TKXQPStudyBoard() = default;
     TKXQPStudyBoard(const TKXQPStudyBoard&) = delete;
     TKXQPStudyBoard& operator=(const TKXQPStudyBoard&) = delete;
@@ -61,7 +63,7 @@ public:
     // Drops the record's last move; nothing for an empty record.
     virtual void qp_RemoveLastRecordMove() = 0;
     virtual qint32 qp_RecordMoves() const = 0;
-    virtual qint32 qp_Mode() const = 0;
+    qint32 qp_Mode() const { return mode_; }
 
     qint32 Index_QPStep = -1;
     qint32 Index_StdStep = -1;
@@ -75,7 +77,6 @@ protected:
     // Plays or undoes record moves on the model until step, then repaints.
     void replay_To(qint32 step);
 
-    virtual void qp_SetMode(qint32 mode) = 0;
     // The record's move at index, drawn with sound or on the model only.
     virtual void qp_PlayRecordMove(qint32 index, bool drawn) = 0;
     // One move undone, drawn or on the model only; false when none was.
@@ -115,6 +116,7 @@ private:
     // Undoes up to count study moves on the model, then repaints.
     void undoStudyMoves(qint32 count);
 
+    qint32& mode_;
     const bool setUpBack5AlwaysTrue_;
 };
 

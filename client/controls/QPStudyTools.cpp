@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace qpstudy {
 
@@ -30,20 +32,47 @@ void enable(std::initializer_list<TKXImgGdiBitBtn*> buttons, bool on = true) {
     for (TKXImgGdiBitBtn* b : buttons) b->setS_Enabled(on);
 }
 
-}  // namespace
-
-void connect_Navigation(const StudyControls& controls, QObject& context, TKXQPStudyBoard& board) {
-    for (std::size_t i = 0; i < controls.navigation.size(); ++i) {
-        TKXImgGdiBitBtn* button = controls.navigation[i];
-        const auto go = [&board, i] { step(board, i); };
-        QObject::connect(button, &TKXImgGdiBitBtn::OnClick, &context, go);
-        QObject::connect(button, &TKXImgGdiBitBtn::OnDblClick, &context, go);
-    }
+template <class T>
+T* child(const QObject& window, const char* name, bool required = true) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found && required) throw std::logic_error(std::string("study window control missing: ") + name);
+    return found;
 }
 
-void TKXQPStudyTools::set_StudyTools(const StudyControls& controls, TKXQPStudyBoard& board) {
+}  // namespace
+
+StudyControls StudyControls::named(const QObject& window, const std::array<const char*, 2>& pieceButtons,
+                                   const std::array<const char*, 2>& pieceMenus) {
+    StudyControls c;
+    const char* const navigation[] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres",
+                                      "Btn_goNext",  "Btn_goNext5", "Btn_goEnd"};
+    for (std::size_t i = 0; i < c.navigation.size(); ++i)
+        c.navigation[i] = child<TKXImgGdiBitBtn>(window, navigation[i]);
+    c.study = child<TKXImgGdiBitBtn>(window, "Btn_Study");
+    c.restore = child<TKXImgGdiBitBtn>(window, "Btn_Restore");
+    c.saveRecord = child<TKXImgGdiBitBtn>(window, "Btn_SaveSGF");
+    c.clearBoard = child<TKXImgGdiBitBtn>(window, "Btn_ClearSGF");
+    c.clearMarks = child<TKXImgGdiBitBtn>(window, "Btn_ClearMark");
+    for (std::size_t i = 0; i < 2; ++i) {
+        c.addPiece[i] = child<TKXImgGdiBitBtn>(window, pieceButtons[i]);
+        c.pieceMenu[i] = child<QMenu>(window, pieceMenus[i]);
+    }
+    c.addMark = child<TKXImgGdiBitBtn>(window, "Btn_AddCht");
+    c.sendDiagram = child<TKXImgGdiBitBtn>(window, "Btn_SdScmDgm");
+    c.addBox = child<QCheckBox>(window, "ChkBox_Add");
+    c.addImage = child<ImageControl>(window, "Image_AddSt");
+    c.refresh = child<TKXImgGdiBitBtn>(window, "Btn_ReFresh", false);
+    return c;
+}
+
+void TKXQPStudyTools::set_StudyTools(const StudyControls& controls, TKXQPStudyBoard& board, QObject& window) {
     tools_ = controls;
     board_ = &board;
+    for (std::size_t i = 0; i < controls.navigation.size(); ++i) {
+        const auto go = [&board, i] { step(board, i); };
+        QObject::connect(controls.navigation[i], &TKXImgGdiBitBtn::OnClick, &window, go);
+        QObject::connect(controls.navigation[i], &TKXImgGdiBitBtn::OnDblClick, &window, go);
+    }
 }
 
 void TKXQPStudyTools::setAddPicture(const QImage& picture) { tools_.addImage->setPicture(picture); }

@@ -51,10 +51,15 @@ struct StudyControls {
     // The adding picture with no tool chosen, and the letter tool's.
     QImage noTool;
     QImage markTool;
-};
 
-// The six navigation buttons step the board on a click and a double click alike.
-void connect_Navigation(const StudyControls& controls, QObject& context, TKXQPStudyBoard& board);
+    // The controls found by their object names among window's children
+    // (Btn_goStart .. Btn_goEnd, Btn_Study, Btn_Restore, Btn_SaveSGF,
+    // Btn_ClearSGF, Btn_ClearMark, Btn_AddCht, Btn_SdScmDgm, ChkBox_Add,
+    // Image_AddSt, Btn_ReFresh if any); the piece buttons and menus of the two
+    // colours carry the game's names. Throws std::logic_error when one is missing.
+    static StudyControls named(const QObject& window, const std::array<const char*, 2>& pieceButtons,
+                               const std::array<const char*, 2>& pieceMenus);
+};
 
 class TKXQPStudyTools {
 public:
@@ -92,8 +97,10 @@ public:
     qint32 Cut_RgtIdx = -1;
 
 protected:
-    // The window calls this once its controls and board exist.
-    void set_StudyTools(const StudyControls& controls, TKXQPStudyBoard& board);
+    // The window calls this once its controls and board exist; the six
+    // navigation buttons then step the board on a click and a double click
+    // alike, for as long as window lives.
+    void set_StudyTools(const StudyControls& controls, TKXQPStudyBoard& board, QObject& window);
     // The set-up can become a study; tells the user what is missing otherwise.
     virtual bool setUpIsComplete() = 0;
 

@@ -47,23 +47,11 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(const TKXUiContext& ctx, const TKXGoResourceMIX
     Mng_QPStudy = std::make_unique<TKXICQPStudyMng>(Panel_TopBase, resmix, services);
     Mng_QPStudy->noteSink = [this](const QString& t) { toShow_QPStdStpNote(t); };
     Mng_QPStudy->localUserId = host.localUserId();
-    qpstudy::StudyControls tools;
-    tools.navigation = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-    tools.study = Btn_Study;
-    tools.restore = Btn_Restore;
-    tools.saveRecord = Btn_SaveSGF;
-    tools.clearBoard = Btn_ClearSGF;
-    tools.clearMarks = Btn_ClearMark;
-    tools.addPiece = {Btn_AddWhiteStone, Btn_AddBlackStone};
-    tools.pieceMenu = {PPMenu_AddWtSt, PPMenu_AddBkSt};
-    tools.addMark = Btn_AddCht;
-    tools.sendDiagram = Btn_SdScmDgm;
-    tools.addBox = ChkBox_Add;
-    tools.addImage = Image_AddSt;
+    qpstudy::StudyControls tools =
+        qpstudy::StudyControls::named(*this, {"Btn_AddWhiteStone", "Btn_AddBlackStone"}, {"PPMenu_AddWtSt", "PPMenu_AddBkSt"});
     tools.noTool = resmix_.WHOLE_TRSPNG;
     tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);
-    set_StudyTools(tools, *Mng_QPStudy);
-    qpstudy::connect_Navigation(tools, *this, *Mng_QPStudy);
+    set_StudyTools(tools, *Mng_QPStudy, *this);
     Btn_ShowCod->raise();
     Btn_TrsBoard->raise();
     btns_Update();

@@ -15,7 +15,7 @@ constexpr bool kSetUpBack5AlwaysTrue = true;
 }  // namespace
 
 TKXICQPStudyMng::TKXICQPStudyMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services)
-    : TKXICShowManagerInterface(parent, resmix, services), qpstudy::TKXQPStudyBoard(kSetUpBack5AlwaysTrue),
+    : TKXICShowManagerInterface(parent, resmix, services), qpstudy::TKXQPStudyBoard(Mng_Mode, kSetUpBack5AlwaysTrue),
       Manul_Chs(&services.lang) {
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
                     [this](int x, int y) { ShowCtrl_MouseMove(x, y); }, [](int, int) {},

@@ -54,7 +54,6 @@ public:
     // The study board's hooks.
     void qp_RemoveLastRecordMove() override { Manul_Chs.removeLastStep(); }
     qint32 qp_RecordMoves() const override { return qint32(Manul_Chs.stone_id.size()); }
-    qint32 qp_Mode() const override { return Mng_Mode; }
 
     // Where the notes about study moves go (the study window); the local
     // user, who signs diagrams.
@@ -68,7 +67,6 @@ public:
     KXIC_Stone add_stone;
 
 protected:
-    void qp_SetMode(qint32 mode) override { Mng_Mode = mode; }
     void qp_PlayRecordMove(qint32 index, bool drawn) override;
     bool qp_UndoMove(bool drawn) override { return drawn ? goBack_OneStepBase() : go_LogicBackOneStep(); }
     qint32 qp_HistoryCount() const override { return get_HisStoneMVCount(); }

@@ -104,6 +104,31 @@ TEST_F(WindowFixture, TakeBackWaitsForTheEndOfTheStudy) {
     EXPECT_EQ(dlg->Cut_RgtIdx, -1);
 }
 
+TEST_F(WindowFixture, ATakeBackOfEveryMoveBringsTheBoardToTheStart) {
+    ASSERT_TRUE(dlg->ini_QUInfo(openingText(2), true));
+    ASSERT_EQ(dlg->board().Index_QPStep, 2);
+    dlg->doRfsh_RegRet();
+    EXPECT_TRUE(dlg->board().Manul_Chs.stone_id.isEmpty());
+    EXPECT_FALSE(dlg->Is_HsRgt);
+    EXPECT_EQ(dlg->board().Index_QPStep, 0);
+    EXPECT_EQ(dlg->board().board().stoneAt(sq("e2")).c_type, KXIC_PAWN);
+    EXPECT_EQ(dlg->board().board().stoneAt(sq("e4")).c_type, KXIC_EMPTY);
+    EXPECT_EQ(dlg->board().board().stoneAt(sq("e7")).c_type, KXIC_PAWN);
+}
+
+TEST_F(WindowFixture, ADoubleClickOnANavigationButtonStepsAsAClickDoes) {
+    ASSERT_TRUE(dlg->ini_QUInfo(openingText(6), false));
+    const struct {
+        TKXImgGdiBitBtn* button;
+        qint32 index;
+    } steps[] = {{dlg->Btn_goNext, 1}, {dlg->Btn_goNext5, 6}, {dlg->Btn_goPres, 5},
+                 {dlg->Btn_goPres5, 0}, {dlg->Btn_goEnd, 6}, {dlg->Btn_goStart, 0}};
+    for (const auto& step : steps) {
+        emit step.button->OnDblClick();
+        EXPECT_EQ(dlg->board().Index_QPStep, step.index) << step.button->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowFixture, MovesFromTheRoomAreAppendedWithoutMovingTheBoard) {
     ASSERT_TRUE(dlg->ini_QUInfo(openingText(2), true));
     dlg->doRfsh_GoStep(sq("g1"), sq("f3"), 0);
