@@ -67,8 +67,8 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(const TKXUiContext& ctx, TKXGoResourceMIX& resm
                                                     static_cast<TKXCCStudyHost&>(*this));
     Mng_QPStudy->paint_ctrl().set_CodFonts(ctx.fonts.SFT_BIG.font, ctx.fonts.SFT_XBIG.font);
     ini_FormSkin();
-    qpstudy::StudyControls tools =
-        qpstudy::StudyControls::named(*this, {"Btn_AddRedStone", "Btn_AddBlackStone"}, {"PPMenu_AddRdSt", "PPMenu_AddBkSt"});
+    qpstudy::StudyControls tools = qpstudy::StudyControls::named(*this, {"Btn_AddRedStone", "Btn_AddBlackStone"},
+                                                                 {"PPMenu_AddRdSt", "PPMenu_AddBkSt"});
     tools.menuOffset = QPoint(0, -1);
     tools.noTool = resmix_.WHOLE_TRSPNG;
     tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);

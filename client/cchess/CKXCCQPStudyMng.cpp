@@ -16,8 +16,10 @@ constexpr bool kSetUpBack5AlwaysTrue = false;
 
 TKXCCQPStudyMng::TKXCCQPStudyMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
                                  TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName, TKXCCStudyHost& host)
-    : TKXCCShowManagerInterface(parent, resmix, texts, sound), qpstudy::TKXQPStudyBoard(Mng_Mode, kSetUpBack5AlwaysTrue),
-      host_(host), record_(texts, std::move(levelName)) {
+    : TKXCCShowManagerInterface(parent, resmix, texts, sound),
+      qpstudy::TKXQPStudyBoard(Mng_Mode, kSetUpBack5AlwaysTrue),
+      host_(host),
+      record_(texts, std::move(levelName)) {
     Mng_Mode = kModeNone;
 }
 

@@ -47,8 +47,8 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(const TKXUiContext& ctx, const TKXGoResourceMIX
     Mng_QPStudy = std::make_unique<TKXICQPStudyMng>(Panel_TopBase, resmix, services);
     Mng_QPStudy->noteSink = [this](const QString& t) { toShow_QPStdStpNote(t); };
     Mng_QPStudy->localUserId = host.localUserId();
-    qpstudy::StudyControls tools =
-        qpstudy::StudyControls::named(*this, {"Btn_AddWhiteStone", "Btn_AddBlackStone"}, {"PPMenu_AddWtSt", "PPMenu_AddBkSt"});
+    qpstudy::StudyControls tools = qpstudy::StudyControls::named(*this, {"Btn_AddWhiteStone", "Btn_AddBlackStone"},
+                                                                 {"PPMenu_AddWtSt", "PPMenu_AddBkSt"});
     tools.noTool = resmix_.WHOLE_TRSPNG;
     tools.markTool = ctx_.pictures.NormToolsBtnList.value(kMarkToolIcon);
     set_StudyTools(tools, *Mng_QPStudy, *this);
