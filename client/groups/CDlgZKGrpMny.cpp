@@ -1,5 +1,7 @@
 #include "CDlgZKGrpMny.h"
 
+#include "TKXGrpMnyCheck.h"
+
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -260,19 +262,19 @@ void TDlgZKGrpMny::set_SelfOwnMny(const QString& text) { LbEdt_SelfNowOwn->setTe
 // ---- donation
 
 void TDlgZKGrpMny::SBtn_SdMnyToGrpClick() {
-    qint64 amount = 0;
-    if (!TKXGoUtils::to_GetIntValBySplitMny(LbEdt_SdGpCount->text(), amount)) {
+    const TKXZKContestDftRuleObj& rules = host_.contestRules();
+    const TKXGrpDonation check = check_SdMnyToGrp(LbEdt_SdGpCount->text(), rules);
+    if (check.result == TKXGrpDspCheck::NotNumber) {
         Show_NPMsgDlg(ctx().text("MNY_MNYINPUTERROR"), kMsgSeconds);
         return;
     }
-    const TKXZKContestDftRuleObj& rules = host_.contestRules();
-    const qint64 unit = rules.pmt_vtgpmnyunt;
-    if (amount < rules.pmt_vtgpmnymin || unit <= 0 || amount % unit != 0) {
+    if (check.result != TKXGrpDspCheck::Ok) {
         Show_NPMsgDlg(platform::fillPlaceholders(ctx().text("USGP_ERR_SDMNYTOGPVD"),
                                                  {rules.pmt_vtgpmnymin_str, rules.pmt_vtgpmnyunt_str}),
                       kMsgSeconds);
         return;
     }
+    const qint64 amount = check.amount;
     if (host_.selfUser().omny_copp < amount) {
         Show_NPMsgDlg(ctx().text("USGP_SDMNY_OVFWSF"), kMsgSeconds);
         return;

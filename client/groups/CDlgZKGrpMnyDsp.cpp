@@ -3,7 +3,7 @@
 
 #include "CDlgZKGrpMny.h"
 
-#include "TKXGrpDspMnyCheck.h"
+#include "TKXGrpMnyCheck.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"

@@ -2,7 +2,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/groups/CDlgZKGrpMny.h"
-#include "client/groups/TKXGrpDspMnyCheck.h"
+#include "client/groups/TKXGrpMnyCheck.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 

@@ -1,4 +1,4 @@
-#include "TKXGrpDspMnyCheck.h"
+#include "TKXGrpMnyCheck.h"
 
 #include "client/model/CKXGoUtils.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -25,6 +25,22 @@ qint64 grpDspCommission(qint64 amount, double fee) {
     const double rounded = std::nearbyint(raw);
     std::fesetround(mode);
     return qint64(rounded);
+}
+
+qint64 grpDonationCommission(qint64 amount, double fee) {
+    const double raw = double(amount) * fee;
+    if (!std::isfinite(raw) || raw <= 0) return 0;
+    if (raw >= double(std::numeric_limits<qint64>::max())) return std::numeric_limits<qint64>::max();
+    return qint64(std::trunc(raw));
+}
+
+TKXGrpDonation check_SdMnyToGrp(const QString& typed, const TKXZKContestDftRuleObj& rules) {
+    TKXGrpDonation out;
+    if (!TKXGoUtils::to_GetIntValBySplitMny(typed, out.amount)) return out;
+    const qint64 unit = rules.pmt_vtgpmnyunt;
+    const bool fits = out.amount >= rules.pmt_vtgpmnymin && unit > 0 && out.amount % unit == 0;
+    out.result = fits ? TKXGrpDspCheck::Ok : TKXGrpDspCheck::BadAmount;
+    return out;
 }
 
 TKXGrpDspToMembers check_DspToMembers(const QString& typed, qint64 recipients, const QString& fundTotal) {
