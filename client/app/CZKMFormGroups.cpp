@@ -1,6 +1,7 @@
 #include "CZKMFormGroups.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "DialogAccess.h"
 
@@ -531,11 +532,15 @@ void TZKMFormGroups::dRec_GnGrp_GpFndChg(const QString& nowfdct) {
 }
 
 void TZKMFormGroups::dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, const QString& nowfdct,
-                                             const QString&, qint32 grpid, qint32 opemark) {
+                                             const QString& cmsnct, qint32 grpid, qint32 opemark) {
+    // The box may donate to any group: its notice is the giver's log line.
+    if (opemark == kSdMnyMarkMoneyBox)
+        if (TDlgSelfMnyBox* box = form_.economy().visibleBox())
+            box->dts_Rec_SndMnyToGrp_OK(sdmobj, nowfdct, opemark, grpid, cmsnct);
     if (grpid != SelfGrp_Obj_->group_id) return;
     qint64 total = 0;
     const bool hasTotal = TKXGoUtils::to_GetIntValBySplitMny(nowfdct, total) && total > 0;
-    if (hasTotal) SelfGrp_Obj_->group_mnycount = QString::number(total);
+    if (hasTotal) dRec_GnGrp_GpFndChg(nowfdct);
     if (opemark != kSdMnyMarkFundDlg) return;
     SelfGrp_Obj_->GpFundMnger.addOne_RcMnyRcd(&sdmobj, true);
     TDlgZKGrpMny* dlg = getDlg_GrpMny();
@@ -544,6 +549,11 @@ void TZKMFormGroups::dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, c
 
 void TZKMFormGroups::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint) {
     if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_SdMnyToGrp_Err(errint);
+    if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->dts_Rec_SndMnyToGrp_Err(errint);
+}
+
+bool TZKMFormGroups::dReq_SdMnyFromBox(const QString& amount, const QString& note, qint32 gid) {
+    return fundSender_->dReq_GnGrp_SdMnyToGroup(3, amount, note, gid, kSdMnyMarkMoneyBox);
 }
 
 void TZKMFormGroups::dRec_GnGrp_HisRcMnyRcd(const TKXGrpRcMnyList& rcmnylst) {

@@ -96,6 +96,8 @@ public:
     // ---- TDlgZKGrpMnyHost
     const TKXZKContestDftRuleObj& contestRules() const override;
     bool dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) override;
+    // Copper from the own money box to any group of the directory.
+    bool dReq_SdMnyFromBox(const QString& amount, const QString& note, qint32 gid);
     qint32 gameType() const override;
     bool dReq_DspMnyToUser(const QString& amount, const QString& note, const QStringList& usids) override;
     bool dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) override;

@@ -162,46 +162,48 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
 }
 
 TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser) {
-    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
-    const QString demo = peer.relay()->nicknameOf("demo");
-    const QString creator = peer.relay()->nicknameOf("u1002");
-    g.members["demo"] = {demo, 0, 6};
+    // demo creates the group, u1002 is deputy manager.
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "demo");
+    const QString creator = peer.relay()->nicknameOf("demo");
+    const QString deputy = peer.relay()->nicknameOf("u1002");
+    g.members["u1002"] = {deputy, 0, 6};
     g.fund = QStringLiteral("2000000");
     Program* a = open("demo", kGo);
     Program* b = open("u1002", kGo);
     ASSERT_TRUE(a && b);
-    ASSERT_TRUE(openFund(*a));
-    EXPECT_TRUE(control(*a, "SBtn_8", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
     ASSERT_TRUE(openFund(*b));
-    ASSERT_TRUE(click(*b, "SBtn_9"));
+    EXPECT_TRUE(control(*b, "SBtn_8", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
+    ASSERT_TRUE(openFund(*a));
+    ASSERT_TRUE(click(*a, "SBtn_9"));
     // The creator is fund manager; back to the candidates, then the deputy in.
-    ASSERT_TRUE(pick(*b, "LstVw_MnyMngUs", creator));
-    ASSERT_TRUE(click(*b, "SBtn_OpMny_TsLeft"));
-    ASSERT_TRUE(pick(*b, "LstVw_DpMngLst", demo));
-    ASSERT_TRUE(click(*b, "SBtn_OpMny_TsRight"));
-    ASSERT_TRUE(control(*b, "SBtn_AuthMnyMng", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
-    ASSERT_TRUE(click(*b, "SBtn_AuthMnyMng"));
-    EXPECT_TRUE(control(*b, "Label_VdMnyMngNote", [](const QJsonObject& c) { return c.value("text") == QStringLiteral("操作成功。"); }));
-    EXPECT_EQ(peer.relay()->groups().group(500)->fundManager, "demo");
+    ASSERT_TRUE(pick(*a, "LstVw_MnyMngUs", creator));
+    ASSERT_TRUE(click(*a, "SBtn_OpMny_TsLeft"));
+    ASSERT_TRUE(pick(*a, "LstVw_DpMngLst", deputy));
+    ASSERT_TRUE(click(*a, "SBtn_OpMny_TsRight"));
+    ASSERT_TRUE(control(*a, "SBtn_AuthMnyMng", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    ASSERT_TRUE(click(*a, "SBtn_AuthMnyMng"));
+    EXPECT_TRUE(control(*a, "Label_VdMnyMngNote", [](const QJsonObject& c) { return c.value("text") == QStringLiteral("操作成功。"); }));
+    EXPECT_EQ(peer.relay()->groups().group(500)->fundManager, "u1002");
+    EXPECT_TRUE(control(*a, "SBtn_7", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
     // The deputy's open dialog now offers the dispatch pages.
-    ASSERT_TRUE(control(*a, "SBtn_8", [](const QJsonObject& c) { return c.value("visible").toBool(); }));
-    ASSERT_TRUE(click(*a, "SBtn_8"));
-    ASSERT_TRUE(type(*a, "Edt_DMyOtUs_NK", creator));
-    ASSERT_TRUE(type(*a, "LbEdt_DMyOtUs_Cut", "1,000,000"));
-    ASSERT_TRUE(type(*a, "LbEdt_DMyOtUs_Note", QStringLiteral("奖励")));
-    ASSERT_TRUE(click(*a, "SBtn_DMyOtUs"));
+    ASSERT_TRUE(control(*b, "SBtn_8", [](const QJsonObject& c) { return c.value("visible").toBool(); }));
+    ASSERT_TRUE(click(*b, "SBtn_8"));
+    ASSERT_TRUE(type(*b, "Edt_DMyOtUs_NK", creator));
+    ASSERT_TRUE(type(*b, "LbEdt_DMyOtUs_Cut", "1,000,000"));
+    ASSERT_TRUE(type(*b, "LbEdt_DMyOtUs_Note", QStringLiteral("奖励")));
+    ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     QJsonObject last;
-    EXPECT_TRUE(control(*a, "SLbl_DMyOtUs_Note", [](const QJsonObject& c) {
+    EXPECT_TRUE(control(*b, "SLbl_DMyOtUs_Note", [](const QJsonObject& c) {
         return c.value("text").toString().contains("1,000,000") && c.value("text").toString().contains("50,000");
-    }, &last)) << QJsonDocument(last).toJson().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,000,000")).filter(QStringLiteral("奖励")).isEmpty(); },
+    }, &last)) << QJsonDocument(last.value("controls").toObject().value("SLbl_DMyOtUs_Note").toObject()).toJson().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !a->boxes().filter(QStringLiteral("1,000,000")).filter(QStringLiteral("奖励")).isEmpty(); },
                                 kWaitMs))
-        << b->boxes().join('|').toStdString();
-    EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "950,000"; }));
-    // The fund cannot pay another million with its commission.
-    ASSERT_TRUE(click(*a, "SBtn_DMyOtUs"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !a->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))
         << a->boxes().join('|').toStdString();
+    EXPECT_TRUE(control(*a, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "950,000"; }));
+    // The fund cannot pay another million with its commission.
+    ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))
+        << b->boxes().join('|').toStdString();
 }
 
 }  // namespace
