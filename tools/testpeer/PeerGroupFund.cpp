@@ -25,6 +25,7 @@ constexpr int kPageSize = 28;
 constexpr qint64 kMembersUnit = 100;
 constexpr qint64 kOtherUnit = 1'000'000;
 constexpr qint64 kOtherMax = 100'000'000;
+constexpr qint32 kMarkBox = 2;
 constexpr qint32 kDeputy = 6;
 constexpr qint32 kCreator = 7;
 const QString kNow = QStringLiteral("2026-12-15 04:00");
@@ -174,25 +175,30 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
     BodyReader r(message);
     switch (op) {
         case 2240: {  // money to a group's fund: [kind, amount, note, group, mark]
+            // The fund dialog gives to the own group; the money box to any
+            // group, with a commission.
             const qint32 kind = r.integer(0);
             const auto amount = amountOf(r.string(1));
             const QString note = r.string(2);
             const qint32 gid = r.integer(3);
             const qint32 mark = r.integer(4);
-            qint64 fund = groups_[mine].fund.toLongLong();
+            Group* g = groups_.count(gid) ? &groups_[gid] : nullptr;
             qint64 total = 0;
-            if (!r.ok() || mine == 0 || gid != mine || kind != kCopper || !amount ||
-                __builtin_add_overflow(fund, *amount, &total)) {
+            const bool allowed = mark == kMarkBox ? g != nullptr : (mine != 0 && gid == mine);
+            if (!r.ok() || !allowed || kind != kCopper || !amount ||
+                __builtin_add_overflow(g->fund.toLongLong(), *amount, &total)) {
                 sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
                 return true;
             }
-            Group& g = groups_[mine];
-            g.fund = QString::number(total);
-            g.gifts.insert(g.gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
-            toMembers(mine, 1, 2241, [&] {
+            const QString commission = mark == kMarkBox ? QString::number(*amount / 20) : QStringLiteral("0");
+            g->fund = QString::number(total);
+            g->gifts.insert(g->gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
+            const auto notice = [&] {
                 return SequenceBuilder().string(me).string(nickname_(me)).integer(kind).string(QString::number(*amount))
-                    .string(note).string(g.fund).string("0").integer(gid).integer(mark).build();
-            }, links);
+                    .string(note).string(g->fund).string(commission).integer(gid).integer(mark).build();
+            };
+            toMembers(gid, 1, 2241, notice, links);
+            if (!g->members.count(me)) sendTo(from, 2241, notice());
             return true;
         }
         case 2243:

@@ -164,7 +164,8 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
 TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser) {
     // demo creates the group, u1002 is deputy manager.
     PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "demo");
-    const QString creator = peer.relay()->nicknameOf("demo");
+    // The member lists show the names the group records hold.
+    const QString creator = g.members["demo"].nick;
     const QString deputy = peer.relay()->nicknameOf("u1002");
     g.members["u1002"] = {deputy, 0, 6};
     g.fund = QStringLiteral("2000000");
@@ -188,7 +189,8 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
     // The deputy's open dialog now offers the dispatch pages.
     ASSERT_TRUE(control(*b, "SBtn_8", [](const QJsonObject& c) { return c.value("visible").toBool(); }));
     ASSERT_TRUE(click(*b, "SBtn_8"));
-    ASSERT_TRUE(type(*b, "Edt_DMyOtUs_NK", creator));
+    // The receiver by the nickname the hall knows.
+    ASSERT_TRUE(type(*b, "Edt_DMyOtUs_NK", peer.relay()->nicknameOf("demo")));
     ASSERT_TRUE(type(*b, "LbEdt_DMyOtUs_Cut", "1,000,000"));
     ASSERT_TRUE(type(*b, "LbEdt_DMyOtUs_Note", QStringLiteral("奖励")));
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
@@ -204,6 +206,41 @@ TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser)
     ASSERT_TRUE(click(*b, "SBtn_DMyOtUs"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("1,050,000")).isEmpty(); }, kWaitMs))
         << b->boxes().join('|').toStdString();
+}
+
+TEST_F(GroupFundProgramsTest, AnOutsiderDonatesFromTheMoneyBox) {
+    peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
+    Program* a = open("u1001", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(openFund(*b));
+    // The outsider knows the groups once the group button brought the lists.
+    const QJsonObject lists{{"cmd", "rows"}, {"window", "TDlgZKUsGrpInfoOpe2"}, {"name", "LstVw_GrpList"}};
+    ASSERT_TRUE(a->call("click", {{"name", "Btn_BaseTools_6"}}).value("ok").toBool());
+    ASSERT_TRUE(a->waitFor(lists, [](const QJsonObject& r) { return r.value("rows").toArray().size() == 1; }));
+    ASSERT_TRUE(a->call("setCopper", {{"copper", "10500000"}}).value("ok").toBool());
+    const QString box = QStringLiteral("TDlgSelfMnyBox");
+    const auto inBox = [&](const QString& cmd, QJsonObject args) {
+        args.insert("cmd", cmd);
+        args.insert("window", box);
+        return a->call(args).value("ok").toBool();
+    };
+    ASSERT_TRUE(a->waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); }));
+    ASSERT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", box}}, [](const QJsonObject& w) { return w.value("ok").toBool(); }));
+    ASSERT_TRUE(inBox("click", {{"name", "SBtn_Lft_2"}}));
+    ASSERT_TRUE(inBox("type", {{"name", "Edt_SMGp_GpID"}, {"text", "500"}}));
+    ASSERT_TRUE(inBox("type", {{"name", "Edt_SMGp_Cut"}, {"text", "10,000,000"}}));
+    ASSERT_TRUE(inBox("type", {{"name", "Edt_SMGp_Note"}, {"text", QStringLiteral("祝贺")}}));
+    ASSERT_TRUE(inBox("click", {{"name", "SBtn_SdGpMny_OK"}}));
+    QJsonObject last;
+    EXPECT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", box}}, [&](const QJsonObject& w) {
+        last = w.value("controls").toObject().value("REdt_GpSdMny").toObject();
+        const QString log = last.value("text").toString();
+        return log.contains(QStringLiteral("星光棋社")) && log.contains("500,000") && log.contains(QStringLiteral("祝贺"));
+    })) << QJsonDocument(last).toJson().toStdString();
+    // The creator's fund grows; the box's donation is no fund-dialog row.
+    EXPECT_TRUE(control(*b, "LbEdt_GpNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000,000"; }));
+    EXPECT_EQ(peer.relay()->groups().group(500)->fund, "10000000");
 }
 
 }  // namespace
