@@ -245,7 +245,7 @@ void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gn
 
 void TZKMFormGroups::dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser& newus) {
     if (SelfGrp_Obj_->AddOneUser(newus) && page_) page_->reUpdate_GrpTitleDscShow();
-    refreshFundLists();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::selfLeft() {
@@ -265,7 +265,7 @@ void TZKMFormGroups::dRec_GnGrp_TickOffUser(const QStringList& usidlist) {
         return;
     }
     if (page_) page_->reUpdate_GrpTitleDscShow();
-    refreshFundLists();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
@@ -275,7 +275,7 @@ void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
         return;
     }
     if (page_) page_->reUpdate_GrpTitleDscShow();
-    refreshFundLists();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::sgrp_GpUsInCome(const QString& usid) {
@@ -343,12 +343,12 @@ void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QS
     const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(selfUser().user_id);
     if (me && selfUser().ustype_IsZKGroupBrchMng() && !me->usType_IsBhMng())
         const_cast<TKXGoUserInfo&>(selfUser()).ustype_gpset_BranchMng(false);
-    refreshFundLists();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::dRec_GnGrp_AsDpMng(const QStringList& usidlist) {
     SelfGrp_Obj_->usTypeSet_DpMng(usidlist, true);
-    refreshFundLists();
+    refreshFundLists(true);
 }
 
 void TZKMFormGroups::dRec_GnGrp_RvkDpMng(const QStringList& usidlist) {
@@ -628,12 +628,15 @@ void TZKMFormGroups::tellDispatched(const TKXZKGroupDspMnyObj& sobj, const QStri
     form_.Show_KXFMsgDlg(text, kErrSeconds);
 }
 
-void TZKMFormGroups::refreshFundLists() {
+void TZKMFormGroups::refreshFundLists(bool managers) {
     TDlgZKGrpMny* dlg = getDlg_GrpMny();
     if (!dlg) return;
     const TKXGoUserInfo& self = selfUser();
-    if (!self.user_id.isEmpty() && SelfGrp_Obj_->group_mnyopeusid == self.user_id) dlg->ini_GrpUserListData();
-    if (self.ustype_IsZKGroupCrt()) dlg->ini_GrpMngUsListData();
+    if (managers) {
+        if (self.ustype_IsZKGroupCrt()) dlg->ini_GrpMngUsListData();
+    } else if (!self.user_id.isEmpty() && SelfGrp_Obj_->group_mnyopeusid == self.user_id) {
+        dlg->ini_GrpUserListData();
+    }
 }
 
 qint32 TZKMFormGroups::gameType() const { return form_.gameType(); }

@@ -150,8 +150,9 @@ private:
     void selfLeft();
     void storePending(qint32 opetype, const TKXGrpAppOrVteList& gpoplist);
     void replaceDirectory(const TKXGrpInfoList& gplist);
-    // The fund dialog's member lists after the members or managers changed.
-    void refreshFundLists();
+    // The fund dialog's member lists after the members changed (page 7, for
+    // the fund manager) or the managers changed (page 9, for the creator).
+    void refreshFundLists(bool managers);
     // Tells the own user of fund money dispatched to them.
     void tellDispatched(const TKXZKGroupDspMnyObj& sobj, const QString& grpname);
 

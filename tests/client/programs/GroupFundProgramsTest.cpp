@@ -159,6 +159,16 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("基金不足")).isEmpty(); }, kWaitMs));
     EXPECT_EQ(peer.relay()->groups().group(500)->dispatches.size(), 1u);
+
+    // Copper given to the fund manager shows in the open dialog at once.
+    const QString transfer = QStringLiteral("TDlgSendVirMoney");
+    ASSERT_TRUE(control(*b, "LbEdt_SelfNowOwn", [](const QJsonObject& c) { return c.value("text") == "10,000"; }));
+    ASSERT_TRUE(a->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_TrsMoney"}}).value("ok").toBool());
+    ASSERT_TRUE(a->waitFor({{"cmd", "widgets"}, {"window", transfer}}, [](const QJsonObject& w) { return w.value("ok").toBool(); }));
+    ASSERT_TRUE(a->call({{"cmd", "type"}, {"window", transfer}, {"name", "Edit_BtCnt"}, {"text", "1,000"}}).value("ok").toBool());
+    ASSERT_TRUE(a->call({{"cmd", "click"}, {"window", transfer}, {"name", "SBtn_OK"}}).value("ok").toBool());
+    EXPECT_TRUE(control(*b, "LbEdt_SelfNowOwn", [](const QJsonObject& c) { return c.value("text") == "11,000"; }, &last))
+        << QJsonDocument(last.value("controls").toObject().value("LbEdt_SelfNowOwn").toObject()).toJson().toStdString();
 }
 
 TEST_F(GroupFundProgramsTest, TheCreatorHandsTheFundToADeputyWhoPaysAnotherUser) {
