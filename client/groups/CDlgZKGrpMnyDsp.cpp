@@ -72,7 +72,7 @@ TKXImgGdiBitBtn* TDlgZKGrpMny::makeButton(QWidget* page, const QString& name, co
 QLabel* TDlgZKGrpMny::makeStatus(QWidget* page, const QString& name, QRect rect) {
     auto* label = new QLabel(ctx().text("CAP_WAITMSG_DATAREQ"), page);
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    label->setStyleSheet(QStringLiteral("color: #ff4040; font-weight: bold;"));
     label->setGeometry(rect);
     label->setWordWrap(true);
     label->hide();
@@ -132,7 +132,7 @@ QWidget* TDlgZKGrpMny::makeDspOtherPage() {
     page->setObjectName(QStringLiteral("TbSht_8"));
     auto* head = new QLabel(ctx().text("USGP_MNY_DSOTNTCP"), page);
     head->setObjectName(QStringLiteral("Lbl_DMyOtUs_Cap"));
-    head->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
+    head->setStyleSheet(QStringLiteral("color: #7cfc00; font-weight: bold;"));
     head->setWordWrap(true);
     head->setGeometry(16, 10, 490, 48);
     auto* target = new QLabel(ctx().text("MNY_SDRCUSCAP"), page);
