@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <utility>
@@ -51,9 +52,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { set_ToolsBtnDown(i); });
         tsbtn_list[size_t(i)] = b;
     }
-    // Donations to a group are made from the group's own fund dialog; the
-    // exchange page has no content.
-    tsbtn_list[1]->hide();
+    // The exchange page has no content.
     tsbtn_list[2]->hide();
     for (int i = 0, top = 8; i < kPages; ++i)
         if (!tsbtn_list[size_t(i)]->isHidden()) tsbtn_list[size_t(i)]->move(6, std::exchange(top, top + 46));
@@ -80,7 +79,7 @@ TDlgSelfMnyBox::TDlgSelfMnyBox(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     NtBkCtrl_Main = make<QStackedWidget>(base, "NtBkCtrl_Main");
     NtBkCtrl_Main->setGeometry(kPageX, kPageY, kPageW, kPageH);
     NtBkCtrl_Main->addWidget(makeSendPage());
-    NtBkCtrl_Main->addWidget(new QWidget);
+    NtBkCtrl_Main->addWidget(makeGroupPage());
     NtBkCtrl_Main->addWidget(new QWidget);
     for (const qint32 kind : {kPanelBuy, kPanelRecycle, kPanelDiamond}) NtBkCtrl_Main->addWidget(makeShopPage(kind));
     Pnl_SysWait = halldlg::makeLabel(base, "Pnl_SysWait", ctx.text("CAP_WAITMSG_DATAUPD"));
@@ -271,10 +270,21 @@ void TDlgSelfMnyBox::do_UPdStsPnl_Self_All() {
     doRefsh_SelfMny();
 }
 
-void TDlgSelfMnyBox::add_InfoToREdt(QTextEdit* log, const QString& line) {
-    log->append(QString());
-    log->append(QStringLiteral("===   ") + host_.nowText() + QStringLiteral("   ==="));
-    log->append(line);
+void TDlgSelfMnyBox::add_InfoToREdt(QTextEdit* log, const QString& line) { add_InfoToREdt(log, QStringList{line}); }
+
+// Plain text only: notes and names come from other users.
+void TDlgSelfMnyBox::add_InfoToREdt(QTextEdit* log, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    QTextCursor cursor(log->document());
+    cursor.movePosition(QTextCursor::End);
+    const auto line = [&](const QString& text) {
+        if (!log->document()->isEmpty()) cursor.insertBlock();
+        cursor.insertText(text);
+    };
+    line(QString());
+    line(QStringLiteral("===   ") + host_.nowText() + QStringLiteral("   ==="));
+    for (const QString& text : lines) line(text);
+    log->ensureCursorVisible();
 }
 
 void TDlgSelfMnyBox::showEvent(QShowEvent* event) {

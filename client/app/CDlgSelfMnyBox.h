@@ -1,8 +1,9 @@
 #pragma once
 
 // The own money box: the own gold, copper and diamonds, sending copper to
-// another user, buying items with gold, recycling or using the own items
-// and exchanging items for diamonds. One box per process; closing hides it.
+// another user, donating copper to a group's fund, buying items with gold,
+// recycling or using the own items and exchanging items for diamonds. One
+// box per process; closing hides it.
 
 #include "CFmStsShop.h"
 #include "TKXMoneyHost.h"
@@ -11,10 +12,13 @@
 
 #include <array>
 
+class KXUsGrp_GrpInfo;
 class QLabel;
 class QStackedWidget;
 class QTextEdit;
 class TKXMoneyEdit;
+class TKXZKContestDftRuleObj;
+class TKXZKGroupRcMnyObj;
 class TZKPropsTMnger;
 
 // What the box needs beyond the money host.
@@ -30,6 +34,11 @@ public:
     // The purchase cap of one cart and the most of one item.
     virtual qint64 cartCap() const = 0;
     virtual qint32 rowMax() const = 0;
+    virtual const TKXZKContestDftRuleObj& contestRules() const = 0;
+    // A group of the directory of all groups, or null.
+    virtual const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const = 0;
+    // Transaction 2615 with copper and the box's mark; false when nothing went.
+    virtual bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) = 0;
 };
 
 class TDlgSelfMnyBox final : public TKXDlgRpSkinIntface {
@@ -37,6 +46,7 @@ class TDlgSelfMnyBox final : public TKXDlgRpSkinIntface {
 public:
     static constexpr int kPages = 6;
     static constexpr int kPageSend = 0;
+    static constexpr int kPageGroup = 1;
     static constexpr int kPageBuy = 3;
     static constexpr int kPageOwn = 4;
     static constexpr int kPageDiamond = 5;
@@ -54,6 +64,15 @@ public:
     // Answers to a transfer.
     void dts_Rec_SdMnyToUs_OK(const QString& rststr);
     void dts_Rec_SdMnyToUs_Err();
+    // Answers to a donation to a group.
+    void dts_Rec_SndMnyToGrp_OK(const TKXZKGroupRcMnyObj& rcd, const QString& total, qint32 opemark, qint32 grpid,
+                                const QString& cmsnct);
+    void dts_Rec_SndMnyToGrp_Err(qint32 code);
+    // The donation's input checked; the group id and the amount without
+    // separators come out. Refusals go to the page's log.
+    bool chk_SdGrpInput(bool showok, qint32& grpid, QString& amount);
+    void SBtn_SdGpMny_ChkClick();
+    void SBtn_SdGpMny_OKClick();
     int currentPage() const;
 
     void Btn_SdMnyClick();
@@ -71,6 +90,13 @@ public:
     TKXMoneyEdit* Edt_SdCount = nullptr;
     TKXImgGdiBitBtn* Btn_SdMny = nullptr;
     QTextEdit* REdt_SdMny = nullptr;
+    QLineEdit* Edt_SMGp_GpID = nullptr;
+    QLabel* Lbl_GPName = nullptr;
+    TKXMoneyEdit* Edt_SMGp_Cut = nullptr;
+    QLineEdit* Edt_SMGp_Note = nullptr;
+    TKXImgGdiBitBtn* SBtn_SdGpMny_Chk = nullptr;
+    TKXImgGdiBitBtn* SBtn_SdGpMny_OK = nullptr;
+    QTextEdit* REdt_GpSdMny = nullptr;
     std::array<TKXImgGdiBitBtn*, 3> buybtn_list{}, sfwbtn_list{};
     QStackedWidget* NtBkCtrl_BuyT = nullptr;
     QStackedWidget* NtBkCtrl_SfOw = nullptr;
@@ -93,6 +119,9 @@ protected:
 
 private:
     QWidget* makeSendPage();
+    QWidget* makeGroupPage();
+    // The log's date line, the first text, the others as plain lines.
+    void add_InfoToREdt(QTextEdit* log, const QStringList& lines);
     QWidget* makeShopPage(qint32 kind);
     void showTotal(TFmStsLstVw* cart, QLabel* total);
     TFmStsLstVw* cartOf(qint32 kind) const;

@@ -1,6 +1,7 @@
 #include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 #include "DialogAccess.h"
 #include "TFmZKArea.h"
 
@@ -174,6 +175,16 @@ void TZKMFormEconomy::boxClosed() {
 }
 
 QString TZKMFormEconomy::nowText() const { return TKXGoUtils::get_NowDatetimeString(form_.clock()); }
+
+const TKXZKContestDftRuleObj& TZKMFormEconomy::contestRules() const { return form_.groups()->contestRules(); }
+
+const KXUsGrp_GrpInfo* TZKMFormEconomy::get_OneGroupClrInfo(qint32 gid) const {
+    return form_.groups() ? form_.groups()->groupDirectory().get_GroupInfo(gid) : nullptr;
+}
+
+bool TZKMFormEconomy::dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) {
+    return form_.groups() && form_.groups()->dReq_SdMnyFromBox(amount, note, gid);
+}
 
 qint64 TZKMFormEconomy::cartCap() const {
     return form_.CNTRULE_DIC ? form_.CNTRULE_DIC->sts_bycmax_gold : kDefaultCartCap;

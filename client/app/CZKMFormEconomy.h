@@ -69,6 +69,9 @@ public:
     QString nowText() const override;
     qint64 cartCap() const override;
     qint32 rowMax() const override;
+    const TKXZKContestDftRuleObj& contestRules() const override;
+    const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override;
+    bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) override;
 
     // ---- TZKPropsHost
     TKXGoUserInfo* selfUser() override;

@@ -1,9 +1,11 @@
 #include "CZKMFormGroups.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "DialogAccess.h"
 
+#include "client/controls/CKXWebMsgUtil.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -243,6 +245,7 @@ void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gn
 
 void TZKMFormGroups::dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser& newus) {
     if (SelfGrp_Obj_->AddOneUser(newus) && page_) page_->reUpdate_GrpTitleDscShow();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::selfLeft() {
@@ -262,6 +265,7 @@ void TZKMFormGroups::dRec_GnGrp_TickOffUser(const QStringList& usidlist) {
         return;
     }
     if (page_) page_->reUpdate_GrpTitleDscShow();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
@@ -271,6 +275,7 @@ void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
         return;
     }
     if (page_) page_->reUpdate_GrpTitleDscShow();
+    refreshFundLists(false);
 }
 
 void TZKMFormGroups::sgrp_GpUsInCome(const QString& usid) {
@@ -338,9 +343,13 @@ void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QS
     const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(selfUser().user_id);
     if (me && selfUser().ustype_IsZKGroupBrchMng() && !me->usType_IsBhMng())
         const_cast<TKXGoUserInfo&>(selfUser()).ustype_gpset_BranchMng(false);
+    refreshFundLists(false);
 }
 
-void TZKMFormGroups::dRec_GnGrp_AsDpMng(const QStringList& usidlist) { SelfGrp_Obj_->usTypeSet_DpMng(usidlist, true); }
+void TZKMFormGroups::dRec_GnGrp_AsDpMng(const QStringList& usidlist) {
+    SelfGrp_Obj_->usTypeSet_DpMng(usidlist, true);
+    refreshFundLists(true);
+}
 
 void TZKMFormGroups::dRec_GnGrp_RvkDpMng(const QStringList& usidlist) {
     SelfGrp_Obj_->usTypeSet_DpMng(usidlist, false);
@@ -523,11 +532,15 @@ void TZKMFormGroups::dRec_GnGrp_GpFndChg(const QString& nowfdct) {
 }
 
 void TZKMFormGroups::dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, const QString& nowfdct,
-                                             const QString&, qint32 grpid, qint32 opemark) {
+                                             const QString& cmsnct, qint32 grpid, qint32 opemark) {
+    // The box may donate to any group: its notice is the giver's log line.
+    if (opemark == kSdMnyMarkMoneyBox)
+        if (TDlgSelfMnyBox* box = form_.economy().visibleBox())
+            box->dts_Rec_SndMnyToGrp_OK(sdmobj, nowfdct, opemark, grpid, cmsnct);
     if (grpid != SelfGrp_Obj_->group_id) return;
     qint64 total = 0;
     const bool hasTotal = TKXGoUtils::to_GetIntValBySplitMny(nowfdct, total) && total > 0;
-    if (hasTotal) SelfGrp_Obj_->group_mnycount = QString::number(total);
+    if (hasTotal) dRec_GnGrp_GpFndChg(nowfdct);
     if (opemark != kSdMnyMarkFundDlg) return;
     SelfGrp_Obj_->GpFundMnger.addOne_RcMnyRcd(&sdmobj, true);
     TDlgZKGrpMny* dlg = getDlg_GrpMny();
@@ -536,6 +549,11 @@ void TZKMFormGroups::dRec_GnGrp_UsSdMnyToGrp(const TKXZKGroupRcMnyObj& sdmobj, c
 
 void TZKMFormGroups::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint) {
     if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_SdMnyToGrp_Err(errint);
+    if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->dts_Rec_SndMnyToGrp_Err(errint);
+}
+
+bool TZKMFormGroups::dReq_SdMnyFromBox(const QString& amount, const QString& note, qint32 gid) {
+    return fundSender_->dReq_GnGrp_SdMnyToGroup(3, amount, note, gid, kSdMnyMarkMoneyBox);
 }
 
 void TZKMFormGroups::dRec_GnGrp_HisRcMnyRcd(const TKXGrpRcMnyList& rcmnylst) {
@@ -566,6 +584,69 @@ void TZKMFormGroups::dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList& dpmnylst) {
 void TZKMFormGroups::dRec_GnGrp_DspMnyOpeOk(const TKXZKGroupDspMnyObj& sobj) {
     SelfGrp_Obj_->GpFundMnger.addOne_DpMnyRcd(&sobj, true);
     if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_DspMnyOpeOK(sobj);
+    tellDispatched(sobj, SelfGrp_Obj_->group_name);
 }
 
-void TZKMFormGroups::dRec_GnGrp_VdMnyOpeUser(const QString& usid) { SelfGrp_Obj_->group_mnyopeusid = usid; }
+void TZKMFormGroups::dRec_GnGrp_VdMnyOpeUser(const QString& usid) {
+    SelfGrp_Obj_->group_mnyopeusid = usid;
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_VdMnyOpeUser(usid);
+    QString nick;
+    if (SelfGrp_Obj_->getUserNickByID(usid, nick))
+        add_WebShowMsg(form_.webMsgUtil().getGrpHtmlStr_RkMnyMnger(usid, nick));
+}
+
+void TZKMFormGroups::dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint) {
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_VdMnyOpeUser_Err(errint);
+}
+
+void TZKMFormGroups::dRec_GnGrp_ErrDspMnyOpe(qint32 errint) {
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_DspMnyOpeResult(false, errint);
+}
+
+void TZKMFormGroups::dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKXZKGroupDspMnyObj& sobj) {
+    TDlgZKGrpMny* dlg = getDlg_GrpMny();
+    if (dlg && sobj.dpmny_opuser == selfUser().user_nickname) dlg->dRec_DspMnyToOthUs_OK(sobj);
+    const KXUsGrp_GrpInfo* info = GrpInfo_LstMng_ ? GrpInfo_LstMng_->get_GroupInfo(grpid) : nullptr;
+    tellDispatched(sobj, info ? info->zkgrp_name : QString());
+}
+
+void TZKMFormGroups::dRec_GnGrp_DspMnyOthUsErr(qint32 errint) {
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->dRec_DspMnyToOthUs_ERR(errint);
+}
+
+void TZKMFormGroups::tellDispatched(const TKXZKGroupDspMnyObj& sobj, const QString& grpname) {
+    const TKXGoUserInfo& self = selfUser();
+    const qsizetype recipients = sobj.dpmny_uslst.size();
+    if (!sobj.dpmny_uslst.contains(self.user_id) && !sobj.dpmny_uslst.contains(self.user_nickname)) return;
+    qint64 total = 0;
+    if (recipients == 0 || !TKXGoUtils::to_GetIntValBySplitMny(sobj.dpmny_count, total)) return;
+    const platform::LanguageTexts& lang = form_.uiContext().lang;
+    QString text = platform::fillPlaceholders(lang.text(QStringLiteral("USGP_MSG_SEFGETBM")),
+                                              {QString(), sobj.dpmny_opuser, grpname,
+                                               TKXGoUtils::to_splitMoneyStr(qint64(total / recipients))});
+    if (!sobj.dpmny_note.isEmpty()) text += QStringLiteral(" ( ") + sobj.dpmny_note + QStringLiteral(" )");
+    form_.Show_KXFMsgDlg(text, kErrSeconds);
+}
+
+void TZKMFormGroups::refreshFundLists(bool managers) {
+    TDlgZKGrpMny* dlg = getDlg_GrpMny();
+    if (!dlg) return;
+    const TKXGoUserInfo& self = selfUser();
+    if (managers) {
+        if (self.ustype_IsZKGroupCrt()) dlg->ini_GrpMngUsListData();
+    } else if (!self.user_id.isEmpty() && SelfGrp_Obj_->group_mnyopeusid == self.user_id) {
+        dlg->ini_GrpUserListData();
+    }
+}
+
+qint32 TZKMFormGroups::gameType() const { return form_.gameType(); }
+
+bool TZKMFormGroups::dReq_DspMnyToUser(const QString& amount, const QString& note, const QStringList& usids) {
+    return fundSender_->dReq_GnGrp_DspMnyToUser(amount, note, usids);
+}
+
+bool TZKMFormGroups::dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) {
+    return fundSender_->dSnd_GnGrp_DspMnyOthUs(isusid, touser, amount, note);
+}
+
+bool TZKMFormGroups::dReq_VdMnyOpeUser(const QString& usid) { return fundSender_->dReq_GnGrp_VdMnyOpeUser(usid); }

@@ -87,15 +87,21 @@ public:
     void dRec_GnGrp_HisCumstRcd(const TKXGrpCstmList& cumstlst) override;
     void dRec_GnGrp_HisDpMnyRcd(const TKXGrpDspMnyList& dpmnylst) override;
     void dRec_GnGrp_DspMnyOpeOk(const TKXZKGroupDspMnyObj& sobj) override;
-    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
-    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKXZKGroupDspMnyObj&) override {}
-    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    void dRec_GnGrp_ErrDspMnyOpe(qint32 errint) override;
+    void dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKXZKGroupDspMnyObj& sobj) override;
+    void dRec_GnGrp_DspMnyOthUsErr(qint32 errint) override;
     void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
-    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint) override;
 
     // ---- TDlgZKGrpMnyHost
     const TKXZKContestDftRuleObj& contestRules() const override;
     bool dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) override;
+    // Copper from the own money box to any group of the directory.
+    bool dReq_SdMnyFromBox(const QString& amount, const QString& note, qint32 gid);
+    qint32 gameType() const override;
+    bool dReq_DspMnyToUser(const QString& amount, const QString& note, const QStringList& usids) override;
+    bool dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) override;
+    bool dReq_VdMnyOpeUser(const QString& usid) override;
 
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
@@ -144,6 +150,11 @@ private:
     void selfLeft();
     void storePending(qint32 opetype, const TKXGrpAppOrVteList& gpoplist);
     void replaceDirectory(const TKXGrpInfoList& gplist);
+    // The fund dialog's member lists after the members changed (page 7, for
+    // the fund manager) or the managers changed (page 9, for the creator).
+    void refreshFundLists(bool managers);
+    // Tells the own user of fund money dispatched to them.
+    void tellDispatched(const TKXZKGroupDspMnyObj& sobj, const QString& grpname);
 
     TZKMForm& form_;
     std::unique_ptr<TKXGroupSender> sender_;

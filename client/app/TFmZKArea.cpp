@@ -6,6 +6,7 @@
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
 #include "ContestWebViews.h"
 #include "TZKMFormHosts.h"
@@ -880,6 +881,9 @@ void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QS
             if (const auto value = amountOf(*textValue); value && *value > 0) *balance = *value;
     }
     if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->doRefsh_SelfMny();
+    const TKXGoUserInfo* user = self();
+    if (TDlgZKGrpMny* fund = form_.groups() ? form_.groups()->getDlg_GrpMny() : nullptr; fund && user)
+        fund->set_SelfOwnMny(TKXGoUtils::to_splitMoneyStr(user->omny_copp));
     reSet_AllPsCntBtn();
 }
 

@@ -1,5 +1,7 @@
 #include "CDlgZKGrpMny.h"
 
+#include "TKXGrpMnyCheck.h"
+
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -24,9 +26,7 @@ constexpr int kClientW = 660;
 constexpr int kClientH = 470;
 constexpr int kLeftW = 128;
 constexpr int kFundH = 40;
-constexpr int kMsgSeconds = 20;
 constexpr qint32 kErrNoCopper = 13011;
-const char* const kRed = "color: #ff0000;";
 
 template <typename W>
 W* make(QWidget* parent, const QString& name) {
@@ -57,8 +57,6 @@ QString nameList(const QStringList& names) {
 }
 
 struct HistoryLayout {
-    const char* button;
-    const char* buttonKey;
     const char* view;
     const char* more;
     const char* label;
@@ -67,16 +65,16 @@ struct HistoryLayout {
 
 const HistoryLayout& layoutOf(TKXGrpFundList list) {
     static const std::array<HistoryLayout, 5> layouts = {{
-        {"SBtn_2", "USGP_MNY_RCMNYHIS", "LstVw_RcMnyHis", "SBtn_RcHisMore", "Label_RcMny_Reqing",
+        {"LstVw_RcMnyHis", "SBtn_RcHisMore", "Label_RcMny_Reqing",
          {{"CAP_USNICK", 90}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_NOTE", 90}}},
-        {"SBtn_3", "USGP_MNY_RECCNTHIS", "LstVw_CntEarnHis", "SBtn_EarnHisMore", "Label_WnCnt_Reqing",
+        {"LstVw_CntEarnHis", "SBtn_EarnHisMore", "Label_WnCnt_Reqing",
          {{"USGP_MNY_BCHNAME", 80}, {"USGP_MNY_CNTTYPE", 50}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 100},
           {"USGP_MNY_DATE", 90}, {"USGP_MNY_CNTUSLST", 180}}},
-        {"SBtn_4", "USGP_MNY_BETHIS", "LstVw_BetHis", "SBtn_BetHisMore", "Label_BetRs_Reqing",
+        {"LstVw_BetHis", "SBtn_BetHisMore", "Label_BetRs_Reqing",
          {{"USGP_MNY_BETOPUS", 100}, {"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_BETCOUNT", 120}, {"USGP_MNY_DATETIME", 150}}},
-        {"SBtn_5", "USGP_MNY_CUSHIS", "LstVw_CusmHis", "SBtn_CusHisMore", "Label_Cumst_Reqing",
+        {"LstVw_CusmHis", "SBtn_CusHisMore", "Label_Cumst_Reqing",
          {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_COUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_CUSRSN", 146}}},
-        {"SBtn_6", "USGP_MNY_DSPHIS", "LstVw_DspMnyHis", "SBtn_DspHisMore", "Label_DpMny_Reqing",
+        {"LstVw_DspMnyHis", "SBtn_DspHisMore", "Label_DpMny_Reqing",
          {{"USGP_MNY_MNYTPE", 44}, {"USGP_MNY_ALLCOUNT", 110}, {"USGP_MNY_DATETIME", 150}, {"USGP_MNY_DSPOPUS", 115},
           {"USGP_MNY_DSPDSTUS", 115}, {"USGP_MNY_NOTE", 150}}},
     }};
@@ -104,14 +102,18 @@ TDlgZKGrpMny::TDlgZKGrpMny(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZK
     static_cast<QWidget&>(*this).setFont(ctx.fonts.SFT_BIG.font);
     setS_Title(platform::fillPlaceholders(ctx.text("USGP_MNY_TITLE"), {host_.selfGroup().group_name}));
     QWidget* base = Panel_SPF_ContBase;
+    images_ = host_.treeImages();
 
     auto* left = make<QWidget>(base, QStringLiteral("Panel_Left"));
     left->setGeometry(0, 0, kLeftW, kClientH);
     left->setFont(ctx.fonts.SFT_NORM.font);
+    static const std::array<const char*, kPages> captions = {
+        "USGP_MNY_SENDMNY", "USGP_MNY_RCMNYHIS", "USGP_MNY_RECCNTHIS", "USGP_MNY_BETHIS", "USGP_MNY_CUSHIS",
+        "USGP_MNY_DSPHIS",  "USGP_MNY_DSOPE_IN", "USGP_MNY_DSOPE_OT",  "USGP_MNY_MNGOPE"};
     for (int i = 0; i < kPages; ++i) {
         auto* b = make<TKXImgGdiBitBtn>(left, QStringLiteral("SBtn_%1").arg(i + 1));
         TKXGoDrawUtil::set_GdiBtnSkin_Dark(b, ctx.pictures, ctx.fonts.SFT_NORM, false);
-        b->setCaption(ctx.text(i == 0 ? "USGP_MNY_SENDMNY" : layoutOf(TKXGrpFundList(i - 1)).buttonKey));
+        b->setCaption(ctx.text(captions[size_t(i)]));
         b->setS_AlowDown(true);
         b->resize(kLeftW - 8, 32);
         connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { SBtn_1Click(i); });
@@ -134,9 +136,17 @@ TDlgZKGrpMny::TDlgZKGrpMny(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZK
     PgCtrl->setFont(ctx.fonts.SFT_NORM.font);
     PgCtrl->addWidget(makeDonatePage());
     for (int i = 0; i < 5; ++i) PgCtrl->addWidget(makeHistoryPage(TKXGrpFundList(i), i + 2));
+    PgCtrl->addWidget(makeDspMembersPage());
+    PgCtrl->addWidget(makeDspOtherPage());
+    PgCtrl->addWidget(makeFundMngPage());
 }
 
 void TDlgZKGrpMny::to_PaintInnerBkImg(bool) {}
+
+void TDlgZKGrpMny::reformatAmount(QLineEdit& edit) {
+    AmountEdit amount(edit);
+    TKXGoUtils::LbEdt_ValChange(&amount);
+}
 
 QWidget* TDlgZKGrpMny::makeDonatePage() {
     auto* page = make<QWidget>(PgCtrl, QStringLiteral("TbSht_1"));
@@ -154,10 +164,7 @@ QWidget* TDlgZKGrpMny::makeDonatePage() {
     LbEdt_SelfNowOwn->setReadOnly(true);
     LbEdt_SdGpCount = row(QStringLiteral("LbEdt_SdGpCount"), ctx().text("USGP_MNY_SDGPCOUT"), 52);
     LbEdt_SdGpCount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), LbEdt_SdGpCount));
-    connect(LbEdt_SdGpCount, &QLineEdit::textChanged, this, [this] {
-        AmountEdit edit(*LbEdt_SdGpCount);
-        TKXGoUtils::LbEdt_ValChange(&edit);
-    });
+    connect(LbEdt_SdGpCount, &QLineEdit::textChanged, this, [this] { reformatAmount(*LbEdt_SdGpCount); });
     LbEdt_SdGrpNote = row(QStringLiteral("LbEdt_SdGrpNote"), ctx().text("USGP_MNY_SDGPNOTECAP"), 88);
     LbEdt_SdGrpNote->setMaxLength(kNoteMax);
     SBtn_SdMnyToGrp = make<TKXImgGdiBitBtn>(page, QStringLiteral("SBtn_SdMnyToGrp"));
@@ -194,11 +201,7 @@ QWidget* TDlgZKGrpMny::makeHistoryPage(TKXGrpFundList list, int index) {
     more->setCaption(ctx().text("USGP_MNY_REQMORE"));
     more->setGeometry(kClientW - kLeftW - 120, kClientH - kFundH - 42, 110, 32);
     connect(more, &TKXImgGdiBitBtn::OnClick, this, [this, list] { moreClick(list); });
-    auto* label = make<QLabel>(page, QLatin1String(l.label));
-    label->setText(ctx().text("CAP_WAITMSG_DATAREQ"));
-    label->setStyleSheet(QLatin1String(kRed));
-    label->setGeometry(8, kClientH - kFundH - 40, 360, 26);
-    label->hide();
+    QLabel* label = makeStatus(page, QLatin1String(l.label), QRect(8, kClientH - kFundH - 40, 360, 26));
     hisViews[at] = view;
     hisModels[at] = model;
     moreBtns[at] = more;
@@ -219,11 +222,19 @@ void TDlgZKGrpMny::iniData_ToShow() {
     LbEdt_SelfNowOwn->setText(TKXGoUtils::to_splitMoneyStr(self.omny_copp));
     LbEdt_SdGpCount->clear();
     set_GrpMnyCunt(host_.selfGroup().group_mnycount);
-    // The fund manager and the creator see everything built here; others
-    // the donation, the contest rewards and the spending.
-    const bool insider = self.ustype_IsZKGroupCrt() || host_.selfGroup().group_mnyopeusid == self.user_id;
+    // The fund manager and the creator see the histories and the fund; the
+    // fund manager dispatches, the creator chooses the fund manager. Others
+    // see the donation, the contest rewards and the spending.
+    const bool creator = self.ustype_IsZKGroupCrt();
+    const bool insider = creator || isFundManager();
     for (int i = 0; i < kPages; ++i) tsbtn_list[size_t(i)]->setVisible(insider || i == 0 || i == 2 || i == 4);
     Panel_GrpMnyShow->setVisible(insider);
+    if (insider) {
+        showManagerPages(isFundManager());
+        tsbtn_list[8]->setVisible(creator);
+        if (creator) ini_GrpMngUsListData();
+        ini_GrpUserListData();
+    }
     SBtn_1Click(0);
 }
 
@@ -251,19 +262,19 @@ void TDlgZKGrpMny::set_SelfOwnMny(const QString& text) { LbEdt_SelfNowOwn->setTe
 // ---- donation
 
 void TDlgZKGrpMny::SBtn_SdMnyToGrpClick() {
-    qint64 amount = 0;
-    if (!TKXGoUtils::to_GetIntValBySplitMny(LbEdt_SdGpCount->text(), amount)) {
+    const TKXZKContestDftRuleObj& rules = host_.contestRules();
+    const TKXGrpDonation check = check_SdMnyToGrp(LbEdt_SdGpCount->text(), rules);
+    if (check.result == TKXGrpDspCheck::NotNumber) {
         Show_NPMsgDlg(ctx().text("MNY_MNYINPUTERROR"), kMsgSeconds);
         return;
     }
-    const TKXZKContestDftRuleObj& rules = host_.contestRules();
-    const qint64 unit = rules.pmt_vtgpmnyunt;
-    if (amount < rules.pmt_vtgpmnymin || unit <= 0 || amount % unit != 0) {
+    if (check.result != TKXGrpDspCheck::Ok) {
         Show_NPMsgDlg(platform::fillPlaceholders(ctx().text("USGP_ERR_SDMNYTOGPVD"),
                                                  {rules.pmt_vtgpmnymin_str, rules.pmt_vtgpmnyunt_str}),
                       kMsgSeconds);
         return;
     }
+    const qint64 amount = check.amount;
     if (host_.selfUser().omny_copp < amount) {
         Show_NPMsgDlg(ctx().text("USGP_SDMNY_OVFWSF"), kMsgSeconds);
         return;
@@ -360,8 +371,14 @@ void TDlgZKGrpMny::dRec_HisDpMnyRcd(const std::vector<const TKXZKGroupDspMnyObj*
 }
 
 void TDlgZKGrpMny::dRec_DspMnyOpeOK(const TKXZKGroupDspMnyObj& rcd) {
+    SBtn_DspMny->setS_Enabled(true);
+    showStatus(Label_DspMnyOpeNote, "USGP_MNY_OPEOK");
+    // Recipients the own group knows by their names, others as sent.
     TKXZKGroupDspMnyObj shown = rcd;
-    shown.dpmny_uslst = host_.selfGroup().getUserNickByID_List(rcd.dpmny_uslst);
+    for (QString& id : shown.dpmny_uslst) {
+        QString name;
+        if (host_.selfGroup().getUserNickByID(id, name)) id = name;
+    }
     addRow(TKXGrpFundList::DpMny, rowOf(shown), true);
 }
 

@@ -1,6 +1,7 @@
 // The group fund of the peer's groups: a member sends copper to the own
-// group's fund and every online member hears of it; the history of money
-// received comes in pages of 28, the other histories are empty.
+// group's fund and every online member hears of it; the fund manager
+// dispatches money to members or to another user, the creator chooses the
+// fund manager among the managers; the five histories come in pages of 28.
 
 #include "PeerGroups.h"
 
@@ -9,13 +10,25 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 using net::SequenceBuilder;
 
 constexpr qint32 kRefused = 13001;
+constexpr qint32 kFundShort = 13013;
+constexpr qint32 kNoUser = 13020;
+constexpr qint32 kOutsideRule = 13021;
 constexpr qint32 kCopper = 3;
 constexpr int kPageSize = 28;
+constexpr qint64 kMembersUnit = 100;
+constexpr qint64 kOtherUnit = 1'000'000;
+constexpr qint64 kOtherMax = 100'000'000;
+constexpr qint32 kMarkBox = 2;
+constexpr qint32 kDeputy = 6;
+constexpr qint32 kCreator = 7;
+const QString kNow = QStringLiteral("2026-12-15 04:00");
 
 void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
 
@@ -27,7 +40,133 @@ std::optional<qint64> amountOf(const QString& text) {
     return v;
 }
 
+SequenceBuilder recordOf(const PeerGroups::Gift& g) {
+    return std::move(SequenceBuilder().string(g.giver).string(g.nick).integer(kCopper).string(g.amount).string(g.date)
+                         .string(g.note));
+}
+
+SequenceBuilder recordOf(const PeerGroups::Reward& w) {
+    SequenceBuilder players;
+    for (const QString& p : w.players) players.string(p);
+    return std::move(SequenceBuilder().integer(w.branch).string(w.branchName).string(w.contest).integer(kCopper)
+                         .string(w.amount).integer(w.place).string(w.date).sequence(players));
+}
+
+SequenceBuilder recordOf(const PeerGroups::Bet& b) {
+    return std::move(SequenceBuilder().string(b.user).string(b.nick).integer(kCopper).string(b.amount).string(b.date));
+}
+
+SequenceBuilder recordOf(const PeerGroups::Spending& c) {
+    return std::move(SequenceBuilder().integer(kCopper).string(c.amount).string(c.date).integer(c.reason).string(c.note));
+}
+
+SequenceBuilder recordOf(const PeerGroups::Dispatch& d) {
+    SequenceBuilder to;
+    for (const QString& r : d.recipients) to.string(r);
+    return std::move(SequenceBuilder().integer(kCopper).string(d.total).string(d.date).string(d.operatorNick)
+                         .string(d.commission).string(d.note).sequence(to));
+}
+
+SerObjectPtr textBody(const QString& text) { return std::make_unique<TKXGONETSERStringObject>(text); }
+
+// Page page of a list, newest first.
+template <typename T>
+SerObjectPtr pageOf(const std::vector<T>& list, qint32 page) {
+    SequenceBuilder records;
+    const size_t first = size_t(page) * kPageSize;
+    for (size_t i = first; i < list.size() && i < first + kPageSize; ++i) records.sequence(recordOf(list[i]));
+    return records.build();
+}
+
+// The commission on money sent to another user: 5 %, halves to even.
+qint64 commissionOf(qint64 amount) {
+    const qint64 whole = amount / 20;
+    const qint64 rest = amount % 20;
+    return whole + ((rest > 10 || (rest == 10 && (whole % 2) == 1)) ? 1 : 0);
+}
+
 }  // namespace
+
+void PeerGroups::historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page) {
+    switch (op) {
+        case 2243: sendTo(from, 2244, pageOf(g.gifts, page)); break;
+        case 2245: sendTo(from, 2246, pageOf(g.rewards, page)); break;
+        case 2247: sendTo(from, 2248, pageOf(g.bets, page)); break;
+        case 2249: sendTo(from, 2250, pageOf(g.spending, page)); break;
+        default: sendTo(from, 2252, pageOf(g.dispatches, page)); break;
+    }
+}
+
+// [S amount for each, S note, [S user id]...]: the fund manager pays members.
+bool PeerGroups::dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& message,
+                                   const std::vector<RelayLink*>& links) {
+    const QString me = from.userId();
+    const qint32 mine = groupOf(me);
+    BodyReader r(message);
+    const auto amount = amountOf(r.string(0));
+    const QString note = r.string(1);
+    BodyReader list = r.sequence(2);
+    QStringList ids;
+    for (int i = 0; i < list.count(); ++i) ids << list.string(i);
+    Group* g = mine ? &groups_[mine] : nullptr;
+    if (!r.ok() || !list.ok() || !g || g->fundManager != me) {
+        sendTo(from, 2258, SequenceBuilder().integer(kRefused).build());
+        return true;
+    }
+    const bool members = !ids.isEmpty() && std::all_of(ids.begin(), ids.end(), [&](const QString& id) {
+        return g->members.count(id) > 0;
+    });
+    qint64 total = 0;
+    if (!amount || *amount % kMembersUnit != 0 || !members || __builtin_mul_overflow(*amount, qint64(ids.size()), &total)) {
+        sendTo(from, 2258, SequenceBuilder().integer(kOutsideRule).build());
+        return true;
+    }
+    if (g->fund.toLongLong() < total) {
+        sendTo(from, 2258, SequenceBuilder().integer(kFundShort).build());
+        return true;
+    }
+    g->fund = QString::number(g->fund.toLongLong() - total);
+    g->dispatches.insert(g->dispatches.begin(), {QString::number(total), kNow, nickname_(me), QStringLiteral("0"), note, ids});
+    const Dispatch& d = g->dispatches.front();
+    for (RelayLink* link : links)
+        if (link->userId() == me || ids.contains(link->userId())) sendTo(*link, 2254, recordOf(d).build());
+    toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+    return true;
+}
+
+// [B by user id, S receiver, I amount, S note]: the fund manager pays another
+// user; the fund pays the commission too.
+bool PeerGroups::dispatchToOther(RelayLink& from, const TKXGONETSERMessage& message,
+                                 const std::vector<RelayLink*>& links) {
+    const QString me = from.userId();
+    const qint32 mine = groupOf(me);
+    BodyReader r(message);
+    const bool byid = r.boolean(0);
+    const QString receiver = r.string(1);
+    const qint64 amount = r.integer(2);
+    const QString note = r.string(3);
+    Group* g = mine ? &groups_[mine] : nullptr;
+    const auto refuse = [&](qint32 code) {
+        sendTo(from, 2262, SequenceBuilder().integer(code).build());
+        return true;
+    };
+    if (!r.ok() || !g || g->fundManager != me) return refuse(kRefused);
+    const QString user = byid ? receiver : userOfNick_(receiver);
+    const QString nick = nickname_(user);
+    if (receiver.isEmpty() || user.isEmpty() || userOfNick_(nick) != user) return refuse(kNoUser);
+    if (amount < kOtherUnit || amount % kOtherUnit != 0 || amount > kOtherMax) return refuse(kOutsideRule);
+    const qint64 commission = commissionOf(amount);
+    if (g->fund.toLongLong() < amount + commission) return refuse(kFundShort);
+    g->fund = QString::number(g->fund.toLongLong() - amount - commission);
+    g->dispatches.insert(g->dispatches.begin(), {QString::number(amount), kNow, nickname_(me), QString::number(commission),
+                                                 note, {nick}});
+    const Dispatch& d = g->dispatches.front();
+    for (RelayLink* link : links)
+        if (link->userId() == me || link->userId() == user)
+            sendTo(*link, 2261, SequenceBuilder().integer(mine).sequence(recordOf(d)).build());
+    toMembers(mine, 1, 2238, [&] { return textBody(g->fund); }, links);
+    return true;
+}
 
 bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
@@ -36,25 +175,30 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
     BodyReader r(message);
     switch (op) {
         case 2240: {  // money to a group's fund: [kind, amount, note, group, mark]
+            // The fund dialog gives to the own group; the money box to any
+            // group, with a commission.
             const qint32 kind = r.integer(0);
             const auto amount = amountOf(r.string(1));
             const QString note = r.string(2);
             const qint32 gid = r.integer(3);
             const qint32 mark = r.integer(4);
-            qint64 fund = groups_[mine].fund.toLongLong();
+            Group* g = groups_.count(gid) ? &groups_[gid] : nullptr;
             qint64 total = 0;
-            if (!r.ok() || mine == 0 || gid != mine || kind != kCopper || !amount ||
-                __builtin_add_overflow(fund, *amount, &total)) {
+            const bool allowed = mark == kMarkBox ? g != nullptr : (mine != 0 && gid == mine);
+            if (!r.ok() || !allowed || kind != kCopper || !amount ||
+                __builtin_add_overflow(g->fund.toLongLong(), *amount, &total)) {
                 sendTo(from, 2242, SequenceBuilder().integer(kRefused).build());
                 return true;
             }
-            Group& g = groups_[mine];
-            g.fund = QString::number(total);
-            g.gifts.insert(g.gifts.begin(), {me, nickname_(me), QString::number(*amount), QStringLiteral("2026-12-15 04:00"), note});
-            toMembers(mine, 1, 2241, [&] {
+            const QString commission = mark == kMarkBox ? QString::number(*amount / 20) : QStringLiteral("0");
+            g->fund = QString::number(total);
+            g->gifts.insert(g->gifts.begin(), {me, nickname_(me), QString::number(*amount), kNow, note});
+            const auto notice = [&] {
                 return SequenceBuilder().string(me).string(nickname_(me)).integer(kind).string(QString::number(*amount))
-                    .string(note).string(g.fund).string("0").integer(gid).integer(mark).build();
-            }, links);
+                    .string(note).string(g->fund).string(commission).integer(gid).integer(mark).build();
+            };
+            toMembers(gid, 1, 2241, notice, links);
+            if (!g->members.count(me)) sendTo(from, 2241, notice());
             return true;
         }
         case 2243:
@@ -65,16 +209,24 @@ bool PeerGroups::handleFund(RelayLink& from, const TKXGONETSERMessage& message, 
             const qint32 gid = r.integer(0);
             const qint32 page = r.integer(1);
             if (!r.ok() || gid != mine || mine == 0 || page < 0) return true;
-            SequenceBuilder records;
-            if (op == 2243) {
-                const std::vector<Gift>& gifts = groups_[mine].gifts;
-                for (size_t i = size_t(page) * kPageSize; i < gifts.size() && i < (size_t(page) + 1) * kPageSize; ++i) {
-                    const Gift& gift = gifts[i];
-                    records.sequence(SequenceBuilder().string(gift.giver).string(gift.nick).integer(kCopper)
-                                         .string(gift.amount).string(gift.date).string(gift.note));
-                }
+            historyPage(from, op, groups_[mine], page);
+            return true;
+        }
+        case 2253:
+            return dispatchToMembers(from, message, links);
+        case 2260:
+            return dispatchToOther(from, message, links);
+        case 2255: {  // the creator makes a manager the fund manager: [user id]
+            const QString who = serString(message.MSG_Body.get()).value_or(QString());
+            Group* g = mine ? &groups_[mine] : nullptr;
+            const auto it = g ? g->members.find(who) : std::map<QString, Member>::iterator();
+            if (who.isEmpty() || !g || g->creator != me || it == g->members.end() ||
+                (it->second.role != kDeputy && it->second.role != kCreator)) {
+                sendTo(from, 2257, SequenceBuilder().integer(kRefused).build());
+                return true;
             }
-            sendTo(from, op + 1, records.build());
+            g->fundManager = who;
+            toMembers(mine, 1, 2256, [&] { return textBody(who); }, links);
             return true;
         }
         default:

@@ -61,6 +61,7 @@ PeerGroups::Group& PeerGroups::addGroup(qint32 gid, const QString& name, const Q
     Group& g = groups_[gid];
     g.name = name;
     g.creator = creator;
+    g.fundManager = creator;
     g.created = QStringLiteral("2026-01-01");
     g.members[creator] = {nickname_(creator), 0, kCreator};
     return g;
@@ -95,7 +96,7 @@ void PeerGroups::sendOwnGroup(RelayLink& to, qint32 gid, qint32 op) {
     for (const auto& [id, b] : g->branches) branches.sequence(branchRecord(id, b));
     for (const auto& [id, m] : g->members) members.sequence(memberRecord(id, m));
     SequenceBuilder body;
-    body.integer(gid).string(g->name).string(g->fund).string(g->creator).sequence(branches).sequence(members);
+    body.integer(gid).string(g->name).string(g->fund).string(g->fundManager).sequence(branches).sequence(members);
     sendTo(to, op == kOwnGroup ? 2 : 1, op, body.build());
 }
 

@@ -39,11 +39,38 @@ public:
     struct Gift {
         QString giver, nick, amount, date, note;
     };
+    // The fund's other histories, newest first in their lists.
+    struct Reward {
+        qint32 branch = 0;
+        QString branchName, contest, amount;
+        qint32 place = 1;
+        QString date;
+        QStringList players;
+    };
+    struct Bet {
+        QString user, nick, amount, date;
+    };
+    struct Spending {
+        QString amount, date;
+        qint32 reason = 0;
+        QString note;
+    };
+    // Money dispatched to members (recipients as user ids) or to another
+    // user (the receiver's nickname).
+    struct Dispatch {
+        QString total, date, operatorNick, commission, note;
+        QStringList recipients;
+    };
     struct Group {
         QString name, note, creator, created;
         qint32 logo = 1;
         QString fund = QStringLiteral("0");
+        QString fundManager;
         std::vector<Gift> gifts;  // newest first
+        std::vector<Reward> rewards;
+        std::vector<Bet> bets;
+        std::vector<Spending> spending;
+        std::vector<Dispatch> dispatches;
         std::map<qint32, Branch> branches;
         std::map<QString, Member> members;
         std::map<QString, QString> applications;  // applicant: note
@@ -61,9 +88,13 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
 private:
-    // The fund: money sent to the group (2240) and the history pages
-    // (2243 to 2251); false for any other frame.
+    // The fund: money sent to the group (2240), the history pages (2243 to
+    // 2251), dispatches (2253, 2260) and the fund manager (2255); false for
+    // any other frame.
     bool handleFund(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    bool dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    bool dispatchToOther(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page);
     void sendOwnGroup(RelayLink& to, qint32 gid, qint32 op);
     // To every online member of the group.
     void toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,

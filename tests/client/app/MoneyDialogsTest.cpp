@@ -24,6 +24,8 @@
 #include "client/economy/CZKBetToolsDef.h"
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/social/CKXUserGroup.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ public:
                                                              {2005, 30, 0, 1000, {}, {}},
                                                              {3003, 100, 5, 0, {}, {}}});
         log.clear();
+        star.zkgrp_id = 412;
+        star.zkgrp_name = QStringLiteral("星光棋社");
     }
     // ---- money
     const TKXGoUserInfo* selfUser() const override { return &self; }
@@ -81,6 +85,12 @@ public:
     QString nowText() const override { return QStringLiteral("2026-12-15 03:30:00"); }
     qint64 cartCap() const override { return 1000; }
     qint32 rowMax() const override { return 999; }
+    const TKXZKContestDftRuleObj& contestRules() const override { return rules; }
+    const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override { return gid == star.zkgrp_id ? &star : nullptr; }
+    bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) override {
+        log << QStringLiteral("2615 %1 ").arg(gid) + amount + " " + note;
+        return true;
+    }
     // ---- items
     TKXGoUserInfo* selfUser() override { return &self; }
     const platform::LanguageTexts& lang() const override { return lang_; }
@@ -106,12 +116,16 @@ public:
     QString programFolder() const override { return QString(); }
 
     TKXGoUserInfo self, manager;
+    KXUsGrp_GrpInfo star;
     QStringList log;
     TDlgSelfMnyBox* box = nullptr;
 
 private:
     const platform::LanguageTexts& lang_;
     TZKPropsTMnger props_{*this};
+
+public:
+    TKXZKContestDftRuleObj rules{lang_, std::nullopt};
 };
 
 struct MoneyDialogs : ::testing::Test {
@@ -204,6 +218,60 @@ TEST_F(MoneyDialogs, TheBoxSendsCopperByNickAndLogsTheAnswer) {
     EXPECT_TRUE(box->Btn_SdMny->S_Enabled());
     EXPECT_TRUE(box->REdt_SdMny->toPlainText().contains(QStringLiteral("2026-12-15 03:30:00")));
     shoot(*box, "money_box_send.png");
+}
+
+TEST_F(MoneyDialogs, TheBoxDonatesToAnyGroupWithItsCommission) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageGroup);
+    host->self.omny_copp = 10'500'000;
+    // Every failing check is logged at once.
+    box->Edt_SMGp_GpID->setText("77");
+    box->Edt_SMGp_Cut->setText("9,000,000");
+    box->SBtn_SdGpMny_OKClick();
+    QString log = box->REdt_GpSdMny->toPlainText();
+    EXPECT_TRUE(log.contains(platform::fillPlaceholders(text("USGP_ERR_GPIDNOTEXT"), {"77"})));
+    EXPECT_TRUE(log.contains(QStringLiteral("10,000,000"))) << log.toStdString();
+    EXPECT_TRUE(host->log.isEmpty());
+    struct Case {
+        qint64 copper;
+        const char* shown;  // in the log, or null when sent
+    };
+    // 10,000,000 and 5 % commission need 10,500,000.
+    const Case cases[] = {{10'499'999, "10,000,000 + 手续费 500,000 = 10,500,000"}, {10'500'000, nullptr}};
+    for (const Case& c : cases) {
+        box->REdt_GpSdMny->clear();
+        host->log.clear();
+        host->self.omny_copp = c.copper;
+        box->Edt_SMGp_GpID->setText(" 412 ");
+        box->Edt_SMGp_Cut->setText("10,000,000");
+        box->Edt_SMGp_Note->setText(QStringLiteral(" 加油 "));
+        box->SBtn_SdGpMny_OKClick();
+        EXPECT_EQ(box->Lbl_GPName->text(), QStringLiteral("星光棋社"));
+        if (c.shown) {
+            EXPECT_TRUE(box->REdt_GpSdMny->toPlainText().contains(QString::fromUtf8(c.shown)))
+                << box->REdt_GpSdMny->toPlainText().toStdString();
+            EXPECT_TRUE(host->log.isEmpty());
+        } else {
+            EXPECT_EQ(host->log, QStringList{QStringLiteral("2615 412 10000000 加油")});
+        }
+    }
+    EXPECT_FALSE(box->SBtn_SdGpMny_OK->S_Enabled());
+    // The notice names the group; a note is plain text.
+    TKXZKGroupRcMnyObj done;
+    done.sdmy_mytp = 3;
+    done.sdmy_count = "10000000";
+    done.sdmy_note = QStringLiteral("<b>加油</b>");
+    box->dts_Rec_SndMnyToGrp_OK(done, "10000000", 2, 412, "500000");
+    EXPECT_TRUE(box->SBtn_SdGpMny_OK->S_Enabled());
+    log = box->REdt_GpSdMny->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("星光棋社 ( ") + text("USGP_JNVT_VTGPID") + QStringLiteral(" : 412 )"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("10,000,000")) && log.contains(QStringLiteral("500,000")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("『 <b>加油</b> 』"))) << log.toStdString();
+    shoot(*box, "money_box_group.png");
+    box->SBtn_SdGpMny_OK->setS_Enabled(false);
+    box->dts_Rec_SndMnyToGrp_Err(13011);
+    EXPECT_TRUE(box->SBtn_SdGpMny_OK->S_Enabled());
+    EXPECT_TRUE(box->REdt_GpSdMny->toPlainText().endsWith(text("USGP_SDMNY_OVFWSF")));
 }
 
 TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {

@@ -2,12 +2,15 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/groups/CDlgZKGrpMny.h"
+#include "client/groups/TKXGrpMnyCheck.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
 
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -36,6 +39,20 @@ public:
     QString nowDatetime() const override { return QStringLiteral("2026-12-15 03:00:00"); }
     bool dReq_SdMnyToOwnGroup(const QString& amount, const QString& note) override {
         sent << "2615 " + amount + " " + note;
+        return true;
+    }
+    qint32 gameType() const override { return 0; }
+    QList<QImage> treeImages() const override { return base_.trees; }
+    bool dReq_DspMnyToUser(const QString& amount, const QString& note, const QStringList& usids) override {
+        sent << "2621 " + amount + " " + note + " " + usids.join(',');
+        return true;
+    }
+    bool dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) override {
+        sent << QStringLiteral("2263 %1 ").arg(isusid) + touser + QStringLiteral(" %1 ").arg(amount) + note;
+        return true;
+    }
+    bool dReq_VdMnyOpeUser(const QString& usid) override {
+        sent << "2622 " + usid;
         return true;
     }
     QStringList sent;
@@ -198,8 +215,395 @@ TEST_F(GroupFundDialogTest, AMemberSeesTheDonationTheRewardsAndTheSpendingOnly) 
     dlg.show();
     QList<bool> shown;
     for (const auto* b : dlg.tsbtn_list) shown << b->isVisible();
-    EXPECT_EQ(shown, (QList<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(shown, (QList<bool>{true, false, true, false, true, false, false, false, false}));
     EXPECT_FALSE(dlg.Panel_GrpMnyShow->isVisible());
     EXPECT_EQ(dlg.tsbtn_list[2]->y(), dlg.tsbtn_list[0]->y() + dlg.tsbtn_list[0]->height() + 1);
     EXPECT_EQ(dlg.activePage(), 1);
+}
+
+namespace {
+
+KXUsGrp_GUser member(const QString& id, const QString& name, qint32 branch, qint32 type, bool online) {
+    KXUsGrp_GUser u;
+    u.guser_id = id;
+    u.guser_name = name;
+    u.guser_gunit = branch;
+    u.guser_type = type;
+    u.guser_iscnt = online;
+    return u;
+}
+
+KXUsGrp_GUnit branch(qint32 id, const QString& name, qint32 game) {
+    KXUsGrp_GUnit b;
+    b.gunit_id = id;
+    b.gunit_name = name;
+    b.gunit_chstype = game;
+    return b;
+}
+
+QStringList names(const QTreeView* list) {
+    QStringList out;
+    const auto* model = static_cast<const QStandardItemModel*>(list->model());
+    for (int r = 0; r < model->rowCount(); ++r) out << model->item(r)->text();
+    return out;
+}
+
+void selectRow(QTreeView* list, int row) {
+    list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+// A group of six: the own user creates it, 小林 is deputy, two branches of
+// Go and one of Chinese chess.
+class FundManagerTest : public GroupFundDialogTest {
+protected:
+    FundManagerTest() {
+        const std::vector<KXUsGrp_GUnit> units = {branch(10, QStringLiteral("围棋一队"), 0),
+                                                  branch(11, QStringLiteral("象棋队"), 1),
+                                                  branch(12, QStringLiteral("围棋二队"), 0)};
+        const std::vector<KXUsGrp_GUser> users = {
+            member("me", QStringLiteral("我自己"), 0, 7, true),   member("u2", QStringLiteral("小林"), 10, 6, false),
+            member("u3", QStringLiteral("小王"), 10, 4, true),     member("u4", QStringLiteral("老王"), 0, 4, false),
+            member("u5", QStringLiteral("王五"), 11, 4, true),     member("u6", QStringLiteral("赵六"), 12, 4, false)};
+        std::vector<const KXUsGrp_GUnit*> up;
+        for (const auto& u : units) up.push_back(&u);
+        std::vector<const KXUsGrp_GUser*> mp;
+        for (const auto& m : users) mp.push_back(&m);
+        base.online = {"me", "u3", "u5"};
+        base.group.IniKXGroup(12, QStringLiteral("星光棋社"), 1, up, mp);
+        base.group.group_mnycount = QStringLiteral("600");
+        base.group.group_mnyopeusid = QStringLiteral("me");
+    }
+    // The candidates of page 7 moved to the recipients, by name.
+    void choose(TDlgZKGrpMny& dlg, const QStringList& who) {
+        for (const QString& name : who) {
+            const int row = int(names(dlg.LstVw_GpUsLst).indexOf(name));
+            ASSERT_GE(row, 0) << name.toStdString();
+            selectRow(dlg.LstVw_GpUsLst, row);
+            ASSERT_TRUE(dlg.SBtn_DsMny_TrsRight->S_Enabled());
+            dlg.SBtn_DsMny_TrsRightClick();
+            EXPECT_FALSE(dlg.SBtn_DsMny_TrsRight->S_Enabled());
+        }
+    }
+};
+
+}  // namespace
+
+TEST(GroupFundChecks, DispatchAmountsAtTheirBoundaries) {
+    struct MembersCase {
+        const char* typed;
+        qint64 recipients;
+        const char* fund;
+        TKXGrpDspCheck expected;
+    };
+    const MembersCase members[] = {
+        {"150", 1, "100000", TKXGrpDspCheck::BadAmount},
+        {"0", 1, "100000", TKXGrpDspCheck::BadAmount},
+        {"-100", 1, "100000", TKXGrpDspCheck::BadAmount},
+        {"1x0", 1, "100000", TKXGrpDspCheck::NotNumber},
+        {"200", 3, "500", TKXGrpDspCheck::OverFund},
+        {"200", 3, "600", TKXGrpDspCheck::Ok},
+        {"2,00", 3, "599", TKXGrpDspCheck::OverFund},
+        {"200", 3, "总额未知", TKXGrpDspCheck::Ok},  // no whole fund: no balance check
+        // recipients times amount beyond 64 bits never passes
+        {"9,000,000,000,000,000,000", 2, "9223372036854775807", TKXGrpDspCheck::OverFund},
+    };
+    for (const MembersCase& c : members)
+        EXPECT_EQ(check_DspToMembers(QString::fromUtf8(c.typed), c.recipients, QString::fromUtf8(c.fund)).result, c.expected)
+            << c.typed << " x" << c.recipients << " of " << c.fund;
+
+    platform::MapLanguageTexts lang;
+    TKXZKContestDftRuleObj rules(lang, std::nullopt);
+    struct OtherCase {
+        const char* typed;
+        const char* fund;
+        TKXGrpDspCheck expected;
+        qint64 commission;
+    };
+    const OtherCase other[] = {
+        {"1,000,000", "1,050,000", TKXGrpDspCheck::Ok, 50'000},
+        {"1,000,000", "1049999", TKXGrpDspCheck::OverFund, 50'000},
+        {"100,000,000", "105000000", TKXGrpDspCheck::Ok, 5'000'000},
+        {"100,000,001", "999999999", TKXGrpDspCheck::BadAmount, 0},
+        {"1,500,000", "999999999", TKXGrpDspCheck::BadAmount, 0},
+        {"999,999", "999999999", TKXGrpDspCheck::BadAmount, 0},
+        {"3,000,000,000", "99999999999", TKXGrpDspCheck::NotNumber, 0},  // beyond 32 bits
+    };
+    for (const OtherCase& c : other) {
+        const TKXGrpDspToOther r = check_DspToOther(QString::fromUtf8(c.typed), rules, QString::fromUtf8(c.fund));
+        EXPECT_EQ(r.result, c.expected) << c.typed << " of " << c.fund;
+        if (c.commission) {
+            EXPECT_EQ(r.commission, c.commission) << c.typed;
+        }
+    }
+    // Halves go to the even neighbour.
+    const std::pair<qint64, qint64> halves[] = {{5, 2}, {7, 4}, {1, 0}, {3, 2}, {4, 2}};
+    for (const auto& [amount, commission] : halves) EXPECT_EQ(grpDspCommission(amount, 0.5), commission) << amount;
+    rules.mnyfe_gptous = 0.5;
+    rules.pmt_gpdpmnyothus_unit = 1;
+    const TKXGrpDspToOther seven = check_DspToOther(QStringLiteral("7"), rules, QStringLiteral("11"));
+    EXPECT_EQ(seven.result, TKXGrpDspCheck::Ok);
+    EXPECT_EQ(seven.total, 11);
+    EXPECT_EQ(check_DspToOther(QStringLiteral("7"), rules, QStringLiteral("10")).result, TKXGrpDspCheck::OverFund);
+}
+
+TEST_F(FundManagerTest, RolesChooseThePages) {
+    struct Case {
+        qint32 role;
+        const char* fundManager;
+        QList<bool> buttons;
+        bool fund;
+    };
+    const Case cases[] = {
+        {7, "me", {true, true, true, true, true, true, true, true, true}, true},
+        {6, "me", {true, true, true, true, true, true, true, true, false}, true},
+        {7, "u2", {true, true, true, true, true, true, false, false, true}, true},
+        {6, "u2", {true, false, true, false, true, false, false, false, false}, false},
+    };
+    for (const Case& c : cases) {
+        base.self.ustp_grp = c.role;
+        base.group.group_mnyopeusid = QString::fromLatin1(c.fundManager);
+        TDlgZKGrpMny dlg(ctx, boxes, host);
+        dlg.show();
+        QList<bool> shown;
+        for (const auto* b : dlg.tsbtn_list) shown << b->isVisible();
+        EXPECT_EQ(shown, c.buttons) << c.role << " " << c.fundManager;
+        EXPECT_EQ(dlg.Panel_GrpMnyShow->isVisible(), c.fund);
+    }
+    // The creator makes himself fund manager, then another member.
+    base.self.ustp_grp = 7;
+    base.group.group_mnyopeusid = QStringLiteral("u2");
+    TDlgZKGrpMny dlg(ctx, boxes, host);
+    dlg.show();
+    EXPECT_FALSE(dlg.tsbtn_list[6]->isVisible());
+    base.group.group_mnyopeusid = QStringLiteral("me");
+    dlg.dRec_VdMnyOpeUser(QStringLiteral("me"));
+    EXPECT_TRUE(dlg.tsbtn_list[6]->isVisible() && dlg.tsbtn_list[7]->isVisible());
+    EXPECT_EQ(dlg.tsbtn_list[8]->y(), dlg.tsbtn_list[7]->y() + dlg.tsbtn_list[7]->height() + 1);
+    dlg.SBtn_1Click(7);
+    base.group.group_mnyopeusid = QStringLiteral("u2");
+    dlg.dRec_VdMnyOpeUser(QStringLiteral("u2"));
+    EXPECT_FALSE(dlg.tsbtn_list[6]->isVisible() || dlg.tsbtn_list[7]->isVisible());
+    EXPECT_EQ(dlg.activePage(), 1);  // the page shown went away
+}
+
+TEST_F(FundManagerTest, DispatchToMembersSendsTheChosenMembers) {
+    TDlgZKGrpMny dlg(ctx, boxes, host);
+    dlg.show();
+    dlg.SBtn_1Click(6);
+    // Both Go branches, not the chess one; online members first.
+    QStringList entries;
+    for (int i = 0; i < dlg.CmBox_UsLstSel->count(); ++i) entries << dlg.CmBox_UsLstSel->itemText(i);
+    EXPECT_EQ(entries, QStringList({base.lang.text("USGP_MNY_USLSTALL"), base.lang.text("USGP_MNY_USLSTNOTBH"),
+                                    QStringLiteral("围棋一队"), QStringLiteral("围棋二队")}));
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst).size(), 6);
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst).mid(0, 3).contains(QStringLiteral("小林")), false);
+    dlg.CmBox_UsLstSel->setCurrentIndex(1);
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst), QStringList({QStringLiteral("我自己"), QStringLiteral("老王")}));
+    dlg.CmBox_UsLstSelChange(7);
+    EXPECT_TRUE(names(dlg.LstVw_GpUsLst).isEmpty());
+    dlg.CmBox_UsLstSel->setCurrentIndex(2);
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst), QStringList({QStringLiteral("小林"), QStringLiteral("小王")}));
+    dlg.CmBox_UsLstSel->setCurrentIndex(0);
+
+    // Nobody chosen.
+    dlg.SBtn_DspMnyClick();
+    EXPECT_EQ(boxes.shown, QStringList({base.lang.text("USGP_MNY_ERRDSPNOUSER")}));
+    choose(dlg, {QStringLiteral("小林"), QStringLiteral("小王"), QStringLiteral("老王")});
+    EXPECT_EQ(names(dlg.LstVw_DspUsLst), QStringList({QStringLiteral("小林"), QStringLiteral("小王"), QStringLiteral("老王")}));
+    EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
+    // One back, and again.
+    selectRow(dlg.LstVw_DspUsLst, 2);
+    EXPECT_TRUE(dlg.SBtn_DsMny_TrsLeft->S_Enabled());
+    EXPECT_FALSE(dlg.SBtn_DsMny_TrsRight->S_Enabled());
+    dlg.SBtn_DsMny_TrsLeftClick();
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst).last(), QStringLiteral("老王"));
+    choose(dlg, {QStringLiteral("老王")});
+
+    struct Case {
+        const char* typed;
+        const char* fund;
+        const char* key;  // message shown, or null when sent
+    };
+    const Case cases[] = {
+        {"150", "600", "USGP_MNY_ERRDSPMYNOTFT"},
+        {"12a", "600", "MNY_MNYINPUTERROR"},
+        {"200", "500", "USGP_MNY_ERRDSPMOVFLOW"},
+        {"200", "600", nullptr},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        host.sent.clear();
+        base.group.group_mnycount = QString::fromLatin1(c.fund);
+        dlg.Edit_DspMnyCt->setText(QString::fromLatin1(c.typed));
+        dlg.LbEdt_DspRemark->setText(QStringLiteral(" 春节红包 "));
+        dlg.SBtn_DspMnyClick();
+        if (c.key) {
+            EXPECT_EQ(boxes.shown, QStringList({base.lang.text(c.key)})) << c.typed;
+            EXPECT_TRUE(host.sent.isEmpty()) << c.typed;
+        } else {
+            EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+            EXPECT_EQ(host.sent, QStringList({QStringLiteral("2621 200 春节红包 u2,u3,u4")}));
+        }
+    }
+    EXPECT_FALSE(dlg.SBtn_DspMny->S_Enabled());
+    EXPECT_EQ(dlg.Label_DspMnyOpeNote->text(), base.lang.text("CAP_WAITMSG_DATAUPD"));
+    controlstest::screenshot(dlg, QStringLiteral("group-fund-dispatch-members"));
+
+    // The answer: the row names the recipients; the inputs stay.
+    TKXZKGroupDspMnyObj done;
+    done.dpmny_mytp = 3;
+    done.dpmny_count = "600";
+    done.dpmny_opuser = QStringLiteral("我自己");
+    done.dpmny_uslst = QStringList({"u2", "u3", "gone"});
+    dlg.dRec_DspMnyOpeOK(done);
+    EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
+    EXPECT_EQ(dlg.Label_DspMnyOpeNote->text(), base.lang.text("USGP_MNY_OPEOK"));
+    EXPECT_EQ(cell(dlg, TKXGrpFundList::DpMny, 0, 4), QStringLiteral("【 小林 】，【 小王 】，【 gone 】"));
+    EXPECT_EQ(dlg.Edit_DspMnyCt->text(), QStringLiteral("200"));
+    EXPECT_EQ(names(dlg.LstVw_DspUsLst).size(), 3);
+    dlg.dRec_DspMnyOpeResult(false, 13013);
+    EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
+    EXPECT_FALSE(dlg.Label_DspMnyOpeNote->isVisible());
+
+    // Recipients who left the group meanwhile.
+    base.group.DelOneUser("u2");
+    base.group.DelOneUser("u3");
+    base.group.DelOneUser("u4");
+    boxes.shown.clear();
+    host.sent.clear();
+    base.group.group_mnycount = QStringLiteral("999999");
+    dlg.SBtn_DspMnyClick();
+    EXPECT_EQ(boxes.shown, QStringList({base.lang.text("USGP_MNY_ERRDSPUSCHGE")}));
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_TRUE(names(dlg.LstVw_DspUsLst).isEmpty());
+}
+
+TEST_F(FundManagerTest, SearchMovesTheMatchesToTheTop) {
+    TDlgZKGrpMny dlg(ctx, boxes, host);
+    dlg.show();
+    dlg.LbEdt_SUser_DpMny->setText(QStringLiteral("王"));
+    dlg.SBtn_SUser_DpMnyClick();
+    const QStringList rows = names(dlg.LstVw_GpUsLst);
+    ASSERT_EQ(rows.size(), 6);
+    // 小王, 老王 and 王五 each moved up when found: the last found ends first.
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("王")) && rows[1].contains(QStringLiteral("王")) &&
+                rows[2].contains(QStringLiteral("王")));
+    EXPECT_FALSE(rows[3].contains(QStringLiteral("王")));
+    EXPECT_EQ(dlg.LstVw_GpUsLst->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    dlg.LbEdt_SUser_DpMny->setText(QStringLiteral("张三"));
+    dlg.SBtn_SUser_DpMnyClick();
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst), rows);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].contains(QStringLiteral("张三")));
+    // Three candidates or fewer: nothing moves.
+    dlg.CmBox_UsLstSel->setCurrentIndex(2);
+    dlg.LbEdt_SUser_DpMny->setText(QStringLiteral("小王"));
+    boxes.shown.clear();
+    dlg.SBtn_SUser_DpMnyClick();
+    EXPECT_EQ(names(dlg.LstVw_GpUsLst), QStringList({QStringLiteral("小林"), QStringLiteral("小王")}));
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(FundManagerTest, DispatchToAnotherUserChecksTheRulesAndShowsTheAnswer) {
+    TDlgZKGrpMny dlg(ctx, boxes, host);
+    dlg.show();
+    dlg.SBtn_1Click(7);
+    EXPECT_TRUE(dlg.Edt_DMyOtUs_NK->isEnabled());
+    EXPECT_FALSE(dlg.Edt_DMyOtUs_ID->isVisible());
+    dlg.SBtn_DMyOtUsClick();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].contains(QStringLiteral("『 ") + base.lang.text("CAP_USNICK") + QStringLiteral(" 』")));
+    dlg.Edt_DMyOtUs_NK->setText(QStringLiteral(" 路人甲 "));
+    dlg.LbEdt_DMyOtUs_Note->setText(QStringLiteral("谢谢"));
+    struct Case {
+        const char* typed;
+        const char* fund;
+        const char* shown;  // part of the message, or null when sent
+    };
+    const Case cases[] = {
+        {"1,500,000", "99999999", "1,000,000"},
+        {"100,000,001", "999999999", "100,000,000"},
+        {"1,000,000", "1,049,999", "1,000,000 + 手续费 50,000 = 1,050,000"},
+        {"1,000,000", "1050000", nullptr},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        host.sent.clear();
+        base.group.group_mnycount = QString::fromLatin1(c.fund);
+        dlg.LbEdt_DMyOtUs_Cut->setText(QString::fromLatin1(c.typed));
+        dlg.SBtn_DMyOtUsClick();
+        if (c.shown) {
+            ASSERT_EQ(boxes.shown.size(), 1) << c.typed;
+            EXPECT_TRUE(boxes.shown[0].contains(QString::fromUtf8(c.shown))) << boxes.shown[0].toStdString();
+            EXPECT_TRUE(host.sent.isEmpty());
+        } else {
+            EXPECT_EQ(host.sent, QStringList({QStringLiteral("2263 0 路人甲 1000000 谢谢")}));
+        }
+    }
+    EXPECT_FALSE(dlg.SBtn_DMyOtUs->S_Enabled());
+    TKXZKGroupDspMnyObj done;
+    done.dpmny_count = "1000000";
+    done.dpmny_comm = "50000";
+    done.dpmny_uslst = QStringList({QStringLiteral("路人甲")});
+    dlg.dRec_DspMnyToOthUs_OK(done);
+    EXPECT_TRUE(dlg.SBtn_DMyOtUs->S_Enabled());
+    EXPECT_EQ(dlg.SLbl_DMyOtUs_Note->text(), QStringLiteral("已向 路人甲 发放 1,000,000 铜币。 ( ") +
+                                                 platform::fillPlaceholders(base.lang.text("MNY_COMMSIN"), {"50,000"}) +
+                                                 QStringLiteral(" )"));
+    controlstest::screenshot(dlg, QStringLiteral("group-fund-dispatch-other"));
+    const std::pair<qint32, QString> errors[] = {
+        {13001, platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_NOFDMNGER")})},
+        {13013, platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_MNYOFGRFD")})},
+        {13020, base.lang.text("MSG_OPE_FAIL") + " : " + base.lang.text("ERR_ZKCT_CTPSUSNTEXT")},
+        {13021, base.lang.text("MSG_OPE_FAIL") + " : " + host.rules.get_GrpDspMnyToOthUs_ErrNote()},
+        {99, base.lang.text("ERR_ZKCT_INISCRSYS")},
+    };
+    for (const auto& [code, text] : errors) {
+        dlg.SBtn_DMyOtUs->setS_Enabled(false);
+        dlg.dRec_DspMnyToOthUs_ERR(code);
+        EXPECT_EQ(dlg.SLbl_DMyOtUs_Note->text(), text) << code;
+        EXPECT_TRUE(dlg.SBtn_DMyOtUs->S_Enabled());
+    }
+}
+
+TEST_F(FundManagerTest, TheCreatorChoosesTheFundManager) {
+    base.group.group_mnyopeusid = QStringLiteral("u2");
+    TDlgZKGrpMny dlg(ctx, boxes, host);
+    dlg.show();
+    dlg.SBtn_1Click(8);
+    EXPECT_EQ(names(dlg.LstVw_DpMngLst), QStringList({QStringLiteral("我自己")}));
+    EXPECT_EQ(names(dlg.LstVw_MnyMngUs), QStringList({QStringLiteral("小林")}));
+    // While the fund-manager list holds someone nobody moves in.
+    selectRow(dlg.LstVw_DpMngLst, 0);
+    EXPECT_FALSE(dlg.SBtn_OpMny_TsRight->S_Enabled());
+    selectRow(dlg.LstVw_MnyMngUs, 0);
+    EXPECT_TRUE(dlg.SBtn_OpMny_TsLeft->S_Enabled());
+    dlg.SBtn_OpMny_TsLeftClick();
+    EXPECT_FALSE(dlg.SBtn_AuthMnyMng->S_Enabled());
+    // The current fund manager back in: nothing to send.
+    selectRow(dlg.LstVw_DpMngLst, 1);
+    dlg.SBtn_OpMny_TsRightClick();
+    EXPECT_EQ(names(dlg.LstVw_MnyMngUs), QStringList({QStringLiteral("小林")}));
+    EXPECT_FALSE(dlg.SBtn_AuthMnyMng->S_Enabled());
+    selectRow(dlg.LstVw_MnyMngUs, 0);
+    dlg.SBtn_OpMny_TsLeftClick();
+    selectRow(dlg.LstVw_DpMngLst, 0);
+    EXPECT_TRUE(dlg.SBtn_OpMny_TsRight->S_Enabled());
+    dlg.SBtn_OpMny_TsRightClick();
+    EXPECT_EQ(names(dlg.LstVw_MnyMngUs), QStringList({QStringLiteral("我自己")}));
+    ASSERT_TRUE(dlg.SBtn_AuthMnyMng->S_Enabled());
+    dlg.SBtn_AuthMnyMngClick();
+    EXPECT_EQ(host.sent, QStringList({"2622 me"}));
+    EXPECT_FALSE(dlg.SBtn_AuthMnyMng->S_Enabled());
+    controlstest::screenshot(dlg, QStringLiteral("group-fund-manager"));
+    dlg.dRec_VdMnyOpeUser_Err(13001);
+    EXPECT_TRUE(dlg.SBtn_AuthMnyMng->S_Enabled());
+    EXPECT_EQ(boxes.shown, QStringList({base.lang.text("USGP_MNY_OPEFAIL")}));
+    base.group.group_mnyopeusid = QStringLiteral("me");
+    dlg.dRec_VdMnyOpeUser(QStringLiteral("me"));
+    EXPECT_EQ(names(dlg.LstVw_MnyMngUs), QStringList({QStringLiteral("我自己")}));
+    EXPECT_EQ(names(dlg.LstVw_DpMngLst), QStringList({QStringLiteral("小林")}));
+    EXPECT_EQ(dlg.Label_VdMnyMngNote->text(), base.lang.text("USGP_MNY_OPEOK"));
+    EXPECT_TRUE(dlg.tsbtn_list[6]->isVisible());
 }
