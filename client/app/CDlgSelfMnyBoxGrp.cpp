@@ -131,9 +131,8 @@ void TDlgSelfMnyBox::dts_Rec_SndMnyToGrp_OK(const TKXZKGroupRcMnyObj& rcd, const
     QString text = platform::fillPlaceholders(ctx().text("USGP_SDMNY_MAIL"),
                                               {QString(), name, TKXGoUtils::to_splitMoneyStr(rcd.sdmy_count),
                                                get_MnyKindCaption(rcd.sdmy_mytp)});
-    text += QStringLiteral("( ") +
-            platform::fillPlaceholders(ctx().text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)}) +
-            QStringLiteral(" )");
+    // The commission text brings its own brackets.
+    text += platform::fillPlaceholders(ctx().text("MNY_COMMSIN"), {TKXGoUtils::to_splitMoneyStr(cmsnct)});
     if (!rcd.sdmy_note.isEmpty()) text += QStringLiteral("『 ") + rcd.sdmy_note + QStringLiteral(" 』");
     add_InfoToREdt(REdt_GpSdMny, text);
 }

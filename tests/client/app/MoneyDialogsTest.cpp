@@ -266,6 +266,7 @@ TEST_F(MoneyDialogs, TheBoxDonatesToAnyGroupWithItsCommission) {
     log = box->REdt_GpSdMny->toPlainText();
     EXPECT_TRUE(log.contains(QStringLiteral("星光棋社 ( ") + text("USGP_JNVT_VTGPID") + QStringLiteral(" : 412 )"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("10,000,000")) && log.contains(QStringLiteral("500,000")));
+    EXPECT_FALSE(log.contains(QStringLiteral("( （"))) << "the commission text has brackets of its own";
     EXPECT_TRUE(log.endsWith(QStringLiteral("『 <b>加油</b> 』"))) << log.toStdString();
     shoot(*box, "money_box_group.png");
     box->SBtn_SdGpMny_OK->setS_Enabled(false);

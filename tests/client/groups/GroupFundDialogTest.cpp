@@ -548,9 +548,7 @@ TEST_F(FundManagerTest, DispatchToAnotherUserChecksTheRulesAndShowsTheAnswer) {
     done.dpmny_uslst = QStringList({QStringLiteral("路人甲")});
     dlg.dRec_DspMnyToOthUs_OK(done);
     EXPECT_TRUE(dlg.SBtn_DMyOtUs->S_Enabled());
-    EXPECT_EQ(dlg.SLbl_DMyOtUs_Note->text(), QStringLiteral("已向 路人甲 发放 1,000,000 铜币。 ( ") +
-                                                 platform::fillPlaceholders(base.lang.text("MNY_COMMSIN"), {"50,000"}) +
-                                                 QStringLiteral(" )"));
+    EXPECT_EQ(dlg.SLbl_DMyOtUs_Note->text(), QStringLiteral("已向 路人甲 发放 1,000,000 铜币。 （手续费 50,000）"));
     controlstest::screenshot(dlg, QStringLiteral("group-fund-dispatch-other"));
     const std::pair<qint32, QString> errors[] = {
         {13001, platform::fillPlaceholders(base.lang.text("USGP_ERR_OPENORESULT"), {base.lang.text("USGP_ERR_NOFDMNGER")})},
