@@ -316,7 +316,7 @@ void TDlgZKCntOpe::add_CntItem(QTreeWidget* list, TKXZKContestInfo* contest) {
     else if (contest->zkcnt_type == kKindTeamKnockout) stage = contest->get_JSStageShowString_GRP();
     else stage = contest->get_CntStgOrRnd_ShowString(false);
     auto* row = new QTreeWidgetItem(
-        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(contest->zkcnt_level),
+        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level),
          contest->zkcnt_info, stage});
     row->setData(0, Qt::UserRole, contest->zkcnt_seqid);
     for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);

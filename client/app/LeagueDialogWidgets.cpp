@@ -45,9 +45,15 @@ QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name
     }
     list->setHeaderLabels(captions);
     list->header()->setDefaultAlignment(Qt::AlignCenter);
+    // The rest column takes what the visible area leaves, whatever the
+    // frame and the scroll bar take, so the list never scrolls sideways.
+    // A column as narrow as asked for (the picture columns are 1 wide).
+    list->header()->setMinimumSectionSize(1);
+    list->header()->setStretchLastSection(false);
     for (int i = 0; i < int(columns.size()); ++i) {
         const int width = columns[size_t(i)].second;
         list->setColumnWidth(i, width > 0 ? width : std::max(kRestColumnMin, listWidth - used));
+        if (width <= 0) list->header()->setSectionResizeMode(i, QHeaderView::Stretch);
     }
     return list;
 }

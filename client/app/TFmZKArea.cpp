@@ -54,6 +54,7 @@ constexpr int kGroupWidth = 210;
 constexpr TColor kBlue = 0xFF0000, kMaroon = 0x000080;
 // Game-over cases of a contest room.
 constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
+constexpr qint32 kOverLadderWon = 4, kOverLadderLost = 5, kOverLadderDrawn = 6;
 
 struct ScoreCaptions {
     const char* apply;
@@ -848,6 +849,8 @@ QString TFmZKArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QSt
     const qint32 status = get_GmOverStatus(cntid, gmseqid, iswin, isstdoff);
     if (status == kOverReadyNext) form_.Show_KXFMsgDlg(text("ZKGMOV_RDYNXT"));
     if (status == kOverLastRoundWon) form_.Show_KXFMsgDlg(text("ZKGMOV_WINPS"));
+    if (status == kOverLadderWon || status == kOverLadderLost || status == kOverLadderDrawn)
+        csmEvents().doMsg_PlgGmOver(cntid, status == kOverLadderWon, status == kOverLadderDrawn);
     if (status == kOverKnockoutNext) {
         *knockoutState(chstp) = 4;
         TKXQueryRequest request;

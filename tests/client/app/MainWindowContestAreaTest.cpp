@@ -11,6 +11,9 @@
 #include "client/app/CDlgZKCntOpe.h"
 #include "client/app/TFmZKArea.h"
 #include "client/contest/CKXZKContestOBJ.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "client/contest/TKXZKGameInfo.h"
+#include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
@@ -243,6 +246,81 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     EXPECT_TRUE(go->S_Enabled());
 }
 
+// A game of a ladder contest ends: a win or a loss asks whether to get ready
+// for the next game while the playing stage is active and the user's ready
+// status allows it; a draw, a stopped stage, a contest without its detail or
+// a refusal sends nothing.
+TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    struct Case {
+        const char* name;
+        bool iswin;
+        bool isstdoff;
+        bool detail;
+        bool active;
+        int answer;
+        const char* asked;  // the question's text key; null: no question
+        bool sent;
+    };
+    const Case cases[] = {
+        {"won", true, false, true, true, 1, "ZKGM_MOGM_WIN", true},
+        {"lost", false, false, true, true, 1, "ZKGM_MOGM_LOSS", true},
+        {"declined", true, false, true, true, 0, "ZKGM_MOGM_WIN", false},
+        {"drawn", false, true, true, true, 1, nullptr, false},
+        {"stage stopped", true, false, true, false, 1, nullptr, false},
+        {"no detail", true, false, false, true, 1, nullptr, false},
+    };
+    int contestNo = 0;
+    for (const Case& c : cases) {
+        const QString id = QStringLiteral("2~%1~0~121~D").arg(++contestNo);
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = id;
+        base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+        base.zkcnt_IsCsmCnt = true;
+        area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+        TKXZKGameInfo game;
+        game.zkgm_seqid = id + QStringLiteral("~G");
+        game.zkgm_cntseqid = id;
+        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        if (c.detail) {
+            TKXZKCsmCntClrInfo detail;
+            detail.zkcsmct_seqid = id;
+            detail.zkcsmct_cttype = ZKCNT_TYPE_PSPLG;
+            detail.zkcsmct_nowstage = usercontest::kStagePlaying;
+            detail.zkcsmct_stgisactive = c.active;
+            area.ZKCnt_Mng.add_OneCsmCntClrInfo(&detail);
+        }
+        boxes.shown.clear();
+        boxes.requests.clear();
+        boxes.answerOf = [&c](const TKXQueryRequest&) { return c.answer; };
+        const qsizetype before = sentOps().count(3863);
+        EXPECT_TRUE(area.doMsg_CntGmOver(0, id, game.zkgm_seqid, c.iswin, c.isstdoff).isEmpty()) << c.name;
+        if (c.asked) {
+            ASSERT_EQ(boxes.requests.size(), 1) << c.name;
+            const TKXQueryRequest& asked = boxes.requests[0];
+            EXPECT_EQ(asked.text, form.langTexts().text(QLatin1String(c.asked))) << c.name;
+            EXPECT_EQ(asked.showTime, 20) << c.name;
+            EXPECT_EQ(asked.cancelCaption, form.langTexts().text("ZKGMOV_CNPZKS_NO")) << c.name;
+        } else {
+            EXPECT_TRUE(boxes.shown.isEmpty()) << c.name;
+        }
+        if (c.sent) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().count(3863) == before + 1; }, 5000)) << c.name;
+            const auto& frames = peer.received();
+            const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const auto& r) { return r.op == 3863; });
+            ASSERT_NE(last, frames.rend());
+            EXPECT_TRUE(last->body.contains(id.toUtf8())) << c.name;
+        } else {
+            QTest::qWait(50);
+            EXPECT_EQ(sentOps().count(3863), before) << c.name;
+        }
+    }
+    boxes.answerOf = nullptr;
+}
+
 namespace {
 
 TKXZKContestInfo knockoutLevel(const char* id) {
@@ -252,6 +330,7 @@ TKXZKContestInfo knockoutLevel(const char* id) {
     c.zkcnt_type = ZKCNT_TYPE_PSJS;
     c.zkcnt_chstype = 0;
     c.zkcnt_nowstage = 5;
+    c.zkcnt_level = 22;
     c.zkcnt_info = QStringLiteral("秋季围棋联赛");
     return c;
 }
@@ -273,7 +352,8 @@ TEST_F(MainWindowContestAreaTest, ContestButtonOpensTheLeagueDialogThatTheAreaFe
     TDlgZKCntOpe* dlg = form.getDlg_ZKCntOpe();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItemCount(), 1);
+    ASSERT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItem(0)->text(1), form.langTexts().text("ZKCNT_JSLEV_2"));
     form.doRBtn_Cnt();
     EXPECT_EQ(form.getDlg_ZKCntOpe(), dlg);
 
