@@ -182,11 +182,9 @@ void TDlgZKCntMng::ini_AllCtrls() {
     connect(SBtn_Stg_GmOver, &TKXImgGdiBitBtn::OnClick, this, [this] { BtnDo_CntGmActvMng(false); });
     connect(SBtn_Stg_StgOpe, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::BtnDo_CntStgMng);
 
-    // 4, 5: the pairing tables are kept by pages not offered yet.
-    addPage(3, "ZKCNT_OPE_GMVSTABLE_PS");
-    addPage(4, "ZKCNT_OPE_GMVSTABLE_GRP");
-    tsbtn_list[3]->setS_Enabled(false);
-    tsbtn_list[4]->setS_Enabled(false);
+    // 4, 5: the pairing tables of a personal and of a team knockout level
+    ini_VtbPage(vtbPs, 3, false);
+    ini_VtbPage(vtbGrp, 4, true);
 
     // 6: entrants or results of a personal level
     p = addPage(5, "ZKCNT_OPE_JSUSLST");
@@ -325,6 +323,7 @@ void TDlgZKCntMng::doSel_JsCntSubCtInfo(TKXZKContestInfo* level) {
     doSel_JsCntSbuInfo_PgCntStgOpe(level);
     doSel_JsCntSbuInfo_PgPSJSUsLstOpe(level);
     doSel_JsCntSbuInfo_PgGrpRst(level);
+    fillVtbPages();
 }
 
 // ---- information page

@@ -1021,11 +1021,13 @@ void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid
 void TFmZKArea::dRec_JSPSCnt_VtIfLst(const QString&, const QString& levelid,
                                      const std::vector<TKXZKCntUsVsTableInfo>& rows) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_USVtInfo(rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfLst(const QString&, const QString& levelid,
                                       const std::vector<TKXZKCntGrpVsTableInfo>& rows) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_GRPVtInfo(rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSGRPCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
@@ -1034,16 +1036,17 @@ void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
     if (ope.opecode == 5) {
         ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
-        return;
+    } else if (ope.opecode == 4 || ope.opecode == 6) {
+        for (const QString& id : ope.ids)
+            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
     }
-    if (ope.opecode != 4 && ope.opecode != 6) return;
-    for (const QString& id : ope.ids)
-        if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid))
         level->upd_GRPVtInfo(ope.opecode, ope.note, ope.ids);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSGRPCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_GRPVtRstIf(const QString& levelid, const QString& vtid, qint32 status, qint32 winner,

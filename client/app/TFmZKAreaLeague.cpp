@@ -57,6 +57,9 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void message(const QString& text) override { form_.Show_KXFMsgDlg(text); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
+    // As for the information dialog: no group is known yet.
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
     TZKMForm& form_;
@@ -131,7 +134,8 @@ void TFmZKArea::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& nick,
 
 void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                            const std::vector<TKXZKCntUsVsTableInfo>& rows) {
-    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    else if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
 }
 
 void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
@@ -149,6 +153,12 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
         break;
     case 4511:  // information texts
         if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
+        break;
+    case 4513: case 4515:  // personal pairing table and operation
+        if (mng) return mng->ntRec_JSPSCnt_VtIfLstError(errcode);
+        break;
+    case 4531: case 4535:  // team pairing table and operation
+        if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
         break;
     default: break;
     }
