@@ -425,6 +425,41 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
     mng->sel_Page(mng->tsbtn_list[2]);
     screenshot(*mng, "league_management_dialog_main_window.png");
+
+    // A pairing operation goes out; its reply updates the level's pairing
+    // and the page shows it again.
+    const QString gmid = QStringLiteral("3~9~0~21~D~1~2");
+    TKXZKCntUsVsTableInfo pairing;
+    pairing.usvt_gmid = gmid;
+    pairing.usvt_gmstus = 1;
+    pairing.usvt_usnick_1 = QStringLiteral("甲");
+    pairing.usvt_usnick_2 = QStringLiteral("乙");
+    area.get_ContestInfo(level)->reset_USVtInfo({pairing});
+    mng->reLoad_ZkJSCntInfo();
+    TDlgZKCntMng::VtbPage& page = mng->vtbPs;
+    ASSERT_EQ(page.table->topLevelItemCount(), 1);
+    page.table->topLevelItem(0)->setSelected(true);
+    mng->moveVtb(page, true);
+    mng->BtnDo_USVtIfOpe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3515); }, 5000));
+    EXPECT_FALSE(page.table->isEnabled());
+    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(0).string("改期").sequence(
+                            SequenceBuilder().string(gmid)));
+    EXPECT_EQ(area.get_ContestInfo(level)->get_USVtInfoLst().at(0)->usvt_otherinfo, QStringLiteral("改期"));
+    EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
+    ASSERT_EQ(page.table->topLevelItemCount(), 1);
+    EXPECT_EQ(page.table->topLevelItem(0)->text(7), QStringLiteral("改期"));
+    EXPECT_EQ(page.ope->topLevelItemCount(), 0);
+    // A refused refresh shows the text and gives the lists back.
+    mng->SBtn_PSCntVtb_RefhClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3513); }, 5000));
+    EXPECT_FALSE(mng->LstVw_CntLvList->isEnabled());
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 4513, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    EXPECT_TRUE(mng->LstVw_CntLvList->isEnabled());
+    EXPECT_TRUE(page.refresh->S_Enabled());
+    mng->sel_Page(mng->tsbtn_list[3]);
+    screenshot(*mng, "league_management_pairings_main_window.png");
 }
 
 TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {
