@@ -9,6 +9,7 @@
 
 #include "CDlgCntUsVtbClrInfo.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/protocol/ContestListMessages.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <QStringList>
@@ -22,6 +23,7 @@ class QPlainTextEdit;
 class TKXLinesEdit;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKXImgGdiBitBtn;
@@ -42,6 +44,8 @@ public:
     virtual TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const = 0;
     // Shows a dialog modally, centred and on top.
     virtual int showModal(QDialog& dlg) = 0;
+    // The name of a group of the group directory; empty for an unknown one.
+    virtual QString groupName(qint32 grpid) const = 0;
 };
 
 class TDlgZKCntMng final : public TKXDlgRpSkinIntface {
@@ -64,6 +68,7 @@ public:
     static constexpr qint32 kTrsTeamPairings = 3664;
     static constexpr qint32 kTrsTeamPairingOpe = 3666;
     static constexpr qint32 kTrsTeamPairingGames = 3665;
+    static constexpr qint32 kTrsGroupScoreRegistrations = 3685;
 
     // A pairing-table page: the level's pairings, the operation list the
     // manager moves some of them into, the note and the operation choice.
@@ -106,6 +111,8 @@ public:
     void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                      const std::vector<TKXZKCntUsVsTableInfo>& rows);
     void ntRec_JsCtGrpVt_ClrUsVtInfoError(qint32 errcode);
+    // The groups registered for each group score contest.
+    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records);
 
     // ---- controls' events
     void sel_Page(TKXImgGdiBitBtn* button);
@@ -125,6 +132,7 @@ public:
     // Moves the selected pairing into the operation list (down) or back.
     void moveVtb(VtbPage& page, bool down);
     void doBtn_ReqJsCtGrpVtClrInfo();
+    void SBtn_GetGrpScrRgsClick();
 
     std::array<TKXImgGdiBitBtn*, kPages> tsbtn_list{};
     QList<qint32> opest_list;
@@ -168,6 +176,9 @@ public:
     // Page 8
     TKXImgGdiBitBtn* SBtn_ZKScrCtStart = nullptr;
     TKXImgGdiBitBtn* SBtn_ZKScrCtStop = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TKXImgGdiBitBtn* SBtn_GetGrpScrRgs = nullptr;
+    QTreeWidget* LstVw_GrpScrRgs = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

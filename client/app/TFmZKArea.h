@@ -215,7 +215,7 @@ public:
     void zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZKCsmCntUserInfo& champion,
                                        const TKXZKCsmCntUserInfo& second) override;
     // The group score registrations are listed by the management dialog only.
-    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>&) override {}
+    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) override;
 
     // ---- the league information dialog
     const std::vector<TKXZKCsmCntUserInfo>* get_PSJS_UsListInfo(const QString& cntid) const {

@@ -10,11 +10,14 @@
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormGroups.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/social/CKXUserGroup.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
@@ -59,6 +62,11 @@ public:
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
     // As for the information dialog: no group is known yet.
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    QString groupName(qint32 grpid) const override {
+        const TKXZKGroupListMng* directory = form_.groups() ? form_.groups()->GrpInfo_LstMng() : nullptr;
+        const KXUsGrp_GrpInfo* group = directory ? directory->get_GroupInfo(grpid) : nullptr;
+        return group ? group->zkgrp_name : QString();
+    }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
@@ -228,4 +236,8 @@ void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {
     settings->INFO_USER_IsAcGrpCt = notice.act_gpct;
     settings->saveSettingInfo();
     if (settings->INFO_USER_IsAcGrpCt != acceptedBefore) form_.dotrs_ReqUpdateUserSetInfo();
+}
+
+void TFmZKArea::dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) {
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_GrpScrRgsList(records);
 }

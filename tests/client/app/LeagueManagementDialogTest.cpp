@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -51,6 +52,9 @@ public:
     }
     int shownRows = -1;
     QString shownTitle;
+    QString groupName(qint32 grpid) const override {
+        return grpid == 301 ? QStringLiteral("东城棋社") : grpid == 302 ? QStringLiteral("西城棋社") : QString();
+    }
 };
 
 TKXZKContestInfo contestOf(const QString& id, const QString& parent, qint32 level, qint32 stage, bool active) {
@@ -430,4 +434,32 @@ TEST_F(LeagueManagement, TeamPairingTableAndItsUserPairings) {
     dlg.LstVw_CntLvList->clearSelection();
     dlg.doBtn_ReqJsCtGrpVtClrInfo();
     EXPECT_EQ(host.sent.size(), before);
+}
+
+// Page 8's second tab: the request, and one row per group score contest with
+// the names of its groups from the directory (an unknown group stays empty).
+TEST_F(LeagueManagement, GroupScoreRegistrationsListTheGroups) {
+    TDlgZKCntMng dlg(*ctx, boxes, host);
+    dlg.reLoad_ZkJSCntInfo();
+    dlg.SBtn_GetGrpScrRgsClick();
+    EXPECT_EQ(lastSent(TDlgZKCntMng::kTrsGroupScoreRegistrations), QStringList{QStringLiteral("0")});
+    EXPECT_FALSE(dlg.SBtn_GetGrpScrRgs->S_Enabled());
+    TZkGrpCtRgsInfo go{0, 32, {301, 302}};
+    TZkGrpCtRgsInfo chess{1, 31, {302, 999}};
+    TZkGrpCtRgsInfo none{2, 33, {}};
+    dlg.dRec_GrpScrRgsList({go, chess, none});
+    EXPECT_TRUE(dlg.SBtn_GetGrpScrRgs->S_Enabled());
+    ASSERT_EQ(dlg.LstVw_GrpScrRgs->topLevelItemCount(), 3);
+    EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 1),
+              (QStringList{lang.text("ZKCNT_PSUNTLEV_2"), lang.text("ZKCNT_PSUNTLEV_1"), lang.text("ZKCNT_PSUNTLEV_3")}));
+    EXPECT_EQ(column(dlg.LstVw_GrpScrRgs, 2),
+              (QStringList{QStringLiteral("东城棋社 ; 西城棋社"), QStringLiteral("西城棋社 ; "), QString()}));
+    // A new answer replaces the rows.
+    dlg.dRec_GrpScrRgsList({go});
+    EXPECT_EQ(dlg.LstVw_GrpScrRgs->topLevelItemCount(), 1);
+    dlg.sel_Page(dlg.tsbtn_list[7]);
+    dlg.PageControl1->setCurrentIndex(1);
+    dlg.show();
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueManagementGroupRegistrations.png")));
 }
