@@ -193,6 +193,7 @@ void TFmZKArea::reset() {
     CANRGS_ZKSCRCNT = true;
     PsScr_AppChkMny = false;
     rgsStatus_.del_all();
+    rgsModel_.del_all();
     for (auto& t : Timer_ScrCnt) t->stop();
     for (auto& t : Timer_JSCnt) t->stop();
     for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
@@ -266,6 +267,7 @@ void TFmZKArea::attachHall() {
         showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel(), icons);
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
+    if (hall->LstVw_RgsIf_All->model() != &rgsModel_) showList(*hall->LstVw_RgsIf_All, rgsModel_, icons);
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0)) {
         showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
         // A double click opens the contest's information dialog.
@@ -663,12 +665,14 @@ qint32 TFmZKArea::registeredUsers(qint32 chstp) const { return rgsStatus_.get_Us
 // Entries missing from a whole report stay and keep counting.
 void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
     for (const TZkCtRgsStsInfo& entry : rgslst) rgsStatus_.add_rgsif(entry);
+    rgsModel_.add_RgsInfo(rgslst);
     if (TFrameHall* hall = form_.hallFrame())
         for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
 }
 
 void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
     rgsStatus_.add_rgsif(rgsif);
+    rgsModel_.add_RgsInfo_One(rgsif.rgs_id, true);
     const qint32 game = rgsif.rgs_id / 1000;
     if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
         hall->usnote_UpdUsCt(game, registeredUsers(game), false);

@@ -10,6 +10,7 @@
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
 #include "client/contest/TZkCtRgsStsInfoLstMng.h"
+#include "client/contest/TZkCtRgsStsListModel.h"
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -264,6 +265,9 @@ private:
 
     TZKMForm& form_;
     TZkCtRgsStsInfoLstMng rgsStatus_;
+    // The hall's registration status list over rgsStatus_, with the short
+    // captions and widths that fit the hall's list panel.
+    TZkCtRgsStsListModel rgsModel_{rgsStatus_, false};
     std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
     std::unique_ptr<TDlgZKCntMngHost> mngHost_;
     std::unique_ptr<TFmZKAreaCsm> csm_;

@@ -246,6 +246,38 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     EXPECT_TRUE(go->S_Enabled());
 }
 
+// The hall's registration list follows the whole report and the single
+// updates: most registrations first, an update rewrites its row in place.
+TEST_F(MainWindowContestAreaTest, RegistrationReportsFillTheHallsStatusList) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    const auto entry = [](SequenceBuilder& list, qint32 id, qint32 registered, qint32 limit) -> SequenceBuilder& {
+        return list.sequence(SequenceBuilder().integer(id).integer(registered).integer(limit));
+    };
+    SequenceBuilder list;
+    entry(entry(entry(list, 7, 3, 8), 1003, 6, 8), 31, 2, 4);
+    receive(form, 3601, list);
+    QTreeView& view = *form.hallFrame()->LstVw_RgsIf_All;
+    ASSERT_NE(view.model(), nullptr);
+    const auto column = [&view](int c) {
+        QStringList cells;
+        for (int r = 0; r < view.model()->rowCount(); ++r) cells << view.model()->index(r, c).data().toString();
+        return cells;
+    };
+    EXPECT_EQ(column(4), (QStringList{"6", "3", "2"}));
+    EXPECT_EQ(column(3).value(2), form.langTexts().text("ZKCNT_PSUNTLEV_1"));
+    EXPECT_EQ(column(1).value(0), form.langTexts().text("ZKCNT_PSCAP"));
+    int used = 0;
+    for (int c = 0; c < view.model()->columnCount(); ++c) used += view.header()->sectionSize(c);
+    receive(form, 3602, SequenceBuilder().integer(31).integer(7).integer(8));
+    EXPECT_EQ(column(4), (QStringList{"7", "6", "3"}));
+    EXPECT_EQ(column(5).value(0), QStringLiteral("8"));
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+    form.hallFrame()->SBtn_TBSht[1]->OnClick();
+    screenshot(*form.hallFrame(), "hall_registration_status.png");
+    EXPECT_LE(used, view.viewport()->width());
+}
+
 // A game of a ladder contest ends: a win or a loss asks whether to get ready
 // for the next game while the playing stage is active and the user's ready
 // status allows it; a draw, a stopped stage, a contest without its detail or
