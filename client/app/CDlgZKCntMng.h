@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -104,10 +105,10 @@ public:
     void dRec_ZKScrCntAtvNow();
     // A pairing table or operation reply (or its refusal, after the error
     // box): the pages are filled again and the contest lists given back.
-    void ntRec_JSPSCnt_VtIfLst();
-    void ntRec_JSPSCnt_VtIfLstError(qint32 errcode);
-    void ntRec_JSGRPCnt_VtIfLst();
-    void ntRec_JSGRPCnt_VtIfLstError(qint32 errcode);
+    void ntRec_JSPSCnt_VtIfLst() { replyVtb(vtbPs, std::nullopt); }
+    void ntRec_JSPSCnt_VtIfLstError(qint32 errcode) { replyVtb(vtbPs, errcode); }
+    void ntRec_JSGRPCnt_VtIfLst() { replyVtb(vtbGrp, std::nullopt); }
+    void ntRec_JSGRPCnt_VtIfLstError(qint32 errcode) { replyVtb(vtbGrp, errcode); }
     void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                      const std::vector<TKXZKCntUsVsTableInfo>& rows);
     void ntRec_JsCtGrpVt_ClrUsVtInfoError(qint32 errcode);
@@ -204,6 +205,8 @@ private:
     void vtbSelected(VtbPage& page, bool inTable);
     void applyVtb(VtbPage& page);
     void refreshVtb(VtbPage& page);
+    // A pairing reply or its refusal (shown first): the page filled again.
+    void replyVtb(VtbPage& page, std::optional<qint32> errcode);
     // Disables what a pairing request waits for.
     void lockVtb(VtbPage& page);
     // The state after the pairing results of a team pairing or their refusal.

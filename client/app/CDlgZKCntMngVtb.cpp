@@ -261,26 +261,11 @@ void TDlgZKCntMng::refreshVtb(VtbPage& page) {
     if (!page.team) page.apply->setS_Enabled(false);
 }
 
-void TDlgZKCntMng::ntRec_JSPSCnt_VtIfLst() {
-    fillVtb(vtbPs, selectedLeague() ? selectedLevel() : nullptr);
+void TDlgZKCntMng::replyVtb(VtbPage& page, std::optional<qint32> errcode) {
+    if (errcode) showError(*errcode);
+    fillVtb(page, selectedLeague() ? selectedLevel() : nullptr);
     LstVw_JSList->setEnabled(true);
     LstVw_CntLvList->setEnabled(true);
-}
-
-void TDlgZKCntMng::ntRec_JSPSCnt_VtIfLstError(qint32 errcode) {
-    showError(errcode);
-    ntRec_JSPSCnt_VtIfLst();
-}
-
-void TDlgZKCntMng::ntRec_JSGRPCnt_VtIfLst() {
-    fillVtb(vtbGrp, selectedLeague() ? selectedLevel() : nullptr);
-    LstVw_JSList->setEnabled(true);
-    LstVw_CntLvList->setEnabled(true);
-}
-
-void TDlgZKCntMng::ntRec_JSGRPCnt_VtIfLstError(qint32 errcode) {
-    showError(errcode);
-    ntRec_JSGRPCnt_VtIfLst();
 }
 
 void TDlgZKCntMng::doBtn_ReqJsCtGrpVtClrInfo() {

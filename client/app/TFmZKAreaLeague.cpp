@@ -30,6 +30,21 @@ constexpr qint32 kSearchRefused = 4517;
 // A champion's notice stays up this long, in seconds.
 constexpr int kChampionNoticeSeconds = 120;
 
+// A group of the main window's group directory, by id; none when unknown.
+const KXUsGrp_GrpInfo* directoryGroup(const TZKMForm& form, qint32 grpid) {
+    const TKXZKGroupListMng* directory = form.groups() ? form.groups()->GrpInfo_LstMng() : nullptr;
+    return directory ? directory->get_GroupInfo(grpid) : nullptr;
+}
+
+// The pairing-results dialog's groups: their names from the directory.
+TDlgCntUsVtbClrInfo::GroupLookup directoryLookup(const TZKMForm& form) {
+    return [&form](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
+        const KXUsGrp_GrpInfo* group = directoryGroup(form, grpid);
+        if (!group) return std::nullopt;
+        return TDlgCntUsVtbClrInfo::Group{group->zkgrp_name, {}};
+    };
+}
+
 class LeagueInfoHost final : public TDlgZKCntOpeHost {
 public:
     LeagueInfoHost(TZKMForm& form, TFmZKArea& area) : form_(form), area_(area) {}
@@ -42,8 +57,7 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
-    // The group records are not held by this program yet: no group is known.
-    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
@@ -60,11 +74,9 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void message(const QString& text) override { form_.Show_KXFMsgDlg(text); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
-    // As for the information dialog: no group is known yet.
-    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     QString groupName(qint32 grpid) const override {
-        const TKXZKGroupListMng* directory = form_.groups() ? form_.groups()->GrpInfo_LstMng() : nullptr;
-        const KXUsGrp_GrpInfo* group = directory ? directory->get_GroupInfo(grpid) : nullptr;
+        const KXUsGrp_GrpInfo* group = directoryGroup(form_, grpid);
         return group ? group->zkgrp_name : QString();
     }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
