@@ -6,6 +6,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/CDlgGrpCtRgsNt.h"
 #include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
@@ -18,6 +19,8 @@
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/social/CKXUserGroup.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "TestPeer.h"
@@ -492,6 +495,21 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(page.refresh->S_Enabled());
     mng->sel_Page(mng->tsbtn_list[3]);
     screenshot(*mng, "league_management_pairings_main_window.png");
+
+    // The group registrations name the groups of the directory.
+    KXUsGrp_GrpInfo group;
+    group.zkgrp_id = 301;
+    group.zkgrp_name = QStringLiteral("东城棋社");
+    ASSERT_NE(form.groups(), nullptr);
+    form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    mng->SBtn_GetGrpScrRgsClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3603); }, 5000));
+    receive(form, 3604, SequenceBuilder().sequence(
+                            SequenceBuilder().integer(0).integer(32).sequence(SequenceBuilder().integer(301).integer(777))));
+    ASSERT_EQ(mng->LstVw_GrpScrRgs->topLevelItemCount(), 1);
+    EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(2), QStringLiteral("东城棋社 ; "));
+    EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0), form.langTexts().text("CAP_CPGO"));
+    EXPECT_TRUE(mng->SBtn_GetGrpScrRgs->S_Enabled());
 }
 
 TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {
