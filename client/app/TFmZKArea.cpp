@@ -19,6 +19,7 @@
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/protocol/CKXGnrlTrsBean.h"
 #include "client/hall/CFrameHall.h"
 #include "client/hall/THallListView.h"
 #include "client/model/CKXGoUtils.h"
@@ -670,9 +671,11 @@ void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
         for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
 }
 
-void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
+void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool isrfnote) {
     rgsStatus_.add_rgsif(rgsif);
     rgsModel_.add_RgsInfo_One(rgsif.rgs_id, true);
+    if (const QString note = isrfnote ? get_RsgLimitOneStr(rgsif) : QString(); !note.isEmpty())
+        if (TKXGnrlTrsBean* bean = form_.gnrlTrsBean()) bean->dRec_MngSysMsg(false, false, -1, note);
     const qint32 game = rgsif.rgs_id / 1000;
     if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
         hall->usnote_UpdUsCt(game, registeredUsers(game), false);

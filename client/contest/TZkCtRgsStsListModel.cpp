@@ -27,6 +27,16 @@ QString levelText(qint32 level) {
 
 }  // namespace
 
+QString get_RsgLimitOneStr(const TZkCtRgsStsInfo& entry) {
+    const auto split = TZkCtRgsStsInfoLstMng::gameAndLevel(entry.rgs_id);
+    if (!split || split->second < 1 || split->second > TZkCtRgsStsInfoLstMng::kPersonalLevels) return {};
+    if (qint64(entry.rgs_rstct) - entry.rgs_nowct != 1) return {};
+    return texts()
+        .text(QStringLiteral("ZKCNT_MSG_PSRGSNOTE"))
+        .replace(QStringLiteral("%2%"), levelText(split->second))
+        .replace(QStringLiteral("%1%"), get_ChessTypeCaption(split->first, true));
+}
+
 TZkCtRgsStsListModel::TZkCtRgsStsListModel(const TZkCtRgsStsInfoLstMng& entries, bool inArea, QObject* parent)
     : QAbstractTableModel(parent), entries_(entries), inArea_(inArea) {}
 

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+// The note that a personal score contest lacks one registration (its level
+// and game named); empty for any other entry.
+QString get_RsgLimitOneStr(const TZkCtRgsStsInfo& entry);
+
 class TZkCtRgsStsListModel final : public QAbstractTableModel {
 public:
     // inArea: the contest tab's captions and widths, else the short ones.

@@ -275,6 +275,10 @@ TEST_F(MainWindowContestAreaTest, RegistrationReportsFillTheHallsStatusList) {
     receive(form, 3602, SequenceBuilder().integer(31).integer(7).integer(8));
     EXPECT_EQ(column(4), (QStringList{"7", "6", "3"}));
     EXPECT_EQ(column(5).value(0), QStringLiteral("8"));
+    // One place left in a personal level: the hall is told.
+    receive(form, 3602, SequenceBuilder().integer(1003).integer(7).integer(8));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.hallFrame()->WBsw_HallInfo->toPlainText().contains(QStringLiteral("只差一人")); }, 2000));
     form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
     form.hallFrame()->SBtn_TBSht[1]->OnClick();
     screenshot(*form.hallFrame(), "hall_registration_status.png");

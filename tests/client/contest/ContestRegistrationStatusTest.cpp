@@ -133,3 +133,25 @@ TEST_F(StatusList, OneEntryIsRewrittenInPlaceOrAppendedAndSorted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last free place of a personal score contest is announced; nothing else is.
+TEST(RegistrationStatusNote, OnlyOnePlaceLeftOfAPersonalLevelGivesTheNote) {
+    FakeModelServices services;
+    services.setText(QStringLiteral("ZKCNT_MSG_PSRGSNOTE"), QStringLiteral("%1%/%2%/%1%"));
+    const struct {
+        qint32 id, registered, limit;
+        const char* note;
+    } cases[] = {{3, 98, 99, "[CAP_CPGO_AB]/[ZKCNT_PSUNTLEV_1]/[CAP_CPGO_AB]"},
+                 {1007, 7, 8, "[CAP_CPCCHS_AB]/[ZKCNT_PSUNTLEV_2]/[CAP_CPCCHS_AB]"},
+                 {3, 97, 99, ""},
+                 {3, 99, 99, ""},
+                 {31, 98, 99, ""},
+                 {0, 3, 4, ""},
+                 {5001, 3, 4, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(get_RsgLimitOneStr(entry(c.id, c.registered, c.limit)), QLatin1String(c.note)) << c.id << " " << c.registered;
+}
+
+}  // namespace
