@@ -6,6 +6,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -182,11 +184,9 @@ void TDlgZKCntMng::ini_AllCtrls() {
     connect(SBtn_Stg_GmOver, &TKXImgGdiBitBtn::OnClick, this, [this] { BtnDo_CntGmActvMng(false); });
     connect(SBtn_Stg_StgOpe, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::BtnDo_CntStgMng);
 
-    // 4, 5: the pairing tables are kept by pages not offered yet.
-    addPage(3, "ZKCNT_OPE_GMVSTABLE_PS");
-    addPage(4, "ZKCNT_OPE_GMVSTABLE_GRP");
-    tsbtn_list[3]->setS_Enabled(false);
-    tsbtn_list[4]->setS_Enabled(false);
+    // 4, 5: the pairing tables of a personal and of a team knockout level
+    ini_VtbPage(vtbPs, 3, false);
+    ini_VtbPage(vtbGrp, 4, true);
 
     // 6: entrants or results of a personal level
     p = addPage(5, "ZKCNT_OPE_JSUSLST");
@@ -216,16 +216,30 @@ void TDlgZKCntMng::ini_AllCtrls() {
                                                             {"ZKCNT_LVCLM_JSSCOR", 70}},
                                                            kPagesW));
 
-    // 8: score contests on and off
+    // 8: score contests on and off; group score registrations
     p = addPage(7, "ZKCNT_CAP_OPEOTHER");
     v = new QVBoxLayout(p);
-    v->addWidget(label(p, "TbSht_OST_1", "ZKCNT_CAP_SRCSTPBG", kMaroon, true));
+    PageControl1 = halldlg::make<QTabWidget>(p, "PageControl1");
+    v->addWidget(PageControl1);
+    auto* switchTab = halldlg::make<QWidget>(PageControl1, "TbSht_OST_1");
+    PageControl1->addTab(switchTab, text("ZKCNT_CAP_SRCSTPBG"));
+    auto* switchCol = new QVBoxLayout(switchTab);
     auto* score = new QHBoxLayout;
-    score->addWidget(SBtn_ZKScrCtStart = makeButton(p, "SBtn_ZKScrCtStart", "ZKCNT_CAP_ZKSCRCTSTART"));
-    score->addWidget(SBtn_ZKScrCtStop = makeButton(p, "SBtn_ZKScrCtStop", "ZKCNT_CAP_ZKSCRCTSTOP"));
+    score->addWidget(SBtn_ZKScrCtStart = makeButton(switchTab, "SBtn_ZKScrCtStart", "ZKCNT_CAP_ZKSCRCTSTART"));
+    score->addWidget(SBtn_ZKScrCtStop = makeButton(switchTab, "SBtn_ZKScrCtStop", "ZKCNT_CAP_ZKSCRCTSTOP"));
     score->addStretch();
-    v->addLayout(score);
-    v->addStretch();
+    switchCol->addLayout(score);
+    switchCol->addStretch();
+    auto* rgsTab = halldlg::make<QWidget>(PageControl1, "TbSht_OST_2");
+    PageControl1->addTab(rgsTab, text("ZKCNT_CAP_GRPRGSIF"));
+    auto* rgsCol = new QVBoxLayout(rgsTab);
+    rgsCol->addWidget(SBtn_GetGrpScrRgs = makeButton(rgsTab, "SBtn_GetGrpScrRgs", "CAP_REFRESH"), 0, Qt::AlignRight);
+    rgsCol->addWidget(LstVw_GrpScrRgs = leaguedlg::makeList(
+                          ctx(), rgsTab, "LstVw_GrpScrRgs",
+                          {{"ZKCNT_LVCLM_CHSTP", 70}, {"ZKCNT_LVCLM_LEVEL", 80}, {"ZKCNT_LVCLM_BERGSCAP", 0}},
+                          kPagesW - 40),
+                      1);
+    connect(SBtn_GetGrpScrRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKCntMng::SBtn_GetGrpScrRgsClick);
     connect(SBtn_ZKScrCtStart, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_ZKScrCtClick(true); });
     connect(SBtn_ZKScrCtStop, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_ZKScrCtClick(false); });
 
@@ -325,6 +339,7 @@ void TDlgZKCntMng::doSel_JsCntSubCtInfo(TKXZKContestInfo* level) {
     doSel_JsCntSbuInfo_PgCntStgOpe(level);
     doSel_JsCntSbuInfo_PgPSJSUsLstOpe(level);
     doSel_JsCntSbuInfo_PgGrpRst(level);
+    fillVtbPages();
 }
 
 // ---- information page
@@ -582,6 +597,26 @@ void TDlgZKCntMng::SBtn_ZKScrCtClick(bool start) {
 }
 
 void TDlgZKCntMng::dRec_ZKScrCntAtvNow() { setScoreButtons(); }
+
+// ---- group score registrations
+
+void TDlgZKCntMng::SBtn_GetGrpScrRgsClick() {
+    if (host_.sendRequest(kTrsGroupScoreRegistrations, {QStringLiteral("0")})) SBtn_GetGrpScrRgs->setS_Enabled(false);
+}
+
+void TDlgZKCntMng::dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) {
+    LstVw_GrpScrRgs->clear();
+    for (const TZkGrpCtRgsInfo& record : records) {
+        QStringList names;
+        for (const qint32 grpid : record.rgs_grplist) names << host_.groupName(grpid);
+        auto* row = new QTreeWidgetItem({get_ChessTypeCaption(record.chs_type, false),
+                                         get_CntLevelStrByCode(ctx().lang, record.cnt_level),
+                                         names.join(QStringLiteral(" ; "))});
+        for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
+        LstVw_GrpScrRgs->addTopLevelItem(row);
+    }
+    SBtn_GetGrpScrRgs->setS_Enabled(true);
+}
 
 void TDlgZKCntMng::showError(qint32 errcode) {
     const QString msg = host_.errorText(errcode);

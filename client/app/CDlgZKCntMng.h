@@ -7,19 +7,24 @@
 // entrants or results and a team level's standings, and switch the score
 // contests on and off. It keeps no contest data: rows point into the model.
 
+#include "CDlgCntUsVtbClrInfo.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/protocol/ContestListMessages.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class TKXLinesEdit;
 class QRadioButton;
 class QStackedWidget;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKXImgGdiBitBtn;
@@ -36,6 +41,12 @@ public:
     virtual QString errorText(qint32 errcode) const = 0;
     virtual void message(const QString& text) = 0;
     virtual void dialogClosed() = 0;
+    // The groups the main window knows, for the pairing-results dialog.
+    virtual TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const = 0;
+    // Shows a dialog modally, centred and on top.
+    virtual int showModal(QDialog& dlg) = 0;
+    // The name of a group of the group directory; empty for an unknown one.
+    virtual QString groupName(qint32 grpid) const = 0;
 };
 
 class TDlgZKCntMng final : public TKXDlgRpSkinIntface {
@@ -53,6 +64,27 @@ public:
     static constexpr qint32 kTrsEntrants = 3679;
     static constexpr qint32 kTrsResults = 3680;
     static constexpr qint32 kTrsScoreContests = 3684;
+    static constexpr qint32 kTrsPersonalPairings = 3655;
+    static constexpr qint32 kTrsPersonalPairingOpe = 3656;
+    static constexpr qint32 kTrsTeamPairings = 3664;
+    static constexpr qint32 kTrsTeamPairingOpe = 3666;
+    static constexpr qint32 kTrsTeamPairingGames = 3665;
+    static constexpr qint32 kTrsGroupScoreRegistrations = 3685;
+
+    // A pairing-table page: the level's pairings, the operation list the
+    // manager moves some of them into, the note and the operation choice.
+    struct VtbPage {
+        bool team = false;
+        QTreeWidget* table = nullptr;
+        QTreeWidget* ope = nullptr;
+        TKXImgGdiBitBtn* down = nullptr;
+        TKXImgGdiBitBtn* up = nullptr;
+        TKXLinesEdit* note = nullptr;
+        QComboBox* choice = nullptr;
+        QList<qint32> ids;
+        TKXImgGdiBitBtn* apply = nullptr;
+        TKXImgGdiBitBtn* refresh = nullptr;
+    };
 
     TDlgZKCntMng(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKCntMngHost& host, QWidget* parent = nullptr);
     ~TDlgZKCntMng() override;
@@ -71,6 +103,17 @@ public:
     void ntRec_StageOpeError(qint32 errcode);
     void ntRec_UsLstIf_PsJS(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& uslst);
     void dRec_ZKScrCntAtvNow();
+    // A pairing table or operation reply (or its refusal, after the error
+    // box): the pages are filled again and the contest lists given back.
+    void ntRec_JSPSCnt_VtIfLst() { replyVtb(vtbPs, std::nullopt); }
+    void ntRec_JSPSCnt_VtIfLstError(qint32 errcode) { replyVtb(vtbPs, errcode); }
+    void ntRec_JSGRPCnt_VtIfLst() { replyVtb(vtbGrp, std::nullopt); }
+    void ntRec_JSGRPCnt_VtIfLstError(qint32 errcode) { replyVtb(vtbGrp, errcode); }
+    void ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
+                                     const std::vector<TKXZKCntUsVsTableInfo>& rows);
+    void ntRec_JsCtGrpVt_ClrUsVtInfoError(qint32 errcode);
+    // The groups registered for each group score contest.
+    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records);
 
     // ---- controls' events
     void sel_Page(TKXImgGdiBitBtn* button);
@@ -83,6 +126,14 @@ public:
     void SBtn_Sh_PJSUSListClick();
     void SBtn_Sh_PJSRstClick();
     void SBtn_ZKScrCtClick(bool start);
+    void BtnDo_USVtIfOpe() { applyVtb(vtbPs); }
+    void BtnDo_GRPVtIfOpe() { applyVtb(vtbGrp); }
+    void SBtn_PSCntVtb_RefhClick() { refreshVtb(vtbPs); }
+    void SBtn_GRPCntVtb_RefhClick() { refreshVtb(vtbGrp); }
+    // Moves the selected pairing into the operation list (down) or back.
+    void moveVtb(VtbPage& page, bool down);
+    void doBtn_ReqJsCtGrpVtClrInfo();
+    void SBtn_GetGrpScrRgsClick();
 
     std::array<TKXImgGdiBitBtn*, kPages> tsbtn_list{};
     QList<qint32> opest_list;
@@ -112,6 +163,10 @@ public:
     QPlainTextEdit* Memo_CtOpe_SubInfo = nullptr;
     QComboBox* Cmbox_EndOpe = nullptr;
     TKXImgGdiBitBtn* SBtn_Stg_StgOpe = nullptr;
+    // Pages 4 and 5
+    VtbPage vtbPs;
+    VtbPage vtbGrp;
+    QMenu* PMnu_ReqGpCrVtf = nullptr;
     // Page 6
     TKXImgGdiBitBtn* SBtn_Sh_PJSUSList = nullptr;
     TKXImgGdiBitBtn* SBtn_Sh_PJSRst = nullptr;
@@ -122,6 +177,9 @@ public:
     // Page 8
     TKXImgGdiBitBtn* SBtn_ZKScrCtStart = nullptr;
     TKXImgGdiBitBtn* SBtn_ZKScrCtStop = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    TKXImgGdiBitBtn* SBtn_GetGrpScrRgs = nullptr;
+    QTreeWidget* LstVw_GrpScrRgs = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +199,18 @@ private:
     void doSel_JsCntSbuInfo_PgCntStgOpe(TKXZKContestInfo* level);
     void doSel_JsCntSbuInfo_PgPSJSUsLstOpe(TKXZKContestInfo* level);
     void doSel_JsCntSbuInfo_PgGrpRst(TKXZKContestInfo* level);
+    void ini_VtbPage(VtbPage& page, qint32 index, bool team);
+    void fillVtb(VtbPage& page, TKXZKContestInfo* level);
+    void fillVtbPages();
+    void vtbSelected(VtbPage& page, bool inTable);
+    void applyVtb(VtbPage& page);
+    void refreshVtb(VtbPage& page);
+    // A pairing reply or its refusal (shown first): the page filled again.
+    void replyVtb(VtbPage& page, std::optional<qint32> errcode);
+    // Disables what a pairing request waits for.
+    void lockVtb(VtbPage& page);
+    // The state after the pairing results of a team pairing or their refusal.
+    void unlockGrpVtb();
     // The checks the level operations share; the level when they pass.
     TKXZKContestInfo* checkedLevel();
     void lockStagePage();

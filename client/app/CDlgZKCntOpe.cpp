@@ -26,7 +26,6 @@ constexpr qint32 kKindPersonalScore = 3;
 constexpr qint32 kKindPersonalKnockout = 4;
 constexpr qint32 kKindTeamScore = 5;
 constexpr qint32 kKindTeamKnockout = 6;
-constexpr qint32 kStatusBye = 8;
 
 using leaguedlg::compareCells;
 using leaguedlg::positiveOrEmpty;
@@ -316,7 +315,7 @@ void TDlgZKCntOpe::add_CntItem(QTreeWidget* list, TKXZKContestInfo* contest) {
     else if (contest->zkcnt_type == kKindTeamKnockout) stage = contest->get_JSStageShowString_GRP();
     else stage = contest->get_CntStgOrRnd_ShowString(false);
     auto* row = new QTreeWidgetItem(
-        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(contest->zkcnt_level),
+        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level),
          contest->zkcnt_info, stage});
     row->setData(0, Qt::UserRole, contest->zkcnt_seqid);
     for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
@@ -482,11 +481,7 @@ void TDlgZKCntOpe::show_PsVtbList(TKXZKContestInfo* contest) {
         QString letter;
         QString table;
         get_GmSetTableByGmId(vt->usvt_gmid, letter, table);
-        const bool bye = vt->usvt_gmstus == kStatusBye;
-        auto* row = new QTreeWidgetItem({letter, table, vt->usvt_usnick_1, QString::number(vt->usvt_usscr_1),
-                                         bye ? QString() : vt->usvt_usnick_2,
-                                         bye ? QString() : QString::number(vt->usvt_usscr_2),
-                                         vt->get_gmStusShowString()});
+        auto* row = new QTreeWidgetItem(QStringList{letter, table} << leaguedlg::userPairingSides(*vt));
         row->setData(0, Qt::UserRole, vt->usvt_gmid);
         for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
         LstVw_PsVtb_TbLst->addTopLevelItem(row);
@@ -500,12 +495,7 @@ void TDlgZKCntOpe::show_GrpVtbList(TKXZKContestInfo* contest) {
     Memo_GrpVtb_TbInfo->clear();
     const auto pairings = contest->get_GRPVtInfoLst();
     for (const TKXZKCntGrpVsTableInfo* vt : pairings) {
-        const bool bye = vt->gpvt_gmstus == kStatusBye;
-        auto* row = new QTreeWidgetItem({QString(), QString::number(vt->gpvt_ctrnd), vt->gpvt_bchname_1,
-                                         vt->gpvt_grpname_1, QString::number(vt->gpvt_gpscr_1),
-                                         bye ? QString() : vt->gpvt_bchname_2, bye ? QString() : vt->gpvt_grpname_2,
-                                         bye ? QString() : QString::number(vt->gpvt_gpscr_2),
-                                         vt->get_gmStusShowString()});
+        auto* row = new QTreeWidgetItem(QStringList{QString()} << leaguedlg::teamPairingSides(*vt));
         row->setData(0, Qt::UserRole, vt->gpvt_seqid);
         for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
         LstVw_GrpVtb_TbLst->addTopLevelItem(row);
@@ -533,16 +523,9 @@ void TDlgZKCntOpe::doBtn_ReqJsCtGrpVtClrInfo() {
 
 void TDlgZKCntOpe::ntRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
                                                const std::vector<TKXZKCntUsVsTableInfo>& usvtlst) {
-    QString title;
-    const TKXZKContestInfo* contest = host_.contests().get_ContestInfo(cntid);
-    if (const TKXZKCntGrpVsTableInfo* vt = contest ? contest->get_OneGRPVtInfo(gpvtbid) : nullptr)
-        title = vt->gpvt_grpname_1 + QStringLiteral("【 ") + vt->gpvt_bchname_1 + QStringLiteral(" 】") +
-                QStringLiteral(" VS ") + vt->gpvt_grpname_2 + QStringLiteral("【 ") + vt->gpvt_bchname_2 +
-                QStringLiteral(" 】");
-    TDlgCntUsVtbClrInfo results(ctx(), host_.groupLookup(), this);
-    results.setS_Title(title);
-    results.add_VtbLst(usvtlst);
-    host_.showModal(results);
+    leaguedlg::showTeamPairingResults(ctx(), host_.contests().get_ContestInfo(cntid), gpvtbid, usvtlst,
+                                      host_.groupLookup(), [this](QDialog& dlg) { return host_.showModal(dlg); },
+                                      this);
     LstVw_GrpVtb_Cnt->setEnabled(true);
     LstVw_GrpVtb_TbLst->setEnabled(true);
 }

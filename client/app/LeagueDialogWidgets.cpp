@@ -1,5 +1,6 @@
 #include "LeagueDialogWidgets.h"
 
+#include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/contest/TKXZKCntUsVsTableInfo.h"
 #include "client/controls/CKXGoDrawUtil.h"
@@ -18,6 +19,8 @@ namespace leaguedlg {
 namespace {
 // The narrowest a column that takes the rest of a list gets.
 constexpr int kRestColumnMin = 60;
+// A pairing without a second side.
+constexpr qint32 kStatusBye = 8;
 }  // namespace
 
 TKXImgGdiBitBtn* makePageButton(const TKXUiContext& ctx, QWidget* parent, qint32 index, const char* captionKey) {
@@ -45,9 +48,15 @@ QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name
     }
     list->setHeaderLabels(captions);
     list->header()->setDefaultAlignment(Qt::AlignCenter);
+    // The rest column takes what the visible area leaves, whatever the
+    // frame and the scroll bar take, so the list never scrolls sideways.
+    // A column as narrow as asked for (the picture columns are 1 wide).
+    list->header()->setMinimumSectionSize(1);
+    list->header()->setStretchLastSection(false);
     for (int i = 0; i < int(columns.size()); ++i) {
         const int width = columns[size_t(i)].second;
         list->setColumnWidth(i, width > 0 ? width : std::max(kRestColumnMin, listWidth - used));
+        if (width <= 0) list->header()->setSectionResizeMode(i, QHeaderView::Stretch);
     }
     return list;
 }
@@ -110,6 +119,38 @@ void sortEntrants(QTreeWidget* list) {
         const int column = places ? 4 : 3;
         return compareCells(a->text(column), b->text(column)) < 0;
     });
+}
+
+QStringList userPairingSides(const TKXZKCntUsVsTableInfo& vt) {
+    const bool bye = vt.usvt_gmstus == kStatusBye;
+    return {vt.usvt_usnick_1, QString::number(vt.usvt_usscr_1), bye ? QString() : vt.usvt_usnick_2,
+            bye ? QString() : QString::number(vt.usvt_usscr_2), vt.get_gmStusShowString()};
+}
+
+QStringList teamPairingSides(const TKXZKCntGrpVsTableInfo& vt) {
+    const bool bye = vt.gpvt_gmstus == kStatusBye;
+    return {QString::number(vt.gpvt_ctrnd),
+            vt.gpvt_bchname_1,
+            vt.gpvt_grpname_1,
+            QString::number(vt.gpvt_gpscr_1),
+            bye ? QString() : vt.gpvt_bchname_2,
+            bye ? QString() : vt.gpvt_grpname_2,
+            bye ? QString() : QString::number(vt.gpvt_gpscr_2),
+            vt.get_gmStusShowString()};
+}
+
+void showTeamPairingResults(const TKXUiContext& ctx, const TKXZKContestInfo* level, const QString& vtid,
+                            const std::vector<TKXZKCntUsVsTableInfo>& rows, TDlgCntUsVtbClrInfo::GroupLookup groups,
+                            const std::function<int(QDialog&)>& showModal, QWidget* parent) {
+    QString title;
+    if (const TKXZKCntGrpVsTableInfo* vt = level ? level->get_OneGRPVtInfo(vtid) : nullptr)
+        title = vt->gpvt_grpname_1 + QStringLiteral("【 ") + vt->gpvt_bchname_1 + QStringLiteral(" 】") +
+                QStringLiteral(" VS ") + vt->gpvt_grpname_2 + QStringLiteral("【 ") + vt->gpvt_bchname_2 +
+                QStringLiteral(" 】");
+    TDlgCntUsVtbClrInfo results(ctx, std::move(groups), parent);
+    results.setS_Title(title);
+    results.add_VtbLst(rows);
+    showModal(results);
 }
 
 void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team) {

@@ -3,12 +3,15 @@
 // The controls the league dialogs build alike: report lists with centred
 // captions, read-only memos and coloured captions.
 
+#include "CDlgCntUsVtbClrInfo.h"
+
 #include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +19,9 @@ class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class TKXImgGdiBitBtn;
+class QDialog;
 class TKXZKCntUntJSGrpInfo;
+class TKXZKContestInfo;
 class TKXZKCsmCntUserInfo;
 struct TKXUiContext;
 
@@ -55,6 +60,17 @@ void addEntrantRow(QTreeWidget* list, const TKXZKCsmCntUserInfo& user);
 void updEntrantCaption(const TKXUiContext& ctx, QTreeWidget* list);
 // By place when both rows have one, else by score; ascending.
 void sortEntrants(QTreeWidget* list);
+// The cells of a user pairing after its set and table: nick and score of
+// each side (the second empty for a bye) and the status text.
+QStringList userPairingSides(const TKXZKCntUsVsTableInfo& vt);
+// The cells of a team pairing: round; branch, group and score of each side
+// (the second empty for a bye); the status text.
+QStringList teamPairingSides(const TKXZKCntGrpVsTableInfo& vt);
+// The user pairings behind a team pairing in the modal results dialog, titled
+// with both sides when the level still holds the pairing.
+void showTeamPairingResults(const TKXUiContext& ctx, const TKXZKContestInfo* level, const QString& vtid,
+                            const std::vector<TKXZKCntUsVsTableInfo>& rows, TDlgCntUsVtbClrInfo::GroupLookup groups,
+                            const std::function<int(QDialog&)>& showModal, QWidget* parent);
 // A team row: group, branch, place (empty unless above 0), score (empty when negative).
 void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team);
 

@@ -20,6 +20,7 @@
 #include "client/controls/ImageControl.h"
 #include "client/controls/KXColor.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/protocol/CKXGnrlTrsBean.h"
 #include "client/hall/CFrameHall.h"
 #include "client/hall/THallListView.h"
 #include "client/model/CKXGoUtils.h"
@@ -55,6 +56,7 @@ constexpr int kGroupWidth = 210;
 constexpr TColor kBlue = 0xFF0000, kMaroon = 0x000080;
 // Game-over cases of a contest room.
 constexpr qint32 kOverReadyNext = 1, kOverLastRoundWon = 2, kOverKnockoutNext = 3;
+constexpr qint32 kOverLadderWon = 4, kOverLadderLost = 5, kOverLadderDrawn = 6;
 
 struct ScoreCaptions {
     const char* apply;
@@ -193,6 +195,7 @@ void TFmZKArea::reset() {
     CANRGS_ZKSCRCNT = true;
     PsScr_AppChkMny = false;
     rgsStatus_.del_all();
+    rgsModel_.del_all();
     for (auto& t : Timer_ScrCnt) t->stop();
     for (auto& t : Timer_JSCnt) t->stop();
     for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
@@ -266,6 +269,7 @@ void TFmZKArea::attachHall() {
         showList(*hall->LstVw_GmInfoList_All, ZKCnt_Mng.hallModel(), icons);
         connect(hall->LstVw_GmInfoList_All, &QTreeView::doubleClicked, this, &TFmZKArea::toCmin_SelGmRm);
     }
+    if (hall->LstVw_RgsIf_All->model() != &rgsModel_) showList(*hall->LstVw_RgsIf_All, rgsModel_, icons);
     if (ZKCnt_Mng.csmModelCount() > 0 && hall->LstVw_CsmCnt_All->model() != &ZKCnt_Mng.csmModel(0)) {
         showList(*hall->LstVw_CsmCnt_All, ZKCnt_Mng.csmModel(0), icons);
         // A double click opens the contest's information dialog.
@@ -663,12 +667,16 @@ qint32 TFmZKArea::registeredUsers(qint32 chstp) const { return rgsStatus_.get_Us
 // Entries missing from a whole report stay and keep counting.
 void TFmZKArea::rec_RgsStcInfo(const std::vector<TZkCtRgsStsInfo>& rgslst) {
     for (const TZkCtRgsStsInfo& entry : rgslst) rgsStatus_.add_rgsif(entry);
+    rgsModel_.add_RgsInfo(rgslst);
     if (TFrameHall* hall = form_.hallFrame())
         for (qint32 n = 0; n < kScoreGames; ++n) hall->usnote_UpdUsCt(n, registeredUsers(n), false);
 }
 
-void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool) {
+void TFmZKArea::rec_RgsStcInfo(const TZkCtRgsStsInfo& rgsif, bool isrfnote) {
     rgsStatus_.add_rgsif(rgsif);
+    rgsModel_.add_RgsInfo_One(rgsif.rgs_id, true);
+    if (const QString note = isrfnote ? get_RsgLimitOneStr(rgsif) : QString(); !note.isEmpty())
+        if (TKXGnrlTrsBean* bean = form_.gnrlTrsBean()) bean->dRec_MngSysMsg(false, false, -1, note);
     const qint32 game = rgsif.rgs_id / 1000;
     if (TFrameHall* hall = form_.hallFrame(); hall && isScoreGame(game))
         hall->usnote_UpdUsCt(game, registeredUsers(game), false);
@@ -849,6 +857,8 @@ QString TFmZKArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QSt
     const qint32 status = get_GmOverStatus(cntid, gmseqid, iswin, isstdoff);
     if (status == kOverReadyNext) form_.Show_KXFMsgDlg(text("ZKGMOV_RDYNXT"));
     if (status == kOverLastRoundWon) form_.Show_KXFMsgDlg(text("ZKGMOV_WINPS"));
+    if (status == kOverLadderWon || status == kOverLadderLost || status == kOverLadderDrawn)
+        csmEvents().doMsg_PlgGmOver(cntid, status == kOverLadderWon, status == kOverLadderDrawn);
     if (status == kOverKnockoutNext) {
         *knockoutState(chstp) = 4;
         TKXQueryRequest request;
@@ -1022,11 +1032,13 @@ void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid
 void TFmZKArea::dRec_JSPSCnt_VtIfLst(const QString&, const QString& levelid,
                                      const std::vector<TKXZKCntUsVsTableInfo>& rows) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_USVtInfo(rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfLst(const QString&, const QString& levelid,
                                       const std::vector<TKXZKCntGrpVsTableInfo>& rows) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->reset_GRPVtInfo(rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSGRPCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
@@ -1035,16 +1047,17 @@ void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
     if (ope.opecode == 5) {
         ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
-        return;
+    } else if (ope.opecode == 4 || ope.opecode == 6) {
+        for (const QString& id : ope.ids)
+            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
     }
-    if (ope.opecode != 4 && ope.opecode != 6) return;
-    for (const QString& id : ope.ids)
-        if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(ope.levelid))
         level->upd_GRPVtInfo(ope.opecode, ope.note, ope.ids);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSGRPCnt_VtIfLst();
 }
 
 void TFmZKArea::dRec_JSGRPCnt_GRPVtRstIf(const QString& levelid, const QString& vtid, qint32 status, qint32 winner,

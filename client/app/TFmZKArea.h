@@ -10,6 +10,7 @@
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntSelfInfo.h"
 #include "client/contest/TZkCtRgsStsInfoLstMng.h"
+#include "client/contest/TZkCtRgsStsListModel.h"
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -215,7 +216,7 @@ public:
     void zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZKCsmCntUserInfo& champion,
                                        const TKXZKCsmCntUserInfo& second) override;
     // The group score registrations are listed by the management dialog only.
-    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>&) override {}
+    void dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) override;
 
     // ---- the league information dialog
     const std::vector<TKXZKCsmCntUserInfo>* get_PSJS_UsListInfo(const QString& cntid) const {
@@ -264,6 +265,9 @@ private:
 
     TZKMForm& form_;
     TZkCtRgsStsInfoLstMng rgsStatus_;
+    // The hall's registration status list over rgsStatus_, with the short
+    // captions and widths that fit the hall's list panel.
+    TZkCtRgsStsListModel rgsModel_{rgsStatus_, false};
     std::unique_ptr<TDlgZKCntOpeHost> leagueHost_;
     std::unique_ptr<TDlgZKCntMngHost> mngHost_;
     std::unique_ptr<TFmZKAreaCsm> csm_;

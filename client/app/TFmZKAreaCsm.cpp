@@ -16,6 +16,8 @@ namespace {
 
 constexpr qint32 kRegistrationClosed = 17018;
 constexpr qint32 kRgsClosedState = 3;
+// The play-on question closes itself as a refusal after this many seconds.
+constexpr qint32 kPlgQuestionSeconds = 20;
 
 }  // namespace
 
@@ -450,6 +452,20 @@ void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qi
     if (!record) return;
     if (retcode == 0) record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
     else showError(retcode);
+}
+
+void TFmZKAreaCsm::doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdoff) {
+    TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    if (isstdoff || !record) return;
+    const TKXZKCsmCntEnv e = env();
+    if (!TKXZKCsmCntClrOpe(*record, e).can_MorePlgGm([this] { return form_.can_OpenNewRoom(); })) return;
+    TKXQueryRequest request;
+    request.title = form_.langTexts().text(QStringLiteral("APP_TITLE"));
+    request.text = form_.langTexts().text(iswin ? QStringLiteral("ZKGM_MOGM_WIN") : QStringLiteral("ZKGM_MOGM_LOSS"));
+    request.okCaption = form_.langTexts().text(QStringLiteral("CAP_GMRDY"));
+    request.cancelCaption = form_.langTexts().text(QStringLiteral("ZKGMOV_CNPZKS_NO"));
+    request.showTime = kPlgQuestionSeconds;
+    if (form_.queryBoxes().ask(request) == 1) sender().dSnd_Cmc_PlgRdyOrNotGm(cntid, true);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) {

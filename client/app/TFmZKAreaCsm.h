@@ -61,6 +61,10 @@ public:
     // The owner's stage operation after the record's check; the refusal is
     // shown. False when nothing was sent.
     bool do_CsmStgOpe(const QString& cntid, qint32 opemark);
+    // A game of the own user in a ladder contest ended (won, lost or
+    // drawn): when he may play on, he is asked whether to get ready for the
+    // next game, and his answer is sent. A draw asks nothing.
+    void doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdoff);
 
     TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid);
     TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid);

@@ -10,11 +10,14 @@
 #include "CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
+#include "CZKMFormGroups.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/social/CKXUserGroup.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
@@ -26,6 +29,21 @@ constexpr quint32 kMsgDropDialog = 2032;
 constexpr qint32 kSearchRefused = 4517;
 // A champion's notice stays up this long, in seconds.
 constexpr int kChampionNoticeSeconds = 120;
+
+// A group of the main window's group directory, by id; none when unknown.
+const KXUsGrp_GrpInfo* directoryGroup(const TZKMForm& form, qint32 grpid) {
+    const TKXZKGroupListMng* directory = form.groups() ? form.groups()->GrpInfo_LstMng() : nullptr;
+    return directory ? directory->get_GroupInfo(grpid) : nullptr;
+}
+
+// The pairing-results dialog's groups: their names from the directory.
+TDlgCntUsVtbClrInfo::GroupLookup directoryLookup(const TZKMForm& form) {
+    return [&form](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
+        const KXUsGrp_GrpInfo* group = directoryGroup(form, grpid);
+        if (!group) return std::nullopt;
+        return TDlgCntUsVtbClrInfo::Group{group->zkgrp_name, {}};
+    };
+}
 
 class LeagueInfoHost final : public TDlgZKCntOpeHost {
 public:
@@ -39,8 +57,7 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
-    // The group records are not held by this program yet: no group is known.
-    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return {}; }
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
@@ -57,6 +74,12 @@ public:
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
     void message(const QString& text) override { form_.Show_KXFMsgDlg(text); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntMng, DLGTP_ZKCntMng); }
+    TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
+    QString groupName(qint32 grpid) const override {
+        const KXUsGrp_GrpInfo* group = directoryGroup(form_, grpid);
+        return group ? group->zkgrp_name : QString();
+    }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
 
 private:
     TZKMForm& form_;
@@ -131,7 +154,8 @@ void TFmZKArea::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& nick,
 
 void TFmZKArea::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                            const std::vector<TKXZKCntUsVsTableInfo>& rows) {
-    if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
+    else if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ntRec_JsCtGrpVt_ClrUsVtInfo(levelid, vtid, rows);
 }
 
 void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
@@ -149,6 +173,12 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
         break;
     case 4511:  // information texts
         if (mng) return mng->ntRec_UpdJsCntInfo_Error(errcode);
+        break;
+    case 4513: case 4515:  // personal pairing table and operation
+        if (mng) return mng->ntRec_JSPSCnt_VtIfLstError(errcode);
+        break;
+    case 4531: case 4535:  // team pairing table and operation
+        if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
         break;
     default: break;
     }
@@ -218,4 +248,8 @@ void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {
     settings->INFO_USER_IsAcGrpCt = notice.act_gpct;
     settings->saveSettingInfo();
     if (settings->INFO_USER_IsAcGrpCt != acceptedBefore) form_.dotrs_ReqUpdateUserSetInfo();
+}
+
+void TFmZKArea::dRec_GrpScrRgsList(const std::vector<TZkGrpCtRgsInfo>& records) {
+    if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_GrpScrRgsList(records);
 }

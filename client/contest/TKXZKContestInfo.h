@@ -9,6 +9,10 @@
 #include <map>
 #include <vector>
 
+namespace platform {
+class LanguageTexts;
+}
+
 // One contest as the client knows it: an official contest, a knockout league
 // root or the summary of a user-created contest, with its pairings and teams.
 class TKXZKContestInfo {
@@ -51,6 +55,8 @@ public:
     qint32 get_ChsTypeIconIdx() const;
     QString get_ChsTypeShowStr() const;
     static QString get_CntGmLevelShowString(qint32 code);
+    // The same from the given texts.
+    static QString get_CntGmLevelShowString(const platform::LanguageTexts& lang, qint32 code);
     QString get_CntTypeStr() const;
     // Information lines of the selected contest.
     QStringList get_CntInfoLst();

@@ -30,9 +30,11 @@ qint32 TKXZKContestInfo::get_ChsTypeIconIdx() const { return get_ChessTypeIconId
 
 QString TKXZKContestInfo::get_ChsTypeShowStr() const { return get_ChessTypeCaption(zkcnt_chstype, false); }
 
-QString TKXZKContestInfo::get_CntGmLevelShowString(qint32 code) {
-    if (code == 35) return txt("ZKCNT_PSUNTLEV_5");
-    return get_CntLevelStrByCode(texts(), code);
+QString TKXZKContestInfo::get_CntGmLevelShowString(qint32 code) { return get_CntGmLevelShowString(texts(), code); }
+
+QString TKXZKContestInfo::get_CntGmLevelShowString(const platform::LanguageTexts& lang, qint32 code) {
+    if (code == 35) return lang.text(QStringLiteral("ZKCNT_PSUNTLEV_5"));
+    return get_CntLevelStrByCode(lang, code);
 }
 
 QString TKXZKContestInfo::get_CntTypeStr() const {

@@ -15,13 +15,17 @@ const TZkCtRgsStsInfo* TZkCtRgsStsInfoLstMng::get_rgsif(qint32 id) const {
     return it == ZkCtRgsIf_ListMap.end() ? nullptr : &it->second;
 }
 
+std::optional<std::pair<qint32, qint32>> TZkCtRgsStsInfoLstMng::gameAndLevel(qint32 id) {
+    if (id < 0 || id > kLastId) return std::nullopt;
+    const qint32 game = std::min(id / kIdsPerGame, 4);
+    return std::pair{game, id - game * kIdsPerGame};
+}
+
 // Ids outside 0 to 5000 count as Go level 0, as a new entry derives nothing.
 qint32 TZkCtRgsStsInfoLstMng::get_UsRgsCnt_OneChs(qint32 chstype) const {
     qint64 total = 0;
     for (const auto& [id, entry] : ZkCtRgsIf_ListMap) {
-        const bool known = id >= 0 && id <= kLastId;
-        const qint32 game = known ? std::min(id / kIdsPerGame, 4) : 0;
-        const qint32 level = known ? id - game * kIdsPerGame : 0;
+        const auto [game, level] = gameAndLevel(id).value_or(std::pair{0, 0});
         if (game == chstype && level <= kPersonalLevels) total += std::max(entry.rgs_nowct, 0);
     }
     return qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()));

@@ -7,6 +7,8 @@
 #include "TKXZKContestInfo.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 
 class TZkCtRgsStsInfoLstMng {
 public:
@@ -14,6 +16,8 @@ public:
     static constexpr qint32 kDefaultNeed = 4;
     static constexpr qint32 kPersonalLevels = 14;
 
+    // The game type and level code of a registration id; none outside 0 to 5000.
+    static std::optional<std::pair<qint32, qint32>> gameAndLevel(qint32 id);
     // Stores the entry, or updates the stored one of its id.
     void add_rgsif(const TZkCtRgsStsInfo& entry) { ZkCtRgsIf_ListMap[entry.rgs_id] = entry; }
     const TZkCtRgsStsInfo* get_rgsif(qint32 id) const;

@@ -11,6 +11,7 @@
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -112,6 +113,9 @@ public:
     bool can_CtGmActv(bool activate, QString& msg) const;
     void ini_Plg_SelfGmStatus();
     void upd_Plg_SelfGmStatus();
+    // After a game of the own user ends: whether he may go on to another
+    // game (ready status 1 and canOpenRoom, asked only then, agrees).
+    bool can_MorePlgGm(const std::function<bool()>& canOpenRoom);
     bool mngvd_CanVd(QString& msg) const;
     bool mngvd_CanEdRgs(QString& msg) const;
     bool mngvd_CanSdRwd(QString& msg) const;

@@ -158,6 +158,11 @@ void TKXZKCsmCntClrOpe::upd_Plg_SelfGmStatus() {
     rec_.zkcsmct_plgstatus_self = Is_InGmingStg() && rec_.zkcsmct_stgisactive ? 1 : 0;
 }
 
+bool TKXZKCsmCntClrOpe::can_MorePlgGm(const std::function<bool()>& canOpenRoom) {
+    upd_Plg_SelfGmStatus();
+    return rec_.zkcsmct_plgstatus_self == 1 && canOpenRoom && canOpenRoom();
+}
+
 bool TKXZKCsmCntClrOpe::mngvd_CanVd(QString& msg) const {
     if (rec_.zkcsmct_cttype != 13) msg = env_.text("ZKCSMCT_MNG_CTPNP");
     else if (rec_.zkcsmct_mngvdst != 0) msg = env_.text("ZKCSMCT_MNG_VDBED");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,9 +72,10 @@ public:
     QStringList shownSecondRow;
 };
 
-TKXZKContestInfo level(const QString& id, qint32 chstype, qint32 stage) {
+TKXZKContestInfo level(const QString& id, qint32 chstype, qint32 stage, qint32 code = 21) {
     TKXZKContestInfo c;
     c.zkcnt_seqid = id;
+    c.zkcnt_level = code;
     c.zkcnt_prntseqid = QStringLiteral("R") + id;
     c.zkcnt_type = ZKCNT_TYPE_PSJS;
     c.zkcnt_chstype = chstype;
@@ -95,7 +101,7 @@ struct LeagueDialog : ::testing::Test {
     void SetUp() override {
         testsupport::loadLanguageList(lang);
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
-        for (auto c : {level(QStringLiteral("L1"), 0, 5), level(QStringLiteral("L2"), 1, 3)})
+        for (auto c : {level(QStringLiteral("L1"), 0, 5, 21), level(QStringLiteral("L2"), 1, 3, 23)})
             host.mng.add_NewJSContest(&c);
     }
 };
@@ -196,6 +202,58 @@ TEST_F(LeagueDialog, SearchRefusesBlankSameAndTooLongText) {
     dlg.Btn_SearchUserClick();
     EXPECT_EQ(dlg.PgCtrl_All->currentIndex(), 4);
     EXPECT_EQ(host.sent.size(), 1u);
+}
+
+// Every contest and pairing list fits its frame: no column runs past the
+// visible area, the stage column is wide enough for its text, and the
+// level column shows the level of the record.
+TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
+    TKXZKContestInfo team = level(QStringLiteral("T1"), 2, 5, 42);
+    team.zkcnt_type = ZKCNT_TYPE_UTJS;
+    host.mng.add_NewJSContest(&team);
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    dlg.show();
+    const std::pair<int, QTreeWidget*> lists[] = {
+        {0, dlg.LstVw_PsIf_CntLevLst}, {1, dlg.LstVw_GrpIf_CntLst}, {2, dlg.LstVw_PsVtb_Cnt},
+        {2, dlg.LstVw_PsVtb_TbLst},    {3, dlg.LstVw_GrpVtb_Cnt},   {3, dlg.LstVw_GrpVtb_TbLst},
+        {4, dlg.LstVw_SfIf_CtLst},     {4, dlg.LstVw_SfIf_VsTbl},   {5, dlg.LstVw_UsIf_CtLst},
+        {5, dlg.LstVw_UsIf_VsTbl},     {6, dlg.LstVw_PsIf_UsLstCnt}};
+    for (const auto& [page, list] : lists) {
+        dlg.sel_Page(dlg.tsbtn_list[size_t(page)]);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+        int used = 0;
+        for (int c = 0; c < list->columnCount(); ++c) used += list->header()->sectionSize(c);
+        EXPECT_LE(used, list->viewport()->width()) << list->objectName().toStdString();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* row = list->topLevelItem(r);
+            for (int c = 0; c < list->columnCount(); ++c)
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(row->text(c)), list->header()->sectionSize(c))
+                    << list->objectName().toStdString() << " " << row->text(c).toStdString();
+        }
+    }
+    const struct {
+        QTreeWidget* list;
+        const char* id;
+        const char* levelKey;
+    } levels[] = {{dlg.LstVw_PsIf_CntLevLst, "L1", "ZKCNT_JSLEV_1"},
+                  {dlg.LstVw_PsIf_CntLevLst, "L2", "ZKCNT_JSLEV_3"},
+                  {dlg.LstVw_PsIf_UsLstCnt, "L1", "ZKCNT_JSLEV_1"},
+                  {dlg.LstVw_GrpIf_CntLst, "T1", "ZKCNT_JSUNTLEV_2"}};
+    for (const auto& l : levels) {
+        const QList<QTreeWidgetItem*> rows = l.list->findItems(QString(), Qt::MatchContains);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QTreeWidgetItem* r) {
+            return r->data(0, Qt::UserRole).toString() == QLatin1String(l.id);
+        });
+        ASSERT_NE(row, rows.end()) << l.id;
+        EXPECT_FALSE((*row)->text(1).isEmpty()) << l.id;
+        EXPECT_EQ((*row)->text(1), ctx->text(l.levelKey)) << l.id;
+    }
+    dlg.sel_Page(dlg.tsbtn_list[0]);
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialogContests.png")));
 }
 
 TEST_F(LeagueDialog, PictureWithContent) {

@@ -6,15 +6,21 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/CDlgGrpCtRgsNt.h"
 #include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
 #include "client/app/TFmZKArea.h"
 #include "client/contest/CKXZKContestOBJ.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "client/contest/TKXZKGameInfo.h"
+#include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/social/CKXUserGroup.h"
+#include "client/social/TKXZKGroupListMng.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "TestPeer.h"
@@ -243,6 +249,117 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     EXPECT_TRUE(go->S_Enabled());
 }
 
+// The hall's registration list follows the whole report and the single
+// updates: most registrations first, an update rewrites its row in place.
+TEST_F(MainWindowContestAreaTest, RegistrationReportsFillTheHallsStatusList) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    const auto entry = [](SequenceBuilder& list, qint32 id, qint32 registered, qint32 limit) -> SequenceBuilder& {
+        return list.sequence(SequenceBuilder().integer(id).integer(registered).integer(limit));
+    };
+    SequenceBuilder list;
+    entry(entry(entry(list, 7, 3, 8), 1003, 6, 8), 31, 2, 4);
+    receive(form, 3601, list);
+    QTreeView& view = *form.hallFrame()->LstVw_RgsIf_All;
+    ASSERT_NE(view.model(), nullptr);
+    const auto column = [&view](int c) {
+        QStringList cells;
+        for (int r = 0; r < view.model()->rowCount(); ++r) cells << view.model()->index(r, c).data().toString();
+        return cells;
+    };
+    EXPECT_EQ(column(4), (QStringList{"6", "3", "2"}));
+    EXPECT_EQ(column(3).value(2), form.langTexts().text("ZKCNT_PSUNTLEV_1"));
+    EXPECT_EQ(column(1).value(0), form.langTexts().text("ZKCNT_PSCAP"));
+    int used = 0;
+    for (int c = 0; c < view.model()->columnCount(); ++c) used += view.header()->sectionSize(c);
+    receive(form, 3602, SequenceBuilder().integer(31).integer(7).integer(8));
+    EXPECT_EQ(column(4), (QStringList{"7", "6", "3"}));
+    EXPECT_EQ(column(5).value(0), QStringLiteral("8"));
+    // One place left in a personal level: the hall is told.
+    receive(form, 3602, SequenceBuilder().integer(1003).integer(7).integer(8));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.hallFrame()->WBsw_HallInfo->toPlainText().contains(QStringLiteral("只差一人")); }, 2000));
+    form.PageControl_Main->setCurrentWidget(form.TabSheet_Hall);
+    form.hallFrame()->SBtn_TBSht[1]->OnClick();
+    screenshot(*form.hallFrame(), "hall_registration_status.png");
+    EXPECT_LE(used, view.viewport()->width());
+}
+
+// A game of a ladder contest ends: a win or a loss asks whether to get ready
+// for the next game while the playing stage is active and the user's ready
+// status allows it; a draw, a stopped stage, a contest without its detail or
+// a refusal sends nothing.
+TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    struct Case {
+        const char* name;
+        bool iswin;
+        bool isstdoff;
+        bool detail;
+        bool active;
+        int answer;
+        const char* asked;  // the question's text key; null: no question
+        bool sent;
+    };
+    const Case cases[] = {
+        {"won", true, false, true, true, 1, "ZKGM_MOGM_WIN", true},
+        {"lost", false, false, true, true, 1, "ZKGM_MOGM_LOSS", true},
+        {"declined", true, false, true, true, 0, "ZKGM_MOGM_WIN", false},
+        {"drawn", false, true, true, true, 1, nullptr, false},
+        {"stage stopped", true, false, true, false, 1, nullptr, false},
+        {"no detail", true, false, false, true, 1, nullptr, false},
+    };
+    int contestNo = 0;
+    for (const Case& c : cases) {
+        const QString id = QStringLiteral("2~%1~0~121~D").arg(++contestNo);
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = id;
+        base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+        base.zkcnt_IsCsmCnt = true;
+        area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+        TKXZKGameInfo game;
+        game.zkgm_seqid = id + QStringLiteral("~G");
+        game.zkgm_cntseqid = id;
+        game.zkgm_cnttype = ZKCNT_TYPE_PSPLG;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        if (c.detail) {
+            TKXZKCsmCntClrInfo detail;
+            detail.zkcsmct_seqid = id;
+            detail.zkcsmct_cttype = ZKCNT_TYPE_PSPLG;
+            detail.zkcsmct_nowstage = usercontest::kStagePlaying;
+            detail.zkcsmct_stgisactive = c.active;
+            area.ZKCnt_Mng.add_OneCsmCntClrInfo(&detail);
+        }
+        boxes.shown.clear();
+        boxes.requests.clear();
+        boxes.answerOf = [&c](const TKXQueryRequest&) { return c.answer; };
+        const qsizetype before = sentOps().count(3863);
+        EXPECT_TRUE(area.doMsg_CntGmOver(0, id, game.zkgm_seqid, c.iswin, c.isstdoff).isEmpty()) << c.name;
+        if (c.asked) {
+            ASSERT_EQ(boxes.requests.size(), 1) << c.name;
+            const TKXQueryRequest& asked = boxes.requests[0];
+            EXPECT_EQ(asked.text, form.langTexts().text(QLatin1String(c.asked))) << c.name;
+            EXPECT_EQ(asked.showTime, 20) << c.name;
+            EXPECT_EQ(asked.cancelCaption, form.langTexts().text("ZKGMOV_CNPZKS_NO")) << c.name;
+        } else {
+            EXPECT_TRUE(boxes.shown.isEmpty()) << c.name;
+        }
+        if (c.sent) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().count(3863) == before + 1; }, 5000)) << c.name;
+            const auto& frames = peer.received();
+            const auto last = std::find_if(frames.rbegin(), frames.rend(), [](const auto& r) { return r.op == 3863; });
+            ASSERT_NE(last, frames.rend());
+            EXPECT_TRUE(last->body.contains(id.toUtf8())) << c.name;
+        } else {
+            QTest::qWait(50);
+            EXPECT_EQ(sentOps().count(3863), before) << c.name;
+        }
+    }
+    boxes.answerOf = nullptr;
+}
+
 namespace {
 
 TKXZKContestInfo knockoutLevel(const char* id) {
@@ -252,6 +369,7 @@ TKXZKContestInfo knockoutLevel(const char* id) {
     c.zkcnt_type = ZKCNT_TYPE_PSJS;
     c.zkcnt_chstype = 0;
     c.zkcnt_nowstage = 5;
+    c.zkcnt_level = 22;
     c.zkcnt_info = QStringLiteral("秋季围棋联赛");
     return c;
 }
@@ -273,7 +391,8 @@ TEST_F(MainWindowContestAreaTest, ContestButtonOpensTheLeagueDialogThatTheAreaFe
     TDlgZKCntOpe* dlg = form.getDlg_ZKCntOpe();
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItemCount(), 1);
+    ASSERT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg->LstVw_PsIf_UsLstCnt->topLevelItem(0)->text(1), form.langTexts().text("ZKCNT_JSLEV_2"));
     form.doRBtn_Cnt();
     EXPECT_EQ(form.getDlg_ZKCntOpe(), dlg);
 
@@ -345,6 +464,56 @@ TEST_F(MainWindowContestAreaTest, ContestManagersGetTheManagementDialogThatTheAr
     EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
     mng->sel_Page(mng->tsbtn_list[2]);
     screenshot(*mng, "league_management_dialog_main_window.png");
+
+    // A pairing operation goes out; its reply updates the level's pairing
+    // and the page shows it again.
+    const QString gmid = QStringLiteral("3~9~0~21~D~1~2");
+    TKXZKCntUsVsTableInfo pairing;
+    pairing.usvt_gmid = gmid;
+    pairing.usvt_gmstus = 1;
+    pairing.usvt_usnick_1 = QStringLiteral("甲");
+    pairing.usvt_usnick_2 = QStringLiteral("乙");
+    area.get_ContestInfo(level)->reset_USVtInfo({pairing});
+    mng->reLoad_ZkJSCntInfo();
+    TDlgZKCntMng::VtbPage& page = mng->vtbPs;
+    ASSERT_EQ(page.table->topLevelItemCount(), 1);
+    page.table->topLevelItem(0)->setSelected(true);
+    mng->moveVtb(page, true);
+    mng->BtnDo_USVtIfOpe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3515); }, 5000));
+    EXPECT_FALSE(page.table->isEnabled());
+    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(0).string("改期").sequence(
+                            SequenceBuilder().string(gmid)));
+    EXPECT_EQ(area.get_ContestInfo(level)->get_USVtInfoLst().at(0)->usvt_otherinfo, QStringLiteral("改期"));
+    EXPECT_TRUE(mng->LstVw_JSList->isEnabled());
+    ASSERT_EQ(page.table->topLevelItemCount(), 1);
+    EXPECT_EQ(page.table->topLevelItem(0)->text(7), QStringLiteral("改期"));
+    EXPECT_EQ(page.ope->topLevelItemCount(), 0);
+    // A refused refresh shows the text and gives the lists back.
+    mng->SBtn_PSCntVtb_RefhClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3513); }, 5000));
+    EXPECT_FALSE(mng->LstVw_CntLvList->isEnabled());
+    form.trsRoot().do_ReceiveTrs(
+        TKXGONETSERMessage(TKXGONETUtils::crt_Msg(1, 4513, std::make_unique<TKXGONETSERIntegerObject>(3003))));
+    EXPECT_TRUE(mng->LstVw_CntLvList->isEnabled());
+    EXPECT_TRUE(page.refresh->S_Enabled());
+    mng->sel_Page(mng->tsbtn_list[3]);
+    screenshot(*mng, "league_management_pairings_main_window.png");
+
+    // The group registrations name the groups of the directory.
+    KXUsGrp_GrpInfo group;
+    group.zkgrp_id = 301;
+    group.zkgrp_name = QStringLiteral("东城棋社");
+    ASSERT_NE(form.groups(), nullptr);
+    form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    mng->SBtn_GetGrpScrRgsClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3603); }, 5000));
+    receive(form, 3604, SequenceBuilder().sequence(
+                            SequenceBuilder().integer(0).integer(32).sequence(SequenceBuilder().integer(301).integer(777))));
+    ASSERT_EQ(mng->LstVw_GrpScrRgs->topLevelItemCount(), 1);
+    EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(2), QStringLiteral("东城棋社 ; "));
+    EXPECT_EQ(mng->LstVw_GrpScrRgs->topLevelItem(0)->text(0), form.langTexts().text("CAP_CPGO"));
+    EXPECT_TRUE(mng->SBtn_GetGrpScrRgs->S_Enabled());
 }
 
 TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMembers) {
