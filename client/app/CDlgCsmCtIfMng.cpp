@@ -113,8 +113,7 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
 // The buttons and choices as the contest shown allows.
 void TDlgCsmCtIfPages::showMngState() {
     if (!csmcnt_obj) return;
-    const TKXZKCsmCntEnv e = host_.env();
-    const bool over = TKXZKCsmCntClrOpe(*csmcnt_obj, e).cntStg_IsOver();
+    const bool over = TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).cntStg_IsOver();
     SBtn_CntPreDel->setEnabled(!over);
     SBtn_CntDestroy->setEnabled(over);
     if (over) Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
@@ -122,11 +121,13 @@ void TDlgCsmCtIfPages::showMngState() {
     const qint32 sides = sideCount();
     for (qint32 s = 0; s < 4; ++s) {
         RBtn_MURgs[size_t(s)]->setText(s < sides ? csmcnt_obj->zkcsmct_gpnmlist[s] : QString());
-        RBtn_MURgs[size_t(s)]->setVisible(s < qMax(sides, 1));
+        RBtn_MURgs[size_t(s)]->setVisible(s < sides);
     }
     // Registration on behalf while registration is paused.
     const bool paused = csmcnt_obj->zkcsmct_nowstage == usercontest::kStageRegister && !csmcnt_obj->zkcsmct_stgisactive;
-    PgCtrl_Mng->setTabVisible(1, paused);
+    // Kind 15 also registers on behalf while its games are played.
+    const bool playing = kindOf().kind == 15 && csmcnt_obj->zkcsmct_nowstage == usercontest::kStagePlaying;
+    PgCtrl_Mng->setTabVisible(1, paused || playing);
 }
 
 void TDlgCsmCtIfPages::doMng_ShowMngPage(bool showrgs) {
@@ -134,7 +135,7 @@ void TDlgCsmCtIfPages::doMng_ShowMngPage(bool showrgs) {
         SBtn_Lft_ToMng->hide();
         return;
     }
-    for (TKXImgGdiBitBtn* b : SBtn_Lft) b->setDown(false);
+    for (TKXImgGdiBitBtn* b : tsbtn_list) b->setDown(false);
     PgCtrl_All->setCurrentIndex(PgCtrl_All->count() - 1);
     PgCtrl_Mng->setCurrentIndex(showrgs && PgCtrl_Mng->isTabVisible(1) ? 1 : 0);
 }
@@ -148,8 +149,7 @@ bool TDlgCsmCtIfPages::mngCanSend() {
 
 void TDlgCsmCtIfPages::SBtn_CntPreDelClick() {
     if (!mngCanSend()) return;
-    const TKXZKCsmCntEnv e = host_.env();
-    if (TKXZKCsmCntClrOpe(*csmcnt_obj, e).cntStg_IsOver()) {
+    if (TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).cntStg_IsOver()) {
         showMngState();
         return;
     }
@@ -173,11 +173,11 @@ void TDlgCsmCtIfPages::SBtn_CntDestroyClick() {
 void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {
     if (!mngCanSend()) return;
     const QStringList nicks = trimmedLines(Memo_MUsNkLst->toPlainText());
-    const TKXZKCsmCntEnv e = host_.env();
-    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, e);
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
     QString msg;
-    qint32 side = 4;
-    for (qint32 s = 0; s < 4; ++s)
+    // The kinds without sides register on side 0.
+    qint32 side = sideCount() == 0 ? 0 : 4;
+    for (qint32 s = 0; s < sideCount(); ++s)
         if (RBtn_MURgs[size_t(s)]->isChecked()) {
             side = s + 1;
             break;
@@ -206,6 +206,39 @@ void TDlgCsmCtIfPages::doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errco
     doRec_Mng_CtPreDelErr(cntid, errcode);
 }
 
+void TDlgCsmCtIfPages::doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl) {
+    if (!host_.isManager()) {
+        Show_NPMsgDlg(text("ZKCSMCT_MSG_NOTMNG"), 20);
+        return;
+    }
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return;
+    }
+    const QStringList games = lstctrl.model ? lstctrl.model->VtbLstVw_GetChkSelAll() : QStringList();
+    if (games.isEmpty()) {
+        Show_NPMsgDlg(text("ZKCSMCT_MSG_VTNOTSEL"), 20);
+        return;
+    }
+    QList<qint32> rooms;
+    if (!host_.roomsOf(games, rooms) || rooms.isEmpty()) {
+        Show_NPMsgDlg(text("CAP_RMNOES"), 20);
+        return;
+    }
+    if (host_.sendRmDel(cnt_seqid, rooms)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_RmDel(const QString& cntid, qint32 retcode) {
+    if (cntid != cnt_seqid) return;
+    if (retcode == 0) {
+        setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
+        Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
+        return;
+    }
+    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Show_NPMsgDlg(host_.errorText(retcode), 20);
+}
+
 void TDlgCsmCtIfPages::doRec_Mng_URgsOpe(const QString& cntid, qint32, qint32 errcode, const QStringList& unklstok,
                                          const QStringList& unklstfa) {
     if (cntid != cnt_seqid) return;
@@ -219,8 +252,7 @@ void TDlgCsmCtIfPages::doRec_Mng_URgsOpe(const QString& cntid, qint32, qint32 er
     const qint64 ok = unklstok.size();
     const qint64 fa = unklstfa.size();
     if (ok + fa > 0) {
-        const TKXZKCsmCntEnv e = host_.env();
-        report << e.fill("ZKCSMCT_MNG_MURST", {QString::number(ok + fa), QString::number(ok), QString::number(fa)});
+        report << env_->fill("ZKCSMCT_MNG_MURST", {QString::number(ok + fa), QString::number(ok), QString::number(fa)});
         if (ok > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << text("ZKCSMCT_MNG_MOKLT")
                            << QStringLiteral("  ") << unklstok;
         if (fa > 0) report << QStringLiteral("  ") << QStringLiteral("  ======") << QStringLiteral("  ")

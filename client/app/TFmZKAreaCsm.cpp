@@ -195,6 +195,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usi
     const TKXZKCsmCntEnv e = env();
     const TKXZKCsmCntUserInfo entrant = newEntrant(usid, usnick, appjnwhich);
     TKXZKCsmCntClrOpe(*record, e).add_OneRgsUsInfo(&entrant, true);
+    showChangedLists(*record);
     if (!isSelf) return;
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
@@ -219,6 +220,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
     // The owner's own money goes into the fund; others' into their entries.
     const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
     record->add_OneIjtInfo(&ijt);
+    showChangedLists(*record);
     if (!self() || self()->user_id != ivtusid) return;
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && record->zkcsmct_owuserid != ivtusid)
@@ -387,6 +389,15 @@ void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint
         dlg->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
 }
 
+void TFmZKAreaCsm::showChangedLists(const TKXZKCsmCntClrInfo& record) const {
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record.zkcsmct_cttype))
+        dlg->doUpd_ShownLists(record.zkcsmct_seqid);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_RmDel(cntid, retcode);
+}
+
 TDlgCsmCtIfInterface* TFmZKAreaCsm::mngDlg_Showing(const QString& cntid) const {
     const TKXGoUserInfo* me = self();
     const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
@@ -416,6 +427,7 @@ void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const
         const TKXZKCsmCntUserInfo entrant = newEntrant(unidlst.at(i), usnklst.at(i), rgsset);
         ope.add_OneRgsUsInfo(&entrant, true);
     }
+    showChangedLists(*record);
 }
 
 void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {

@@ -99,7 +99,7 @@ public:
     void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) override;
     void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) override;
     void dRec_CmC_UpdIvtErr(qint32 errcode) override { showError(errcode); }
-    void dRec_Cmc_MngRmDel(const QString&, qint32) override {}
+    void dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) override;
     void dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) override;
     void dRec_Cmc_MngSpcGtmLst_Err(const QString&, qint32 errcode) override { showError(errcode); }
     void dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) override;
@@ -155,6 +155,8 @@ private:
     // An entrant with the country and group of the user, as far as known.
     TKXZKCsmCntUserInfo newEntrant(const QString& usid, const QString& usnick, qint32 side) const;
     void showError(qint32 errcode) const;
+    // The open information dialog showing the contest shows its lists again.
+    void showChangedLists(const TKXZKCsmCntClrInfo& record) const;
     bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
     bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
     // Runs act on the contest's detail, asking for the detail first when it

@@ -10,6 +10,7 @@
 #include "DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/hall/CFrameHall.h"
 #include "platform/WindowMessage.h"
 
 #include <limits>
@@ -73,7 +74,6 @@ public:
     bool doIjt(const QString& cntid, const QString& side, qint64 amount) override {
         return area_.do_IjtCsmCnt(cntid, side, amount);
     }
-    void refresh(const QString& cntid) override { sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
     bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
@@ -83,6 +83,15 @@ public:
     bool sendDestroy(const QString& cntid) override { return isManager() && sender().dSnd_Cmc_MngDestroy(cntid); }
     bool sendMngURgs(const QString& cntid, qint32 side, const QStringList& nicks) override {
         return isManager() && sender().dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
+    }
+    bool roomsOf(const QStringList& gmids, QList<qint32>& rooms) const override {
+        const TFrameHall* hall = form_.hallFrame();
+        QHash<QString, bool> games;
+        for (const QString& id : gmids) games.insert(id, true);
+        return hall && hall->get_RoomNumLst_ByGmid(&games, &rooms);
+    }
+    bool sendRmDel(const QString& cntid, const QList<qint32>& rooms) override {
+        return isManager() && sender().dSnd_Cmc_MngRmDel(cntid, rooms);
     }
     QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
 

@@ -14,6 +14,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QCheckBox>
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
@@ -25,9 +31,15 @@
 
 namespace {
 
+// Answers every box with answer and keeps the texts shown.
 class NoBoxes final : public TKXQueryBoxes {
 public:
-    int ask(const TKXQueryRequest&) override { return 1; }
+    int ask(const TKXQueryRequest& request) override {
+        shown << request.text;
+        return answer;
+    }
+    int answer = 1;
+    QStringList shown;
 };
 
 struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
@@ -87,7 +99,6 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         invested.emplace_back(id, side, amount);
         return true;
     }
-    void refresh(const QString&) override {}
     bool isManager() const override { return manager; }
     bool sendPreDel(const QString& id, const QString& reason) override {
         mngSent << QStringLiteral("predel ") + id + u' ' + reason;
@@ -101,6 +112,19 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("urgs %1 %2 ").arg(id).arg(side) + nicks.join(u',');
         return true;
     }
+    bool roomsOf(const QStringList& gmids, QList<qint32>& found) const override {
+        asked = gmids;
+        found = rooms;
+        return true;
+    }
+    bool sendRmDel(const QString& id, const QList<qint32>& list) override {
+        QStringList numbers;
+        for (qint32 r : list) numbers << QString::number(r);
+        mngSent << QStringLiteral("rmdel ") + id + u' ' + numbers.join(u',');
+        return true;
+    }
+    QList<qint32> rooms;
+    mutable QStringList asked;
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
     bool manager = false;
     QStringList mngSent;
@@ -144,20 +168,33 @@ TEST_F(InfoDialog, ShowsTheRecordOnItsPagesAndSendsRegistrationAndInvestment) {
 
     dlg->sel_Page(1);
     EXPECT_EQ(dlg->Edt_FdIf_OwFund->text(), QStringLiteral("1,234,567"));
-    ASSERT_EQ(dlg->LstVw_FdIf_Ijt->topLevelItemCount(), 1);
-    EXPECT_EQ(dlg->LstVw_FdIf_Ijt->topLevelItem(0)->text(2), QStringLiteral("丙队"));
+    // The two lists show sides A and B; the investment backs side C.
+    EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSet[0].rows(), 0);
+    EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSet[1].rows(), 0);
+    dlg->CBx_FdIf_IjtIfSet[1]->setCurrentIndex(2);
+    ASSERT_EQ(dlg->LstVw_FdIf_IjtIfSet[1].rows(), 1);
+    EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSet[1].sum->text(), lang.text("CAP_BETTOTAL") + QStringLiteral(" : 20,000"));
+    EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSet[0].sum->text(), lang.text("CAP_BETTOTAL") + QStringLiteral(" : 0"));
     dlg->Cbx_FdIf_IJtSet->setCurrentIndex(2);
     dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
     dlg->SBtn_FdIf_IJtMnyClick();
     ASSERT_EQ(invested.size(), 1u);
     EXPECT_EQ(invested[0], std::make_tuple(rec.zkcsmct_seqid, QStringLiteral("3"), qint64(20000)));
+    EXPECT_FALSE(dlg->SBtn_FdIf_IJtMny->isEnabled());
     dlg->doRec_IjtCtErr(rec.zkcsmct_seqid, 17005);
     EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+    EXPECT_TRUE(dlg->SBtn_FdIf_IJtMny->isEnabled());
     shoot(*dlg, "userContestInfo_funds");
 
     dlg->sel_Page(2);
-    ASSERT_EQ(dlg->LstVw_UsIf->topLevelItemCount(), 1);
-    EXPECT_EQ(dlg->LstVw_UsIf->topLevelItem(0)->text(1), QStringLiteral("乙队"));
+    // One list per side, each captioned with its count.
+    EXPECT_EQ(dlg->LstVw_UsIf_RgsLst[0].rows(), 0);
+    ASSERT_EQ(dlg->LstVw_UsIf_RgsLst[1].rows(), 1);
+    EXPECT_EQ(dlg->LstVw_UsIf_RgsLst[1].model->index(0, 1).data().toString(), QStringLiteral("棋友乙"));
+    EXPECT_TRUE(dlg->LstVw_UsIf_RgsLst[2].view->isVisible());
+    EXPECT_FALSE(dlg->LstVw_UsIf_RgsLst[3].view->isVisible());
+    EXPECT_TRUE(dlg->LstVw_UsIf_RgsLst[1].caption->text().contains(QStringLiteral("乙队")));
+    EXPECT_TRUE(dlg->LstVw_UsIf_RgsLst[1].caption->text().endsWith(QStringLiteral(" : 1 】")));
     shoot(*dlg, "userContestInfo_entrants");
 
     // The contest goes away: the dialog closes and tells its manager once.
@@ -274,6 +311,313 @@ TEST_F(InfoDialog, RewardWindowsShowTheRowsOfTheirKind) {
         }
         shoot(*dlg, QStringLiteral("userContestReward%1_%2").arg(c.kind).arg(c.sides));
     }
+}
+
+// A record of the kind: sides for kinds 11 to 14, three entrants, one
+// investment, a finished game of round 1 and a pairing of round 2.
+void fillKind(TKXZKCsmCntClrInfo& rec, qint32 kind) {
+    rec.zkcsmct_cttype = kind;
+    rec.zkcsmct_rndcount = 5;
+    rec.zkcsmct_gdbrgsstus = 1;  // kind 13's registration open
+    rec.zkcsmct_gpnmlist.clear();
+    if (kind <= 13) rec.zkcsmct_gpnmlist = {QStringLiteral("红方"), QStringLiteral("蓝方")};
+    if (kind == 14) rec.zkcsmct_gpnmlist = {QStringLiteral("甲队"), QStringLiteral("乙队"), QStringLiteral("丙队")};
+    rec.zkcsmct_rrgslist.assign(std::max<size_t>(1, rec.zkcsmct_gpnmlist.size()), TKXZKCsmCntRgsRstnInfo{});
+    rec.zkcsmct_usermap.clear();
+    static const char* const nicks[] = {"棋友乙", "棋友丙", "棋友丁"};
+    for (int i = 0; i < 3; ++i) {
+        TKXZKCsmCntUserInfo e;
+        e.csmctuser_id = QStringLiteral("u%1").arg(i + 1);
+        e.csmctuser_nick = QString::fromUtf8(nicks[i]);
+        e.csmctuser_appwhich = kind <= 14 ? QString::number(1 + i % 2) : QStringLiteral("0");
+        e.csmctuser_score = 25 - i;
+        rec.zkcsmct_usermap[e.csmctuser_id] = e;
+    }
+    rec.zkcsmct_jnvtmap.clear();
+    rec.zkcsmct_jnvtmap["u9"] = {"u9", QStringLiteral("棋友戊"), 20000, kind == 15 ? QStringLiteral("棋友乙") : "2"};
+    TKXZKCntUsVsTableInfo played;
+    played.usvt_gmid = "g1";
+    played.usvt_ctrnd = 1;
+    played.usvt_usnick_1 = QStringLiteral("棋友乙");
+    played.usvt_usnick_2 = QStringLiteral("棋友丙");
+    played.usvt_gmstus = 5;
+    TKXZKCntUsVsTableInfo now = played;
+    now.usvt_gmid = "g2";
+    now.usvt_ctrnd = 2;
+    now.usvt_usnick_2 = QStringLiteral("棋友丁");
+    now.usvt_gmstus = 3;
+    rec.zkcsmct_hisvtlist = {played};
+    rec.zkcsmct_nowvtlist = {now};
+}
+
+TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
+    using Check = bool (*)(const TDlgCsmCtIfInterface*);
+    struct Case {
+        qint32 kind;
+        Check isKind;
+        qint32 pages;
+        qint32 side;         // sent when the second side is chosen; 0 without sides
+        const char* backed;  // the investment's side text; nullptr: no investment
+        qint32 userLists;
+        bool oneList;  // current and past pairings in one list
+    } const cases[] = {
+        {11, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsFanQi*>(d) != nullptr; }, 3, 2,
+         "2", 2, true},
+        {12, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsDbSetDt*>(d) != nullptr; }, 5, 2,
+         "2", 2, false},
+        {13, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpDbSetDt*>(d) != nullptr; }, 4, 2,
+         "2", 2, true},
+        {14, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFGrpPsCheg*>(d) != nullptr; }, 4, 2,
+         "2", 3, false},
+        {15, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPsItRdMt*>(d) != nullptr; }, 5, 0,
+         "棋友乙", 1, false},
+        {16, [](const TDlgCsmCtIfInterface* d) { return dynamic_cast<const TDlgCsmCtIFPlg*>(d) != nullptr; }, 4, 0,
+         nullptr, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fillKind(rec, c.kind);
+        registered.clear();
+        invested.clear();
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(c.kind, *ctx, boxes, *this);
+        ASSERT_TRUE(made && c.isKind(made.get()));
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        EXPECT_EQ(dlg->pageCount(), c.pages);
+        EXPECT_TRUE(dlg->windowTitle().isEmpty() || dlg->windowTitle().startsWith(rec.zkcsmct_name));
+
+        // Registration on the second side, or on side 0.
+        if (dlg->RBtn_Rgs[1]) dlg->RBtn_Rgs[1]->click();
+        if (dlg->Cbx_BsIf_RgSet) dlg->Cbx_BsIf_RgSet->setCurrentIndex(1);
+        EXPECT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+        dlg->SBtn_BsIf_RgsClick();
+        ASSERT_EQ(registered.size(), 1u);
+        EXPECT_EQ(registered[0].second, c.side);
+        EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+        dlg->doRec_AppRgsCtErr(17001);
+        EXPECT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+
+        // Investment: a side, an entrant's nickname, or none at all.
+        dlg->sel_Page(1);
+        EXPECT_EQ(dlg->Pnl_TshBs_22->isVisible(), c.backed != nullptr);
+        if (c.backed) {
+            if (dlg->Cbx_FdIf_IJtSet) dlg->Cbx_FdIf_IJtSet->setCurrentIndex(1);
+            if (dlg->Edt_FdIf_SelfDtWin) {
+                // Nobody named: refused before anything is sent.
+                dlg->SBtn_FdIf_IJtMnyClick();
+                EXPECT_TRUE(invested.empty());
+                EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_MSG_PTIJTMASWIN"));
+                dlg->Edt_FdIf_SelfDtWin->setText(QStringLiteral(" 棋友乙 "));
+            }
+            dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("30,000"));
+            dlg->SBtn_FdIf_IJtMnyClick();
+            ASSERT_EQ(invested.size(), 1u);
+            EXPECT_EQ(std::get<1>(invested[0]), QString::fromUtf8(c.backed));
+            EXPECT_EQ(std::get<2>(invested[0]), 30000);
+            // The fixed lists show sides A and B; kind 15 lists everyone's.
+            const qint32 backedList = c.kind == 15 ? 0 : 1;
+            EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSet[size_t(backedList)].rows(), 1);
+        } else {
+            EXPECT_EQ(dlg->Lbl_FdIf_PmtIjt->text(), lang.text("ZKCSMCT_PMTTHDIJT_NO"));
+        }
+        shoot(*dlg, QStringLiteral("userContestInfo_kind%1_funds").arg(c.kind));
+
+        dlg->sel_Page(2);
+        qint32 listed = 0;
+        for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst)
+            if (l.view && l.view->isVisibleTo(dlg)) {
+                listed += l.rows();
+            }
+        EXPECT_EQ(listed, 3);
+        qint32 lists = 0;
+        for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst) lists += l.view && l.view->isVisibleTo(dlg) ? 1 : 0;
+        EXPECT_EQ(lists, c.userLists);
+        shoot(*dlg, QStringLiteral("userContestInfo_kind%1_entrants").arg(c.kind));
+        if (c.oneList) {
+            EXPECT_FALSE(dlg->LstVw_VtbIf_Now.view);
+            ASSERT_EQ(dlg->LstVw_VtbIf_His.rows(), 2);
+            // Later rounds first.
+            EXPECT_EQ(dlg->LstVw_VtbIf_His.model->index(0, 1).data().toString(), QStringLiteral("2"));
+        } else {
+            EXPECT_EQ(dlg->LstVw_VtbIf_Now.rows(), 1);
+            EXPECT_EQ(dlg->LstVw_VtbIf_His.rows(), 1);
+        }
+        dlg->sel_Page(c.pages - 1);
+        shoot(*dlg, QStringLiteral("userContestInfo_kind%1_last").arg(c.kind));
+        dlg->sel_Page(0);
+        shoot(*dlg, QStringLiteral("userContestInfo_kind%1_base").arg(c.kind));
+
+        // Another user's registration reaches the shown lists; the lists
+        // keep their own copy while the held record changes.
+        TKXZKCsmCntUserInfo late;
+        late.csmctuser_id = "u4";
+        late.csmctuser_nick = QStringLiteral("棋友己");
+        late.csmctuser_appwhich = c.side == 0 ? QStringLiteral("0") : QStringLiteral("1");
+        rec.zkcsmct_usermap[late.csmctuser_id] = late;
+        dlg->doUpd_ShownLists(QStringLiteral("another"));
+        qint32 before = 0;
+        for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst) before += l.rows();
+        EXPECT_EQ(before, 3);
+        dlg->doUpd_ShownLists(rec.zkcsmct_seqid);
+        qint32 after = 0;
+        for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst) after += l.rows();
+        EXPECT_EQ(after, 4);
+        rec.zkcsmct_usermap.clear();
+        rec.zkcsmct_hisvtlist.clear();
+        for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst)
+            for (int r = 0; r < l.rows(); ++r) EXPECT_FALSE(l.model->index(r, 1).data().toString().isEmpty());
+        EXPECT_FALSE(dlg->LstVw_VtbIf_His.model->index(0, 2).data().toString().isEmpty());
+    }
+}
+
+TEST_F(InfoDialog, AnEntrantSeesHisOwnSideChosenAndCannotRegisterAgain) {
+    fillKind(rec, 12);
+    for (const char* side : {"1", "2"}) {
+        SCOPED_TRACE(side);
+        self.user_id = "u1";
+        rec.zkcsmct_usermap["u1"].csmctuser_appwhich = side;
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(12, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        dlg->to_ShowCntClrInfo(&rec);
+        EXPECT_EQ(dlg->RBtn_Rgs[1]->isChecked(), QByteArray(side) == "2");
+        EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    }
+}
+
+TEST_F(InfoDialog, ExportsWriteTheChosenListAndKeepAnExistingFileWhenAsked) {
+    fillKind(rec, 12);
+    rec.zkcsmct_pmtjnvnt = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(12, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    QString proposed;
+    QString target;
+    dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString& name) {
+        proposed = name;
+        return target;
+    });
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const struct {
+        qint32 ope;
+        bool book;
+        const char* file;
+        const char* proposedEnd;  // the proposed name ends with this key's text
+        const char* holds;        // a text file holds this
+    } cases[] = {
+        {1, false, "entrants.txt", "ZKCSMCT_UIF_USER", "棋友丙"},
+        {5, false, "investments.txt", nullptr, "棋友戊"},
+        {3, false, "now.txt", "ZKCNT_PSOPE_LSTVSTBCAP", "棋友丁"},
+        {4, false, "history.txt", "ZKCSMCT_VTBINFO_HIS", "棋友丙"},
+        {4, true, "history.xlsx", "ZKCSMCT_VTBINFO_HIS", nullptr},
+        {1, true, "entrants.xlsx", "ZKCSMCT_UIF_USER", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        target = dir.filePath(QString::fromLatin1(c.file));
+        dlg->dt_ope = c.ope;
+        if (c.book) dlg->MnuDt_ToXls->trigger();
+        else dlg->MnuDt_ToTxt->trigger();
+        EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_OPE_OK"));
+        EXPECT_TRUE(proposed.startsWith(QStringLiteral("『 ") + rec.zkcsmct_name)) << proposed.toStdString();
+        if (c.proposedEnd) {
+            EXPECT_TRUE(proposed.endsWith(lang.text(QLatin1String(c.proposedEnd))));
+        }
+        ASSERT_TRUE(QFileInfo(target).size() > 0);
+        if (c.holds) {
+            EXPECT_TRUE(read(target).contains(QString::fromUtf8(c.holds)));
+        }
+    }
+    // An existing file stays when the user says no, and is replaced on yes.
+    target = dir.filePath(QStringLiteral("kept.txt"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    dlg->dt_ope = 4;
+    boxes.answer = 2;
+    dlg->MnuDt_ToTxt->trigger();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("DTT_MSG_FRPSE"));
+    EXPECT_EQ(read(target), QStringLiteral("old"));
+    boxes.answer = 1;
+    dlg->MnuDt_ToTxt->trigger();
+    EXPECT_TRUE(read(target).contains(QStringLiteral("棋友乙")));
+    // An empty list is refused before a file is asked for.
+    rec.zkcsmct_nowvtlist.clear();
+    dlg->doUpd_ShownLists(rec.zkcsmct_seqid);
+    proposed.clear();
+    dlg->dt_ope = 3;
+    dlg->MnuDt_ToTxt->trigger();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("DTT_MSG_NODTT"));
+    EXPECT_TRUE(proposed.isEmpty());
+    // The export button sets the list and opens the menu.
+    auto* button = dlg->findChild<TKXImgGdiBitBtn*>(QStringLiteral("SBtn_DtOut_IjtIf"));
+    ASSERT_TRUE(button);
+    dlg->sel_Page(1);
+    dlg->SBtn_DtOutClick(5, button);
+    EXPECT_EQ(dlg->dt_ope, 5);
+    EXPECT_TRUE(dlg->PMnu_DtOut->isVisible());
+    dlg->PMnu_DtOut->close();
+}
+
+TEST_F(InfoDialog, ManagersDeleteTheKeptRoomsOfTickedGames) {
+    fillKind(rec, 14);
+    rec.zkcsmct_gpnmlist = {QStringLiteral("甲队"), QStringLiteral("乙队")};
+    TKXZKCntUsVsTableInfo running = rec.zkcsmct_hisvtlist[0];
+    running.usvt_gmid = "g3";
+    running.usvt_gmstus = 3;
+    rec.zkcsmct_hisvtlist.push_back(running);
+    {
+        std::unique_ptr<TDlgCsmCtIfInterface> plain = newCsmCtIf(14, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(plain.get());
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        dlg->sel_Page(3);
+        EXPECT_FALSE(dlg->LstVw_VtbIf_His.delRoom->isVisible());
+        EXPECT_FALSE(dlg->LstVw_VtbIf_His.selAll->isVisible());
+        dlg->doSnd_Mng_RmDel(dlg->LstVw_VtbIf_His);
+        EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_MSG_NOTMNG"));
+    }
+    manager = true;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->sel_Page(3);
+    TDlgCsmCtIfList& his = dlg->LstVw_VtbIf_His;
+    EXPECT_TRUE(his.delRoom->isVisible());
+    ASSERT_EQ(his.rows(), 2);
+
+    his.delRoom->OnClick();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_MSG_VTNOTSEL"));
+    // Select all ticks only the finished game.
+    his.selAll->setChecked(true);
+    his.delRoom->OnClick();
+    EXPECT_EQ(asked, QStringList{"g1"});
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("CAP_RMNOES"));
+    EXPECT_TRUE(mngSent.isEmpty());
+    shoot(*dlg, "userContestInfo_pairings_manager");
+
+    rooms = {12, 40};
+    his.delRoom->OnClick();
+    ASSERT_EQ(mngSent.size(), 1);
+    EXPECT_EQ(mngSent[0], QStringLiteral("rmdel %1 12,40").arg(rec.zkcsmct_seqid));
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    dlg->doRec_Mng_RmDel(QStringLiteral("another"), 0);
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    dlg->doRec_Mng_RmDel(rec.zkcsmct_seqid, 17001);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17001"));
+    dlg->doRec_Mng_RmDel(rec.zkcsmct_seqid, 0);
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("MSG_VRGMINFOUPOK"));
 }
 
 }  // namespace
