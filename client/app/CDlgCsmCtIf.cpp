@@ -259,6 +259,11 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     SBtn_BsIf_Rgs = button(p, "SBtn_BsIf_Rgs", text("USGP_CNT_JNCNTSEL"), ctx());
     connect(SBtn_BsIf_Rgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_BsIf_RgsClick);
     rgs->addWidget(SBtn_BsIf_Rgs);
+    if (kind_.kind == 16) {
+        SBtn_BsIf_RdyGm[0] = button(p, "SBtn_BsIf_RdyGm", text("GAME_CTGMRDY"), ctx());
+        connect(SBtn_BsIf_RdyGm[0], &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_GmRdyOrCnl);
+        rgs->addWidget(SBtn_BsIf_RdyGm[0]);
+    }
     g->addLayout(rgs, 13, 0, 1, 5);
     return p;
 }
@@ -378,6 +383,11 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         return p;
     }
     auto* out = new QHBoxLayout;
+    if (kind_.kind == 16) {
+        SBtn_BsIf_RdyGm[1] = button(p, "SBtn_BsIf_RdyGm2", text("GAME_CTGMRDY"), ctx());
+        connect(SBtn_BsIf_RdyGm[1], &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_GmRdyOrCnl);
+        out->addWidget(SBtn_BsIf_RdyGm[1]);
+    }
     out->addStretch();
     out->addWidget(exportButton(p, "SBtn_DtOut_RgsUs", 1));
     v->addLayout(out);
@@ -472,6 +482,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     showFunds();
     showLists();
     showMngState();
+    showReadyState();
     PgCtrl_All->setEnabled(true);
     for (TKXImgGdiBitBtn* b : tsbtn_list) b->setEnabled(true);
     sel_Page(0);
@@ -680,6 +691,34 @@ void TDlgCsmCtIfPages::showLists() {
             l->selAll->setChecked(false);
         }
     if (Lbl_CtResult) Lbl_CtResult->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCntResult_Str());
+}
+
+// Kind 16: the ready buttons by the own ready status (0 may not, 1 may
+// report ready, 2 waits to be paired, 3 plays); managers never.
+void TDlgCsmCtIfPages::showReadyState() {
+    if (!SBtn_BsIf_RdyGm[0]) return;
+    const qint32 st = csmcnt_obj ? csmcnt_obj->zkcsmct_plgstatus_self : 0;
+    const bool manages = env_->self && env_->self->ustype_CanMnyZKCntRm();
+    for (TKXImgGdiBitBtn* b : SBtn_BsIf_RdyGm) {
+        b->setCaption(text(st == 2 ? "GAME_CTGMCNL" : "GAME_CTGMRDY"));
+        b->setEnabled(!manages && (st == 1 || st == 2));
+    }
+}
+
+void TDlgCsmCtIfPages::doSnd_GmRdyOrCnl() {
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return;
+    }
+    const qint32 st = csmcnt_obj->zkcsmct_plgstatus_self;
+    if ((st != 1 && st != 2) || (env_->self && env_->self->ustype_CanMnyZKCntRm())) return;
+    if (host_.sendGmRdy(cnt_seqid, st == 1)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool, qint32 retcode) {
+    setCtrlSk_Enb(true, text(retcode == 0 ? "USGP_MNY_OPEOK" : "USGP_MNY_OPEFAIL"));
+    if (retcode != 0) Show_NPMsgDlg(host_.errorText(retcode), 20);
+    showReadyState();
 }
 
 void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {

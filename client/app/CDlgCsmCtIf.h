@@ -50,6 +50,10 @@ public:
     // The numbers of the rooms that hold the games; false when the hall knows none.
     virtual bool roomsOf(const QStringList& gmids, QList<qint32>& rooms) const = 0;
     virtual bool sendRmDel(const QString& cntid, const QList<qint32>& rooms) = 0;
+    // Ends the contest (kinds 13 and 15).
+    virtual bool sendNmOver(const QString& cntid) = 0;
+    // Kind 16: the own user is ready for his next game, or no longer.
+    virtual bool sendGmRdy(const QString& cntid, bool isdordy) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
     virtual void dialogClosed(qint32 dlgtp) = 0;
@@ -77,6 +81,11 @@ public:
     virtual void doRec_Mng_RmDel(const QString& cntid, qint32 retcode) = 0;
     virtual void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
                                    const QStringList& unklstfa) = 0;
+    // Answers to ending the contest (kinds 13 and 15).
+    virtual void doRec_Mng_NmOverOk(const QString& cntid) = 0;
+    virtual void doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) = 0;
+    // Kind 16: the answer to the own ready or cancel request.
+    virtual void doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) = 0;
     // Shows the record (held by the contest area).
     virtual void to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) = 0;
     // The contest's entrants, investments or pairings changed: the lists are
@@ -138,6 +147,9 @@ public:
     void doRec_Mng_CtPreDelErr(const QString& cntid, qint32 errcode) override;
     void doRec_Mng_CtDestroyErr(const QString& cntid, qint32 errcode) override;
     void doRec_Mng_RmDel(const QString& cntid, qint32 retcode) override;
+    void doRec_Mng_NmOverOk(const QString& cntid) override;
+    void doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) override;
+    void doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) override;
     void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
                            const QStringList& unklstfa) override;
 
@@ -148,7 +160,10 @@ public:
     void doMng_ShowMngPage(bool showrgs);
     void SBtn_CntPreDelClick();
     void SBtn_CntDestroyClick();
+    void SBtn_GdbNmOverClick();
     void doSnd_Mng_URgsOpe();
+    // Kind 16: reports the own user ready, or cancels it.
+    void doSnd_GmRdyOrCnl();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
 
@@ -215,6 +230,9 @@ public:
     QPlainTextEdit* Memo_CntPreDel = nullptr;
     TKXImgGdiBitBtn* SBtn_CntPreDel = nullptr;
     TKXImgGdiBitBtn* SBtn_CntDestroy = nullptr;
+    TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
+    // Kind 16: the ready buttons of the basic and the entrant page.
+    std::array<TKXImgGdiBitBtn*, 2> SBtn_BsIf_RdyGm{};
     QLineEdit* Edt_Cnt_SeqId = nullptr;
     QPlainTextEdit* Memo_MUsNkLst = nullptr;
     std::array<QRadioButton*, 4> RBtn_MURgs{};
@@ -238,6 +256,7 @@ private:
     void showFunds();
     void showLists();
     void showMngState();
+    void showReadyState();
     bool mngCanSend();
     void setCtrlSk_Enb(bool enabled, const QString& status);
     void doDtOut(bool book);
@@ -256,6 +275,7 @@ private:
     // while the contest area changes its record.
     TKXZKCsmCntClrInfo shown_;
     bool isdo_cbxijtsh = true;
+    bool is_doNmCtOver = false;
     bool closed_ = false;
 };
 

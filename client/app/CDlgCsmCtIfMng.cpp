@@ -75,6 +75,11 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     SBtn_CntDestroy = mngButton(base, "SBtn_CntDestroy", text("ZKCSMCT_MNG_CTDEL"), ctx());
     connect(SBtn_CntDestroy, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_CntDestroyClick);
     g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
+    if (kindOf().kind == 13 || kindOf().kind == 15) {
+        SBtn_GdbNmOver = mngButton(base, "SBtn_GdbNmOver", text("ZKCSMCT_NMOVCNT"), ctx());
+        connect(SBtn_GdbNmOver, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GdbNmOverClick);
+        g->addWidget(SBtn_GdbNmOver, 5, 0, Qt::AlignLeft);
+    }
     Edt_Cnt_SeqId = make<QLineEdit>(base, "Edt_Cnt_SeqId");
     Edt_Cnt_SeqId->setReadOnly(true);
     g->addWidget(Edt_Cnt_SeqId, 6, 0, 1, 2);
@@ -116,6 +121,7 @@ void TDlgCsmCtIfPages::showMngState() {
     const bool over = TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).cntStg_IsOver();
     SBtn_CntPreDel->setEnabled(!over);
     SBtn_CntDestroy->setEnabled(over);
+    if (SBtn_GdbNmOver) SBtn_GdbNmOver->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).Is_InGmingStg());
     if (over) Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
     Edt_Cnt_SeqId->setText(cnt_seqid);
     const qint32 sides = sideCount();
@@ -168,6 +174,45 @@ void TDlgCsmCtIfPages::SBtn_CntDestroyClick() {
                       text("GAME_CANCEL")) != 1)
         return;
     if (host_.sendDestroy(cnt_seqid)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_GdbNmOverClick() {
+    is_doNmCtOver = false;
+    if (!mngCanSend()) return;
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_GdbNmOver(msg)) {
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    if (Show_NPSelDlg(text("CAP_SYSTIPSHEAD"),
+                      text("ZKCSMCT_NMOVCNT") + QStringLiteral(" ! ") + text("ZKCNT_OPE_SUREOPE") + QStringLiteral(" ? "),
+                      text("GAME_AGREE"), text("GAME_CANCEL")) != 1)
+        return;
+    if (!host_.sendNmOver(cnt_seqid)) return;
+    setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+    is_doNmCtOver = true;
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_NmOverOk(const QString& cntid) {
+    if (cntid != cnt_seqid) return;
+    if (is_doNmCtOver) {
+        setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
+        Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
+    } else if (!PgCtrl_All->isEnabled()) {
+        // Another manager ended it.
+        setCtrlSk_Enb(true, QString());
+    }
+    is_doNmCtOver = false;
+    SBtn_CntPreDel->setEnabled(false);
+    SBtn_CntDestroy->setEnabled(true);
+    if (SBtn_GdbNmOver) SBtn_GdbNmOver->setEnabled(false);
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) {
+    if (cntid != cnt_seqid) return;
+    is_doNmCtOver = false;
+    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Show_NPMsgDlg(host_.errorText(errcode), 20);
 }
 
 void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {

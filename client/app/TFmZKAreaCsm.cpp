@@ -462,6 +462,28 @@ void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qi
     if (!record) return;
     if (retcode == 0) record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
     else showError(retcode);
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && dlg->get_CsmCntSeqId() == cntid)
+        dlg->doRec_GmRdyOrCnl(isdordy, retcode);
+}
+
+void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                                        qint32 overmark) {
+    dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
+    if (overmark == 0) return;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible()) dlg->doRec_Mng_NmOverOk(cntid);
+}
+
+void TFmZKAreaCsm::dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) {
+    const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    const bool owner = record && self() && record->zkcsmct_owuserid == self()->user_id;
+    if (owner) {
+        showError(errcode);
+        return;
+    }
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible())
+        dlg->doRec_Mng_NmOverErr(cntid, errcode);
+    else
+        showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) {

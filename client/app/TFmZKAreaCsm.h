@@ -123,10 +123,9 @@ public:
     void dRec_CmC_StgIfUpd_Err(qint32 errcode) override { showError(errcode); }
     void dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) override;
     void dRec_CmC_GmTmUpd_Err(qint32 errcode) override { showError(errcode); }
-    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr, qint32) override {
-        dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
-    }
-    void dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                              qint32 overmark) override;
+    void dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override;
     void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngDestroyOk(const QString& cntid) override;

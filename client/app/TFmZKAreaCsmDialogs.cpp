@@ -93,6 +93,10 @@ public:
     bool sendRmDel(const QString& cntid, const QList<qint32>& rooms) override {
         return isManager() && sender().dSnd_Cmc_MngRmDel(cntid, rooms);
     }
+    bool sendNmOver(const QString& cntid) override { return sender().dSnd_CmC_GdbNmOver(cntid); }
+    bool sendGmRdy(const QString& cntid, bool isdordy) override {
+        return sender().dSnd_Cmc_PlgRdyOrNotGm(cntid, isdordy);
+    }
     QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
 
 private:

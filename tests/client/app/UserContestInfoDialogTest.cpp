@@ -123,6 +123,14 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("rmdel ") + id + u' ' + numbers.join(u',');
         return true;
     }
+    bool sendNmOver(const QString& id) override {
+        mngSent << QStringLiteral("over ") + id;
+        return true;
+    }
+    bool sendGmRdy(const QString& id, bool ready) override {
+        mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
+        return true;
+    }
     QList<qint32> rooms;
     mutable QStringList asked;
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
@@ -618,6 +626,96 @@ TEST_F(InfoDialog, ManagersDeleteTheKeptRoomsOfTickedGames) {
     EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17001"));
     dlg->doRec_Mng_RmDel(rec.zkcsmct_seqid, 0);
     EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("MSG_VRGMINFOUPOK"));
+}
+
+TEST_F(InfoDialog, ManagersEndAContestWhileItsGamesArePlayed) {
+    fillKind(rec, 15);
+    manager = true;
+    self.ustp_ptf = 9;  // a contest manager
+    rec.zkcsmct_nowstage = 3;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(15, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->doMng_ShowMngPage(false);
+    ASSERT_TRUE(dlg->SBtn_GdbNmOver);
+    EXPECT_TRUE(dlg->SBtn_GdbNmOver->isEnabled());
+    // Registration on behalf stays possible while kind 15 plays.
+    EXPECT_TRUE(dlg->PgCtrl_Mng->isTabVisible(1));
+    shoot(*dlg, "userContestInfo_kind15_manage");
+
+    boxes.answer = 2;
+    dlg->SBtn_GdbNmOverClick();
+    EXPECT_TRUE(mngSent.isEmpty());
+    boxes.answer = 1;
+    dlg->SBtn_GdbNmOverClick();
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("over ") + rec.zkcsmct_seqid});
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    dlg->doRec_Mng_NmOverErr(rec.zkcsmct_seqid, 17003);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+    dlg->SBtn_GdbNmOverClick();
+    dlg->doRec_Mng_NmOverOk(rec.zkcsmct_seqid);
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("MSG_VRGMINFOUPOK"));
+    EXPECT_FALSE(dlg->SBtn_GdbNmOver->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_CntPreDel->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_CntDestroy->isEnabled());
+    // Ended by another manager: the status line stays as it is.
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->Lbl_SysIf->setText(QStringLiteral("x"));
+    dlg->doRec_Mng_NmOverOk(rec.zkcsmct_seqid);
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), QStringLiteral("x"));
+    EXPECT_TRUE(dlg->SBtn_CntDestroy->isEnabled());
+
+    // Kinds without an end button: 14 has none.
+    std::unique_ptr<TDlgCsmCtIfInterface> other = newCsmCtIf(14, *ctx, boxes, *this);
+    EXPECT_FALSE(static_cast<TDlgCsmCtIfPages*>(other.get())->SBtn_GdbNmOver);
+}
+
+TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
+    fillKind(rec, 16);
+    rec.zkcsmct_nowstage = 3;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    const struct {
+        qint32 status;
+        qint32 userType;
+        const char* caption;
+        bool enabled;
+        const char* sent;  // on a click; nullptr: nothing
+    } cases[] = {
+        {0, 0, "GAME_CTGMRDY", false, nullptr}, {1, 0, "GAME_CTGMRDY", true, "1"},
+        {2, 0, "GAME_CTGMCNL", true, "0"},      {3, 0, "GAME_CTGMRDY", false, nullptr},
+        {1, 8, "GAME_CTGMRDY", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status * 10 + c.userType);
+        self.ustp_ptf = c.userType;
+        rec.zkcsmct_plgstatus_self = c.status;
+        mngSent.clear();
+        dlg->to_ShowCntClrInfo(&rec);
+        for (TKXImgGdiBitBtn* b : dlg->SBtn_BsIf_RdyGm) {
+            ASSERT_TRUE(b);
+            EXPECT_EQ(b->Caption(), lang.text(QLatin1String(c.caption)));
+            EXPECT_EQ(b->isEnabled(), c.enabled);
+        }
+        dlg->doSnd_GmRdyOrCnl();
+        if (!c.sent) {
+            EXPECT_TRUE(mngSent.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(mngSent, QStringList{QStringLiteral("ready %1 %2").arg(rec.zkcsmct_seqid, QLatin1String(c.sent))});
+        EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+        // The area sets the new status before the answer reaches the dialog.
+        rec.zkcsmct_plgstatus_self = c.status == 1 ? 2 : 1;
+        dlg->doRec_GmRdyOrCnl(c.status == 1, 0);
+        EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+        EXPECT_EQ(dlg->SBtn_BsIf_RdyGm[0]->Caption(),
+                  lang.text(QLatin1String(c.status == 1 ? "GAME_CTGMCNL" : "GAME_CTGMRDY")));
+    }
+    dlg->sel_Page(2);
+    shoot(*dlg, "userContestInfo_kind16_ready");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QPointer>
 
 namespace programs {
