@@ -330,7 +330,7 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
         const TDlgCsmCtIfList made =
             newList(Pnl_TshBs_22, lists == 1 ? "LstVw_FdIf_IjtIf" : names[i],
                     lists == 1 ? TKXZKCsmCntListModel::Layout::CsmJitMny_RDT : TKXZKCsmCntListModel::Layout::CsmJitMny,
-                    lists == 1 ? 560 : 270);
+                    lists == 1 ? 560 : 240);
         l.view = made.view;
         l.model = made.model;
         box->addWidget(l.view, 1);

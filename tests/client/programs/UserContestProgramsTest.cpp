@@ -279,29 +279,34 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
                                           lists.at(1).toArray().size() == 1;
                                },
                                kWaitMs))
-            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString();
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->entrants.at("demo").side, 2);
     EXPECT_EQ(dialogOf(*ann).value("status").toString(), QStringLiteral("操作成功。"));
 
-    // Side A, backed from the other dialog with 12,000 copper.
+    // Side A, backed from the other dialog's funds page with 10,000 copper.
+    QJsonObject funds = window;
+    funds.insert("name", "SBtn_Lft_2");
+    ASSERT_TRUE(bob->call("click", funds).value("ok").toBool());
     QJsonObject amount = window;
     amount.insert("name", "Edt_FdIf_IJtCut");
-    amount.insert("text", "12,000");
+    amount.insert("text", "10,000");
     ASSERT_TRUE(bob->call("type", amount).value("ok").toBool());
     QJsonObject invest = window;
     invest.insert("name", "SBtn_FdIf_IJtMny");
-    ASSERT_TRUE(bob->call("click", invest).value("ok").toBool()) << compact(bob->call("click", invest)).toStdString();
+    // The page turns when the program gets to it; a refused click does nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob->call("click", invest).value("ok").toBool(); }, kWaitMs))
+        << compact(bob->call("click", invest)).toStdString();
     for (Program* p : {ann, bob})
         EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
                                [&](const QJsonObject& d) {
                                    const QJsonArray lists = d.value("investments").toArray();
                                    return lists.size() == 2 && lists.at(0).toArray().size() == 1 &&
-                                          d.value("sums").toArray().at(0).toString().endsWith(QStringLiteral("12,000"));
+                                          d.value("sums").toArray().at(0).toString().endsWith(QStringLiteral("10,000"));
                                },
                                kWaitMs))
-            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString();
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->investments.at("u1001").side, QStringLiteral("1"));
-    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), PeerContestScheduler::kStartCopper - 12000);
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), PeerContestScheduler::kStartCopper - 10000);
     const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestDialog_");
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     for (Program* p : {ann, bob}) {
