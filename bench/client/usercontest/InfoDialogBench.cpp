@@ -68,6 +68,8 @@ struct League final : TDlgCsmCtIfHost {
     bool sendMngURgs(const QString&, qint32, const QStringList&) override { return false; }
     bool roomsOf(const QStringList&, QList<qint32>&) const override { return false; }
     bool sendRmDel(const QString&, const QList<qint32>&) override { return false; }
+    bool sendNmOver(const QString&) override { return false; }
+    bool sendGmRdy(const QString&, bool) override { return false; }
     QString errorText(qint32) const override { return {}; }
     int showModal(QDialog&) override { return 2; }
     void dialogClosed(qint32) override {}
