@@ -54,6 +54,12 @@ public:
     virtual bool sendNmOver(const QString& cntid) = 0;
     // Kind 16: the own user is ready for his next game, or no longer.
     virtual bool sendGmRdy(const QString& cntid, bool isdordy) = 0;
+    // Kind 16's managers: start or stop the games of the playing stage, set
+    // the special game-time list (times joined by ";", empty clears it) and
+    // the count setting.
+    virtual bool sendGmActv(const QString& cntid, bool isdoactv) = 0;
+    virtual bool sendSpcGtm(const QString& cntid, const QString& gtmlst) = 0;
+    virtual bool sendSpcDws(const QString& cntid, qint32 dwcts) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
     virtual void dialogClosed(qint32 dlgtp) = 0;
@@ -86,6 +92,11 @@ public:
     virtual void doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) = 0;
     // Kind 16: the answer to the own ready or cancel request.
     virtual void doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) = 0;
+    // Kind 16: the answers to starting or stopping the games and to the
+    // special operations (mark 4 the game-time list, 5 the count setting).
+    virtual void dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) = 0;
+    virtual void doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, bool opbool) = 0;
+    virtual void doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) = 0;
     // Shows the record (held by the contest area).
     virtual void to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) = 0;
     // The contest's entrants, investments or pairings changed: the lists are
@@ -150,6 +161,9 @@ public:
     void doRec_Mng_NmOverOk(const QString& cntid) override;
     void doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode) override;
     void doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) override;
+    void dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) override;
+    void doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, bool opbool) override;
+    void doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) override;
     void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
                            const QStringList& unklstfa) override;
 
@@ -164,6 +178,11 @@ public:
     void doSnd_Mng_URgsOpe();
     // Kind 16: reports the own user ready, or cancels it.
     void doSnd_GmRdyOrCnl();
+    // Kind 16's managers.
+    void dSnd_Cmc_PlgActvGm(bool doact);
+    void SBtn_GTm_OkClick();
+    void SBtn_GTm_NoClick();
+    void SBtn_PlgDwTnsClick();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
 
@@ -231,6 +250,13 @@ public:
     TKXImgGdiBitBtn* SBtn_CntPreDel = nullptr;
     TKXImgGdiBitBtn* SBtn_CntDestroy = nullptr;
     TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
+    TKXImgGdiBitBtn* SBtn_GmStart = nullptr;
+    TKXImgGdiBitBtn* SBtn_GmStop = nullptr;
+    QPlainTextEdit* Memo_GTmList = nullptr;
+    TKXImgGdiBitBtn* SBtn_GTm_Ok = nullptr;
+    TKXImgGdiBitBtn* SBtn_GTm_No = nullptr;
+    QLineEdit* Edt_PlgDwTns = nullptr;
+    TKXImgGdiBitBtn* SBtn_PlgDwTns = nullptr;
     // Kind 16: the ready buttons of the basic and the entrant page.
     std::array<TKXImgGdiBitBtn*, 2> SBtn_BsIf_RdyGm{};
     QLineEdit* Edt_Cnt_SeqId = nullptr;
@@ -248,6 +274,10 @@ private:
     QWidget* userPage();
     QWidget* pairPage(bool now, bool his);
     QWidget* mngPage();
+    QWidget* mngSpcPage();
+    void showSpcState();
+    // The special operations act for a shown contest and a contest manager.
+    bool spcCanSend();
     TDlgCsmCtIfList newList(QWidget* parent, const char* name, TKXZKCsmCntListModel::Layout layout, int width);
     void addPairControls(QWidget* parent, QBoxLayout* into, TDlgCsmCtIfList& list);
     TKXImgGdiBitBtn* exportButton(QWidget* parent, const char* name, qint32 ope);
@@ -310,6 +340,11 @@ class TDlgCsmCtIFPlg final : public TDlgCsmCtIfPages {
 public:
     TDlgCsmCtIFPlg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host);
 };
+
+// The special game-time list typed one time of day ("hh:mm") a line, joined
+// by ";"; false with the message and the failing line's number (from 1) and
+// text when a line is no time of day or there is none.
+bool csmGTmListOf(const QStringList& lines, QString& joined, qint32& badline);
 
 std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext& ctx, TKXQueryBoxes& boxes,
                                                  TDlgCsmCtIfHost& host);

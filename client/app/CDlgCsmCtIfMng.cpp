@@ -10,6 +10,7 @@
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,7 +76,18 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     SBtn_CntDestroy = mngButton(base, "SBtn_CntDestroy", text("ZKCSMCT_MNG_CTDEL"), ctx());
     connect(SBtn_CntDestroy, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_CntDestroyClick);
     g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
-    if (kindOf().kind == 13 || kindOf().kind == 15) {
+    if (kindOf().kind == 16) {
+        auto* games = new QHBoxLayout;
+        SBtn_GmStart = mngButton(base, "SBtn_GmStart", text("ZKCSMCT_CAP_STGBGN"), ctx());
+        connect(SBtn_GmStart, &TKXImgGdiBitBtn::OnClick, this, [this] { dSnd_Cmc_PlgActvGm(true); });
+        SBtn_GmStop = mngButton(base, "SBtn_GmStop", text("ZKCSMCT_CAP_STGSTP"), ctx());
+        connect(SBtn_GmStop, &TKXImgGdiBitBtn::OnClick, this, [this] { dSnd_Cmc_PlgActvGm(false); });
+        games->addWidget(SBtn_GmStart);
+        games->addWidget(SBtn_GmStop);
+        games->addStretch();
+        g->addLayout(games, 2, 0, Qt::AlignLeft);
+    }
+    if (kindOf().kind == 13 || kindOf().kind >= 15) {
         SBtn_GdbNmOver = mngButton(base, "SBtn_GdbNmOver", text("ZKCSMCT_NMOVCNT"), ctx());
         connect(SBtn_GdbNmOver, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GdbNmOverClick);
         g->addWidget(SBtn_GdbNmOver, 5, 0, Qt::AlignLeft);
@@ -112,7 +124,42 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     connect(SBtn_MngUsRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_Mng_URgsOpe);
     r->addWidget(SBtn_MngUsRgs, 4, 3, Qt::AlignRight);
     PgCtrl_Mng->addTab(rgs, text("ZKCSMCT_MNG_MUSRG"));
+    if (kindOf().kind == 16) PgCtrl_Mng->addTab(mngSpcPage(), text("ZKCSMCT_MNG_SPCAP"));
     return p;
+}
+
+QWidget* TDlgCsmCtIfPages::mngSpcPage() {
+    auto* spc = make<QWidget>(nullptr, "TbSht_MngCtSpcf");
+    auto* g = new QGridLayout(spc);
+    auto* cap = halldlg::makeLabel(spc, "SGrp_GTmSet",
+                                   QStringLiteral("  ") + text("ZKCSMCT_MNG_SPGTM") + QStringLiteral("  "));
+    halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
+    g->addWidget(cap, 0, 0, 1, 3);
+    Memo_GTmList = make<QPlainTextEdit>(spc, "Memo_GTmList");
+    g->addWidget(Memo_GTmList, 1, 0, 3, 1);
+    auto* note = halldlg::makeLabel(spc, "SLbl_GTmNote", QStringLiteral("      ") + text("ZKCSMCT_MNG_SPGTMNT"));
+    note->setWordWrap(true);
+    g->addWidget(note, 1, 1, 1, 2);
+    SBtn_GTm_Ok = mngButton(spc, "SBtn_GTm_Ok", text("ZKCSMCT_MNG_SPGTMOK"), ctx());
+    connect(SBtn_GTm_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GTm_OkClick);
+    g->addWidget(SBtn_GTm_Ok, 2, 1);
+    SBtn_GTm_No = mngButton(spc, "SBtn_GTm_No", text("ZKCSMCT_MNG_SPGTMNO"), ctx());
+    connect(SBtn_GTm_No, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GTm_NoClick);
+    g->addWidget(SBtn_GTm_No, 2, 2);
+    g->addWidget(halldlg::makeLabel(spc, "Lbl_PlgDwTns", text("ZKCSMCT_MNG_DWTNS")), 4, 0);
+    auto* count = new QHBoxLayout;
+    Edt_PlgDwTns = make<QLineEdit>(spc, "Edt_PlgDwTns");
+    Edt_PlgDwTns->setMaxLength(1);
+    Edt_PlgDwTns->setMaximumWidth(40);
+    count->addWidget(Edt_PlgDwTns);
+    count->addWidget(halldlg::makeLabel(spc, "Lbl_PlgDwNt", QStringLiteral("1~9")));
+    SBtn_PlgDwTns = mngButton(spc, "SBtn_PlgDwTns", text("CAP_SETTING"), ctx());
+    connect(SBtn_PlgDwTns, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_PlgDwTnsClick);
+    count->addWidget(SBtn_PlgDwTns);
+    count->addStretch();
+    g->addLayout(count, 5, 0, 1, 3);
+    g->setRowStretch(6, 1);
+    return spc;
 }
 
 // The buttons and choices as the contest shown allows.
@@ -131,9 +178,12 @@ void TDlgCsmCtIfPages::showMngState() {
     }
     // Registration on behalf while registration is paused.
     const bool paused = csmcnt_obj->zkcsmct_nowstage == usercontest::kStageRegister && !csmcnt_obj->zkcsmct_stgisactive;
-    // Kind 15 also registers on behalf while its games are played.
+    // Kind 15 also registers on behalf while its games are played; kind 16
+    // at any stage until the contest is over.
     const bool playing = kindOf().kind == 15 && csmcnt_obj->zkcsmct_nowstage == usercontest::kStagePlaying;
-    PgCtrl_Mng->setTabVisible(1, paused || playing);
+    PgCtrl_Mng->setTabVisible(1, paused || playing || kindOf().kind == 16);
+    if (kindOf().kind == 16) SBtn_MngUsRgs->setEnabled(!over);
+    showSpcState();
 }
 
 void TDlgCsmCtIfPages::doMng_ShowMngPage(bool showrgs) {
@@ -213,6 +263,124 @@ void TDlgCsmCtIfPages::doRec_Mng_NmOverErr(const QString& cntid, qint32 errcode)
     is_doNmCtOver = false;
     setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
     Show_NPMsgDlg(host_.errorText(errcode), 20);
+}
+
+bool csmGTmListOf(const QStringList& lines, QString& joined, qint32& badline) {
+    joined.clear();
+    badline = 0;
+    QStringList times;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString t = lines[i].trimmed();
+        bool hok = false;
+        bool mok = false;
+        const qint32 h = t.left(2).toInt(&hok);
+        const qint32 m = t.mid(3, 2).toInt(&mok);
+        if (t.size() != 5 || t[2] != u':' || !t[0].isDigit() || !t[3].isDigit() || !hok || !mok || h < 0 || h > 23 ||
+            m < 0 || m > 59) {
+            badline = qint32(i) + 1;
+            return false;
+        }
+        times << t;
+    }
+    joined = times.join(u';');
+    return !times.isEmpty();
+}
+
+void TDlgCsmCtIfPages::showSpcState() {
+    if (!SBtn_GmStart || !csmcnt_obj) return;
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
+    const bool over = ope.cntStg_IsOver();
+    for (TKXImgGdiBitBtn* b : {SBtn_GTm_Ok, SBtn_GTm_No, SBtn_PlgDwTns}) b->setEnabled(!over);
+    const bool playing = ope.Is_InGmingStg();
+    SBtn_GmStop->setEnabled(playing && csmcnt_obj->zkcsmct_stgisactive);
+    SBtn_GmStart->setEnabled(playing && !csmcnt_obj->zkcsmct_stgisactive);
+    Edt_PlgDwTns->setText(QString::number(csmcnt_obj->zkcsmct_plgdwtns));
+    QStringList times = csmcnt_obj->zkcsmct_NdIsRTmGm.split(u';', Qt::SkipEmptyParts);
+    Memo_GTmList->setPlainText(times.join(u'\n'));
+}
+
+bool TDlgCsmCtIfPages::spcCanSend() {
+    if (!csmcnt_obj) return false;
+    if (host_.isManager()) return true;
+    Show_NPMsgDlg(text("ZKCSMCT_MSG_NOTMNG"), 20);
+    return false;
+}
+
+void TDlgCsmCtIfPages::dSnd_Cmc_PlgActvGm(bool doact) {
+    if (!spcCanSend()) return;
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_CtGmActv(doact, msg)) {
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    if (host_.sendGmActv(cnt_seqid, doact)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) {
+    setCtrlSk_Enb(true, QString());
+    if (retcode != 0) {
+        Show_NPMsgDlg(host_.errorText(retcode), 20);
+        return;
+    }
+    if (!SBtn_GmStart) return;
+    SBtn_GmStart->setEnabled(!isdordy);
+    SBtn_GmStop->setEnabled(isdordy);
+}
+
+void TDlgCsmCtIfPages::SBtn_GTm_OkClick() {
+    if (!spcCanSend()) return;
+    const QStringList lines = Memo_GTmList->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QString joined;
+    qint32 bad = 0;
+    if (!csmGTmListOf(lines, joined, bad)) {
+        QString msg = text("MSG_INPUT_ERROR2");
+        if (bad > 0) msg += QStringLiteral(" %1 ").arg(bad) + lines.value(bad - 1).trimmed();
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    if (joined == csmcnt_obj->zkcsmct_NdIsRTmGm) {
+        Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
+        return;
+    }
+    if (host_.sendSpcGtm(cnt_seqid, joined)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_GTm_NoClick() {
+    if (!spcCanSend()) return;
+    if (csmcnt_obj->zkcsmct_NdIsRTmGm.size() <= 4) {
+        Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
+        return;
+    }
+    if (host_.sendSpcGtm(cnt_seqid, QString())) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_PlgDwTnsClick() {
+    if (!spcCanSend()) return;
+    bool ok = false;
+    const qint32 n = Edt_PlgDwTns->text().trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 9) {
+        Show_NPMsgDlg(text("MSG_INPUT_ERROR2"), 20);
+        return;
+    }
+    if (n == csmcnt_obj->zkcsmct_plgdwtns) {
+        Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
+        return;
+    }
+    if (host_.sendSpcDws(cnt_seqid, n)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, bool) {
+    if (PgCtrl_All->isEnabled() || !csmcnt_obj || cntid != cnt_seqid) return;
+    setCtrlSk_Enb(true, QString());
+    showSpcState();
+    Q_UNUSED(opemark);
+    Show_NPMsgDlg(text("USGP_MNY_OPEOK"), 20);
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) {
+    if (PgCtrl_All->isEnabled() || !csmcnt_obj || cntid != cnt_seqid) return;
+    setCtrlSk_Enb(true, QString());
+    if (errcode != 0) Show_NPMsgDlg(host_.errorText(errcode), 20);
 }
 
 void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {

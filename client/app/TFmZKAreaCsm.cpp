@@ -451,10 +451,17 @@ void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint3
 
 void TFmZKAreaCsm::dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_NdIsRTmGm = gtmlst;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeOk(4, cntid, true);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_plgdwtns = dwcts;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeOk(5, cntid, true);
+}
+
+void TFmZKAreaCsm::spcRefused(const QString& cntid, qint32 errcode) const {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeErr(cntid, errcode);
+    else showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) {
@@ -489,13 +496,17 @@ void TFmZKAreaCsm::dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) {
 void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) {
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype);
+    if (dlg && dlg->get_CsmCntSeqId() != cntid) dlg = nullptr;
     if (retcode != 0) {
-        showError(retcode);
+        if (dlg) dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
+        else showError(retcode);
         return;
     }
     record->zkcsmct_stgisactive = isdordy;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).ini_Plg_SelfGmStatus();
+    if (dlg) dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& st) {

@@ -101,9 +101,9 @@ public:
     void dRec_CmC_UpdIvtErr(qint32 errcode) override { showError(errcode); }
     void dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) override;
     void dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) override;
-    void dRec_Cmc_MngSpcGtmLst_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
     void dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) override;
-    void dRec_Cmc_MngSpcPlgDws_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
     void dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) override { dNtRec_CmC_FSOpeOk(ope); }
     void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
     void dRec_CmC_RgsUsUpd(const QString& cntid, qint32, const QStringList& mvuslst) override {
@@ -154,6 +154,8 @@ private:
     // An entrant with the country and group of the user, as far as known.
     TKXZKCsmCntUserInfo newEntrant(const QString& usid, const QString& usnick, qint32 side) const;
     void showError(qint32 errcode) const;
+    // A refused special operation of kind 16: the dialog that asked shows it.
+    void spcRefused(const QString& cntid, qint32 errcode) const;
     // The open information dialog showing the contest shows its lists again.
     void showChangedLists(const TKXZKCsmCntClrInfo& record) const;
     bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);

@@ -97,6 +97,15 @@ public:
     bool sendGmRdy(const QString& cntid, bool isdordy) override {
         return sender().dSnd_Cmc_PlgRdyOrNotGm(cntid, isdordy);
     }
+    bool sendGmActv(const QString& cntid, bool isdoactv) override {
+        return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);
+    }
+    bool sendSpcGtm(const QString& cntid, const QString& gtmlst) override {
+        return isManager() && sender().dSnd_Cmc_MngSpcGtmLst(cntid, gtmlst);
+    }
+    bool sendSpcDws(const QString& cntid, qint32 dwcts) override {
+        return isManager() && sender().dSnd_Cmc_MngSpcPlgDws(cntid, dwcts);
+    }
     QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
 
 private:

@@ -70,6 +70,9 @@ struct League final : TDlgCsmCtIfHost {
     bool sendRmDel(const QString&, const QList<qint32>&) override { return false; }
     bool sendNmOver(const QString&) override { return false; }
     bool sendGmRdy(const QString&, bool) override { return false; }
+    bool sendGmActv(const QString&, bool) override { return false; }
+    bool sendSpcGtm(const QString&, const QString&) override { return false; }
+    bool sendSpcDws(const QString&, qint32) override { return false; }
     QString errorText(qint32) const override { return {}; }
     int showModal(QDialog&) override { return 2; }
     void dialogClosed(qint32) override {}

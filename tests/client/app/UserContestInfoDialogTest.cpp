@@ -131,6 +131,18 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
         return true;
     }
+    bool sendGmActv(const QString& id, bool on) override {
+        mngSent << QStringLiteral("actv %1 %2").arg(id).arg(on ? 1 : 0);
+        return true;
+    }
+    bool sendSpcGtm(const QString& id, const QString& list) override {
+        mngSent << QStringLiteral("gtm %1 ").arg(id) + list;
+        return true;
+    }
+    bool sendSpcDws(const QString& id, qint32 n) override {
+        mngSent << QStringLiteral("dws %1 %2").arg(id).arg(n);
+        return true;
+    }
     QList<qint32> rooms;
     mutable QStringList asked;
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
@@ -716,6 +728,109 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     }
     dlg->sel_Page(2);
     shoot(*dlg, "userContestInfo_kind16_ready");
+}
+
+TEST(InfoDialogGameTimes, OnlyTimesOfDayMakeTheList) {
+    const struct {
+        QStringList lines;
+        bool ok;
+        const char* joined;
+        qint32 bad;
+    } cases[] = {
+        {{"09:30"}, true, "09:30", 0},
+        {{" 00:00 ", "23:59"}, true, "00:00;23:59", 0},
+        {{"09:30", "9:30"}, false, "", 2},
+        {{"24:00"}, false, "", 1},
+        {{"12:60"}, false, "", 1},
+        {{"12-30"}, false, "", 1},
+        {{"+1:30"}, false, "", 1},
+        {{}, false, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(u'|').toStdString());
+        QString joined;
+        qint32 bad = -1;
+        EXPECT_EQ(csmGTmListOf(c.lines, joined, bad), c.ok);
+        EXPECT_EQ(joined, QString::fromLatin1(c.joined));
+        EXPECT_EQ(bad, c.bad);
+    }
+}
+
+TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
+    fillKind(rec, 16);
+    manager = true;
+    self.ustp_ptf = 9;
+    rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_stgisactive = false;
+    rec.zkcsmct_NdIsRTmGm = QStringLiteral("09:30;20:00");
+    rec.zkcsmct_plgdwtns = 2;
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->doMng_ShowMngPage(false);
+    EXPECT_TRUE(dlg->SBtn_GmStart->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_GmStop->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_GdbNmOver->isEnabled());
+    EXPECT_EQ(dlg->Memo_GTmList->toPlainText(), QStringLiteral("09:30\n20:00"));
+    EXPECT_EQ(dlg->Edt_PlgDwTns->text(), QStringLiteral("2"));
+    shoot(*dlg, "userContestInfo_kind16_manage");
+
+    // Stopping games that do not run is refused at home.
+    dlg->dSnd_Cmc_PlgActvGm(false);
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_CAP_STGSTPER"));
+    dlg->dSnd_Cmc_PlgActvGm(true);
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("actv %1 1").arg(rec.zkcsmct_seqid)});
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    dlg->dRec_Cmc_PlgActvGm(true, 0);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_GmStart->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_GmStop->isEnabled());
+
+    // The game-time list: a bad line is named, the same list is no change,
+    // a new one is sent joined and clearing sends it empty.
+    mngSent.clear();
+    dlg->PgCtrl_Mng->setCurrentIndex(2);
+    shoot(*dlg, "userContestInfo_kind16_settings");
+    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n9:45"));
+    dlg->SBtn_GTm_OkClick();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_INPUT_ERROR2") + QStringLiteral(" 2 9:45"));
+    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n20:00"));
+    dlg->SBtn_GTm_OkClick();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_OP_EQNOCHG"));
+    dlg->Memo_GTmList->setPlainText(QStringLiteral("09:30\n 21:15 "));
+    dlg->SBtn_GTm_OkClick();
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("gtm %1 09:30;21:15").arg(rec.zkcsmct_seqid)});
+    // The answer to another contest leaves the dialog locked.
+    dlg->doRec_Mng_OpeOk(4, QStringLiteral("another"), true);
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    rec.zkcsmct_NdIsRTmGm = QStringLiteral("09:30;21:15");
+    dlg->doRec_Mng_OpeOk(4, rec.zkcsmct_seqid, true);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("USGP_MNY_OPEOK"));
+    dlg->SBtn_GTm_NoClick();
+    EXPECT_EQ(mngSent.value(1), QStringLiteral("gtm %1 ").arg(rec.zkcsmct_seqid));
+    dlg->doRec_Mng_OpeErr(rec.zkcsmct_seqid, 17002);
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17002"));
+
+    // The count setting: 1 to 9 and a change.
+    mngSent.clear();
+    for (const char* typed : {"0", "x", "2"}) {
+        dlg->Edt_PlgDwTns->setText(QString::fromLatin1(typed));
+        dlg->SBtn_PlgDwTnsClick();
+    }
+    EXPECT_TRUE(mngSent.isEmpty());
+    dlg->Edt_PlgDwTns->setText(QStringLiteral("5"));
+    dlg->SBtn_PlgDwTnsClick();
+    EXPECT_EQ(mngSent, QStringList{QStringLiteral("dws %1 5").arg(rec.zkcsmct_seqid)});
+
+    // Once over, the settings stay as they are.
+    rec.zkcsmct_nowstage = 99;
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_FALSE(dlg->SBtn_GTm_Ok->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_PlgDwTns->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_GmStart->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_MngUsRgs->isEnabled());
 }
 
 }  // namespace
