@@ -792,6 +792,7 @@ void TDlgCsmCtIfPages::SBtn_BsIf_UsLmtClick(qint32 side) {
         return;
     }
     const TKXZKCsmCntRgsRstnInfo& r = csmcnt_obj->zkcsmct_rrgslist[size_t(side)];
+    if (r.csmctrgs_mark == 0 || host_.showRgsLmt(*csmcnt_obj, r)) return;
     Show_NPMsgDlg(Edt_BsIf_UsLmt[size_t(side)]->text() + QStringLiteral(" : ") + r.csmctrgs_dsc.join(u'、'), 20);
 }
 

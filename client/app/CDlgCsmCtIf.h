@@ -62,6 +62,9 @@ public:
     virtual bool sendSpcDws(const QString& cntid, qint32 dwcts) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
+    // Shows the details of a registration restriction in its own window;
+    // false when no window shows that kind of restriction.
+    virtual bool showRgsLmt(const TKXZKCsmCntClrInfo& rec, const TKXZKCsmCntRgsRstnInfo& rstn) = 0;
     virtual void dialogClosed(qint32 dlgtp) = 0;
 };
 

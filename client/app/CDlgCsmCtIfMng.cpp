@@ -142,10 +142,10 @@ QWidget* TDlgCsmCtIfPages::mngSpcPage() {
     g->addWidget(note, 1, 1, 1, 2);
     SBtn_GTm_Ok = mngButton(spc, "SBtn_GTm_Ok", text("ZKCSMCT_MNG_SPGTMOK"), ctx());
     connect(SBtn_GTm_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GTm_OkClick);
-    g->addWidget(SBtn_GTm_Ok, 2, 1);
+    g->addWidget(SBtn_GTm_Ok, 2, 1, Qt::AlignTop);
     SBtn_GTm_No = mngButton(spc, "SBtn_GTm_No", text("ZKCSMCT_MNG_SPGTMNO"), ctx());
     connect(SBtn_GTm_No, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_GTm_NoClick);
-    g->addWidget(SBtn_GTm_No, 2, 2);
+    g->addWidget(SBtn_GTm_No, 2, 2, Qt::AlignTop);
     g->addWidget(halldlg::makeLabel(spc, "Lbl_PlgDwTns", text("ZKCSMCT_MNG_DWTNS")), 4, 0);
     auto* count = new QHBoxLayout;
     Edt_PlgDwTns = make<QLineEdit>(spc, "Edt_PlgDwTns");

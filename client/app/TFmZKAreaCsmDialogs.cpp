@@ -97,6 +97,22 @@ public:
     bool sendGmRdy(const QString& cntid, bool isdordy) override {
         return sender().dSnd_Cmc_PlgRdyOrNotGm(cntid, isdordy);
     }
+    bool showRgsLmt(const TKXZKCsmCntClrInfo& rec, const TKXZKCsmCntRgsRstnInfo& rstn) override {
+        const TKXZKCsmCntEnv e = env_();
+        if (rstn.csmctrgs_mark == kMarkLevels && form_.UsLevDic_LstMng) {
+            TDlgCmRtLmtScrInfo dlg(form_.uiContext(), e, *form_.UsLevDic_LstMng);
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
+        if (rstn.csmctrgs_mark == kMarkUsers) {
+            TDlgCmRtLmtUIdInfo dlg(form_.uiContext(), e);
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
+        return false;
+    }
     bool sendGmActv(const QString& cntid, bool isdoactv) override {
         return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);
     }

@@ -75,6 +75,7 @@ struct League final : TDlgCsmCtIfHost {
     bool sendSpcDws(const QString&, qint32) override { return false; }
     QString errorText(qint32) const override { return {}; }
     int showModal(QDialog&) override { return 2; }
+    bool showRgsLmt(const TKXZKCsmCntClrInfo&, const TKXZKCsmCntRgsRstnInfo&) override { return false; }
     void dialogClosed(qint32) override {}
 
     NoTexts lang;

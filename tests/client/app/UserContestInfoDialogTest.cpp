@@ -149,6 +149,11 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     bool manager = false;
     QStringList mngSent;
     int showModal(QDialog&) override { return 1; }
+    bool showRgsLmt(const TKXZKCsmCntClrInfo& shown, const TKXZKCsmCntRgsRstnInfo& rstn) override {
+        limitsShown << (&shown == &rec ? rstn.csmctrgs_mark : -1);
+        return rstn.csmctrgs_mark != 2;
+    }
+    QList<qint32> limitsShown;
     void dialogClosed(qint32 dlgtp) override { closed << dlgtp; }
 
     QString fill(const char* key, const QStringList& args) const { return env().fill(key, args); }
@@ -831,6 +836,24 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     EXPECT_FALSE(dlg->SBtn_PlgDwTns->isEnabled());
     EXPECT_FALSE(dlg->SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg->SBtn_MngUsRgs->isEnabled());
+}
+
+TEST_F(InfoDialog, ARestrictionsDetailsOpenInTheWindowOfItsMark) {
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    rec.zkcsmct_rrgslist[0].csmctrgs_mark = 1;
+    rec.zkcsmct_rrgslist[2].csmctrgs_mark = 2;
+    rec.zkcsmct_rrgslist[2].csmctrgs_dsc = {QStringLiteral("棋友会")};
+    dlg->to_ShowCntClrInfo(&rec);
+    for (qint32 side = 0; side < 3; ++side) dlg->SBtn_BsIf_UsLmtClick(side);
+    // Levels and users in their windows; a group limit as text for now.
+    EXPECT_EQ(limitsShown, (QList<qint32>{1, 3, 2}));
+    EXPECT_TRUE(boxes.shown.value(boxes.shown.size() - 1).endsWith(QStringLiteral(" : 棋友会")));
+    // A side beyond the record's restrictions.
+    boxes.shown.clear();
+    dlg->SBtn_BsIf_UsLmtClick(3);
+    EXPECT_EQ(boxes.shown, QStringList{lang.text("USGP_CNT_SCRDATALOSE")});
 }
 
 }  // namespace
