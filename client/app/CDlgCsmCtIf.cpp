@@ -228,6 +228,10 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     Edt_BsIf_CtRdCut = shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut",
                                   text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
     showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
+    if (kind_.kind == 13) {
+        LbEdt_MaxNum = shownField(p, g, 8, 2, "LbEdt_MaxNum", text("ZKCSMCT_CAP_MAXGCT"));
+        LbEdt_MaxNum->setStyleSheet(QStringLiteral("color: red;"));
+    }
     g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_Note", text("ZKCNT_OPE_JSALLINFO")), 9, 0);
     Memo_BsIf_Note = make<QPlainTextEdit>(p, "Memo_BsIf_Note");
     Memo_BsIf_Note->setReadOnly(true);
@@ -504,6 +508,12 @@ void TDlgCsmCtIfPages::showBase() {
     Lbl_CntCrtTime->setText(base ? base->zkcnt_bgdate + QStringLiteral(" ") + base->zkcnt_bgtime : QString());
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
     Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
+    if (LbEdt_MaxNum) {
+        // The base record's most tables; hidden below 1.
+        const qint32 most = base ? base->zkcnt_csm_maxct : 0;
+        LbEdt_MaxNum->setText(QString::number(most));
+        showField(LbEdt_MaxNum, most >= 1);
+    }
     const qint32 sides = sideCount();
     for (qint32 s = 0; s < 4; ++s) {
         const bool used = s < sides || (s == 0 && sides == 0);

@@ -60,6 +60,9 @@ public:
     virtual bool sendGmActv(const QString& cntid, bool isdoactv) = 0;
     virtual bool sendSpcGtm(const QString& cntid, const QString& gtmlst) = 0;
     virtual bool sendSpcDws(const QString& cntid, qint32 dwcts) = 0;
+    // Kind 13's managers: include the contest in the subsidy statistics
+    // (mark 1) or grant the subsidy (mark 2).
+    virtual bool sendMngVd(const QString& cntid, qint32 opemark) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
     // Shows the details of a registration restriction in its own window;
@@ -100,6 +103,9 @@ public:
     virtual void dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) = 0;
     virtual void doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, bool opbool) = 0;
     virtual void doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) = 0;
+    // Kind 13: the answers to the manager validation.
+    virtual void doRec_Mng_CtVdOk(const QString& cntid) = 0;
+    virtual void doRec_Mng_CtVdErr(const QString& cntid, qint32 errcode) = 0;
     // Shows the record (held by the contest area).
     virtual void to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) = 0;
     // The contest's entrants, investments or pairings changed: the lists are
@@ -167,6 +173,8 @@ public:
     void dRec_Cmc_PlgActvGm(bool isdordy, qint32 retcode) override;
     void doRec_Mng_OpeOk(qint32 opemark, const QString& cntid, bool opbool) override;
     void doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) override;
+    void doRec_Mng_CtVdOk(const QString& cntid) override;
+    void doRec_Mng_CtVdErr(const QString& cntid, qint32 errcode) override;
     void doRec_Mng_URgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
                            const QStringList& unklstfa) override;
 
@@ -186,6 +194,10 @@ public:
     void SBtn_GTm_OkClick();
     void SBtn_GTm_NoClick();
     void SBtn_PlgDwTnsClick();
+    // Kind 13's managers.
+    void SBtn_Mng_ToVdClick();
+    void SBtn_Mng_VdOkClick();
+    void to_SetMngVdBtns();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
 
@@ -253,6 +265,10 @@ public:
     TKXImgGdiBitBtn* SBtn_CntPreDel = nullptr;
     TKXImgGdiBitBtn* SBtn_CntDestroy = nullptr;
     TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
+    QLineEdit* LbEdt_MaxNum = nullptr;
+    QLabel* Lbl_MngVd = nullptr;
+    TKXImgGdiBitBtn* SBtn_Mng_ToVd = nullptr;
+    TKXImgGdiBitBtn* SBtn_Mng_VdOk = nullptr;
     TKXImgGdiBitBtn* SBtn_GmStart = nullptr;
     TKXImgGdiBitBtn* SBtn_GmStop = nullptr;
     QPlainTextEdit* Memo_GTmList = nullptr;

@@ -76,6 +76,20 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     SBtn_CntDestroy = mngButton(base, "SBtn_CntDestroy", text("ZKCSMCT_MNG_CTDEL"), ctx());
     connect(SBtn_CntDestroy, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_CntDestroyClick);
     g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
+    if (kindOf().kind == 13) {
+        auto* vd = new QHBoxLayout;
+        Lbl_MngVd = make<QLabel>(base, "Img_MngVd");
+        halldlg::setLabelStyle(Lbl_MngVd, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        SBtn_Mng_ToVd = mngButton(base, "SBtn_Mng_ToVd", text("ZKCSMCT_MNG_CTTOVD"), ctx());
+        connect(SBtn_Mng_ToVd, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_ToVdClick);
+        SBtn_Mng_VdOk = mngButton(base, "SBtn_Mng_VdOk", text("ZKCSMCT_MNG_CTTOOK"), ctx());
+        connect(SBtn_Mng_VdOk, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_VdOkClick);
+        vd->addWidget(Lbl_MngVd);
+        vd->addStretch();
+        vd->addWidget(SBtn_Mng_ToVd);
+        vd->addWidget(SBtn_Mng_VdOk);
+        g->addLayout(vd, 7, 0, 1, 2);
+    }
     if (kindOf().kind == 16) {
         auto* games = new QHBoxLayout;
         SBtn_GmStart = mngButton(base, "SBtn_GmStart", text("ZKCSMCT_CAP_STGBGN"), ctx());
@@ -95,7 +109,7 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     Edt_Cnt_SeqId = make<QLineEdit>(base, "Edt_Cnt_SeqId");
     Edt_Cnt_SeqId->setReadOnly(true);
     g->addWidget(Edt_Cnt_SeqId, 6, 0, 1, 2);
-    g->setRowStretch(7, 1);
+    g->setRowStretch(8, 1);
     PgCtrl_Mng->addTab(base, text("ZKCSMCT_MNG_BASE"));
 
     auto* rgs = make<QWidget>(nullptr, "TbSht_MngUsRgs");
@@ -184,6 +198,7 @@ void TDlgCsmCtIfPages::showMngState() {
     PgCtrl_Mng->setTabVisible(1, paused || playing || kindOf().kind == 16);
     if (kindOf().kind == 16) SBtn_MngUsRgs->setEnabled(!over);
     showSpcState();
+    to_SetMngVdBtns();
 }
 
 void TDlgCsmCtIfPages::doMng_ShowMngPage(bool showrgs) {
@@ -383,6 +398,54 @@ void TDlgCsmCtIfPages::doRec_Mng_OpeErr(const QString& cntid, qint32 errcode) {
     if (errcode != 0) Show_NPMsgDlg(host_.errorText(errcode), 20);
 }
 
+// Kind 13: before play only including is possible (state 0); once the
+// contest is over an included one (state 1) may be granted the subsidy.
+void TDlgCsmCtIfPages::to_SetMngVdBtns() {
+    if (!SBtn_Mng_ToVd || !csmcnt_obj) return;
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
+    const qint32 st = csmcnt_obj->zkcsmct_mngvdst;
+    const bool late = ope.Is_InGmingStg() || ope.cntStg_IsOver();
+    SBtn_Mng_VdOk->setEnabled(late && st == 1 && ope.cntStg_IsOver());
+    SBtn_Mng_ToVd->setEnabled(!late && st == 0);
+    static const char* const states[] = {"ZKCSMCT_MNG_VDST0", "ZKCSMCT_MNG_VDST1", "ZKCSMCT_MNG_VDST2"};
+    Lbl_MngVd->setText(st >= 0 && st <= 2 ? text(states[st]) : QString());
+}
+
+void TDlgCsmCtIfPages::SBtn_Mng_ToVdClick() {
+    if (!host_.isManager()) return;
+    if (!mngCanSend()) return;
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).mngvd_CanVd(msg)) {
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    if (host_.sendMngVd(cnt_seqid, 1)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_Mng_VdOkClick() {
+    if (!host_.isManager()) return;
+    if (!mngCanSend()) return;
+    QString msg;
+    if (!TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).mngvd_CanSdRwd(msg)) {
+        Show_NPMsgDlg(msg.size() < 2 ? text("USGP_MNY_OPEFAIL") : msg, 20);
+        return;
+    }
+    if (host_.sendMngVd(cnt_seqid, 2)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_CtVdOk(const QString& cntid) {
+    if (cntid != cnt_seqid || !SBtn_Mng_ToVd) return;
+    setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
+    Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
+    to_SetMngVdBtns();
+}
+
+void TDlgCsmCtIfPages::doRec_Mng_CtVdErr(const QString& cntid, qint32 errcode) {
+    if (cntid != cnt_seqid || !SBtn_Mng_ToVd) return;
+    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Show_NPMsgDlg(host_.errorText(errcode), 20);
+}
+
 void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {
     if (!mngCanSend()) return;
     const QStringList nicks = trimmedLines(Memo_MUsNkLst->toPlainText());
@@ -407,6 +470,7 @@ void TDlgCsmCtIfPages::doRec_Mng_CtPreDelOk(const QString& cntid, const QString&
     setCtrlSk_Enb(true, text("MSG_VRGMINFOUPOK"));
     Show_NPMsgDlg(text("MSG_VRGMINFOUPOK"), 20);
     showMngState();
+    to_SetMngVdBtns();
 }
 
 void TDlgCsmCtIfPages::doRec_Mng_CtPreDelErr(const QString& cntid, qint32 errcode) {

@@ -437,6 +437,12 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
     const qint32 g2 = gpidlst.size() >= 2 ? gpidlst.at(1) : -1;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).mngvd_DoUpdRgsLmt(opemark, g1, g2);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdOk(cntid);
+}
+
+void TFmZKAreaCsm::dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdErr(cntid, errcode);
+    else showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) {

@@ -113,7 +113,7 @@ public:
     void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override {
         dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
     }
-    void dRed_Cmc_MngVdCntErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
                              const std::vector<TDbListStrPkg>& usgmvtlst) override;
     void dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode) override { showError(errcode); }

@@ -113,6 +113,9 @@ public:
         }
         return false;
     }
+    bool sendMngVd(const QString& cntid, qint32 opemark) override {
+        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, {});
+    }
     bool sendGmActv(const QString& cntid, bool isdoactv) override {
         return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);
     }

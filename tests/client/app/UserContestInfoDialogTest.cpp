@@ -89,7 +89,10 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         rec.zkcsmct_usermap[a.csmctuser_id] = a;
         rec.zkcsmct_jnvtmap["u2"] = {"u2", QStringLiteral("棋友丁"), 20000, "3"};
     }
-    TKXZKCsmCntEnv env() const override { return TKXZKCsmCntEnv{lang, *rules, &self, {}, {}, {}, {}}; }
+    TKXZKCsmCntEnv env() const override {
+        return TKXZKCsmCntEnv{lang, *rules, &self, [this](const QString&) { return baseRec; }, {}, {}, {}};
+    }
+    const TKXZKContestInfo* baseRec = nullptr;
     TKXZKCsmCntClrInfo* record(const QString& id) override { return id == rec.zkcsmct_seqid ? &rec : nullptr; }
     bool doRgs(const QString& id, qint32 side) override {
         registered.emplace_back(id, side);
@@ -129,6 +132,10 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     }
     bool sendGmRdy(const QString& id, bool ready) override {
         mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
+        return true;
+    }
+    bool sendMngVd(const QString& id, qint32 mark) override {
+        mngSent << QStringLiteral("vd %1 %2").arg(id).arg(mark);
         return true;
     }
     bool sendGmActv(const QString& id, bool on) override {
@@ -410,7 +417,8 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
         dlg->show();
         dlg->to_ShowCntClrInfo(&rec);
         EXPECT_EQ(dlg->pageCount(), c.pages);
-        EXPECT_TRUE(dlg->windowTitle().isEmpty() || dlg->windowTitle().startsWith(rec.zkcsmct_name));
+        EXPECT_EQ(dlg->Edt_BsIf_CtNm->text(), rec.zkcsmct_name);
+        EXPECT_EQ(dlg->Edt_BsIf_CtRdCut->isVisibleTo(dlg), c.kind >= 15);
 
         // Registration on the second side, or on side 0.
         if (dlg->RBtn_Rgs[1]) dlg->RBtn_Rgs[1]->click();
@@ -854,6 +862,63 @@ TEST_F(InfoDialog, ARestrictionsDetailsOpenInTheWindowOfItsMark) {
     boxes.shown.clear();
     dlg->SBtn_BsIf_UsLmtClick(3);
     EXPECT_EQ(boxes.shown, QStringList{lang.text("USGP_CNT_SCRDATALOSE")});
+}
+
+TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
+    fillKind(rec, 13);
+    manager = true;
+    self.ustp_ptf = 9;
+    for (auto& r : rec.zkcsmct_rrgslist) r.csmctrgs_mark = 2;  // group limits on both sides
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(13, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    ASSERT_TRUE(dlg->LbEdt_MaxNum);
+    // Without the base record the most tables are unknown: hidden.
+    EXPECT_FALSE(dlg->LbEdt_MaxNum->isVisibleTo(dlg));
+    TKXZKContestInfo base;
+    base.zkcnt_csm_maxct = 8;
+    baseRec = &base;
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_TRUE(dlg->LbEdt_MaxNum->isVisibleTo(dlg));
+    EXPECT_EQ(dlg->LbEdt_MaxNum->text(), QStringLiteral("8"));
+    const struct {
+        qint32 stage;
+        qint32 state;
+        bool include;
+        bool grant;
+    } cases[] = {{2, 0, true, false}, {2, 1, false, false}, {3, 1, false, false}, {99, 1, false, true},
+                 {99, 0, false, false}, {99, 2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage * 10 + c.state);
+        rec.zkcsmct_nowstage = c.stage;
+        rec.zkcsmct_mngvdst = c.state;
+        dlg->to_ShowCntClrInfo(&rec);
+        EXPECT_EQ(dlg->SBtn_Mng_ToVd->isEnabled(), c.include);
+        EXPECT_EQ(dlg->SBtn_Mng_VdOk->isEnabled(), c.grant);
+    }
+    rec.zkcsmct_nowstage = 2;
+    rec.zkcsmct_mngvdst = 0;
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->doMng_ShowMngPage(false);
+    shoot(*dlg, "userContestInfo_kind13_manage");
+    dlg->SBtn_Mng_ToVdClick();
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("vd %1 1").arg(rec.zkcsmct_seqid)});
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    rec.zkcsmct_mngvdst = 1;
+    dlg->doRec_Mng_CtVdOk(rec.zkcsmct_seqid);
+    EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_Mng_ToVd->isEnabled());
+    // Granting before the end is refused at home.
+    dlg->SBtn_Mng_VdOkClick();
+    EXPECT_EQ(mngSent.size(), 1);
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("ZKCSMCT_MNG_CTNOV"));
+    rec.zkcsmct_nowstage = 99;
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->SBtn_Mng_VdOkClick();
+    EXPECT_EQ(mngSent.value(1), QStringLiteral("vd %1 2").arg(rec.zkcsmct_seqid));
+    dlg->doRec_Mng_CtVdErr(rec.zkcsmct_seqid, 17030);
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
 }
 
 }  // namespace
