@@ -280,6 +280,8 @@ public:
     std::array<TKXImgGdiBitBtn*, 2> SBtn_BsIf_RdyGm{};
     QLineEdit* Edt_Cnt_SeqId = nullptr;
     QPlainTextEdit* Memo_MUsNkLst = nullptr;
+    // Kind 11 registers one user at a time.
+    QLineEdit* Edt_MngRgsUsNick = nullptr;
     std::array<QRadioButton*, 4> RBtn_MURgs{};
     TKXImgGdiBitBtn* SBtn_MngUsRgs = nullptr;
 

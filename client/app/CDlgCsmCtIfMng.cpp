@@ -114,11 +114,19 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
 
     auto* rgs = make<QWidget>(nullptr, "TbSht_MngUsRgs");
     auto* r = new QGridLayout(rgs);
-    auto* note = halldlg::makeLabel(rgs, "Lbl_MURgNote", text("ZKCSMCT_MNG_MUNKN"));
-    halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
-    r->addWidget(note, 0, 0, 1, 4);
-    Memo_MUsNkLst = make<QPlainTextEdit>(rgs, "Memo_MUsNkLst");
-    r->addWidget(Memo_MUsNkLst, 1, 0, 1, 4);
+    if (kindOf().kind == 11) {
+        // One user at a time.
+        r->addWidget(halldlg::makeLabel(rgs, "Lbl_MngUsRgsNick", text("CAP_USNICK") + QStringLiteral(" : ")), 1, 0);
+        Edt_MngRgsUsNick = make<QLineEdit>(rgs, "Edt_MngRgsUsNick");
+        r->addWidget(Edt_MngRgsUsNick, 1, 1, 1, 3);
+        r->setRowStretch(5, 1);
+    } else {
+        auto* note = halldlg::makeLabel(rgs, "Lbl_MURgNote", text("ZKCSMCT_MNG_MUNKN"));
+        halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        r->addWidget(note, 0, 0, 1, 4);
+        Memo_MUsNkLst = make<QPlainTextEdit>(rgs, "Memo_MUsNkLst");
+        r->addWidget(Memo_MUsNkLst, 1, 0, 1, 4);
+    }
     auto* dst = halldlg::makeLabel(rgs, "Lbl_MngRgsUserDst", text("ZKCSMCT_RGSTO").remove(QStringLiteral("%1%")));
     halldlg::setLabelStyle(dst, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     r->addWidget(dst, 2, 0, 1, 4);
@@ -184,6 +192,7 @@ void TDlgCsmCtIfPages::showMngState() {
     SBtn_CntDestroy->setEnabled(over);
     if (SBtn_GdbNmOver) SBtn_GdbNmOver->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).Is_InGmingStg());
     if (over) Memo_CntPreDel->setPlainText(csmcnt_obj->zkcsmct_stgnote);
+    else Memo_CntPreDel->clear();
     Edt_Cnt_SeqId->setText(cnt_seqid);
     const qint32 sides = sideCount();
     for (qint32 s = 0; s < 4; ++s) {
@@ -195,8 +204,10 @@ void TDlgCsmCtIfPages::showMngState() {
     // Kind 15 also registers on behalf while its games are played; kind 16
     // at any stage until the contest is over.
     const bool playing = kindOf().kind == 15 && csmcnt_obj->zkcsmct_nowstage == usercontest::kStagePlaying;
-    PgCtrl_Mng->setTabVisible(1, paused || playing || kindOf().kind == 16);
-    if (kindOf().kind == 16) SBtn_MngUsRgs->setEnabled(!over);
+    // Kinds 13 and 16 keep the tab and allow it until the contest is over.
+    const bool always = kindOf().kind == 13 || kindOf().kind == 16;
+    PgCtrl_Mng->setTabVisible(1, paused || playing || always);
+    if (always) SBtn_MngUsRgs->setEnabled(!over);
     showSpcState();
     to_SetMngVdBtns();
 }
@@ -448,7 +459,12 @@ void TDlgCsmCtIfPages::doRec_Mng_CtVdErr(const QString& cntid, qint32 errcode) {
 
 void TDlgCsmCtIfPages::doSnd_Mng_URgsOpe() {
     if (!mngCanSend()) return;
-    const QStringList nicks = trimmedLines(Memo_MUsNkLst->toPlainText());
+    const QStringList nicks =
+        Edt_MngRgsUsNick ? trimmedLines(Edt_MngRgsUsNick->text()) : trimmedLines(Memo_MUsNkLst->toPlainText());
+    if (Edt_MngRgsUsNick && nicks.isEmpty()) {
+        Show_NPMsgDlg(text("USGP_MSG_SRUSEMP"), 20);
+        return;
+    }
     const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
     QString msg;
     // The kinds without sides register on side 0.
@@ -519,6 +535,14 @@ void TDlgCsmCtIfPages::doRec_Mng_RmDel(const QString& cntid, qint32 retcode) {
 void TDlgCsmCtIfPages::doRec_Mng_URgsOpe(const QString& cntid, qint32, qint32 errcode, const QStringList& unklstok,
                                          const QStringList& unklstfa) {
     if (cntid != cnt_seqid) return;
+    if (Edt_MngRgsUsNick) {
+        // The one user's result in a box; the nickname stays for a retry.
+        setCtrlSk_Enb(true, text(errcode == 0 ? "MSG_OPE_OK" : "USGP_MNY_OPEFAIL"));
+        Show_NPMsgDlg(errcode == 0 ? text("MSG_VRGMINFOUPOK") : host_.errorText(errcode), 20);
+        doRefresh_SelCnt();
+        doMng_ShowMngPage(true);
+        return;
+    }
     Memo_MUsNkLst->clear();
     setCtrlSk_Enb(true, QString());
     QStringList report;

@@ -901,6 +901,9 @@ TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
     rec.zkcsmct_mngvdst = 0;
     dlg->to_ShowCntClrInfo(&rec);
     dlg->doMng_ShowMngPage(false);
+    // The reason is empty before the end; registration on behalf stays.
+    EXPECT_TRUE(dlg->Memo_CntPreDel->toPlainText().isEmpty());
+    EXPECT_TRUE(dlg->PgCtrl_Mng->isTabVisible(1));
     shoot(*dlg, "userContestInfo_kind13_manage");
     dlg->SBtn_Mng_ToVdClick();
     ASSERT_EQ(mngSent, QStringList{QStringLiteral("vd %1 1").arg(rec.zkcsmct_seqid)});
@@ -919,6 +922,38 @@ TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
     EXPECT_EQ(mngSent.value(1), QStringLiteral("vd %1 2").arg(rec.zkcsmct_seqid));
     dlg->doRec_Mng_CtVdErr(rec.zkcsmct_seqid, 17030);
     EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+}
+
+TEST_F(InfoDialog, Kind11ManagersRegisterOneUserInHisPlace) {
+    fillKind(rec, 11);
+    manager = true;
+    rec.zkcsmct_stgisactive = false;  // registration paused
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(11, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    ASSERT_TRUE(dlg->Edt_MngRgsUsNick);
+    EXPECT_FALSE(dlg->Memo_MUsNkLst);
+    dlg->doMng_ShowMngPage(true);
+    EXPECT_EQ(dlg->PgCtrl_Mng->currentIndex(), 1);
+    shoot(*dlg, "userContestInfo_kind11_manage");
+    dlg->Edt_MngRgsUsNick->setText(QStringLiteral("   "));
+    dlg->doSnd_Mng_URgsOpe();
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("USGP_MSG_SRUSEMP"));
+    // Already an entrant.
+    dlg->Edt_MngRgsUsNick->setText(QStringLiteral("棋友乙"));
+    dlg->doSnd_Mng_URgsOpe();
+    EXPECT_TRUE(mngSent.isEmpty());
+    dlg->Edt_MngRgsUsNick->setText(QStringLiteral(" 棋友庚 "));
+    dlg->RBtn_MURgs[1]->setChecked(true);
+    dlg->doSnd_Mng_URgsOpe();
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("urgs %1 2 棋友庚").arg(rec.zkcsmct_seqid)});
+    dlg->doRec_Mng_URgsOpe(rec.zkcsmct_seqid, 2, 17009, {}, {QStringLiteral("棋友庚")});
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17009"));
+    EXPECT_EQ(dlg->Edt_MngRgsUsNick->text(), QStringLiteral(" 棋友庚 "));
+    dlg->doRec_Mng_URgsOpe(rec.zkcsmct_seqid, 2, 0, {QStringLiteral("棋友庚")}, {});
+    EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), lang.text("MSG_VRGMINFOUPOK"));
+    EXPECT_EQ(dlg->PgCtrl_Mng->currentIndex(), 1);
 }
 
 }  // namespace
