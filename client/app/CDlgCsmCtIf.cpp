@@ -820,6 +820,9 @@ void TDlgCsmCtIfPages::doRec_AppRgsCtErr(qint32 errcode) {
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(true);
     SBtn_BsIf_Rgs->setEnabled(true);
+    // Kind 13: a refusal can close its registration (the area has set the
+    // record's state), which shows at once.
+    if (kind_.kind == 13 && csmcnt_obj) doRefresh_SelCnt();
     setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
     Q_UNUSED(errcode);
 }

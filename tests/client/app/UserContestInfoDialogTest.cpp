@@ -956,4 +956,20 @@ TEST_F(InfoDialog, Kind11ManagersRegisterOneUserInHisPlace) {
     EXPECT_EQ(dlg->PgCtrl_Mng->currentIndex(), 1);
 }
 
+TEST_F(InfoDialog, Kind13ShowsAtOnceThatARefusalClosedItsRegistration) {
+    fillKind(rec, 13);
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(13, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_TRUE(dlg->RBtn_Rgs[0]->isEnabled());
+    dlg->SBtn_BsIf_RgsClick();
+    ASSERT_EQ(registered.size(), 1u);
+    rec.zkcsmct_gdbrgsstus = 3;  // as the area sets it on code 17018
+    dlg->doRec_AppRgsCtErr(17018);
+    EXPECT_FALSE(dlg->RBtn_Rgs[0]->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
+}
+
 }  // namespace
