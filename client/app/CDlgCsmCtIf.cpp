@@ -725,10 +725,17 @@ void TDlgCsmCtIfPages::doSnd_GmRdyOrCnl() {
     if (host_.sendGmRdy(cnt_seqid, st == 1)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
 }
 
-void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool, qint32 retcode) {
+// Refused: the dialog stays; accepted: the user is told to wait for his
+// pairing, and the dialog closes.
+void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) {
     setCtrlSk_Enb(true, text(retcode == 0 ? "USGP_MNY_OPEOK" : "USGP_MNY_OPEFAIL"));
-    if (retcode != 0) Show_NPMsgDlg(host_.errorText(retcode), 20);
-    showReadyState();
+    if (retcode != 0) {
+        Show_NPMsgDlg(host_.errorText(retcode), 20);
+        showReadyState();
+        return;
+    }
+    if (isrdy) Show_NPMsgDlg(text("GAME_RDYSYSTP"), 20);
+    close();
 }
 
 void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {

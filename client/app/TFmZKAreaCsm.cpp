@@ -1,5 +1,7 @@
 #include "TFmZKAreaCsm.h"
 
+#include "CDlgCsmCtRgsAtcIf.h"
+
 #include "CDlgCsmCtCrt.h"
 #include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
@@ -112,7 +114,15 @@ bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
         form_.Show_KXFMsgDlg(msg);
         return false;
     }
-    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side);
+    // A league may ask every entrant for his personal details.
+    QStringList attached;
+    if (record.zkcsmct_cttype == 16 && record.zkcsmct_NdRgsAttInfo) {
+        if (form_.doShowDlg_CtRgsAtIf(record.zkcsmct_chstype, getDlg_CsmCtIf(16)) != 1 || !form_.Dlg_CtRgsAtIf)
+            return false;
+        const TDlgCsmCtRgsAtcIf& d = *form_.Dlg_CtRgsAtIf;
+        attached = {d.us_name, d.us_phone, d.us_ctid, d.us_sclev, d.us_area, d.us_address};
+    }
+    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side, attached);
 }
 
 bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {

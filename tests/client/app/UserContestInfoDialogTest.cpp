@@ -732,15 +732,22 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
         }
         ASSERT_EQ(mngSent, QStringList{QStringLiteral("ready %1 %2").arg(rec.zkcsmct_seqid, QLatin1String(c.sent))});
         EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
-        // The area sets the new status before the answer reaches the dialog.
-        rec.zkcsmct_plgstatus_self = c.status == 1 ? 2 : 1;
-        dlg->doRec_GmRdyOrCnl(c.status == 1, 0);
+        // A refusal keeps the dialog; an acceptance closes it, telling a
+        // ready user to wait for his pairing.
+        dlg->doRec_GmRdyOrCnl(c.status == 1, 17020);
         EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
-        EXPECT_EQ(dlg->SBtn_BsIf_RdyGm[0]->Caption(),
-                  lang.text(QLatin1String(c.status == 1 ? "GAME_CTGMCNL" : "GAME_CTGMRDY")));
+        EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17020"));
+        EXPECT_TRUE(dlg->isVisible());
+        if (c.status == 1) {
+            dlg->sel_Page(2);
+            shoot(*dlg, "userContestInfo_kind16_ready");
+        }
+        boxes.shown.clear();
+        dlg->doRec_GmRdyOrCnl(c.status == 1, 0);
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(boxes.shown, c.status == 1 ? QStringList{lang.text("GAME_RDYSYSTP")} : QStringList{});
+        dlg->show();
     }
-    dlg->sel_Page(2);
-    shoot(*dlg, "userContestInfo_kind16_ready");
 }
 
 TEST(InfoDialogGameTimes, OnlyTimesOfDayMakeTheList) {
