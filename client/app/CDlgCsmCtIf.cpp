@@ -490,6 +490,15 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     PgCtrl_All->setEnabled(true);
     for (TKXImgGdiBitBtn* b : tsbtn_list) b->setEnabled(true);
     sel_Page(0);
+    if (kind_.kind != 16) return;
+    // A league opens where its user works: managers on their page, a
+    // playing entrant on the entrants.
+    if (host_.isManager()) {
+        doMng_ShowMngPage(false);
+        return;
+    }
+    const bool entrant = env_->self && cntobj->zkcsmct_usermap.count(env_->self->user_id) > 0;
+    if (entrant && TKXZKCsmCntClrOpe(*cntobj, *env_).Is_InGmingStg()) sel_Page(2);
 }
 
 void TDlgCsmCtIfPages::showBase() {

@@ -703,6 +703,12 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
+    // An entrant of a league in play opens it on the entrants, others on page 1.
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 0);
+    self.user_id = "u1";
+    dlg->to_ShowCntClrInfo(&rec);
+    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 2);
     const struct {
         qint32 status;
         qint32 userType;
@@ -788,7 +794,8 @@ TEST_F(InfoDialog, LeagueManagersRunTheGamesAndTheirSettings) {
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
     dlg->to_ShowCntClrInfo(&rec);
-    dlg->doMng_ShowMngPage(false);
+    // Managers find the league on their page.
+    EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), dlg->PgCtrl_All->count() - 1);
     EXPECT_TRUE(dlg->SBtn_GmStart->isEnabled());
     EXPECT_FALSE(dlg->SBtn_GmStop->isEnabled());
     EXPECT_TRUE(dlg->SBtn_GdbNmOver->isEnabled());
