@@ -228,6 +228,13 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     Edt_BsIf_CtRdCut = shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut",
                                   text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
     showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
+    if (kind_.kind == 16) {
+        Lbl_UsRgsAdIf = make<QLabel>(p, "Lbl_UsRgsAdIf");
+        halldlg::setLabelStyle(Lbl_UsRgsAdIf, ctx().fonts.SFT_NORM.font, true, kRed);
+        Lbl_UsRgsAdIf->setText(text("CAP_PLSATEN") + QStringLiteral(" : ") + text("ZKCSMCT_CAP_RGSADIF") +
+                               QStringLiteral(" ! "));
+        g->addWidget(Lbl_UsRgsAdIf, 8, 2, 1, 3);
+    }
     if (kind_.kind == 13) {
         LbEdt_MaxNum = shownField(p, g, 8, 2, "LbEdt_MaxNum", text("ZKCSMCT_CAP_MAXGCT"));
         LbEdt_MaxNum->setStyleSheet(QStringLiteral("color: red;"));
@@ -388,6 +395,9 @@ QWidget* TDlgCsmCtIfPages::userPage() {
     }
     auto* out = new QHBoxLayout;
     if (kind_.kind == 16) {
+        Lbl_DwTsNt = make<QLabel>(p, "Lbl_DwTsNt");
+        halldlg::setLabelStyle(Lbl_DwTsNt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        out->addWidget(Lbl_DwTsNt);
         SBtn_BsIf_RdyGm[1] = button(p, "SBtn_BsIf_RdyGm2", text("GAME_CTGMRDY"), ctx());
         connect(SBtn_BsIf_RdyGm[1], &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_GmRdyOrCnl);
         out->addWidget(SBtn_BsIf_RdyGm[1]);
@@ -517,6 +527,8 @@ void TDlgCsmCtIfPages::showBase() {
     Lbl_CntCrtTime->setText(base ? base->zkcnt_bgdate + QStringLiteral(" ") + base->zkcnt_bgtime : QString());
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
     Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
+    if (Lbl_UsRgsAdIf) Lbl_UsRgsAdIf->setVisible(c.zkcsmct_NdRgsAttInfo);
+    if (Lbl_DwTsNt) Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
     if (LbEdt_MaxNum) {
         // The base record's most tables; hidden below 1.
         const qint32 most = base ? base->zkcnt_csm_maxct : 0;

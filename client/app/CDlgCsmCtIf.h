@@ -225,6 +225,9 @@ public:
     QLineEdit* Edt_BsIf_OwUser = nullptr;
     QLabel* Lbl_CntCrtTime = nullptr;
     QLineEdit* Edt_BsIf_CtRdCut = nullptr;
+    // Kind 16: registration asks for personal details; the count setting.
+    QLabel* Lbl_UsRgsAdIf = nullptr;
+    QLabel* Lbl_DwTsNt = nullptr;
     std::array<QLineEdit*, 4> Edt_BsIf_Set{};
     std::array<QLineEdit*, 4> Edt_BsIf_UsLmt{};
     std::array<TKXImgGdiBitBtn*, 4> SBtn_BsIf_UsLmt{};

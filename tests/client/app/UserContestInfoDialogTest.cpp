@@ -704,11 +704,16 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
     dlg->show();
     // An entrant of a league in play opens it on the entrants, others on page 1.
+    rec.zkcsmct_plgdwtns = 3;
     dlg->to_ShowCntClrInfo(&rec);
     EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 0);
+    EXPECT_TRUE(dlg->Lbl_UsRgsAdIf->isHidden());
+    EXPECT_TRUE(dlg->Lbl_DwTsNt->text().endsWith(QStringLiteral(":3")));
+    rec.zkcsmct_NdRgsAttInfo = true;
     self.user_id = "u1";
     dlg->to_ShowCntClrInfo(&rec);
     EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 2);
+    EXPECT_FALSE(dlg->Lbl_UsRgsAdIf->isHidden());
     const struct {
         qint32 status;
         qint32 userType;
