@@ -374,6 +374,9 @@ QWidget* TDlgCsmCtIfPages::userPage() {
     for (qint32 i = 0; i < lists; ++i) {
         TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[size_t(i)];
         l = newList(p, sides ? names[i] : "LstVw_UsIf_RgsLst", layout, sides ? 270 : 560);
+        if (kind_.kind == 16)
+            connect(l.view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                    &TDlgCsmCtIfPages::LstVw_UsIf_RgsLstColumnClick);
         l.caption = make<QLabel>(p, sides ? caps[i] : "Lbl_UsTotal");
         halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, sides ? kSideColours[i] : halldlg::kMaroon);
         auto* box = new QVBoxLayout;
@@ -722,6 +725,16 @@ void TDlgCsmCtIfPages::showLists() {
             l->selAll->setChecked(false);
         }
     if (Lbl_CtResult) Lbl_CtResult->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCntResult_Str());
+}
+
+// Kind 16: a column click orders the entrants by it, turning the direction
+// each time; lists of fewer than 3 rows stay as they are.
+void TDlgCsmCtIfPages::LstVw_UsIf_RgsLstColumnClick(int column) {
+    TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[0];
+    if (l.rows() < 3) return;
+    comp_fq = !comp_fq;
+    comp_sort = column >= 1 && column <= 5 ? column : 2;
+    l.model->sortRows_Plg(comp_sort, comp_fq);
 }
 
 // Kind 16: the ready buttons by the own ready status (0 may not, 1 may

@@ -189,6 +189,10 @@ public:
     void doSnd_Mng_URgsOpe();
     // Kind 16: reports the own user ready, or cancels it.
     void doSnd_GmRdyOrCnl();
+    void LstVw_UsIf_RgsLstColumnClick(int column);
+    // Kind 16: the entrant list's sort column (1 to 5) and direction.
+    qint32 comp_sort = 2;
+    bool comp_fq = true;
     // Kind 16's managers.
     void dSnd_Cmc_PlgActvGm(bool doact);
     void SBtn_GTm_OkClick();

@@ -991,4 +991,55 @@ TEST_F(InfoDialog, Kind13ShowsAtOnceThatARefusalClosedItsRegistration) {
     EXPECT_EQ(dlg->Lbl_SysIf->text(), lang.text("USGP_MNY_OPEFAIL"));
 }
 
+TEST_F(InfoDialog, LeagueEntrantsSortByTheClickedColumnWithTheOwnUserFirst) {
+    fillKind(rec, 16);
+    // stages, best stages, scores, online states (4 offline)
+    const struct {
+        const char* id;
+        qint32 now, best, score, status;
+    } entrants[] = {{"u1", 2, 5, 30, 4}, {"u2", 4, 4, 10, 1}, {"u3", 3, 6, 20, 2}};
+    for (const auto& e : entrants) {
+        TKXZKCsmCntUserInfo& u = rec.zkcsmct_usermap[QString::fromLatin1(e.id)];
+        u.csmctuser_pgnowst = e.now;
+        u.csmctuser_pghisst = e.best;
+        u.csmctuser_score = e.score;
+        u.csmctuser_status = e.status;
+    }
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->to_ShowCntClrInfo(&rec);
+    const TDlgCsmCtIfList& list = dlg->LstVw_UsIf_RgsLst[0];
+    const auto order = [&] {
+        QStringList nicks;
+        for (int r = 0; r < list.rows(); ++r) nicks << list.model->index(r, 1).data().toString();
+        return nicks.join(u',');
+    };
+    const QString a = QStringLiteral("棋友乙"), b = QStringLiteral("棋友丙"), c = QStringLiteral("棋友丁");
+    const struct {
+        int column;
+        QString expected;  // after the click
+    } clicks[] = {
+        {3, QStringList{b, a, c}.join(u',')},  // best stage ascending (first click turns the direction)
+        {3, QStringList{c, a, b}.join(u',')},  // best stage descending
+        {4, QStringList{b, c, a}.join(u',')},  // score ascending
+        {5, QStringList{c, b, a}.join(u',')},  // online descending: offline last
+        {0, QStringList{a, c, b}.join(u',')},  // outside 1..5: current stage, ascending
+    };
+    for (const auto& k : clicks) {
+        SCOPED_TRACE(k.column);
+        dlg->LstVw_UsIf_RgsLstColumnClick(k.column);
+        EXPECT_EQ(order(), k.expected);
+    }
+    // The order holds when the lists are filled again; the own user leads.
+    self.user_id = "u3";
+    dlg->doUpd_ShownLists(rec.zkcsmct_seqid);
+    EXPECT_EQ(order(), QStringList({c, a, b}).join(u','));
+    // Fewer than three rows are left alone.
+    rec.zkcsmct_usermap.erase("u1");
+    dlg->doUpd_ShownLists(rec.zkcsmct_seqid);
+    const bool before = dlg->comp_fq;
+    dlg->LstVw_UsIf_RgsLstColumnClick(4);
+    EXPECT_EQ(dlg->comp_fq, before);
+}
+
 }  // namespace
