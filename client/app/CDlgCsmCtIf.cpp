@@ -396,6 +396,12 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         addPairControls(p, v, LstVw_VtbIf_His);
         return p;
     }
+    if (kind_.kind == 16) {
+        Lbl_GTmLstNt = make<QLabel>(p, "Lbl_GTmLstNt");
+        halldlg::setLabelStyle(Lbl_GTmLstNt, ctx().fonts.SFT_NORM.font, true, kRed);
+        Lbl_GTmLstNt->setWordWrap(true);
+        v->addWidget(Lbl_GTmLstNt);
+    }
     auto* out = new QHBoxLayout;
     if (kind_.kind == 16) {
         Lbl_DwTsNt = make<QLabel>(p, "Lbl_DwTsNt");
@@ -531,6 +537,12 @@ void TDlgCsmCtIfPages::showBase() {
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
     Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
     if (Lbl_UsRgsAdIf) Lbl_UsRgsAdIf->setVisible(c.zkcsmct_NdRgsAttInfo);
+    if (Lbl_GTmLstNt) {
+        // The special game times, when any are set.
+        const QString times = c.zkcsmct_NdIsRTmGm;
+        Lbl_GTmLstNt->setText(times.size() > 4 ? env_->fill("ZKCSMCT_MNG_SPGTMNT2", {times}) : QString());
+        Lbl_GTmLstNt->setVisible(times.size() > 4);
+    }
     if (Lbl_DwTsNt) Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
     if (LbEdt_MaxNum) {
         // The base record's most tables; hidden below 1.

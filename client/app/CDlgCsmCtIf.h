@@ -232,6 +232,7 @@ public:
     // Kind 16: registration asks for personal details; the count setting.
     QLabel* Lbl_UsRgsAdIf = nullptr;
     QLabel* Lbl_DwTsNt = nullptr;
+    QLabel* Lbl_GTmLstNt = nullptr;
     std::array<QLineEdit*, 4> Edt_BsIf_Set{};
     std::array<QLineEdit*, 4> Edt_BsIf_UsLmt{};
     std::array<TKXImgGdiBitBtn*, 4> SBtn_BsIf_UsLmt{};

@@ -709,11 +709,15 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 0);
     EXPECT_TRUE(dlg->Lbl_UsRgsAdIf->isHidden());
     EXPECT_TRUE(dlg->Lbl_DwTsNt->text().endsWith(QStringLiteral(":3")));
+    EXPECT_TRUE(dlg->Lbl_GTmLstNt->isHidden());
     rec.zkcsmct_NdRgsAttInfo = true;
+    rec.zkcsmct_NdIsRTmGm = QStringLiteral("09:30;20:00");
     self.user_id = "u1";
     dlg->to_ShowCntClrInfo(&rec);
     EXPECT_EQ(dlg->PgCtrl_All->currentIndex(), 2);
     EXPECT_FALSE(dlg->Lbl_UsRgsAdIf->isHidden());
+    EXPECT_FALSE(dlg->Lbl_GTmLstNt->isHidden());
+    EXPECT_TRUE(dlg->Lbl_GTmLstNt->text().contains(QStringLiteral("09:30;20:00")));
     const struct {
         qint32 status;
         qint32 userType;
