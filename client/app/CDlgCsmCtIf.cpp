@@ -8,8 +8,17 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
+#include "client/usercontest/TKXZKCsmCntExport.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +33,7 @@ namespace {
 using halldlg::make;
 
 const QColor kRed(255, 0, 0);
+const QColor kSideColours[] = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
 
 // A read-only field beside its caption; the caption follows the field's visibility.
 QLineEdit* shownField(QWidget* parent, QGridLayout* g, int row, int col, const char* name, const QString& caption) {
@@ -61,37 +71,88 @@ TKXImgGdiBitBtn* button(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
+// ---- the kinds
+
+const TDlgCsmCtIfKind* csmCtIfKind(qint32 kind) {
+    using K = TDlgCsmCtIfKind;
+    static const K kinds[] = {
+        {11, K::Rgs::Radio, K::Ijt::Fixed, K::Pairs::OnUsers, false},
+        {12, K::Rgs::Radio, K::Ijt::Fixed, K::Pairs::Pages, true},
+        {13, K::Rgs::Radio, K::Ijt::Fixed, K::Pairs::Merged, true},
+        {14, K::Rgs::Combo, K::Ijt::Chooser, K::Pairs::Split, true},
+        {15, K::Rgs::None, K::Ijt::Winner, K::Pairs::Pages, true},
+        {16, K::Rgs::None, K::Ijt::None, K::Pairs::Merged, false},
+    };
+    for (const K& k : kinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+qint32 TDlgCsmCtIfList::rows() const { return model ? model->rowCount() : 0; }
+
 // ---- the pages
 
 TDlgCsmCtIfPages::TDlgCsmCtIfPages(qint32 kind, qint32 dlgtp, const TKXUiContext& ctx, TKXQueryBoxes& boxes,
                                    TDlgCsmCtIfHost& host)
-    : TDlgCsmCtIfInterface(ctx, boxes), kind_(kind), dlgtp_(dlgtp), host_(host) {
-    halldlg::setUpDialog(*this, "TDlgCsmCtIf", QSize(720, 560), ctx.fonts.SFT_BIG.font, true);
+    : TDlgCsmCtIfInterface(ctx, boxes),
+      kind_(*csmCtIfKind(kind)),
+      dlgtp_(dlgtp),
+      host_(host),
+      env_(std::make_unique<const TKXZKCsmCntEnv>(host.env())) {
+    halldlg::setUpDialog(*this, "TDlgCsmCtIf", QSize(760, 600), ctx.fonts.SFT_BIG.font, true);
     setS_FixedContextSkin(ctx);
-    setS_Title(text(usercontest::kindKey(kind).toLatin1().constData()));
+    setS_Title(text("ZKCNT_INFOCAP") + QStringLiteral(" 【 ") + text(usercontest::kindKey(kind).toLatin1().constData()) +
+               QStringLiteral(" 】"));
     ini_AllCtrls();
     sel_Page(0);
 }
 
 TDlgCsmCtIfPages::~TDlgCsmCtIfPages() = default;
 
+TDlgCsmCtIfList TDlgCsmCtIfPages::newList(QWidget* parent, const char* name, TKXZKCsmCntListModel::Layout layout,
+                                          int width) {
+    TDlgCsmCtIfList l;
+    l.view = make<QTableView>(parent, name);
+    l.model = new TKXZKCsmCntListModel(layout, *env_, width, l.view);
+    l.view->setModel(l.model);
+    l.view->verticalHeader()->hide();
+    l.view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l.view->horizontalHeader()->setStretchLastSection(true);
+    const QList<int>& widths = l.model->columnWidths();
+    for (int c = 0; c < widths.size(); ++c) l.view->setColumnWidth(c, widths[c]);
+    return l;
+}
+
+TKXImgGdiBitBtn* TDlgCsmCtIfPages::exportButton(QWidget* parent, const char* name, qint32 ope) {
+    auto* b = button(parent, name, text("DTT_OUT"), ctx());
+    connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, b, ope] { SBtn_DtOutClick(ope, b); });
+    return b;
+}
+
 void TDlgCsmCtIfPages::ini_AllCtrls() {
     QWidget* base = Panel_SPF_ContBase;
     auto* h = new QHBoxLayout(base);
     auto* left = make<QWidget>(base, "Pnl_LftBase");
     auto* lv = new QVBoxLayout(left);
-    static const char* const pages[] = {"ZKCSMCT_UIF_BASE", "ZKCSMCT_UIF_FUND", "ZKCSMCT_UIF_USER",
-                                        "ZKCSMCT_VTBINFO_CAP"};
-    for (int i = 0; i < 4; ++i) {
+    std::vector<const char*> pages = {"ZKCSMCT_UIF_BASE", "ZKCSMCT_UIF_FUND", "ZKCSMCT_UIF_USER"};
+    switch (kind_.pairs) {
+    case TDlgCsmCtIfKind::Pairs::Pages: pages.insert(pages.end(), {"ZKCSMCT_VTBINFO_NOW", "ZKCSMCT_VTBINFO_HIS"}); break;
+    case TDlgCsmCtIfKind::Pairs::Split:
+    case TDlgCsmCtIfKind::Pairs::Merged: pages.push_back("ZKCSMCT_VTBINFO_CAP"); break;
+    case TDlgCsmCtIfKind::Pairs::OnUsers: break;
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
         auto* b = make<TKXImgGdiBitBtn>(left, "");
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
         TKXGoDrawUtil::set_GdiBtnSkin_DwToolsBtn(b, ctx().pictures, ctx().fonts.SFT_BIG, false);
         b->setCaption(text(pages[i]));
         b->setMinimumSize(110, 34);
-        connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { sel_Page(i); });
-        SBtn_Lft[size_t(i)] = b;
+        connect(b, &TKXImgGdiBitBtn::OnClick, this, [this, i] { sel_Page(qint32(i)); });
+        tsbtn_list.push_back(b);
         lv->addWidget(b);
     }
+    if (!kind_.pairButton && kind_.pairs == TDlgCsmCtIfKind::Pairs::Merged) tsbtn_list.back()->hide();
     auto* refresh = button(left, "SBtn_Lft_ReFresh", text("ZKCNT_PSOPE_DOREQ"), ctx());
     connect(refresh, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doRefresh_SelCnt);
     lv->addWidget(refresh);
@@ -110,10 +171,26 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     PgCtrl_All->addWidget(basePage());
     PgCtrl_All->addWidget(fundPage());
     PgCtrl_All->addWidget(userPage());
-    PgCtrl_All->addWidget(pairPage());
+    switch (kind_.pairs) {
+    case TDlgCsmCtIfKind::Pairs::Pages:
+        PgCtrl_All->addWidget(pairPage(true, false));
+        PgCtrl_All->addWidget(pairPage(false, true));
+        break;
+    case TDlgCsmCtIfKind::Pairs::Split: PgCtrl_All->addWidget(pairPage(true, true)); break;
+    case TDlgCsmCtIfKind::Pairs::Merged: PgCtrl_All->addWidget(pairPage(false, true)); break;
+    case TDlgCsmCtIfKind::Pairs::OnUsers: break;
+    }
     PgCtrl_All->addWidget(mngPage());
     right->addWidget(PgCtrl_All, 1);
     h->addLayout(right, 1);
+
+    PMnu_DtOut = new QMenu(this);
+    PMnu_DtOut->setObjectName(QStringLiteral("PMnu_DtOut"));
+    MnuDt_ToXls = PMnu_DtOut->addAction(text("DTT_XLSF"), this, &TDlgCsmCtIfPages::MnuDt_ToXlsClick);
+    MnuDt_ToXls->setObjectName(QStringLiteral("MnuDt_ToXls"));
+    PMnu_DtOut->addSeparator()->setObjectName(QStringLiteral("N20"));
+    MnuDt_ToTxt = PMnu_DtOut->addAction(text("DTT_TXTF"), this, &TDlgCsmCtIfPages::MnuDt_ToTxtClick);
+    MnuDt_ToTxt->setObjectName(QStringLiteral("MnuDt_ToTxt"));
 }
 
 QWidget* TDlgCsmCtIfPages::basePage() {
@@ -133,8 +210,10 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     static const char* const btns[] = {"SBtn_BsIf_UsLmtA", "SBtn_BsIf_UsLmtB", "SBtn_BsIf_UsLmtC",
                                        "SBtn_BsIf_UsLmtD"};
     for (int s = 0; s < 4; ++s) {
-        Edt_BsIf_Set[size_t(s)] = shownField(p, g, 2 + s, 0, sets[s],
-                                             text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(s + 1).toLatin1()));
+        QString setCap = text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(s + 1).toLatin1());
+        if (kind_.kind == 13 && s < 2) setCap = text(s == 0 ? "ZKCSMCT_DBSTNM_A" : "ZKCSMCT_DBSTNM_B");
+        else if (kind_.kind != 14 && s < 2) setCap = text(s == 0 ? "ZKCSMCT_DBSTA_N" : "ZKCSMCT_DBSTB_N");
+        Edt_BsIf_Set[size_t(s)] = shownField(p, g, 2 + s, 0, sets[s], setCap);
         Edt_BsIf_UsLmt[size_t(s)] = shownField(p, g, 2 + s, 2, lmts[s], text("ZKCSMCT_USRGSLMT_CAP"));
         SBtn_BsIf_UsLmt[size_t(s)] = button(p, btns[s], text("CAP_ClrInfo_N"), ctx());
         connect(SBtn_BsIf_UsLmt[size_t(s)], &TKXImgGdiBitBtn::OnClick, this, [this, s] { SBtn_BsIf_UsLmtClick(s); });
@@ -146,77 +225,266 @@ QWidget* TDlgCsmCtIfPages::basePage() {
         if (label->buddy() == Edt_BsIf_TmStep) label->setObjectName(QStringLiteral("Lbl_BsIf_TmStep"));
     Edt_BsIf_TmSnd = shownField(p, g, 7, 0, "Edt_BsIf_TmSnd", text("GAME_TIMESECCTST"));
     Edt_BsIf_SOffOpe = shownField(p, g, 7, 2, "Edt_BsIf_SOffOpe", text("ZKCSMCT_STDRSTOPE"));
-    g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_Note", text("ZKCNT_OPE_JSALLINFO")), 8, 0);
+    Edt_BsIf_CtRdCut = shownField(p, g, 8, 0, "Edt_BsIf_CtRdCut",
+                                  text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
+    showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
+    if (kind_.kind == 16) {
+        Lbl_UsRgsAdIf = make<QLabel>(p, "Lbl_UsRgsAdIf");
+        halldlg::setLabelStyle(Lbl_UsRgsAdIf, ctx().fonts.SFT_NORM.font, true, kRed);
+        Lbl_UsRgsAdIf->setText(text("CAP_PLSATEN") + QStringLiteral(" : ") + text("ZKCSMCT_CAP_RGSADIF") +
+                               QStringLiteral(" ! "));
+        g->addWidget(Lbl_UsRgsAdIf, 8, 2, 1, 3);
+    }
+    if (kind_.kind == 13) {
+        LbEdt_MaxNum = shownField(p, g, 8, 2, "LbEdt_MaxNum", text("ZKCSMCT_CAP_MAXGCT"));
+        LbEdt_MaxNum->setStyleSheet(QStringLiteral("color: red;"));
+    }
+    g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_Note", text("ZKCNT_OPE_JSALLINFO")), 9, 0);
     Memo_BsIf_Note = make<QPlainTextEdit>(p, "Memo_BsIf_Note");
     Memo_BsIf_Note->setReadOnly(true);
-    g->addWidget(Memo_BsIf_Note, 9, 0, 1, 5);
-    g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_StgNote", text("ZKCNT_STGIF_CAP")), 10, 0);
+    g->addWidget(Memo_BsIf_Note, 10, 0, 1, 5);
+    g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_StgNote", text("ZKCNT_STGIF_CAP")), 11, 0);
     Memo_BsIf_StgNote = make<QPlainTextEdit>(p, "Memo_BsIf_StgNote");
     Memo_BsIf_StgNote->setReadOnly(true);
     Memo_BsIf_StgNote->setMaximumHeight(60);
-    g->addWidget(Memo_BsIf_StgNote, 11, 0, 1, 5);
+    g->addWidget(Memo_BsIf_StgNote, 12, 0, 1, 5);
     auto* rgs = new QHBoxLayout;
-    Cbx_BsIf_RgSet = make<QComboBox>(p, "Cbx_BsIf_RgSet");
+    rgs->addStretch();
+    if (kind_.rgs == TDlgCsmCtIfKind::Rgs::Combo) {
+        Cbx_BsIf_RgSet = make<QComboBox>(p, "Cbx_BsIf_RgSet");
+        connect(Cbx_BsIf_RgSet, &QComboBox::activated, this, [this](int index) {
+            if (csmcnt_obj) SBtn_BsIf_Rgs->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_RgsCsmCt(index + 1));
+        });
+        rgs->addWidget(Cbx_BsIf_RgSet);
+    } else if (kind_.rgs == TDlgCsmCtIfKind::Rgs::Radio) {
+        for (size_t s = 0; s < RBtn_Rgs.size(); ++s) {
+            RBtn_Rgs[s] = make<QRadioButton>(p, s == 0 ? "RBtn_Rgs_1" : "RBtn_Rgs_2");
+            RBtn_Rgs[s]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(kSideColours[s].name()));
+            connect(RBtn_Rgs[s], &QRadioButton::clicked, this, [this, s] {
+                if (csmcnt_obj)
+                    SBtn_BsIf_Rgs->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_RgsCsmCt(qint32(s) + 1));
+            });
+            rgs->addWidget(RBtn_Rgs[s]);
+        }
+    }
     SBtn_BsIf_Rgs = button(p, "SBtn_BsIf_Rgs", text("USGP_CNT_JNCNTSEL"), ctx());
     connect(SBtn_BsIf_Rgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_BsIf_RgsClick);
-    rgs->addStretch();
-    rgs->addWidget(Cbx_BsIf_RgSet);
     rgs->addWidget(SBtn_BsIf_Rgs);
-    g->addLayout(rgs, 12, 0, 1, 5);
+    if (kind_.kind == 16) {
+        SBtn_BsIf_RdyGm[0] = button(p, "SBtn_BsIf_RdyGm", text("GAME_CTGMRDY"), ctx());
+        connect(SBtn_BsIf_RdyGm[0], &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_GmRdyOrCnl);
+        rgs->addWidget(SBtn_BsIf_RdyGm[0]);
+    }
+    g->addLayout(rgs, 13, 0, 1, 5);
     return p;
 }
 
 QWidget* TDlgCsmCtIfPages::fundPage() {
+    using K = TDlgCsmCtIfKind;
     auto* p = make<QWidget>(nullptr, "TbSht_2");
-    auto* g = new QGridLayout(p);
-    Edt_FdIf_RgsFee = shownField(p, g, 0, 0, "Edt_BsIf_RgsMny", text("ZKCSMCT_USRGSMNY_CAP"));
-    Edt_FdIf_OwFund = shownField(p, g, 0, 2, "Edt_FdIf_OwMny", text("ZKCSMCT_OWRGMNY_CAP"));
-    Edt_FdIf_IJtMin = shownField(p, g, 1, 0, "Edt_FdIf_IJtMnyMin", text("ZKCSMCT_THDIJTMIN"));
-    SBtn_FdIf_RwdClrIf = button(p, "SBtn_FdIf_RwdClrIf", text("ZKCSMCT_RWDCLRIF"), ctx());
+    auto* v = new QVBoxLayout(p);
+    auto* top = new QGridLayout;
+    v->addLayout(top);
+    Edt_FdIf_RgsFee = shownField(p, top, 0, 0, "Edt_BsIf_RgsMny", text("ZKCSMCT_USRGSMNY_CAP"));
+    Edt_FdIf_OwFund = shownField(p, top, 0, 2, "Edt_FdIf_OwMny", text("ZKCSMCT_OWRGMNY_CAP"));
+    SBtn_FdIf_RwdClrIf = button(p, "SBtn_FdIf_RwdClrIf", text(kind_.kind == 11 ? "ZKCSMCT_CAP_FDRG" : "ZKCSMCT_RWDCLRIF"),
+                                ctx());
     connect(SBtn_FdIf_RwdClrIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick);
-    g->addWidget(SBtn_FdIf_RwdClrIf, 1, 3);
-    LstVw_FdIf_Ijt = list(p, "LstVw_FdIf_Ijt", {text("CAP_USNICK"), text("MNY_COPPER"), text("ZKCSMCT_SEFMNYDRT")});
-    g->addWidget(LstVw_FdIf_Ijt, 2, 0, 1, 4);
-    Cbx_FdIf_IJtSet = make<QComboBox>(p, "Cbx_FdIf_IJtSet");
-    g->addWidget(Cbx_FdIf_IJtSet, 3, 0, 1, 2);
-    Edt_FdIf_IJtCut = make<TKXMoneyEdit>(p, "Edt_FdIf_IJtCut");
+    SBtn_FdIf_RwdClrIf->setVisible(kind_.kind != 16);
+    top->addWidget(SBtn_FdIf_RwdClrIf, 0, 4);
+    Lbl_FdIf_PmtIjt = make<QLabel>(p, "Lbl_FdIf_PmtIjt");
+    halldlg::setLabelStyle(Lbl_FdIf_PmtIjt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    v->addWidget(Lbl_FdIf_PmtIjt);
+    Pnl_TshBs_22 = make<QWidget>(p, "Pnl_TshBs_22");
+    v->addWidget(Pnl_TshBs_22, 1);
+    auto* g = new QGridLayout(Pnl_TshBs_22);
+    Edt_FdIf_OwDtWin = shownField(Pnl_TshBs_22, g, 0, 0, "Edt_FdIf_OwDtWin",
+                                  text("ZKCSMCT_OWRGMNYDT_CAP").remove(QStringLiteral("%1%")) + QStringLiteral(" : "));
+    Edt_FdIf_IJtMin = shownField(Pnl_TshBs_22, g, 0, 2, "Edt_FdIf_IJtMnyMin", text("ZKCSMCT_THDIJTMIN"));
+    auto* invest = new QHBoxLayout;
+    if (kind_.ijt == K::Ijt::Winner) {
+        invest->addWidget(halldlg::makeLabel(Pnl_TshBs_22, "Lbl_FdIf_SelfDtWin", text("ZKCSMCT_SEFMNYUSID")));
+        Edt_FdIf_SelfDtWin = make<QLineEdit>(Pnl_TshBs_22, "Edt_FdIf_SelfDtWin");
+        Edt_FdIf_SelfDtWin->setMaxLength(32);
+        invest->addWidget(Edt_FdIf_SelfDtWin);
+    } else {
+        Cbx_FdIf_IJtSet = make<QComboBox>(Pnl_TshBs_22, "CBx_FdIf_IjtSet");
+        invest->addWidget(Cbx_FdIf_IJtSet);
+    }
+    invest->addWidget(halldlg::makeLabel(Pnl_TshBs_22, "Lbl_FdIf_IJtCut",
+                                         text(kind_.ijt == K::Ijt::Winner ? "ZKCSMCT_JTMNYCUT_CAP" : "USGP_MNY_COUNT")));
+    Edt_FdIf_IJtCut = make<TKXMoneyEdit>(Pnl_TshBs_22, "Edt_FdIf_IJtCut");
     halldlg::setDigitsOnly(Edt_FdIf_IJtCut, 0, true);
     Edt_FdIf_IJtCut->setMaxLength(11);
     connect(Edt_FdIf_IJtCut, &QLineEdit::textEdited, this, [this] { TKXGoUtils::LbEdt_ValChange(Edt_FdIf_IJtCut); });
-    g->addWidget(Edt_FdIf_IJtCut, 3, 2);
-    SBtn_FdIf_IJtMny = button(p, "SBtn_FdIf_IJtMny", text("ZKCSMCT_JTADDMNY_CAP"), ctx());
+    invest->addWidget(Edt_FdIf_IJtCut);
+    SBtn_FdIf_IJtMny = button(Pnl_TshBs_22, "SBtn_FdIf_IJtMny", text("ZKCSMCT_JTADDMNY_CAP"), ctx());
     connect(SBtn_FdIf_IJtMny, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick);
-    g->addWidget(SBtn_FdIf_IJtMny, 3, 3);
-    Lbl_FdIf_PmtIjt = make<QLabel>(p, "Lbl_FdIf_PmtIjt");
-    halldlg::setLabelStyle(Lbl_FdIf_PmtIjt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
-    g->addWidget(Lbl_FdIf_PmtIjt, 4, 0, 1, 4);
+    invest->addWidget(SBtn_FdIf_IJtMny);
+    g->addLayout(invest, 1, 0, 1, 4);
+    const qint32 lists = kind_.ijt == K::Ijt::Winner ? 1 : 2;
+    static const char* const names[] = {"LstVw_FdIf_IjtIfSetA", "LstVw_FdIf_IjtIfSetB"};
+    for (qint32 i = 0; i < lists; ++i) {
+        TDlgCsmCtIfList& l = LstVw_FdIf_IjtIfSet[size_t(i)];
+        auto* box = new QVBoxLayout;
+        if (kind_.ijt == K::Ijt::Chooser) {
+            CBx_FdIf_IjtIfSet[size_t(i)] = make<QComboBox>(Pnl_TshBs_22, i == 0 ? "CBx_FdIf_IjtIfSetA" : "CBx_FdIf_IjtIfSetB");
+            connect(CBx_FdIf_IjtIfSet[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+                if (isdo_cbxijtsh) to_ShowJtMnyList_CbxSel(index, i);
+            });
+            box->addWidget(CBx_FdIf_IjtIfSet[size_t(i)]);
+        } else {
+            l.caption = make<QLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_FdIf_IjtIfSetA" : "Lbl_FdIf_IjtIfSetB");
+            halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, i == 0 ? halldlg::kMaroon : halldlg::kBlue);
+            box->addWidget(l.caption);
+        }
+        const TDlgCsmCtIfList made =
+            newList(Pnl_TshBs_22, lists == 1 ? "LstVw_FdIf_IjtIf" : names[i],
+                    lists == 1 ? TKXZKCsmCntListModel::Layout::CsmJitMny_RDT : TKXZKCsmCntListModel::Layout::CsmJitMny,
+                    lists == 1 ? 560 : 240);
+        l.view = made.view;
+        l.model = made.model;
+        box->addWidget(l.view, 1);
+        l.sum = make<QLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_JtMnySum_A" : "Lbl_JtMnySum_B");
+        halldlg::setLabelStyle(l.sum, ctx().fonts.SFT_NORM.font, true, i == 0 ? halldlg::kMaroon : halldlg::kBlue);
+        box->addWidget(l.sum);
+        g->addLayout(box, 2, i * 2, 1, lists == 1 ? 4 : 2);
+    }
+    g->setRowStretch(2, 1);
+    auto* out = new QHBoxLayout;
+    out->addStretch();
+    out->addWidget(exportButton(Pnl_TshBs_22, "SBtn_DtOut_IjtIf", 5));
+    g->addLayout(out, 3, 0, 1, 4);
     return p;
 }
 
 QWidget* TDlgCsmCtIfPages::userPage() {
     auto* p = make<QWidget>(nullptr, "TbSht_3");
     auto* v = new QVBoxLayout(p);
-    LstVw_UsIf = list(p, "LstVw_UsIf", {text("CAP_USNICK"), text("ZKCSMCT_USRGSLMT_CAP")});
-    v->addWidget(LstVw_UsIf);
+    auto* g = new QGridLayout;
+    v->addLayout(g, 1);
+    static const char* const names[] = {"LstVw_UsIf_RgsLstA", "LstVw_UsIf_RgsLstB", "LstVw_UsIf_RgsLstC",
+                                        "LstVw_UsIf_RgsLstD"};
+    static const char* const caps[] = {"Lbl_UsIf_RgsLstA", "Lbl_UsIf_RgsLstB", "Lbl_UsIf_RgsLstC", "Lbl_UsIf_RgsLstD"};
+    const bool sides = kind_.kind <= 14;
+    const qint32 lists = kind_.kind == 14 ? 4 : sides ? 2 : 1;
+    const auto layout = kind_.kind == 15   ? TKXZKCsmCntListModel::Layout::RgsUsLst_Prt
+                        : kind_.kind == 16 ? TKXZKCsmCntListModel::Layout::RgsUsLst_Plg
+                                           : TKXZKCsmCntListModel::Layout::RgsUsLst;
+    for (qint32 i = 0; i < lists; ++i) {
+        TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[size_t(i)];
+        l = newList(p, sides ? names[i] : "LstVw_UsIf_RgsLst", layout, sides ? 270 : 560);
+        if (kind_.kind == 16)
+            connect(l.view->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                    &TDlgCsmCtIfPages::LstVw_UsIf_RgsLstColumnClick);
+        l.caption = make<QLabel>(p, sides ? caps[i] : "Lbl_UsTotal");
+        halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, sides ? kSideColours[i] : halldlg::kMaroon);
+        auto* box = new QVBoxLayout;
+        box->addWidget(l.caption);
+        box->addWidget(l.view, 1);
+        g->addLayout(box, i / 2, i % 2, 1, lists == 1 ? 2 : 1);
+    }
+    if (kind_.pairs == TDlgCsmCtIfKind::Pairs::OnUsers) {
+        auto* cap = halldlg::makeLabel(p, "Lbl_UsIf_VtbIf", text("ZKCSMCT_VTBINFO_CAP"));
+        halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        v->addWidget(cap);
+        LstVw_VtbIf_His = newList(p, "LstVw_VtbIf", TKXZKCsmCntListModel::Layout::VtbIfLst, 560);
+        v->addWidget(LstVw_VtbIf_His.view, 1);
+        Lbl_CtResult = make<QLabel>(p, "SLbl_CtResult");
+        halldlg::setLabelStyle(Lbl_CtResult, ctx().fonts.SFT_NORM.font, true, kRed);
+        v->addWidget(Lbl_CtResult);
+        addPairControls(p, v, LstVw_VtbIf_His);
+        return p;
+    }
+    if (kind_.kind == 16) {
+        Lbl_GTmLstNt = make<QLabel>(p, "Lbl_GTmLstNt");
+        halldlg::setLabelStyle(Lbl_GTmLstNt, ctx().fonts.SFT_NORM.font, true, kRed);
+        Lbl_GTmLstNt->setWordWrap(true);
+        v->addWidget(Lbl_GTmLstNt);
+    }
+    auto* out = new QHBoxLayout;
+    if (kind_.kind == 16) {
+        Lbl_DwTsNt = make<QLabel>(p, "Lbl_DwTsNt");
+        halldlg::setLabelStyle(Lbl_DwTsNt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        out->addWidget(Lbl_DwTsNt);
+        SBtn_BsIf_RdyGm[1] = button(p, "SBtn_BsIf_RdyGm2", text("GAME_CTGMRDY"), ctx());
+        connect(SBtn_BsIf_RdyGm[1], &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::doSnd_GmRdyOrCnl);
+        out->addWidget(SBtn_BsIf_RdyGm[1]);
+    }
+    out->addStretch();
+    out->addWidget(exportButton(p, "SBtn_DtOut_RgsUs", 1));
+    v->addLayout(out);
     return p;
 }
 
-QWidget* TDlgCsmCtIfPages::pairPage() {
-    auto* p = make<QWidget>(nullptr, "TbSht_4");
+// The managers' select-all box and room deletion under a pairing list, and
+// the list's export button.
+void TDlgCsmCtIfPages::addPairControls(QWidget* parent, QBoxLayout* into, TDlgCsmCtIfList& list) {
+    const bool now = &list == &LstVw_VtbIf_Now;
+    auto* row = new QHBoxLayout;
+    list.selAll = make<QCheckBox>(parent, now ? "ChkBx_GmVtSelAll_Nw" : "ChkBx_GmVtSelAll");
+    list.selAll->setText(text("CAP_SELALL"));
+    connect(list.selAll, &QCheckBox::toggled, this, [&list](bool on) { list.model->VtbLstVw_DoSelAllOrNot(on); });
+    row->addWidget(list.selAll);
+    list.delRoom = button(parent, now ? "SBtn_RmDel_Nw" : "SBtn_DelRoom", text("CAP_RMNOSV"), ctx());
+    connect(list.delRoom, &TKXImgGdiBitBtn::OnClick, this, [this, &list] { doSnd_Mng_RmDel(list); });
+    row->addWidget(list.delRoom);
+    const bool manager = host_.isManager();
+    list.selAll->setVisible(manager);
+    list.delRoom->setVisible(manager);
+    list.model->VtbLstVw_DoIsCheckShow(manager);
+    row->addStretch();
+    row->addWidget(exportButton(parent, now ? "SBtn_DtOut_NowVtb" : "SBtn_DtOut_HisVtb", now ? 3 : 4));
+    into->addLayout(row);
+}
+
+QWidget* TDlgCsmCtIfPages::pairPage(bool now, bool his) {
+    auto* p = make<QWidget>(nullptr, now && !his ? "TbSht_4" : kind_.pairs == TDlgCsmCtIfKind::Pairs::Pages ? "TbSht_5"
+                                                                                                          : "TbSht_4");
     auto* v = new QVBoxLayout(p);
-    LstVw_VtbIf_Now = list(p, "LstVw_VtbIf_Now", {text("CAP_USNICK"), text("CAP_USNICK")});
-    v->addWidget(LstVw_VtbIf_Now);
+    const auto layout =
+        kind_.kind == 16 ? TKXZKCsmCntListModel::Layout::VtbIfLst_Plg : TKXZKCsmCntListModel::Layout::VtbIfLst;
+    if (now) {
+        auto* cap = halldlg::makeLabel(p, "Lbl_VtbIf_Now", text("ZKCSMCT_VTBINFO_NOW"));
+        halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        v->addWidget(cap);
+        LstVw_VtbIf_Now = newList(p, "LstVw_VtbIf_Now", layout, 560);
+        v->addWidget(LstVw_VtbIf_Now.view, 1);
+        addPairControls(p, v, LstVw_VtbIf_Now);
+    }
+    if (his) {
+        const bool merged = kind_.pairs == TDlgCsmCtIfKind::Pairs::Merged;
+        auto* cap = halldlg::makeLabel(p, "Lbl_VtbIf_His", text(merged ? "ZKCSMCT_VTBINFO_CAP" : "ZKCSMCT_VTBINFO_HIS"));
+        halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        v->addWidget(cap);
+        LstVw_VtbIf_His = newList(p, merged ? "LstVw_VtbIf" : "LstVw_VtbIf_His", layout, 560);
+        v->addWidget(LstVw_VtbIf_His.view, 1);
+        Lbl_CtResult = make<QLabel>(p, "SLbl_CtResult");
+        halldlg::setLabelStyle(Lbl_CtResult, ctx().fonts.SFT_NORM.font, true, kRed);
+        Lbl_CtResult->setWordWrap(true);
+        v->addWidget(Lbl_CtResult);
+        addPairControls(p, v, LstVw_VtbIf_His);
+    }
     return p;
 }
 
 void TDlgCsmCtIfPages::sel_Page(qint32 index) {
-    if (index < 0 || index >= qint32(SBtn_Lft.size())) return;
+    if (index < 0 || index >= pageCount()) return;
     PgCtrl_All->setCurrentIndex(index);
-    for (size_t i = 0; i < SBtn_Lft.size(); ++i) SBtn_Lft[i]->setDown(qint32(i) == index);
+    for (size_t i = 0; i < tsbtn_list.size(); ++i) tsbtn_list[i]->setDown(qint32(i) == index);
 }
 
 qint32 TDlgCsmCtIfPages::sideCount() const {
     return csmcnt_obj ? qBound(0, qint32(csmcnt_obj->zkcsmct_gpnmlist.size()), 4) : 0;
+}
+
+qint32 TDlgCsmCtIfPages::rgsSide() const {
+    switch (kind_.rgs) {
+    case TDlgCsmCtIfKind::Rgs::Combo: return Cbx_BsIf_RgSet->currentIndex() + 1;
+    case TDlgCsmCtIfKind::Rgs::Radio: return RBtn_Rgs[1]->isChecked() ? 2 : 1;
+    case TDlgCsmCtIfKind::Rgs::None: break;
+    }
+    return 0;
 }
 
 void TDlgCsmCtIfPages::setCtrlSk_Enb(bool enabled, const QString& status) {
@@ -227,15 +495,61 @@ void TDlgCsmCtIfPages::setCtrlSk_Enb(bool enabled, const QString& status) {
 void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     csmcnt_obj = cntobj;
     cnt_seqid = cntobj ? cntobj->zkcsmct_seqid : QString();
-    if (!cntobj) return;
-    const TKXZKCsmCntEnv e = host_.env();
-    TKXZKCsmCntClrOpe ope(*cntobj, e);
-    const TKXZKCsmCntClrInfo& c = *cntobj;
+    if (!cntobj) {
+        close();
+        return;
+    }
+    Lbl_SysIf->clear();
+    showBase();
+    showRegistration();
+    showFunds();
+    showLists();
+    showMngState();
+    showReadyState();
+    PgCtrl_All->setEnabled(true);
+    for (TKXImgGdiBitBtn* b : tsbtn_list) b->setEnabled(true);
+    sel_Page(0);
+    if (kind_.kind != 16) return;
+    // A league opens where its user works: managers on their page, a
+    // playing entrant on the entrants.
+    if (host_.isManager()) {
+        doMng_ShowMngPage(false);
+        return;
+    }
+    const bool entrant = env_->self && cntobj->zkcsmct_usermap.count(env_->self->user_id) > 0;
+    if (entrant && TKXZKCsmCntClrOpe(*cntobj, *env_).Is_InGmingStg()) sel_Page(2);
+}
+
+void TDlgCsmCtIfPages::showBase() {
+    const TKXZKCsmCntClrInfo& c = *csmcnt_obj;
+    TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
+    QString kindText = text(usercontest::kindKey(kind_.kind).toLatin1().constData());
+    if (kind_.kind == 11)
+        kindText = text(c.zkcsmct_rndcount == 3   ? "ZKCSMCT_TP_PSFANQI_3"
+                        : c.zkcsmct_rndcount == 5 ? "ZKCSMCT_TP_PSFANQI_5"
+                                                  : "ZKCSMCT_TP_PSFANQI_7");
+    const QString suffix = QStringLiteral(" 『 ") + kindText + QStringLiteral(" 』");
+    setS_Title(c.zkcsmct_name + suffix);
     Edt_BsIf_CtNm->setText(c.zkcsmct_name);
     Edt_BsIf_OwUser->setText(c.zkcsmct_owusernick);
-    const TKXZKContestInfo* base = e.base(c.zkcsmct_seqid);
+    const TKXZKContestInfo* base = env_->base(c.zkcsmct_seqid);
     Lbl_CntCrtTime->setText(base ? base->zkcnt_bgdate + QStringLiteral(" ") + base->zkcnt_bgtime : QString());
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
+    Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
+    if (Lbl_UsRgsAdIf) Lbl_UsRgsAdIf->setVisible(c.zkcsmct_NdRgsAttInfo);
+    if (Lbl_GTmLstNt) {
+        // The special game times, when any are set.
+        const QString times = c.zkcsmct_NdIsRTmGm;
+        Lbl_GTmLstNt->setText(times.size() > 4 ? env_->fill("ZKCSMCT_MNG_SPGTMNT2", {times}) : QString());
+        Lbl_GTmLstNt->setVisible(times.size() > 4);
+    }
+    if (Lbl_DwTsNt) Lbl_DwTsNt->setText(text("ZKCSMCT_MNG_DWTNS") + QStringLiteral(":") + QString::number(c.zkcsmct_plgdwtns));
+    if (LbEdt_MaxNum) {
+        // The base record's most tables; hidden below 1.
+        const qint32 most = base ? base->zkcnt_csm_maxct : 0;
+        LbEdt_MaxNum->setText(QString::number(most));
+        showField(LbEdt_MaxNum, most >= 1);
+    }
     const qint32 sides = sideCount();
     for (qint32 s = 0; s < 4; ++s) {
         const bool used = s < sides || (s == 0 && sides == 0);
@@ -255,7 +569,7 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     Edt_BsIf_TmAll->setText(tm.csmtm_all_str[size_t(TKXZKCsmCntDftTmSet::get_TmAllSelIdx(clock.tm_all))]);
     Edt_BsIf_TmStep->setText(byo ? tm.csmtm_snd_str[size_t(TKXZKCsmCntDftTmSet::get_SndSelIdx(clock.tm_scnd))]
                                  : tm.csmtm_stpsnd_str[size_t(TKXZKCsmCntDftTmSet::get_StpAdSndSelIdx(clock.tm_stp))]);
-    if (QLabel* step = qobject_cast<QLabel*>(Edt_BsIf_TmStep->parentWidget()->findChild<QLabel*>(QStringLiteral("Lbl_BsIf_TmStep"))))
+    if (auto* step = Edt_BsIf_TmStep->parentWidget()->findChild<QLabel*>(QStringLiteral("Lbl_BsIf_TmStep")))
         step->setText(text(byo ? "GAME_TIMESECST" : "GAME_ONESTEPADSEC"));
     Edt_BsIf_TmSnd->setText(tm.csmtm_sct_str[size_t(TKXZKCsmCntDftTmSet::get_SctSelIdx(clock.tm_scount))]);
     showField(Edt_BsIf_TmSnd, byo);
@@ -269,97 +583,319 @@ void TDlgCsmCtIfPages::to_ShowCntClrInfo(TKXZKCsmCntClrInfo* cntobj) {
     Edt_BsIf_SOffOpe->setText(sOff);
     Memo_BsIf_Note->setPlainText(c.zkcsmct_allnote);
     Memo_BsIf_StgNote->setPlainText(c.zkcsmct_stgnote);
-    Cbx_BsIf_RgSet->clear();
-    for (qint32 s = 0; s < sides; ++s) Cbx_BsIf_RgSet->addItem(c.zkcsmct_gpnmlist[s], s + 1);
-    if (sides == 0) Cbx_BsIf_RgSet->addItem(c.zkcsmct_name, 0);
-    showMngState();
+}
+
+// The side chooser and the register button as the record allows; an
+// entrant sees his own side chosen and the button disabled.
+void TDlgCsmCtIfPages::showRegistration() {
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
+    const qint32 sides = sideCount();
+    const bool may = ope.can_RgsCsmCt();
+    if (Cbx_BsIf_RgSet) {
+        Cbx_BsIf_RgSet->clear();
+        for (qint32 s = 0; s < sides; ++s)
+            Cbx_BsIf_RgSet->addItem(env_->fill("ZKCSMCT_RGSTO", {QStringLiteral(" 【") + csmcnt_obj->zkcsmct_gpnmlist[s] +
+                                                                   QStringLiteral("】")}));
+        Cbx_BsIf_RgSet->setCurrentIndex(0);
+        Cbx_BsIf_RgSet->setEnabled(may);
+        SBtn_BsIf_Rgs->setEnabled(ope.can_RgsCsmCt(1));
+        return;
+    }
+    if (RBtn_Rgs[0]) {
+        for (size_t s = 0; s < RBtn_Rgs.size(); ++s) {
+            const QString name = qint32(s) < sides ? csmcnt_obj->zkcsmct_gpnmlist[qint32(s)] : QString();
+            RBtn_Rgs[s]->setText(env_->fill("ZKCSMCT_RGSTO", {QStringLiteral(" 【") + name + QStringLiteral("】")}));
+            RBtn_Rgs[s]->setEnabled(may);
+        }
+        const TKXZKCsmCntUserInfo* own = nullptr;
+        if (env_->self) {
+            const auto found = csmcnt_obj->zkcsmct_usermap.find(env_->self->user_id);
+            if (found != csmcnt_obj->zkcsmct_usermap.end()) own = &found->second;
+        }
+        RBtn_Rgs[own && own->csmctuser_appwhich != QStringLiteral("1") ? 1 : 0]->setChecked(true);
+        SBtn_BsIf_Rgs->setEnabled(!own && ope.can_RgsCsmCt(1));
+        return;
+    }
+    SBtn_BsIf_Rgs->setEnabled(may);
+}
+
+void TDlgCsmCtIfPages::showFunds() {
+    using K = TDlgCsmCtIfKind;
+    const TKXZKCsmCntClrInfo& c = *csmcnt_obj;
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
     Edt_FdIf_RgsFee->setText(TKXGoUtils::to_splitMoneyStr(qint64(c.zkcsmct_rstfee)));
     Edt_FdIf_OwFund->setText(TKXGoUtils::to_splitMoneyStr(c.zkcsmct_owusfund));
+    const bool permitted = c.zkcsmct_pmtjnvnt && kind_.ijt != K::Ijt::None;
+    Pnl_TshBs_22->setVisible(permitted);
+    Lbl_FdIf_PmtIjt->setText(permitted ? QString() : text("ZKCSMCT_PMTTHDIJT_NO"));
+    if (!permitted) return;
+    const bool assigned = !c.zkcsmct_owasgwin.isEmpty() && c.zkcsmct_owasgwin != QStringLiteral("0");
+    showField(Edt_FdIf_OwDtWin, assigned);
+    Edt_FdIf_OwDtWin->setText(assigned ? ope.get_OwnAssWin_ShowStr() : QString());
     Edt_FdIf_IJtMin->setText(TKXGoUtils::to_splitMoneyStr(qint64(c.zkcsmct_injetmin)));
-    LstVw_FdIf_Ijt->clear();
-    for (const auto& [id, ijt] : c.zkcsmct_jnvtmap) {
-        const qint32 side = usercontest::sideOf(ijt.csmctjvt_asgnwin, sides);
-        LstVw_FdIf_Ijt->addTopLevelItem(new QTreeWidgetItem(
-            {ijt.csmctjvt_usernick, TKXGoUtils::to_splitMoneyStr(qint64(ijt.csmctjvt_count)),
-             side > 0 ? c.zkcsmct_gpnmlist[side - 1] : ijt.csmctjvt_asgnwin}));
+    const TKXGoUserInfo* me = env_->self;
+    const bool owner = me && (me->user_id == c.zkcsmct_owuserid || me->user_nickname == c.zkcsmct_owusernick);
+    QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
+    for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
+        w->setVisible(!owner);
+    for (QLabel* label : Pnl_TshBs_22->findChildren<QLabel*>(QStringLiteral("Lbl_FdIf_IJtCut"))) label->setVisible(!owner);
+    const qint32 sides = sideCount();
+    if (Cbx_FdIf_IJtSet) {
+        Cbx_FdIf_IJtSet->clear();
+        for (qint32 s = 0; s < sides; ++s)
+            Cbx_FdIf_IJtSet->addItem(env_->fill("ZKCSMCT_JITMNYTO", {QStringLiteral("  ") + c.zkcsmct_gpnmlist[s]}),
+                                     QString::number(s + 1));
+        Cbx_FdIf_IJtSet->setCurrentIndex(0);
     }
-    Cbx_FdIf_IJtSet->clear();
-    for (qint32 s = 0; s < sides; ++s) Cbx_FdIf_IJtSet->addItem(c.zkcsmct_gpnmlist[s], QString::number(s + 1));
-    const bool canInvest = c.zkcsmct_pmtjnvnt && sides > 0;
-    Lbl_FdIf_PmtIjt->setText(c.zkcsmct_pmtjnvnt ? QString() : text("ZKCSMCT_PMTTHDIJT_NO"));
-    for (QWidget* w : {static_cast<QWidget*>(Cbx_FdIf_IJtSet), static_cast<QWidget*>(Edt_FdIf_IJtCut),
-                       static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
-        w->setEnabled(canInvest);
-    SBtn_FdIf_RwdClrIf->setVisible(kind_ != 16);
-    LstVw_UsIf->clear();
-    for (const auto& [id, user] : c.zkcsmct_usermap) {
-        const qint32 side = usercontest::sideOf(user.csmctuser_appwhich, sides);
-        LstVw_UsIf->addTopLevelItem(
-            new QTreeWidgetItem({user.csmctuser_nick, side > 0 ? c.zkcsmct_gpnmlist[side - 1] : QString()}));
+    if (Edt_FdIf_SelfDtWin) Edt_FdIf_SelfDtWin->clear();
+    Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
+    SBtn_FdIf_IJtMny->setEnabled(ope.can_ThirdIjtCt());
+    // The dialog sets the choosers itself without filling their lists twice.
+    isdo_cbxijtsh = false;
+    for (size_t i = 0; i < CBx_FdIf_IjtIfSet.size(); ++i) {
+        QComboBox* box = CBx_FdIf_IjtIfSet[i];
+        if (!box) continue;
+        box->clear();
+        for (qint32 s = 0; s < sides; ++s)
+            box->addItem(env_->fill("ZKCSMCT_JTMNYIF_CAP", {QStringLiteral("  ") + c.zkcsmct_gpnmlist[s]}));
+        box->setCurrentIndex(qMin(qint32(i), sides - 1));
     }
-    LstVw_VtbIf_Now->clear();
-    for (const TKXZKCntUsVsTableInfo& row : c.zkcsmct_nowvtlist)
-        LstVw_VtbIf_Now->addTopLevelItem(new QTreeWidgetItem({row.usvt_usnick_1, row.usvt_usnick_2}));
-    PgCtrl_All->setEnabled(true);
+    isdo_cbxijtsh = true;
+    for (size_t i = 0; i < LstVw_FdIf_IjtIfSet.size(); ++i)
+        if (LstVw_FdIf_IjtIfSet[i].caption)
+            LstVw_FdIf_IjtIfSet[i].caption->setText(
+                env_->fill("ZKCSMCT_JTMNYIF_CAP", {qint32(i) < sides ? c.zkcsmct_gpnmlist[qint32(i)] : QString()}));
+}
+
+void TDlgCsmCtIfPages::to_ShowJtMnyList_CbxSel(qint32 selidx, qint32 i) {
+    if (i < 0 || i > 1 || !LstVw_FdIf_IjtIfSet[size_t(i)].model) return;
+    TDlgCsmCtIfList& l = LstVw_FdIf_IjtIfSet[size_t(i)];
+    if (selidx < 0 || selidx > 3) return;
+    const TKXZKCsmCntClrOpe ope(shown_, *env_);
+    const qint64 sum = l.model->addDtToLstVw_CsmJitMny_Sum(ope.get_JtMnyLst(selidx + 1));
+    l.sum->setText(text("CAP_BETTOTAL") + QStringLiteral(" : ") + TKXGoUtils::to_splitMoneyStr(sum));
+}
+
+void TDlgCsmCtIfPages::reFresh_IjtInfo() {
+    using K = TDlgCsmCtIfKind;
+    if (kind_.ijt == K::Ijt::None) return;
+    if (kind_.ijt == K::Ijt::Winner) {
+        TDlgCsmCtIfList& l = LstVw_FdIf_IjtIfSet[0];
+        const TKXZKCsmCntClrOpe ope(shown_, *env_);
+        const qint64 sum = l.model->addDtToLstVw_CsmJitMny_Sum(ope.get_JtMnyLst(0));
+        l.sum->setText(text("CAP_BETTOTAL") + QStringLiteral(" : ") + TKXGoUtils::to_splitMoneyStr(sum));
+        return;
+    }
+    for (qint32 i = 0; i < 2; ++i)
+        to_ShowJtMnyList_CbxSel(CBx_FdIf_IjtIfSet[size_t(i)] ? CBx_FdIf_IjtIfSet[size_t(i)]->currentIndex() : i, i);
+}
+
+// The entrant, investment and pairing lists from a fresh copy of the record.
+void TDlgCsmCtIfPages::showLists() {
+    shown_ = *csmcnt_obj;
+    const TKXZKCsmCntClrOpe ope(shown_, *env_);
+    const qint32 sides = qBound(0, qint32(shown_.zkcsmct_gpnmlist.size()), 4);
+    if (kind_.kind <= 14) {
+        for (qint32 s = 0; s < 4; ++s) {
+            TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[size_t(s)];
+            if (!l.model) continue;
+            const bool used = s < qMax(sides, 2);
+            l.view->setVisible(used);
+            l.caption->setVisible(used);
+            l.model->addDtToLstVw_RgsUsLst(used ? ope.get_RgsUsLst(s + 1)
+                                                : std::vector<const TKXZKCsmCntUserInfo*>{});
+            const QString name = s < sides ? shown_.zkcsmct_gpnmlist[s] : QString();
+            l.caption->setText(env_->fill("ZKCSMCT_USRGSLT_CAP", {QStringLiteral(" 【 ") + name + QStringLiteral(" 】")}) +
+                               QStringLiteral(" 【 ") + text("CAP_BETTOTAL") + QStringLiteral(" : ") +
+                               QString::number(l.rows()) + QStringLiteral(" 】"));
+        }
+    } else {
+        std::vector<const TKXZKCsmCntUserInfo*> all;
+        all.reserve(shown_.zkcsmct_usermap.size());
+        for (const auto& [id, user] : shown_.zkcsmct_usermap) all.push_back(&user);
+        TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[0];
+        l.model->addDtToLstVw_RgsUsLst(all);
+        l.caption->setText(text("CAP_BETTOTAL") + QStringLiteral(" : ") + QString::number(l.rows()));
+    }
+    reFresh_IjtInfo();
+    const auto rowsOf = [](const std::vector<TKXZKCntUsVsTableInfo>& list) {
+        std::vector<const TKXZKCntUsVsTableInfo*> rows;
+        rows.reserve(list.size());
+        for (const TKXZKCntUsVsTableInfo& r : list) rows.push_back(&r);
+        return rows;
+    };
+    if (LstVw_VtbIf_Now.model) LstVw_VtbIf_Now.model->addDtToLstVw_VtbIfLst(rowsOf(shown_.zkcsmct_nowvtlist));
+    if (LstVw_VtbIf_His.model) {
+        LstVw_VtbIf_His.model->addDtToLstVw_VtbIfLst(rowsOf(shown_.zkcsmct_hisvtlist));
+        // One list for both: the current pairings join the history.
+        if (!LstVw_VtbIf_Now.model)
+            LstVw_VtbIf_His.model->addDtToLstVw_VtbIfLst(rowsOf(shown_.zkcsmct_nowvtlist), false);
+    }
+    for (TDlgCsmCtIfList* l : {&LstVw_VtbIf_Now, &LstVw_VtbIf_His})
+        if (l->selAll) {
+            const QSignalBlocker quiet(l->selAll);
+            l->selAll->setChecked(false);
+        }
+    if (Lbl_CtResult) Lbl_CtResult->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCntResult_Str());
+}
+
+// Kind 16: a column click orders the entrants by it, turning the direction
+// each time; lists of fewer than 3 rows stay as they are.
+void TDlgCsmCtIfPages::LstVw_UsIf_RgsLstColumnClick(int column) {
+    TDlgCsmCtIfList& l = LstVw_UsIf_RgsLst[0];
+    if (l.rows() < 3) return;
+    comp_fq = !comp_fq;
+    comp_sort = column >= 1 && column <= 5 ? column : 2;
+    l.model->sortRows_Plg(comp_sort, comp_fq);
+}
+
+// Kind 16: the ready buttons by the own ready status (0 may not, 1 may
+// report ready, 2 waits to be paired, 3 plays); managers never.
+void TDlgCsmCtIfPages::showReadyState() {
+    if (!SBtn_BsIf_RdyGm[0]) return;
+    const qint32 st = csmcnt_obj ? csmcnt_obj->zkcsmct_plgstatus_self : 0;
+    const bool manages = env_->self && env_->self->ustype_CanMnyZKCntRm();
+    for (TKXImgGdiBitBtn* b : SBtn_BsIf_RdyGm) {
+        b->setCaption(text(st == 2 ? "GAME_CTGMCNL" : "GAME_CTGMRDY"));
+        b->setEnabled(!manages && (st == 1 || st == 2));
+    }
+}
+
+void TDlgCsmCtIfPages::doSnd_GmRdyOrCnl() {
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return;
+    }
+    const qint32 st = csmcnt_obj->zkcsmct_plgstatus_self;
+    if ((st != 1 && st != 2) || (env_->self && env_->self->ustype_CanMnyZKCntRm())) return;
+    if (host_.sendGmRdy(cnt_seqid, st == 1)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+// Refused: the dialog stays; accepted: the user is told to wait for his
+// pairing, and the dialog closes.
+void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) {
+    setCtrlSk_Enb(true, text(retcode == 0 ? "USGP_MNY_OPEOK" : "USGP_MNY_OPEFAIL"));
+    if (retcode != 0) {
+        Show_NPMsgDlg(host_.errorText(retcode), 20);
+        showReadyState();
+        return;
+    }
+    if (isrdy) Show_NPMsgDlg(text("GAME_RDYSYSTP"), 20);
+    close();
+}
+
+void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {
+    if (!csmcnt_obj || cntid != cnt_seqid) return;
+    showLists();
 }
 
 void TDlgCsmCtIfPages::doRefresh_SelCnt() {
-    if (cnt_seqid.isEmpty()) return;
-    setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAREQ"));
-    host_.refresh(cnt_seqid);
-    to_ShowCntClrInfo(host_.record(cnt_seqid));
+    const qint32 page = PgCtrl_All->currentIndex();
+    TKXZKCsmCntClrInfo* held = cnt_seqid.isEmpty() ? nullptr : host_.record(cnt_seqid);
+    if (!held) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        close();
+        return;
+    }
+    to_ShowCntClrInfo(held);
+    // The management page returns to page 1.
+    sel_Page(page < pageCount() ? page : 0);
 }
 
 void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {
-    if (cnt_seqid.isEmpty() || Cbx_BsIf_RgSet->currentIndex() < 0) return;
-    if (host_.doRgs(cnt_seqid, Cbx_BsIf_RgSet->currentData().toInt()))
-        setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+    if (cnt_seqid.isEmpty()) return;
+    if (Cbx_BsIf_RgSet && Cbx_BsIf_RgSet->currentIndex() < 0) return;
+    SBtn_BsIf_Rgs->setEnabled(false);
+    if (!host_.doRgs(cnt_seqid, rgsSide())) return;
+    if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
+    for (QRadioButton* r : RBtn_Rgs)
+        if (r) r->setEnabled(false);
+    Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
-    qint64 amount = 0;
-    if (cnt_seqid.isEmpty() || Cbx_FdIf_IJtSet->currentIndex() < 0) return;
-    if (!TKXGoUtils::to_GetIntValBySplitMny(Edt_FdIf_IJtCut->text(), amount) || amount <= 0) {
-        Show_NPMsgDlg(ctx().lang.text(QStringLiteral("MSG_DATAEP_ERRIPT")).replace(QStringLiteral("%1%"),
-                                                                                   text("MNY_COPPER")),
-                      20);
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return;
     }
-    if (host_.doIjt(cnt_seqid, Cbx_FdIf_IJtSet->currentData().toString(), amount))
-        setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+    QString side;
+    if (Edt_FdIf_SelfDtWin) {
+        side = Edt_FdIf_SelfDtWin->text().trimmed();
+        if (side.isEmpty()) {
+            Show_NPMsgDlg(text("ZKCSMCT_MSG_PTIJTMASWIN"), 20);
+            return;
+        }
+    } else {
+        if (Cbx_FdIf_IJtSet->currentIndex() < 0) return;
+        side = Cbx_FdIf_IJtSet->currentData().toString();
+    }
+    qint64 amount = 0;
+    if (!TKXGoUtils::to_GetIntValBySplitMny(Edt_FdIf_IJtCut->text(), amount)) amount = 0;
+    if (!host_.doIjt(cnt_seqid, side, amount)) return;
+    QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
+    for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
+        w->setEnabled(false);
+    Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick() {
-    if (!csmcnt_obj) return;
-    std::unique_ptr<TDlgCmRwdIf> dlg = newCmRwdIf(kind_, ctx());
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return;
+    }
+    std::unique_ptr<TDlgCmRwdIf> dlg = newCmRwdIf(kind_.kind, ctx());
     if (!dlg) return;
     dlg->set_RwdInfo(csmcnt_obj->zkcsmct_chstype, sideCount(), &csmcnt_obj->zkcsmct_rwdmng);
     host_.showModal(*dlg);
 }
 
 void TDlgCsmCtIfPages::SBtn_BsIf_UsLmtClick(qint32 side) {
-    if (!csmcnt_obj || size_t(side) >= csmcnt_obj->zkcsmct_rrgslist.size()) return;
+    if (!csmcnt_obj || size_t(side) >= csmcnt_obj->zkcsmct_rrgslist.size()) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return;
+    }
     const TKXZKCsmCntRgsRstnInfo& r = csmcnt_obj->zkcsmct_rrgslist[size_t(side)];
+    if (r.csmctrgs_mark == 0 || host_.showRgsLmt(*csmcnt_obj, r)) return;
     Show_NPMsgDlg(Edt_BsIf_UsLmt[size_t(side)]->text() + QStringLiteral(" : ") + r.csmctrgs_dsc.join(u'、'), 20);
 }
 
 void TDlgCsmCtIfPages::doRec_AppRgsCtOk() {
-    to_ShowCntClrInfo(host_.record(cnt_seqid));
+    if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
+    for (QRadioButton* r : RBtn_Rgs)
+        if (r) r->setEnabled(false);
+    SBtn_BsIf_Rgs->setEnabled(false);
     Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
+    if (csmcnt_obj) showLists();
 }
 
-void TDlgCsmCtIfPages::doRec_AppRgsCtErr(qint32) {
+void TDlgCsmCtIfPages::doRec_AppRgsCtErr(qint32 errcode) {
+    if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(true);
+    for (QRadioButton* r : RBtn_Rgs)
+        if (r) r->setEnabled(true);
+    SBtn_BsIf_Rgs->setEnabled(true);
+    // Kind 13: a refusal can close its registration (the area has set the
+    // record's state), which shows at once.
+    if (kind_.kind == 13 && csmcnt_obj) doRefresh_SelCnt();
     setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+    Q_UNUSED(errcode);
 }
 
 void TDlgCsmCtIfPages::doRec_IjtCtOk(const QString& cntid, const QString&, const QString&, const QString&,
                                      const QString&) {
-    if (cntid != cnt_seqid) return;
-    to_ShowCntClrInfo(host_.record(cnt_seqid));
+    QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
+    for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
+        if (w) w->setEnabled(true);
+    if (Edt_FdIf_IJtCut) Edt_FdIf_IJtCut->setText(QStringLiteral("0"));
     Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
+    if (cntid == cnt_seqid && csmcnt_obj) showLists();
 }
 
-void TDlgCsmCtIfPages::doRec_IjtCtErr(const QString&, qint32) { setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL")); }
+void TDlgCsmCtIfPages::doRec_IjtCtErr(const QString&, qint32) {
+    QWidget* chooser = Cbx_FdIf_IJtSet ? static_cast<QWidget*>(Cbx_FdIf_IJtSet) : Edt_FdIf_SelfDtWin;
+    for (QWidget* w : {chooser, static_cast<QWidget*>(Edt_FdIf_IJtCut), static_cast<QWidget*>(SBtn_FdIf_IJtMny)})
+        if (w) w->setEnabled(true);
+    setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+}
 
 void TDlgCsmCtIfPages::doDel_CsmCtClrIf() {
     csmcnt_obj = nullptr;
@@ -374,15 +910,130 @@ void TDlgCsmCtIfPages::closeEvent(QCloseEvent* event) {
     host_.dialogClosed(dlgtp_);
 }
 
+// ---- exports
+
+void TDlgCsmCtIfPages::SBtn_DtOutClick(qint32 ope, QWidget* button) {
+    dt_ope = ope;
+    PMnu_DtOut->popup(button->mapToGlobal(QPoint(2, button->height() - 2)));
+}
+
+void TDlgCsmCtIfPages::MnuDt_ToTxtClick() { doDtOut(false); }
+
+void TDlgCsmCtIfPages::MnuDt_ToXlsClick() { doDtOut(true); }
+
+void TDlgCsmCtIfPages::doDtOut(bool book) {
+    const QString framed = csmcnt_obj ? QStringLiteral("『 ") + csmcnt_obj->zkcsmct_name + QStringLiteral(" 』 ")
+                                      : QString();
+    const bool merged = !LstVw_VtbIf_Now.model;
+    switch (dt_ope) {
+    case 1: dtOutRecord(book, true); break;
+    case 5: dtOutRecord(book, false); break;
+    case 3: dtOutList(book, LstVw_VtbIf_Now, framed + text("ZKCNT_PSOPE_LSTVSTBCAP")); break;
+    case 4:
+        dtOutList(book, LstVw_VtbIf_His, framed + text(merged ? "ZKCNT_PSOPE_LSTVSTBCAP" : "ZKCSMCT_VTBINFO_HIS"));
+        break;
+    default: break;
+    }
+}
+
+// The file to write, empty when none was chosen or an existing one is to stay.
+QString TDlgCsmCtIfPages::askFile(bool book, const QString& proposed) {
+    if (book) {
+        const QString name = get_SaveXLSFileName(proposed);
+        return Is_CanDoSvXLSFile(name) ? name : QString();
+    }
+    const QString name = get_SaveTXTFileName(proposed);
+    if (name.isEmpty() || !QFileInfo::exists(name)) return name;
+    if (Show_NPSelDlg(text("DTT_MSG_FRPSE")) != 1) return {};
+    return QFile::remove(name) ? name : QString();
+}
+
+bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return false;
+    }
+    QString msg;
+    const bool may = entrants ? canDtOut_CntUsLst(*csmcnt_obj, *env_, msg) : canDtOut_IjtInfoLst(*csmcnt_obj, *env_, msg);
+    if (!may) {
+        Show_NPMsgDlg(msg, 20);
+        return false;
+    }
+    const QString file = askFile(book, msg);
+    if (file.isEmpty()) return false;
+    TKXZKCsmCntExport out(*csmcnt_obj, *env_);
+    QString err;
+    const bool done = entrants ? (book ? out.doDtOut_XLS_CntUs(file, err, true) : out.doDtOut_Txt_CntUs(file, err, true))
+                               : (book ? out.doDtOut_XLS_IjtInfo(file, err, true) : out.doDtOut_Txt_IjtInfo(file, err, true));
+    Show_NPMsgDlg(done ? text("MSG_OPE_OK") : err, 20);
+    return done;
+}
+
+bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name) {
+    if (list.rows() == 0) {
+        Show_NPMsgDlg(text("DTT_MSG_NODTT"), 20);
+        return false;
+    }
+    if (!csmcnt_obj) {
+        Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
+        return false;
+    }
+    const QString file = askFile(book, name);
+    if (file.isEmpty()) return false;
+    // Column 0 is the blank one of the view.
+    QStringList caps;
+    QList<qint32> widths;
+    const TKXZKCsmCntListModel& m = *list.model;
+    for (int c = 1; c < m.columnCount(); ++c) {
+        caps << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        widths << m.columnWidths().value(c);
+    }
+    qint32 code = 0;
+    if (book) {
+        std::vector<TDbListStrPkg> columns(size_t(caps.size()));
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 1; c < m.columnCount(); ++c) columns[size_t(c - 1)].str_list << m.index(r, c).data().toString();
+        code = TLstvwToXLSUtil::LstvwDataToXLSFile(file, name, widths, caps, columns, {}, true);
+    } else {
+        TDbListStrPkg lines;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < m.columnCount(); ++c) cells << m.index(r, c).data().toString().simplified();
+            lines.str_list << cells.join(u'\t');
+        }
+        code = TLstvwToXLSUtil::LstvwDataToTxtFile(file, caps, lines, name, true);
+    }
+    if (code == TLstvwToXLSUtil::kWritten) Show_NPMsgDlg(text("MSG_OPE_OK"), 20);
+    else if (book) Show_NPSelDlg(text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
+    return code == TLstvwToXLSUtil::kWritten;
+}
+
+// ---- the kinds' dialogs
+
+TDlgCsmCtIFPsFanQi::TDlgCsmCtIFPsFanQi(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
+    : TDlgCsmCtIfPages(11, DLGTP_CsmCtIf_FQ, ctx, boxes, host) {}
+TDlgCsmCtIFPsDbSetDt::TDlgCsmCtIFPsDbSetDt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
+    : TDlgCsmCtIfPages(12, DLGTP_CsmCtIf_Pdb, ctx, boxes, host) {}
+TDlgCsmCtIFGrpDbSetDt::TDlgCsmCtIFGrpDbSetDt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
+    : TDlgCsmCtIfPages(13, DLGTP_CsmCtIf_Gdb, ctx, boxes, host) {}
 TDlgCsmCtIFGrpPsCheg::TDlgCsmCtIFGrpPsCheg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
     : TDlgCsmCtIfPages(14, DLGTP_CsmCtIf_Gpg, ctx, boxes, host) {}
+TDlgCsmCtIFPsItRdMt::TDlgCsmCtIFPsItRdMt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
+    : TDlgCsmCtIfPages(15, DLGTP_CsmCtIf_Prt, ctx, boxes, host) {}
+TDlgCsmCtIFPlg::TDlgCsmCtIFPlg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgCsmCtIfHost& host)
+    : TDlgCsmCtIfPages(16, DLGTP_CsmCtIf_Plg, ctx, boxes, host) {}
 
 std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext& ctx, TKXQueryBoxes& boxes,
                                                  TDlgCsmCtIfHost& host) {
-    if (kind == 14) return std::make_unique<TDlgCsmCtIFGrpPsCheg>(ctx, boxes, host);
-    const qint32 dlgtp = get_CsmCntIfDlgTp(kind);
-    if (dlgtp == 0) return nullptr;
-    return std::make_unique<TDlgCsmCtIfPages>(kind, dlgtp, ctx, boxes, host);
+    switch (kind) {
+    case 11: return std::make_unique<TDlgCsmCtIFPsFanQi>(ctx, boxes, host);
+    case 12: return std::make_unique<TDlgCsmCtIFPsDbSetDt>(ctx, boxes, host);
+    case 13: return std::make_unique<TDlgCsmCtIFGrpDbSetDt>(ctx, boxes, host);
+    case 14: return std::make_unique<TDlgCsmCtIFGrpPsCheg>(ctx, boxes, host);
+    case 15: return std::make_unique<TDlgCsmCtIFPsItRdMt>(ctx, boxes, host);
+    case 16: return std::make_unique<TDlgCsmCtIFPlg>(ctx, boxes, host);
+    default: return nullptr;
+    }
 }
 
 // ---- reward details

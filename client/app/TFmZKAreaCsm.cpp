@@ -1,5 +1,7 @@
 #include "TFmZKAreaCsm.h"
 
+#include "CDlgCsmCtRgsAtcIf.h"
+
 #include "CDlgCsmCtCrt.h"
 #include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
@@ -114,7 +116,15 @@ bool TFmZKAreaCsm::sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side) {
         form_.Show_KXFMsgDlg(msg);
         return false;
     }
-    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side);
+    // A league may ask every entrant for his personal details.
+    QStringList attached;
+    if (record.zkcsmct_cttype == 16 && record.zkcsmct_NdRgsAttInfo) {
+        if (form_.doShowDlg_CtRgsAtIf(record.zkcsmct_chstype, getDlg_CsmCtIf(16)) != 1 || !form_.Dlg_CtRgsAtIf)
+            return false;
+        const TDlgCsmCtRgsAtcIf& d = *form_.Dlg_CtRgsAtIf;
+        attached = {d.us_name, d.us_phone, d.us_ctid, d.us_sclev, d.us_area, d.us_address};
+    }
+    return sender().dSnd_CmC_AppRgs(record.zkcsmct_seqid, side, attached);
 }
 
 bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
@@ -197,6 +207,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usi
     const TKXZKCsmCntEnv e = env();
     const TKXZKCsmCntUserInfo entrant = newEntrant(usid, usnick, appjnwhich);
     TKXZKCsmCntClrOpe(*record, e).add_OneRgsUsInfo(&entrant, true);
+    showChangedLists(*record);
     if (!isSelf) return;
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
@@ -221,6 +232,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
     // The owner's own money goes into the fund; others' into their entries.
     const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
     record->add_OneIjtInfo(&ijt);
+    showChangedLists(*record);
     if (!self() || self()->user_id != ivtusid) return;
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && record->zkcsmct_owuserid != ivtusid)
@@ -389,6 +401,15 @@ void TFmZKAreaCsm::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint
         dlg->doRec_Mng_URgsOpe(cntid, rgsset, errcode, unklstok, unklstfa);
 }
 
+void TFmZKAreaCsm::showChangedLists(const TKXZKCsmCntClrInfo& record) const {
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record.zkcsmct_cttype))
+        dlg->doUpd_ShownLists(record.zkcsmct_seqid);
+}
+
+void TFmZKAreaCsm::dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_RmDel(cntid, retcode);
+}
+
 TDlgCsmCtIfInterface* TFmZKAreaCsm::mngDlg_Showing(const QString& cntid) const {
     const TKXGoUserInfo* me = self();
     const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
@@ -418,6 +439,7 @@ void TFmZKAreaCsm::dNtRec_CmC_MngURgs(const QString& cntid, qint32 rgsset, const
         const TKXZKCsmCntUserInfo entrant = newEntrant(unidlst.at(i), usnklst.at(i), rgsset);
         ope.add_OneRgsUsInfo(&entrant, true);
     }
+    showChangedLists(*record);
 }
 
 void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {
@@ -427,6 +449,12 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
     const qint32 g2 = gpidlst.size() >= 2 ? gpidlst.at(1) : -1;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).mngvd_DoUpdRgsLmt(opemark, g1, g2);
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdOk(cntid);
+}
+
+void TFmZKAreaCsm::dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdErr(cntid, errcode);
+    else showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) {
@@ -441,10 +469,17 @@ void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint3
 
 void TFmZKAreaCsm::dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_NdIsRTmGm = gtmlst;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeOk(4, cntid, true);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_plgdwtns = dwcts;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeOk(5, cntid, true);
+}
+
+void TFmZKAreaCsm::spcRefused(const QString& cntid, qint32 errcode) const {
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_OpeErr(cntid, errcode);
+    else showError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) {
@@ -452,6 +487,28 @@ void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qi
     if (!record) return;
     if (retcode == 0) record->zkcsmct_plgstatus_self = isdordy ? 2 : 1;
     else showError(retcode);
+    if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype); dlg && dlg->get_CsmCntSeqId() == cntid)
+        dlg->doRec_GmRdyOrCnl(isdordy, retcode);
+}
+
+void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                                        qint32 overmark) {
+    dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
+    if (overmark == 0) return;
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible()) dlg->doRec_Mng_NmOverOk(cntid);
+}
+
+void TFmZKAreaCsm::dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) {
+    const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
+    const bool owner = record && self() && record->zkcsmct_owuserid == self()->user_id;
+    if (owner) {
+        showError(errcode);
+        return;
+    }
+    if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible())
+        dlg->doRec_Mng_NmOverErr(cntid, errcode);
+    else
+        showError(errcode);
 }
 
 void TFmZKAreaCsm::doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdoff) {
@@ -471,13 +528,17 @@ void TFmZKAreaCsm::doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdo
 void TFmZKAreaCsm::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) {
     TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
+    TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype);
+    if (dlg && dlg->get_CsmCntSeqId() != cntid) dlg = nullptr;
     if (retcode != 0) {
-        showError(retcode);
+        if (dlg) dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
+        else showError(retcode);
         return;
     }
     record->zkcsmct_stgisactive = isdordy;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).ini_Plg_SelfGmStatus();
+    if (dlg) dlg->dRec_Cmc_PlgActvGm(isdordy, retcode);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& st) {

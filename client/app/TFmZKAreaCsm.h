@@ -103,11 +103,11 @@ public:
     void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) override;
     void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) override;
     void dRec_CmC_UpdIvtErr(qint32 errcode) override { showError(errcode); }
-    void dRec_Cmc_MngRmDel(const QString&, qint32) override {}
+    void dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) override;
     void dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) override;
-    void dRec_Cmc_MngSpcGtmLst_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngSpcGtmLst_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
     void dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) override;
-    void dRec_Cmc_MngSpcPlgDws_Err(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_Cmc_MngSpcPlgDws_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
     void dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) override { dNtRec_CmC_FSOpeOk(ope); }
     void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
     void dRec_CmC_RgsUsUpd(const QString& cntid, qint32, const QStringList& mvuslst) override {
@@ -117,7 +117,7 @@ public:
     void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override {
         dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
     }
-    void dRed_Cmc_MngVdCntErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
                              const std::vector<TDbListStrPkg>& usgmvtlst) override;
     void dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode) override { showError(errcode); }
@@ -127,10 +127,9 @@ public:
     void dRec_CmC_StgIfUpd_Err(qint32 errcode) override { showError(errcode); }
     void dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) override;
     void dRec_CmC_GmTmUpd_Err(qint32 errcode) override { showError(errcode); }
-    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr, qint32) override {
-        dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
-    }
-    void dRec_CmC_GdbNmOverErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                              qint32 overmark) override;
+    void dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override;
     void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
@@ -159,6 +158,10 @@ private:
     // An entrant with the country and group of the user, as far as known.
     TKXZKCsmCntUserInfo newEntrant(const QString& usid, const QString& usnick, qint32 side) const;
     void showError(qint32 errcode) const;
+    // A refused special operation of kind 16: the dialog that asked shows it.
+    void spcRefused(const QString& cntid, qint32 errcode) const;
+    // The open information dialog showing the contest shows its lists again.
+    void showChangedLists(const TKXZKCsmCntClrInfo& record) const;
     bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
     bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
     // Runs act on the contest's detail, asking for the detail first when it

@@ -10,6 +10,7 @@
 #include "DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/hall/CFrameHall.h"
 #include "platform/WindowMessage.h"
 
 #include <limits>
@@ -73,7 +74,6 @@ public:
     bool doIjt(const QString& cntid, const QString& side, qint64 amount) override {
         return area_.do_IjtCsmCnt(cntid, side, amount);
     }
-    void refresh(const QString& cntid) override { sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
     bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
@@ -83,6 +83,47 @@ public:
     bool sendDestroy(const QString& cntid) override { return isManager() && sender().dSnd_Cmc_MngDestroy(cntid); }
     bool sendMngURgs(const QString& cntid, qint32 side, const QStringList& nicks) override {
         return isManager() && sender().dSnd_Cmc_MngURgsOpe(cntid, side, nicks);
+    }
+    bool roomsOf(const QStringList& gmids, QList<qint32>& rooms) const override {
+        const TFrameHall* hall = form_.hallFrame();
+        QHash<QString, bool> games;
+        for (const QString& id : gmids) games.insert(id, true);
+        return hall && hall->get_RoomNumLst_ByGmid(&games, &rooms);
+    }
+    bool sendRmDel(const QString& cntid, const QList<qint32>& rooms) override {
+        return isManager() && sender().dSnd_Cmc_MngRmDel(cntid, rooms);
+    }
+    bool sendNmOver(const QString& cntid) override { return sender().dSnd_CmC_GdbNmOver(cntid); }
+    bool sendGmRdy(const QString& cntid, bool isdordy) override {
+        return sender().dSnd_Cmc_PlgRdyOrNotGm(cntid, isdordy);
+    }
+    bool showRgsLmt(const TKXZKCsmCntClrInfo& rec, const TKXZKCsmCntRgsRstnInfo& rstn) override {
+        const TKXZKCsmCntEnv e = env_();
+        if (rstn.csmctrgs_mark == kMarkLevels && form_.UsLevDic_LstMng) {
+            TDlgCmRtLmtScrInfo dlg(form_.uiContext(), e, *form_.UsLevDic_LstMng);
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
+        if (rstn.csmctrgs_mark == kMarkUsers) {
+            TDlgCmRtLmtUIdInfo dlg(form_.uiContext(), e);
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
+        return false;
+    }
+    bool sendMngVd(const QString& cntid, qint32 opemark) override {
+        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, {});
+    }
+    bool sendGmActv(const QString& cntid, bool isdoactv) override {
+        return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);
+    }
+    bool sendSpcGtm(const QString& cntid, const QString& gtmlst) override {
+        return isManager() && sender().dSnd_Cmc_MngSpcGtmLst(cntid, gtmlst);
+    }
+    bool sendSpcDws(const QString& cntid, qint32 dwcts) override {
+        return isManager() && sender().dSnd_Cmc_MngSpcPlgDws(cntid, dwcts);
     }
     QString errorText(qint32 errcode) const override { return area_.errorText(errcode); }
 

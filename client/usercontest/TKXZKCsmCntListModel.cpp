@@ -185,6 +185,26 @@ void TKXZKCsmCntListModel::sortRows() {
         });
         break;
     case L::RgsUsLst_Plg:
+        if (plgColumn_ > 0) {
+            const QString own = env_.self ? env_.self->user_id : QString();
+            const auto key = [this](const TKXZKCsmCntUserInfo& u) -> std::pair<qint32, qint32> {
+                switch (plgColumn_) {
+                case 1: return {u.csmctuser_grpid, u.csmctuser_ctyid};
+                case 2: return {u.csmctuser_pgnowst, 0};
+                case 3: return {u.csmctuser_pghisst, 0};
+                case 4: return {u.csmctuser_score, 0};
+                default: return {u.csmctuser_status == 4 ? -1 : u.csmctuser_status, 0};
+                }
+            };
+            std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+                const TKXZKCsmCntUserInfo& x = *std::get<1>(a);
+                const TKXZKCsmCntUserInfo& y = *std::get<1>(b);
+                if (!own.isEmpty() && (x.csmctuser_id == own || y.csmctuser_id == own))
+                    return x.csmctuser_id == own && y.csmctuser_id != own;
+                return plgDescending_ ? key(y) < key(x) : key(x) < key(y);
+            });
+            break;
+        }
         std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
             const TKXZKCsmCntUserInfo& x = *std::get<1>(a);
             const TKXZKCsmCntUserInfo& y = *std::get<1>(b);
@@ -244,6 +264,15 @@ void TKXZKCsmCntListModel::addDtToLstVw_VtbIfLst(const std::vector<const TKXZKCn
         if (v) rows_.emplace_back(v);
     sortRows();
     checked_.clear();
+    endResetModel();
+}
+
+void TKXZKCsmCntListModel::sortRows_Plg(qint32 column, bool descending) {
+    if (layout_ != L::RgsUsLst_Plg) return;
+    beginResetModel();
+    plgColumn_ = column >= 1 && column <= 5 ? column : 2;
+    plgDescending_ = descending;
+    sortRows();
     endResetModel();
 }
 

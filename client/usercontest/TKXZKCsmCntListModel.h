@@ -33,6 +33,11 @@ public:
     void addDtToLstVw_RgsUsLst(const std::vector<const TKXZKCsmCntUserInfo*>& list);
     void addDtToLstVw_VtbIfLst(const std::vector<const TKXZKCntUsVsTableInfo*>& list, bool emptyFirst = true);
 
+    // Kind 16's entrants in the order a column click chose: the own user
+    // first, then by column 1 group and country, 2 current stage, 3 best
+    // stage, 4 score, 5 online state (offline lowest); kept for later fills.
+    void sortRows_Plg(qint32 column, bool descending);
+
     // Check boxes of pairing lists.
     void VtbLstVw_DoIsCheckShow(bool show);
     void VtbLstVw_DoSelAllOrNot(bool select);
@@ -60,6 +65,8 @@ private:
     std::vector<Row> rows_;
     QSet<int> checked_;
     bool checks_ = false;
+    qint32 plgColumn_ = 0;  // 0: the layout's own order
+    bool plgDescending_ = true;
 };
 
 // Whether a list may be exported, with the title line of the export or the

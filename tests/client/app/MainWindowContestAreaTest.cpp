@@ -11,6 +11,9 @@
 #include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
 #include "client/app/TFmZKArea.h"
+#include "client/app/TFmZKAreaCsm.h"
+#include "client/app/CDlgCsmCtRgsAtcIf.h"
+#include "ModalAnswer.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/contest/TKXZKGameInfo.h"
@@ -544,6 +547,64 @@ TEST_F(MainWindowContestAreaTest, GroupRegistrationNoticeOnlyForRegisteredMember
     form.SETTING_DIC->INFO_USER_IsGrpCtRmd = false;
     area.zkcnt_Rec_GrpScrCt_AppOk(reply);
     EXPECT_EQ(shown, 1);
+}
+
+// A league that asks for personal details: the registration waits for the
+// details dialog, sends nothing when it is cancelled and sends the details
+// with the registration on OK.
+TEST_F(MainWindowContestAreaTest, ALeagueRegistrationCarriesTheAttachedDetails) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = QStringLiteral("7~csm~0~16~own~2026~1");
+    base.zkcnt_type = 16;
+    base.zkcnt_nowstage = 2;
+    area.rec_NewCsmCtBaseInfo(base);
+    TKXZKCsmCntClrInfo rec;
+    rec.zkcsmct_seqid = base.zkcnt_seqid;
+    rec.zkcsmct_cttype = 16;
+    rec.zkcsmct_chstype = 4;
+    rec.zkcsmct_name = QStringLiteral("阶段联赛");
+    rec.zkcsmct_owuserid = "own";
+    rec.zkcsmct_nowstage = 2;
+    rec.zkcsmct_stgisactive = true;
+    rec.zkcsmct_NdRgsAttInfo = true;
+    rec.zkcsmct_gdbrgsstus = 1;  // its registration open
+    rec.zkcsmct_rrgslist.resize(1);
+    area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+    ASSERT_TRUE(area.get_CsmCntClrInfo(rec.zkcsmct_seqid));
+    const auto registrations = [this] {
+        std::vector<QByteArray> bodies;
+        for (const auto& r : peer.received())
+            if (r.op == 3816) bodies.push_back(r.body);
+        return bodies;
+    };
+
+    qint32 askedGame = -1;
+    apptest::answerNextModal<TDlgCsmCtRgsAtcIf>(form, [&](TDlgCsmCtRgsAtcIf& d) {
+        askedGame = d.now_chstp;
+        d.reject();
+    });
+    EXPECT_FALSE(area.do_RgsCsmCnt(rec.zkcsmct_seqid, 0));
+    EXPECT_EQ(askedGame, 4);
+    QTest::qWait(100);
+    EXPECT_TRUE(registrations().empty());
+
+    apptest::answerNextModal<TDlgCsmCtRgsAtcIf>(form, [](TDlgCsmCtRgsAtcIf& d) {
+        d.Edt_Name->setText(QStringLiteral("张三"));
+        d.Edt_Phone->setText(QStringLiteral("13800138000"));
+        d.Edt_CtId->setText(QStringLiteral("110101199001011234"));
+        d.Edt_Address->setText(QStringLiteral("北京市东城区"));
+        d.SBtn_OkClick();
+    });
+    ASSERT_TRUE(area.do_RgsCsmCnt(rec.zkcsmct_seqid, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !registrations().empty(); }, 5000));
+    const QByteArray body = registrations().front();
+    const QByteArray phone("13800138000");
+    QByteArray wide;
+    for (char c : phone) wide.append('\0').append(c);
+    EXPECT_TRUE(body.contains(phone) || body.contains(wide)) << body.toHex().toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PeerContestScheduler.h"
 #include "PeerUserContests.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QTest>
 
@@ -233,6 +234,86 @@ TEST_F(UserContestProgramsTest, AContestOfEachKindIsCreatedListedAndOpened) {
     ASSERT_TRUE(ann->call("createUserContest", {{"kind", 15}, {"name", QStringLiteral("第四个比赛")}}).value("ok").toBool());
     EXPECT_TRUE(shows(*ann, QStringLiteral("您最多可同时创建3个比赛。")));
     EXPECT_EQ(sentCount(3800), 6);
+}
+
+// Both users have the information dialog of a kind-12 contest open: one
+// registers on side B from it, the other invests for side A from it, and
+// each dialog lists the new entrant and the new investment.
+TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEveryOpenDialog) {
+    PeerUserContests::Contest duel;
+    duel.id = QStringLiteral("4~csm~0~12~2026~1~D");
+    duel.ownerId = "u1009";
+    duel.owner = QStringLiteral("棋友庚");
+    duel.name = QStringLiteral("周末对抗赛");
+    duel.kind = 12;
+    duel.fee = kFee;
+    duel.investable = true;
+    duel.leastInvestment = 10000;
+    userContests().add(duel);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    const QJsonObject window{{"window", "TDlgCsmCtIFPsDbSetDt"}};
+    const auto dialogOf = [](Program& p) { return p.call("userContestDialog", {{"kind", 12}}); };
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
+        ASSERT_TRUE(p->call("setCopper", {{"copper", "100000"}}).value("ok").toBool());
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
+                               [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
+            << p->user().toStdString() << compact(p->call("boxes")).toStdString();
+    }
+
+    // Side B, chosen and registered in the dialog.
+    QJsonObject pick = window;
+    pick.insert("name", "RBtn_Rgs_2");
+    ASSERT_TRUE(ann->call("click", pick).value("ok").toBool()) << compact(ann->call("click", pick)).toStdString();
+    QJsonObject rgs = window;
+    rgs.insert("name", "SBtn_BsIf_Rgs");
+    ASSERT_TRUE(ann->call("click", rgs).value("ok").toBool()) << compact(ann->call("click", rgs)).toStdString();
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
+                               [&](const QJsonObject& d) {
+                                   const QJsonArray lists = d.value("entrants").toArray();
+                                   return lists.size() == 2 && lists.at(0).toArray().isEmpty() &&
+                                          lists.at(1).toArray().size() == 1;
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->entrants.at("demo").side, 2);
+    EXPECT_EQ(dialogOf(*ann).value("status").toString(), QStringLiteral("操作成功。"));
+
+    // Side A, backed from the other dialog's funds page with 10,000 copper.
+    QJsonObject funds = window;
+    funds.insert("name", "SBtn_Lft_2");
+    ASSERT_TRUE(bob->call("click", funds).value("ok").toBool());
+    QJsonObject amount = window;
+    amount.insert("name", "Edt_FdIf_IJtCut");
+    amount.insert("text", "10,000");
+    ASSERT_TRUE(bob->call("type", amount).value("ok").toBool());
+    QJsonObject invest = window;
+    invest.insert("name", "SBtn_FdIf_IJtMny");
+    // The page turns when the program gets to it; a refused click does nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob->call("click", invest).value("ok").toBool(); }, kWaitMs))
+        << compact(bob->call("click", invest)).toStdString();
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}},
+                               [&](const QJsonObject& d) {
+                                   const QJsonArray lists = d.value("investments").toArray();
+                                   return lists.size() == 2 && lists.at(0).toArray().size() == 1 &&
+                                          d.value("sums").toArray().at(0).toString().endsWith(QStringLiteral("10,000"));
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(dialogOf(*p)).toStdString() << compact(p->call("boxes")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->investments.at("u1001").side, QStringLiteral("1"));
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), PeerContestScheduler::kStartCopper - 10000);
+    const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestDialog_");
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    for (Program* p : {ann, bob}) {
+        QJsonObject shot = window;
+        shot.insert("file", shots + p->user() + QStringLiteral(".png"));
+        EXPECT_TRUE(p->call("grab", shot).value("ok").toBool());
+    }
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
          }},
         {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
         {"userContests", [this](const QJsonObject&) { return userContestState(form_); }},
+        {"userContestDialog",
+         [this](const QJsonObject& c) { return userContestDialog(form_, qint32(c.value("kind").toInt())); }},
         {"setCopper",
          [this](const QJsonObject& c) {
              setOwnCopper(form_, c.value("copper").toString().toLongLong());

@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QPointer>
 
 namespace programs {
@@ -98,6 +100,32 @@ bool createUserContest(TZKMForm& form, qint32 kind, const QString& name, const Q
     const QPointer<TDlgCsmCtCrt> alive(wizard);
     for (int page = 0; page < 3 && alive && alive->isVisible(); ++page) alive->Btn_NextClick();
     return true;
+}
+
+QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
+    const auto* dlg = dynamic_cast<const TDlgCsmCtIfPages*>(form.zkArea().csmEvents().getDlg_CsmCtIf(kind));
+    if (!dlg || !dlg->isVisible()) return {{"ok", false}};
+    const auto nicks = [](const TDlgCsmCtIfList& list) {
+        QJsonArray names;
+        for (int r = 0; r < list.rows(); ++r) names.append(list.model->index(r, 1).data().toString());
+        return names;
+    };
+    QJsonArray entrants;
+    for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst)
+        if (l.model) entrants.append(nicks(l));
+    QJsonArray investments;
+    QJsonArray sums;
+    for (const TDlgCsmCtIfList& l : dlg->LstVw_FdIf_IjtIfSet)
+        if (l.model) {
+            investments.append(nicks(l));
+            sums.append(l.sum->text());
+        }
+    return {{"ok", true},
+            {"contest", dlg->get_CsmCntSeqId()},
+            {"entrants", entrants},
+            {"investments", investments},
+            {"sums", sums},
+            {"status", dlg->Lbl_SysIf->text()}};
 }
 
 }  // namespace programs

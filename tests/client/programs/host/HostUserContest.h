@@ -26,5 +26,9 @@ bool operateUserContest(TZKMForm& form, const QString& cntid, qint32 opemark);
 // Double-clicks the contest's row of the hall's list; false when not listed.
 bool openUserContest(TZKMForm& form, const QString& cntid);
 bool createUserContest(TZKMForm& form, qint32 kind, const QString& name, const QStringList& sides);
+// The information dialog of the kind as its user sees it: the contest
+// shown, the nicknames of each entrant and investment list, the totals
+// and the status line.
+QJsonObject userContestDialog(TZKMForm& form, qint32 kind);
 
 }  // namespace programs
