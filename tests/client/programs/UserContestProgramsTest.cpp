@@ -1,7 +1,8 @@
 // Two real programs and the user-created contests of the test peer: both
 // list the contests; one user tries a contest whose fee is more than his
 // copper (refused before anything is sent), then registers for another;
-// the peer takes the fee, and both lists show the new entrant count.
+// the peer takes the fee, and both lists show the new entrant count. The
+// owner's start opens the rounds, whose games both play in contest rooms.
 
 #include "ProgramsFixture.h"
 
@@ -165,6 +166,104 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3810), 1);
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+// A match of two rounds: both register, the owner starts it, and each
+// round's game is played in its contest room until a player resigns. Both
+// players see the game's result in the pairing table; the first result
+// moves round 1 into the history and brings round 2 with the colours changed.
+TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
+    PeerUserContests::Contest match;
+    match.id = QStringLiteral("4~csm~0~11~2026~1~D");
+    match.ownerId = "demo";
+    match.owner = QStringLiteral("棋友乙");
+    match.name = QStringLiteral("两局番棋赛");
+    match.kind = 11;
+    match.rounds = 2;
+    userContests().add(match);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(listsUsers(*bob, match.id, 0));
+    ASSERT_TRUE(registerFor(*ann, match.id, 1));
+    ASSERT_TRUE(listsUsers(*bob, match.id, 1));
+    ASSERT_TRUE(registerFor(*bob, match.id, 2));
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, match.id, 2)) << p->user().toStdString();
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", match.id}, {"mark", 3}}).value("ok").toBool());
+
+    const auto held = [&match](Program& p) {
+        return p.call("userContests").value("entrants").toObject().value(match.id).toObject();
+    };
+    const QString annNick = peer.relay()->nicknameOf("demo");
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+    // Round 1 puts the first id (demo) first; round 2 changes the colours.
+    const struct {
+        Program* first;
+        Program* resigns;
+        qint32 winner;  // 1 the row's first user, 2 the second
+        QString users;
+    } rounds[] = {
+        {ann, bob, 1, annNick + QStringLiteral(" - ") + bobNick},
+        {bob, bob, 2, bobNick + QStringLiteral(" - ") + annNick},
+    };
+    qint32 round = 0;
+    for (const auto& r : rounds) {
+        ++round;
+        SCOPED_TRACE(round);
+        const qint32 room = PeerUserContests::kFirstRoom + round - 1;
+        // The round's one pairing, its game on in a room of its own.
+        const auto paired = [&](const QJsonObject& s) {
+            const QJsonObject c = s.value("entrants").toObject().value(match.id).toObject();
+            const QJsonArray current = c.value("current").toArray();
+            return c.value("round").toInt() == round && current.size() == 1 &&
+                   current.at(0).toObject().value("users").toString() == r.users &&
+                   current.at(0).toObject().value("status").toInt() == 3 &&
+                   c.value("history").toArray().size() == round - 1;
+        };
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, paired, kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        }
+        ASSERT_TRUE(r.first->waitFor({{"cmd", "modal"}},
+                                     [](const QJsonObject& m) {
+                                         return m.value("controls").toObject().contains("RdBtn_Fst");
+                                     },
+                                     kWaitMs));
+        ASSERT_TRUE(r.first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        for (Program* p : {ann, bob})
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        for (Program* p : {ann, bob}) {
+            const bool reminded = p->modal() == "TDlgCntRemind";
+            EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        }
+        ASSERT_TRUE(r.resigns->click(room, "Btn_ToLoss"));
+
+        // Both see the result: the game's row decided, in the history once
+        // the next round has come.
+        const auto decided = [&](const QJsonObject& s) {
+            const QJsonObject c = s.value("entrants").toObject().value(match.id).toObject();
+            const QJsonArray rows = c.value(round < 2 ? "history" : "current").toArray();
+            if (rows.size() != 1) return false;
+            const QJsonObject row = rows.at(0).toObject();
+            return row.value("round").toInt() == round && row.value("status").toInt() == 5 &&
+                   row.value("winner").toInt() == r.winner && row.value("result").toString() == "-1";
+        };
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, decided, kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        }
+    }
+    // Two rounds played: nothing further is paired.
+    EXPECT_EQ(userContests().find(match.id)->round, 2);
+    EXPECT_EQ(held(*ann).value("round").toInt(), 2);
 }
 
 // The owner creates a contest of each kind through its wizard: the peer
