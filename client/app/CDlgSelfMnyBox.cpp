@@ -143,6 +143,7 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
     int shopTop = 0;
     if (kind == kPanelDiamond) {
         fmshop_dmd = newShop(page);
+        fmshop_dmd->nameControls(QStringLiteral("Dmd"));
     } else {
         auto& tabs = kind == kPanelBuy ? buybtn_list : sfwbtn_list;
         auto& shops = kind == kPanelBuy ? fmlist_buy : fmlist_sfow;
@@ -154,6 +155,8 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
             tabs[size_t(i)] = halldlg::makeButton(page, name.constData(), text(kTabKeys[i]), ctx());
             tabs[size_t(i)]->setGeometry(4 + i * 104, 2, 100, 28);
             shops[size_t(i)] = newShop(nullptr);
+            shops[size_t(i)]->nameControls((kind == kPanelBuy ? QStringLiteral("BuyT") : QStringLiteral("SfOw")) +
+                                           QString::number(i + 1));
             notebook->addWidget(shops[size_t(i)]);
             connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook, [notebook, i] { notebook->setCurrentIndex(i); });
         }

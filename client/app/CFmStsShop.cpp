@@ -195,6 +195,19 @@ TFmStsShop::TFmStsShop(const TKXUiContext& ctx, const TZKPropsTMnger& props, QWi
     setFixedSize(4 * (kPanelW + 4) + 4, pagerTop + 30);
 }
 
+void TFmStsShop::nameControls(const QString& shop) {
+    setObjectName(QStringLiteral("FmShop_") + shop);
+    for (size_t i = 0; i < stslist_mpnl.size(); ++i) {
+        TFmStsOnePnl* panel = stslist_mpnl[i];
+        const QString suffix = QStringLiteral("_%1_%2").arg(shop).arg(i + 1);
+        panel->setObjectName(QStringLiteral("Pnl_Sts") + suffix);
+        panel->SBtn_Op->setObjectName(QStringLiteral("SBtn_Op") + suffix);
+        panel->SBtn_DoUse->setObjectName(QStringLiteral("SBtn_DoUse") + suffix);
+        panel->Edt_Ct->setObjectName(QStringLiteral("Edt_Ct") + suffix);
+        panel->Lbl_SPc->setObjectName(QStringLiteral("Lbl_SPc") + suffix);
+    }
+}
+
 void TFmStsShop::set_StsPnlType(qint32 stype) {
     kind_ = stype;
     for (TFmStsOnePnl* p : stslist_mpnl) p->set_StsPnlType(stype);

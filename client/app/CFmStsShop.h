@@ -61,6 +61,9 @@ public:
     TFmStsShop(const TKXUiContext& ctx, const TZKPropsTMnger& props, QWidget* parent);
 
     void set_StsPnlType(qint32 stype);
+    // Names the shop and its panels' controls after shop, so that each
+    // control of the money box has a name of its own.
+    void nameControls(const QString& shop);
     void setFm_Ids(const QList<qint32>& stsids);
     void setFm_Ids(const QList<TZKPropsCtInfo>& stsids);
     void doPage_Next();
