@@ -4,14 +4,12 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
+#include "client/hall/HallDlgWidgets.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
-
-#include <functional>
 
 using namespace cmrtlmt;
 
@@ -39,25 +37,6 @@ private:
     qint32 gpid_;
 };
 
-// Runs a function when the watched label is clicked.
-class ClickFilter final : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> clicked) : QObject(parent), clicked_(std::move(clicked)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) clicked_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> clicked_;
-};
-
-void onClick(QLabel* label, std::function<void()> clicked) {
-    label->installEventFilter(new ClickFilter(label, std::move(clicked)));
-}
-
 // The group's logo, or none when its number names no picture held.
 QIcon logoOf(const QList<QImage>& logos, const KXUsGrp_GrpInfo& group) {
     const qint32 index = group.zkgrp_imgidx;
@@ -82,7 +61,7 @@ TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg(const TKXUiContext& ctx, const TKXZKGroupLi
     : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_GpAll(new QTreeWidget(Panel_SPF_ContBase)),
       LstVw_GpSel(new QTreeWidget(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
       RdBtn_All(new QRadioButton(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_AnyGrp(new QLabel(Panel_SPF_ContBase)), Lbl_AsgGrp(new QLabel(Panel_SPF_ContBase)),
+      Lbl_AnyGrp(new TKXClickLabel(Panel_SPF_ContBase)), Lbl_AsgGrp(new TKXClickLabel(Panel_SPF_ContBase)),
       RdBtn_Sel(new QRadioButton(Panel_SPF_ContBase)), Lbl_GpAll(new QLabel(Panel_SPF_ContBase)),
       Lbl_GpSel(new QLabel(Panel_SPF_ContBase)), SBtn_TrsRgt(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
       SBtn_TrsLft(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Lbl_Note(new QLabel(Panel_SPF_ContBase)),
@@ -111,8 +90,8 @@ TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg(const TKXUiContext& ctx, const TKXZKGroupLi
     };
     radio(RdBtn_All, Lbl_AnyGrp, "ZKCSMCT_RLM_GRPANY", kGreen, Shape1->y() + 6);
     radio(RdBtn_Sel, Lbl_AsgGrp, "ZKCSMCT_RLM_GRPASG", kRed, Shape1->y() + 36);
-    onClick(Lbl_AnyGrp, [this] { Lbl_AnyGrpClick(); });
-    onClick(Lbl_AsgGrp, [this] { Lbl_AsgGrpClick(); });
+    connect(Lbl_AnyGrp, &TKXClickLabel::clicked, this, &TDlgCmRtLmtGrpAsg::Lbl_AnyGrpClick);
+    connect(Lbl_AsgGrp, &TKXClickLabel::clicked, this, &TDlgCmRtLmtGrpAsg::Lbl_AsgGrpClick);
     connect(RdBtn_All, &QRadioButton::clicked, this, &TDlgCmRtLmtGrpAsg::RdBtn_AllClick);
     connect(RdBtn_Sel, &QRadioButton::clicked, this, &TDlgCmRtLmtGrpAsg::RdBtn_SelClick);
     Bevel1->setFrameShape(QFrame::HLine);

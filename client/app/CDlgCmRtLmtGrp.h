@@ -18,6 +18,7 @@ class QFrame;
 class QLabel;
 class QRadioButton;
 class QTreeWidget;
+class TKXClickLabel;
 class TKXImgGdiBitBtn;
 
 class TDlgCmRtLmtGrpAsg final : public TXPanelSkinForm {
@@ -45,8 +46,8 @@ public:
     TKXImgGdiBitBtn* SBtnOK;
     QRadioButton* RdBtn_All;
     ImageControl* Img_CntBk;
-    QLabel* Lbl_AnyGrp;
-    QLabel* Lbl_AsgGrp;
+    TKXClickLabel* Lbl_AnyGrp;
+    TKXClickLabel* Lbl_AsgGrp;
     QRadioButton* RdBtn_Sel;
     QLabel* Lbl_GpAll;
     QLabel* Lbl_GpSel;

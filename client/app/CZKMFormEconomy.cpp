@@ -1,5 +1,8 @@
 #include "CZKMFormEconomy.h"
 
+#include "CDlgStsChgNick.h"
+#include "CDlgStsChgSysFace.h"
+#include "CDlgUsFaceSel.h"
 #include "CZKMForm.h"
 #include "DialogAccess.h"
 #include "TFmZKArea.h"
@@ -8,8 +11,11 @@
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXWordShield.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "platform/LanguageTexts.h"
+#include "platform/WindowMessage.h"
 
 namespace {
 
@@ -236,4 +242,40 @@ QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }
 
 void TZKMFormEconomy::renameSelf(const QString& newnick) {
     if (form_.USActSet_Mng && form_.USER_INFO) form_.USActSet_Mng->do_UpdNkSelf(form_.USER_INFO->user_nickname, newnick);
+}
+
+// ---- the face and nick item dialogs
+
+void TZKMFormEconomy::showChangeDialog(qint32 stsid) {
+    const bool face = stsid == TDlgStsChgSysFace::kItem;
+    const qint32 kind = face ? TDlgStsChgBase::kDlgFace : TDlgStsChgBase::kDlgNick;
+    TDlgStsChgBase* dlg =
+        form_.dialogs().getDlg_OrCreate<TDlgStsChgBase>(kind, [this, face]() -> std::unique_ptr<TDlgStsChgBase> {
+            if (face) return std::make_unique<TDlgStsChgSysFace>(form_.uiContext(), form_.queryBoxes(), *this);
+            return std::make_unique<TDlgStsChgNick>(form_.uiContext(), form_.queryBoxes(), *this);
+        });
+    if (!dlg) return;
+    dlg->sts_id = stsid;
+    if (USMnyBox_Self) USMnyBox_Self->hide();
+    form_.dialogs().showDlg_InRestore(dlg);
+}
+
+QImage TZKMFormEconomy::facePicture(const QString& faceid) const {
+    return form_.RES_MIX && !faceid.isEmpty() ? form_.RES_MIX->get_UsFace(faceid) : QImage();
+}
+
+QString TZKMFormEconomy::chooseFace() {
+    return form_.RES_MIX ? TDlgUsFaceSel::choose(form_.RES_MIX->ZKUSFaceSel_Html, &form_) : QString();
+}
+
+bool TZKMFormEconomy::Is_InWordShield(const QString& text) const {
+    return form_.WORDSHIELD_DIC && form_.WORDSHIELD_DIC->Is_InWordShield(text);
+}
+
+void TZKMFormEconomy::itemDialogClosed(qint32 dlgtp, bool requested) {
+    if (USMnyBox_Self) {
+        USMnyBox_Self->show();
+        if (requested) USMnyBox_Self->doShow_SysWaitIf(true);
+    }
+    platform::postMessage(&form_, WM_DROP_KEPTDLG, dlgtp, dlgtp);
 }

@@ -5,6 +5,7 @@
 
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
+#include "CDlgStsChgBase.h"
 #include "CDlgSysRdRwdIf.h"
 
 #include "client/economy/CZKBetToolsDef.h"
@@ -14,7 +15,10 @@
 
 class TZKMForm;
 
-class TZKMFormEconomy final : public TKXEconomyTarget, public TDlgSelfMnyBoxHost, public TZKPropsHost {
+class TZKMFormEconomy final : public TKXEconomyTarget,
+                              public TDlgSelfMnyBoxHost,
+                              public TZKPropsHost,
+                              public TDlgStsChgHost {
 public:
     explicit TZKMFormEconomy(TZKMForm& form);
     ~TZKMFormEconomy() override;
@@ -85,6 +89,13 @@ public:
     qint32 levelLimit(qint32 game) const override;
     void renameSelf(const QString& newnick) override;
     QString programFolder() const override;
+    void showChangeDialog(qint32 stsid) override;
+
+    // ---- TDlgStsChgHost
+    QImage facePicture(const QString& faceid) const override;
+    QString chooseFace() override;
+    bool Is_InWordShield(const QString& text) const override;
+    void itemDialogClosed(qint32 dlgtp, bool requested) override;
 
 private:
     void balances(const TKXMnyBalances& b);

@@ -289,9 +289,14 @@ void TZKPropsTMnger::doUse_Sts(qint32 stsid) {
 void TZKPropsTMnger::useInfoItem(qint32 stsid) {
     const bool score = stsid >= kScoreFirst && stsid <= kScoreLast;
     const bool level = stsid >= kLevelFirst && stsid <= kLevelLast;
-    if (!score && !level) return;
+    const bool change = stsid == kFace || stsid == kNick;
+    if (!score && !level && !change) return;
     if (!IsSf_OwnSts(stsid)) {
         host_.doShowMsg_InStsOrMn(text("STS_FDTLOSE"), kMessageSeconds);
+        return;
+    }
+    if (change) {
+        host_.showChangeDialog(stsid);
         return;
     }
     TKXGoUserInfo* self = host_.selfUser();

@@ -56,6 +56,8 @@ public:
     virtual void renameSelf(const QString& newnick) = 0;
     // Where the item pictures were written at start-up.
     virtual QString programFolder() const = 0;
+    // Brings up the dialog that uses the face (3001) or nick (3002) item.
+    virtual void showChangeDialog(qint32 stsid) = 0;
 };
 
 class TZKPropsTMnger {

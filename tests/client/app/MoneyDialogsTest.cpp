@@ -104,6 +104,7 @@ public:
     qint32 levelLimit(qint32) const override { return 24; }
     void renameSelf(const QString&) override {}
     QString programFolder() const override { return QString(); }
+    void showChangeDialog(qint32 stsid) override { log << "change " + QString::number(stsid); }
 
     TKXGoUserInfo self, manager;
     QStringList log;
@@ -283,6 +284,17 @@ TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     host->self.usScore_GO = -1;
     props.doUse_Sts(3003);
     EXPECT_EQ(host->log, QStringList{"2456 3003 "});
+    // The face and nick items open their dialogs when owned.
+    for (const qint32 change : {3001, 3002}) {
+        host->log.clear();
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"shown " + text("STS_FDTLOSE")});
+        host->log.clear();
+        props.doSts_SfOwn_Add(change, 1, false);
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"change " + QString::number(change)});
+    }
+    host->log.clear();
     props.dNet_Rec_StUs_Inf(3003, "1500");
     EXPECT_EQ(host->self.usScore_GO, 1500);
     EXPECT_FALSE(props.IsSf_OwnSts(3003));
