@@ -213,6 +213,14 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
         Lbl_SfOw_Dmd->setGeometry(88, kPageH - 40, 160, 30);
         Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("background:#fff8d8;color:#a60000;border:1px solid #d0b060;"));
         Lbl_SfOw_Dmd->setAlignment(Qt::AlignCenter);
+        Lbl_MoreDmd = halldlg::makeClickLabel(page, "Lbl_MoreDmd", text("STS_DMDMORCHG"));
+        QFont link = ctx().fonts.SFT_BIG.font;
+        link.setBold(true);
+        link.setUnderline(true);
+        halldlg::setLabelStyle(Lbl_MoreDmd, link, true, QColor(120, 190, 255));
+        Lbl_MoreDmd->setGeometry(256, kPageH - 40, kShopW - 256, 30);
+        Lbl_MoreDmd->setCursor(Qt::PointingHandCursor);
+        connect(Lbl_MoreDmd, &TKXClickLabel::clicked, this, &TDlgSelfMnyBox::Lbl_MoreDmdClick);
         connect(act, &TKXImgGdiBitBtn::OnClick, this, &TDlgSelfMnyBox::SBtn_DmdStsClick);
     }
     return page;
@@ -336,6 +344,11 @@ void TDlgSelfMnyBox::SBtn_BuyStsClick() {
         return;
     }
     if (host_.sendCart(kPanelBuy, items)) doShow_SysWaitIf(true);
+}
+
+void TDlgSelfMnyBox::Lbl_MoreDmdClick() {
+    host_.doRBtn_Shop();
+    close();
 }
 
 void TDlgSelfMnyBox::SBtn_RcyStsClick() {

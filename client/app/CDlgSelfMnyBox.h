@@ -15,6 +15,7 @@ class QLabel;
 class QStackedWidget;
 class QTextEdit;
 class TKXMoneyEdit;
+class TKXClickLabel;
 class TZKPropsTMnger;
 
 // What the box needs beyond the money host.
@@ -24,6 +25,8 @@ public:
     // 2452, 2454 and 2453 by panel kind; false when nothing was sent.
     virtual bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) = 0;
     virtual void doPageUrl_BuyGold() = 0;
+    // The web shop of diamonds.
+    virtual void doRBtn_Shop() = 0;
     // The hall's money-box button and the shop button work again.
     virtual void boxClosed() = 0;
     virtual QString nowText() const = 0;
@@ -58,6 +61,7 @@ public:
 
     void Btn_SdMnyClick();
     void SBtn_BuyStsClick();
+    void Lbl_MoreDmdClick();
     void SBtn_RcyStsClick();
     void SBtn_DmdStsClick();
 
@@ -66,6 +70,7 @@ public:
     QLabel* Lbl_SfOw_Gold = nullptr;
     QLabel* Lbl_SfOw_Copp = nullptr;
     QLabel* Lbl_SfOw_Dmd = nullptr;
+    TKXClickLabel* Lbl_MoreDmd = nullptr;
     TKXImgGdiBitBtn* SBtn_BuyGd = nullptr;
     QLineEdit* Edt_SdUsid = nullptr;
     TKXMoneyEdit* Edt_SdCount = nullptr;

@@ -67,6 +67,8 @@ void TZKMFormEconomy::dts_AppSndVRMny(const QString& usid) {
 void TZKMFormEconomy::showDlg_UsSelfBox(int page) {
     if (!USMnyBox_Self) {
         USMnyBox_Self = std::make_unique<TDlgSelfMnyBox>(form_.uiContext(), form_.queryBoxes(), *this);
+        USMnyBox_Self->setPictureNotice(
+            [this](const QImage& img, const QString& str, int seconds) { showPictureNotice(img, str, seconds); });
         USMnyBox_Self->do_UPdStsPnl_All();
     }
     if (TFrameHall* hall = form_.hallFrame()) hall->doSetBtnEnb_SfBox(false);
@@ -175,6 +177,8 @@ bool TZKMFormEconomy::sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) 
 
 void TZKMFormEconomy::doPageUrl_BuyGold() { form_.doPageUrl_BuyGold(); }
 
+void TZKMFormEconomy::doRBtn_Shop() { form_.doRBtn_Shop(); }
+
 void TZKMFormEconomy::boxClosed() {
     if (TFrameHall* hall = form_.hallFrame()) hall->doSetBtnEnb_SfBox(boxEnabled_);
 }
@@ -278,4 +282,28 @@ void TZKMFormEconomy::itemDialogClosed(qint32 dlgtp, bool requested) {
         if (requested) USMnyBox_Self->doShow_SysWaitIf(true);
     }
     platform::postMessage(&form_, WM_DROP_KEPTDLG, dlgtp, dlgtp);
+}
+
+// ---- picture notices
+
+void TZKMFormEconomy::showPictureNotice(const QImage& showimg, const QString& showstr, int showtm) {
+    // A kept notice is replaced by a new one.
+    Dlg_SysRwdIf = std::make_unique<TDlgSysRdRwdIf>(form_.uiContext(), form_.clock());
+    TDlgSysRdRwdIf& notice = *Dlg_SysRwdIf;
+    notice.setS_Title(form_.text("APP_TITLE"));
+    notice.do_SetShowImgAndStr(showimg, showstr, showtm);
+    notice.setWindowFlag(Qt::WindowStaysOnTopHint);
+    form_.dialogs().showModelDlg_InCenter(notice, false);
+}
+
+void TZKMFormEconomy::doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) {
+    const QImage face = facePicture(faceid);
+    if (face.isNull()) return;
+    if (TDlgSelfMnyBox* box = visibleBox()) {
+        box->Show_NPMsgDlg_Img(face, text, seconds);
+        return;
+    }
+    if (!Dlg_SysRwdIf) Dlg_SysRwdIf = std::make_unique<TDlgSysRdRwdIf>(form_.uiContext(), form_.clock());
+    Dlg_SysRwdIf->do_SetShowImgAndStr(face, text, seconds);
+    form_.dialogs().showDlg_InRestore(Dlg_SysRwdIf.get());
 }

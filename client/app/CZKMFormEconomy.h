@@ -69,6 +69,7 @@ public:
                               bool isusid) override;
     bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) override;
     void doPageUrl_BuyGold() override;
+    void doRBtn_Shop() override;
     void boxClosed() override;
     QString nowText() const override;
     qint64 cartCap() const override;
@@ -90,6 +91,7 @@ public:
     void renameSelf(const QString& newnick) override;
     QString programFolder() const override;
     void showChangeDialog(qint32 stsid) override;
+    void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) override;
 
     // ---- TDlgStsChgHost
     QImage facePicture(const QString& faceid) const override;
@@ -99,6 +101,8 @@ public:
 
 private:
     void balances(const TKXMnyBalances& b);
+    // A new notice, modal, for the skinned dialogs' picture message.
+    void showPictureNotice(const QImage& showimg, const QString& showstr, int showtm);
 
     TZKMForm& form_;
     TZKPropsTMnger Props_Dic{*this};

@@ -418,7 +418,9 @@ void TZKPropsTMnger::dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr) {
         self->user_nickname = upstr;
     } else if (stsid == kFace && !upstr.isEmpty()) {
         self->user_faceid = upstr;
-        msg = text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK");
+        host_.user_upd_Self();
+        host_.doShowFaceMsg_InStsOrMn(upstr, text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK"), kMessageSeconds);
+        return;
     } else if (stsid >= kScoreFirst && stsid <= kScoreLast) {
         const qint32 game = stsid - kScoreFirst;
         *scoreOf(*self, game) = ok ? value : 0;
