@@ -142,6 +142,7 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
     int shopTop = 0;
     if (kind == kPanelDiamond) {
         fmshop_dmd = newShop(page);
+        fmshop_dmd->nameControls(QStringLiteral("Dmd"));
     } else {
         auto& tabs = kind == kPanelBuy ? buybtn_list : sfwbtn_list;
         auto& shops = kind == kPanelBuy ? fmlist_buy : fmlist_sfow;
@@ -153,6 +154,8 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
             tabs[size_t(i)] = halldlg::makeButton(page, name.constData(), text(kTabKeys[i]), ctx());
             tabs[size_t(i)]->setGeometry(4 + i * 104, 2, 100, 28);
             shops[size_t(i)] = newShop(nullptr);
+            shops[size_t(i)]->nameControls((kind == kPanelBuy ? QStringLiteral("BuyT") : QStringLiteral("SfOw")) +
+                                           QString::number(i + 1));
             notebook->addWidget(shops[size_t(i)]);
             connect(tabs[size_t(i)], &TKXImgGdiBitBtn::OnClick, notebook, [notebook, i] { notebook->setCurrentIndex(i); });
         }
@@ -209,6 +212,14 @@ QWidget* TDlgSelfMnyBox::makeShopPage(qint32 kind) {
         Lbl_SfOw_Dmd->setGeometry(88, kPageH - 40, 160, 30);
         Lbl_SfOw_Dmd->setStyleSheet(QStringLiteral("background:#fff8d8;color:#a60000;border:1px solid #d0b060;"));
         Lbl_SfOw_Dmd->setAlignment(Qt::AlignCenter);
+        Lbl_MoreDmd = halldlg::makeClickLabel(page, "Lbl_MoreDmd", text("STS_DMDMORCHG"));
+        QFont link = ctx().fonts.SFT_BIG.font;
+        link.setBold(true);
+        link.setUnderline(true);
+        halldlg::setLabelStyle(Lbl_MoreDmd, link, true, QColor(120, 190, 255));
+        Lbl_MoreDmd->setGeometry(256, kPageH - 40, kShopW - 256, 30);
+        Lbl_MoreDmd->setCursor(Qt::PointingHandCursor);
+        connect(Lbl_MoreDmd, &TKXClickLabel::clicked, this, &TDlgSelfMnyBox::Lbl_MoreDmdClick);
         connect(act, &TKXImgGdiBitBtn::OnClick, this, &TDlgSelfMnyBox::SBtn_DmdStsClick);
     }
     return page;
@@ -343,6 +354,11 @@ void TDlgSelfMnyBox::SBtn_BuyStsClick() {
         return;
     }
     if (host_.sendCart(kPanelBuy, items)) doShow_SysWaitIf(true);
+}
+
+void TDlgSelfMnyBox::Lbl_MoreDmdClick() {
+    host_.doRBtn_Shop();
+    close();
 }
 
 void TDlgSelfMnyBox::SBtn_RcyStsClick() {

@@ -19,6 +19,7 @@ class QTextEdit;
 class TKXMoneyEdit;
 class TKXZKContestDftRuleObj;
 class TKXZKGroupRcMnyObj;
+class TKXClickLabel;
 class TZKPropsTMnger;
 
 // What the box needs beyond the money host.
@@ -28,6 +29,8 @@ public:
     // 2452, 2454 and 2453 by panel kind; false when nothing was sent.
     virtual bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) = 0;
     virtual void doPageUrl_BuyGold() = 0;
+    // The web shop of diamonds.
+    virtual void doRBtn_Shop() = 0;
     // The hall's money-box button and the shop button work again.
     virtual void boxClosed() = 0;
     virtual QString nowText() const = 0;
@@ -77,6 +80,7 @@ public:
 
     void Btn_SdMnyClick();
     void SBtn_BuyStsClick();
+    void Lbl_MoreDmdClick();
     void SBtn_RcyStsClick();
     void SBtn_DmdStsClick();
 
@@ -85,6 +89,7 @@ public:
     QLabel* Lbl_SfOw_Gold = nullptr;
     QLabel* Lbl_SfOw_Copp = nullptr;
     QLabel* Lbl_SfOw_Dmd = nullptr;
+    TKXClickLabel* Lbl_MoreDmd = nullptr;
     TKXImgGdiBitBtn* SBtn_BuyGd = nullptr;
     QLineEdit* Edt_SdUsid = nullptr;
     TKXMoneyEdit* Edt_SdCount = nullptr;

@@ -195,6 +195,19 @@ TFmStsShop::TFmStsShop(const TKXUiContext& ctx, const TZKPropsTMnger& props, QWi
     setFixedSize(4 * (kPanelW + 4) + 4, pagerTop + 30);
 }
 
+void TFmStsShop::nameControls(const QString& shop) {
+    setObjectName(QStringLiteral("FmShop_") + shop);
+    for (size_t i = 0; i < stslist_mpnl.size(); ++i) {
+        TFmStsOnePnl* panel = stslist_mpnl[i];
+        const QString suffix = QStringLiteral("_%1_%2").arg(shop).arg(i + 1);
+        panel->setObjectName(QStringLiteral("Pnl_Sts") + suffix);
+        panel->SBtn_Op->setObjectName(QStringLiteral("SBtn_Op") + suffix);
+        panel->SBtn_DoUse->setObjectName(QStringLiteral("SBtn_DoUse") + suffix);
+        panel->Edt_Ct->setObjectName(QStringLiteral("Edt_Ct") + suffix);
+        panel->Lbl_SPc->setObjectName(QStringLiteral("Lbl_SPc") + suffix);
+    }
+}
+
 void TFmStsShop::set_StsPnlType(qint32 stype) {
     kind_ = stype;
     for (TFmStsOnePnl* p : stslist_mpnl) p->set_StsPnlType(stype);
@@ -267,7 +280,85 @@ TFmStsLstVw::TFmStsLstVw(const TKXUiContext& ctx, const TZKPropsTMnger& props, Q
     LstVw_Sts->header()->setMinimumSectionSize(1);
     SBtn_RmItem = halldlg::makeButton(this, "SBtn_RmItem", ctx.text("CAP_DELETE"), ctx);
     connect(SBtn_RmItem, &TKXImgGdiBitBtn::OnClick, this, &TFmStsLstVw::do_RmSts);
+    // The count editor: a white panel laid over the count cell of a row.
+    Pnl_EdtCt = make<QFrame>(LstVw_Sts->viewport(), "Pnl_EdtCt");
+    Pnl_EdtCt->setAutoFillBackground(true);
+    QPalette white = Pnl_EdtCt->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Pnl_EdtCt->setPalette(white);
+    Edt_Ct2 = make<QLineEdit>(Pnl_EdtCt, "Edt_Ct2");
+    Edt_Ct2->setAlignment(Qt::AlignCenter);
+    Edt_Ct2->setFrame(false);
+    halldlg::setDigitsOnly(Edt_Ct2, 3);
+    Pnl_EdtCt->hide();
+    connect(LstVw_Sts, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* row) { do_SetUpdVs(row, row != nullptr); });
+    connect(Edt_Ct2, &QLineEdit::textEdited, this, [this] { is_edtCt = true; });
+    connect(Edt_Ct2, &QLineEdit::returnPressed, this, [this] {
+        do_UpdCt();
+        hideEditor();
+    });
+    connect(Edt_Ct2, &QLineEdit::editingFinished, this, [this] {
+        if (Pnl_EdtCt->isVisible() && !Edt_Ct2->hasFocus()) do_SetUpdVs(nullptr, false);
+    });
     set_StsPnlType(kPanelBuy);
+}
+
+void TFmStsLstVw::hideEditor() {
+    sel_item_ = nullptr;
+    is_edtCt = false;
+    Pnl_EdtCt->hide();
+}
+
+void TFmStsLstVw::do_SetUpdVs(QTreeWidgetItem* sitem, bool ishow) {
+    do_UpdCt();
+    if (!sitem || LstVw_Sts->indexOfTopLevelItem(sitem) < 0) {
+        hideEditor();
+        return;
+    }
+    sel_item_ = sitem;
+    if (!ishow) return;
+    const QRect cell = LstVw_Sts->visualItemRect(sitem);
+    const int left = LstVw_Sts->header()->sectionPosition(POS_STNUM) - LstVw_Sts->header()->offset();
+    const int width = LstVw_Sts->header()->sectionSize(POS_STNUM);
+    Pnl_EdtCt->setGeometry(left, cell.top() + 1, width, cell.height() - 1);
+    Edt_Ct2->setGeometry(0, 0, width, cell.height() - 1);
+    Edt_Ct2->setText(sitem->text(POS_STNUM));
+    is_edtCt = false;
+    Pnl_EdtCt->show();
+    Pnl_EdtCt->raise();
+    Edt_Ct2->setFocus();
+}
+
+void TFmStsLstVw::do_UpdCt() {
+    QTreeWidgetItem* row = sel_item_;
+    if (!row || !is_edtCt || LstVw_Sts->indexOfTopLevelItem(row) < 0) return;
+    qint32 value = Edt_Ct2->text().toInt();
+    if (value <= 0) {
+        removeRow(row);
+        return;
+    }
+    bool ok = false;
+    const qint32 id = row->text(POS_STID).toInt(&ok);
+    const qint32 held = row->text(POS_STNUM).toInt();
+    if (ok && props_.get_OnePrpObj(id)) {
+        if (stlst_type == kPanelRecycle) {
+            const TZKPropsCtInfo* own = props_.get_OnePrpObj_SfOwn(id);
+            if (own) {
+                value = std::min(value, own->prp_count);
+                if (value != held) {
+                    Price_All_Gold += qint64(unitOf(id)) * (value - held);
+                    row->setText(POS_STNUM, QString::number(value));
+                    if (OnLstVwRcyChged) OnLstVwRcyChged(id, value);
+                }
+            }
+        } else if (value != held) {
+            Price_All_Gold += qint64(unitOf(id)) * (value - held);
+            row->setText(POS_STNUM, QString::number(value));
+            if (OnLstVwItemChged) OnLstVwItemChged();
+        }
+    }
+    hideEditor();
 }
 
 void TFmStsLstVw::resizeEvent(QResizeEvent*) {
@@ -348,13 +439,15 @@ qint64 TFmStsLstVw::get_PrpAllGold(const QTreeWidgetItem* calitem) const {
     return qint64(calitem->text(POS_STNUM).toInt()) * unitOf(calitem->text(POS_STID).toInt());
 }
 
-void TFmStsLstVw::do_RmSts() {
-    QTreeWidgetItem* row = LstVw_Sts->currentItem();
-    if (!row) return;
+void TFmStsLstVw::do_RmSts() { removeRow(sel_item_ ? sel_item_ : LstVw_Sts->currentItem()); }
+
+void TFmStsLstVw::removeRow(QTreeWidgetItem* row) {
+    if (!row || LstVw_Sts->indexOfTopLevelItem(row) < 0) return;
     bool ok = false;
     const qint32 id = row->text(POS_STID).toInt(&ok);
     if (!ok) return;
     Price_All_Gold -= get_PrpAllGold(row);
+    hideEditor();
     std::unique_ptr<QTreeWidgetItem>(LstVw_Sts->takeTopLevelItem(LstVw_Sts->indexOfTopLevelItem(row)));
     if (stlst_type == kPanelRecycle) {
         if (OnLstVwRcyChged) OnLstVwRcyChged(id, 0);
@@ -364,6 +457,7 @@ void TFmStsLstVw::do_RmSts() {
 }
 
 void TFmStsLstVw::ini_AllData() {
+    hideEditor();
     LstVw_Sts->clear();
     Price_All_Gold = 0;
 }

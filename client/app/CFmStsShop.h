@@ -61,6 +61,9 @@ public:
     TFmStsShop(const TKXUiContext& ctx, const TZKPropsTMnger& props, QWidget* parent);
 
     void set_StsPnlType(qint32 stype);
+    // Names the shop and its panels' controls after shop, so that each
+    // control of the money box has a name of its own.
+    void nameControls(const QString& shop);
     void setFm_Ids(const QList<qint32>& stsids);
     void setFm_Ids(const QList<TZKPropsCtInfo>& stsids);
     void doPage_Next();
@@ -98,6 +101,11 @@ public:
     void doAdd_StsToShopCart(qint32 stsid, qint32 count);
     QList<TZKPropsCtInfo> dget_StsList() const;
     void do_RmSts();
+    // Applies a count typed into the row's count editor.
+    void do_UpdCt();
+    // Applies a pending edit; then opens the editor over the row's count
+    // (with ishow) or, with no row, closes it.
+    void do_SetUpdVs(QTreeWidgetItem* sitem, bool ishow);
     QTreeWidgetItem* get_PrpItem(qint32 stsid) const;
     qint64 get_PrpAllGold(const QTreeWidgetItem* calitem) const;
     void ini_AllData();
@@ -107,6 +115,9 @@ public:
 
     QTreeWidget* LstVw_Sts = nullptr;
     TKXImgGdiBitBtn* SBtn_RmItem = nullptr;
+    QFrame* Pnl_EdtCt = nullptr;
+    QLineEdit* Edt_Ct2 = nullptr;
+    bool is_edtCt = false;
     qint64 Price_All_Gold = 0;
     qint32 stlst_type = 1;
 
@@ -115,10 +126,13 @@ protected:
 
 private:
     qint32 unitOf(qint32 stsid) const;
+    void removeRow(QTreeWidgetItem* row);
+    void hideEditor();
     QString unitText(const TZKPropsInfo& p) const;
 
     const TKXUiContext& ctx_;
     const TZKPropsTMnger& props_;
+    QTreeWidgetItem* sel_item_ = nullptr;  // the row being edited
     qint64 cap_ = 1000000000;
     qint32 rowMax_ = 999;
 };

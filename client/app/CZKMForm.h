@@ -715,6 +715,8 @@ public:
     TZKMFormEconomy& economy();
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
+    // The web shop of diamonds.
+    void doRBtn_Shop();
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
     TKXCChsTrsBean* cchsTrsBean() const { return CChsTrsBean.get(); }
     TKXIChsTrsBean* ichsTrsBean() const { return IChsTrsBean.get(); }

@@ -80,6 +80,11 @@ void TZKMForm::doPageUrl_BuyGold() {
     TKXGoUtils::doPageUrl_BuyGold(web);
 }
 
+void TZKMForm::doRBtn_Shop() {
+    FormWebJump web(*this);
+    web.doNet_LogAndJump(web.urlOf(QStringLiteral("NTURL_USBUYDMD")));
+}
+
 void TZKMForm::do_SysWaitDlg_Show(bool lockwid) { do_SysWaitDlg_Show(text("CAP_WAITMSG_DATAUPD"), lockwid); }
 
 void TZKMForm::do_SysWaitDlg_Show(const QString& showmsg, bool lockwid) {

@@ -1,5 +1,8 @@
 #include "CZKMFormEconomy.h"
 
+#include "CDlgStsChgNick.h"
+#include "CDlgStsChgSysFace.h"
+#include "CDlgUsFaceSel.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
 #include "DialogAccess.h"
@@ -9,8 +12,11 @@
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXWordShield.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "platform/LanguageTexts.h"
+#include "platform/WindowMessage.h"
 
 namespace {
 
@@ -62,6 +68,8 @@ void TZKMFormEconomy::dts_AppSndVRMny(const QString& usid) {
 void TZKMFormEconomy::showDlg_UsSelfBox(int page) {
     if (!USMnyBox_Self) {
         USMnyBox_Self = std::make_unique<TDlgSelfMnyBox>(form_.uiContext(), form_.queryBoxes(), *this);
+        USMnyBox_Self->setPictureNotice(
+            [this](const QImage& img, const QString& str, int seconds) { showPictureNotice(img, str, seconds); });
         USMnyBox_Self->do_UPdStsPnl_All();
     }
     if (TFrameHall* hall = form_.hallFrame()) hall->doSetBtnEnb_SfBox(false);
@@ -170,6 +178,8 @@ bool TZKMFormEconomy::sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) 
 
 void TZKMFormEconomy::doPageUrl_BuyGold() { form_.doPageUrl_BuyGold(); }
 
+void TZKMFormEconomy::doRBtn_Shop() { form_.doRBtn_Shop(); }
+
 void TZKMFormEconomy::boxClosed() {
     if (TFrameHall* hall = form_.hallFrame()) hall->doSetBtnEnb_SfBox(boxEnabled_);
 }
@@ -247,4 +257,64 @@ QString TZKMFormEconomy::programFolder() const { return form_.RootPath_EXE; }
 
 void TZKMFormEconomy::renameSelf(const QString& newnick) {
     if (form_.USActSet_Mng && form_.USER_INFO) form_.USActSet_Mng->do_UpdNkSelf(form_.USER_INFO->user_nickname, newnick);
+}
+
+// ---- the face and nick item dialogs
+
+void TZKMFormEconomy::showChangeDialog(qint32 stsid) {
+    const bool face = stsid == TDlgStsChgSysFace::kItem;
+    const qint32 kind = face ? TDlgStsChgBase::kDlgFace : TDlgStsChgBase::kDlgNick;
+    TDlgStsChgBase* dlg =
+        form_.dialogs().getDlg_OrCreate<TDlgStsChgBase>(kind, [this, face]() -> std::unique_ptr<TDlgStsChgBase> {
+            if (face) return std::make_unique<TDlgStsChgSysFace>(form_.uiContext(), form_.queryBoxes(), *this);
+            return std::make_unique<TDlgStsChgNick>(form_.uiContext(), form_.queryBoxes(), *this);
+        });
+    if (!dlg) return;
+    dlg->sts_id = stsid;
+    if (USMnyBox_Self) USMnyBox_Self->hide();
+    form_.dialogs().showDlg_InRestore(dlg);
+}
+
+QImage TZKMFormEconomy::facePicture(const QString& faceid) const {
+    return form_.RES_MIX && !faceid.isEmpty() ? form_.RES_MIX->get_UsFace(faceid) : QImage();
+}
+
+QString TZKMFormEconomy::chooseFace() {
+    return form_.RES_MIX ? TDlgUsFaceSel::choose(form_.RES_MIX->ZKUSFaceSel_Html, &form_) : QString();
+}
+
+bool TZKMFormEconomy::Is_InWordShield(const QString& text) const {
+    return form_.WORDSHIELD_DIC && form_.WORDSHIELD_DIC->Is_InWordShield(text);
+}
+
+void TZKMFormEconomy::itemDialogClosed(qint32 dlgtp, bool requested) {
+    if (USMnyBox_Self) {
+        USMnyBox_Self->show();
+        if (requested) USMnyBox_Self->doShow_SysWaitIf(true);
+    }
+    platform::postMessage(&form_, WM_DROP_KEPTDLG, dlgtp, dlgtp);
+}
+
+// ---- picture notices
+
+void TZKMFormEconomy::showPictureNotice(const QImage& showimg, const QString& showstr, int showtm) {
+    // A kept notice is replaced by a new one.
+    Dlg_SysRwdIf = std::make_unique<TDlgSysRdRwdIf>(form_.uiContext(), form_.clock());
+    TDlgSysRdRwdIf& notice = *Dlg_SysRwdIf;
+    notice.setS_Title(form_.text("APP_TITLE"));
+    notice.do_SetShowImgAndStr(showimg, showstr, showtm);
+    notice.setWindowFlag(Qt::WindowStaysOnTopHint);
+    form_.dialogs().showModelDlg_InCenter(notice, false);
+}
+
+void TZKMFormEconomy::doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) {
+    const QImage face = facePicture(faceid);
+    if (face.isNull()) return;
+    if (TDlgSelfMnyBox* box = visibleBox()) {
+        box->Show_NPMsgDlg_Img(face, text, seconds);
+        return;
+    }
+    if (!Dlg_SysRwdIf) Dlg_SysRwdIf = std::make_unique<TDlgSysRdRwdIf>(form_.uiContext(), form_.clock());
+    Dlg_SysRwdIf->do_SetShowImgAndStr(face, text, seconds);
+    form_.dialogs().showDlg_InRestore(Dlg_SysRwdIf.get());
 }

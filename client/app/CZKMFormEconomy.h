@@ -5,6 +5,7 @@
 
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
+#include "CDlgStsChgBase.h"
 #include "CDlgSysRdRwdIf.h"
 
 #include "client/economy/CZKBetToolsDef.h"
@@ -14,7 +15,10 @@
 
 class TZKMForm;
 
-class TZKMFormEconomy final : public TKXEconomyTarget, public TDlgSelfMnyBoxHost, public TZKPropsHost {
+class TZKMFormEconomy final : public TKXEconomyTarget,
+                              public TDlgSelfMnyBoxHost,
+                              public TZKPropsHost,
+                              public TDlgStsChgHost {
 public:
     explicit TZKMFormEconomy(TZKMForm& form);
     ~TZKMFormEconomy() override;
@@ -65,6 +69,7 @@ public:
                               bool isusid) override;
     bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) override;
     void doPageUrl_BuyGold() override;
+    void doRBtn_Shop() override;
     void boxClosed() override;
     QString nowText() const override;
     qint64 cartCap() const override;
@@ -88,9 +93,19 @@ public:
     qint32 levelLimit(qint32 game) const override;
     void renameSelf(const QString& newnick) override;
     QString programFolder() const override;
+    void showChangeDialog(qint32 stsid) override;
+    void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) override;
+
+    // ---- TDlgStsChgHost
+    QImage facePicture(const QString& faceid) const override;
+    QString chooseFace() override;
+    bool Is_InWordShield(const QString& text) const override;
+    void itemDialogClosed(qint32 dlgtp, bool requested) override;
 
 private:
     void balances(const TKXMnyBalances& b);
+    // A new notice, modal, for the skinned dialogs' picture message.
+    void showPictureNotice(const QImage& showimg, const QString& showstr, int showtm);
 
     TZKMForm& form_;
     TZKPropsTMnger Props_Dic{*this};

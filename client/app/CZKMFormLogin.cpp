@@ -2,6 +2,7 @@
 // replies and the server list dialog.
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "TZKMFormHosts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -99,9 +100,7 @@ QImage TZKMFormLoginHost::facePicture(const QString& faceid) const {
     return form_.RES_MIX ? form_.RES_MIX->get_UsFace(faceid) : QImage();
 }
 
-// The face picker belongs to the item dialogs, which are not part of the
-// program yet: the choice is left as it is.
-QString TZKMFormLoginHost::chooseFace() { return {}; }
+QString TZKMFormLoginHost::chooseFace() { return form_.economy().chooseFace(); }
 
 qint32 TZKMFormLoginHost::hallOnlineUserCount() const {
     const auto* hall = qobject_cast<const TFrameHall*>(form_.frame_hall.data());

@@ -2,11 +2,13 @@
 // user-created contests: opening them, what they ask of the area, and
 // closing them.
 
+#include "CDlgCmRtLmtGrp.h"
 #include "CDlgCmRtLmtScr.h"
 #include "CDlgCmRtLmtUId.h"
 #include "CDlgCsmCtCrt.h"
 #include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 #include "DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr qint32 kMarkLevels = 1;
+constexpr qint32 kMarkGroups = 2;
 constexpr qint32 kMarkUsers = 3;
 
 class CrtHost final : public TDlgCsmCtCrtHost {
@@ -40,8 +43,12 @@ public:
             dlg.to_ShowAndSetData(kind, &rstn);
             return take(dlg, dlg.rgslmtobj, rstn);
         }
-        // The group choice is not held by this program yet: a group limit
-        // without groups lets every user register.
+        const TZKMFormGroups* groups = form_.groups();
+        if (rstn.csmctrgs_mark == kMarkGroups && groups && groups->GrpInfo_LstMng()) {
+            TDlgCmRtLmtGrpAsg dlg(form_.uiContext(), *groups->GrpInfo_LstMng(), groups->groupLogos());
+            dlg.to_ShowAndSetData(&rstn);
+            return take(dlg, dlg.rgslmtobj, rstn);
+        }
         return 2;
     }
     bool sendCreate(const TKXZKCmCCreate& request) override {

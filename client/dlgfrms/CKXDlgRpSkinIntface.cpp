@@ -61,6 +61,12 @@ int TKXDlgRpSkinIntface::Show_NPSelDlg(const QString& scapstr, const QString& sh
     return boxes_.ask(r);
 }
 
+void TKXDlgRpSkinIntface::Show_NPMsgDlg_Img(const QImage& showimg, const QString& showstr, int showtm) {
+    if (showstr.isEmpty() || !isVisible() || !notice_) return;
+    notice_(showimg, showstr, showtm);
+    if (isVisible()) activateWindow();
+}
+
 int TKXDlgRpSkinIntface::Show_SugBuyMnyDlg(const QString& showstr, const std::function<void()>& buyMoney) {
     if (!isVisible()) return 2;
     TKXQueryRequest r;

@@ -14,12 +14,17 @@ public:
     // Picks a file: (save, folder, filter, default extension, proposed name) → chosen name or empty.
     using FileChooser = std::function<QString(bool save, const QString& folder, const QString& filter,
                                               const QString& ext, const QString& proposed)>;
+    // Shows a picture (null: none) and a text for a number of seconds in the
+    // main window's notice, modally.
+    using PictureNotice = std::function<void(const QImage& showimg, const QString& showstr, int showtm)>;
 
     TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QWidget* parent = nullptr);
 
     virtual void to_PaintInnerBkImg(bool rpttsbtns) = 0;
 
     void Show_NPMsgDlg(const QString& showstr, int showtm);
+    // Nothing for an empty text or a hidden dialog; this dialog is active again afterwards.
+    void Show_NPMsgDlg_Img(const QImage& showimg, const QString& showstr, int showtm);
     int Show_NPSelDlg(const QString& showstr);
     int Show_NPSelDlg(const QString& scapstr, const QString& showstr);
     int Show_NPSelDlg(const QString& scapstr, const QString& showstr, const QString& okbtncap, const QString& cancalcap);
@@ -34,6 +39,7 @@ public:
     bool Is_CanDoSvXLSFile(const QString& fname);
 
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    void setPictureNotice(PictureNotice notice) { notice_ = std::move(notice); }
     bool self_show = false;
 
 protected:
@@ -49,4 +55,5 @@ private:
     const TKXUiContext& ctx_;
     TKXQueryBoxes& boxes_;
     FileChooser chooser_;
+    PictureNotice notice_;
 };

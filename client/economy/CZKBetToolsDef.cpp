@@ -289,9 +289,14 @@ void TZKPropsTMnger::doUse_Sts(qint32 stsid) {
 void TZKPropsTMnger::useInfoItem(qint32 stsid) {
     const bool score = stsid >= kScoreFirst && stsid <= kScoreLast;
     const bool level = stsid >= kLevelFirst && stsid <= kLevelLast;
-    if (!score && !level) return;
+    const bool change = stsid == kFace || stsid == kNick;
+    if (!score && !level && !change) return;
     if (!IsSf_OwnSts(stsid)) {
         host_.doShowMsg_InStsOrMn(text("STS_FDTLOSE"), kMessageSeconds);
+        return;
+    }
+    if (change) {
+        host_.showChangeDialog(stsid);
         return;
     }
     TKXGoUserInfo* self = host_.selfUser();
@@ -413,7 +418,9 @@ void TZKPropsTMnger::dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr) {
         self->user_nickname = upstr;
     } else if (stsid == kFace && !upstr.isEmpty()) {
         self->user_faceid = upstr;
-        msg = text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK");
+        host_.user_upd_Self();
+        host_.doShowFaceMsg_InStsOrMn(upstr, text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK"), kMessageSeconds);
+        return;
     } else if (stsid >= kScoreFirst && stsid <= kScoreLast) {
         const qint32 game = stsid - kScoreFirst;
         *scoreOf(*self, game) = ok ? value : 0;

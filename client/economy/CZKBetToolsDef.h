@@ -56,6 +56,11 @@ public:
     virtual void renameSelf(const QString& newnick) = 0;
     // Where the item pictures were written at start-up.
     virtual QString programFolder() const = 0;
+    // The text with the face picture of faceid, in the visible money box or
+    // else in the main window's notice; nothing when the face has no picture.
+    virtual void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) = 0;
+    // Brings up the dialog that uses the face (3001) or nick (3002) item.
+    virtual void showChangeDialog(qint32 stsid) = 0;
 };
 
 class TZKPropsTMnger {

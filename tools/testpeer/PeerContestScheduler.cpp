@@ -1,6 +1,7 @@
 #include "PeerContestScheduler.h"
 
 #include "PeerRelay.h"
+#include "PeerContestGames.h"
 #include "PeerRelayContest.h"
 
 #include "BodyReader.h"
@@ -21,16 +22,8 @@ constexpr qint32 kOpCancelled = 3554;
 constexpr qint32 kOpRound = 3555;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpCounts = 3602;
-constexpr qint32 kOpRoomNotStarted = 5005;
-constexpr qint32 kOpAgreeResult = 5115;
-constexpr qint32 kOpSurrender = 5118;
-constexpr qint32 kOpTimeOver = 5119;
-constexpr qint32 kOpDrawAnswer = 5125;
 constexpr qint32 kCopperMoney = 3;
 constexpr qint32 kLastLevel = 14;
-constexpr qint32 kStatusOver = 5;
-constexpr qint32 kStartCountdown = 3;
-constexpr qint32 kPlayerScore = 1500;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
@@ -49,12 +42,6 @@ net::SequenceBuilder& money(net::SequenceBuilder& b, qint32 kind, qint64 copper)
         .string(QString::number(copper));
 }
 
-std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
-    if (const auto room = serInteger(message.MSG_Body.get())) return room;
-    BodyReader r(message);
-    const qint32 room = r.integer(0);
-    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
-}
 
 }  // namespace
 
@@ -155,55 +142,28 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
     const qint32 room = nextRoom_++;
     const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
     const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(game).arg(one.level) + when;
-    Game played{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"), {one.userId, two.userId}};
+    const peergames::Game played{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"),
+                                 {one.userId, two.userId}};
     rooms_[room] = played;
-    const auto gameRecord = [&] {
-        net::SequenceBuilder g;
-        g.string(played.game).integer(room);
-        for (const Entry& e : {one, two}) {
-            const QString nick = nickname_(e.userId);
-            g.string(e.userId).string(nick).integer(kPlayerScore).integer(0).integer(0);
-        }
-        g.boolean(true).integer(0).integer(-1).string(QString());
-        return g;
-    };
     sendAll(links, kOpRound, [&] {
+        net::SequenceBuilder record;
+        peergames::addGameFields(record, played, room, 0, nickname_);
         net::SequenceBuilder round;
         round.string(played.contest).integer(1);
-        round.sequence(net::SequenceBuilder().sequence(gameRecord()));
+        round.sequence(net::SequenceBuilder().sequence(record));
         round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
         return round.build();
     });
-    net::SequenceBuilder users;
-    users.string(one.userId).string(two.userId);
-    net::SequenceBuilder start;
-    start.integer(room).string(played.contest).string(played.game);
-    for (const Entry& e : {one, two}) start.string(e.userId).string(nickname_(e.userId)).integer(e.level).integer(kPlayerScore);
-    start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
-    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
-    games_.handle(*one.link, put, links);
+    peergames::putOn(games_, *one.link, room, played, {one.level, two.level}, nickname_, links);
 }
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
-    const qint32 op = message.get_Head_Operation();
-    const auto room = roomOf(message);
-    const auto it = room ? rooms_.find(*room) : rooms_.end();
-    if (it == rooms_.end()) return;
-    const Game& game = it->second;
-    const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
-    BodyReader r(message);
-    if (op == kOpSurrender) {
-        report(*room, other, QStringLiteral("-1"), links);
-    } else if (op == kOpTimeOver) {
-        report(*room, other, QStringLiteral("-2"), links);
-    } else if (op == kOpAgreeResult) {
-        const QString winner = r.string(1);
-        const QString score = r.string(2);
-        if (r.ok()) report(*room, winner, score, links);
-    } else if (op == kOpDrawAnswer && r.boolean(1) && r.ok()) {
-        report(*room, QString(), QStringLiteral("0"), links);
-    }
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? nullptr : &it->second.ids;
+    });
+    if (ended) report(ended->room, ended->winner, ended->score, links);
 }
 
 // [contest, game, status, winner (1 the first player, 2 the second, 0 none), score].
@@ -211,14 +171,14 @@ void PeerContestScheduler::report(qint32 room, const QString& winner, const QStr
                                   const std::vector<RelayLink*>& links) {
     const auto it = rooms_.find(room);
     if (it == rooms_.end()) return;
-    const Game game = it->second;
+    const peergames::Game game = it->second;
     rooms_.erase(it);
-    const qint32 code = winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+    const qint32 code = peergames::sideOf(game, winner);
     sendAll(links, kOpGameStatus, [&] {
         return net::SequenceBuilder()
             .string(game.contest)
             .string(game.game)
-            .integer(kStatusOver)
+            .integer(peergames::kStatusOver)
             .integer(code)
             .string(score)
             .build();

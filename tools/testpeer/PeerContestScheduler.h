@@ -10,6 +10,7 @@
 // clients learn its result (3557).
 
 #include "CKXGOSEROBJ.h"
+#include "PeerContestGames.h"
 
 #include <QString>
 
@@ -53,11 +54,6 @@ private:
         QString userId;
         qint32 level;
     };
-    struct Game {
-        QString contest;
-        QString game;
-        std::array<QString, 2> ids;
-    };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(qint32 game, const std::vector<RelayLink*>& links);
@@ -70,7 +66,7 @@ private:
     std::array<std::vector<Entry>, kGames> registered_;
     std::map<QString, qint64> copper_;
     std::map<QString, qint32> refusals_;
-    std::map<qint32, Game> rooms_;
+    std::map<qint32, peergames::Game> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "PeerLeagueScheduler.h"
 
 #include "PeerRelay.h"
+#include "PeerContestGames.h"
 #include "PeerRelayContest.h"
 
 #include "BodyReader.h"
@@ -23,18 +24,10 @@ constexpr qint32 kOpNewLeague = 3561;
 constexpr qint32 kOpNewGames = 3562;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpStanding = 3583;
-constexpr qint32 kOpRoomNotStarted = 5005;
-constexpr qint32 kOpAgreeResult = 5115;
-constexpr qint32 kOpSurrender = 5118;
-constexpr qint32 kOpTimeOver = 5119;
 constexpr qint32 kStageNextAndOpen = 2;
-constexpr qint32 kStatusWaiting = 3;
-constexpr qint32 kStatusOver = 5;
 constexpr qint32 kResultWin = 1;
 constexpr qint32 kResultLoss = 2;
 constexpr qint32 kWinPoints = 2;
-constexpr qint32 kStartCountdown = 3;
-constexpr qint32 kPlayerScore = 1500;
 constexpr qint32 kLeagueSerial = 9;
 const char* const kDate = "2026-01-01";
 
@@ -46,12 +39,6 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(link, op, body());
 }
 
-std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
-    if (const auto room = serInteger(message.MSG_Body.get())) return room;
-    BodyReader r(message);
-    const qint32 room = r.integer(0);
-    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
-}
 
 // The single text of a request whose body is one String.
 std::optional<QString> textOf(const TKXGONETSERMessage& message) { return serString(message.MSG_Body.get()); }
@@ -173,51 +160,31 @@ void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links
     level.ready.erase(level.ready.begin(), level.ready.begin() + 2);
     const qint32 room = nextRoom_++;
     const qint32 serial = nextGame_++;
+    const QString levelid = levelId(code);
     Game game{code,
-              QStringLiteral("3~%1~%2~%3~%1~%4~20:00~1~%5")
-                  .arg(kLeagueSerial)
-                  .arg(game_.value_or(0))
-                  .arg(code)
-                  .arg(QLatin1String(kDate))
-                  .arg(serial),
-              {one->userId(), two->userId()},
+              {levelid,
+               QStringLiteral("3~%1~%2~%3~%1~%4~20:00~1~%5")
+                   .arg(kLeagueSerial)
+                   .arg(game_.value_or(0))
+                   .arg(code)
+                   .arg(QLatin1String(kDate))
+                   .arg(serial),
+               {one->userId(), two->userId()}},
               {one, two}};
     rooms_[room] = game;
-    const QString levelid = levelId(code);
-    // [empty, contest, game, room, player 1 (id, nick, score, country, group),
-    //  player 2 likewise, first moves first, status, winner, result, note].
     sendAll(links, kOpNewGames, [&] {
-        net::SequenceBuilder g;
-        g.string(QString()).string(levelid).string(game.game).integer(room);
-        for (const QString& id : game.ids) g.string(id).string(nickname_(id)).integer(kPlayerScore).integer(0).integer(0);
-        g.boolean(true).integer(kStatusWaiting).integer(-1).string(QString()).string(QString());
-        return net::SequenceBuilder().sequence(g).build();
+        return net::SequenceBuilder().sequence(peergames::contestGameRecord(game.played, room, nickname_)).build();
     });
-    net::SequenceBuilder users;
-    users.string(game.ids[0]).string(game.ids[1]);
-    net::SequenceBuilder start;
-    start.integer(room).string(levelid).string(game.game);
-    for (const QString& id : game.ids) start.string(id).string(nickname_(id)).integer(code).integer(kPlayerScore);
-    start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
-    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
-    games_.handle(*one, put, links);
+    peergames::putOn(games_, *one, room, game.played, {code, code}, nickname_, links);
 }
 
 void PeerLeagueScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                     const std::vector<RelayLink*>& links) {
-    const qint32 op = message.get_Head_Operation();
-    const auto room = roomOf(message);
-    const auto it = room ? rooms_.find(*room) : rooms_.end();
-    if (it == rooms_.end()) return;
-    const Game& game = it->second;
-    const QString other = from.userId() == game.ids[0] ? game.ids[1] : game.ids[0];
-    if (op == kOpSurrender || op == kOpTimeOver) {
-        report(*room, other, links);
-    } else if (op == kOpAgreeResult) {
-        BodyReader r(message);
-        const QString winner = r.string(1);
-        if (r.ok()) report(*room, winner, links);
-    }
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? nullptr : &it->second.played.ids;
+    });
+    if (ended) report(ended->room, ended->winner, links);
 }
 
 // All clients learn the result [level, game, status, winner, score]; each
@@ -228,28 +195,28 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
     const Game game = it->second;
     rooms_.erase(it);
     const QString levelid = levelId(game.code);
-    const qint32 side = winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+    const qint32 side = peergames::sideOf(game.played, winner);
     sendAll(links, kOpGameStatus, [&] {
         return net::SequenceBuilder()
             .string(levelid)
-            .string(game.game)
-            .integer(kStatusOver)
+            .string(game.played.game)
+            .integer(peergames::kStatusOver)
             .integer(side)
             .string(QStringLiteral("1:0"))
             .build();
     });
     Level& level = levels_[game.code];
-    for (size_t i = 0; i < game.ids.size(); ++i) {
-        const bool won = game.ids[i] == winner;
+    for (size_t i = 0; i < game.played.ids.size(); ++i) {
+        const bool won = game.played.ids[i] == winner;
         auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
-                                    [&](const Entrant& e) { return e.userId == game.ids[i]; });
+                                    [&](const Entrant& e) { return e.userId == game.played.ids[i]; });
         if (entrant == level.entrants.end()) continue;
         if (won) entrant->score += kWinPoints;
         else entrant->out = true;
         send(game.links[i], kOpStanding,
              net::SequenceBuilder()
                  .string(levelid)
-                 .string(game.game)
+                 .string(game.played.game)
                  .integer(won ? kResultWin : kResultLoss)
                  .integer(entrant->score)
                  .build());

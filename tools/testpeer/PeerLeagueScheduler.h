@@ -10,6 +10,7 @@
 // clients learn its result (3557) and both players their new standing (3583).
 
 #include "CKXGOSEROBJ.h"
+#include "PeerContestGames.h"
 
 #include <QString>
 
@@ -62,8 +63,7 @@ private:
     };
     struct Game {
         qint32 code;
-        QString game;
-        std::array<QString, 2> ids;
+        peergames::Game played;  // its contest is the level
         std::array<RelayLink*, 2> links;
     };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);

@@ -165,7 +165,7 @@ private:
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerRelayDraughtsContest draughtsContest_;
-    PeerUserContests userContests_{[this](const QString& id) { return nicknameOf(id); },
+    PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
     // Balances and items; the copper is the contests' copper.

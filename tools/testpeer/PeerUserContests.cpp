@@ -1,16 +1,49 @@
 #include "PeerUserContests.h"
 
 #include "PeerRelay.h"
+#include "PeerRelayContest.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
+
+#include <algorithm>
 
 namespace {
 
 using net::SequenceBuilder;
 constexpr qint32 kServerType = 1;
 
+constexpr qint32 kOpGameStatus = 3557;
+constexpr qint32 kOpNewGames = 3842;
+constexpr qint32 kOpNextRound = 3856;
+
 void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
     link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
+}
+
+// Sends every logged-in client the body that make() builds.
+void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::function<SequenceBuilder()>& make) {
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder body = make();
+        send(*link, op, body);
+    }
+}
+
+RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
+    for (RelayLink* link : links)
+        if (link && link->userId() == userId) return link;
+    return nullptr;
+}
+
+// A pairing row: game, round, user 1 (id, nick, country, group), user 2
+// likewise, user 1 first, status, winner, result, note.
+SequenceBuilder pairingRow(const PeerUserContests::Contest::Pairing& p, qint32 round,
+                           const PeerUserContests::Nickname& nickname) {
+    SequenceBuilder row;
+    row.string(p.game.game).integer(round);
+    for (const QString& id : p.game.ids) row.string(id).string(nickname(id)).integer(0).integer(0);
+    row.boolean(true).integer(p.status).integer(p.winner).string(p.score).string("");
+    return row;
 }
 
 // The 23 items of a contest base record.
@@ -186,29 +219,84 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     Contest& c = it->second;
     c.stage = 3;
     c.round = 1;
-    // Entrants paired in the order of their ids.
-    const auto pairings = [&c, &id] {
-        SequenceBuilder rows;
-        qint32 table = 0;
-        for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
-            const auto b = std::next(a);
-            SequenceBuilder row;
-            row.string(QStringLiteral("%1~%2").arg(id).arg(++table)).integer(c.round).string(a->first)
-                .string(a->second.nick).integer(0).integer(0).string(b->first).string(b->second.nick).integer(0)
-                .integer(0).boolean(true).integer(0).integer(-1).string("").string("");
-            rows.sequence(row);
-        }
-        return rows;
-    };
-    for (RelayLink* link : links) {
-        if (!link || link->userId().isEmpty()) continue;
+    sendAll(links, 3811, [&] {
         SequenceBuilder stage;
         stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(true).string("");
-        send(*link, 3811, stage);
-        SequenceBuilder round;
-        round.string(id).sequence(pairings());
-        send(*link, 3856, round);
+        return stage;
+    });
+    openRound(c, links);
+}
+
+void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& links) {
+    // Entrants paired in the order of their ids; the first of a pair moves
+    // first in odd rounds.
+    c.pairings.clear();
+    qint32 table = 0;
+    for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
+        const auto b = std::next(a);
+        Contest::Pairing p;
+        p.game = {c.id, QStringLiteral("%1~%2~%3").arg(c.id).arg(c.round).arg(++table), {a->first, b->first}};
+        if (c.round % 2 == 0) std::swap(p.game.ids[0], p.game.ids[1]);
+        p.room = nextRoom_++;
+        rooms_[p.room] = c.id;
+        c.pairings.push_back(p);
     }
+    sendAll(links, kOpNextRound, [&] {
+        SequenceBuilder rows;
+        for (const Contest::Pairing& p : c.pairings) rows.sequence(pairingRow(p, c.round, nickname_));
+        SequenceBuilder round;
+        round.string(c.id).sequence(rows);
+        return round;
+    });
+    sendAll(links, kOpNewGames, [&] {
+        SequenceBuilder games;
+        for (const Contest::Pairing& p : c.pairings)
+            games.sequence(peergames::contestGameRecord(p.game, p.room, nickname_));
+        return games;
+    });
+    for (const Contest::Pairing& p : c.pairings)
+        if (RelayLink* first = linkOf(links, p.game.ids[0]))
+            peergames::putOn(games_, *first, p.room, p.game, {0, 0}, nickname_, links);
+}
+
+void PeerUserContests::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
+                                 const std::vector<RelayLink*>& links) {
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) -> const std::array<QString, 2>* {
+        const auto contest = rooms_.find(room);
+        const auto it = contest == rooms_.end() ? contests_.end() : contests_.find(contest->second);
+        if (it == contests_.end()) return nullptr;
+        for (const Contest::Pairing& p : it->second.pairings)
+            if (p.room == room) return &p.game.ids;
+        return nullptr;
+    });
+    if (ended) report(ended->room, *ended, links);
+}
+
+// Every client learns the result [contest, game, status, winner, score];
+// the last result of a round opens the next one while rounds are left.
+void PeerUserContests::report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+    const auto held = rooms_.find(room);
+    if (held == rooms_.end()) return;
+    const auto it = contests_.find(held->second);
+    rooms_.erase(held);
+    if (it == contests_.end()) return;
+    Contest& c = it->second;
+    for (Contest::Pairing& p : c.pairings) {
+        if (p.room != room) continue;
+        p.status = peergames::kStatusOver;
+        p.winner = peergames::sideOf(p.game, ended.winner);
+        p.score = ended.score;
+        sendAll(links, kOpGameStatus, [&] {
+            SequenceBuilder result;
+            result.string(c.id).string(p.game.game).integer(p.status).integer(p.winner).string(p.score);
+            return result;
+        });
+    }
+    const bool decided = std::all_of(c.pairings.begin(), c.pairings.end(),
+                                     [](const Contest::Pairing& p) { return p.status == peergames::kStatusOver; });
+    if (!decided || c.round >= c.rounds) return;
+    ++c.round;
+    openRound(c, links);
 }
 
 void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& message,

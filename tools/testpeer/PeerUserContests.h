@@ -7,10 +7,16 @@
 // entrant and tells every client (3817), or is refused (3818). The owner's
 // investment (3819) is taken from the investor's copper and told to every
 // client (3820), or refused (3821). A created contest (3800) is held under a
-// new id and every client learns it (3801), or it is refused (3802). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
-// client learns the stage (3811) and the round's pairings (3856).
+// new id and every client learns it (3801), or it is refused (3802). The
+// owner's start (3810, mark 3) with two or more entrants opens round 1:
+// every client learns the stage (3811), the round's pairings (3856) and
+// its games (3842), and the contest game relay puts each game on in a room
+// of its own. When a game ends every client learns its result (3557); when
+// the round's games are all decided and the contest has rounds left, the
+// next round opens the same way, the players' colours changed.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerContestGames.h"
 
 #include <QString>
 
@@ -20,6 +26,7 @@
 #include <vector>
 
 class RelayLink;
+class PeerRelayContest;
 
 class PeerUserContests {
 public:
@@ -31,6 +38,7 @@ public:
     static constexpr qint32 kBadAmount = 17010;
     static constexpr qint32 kNoInvestment = 17011;
     static constexpr qint32 kBadContest = 17020;
+    static constexpr qint32 kFirstRoom = 7800;
     static constexpr qint32 kNameTaken = 17021;
 
     struct Contest {
@@ -58,13 +66,25 @@ public:
         };
         std::map<QString, Investment> investments;  // by user id
         qint32 round = 0;
+        qint32 rounds = 1;  // the peer plays this many rounds
+        struct Pairing {
+            peergames::Game game;
+            qint32 room = 0;
+            qint32 status = peergames::kStatusWaiting;
+            qint32 winner = -1;  // 1 the first user, 2 the second, 0 a draw
+            QString score;
+        };
+        std::vector<Pairing> pairings;  // the current round's
     };
 
     using Nickname = std::function<QString(const QString& userId)>;
     using CopperOf = std::function<qint64(const QString& userId)>;
     using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
-    PeerUserContests(Nickname nickname, CopperOf copperOf, SetCopper setCopper)
-        : nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
+    PeerUserContests(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper)
+        : games_(games),
+          nickname_(std::move(nickname)),
+          copperOf_(std::move(copperOf)),
+          setCopper_(std::move(setCopper)) {}
 
     void add(const Contest& contest) { contests_[contest.id] = contest; }
     const Contest* find(const QString& id) const;
@@ -75,6 +95,8 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Clients that logged in and have not had the contests get them.
     void announce(const std::vector<RelayLink*>& links);
+    // A frame the contest game relay took: a contest game that ended is reported.
+    void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A connection went away.
     void drop(const RelayLink& link) { told_.erase(&link); }
 
@@ -84,6 +106,11 @@ private:
     void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void investment(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Pairs the entrants for the contest's current round and puts the games on.
+    void openRound(Contest& c, const std::vector<RelayLink*>& links);
+    void report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links);
+
+    PeerRelayContest& games_;
 
     Nickname nickname_;
     CopperOf copperOf_;
@@ -91,4 +118,6 @@ private:
     std::map<QString, Contest> contests_;
     std::map<const RelayLink*, std::set<QString>> told_;
     qint32 created_ = 0;
+    std::map<qint32, QString> rooms_;  // the contest of each running game
+    qint32 nextRoom_ = kFirstRoom;
 };

@@ -81,6 +81,7 @@ public:
         return true;
     }
     void doPageUrl_BuyGold() override { log << "buy gold"; }
+    void doRBtn_Shop() override { log << "diamond shop"; }
     void boxClosed() override { log << "closed"; }
     QString nowText() const override { return QStringLiteral("2026-12-15 03:30:00"); }
     qint64 cartCap() const override { return 1000; }
@@ -114,6 +115,10 @@ public:
     qint32 levelLimit(qint32) const override { return 24; }
     void renameSelf(const QString&) override {}
     QString programFolder() const override { return QString(); }
+    void showChangeDialog(qint32 stsid) override { log << "change " + QString::number(stsid); }
+    void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32) override {
+        log << "face " + faceid + u' ' + text;
+    }
 
     TKXGoUserInfo self, manager;
     KXUsGrp_GrpInfo star;
@@ -335,6 +340,76 @@ TEST_F(MoneyDialogs, AnExchangeIsRefusedWhenTheDiamondsDoNotCoverIt) {
     EXPECT_EQ(host->log, QStringList{"cart 3 3003x1"});
 }
 
+TEST_F(MoneyDialogs, ACartRowsCountIsEditedInItsRow) {
+    auto box = openBox();
+    // Typed into the row's count editor and confirmed with Enter.
+    const auto edit = [](TFmStsLstVw& cart, int row, const char* typed) {
+        emit cart.LstVw_Sts->itemDoubleClicked(cart.LstVw_Sts->topLevelItem(row), 1);
+        EXPECT_TRUE(cart.Pnl_EdtCt->isVisible());
+        cart.Edt_Ct2->selectAll();
+        QTest::keyClicks(cart.Edt_Ct2, QString::fromLatin1(typed));
+        QTest::keyClick(cart.Edt_Ct2, Qt::Key_Return);
+        EXPECT_FALSE(cart.Pnl_EdtCt->isVisible());
+    };
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    TFmStsLstVw& buy = *box->fmlsvw_buysts;
+    box->fmlist_buy[0]->stslist_mpnl[0]->Edt_Ct->setText("3");
+    box->fmlist_buy[0]->stslist_mpnl[0]->do_RcyOrBuySts();
+    ASSERT_EQ(buy.Price_All_Gold, 30);
+    emit buy.LstVw_Sts->itemDoubleClicked(buy.LstVw_Sts->topLevelItem(0), 1);
+    EXPECT_EQ(buy.Edt_Ct2->text(), "3");
+    shoot(*box, "money_box_cart_editor.png");
+    buy.do_SetUpdVs(nullptr, false);  // closed with nothing typed: nothing changes
+    EXPECT_FALSE(buy.Pnl_EdtCt->isVisible());
+    EXPECT_EQ(buy.Price_All_Gold, 30);
+    edit(buy, 0, "7");
+    EXPECT_EQ(buy.LstVw_Sts->topLevelItem(0)->text(TFmStsLstVw::POS_STNUM), "7");
+    EXPECT_EQ(buy.Price_All_Gold, 70);
+    EXPECT_EQ(box->Lbl_ToTal->text(), "70");
+    edit(buy, 0, "0");  // none: the row goes
+    EXPECT_EQ(buy.LstVw_Sts->topLevelItemCount(), 0);
+    EXPECT_EQ(buy.Price_All_Gold, 0);
+
+    // Recycling: no more than the own three whistles, 400 copper each.
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    TFmStsOnePnl& own = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    ASSERT_EQ(own.pts_id, 1001);
+    own.do_RcyOrBuySts();
+    TFmStsLstVw& recycle = *box->fmlsvw_rcysts;
+    ASSERT_EQ(recycle.Price_All_Gold, 400);
+    edit(recycle, 0, "9");
+    EXPECT_EQ(recycle.LstVw_Sts->topLevelItem(0)->text(TFmStsLstVw::POS_STNUM), "3");
+    EXPECT_EQ(recycle.Price_All_Gold, 1200);
+    EXPECT_EQ(own.temp_ct, 0);
+}
+
+TEST_F(MoneyDialogs, APictureMessageNeedsATextAndAVisibleBoxAndMoreDiamondsOpenTheWebShop) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    QStringList shown;
+    box->setPictureNotice([&shown](const QImage& img, const QString& str, int seconds) {
+        shown << QStringLiteral("%1x%2 %3 %4").arg(img.width()).arg(img.height()).arg(str).arg(seconds);
+    });
+    QImage face(48, 40, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    box->Show_NPMsgDlg_Img(face, QString(), 20);
+    EXPECT_TRUE(shown.isEmpty());
+    box->Show_NPMsgDlg_Img(face, QStringLiteral("头像已更换。"), 20);
+    box->Show_NPMsgDlg_Img(QImage(), QStringLiteral("没有图片"), 5);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("48x40 头像已更换。 20"), QStringLiteral("0x0 没有图片 5")}));
+
+    ASSERT_TRUE(box->Lbl_MoreDmd->isVisibleTo(box.get()));
+    EXPECT_EQ(box->Lbl_MoreDmd->text(), text("STS_DMDMORCHG"));
+    shoot(*box, "money_box_diamonds_link.png");
+    host->log.clear();
+    emit box->Lbl_MoreDmd->clicked();
+    EXPECT_EQ(host->log, QStringList({"diamond shop", "closed"}));
+    EXPECT_FALSE(box->isVisible());
+    // Hidden, the box shows no picture message.
+    box->Show_NPMsgDlg_Img(face, QStringLiteral("头像已更换。"), 20);
+    EXPECT_EQ(shown.size(), 2);
+}
+
 TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     TZKPropsTMnger& props = host->props();
     props.doUse_Sts(2001);  // the egg without its key
@@ -352,6 +427,24 @@ TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     host->self.usScore_GO = -1;
     props.doUse_Sts(3003);
     EXPECT_EQ(host->log, QStringList{"2456 3003 "});
+    // A new face is told with its picture; the face id is stored.
+    host->log.clear();
+    props.doSts_SfOwn_Add(3001, 1, false);
+    props.dNet_Rec_StUs_Inf(3001, "U10002");
+    EXPECT_EQ(host->self.user_faceid, "U10002");
+    EXPECT_EQ(host->log, QStringList{"face U10002 " + text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK")});
+    EXPECT_FALSE(props.IsSf_OwnSts(3001));
+    // The face and nick items open their dialogs when owned.
+    for (const qint32 change : {3001, 3002}) {
+        host->log.clear();
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"shown " + text("STS_FDTLOSE")});
+        host->log.clear();
+        props.doSts_SfOwn_Add(change, 1, false);
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"change " + QString::number(change)});
+    }
+    host->log.clear();
     props.dNet_Rec_StUs_Inf(3003, "1500");
     EXPECT_EQ(host->self.usScore_GO, 1500);
     EXPECT_FALSE(props.IsSf_OwnSts(3003));

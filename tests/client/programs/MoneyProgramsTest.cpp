@@ -2,9 +2,12 @@
 // transfer dialog of the hall's user menu and the own money box each send
 // a gift, both programs learn the new balances from the server's answers,
 // and a gift beyond half the balance is refused before anything is sent.
+// Items bought in the shop page of the box are paid from the own gold on
+// the server's answer; a cart beyond the own gold is refused at home.
 
 #include "ProgramsFixture.h"
 
+#include "PeerEconomy.h"
 #include "TestPeer.h"
 
 namespace programs {
@@ -53,6 +56,16 @@ protected:
     }
 
     qint64 copperOf(const QString& user) { return peer.relay()->contestScheduler().copperOf(user); }
+
+    // Puts count of the first item of the box's first purchase tab into the cart.
+    static bool addToCart(Program& p, const QString& count) {
+        return p.call(in(kBox, "click", {{"name", "SBtn_Lft_4"}})).value("ok").toBool() &&
+               p.waitFor(in(kBox, "widgets"), [](const QJsonObject& w) {
+                   return w.value("controls").toObject().value("SBtn_Op_BuyT1_1").toObject().value("visible").toBool();
+               }, kWaitMs) &&
+               p.call(in(kBox, "type", {{"name", "Edt_Ct_BuyT1_1"}, {"text", count}})).value("ok").toBool() &&
+               p.call(in(kBox, "click", {{"name", "SBtn_Op_BuyT1_1"}})).value("ok").toBool();
+    }
 };
 
 TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
@@ -95,6 +108,45 @@ TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
     EXPECT_TRUE(told(*bob, QStringLiteral("不能超过您余额的一半")));
     EXPECT_EQ(sent(3004), 2);
     EXPECT_EQ(copperOf("u1001"), 6000);
+}
+
+TEST_F(MoneyProgramsTest, ItemsBoughtInTheShopArePaidWithGoldOnTheServersAnswer) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    const qint32 whistle = PeerEconomy::prices().front().id;
+    const qint64 price = PeerEconomy::prices().front().gold;
+    ASSERT_EQ(price, 10);
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(openBox(*p)) << p->user().toStdString();
+        EXPECT_TRUE(shows(*p, kBox, "Lbl_SfOw_Gold", "1,000")) << p->user().toStdString();
+    }
+
+    // 150 whistles cost 1,500 gold, more than bob's 1,000: gold is offered and nothing is sent.
+    const QString offer = QStringLiteral("您的金币不足，现在购买吗？");
+    bob->call("answer", {{"text", offer}, {"answer", 2}});
+    ASSERT_TRUE(addToCart(*bob, "150"));
+    EXPECT_TRUE(shows(*bob, kBox, "Lbl_ToTal", "1500"));
+    ASSERT_TRUE(bob->call(in(kBox, "click", {{"name", "SBtn_BuySts"}})).value("ok").toBool());
+    EXPECT_TRUE(told(*bob, offer));
+    EXPECT_EQ(sent(3202), 0);
+
+    // Three whistles for 30 gold: the server's answer brings the new gold
+    // and the own items page shows the three.
+    ASSERT_TRUE(addToCart(*ann, "3"));
+    EXPECT_TRUE(shows(*ann, kBox, "Lbl_ToTal", "30"));
+    ASSERT_TRUE(ann->call(in(kBox, "click", {{"name", "SBtn_BuySts"}})).value("ok").toBool());
+    EXPECT_TRUE(shows(*ann, kBox, "Lbl_SfOw_Gold", "970"));
+    EXPECT_TRUE(shows(*ann, kBox, "Lbl_ToTal", "0"));
+    EXPECT_EQ(sent(3202), 1);
+    EXPECT_EQ(peer.relay()->economy().goldOf("demo"), 1000 - 3 * price);
+    EXPECT_EQ(peer.relay()->economy().itemsOf("demo", whistle), 3);
+    ASSERT_TRUE(ann->call(in(kBox, "click", {{"name", "SBtn_Lft_5"}})).value("ok").toBool());
+    EXPECT_TRUE(shows(*ann, kBox, "Lbl_SPc_SfOw1_1", QStringLiteral("【 3 】")));
+
+    // The other user's gold and items are his own.
+    EXPECT_TRUE(shows(*bob, kBox, "Lbl_SfOw_Gold", "1,000"));
+    EXPECT_EQ(peer.relay()->economy().itemsOf("u1001", whistle), 0);
 }
 
 }  // namespace

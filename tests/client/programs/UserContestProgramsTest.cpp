@@ -1,7 +1,8 @@
 // Two real programs and the user-created contests of the test peer: both
 // list the contests; one user tries a contest whose fee is more than his
 // copper (refused before anything is sent), then registers for another;
-// the peer takes the fee, and both lists show the new entrant count.
+// the peer takes the fee, and both lists show the new entrant count. The
+// owner's start opens the rounds, whose games both play in contest rooms.
 
 #include "ProgramsFixture.h"
 
@@ -68,6 +69,26 @@ protected:
                          [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
     }
 
+    // A kind-11 match that demo owns.
+    static PeerUserContests::Contest match(const QString& id, const QString& name) {
+        PeerUserContests::Contest c;
+        c.id = id;
+        c.ownerId = "demo";
+        c.owner = QStringLiteral("棋友乙");
+        c.name = name;
+        c.kind = 11;
+        return c;
+    }
+
+    // a registers on side 1, then b on side 2; both lists count the two.
+    static void registerBoth(Program& a, Program& b, const QString& id) {
+        for (Program* p : {&a, &b}) ASSERT_TRUE(listsUsers(*p, id, 0)) << p->user().toStdString();
+        ASSERT_TRUE(registerFor(a, id, 1));
+        ASSERT_TRUE(listsUsers(b, id, 1));
+        ASSERT_TRUE(registerFor(b, id, 2));
+        for (Program* p : {&a, &b}) ASSERT_TRUE(listsUsers(*p, id, 2)) << p->user().toStdString();
+    }
+
     int sentCount(qint32 op) const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
@@ -120,12 +141,7 @@ TEST_F(UserContestProgramsTest, ARegistrationPaysTheFeeAndBothListsCountTheNewEn
 // side 1 with his copper, the owner starts it, and both players' programs
 // see the investment, the playing stage, round 1 and the pairing.
 TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound) {
-    PeerUserContests::Contest duel;
-    duel.id = QStringLiteral("3~csm~0~11~2026~1~C");
-    duel.ownerId = "demo";
-    duel.owner = QStringLiteral("棋友乙");
-    duel.name = QStringLiteral("友谊对抗赛");
-    duel.kind = 11;
+    PeerUserContests::Contest duel = match(QStringLiteral("3~csm~0~11~2026~1~C"), QStringLiteral("友谊对抗赛"));
     duel.investable = true;
     duel.leastInvestment = 10000;
     userContests().add(duel);
@@ -133,11 +149,7 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
     Program* bob = open("u1001", kGo);
     Program* cy = open("u1002", kGo);
     ASSERT_TRUE(ann && bob && cy);
-    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
-    ASSERT_TRUE(registerFor(*ann, duel.id, 1));
-    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
-    ASSERT_TRUE(registerFor(*bob, duel.id, 2));
-    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+    ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, duel.id));
 
     // The onlooker invests: more than his copper is refused at home, an
     // affordable amount reaches the peer and both players' records.
@@ -166,6 +178,95 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3810), 1);
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+// A match of two rounds: both register, the owner starts it, and each
+// round's game is played in its contest room until a player resigns. Both
+// players see the game's result in the pairing table; the first result
+// moves round 1 into the history and brings round 2 with the colours changed.
+TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
+    PeerUserContests::Contest two = match(QStringLiteral("4~csm~0~11~2026~1~D"), QStringLiteral("两局番棋赛"));
+    two.rounds = 2;
+    userContests().add(two);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, two.id));
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", two.id}, {"mark", 3}}).value("ok").toBool());
+
+    const auto held = [&two](Program& p) {
+        return p.call("userContests").value("entrants").toObject().value(two.id).toObject();
+    };
+    const QString annNick = peer.relay()->nicknameOf("demo");
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+    // Round 1 puts the first id (demo) first; round 2 changes the colours.
+    const struct {
+        Program* first;
+        Program* resigns;
+        qint32 winner;  // 1 the row's first user, 2 the second
+        QString users;
+    } rounds[] = {
+        {ann, bob, 1, annNick + QStringLiteral(" - ") + bobNick},
+        {bob, bob, 2, bobNick + QStringLiteral(" - ") + annNick},
+    };
+    qint32 round = 0;
+    for (const auto& r : rounds) {
+        ++round;
+        SCOPED_TRACE(round);
+        const qint32 room = PeerUserContests::kFirstRoom + round - 1;
+        // The round's one pairing, its game on in a room of its own.
+        const auto paired = [&](const QJsonObject& s) {
+            const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
+            const QJsonArray current = c.value("current").toArray();
+            return c.value("round").toInt() == round && current.size() == 1 &&
+                   current.at(0).toObject().value("users").toString() == r.users &&
+                   current.at(0).toObject().value("status").toInt() == 3 &&
+                   c.value("history").toArray().size() == round - 1;
+        };
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, paired, kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        }
+        ASSERT_TRUE(r.first->waitFor({{"cmd", "modal"}},
+                                     [](const QJsonObject& m) {
+                                         return m.value("controls").toObject().contains("RdBtn_Fst");
+                                     },
+                                     kWaitMs));
+        ASSERT_TRUE(r.first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        for (Program* p : {ann, bob})
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        for (Program* p : {ann, bob}) {
+            const bool reminded = p->modal() == "TDlgCntRemind";
+            EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        }
+        ASSERT_TRUE(r.resigns->click(room, "Btn_ToLoss"));
+
+        // Both see the result: the game's row decided, in the history once
+        // the next round has come.
+        const auto decided = [&](const QJsonObject& s) {
+            const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
+            const QJsonArray rows = c.value(round < 2 ? "history" : "current").toArray();
+            if (rows.size() != 1) return false;
+            const QJsonObject row = rows.at(0).toObject();
+            return row.value("round").toInt() == round && row.value("status").toInt() == 5 &&
+                   row.value("winner").toInt() == r.winner && row.value("result").toString() == "-1";
+        };
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, decided, kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            EXPECT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        }
+    }
+    // Two rounds played: nothing further is paired.
+    EXPECT_EQ(userContests().find(two.id)->round, 2);
+    EXPECT_EQ(held(*ann).value("round").toInt(), 2);
 }
 
 // The owner creates a contest of each kind through its wizard: the peer

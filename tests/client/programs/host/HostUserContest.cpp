@@ -34,6 +34,18 @@ QJsonObject userContestState(TZKMForm& form) {
         for (int col = 0; col < model->columnCount(); ++col) cells.append(model->index(row, col).data().toString());
         rows.append(cells);
         if (const TKXZKCsmCntClrInfo* record = area.csmEvents().get_CsmCntClrInfo(id)) {
+            // Each pairing row: the two nicks, its round, game, status, winner and result.
+            const auto rowsOf = [](const std::vector<TKXZKCntUsVsTableInfo>& list) {
+                QJsonArray out;
+                for (const TKXZKCntUsVsTableInfo& row : list)
+                    out.append(QJsonObject{{"users", row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2},
+                                           {"round", row.usvt_ctrnd},
+                                           {"game", row.usvt_gmid},
+                                           {"status", row.usvt_gmstus},
+                                           {"winner", row.usvt_winner},
+                                           {"result", row.usvt_resscr}});
+                return out;
+            };
             QJsonArray pairings;
             for (const TKXZKCntUsVsTableInfo& row : record->zkcsmct_nowvtlist)
                 pairings.append(row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2);
@@ -41,6 +53,8 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"stage", record->zkcsmct_nowstage},
                                             {"round", record->zkcsmct_nowround},
                                             {"pairings", pairings},
+                                            {"current", rowsOf(record->zkcsmct_nowvtlist)},
+                                            {"history", rowsOf(record->zkcsmct_hisvtlist)},
                                             {"investments", int(record->zkcsmct_jnvtmap.size())}});
         }
     }

@@ -1,0 +1,82 @@
+#include "PeerContestGames.h"
+
+#include "PeerRelay.h"
+#include "PeerRelayContest.h"
+
+#include "client/net/BodyReader.h"
+
+namespace peergames {
+namespace {
+
+constexpr qint32 kServerType = 1;
+constexpr qint32 kOpRoomNotStarted = 5005;
+constexpr qint32 kOpAgreeResult = 5115;
+constexpr qint32 kOpSurrender = 5118;
+constexpr qint32 kOpTimeOver = 5119;
+constexpr qint32 kOpDrawAnswer = 5125;
+constexpr qint32 kStartCountdown = 3;
+
+std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
+    if (const auto room = serInteger(message.MSG_Body.get())) return room;
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
+}
+
+}  // namespace
+
+void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
+                   const Nickname& nickname) {
+    record.string(game.game).integer(room);
+    for (const QString& id : game.ids) record.string(id).string(nickname(id)).integer(kPlayerScore).integer(0).integer(0);
+    record.boolean(true).integer(status).integer(-1).string(QString());
+}
+
+net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname) {
+    net::SequenceBuilder record;
+    record.string(QString()).string(game.contest);
+    addGameFields(record, game, room, kStatusWaiting, nickname);
+    record.string(QString());
+    return record;
+}
+
+void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game,
+           const std::array<qint32, 2>& levels, const Nickname& nickname, const std::vector<RelayLink*>& links) {
+    net::SequenceBuilder users;
+    users.string(game.ids[0]).string(game.ids[1]);
+    net::SequenceBuilder start;
+    start.integer(room).string(game.contest).string(game.game);
+    for (size_t i = 0; i < game.ids.size(); ++i)
+        start.string(game.ids[i]).string(nickname(game.ids[i])).integer(levels[i]).integer(kPlayerScore);
+    start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
+    const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
+    games.handle(first, put, links);
+}
+
+std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& message, const PlayersOf& players) {
+    const auto room = roomOf(message);
+    const std::array<QString, 2>* ids = room ? players(*room) : nullptr;
+    if (!ids) return std::nullopt;
+    const QString other = from.userId() == (*ids)[0] ? (*ids)[1] : (*ids)[0];
+    BodyReader r(message);
+    switch (message.get_Head_Operation()) {
+    case kOpSurrender: return Ended{*room, other, QStringLiteral("-1")};
+    case kOpTimeOver: return Ended{*room, other, QStringLiteral("-2")};
+    case kOpAgreeResult: {
+        Ended ended{*room, r.string(1), r.string(2)};
+        if (r.ok()) return ended;
+        return std::nullopt;
+    }
+    case kOpDrawAnswer:
+        if (r.boolean(1) && r.ok()) return Ended{*room, QString(), QStringLiteral("0")};
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+qint32 sideOf(const Game& game, const QString& winner) {
+    if (winner.isEmpty()) return 0;
+    return winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+}
+
+}  // namespace peergames

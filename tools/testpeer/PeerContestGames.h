@@ -1,0 +1,64 @@
+#pragma once
+
+// What the contest schedulers of the relay share about one game: the game
+// record the contest messages carry, putting the game on in a room of its
+// own through the contest game relay (5005), and how the players' frames in
+// that room end it (surrender, time-out, an agreed result or draw).
+
+#include "CKXGOSEROBJ.h"
+#include "client/net/TKXGONETUtils.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class RelayLink;
+class PeerRelayContest;
+
+namespace peergames {
+
+using Nickname = std::function<QString(const QString& userId)>;
+
+constexpr qint32 kPlayerScore = 1500;
+constexpr qint32 kStatusWaiting = 3;
+constexpr qint32 kStatusOver = 5;
+
+struct Game {
+    QString contest;
+    QString game;
+    std::array<QString, 2> ids;  // the first moves first
+};
+
+// [game, room, player 1 (id, nick, score, country, group), player 2
+//  likewise, first moves first, status, no winner, no result].
+void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
+                   const Nickname& nickname);
+
+// The game record of the league and user-created contest messages: an empty
+// text and the contest first, a note last.
+net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname);
+
+// Hands the contest game relay the start of the game in room, as sent by
+// the first player; levels are the players' level codes.
+void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game,
+           const std::array<qint32, 2>& levels, const Nickname& nickname, const std::vector<RelayLink*>& links);
+
+struct Ended {
+    qint32 room = 0;
+    QString winner;  // empty for a draw
+    QString score;
+};
+
+// The end of its room's game that a player's frame tells, when it tells
+// one; players gives the two ids of the game in a room, or null when the
+// room holds no game of the caller.
+using PlayersOf = std::function<const std::array<QString, 2>*(qint32 room)>;
+std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& message, const PlayersOf& players);
+
+// 1 when the winner is the first player, 2 the second, 0 neither.
+qint32 sideOf(const Game& game, const QString& winner);
+
+}  // namespace peergames
