@@ -8,12 +8,16 @@
 // investment (3819) is taken from the investor's copper and told to every
 // client (3820), or refused (3821). A created contest (3800) is held under a
 // new id and every client learns it (3801), or it is refused (3802). The owner's start (3810, mark 3) with two or more entrants opens round 1: every
-// client learns the stage (3811) and the round's pairings (3856).
+// client learns the stage (3811) and the round's pairings (3856). The
+// owner's stop and continue of registration (3810, marks 2 and 1) and new
+// game time (3839) are told to every client (3811, 3840) or refused (3812,
+// 3841).
 
 #include "CKXGOSEROBJ.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -58,6 +62,8 @@ public:
         };
         std::map<QString, Investment> investments;  // by user id
         qint32 round = 0;
+        // Base time, seconds per move, byo-yomi seconds and periods.
+        std::array<qint32, 4> clock{900, 30, 30, 3};
     };
 
     using Nickname = std::function<QString(const QString& userId)>;
@@ -84,6 +90,8 @@ private:
     void registration(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void investment(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void registrationPause(RelayLink& from, qint32 mark, Contest& contest, const std::vector<RelayLink*>& links);
+    void gameTime(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
     Nickname nickname_;
     CopperOf copperOf_;
