@@ -66,11 +66,13 @@ TDlgCmRgsUsOpe::TDlgCmRgsUsOpe(bool groups, const TKXUiContext& ctx, TKXQueryBox
     auto* arrows = new QVBoxLayout;
     SBtn_RgsMng_TnRgt = halldlg::makeButton(ground, "SBtn_RgsMng_TnRgt", QStringLiteral("→"), ctx);
     SBtn_RgsMng_TnLft = halldlg::makeButton(ground, "SBtn_RgsMng_TnLft", QStringLiteral("←"), ctx);
+    arrows->addStretch();
     for (TKXImgGdiBitBtn* b : {SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft}) {
         b->setFixedSize(48, 28);
         b->setEnabled(false);
         arrows->addWidget(b);
     }
+    arrows->addStretch();
     g->addLayout(arrows, 1, 1, 2, 1);
     Lbl_SumNt_A = make<QLabel>(ground, "Lbl_SumNt_A");
     halldlg::setLabelStyle(Lbl_SumNt_A, ctx.fonts.SFT_BIG.font, true, halldlg::kMaroon);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 using halldlg::make;
 
@@ -198,7 +199,7 @@ QWidget* TDlgCsmCntManage::fundPage() {
     g->addWidget(halldlg::makeLabel(p, "Lbl_RwdSetCap", text("ZKCSMCT_CAP_FDRG")), 5, 0, 1, 3);
     LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
     LstVw_RwdPrew->setRootIsDecorated(false);
-    LstVw_RwdPrew->setHeaderLabels({text("ZKCSMCT_CAP_BONUS"), text("MNY_COPPER")});
+    LstVw_RwdPrew->setHeaderLabels({text("ZKCNT_LVCLM_JSSEQC"), text("ZKCSMCT_CAP_BONUS")});
     LstVw_RwdPrew->setColumnWidth(0, 200);
     g->addWidget(LstVw_RwdPrew, 6, 0, 1, 3);
     Lab_RwdFbd = make<QLabel>(p, "Lab_RwdFbd");
@@ -497,9 +498,10 @@ void TDlgCsmCntManage::dNtSnd_CmC_Ope(qint32 ope) {
 }
 
 void TDlgCsmCntManage::dNtRec_CmC_Ope(const QString& cntid) {
-    showOk();
-    doRefresh_SelCnt();
+    // Shown again first, so that the status tells the result.
     addLstVw_CntInfo(host_.baseInfo(cntid));
+    doRefresh_SelCnt();
+    showOk();
 }
 
 void TDlgCsmCntManage::dSnd_GdpNmOver() {
@@ -517,11 +519,12 @@ void TDlgCsmCntManage::dSnd_GdpNmOver() {
 }
 
 void TDlgCsmCntManage::dRec_GdpNmOverOk(const QString& cntid) {
-    if (is_doNmCtOver) showOk();
-    else if (!content_->isEnabled()) setCtrlSk_Enb(true, QString());
-    is_doNmCtOver = false;
+    const bool asked = std::exchange(is_doNmCtOver, false);
+    const bool waiting = !content_->isEnabled();
     addLstVw_CntInfo(host_.baseInfo(cntid));
     doRefresh_SelCnt();
+    if (asked) showOk();
+    else if (waiting) setCtrlSk_Enb(true, QString());
 }
 
 void TDlgCsmCntManage::dSnd_CmC_StgIfUpd() {
@@ -712,7 +715,7 @@ void TDlgCsmCntManage::dRec_CmC_UpdIvt(const QString& cntid) {
         setCtrlSk_Enb(true, text("USGP_CNT_SCRDATALOSE"));
         return;
     }
+    doRefresh_SelCnt();
     if (rec->zkcsmct_cttype == 11) setCtrlSk_Enb(true, QString());
     else showOk();
-    doRefresh_SelCnt();
 }

@@ -70,10 +70,12 @@ QWidget* TDlgCsmCntManage::registrationPage() {
     auto* arrows = new QVBoxLayout;
     SBtn_RgsMng_TnRgt = button(p, "SBtn_RgsMng_TnRgt", QStringLiteral("→"), ctx());
     SBtn_RgsMng_TnLft = button(p, "SBtn_RgsMng_TnLft", QStringLiteral("←"), ctx());
+    arrows->addStretch();
     for (TKXImgGdiBitBtn* b : {SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft}) {
-        b->setMinimumSize(48, 28);
+        b->setFixedSize(48, 28);
         arrows->addWidget(b);
     }
+    arrows->addStretch();
     g->addLayout(arrows, 1, 1);
     connect(SBtn_RgsMng_TnRgt, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::doRgsUsLst_MvOut);
     connect(SBtn_RgsMng_TnLft, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::doRgsUsLst_MvIn);
