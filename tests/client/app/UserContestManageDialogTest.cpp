@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeView>
@@ -23,6 +24,7 @@
 #include "LanguageList.h"
 #include "client/app/CDlgCmRgsUsOpe.h"
 #include "client/app/CDlgCsmCntManage.h"
+#include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/app/CDlgCsmCtGmTmOpe.h"
 #include "client/app/CDlgMsgNtInput.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -611,6 +613,73 @@ TEST_F(ManageDialog, EntrantsMoveBetweenSidesByHandOrBalanced) {
     shoot(*gpg, "userContestManage_moveGroups");
     press(gpg->SBtn_Move);
     EXPECT_EQ(sent.last(), "move " + kGroups + " 3 2 g3");
+}
+
+TEST_F(ManageDialog, TheGroupLimitsAreCheckedBeforeTheValidationIsSent) {
+    TKXZKCsmCntEnv e = env();
+    e.groupName = [](qint32 id) {
+        return id == 10 ? QStringLiteral("东城棋友会") : id == 20 ? QStringLiteral("西城棋友会") : QString();
+    };
+    const auto sendTo = [this](const QString& id, qint32 mark, const QList<qint32>& groups) {
+        return note(QStringLiteral("validate %1 %2 %3 %4").arg(id).arg(mark).arg(groups.value(0)).arg(groups.value(1)));
+    };
+    const struct {
+        qint32 vdst;
+        bool known;         // the current limits 10 and 20 are known
+        const char* id1;
+        const char* id2;
+        bool validation;    // the change also counts for the validation
+        const char* sent;   // empty: nothing sent
+        const char* box;    // the box shown, or empty
+    } cases[] = {
+        {0, true, "10", "20", false, "", "MSG_OP_EQNOCHG"},
+        {0, true, "10 ", "30", false, "", "ZKCSMCT_MNG_GPIDERR"},
+        {0, true, "20", "10", false, "validate %1 0 20 10", ""},
+        {0, true, "10", "10", false, "validate %1 0 10 10", ""},
+        {0, true, "10", "10", true, "", "ZKCSMCT_MNG_VDGPEQ"},
+        {2, true, "20", "10", true, "validate %1 1 20 10", ""},
+        {1, true, "10", "10", false, "", "ZKCSMCT_MNG_VDGPEQ"},
+        {1, true, "20", "10", false, "validate %1 1 20 10", ""},
+        {0, false, "10", "20", false, "validate %1 0 10 20", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vdst << " " << c.id1 << "/" << c.id2 << " " << c.validation);
+        TDlgCsmCtMngUpdRgsLmt dlg(*ctx, boxes, e, sendTo);
+        dlg.show();
+        if (c.known)
+            dlg.ini_Data(c.vdst, kDuel, QStringLiteral("城市团体赛"), QStringLiteral("东城"), QStringLiteral("西城"),
+                         QStringLiteral("东城棋友会"), QStringLiteral("西城棋友会"), 10, 20);
+        else
+            dlg.ini_Data(c.vdst, kDuel, QStringLiteral("城市团体赛"), QStringLiteral("东城"), QStringLiteral("西城"));
+        EXPECT_EQ(dlg.RBtn_UpdRgVd->isEnabled(), c.vdst != 1);
+        dlg.LbEdt_GpID1->setText(QString::fromLatin1(c.id1));
+        dlg.LbEdt_GpID2->setText(QString::fromLatin1(c.id2));
+        if (c.validation) dlg.RBtn_UpdRgVd->setChecked(true);
+        if (c.vdst == 0 && !c.known) shoot(dlg, "userContestManage_groupLimits");
+        const qsizetype before = sent.size();
+        const qsizetype boxesBefore = boxes.shown.size();
+        press(dlg.SBtn_Ok);
+        if (*c.sent) {
+            ASSERT_EQ(sent.size(), before + 1);
+            EXPECT_EQ(sent.last(), QString::fromLatin1(c.sent).arg(kDuel));
+            EXPECT_EQ(dlg.result(), 1);
+        } else {
+            EXPECT_EQ(sent.size(), before);
+            ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
+            const QString expected = std::string_view(c.box) == "ZKCSMCT_MNG_GPIDERR"
+                                         ? env().fill("ZKCSMCT_MNG_GPIDERR", {QStringLiteral("30")})
+                                         : text(c.box);
+            EXPECT_EQ(boxes.shown.last(), expected);
+        }
+    }
+    // Not filled: nothing is sent and the dialog closes.
+    TDlgCsmCtMngUpdRgsLmt empty(*ctx, boxes, e, sendTo);
+    empty.show();
+    const qsizetype before = sent.size();
+    press(empty.SBtn_Ok);
+    EXPECT_EQ(sent.size(), before);
+    EXPECT_EQ(empty.result(), 2);
+    EXPECT_EQ(boxes.shown.last(), text("USGP_CNT_SCRDATALOSE"));
 }
 
 }  // namespace
