@@ -22,6 +22,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
+class QAbstractItemModel;
 class TKXLinesEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -133,6 +136,10 @@ public:
     void doOpeVtb_GmReady();
     void dSnd_CmC_GmTmUpd();
 
+    // ---- exports: 1 registration list, 2 scores, 3 current pairings, 4 history
+    void showExportMenu(qint32 ope);
+    void doDtOut(qint32 ope, bool book);
+
     // Frame
     std::array<TKXImgGdiBitBtn*, usercontest::kMngPages> tsbtn_list{};
     TKXImgGdiBitBtn* SBtn_FreSh = nullptr;
@@ -189,6 +196,12 @@ public:
     QTreeView* LstVw_UsScr = nullptr;
     // Page 7
     QTreeView* LstVw_VtbIf_His = nullptr;
+    // Exports
+    std::array<TKXImgGdiBitBtn*, 4> SBtn_DtOut{};
+    QMenu* PMnu_DtOut = nullptr;
+    QAction* MnuDt_ToXls = nullptr;
+    QAction* MnuDt_ToTxt = nullptr;
+    qint32 dt_ope = -1;
 
 private:
     QWidget* frameLeft();
@@ -222,6 +235,12 @@ private:
     bool haveRecord();
     void applyPageButtons(const usercontest::MngPageButtons& b);
     void sendGamesOperation(qint32 operation);
+    TKXImgGdiBitBtn* exportButton(QWidget* page, qint32 ope);
+    void exportRegistration(bool book);
+    void exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey, bool book);
+    // The file the user chose, or empty when he stopped (an existing file
+    // he does not want replaced, too).
+    QString chooseExportFile(const QString& suggested, bool book);
     QString text(const char* key) const { return ctx().text(key); }
     TKXZKCsmCntEnv env() const { return host_.env(); }
 

@@ -98,6 +98,7 @@ QWidget* TDlgCsmCntManage::registrationPage() {
     connect(SBtn_RgsUs_ReSet, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::dSDlg_RgUsOpe);
     SBtn_RgsMng_RmUs = button(p, "SBtn_RgsMng_RmUs", text("ZKCSMCT_RMRGSOK"), ctx());
     connect(SBtn_RgsMng_RmUs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::dSnd_CmC_RgsUsUpd);
+    row->addWidget(exportButton(p, 1));
     row->addStretch();
     row->addWidget(SBtn_RgsUs_ReSet);
     row->addWidget(SBtn_RgsMng_RmUs);
@@ -128,7 +129,11 @@ QWidget* TDlgCsmCntManage::pairingPage() {
     connect(SBtn_SelfOpeUsGmOdr, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::dSnd_CmC_CsVtbLst);
     way->addWidget(SBtn_SelfOpeUsGmOdr);
     v->addLayout(way);
-    v->addWidget(halldlg::makeLabel(p, "Lbl_VtbOpe_NowCap", text("ZKCNT_PSOPE_LSTVSTBCAP")));
+    auto* cap = new QHBoxLayout;
+    cap->addWidget(halldlg::makeLabel(p, "Lbl_VtbOpe_NowCap", text("ZKCNT_PSOPE_LSTVSTBCAP")));
+    cap->addStretch();
+    cap->addWidget(exportButton(p, 3));
+    v->addLayout(cap);
     LstVw_VtbIf_OpeRst = modelList(p, "LstVw_VtbIf_OpeRst");
     v->addWidget(LstVw_VtbIf_OpeRst, 1);
     return p;
@@ -190,7 +195,11 @@ QWidget* TDlgCsmCntManage::scoresPage() {
         usscr_sel = index;
         doSel_OneGpUsr();
     });
-    v->addWidget(Cbx_UsScr_UsLst, 0, Qt::AlignLeft);
+    auto* head = new QHBoxLayout;
+    head->addWidget(Cbx_UsScr_UsLst);
+    head->addStretch();
+    head->addWidget(exportButton(p, 2));
+    v->addLayout(head);
     LstVw_UsScr = modelList(p, "LstVw_UsScr");
     v->addWidget(LstVw_UsScr, 1);
     return p;
@@ -201,6 +210,7 @@ QWidget* TDlgCsmCntManage::historyPage() {
     auto* v = new QVBoxLayout(p);
     LstVw_VtbIf_His = modelList(p, "LstVw_VtbIf_His");
     v->addWidget(LstVw_VtbIf_His, 1);
+    v->addWidget(exportButton(p, 4), 0, Qt::AlignRight);
     return p;
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -680,6 +681,61 @@ TEST_F(ManageDialog, TheGroupLimitsAreCheckedBeforeTheValidationIsSent) {
     EXPECT_EQ(sent.size(), before);
     EXPECT_EQ(empty.result(), 2);
     EXPECT_EQ(boxes.shown.last(), text("USGP_CNT_SCRDATALOSE"));
+}
+
+TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto dlg = open(kGroups);
+    QString proposedName;
+    QString path;
+    dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString& proposed) {
+        proposedName = proposed;
+        return path;
+    });
+    const struct {
+        qint32 ope;
+        bool book;
+        const char* file;
+        const char* inside;  // text files: a line the file holds
+    } cases[] = {
+        {1, false, "registered.txt", "队员g1"},
+        {2, false, "scores.txt", "队员g2"},
+        {3, false, "now.txt", "棋友g3"},
+        {4, false, "history.txt", "棋友g4"},
+        {2, true, "scores.xlsx", ""},
+        {4, true, "history.xlsx", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        path = dir.filePath(QString::fromLatin1(c.file));
+        dlg->doDtOut(c.ope, c.book);
+        EXPECT_EQ(boxes.shown.last(), text("MSG_OPE_OK"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (*c.inside) {
+            EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8(c.inside)));
+        }
+    }
+    EXPECT_EQ(proposedName, QStringLiteral("『 三方车轮赛 』 ") + text("ZKCSMCT_VTBINFO_HIS"));
+    // An existing file the user does not want replaced stays as it was.
+    path = dir.filePath(QStringLiteral("scores.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("kept");
+    }
+    boxes.answer = 2;
+    dlg->doDtOut(2, false);
+    EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_FRPSE"));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+    // Nothing to export.
+    records[kGroups].zkcsmct_hisvtlist.clear();
+    dlg->doRefresh_SelCnt();
+    dlg->doDtOut(4, false);
+    EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_NODTT"));
 }
 
 }  // namespace
