@@ -95,6 +95,8 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         duel.zkcnt_nowstage = 2;
         duel.zkcnt_stg_Isactive = true;
         duel.zkcnt_csm_ownusid = "own";
+        duel.zkcnt_IsCsmCnt = true;
+        duel.zkcnt_chstypeshow = QStringLiteral("围棋");
         duel.zkcnt_stginfo = QStringLiteral("报名截止到周五。");
         TKXZKCsmCntClrInfo& d = records[kDuel];
         d.zkcsmct_seqid = kDuel;
