@@ -4,6 +4,7 @@
 #include "CDlgCmRgsUsOpe.h"
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgCsmVtbMngPrt.h"
 #include "CDlgMsgNtInput.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -393,13 +394,14 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool playing = base.get_CsmCtSStr_IsInCting();
     TKXZKCsmCntClrOpe ope(rec, *modelEnv_);
     const bool arrange = playing && ope.can_OpeVtbInfo();
-    // Pairings built by hand are not offered: the random draw of the server
-    // is the one way here.
-    Rbtn_VtbOpe_SysRnd->setChecked(true);
+    // Kind 15 pairs by its table only; the other kinds draw at random (their
+    // tables built by hand are not held by this dialog).
+    const bool table = kind == 15;
+    (table ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
     Rbtn_VtbOpe_SelfOpe->setEnabled(false);
-    Rbtn_VtbOpe_SysRnd->setEnabled(arrange && kind != 15);
+    Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));
-    SBtn_SelfOpeUsGmOdr->setEnabled(arrange && kind != 15);
+    SBtn_SelfOpeUsGmOdr->setEnabled(playing && (arrange || table));
     std::vector<const TKXZKCntUsVsTableInfo*> rows;
     if (playing)
         for (const TKXZKCntUsVsTableInfo& r : rec.zkcsmct_nowvtlist) rows.push_back(&r);
@@ -512,6 +514,15 @@ void TDlgCsmCntManage::dSnd_CmC_CsVtbLst() {
     if (!haveRecord()) return;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe ope(*sel_cntclobj, e);
+    if (sel_cntclobj->zkcsmct_cttype == 15) {
+        TDlgCsmVtbMngPrt dlg(ctx(), queryBoxes_, e, [this](const QString& id, qint32 mark,
+                                                           const std::vector<TDbListStrPkg>& table) {
+            return host_.sendPairingList(id, mark, table);
+        });
+        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
+        if (host_.showModal(dlg) == 1) setWaiting();
+        return;
+    }
     if (sel_cntclobj->zkcsmct_cttype == 13) {
         if (!ope.is_Gdb_SpsUsNotVtb(sel_cntbsobj->zkcnt_csm_maxct)) return box(text("ZKGM_VT_USALLBEVTD"));
     } else if (!ope.can_OpeVtbInfo()) {

@@ -26,6 +26,7 @@
 #include "client/app/CDlgCmRgsUsOpe.h"
 #include "client/app/CDlgCsmCntManage.h"
 #include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
+#include "client/app/CDlgCsmVtbMngPrt.h"
 #include "client/app/CDlgCsmCtGmTmOpe.h"
 #include "client/app/CDlgMsgNtInput.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -738,6 +739,106 @@ TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
     dlg->doRefresh_SelCnt();
     dlg->doDtOut(4, false);
     EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_NODTT"));
+}
+
+TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
+    const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
+    TKXZKContestInfo& base = bases[id];
+    base = bases[kDuel];
+    base.zkcnt_seqid = id;
+    base.zkcnt_type = 15;
+    base.zkcnt_nowstage = 3;
+    base.zkcnt_name = QStringLiteral("擂台挑战赛");
+    TKXZKCsmCntClrInfo& rec = records[id];
+    rec = records[kDuel];
+    rec.zkcsmct_seqid = id;
+    rec.zkcsmct_cttype = 15;
+    rec.zkcsmct_name = base.zkcnt_name;
+    rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_gpnmlist.clear();
+    rec.zkcsmct_usermap.clear();
+    for (int i = 1; i <= 5; ++i) {
+        const QString uid = QStringLiteral("p%1").arg(i);
+        rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
+    }
+    held.insert(id);
+    std::vector<std::vector<QStringList>> tables;
+    const auto sendTo = [&](const QString&, qint32 mark, const std::vector<TDbListStrPkg>& pkgs) {
+        EXPECT_EQ(mark, 1);
+        std::vector<QStringList> t;
+        for (const TDbListStrPkg& p : pkgs) t.push_back(p.str_list);
+        tables.push_back(t);
+        return true;
+    };
+    TDlgCsmVtbMngPrt dlg(*ctx, boxes, env(), sendTo);
+    dlg.show();
+    dlg.ini_RgsUsListInfo(&base, &rec);
+    ASSERT_EQ(dlg.LstVw_NewSet->topLevelItemCount(), 3);
+    ASSERT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 5);
+    EXPECT_TRUE(dlg.Btn_Ok->isVisible());
+    EXPECT_EQ(dlg.Can_MvNewSet(), 3);
+    // Filling one seat keeps the table; filling both moves to the next one.
+    press(dlg.SBtn_TnRgt_A);
+    EXPECT_EQ(dlg.LstVw_NewSet->currentItem()->text(1), QStringLiteral("1"));
+    EXPECT_EQ(dlg.Can_MvNewSet(), 2);
+    EXPECT_FALSE(dlg.SBtn_TnRgt_A->isEnabled());
+    press(dlg.SBtn_TnRgt_B);
+    EXPECT_EQ(dlg.LstVw_NewSet->currentItem()->text(1), QStringLiteral("2"));
+    // Table 2: only the second seat.
+    press(dlg.SBtn_TnRgt_B);
+    EXPECT_EQ(dlg.LstVw_NewSet->currentItem()->text(1), QStringLiteral("2"));
+    EXPECT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 2);
+    shoot(dlg, "userContestManage_challengeTable");
+    // Entrants left unplaced: asked first; refused, nothing is sent.
+    boxes.answer = 2;
+    press(dlg.Btn_Ok);
+    EXPECT_TRUE(tables.empty());
+    EXPECT_EQ(boxes.shown.last(), env().fill("ZKGM_VT_USNGMNT", {QStringLiteral("棋友p4 , 棋友p5")}));
+    boxes.answer = 1;
+    press(dlg.Btn_Ok);
+    ASSERT_EQ(tables.size(), 1u);
+    // The empty third table is left out; table 2 has no first entrant.
+    EXPECT_EQ(tables[0], (std::vector<QStringList>{{"p1", ""}, {"p2", "p3"}}));
+    EXPECT_EQ(dlg.result(), 1);
+
+    // The stored arrangement is shown again; unchanged it is not sent.
+    rec.zkcsmct_usgmvtlist.resize(2);
+    rec.zkcsmct_usgmvtlist[0].str_list = QStringList{"p1", ""};
+    rec.zkcsmct_usgmvtlist[1].str_list = QStringList{"p2", "p3"};
+    rec.zkcsmct_nowvtlist = {pairing(id + "~1", "p1", "p2", 0)};
+    TDlgCsmVtbMngPrt again(*ctx, boxes, env(), sendTo);
+    again.show();
+    again.ini_RgsUsListInfo(&base, &rec);
+    EXPECT_EQ(again.LstVw_OriSet->topLevelItemCount(), 2);
+    EXPECT_EQ(again.LstVw_NewSet->topLevelItem(1)->text(3), QStringLiteral("棋友p3"));
+    press(again.Btn_Ok);
+    EXPECT_EQ(tables.size(), 1u);
+    EXPECT_EQ(boxes.shown.last(), text("MSG_OP_EQNOCHG"));
+
+    // A game under way: view only.
+    rec.zkcsmct_nowvtlist[0].usvt_gmstus = 5;
+    TDlgCsmVtbMngPrt view(*ctx, boxes, env(), sendTo);
+    view.show();
+    view.ini_RgsUsListInfo(&base, &rec);
+    EXPECT_FALSE(view.Btn_Ok->isVisible());
+    EXPECT_FALSE(view.LstVw_NewSet->isEnabled());
+    EXPECT_EQ(view.Can_MvSetToOri(), 0);
+
+    // The management dialog opens the table from its pairing page.
+    rec.zkcsmct_nowvtlist.clear();
+    rec.zkcsmct_usgmvtlist.clear();
+    auto mng = open(id);
+    mng->sel_PageBtn(4);
+    modal = [](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngPrt&>(d);
+        t.doOriMvNew(true);
+        t.doOriMvNew(false);
+        t.doSnd_CstmVtb();
+        return t.result();
+    };
+    press(mng->SBtn_SelfOpeUsGmOdr);
+    EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 2").arg(id));
+    EXPECT_TRUE(mng->isWaiting());
 }
 
 }  // namespace
