@@ -313,6 +313,16 @@ void TDlgCsmCntManage::addLstVw_CntInfo(TKXZKContestInfo* cntobj) {
     for (int c = 0; c < 4; ++c) row->setTextAlignment(c, Qt::AlignCenter);
 }
 
+void TDlgCsmCntManage::dRec_CmC_NextRound(const QString& cntid) {
+    addLstVw_CntInfo(host_.baseInfo(cntid));
+    TKXZKCsmCntClrInfo* rec = get_NowSelCntCsmObj();
+    if (!rec || sel_cntbsobj->zkcnt_seqid != cntid) return;
+    sel_cntclobj = rec;
+    modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
+    presentPairings(*sel_cntbsobj, *rec);
+    fillHistory(*rec);
+}
+
 void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const TKXZKCsmCntClrInfo* cntobj) {
     if (!cntobj || !SfOwnCmc_All.upd_ClrIfReqOver(cntobj->zkcsmct_seqid)) return;
     if (!SfOwnCmc_All.Is_AllCmClrReqOver()) return;

@@ -76,6 +76,9 @@ public:
     void ini_AllSelfOwnCnt();
     void AddOneSelfCmcBaseIf(TKXZKContestInfo* cntobj);
     void addLstVw_CntInfo(TKXZKContestInfo* cntobj);
+    // The next round began: the row is rewritten and a shown contest shown
+    // again, since its lists point into the pairings that were replaced.
+    void dRec_CmC_NextRound(const QString& cntid);
     void rec_OneCsmCntClrInfo(const TKXZKCsmCntClrInfo* cntobj);
     void dRec_OneCntDel(const QString& cntid);
     void reFresh_RgsUsList();

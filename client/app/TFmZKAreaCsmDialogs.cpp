@@ -315,5 +315,5 @@ void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& win
 
 void TFmZKAreaCsm::dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
     dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
-    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->addLstVw_CntInfo(contests_.get_CsmCntBaseInfo(cntid));
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_NextRound(cntid);
 }

@@ -476,6 +476,14 @@ TEST_F(ManageDialog, GameOperationsTakeTheCheckedPairings) {
     dlg->sel_PageBtn(4);
     EXPECT_EQ(dlg->LstVw_VtbIf_OpeRst->model()->rowCount(), 5);
     shoot(*dlg, "userContestManage_pairing");
+    // A new round replaces the pairings the lists show: they follow it.
+    TKXZKCsmCntClrInfo& g = records[kGroups];
+    g.zkcsmct_hisvtlist.insert(g.zkcsmct_hisvtlist.end(), g.zkcsmct_nowvtlist.begin(), g.zkcsmct_nowvtlist.end());
+    g.zkcsmct_nowvtlist = {pairing(kGroups + "~6", "g1", "g3", 0)};
+    dlg->dRec_CmC_NextRound(kGroups);
+    EXPECT_EQ(dlg->LstVw_VtbIf_OpeRst->model()->rowCount(), 1);
+    EXPECT_EQ(dlg->LstVw_VtbIf_His->model()->rowCount(), 6);
+    EXPECT_EQ(dlg->LstVw_GmMng_VtbLst->topLevelItemCount(), 1);
     // Refresh keeps the page the user was on.
     dlg->sel_PageBtn(7);
     dlg->doRefresh_SelCnt();
