@@ -46,6 +46,8 @@ public:
     virtual bool isOwn(const TKXZKContestInfo& contest) const = 0;
     virtual TKXZKCsmCntClrInfo* record(const QString& cntid) = 0;
     virtual bool isOnline(const QString& usid) const = 0;
+    // The user is online and playing a game.
+    virtual bool isPlaying(const QString& usid) const = 0;
     // The requests; false when nothing was sent.
     virtual bool sendDetail(const QString& cntid) = 0;
     virtual bool sendStageOpe(const QString& cntid, qint32 ope) = 0;

@@ -183,6 +183,10 @@ QWidget* TDlgCsmCntManage::gamesPage() {
                 if (r.usvt_gmid == gmid) row = &r;
         if (!usercontest::mayCheckPairing(row)) item->setCheckState(0, Qt::Unchecked);
     });
+    // A click on a row toggles its check (the check box itself toggles on its own).
+    connect(LstVw_GmMng_VtbLst, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item, int column) {
+        if (column != 0) item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     v->addWidget(LstVw_GmMng_VtbLst, 1);
     return p;
 }
@@ -436,8 +440,22 @@ void TDlgCsmCntManage::fillGamesList(const TKXZKCsmCntClrInfo& rec) {
             for (int c = 1; c < 5; ++c) item->setForeground(c, sky);
             continue;
         }
-        if (!host_.isOnline(r->usvt_usid_1)) item->setForeground(2, sky);
-        if (!host_.isOnline(r->usvt_usid_2)) item->setForeground(3, gray);
+        // Offline players are pale; players in a game red and bold, unless this one runs.
+        const struct {
+            int column;
+            const QString& id;
+            QColor offline;
+        } players[] = {{2, r->usvt_usid_1, sky}, {3, r->usvt_usid_2, gray}};
+        for (const auto& p : players) {
+            if (!host_.isOnline(p.id)) {
+                item->setForeground(p.column, p.offline);
+            } else if (st != 4 && host_.isPlaying(p.id)) {
+                item->setForeground(p.column, red);
+                QFont bold = item->font(p.column);
+                bold.setBold(true);
+                item->setFont(p.column, bold);
+            }
+        }
         if (st == 0) item->setForeground(4, blue);
         else if (st == 3) item->setForeground(4, green);
         else if (st == 4) item->setForeground(4, red);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr qint32 kMarkLevels = 1;
 constexpr qint32 kMarkUsers = 3;
+constexpr qint32 kPlaying = 3;
 
 class CrtHost final : public TDlgCsmCtCrtHost {
 public:
@@ -108,6 +109,10 @@ public:
     TKXZKCsmCntClrInfo* record(const QString& cntid) override { return area_.get_CsmCntClrInfo(cntid); }
     bool isOnline(const QString& usid) const override {
         return form_.hallFrame() && form_.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
+    }
+    bool isPlaying(const QString& usid) const override {
+        const TKXGoUserInfo* user = form_.hallFrame() ? form_.hallFrame()->get_UserInfo_InAll(usid) : nullptr;
+        return user && user->user_act == kPlaying;
     }
     bool sendDetail(const QString& cntid) override { return sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
     bool sendStageOpe(const QString& cntid, qint32 ope) override { return sender().dSnd_CmC_Ope(cntid, ope); }

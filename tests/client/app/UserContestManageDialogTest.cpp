@@ -60,6 +60,7 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     std::set<QString> held;  // records the contest area holds
     QStringList sent;
     std::set<QString> online{"u01", "u02", "g1", "g2", "g3", "g4"};
+    std::set<QString> playing{"g2"};
     std::function<int(QDialog&)> modal = [](QDialog&) { return 2; };
 
     static TKXZKCsmCntUserInfo entrant(const QString& id, const QString& nick, qint32 side) {
@@ -166,6 +167,7 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         return held.count(id) ? &records.at(id) : nullptr;
     }
     bool isOnline(const QString& id) const override { return online.count(id) != 0; }
+    bool isPlaying(const QString& id) const override { return playing.count(id) != 0; }
     bool note(const QString& line) {
         sent << line;
         return true;
@@ -426,6 +428,19 @@ TEST_F(ManageDialog, GameOperationsTakeTheCheckedPairings) {
     // Sorted by status.
     EXPECT_EQ(games->topLevelItem(0)->text(2), QStringLiteral("棋友g1"));
     EXPECT_EQ(games->topLevelItem(4)->text(4), records[kGroups].zkcsmct_nowvtlist[3].get_gmStusShowString());
+    // Offline players are pale, a player in another game red.
+    EXPECT_EQ(games->topLevelItem(1)->foreground(3).color(), QColor(128, 128, 128));  // g6 offline
+    EXPECT_EQ(games->topLevelItem(1)->foreground(2).color(), QColor(255, 0, 0));      // g2 playing
+    EXPECT_TRUE(games->topLevelItem(1)->font(2).bold());
+    // A click on a row checks it, and a row that may not be checked stays clear.
+    const QRect first = games->visualItemRect(games->topLevelItem(0));
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 100, first.center().y()));
+    EXPECT_EQ(games->topLevelItem(0)->checkState(0), Qt::Checked);
+    const QRect over = games->visualItemRect(games->topLevelItem(4));
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, QPoint(over.left() + 100, over.center().y()));
+    EXPECT_EQ(games->topLevelItem(4)->checkState(0), Qt::Unchecked);
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 100, first.center().y()));
+    EXPECT_EQ(games->topLevelItem(0)->checkState(0), Qt::Unchecked);
     dlg->ChkBx_GmVtSelAll->click();
     EXPECT_EQ(checkedRows(games), 3);  // statuses 4 and 5 stay unchecked
     games->topLevelItem(4)->setCheckState(0, Qt::Checked);
