@@ -4,6 +4,7 @@
 #include "CDlgCmRgsUsOpe.h"
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgCsmVtbMngGpg.h"
 #include "CDlgCsmVtbMngPrt.h"
 #include "CDlgMsgNtInput.h"
 
@@ -26,7 +27,7 @@ using halldlg::make;
 
 namespace {
 
-constexpr qint32 kMarkRandom = 2, kMarkQuiet = 3;
+constexpr qint32 kMarkSelfBuilt = 1, kMarkRandom = 2, kMarkQuiet = 3;
 constexpr int kRoomNoteLength = 30;
 constexpr int kOfflineWait = 5;
 
@@ -398,11 +399,12 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool playing = base.get_CsmCtSStr_IsInCting();
     TKXZKCsmCntClrOpe ope(rec, *modelEnv_);
     const bool arrange = playing && ope.can_OpeVtbInfo();
-    // Kind 15 pairs by its table only; the other kinds draw at random (their
-    // tables built by hand are not held by this dialog).
+    // Kind 15 pairs by its table only; kind 14 may also fix the order of
+    // appearance by hand; the others draw at random (their tables built by
+    // hand are not held by this dialog).
     const bool table = kind == 15;
     (table ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
-    Rbtn_VtbOpe_SelfOpe->setEnabled(false);
+    Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && kind == 14);
     Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));
     SBtn_SelfOpeUsGmOdr->setEnabled(playing && (arrange || table));
@@ -539,6 +541,15 @@ void TDlgCsmCntManage::dSnd_CmC_CsVtbLst() {
         });
         dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
         if (host_.showModal(dlg) == 1) setWaiting();
+        return;
+    }
+    if (sel_cntclobj->zkcsmct_cttype == 14 && Rbtn_VtbOpe_SelfOpe->isChecked() && ope.can_OpeVtbInfo()) {
+        TDlgCsmVtbMngGpg dlg(ctx(), queryBoxes_, e);
+        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
+        if (host_.showModal(dlg) != 1) return;
+        setWaiting();
+        if (!host_.sendPairingList(dlg.csmct_seqid, kMarkSelfBuilt, dlg.newvtb))
+            setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
         return;
     }
     if (sel_cntclobj->zkcsmct_cttype == 13) {

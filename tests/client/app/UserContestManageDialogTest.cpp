@@ -26,6 +26,7 @@
 #include "client/app/CDlgCmRgsUsOpe.h"
 #include "client/app/CDlgCsmCntManage.h"
 #include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
+#include "client/app/CDlgCsmVtbMngGpg.h"
 #include "client/app/CDlgCsmVtbMngPrt.h"
 #include "client/app/CDlgCsmCtGmTmOpe.h"
 #include "client/app/CDlgMsgNtInput.h"
@@ -862,6 +863,69 @@ TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     press(mng->SBtn_SelfOpeUsGmOdr);
     EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 2").arg(id));
     EXPECT_TRUE(mng->isWaiting());
+}
+
+TEST_F(ManageDialog, GroupOrdersOfAppearanceAreArrangedAndSent) {
+    TKXZKCsmCntClrInfo& g = records[kGroups];
+    for (int i = 7; i <= 9; ++i) {
+        const QString uid = QStringLiteral("g%1").arg(i);
+        g.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("队员") + uid, (i - 1) % 3 + 1);
+    }
+    TDlgCsmVtbMngGpg dlg(*ctx, boxes, env());
+    dlg.show();
+    dlg.ini_RgsUsListInfo(&bases[kGroups], &g);
+    EXPECT_TRUE(dlg.LstVw_NewSet[2]->isVisible());
+    EXPECT_FALSE(dlg.LstVw_NewSet[3]->isVisible());
+    EXPECT_TRUE(dlg.Lbl_OrdRmd_Note->isVisible());
+    for (int grp = 0; grp < 3; ++grp) ASSERT_EQ(dlg.LstVw_NewSet[size_t(grp)]->topLevelItemCount(), 3);
+    // Entrants left unplaced: refused.
+    press(dlg.Btn_Ok);
+    EXPECT_EQ(boxes.shown.last(), text("ZKGM_VT_CSTUBED"));
+    for (int grp = 0; grp < 3; ++grp)
+        for (int k = 0; k < 3; ++k) dlg.doOriMvNewVtb(grp);
+    shoot(dlg, "userContestManage_groupOrder");
+    press(dlg.Btn_Ok);
+    EXPECT_EQ(dlg.result(), 1);
+    ASSERT_EQ(dlg.newvtb.size(), 3u);
+    EXPECT_EQ(dlg.newvtb[0].str_list, (QStringList{"g1", "g4", "g7"}));
+    EXPECT_EQ(dlg.newvtb[2].str_list, (QStringList{"g3", "g6", "g9"}));
+
+    // A stored order: who has played (g1, g4, g5, g6) keeps his place above;
+    // unchanged, no result.
+    g.zkcsmct_usgmvtlist.resize(3);
+    g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4", "g7"};
+    g.zkcsmct_usgmvtlist[1].str_list = QStringList{"g5", "g2", "g8"};
+    g.zkcsmct_usgmvtlist[2].str_list = QStringList{"g6", "g3", "g9"};
+    TDlgCsmVtbMngGpg again(*ctx, boxes, env());
+    again.show();
+    again.ini_RgsUsListInfo(&bases[kGroups], &g);
+    EXPECT_EQ(again.LstVw_NewSetBed[0]->topLevelItemCount(), 2);  // g1 and g4 have played
+    ASSERT_EQ(again.LstVw_NewSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(again.LstVw_NewSet[0]->topLevelItem(0)->text(1), QStringLiteral("3"));
+    press(again.Btn_Ok);
+    EXPECT_EQ(again.result(), 2);
+
+    // From the pairing page: group 2's order swapped and sent.
+    auto mng = open(kGroups);
+    mng->sel_PageBtn(4);
+    ASSERT_TRUE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
+    mng->Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    modal = [](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngGpg&>(d);
+        QTreeWidget* order = t.LstVw_NewSet[1];
+        for (int row = 0; row < 2; ++row) {
+            order->setCurrentItem(order->topLevelItem(row));
+            t.doNewVtbMvOri(1);
+        }
+        order->setCurrentItem(order->topLevelItem(0));
+        t.doOriMvNewVtb(1);
+        t.doOriMvNewVtb(1);
+        t.doSnd_CstmVtb();
+        EXPECT_EQ(t.newvtb[1].str_list, (QStringList{"g5", "g8", "g2"}));
+        return t.result();
+    };
+    press(mng->SBtn_SelfOpeUsGmOdr);
+    EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 3").arg(kGroups));
 }
 
 }  // namespace
