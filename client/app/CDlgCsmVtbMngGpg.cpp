@@ -1,6 +1,6 @@
 #include "CDlgCsmVtbMngGpg.h"
 
-#include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
@@ -40,13 +40,8 @@ void addRow(QTreeWidget* list, const QString& nick) {
 
 TDlgCsmVtbMngGpg::TDlgCsmVtbMngGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env)
     : TKXDlgRpSkinIntface(ctx, boxes), env_(std::move(env)) {
-    halldlg::setUpDialog(*this, "TDlgCsmVtbMngGpg", QSize(900, 560), ctx.fonts.SFT_NORM.font, false);
-    setS_FixedContextSkin(ctx);
-    setS_Title(text("ZKGM_VT_MGCAP"));
-    auto* ground = make<QWidget>(Panel_SPF_ContBase, "Img_MndBak");
-    setCsmPageGround(*ground);
-    (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
-    auto* v = new QVBoxLayout(ground);
+    QWidget* ground = nullptr;
+    QVBoxLayout* v = setUpPairingDialog(*this, "TDlgCsmVtbMngGpg", QSize(900, 560), ctx, ground);
     auto* groups = new QHBoxLayout;
     for (int g = 0; g < kGroups; ++g) groups->addWidget(columns_[size_t(g)] = groupColumn(ground, g));
     v->addLayout(groups, 1);
@@ -58,17 +53,8 @@ TDlgCsmVtbMngGpg::TDlgCsmVtbMngGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_OrdRmd_Note, ctx.fonts.SFT_NORM.font, true, QColor(255, 0, 0));
     Lbl_OrdRmd_Note->setWordWrap(true);
     v->addWidget(Lbl_OrdRmd_Note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Btn_Ok = halldlg::makeButton(ground, "Btn_Ok", text("CAP_OK"), ctx);
-    Btn_Cancel = halldlg::makeButton(ground, "Btn_Cancel", text("CAP_CANCEL"), ctx);
-    for (TKXImgGdiBitBtn* b : {Btn_Ok, Btn_Cancel}) {
-        b->setFixedSize(96, 30);
-        buttons->addWidget(b);
-    }
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngGpg::doSnd_CstmVtb);
-    connect(Btn_Cancel, &TKXImgGdiBitBtn::OnClick, this, [this] { done(2); });
-    v->addLayout(buttons);
 }
 
 QWidget* TDlgCsmVtbMngGpg::groupColumn(QWidget* parent, int g) {

@@ -1,6 +1,6 @@
 #include "CDlgCsmVtbMngPrt.h"
 
-#include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
@@ -29,13 +29,8 @@ QTreeWidget* list(QWidget* parent, const char* name, const QStringList& captions
 
 TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env, Sender send)
     : TKXDlgRpSkinIntface(ctx, boxes), env_(std::move(env)), send_(std::move(send)) {
-    halldlg::setUpDialog(*this, "TDlgCsmVtbMngPrt", QSize(680, 480), ctx.fonts.SFT_NORM.font, false);
-    setS_FixedContextSkin(ctx);
-    setS_Title(text("ZKGM_VT_MGCAP"));
-    auto* ground = make<QWidget>(Panel_SPF_ContBase, "Img_MndBak");
-    setCsmPageGround(*ground);
-    (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
-    auto* v = new QVBoxLayout(ground);
+    QWidget* ground = nullptr;
+    QVBoxLayout* v = setUpPairingDialog(*this, "TDlgCsmVtbMngPrt", QSize(680, 480), ctx, ground);
     LstVw_OriSet = list(ground, "LstVw_OriSet", {text("CAP_USNICK")});
     LstVw_OriSet->setHeaderHidden(true);
     LstVw_OriSet->setFixedWidth(170);
@@ -94,17 +89,8 @@ TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_SetNote, ctx.fonts.SFT_BIG.font, true, QColor(255, 0, 0));
     Lbl_SetNote->setWordWrap(true);
     v->addWidget(Lbl_SetNote);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Btn_Ok = halldlg::makeButton(ground, "Btn_Ok", text("CAP_OK"), ctx);
-    Btn_Cancel = halldlg::makeButton(ground, "Btn_Cancel", text("CAP_CANCEL"), ctx);
-    for (TKXImgGdiBitBtn* btn : {Btn_Ok, Btn_Cancel}) {
-        btn->setFixedSize(96, 30);
-        buttons->addWidget(btn);
-    }
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngPrt::doSnd_CstmVtb);
-    connect(Btn_Cancel, &TKXImgGdiBitBtn::OnClick, this, [this] { done(2); });
-    v->addLayout(buttons);
 }
 
 QTreeWidgetItem* TDlgCsmVtbMngPrt::addTable() {
