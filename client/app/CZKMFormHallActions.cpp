@@ -176,7 +176,7 @@ void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_Rgs
 
 void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) { form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind); }
 // The management dialog of user-created contests is not built yet.
-void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.showNotBuiltNotice(form_.text("ZKCSMCT_MNGCAP")); }
+void TZKMFormHallActions::toShowDlg_CsmCntManage() { form_.zkArea().csmEvents().toShowDlg_CsmCntManage(); }
 
 void TZKMFormHallActions::doSetBtnEnb_BaseTools(qint32 number, bool enabled) {
     if (number < 1 || number > qint32(form_.Btn_BaseTools.size())) return;

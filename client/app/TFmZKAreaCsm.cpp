@@ -3,6 +3,7 @@
 #include "CDlgCsmCtRgsAtcIf.h"
 
 #include "CDlgCsmCtCrt.h"
+#include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "client/contest/TKXZKCntGmMng.h"
@@ -143,6 +144,7 @@ bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
 
 void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
     if (!contests_.add_NewCsmCtBaseInfo(&cmcobj, true)) return;
+    if (mngDlg_) mngDlg_->AddOneSelfCmcBaseIf(contests_.get_CsmCntBaseInfo(cmcobj.zkcnt_seqid));
     const TKXGoUserInfo* me = self();
     if (!me || (cmcobj.zkcnt_csm_ownusid != me->user_id && cmcobj.zkcnt_csm_ownusnick != me->user_nickname)) return;
     form_.do_SysWaitDlg_Close(true);
@@ -182,6 +184,7 @@ void TFmZKAreaCsm::rec_OneCsmCntClrInfo(qint32 reqidx, const TKXZKCsmCntClrInfo&
         pendingContest_.clear();
         act(*held);
     }
+    if (TDlgCsmCntManage* mng = held ? mngOwn(held->zkcsmct_seqid) : nullptr) mng->rec_OneCsmCntClrInfo(held);
 }
 
 void TFmZKAreaCsm::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) {
@@ -208,6 +211,7 @@ void TFmZKAreaCsm::dNtRec_CmC_AppJnCtOk(const QString& cntid, const QString& usi
     const TKXZKCsmCntUserInfo entrant = newEntrant(usid, usnick, appjnwhich);
     TKXZKCsmCntClrOpe(*record, e).add_OneRgsUsInfo(&entrant, true);
     showChangedLists(*record);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->reFresh_RgsUsList();
     if (!isSelf) return;
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("USGP_MNY_OPEOK")));
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_AppRgsCtOk();
@@ -242,8 +246,12 @@ void TFmZKAreaCsm::dNtRec_CmC_AddIvtOk(const QString& cntid, const QString& ivtu
 void TFmZKAreaCsm::dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) {
     const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     if (!record) return;
+    if (clintmk == usercontest::kFromManage) {
+        if (mngDlg_ && mngDlg_->isVisible()) mngDlg_->dRec_CmC_AddIvtErr(errcode);
+        else showError(errcode);
+        return;
+    }
     showError(errcode);
-    if (clintmk == usercontest::kFromManage) return;
     if (TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype)) dlg->doRec_IjtCtErr(cntid, errcode);
 }
 
@@ -253,6 +261,7 @@ void TFmZKAreaCsm::dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin
         record->zkcsmct_owasgwin = assigwin;
         record->zkcsmct_injetmin = minvtct;
     }
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_UpdIvt(cntid);
 }
 
 // ---- stages, entrants and rounds
@@ -277,7 +286,7 @@ void TFmZKAreaCsm::dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope) {
 void TFmZKAreaCsm::dRec_CmC_OpeError(const QString& cntid, qint32, qint32 errcode) {
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid); record && errcode == kRegistrationClosed)
         record->zkcsmct_gdbrgsstus = kRgsClosedState;
-    showError(errcode);
+    mngError(errcode);
 }
 
 void TFmZKAreaCsm::dNtRec_CmC_RgsUsUpd(const QString& cntid, const QStringList& mvuslst) {
@@ -314,6 +323,7 @@ void TFmZKAreaCsm::dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark,
     TKXZKCsmCntClrOpe ope(*record, e);
     if (record->zkcsmct_cttype == 14) ope.upd_UsOrdVtInfo(usgmvtlst);
     ope.upd_NowVtbList(newvtblst);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_CsVtbLstOk(cntid, opmark);
 }
 
 void TFmZKAreaCsm::dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) {
@@ -323,6 +333,7 @@ void TFmZKAreaCsm::dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) {
     if (ope.opmark == 5) contests_.del_LstGmInfo(ope.cntid, ope.gmidlst);
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).upd_LstVtInfo(ope.opmark, ope.gmidlst);
+    if (TDlgCsmCntManage* mng = mngOwn(ope.cntid)) mng->dRec_CmC_VtbOpe(ope.cntid, ope.issysauto);
 }
 
 void TFmZKAreaCsm::dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstgif) {
@@ -330,6 +341,7 @@ void TFmZKAreaCsm::dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstg
     if (!base) return;
     base->zkcnt_stginfo = newstgif;
     if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) record->zkcsmct_stgnote = newstgif;
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_StgIfUpd(cntid, newstgif);
 }
 
 void TFmZKAreaCsm::dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) {
@@ -339,6 +351,7 @@ void TFmZKAreaCsm::dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng&
         record->zkcsmct_tmrule.tm_scnd = tmrule.tm_scnd;
         record->zkcsmct_tmrule.tm_scount = tmrule.tm_scount;
     }
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_GmTmUpd(cntid);
 }
 
 void TFmZKAreaCsm::dNtRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr) {
@@ -387,6 +400,7 @@ void TFmZKAreaCsm::dRec_Cmc_MngDestroyOk(const QString& cntid) {
             form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CTDEL")));
         }
     }
+    if (mngDlg_) mngDlg_->dRec_OneCntDel(cntid);
     contests_.del_OneCsmContBaseInfo(cntid);
 }
 
@@ -454,7 +468,7 @@ void TFmZKAreaCsm::dNtRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, con
 
 void TFmZKAreaCsm::dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) {
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid)) dlg->doRec_Mng_CtVdErr(cntid, errcode);
-    else showError(errcode);
+    else mngError(errcode);
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) {
@@ -463,6 +477,7 @@ void TFmZKAreaCsm::dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint3
         const TKXZKCsmCntEnv e = env();
         TKXZKCsmCntClrOpe(*record, e).dorgsus_move(oriset, newset, mvuslst);
     }
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_RgsUsUpd(cntid);
 }
 
 // ---- kind 16
@@ -495,6 +510,7 @@ void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& win
                                         qint32 overmark) {
     dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
     if (overmark == 0) return;
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_GdpNmOverOk(cntid);
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible()) dlg->doRec_Mng_NmOverOk(cntid);
 }
 
@@ -502,7 +518,7 @@ void TFmZKAreaCsm::dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) {
     const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid);
     const bool owner = record && self() && record->zkcsmct_owuserid == self()->user_id;
     if (owner) {
-        showError(errcode);
+        mngError(errcode);
         return;
     }
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible())

@@ -19,6 +19,8 @@ class TDlgCsmCtCrt;
 class TDlgCsmCtCrtHost;
 class TDlgCsmCtIfHost;
 class TDlgCsmCtIfInterface;
+class TDlgCsmCntManage;
+class TDlgCsmCntManageHost;
 
 class TFmZKArea;
 class TZKMForm;
@@ -44,6 +46,10 @@ public:
     // The information dialog showing the contest, for contest managers only.
     TDlgCsmCtIfInterface* mngDlg_Showing(const QString& cntid) const;
     QString errorText(qint32 errcode) const;
+    // The management dialog of the own contests: made at the first call,
+    // kept until the main window goes, brought to the front when shown.
+    void toShowDlg_CsmCntManage();
+    TDlgCsmCntManage* mngDialog() const { return mngDlg_.get(); }
     // False with the refusal text when the own user may create no more contests.
     bool is_SelfCanCrtMoreCt(QString& msg) const;
     // True when a known contest has the name, with the clash's texts.
@@ -96,37 +102,31 @@ public:
         dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset);
     }
     void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) override;
-    void dRec_CmC_AddIvt(const QString& cntid, qint32, const QString& ivtusid, const QString& ivtusnick,
-                         qint32 ivtcount, const QString& assigwin) override {
-        dNtRec_CmC_AddIvtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
-    }
+    void dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid, const QString& ivtusnick,
+                         qint32 ivtcount, const QString& assigwin) override;
     void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) override;
     void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) override;
-    void dRec_CmC_UpdIvtErr(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_UpdIvtErr(qint32 errcode) override;
     void dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) override;
     void dRec_Cmc_MngSpcGtmLst(const QString& cntid, const QString& gtmlst) override;
     void dRec_Cmc_MngSpcGtmLst_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
     void dRec_Cmc_MngSpcPlgDws(const QString& cntid, qint32 dwcts) override;
     void dRec_Cmc_MngSpcPlgDws_Err(const QString& cntid, qint32 errcode) override { spcRefused(cntid, errcode); }
-    void dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) override { dNtRec_CmC_FSOpeOk(ope); }
+    void dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) override;
     void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
-    void dRec_CmC_RgsUsUpd(const QString& cntid, qint32, const QStringList& mvuslst) override {
-        dNtRec_CmC_RgsUsUpd(cntid, mvuslst);
-    }
-    void dRec_CmC_RgsUsUpdErr(qint32 errcode) override { showError(errcode); }
-    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override {
-        dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
-    }
+    void dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const QStringList& mvuslst) override;
+    void dRec_CmC_RgsUsUpdErr(qint32 errcode) override;
+    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override;
     void dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) override;
     void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst,
                              const std::vector<TDbListStrPkg>& usgmvtlst) override;
-    void dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_CsVtbLstErr(const QString&, qint32 errcode) override { mngError(errcode); }
     void dRec_CmC_VtbOpe(const TKXZKCmCVtbOpe& ope) override;
-    void dRec_CmC_VtbOpeErr(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_VtbOpeErr(qint32 errcode) override { mngError(errcode); }
     void dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstgif) override;
-    void dRec_CmC_StgIfUpd_Err(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_StgIfUpd_Err(qint32 errcode) override { mngError(errcode); }
     void dRec_CmC_GmTmUpd(const QString& cntid, const TKXOrvanGmTmMng& tmrule) override;
-    void dRec_CmC_GmTmUpd_Err(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_GmTmUpd_Err(qint32 errcode) override { mngError(errcode); }
     void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
                               qint32 overmark) override;
     void dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) override;
@@ -134,9 +134,7 @@ public:
     void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
     void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
     void dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) override;
-    void dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) override {
-        dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
-    }
+    void dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) override;
     void dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
                              const QStringList& unklstfa) override;
     void dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
@@ -144,7 +142,7 @@ public:
         dNtRec_CmC_MngURgs(cntid, rgsset, unidlst, usnklst);
     }
     void dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) override;
-    void dRec_CmC_RgsUsMoveErr(qint32 errcode) override { showError(errcode); }
+    void dRec_CmC_RgsUsMoveErr(qint32 errcode) override { mngError(errcode); }
     void dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) override;
     void dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) override;
     void dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& state) override;
@@ -162,6 +160,10 @@ private:
     void spcRefused(const QString& cntid, qint32 errcode) const;
     // The open information dialog showing the contest shows its lists again.
     void showChangedLists(const TKXZKCsmCntClrInfo& record) const;
+    // An error answer goes to the management dialog when it is shown.
+    void mngError(qint32 errcode);
+    // The management dialog when the contest is the own user's.
+    TDlgCsmCntManage* mngOwn(const QString& cntid) const;
     bool sendRegistration(TKXZKCsmCntClrInfo& record, qint32 side);
     bool sendInvestment(TKXZKCsmCntClrInfo& record, const QString& side, qint64 amount);
     // Runs act on the contest's detail, asking for the detail first when it
@@ -174,6 +176,8 @@ private:
     TKXZKContestDftRuleValues defaultRules_;
     std::unique_ptr<TDlgCsmCtCrtHost> crtHost_;
     std::unique_ptr<TDlgCsmCtIfHost> ifHost_;
+    std::unique_ptr<TDlgCsmCntManageHost> mngHost_;
+    std::unique_ptr<TDlgCsmCntManage> mngDlg_;
     // The contest whose detail the list asked for, to be shown on arrival.
     QString listWaiting_;
     // A request waiting for its contest's detail.

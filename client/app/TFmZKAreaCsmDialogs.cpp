@@ -6,12 +6,14 @@
 #include "CDlgCmRtLmtScr.h"
 #include "CDlgCmRtLmtUId.h"
 #include "CDlgCsmCtCrt.h"
+#include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
 #include "DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/contest/TKXZKCntListMng.h"
 #include "client/hall/CFrameHall.h"
 #include "platform/WindowMessage.h"
 
@@ -22,6 +24,7 @@ namespace {
 constexpr qint32 kMarkLevels = 1;
 constexpr qint32 kMarkGroups = 2;
 constexpr qint32 kMarkUsers = 3;
+constexpr qint32 kPlaying = 3;
 
 class CrtHost final : public TDlgCsmCtCrtHost {
 public:
@@ -142,11 +145,68 @@ private:
     std::function<TKXZKCsmCntEnv()> env_;
 };
 
+class MngHost final : public TDlgCsmCntManageHost {
+public:
+    MngHost(TZKMForm& form, TFmZKAreaCsm& area, TKXZKCntGmMng& contests, std::function<TKXZKCsmCntEnv()> env)
+        : form_(form), area_(area), contests_(contests), env_(std::move(env)) {}
+    TKXZKCsmCntEnv env() const override { return env_(); }
+    std::vector<TKXZKContestInfo*> ownContests() override { return contests_.store().get_AllCsmCntBSCInfo_SelfOwn(); }
+    TKXZKContestInfo* baseInfo(const QString& cntid) override { return area_.get_CsmCntBaseInfo(cntid); }
+    bool isOwn(const TKXZKContestInfo& contest) const override { return TKXZKCntListMng::is_SelfOwn(contest); }
+    TKXZKCsmCntClrInfo* record(const QString& cntid) override { return area_.get_CsmCntClrInfo(cntid); }
+    bool isOnline(const QString& usid) const override {
+        return form_.hallFrame() && form_.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
+    }
+    bool isPlaying(const QString& usid) const override {
+        const TKXGoUserInfo* user = form_.hallFrame() ? form_.hallFrame()->get_UserInfo_InAll(usid) : nullptr;
+        return user && user->user_act == kPlaying;
+    }
+    bool sendDetail(const QString& cntid) override { return sender().dSnd_CmC_ApClrIf(usercontest::kFromManage, cntid); }
+    bool sendStageOpe(const QString& cntid, qint32 ope) override { return sender().dSnd_CmC_Ope(cntid, ope); }
+    bool sendEndContest(const QString& cntid) override { return sender().dSnd_CmC_GdbNmOver(cntid); }
+    bool sendStageInfo(const QString& cntid, const QString& text) override {
+        return sender().dSnd_CmC_StgIfUpd(cntid, text);
+    }
+    bool sendAddIvt(const QString& cntid, const QString& amount, const QString& assign) override {
+        return sender().dSnd_CmC_AddIvt(cntid, usercontest::kFromManage, amount, assign);
+    }
+    bool sendUpdIvt(const QString& cntid, const QString& assign, qint32 least) override {
+        return sender().dSnd_CmC_UpdIvt(cntid, assign, least);
+    }
+    bool sendRemoveEntrants(const QString& cntid, const QStringList& ids) override {
+        return sender().dSnd_CmC_RgsUsUpd(cntid, ids);
+    }
+    bool sendMoveEntrants(const QString& cntid, qint32 from, qint32 to, const QStringList& ids) override {
+        return sender().dSnd_CmC_RgsUsMove(cntid, from, to, ids);
+    }
+    bool sendPairingList(const QString& cntid, qint32 mark, const std::vector<TDbListStrPkg>& table) override {
+        return sender().dSnd_CmC_CsVtbLst(cntid, mark, table);
+    }
+    bool sendPairingOpe(const QString& cntid, qint32 ope, bool sysstart, const QString& note,
+                        const QStringList& gameids) override {
+        return sender().dSnd_CmC_VtbOpe(cntid, ope, sysstart, note, gameids);
+    }
+    bool sendGameTime(const QString& cntid, qint32 all, qint32 step, qint32 snd, qint32 count) override {
+        return sender().dSnd_CmC_GmTmUpd(cntid, all, step, snd, count);
+    }
+    int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    void buyMoney() override {}
+
+private:
+    TKXZKCmCSender sender() const { return TKXZKCmCSender(form_.trsRoot(), form_.connection()); }
+
+    TZKMForm& form_;
+    TFmZKAreaCsm& area_;
+    TKXZKCntGmMng& contests_;
+    std::function<TKXZKCsmCntEnv()> env_;
+};
+
 }  // namespace
 
 TFmZKAreaCsm::TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests) : form_(form), contests_(contests) {
     crtHost_ = std::make_unique<CrtHost>(form_, *this, [this] { return env(); });
     ifHost_ = std::make_unique<IfHost>(form_, *this, [this] { return env(); });
+    mngHost_ = std::make_unique<MngHost>(form_, *this, contests_, [this] { return env(); });
 }
 
 TFmZKAreaCsm::~TFmZKAreaCsm() = default;
@@ -236,4 +296,71 @@ void TFmZKAreaCsm::toShowDlg_CsmCntClrInfo2(TKXZKCsmCntClrInfo* cntobj, bool ndd
     dlg->to_ShowCntClrInfo(cntobj);
     if (dlg->isVisible()) access.showDlg_InRestore(dlg);
     else if (!nddlgvsb) access.showDlg_InCenter(*dlg);
+}
+
+// ---- the management dialog
+
+void TFmZKAreaCsm::toShowDlg_CsmCntManage() {
+    if (!mngDlg_) mngDlg_ = std::make_unique<TDlgCsmCntManage>(form_.uiContext(), form_.queryBoxes(), *mngHost_);
+    DialogAccess& access = form_.dialogs();
+    if (mngDlg_->isVisible()) {
+        access.showDlg_InRestore(mngDlg_.get());
+        return;
+    }
+    access.showDlg_InCenter(*mngDlg_);
+    mngDlg_->ini_AllSelfOwnCnt();
+}
+
+TDlgCsmCntManage* TFmZKAreaCsm::mngOwn(const QString& cntid) const {
+    const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(cntid);
+    return mngDlg_ && base && TKXZKCntListMng::is_SelfOwn(*base) ? mngDlg_.get() : nullptr;
+}
+
+void TFmZKAreaCsm::mngError(qint32 errcode) {
+    if (mngDlg_ && mngDlg_->isVisible()) mngDlg_->dNtRec_CmC_OpeErr(errcode);
+    else showError(errcode);
+}
+
+void TFmZKAreaCsm::dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid,
+                                   const QString& ivtusnick, qint32 ivtcount, const QString& assigwin) {
+    const bool own = clintmk == usercontest::kFromManage && self() && self()->user_id == ivtusid;
+    TDlgCsmCntManage* mng = own ? mngOwn(cntid) : nullptr;
+    if (!mng) {
+        dNtRec_CmC_AddIvtOk(cntid, ivtusid, ivtusnick, ivtcount, assigwin);
+        return;
+    }
+    if (TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) {
+        const TKXZKCsmCntJnVntInfo ijt{ivtusid, ivtusnick, ivtcount, assigwin};
+        record->add_OneIjtInfo(&ijt);
+    }
+    mng->dRec_CmC_AddIvt(cntid);
+}
+
+void TFmZKAreaCsm::dRec_CmC_UpdIvtErr(qint32 errcode) { mngError(errcode); }
+
+void TFmZKAreaCsm::dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) {
+    dNtRec_CmC_FSOpeOk(ope);
+    if (TDlgCsmCntManage* mng = mngOwn(ope.cntid)) mng->dNtRec_CmC_Ope(ope.cntid);
+}
+
+void TFmZKAreaCsm::dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const QStringList& mvuslst) {
+    dNtRec_CmC_RgsUsUpd(cntid, mvuslst);
+    TDlgCsmCntManage* mng = mngOwn(cntid);
+    if (!mng) return;
+    // Mark 1: the removal came from another client of the own user.
+    if (opemark == 1) mng->do_FreshRgsUsLst(cntid);
+    else mng->dRec_CmC_RgsUsUpd(cntid);
+}
+
+void TFmZKAreaCsm::dRec_CmC_RgsUsUpdErr(qint32 errcode) { mngError(errcode); }
+
+void TFmZKAreaCsm::dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) {
+    dNtRed_Cmc_MngVdCnt(cntid, opemark, gpidlst);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->do_FreshRgsUsLst(cntid);
+}
+
+
+void TFmZKAreaCsm::dRec_CmC_CsToNextRnd(const QString& cntid, const std::vector<TKXZKCntUsVsTableInfo>& newvtblst) {
+    dNtRec_CmC_CsToNextRnd(cntid, newvtblst);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_NextRound(cntid);
 }

@@ -64,7 +64,7 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
         .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string("0")
         .boolean(c.investable).integer(c.leastInvestment).string("").string("").string("").string("").boolean(false).integer(c.stage)
         .integer(c.round).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
-    d.sequence(SequenceBuilder().integer(900).integer(30).integer(30).integer(3));
+    d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
     SequenceBuilder names, limits;
@@ -103,6 +103,7 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     case 3816: registration(from, message, links); return true;
     case 3810: stageOperation(from, message, links); return true;
     case 3819: investment(from, message, links); return true;
+    case 3839: gameTime(from, message, links); return true;
     default: return false;
     }
 }
@@ -210,6 +211,12 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     const qint32 mark = r.integer(1);
     const auto it = contests_.find(id);
     const bool owner = it != contests_.end() && !from.userId().isEmpty() && from.userId() == it->second.ownerId;
+    constexpr qint32 kContinue = 1, kStop = 2;
+    if (r.ok() && owner && (mark == kContinue || mark == kStop) && it->second.stage == 2 &&
+        it->second.active == (mark == kStop)) {
+        registrationPause(from, mark, it->second, links);
+        return;
+    }
     if (!r.ok() || !owner || mark != kStart || it->second.stage != 2 || it->second.entrants.size() < 2) {
         SequenceBuilder refusal;
         refusal.string(id).integer(mark).integer(kNotOpen);
@@ -330,5 +337,38 @@ void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& mes
         SequenceBuilder body;
         body.string(id).integer(mark).string(user).string(held.nick).string(QString::number(amount)).string(side);
         send(*link, 3820, body);
+    }
+}
+
+void PeerUserContests::registrationPause(RelayLink&, qint32 mark, Contest& c, const std::vector<RelayLink*>& links) {
+    c.active = mark == 1;
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder stage;
+        stage.string(c.id).integer(mark).integer(c.stage).integer(c.round).boolean(c.active).string("");
+        send(*link, 3811, stage);
+    }
+}
+
+void PeerUserContests::gameTime(RelayLink& from, const TKXGONETSERMessage& message,
+                                const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const auto it = contests_.find(r.string(0));
+    std::array<qint32, 4> clock{};
+    for (int i = 0; i < 4; ++i) clock[size_t(i)] = r.integer(i + 1);
+    const bool valid = r.ok() && std::all_of(clock.begin(), clock.end(), [](qint32 v) { return v >= 0; });
+    if (!valid || it == contests_.end() || from.userId().isEmpty() || from.userId() != it->second.ownerId) {
+        SequenceBuilder refusal;
+        refusal.integer(kBadContest);
+        send(from, 3841, refusal);
+        return;
+    }
+    it->second.clock = clock;
+    for (RelayLink* link : links) {
+        if (!link || link->userId().isEmpty()) continue;
+        SequenceBuilder body;
+        body.string(it->first);
+        for (qint32 v : clock) body.integer(v);
+        send(*link, 3840, body);
     }
 }

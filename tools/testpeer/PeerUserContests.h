@@ -13,13 +13,16 @@
 // its games (3842), and the contest game relay puts each game on in a room
 // of its own. When a game ends every client learns its result (3557); when
 // the round's games are all decided and the contest has rounds left, the
-// next round opens the same way, the players' colours changed.
+// next round opens the same way, the players' colours changed. The owner's
+// stop and continue of registration (3810, marks 2 and 1) and new game time
+// (3839) are told to every client (3811, 3840) or refused (3812, 3841).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -75,6 +78,8 @@ public:
             QString score;
         };
         std::vector<Pairing> pairings;  // the current round's
+        // Base time, seconds per move, byo-yomi seconds and periods.
+        std::array<qint32, 4> clock{900, 30, 30, 3};
     };
 
     using Nickname = std::function<QString(const QString& userId)>;
@@ -111,6 +116,8 @@ private:
     void report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links);
 
     PeerRelayContest& games_;
+    void registrationPause(RelayLink& from, qint32 mark, Contest& contest, const std::vector<RelayLink*>& links);
+    void gameTime(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
     Nickname nickname_;
     CopperOf copperOf_;

@@ -417,5 +417,80 @@ TEST_F(UserContestProgramsTest, RegistrationAndInvestmentFromTheDialogReachEvery
     }
 }
 
+// The owner runs his contest from the management dialog: he pauses
+// registration, starts the contest and changes the game time; the entrant's
+// program sees each change through the peer.
+TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel;
+    duel.id = QStringLiteral("5~csm~0~12~2026~1~E");
+    duel.ownerId = "demo";
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.name = QStringLiteral("周末对抗赛");
+    duel.kind = 11;
+    duel.clock = {600, 0, 60, 5};
+    duel.entrants["u1002"] = {peer.relay()->nicknameOf("u1002"), 2};
+    userContests().add(duel);
+    // The peer tells held contests with its next answer: the other user looks at a listed one.
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 1)) << p->user().toStdString();
+    ASSERT_TRUE(registerFor(*bob, duel.id, 1));
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 2));
+
+    const auto managing = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return ann->waitFor({{"cmd", "userContests"}},
+                            [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+    };
+    const auto click = [&](const char* name) {
+        return ann->call("click", {{"window", "TDlgCsmCntManage"}, {"name", name}}).value("ok").toBool();
+    };
+    const auto held = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return bob->waitFor({{"cmd", "userContests"}},
+                            [&](const QJsonObject& s) {
+                                return check(s.value("entrants").toObject().value(duel.id).toObject());
+                            },
+                            kWaitMs);
+    };
+    // The hall's menu opens the dialog, which asks for the detail and shows it.
+    ASSERT_TRUE(ann->call("action", {{"name", "Mn_CsmCt_Mng"}}).value("ok").toBool());
+    ASSERT_TRUE(managing([&](const QJsonObject& m) { return m.value("shown").toString() == duel.id && !m.value("waiting").toBool(); }))
+        << compact(ann->call("userContests")).toStdString();
+
+    // Pause registration: the entrant's record is paused too.
+    ASSERT_TRUE(click("SBtn_BsMng_RgsStop"));
+    EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("stage").toInt() == 2 && !r.value("active").toBool(); }))
+        << compact(bob->call("userContests")).toStdString();
+    EXPECT_TRUE(managing([](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString();
+    EXPECT_FALSE(userContests().find(duel.id)->active);
+
+    // Start: round 1 with its pairing; the dialog stays on the page the owner is on.
+    ASSERT_TRUE(click("SBtn_BsMng_CtStart"));
+    EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("stage").toInt() == 3 && r.value("pairings").toArray().size() == 1; }))
+        << compact(ann->call("boxes")).toStdString();
+    ASSERT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool() && m.value("page").toInt() == 1; }))
+        << compact(ann->call("userContests")).toStdString();
+
+    // The game time: the dialog offers the default rule, which differs.
+    ASSERT_TRUE(click("SBtn_Lft_5"));
+    ASSERT_TRUE(managing([](const QJsonObject& m) { return m.value("page").toInt() == 5; }));
+    ASSERT_TRUE(click("SBtn_GmTmUpd"));
+    ASSERT_TRUE(ann->waitFor({{"cmd", "modal"}},
+                             [](const QJsonObject& m) {
+                                 return m.value("modal").toObject().value("class").toString() == "TDlgCsmCtGmTmOpe";
+                             },
+                             kWaitMs))
+        << compact(ann->call("modal")).toStdString();
+    ASSERT_TRUE(ann->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool());
+    EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("clock").toArray() == QJsonArray{900, 0, 30, 3}; }))
+        << compact(bob->call("userContests")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
+    EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+}
+
 }  // namespace
 }  // namespace programs

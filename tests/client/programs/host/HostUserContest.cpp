@@ -1,7 +1,9 @@
 #include "HostUserContest.h"
 
 #include "client/app/CDlgCsmCtCrt.h"
+#include "client/app/CDlgCsmCntManage.h"
 #include "client/app/CDlgCsmCtIf.h"
+#include <QLabel>
 #include "client/app/CZKMForm.h"
 #include "client/app/TZKMDlgMnger.h"
 #include "client/app/TFmZKArea.h"
@@ -55,7 +57,11 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"pairings", pairings},
                                             {"current", rowsOf(record->zkcsmct_nowvtlist)},
                                             {"history", rowsOf(record->zkcsmct_hisvtlist)},
-                                            {"investments", int(record->zkcsmct_jnvtmap.size())}});
+                                            {"investments", int(record->zkcsmct_jnvtmap.size())},
+                                            {"active", record->zkcsmct_stgisactive},
+                                            {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
+                                                                 record->zkcsmct_tmrule.tm_scnd,
+                                                                 record->zkcsmct_tmrule.tm_scount}}});
         }
     }
     // The information dialogs shown, by kind.
@@ -63,7 +69,17 @@ QJsonObject userContestState(TZKMForm& form) {
     for (qint32 kind = 11; kind <= 16; ++kind)
         if (const TDlgCsmCtIfInterface* dlg = form.zkArea().csmEvents().getDlg_CsmCtIf(kind); dlg && dlg->isVisible())
             dialogs.insert(QString::number(kind), dlg->get_CsmCntSeqId());
+    // The management dialog: the contest it shows, its status and whether it waits.
+    QJsonObject manage;
+    if (const TDlgCsmCntManage* mng = form.zkArea().csmEvents().mngDialog(); mng && mng->isVisible()) {
+        const TKXZKContestInfo* shown = mng->get_NowSelCntObj();
+        manage = {{"shown", shown ? shown->zkcnt_seqid : QString()},
+                  {"status", mng->Lbl_SfNoOwnCsmCt->text()},
+                  {"page", mng->shownPage()},
+                  {"waiting", mng->isWaiting()}};
+    }
     return {{"ok", true},
+            {"manage", manage},
             {"infoDialogs", dialogs},
             {"rows", rows},
             {"entrants", entrants},

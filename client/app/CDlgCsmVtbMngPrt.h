@@ -1,0 +1,68 @@
+#pragma once
+
+// The pairing table of a challenge contest (kind 15): the manager seats the
+// entrants at tables of two and sends the table as the round's pairings.
+// Opened view-only when the pairings may not be arranged now. Modal result
+// 1 when a table was sent, 2 otherwise.
+
+#include "client/contest/TKXZKContestInfo.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+#include "client/model/TDbListStrPkg.h"
+#include "client/usercontest/TKXZKCsmCntEnv.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKXImgGdiBitBtn;
+
+class TDlgCsmVtbMngPrt final : public TKXDlgRpSkinIntface {
+    Q_OBJECT
+public:
+    // Sends the pairing list (contest id, mark, packages).
+    using Sender = std::function<bool(const QString&, qint32, const std::vector<TDbListStrPkg>&)>;
+
+    TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env, Sender send);
+
+    void to_PaintInnerBkImg(bool) override {}
+    void ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmCntClrInfo* record);
+    // Which seats of the selected table are free: 3 both, 1 the first, 2 the
+    // second, 0 none or no table selected.
+    qint32 Can_MvNewSet() const;
+    // Which seats may be emptied: 3 both, 2 the second, 1 the first, 0 none.
+    qint32 Can_MvSetToOri() const;
+    // The selected unplaced entrant into the first or second seat.
+    void doOriMvNew(bool first);
+    // The first or second seat of the selected table back to the unplaced.
+    void doNewMvOri(bool first);
+    void doSnd_CstmVtb();
+
+    QString csmct_seqid;
+    TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;
+    bool can_opevtb = false;
+
+    QTreeWidget* LstVw_OriSet = nullptr;
+    QTreeWidget* LstVw_NewSet = nullptr;
+    TKXImgGdiBitBtn* SBtn_TnRgt_A = nullptr;
+    TKXImgGdiBitBtn* SBtn_TnRgt_B = nullptr;
+    TKXImgGdiBitBtn* SBtn_TnLft_A = nullptr;
+    TKXImgGdiBitBtn* SBtn_TnLft_B = nullptr;
+    QLabel* Lbl_SetNote = nullptr;
+    TKXImgGdiBitBtn* Btn_Ok = nullptr;
+    TKXImgGdiBitBtn* Btn_Cancel = nullptr;
+
+private:
+    QTreeWidgetItem* addTable();
+    void doSel_NewRgsUser();
+    void doSel_OriRgsUser();
+    void selectOri(int row);
+    QString text(const char* key) const { return ctx().text(key); }
+
+    std::map<QString, const TKXZKCsmCntUserInfo*> usrgmap;
+    const TKXZKCsmCntEnv env_;
+    const Sender send_;
+};

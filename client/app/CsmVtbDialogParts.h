@@ -1,0 +1,22 @@
+#pragma once
+
+// What the pairing dialogs of user-created contests share: the frame with
+// its light ground, and the OK and Cancel buttons at the bottom right
+// (Cancel closes with result 2).
+
+#include <QSize>
+
+class QDialog;
+class QVBoxLayout;
+class QWidget;
+class TKXImgGdiBitBtn;
+class TXPanelSkinForm;
+struct TKXUiContext;
+
+// The dialog's size, font, skin and title; ground is the light panel the
+// controls stand on, the answer its column layout.
+QVBoxLayout* setUpPairingDialog(TXPanelSkinForm& dlg, const char* name, QSize size, const TKXUiContext& ctx,
+                                QWidget*& ground);
+
+void addPairingButtons(QDialog& dlg, QWidget* ground, QVBoxLayout* column, const TKXUiContext& ctx,
+                       TKXImgGdiBitBtn*& ok, TKXImgGdiBitBtn*& cancel);
