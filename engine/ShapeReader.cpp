@@ -95,22 +95,24 @@ bool Core::CoreShapesAfterMove(MoveTrial& trial) { return ShapeReader(*this, tri
 
 bool Core::CoreShapesAfterSelfAtari(MoveTrial& trial) { return ShapeReader(*this, trial).afterSelfAtari(); }
 
-// ---------------------------------------------------------------- operations
-
-void ShapeReader::raiseBonus(int colour, int v)
+void Core::CoreRaiseShapeBonus(int point, int colour, int v)
 {
-    if (!(core_.position().PointMarks[p_] & MarkEvaluate))
+    if (!isGridPoint(point) || !(pos_.PointMarks[point] & MarkEvaluate))
         return;
-    std::int8_t& entry = core_.search().values.bonus(colour, p_);
+    std::int8_t& entry = search_.values.bonus(colour, point);
     const int b = entry;
     int c = v;
     if (b > 0) {
-        c = Core::CoreCombineValues(b, v);
+        c = CoreCombineValues(b, v);
         if (c <= b)
             ++c;
     }
     entry = static_cast<std::int8_t>(std::clamp(c, -128, 127));
 }
+
+// ---------------------------------------------------------------- operations
+
+void ShapeReader::raiseBonus(int colour, int v) { core_.CoreRaiseShapeBonus(p_, colour, v); }
 
 int ShapeReader::canCapture(int chain, int& capturePoint)
 {
