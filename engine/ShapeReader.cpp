@@ -114,23 +114,24 @@ void Core::CoreRaiseShapeBonus(int point, int colour, int v)
 
 void ShapeReader::raiseBonus(int colour, int v) { core_.CoreRaiseShapeBonus(p_, colour, v); }
 
-int ShapeReader::canCapture(int chain, int& capturePoint)
+int ShapeReader::canCapture(int chain, int& capturePoint) { return core_.CoreReadCapture(chain, capturePoint); }
+
+int Core::CoreReadCapture(int chain, int& capturePoint)
 {
-    const PositionHeader& h = core_.position().header;
+    const PositionHeader& h = pos_.header;
     if (chain <= 0 || chain >= static_cast<int>(h.ChainLibs.size()) || h.ChainLibs[chain] > 3)
         return -1;
     if (!isChain(chain))
         return 0;  // a lone stone has no reading of its own
-    PlacementSwitches& sw = core_.switches();
-    const std::uint8_t keep = sw.KeepChain;
-    TacticalReader reader(core_, core_.tactics());
+    const std::uint8_t keep = sw_.KeepChain;
+    TacticalReader reader(*this, tactics());
     reader.setMode(TacticalReader::Single);
     reader.beginAttack(chain);
     const std::uint8_t r = reader.readAttack();
     if (reading::isPositive(r))
         capturePoint = reader.tree().move(reading::AttackRoot, 0);
     reader.restoreReading();
-    sw.KeepChain = keep;
+    sw_.KeepChain = keep;
     if (reading::isPositive(r))
         return 1;
     return reading::isNegative(r) ? -1 : 0;

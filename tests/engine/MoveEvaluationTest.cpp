@@ -524,6 +524,40 @@ TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
     EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 4), Black, answer), 0) << "occupied";
 }
 
+// Black's move at * makes a string of two liberties that white captures at
+// the point between it and black's stones on the right: black threatens to
+// connect there, so the move is forcing with that point as the answer.
+// Without the stones on the right the capture threatens no connection.
+TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lower;  // the last three rows
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"the connection threat", {"..O......", ".OXOOX...", "O.X*.X..."}, 0x100},
+        {"no group to connect to", {"..O......", ".OXOO....", "O.X*....."}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows(6, ".........");
+        rows.insert(rows.end(), c.lower.begin(), c.lower.end());
+        const auto [px, py] = enginetest::takeMark(rows, '*');
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        // The string the move joins counts as settled, as the judgment of a
+        // whole board would leave it.
+        const int joined = core.position().CoreBoard[b.index(3, 9)];
+        ASSERT_LT(joined, LoneIdFirst) << c.name;
+        core.position().header.ChainFlags[joined] = StatusSettledSafe;
+        const CoreState before(core);
+        int answer = -1;
+        EXPECT_EQ(core.CoreTestForcingMove(b.index(px, py), Black, answer), c.expected) << c.name;
+        EXPECT_EQ(answer, c.expected != 0 ? b.index(5, 9) : 0) << c.name;
+        EXPECT_EQ(before.differences(core), "") << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- the restore property
 
 TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
