@@ -186,18 +186,13 @@ bool ShapeRuleSet::haneUnderDiagonal()
         return true;
     }
     // The opponent plays under the hane at W.
-    const int answer = frame_.point(W);
     const int nw = frame_.string(NW);
     if (nw != 0 && nw < LoneIdFirst)
         core_.position().header.ChainFlags[nw] =
             static_cast<std::uint8_t>((now & ~(FlagSafe | FlagDead)) | (was & (FlagSafe | FlagDead)));
-    int v = w_.value - 6;
-    if (core_.CorePlayMove(answer, 3 - w_.side) != 0) {
-        core_.CoreRestoreTotals();
-        v = core_.CoreAnalysisValue() - 3;
-    }
+    const int after = afterOpponentAt(W);
     trial_.replay();
-    decide(v);
+    decide(after >= 0 ? after - 3 : w_.value - 6);
     return true;
 }
 
