@@ -479,6 +479,11 @@ public:
     // shape gave the verdict (decision and value in the work cells).
     bool CoreShapesAfterMove(MoveTrial& trial);
     bool CoreShapesAfterSelfAtari(MoveTrial& trial);
+    // Whether a chain of at most three liberties can be captured: 1 with the
+    // capturing point set, -1 when it cannot, 0 when it is not read.
+    int CoreReadCapture(int chain, int& capturePoint);
+    // Raises the bonus of `colour` at a point marked for full evaluation by v.
+    void CoreRaiseShapeBonus(int point, int colour, int v);
     // The edge and cutting shape rules of a move valued 0x20 or more.
     void CoreShapeRules(MoveTrial& trial);
     // The chosen move, or the nearby point that its local shape asks for.

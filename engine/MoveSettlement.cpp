@@ -309,28 +309,47 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     w.liberties = libs;
     w.captured = std::max<int>(record.captured, 0);
     w.found = w.working = CoreFullStatus(w.chain);
-    if (w.found & FlagDead)
-        return 0;
-    // The threat: the last opposing group touched that the move put in atari.
+    // The atari threat: the last opposing group touched that the move put in
+    // atari, answered at its liberty; a string that is lost threatens nothing.
     int a = 0;
-    for (int i = record.opposingCount - 1; i >= 0 && a == 0; --i) {
+    for (int i = record.opposingCount - 1; i >= 0 && a == 0 && !(w.found & FlagDead); --i) {
         const TrialMoveRecord::Group& g = record.opposing[static_cast<std::size_t>(i)];
         std::array<int, 4> libsOf{};
         if (g.liberties == 1 && !(pos_.header.ChainFlags[g.id] & FlagDead) && CoreLibertyList(g.id, libsOf) >= 1)
             a = libsOf[0];
     }
-    if (a == 0)
+    if (a != 0) {
+        w.value = CoreSettleAfterMove(trial);
+        if (w.value > Even && CorePlayMove(a, 3 - colour) > 1) {
+            if (CoreAnswerTest(trial, a) > Even)
+                return 0;
+            answer = a;
+            return 0x100;
+        }
+    }
+    // The connection threat: the opponent captures the string made at a
+    // point where the string would join another friendly group.
+    trial.replay();
+    if ((record.joinedCount == 0 && libs > 2) || record.captured > 0)
         return 0;
-    w.value = CoreSettleAfterMove(trial);
-    if (w.value <= Even)
+    const int g = pos_.CoreBoard[point];
+    int x = 0;
+    if (CoreReadCapture(g, x) <= 0 || !isGridPoint(x))
         return 0;
-    const int escaped = CorePlayMove(a, 3 - colour);
-    if (escaped <= 1)
+    const PositionSnapshot& before = pos_.snapshot;
+    if (before.board[x] != 0 || x == before.header.KoPoint)
         return 0;
-    const int after = CoreAnswerTest(trial, a);
-    if (after > Even)
+    bool joinsAnother = false;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const std::uint8_t id = pos_.CoreBoard[x + NeighbourOffsets[side]];
+        joinsAnother = joinsAnother || (id != 0 && id != OffBoard && id != g && chainColour(id) == colour);
+    }
+    const TrialMoveRecord keep = search_.trial;
+    const bool legal = CoreTrialMove(x, colour) > 0;
+    search_.trial = keep;
+    if (!joinsAnother || !legal)
         return 0;
-    answer = a;
+    answer = x;
     return 0x100;
 }
 

@@ -95,40 +95,43 @@ bool Core::CoreShapesAfterMove(MoveTrial& trial) { return ShapeReader(*this, tri
 
 bool Core::CoreShapesAfterSelfAtari(MoveTrial& trial) { return ShapeReader(*this, trial).afterSelfAtari(); }
 
-// ---------------------------------------------------------------- operations
-
-void ShapeReader::raiseBonus(int colour, int v)
+void Core::CoreRaiseShapeBonus(int point, int colour, int v)
 {
-    if (!(core_.position().PointMarks[p_] & MarkEvaluate))
+    if (!isGridPoint(point) || !(pos_.PointMarks[point] & MarkEvaluate))
         return;
-    std::int8_t& entry = core_.search().values.bonus(colour, p_);
+    std::int8_t& entry = search_.values.bonus(colour, point);
     const int b = entry;
     int c = v;
     if (b > 0) {
-        c = Core::CoreCombineValues(b, v);
+        c = CoreCombineValues(b, v);
         if (c <= b)
             ++c;
     }
     entry = static_cast<std::int8_t>(std::clamp(c, -128, 127));
 }
 
-int ShapeReader::canCapture(int chain, int& capturePoint)
+// ---------------------------------------------------------------- operations
+
+void ShapeReader::raiseBonus(int colour, int v) { core_.CoreRaiseShapeBonus(p_, colour, v); }
+
+int ShapeReader::canCapture(int chain, int& capturePoint) { return core_.CoreReadCapture(chain, capturePoint); }
+
+int Core::CoreReadCapture(int chain, int& capturePoint)
 {
-    const PositionHeader& h = core_.position().header;
+    const PositionHeader& h = pos_.header;
     if (chain <= 0 || chain >= static_cast<int>(h.ChainLibs.size()) || h.ChainLibs[chain] > 3)
         return -1;
     if (!isChain(chain))
         return 0;  // a lone stone has no reading of its own
-    PlacementSwitches& sw = core_.switches();
-    const std::uint8_t keep = sw.KeepChain;
-    TacticalReader reader(core_, core_.tactics());
+    const std::uint8_t keep = sw_.KeepChain;
+    TacticalReader reader(*this, tactics());
     reader.setMode(TacticalReader::Single);
     reader.beginAttack(chain);
     const std::uint8_t r = reader.readAttack();
     if (reading::isPositive(r))
         capturePoint = reader.tree().move(reading::AttackRoot, 0);
     reader.restoreReading();
-    sw.KeepChain = keep;
+    sw_.KeepChain = keep;
     if (reading::isPositive(r))
         return 1;
     return reading::isNegative(r) ? -1 : 0;

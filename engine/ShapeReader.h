@@ -87,6 +87,9 @@ private:
     bool openAboveMixed();
     bool openAboveOwn(bool blocked);
     bool openAboveOpp(bool near);
+    bool openAboveEmpty();
+    // The saved region of the cell has the special (killed) kind.
+    bool savedRegionKilled(Cell c) const;
     bool nearCorner();
     bool cornerRow();
     void secondLineShapes();

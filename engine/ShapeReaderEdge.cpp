@@ -52,6 +52,8 @@ void ShapeReader::firstLineShapes()
         firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); });
     } else if (oppDiagonal && !(opp(NW) && opp(NE))) {
         firstRow([&] { return openAboveOpp(true); }, [&] { return openAboveOpp(false); });
+    } else if (!oppDiagonal) {
+        eitherSide([&] { return openAboveEmpty(); });
     }
 }
 
@@ -179,6 +181,33 @@ bool ShapeReader::openAboveOpp(bool near)
     offer(E2);
     decide(v, near ? 4 : 6);
     return true;
+}
+
+// Both upper diagonals empty, own and opponent stones on the third line a
+// point apart, the point two above P empty between them: the opponent
+// pushes at N, S blocks at NW, and the opponent plays E. The form with the
+// opponent's stone two above P is not read: its verdict overvalued
+// first-line moves.
+bool ShapeReader::openAboveEmpty()
+{
+    static constexpr Diagram Shape("??????? / ??X.O?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
+    if (!fitsAll(Shape) || savedRegionKilled(N2E1))
+        return false;
+    playExchange(point(N), point(NW));
+    core_.CorePlayMove(point(E), opponent());
+    core_.CoreRestoreTotals();
+    decide(judge(), 0);
+    return true;
+}
+
+bool ShapeReader::savedRegionKilled(Cell c) const
+{
+    const RegionSnapshot& saved = core_.search().regions;
+    const int q = point(c);
+    if (!saved.taken || !isGridPoint(q))
+        return false;
+    const int region = saved.region[q];
+    return region < UnitCount && saved.kind[region] == 0xFF;
 }
 
 // A first-line candidate one or two points from the corner (the corner east).

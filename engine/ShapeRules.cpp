@@ -11,6 +11,7 @@
 #include "ShapeFrame.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nuvrad {
 
@@ -56,15 +57,26 @@ private:
     bool firstLine();
     bool connectionToAtari();
     bool haneUnderDiagonal();
+    bool atariOnUpperStone();
+    bool blockNextToSafeStone();
     // False when an atari at S ends the whole rule base.
     bool open(bool& decided);
     bool cuttingRow();
+    // True when the row acted; `decided` when it also decided the value.
+    bool extensionOfUpperStone(bool& decided);
+    bool diagonalAnswers();
+    // The value after the opponent answers at the cell, lowered at most by
+    // half of what the answer costs.
+    int halfLoss(int answered) const { return answered < w_.value ? answered + (w_.value - answered) / 2 : w_.value; }
+    // The analysis and the gain accounting after the opponent plays at the
+    // cell (-1 when the move is illegal); the caller replays the trial.
+    int afterOpponentAt(Cell c);
     void decide(int v)
     {
         w_.value = std::clamp(v, 1, 255);
         w_.decision = 2;
     }
-    std::int8_t& bonus() { return core_.search().values.bonus(w_.side, w_.point); }
+    int bonus() const { return core_.search().values.bonus(w_.side, w_.point); }
 
     Core& core_;
     MoveTrial& trial_;
@@ -123,7 +135,8 @@ bool ShapeRuleSet::firstLine()
     }
     if (!frame_.is(S, Want::Off))
         return false;
-    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal(); });
+    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal() || atariOnUpperStone(); }) ||
+           blockNextToSafeStone();
 }
 
 bool ShapeRuleSet::connectionToAtari()
@@ -148,7 +161,7 @@ bool ShapeRuleSet::connectionToAtari()
         }
     }
     if (pressed) {
-        bonus() = std::max<std::int8_t>(bonus(), 5);
+        core_.CoreRaiseShapeBonus(w_.point, w_.side, 5);
         v += std::min(0x0F, core_.CoreAdjustValue(v + 6) - v);
     }
     decide(v);
@@ -173,28 +186,96 @@ bool ShapeRuleSet::haneUnderDiagonal()
         return true;
     }
     // The opponent plays under the hane at W.
-    const int answer = frame_.point(W);
     const int nw = frame_.string(NW);
     if (nw != 0 && nw < LoneIdFirst)
         core_.position().header.ChainFlags[nw] =
             static_cast<std::uint8_t>((now & ~(FlagSafe | FlagDead)) | (was & (FlagSafe | FlagDead)));
-    int v = w_.value - 6;
-    if (core_.CorePlayMove(answer, 3 - w_.side) != 0) {
-        core_.CoreRestoreTotals();
-        v = core_.CoreAnalysisValue() - 3;
-    }
+    const int after = afterOpponentAt(W);
     trial_.replay();
-    decide(v);
+    decide(after >= 0 ? after - 3 : w_.value - 6);
+    return true;
+}
+
+int ShapeRuleSet::afterOpponentAt(Cell c)
+{
+    if (core_.CorePlayMove(frame_.point(c), 3 - w_.side) == 0)
+        return -1;
+    core_.CoreRestoreTotals();
+    return core_.CoreAnalysisValue();
+}
+
+bool ShapeRuleSet::atariOnUpperStone()
+{
+    // The move ataris the stone above it; the opponent extends at NE.
+    static constexpr Diagram Shape("????? / ??O.? / ?XP.. / ??#?? / ?????");
+    if (!frame_.fitsAll(Shape) || frame_.lib(W) != 2 || frame_.dead(N) || frame_.lib(N) >= 2)
+        return false;
+    if (frame_.is(NW, Want::B) && frame_.dead(NW))
+        return false;
+    if (frame_.tryA(NE) < 2) {
+        decide(w_.value);
+        return true;
+    }
+    const int v = w_.value;
+    const int w = afterOpponentAt(NE);
+    trial_.replay();
+    if (w < 0) {
+        decide(v);
+        return true;
+    }
+    const int u = core_.CoreAdjustValue(w + 3) - w;
+    if (u <= 0x0F) {
+        decide(w + u);
+    } else {
+        const int x = w + 0x0F;
+        decide(x <= v ? x + std::min(3, (v - x) / 4) : v + (x - v) / 2);
+    }
+    return true;
+}
+
+bool ShapeRuleSet::blockNextToSafeStone()
+{
+    // W, N and E empty, a safe opposing stone at NE: the opponent blocks at
+    // E, or wedges there against an own stone two away whose far side is
+    // open. Mirrored for NW and W; blocks on both sides are read together.
+    static constexpr Diagram Rows[] = {
+        Diagram("????? / ??.O? / ?.P.o / ??#?? / ?????"),
+        Diagram("??????? / ??????? / ???.O?? / ??.P.X. / ???#??? / ??????? / ???????"),
+    };
+    const auto blocked = [&] {
+        return frame_.alive(NE) &&
+               std::any_of(std::begin(Rows), std::end(Rows), [&](const Diagram& d) { return frame_.fitsAll(d); });
+    };
+    const bool east = blocked();
+    bool west = false;
+    {
+        const ShapeFrame::Mirror mirrored(frame_);
+        west = blocked();
+    }
+    if (east && west) {
+        core_.CoreTwoAnswerValue(trial_, frame_.point(W), frame_.point(E));
+        return true;
+    }
+    if (!east && !west)
+        return false;
+    decide(halfLoss(core_.CoreAnswerValue(trial_, frame_.point(east ? E : W))));
     return true;
 }
 
 bool ShapeRuleSet::open(bool& decided)
 {
+    if (frame_.is(S, Want::Empty)) {
+        if (!frame_.is(W, Want::B) && !frame_.is(N, Want::B) && !frame_.is(E, Want::B))
+            decided = diagonalAnswers();
+        return true;
+    }
     if (!frame_.is(S, Want::B))
         return true;
     if (frame_.dead(S) || (frame_.lib(S) == 1 && !frame_.alive(S)))
         return false;
     decided = cuttingRow();
+    if (!decided)
+        frame_.eitherSide([&] { return extensionOfUpperStone(decided); });
     return true;
 }
 
@@ -221,6 +302,85 @@ bool ShapeRuleSet::cuttingRow()
     }
     decide(core_.CoreAnswerValue(trial_, frame_.point(west ? SW : SE)));
     return true;
+}
+
+bool ShapeRuleSet::extensionOfUpperStone(bool& decided)
+{
+    // The move wedges between opposing stones above and below; the opponent
+    // extends at W, on the side its diagonal stone or the own stone at E
+    // points to. The exchange decides only when the stone below stays safe.
+    static constexpr Diagram Rows[] = {
+        Diagram("?O? / .PX / ?O?"),
+        Diagram("?O? / .P. / OO?"),
+    };
+    if (!std::any_of(std::begin(Rows), std::end(Rows), [&](const Diagram& d) { return frame_.fitsAll(d); }) ||
+        frame_.dead(N))
+        return false;
+    const bool wasSafe = frame_.alive(S);
+    const int value = afterOpponentAt(W);
+    const bool belowSafe = wasSafe && value >= 0 && frame_.alive(S);
+    trial_.replay();
+    if (value < 0)
+        return false;
+    core_.CoreRecordFollowUpGain(w_.point, value, w_.side);
+    if (!belowSafe) {
+        core_.CoreRaiseShapeBonus(w_.point, w_.side, 4);
+        return true;
+    }
+    decide(std::min(value, w_.value));
+    decided = true;
+    return true;
+}
+
+bool ShapeRuleSet::diagonalAnswers()
+{
+    // S empty and no opposing stone beside P: the opposing stones on the
+    // diagonals name the opponent's answer.
+    if (frame_.is(SW, Want::B) && frame_.is(SE, Want::B)) {
+        if (frame_.is(NW, Want::B) && frame_.is(NE, Want::B))
+            return false;
+        const Cell side = frame_.is(W, Want::Empty) ? W : E;
+        const int a = core_.CoreAnswerValue(trial_, frame_.point(side));
+        const int b = core_.CoreAnswerValue(trial_, frame_.point(S));
+        decide(halfLoss(std::min(a, b)));
+        return true;
+    }
+    // One lower diagonal stone whose group is safe, with a second stone
+    // that shows where the opponent answers (tried as written, then
+    // mirrored). A diagonal stone alone names no answer.
+    struct Row {
+        Diagram shape;
+        Cell answer;
+    };
+    static constexpr Row Rows[] = {
+        // A stone below the diagonal one, or two below P: the hane at S.
+        {Diagram("????? / ??x?? / ?.P.? / ?O.?? / ?O???"), S},
+        {Diagram("????? / ??x?? / ?.P.? / ?O.?? / ??O??"), S},
+        // A stone two west of P, or beside W's upper diagonal: the block at W.
+        {Diagram("????? / ??x?? / O.P.? / ?O.?? / ?????"), W},
+        {Diagram("????? / O?x?? / ?.P.? / ?O.?? / ?????"), W},
+    };
+    for (const Row& row : Rows) {
+        bool answered = false;
+        frame_.eitherSide([&] {
+            if (!frame_.fitsAll(row.shape) || !frame_.alive(SW))
+                return false;
+            const int diagonal = frame_.string(SW);
+            const bool settled = diagonal != 0 && diagonal < LoneIdFirst &&
+                                 core_.position().header.ChainFlags[diagonal] == StatusSettledSafe;
+            const int a = core_.CoreAnswerValue(trial_, frame_.point(row.answer));
+            if (a < w_.value)
+                core_.CoreRecordFollowUpGain(w_.point, a, w_.side);
+            if (settled)
+                core_.CoreRaiseShapeBonus(w_.point, w_.side, 0);
+            decide(a);
+            answered = true;
+            return true;
+        });
+        if (answered)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace

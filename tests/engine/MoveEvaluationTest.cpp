@@ -268,13 +268,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, AdjustValueTest, ::testing::ValuesIn(AdjustCases)
 
 // ---------------------------------------------------------------- shape rules
 
+// A status neither safe nor dead.
+constexpr std::uint8_t Unsettled = 0x33;
+
+// How the value after the rules compares with expectedValue.
+enum class Compare { Exact, AtMost, Below };
+
 struct ShapeCase {
     const char* name;
-    std::vector<std::string> rows;  // '*' the evaluated black move
+    // '*' the evaluated black move; 'u' white stones whose group the
+    // judgment left unsettled.
+    std::vector<std::string> rows;
     int value;
     int expectedValue;
     int expectedDecision;
+    Compare compare = Compare::Exact;
+    int bonusAtLeast = -128;  // black's bonus at the point afterwards
 };
+
+// Three rows, a white group with four eyes across the middle of the board
+// (safe stones for the rows that ask for them), three more rows.
+std::vector<std::string> aroundTheWall(std::vector<std::string> upper, const std::vector<std::string>& lower)
+{
+    upper.insert(upper.end(), {"OOOOOOOOO", "O.O.O.O.O", "OOOOOOOOO"});
+    upper.insert(upper.end(), lower.begin(), lower.end());
+    return upper;
+}
+const std::vector<std::string> Empty3 = {".........", ".........", "........."};
 
 const std::vector<ShapeCase> ShapeCases = {
     {"a corner point is never changed",
@@ -296,6 +316,64 @@ const std::vector<ShapeCase> ShapeCases = {
      {".........", ".........", ".........", ".........", "....*....", "...XOX...", ".........", ".........",
       "........."},
      0x30, 0x30, 0},
+    // First line, the stone above in atari: the opponent's escape at NE is
+    // read and decides; with a second liberty above, the row stays quiet.
+    {"the atari on the stone above, read through its escape",
+     {".........", ".........", ".........", ".........", ".........", ".........", "..OX.....", ".OXO.....",
+      "..X*....."},
+     0x30, 0xFF, 2, Compare::AtMost},
+    {"the stone above with two liberties is not an atari",
+     {".........", ".........", ".........", ".........", ".........", ".........", "..O......", ".OXO.....",
+      "..X*....."},
+     0x30, 0x30, 0},
+    // First line with W, N and E empty: a safe white stone on an upper
+    // diagonal blocks beside P (or wedges against a black stone two away);
+    // on both diagonals both blocks are read.
+    {"the block at E beside a safe stone", aroundTheWall(Empty3, {"....O....", "....O....", "...*....."}), 0x30,
+     0x30, 2, Compare::AtMost},
+    {"the block at W beside a safe stone", aroundTheWall(Empty3, {"..O......", "..O......", "...*....."}), 0x30,
+     0x30, 2, Compare::AtMost},
+    {"the wedge at E against a black stone two away",
+     aroundTheWall(Empty3, {"....O....", "....O....", "...*.X..."}), 0x30, 0x30, 2, Compare::AtMost},
+    {"the blocks on both sides", aroundTheWall(Empty3, {"..O.O....", "..O.O....", "...*....."}), 0x30, 0xFF, 2,
+     Compare::AtMost},
+    {"a block needs a safe stone",
+     {".........", ".........", ".........", ".........", ".........", ".........", "....X....", "....OX...",
+      "...*....."},
+     0x30, 0x30, 0},
+    {"no wedge against a black stone with white beyond it",
+     aroundTheWall(Empty3, {"....O....", "....O....", "...*.XO.."}), 0x30, 0x30, 0},
+    // Open rows: the move wedges between two white stones; white extends
+    // beside it. A safe stone below lets the exchange decide; a weak one
+    // raises black's bonus and leaves the value open.
+    {"the extension with the stone below safe", aroundTheWall({".........", "....O....", "....*X..."}, Empty3),
+     0x30, 0x30, 2, Compare::AtMost},
+    {"the extension with the stone below weak raises the bonus",
+     {".........", ".........", "....u....", "....u....", "....*X...", "....u....", "....u....", ".........",
+      "........."},
+     0x30, 0x30, 0, Compare::Exact, 4},
+    // Open rows with S empty and no white stone beside P: the white stones
+    // on the diagonals name the answer.
+    {"a safe stone on the lower diagonal: the answer at S",
+     aroundTheWall({".........", "...*.....", "..O......"}, Empty3), 0x30, 0x30, 2, Compare::AtMost},
+    {"a safe stone two west: the block at W",
+     {".........", ".........", ".........", ".........", "..O.*....", "...O.....", ".........", ".........",
+      "........."},
+     0x30, 0x30, 2, Compare::AtMost},
+    {"stones on both lower diagonals: both answers read, half the loss kept",
+     aroundTheWall({".........", "...*.....", "..O.O...."}, Empty3), 0x30, 0x30, 2, Compare::AtMost},
+    {"a weak stone on the diagonal names no answer",
+     {".........", ".........", ".........", ".........", "....*....", "..XO.....", "...X.....", ".........",
+      "........."},
+     0x30, 0x30, 0},
+    {"a safe diagonal stone alone names no answer",
+     {".........", ".........", ".........", ".........", "....*....", "...O.....", ".........", ".........",
+      "........."},
+     0x30, 0x30, 0},
+    {"stones on all four diagonals: no answer",
+     {".........", ".........", ".........", "...O.O...", "....*....", "...O.O...", ".........", ".........",
+      "........."},
+     0x30, 0x30, 0},
 };
 
 class ShapeRulesTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -305,9 +383,25 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
     const ShapeCase& c = GetParam();
     std::vector<std::string> rows = c.rows;
     const auto [px, py] = enginetest::takeMark(rows, '*');
+    std::vector<std::pair<int, int>> unsettled;
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (rows[y][x] == 'u') {
+                rows[y][x] = 'O';
+                unsettled.emplace_back(static_cast<int>(x) + 1, static_cast<int>(y) + 1);
+            }
     DiagramBoard b(rows);
     Core& core = judged(b, Black);
     const int p = b.index(px, py);
+    for (const auto& [x, y] : unsettled) {
+        const int id = core.position().CoreBoard[b.index(x, y)];
+        ASSERT_LT(id, LoneIdFirst) << c.name << ": unsettled stones belong to strings";
+        core.position().header.ChainFlags[id] = Unsettled;
+    }
+    // Above level 5 the opponent's counters do not run after the rows, so an
+    // undecided row leaves the value as it was.
+    core.position().header.Level = 6;
+    core.position().PointMarks[p] |= MarkEvaluate;
     const CoreState before(core);
     {
         MoveTrial trial(core, p, Black);
@@ -320,8 +414,20 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
         ASSERT_GT(trial.replay(), 0);
         w.chain = core.search().LastMoveGroup;
         core.CoreShapeRules(trial);
-        EXPECT_EQ(w.value, c.expectedValue) << c.name;
+        switch (c.compare) {
+        case Compare::Exact:
+            EXPECT_EQ(w.value, c.expectedValue) << c.name;
+            break;
+        case Compare::AtMost:
+            EXPECT_LE(w.value, c.expectedValue) << c.name;
+            EXPECT_GE(w.value, 1) << c.name;
+            break;
+        case Compare::Below:
+            EXPECT_LT(w.value, c.expectedValue) << c.name;
+            break;
+        }
         EXPECT_EQ(w.decision, c.expectedDecision) << c.name;
+        EXPECT_GE(core.search().values.Bonus2[p], c.bonusAtLeast) << c.name;
     }
     EXPECT_EQ(before.differences(core), "") << c.name;
 }
@@ -416,6 +522,40 @@ TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 3), Black, answer), 0) << "a string of five liberties";
     EXPECT_EQ(core.CoreTestForcingMove(b.index(5, 4), Black, answer), 0) << "occupied";
+}
+
+// Black's move at * makes a string of two liberties that white captures at
+// the point between it and black's stones on the right: black threatens to
+// connect there, so the move is forcing with that point as the answer.
+// Without the stones on the right the capture threatens no connection.
+TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lower;  // the last three rows
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"the connection threat", {"..O......", ".OXOOX...", "O.X*.X..."}, 0x100},
+        {"no group to connect to", {"..O......", ".OXOO....", "O.X*....."}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows(6, ".........");
+        rows.insert(rows.end(), c.lower.begin(), c.lower.end());
+        const auto [px, py] = enginetest::takeMark(rows, '*');
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        // The string the move joins counts as settled, as the judgment of a
+        // whole board would leave it.
+        const int joined = core.position().CoreBoard[b.index(3, 9)];
+        ASSERT_LT(joined, LoneIdFirst) << c.name;
+        core.position().header.ChainFlags[joined] = StatusSettledSafe;
+        const CoreState before(core);
+        int answer = -1;
+        EXPECT_EQ(core.CoreTestForcingMove(b.index(px, py), Black, answer), c.expected) << c.name;
+        EXPECT_EQ(answer, c.expected != 0 ? b.index(5, 9) : 0) << c.name;
+        EXPECT_EQ(before.differences(core), "") << c.name;
+    }
 }
 
 // ---------------------------------------------------------------- the restore property
