@@ -1,5 +1,7 @@
 #include "CZKMFormGroups.h"
 
+#include "CZKMFormHallActions.h"
+
 #include "CZKMForm.h"
 #include "CZKMFormMail.h"
 #include "DialogAccess.h"
@@ -81,8 +83,11 @@ void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
     GrpInfo_LstMng_->iniGps_WithIniFile(&lines);
 }
 
+// The login after a server transfer starts with empty pending sets, as the
+// first one does.
 void TZKMFormGroups::doIni_MainRes_Sct(const QString& inifile) {
     if (GrpInfo_LstMng_) GrpInfo_LstMng_->iniGps_WithIniFile(inifile);
+    do_IniLoginInfo();
 }
 
 void TZKMFormGroups::do_IniLoginInfo() {
@@ -502,10 +507,7 @@ void TZKMFormGroups::dotrs_ToWriteMail_UsNick(const QString& nick) {
     if (form_.mail()) form_.mail()->dotrs_ToWriteMail_UsNick(nick);
 }
 
-// The money dialog is not part of the program yet.
-void TZKMFormGroups::dts_AppSndVRMny(const QString&) {
-    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("MENU_TRSMNY")));
-}
+void TZKMFormGroups::dts_AppSndVRMny(const QString& usid) { form_.hallActions().dts_AppSndVRMny(usid); }
 
 void TZKMFormGroups::hallGroupPane(const QString& html) {
     if (TFrameHall* hall = form_.hallFrame()) hall->zkgrp_Web_RecChatMsg(html);

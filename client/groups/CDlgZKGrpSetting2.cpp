@@ -74,6 +74,11 @@ TDlgZKGrpSetting2::TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& box
     PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
     PgCtrl->setGeometry(kLeftW, 0, kPageW, kClientH);
     PgCtrl->setFont(ctx.fonts.SFT_NORM.font);
+    // The pages share one light background so the coloured notes read well.
+    QPalette light = PgCtrl->palette();
+    light.setColor(QPalette::Window, QColor(0xf4, 0xf7, 0xfb));
+    PgCtrl->setPalette(light);
+    PgCtrl->setAutoFillBackground(true);
     PgCtrl->addWidget(makeDeputyPage());
     PgCtrl->addWidget(makeMembersPage());
     PgCtrl->addWidget(makeBranchPage());

@@ -195,6 +195,7 @@ private:
     void readGroup();
     void fillBranchList();
     void addBranchRow(const KXUsGrp_GUnit& unit);
+    QString gameCaption(qint32 chstype) const;
     QString branchEntry(const KXUsGrp_GUnit& unit) const;
     QString branchRangeEntry(const KXUsGrp_GUnit& unit) const;
     QString branchScoreEntry(const KXUsGrp_GUnit& unit) const;

@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <array>
+
 namespace {
 
 constexpr int kPageW = 720 - 128;
@@ -28,6 +30,7 @@ constexpr int kGameRole = Qt::UserRole + 3;
 constexpr qint32 kScoreWaiting = 0;
 constexpr qint32 kScorePlaying1 = 4, kScorePlaying2 = 7;
 const char* const kMaroonBold = "color: #800000; font-weight: bold;";
+constexpr std::array<const char*, 3> kGameKeys{"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS"};
 
 QLabel* label(QWidget* page, const QString& text, QRect at) {
     auto* l = new QLabel(text, page);
@@ -92,7 +95,7 @@ QWidget* TDlgZKGrpSetting2::makeBranchPage() {
     Edit_BAD_Name->setGeometry(134, 350, 240, 26);
     label(page, ctx().text("USGP_ST_BHAODCHSTP"), QRect(8, 386, 120, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CBox_BAD_ChsTp = selector(page, "CBox_BAD_ChsTp", QRect(134, 386, 160, 26));
-    CBox_BAD_ChsTp->addItems({ctx().text("CAP_CPGO"), ctx().text("CAP_CPCCHS"), ctx().text("CAP_CPICHS")});
+    for (const char* key : kGameKeys) CBox_BAD_ChsTp->addItem(ctx().text(key));
     label(page, ctx().text("USGP_ST_BHAODLEVEL"), QRect(8, 422, 120, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CBox_BAD_Level = selector(page, "CBox_BAD_Level", QRect(134, 422, 160, 26));
     for (int i = 1; i <= 4; ++i) CBox_BAD_Level->addItem(KXUsGrp_GUnit::get_ZKGPBchLevelString(ctx().lang, i));
@@ -113,22 +116,22 @@ QWidget* TDlgZKGrpSetting2::makeBranchUsersPage() {
     connect(CBox_BHUS_Sel, &QComboBox::activated, this, [this] { BHUS_SelChange(); });
     LstVw_BHUS_All = memberList(p, "LstVw_BHUS_All", "USGP_ST_BHUSALLLB", QRect(8, 102, 240, 190));
     LstVw_BHUS_Add = memberList(p, "LstVw_BHUS_Add", "USGP_ST_BHUSADDLB", QRect(336, 102, 240, 150));
-    LstVw_BHUS_Ndm = memberList(p, "LstVw_BHUS_Ndm", "USGP_ST_BHUSNMD", QRect(8, 330, 240, 150));
-    LstVw_BHUS_Del = memberList(p, "LstVw_BHUS_Del", "USGP_ST_BHUSDELLB", QRect(336, 330, 240, 150));
+    LstVw_BHUS_Ndm = memberList(p, "LstVw_BHUS_Ndm", "USGP_ST_BHUSNMD", QRect(8, 350, 240, 140));
+    LstVw_BHUS_Del = memberList(p, "LstVw_BHUS_Del", "USGP_ST_BHUSDELLB", QRect(336, 350, 240, 140));
     LbEdt_SUser_Brh = searchField(p, "LbEdt_SUser_Brh", "SBtn_SUser_Brh", QRect(8, 42, 400, 26), LstVw_BHUS_All);
     SBtn_BHUS_TrsRight = transferButton(p, "SBtn_BHUS_TrsRight", QStringLiteral("→"), QRect(262, 140, 60, 30));
     SBtn_BHUS_TrsLeft = transferButton(p, "SBtn_BHUS_TrsLeft", QStringLiteral("←"), QRect(262, 180, 60, 30));
-    SBtn_BHUS_TrsBtm = transferButton(p, "SBtn_BHUS_TrsBtm", QStringLiteral("→"), QRect(262, 370, 60, 30));
-    SBtn_BHUS_TrsUp = transferButton(p, "SBtn_BHUS_TrsUp", QStringLiteral("←"), QRect(262, 410, 60, 30));
+    SBtn_BHUS_TrsBtm = transferButton(p, "SBtn_BHUS_TrsBtm", QStringLiteral("→"), QRect(262, 380, 60, 30));
+    SBtn_BHUS_TrsUp = transferButton(p, "SBtn_BHUS_TrsUp", QStringLiteral("←"), QRect(262, 420, 60, 30));
     SBtn_BhUser_Add = actionButton(p, "SBtn_BhUser_Add", "USGP_ST_BHUSADDBT", QRect(436, 258, 140, 30),
                                    &TDlgZKGrpSetting2::SBtn_BhUser_AddClick);
-    SBtn_BhUser_Del = actionButton(p, "SBtn_BhUser_Del", "USGP_ST_BHUSDELBT", QRect(436, 486, 140, 30),
+    SBtn_BhUser_Del = actionButton(p, "SBtn_BhUser_Del", "USGP_ST_BHUSDELBT", QRect(436, 496, 140, 30),
                                    &TDlgZKGrpSetting2::SBtn_BhUser_DelClick);
-    Label_BHUS_ScoreNote = label(p, QString(), QRect(8, 296, 240, 22));
+    Label_BHUS_ScoreNote = label(p, QString(), QRect(8, 296, 320, 22));
     Label_BHUS_ScoreNote->setObjectName(QStringLiteral("Label_BHUS_ScoreNote"));
     Label_BhUsSet_Note = label(p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHUSERLIMITNOTE"),
                                                              {QString::number(kMaxBranchUsers)}),
-                               QRect(8, 530, kPageW - 16, 40));
+                               QRect(8, 540, kPageW - 16, 40));
     Label_BhUsSet_Note->setObjectName(QStringLiteral("Label_BhUsSet_Note"));
     connect(SBtn_BHUS_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] {
         const KXUsGrp_GUnit* unit = sel_bch_adduser ? host_.selfGroup().getUnitRcd(*sel_bch_adduser) : nullptr;
@@ -203,8 +206,12 @@ QWidget* TDlgZKGrpSetting2::makeRenamePage() {
 
 // ---- texts and rules of a branch
 
+QString TDlgZKGrpSetting2::gameCaption(qint32 chstype) const {
+    return chstype >= 0 && chstype < qint32(kGameKeys.size()) ? ctx().text(kGameKeys[size_t(chstype)]) : QString();
+}
+
 QString TDlgZKGrpSetting2::branchEntry(const KXUsGrp_GUnit& unit) const {
-    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + get_ChessTypeCaption(unit.gunit_chstype, false) +
+    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + gameCaption(unit.gunit_chstype) +
            QStringLiteral("】") + QStringLiteral(" <") + unit.get_BchLevelString(ctx().lang) + QStringLiteral(">");
 }
 
@@ -223,7 +230,7 @@ QString TDlgZKGrpSetting2::branchRangeEntry(const KXUsGrp_GUnit& unit) const {
     else
         range = levels.get_UsLevNm(unit.gunit_chstype, lo) + QStringLiteral("~") +
                 levels.get_UsLevNm(unit.gunit_chstype, hi);
-    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + get_ChessTypeCaption(unit.gunit_chstype, false) +
+    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + gameCaption(unit.gunit_chstype) +
            QStringLiteral("】") + QStringLiteral(" <") + unit.get_BchLevelString(ctx().lang) + QStringLiteral(" ") +
            range + QStringLiteral(">");
 }
@@ -235,7 +242,7 @@ QString TDlgZKGrpSetting2::branchScoreEntry(const KXUsGrp_GUnit& unit) const {
     const bool known = level >= 1 && level <= 4;
     const qint32 lo = known ? ranges[size_t(2 * (level - 1))] : -1;
     const qint32 hi = known ? ranges[size_t(2 * (level - 1) + 1)] : -1;
-    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + get_ChessTypeCaption(unit.gunit_chstype, false) +
+    return QStringLiteral(" ") + unit.gunit_name + QStringLiteral(" 【") + gameCaption(unit.gunit_chstype) +
            QStringLiteral("】") + QStringLiteral(" <") + unit.get_BchLevelString(ctx().lang) + QStringLiteral(" ") +
            get_ScrRangeText(lo, hi) + QStringLiteral(">");
 }
@@ -280,7 +287,7 @@ void TDlgZKGrpSetting2::addBranchRow(const KXUsGrp_GUnit& unit) {
     const qint32 img = unit.get_BchCheImgIdx();
     const QList<QImage> images = host_.treeImages();
     if (img >= 0 && img < images.size()) row->setIcon(2, QPixmap::fromImage(images[img]));
-    row->setToolTip(2, get_ChessTypeCaption(unit.gunit_chstype, false));
+    row->setToolTip(2, gameCaption(unit.gunit_chstype));
     row->setText(3, unit.get_BchLevelString(ctx().lang));
     for (int c = 0; c < 4; ++c) row->setTextAlignment(c, Qt::AlignCenter);
     row->setData(0, kIdRole, unit.gunit_id);
