@@ -18,6 +18,8 @@ TKXGrpMemberList::TKXGrpMemberList(QWidget* parent, const QString& name, const Q
     setHeaderLabels({QString(), caption});
     header()->setDefaultAlignment(Qt::AlignCenter);
     header()->setSectionsMovable(false);
+    header()->setMinimumSectionSize(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
