@@ -3,6 +3,8 @@
 
 #include "ModalAnswer.h"
 #include "client/app/CZKMForm.h"
+#include "client/app/CDlgSendVirMoney.h"
+#include "client/app/CZKMFormEconomy.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallActions.h"
@@ -773,4 +775,14 @@ TEST_F(MainWindowHallTest, AServerTransferEmptiesThePendingGroupSets) {
     form.doIni_MainRes_Sct();
     EXPECT_EQ(groups->GrpOpeLstMng_BeApp()->get_GpOpeIf_Count(), 0);
     EXPECT_EQ(groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count(), 0);
+}
+
+// The group page's send-money entry opens the transfer dialog for the member.
+TEST_F(MainWindowHallTest, TheGroupPagesMoneyEntryOpensTheTransferDialog) {
+    TZKMForm form(env());
+    ASSERT_NE(filledHall(form), nullptr);
+    ASSERT_EQ(form.economy().sendMoneyDialog(), nullptr);
+    static_cast<TFrameUsGrpHost&>(*form.groups()).dts_AppSndVRMny(QStringLiteral("u1002"));
+    ASSERT_NE(form.economy().sendMoneyDialog(), nullptr);
+    EXPECT_TRUE(form.economy().sendMoneyDialog()->isVisible());
 }
