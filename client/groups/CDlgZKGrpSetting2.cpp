@@ -43,12 +43,7 @@ TDlgZKGrpSetting2::TDlgZKGrpSetting2(const TKXUiContext& ctx, TKXQueryBoxes& box
                                      QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     setObjectName(QStringLiteral("TDlgZKGrpSetting2"));
-    setS_BoardSizeable(false);
-    setS_WinIconMaxEnable(false);
-    resize(QSize(kClientW, kClientH) + QSize(10, 36));
-    setFixedSize(size());
-    to_ReAlign();
-    static_cast<QWidget&>(*this).setFont(ctx.fonts.SFT_BIG.font);
+    setFixedClient(QSize(kClientW, kClientH));
     setS_Title(ctx.text("USGP_ST_DLGCAP"));
     QWidget* base = Panel_SPF_ContBase;
 
@@ -159,25 +154,44 @@ QLineEdit* TDlgZKGrpSetting2::searchField(QWidget* page, const char* name, const
     return edit;
 }
 
+// Four member lists in two rows, the transfer buttons between them and the
+// two action buttons, as pages 1 and 4 lay them out from the top y.
+void TDlgZKGrpSetting2::transferGrid(QWidget* page, const TransferGridSpec& spec, int top) {
+    static const std::array<QRect, 4> lists{QRect(8, 0, 240, 190), QRect(336, 0, 240, 150), QRect(8, 248, 240, 140),
+                                            QRect(336, 248, 240, 140)};
+    static const std::array<int, 4> moveY{44, 84, 278, 318};
+    static const std::array<int, 2> actionY{156, 394};
+    for (size_t i = 0; i < 4; ++i) {
+        this->*spec.lists[i].field =
+            memberList(page, spec.lists[i].name, spec.lists[i].key, lists[i].translated(0, top));
+        this->*spec.moves[i].field = transferButton(page, spec.moves[i].name, QString::fromUtf8(i % 2 ? "←" : "→"),
+                                                    QRect(262, top + moveY[i], 60, 30));
+    }
+    for (size_t i = 0; i < 2; ++i)
+        this->*spec.actions[i].field = actionButton(page, spec.actions[i].name, spec.actions[i].key,
+                                                    QRect(436, top + actionY[i], 140, 30), spec.actions[i].slot);
+}
+
 QWidget* TDlgZKGrpSetting2::makeDeputyPage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_1"));
-    LstVw_DM_AllUs = memberList(page, "LstVw_DM_AllUs", "USGP_ST_DMALLOTHER", QRect(8, 66, 240, 190));
-    LstVw_DM_Add = memberList(page, "LstVw_DM_Add", "USGP_ST_DMADDLB", QRect(336, 66, 240, 150));
-    LstVw_DM_Ndm = memberList(page, "LstVw_DM_Ndm", "USGP_ST_DMNDMLB", QRect(8, 300, 240, 150));
-    LstVw_DM_Del = memberList(page, "LstVw_DM_Del", "USGP_ST_DMDELLB", QRect(336, 300, 240, 150));
+    using D = TDlgZKGrpSetting2;
+    transferGrid(page,
+                 {{{{&D::LstVw_DM_AllUs, "LstVw_DM_AllUs", "USGP_ST_DMALLOTHER"},
+                    {&D::LstVw_DM_Add, "LstVw_DM_Add", "USGP_ST_DMADDLB"},
+                    {&D::LstVw_DM_Ndm, "LstVw_DM_Ndm", "USGP_ST_DMNDMLB"},
+                    {&D::LstVw_DM_Del, "LstVw_DM_Del", "USGP_ST_DMDELLB"}}},
+                  {{{&D::SBtn_DpMng_TrsRight, "SBtn_DpMng_TrsRight"},
+                    {&D::SBtn_DpMng_TrsLeft, "SBtn_DpMng_TrsLeft"},
+                    {&D::SBtn_DpMng_TrsBtm, "SBtn_DpMng_TrsBtm"},
+                    {&D::SBtn_DpMng_TrsUp, "SBtn_DpMng_TrsUp"}}},
+                  {{{&D::SBtn_DpMng_Add, "SBtn_DpMng_Add", "USGP_ST_DMADDBT", &D::SBtn_DpMng_AddClick},
+                    {&D::SBtn_DpMng_Del, "SBtn_DpMng_Del", "USGP_ST_DMDELBT", &D::SBtn_DpMng_DelClick}}}},
+                 66);
     LbEdt_SUser_Mng = searchField(page, "LbEdt_SUser_Mng", "SBtn_SUser_Mng", QRect(8, 8, 400, 26), LstVw_DM_AllUs);
-    SBtn_DpMng_TrsRight = transferButton(page, "SBtn_DpMng_TrsRight", QStringLiteral("→"), QRect(262, 110, 60, 30));
-    SBtn_DpMng_TrsLeft = transferButton(page, "SBtn_DpMng_TrsLeft", QStringLiteral("←"), QRect(262, 150, 60, 30));
-    SBtn_DpMng_TrsBtm = transferButton(page, "SBtn_DpMng_TrsBtm", QStringLiteral("→"), QRect(262, 340, 60, 30));
-    SBtn_DpMng_TrsUp = transferButton(page, "SBtn_DpMng_TrsUp", QStringLiteral("←"), QRect(262, 380, 60, 30));
-    SBtn_DpMng_Add = actionButton(page, "SBtn_DpMng_Add", "USGP_ST_DMADDBT", QRect(436, 222, 140, 30),
-                                  &TDlgZKGrpSetting2::SBtn_DpMng_AddClick);
-    SBtn_DpMng_Del = actionButton(page, "SBtn_DpMng_Del", "USGP_ST_DMDELBT", QRect(436, 456, 140, 30),
-                                  &TDlgZKGrpSetting2::SBtn_DpMng_DelClick);
     Label_DpMngSet_Note = caption(page, platform::fillPlaceholders(ctx().text("USGP_ST_DMNOTE"),
                                                                    {QString::number(kMaxDeputies)}),
-                                  QRect(8, 500, kPageW - 16, 60), kMaroonBold);
+                                  QRect(8, 510, kPageW - 16, 60), kMaroonBold);
     Label_DpMngSet_Note->setObjectName(QStringLiteral("Label_DpMngSet_Note"));
     Label_DpMngSet_Note->setWordWrap(true);
     connect(SBtn_DpMng_TrsRight, &TKXImgGdiBitBtn::OnClick, this, [this] {

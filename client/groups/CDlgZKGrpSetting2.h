@@ -174,6 +174,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TransferGridSpec {
+        struct List {
+            TKXGrpMemberList* TDlgZKGrpSetting2::*field;
+            const char* name;
+            const char* key;
+        };
+        struct Move {
+            TKXImgGdiBitBtn* TDlgZKGrpSetting2::*field;
+            const char* name;
+        };
+        struct Action {
+            TKXImgGdiBitBtn* TDlgZKGrpSetting2::*field;
+            const char* name;
+            const char* key;
+            void (TDlgZKGrpSetting2::*slot)();
+        };
+        std::array<List, 4> lists;
+        std::array<Move, 4> moves;
+        std::array<Action, 2> actions;
+    };
+    void transferGrid(QWidget* page, const TransferGridSpec& spec, int top);
     QWidget* makeDeputyPage();
     QWidget* makeMembersPage();
     QWidget* makeBranchPage();

@@ -114,19 +114,20 @@ QWidget* TDlgZKGrpSetting2::makeBranchUsersPage() {
     label(p, ctx().text("USGP_ST_BHUSSEL"), QRect(8, 8, 100, 26))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CBox_BHUS_Sel = selector(p, "CBox_BHUS_Sel", QRect(112, 8, kPageW - 120, 26));
     connect(CBox_BHUS_Sel, &QComboBox::activated, this, [this] { BHUS_SelChange(); });
-    LstVw_BHUS_All = memberList(p, "LstVw_BHUS_All", "USGP_ST_BHUSALLLB", QRect(8, 102, 240, 190));
-    LstVw_BHUS_Add = memberList(p, "LstVw_BHUS_Add", "USGP_ST_BHUSADDLB", QRect(336, 102, 240, 150));
-    LstVw_BHUS_Ndm = memberList(p, "LstVw_BHUS_Ndm", "USGP_ST_BHUSNMD", QRect(8, 350, 240, 140));
-    LstVw_BHUS_Del = memberList(p, "LstVw_BHUS_Del", "USGP_ST_BHUSDELLB", QRect(336, 350, 240, 140));
+    using D = TDlgZKGrpSetting2;
+    transferGrid(p,
+                 {{{{&D::LstVw_BHUS_All, "LstVw_BHUS_All", "USGP_ST_BHUSALLLB"},
+                    {&D::LstVw_BHUS_Add, "LstVw_BHUS_Add", "USGP_ST_BHUSADDLB"},
+                    {&D::LstVw_BHUS_Ndm, "LstVw_BHUS_Ndm", "USGP_ST_BHUSNMD"},
+                    {&D::LstVw_BHUS_Del, "LstVw_BHUS_Del", "USGP_ST_BHUSDELLB"}}},
+                  {{{&D::SBtn_BHUS_TrsRight, "SBtn_BHUS_TrsRight"},
+                    {&D::SBtn_BHUS_TrsLeft, "SBtn_BHUS_TrsLeft"},
+                    {&D::SBtn_BHUS_TrsBtm, "SBtn_BHUS_TrsBtm"},
+                    {&D::SBtn_BHUS_TrsUp, "SBtn_BHUS_TrsUp"}}},
+                  {{{&D::SBtn_BhUser_Add, "SBtn_BhUser_Add", "USGP_ST_BHUSADDBT", &D::SBtn_BhUser_AddClick},
+                    {&D::SBtn_BhUser_Del, "SBtn_BhUser_Del", "USGP_ST_BHUSDELBT", &D::SBtn_BhUser_DelClick}}}},
+                 102);
     LbEdt_SUser_Brh = searchField(p, "LbEdt_SUser_Brh", "SBtn_SUser_Brh", QRect(8, 42, 400, 26), LstVw_BHUS_All);
-    SBtn_BHUS_TrsRight = transferButton(p, "SBtn_BHUS_TrsRight", QStringLiteral("→"), QRect(262, 140, 60, 30));
-    SBtn_BHUS_TrsLeft = transferButton(p, "SBtn_BHUS_TrsLeft", QStringLiteral("←"), QRect(262, 180, 60, 30));
-    SBtn_BHUS_TrsBtm = transferButton(p, "SBtn_BHUS_TrsBtm", QStringLiteral("→"), QRect(262, 380, 60, 30));
-    SBtn_BHUS_TrsUp = transferButton(p, "SBtn_BHUS_TrsUp", QStringLiteral("←"), QRect(262, 420, 60, 30));
-    SBtn_BhUser_Add = actionButton(p, "SBtn_BhUser_Add", "USGP_ST_BHUSADDBT", QRect(436, 258, 140, 30),
-                                   &TDlgZKGrpSetting2::SBtn_BhUser_AddClick);
-    SBtn_BhUser_Del = actionButton(p, "SBtn_BhUser_Del", "USGP_ST_BHUSDELBT", QRect(436, 496, 140, 30),
-                                   &TDlgZKGrpSetting2::SBtn_BhUser_DelClick);
     Label_BHUS_ScoreNote = label(p, QString(), QRect(8, 296, 320, 22));
     Label_BHUS_ScoreNote->setObjectName(QStringLiteral("Label_BHUS_ScoreNote"));
     Label_BhUsSet_Note = label(p, platform::fillPlaceholders(ctx().text("USGP_MSG_BCHUSERLIMITNOTE"),

@@ -21,16 +21,6 @@ namespace {
 
 using namespace groupstest;
 
-KXUsGrp_GUnit branch(qint32 id, const QString& name, qint32 level, qint32 game, const QString& mng = {}) {
-    KXUsGrp_GUnit u;
-    u.gunit_id = id;
-    u.gunit_name = name;
-    u.gunit_level = level;
-    u.gunit_chstype = game;
-    u.gunit_mngusid = mng;
-    return u;
-}
-
 KXUsGrp_GUser member(const QString& id, const QString& nick, qint32 unit, qint32 role, qint32 sex = 0) {
     KXUsGrp_GUser u;
     u.guser_id = id;
