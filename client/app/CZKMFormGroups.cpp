@@ -244,8 +244,8 @@ void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gn
         self.ustp_grp = member->guser_type;
     }
     buildPage(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
-    // The group's records were made anew: an open settings dialog reads them again.
-    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting(); dlg && dlg->isVisible()) dlg->iniData_ToShow();
+    // The group's records were made anew: the settings dialog reads them again.
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->iniData_ToShow();
     if (isnew)
         if (TFrameHall* hall = form_.hallFrame()) hall->toChgPg_TPGrp();
 }
@@ -399,6 +399,12 @@ void TZKMFormGroups::dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) {
         form_.Show_KXFMsgDlg(text, kErrSeconds);
         return;
     }
+    const auto show = [&] {
+        if (dlg->isVisible())
+            dlg->Show_NPMsgDlg(text, kErrSeconds);
+        else
+            form_.Show_KXFMsgDlg(text, kErrSeconds);
+    };
     // The refused page is usable again; the rows the user moved stay.
     switch (ope) {
         case TKXGrpOpe::CrtBch:
@@ -411,7 +417,7 @@ void TZKMFormGroups::dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) {
         case TKXGrpOpe::TckOffUs: dlg->setEnabled_UserSet(true); break;
         case TKXGrpOpe::SelfLeave: break;
     }
-    dlg->Show_NPMsgDlg(text, kErrSeconds);
+    show();
 }
 
 // ---- chat and diagrams of room -2

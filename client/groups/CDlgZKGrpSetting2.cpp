@@ -156,20 +156,20 @@ QLineEdit* TDlgZKGrpSetting2::searchField(QWidget* page, const char* name, const
 
 // Four member lists in two rows, the transfer buttons between them and the
 // two action buttons, as pages 1 and 4 lay them out from the top y.
-void TDlgZKGrpSetting2::transferGrid(QWidget* page, const TransferGridSpec& spec, int top) {
+void TDlgZKGrpSetting2::transferGrid(QWidget* page, const TransferGridLayout& grid, int top) {
     static const std::array<QRect, 4> lists{QRect(8, 0, 240, 190), QRect(336, 0, 240, 150), QRect(8, 248, 240, 140),
                                             QRect(336, 248, 240, 140)};
     static const std::array<int, 4> moveY{44, 84, 278, 318};
     static const std::array<int, 2> actionY{156, 394};
     for (size_t i = 0; i < 4; ++i) {
-        this->*spec.lists[i].field =
-            memberList(page, spec.lists[i].name, spec.lists[i].key, lists[i].translated(0, top));
-        this->*spec.moves[i].field = transferButton(page, spec.moves[i].name, QString::fromUtf8(i % 2 ? "←" : "→"),
+        this->*grid.lists[i].field =
+            memberList(page, grid.lists[i].name, grid.lists[i].key, lists[i].translated(0, top));
+        this->*grid.moves[i].field = transferButton(page, grid.moves[i].name, QString::fromUtf8(i % 2 ? "←" : "→"),
                                                     QRect(262, top + moveY[i], 60, 30));
     }
     for (size_t i = 0; i < 2; ++i)
-        this->*spec.actions[i].field = actionButton(page, spec.actions[i].name, spec.actions[i].key,
-                                                    QRect(436, top + actionY[i], 140, 30), spec.actions[i].slot);
+        this->*grid.actions[i].field = actionButton(page, grid.actions[i].name, grid.actions[i].key,
+                                                    QRect(436, top + actionY[i], 140, 30), grid.actions[i].slot);
 }
 
 QWidget* TDlgZKGrpSetting2::makeDeputyPage() {

@@ -174,7 +174,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TransferGridSpec {
+    struct TransferGridLayout {
         struct List {
             TKXGrpMemberList* TDlgZKGrpSetting2::*field;
             const char* name;
@@ -194,7 +194,7 @@ private:
         std::array<Move, 4> moves;
         std::array<Action, 2> actions;
     };
-    void transferGrid(QWidget* page, const TransferGridSpec& spec, int top);
+    void transferGrid(QWidget* page, const TransferGridLayout& grid, int top);
     QWidget* makeDeputyPage();
     QWidget* makeMembersPage();
     QWidget* makeBranchPage();
