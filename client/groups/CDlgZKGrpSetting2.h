@@ -224,6 +224,7 @@ private:
     qint32 levelFor(const KXUsGrp_GUser& user) const;
     // The branch behind a selector's entry; null when the group has no such branch.
     const KXUsGrp_GUnit* branchOf(const QComboBox* selector) const;
+    void chooseBranch(const KXUsGrp_GUnit& unit);
     void BHUS_SelChange();
     void BMG_SelChange();
     void BHNM_SelChange();

@@ -431,6 +431,15 @@ void TDlgZKGrpSetting2::bhInfo_Chg_Set() {
     BHNM_SelChange();
 }
 
+// Page 4's branch: members move into it, and its game kind names their levels.
+void TDlgZKGrpSetting2::chooseBranch(const KXUsGrp_GUnit& unit) {
+    sel_bch_adduser = unit.gunit_id;
+    gpsel_chstype_int = unit.gunit_chstype;
+    gpsel_chstype_str = ctx().text(unit.gunit_chstype == 0   ? "ZKCNT_USSCOR_GO"
+                                   : unit.gunit_chstype == 1 ? "ZKCNT_USSCOR_CC"
+                                                             : "ZKCNT_USSCOR_IC");
+}
+
 void TDlgZKGrpSetting2::BHUS_SelChange() {
     if (ownBranchView()) {
         bhUser_SelfBchAdmin_Show();
@@ -438,11 +447,7 @@ void TDlgZKGrpSetting2::BHUS_SelChange() {
     }
     const KXUsGrp_GUnit* unit = branchOf(CBox_BHUS_Sel);
     if (!unit) return;
-    sel_bch_adduser = unit->gunit_id;
-    gpsel_chstype_int = unit->gunit_chstype;
-    gpsel_chstype_str = ctx().text(unit->gunit_chstype == 0   ? "ZKCNT_USSCOR_GO"
-                                   : unit->gunit_chstype == 1 ? "ZKCNT_USSCOR_CC"
-                                                              : "ZKCNT_USSCOR_IC");
+    chooseBranch(*unit);
     while (LstVw_BHUS_Add->topLevelItemCount() > 0)
         LstVw_BHUS_All->addTopLevelItem(LstVw_BHUS_Add->takeTopLevelItem(LstVw_BHUS_Add->topLevelItemCount() - 1));
     LstVw_BHUS_Del->clear();
@@ -487,8 +492,7 @@ void TDlgZKGrpSetting2::bhUser_SelfBchAdmin_Show() {
     if (at < 0) return;
     const KXUsGrp_GUnit* unit = host_.selfGroup().getUnitRcd(me->guser_gunit);
     if (!unit) return;
-    sel_bch_adduser = unit->gunit_id;
-    gpsel_chstype_int = unit->gunit_chstype;
+    chooseBranch(*unit);
     LstVw_BHUS_All->fillFrom(SMap_BchUser, true);
     LstVw_BHUS_Ndm->fillFrom(host_.selfGroup().get_AllBnchUser(unit->gunit_id));
 }

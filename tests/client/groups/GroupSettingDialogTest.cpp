@@ -165,6 +165,8 @@ TEST_F(GroupSettingDialogTest, TheRoleDecidesThePagesOffered) {
             EXPECT_FALSE(d.CBox_BHUS_Sel->isEnabled());
             EXPECT_EQ(d.sel_bch_adduser, 3);
             EXPECT_EQ(texts(d.LstVw_BHUS_Ndm), (QStringList{QStringLiteral("我自己"), "p4"}));
+            select(d.LstVw_BHUS_All, "p1");
+            EXPECT_EQ(d.Label_BHUS_ScoreNote->text(), ctx.text("ZKCNT_USSCOR_GO") + " : L12");
             // Another manager adds a branch: still the own branch, still fixed.
             base.group.AddOneUnit(branch(2, QStringLiteral("甲"), 1));
             d.bch_AddOne(branch(2, QStringLiteral("甲"), 1));
