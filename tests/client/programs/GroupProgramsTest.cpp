@@ -152,6 +152,20 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     EXPECT_TRUE(dialogRowsIn(*a, "LstVw_BMG_NAdm", 1));
     shot(*a, "programsGroupSettings_branchManager");
 
+    // A mails the group from the last page; B's program opens on the mail.
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_7", kSettings));
+    ASSERT_TRUE(typeIn(*a, "Edt_Sd_Title", QStringLiteral("周六活动")));
+    ASSERT_TRUE(typeIn(*a, "RhEdt_MsgGpSd", QStringLiteral("晚上八点下棋")));
+    ASSERT_TRUE(clickIn(*a, "SBtn_MsgGpSd", kSettings));
+    EXPECT_TRUE(a->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+        return w.value("controls").toObject().value("Lbl_MsgGpSd_Nt").toObject().value("text").toString().startsWith(
+            QStringLiteral("邮件已发出"));
+    }));
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, QStringLiteral("TDlgZKUserMail")), [](const QJsonObject& w) {
+        return w.value("controls").toObject().value("Edt_Mct_Title").toObject().value("text").toString() ==
+               QStringLiteral("周六活动");
+    }));
+
     // B, now a branch manager, sees only the member page of his own branch.
     ASSERT_TRUE(openSettings(*b));
     QJsonObject seen;
