@@ -154,15 +154,7 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
     const QString me = from.userId();
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const QString& user : users) {
-        Mail m{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content};
-        boxes_[user][1].push_front(m);
-        if (RelayLink* link = online(links, user)) {
-            SequenceBuilder body;
-            body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
-                .string(m.title).integer(1).integer(1).string(m.content);
-            reply(*link, 1519, body);
-        }
-        Mail sent = m;
+        Mail sent = deliver(me, user, date, title, content, links);
         sent.id = QStringLiteral("m%1").arg(nextId_++);
         sent.box = 5;
         sent.read = true;
@@ -171,6 +163,22 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
         body.integer(0).string(sent.id).boolean(bynick).string(user).string(sent.toNick).string(title).string(content);
         reply(from, 1517, body);
     }
+}
+
+// A mail into the receiver's inbox, pushed when he is online.
+const PeerMail::Mail& PeerMail::deliver(const QString& me, const QString& user, const QString& date,
+                                        const QString& title, const QString& content,
+                                        const std::vector<RelayLink*>& links) {
+    boxes_[user][1].push_front(
+        Mail{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content});
+    const Mail& m = boxes_[user][1].front();
+    if (RelayLink* link = online(links, user)) {
+        SequenceBuilder body;
+        body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
+            .string(m.title).integer(1).integer(1).string(m.content);
+        reply(*link, 1519, body);
+    }
+    return m;
 }
 
 // One mail to several group members by id; the answer (1529) gives the cost.
@@ -186,15 +194,8 @@ void PeerMail::groupMail(RelayLink& from, const TKXGONETSERMessage& message, con
     for (int i = 0; i < ids.count(); ++i) {
         const QString user = ids.string(i);
         if (!ids.ok() || user.isEmpty()) continue;
-        Mail m{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content};
-        boxes_[user][1].push_front(m);
+        deliver(me, user, date, title, content, links);
         ++sent;
-        if (RelayLink* link = online(links, user)) {
-            SequenceBuilder body;
-            body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
-                .string(m.title).integer(1).integer(1).string(m.content);
-            reply(*link, 1519, body);
-        }
     }
     SequenceBuilder body;
     body.integer(0).integer(sent > kGroupMailFree ? sent * kGroupMailFee : 0);

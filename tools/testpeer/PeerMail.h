@@ -43,6 +43,8 @@ public:
 private:
     void send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    const Mail& deliver(const QString& me, const QString& user, const QString& date, const QString& title,
+                        const QString& content, const std::vector<RelayLink*>& links);
     Mail* find(const QString& user, qint32 maildir, const QString& id);
 
     Nickname nickname_;
