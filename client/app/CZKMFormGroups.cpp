@@ -1,5 +1,7 @@
 #include "CZKMFormGroups.h"
 
+#include "CZKMFormHallActions.h"
+
 #include "CZKMForm.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
@@ -10,6 +12,8 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXGoUserLevDicMnger.h"
+#include "client/social/CKXUserMail.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/TextListLines.h"
 
@@ -81,8 +85,11 @@ void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
     GrpInfo_LstMng_->iniGps_WithIniFile(&lines);
 }
 
+// The login after a server transfer starts with empty pending sets, as the
+// first one does.
 void TZKMFormGroups::doIni_MainRes_Sct(const QString& inifile) {
     if (GrpInfo_LstMng_) GrpInfo_LstMng_->iniGps_WithIniFile(inifile);
+    do_IniLoginInfo();
 }
 
 void TZKMFormGroups::do_IniLoginInfo() {
@@ -239,13 +246,17 @@ void TZKMFormGroups::dRec_GnGrp_SfInfo(bool isnew, qint32 gid, const QString& gn
         self.ustp_grp = member->guser_type;
     }
     buildPage(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+    // The group's records were made anew: the settings dialog reads them again.
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->iniData_ToShow();
     if (isnew)
         if (TFrameHall* hall = form_.hallFrame()) hall->toChgPg_TPGrp();
 }
 
 void TZKMFormGroups::dRec_GnGrp_NewPeopleCmIn(const KXUsGrp_GUser& newus) {
-    if (SelfGrp_Obj_->AddOneUser(newus) && page_) page_->reUpdate_GrpTitleDscShow();
+    if (!SelfGrp_Obj_->AddOneUser(newus)) return;
+    if (page_) page_->reUpdate_GrpTitleDscShow();
     refreshFundLists(false);
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->usNewUser_ComIn(newus.guser_id);
 }
 
 void TZKMFormGroups::selfLeft() {
@@ -259,17 +270,23 @@ void TZKMFormGroups::selfLeft() {
 
 void TZKMFormGroups::dRec_GnGrp_TickOffUser(const QStringList& usidlist) {
     if (usidlist.isEmpty()) return;
+    // The dialog lets go of the records before the group frees them.
+    const bool self = usidlist.contains(selfUser().user_id);
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting(); dlg && !self) dlg->usUser_Delete(usidlist);
     SelfGrp_Obj_->DelUsList(&usidlist);
-    if (usidlist.contains(selfUser().user_id)) {
+    if (self) {
         selfLeft();
         return;
     }
     if (page_) page_->reUpdate_GrpTitleDscShow();
     refreshFundLists(false);
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->bhUser_Chg_Set();
 }
 
 void TZKMFormGroups::dRec_GnGrp_UserLeave(const QString& usid) {
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->usNewUser_DoDel(usid);
     SelfGrp_Obj_->DelOneUser(usid);
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting(); dlg && usid != selfUser().user_id) dlg->bhUser_Chg_Set();
     if (usid == selfUser().user_id) {
         selfLeft();
         return;
@@ -305,40 +322,54 @@ const KXUsGrp_GUser* TZKMFormGroups::sgrp_OneUserGpInfo(bool isnick, const QStri
 
 // ---- branches and managers
 
-void TZKMFormGroups::dRec_GnGrp_CrtNewBranch(const KXUsGrp_GUnit& newbch) { SelfGrp_Obj_->AddOneUnit(newbch); }
+void TZKMFormGroups::dRec_GnGrp_CrtNewBranch(const KXUsGrp_GUnit& newbch) {
+    if (!SelfGrp_Obj_->AddOneUnit(newbch)) return;
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->bch_AddOne(newbch);
+}
 
 void TZKMFormGroups::dRec_GnGrp_DelBranch(qint32 bchid) {
     const KXUsGrp_GUnit* unit = SelfGrp_Obj_->getUnitRcd(bchid);
     if (bchid == 0 || !unit) return;
     const bool managed = unit->gunit_mngusid == selfUser().user_id;
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->bch_DelOne(bchid);
     SelfGrp_Obj_->DelOneUnit(bchid);
     if (managed) {
         const_cast<TKXGoUserInfo&>(selfUser()).ustype_gpset_BranchMng(false);
         form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+    } else if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) {
+        dlg->bch_DelOne_Ok();
     }
 }
 
 void TZKMFormGroups::dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname) {
-    SelfGrp_Obj_->RenameUnitNm(bchid, newname);
+    if (!SelfGrp_Obj_->RenameUnitNm(bchid, newname)) return;
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->bch_BchReName(bchid, newname);
 }
 
 void TZKMFormGroups::dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid) {
     TKXGoUserInfo& self = const_cast<TKXGoUserInfo&>(selfUser());
     if (!SelfGrp_Obj_->getUserRcd(self.user_id) || !SelfGrp_Obj_->getUnitRcd(bchid)) return;
     const bool was = self.ustype_IsZKGroupBrchMng();
+    const QString previous = SelfGrp_Obj_->getUnitRcd(bchid)->gunit_mngusid;
     SelfGrp_Obj_->bhAdmin_set(bchid, usid);
     const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(self.user_id);
     const bool now = me && me->usType_IsBhMng();
+    TDlgZKGrpSetting2* dlg = getDlg_GrpSetting();
     if (was && !now) {
         self.ustype_gpset_BranchMng(false);
         form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
-    } else if (!was && now) {
-        self.ustype_gpset_BranchMng(true);
+        return;
     }
+    if (!was && now) {
+        self.ustype_gpset_BranchMng(true);
+        if (dlg) dlg->to_SetShow();
+    }
+    if (dlg) dlg->bch_BchAdminSet(bchid, previous, usid);
 }
 
-void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QStringList& usidlist) {
+void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist) {
     for (const QString& id : usidlist) SelfGrp_Obj_->MoveUserToUnit(id, dstbchid);
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->bch_BchUsMoveToOther(usidlist, srcbchid, dstbchid);
     // A branch manager moved to branch 0 is a plain member there.
     const KXUsGrp_GUser* me = SelfGrp_Obj_->getUserRcd(selfUser().user_id);
     if (me && selfUser().ustype_IsZKGroupBrchMng() && !me->usType_IsBhMng())
@@ -349,22 +380,51 @@ void TZKMFormGroups::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QS
 void TZKMFormGroups::dRec_GnGrp_AsDpMng(const QStringList& usidlist) {
     SelfGrp_Obj_->usTypeSet_DpMng(usidlist, true);
     refreshFundLists(true);
+    TDlgZKGrpSetting2* dlg = getDlg_GrpSetting();
+    if (!dlg) return;
+    if (selfUser().ustype_IsZKGroupMng()) dlg->to_SetShow();
+    dlg->usTypeSet_DpMng(usidlist, true);
 }
 
 void TZKMFormGroups::dRec_GnGrp_RvkDpMng(const QStringList& usidlist) {
     SelfGrp_Obj_->usTypeSet_DpMng(usidlist, false);
-    if (selfUser().ustype_IsZKGroupAndNotMng()) form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+    if (selfUser().ustype_IsZKGroupAndNotMng()) {
+        form_.dialogs().ZKMDlg_Mnger.del_Dlg(TFrameUsGrp::kDlgSettings);
+        return;
+    }
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->usTypeSet_DpMng(usidlist, false);
 }
 
 void TZKMFormGroups::dRec_GnGrp_Err(TKXGrpOpe ope, qint32 errcode) {
     const platform::LanguageTexts& lang = form_.langTexts();
-    if (ope == TKXGrpOpe::CrtBch && errcode == kBranchLimitCode) {
-        form_.Show_KXFMsgDlg(lang.text(QStringLiteral("ERR_ZKCT_GPCTOVFW")), kErrSeconds);
+    const QString text = ope == TKXGrpOpe::CrtBch && errcode == kBranchLimitCode
+                             ? lang.text(QStringLiteral("ERR_ZKCT_GPCTOVFW"))
+                             : platform::fillPlaceholders(lang.text(QStringLiteral("USGP_ERR_OPENORESULT")),
+                                                          {lang.text(QLatin1String(opeTextKey(ope)))});
+    TDlgZKGrpSetting2* dlg = getDlg_GrpSetting();
+    if (!dlg || ope == TKXGrpOpe::SelfLeave) {
+        form_.Show_KXFMsgDlg(text, kErrSeconds);
         return;
     }
-    form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("USGP_ERR_OPENORESULT")),
-                                                    {lang.text(QLatin1String(opeTextKey(ope)))}),
-                         kErrSeconds);
+    const auto show = [&] {
+        if (dlg->isVisible())
+            dlg->Show_NPMsgDlg(text, kErrSeconds);
+        else
+            form_.Show_KXFMsgDlg(text, kErrSeconds);
+    };
+    // The refused page is usable again; the rows the user moved stay.
+    switch (ope) {
+        case TKXGrpOpe::CrtBch:
+        case TKXGrpOpe::DelBch: dlg->setEnabled_BchAddOrDel(true); break;
+        case TKXGrpOpe::MvUsToBh: dlg->setEnabled_BchUserSet(true); break;
+        case TKXGrpOpe::AsgDpMng:
+        case TKXGrpOpe::DelDpMng: dlg->setEnabled_DpMnySet(true); break;
+        case TKXGrpOpe::BhMngAsg: dlg->setEnabled_BchAdminSet(true); break;
+        case TKXGrpOpe::BhRenNM: dlg->setEnabled_BchReNMSet(true); break;
+        case TKXGrpOpe::TckOffUs: dlg->setEnabled_UserSet(true); break;
+        case TKXGrpOpe::SelfLeave: break;
+    }
+    show();
 }
 
 // ---- chat and diagrams of room -2
@@ -435,16 +495,17 @@ bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
 
 bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
 
-// The settings and contest dialogs are not part of the program yet.
+// The contest dialog is not part of the program yet.
 void TZKMFormGroups::openGroupDialog(int dlgtype) {
     if (dlgtype == TFrameUsGrp::kDlgFund) {
         openFundDialog();
         return;
     }
-    const char* key = dlgtype == TFrameUsGrp::kDlgSettings ? "USGP_ST_CAP"
-                      : dlgtype == TFrameUsGrp::kDlgFund   ? "USGP_ST_MNY"
-                                                           : "CAP_PTZKCNT";
-    form_.showNotBuiltNotice(form_.langTexts().text(QLatin1String(key)));
+    if (dlgtype == TFrameUsGrp::kDlgSettings) {
+        openSettingDialog();
+        return;
+    }
+    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("CAP_PTZKCNT")));
 }
 
 void TZKMFormGroups::playApply(const QString& usid) { form_.dotrs_GMApply(usid); }
@@ -459,10 +520,7 @@ void TZKMFormGroups::dotrs_ToWriteMail_UsNick(const QString& nick) {
     if (form_.mail()) form_.mail()->dotrs_ToWriteMail_UsNick(nick);
 }
 
-// The money dialog is not part of the program yet.
-void TZKMFormGroups::dts_AppSndVRMny(const QString&) {
-    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("MENU_TRSMNY")));
-}
+void TZKMFormGroups::dts_AppSndVRMny(const QString& usid) { form_.hallActions().dts_AppSndVRMny(usid); }
 
 void TZKMFormGroups::hallGroupPane(const QString& html) {
     if (TFrameHall* hall = form_.hallFrame()) hall->zkgrp_Web_RecChatMsg(html);
@@ -650,3 +708,35 @@ bool TZKMFormGroups::dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32
 }
 
 bool TZKMFormGroups::dReq_VdMnyOpeUser(const QString& usid) { return fundSender_->dReq_GnGrp_VdMnyOpeUser(usid); }
+
+// ---- the settings dialog
+
+TDlgZKGrpSetting2* TZKMFormGroups::getDlg_GrpSetting() const {
+    return form_.dialogs().getDlg_As<TDlgZKGrpSetting2>(TDlgZKGrpSetting2::kDialogKind);
+}
+
+void TZKMFormGroups::openSettingDialog() {
+    if (!form_.RES_MIX || !form_.CNTRULE_DIC || SelfGrp_Obj_->group_id <= 0) return;
+    TDlgZKGrpSetting2* dlg = form_.dialogs().getDlg_OrCreate<TDlgZKGrpSetting2>(TDlgZKGrpSetting2::kDialogKind, [this] {
+        return std::make_unique<TDlgZKGrpSetting2>(form_.uiContext(), form_.queryBoxes(), *this);
+    });
+    if (dlg) form_.dialogs().showDlg_InRestore(dlg);
+}
+
+const TKXGoUserLevDicMnger& TZKMFormGroups::userLevels() const {
+    static const TKXGoUserLevDicMnger kNone;
+    return form_.UsLevDic_LstMng ? *form_.UsLevDic_LstMng : kNone;
+}
+
+bool TZKMFormGroups::dSnd_GrpMultMail(const QString& title, const QString& text, const QStringList& usids,
+                                      const QStringList& nicks) {
+    return form_.mail() && form_.mail()->mailSender().dSnd_GrpMultMail(title, text, usids, nicks);
+}
+
+QString TZKMFormGroups::mailErrorText(qint32 code) const { return TKXUsMailMng::get_NtErrMsg(form_.langTexts(), code); }
+
+QObject* TZKMFormGroups::messageTarget() { return &form_; }
+
+void TZKMFormGroups::dRec_GrpMultMail(qint32 retcode, qint32 csmcount) {
+    if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->dNtRec_GpMailRst(retcode, csmcount);
+}

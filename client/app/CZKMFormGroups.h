@@ -6,6 +6,7 @@
 // them. The server decides every change; the client applies what it says.
 
 #include "client/groups/CDlgZKGrpMny.h"
+#include "client/groups/CDlgZKGrpSetting2.h"
 #include "client/groups/CDlgZKUsGrpInfoOpe2.h"
 #include "client/groups/CFrameUsGrp.h"
 #include "client/protocol/GnrlTargets.h"
@@ -19,7 +20,8 @@
 class TZKMForm;
 
 class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
-                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TFrameUsGrpTarget {
+                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TDlgZKGrpSettingHost,
+                             public TFrameUsGrpTarget {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -46,6 +48,9 @@ public:
     TFrameUsGrp* sgrp_getMainShowCtrl() const { return page_.data(); }
     TDlgZKUsGrpInfoOpe2* getDlg_JUsGrpInfo() const;
     TDlgZKGrpMny* getDlg_GrpMny() const;
+    TDlgZKGrpSetting2* getDlg_GrpSetting() const;
+    // The result of the group mail (1529).
+    void dRec_GrpMultMail(qint32 retcode, qint32 csmcount);
     // Group chat (room -2).
     void zkgrp_RecChat(const QString& usid, const QString& text);
     void zkgrp_RecChat(const QString& usid, qint32 phraseid);
@@ -103,6 +108,29 @@ public:
     bool dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) override;
     bool dReq_VdMnyOpeUser(const QString& usid) override;
 
+    // ---- TDlgZKGrpSettingHost
+    const TKXGoUserLevDicMnger& userLevels() const override;
+    bool dSnd_GnGrp_AsDpMng(const QStringList& usids) override { return sender_->dSnd_GnGrp_AsDpMng(usids); }
+    bool dSnd_GnGrp_RvkDpMng(const QStringList& usids) override { return sender_->dSnd_GnGrp_RvkDpMng(usids); }
+    bool dSnd_GnGrp_TickOffUser(const QStringList& usids) override { return sender_->dSnd_GnGrp_TickOffUser(usids); }
+    bool dSnd_GnGrp_CrtNewBranch(const QString& name, qint32 chstype, qint32 level) override {
+        return sender_->dSnd_GnGrp_CrtNewBranch(name, chstype, level);
+    }
+    bool dSnd_GnGrp_DelBranch(qint32 bchid) override { return sender_->dSnd_GnGrp_DelBranch(bchid); }
+    bool dSnd_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usids) override {
+        return sender_->dSnd_GnGrp_MvUserToBranch(srcbchid, dstbchid, usids);
+    }
+    bool dSnd_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid) override {
+        return sender_->dSnd_GnGrp_AsOrRvkBchMng(bchid, usid);
+    }
+    bool dSnd_GnGrp_RenBchName(qint32 bchid, const QString& name) override {
+        return sender_->dSnd_GnGrp_RenBchName(bchid, name);
+    }
+    bool dSnd_GrpMultMail(const QString& title, const QString& text, const QStringList& usids,
+                          const QStringList& nicks) override;
+    QString mailErrorText(qint32 code) const override;
+    QObject* messageTarget() override;
+
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
     const TKXZKGroupListMng& groupDirectory() const override;
@@ -142,6 +170,7 @@ public:
 private:
     TDlgZKUsGrpInfoOpe2* getOrCreateDialog();
     void openFundDialog();
+    void openSettingDialog();
     void showDialog();
     // A new page on the hall, filled with the group.
     void buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,

@@ -1,6 +1,7 @@
 #include "CZKMFormMail.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
 #include "DialogAccess.h"
 
@@ -124,4 +125,8 @@ void TZKMFormMail::dRec_MailBoxSelDel(qint32 retcode, qint32 maildir, const QStr
 
 void TZKMFormMail::dRec_MailBoxAllDel(qint32 retcode, qint32 maildir) {
     UsMail_Mnger->dNtRec_MailBoxAllDel(retcode, maildir);
+}
+
+void TZKMFormMail::dRec_GrpMultMail(qint32 retcode, qint32 csmcount) {
+    if (form_.groups()) form_.groups()->dRec_GrpMultMail(retcode, csmcount);
 }

@@ -41,6 +41,7 @@ public:
     QString get_NowDatetimeString() const override;
     TDlgZKUserMailTarget* getDlg_ZKUserMail() override { return dialog(); }
     TKXUsMailSends& mailSends() override { return *sender_; }
+    TKXMailSender& mailSender() { return *sender_; }
     const TKXSysMailTexts& sysMailTexts() const override { return sysTexts_; }
 
     // ---- TKXUsMailRecvTarget
@@ -56,7 +57,7 @@ public:
     void dRec_MailBoxSelDel(qint32 retcode, qint32 maildir, const QStringList* mailidlst) override;
     void dRec_MailBoxAllDel(qint32 retcode, qint32 maildir) override;
     // The group settings dialog is not built: the result has nowhere to go.
-    void dRec_GrpMultMail(qint32, qint32) override {}
+    void dRec_GrpMultMail(qint32 retcode, qint32 csmcount) override;
 
     // ---- TDlgZKUserMailHost
     TKXUsMailMng& mailStore() override { return *UsMail_Mnger; }

@@ -32,6 +32,15 @@ TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes&
     };
 }
 
+void TKXDlgRpSkinIntface::setFixedClient(QSize client) {
+    setS_BoardSizeable(false);
+    setS_WinIconMaxEnable(false);
+    resize(client + QSize(10, 36));
+    setFixedSize(size());
+    to_ReAlign();
+    static_cast<QWidget&>(*this).setFont(ctx_.fonts.SFT_BIG.font);
+}
+
 void TKXDlgRpSkinIntface::Show_NPMsgDlg(const QString& showstr, int showtm) {
     if (showstr.isEmpty() || !isVisible()) return;
     TKXQueryRequest r;

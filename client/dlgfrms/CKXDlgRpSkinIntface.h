@@ -43,6 +43,9 @@ public:
     bool self_show = false;
 
 protected:
+    // A dialog of one fixed size: no sizing border, no maximising, the
+    // client area of the given size under the title bar, the big font.
+    void setFixedClient(QSize client);
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;

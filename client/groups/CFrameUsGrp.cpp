@@ -1,5 +1,7 @@
 #include "CFrameUsGrp.h"
 
+#include "TKXUsGrpTreeDelegate.h"
+
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 
@@ -68,6 +70,7 @@ TFrameUsGrp::TFrameUsGrp(const TKXUiContext& ctx, TFrameUsGrpHost& host, QWidget
 
     model_ = std::make_unique<TKXUsGrpTreeModel>(host.selfGroup(), ctx.lang, host.treeImages());
     TrVw_UsGrpList->setModel(model_.get());
+    TrVw_UsGrpList->setItemDelegate(new TKXUsGrpTreeDelegate(*TrVw_UsGrpList, host.treeImages()));
     connect(model_.get(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
         if (!parent.isValid()) TrVw_UsGrpList->expandAll();
     });

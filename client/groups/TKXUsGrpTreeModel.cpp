@@ -1,5 +1,7 @@
 #include "TKXUsGrpTreeModel.h"
 
+#include "TKXUsGrpTreeDelegate.h"
+
 #include "platform/LanguageTexts.h"
 
 #include <QPixmap>
@@ -71,7 +73,9 @@ QVariant TKXUsGrpTreeModel::data(const QModelIndex& index, int role) const {
         if (unit->gunit_id == 0) return unit->gunit_name;
         return unit->gunit_name + QStringLiteral(" 【 ") + unit->get_BchLevelString(lang_) + QStringLiteral(" 】");
     }
-    if (role == Qt::DecorationRole) return image(group_.userNodeCount(index.row()) > 0 ? 1 : 0);
+    // The folder; the group page's delegate opens it while the branch is expanded.
+    if (role == Qt::DecorationRole) return image(0);
+    if (role == TKXUsGrpTreeDelegate::kGameImageRole && unit->gunit_id != 0) return unit->get_BchCheImgIdx();
     return {};
 }
 

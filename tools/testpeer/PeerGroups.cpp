@@ -21,7 +21,7 @@ void sendTo(RelayLink& to, qint32 type, qint32 op, SerObjectPtr body) {
 
 SequenceBuilder memberRecord(const QString& id, const PeerGroups::Member& m) {
     SequenceBuilder r;
-    r.string(id).string(m.nick).integer(m.branch).integer(m.role).integer(0).integer(0).integer(0).integer(0).boolean(true);
+    r.string(id).string(m.nick).integer(m.branch).integer(m.role).integer(0).integer(m.goLevel).integer(0).integer(0).boolean(true);
     return r;
 }
 
@@ -76,6 +76,19 @@ qint32 PeerGroups::groupOf(const QString& user) const {
     for (const auto& [gid, g] : groups_)
         if (g.members.count(user)) return gid;
     return 0;
+}
+
+PeerGroups::Group* PeerGroups::group(qint32 gid) {
+    const auto it = groups_.find(gid);
+    return it == groups_.end() ? nullptr : &it->second;
+}
+
+bool PeerGroups::managesBranch(qint32 gid, const QString& user, qint32 src, qint32 dst) const {
+    const Group* g = group(gid);
+    if (!g || (src != 0) == (dst != 0)) return false;
+    const auto it = g->branches.find(src != 0 ? src : dst);
+    return it != g->branches.end() && it->second.manager == user && g->members.count(user) &&
+           g->members.at(user).role == kBranchManager;
 }
 
 bool PeerGroups::manages(qint32 gid, const QString& user) const {
@@ -206,7 +219,8 @@ bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, cons
             BodyReader list = r.sequence(2);
             const QStringList ids = idsOf(list, 0);
             Group* g = mine ? &groups_[mine] : nullptr;
-            if (!r.ok() || !manages(mine, me) || (dst != 0 && !g->branches.count(dst))) {
+            if (!r.ok() || !(manages(mine, me) || managesBranch(mine, me, src, dst)) ||
+                (dst != 0 && !g->branches.count(dst))) {
                 fail(from, 2216, kRefused);
                 return true;
             }

@@ -34,6 +34,8 @@ public:
         QString nick;
         qint32 branch = 0;
         qint32 role = 4;
+        // The Go level sent in the member record.
+        qint32 goLevel = 5;
     };
     // Money received by a group's fund.
     struct Gift {
@@ -79,6 +81,8 @@ public:
     // A group with its creator as the only member.
     Group& addGroup(qint32 gid, const QString& name, const QString& creator);
     const Group* group(qint32 gid) const;
+    // A test changes what the server holds without telling the clients.
+    Group* group(qint32 gid);
     // The group a user belongs to, 0 for none.
     qint32 groupOf(const QString& user) const;
 
@@ -100,6 +104,8 @@ private:
     void toMembers(qint32 gid, qint32 type, qint32 op, const std::function<SerObjectPtr()>& body,
                    const std::vector<RelayLink*>& links);
     bool manages(qint32 gid, const QString& user) const;
+    // A branch manager moves members between branch 0 and his own branch.
+    bool managesBranch(qint32 gid, const QString& user, qint32 src, qint32 dst) const;
     void fail(RelayLink& to, qint32 op, qint32 code);
 
     Nickname nickname_;

@@ -16,6 +16,8 @@ using net::SequenceBuilder;
 constexpr qint32 kPage = 28;
 constexpr qint32 kNoUser = 17100;
 constexpr qint32 kNotFound = 1;
+// The group mail's default rule: free up to 3 receivers, else 1000 copper each.
+constexpr qint32 kGroupMailFree = 3, kGroupMailFee = 1000;
 
 SequenceBuilder record(const PeerMail::Mail& m) {
     SequenceBuilder r;
@@ -53,6 +55,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     const QString me = from.userId();
     BodyReader r(message);
     switch (op) {
+    case 1528: groupMail(from, message, links); return true;
     case 1510: {
         SequenceBuilder body;
         for (qint32 b = 1; b <= 5; ++b) body.sequence(page(boxes_[me][b], 0));
@@ -151,15 +154,7 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
     const QString me = from.userId();
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (const QString& user : users) {
-        Mail m{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content};
-        boxes_[user][1].push_front(m);
-        if (RelayLink* link = online(links, user)) {
-            SequenceBuilder body;
-            body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
-                .string(m.title).integer(1).integer(1).string(m.content);
-            reply(*link, 1519, body);
-        }
-        Mail sent = m;
+        Mail sent = deliver(me, user, date, title, content, links);
         sent.id = QStringLiteral("m%1").arg(nextId_++);
         sent.box = 5;
         sent.read = true;
@@ -168,4 +163,41 @@ void PeerMail::send(RelayLink& from, const TKXGONETSERMessage& message, const st
         body.integer(0).string(sent.id).boolean(bynick).string(user).string(sent.toNick).string(title).string(content);
         reply(from, 1517, body);
     }
+}
+
+// A mail into the receiver's inbox, pushed when he is online.
+const PeerMail::Mail& PeerMail::deliver(const QString& me, const QString& user, const QString& date,
+                                        const QString& title, const QString& content,
+                                        const std::vector<RelayLink*>& links) {
+    boxes_[user][1].push_front(
+        Mail{QStringLiteral("m%1").arg(nextId_++), me, nickname_(me), user, nickname_(user), date, title, content});
+    const Mail& m = boxes_[user][1].front();
+    if (RelayLink* link = online(links, user)) {
+        SequenceBuilder body;
+        body.string(m.id).string(m.from).string(m.fromNick).string(m.to).string(m.toNick).string(m.date)
+            .string(m.title).integer(1).integer(1).string(m.content);
+        reply(*link, 1519, body);
+    }
+    return m;
+}
+
+// One mail to several group members by id; the answer (1529) gives the cost.
+void PeerMail::groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString title = r.string(0);
+    const QString content = r.string(1);
+    BodyReader ids = r.sequence(2);
+    if (!r.ok()) return;
+    const QString me = from.userId();
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    qint32 sent = 0;
+    for (int i = 0; i < ids.count(); ++i) {
+        const QString user = ids.string(i);
+        if (!ids.ok() || user.isEmpty()) continue;
+        deliver(me, user, date, title, content, links);
+        ++sent;
+    }
+    SequenceBuilder body;
+    body.integer(0).integer(sent > kGroupMailFree ? sent * kGroupMailFee : 0);
+    reply(from, 1529, body);
 }

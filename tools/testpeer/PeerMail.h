@@ -3,7 +3,8 @@
 // The server's mail service in relay mode: each user's six boxes in memory,
 // pages of 28, content on demand, mails written to nicknames delivered to
 // the receivers' inboxes (and pushed when they are online), favourites,
-// reports and deletion. A receiver the peer does not know fails the send.
+// reports and deletion, and one mail to several group members. A receiver
+// the peer does not know fails the send.
 
 #include "CKXGOSEROBJ.h"
 
@@ -41,6 +42,9 @@ public:
 
 private:
     void send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    const Mail& deliver(const QString& me, const QString& user, const QString& date, const QString& title,
+                        const QString& content, const std::vector<RelayLink*>& links);
     Mail* find(const QString& user, qint32 maildir, const QString& id);
 
     Nickname nickname_;

@@ -3,6 +3,9 @@
 
 #include "ModalAnswer.h"
 #include "client/app/CZKMForm.h"
+#include "client/app/CDlgSendVirMoney.h"
+#include "client/app/CZKMFormEconomy.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallActions.h"
 
@@ -749,4 +752,37 @@ TEST_F(MainWindowHallTest, HallDiagramsFromTheServerShowInTheHallChat) {
     // The study dialogs are not in the program yet: the link only marks the pane.
     hall->WBsw_HallInfo->callFunction(QStringLiteral("set_scdg"), {QStringLiteral("dg1")});
     EXPECT_TRUE(hall->Is_InWeb);
+}
+
+// The login after a server transfer starts with no pending applications or
+// invitations, as the first login does.
+TEST_F(MainWindowHallTest, AServerTransferEmptiesThePendingGroupSets) {
+    TZKMForm form(env());
+    ASSERT_NE(filledHall(form), nullptr);
+    TZKMFormGroups* groups = form.groups();
+    ASSERT_TRUE(groups && groups->GrpOpeLstMng_BeApp() && groups->GrpOpeLstMng_BeVte());
+    for (qint32 type : {1, 2}) {
+        TKXGrpAppOrVteList list;
+        auto entry = std::make_unique<KXUsGrp_AppOrVteInfo>();
+        entry->zkapvt_gp_id = 12;
+        entry->zkapvt_user_id = QStringLiteral("u%1").arg(type);
+        list.push_back(std::move(entry));
+        groups->dRec_GnGrp_AppOrVteInfoList(type, list);
+    }
+    ASSERT_EQ(groups->GrpOpeLstMng_BeApp()->get_GpOpeIf_Count(), 1);
+    ASSERT_EQ(groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count(), 1);
+    form.doFree_MainRes();
+    form.doIni_MainRes_Sct();
+    EXPECT_EQ(groups->GrpOpeLstMng_BeApp()->get_GpOpeIf_Count(), 0);
+    EXPECT_EQ(groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count(), 0);
+}
+
+// The group page's send-money entry opens the transfer dialog for the member.
+TEST_F(MainWindowHallTest, TheGroupPagesMoneyEntryOpensTheTransferDialog) {
+    TZKMForm form(env());
+    ASSERT_NE(filledHall(form), nullptr);
+    ASSERT_EQ(form.economy().sendMoneyDialog(), nullptr);
+    static_cast<TFrameUsGrpHost&>(*form.groups()).dts_AppSndVRMny(QStringLiteral("u1002"));
+    ASSERT_NE(form.economy().sendMoneyDialog(), nullptr);
+    EXPECT_TRUE(form.economy().sendMoneyDialog()->isVisible());
 }

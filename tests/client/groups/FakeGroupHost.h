@@ -16,6 +16,16 @@
 
 namespace groupstest {
 
+inline KXUsGrp_GUnit branch(qint32 id, const QString& name, qint32 level, qint32 game = 0, const QString& mng = {}) {
+    KXUsGrp_GUnit u;
+    u.gunit_id = id;
+    u.gunit_name = name;
+    u.gunit_level = level;
+    u.gunit_chstype = game;
+    u.gunit_mngusid = mng;
+    return u;
+}
+
 class AnsweringBoxes final : public TKXQueryBoxes {
 public:
     int ask(const TKXQueryRequest& request) override {

@@ -21,16 +21,6 @@ namespace {
 
 using namespace groupstest;
 
-KXUsGrp_GUnit branch(qint32 id, const QString& name, qint32 level, qint32 game, const QString& mng = {}) {
-    KXUsGrp_GUnit u;
-    u.gunit_id = id;
-    u.gunit_name = name;
-    u.gunit_level = level;
-    u.gunit_chstype = game;
-    u.gunit_mngusid = mng;
-    return u;
-}
-
 KXUsGrp_GUser member(const QString& id, const QString& nick, qint32 unit, qint32 role, qint32 sex = 0) {
     KXUsGrp_GUser u;
     u.guser_id = id;
@@ -113,6 +103,33 @@ TEST_F(GroupUiTest, PageShowsTheGroupItsLogoAndTheTreeWithTheOwnUserFirst) {
     EXPECT_EQ(m.index(0, 0, go).data().toString(), QStringLiteral("我自己"));
     EXPECT_EQ(m.index(1, 0, go).data().toString(), QStringLiteral("小林"));
     controlstest::screenshot(*page, QStringLiteral("group-page"));
+}
+
+// A branch row shows the open folder while expanded with members, the closed
+// one when collapsed, and its game-kind image after the name.
+TEST_F(GroupUiTest, BranchRowsShowTheFolderStateAndTheGameImage) {
+    openPage();
+    QTreeView* tree = page->tree();
+    const QModelIndex go = tree->model()->index(1, 0);
+    const auto shows = [&](int picture) {
+        const QImage shot = tree->viewport()->grab().toImage();
+        const QRect row = tree->visualRect(go);
+        const QColor colour = host.trees[picture].pixelColor(1, 1);
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right() && x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    ASSERT_TRUE(tree->isExpanded(go));
+    EXPECT_TRUE(shows(1));
+    EXPECT_FALSE(shows(0));
+    EXPECT_TRUE(shows(2));  // Go
+    tree->collapse(go);
+    EXPECT_TRUE(shows(0));
+    EXPECT_FALSE(shows(1));
+    EXPECT_TRUE(shows(2));
+    // The default branch has no game image.
+    EXPECT_FALSE(tree->model()->index(0, 0).data(Qt::UserRole + 1).isValid());
 }
 
 TEST_F(GroupUiTest, LogoOnlyWhenTheDirectoryKnowsTheGroupAndThePictureExists) {

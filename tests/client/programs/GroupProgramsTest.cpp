@@ -1,12 +1,14 @@
 // Two real programs in one group through the test peer: a user applies from
 // the group dialog, the creator accepts, the new member chats in the group
-// pane, is made a branch manager and leaves; a creator invites, appoints a
-// deputy and dismisses him.
+// pane, is made a branch manager in the settings dialog and leaves; a creator
+// invites, appoints a deputy in the settings dialog, the server refuses the
+// deputy a branch, and the creator revokes and dismisses him.
 
 #include "ProgramsFixture.h"
 
 #include "TestPeer.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -16,12 +18,13 @@ namespace {
 constexpr int kGo = 0;
 const QString kGroupDialog = QStringLiteral("TDlgZKUsGrpInfoOpe2");
 const QString kGroupButton = QStringLiteral("Btn_BaseTools_6");
+const QString kSettings = QStringLiteral("TDlgZKGrpSetting2");
 
 class GroupProgramsTest : public ProgramsTest {
 protected:
-    static QJsonObject inDialog(const QString& cmd, QJsonObject args = {}) {
+    static QJsonObject inDialog(const QString& cmd, QJsonObject args = {}, const QString& window = kGroupDialog) {
         args.insert("cmd", cmd);
-        args.insert("window", kGroupDialog);
+        args.insert("window", window);
         return args;
     }
 
@@ -34,15 +37,48 @@ protected:
         return s.value("members").toObject().value(user).toArray() == QJsonArray{branch, role};
     }
 
+    static bool dialogRowsIn(Program& p, const QString& list, int count) {
+        return p.waitFor(inDialog("rows", {{"name", list}}, kSettings),
+                         [&](const QJsonObject& r) { return r.value("rows").toArray().size() == count; });
+    }
+
     static bool dialogRows(Program& p, const QString& list, int count) {
         return p.waitFor(inDialog("rows", {{"name", list}}),
                          [&](const QJsonObject& r) { return r.value("rows").toArray().size() == count; });
     }
 
-    static bool clickIn(Program& p, const QString& control) {
-        return p.waitFor(inDialog("widgets"), [&](const QJsonObject& w) {
+    static bool clickIn(Program& p, const QString& control, const QString& window = kGroupDialog) {
+        return p.waitFor(inDialog("widgets", {}, window), [&](const QJsonObject& w) {
             return w.value("controls").toObject().value(control).toObject().value("enabled").toBool();
-        }) && p.call(inDialog("click", {{"name", control}})).value("ok").toBool();
+        }) && p.call(inDialog("click", {{"name", control}}, window)).value("ok").toBool();
+    }
+
+    // Selects the row of a settings list that shows nick, once it is there.
+    static bool chooseIn(Program& p, const QString& list, const QString& nick) {
+        int row = -1;
+        const bool listed = p.waitFor(inDialog("rows", {{"name", list}}, kSettings), [&](const QJsonObject& r) {
+            const QJsonArray rows = r.value("rows").toArray();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i].toArray().at(1).toString() == nick) row = i;
+            return row >= 0;
+        });
+        return listed && p.call(inDialog("activate", {{"name", list}, {"row", row}}, kSettings)).value("ok").toBool();
+    }
+
+    static bool openSettings(Program& p) {
+        return p.call("group", {{"op", "menu"}, {"entry", "GpMenu_Set"}}).value("ok").toBool() &&
+               p.waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) { return w.value("ok").toBool(); });
+    }
+
+    static void shot(Program& p, const QString& name) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(p.call(inDialog("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + name + ".png"}}, kSettings))
+                        .value("ok")
+                        .toBool());
+    }
+
+    static bool typeIn(Program& p, const QString& field, const QString& text) {
+        return p.call(inDialog("type", {{"name", field}, {"text", text}}, kSettings)).value("ok").toBool();
     }
 
     static bool group(Program& p, QJsonObject args) {
@@ -95,13 +131,51 @@ TEST_F(GroupProgramsTest, AUserAppliesIsAcceptedChatsIsMadeBranchManagerAndLeave
     EXPECT_TRUE(paneShows(*a, QStringLiteral("大家好<b>!")));
     EXPECT_TRUE(paneShows(*b, QStringLiteral("大家好<b>!")));
 
-    // A makes a branch, moves B there and makes him its manager.
-    ASSERT_TRUE(group(*a, {{"op", "branch"}, {"name", QStringLiteral("围棋一队")}, {"game", 0}, {"level", 2}}));
+    // In the settings dialog A makes a branch, moves B there and makes him its manager.
+    const QString nickB = peer.relay()->groups().group(500)->members.at("u1002").nick;
+    ASSERT_TRUE(openSettings(*a));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_3", kSettings));
+    ASSERT_TRUE(typeIn(*a, "Edit_BAD_Name", QStringLiteral("围棋一队")));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Bch_Add", kSettings));
     ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("branches").toObject().value("10") == QStringLiteral("围棋一队"); }));
-    ASSERT_TRUE(group(*a, {{"op", "move"}, {"from", 0}, {"to", 10}, {"users", QJsonArray{"u1002"}}}));
-    ASSERT_TRUE(group(*a, {{"op", "manager"}, {"branch", 10}, {"user", "u1002"}}));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_4", kSettings));
+    ASSERT_TRUE(chooseIn(*a, "LstVw_BHUS_All", nickB));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BHUS_TrsRight", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BhUser_Add", kSettings));
+    ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return member(s, "u1002", 10, 4); }));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_5", kSettings));
+    ASSERT_TRUE(chooseIn(*a, "LstVw_BMG_NUsList", nickB));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BMG_TrsBtm", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_BhAdmin_Set", kSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 5 && member(s, "u1002", 10, 5); }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 10, 5); }));
+    EXPECT_TRUE(dialogRowsIn(*a, "LstVw_BMG_NAdm", 1));
+    shot(*a, "programsGroupSettings_branchManager");
+
+    // A mails the group from the last page; B's program opens on the mail.
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_7", kSettings));
+    ASSERT_TRUE(typeIn(*a, "Edt_Sd_Title", QStringLiteral("周六活动")));
+    ASSERT_TRUE(typeIn(*a, "RhEdt_MsgGpSd", QStringLiteral("晚上八点下棋")));
+    ASSERT_TRUE(clickIn(*a, "SBtn_MsgGpSd", kSettings));
+    EXPECT_TRUE(a->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+        return w.value("controls").toObject().value("Lbl_MsgGpSd_Nt").toObject().value("text").toString().startsWith(
+            QStringLiteral("邮件已发出"));
+    }));
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, QStringLiteral("TDlgZKUserMail")), [](const QJsonObject& w) {
+        return w.value("controls").toObject().value("Edt_Mct_Title").toObject().value("text").toString() ==
+               QStringLiteral("周六活动");
+    }));
+
+    // B, now a branch manager, sees only the member page of his own branch.
+    ASSERT_TRUE(openSettings(*b));
+    QJsonObject seen;
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+        const QJsonObject c = w.value("controls").toObject();
+        return c.value("SBtn_Lft_4").toObject().value("visible").toBool() &&
+               !c.value("SBtn_Lft_3").toObject().value("visible").toBool() &&
+               !c.value("CBox_BHUS_Sel").toObject().value("enabled").toBool();
+    }, kWaitMs, &seen)) << QJsonDocument(seen).toJson().toStdString();
+    EXPECT_TRUE(dialogRowsIn(*b, "LstVw_BHUS_Ndm", 1));
 
     // B leaves through the group menu (the question is answered yes).
     ASSERT_TRUE(b->call("group", {{"op", "menu"}, {"entry", "GpMenu_Ext"}}).value("ok").toBool());
@@ -139,16 +213,48 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
     ASSERT_TRUE(clickIn(*a, "Btn_AgreeVtOrApp"));
     ASSERT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("page").toBool() && s.value("role").toInt() == 4; }));
 
-    // A appoints B deputy; B, not the creator, may not appoint anyone.
-    ASSERT_TRUE(group(*a, {{"op", "deputy"}, {"users", QJsonArray{"u1002"}}}));
+    // A appoints B deputy in the settings dialog; B, not the creator, may not appoint anyone.
+    const QString nickB = peer.relay()->groups().group(501)->members.at("u1002").nick;
+    ASSERT_TRUE(openSettings(*a));
+    ASSERT_TRUE(chooseIn(*a, "LstVw_DM_AllUs", nickB));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsRight", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Add", kSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 6 && member(s, "u1002", 0, 6); }));
+    EXPECT_TRUE(dialogRowsIn(*a, "LstVw_DM_Ndm", 1));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "u1002", 0, 6); }));
     ASSERT_TRUE(group(*b, {{"op", "deputy"}, {"users", QJsonArray{"demo"}}}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("设置副会长")).isEmpty(); }, kWaitMs));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) { return member(s, "demo", 0, 7); }));
 
-    // A dismisses B: B's group page goes, A's group has one member.
-    ASSERT_TRUE(group(*a, {{"op", "remove"}, {"users", QJsonArray{"u1002"}}}));
+    // The server no longer counts B a deputy, but B's program does not know:
+    // his new branch is refused and the refusal is shown in his dialog.
+    ASSERT_TRUE(openSettings(*b));
+    peer.relay()->groups().group(501)->members.at("u1002").role = 4;
+    ASSERT_TRUE(typeIn(*b, "Edit_BAD_Name", QStringLiteral("象棋二队")));
+    ASSERT_TRUE(clickIn(*b, "SBtn_Bch_Add", kSettings));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("创建分部")).isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(b->waitFor(inDialog("widgets", {}, kSettings), [](const QJsonObject& w) {
+        const QJsonObject c = w.value("controls").toObject();
+        return c.value("SBtn_Bch_Add").toObject().value("enabled").toBool() &&
+               c.value("Label_BchAddOrDel_Note").toObject().value("text").toString().isEmpty();
+    }));
+    EXPECT_TRUE(peer.relay()->groups().group(501)->branches.empty());
+
+    // A revokes B in the dialog: B's dialog closes, and A dismisses him on the member page.
+    peer.relay()->groups().group(501)->members.at("u1002").role = 6;
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_1", kSettings));
+    ASSERT_TRUE(chooseIn(*a, "LstVw_DM_Ndm", nickB));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_TrsBtm", kSettings));
+    ASSERT_TRUE(clickIn(*a, "SBtn_DpMng_Del", kSettings));
+    EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return s.value("role").toInt() == 4; }));
+    EXPECT_TRUE(b->waitFor({{"cmd", "windows"}}, [](const QJsonObject& w) {
+        return !QJsonDocument(w.value("windows").toArray()).toJson().contains("TDlgZKGrpSetting2");
+    }));
+    ASSERT_TRUE(clickIn(*a, "SBtn_Lft_2", kSettings));
+    ASSERT_TRUE(chooseIn(*a, "LstVw_US_AllUs", nickB));
+    ASSERT_TRUE(clickIn(*a, "SBtn_UsSet_TrsRight", kSettings));
+    shot(*a, "programsGroupSettings_dismiss");
+    ASSERT_TRUE(clickIn(*a, "SBtn_TickOffUser", kSettings));
     EXPECT_TRUE(groupIs(*b, [](const QJsonObject& s) { return !s.value("page").toBool() && s.value("role").toInt() == 0; }));
     EXPECT_TRUE(groupIs(*a, [](const QJsonObject& s) {
         return !s.value("members").toObject().contains("u1002") &&
