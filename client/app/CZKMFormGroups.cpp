@@ -3,6 +3,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
+#include "TFmZKArea.h"
 #include "DialogAccess.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -441,6 +442,11 @@ void TZKMFormGroups::openGroupDialog(int dlgtype) {
         openFundDialog();
         return;
     }
+    // A plain member's pages of the contest dialog are not offered yet.
+    if (dlgtype == TFrameUsGrp::kDlgContests && !selfUser().ustype_IsZKGroupAndNotMng()) {
+        openContestDialog();
+        return;
+    }
     const char* key = dlgtype == TFrameUsGrp::kDlgSettings ? "USGP_ST_CAP"
                       : dlgtype == TFrameUsGrp::kDlgFund   ? "USGP_ST_MNY"
                                                            : "CAP_PTZKCNT";
@@ -650,3 +656,48 @@ bool TZKMFormGroups::dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32
 }
 
 bool TZKMFormGroups::dReq_VdMnyOpeUser(const QString& usid) { return fundSender_->dReq_GnGrp_VdMnyOpeUser(usid); }
+
+// ---- the group contests
+
+TDlgZKGrpJnCnt* TZKMFormGroups::getDlg_GrpCnt() const {
+    return form_.dialogs().getDlg_As<TDlgZKGrpJnCnt>(TDlgZKGrpJnCnt::kDialogKind);
+}
+
+void TZKMFormGroups::openContestDialog() {
+    if (!form_.RES_MIX || !form_.CNTRULE_DIC || SelfGrp_Obj_->group_id <= 0) return;
+    TDlgZKGrpJnCnt* dlg = form_.dialogs().getDlg_OrCreate<TDlgZKGrpJnCnt>(TDlgZKGrpJnCnt::kDialogKind, [this] {
+        return std::make_unique<TDlgZKGrpJnCnt>(form_.uiContext(), form_.queryBoxes(), *this);
+    });
+    if (dlg) form_.dialogs().showDlg_InRestore(dlg);
+}
+
+bool TZKMFormGroups::scoreContestOpen() const { return form_.zkArea().CANRGS_ZKSCRCNT; }
+
+QString TZKMFormGroups::errorText(qint32 code) const { return form_.get_ErrorResultString(code); }
+
+bool TZKMFormGroups::dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) {
+    return TKXZKScrCntSender(form_.trsRoot(), selfUser().user_id).dSnd_GrpCnt_AppScrCt(grpid, bchid, userids);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) {
+    return TKXZKScrCntSender(form_.trsRoot(), selfUser().user_id).dSnd_GrpCnt_CnlScrCt(grpid, bchid);
+}
+
+void TZKMFormGroups::grpScr_AppOk(qint32 bchid, const QString& nowfdct, const QStringList& uslist) {
+    dRec_GnGrp_GpFndChg(nowfdct);
+    if (!SelfGrp_Obj_->GrpScrCt_AppOk(bchid, uslist)) return;
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_AppScrPtp(bchid, uslist);
+}
+
+void TZKMFormGroups::grpScr_Cancel(qint32 bchid, const QString& nowfdct) {
+    dRec_GnGrp_GpFndChg(nowfdct);
+    if (!SelfGrp_Obj_->GrpScrCt_Cancel(bchid)) return;
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_CancelScrPtp(bchid);
+}
+
+void TZKMFormGroups::grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward) {
+    dRec_GnGrp_GpFndChg(nowfd);
+    if (!SelfGrp_Obj_->GrpScrCt_PlayOver(bchid) || !reward) return;
+    SelfGrp_Obj_->GpFundMnger.addOne_WnCntRcd(reward, true);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->addNew_WnCnt(*reward);
+}

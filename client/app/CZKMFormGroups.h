@@ -5,6 +5,7 @@
 // page and the group dialog, and the received group messages applied to
 // them. The server decides every change; the client applies what it says.
 
+#include "client/groups/CDlgZKGrpJnCnt.h"
 #include "client/groups/CDlgZKGrpMny.h"
 #include "client/groups/CDlgZKUsGrpInfoOpe2.h"
 #include "client/groups/CFrameUsGrp.h"
@@ -19,7 +20,8 @@
 class TZKMForm;
 
 class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
-                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TFrameUsGrpTarget {
+                             public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TFrameUsGrpTarget,
+                             public TDlgZKGrpJnCntHost {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -46,6 +48,14 @@ public:
     TFrameUsGrp* sgrp_getMainShowCtrl() const { return page_.data(); }
     TDlgZKUsGrpInfoOpe2* getDlg_JUsGrpInfo() const;
     TDlgZKGrpMny* getDlg_GrpMny() const;
+    TDlgZKGrpJnCnt* getDlg_GrpCnt() const;
+    // The contest area's group score-contest replies: the fund, the own
+    // branch's registration and the open contest dialog.
+    void grpScr_AppOk(qint32 bchid, const QString& nowfdct, const QStringList& uslist);
+    void grpScr_Cancel(qint32 bchid, const QString& nowfdct);
+    // A branch won a place: the fund, the branch's status and, with money
+    // won, a reward record in the fund history and the open fund dialog.
+    void grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward);
     // Group chat (room -2).
     void zkgrp_RecChat(const QString& usid, const QString& text);
     void zkgrp_RecChat(const QString& usid, qint32 phraseid);
@@ -103,6 +113,12 @@ public:
     bool dSnd_DspMnyOthUs(bool isusid, const QString& touser, qint32 amount, const QString& note) override;
     bool dReq_VdMnyOpeUser(const QString& usid) override;
 
+    // ---- TDlgZKGrpJnCntHost
+    bool scoreContestOpen() const override;
+    QString errorText(qint32 code) const override;
+    bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) override;
+    bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) override;
+
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
     const TKXZKGroupListMng& groupDirectory() const override;
@@ -142,6 +158,7 @@ public:
 private:
     TDlgZKUsGrpInfoOpe2* getOrCreateDialog();
     void openFundDialog();
+    void openContestDialog();
     void showDialog();
     // A new page on the hall, filled with the group.
     void buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
