@@ -71,6 +71,7 @@ TZKMFormGroups::~TZKMFormGroups() { delete page_.data(); }
 void TZKMFormGroups::registerMessages() {
     registerGroupMessages(form_.trsRoot(), form_.connection(), *this);
     registerGroupFundMessages(form_.trsRoot(), form_.connection(), *this);
+    registerGroupContestMessages(form_.trsRoot(), form_.connection(), *this);
 }
 
 void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
@@ -436,14 +437,13 @@ bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
 
 bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
 
-// The settings and contest dialogs are not part of the program yet.
+// The settings dialog is not part of the program yet.
 void TZKMFormGroups::openGroupDialog(int dlgtype) {
     if (dlgtype == TFrameUsGrp::kDlgFund) {
         openFundDialog();
         return;
     }
-    // A plain member's pages of the contest dialog are not offered yet.
-    if (dlgtype == TFrameUsGrp::kDlgContests && !selfUser().ustype_IsZKGroupAndNotMng()) {
+    if (dlgtype == TFrameUsGrp::kDlgContests) {
         openContestDialog();
         return;
     }
@@ -700,4 +700,12 @@ void TZKMFormGroups::grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKG
     if (!SelfGrp_Obj_->GrpScrCt_PlayOver(bchid) || !reward) return;
     SelfGrp_Obj_->GpFundMnger.addOne_WnCntRcd(reward, true);
     if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->addNew_WnCnt(*reward);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_HisInfo(qint32 grpid) {
+    return TKXGroupContestSender(form_.trsRoot()).dSnd_GrpCnt_HisInfo(grpid);
+}
+
+void TZKMFormGroups::dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) {
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_GrpHisInfo(history);
 }

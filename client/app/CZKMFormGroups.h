@@ -10,6 +10,7 @@
 #include "client/groups/CDlgZKUsGrpInfoOpe2.h"
 #include "client/groups/CFrameUsGrp.h"
 #include "client/protocol/GnrlTargets.h"
+#include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 
@@ -21,7 +22,7 @@ class TZKMForm;
 
 class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
                              public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TFrameUsGrpTarget,
-                             public TDlgZKGrpJnCntHost {
+                             public TDlgZKGrpJnCntHost, public TKXGroupContestRecvTarget {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -118,6 +119,9 @@ public:
     QString errorText(qint32 code) const override;
     bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) override;
     bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) override;
+    bool dSnd_GrpCnt_HisInfo(qint32 grpid) override;
+    // ---- TKXGroupContestRecvTarget
+    void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) override;
 
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }

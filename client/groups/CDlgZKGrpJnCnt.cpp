@@ -16,6 +16,8 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientW = 680;
@@ -76,11 +78,12 @@ TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     PgCtrl->setGeometry(kLeftW, 0, kPageW, kClientH);
     PgCtrl->setFont(ctx.fonts.SFT_NORM.font);
     PgCtrl->addWidget(makeScorePage());
-    for (int i = 1; i < kPages; ++i) {
+    for (int i = 1; i < kPages - 1; ++i) {
         auto* page = new QWidget(PgCtrl);
         page->setObjectName(QStringLiteral("TbSht_%1").arg(i + 1));
         PgCtrl->addWidget(page);
     }
+    PgCtrl->addWidget(makeHistoryPage());
     for (int i = 0; i < kPages; ++i) {
         auto* b = new TKXImgGdiBitBtn(left);
         b->setObjectName(QStringLiteral("SBtn_Lft_%1").arg(i + 1));
@@ -217,11 +220,16 @@ void TDlgZKGrpJnCnt::SBtn_Lft_1Click(int index) {
 }
 
 void TDlgZKGrpJnCnt::ini_DlgData() {
-    // Only the score-contest page is offered here.
-    for (int i = 1; i < kPages; ++i) tsbtn_list[size_t(i)]->setVisible(false);
+    // The score contest and the history are offered here.
+    for (int i = 1; i < kPages - 1; ++i) tsbtn_list[size_t(i)]->setVisible(false);
+    if (reqmark_hisif == 0 && host_.dSnd_GrpCnt_HisInfo(host_.selfGroup().group_id)) reqmark_hisif = 1;
+    Lbl_HisScr_Note->setText(ctx().text(reqmark_hisif == 2 ? "USGP_CNT_HSBCHSELNOTE" : "CAP_WAITMSG_DATAREQ"));
     const bool manager = !host_.selfUser().ustype_IsZKGroupAndNotMng();
     tsbtn_list[0]->setVisible(manager);
-    if (!manager) return;
+    if (!manager) {
+        SBtn_Lft_1Click(kPages - 1);
+        return;
+    }
     ini_DlgData_ScrApp();
     SBtn_Lft_1Click(0);
 }
@@ -542,4 +550,100 @@ void TDlgZKGrpJnCnt::ntRec_CancelScrPtpError(qint32 code) {
     if (host_.selfUser().ustype_IsZKGroupAndNotMng()) return;
     if (const QString text = host_.errorText(code); !text.isEmpty()) Show_KXFMsgDlg(text);
     ini_DlgData_ScrApp();
+}
+
+// ---- page 6: the history
+
+QWidget* TDlgZKGrpJnCnt::makeHistoryPage() {
+    auto* page = new QWidget(PgCtrl);
+    page->setObjectName(QStringLiteral("TbSht_6"));
+    Lbl_HisScr_Note = makeLabel(page, QStringLiteral("Lbl_HisScr_Note"), ctx().text("CAP_WAITMSG_DATAREQ"),
+                                QRect(8, 4, kBchListW, 22), kBoldMaroon);
+    const int half = (kBchListW - 8) / 2;
+    const int rightX = 8 + half + 8;
+    const QString type = ctx().text("USGP_CNT_CTTYPE");
+    const QString count = ctx().text("USGP_CNT_CHMPCOUNT");
+    makeLabel(page, QStringLiteral("Lbl_HScr_GrpScr"), ctx().text("USGP_CNT_GRPSCRSTSCAP"), QRect(8, 30, half, 22), kBoldBlue);
+    LstVw_HisScr_GrpSts = makeList(page, QStringLiteral("LstVw_HisScr_GrpSts"), QRect(8, 54, half, 220),
+                                   {{QString(), 1}, {type, std::max(half - 115, 120)}, {count, 85}});
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhLst"), ctx().text("USGP_CNT_BCHGRPLSTCAP"), QRect(rightX, 30, half, 22), kBoldBlue);
+    LstVw_HisScr_BhLst = makeList(page, QStringLiteral("LstVw_HisScr_BhLst"), QRect(rightX, 54, half, 220),
+                                  {{QString(), 1},
+                                   {ctx().text("USGP_ST_BHCPNAME"), std::max(half - 131, 80)},
+                                   {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
+                                   {ctx().text("USGP_ST_BHCPLEVEL"), 60}});
+    connect(LstVw_HisScr_BhLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { LstVw_HisScr_BhLstSelect(); });
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhSts"), ctx().text("USGP_CNT_BCHSCRSTSCAP"), QRect(8, 284, half, 22), kBoldBlue);
+    LstVw_HisScr_BhStitcs = makeList(page, QStringLiteral("LstVw_HisScr_BhStitcs"), QRect(8, 308, half, 110),
+                                     {{QString(), 1}, {type, std::max(half - 115, 120)}, {count, 85}});
+    makeLabel(page, QStringLiteral("Lbl_HScr_BhClrScr"), ctx().text("USGP_CNT_BCHCLRSCRCAP"), QRect(rightX, 284, half, 22), kBoldBlue);
+    LstVw_HisScr_BhClrScr = makeList(page, QStringLiteral("LstVw_HisScr_BhClrScr"), QRect(rightX, 308, half, 110),
+                                     {{QString(), 1},
+                                      {type, std::max(half - 150, 100)},
+                                      {ctx().text("USER_WINCT"), 40},
+                                      {ctx().text("USER_FAILCT"), 40},
+                                      {ctx().text("USER_STDOFF"), 40}});
+    return page;
+}
+
+void TDlgZKGrpJnCnt::addTextRow(QTreeView& list, const QStringList& cells) {
+    QList<QStandardItem*> row{new QStandardItem};
+    for (const QString& c : cells) row << new QStandardItem(c);
+    for (QStandardItem* item : row) item->setTextAlignment(Qt::AlignCenter);
+    modelOf(list).appendRow(row);
+}
+
+void TDlgZKGrpJnCnt::ntRec_GrpHisInfo(const TKXGrpCntHisInfo& history) {
+    reqmark_hisif = 2;
+    GrScr_HisIf.upd_GrpHisInfo(&history);
+    fillHistory();
+    Lbl_HisScr_Note->setText(ctx().text("USGP_CNT_HSBCHSELNOTE"));
+    if (modelOf(*LstVw_HisScr_BhLst).rowCount() > 0) selectRow(*LstVw_HisScr_BhLst, 0);
+}
+
+void TDlgZKGrpJnCnt::fillHistory() {
+    for (QTreeView* list : {LstVw_HisScr_GrpSts, LstVw_HisScr_BhLst, LstVw_HisScr_BhStitcs, LstVw_HisScr_BhClrScr}) {
+        const QSignalBlocker block(list->selectionModel());
+        modelOf(*list).removeRows(0, modelOf(*list).rowCount());
+    }
+    const TKXGrpCntHisInfo& h = GrScr_HisIf;
+    const std::array<std::pair<const char*, qint32>, 9> counts = {{
+        {"ZKCNT_GPPSCT_GO", h.ChmpCount_ScrCnt_GO}, {"ZKCNT_GPPSCT_CC", h.ChmpCount_ScrCnt_CC},
+        {"ZKCNT_GPPSCT_IC", h.ChmpCount_ScrCnt_IC}, {"ZKCNT_GPJSCT_GO", h.ChmpCount_JSCnt_GO},
+        {"ZKCNT_GPJSCT_CC", h.ChmpCount_JSCnt_CC},  {"ZKCNT_GPJSCT_IC", h.ChmpCount_JSCnt_IC},
+        {"ZKCNT_GPOTCT_GO", h.ChmpCount_OthCnt_GO}, {"ZKCNT_GPOTCT_CC", h.ChmpCount_OthCnt_CC},
+        {"ZKCNT_GPOTCT_IC", h.ChmpCount_OthCnt_IC},
+    }};
+    for (const auto& [key, n] : counts) addTextRow(*LstVw_HisScr_GrpSts, {ctx().text(key), QString::number(n)});
+    const QSignalBlocker block(LstVw_HisScr_BhLst->selectionModel());
+    for (const TKXBnchCntScrHisInfo* b : h.get_AllBchCntHisInfo()) {
+        addTextRow(*LstVw_HisScr_BhLst,
+                   {b->branchName, QString(), KXUsGrp_GUnit::get_ZKGPBchLevelString(ctx().lang, b->branchLevel)});
+        QStandardItemModel& model = modelOf(*LstVw_HisScr_BhLst);
+        const int row = model.rowCount() - 1;
+        model.item(row, 0)->setData(b->branchId, kIdRole);
+        const qint32 image = get_ChessTypeLvImgIdx(b->branchType);
+        if (image >= 0 && image < images_.size()) model.item(row, 2)->setIcon(QPixmap::fromImage(images_[image]));
+    }
+}
+
+void TDlgZKGrpJnCnt::LstVw_HisScr_BhLstSelect() {
+    for (QTreeView* list : {LstVw_HisScr_BhStitcs, LstVw_HisScr_BhClrScr})
+        modelOf(*list).removeRows(0, modelOf(*list).rowCount());
+    const int row = selectedRow(*LstVw_HisScr_BhLst);
+    if (row < 0) return;
+    const TKXBnchCntScrHisInfo* b =
+        GrScr_HisIf.get_OneBchCntHisInfo(modelOf(*LstVw_HisScr_BhLst).item(row, 0)->data(kIdRole).toInt());
+    if (!b) return;
+    const auto n = [](qint32 v) { return QString::number(v); };
+    const QString scr = ctx().text("ZKCNT_GPPSCT_CAP");
+    const QString js = ctx().text("ZKCNT_GPJSCT_CAP");
+    const QString oth = ctx().text("ZKCNT_GPOTCT_CAP");
+    addTextRow(*LstVw_HisScr_BhStitcs, {scr, n(b->ChmpCount_ScrCnt)});
+    addTextRow(*LstVw_HisScr_BhStitcs, {js, n(b->ChmpCount_JSCnt)});
+    addTextRow(*LstVw_HisScr_BhStitcs, {oth, n(b->ChmpCount_OthCnt)});
+    addTextRow(*LstVw_HisScr_BhClrScr, {scr, n(b->ScrCntCout_Win), n(b->ScrCntCout_Fail), n(b->ScrCntCout_Stdoff)});
+    addTextRow(*LstVw_HisScr_BhClrScr, {js, n(b->JSCntCout_Win), n(b->JSCntCout_Fail), n(b->JSCntCout_Stdoff)});
+    addTextRow(*LstVw_HisScr_BhClrScr, {oth, n(b->OthCntCout_Win), n(b->OthCntCout_Fail), n(b->OthCntCout_Stdoff)});
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The own group's contest dialog: managers register a branch of the group
-// for the group score contest with its members and cancel the registration.
-// The dialog only reads the group's records; they change when the server
-// confirms, and each reply reloads the page.
+// for the group score contest with its members and cancel the registration;
+// every member sees the group's contest history. The dialog only reads the
+// group's records; they change when the server confirms, and each reply
+// reloads the page.
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -37,6 +38,7 @@ public:
     // Requests; each is false when nothing went.
     virtual bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) = 0;
     virtual bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) = 0;
+    virtual bool dSnd_GrpCnt_HisInfo(qint32 grpid) = 0;
 };
 
 class TDlgZKGrpJnCnt final : public TKXDlgRpSkinIntface {
@@ -72,6 +74,13 @@ public:
     void ntRec_AppScrPtpError(qint32 code);
     void ntRec_CancelScrPtp(qint32 bchid);
     void ntRec_CancelScrPtpError(qint32 code);
+    void ntRec_GrpHisInfo(const TKXGrpCntHisInfo& history);
+    // Page 6: the selected branch's statistics.
+    void LstVw_HisScr_BhLstSelect();
+
+    // The history request: 0 not asked, 1 asked, 2 received.
+    qint32 reqmark_hisif = 0;
+    TKXGrpCntHisInfo GrScr_HisIf;
 
     // The user ids of a member list's rows, in row order.
     static QStringList memberIds(const QTreeView& list);
@@ -90,12 +99,20 @@ public:
     QLabel* Lbl_ScrApp_UsScr = nullptr;
     QLabel* Lbl_ScrApp_UsNote = nullptr;
     QLabel* Lbl_SctStNote = nullptr;
+    QLabel* Lbl_HisScr_Note = nullptr;
+    QTreeView* LstVw_HisScr_GrpSts = nullptr;
+    QTreeView* LstVw_HisScr_BhLst = nullptr;
+    QTreeView* LstVw_HisScr_BhStitcs = nullptr;
+    QTreeView* LstVw_HisScr_BhClrScr = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeScorePage();
+    QWidget* makeHistoryPage();
+    void fillHistory();
+    static void addTextRow(QTreeView& list, const QStringList& cells);
     QTreeView* makeList(QWidget* page, const QString& name, QRect rect, const QList<QPair<QString, int>>& columns);
     TKXImgGdiBitBtn* makeButton(QWidget* page, const QString& name, const QString& caption, QRect rect);
     QLabel* makeLabel(QWidget* page, const QString& name, const QString& text, QRect rect, const QString& style);

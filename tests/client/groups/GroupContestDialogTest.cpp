@@ -41,8 +41,13 @@ public:
         sent << QStringLiteral("3677 %1 %2").arg(grpid).arg(bchid);
         return true;
     }
+    bool dSnd_GrpCnt_HisInfo(qint32 grpid) override {
+        history << grpid;
+        return true;
+    }
     bool open = true;
     QStringList sent;
+    QList<qint32> history;
 
 private:
     FakeGroupHost& base_;
@@ -282,4 +287,63 @@ TEST_F(GroupContestDialogTest, BranchManagerSeesOnlyTheOwnBranchOfThisGame) {
     other.doBtn_CancelScrPtp();
     EXPECT_EQ(boxes.shown.last(), text("USGP_CNT_SCRCNCELERR"));
     EXPECT_TRUE(host.sent.isEmpty());
+}
+
+TEST_F(GroupContestDialogTest, PlainMemberSeesTheHistoryAskedForOncePerDialog) {
+    base.self.ustp_grp = 4;
+    base.self.user_id = "u1";
+    TDlgZKGrpJnCnt dlg(ctx, boxes, host);
+    dlg.show();
+    EXPECT_EQ(dlg.activePage(), 6);
+    for (int i = 0; i < TDlgZKGrpJnCnt::kPages; ++i) EXPECT_EQ(dlg.tsbtn_list[size_t(i)]->isVisibleTo(&dlg), i == 5) << i;
+    EXPECT_EQ(dlg.tsbtn_list[5]->y(), 4);  // the only button at the top
+    EXPECT_EQ(host.history, QList<qint32>({12}));
+    EXPECT_EQ(dlg.Lbl_HisScr_Note->text(), text("CAP_WAITMSG_DATAREQ"));
+    // A plain member's dialog ignores the score-contest replies.
+    dlg.ntRec_AppScrPtpError(13013);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+
+    TKXGrpCntHisInfo h;
+    h.ChmpCount_ScrCnt_GO = 3;
+    h.ChmpCount_OthCnt_IC = 1;
+    TKXBnchCntScrHisInfo first;
+    first.branchId = 3;
+    first.branchName = QStringLiteral("围棋一队");
+    first.branchLevel = 2;
+    first.ChmpCount_JSCnt = 2;
+    first.JSCntCout_Win = 7;
+    first.JSCntCout_Fail = 1;
+    first.JSCntCout_Stdoff = 4;
+    TKXBnchCntScrHisInfo second = first;
+    second.branchId = 4;
+    second.branchName = QStringLiteral("象棋队");
+    second.branchType = 1;
+    h.addOneBchCntHisInfo(&first);
+    h.addOneBchCntHisInfo(&second);
+    dlg.ntRec_GrpHisInfo(h);
+    EXPECT_EQ(dlg.Lbl_HisScr_Note->text(), text("USGP_CNT_HSBCHSELNOTE"));
+    ASSERT_EQ(model(dlg.LstVw_HisScr_GrpSts).rowCount(), 9);
+    EXPECT_EQ(model(dlg.LstVw_HisScr_GrpSts).item(0, 1)->text(), text("ZKCNT_GPPSCT_GO"));
+    EXPECT_EQ(model(dlg.LstVw_HisScr_GrpSts).item(0, 2)->text(), "3");
+    EXPECT_EQ(model(dlg.LstVw_HisScr_GrpSts).item(8, 1)->text(), text("ZKCNT_GPOTCT_IC"));
+    EXPECT_EQ(model(dlg.LstVw_HisScr_GrpSts).item(8, 2)->text(), "1");
+    ASSERT_EQ(model(dlg.LstVw_HisScr_BhLst).rowCount(), 2);
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhLst).item(0, 3)->text(), text("USGP_LEVEL_2"));
+    // The first branch is selected and shows its statistics.
+    ASSERT_EQ(model(dlg.LstVw_HisScr_BhStitcs).rowCount(), 3);
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhStitcs).item(1, 2)->text(), "2");
+    ASSERT_EQ(model(dlg.LstVw_HisScr_BhClrScr).rowCount(), 3);
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhClrScr).item(1, 1)->text(), text("ZKCNT_GPJSCT_CAP"));
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhClrScr).item(1, 2)->text(), "7");
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhClrScr).item(1, 4)->text(), "4");
+    controlstest::screenshot(dlg, QStringLiteral("group-contest-history"));
+    // Shown again: the received history stays, nothing is asked.
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(host.history.size(), 1);
+    EXPECT_EQ(dlg.Lbl_HisScr_Note->text(), text("USGP_CNT_HSBCHSELNOTE"));
+    // A history without branches leaves the branch lists empty.
+    dlg.ntRec_GrpHisInfo(TKXGrpCntHisInfo());
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhLst).rowCount(), 0);
+    EXPECT_EQ(model(dlg.LstVw_HisScr_BhStitcs).rowCount(), 0);
 }
