@@ -37,7 +37,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
     const bool registering = op == 3571;
     const qint32 errorOp = registering ? 4571 : 4573;
     const auto refuse = [&](qint32 code) {
-        sendTo(from, errorOp, SequenceBuilder().integer(code).build());
+        sendTo(from, errorOp, std::make_unique<TKXGONETSERIntegerObject>(code));
         return true;
     };
     const QString me = from.userId();

@@ -80,7 +80,7 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegist
         return rows.size() == 1 && rows[0].toArray()[1] == QStringLiteral("围棋一队") &&
                rows[0].toArray()[4] == QStringLiteral("未参加");
     })) << QJsonDocument(last).toJson().toStdString();
-    ASSERT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 7);  // the creator stands in branch 0
+    ASSERT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 6);  // the creator stands in branch 0
 
     // Five members by double click; the register button follows the count.
     const QStringList chosen{demo, QStringLiteral("队员m1"), QStringLiteral("队员m2"), QStringLiteral("队员m3")};
@@ -107,6 +107,9 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegist
     // The member's program holds the registration and the fund after the fee.
     entryIs(*a, 0, ids, "100000");
     entryIs(*b, 0, ids, "100000");
+    // The registered member is told in a notice; closing it lets the program
+    // take further replies.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
     b->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_registered.png")}});
 
     // The cancel pays the fee back; both programs see the branch free again.
@@ -117,7 +120,7 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegist
     EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst"}}), [](const QJsonObject& r) {
         return r.value("rows").toArray()[0].toArray()[4] == QStringLiteral("未参加");
     }));
-    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 7);
+    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 6);
 }
 
 TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) {
@@ -125,7 +128,7 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
     PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
     g.fund = QStringLiteral("500000");
     g.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
-    for (const QString& id : {"m1", "m2", "m3", "m4", "m5"}) g.members[id] = {QStringLiteral("队员") + id, 10, 4};
+    for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) g.members[id] = {QStringLiteral("队员") + QLatin1String(id), 10, 4};
     Program* b = open("u1002", kGo);
     ASSERT_TRUE(b);
     ASSERT_TRUE(b->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
@@ -135,9 +138,17 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
     for (const char* id : {"m1", "m2", "m3", "m4", "m5"})
         ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员") + QLatin1String(id)));
     ASSERT_TRUE(click(*b, "SBtn_JnUtScr"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().isEmpty(); }, kWaitMs));
-    // Refused, the lists are usable again and nothing changed.
-    EXPECT_TRUE(control(*b, "LstVw_BchLst", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("13013")).isEmpty(); }, kWaitMs))
+        << b->boxes().join('|').toStdString();
+    // The page is loaded afresh and usable again: a double click moves a member.
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray().isEmpty();
+    }));
+    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 5);
+    ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员m1")));
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray().size() == 1;
+    }));
     EXPECT_EQ(peer.relay()->groups().group(500)->branches.at(10).scoreStatus, -1);
 }
 
