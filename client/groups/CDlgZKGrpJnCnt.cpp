@@ -27,12 +27,10 @@ constexpr int kPageW = kClientW - kLeftW;
 constexpr int kBchListW = kPageW - 16;
 constexpr int kMemberListW = 220;
 constexpr int kIdRole = Qt::UserRole + 1;
-// Light tones of maroon and blue: the dark ones cannot be read on the
-// dialog's blue background.
-const QString kMaroon = QStringLiteral("color: #ffc0b0;");
-const QString kBlue = QStringLiteral("color: #a8d8ff;");
-const QString kBoldBlue = QStringLiteral("color: #a8d8ff; font-weight: bold;");
-const QString kBoldMaroon = QStringLiteral("color: #ffb0a0; font-weight: bold;");
+const QString kMaroon = QStringLiteral("color: #800000;");
+const QString kBlue = QStringLiteral("color: #0000ff;");
+const QString kBoldBlue = QStringLiteral("color: #0000ff; font-weight: bold;");
+const QString kBoldMaroon = QStringLiteral("color: #800000; font-weight: bold;");
 
 QStandardItemModel& modelOf(const QTreeView& list) { return *static_cast<QStandardItemModel*>(list.model()); }
 
@@ -147,7 +145,7 @@ QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     makeLabel(page, QStringLiteral("Lbl_BchLst"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 4, 300, 22), kBoldBlue);
     LstVw_BchLst = makeList(page, QStringLiteral("LstVw_BchLst"), QRect(8, 28, kBchListW, 140),
                             {{QString(), 32},
-                             {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 256},
+                             {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 300},
                              {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
                              {ctx().text("USGP_ST_BHCPLEVEL"), 60},
                              {ctx().text("ZKCNT_LVCLM_STATS"), 120}});

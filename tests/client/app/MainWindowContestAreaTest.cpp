@@ -9,6 +9,7 @@
 #include "client/app/CDlgGrpCtRgsNt.h"
 #include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/TFmZKArea.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
