@@ -22,6 +22,7 @@
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordMessages.h"
+#include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -58,6 +59,7 @@ struct Client {
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
         registerGroupFundMessages(party.root, party.sender, groupFund);
+        registerGroupContestMessages(party.root, party.sender, groupContests);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
     }
@@ -81,6 +83,7 @@ struct Client {
     fuzz::Groups groups;
     fuzz::Economy economy;
     fuzz::GroupFund groupFund;
+    fuzz::GroupContests groupContests;
 };
 
 // The receive rows that a class of the client reaches; the others are

@@ -9,6 +9,7 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordTargets.h"
+#include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 #include "client/protocol/LeagueMessages.h"
@@ -278,6 +279,11 @@ public:
     void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
     void dRec_GnGrp_VdMnyOpeUser(const QString&) override {}
     void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
+};
+
+class GroupContests final : public TKXGroupContestRecvTarget {
+public:
+    void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo&) override {}
 };
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
+#include "TFmZKArea.h"
 #include "DialogAccess.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
@@ -74,6 +75,7 @@ TZKMFormGroups::~TZKMFormGroups() { delete page_.data(); }
 void TZKMFormGroups::registerMessages() {
     registerGroupMessages(form_.trsRoot(), form_.connection(), *this);
     registerGroupFundMessages(form_.trsRoot(), form_.connection(), *this);
+    registerGroupContestMessages(form_.trsRoot(), form_.connection(), *this);
 }
 
 void TZKMFormGroups::doIni_MainRes(const QByteArray& groupDoc) {
@@ -495,7 +497,7 @@ bool TZKMFormGroups::canInviteToGame(const QString& usid) const {
 
 bool TZKMFormGroups::askSure(const QString& text, int seconds) { return form_.Show_KXFMsgDlg_UsSure(text, seconds) == 1; }
 
-// The contest dialog is not part of the program yet.
+// The group's settings, fund and contest dialogs.
 void TZKMFormGroups::openGroupDialog(int dlgtype) {
     if (dlgtype == TFrameUsGrp::kDlgFund) {
         openFundDialog();
@@ -505,7 +507,7 @@ void TZKMFormGroups::openGroupDialog(int dlgtype) {
         openSettingDialog();
         return;
     }
-    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("CAP_PTZKCNT")));
+    if (dlgtype == TFrameUsGrp::kDlgContests) openContestDialog();
 }
 
 void TZKMFormGroups::playApply(const QString& usid) { form_.dotrs_GMApply(usid); }
@@ -739,4 +741,57 @@ QObject* TZKMFormGroups::messageTarget() { return &form_; }
 
 void TZKMFormGroups::dRec_GrpMultMail(qint32 retcode, qint32 csmcount) {
     if (TDlgZKGrpSetting2* dlg = getDlg_GrpSetting()) dlg->dNtRec_GpMailRst(retcode, csmcount);
+}
+
+// ---- the group contests
+
+TDlgZKGrpJnCnt* TZKMFormGroups::getDlg_GrpCnt() const {
+    return form_.dialogs().getDlg_As<TDlgZKGrpJnCnt>(TDlgZKGrpJnCnt::kDialogKind);
+}
+
+void TZKMFormGroups::openContestDialog() {
+    if (!form_.RES_MIX || !form_.CNTRULE_DIC || SelfGrp_Obj_->group_id <= 0) return;
+    TDlgZKGrpJnCnt* dlg = form_.dialogs().getDlg_OrCreate<TDlgZKGrpJnCnt>(TDlgZKGrpJnCnt::kDialogKind, [this] {
+        return std::make_unique<TDlgZKGrpJnCnt>(form_.uiContext(), form_.queryBoxes(), *this);
+    });
+    if (dlg) form_.dialogs().showDlg_InRestore(dlg);
+}
+
+bool TZKMFormGroups::scoreContestOpen() const { return form_.zkArea().CANRGS_ZKSCRCNT; }
+
+QString TZKMFormGroups::errorText(qint32 code) const { return form_.get_ErrorResultString(code); }
+
+bool TZKMFormGroups::dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) {
+    return TKXZKScrCntSender(form_.trsRoot(), selfUser().user_id).dSnd_GrpCnt_AppScrCt(grpid, bchid, userids);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) {
+    return TKXZKScrCntSender(form_.trsRoot(), selfUser().user_id).dSnd_GrpCnt_CnlScrCt(grpid, bchid);
+}
+
+void TZKMFormGroups::grpScr_AppOk(qint32 bchid, const QString& nowfdct, const QStringList& uslist) {
+    dRec_GnGrp_GpFndChg(nowfdct);
+    if (!SelfGrp_Obj_->GrpScrCt_AppOk(bchid, uslist)) return;
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_AppScrPtp(bchid, uslist);
+}
+
+void TZKMFormGroups::grpScr_Cancel(qint32 bchid, const QString& nowfdct) {
+    dRec_GnGrp_GpFndChg(nowfdct);
+    if (!SelfGrp_Obj_->GrpScrCt_Cancel(bchid)) return;
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_CancelScrPtp(bchid);
+}
+
+void TZKMFormGroups::grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward) {
+    dRec_GnGrp_GpFndChg(nowfd);
+    if (!SelfGrp_Obj_->GrpScrCt_PlayOver(bchid) || !reward) return;
+    SelfGrp_Obj_->GpFundMnger.addOne_WnCntRcd(reward, true);
+    if (TDlgZKGrpMny* dlg = getDlg_GrpMny()) dlg->addNew_WnCnt(*reward);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_HisInfo(qint32 grpid) {
+    return TKXGroupContestSender(form_.trsRoot()).dSnd_GrpCnt_HisInfo(grpid);
+}
+
+void TZKMFormGroups::dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) {
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_GrpHisInfo(history);
 }

@@ -5,11 +5,13 @@
 // page and the group dialog, and the received group messages applied to
 // them. The server decides every change; the client applies what it says.
 
+#include "client/groups/CDlgZKGrpJnCnt.h"
 #include "client/groups/CDlgZKGrpMny.h"
 #include "client/groups/CDlgZKGrpSetting2.h"
 #include "client/groups/CDlgZKUsGrpInfoOpe2.h"
 #include "client/groups/CFrameUsGrp.h"
 #include "client/protocol/GnrlTargets.h"
+#include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
 
@@ -21,7 +23,7 @@ class TZKMForm;
 
 class TZKMFormGroups final : public TKXGroupRecvTarget, public TKXGroupFundRecvTarget, public TFrameUsGrpHost,
                              public TDlgZKUsGrpInfoHost, public TDlgZKGrpMnyHost, public TDlgZKGrpSettingHost,
-                             public TFrameUsGrpTarget {
+                             public TFrameUsGrpTarget, public TDlgZKGrpJnCntHost, public TKXGroupContestRecvTarget {
 public:
     explicit TZKMFormGroups(TZKMForm& form);
     ~TZKMFormGroups() override;
@@ -51,6 +53,14 @@ public:
     TDlgZKGrpSetting2* getDlg_GrpSetting() const;
     // The result of the group mail (1529).
     void dRec_GrpMultMail(qint32 retcode, qint32 csmcount);
+    TDlgZKGrpJnCnt* getDlg_GrpCnt() const;
+    // The contest area's group score-contest replies: the fund, the own
+    // branch's registration and the open contest dialog.
+    void grpScr_AppOk(qint32 bchid, const QString& nowfdct, const QStringList& uslist);
+    void grpScr_Cancel(qint32 bchid, const QString& nowfdct);
+    // A branch won a place: the fund, the branch's status and, with money
+    // won, a reward record in the fund history and the open fund dialog.
+    void grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward);
     // Group chat (room -2).
     void zkgrp_RecChat(const QString& usid, const QString& text);
     void zkgrp_RecChat(const QString& usid, qint32 phraseid);
@@ -130,6 +140,14 @@ public:
                           const QStringList& nicks) override;
     QString mailErrorText(qint32 code) const override;
     QObject* messageTarget() override;
+    // ---- TDlgZKGrpJnCntHost
+    bool scoreContestOpen() const override;
+    QString errorText(qint32 code) const override;
+    bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) override;
+    bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) override;
+    bool dSnd_GrpCnt_HisInfo(qint32 grpid) override;
+    // ---- TKXGroupContestRecvTarget
+    void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) override;
 
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }
@@ -171,6 +189,7 @@ private:
     TDlgZKUsGrpInfoOpe2* getOrCreateDialog();
     void openFundDialog();
     void openSettingDialog();
+    void openContestDialog();
     void showDialog();
     // A new page on the hall, filled with the group.
     void buildPage(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,

@@ -145,20 +145,20 @@ public:
     void rec_SelfDBScrCntOver(const TKXZKDBScrGmOver& over) override;
     void rec_DBScrCntOver(const QString& cntid) override;
     void zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) override;
-    // The own group's branches, its fund and the group contest dialog are
-    // not held by this program yet: these change nothing for now.
-    void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin&) override {}
-    // Of a branch's accepted registration only the notice to a registered
-    // member is shown for now.
+    // The fund, the branch's status, a reward record when money was won,
+    // and the notice on the group page.
+    void zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) override;
+    // The fund and the branch's registration, the group page's notice, the
+    // open contest dialog and the notice to a registered member.
     void zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) override;
     // The registration notice to the own user when uslist names him and the
     // reminder setting is on; the answers go into the settings.
     void show_GrpCtRgsNotice(const QStringList& uslist);
     // Runs the notice modally and gives its result (tests answer at once).
     std::function<int(TDlgGrpCtRgsNt&)> runGrpCtRgsNt;
-    void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel&) override {}
-    void ntRec_AppScrPtpError(qint32) override {}
-    void ntRec_CancelScrPtpError(qint32) override {}
+    void zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) override;
+    void ntRec_AppScrPtpError(qint32 errcode) override;
+    void ntRec_CancelScrPtpError(qint32 errcode) override;
 
     // ---- TKXZKJSCntTarget
     void dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) override;

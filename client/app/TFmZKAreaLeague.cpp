@@ -11,16 +11,21 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"
+#include "ContestWebViews.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/social/CKXUserGroup.h"
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
+
+#include <optional>
 
 namespace {
 
@@ -234,7 +239,72 @@ void TFmZKArea::zkcnt_Rec_JSPSLastGmOverChpIf(const QString& levelid, const TKXZ
 
 // ---- group score registrations
 
-void TFmZKArea::zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) { show_GrpCtRgsNotice(reply.uslist); }
+void TFmZKArea::zkcnt_Rec_GrpScrCt_AppOk(const TKXZKGrpScrAppOk& reply) {
+    if (TZKMFormGroups* groups = form_.groups()) {
+        const TKXUserGroup& own = groups->SelfGrp_Obj();
+        if (const KXUsGrp_GUnit* unit = own.getUnitRcd(reply.bchid)) {
+            const qint32 needed = rgsStatus_.get_GrpScrCt_NeedCt(unit->gunit_chstype, unit->gunit_level);
+            groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntAppOkHtml(
+                unit->gunit_name, get_ChessTypeCaption(unit->gunit_chstype, false), reply.mnyct,
+                get_MnyKindCaption(reply.mnytp), own.getUserNickByID_List(reply.uslist), reply.rgscount, needed));
+        }
+        groups->grpScr_AppOk(reply.bchid, reply.nowfdct, reply.uslist);
+    }
+    show_GrpCtRgsNotice(reply.uslist);
+}
+
+void TFmZKArea::zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) {
+    TZKMFormGroups* groups = form_.groups();
+    if (!groups) return;
+    if (const KXUsGrp_GUnit* unit = groups->SelfGrp_Obj().getUnitRcd(reply.bchid))
+        groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntCancelHtml(
+            unit->gunit_name, get_ChessTypeCaption(unit->gunit_chstype, false), reply.mnyct, get_MnyKindCaption(reply.mnytp)));
+    groups->grpScr_Cancel(reply.bchid, reply.nowfdct);
+}
+
+void TFmZKArea::ntRec_AppScrPtpError(qint32 errcode) {
+    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr) dlg->ntRec_AppScrPtpError(errcode);
+}
+
+void TFmZKArea::ntRec_CancelScrPtpError(qint32 errcode) {
+    if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr) dlg->ntRec_CancelScrPtpError(errcode);
+}
+
+void TFmZKArea::zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) {
+    TZKMFormGroups* groups = form_.groups();
+    if (!groups) return;
+    const TKXUserGroup& own = groups->SelfGrp_Obj();
+    const KXUsGrp_GUnit* unit = own.getUnitRcd(win.bchid);
+    if (!unit) {
+        groups->dRec_GnGrp_GpFndChg(win.nowfd);
+        return;
+    }
+    const QString branch = unit->gunit_name;
+    bool number = false;
+    const qint64 won = win.winmny.toLongLong(&number);
+    std::optional<TKXZKGroupWinCntObj> reward;
+    if ((number && won > 0) || win.rwddmd > 0) {
+        reward.emplace();
+        reward->wct_bchid = unit->gunit_id;
+        reward->wct_bchname = branch;
+        if (const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(win.cntid))
+            reward->wct_cttp = QString::number(contest->zkcnt_level);
+        reward->wct_mytp = win.mnytp;
+        reward->wct_count = win.winmny;
+        reward->wct_position = win.winseq;
+        reward->wct_date = TKXGoUtils::get_SysNowDate(form_.clock());
+        for (const QString& id : unit->gunit_cnt_scr.ctgrp_uslst)
+            if (const KXUsGrp_GUser* user = own.getUserRcd(id)) reward->wct_uslst << user->guser_name;
+    }
+    groups->grpScr_Win(win.bchid, win.nowfd, reward ? &*reward : nullptr);
+    const char* place = win.winseq == 1 ? "ZKGM_WINNAME_1" : win.winseq == 2 ? "ZKGM_WINNAME_2" : nullptr;
+    if (!place) return;
+    const TKXZKContestInfo* contest = ZKCnt_Mng.get_ContestInfo(win.cntid);
+    const std::optional<TKXWebContestInfo> shown =
+        contest ? std::optional<TKXWebContestInfo>(ContestWebViews::contest(*contest)) : std::nullopt;
+    groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntWinHtml(shown ? &*shown : nullptr, branch, text(place),
+                                                                 win.winmny, get_MnyKindCaption(win.mnytp), win.rwddmd));
+}
 
 void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {
     TKXGOSettingInfoDic* settings = form_.SETTING_DIC.get();

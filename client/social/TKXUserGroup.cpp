@@ -456,3 +456,28 @@ int TKXUserGroup::userRowOf(const QString& usid, int* unitrow) const {
     const auto it = std::find(children.begin(), children.end(), usid);
     return it == children.end() ? -1 : int(it - children.begin());
 }
+
+bool TKXUserGroup::GrpScrCt_AppOk(qint32 unitid, const QStringList& ids) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end()) return false;
+    it->second.GrpScrCt_AppOk(&ids);
+    return true;
+}
+
+bool TKXUserGroup::GrpScrCt_Cancel(qint32 unitid) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end()) return false;
+    it->second.GrpScrCt_Cancel();
+    return true;
+}
+
+bool TKXUserGroup::GrpScrCt_PlayOver(qint32 unitid) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end()) return false;
+    TKXZKCntGroupPtPInfo& scr = it->second.gunit_cnt_scr;
+    if (scr.ctgrp_cntstus == 4) {
+        scr.ctgrp_ctid_clrct.clear();
+        scr.ctgrp_cntstus = -1;
+    }
+    return true;
+}

@@ -96,6 +96,11 @@ public:
     std::vector<const KXUsGrp_GUser*> get_GroupAllUser(bool withself) const;
     std::vector<const KXUsGrp_GUser*> get_GroupAllUser_InPt() const;
     const TKXZKCntGroupPtPInfo* get_BchGrpJSPtpInfo(const QString& contestid, const KXUsGrp_GUnit*& unit) const;
+    // The server confirmed a branch's score-contest registration or its
+    // cancel, or the branch's play ended; false for no such branch.
+    bool GrpScrCt_AppOk(qint32 unitid, const QStringList& ids);
+    bool GrpScrCt_Cancel(qint32 unitid);
+    bool GrpScrCt_PlayOver(qint32 unitid);
 
     // ---- the member tree
     int unitNodeCount() const { return int(unitNodes_.size()); }

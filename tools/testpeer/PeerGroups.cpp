@@ -27,7 +27,9 @@ SequenceBuilder memberRecord(const QString& id, const PeerGroups::Member& m) {
 
 SequenceBuilder branchRecord(qint32 id, const PeerGroups::Branch& b) {
     SequenceBuilder none;
-    none.string("").string("").integer(-1).integer(0).integer(0).integer(0).sequence(SequenceBuilder());
+    SequenceBuilder players;
+    for (const QString& id : b.scorePlayers) players.string(id);
+    none.string("").string("").integer(b.scoreStatus).integer(0).integer(0).integer(0).sequence(players);
     SequenceBuilder r;
     r.integer(id).string(b.name).string(b.manager).integer(b.level).integer(b.game).sequence(none).sequence(SequenceBuilder());
     return r;
@@ -127,6 +129,7 @@ void PeerGroups::loggedIn(RelayLink& link) {
 
 bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (handleFund(from, message, links)) return true;
+    if (handleContests(from, message, links)) return true;
     const qint32 op = message.get_Head_Operation();
     const QString me = from.userId();
     const qint32 mine = groupOf(me);

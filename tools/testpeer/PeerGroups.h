@@ -29,6 +29,9 @@ public:
         QString name, manager;
         qint32 level = 1;
         qint32 game = 0;
+        // The group score contest: -1 not registered, 0 waiting, 4 playing.
+        qint32 scoreStatus = -1;
+        QStringList scorePlayers;
     };
     struct Member {
         QString nick;
@@ -96,6 +99,9 @@ private:
     // 2251), dispatches (2253, 2260) and the fund manager (2255); false for
     // any other frame.
     bool handleFund(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The group score contest: registering a branch (3571) and cancelling
+    // it (3573); false for any other frame.
+    bool handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool dispatchToOther(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page);

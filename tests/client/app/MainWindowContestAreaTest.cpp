@@ -10,6 +10,7 @@
 #include "client/app/CDlgGrpCtRgsNt.h"
 #include "client/app/CDlgZKCntMng.h"
 #include "client/app/CDlgZKCntOpe.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/app/CDlgCsmCtRgsAtcIf.h"
@@ -608,3 +609,62 @@ TEST_F(MainWindowContestAreaTest, ALeagueRegistrationCarriesTheAttachedDetails) 
 }
 
 }  // namespace
+
+TEST_F(MainWindowContestAreaTest, AGroupBranchWinEndsItsPlayAndRecordsTheReward) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    ASSERT_NE(form.groups(), nullptr);
+    TKXUserGroup& own = form.groups()->SelfGrp_Obj();
+    struct Case {
+        const char* name;
+        const char* winmny;
+        qint32 rwddmd;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"copper won", "5000000", 0, true},
+        {"diamonds only", "0", 2, true},
+        {"nothing won", "0", 0, false},
+        {"amount not a number", "lots", 0, false},
+    };
+    for (const Case& c : cases) {
+        KXUsGrp_GUnit unit;
+        unit.gunit_id = 3;
+        unit.gunit_name = QStringLiteral("围棋一队");
+        unit.gunit_level = 2;
+        unit.gunit_cnt_scr.ctgrp_cntstus = 4;
+        unit.gunit_cnt_scr.ctgrp_ctid_clrct = QStringLiteral("grp-1");
+        unit.gunit_cnt_scr.ctgrp_uslst = {QStringLiteral("u2"), QStringLiteral("left-the-group")};
+        KXUsGrp_GUser member;
+        member.guser_id = QStringLiteral("u2");
+        member.guser_name = QStringLiteral("小林");
+        member.guser_gunit = 3;
+        member.guser_type = 4;
+        own.IniKXGroup(12, QStringLiteral("星光棋社"), 1, {&unit}, {&member});
+        own.GpFundMnger.clrLst_Wct();
+        TKXZKGrpScrWin win;
+        win.cntid = QStringLiteral("grp-1");
+        win.bchid = 3;
+        win.winseq = 2;
+        win.mnytp = 3;
+        win.winmny = QString::fromLatin1(c.winmny);
+        win.nowfd = QStringLiteral("9000000");
+        win.rwddmd = c.rwddmd;
+        area.zkcnt_Rec_GrpScrCntSfWin(win);
+        const KXUsGrp_GUnit* after = own.getUnitRcd(3);
+        ASSERT_NE(after, nullptr) << c.name;
+        EXPECT_EQ(after->gunit_cnt_scr.ctgrp_cntstus, -1) << c.name;
+        EXPECT_TRUE(after->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty()) << c.name;
+        EXPECT_EQ(own.group_mnycount, "9000000") << c.name;
+        const auto& rewards = own.GpFundMnger.winctlst.records;
+        ASSERT_EQ(rewards.size(), c.recorded ? 1u : 0u) << c.name;
+        if (!c.recorded) continue;
+        EXPECT_EQ(rewards[0].wct_bchid, 3);
+        EXPECT_EQ(rewards[0].wct_bchname, QStringLiteral("围棋一队"));
+        EXPECT_EQ(rewards[0].wct_count, QString::fromLatin1(c.winmny));
+        EXPECT_EQ(rewards[0].wct_position, 2);
+        EXPECT_FALSE(rewards[0].wct_date.isEmpty());
+        EXPECT_EQ(rewards[0].wct_uslst, QStringList({QStringLiteral("小林")}));  // members only
+    }
+}

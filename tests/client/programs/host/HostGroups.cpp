@@ -32,6 +32,11 @@ QJsonObject groupState(TZKMForm& form) {
     std::map<qint32, const KXUsGrp_GUnit*> units;
     g.get_AllBnchInfoList(units);
     for (const auto& [id, unit] : units) branches.insert(QString::number(id), unit->gunit_name);
+    // Each branch's score-contest registration: status and player ids.
+    QJsonObject scoreEntries;
+    for (const auto& [id, unit] : units)
+        scoreEntries.insert(QString::number(id), QJsonArray{unit->gunit_cnt_scr.ctgrp_cntstus,
+                                                            QJsonArray::fromStringList(unit->gunit_cnt_scr.ctgrp_uslst)});
     for (const KXUsGrp_GUser* m : g.get_GroupAllUser(true))
         members.insert(m->guser_id, QJsonArray{m->guser_gunit, m->guser_type});
     TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
@@ -42,6 +47,8 @@ QJsonObject groupState(TZKMForm& form) {
             {"group", form.USER_INFO->user_orgid},
             {"branches", branches},
             {"members", members},
+            {"scoreEntries", scoreEntries},
+            {"fund", g.group_mnycount},
             {"invitations", groups->GrpOpeLstMng_BeVte() ? groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count() : 0}};
 }
 

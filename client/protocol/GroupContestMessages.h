@@ -1,0 +1,30 @@
+#pragma once
+
+// The own group's contest history: the request and the reply.
+
+#include "client/net/CKXGONETTransActionRoot.h"
+#include "client/net/NetSender.h"
+#include "client/social/CKXUserGroup.h"
+
+#include <memory>
+
+class TKXGroupContestRecvTarget {
+public:
+    virtual ~TKXGroupContestRecvTarget() = default;
+    virtual void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) = 0;
+};
+
+class TKXGroupContestSender {
+public:
+    explicit TKXGroupContestSender(TKXGONETTransActionRoot& root) : root_(root) {}
+    // False when nothing was sent.
+    bool dSnd_GrpCnt_HisInfo(qint32 grpid) { return root_.do_SendTrs(3668, {QString::number(grpid)}); }
+
+private:
+    TKXGONETTransActionRoot& root_;
+};
+
+// The history record of a reply body; null when it is malformed.
+std::unique_ptr<TKXGrpCntHisInfo> readGroupContestHistory(const TKXGONETSERObject* body);
+
+void registerGroupContestMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXGroupContestRecvTarget& target);

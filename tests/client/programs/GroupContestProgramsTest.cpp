@@ -1,0 +1,156 @@
+// Two real programs in one group through the test peer: the creator
+// registers a branch for the group score contest with five of its members,
+// the fee leaves the fund, and a registered member's program holds the
+// registration; the cancel pays the fee back on both sides.
+
+#include "ProgramsFixture.h"
+
+#include "TestPeer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace programs {
+namespace {
+
+constexpr int kGo = 0;
+const QString kContestDialog = QStringLiteral("TDlgZKGrpJnCnt");
+
+class GroupContestProgramsTest : public ProgramsTest {
+protected:
+    static QJsonObject inDialog(const QString& cmd, QJsonObject args = {}) {
+        args.insert("cmd", cmd);
+        args.insert("window", kContestDialog);
+        return args;
+    }
+    static bool control(Program& p, const QString& name, const std::function<bool(const QJsonObject&)>& done,
+                        QJsonObject* last = nullptr) {
+        return p.waitFor(inDialog("widgets"), [&](const QJsonObject& w) {
+            return done(w.value("controls").toObject().value(name).toObject());
+        }, kWaitMs, last);
+    }
+    static bool click(Program& p, const QString& name) {
+        return p.call(inDialog("click", {{"name", name}})).value("ok").toBool();
+    }
+    // Double-clicks the row of a member list that shows the name.
+    static bool activate(Program& p, const QString& list, const QString& name) {
+        int row = -1;
+        const bool found = p.waitFor(inDialog("rows", {{"name", list}}), [&](const QJsonObject& r) {
+            const QJsonArray rows = r.value("rows").toArray();
+            for (int i = 0; i < rows.size(); ++i)
+                if (rows[i].toArray()[0].toString().trimmed() == name) row = i;
+            return row >= 0;
+        });
+        return found && p.call(inDialog("activate", {{"name", list}, {"row", row}})).value("ok").toBool();
+    }
+    static int rowCount(Program& p, const QString& list) {
+        return p.call(inDialog("rows", {{"name", list}})).value("rows").toArray().size();
+    }
+    // The program's record of the branch: status and player ids.
+    static bool entryIs(Program& p, qint32 status, const QStringList& ids, const QString& fund) {
+        QJsonObject last;
+        const bool done = p.waitFor({{"cmd", "groupState"}}, [&](const QJsonObject& s) {
+            last = s;
+            const QJsonArray entry = s.value("scoreEntries").toObject().value("10").toArray();
+            return entry.size() == 2 && entry[0].toInt() == status && entry[1].toVariant().toStringList() == ids &&
+                   s.value("fund").toString() == fund;
+        });
+        EXPECT_TRUE(done) << QJsonDocument(last).toJson().toStdString();
+        return done;
+    }
+};
+
+TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegistration) {
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
+    g.fund = QStringLiteral("500000");
+    g.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
+    const QString demo = peer.relay()->nicknameOf("demo");
+    g.members["demo"] = {demo, 10, 4};
+    const QStringList others{"m1", "m2", "m3", "m4", "m5"};
+    for (const QString& id : others) g.members[id] = {QStringLiteral("队员") + id, 10, 4};
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(b->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
+    ASSERT_TRUE(b->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+    QJsonObject last;
+    ASSERT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst"}}), [&](const QJsonObject& r) {
+        last = r;
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 1 && rows[0].toArray()[1] == QStringLiteral("围棋一队") &&
+               rows[0].toArray()[4] == QStringLiteral("未参加");
+    })) << QJsonDocument(last).toJson().toStdString();
+    ASSERT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 6);  // the creator stands in branch 0
+
+    // Five members by double click; the register button follows the count.
+    const QStringList chosen{demo, QStringLiteral("队员m1"), QStringLiteral("队员m2"), QStringLiteral("队员m3")};
+    for (const QString& name : chosen) ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", name)) << name.toStdString();
+    EXPECT_TRUE(control(*b, "SBtn_JnUtScr", [](const QJsonObject& c) { return !c.value("enabled").toBool(); }));
+    ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员m4")));
+    ASSERT_TRUE(control(*b, "SBtn_JnUtScr", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    ASSERT_TRUE(click(*b, "SBtn_JnUtScr"));
+
+    // The server took the fee of a level-1 branch; the creator's dialog shows
+    // the waiting branch with its five members.
+    EXPECT_TRUE(control(*b, "Lbl_ScrApp_UsNote", [](const QJsonObject& c) {
+        return c.value("text") == QStringLiteral("积分赛报名成功。");
+    }, &last)) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray()[0].toArray()[4] == QStringLiteral("已报名，等待开赛");
+    }));
+    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsApp"), 5);
+    const QStringList ids{"demo", "m1", "m2", "m3", "m4"};
+    const PeerGroups::Branch& held = peer.relay()->groups().group(500)->branches.at(10);
+    EXPECT_EQ(held.scoreStatus, 0);
+    EXPECT_EQ(held.scorePlayers, ids);
+    EXPECT_EQ(peer.relay()->groups().group(500)->fund, "100000");
+    // The member's program holds the registration and the fund after the fee.
+    entryIs(*a, 0, ids, "100000");
+    entryIs(*b, 0, ids, "100000");
+    // The registered member is told in a notice; closing it lets the program
+    // take further replies.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
+    b->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_registered.png")}});
+
+    // The cancel pays the fee back; both programs see the branch free again.
+    ASSERT_TRUE(control(*b, "SBtn_CancelScrCnt", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    ASSERT_TRUE(click(*b, "SBtn_CancelScrCnt"));
+    entryIs(*a, -1, {}, "500000");
+    entryIs(*b, -1, {}, "500000");
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray()[0].toArray()[4] == QStringLiteral("未参加");
+    }));
+    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 6);
+}
+
+TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) {
+    // The client's fee table and the server's may differ: the server decides.
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(500, QStringLiteral("星光棋社"), "u1002");
+    g.fund = QStringLiteral("500000");
+    g.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
+    for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) g.members[id] = {QStringLiteral("队员") + QLatin1String(id), 10, 4};
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(b->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
+    // Another manager spent the fund meanwhile; this program still holds 500,000.
+    g.fund = QStringLiteral("100");
+    ASSERT_TRUE(b->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+    for (const char* id : {"m1", "m2", "m3", "m4", "m5"})
+        ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员") + QLatin1String(id)));
+    ASSERT_TRUE(click(*b, "SBtn_JnUtScr"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("13013")).isEmpty(); }, kWaitMs))
+        << b->boxes().join('|').toStdString();
+    // The page is loaded afresh and usable again: a double click moves a member.
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray().isEmpty();
+    }));
+    EXPECT_EQ(rowCount(*b, "LstVw_BhScrCtUsLst"), 5);
+    ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员m1")));
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray().size() == 1;
+    }));
+    EXPECT_EQ(peer.relay()->groups().group(500)->branches.at(10).scoreStatus, -1);
+}
+
+}  // namespace
+}  // namespace programs

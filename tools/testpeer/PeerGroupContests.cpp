@@ -1,0 +1,90 @@
+// The group score contest of the peer's groups: a manager registers a branch
+// with five of its members and the fee leaves the group fund; a waiting
+// registration may be cancelled, which pays the fee back. Every online member
+// of the group hears of both.
+
+#include "PeerGroups.h"
+
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kRefused = 13001;
+constexpr qint32 kFundShort = 13013;
+constexpr qint32 kOutsideRule = 13021;
+constexpr qint32 kCopper = 3;
+constexpr int kPlayers = 5;
+constexpr qint32 kBranchManager = 5, kDeputy = 6, kCreator = 7;
+constexpr std::array<qint64, 4> kFees{400000, 2000000, 8000000, 20000000};
+
+qint64 feeOf(qint32 level) { return level >= 1 && level <= 4 ? kFees[size_t(level - 1)] : 100; }
+
+void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
+
+}  // namespace
+
+bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op != 3571 && op != 3573) return false;
+    const bool registering = op == 3571;
+    const qint32 errorOp = registering ? 4571 : 4573;
+    const auto refuse = [&](qint32 code) {
+        sendTo(from, errorOp, std::make_unique<TKXGONETSERIntegerObject>(code));
+        return true;
+    };
+    const QString me = from.userId();
+    BodyReader r(message);
+    const qint32 gid = r.integer(0);
+    const qint32 bid = r.integer(1);
+    if (!r.ok() || gid <= 0 || gid != groupOf(me)) return refuse(kRefused);
+    Group& g = groups_[gid];
+    const auto branch = g.branches.find(bid);
+    if (branch == g.branches.end()) return refuse(kRefused);
+    Branch& b = branch->second;
+    const qint32 role = g.members[me].role;
+    if (role != kCreator && role != kDeputy && !(role == kBranchManager && b.manager == me)) return refuse(kRefused);
+    const qint64 fee = feeOf(b.level);
+    const qint64 fund = g.fund.toLongLong();
+    if (!registering) {
+        if (b.scoreStatus != 0) return refuse(kRefused);
+        b.scoreStatus = -1;
+        b.scorePlayers.clear();
+        g.fund = QString::number(fund + fee);
+        toMembers(gid, 1, 3574, [&] {
+            return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund).build();
+        }, links);
+        return true;
+    }
+    if (b.scoreStatus != -1 && b.scoreStatus != 6) return refuse(kRefused);
+    BodyReader list = r.sequence(2);
+    QStringList players;
+    for (int i = 0; i < list.count(); ++i) players << list.string(i);
+    const bool ownMembers = std::all_of(players.begin(), players.end(), [&](const QString& id) {
+        const auto m = g.members.find(id);
+        return m != g.members.end() && m->second.branch == bid && players.count(id) == 1;
+    });
+    if (!list.ok() || players.size() != kPlayers || !ownMembers) return refuse(kOutsideRule);
+    if (fund < fee) return refuse(kFundShort);
+    g.fund = QString::number(fund - fee);
+    b.scoreStatus = 0;
+    b.scorePlayers = players;
+    qint32 registered = 0;
+    for (const auto& [id, other] : groups_)
+        for (const auto& [bid2, ob] : other.branches)
+            if (ob.scoreStatus == 0 && ob.game == b.game && ob.level == b.level) ++registered;
+    toMembers(gid, 1, 3572, [&] {
+        SequenceBuilder ids;
+        for (const QString& id : players) ids.string(id);
+        return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund).sequence(ids)
+            .integer(registered).build();
+    }, links);
+    return true;
+}
