@@ -20,6 +20,7 @@
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/DisconnectMessages.h"
+#include "client/protocol/BetMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/GroupFundMessages.h"
@@ -57,6 +58,7 @@ struct Client {
         registerUserContestMessages(party.root, party.sender, userContests, leagues);
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
+        registerBetMessages(party.root, party.sender, bets);
         registerGroupFundMessages(party.root, party.sender, groupFund);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
@@ -80,6 +82,7 @@ struct Client {
     fuzz::UserContests userContests;
     fuzz::Groups groups;
     fuzz::Economy economy;
+    fuzz::Bets bets;
     fuzz::GroupFund groupFund;
 };
 
