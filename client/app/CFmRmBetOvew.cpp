@@ -6,6 +6,7 @@
 #include "client/hall/HallDlgWidgets.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXZKRmBetClrInfo.h"
+#include "platform/LanguageTexts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -60,8 +61,7 @@ void TFmBetRate::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-TFmRmBetOvew::TFmRmBetOvew(const TKXUiContext& ctx, std::function<bool()> roomTakesBets, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), roomTakesBets_(std::move(roomTakesBets)) {
+TFmRmBetOvew::TFmRmBetOvew(const TKXUiContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("TFmRmBetOvew"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -116,7 +116,7 @@ void TFmRmBetOvew::ini_BetIf(qint32 chesstype, const TKXZKRmBetBsInfo& bsif) {
     Img_Sct->setText(betSideCaption(ctx_, chesstype, kSideSecond));
     Img_Rate->setProperty("fstColour", sideColour(chesstype, kSideFirst));
     Img_Rate->setProperty("sctColour", sideColour(chesstype, kSideSecond));
-    const roombet::StripState s = roombet::stripState(bsif, !roomTakesBets_ || roomTakesBets_());
+    const roombet::StripState s = roombet::stripState(bsif, true);
     Img_Rate->do_ReDrawAll(s.shareFst, s.shareSct);
     Lbl_Rate_Fst->setText(s.rateFst);
     Lbl_Rate_Sct->setText(s.rateSct);

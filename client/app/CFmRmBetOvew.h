@@ -30,8 +30,7 @@ private:
 class TFmRmBetOvew final : public QWidget, public TKXRmBetOverview {
     Q_OBJECT
 public:
-    // roomTakesBets: asked on each fill whether the room still takes bets.
-    TFmRmBetOvew(const TKXUiContext& ctx, std::function<bool()> roomTakesBets, QWidget* parent);
+    TFmRmBetOvew(const TKXUiContext& ctx, QWidget* parent);
 
     QWidget* widget() override { return this; }
     void ini_BetIf(qint32 chesstype, const TKXZKRmBetBsInfo& bsif) override;
@@ -52,7 +51,6 @@ public:
 
 private:
     const TKXUiContext& ctx_;
-    std::function<bool()> roomTakesBets_;
     std::function<void()> toBet_;
     std::function<void()> betInfo_;
 };

@@ -31,6 +31,14 @@ qint32 winningDirection(qint32 chessType, Colour winner) {
     return kSideNone;
 }
 
+QString winTextKey(qint32 chessType, qint32 direction) {
+    if (!isSentDirection(direction)) return {};
+    const Colour c = direction == kSideFirst ? firstColour(chessType) : secondColour(chessType);
+    return c == Colour::Black ? QStringLiteral("VRGM_RESTBKWIN")
+           : c == Colour::Red ? QStringLiteral("VRGM_RESTRDWIN")
+                              : QStringLiteral("VRGM_RESTWTWIN");
+}
+
 StripState stripState(const TKXZKRmBetBsInfo& base, bool roomTakesBets) {
     StripState s;
     const qint64 first = std::max<qint64>(base.get_AllCount_Fst(), 0);

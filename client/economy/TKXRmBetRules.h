@@ -35,6 +35,9 @@ Colour secondColour(qint32 chessType);
 // the game has it.
 qint32 winningDirection(qint32 chessType, Colour winner);
 
+// The language key of a side's win ("black wins", ...); empty for others.
+QString winTextKey(qint32 chessType, qint32 direction);
+
 // The rule parameters of composing an amount.
 struct AmountRules {
     qint64 unit = 10000;          // bet_btc_unit

@@ -17,13 +17,20 @@ TEST(RoomBetRules, FirstAndSecondPlayerOfEachGame) {
     struct Case {
         qint32 game;
         Colour first, second;
+        const char *firstWin, *secondWin;
     };
     const Case cases[] = {
-        {kChessTypeGo, Colour::Black, Colour::White},     {kChessTypeGomoku, Colour::Black, Colour::White},
-        {kChessTypeCChess, Colour::Red, Colour::Black},   {kChessTypeIChess, Colour::White, Colour::Black},
-        {kChessTypeDraughts, Colour::White, Colour::Black}, {99, Colour::White, Colour::Black},
+        {kChessTypeGo, Colour::Black, Colour::White, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"},
+        {kChessTypeGomoku, Colour::Black, Colour::White, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"},
+        {kChessTypeCChess, Colour::Red, Colour::Black, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN"},
+        {kChessTypeIChess, Colour::White, Colour::Black, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
+        {kChessTypeDraughts, Colour::White, Colour::Black, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
+        {99, Colour::White, Colour::Black, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(roombet::winTextKey(c.game, kSideFirst), QLatin1String(c.firstWin)) << c.game;
+        EXPECT_EQ(roombet::winTextKey(c.game, kSideSecond), QLatin1String(c.secondWin)) << c.game;
+        EXPECT_EQ(roombet::winTextKey(c.game, kSideDraw), QString()) << c.game;
         EXPECT_EQ(roombet::firstColour(c.game), c.first) << c.game;
         EXPECT_EQ(roombet::secondColour(c.game), c.second) << c.game;
         EXPECT_EQ(roombet::winningDirection(c.game, c.first), kSideFirst) << c.game;
