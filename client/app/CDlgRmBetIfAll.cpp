@@ -268,7 +268,8 @@ void TDlgRmBetIfAll::selectPage(int page) {
 QString TDlgRmBetIfAll::playerText(const QString& nick, const QString& level) const {
     bool isNumber = false;
     const qint32 lv = level.toInt(&isNumber);
-    return nick + u'(' + (isNumber ? TKXGoUserInfo::getUsLevelShow_InLstVw(lv, chs_type) : level) + u')';
+    const QString shown = isNumber ? TKXGoUserInfo::getUsLevelShow_InLstVw(lv, chs_type) : level;
+    return shown.isEmpty() ? nick : nick + u'(' + shown + u')';
 }
 
 // Result marks: "2" win, "1" loss, anything else a draw; 20 at most.
@@ -336,8 +337,8 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     Lbl_Bet_UsFst->setText(first);
     Lbl_Bet_UsSct->setText(second);
     const QString games = platform::fillPlaceholders(ctx_.text("USIF_CLRIF_NGMSJLSTSCR"), {QString::number(r.rbtcrf_gmct)});
-    Lbl_UsIf_Fst->setText(betSideCaption(ctx_, chs_type, kSideFirst) + u' ' + first);
-    Lbl_UsIf_Sct->setText(betSideCaption(ctx_, chs_type, kSideSecond) + u' ' + second);
+    Lbl_UsIf_Fst->setText(betSideCaption(chs_type, kSideFirst) + u' ' + first);
+    Lbl_UsIf_Sct->setText(betSideCaption(chs_type, kSideSecond) + u' ' + second);
     Lbl_UsIf_FstScr->setText(games + u'\n' + marksText(r.rbtcrf_fstsc));
     Lbl_UsIf_SctScr->setText(games + u'\n' + marksText(r.rbtcrf_sctsc));
 
@@ -346,7 +347,7 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     for (qint32 n = 1; n <= listed; ++n) {
         QStringList cells{QString::number(n), ctx_.text("CAP_MSIMGNONE"), QStringLiteral("0"), ctx_.text("CAP_MSIMGNONE")};
         if (TKXZKRmBetAreaIf* area = areaOf(r, n); area && n <= r.rbtcrf_nowa) {
-            cells[1] = ctx_.lang.text(get_SideColorCaption(chs_type, area->get_SelfBet_Drt()));
+            cells[1] = betSideCaption(chs_type, area->get_SelfBet_Drt());
             cells[2] = money(area->get_SelfBet_Count());
         } else if (n > r.rbtcrf_nowa) {
             cells[1].clear();
@@ -405,7 +406,7 @@ void TDlgRmBetIfAll::showArea(qint32 area) {
     int fstShare = 0, sctShare = 0;
     a->doGet_BetCtRate(fstShare, sctShare);
     const auto side = [&](qint32 s, qint64 total, int count, int share, const QString& rate) {
-        return betSideCaption(ctx_, chs_type, s) + QStringLiteral(" %1% ").arg(share) + money(total) + u' ' +
+        return betSideCaption(chs_type, s) + QStringLiteral(" %1% ").arg(share) + money(total) + u' ' +
                ctx_.text("BET_BTRATE_CAP") + u' ' + rate + QStringLiteral(" (%1)").arg(count);
     };
     Lbl_AreaTotals->setText(side(kSideFirst, a->get_AllCount_Fst(), int(a->rbtar_fst.size()), fstShare, fstRate) +
@@ -423,7 +424,7 @@ void TDlgRmBetIfAll::showArea(qint32 area) {
         });
         for (const TKXZKRmBetUsInfo* b : bettors) {
             auto* item = new QTreeWidgetItem(
-                LstVw_AreaUs, {betSideCaption(ctx_, chs_type, s), b->rbtus_usnk,
+                LstVw_AreaUs, {betSideCaption(chs_type, s), b->rbtus_usnk,
                                TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type), money(b->rbtus_btct)});
             for (int c = 0; c < 4; ++c) item->setTextAlignment(c, Qt::AlignCenter);
         }

@@ -27,9 +27,7 @@ QColor sideColour(qint32 chessType, qint32 side) {
 
 }  // namespace
 
-QString betSideCaption(const TKXUiContext& ctx, qint32 chessType, qint32 side) {
-    return ctx.lang.text(get_SideColorCaption(chessType, side));
-}
+QString betSideCaption(qint32 chessType, qint32 side) { return get_SideColorCaption(chessType, side); }
 
 TFmBetRate::TFmBetRate(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Img_Rate"));
@@ -112,8 +110,8 @@ TFmRmBetOvew::TFmRmBetOvew(const TKXUiContext& ctx, QWidget* parent) : QWidget(p
 }
 
 void TFmRmBetOvew::ini_BetIf(qint32 chesstype, const TKXZKRmBetBsInfo& bsif) {
-    Img_Fst->setText(betSideCaption(ctx_, chesstype, kSideFirst));
-    Img_Sct->setText(betSideCaption(ctx_, chesstype, kSideSecond));
+    Img_Fst->setText(betSideCaption(chesstype, kSideFirst));
+    Img_Sct->setText(betSideCaption(chesstype, kSideSecond));
     Img_Rate->setProperty("fstColour", sideColour(chesstype, kSideFirst));
     Img_Rate->setProperty("sctColour", sideColour(chesstype, kSideSecond));
     const roombet::StripState s = roombet::stripState(bsif, true);

@@ -56,4 +56,4 @@ private:
 };
 
 // The caption of a side's colour for a game ("黑方" ...).
-QString betSideCaption(const TKXUiContext& ctx, qint32 chessType, qint32 side);
+QString betSideCaption(qint32 chessType, qint32 side);

@@ -84,8 +84,8 @@ protected:
         Program& w = *t.watcher;
         ASSERT_TRUE(openBetDialog(w, t.room));
         EXPECT_TRUE(w.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
-            return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith("Demo(") &&
-                   control(d, "Lbl_Bet_UsSct").value("text").toString().startsWith("Ruoshui(");
+            return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith("Demo") &&
+                   control(d, "Lbl_Bet_UsSct").value("text").toString().startsWith("Ruoshui");
         }, kWaitMs));
         // A watcher chooses the side first.
         EXPECT_TRUE(dialogShows(w, "Lbl_BetSel_Nt", QStringLiteral("请选择押注：黑方胜 还是 白方胜？")));
@@ -123,9 +123,23 @@ TEST_F(BetProgramsTest, AWatchersBetIsSettledByTheResult) {
     for (Program* p : {t.black, t.white, t.watcher})
         EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", t.room}}, [](const QJsonObject& w) {
             return control(w, "Lbl_Rate_Fst").value("text").toString() == "1.5" &&
-                   control(w, "Lbl_Rate_Sct").value("text").toString() == "3.0";
+                   control(w, "Lbl_Rate_Sct").value("text").toString() == "3.0" &&
+                   control(w, "Img_Fst").value("text").toString() == QStringLiteral("黑") &&
+                   control(w, "Img_Sct").value("text").toString() == QStringLiteral("白");
         }, kWaitMs)) << p->user().toStdString();
     t.watcher->call("grab", {{"room", t.room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetRoom.png")}});
+
+    // The details from the watcher's kept record, which both bets updated.
+    ASSERT_TRUE(t.watcher->click(t.room, "SBtn_BetInfo"));
+    EXPECT_TRUE(t.watcher->waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        const QString totals = control(d, "Lbl_AreaTotals").value("text").toString();
+        return control(d, "Lbl_AreaTotals").value("visible").toBool() && totals.contains("20,000") &&
+               totals.contains("10,000");
+    }, kWaitMs));
+    t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails.png")}}));
+    ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Top_3"));
+    t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers.png")}}));
+    ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Close"));
 
     // White resigns: the watcher takes his stake and white's.
     ASSERT_TRUE(t.white->click(t.room, "Btn_ToLoss"));
