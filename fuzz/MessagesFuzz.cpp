@@ -20,6 +20,7 @@
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/DisconnectMessages.h"
+#include "client/protocol/BetMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/GroupContestMessages.h"
@@ -58,6 +59,7 @@ struct Client {
         registerUserContestMessages(party.root, party.sender, userContests, leagues);
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
+        registerBetMessages(party.root, party.sender, bets);
         registerGroupFundMessages(party.root, party.sender, groupFund);
         registerGroupContestMessages(party.root, party.sender, groupContests);
         form.self.user_id = QStringLiteral("me");
@@ -82,6 +84,7 @@ struct Client {
     fuzz::UserContests userContests;
     fuzz::Groups groups;
     fuzz::Economy economy;
+    fuzz::Bets bets;
     fuzz::GroupFund groupFund;
     fuzz::GroupContests groupContests;
 };

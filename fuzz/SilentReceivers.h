@@ -7,6 +7,7 @@
 #include "client/protocol/ContestGameTargets.h"
 #include "client/protocol/ContestListMessages.h"
 #include "client/protocol/ContestScoreMessages.h"
+#include "client/protocol/BetMessages.h"
 #include "client/protocol/EconomyMessages.h"
 #include "client/protocol/GoRecordTargets.h"
 #include "client/protocol/GroupContestMessages.h"
@@ -261,6 +262,17 @@ public:
     void dRec_Sts_LckErr(qint32, qint32, qint32) override {}
     void dRec_Sts_UsInf(qint32, qint32, const QString&) override {}
     void dRec_Sts_SfOwnUpd(const TZKPropsCtList&) override {}
+};
+
+class Bets final : public TKXBetTarget {
+public:
+    void dts_ZKMny_RspRmidToBet(const TKXBetAnswer&) override {}
+    void dts_ZKMny_RecBetPftLos(const TKXBetSettled&) override {}
+    void dRec_NwBet_BsIf(const TKXZKRmBetBsInfo&) override {}
+    void dRec_NwBet_BsIfChg(qint32, qint32, qint32, const QString&, const QString&, qint32, const QString&,
+                            qint32) override {}
+    void dRec_NwBet_BsClrIf(qint32, const TKXZKRmBetClrInfo&) override {}
+    void dRec_NwBet_ToBetErr(qint32, qint32) override {}
 };
 
 class GroupFund final : public TKXGroupFundRecvTarget {

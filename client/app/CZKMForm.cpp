@@ -3,6 +3,7 @@
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"

@@ -44,6 +44,7 @@ class TKXGOSettingInfoDic;
 class TZKMFormMail;
 class TZKMFormGroups;
 class TZKMFormEconomy;
+class TZKMFormBets;
 class TKXGoResourceMIX;
 class TKXGoUserInfo;
 class TKXGoUserLevDicMnger;
@@ -713,6 +714,8 @@ public:
     TZKMFormGroups* groups() const { return groups_.get(); }
     // Money, items, the money box and the transfer dialog.
     TZKMFormEconomy& economy();
+    // Room bets: the bet messages and the bet dialog.
+    TZKMFormBets& bets();
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
     // The web shop of diamonds.
@@ -728,6 +731,7 @@ private:
     friend class TZKMFormMail;
     friend class TZKMFormGroups;
     friend class TZKMFormEconomy;
+    friend class TZKMFormBets;
     void ini_GameTrsBeans();
     void sendGameApplyAnswer(qint32 code, const QString& userid, qint32 chesstype = 0);
     // The conditions' host and logic, made on first use.
@@ -864,6 +868,7 @@ private:
     };
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
     std::unique_ptr<TZKMFormEconomy> economy_;
+    std::unique_ptr<TZKMFormBets> bets_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
     std::unique_ptr<TZKMFormGroups> groups_;

@@ -5,6 +5,7 @@
 #include "TZKMFormHosts.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
@@ -25,9 +26,15 @@ void TZKMForm::ini_GnrlTrsBean() {
     if (!groups_) groups_ = std::make_unique<TZKMFormGroups>(*this);
     groups_->registerMessages();
     economy().registerMessages();
+    bets().registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
+}
+
+TZKMFormBets& TZKMForm::bets() {
+    if (!bets_) bets_ = std::make_unique<TZKMFormBets>(*this);
+    return *bets_;
 }
 
 TZKMFormEconomy& TZKMForm::economy() {

@@ -3,6 +3,7 @@
 // which rooms report back.
 
 #include "CZKMFormRooms.h"
+#include "CZKMFormBets.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
@@ -148,6 +149,16 @@ QString TZKMFormRoomHost::get_ErrorResultString(qint32 code) const { return form
 void TZKMFormRoomHost::dotrs_ReqUserInfo(const QString& usid, bool isusid) { form_.dotrs_ReqUserInfo(usid, isusid); }
 
 QObject* TZKMFormRoomHost::messageTarget() { return &form_; }
+
+TKXRmBetOverview* TZKMFormRoomHost::crt_RmBetOvew(QWidget& panel) { return form_.bets().crt_RmBetOvew(panel); }
+
+void TZKMFormRoomHost::dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) { form_.bets().dSnd_NwBet_BsClrIf(rmid, opemark); }
+
+void TZKMFormRoomHost::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) {
+    form_.bets().showDlg_RmBetIf(opemark, record);
+}
+
+void TZKMFormRoomHost::closeDlg_RmBetIf(qint32 rmid) { form_.bets().closeDlg_RmBetIf(rmid); }
 
 QString TZKMFormRoomHost::bet_area_maxct() const {
     return form_.CNTRULE_DIC ? QString::number(form_.CNTRULE_DIC->bet_area_maxct) : QString();

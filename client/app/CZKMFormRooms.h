@@ -31,13 +31,11 @@ public:
     void dotrs_ReqUserInfo(const QString& usid, bool isusid) override;
     QObject* messageTarget() override;
 
-    // The bet strip comes with the economy: until then no room shows one,
-    // and the strip's requests below are never made.
-    TKXRmBetOverview* crt_RmBetOvew(QWidget&) override { return nullptr; }
-    void dSnd_NwBet_BsClrIf(qint32, qint32) override {}
-    void showDlg_RmBetIf(qint32, const TKXZKRmBetClrInfo&) override {}
-    void closeDlg_RmBetIf(qint32) override {}
-    // No item stock is kept before the item catalogue: nothing to count.
+    TKXRmBetOverview* crt_RmBetOvew(QWidget& panel) override;
+    void dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) override;
+    void showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) override;
+    void closeDlg_RmBetIf(qint32 rmid) override;
+    // Bet items are not offered in the bet dialog: nothing to count.
     void dNet_StsUs_Bet(qint32) override {}
     QString get_PropsName(qint32) const override { return {}; }
     QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }

@@ -1,5 +1,6 @@
 #include "EconomyMessages.h"
 #include "RowMessage.h"
+#include "WireAmount.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/PropsConverters.h"
@@ -12,15 +13,7 @@ using T = TKXEconomyTarget;
 using M = TKXGONETSERMessage;
 using net::SequenceBuilder;
 
-// An amount: decimal digits that fit a 64-bit number.
-bool isAmount(const QString& text) {
-    if (text.isEmpty() || text.size() > 19) return false;
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    bool ok = false;
-    text.toLongLong(&ok);
-    return ok;
-}
+using wire::isAmount;
 
 bool isMoneyKind(qint32 kind) { return kind >= economy::kGold && kind <= economy::kDiamond; }
 

@@ -1,5 +1,7 @@
 #include "TKXGoFrameInterface.h"
 
+#include "client/economy/TKXRmBetRules.h"
+
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/dlgfrms/TKXGmFullScrWnd.h"
 #include "client/model/CKXGoUtils.h"
@@ -282,7 +284,12 @@ void TKXGoFrameInterface::showBetOverview() {
     betCtrl_Pnl->show();
     betovewWidget_->setGeometry(betCtrl_Pnl->rect());
     fm_betovew->reSet_Size();
-    fm_betovew->ini_BetIf(get_ChessType(), RmBetIf_Base);
+    refillBetOverview(*fm_betovew);
+}
+
+void TKXGoFrameInterface::refillBetOverview(TKXRmBetOverview& overview) {
+    overview.ini_BetIf(get_ChessType(), RmBetIf_Base);
+    if (!can_CntinBet()) overview.setToBetEnabled(false);
 }
 
 void TKXGoFrameInterface::do_RmBet_ReqClrIf(qint32 opemark) {
@@ -301,8 +308,9 @@ void TKXGoFrameInterface::do_RmBet_RecClrIf(qint32, const TKXZKRmBetClrInfo* btc
     TKXRmBetOverview* overview = betOverview();
     if (!overview || !btclrif) return;
     RmBetIf_Clr = std::make_unique<TKXZKRmBetClrInfo>(btclrif);
+    RmBetIf_Clr->rbtcrf_chstp = get_ChessType();
     overview->setBetInfoEnabled(true);
-    overview->setToBetEnabled(RmBetIf_Clr->rbtcrf_status == kBetStatusOpen);
+    overview->setToBetEnabled(RmBetIf_Clr->rbtcrf_status == kBetStatusOpen && can_CntinBet());
 }
 
 void TKXGoFrameInterface::do_RmBet_BsIfChg(qint32 nowareaid, qint32 btstus, const QString& betusid,
@@ -310,7 +318,7 @@ void TKXGoFrameInterface::do_RmBet_BsIfChg(qint32 nowareaid, qint32 btstus, cons
                                            qint32 bettoolid) {
     if (!Is_IniBetCtrl) return;
     RmBetIf_Base.btbs_chg(nowareaid, btstus, betdrt, betcount);
-    if (TKXRmBetOverview* overview = betOverview()) overview->ini_BetIf(get_ChessType(), RmBetIf_Base);
+    if (TKXRmBetOverview* overview = betOverview()) refillBetOverview(*overview);
     QPointer<TKXGoFrameInterface> alive(this);
     const TKXGoUserInfo* self = host_.selfUser();
     if (self && betusnk == self->user_nickname && nowareaid != 0) {
@@ -346,14 +354,8 @@ QString TKXGoFrameInterface::get_BetDrt_ShowStr(qint32 btdrt) const {
         return platform::fillPlaceholders(text("ZKGM_WINNAME_CNT"),
                                           {btdrt == 1 ? RmBetIf_Clr->rbtcrf_fstnk : RmBetIf_Clr->rbtcrf_sctnk});
     }
-    const qint32 game = get_ChessType();
-    const bool blackFirst = game == 0 || game == 4;
-    const char* key;
-    if (btdrt == 1)
-        key = blackFirst ? "VRGM_RESTBKWIN" : (game == 1 ? "VRGM_RESTRDWIN" : "VRGM_RESTWTWIN");
-    else
-        key = blackFirst ? "VRGM_RESTWTWIN" : "VRGM_RESTBKWIN";
-    return QStringLiteral("【 ") + text(key) + QStringLiteral(" 】");
+    return QStringLiteral("【 ") + host_.langTexts().text(roombet::winTextKey(get_ChessType(), btdrt)) +
+           QStringLiteral(" 】");
 }
 
 QString TKXGoFrameInterface::get_RmBetErr_ShowMsg(qint32 errcd) const {

@@ -84,6 +84,8 @@ public:
     void dRec_UsRdyIf(const QStringList& usrdlst) override;
     // Whether a manager may be called to this room now.
     virtual bool can_CallManager() const { return false; }
+    // Whether the room still takes bets on its game.
+    virtual bool can_CntinBet() const { return true; }
 
     // ---- the room
     qint32 get_RoomNum() const override { return Room_Num; }
@@ -180,6 +182,7 @@ protected:
 
 private:
     void showBetOverview();
+    void refillBetOverview(TKXRmBetOverview& overview);
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString betStakeText(const QString& betcount, qint32 bettoolid) const;
 

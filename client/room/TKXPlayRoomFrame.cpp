@@ -98,7 +98,12 @@ void TKXPlayRoomFrame::ini_RightCtrls() {
     rightLayout->addLayout(top);
     rightLayout->addWidget(Panel_RightTools);
     rightLayout->addWidget(split, 1);
+    Panel_Bet = new QWidget(right);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    rightLayout->addWidget(Panel_Bet);
     rightLayout->addLayout(chat);
+    do_RmBet_IniCtrl(Panel_Bet, nullptr);
+    Panel_Bet->hide();
 
     Pnl_GmRdy = new QWidget(Panel_Left);
     Pnl_GmRdy->setObjectName(QStringLiteral("Pnl_GmRdy"));

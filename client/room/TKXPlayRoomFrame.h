@@ -139,6 +139,9 @@ public:
     QWidget* Panel_Left;
     // The game's own buttons beside the menu button.
     QWidget* Panel_RightTools;
+    // The room-bet strip's place under the user list; hidden until the
+    // room has betting.
+    QWidget* Panel_Bet;
     QPushButton* Btn_RExtRoom;
     QPushButton* Btn_RMenu;
     QPushButton* Btn_ChatImgs;

@@ -45,8 +45,10 @@ public:
     // The user's count of an item.
     qint32 itemsOf(const QString& userId, qint32 itemId) const;
 
-private:
+    // Sends the user his balances (3001).
     void balances(RelayLink& link) const;
+
+private:
     void catalogue(RelayLink& from, const TKXGONETSERMessage& message) const;
     void transfer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void buy(RelayLink& from, const TKXGONETSERMessage& message);

@@ -91,6 +91,14 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
     hall_.refresh(listed, links);
 }
 
+PeerRelay::PeerRelay() {
+    goGames_.setListener(
+        [this](qint32 room, const QString& black, const QString& white) { roomBets_.gameStarted(room, black, white); },
+        [this](qint32 room, const QString& winner, const std::vector<RelayLink*>& members) {
+            roomBets_.gameEnded(room, winner, members);
+        });
+}
+
 bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 type = message.get_Msg_Type();
@@ -118,6 +126,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         default: break;
     }
     if (economy_.handle(from, message, links)) return true;
+    if (roomBets_.handle(from, message, links)) return true;
     if (userContests_.handle(from, message, links)) return true;
     if (contestScheduler_.handle(from, message, links)) return true;
     if (leagueScheduler_.handle(from, message, links)) return true;
@@ -198,16 +207,18 @@ void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
         sendTo(link, 1, kOpUserEntered, body.build());
     }
     members.push_back(&from);
-    if (goGames_.entered(from, room, members)) return;
-    if (chessBooks_.sendEntry(from, room)) return;
-    if (cchessEntry(from, room)) return;
-    if (gomoku_.sendEntry(*this, from, room)) return;
-    if (draughts_.sendEntry(*this, from, room)) return;
-    net::SequenceBuilder users;
-    for (RelayLink* link : members) users.string(link->userId());
-    net::SequenceBuilder body;
-    body.integer(room).sequence(users).string(members.front()->userId());
-    sendTo(&from, 1, kOpRoomNotStarted, body.build());
+    const bool running = goGames_.entered(from, room, members) || chessBooks_.sendEntry(from, room) ||
+                         cchessEntry(from, room) || gomoku_.sendEntry(*this, from, room) ||
+                         draughts_.sendEntry(*this, from, room);
+    if (!running) {
+        net::SequenceBuilder users;
+        for (RelayLink* link : members) users.string(link->userId());
+        net::SequenceBuilder body;
+        body.integer(room).sequence(users).string(members.front()->userId());
+        sendTo(&from, 1, kOpRoomNotStarted, body.build());
+    }
+    // The room's bet state once the newcomer's room is open.
+    roomBets_.entered(from, room);
 }
 
 void PeerRelay::leave(RelayLink& from, const TKXGONETSERMessage& message) {

@@ -22,6 +22,7 @@
 #include "PeerRelayContest.h"
 #include "PeerUserContests.h"
 #include "PeerEconomy.h"
+#include "PeerRoomBets.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -72,6 +73,7 @@ std::span<const RelayRow> relayRows();
 
 class PeerRelay {
 public:
+    PeerRelay();
     // Handles a frame from a client; true when it was relay traffic. links
     // are all open client connections of the normal port.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -172,4 +174,13 @@ private:
     PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
                          [this](const QString& id) { return contestScheduler_.copperOf(id); },
                          [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
+    // Bets on the Go games; stakes are paid in the same copper.
+    PeerRoomBets roomBets_{
+        [this](qint32 room) {
+            const auto it = rooms_.find(room);
+            return it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members;
+        },
+        [this](const QString& id) { return contestScheduler_.copperOf(id); },
+        [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+        [this](RelayLink& link) { economy_.balances(link); }, [this](const QString& id) { return nicknameOf(id); }};
 };

@@ -140,7 +140,13 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     BodyReader r(message);
     const QString user = from.userId();
     const auto notice = [&](qint32 op, SerObjectPtr b) { toWatchers(members, 2, op, b); };
-    const auto ends = [&] { game.running = false; };
+    // winner: empty for a game without one.
+    const auto ends = [&](const QString& winner) {
+        const bool was = game.running;
+        game.running = false;
+        if (was && ended_) ended_(room, winner, members);
+    };
+    const auto other = [&](const QString& id) { return id == game.black ? game.white : game.black; };
     switch (row.op) {
     case kOpRequest:
         if (body) game.conditions = body->get_Encoded();
@@ -151,7 +157,9 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     case kOpStart: {
         r.integer(0);
         const QString black = r.string(1);
-        if (r.ok()) start(game, black, members, true);
+        if (!r.ok()) break;
+        start(game, black, members, true);
+        if (started_ && game.running) started_(room, game.black, game.white);
         break;
     }
     case kOpStone: {
@@ -187,16 +195,16 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
-    case kOpSurrender: notice(726, userNotice(room, user)); ends(); break;
+    case kOpSurrender: notice(726, userNotice(room, user)); ends(other(user)); break;
     case kOpDraw: notice(728, userNotice(room, user)); break;
     case kOpDrawAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
-        if (agree) ends();
+        if (agree) ends(QString());
         break;
     }
-    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(); break;
+    case kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user)); break;
     case kOpCount: notice(821, userNotice(room, user)); break;
     case kOpCountAnswer: {
         const bool agree = r.boolean(1);
@@ -212,7 +220,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         break;
     case kOpResultAgreed:
         notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
-        ends();
+        ends(game.winner == game.black || game.winner == game.white ? game.winner : QString());
         break;
     case kOpContinue: notice(827, userNotice(room, user)); break;
     default: break;
@@ -280,6 +288,7 @@ bool PeerGoGames::handle(RelayLink& from, const TKXGONETSERMessage& message) {
         // Colours swapped.
         const QString black = game.white;
         start(game, black, members, false);
+        if (started_ && game.running) started_(*room, game.black, game.white);
         sendTo(challenger, 0, kOpReGameStarts, roomOnly);
         toWatchers(members, 0, kOpReGameBlack, net::SequenceBuilder().integer(*room).string(black).build());
     }

@@ -27,6 +27,14 @@ public:
     using MembersOf = std::function<std::vector<RelayLink*>(qint32)>;
     explicit PeerGoGames(MembersOf membersOf) : membersOf_(std::move(membersOf)) {}
 
+    // Told when a game starts (black, white) and when it ends (the winner,
+    // empty for a game without one).
+    using Started = std::function<void(qint32 room, const QString& black, const QString& white)>;
+    using Ended = std::function<void(qint32 room, const QString& winner, const std::vector<RelayLink*>& members)>;
+    void setListener(Started started, Ended ended) {
+        started_ = std::move(started);
+        ended_ = std::move(ended);
+    }
     // The nickname and level the peer reports for a user (the id and 0 when
     // not set).
     void setPlayerName(const QString& userId, const QString& nick, qint32 level);
@@ -71,6 +79,8 @@ private:
     qint32 levelOf(const QString& userId) const;
 
     MembersOf membersOf_;
+    Started started_;
+    Ended ended_;
     std::map<qint32, Game> games_;
     std::map<QString, std::pair<QString, qint32>> names_;
 };

@@ -86,7 +86,7 @@ public:
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
     bool can_CallManager() const override;
-    bool can_CntinBet() const;
+    bool can_CntinBet() const override;
     void add_ChatMsg(const QString& html) override;
     bool is_InGaming() const override { return is_SelfPlayGming(); }
     qint32 get_GameStones() const override { return mng_->get_NowStCount(); }

@@ -6,6 +6,7 @@
 // the server's answer; a cart beyond the own gold is refused at home.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 #include "PeerEconomy.h"
 #include "TestPeer.h"
@@ -19,26 +20,11 @@ const QString kTransfer = QStringLiteral("TDlgSendVirMoney");
 
 class MoneyProgramsTest : public ProgramsTest {
 protected:
-    static QJsonObject in(const QString& window, const QString& cmd, QJsonObject args = {}) {
-        args.insert("cmd", cmd);
-        args.insert("window", window);
-        return args;
-    }
-
     // Waits until the control of the window shows text.
     static bool shows(Program& p, const QString& window, const QString& control, const QString& text) {
         return p.waitFor(in(window, "widgets"), [&](const QJsonObject& w) {
             const QJsonObject c = w.value("controls").toObject().value(control).toObject();
             return c.value("visible").toBool() && c.value("text").toString() == text;
-        }, kWaitMs);
-    }
-
-    // Waits until one of p's message boxes contains text.
-    static bool told(Program& p, const QString& text) {
-        return p.waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
-            for (const QJsonValue& shown : b.value("shown").toArray())
-                if (shown.toString().contains(text)) return true;
-            return false;
         }, kWaitMs);
     }
 

@@ -4,6 +4,7 @@
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXNoSchoolRoomFrame.h"
 #include "client/room/TKXPlainRoomFrame.h"
 #include "client/room/TKXRoomUserOrder.h"
 #include "client/room/TRmUsGmRdyMng.h"
@@ -351,6 +352,53 @@ TEST(RoomBets, ANewBettingPeriodDropsTheKeptRecordAndOnlyOwnBetsAreAnnounced) {
     TKXZKRmBetBsInfo closed;
     room.frame->do_RmBet_RcBsIf(&closed);
     EXPECT_TRUE(panel->isHidden());
+}
+
+// A room that says whether its game still takes bets.
+class BettingRoom final : public TKXNoSchoolRoomFrame {
+public:
+    BettingRoom(TKXGoFrameHost& host, bool takesBets) : TKXNoSchoolRoomFrame(host), takesBets_(takesBets) {
+        set_RoomNum(12);
+    }
+    bool can_CntinBet() const override { return takesBets_; }
+    void reset_GoImg(const TKXGoResourceMIX&) override {}
+    void reset_WebFont() override {}
+    qint32 get_RoomType() const override { return kRmGamePlay; }
+    void update_user(const TKXGoUserInfo&) override {}
+    qint32 get_ChessType() const override { return 0; }
+    void game_goStone(qint32, qint32, qint32) override {}
+    void game_goMark(qint32, qint32, QChar) override {}
+    void add_ChatMsg(const QString&) override {}
+    void exit_Room() override {}
+    void set_CanChat(bool) override {}
+    void set_StoneSoundAffect(bool) override {}
+    QString get_FrameTitleInfo() const override { return {}; }
+
+private:
+    bool takesBets_;
+};
+
+TEST(RoomBets, ARoomThatNoLongerTakesBetsKeepsItsBetButtonClosed) {
+    for (const bool takesBets : {true, false}) {
+        FakeHost host;
+        host.add(user("me"));
+        BettingRoom room(host, takesBets);
+        auto* panel = new QWidget(&room);
+        room.do_RmBet_IniCtrl(panel, nullptr);
+        TKXZKRmBetBsInfo state;
+        state.rbtbs_arct = 1;
+        state.rbtbs_status = 2;
+        room.do_RmBet_RcBsIf(&state);
+        ASSERT_NE(host.strip, nullptr);
+        EXPECT_EQ(host.strip->toBetEnabled, takesBets);
+        host.strip->toBetEnabled = true;
+        room.do_RmBet_BsIfChg(1, 2, QStringLiteral("x"), QStringLiteral("other"), 1, QStringLiteral("500"), 0);
+        EXPECT_EQ(host.strip->toBetEnabled, takesBets);
+        TKXZKRmBetClrInfo record;
+        record.rbtcrf_status = 2;
+        room.do_RmBet_RecClrIf(1, &record);
+        EXPECT_EQ(host.strip->toBetEnabled, takesBets);
+    }
 }
 
 TEST(RoomLifetime, ARoomClosedWhileItsBoxIsOpenIsFreedWhenTheBoxCloses) {

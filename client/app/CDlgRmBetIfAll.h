@@ -1,0 +1,123 @@
+#pragma once
+
+// The room bet dialog: the bet page (the two players, the current area,
+// its share bar, the side and the amount of a new bet), the details page
+// (each area's totals and bettors, the own bets per area) and the players
+// page (their recent results). The dialog keeps a copy of the room's
+// record; bets are placed through the host and the dialog closes.
+
+#include "CFmRmBetOvew.h"
+
+#include "client/dlgfrms/CXPanelSkinForm.h"
+#include "client/economy/TKXRmBetRules.h"
+
+#include <QList>
+
+#include <array>
+
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+class TKXGoUserInfo;
+class TKXImgGdiBitBtn;
+class TKXZKRmBetClrInfo;
+struct TKXUiContext;
+
+class TDlgRmBetHost {
+public:
+    virtual ~TDlgRmBetHost() = default;
+    virtual const TKXGoUserInfo* selfUser() const = 0;
+    virtual roombet::BetLimits betLimits() const = 0;
+    virtual roombet::AmountRules amountRules() const = 0;
+    // bet_btc_max as money text.
+    virtual QString betMaxText() const = 0;
+    // Sends a bet; false when nothing was sent.
+    virtual bool dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) = 0;
+};
+
+// The bet placing panel: own copper, the amount composed from the amount
+// buttons, what is already bet in the area.
+class TFmBetToBet final : public QWidget {
+    Q_OBJECT
+public:
+    TFmBetToBet(const TKXUiContext& ctx, QWidget* parent);
+
+    void setRules(roombet::AmountRules rules) { amount_ = TKXBetAmount(rules); }
+    void do_IniAllData(qint64 ownCopper, qint64 bebeted);
+    void doBet_SelUs(bool isfst) { self_betdrt = isfst ? 1 : 2; }
+    qint64 self_betct() const { return amount_.self_betct(); }
+
+    qint32 self_betdrt = 0;
+    qint32 bet_stsid = 0;
+    QLabel* Lbl_SfOwner = nullptr;
+    QLabel* Lbl_SfBetCt = nullptr;
+    QLabel* Lbl_SefBeB_Ct = nullptr;
+    std::array<TKXImgGdiBitBtn*, TKXBetAmount::kButtons> btn_list{};
+    TKXImgGdiBitBtn* SBtn_ToBet_ZERO = nullptr;
+
+private:
+    void press(TKXBetAmount::Button b);
+    void refresh();
+
+    TKXBetAmount amount_;
+};
+
+class TDlgRmBetIfAll final : public TXPanelSkinForm {
+    Q_OBJECT
+public:
+    TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWidget* parent = nullptr);
+    ~TDlgRmBetIfAll() override;
+
+    void iniData_BetIf(const TKXZKRmBetClrInfo& btclrif);
+    void do_ShowPg_BetBs() { selectPage(0); }
+    void do_ShowPg_BetClrIf() { selectPage(1); }
+    void do_ShowPg_GmUser() { selectPage(2); }
+
+    void SBtn_ToBetClick();
+    void setDirection(qint32 d);
+    void showArea(qint32 area);
+
+    qint32 bet_rmid = -1;
+    qint32 chs_type = 0;
+    qint32 now_area = 0;
+    qint32 dfpg_idx = 0;
+    bool is_GloblDlg = false;
+
+    std::array<TKXImgGdiBitBtn*, 3> SBtn_Top{};
+    QStackedWidget* NtBook_BetBase = nullptr;
+    QLabel* Lbl_Bet_UsFst = nullptr;
+    QLabel* Lbl_Bet_UsSct = nullptr;
+    TKXImgGdiBitBtn* SBtn_Bet_Fst = nullptr;
+    TKXImgGdiBitBtn* SBtn_Bet_Sct = nullptr;
+    QLabel* Lbl_Bet_Area = nullptr;
+    TFmBetRate* fm_betrate = nullptr;
+    QWidget* Pnl_Bet_ToSel = nullptr;
+    QLabel* Lbl_BetSel_Nt = nullptr;
+    QWidget* Pnl_Bet_None = nullptr;
+    QLabel* Lbl_BetNone_Nt = nullptr;
+    QWidget* Pnl_Bet_ToBet = nullptr;
+    TFmBetToBet* fm_tobet = nullptr;
+    std::array<TKXImgGdiBitBtn*, 5> SBtn_BtIf_Area{};
+    QLabel* Lbl_BtSts_Cap = nullptr;
+    QLabel* Lbl_AreaTotals = nullptr;
+    QTreeWidget* LstVw_AreaUs = nullptr;
+    QTreeWidget* LstVw_SelfBtIf = nullptr;
+    QLabel* Lbl_UsIf_Fst = nullptr;
+    QLabel* Lbl_UsIf_Sct = nullptr;
+    QLabel* Lbl_UsIf_FstScr = nullptr;
+    QLabel* Lbl_UsIf_SctScr = nullptr;
+    TKXImgGdiBitBtn* SBtn_ToBet = nullptr;
+    TKXImgGdiBitBtn* SBtn_Close = nullptr;
+
+private:
+    void selectPage(int page);
+    void prepareBetPage(qint32 chstp, qint32 area);
+    void showNone(const QString& text);
+    QString playerText(const QString& nick, const QString& level) const;
+    QString marksText(const QString& marks) const;
+
+    const TKXUiContext& ctx_;
+    TDlgRmBetHost& host_;
+    std::unique_ptr<TKXZKRmBetClrInfo> record_;
+    bool directionOpen_ = false;
+};

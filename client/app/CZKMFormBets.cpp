@@ -1,0 +1,137 @@
+#include "CZKMFormBets.h"
+
+#include "CZKMForm.h"
+#include "DialogAccess.h"
+#include "TFmZKArea.h"
+
+#include "client/hall/CFrameHall.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/room/TKXGoFrameInterface.h"
+
+namespace {
+
+constexpr qint32 kOpemarkBet = 1;
+
+}  // namespace
+
+TZKMFormBets::TZKMFormBets(TZKMForm& form) : form_(form) {}
+
+TZKMFormBets::~TZKMFormBets() = default;
+
+void TZKMFormBets::registerMessages() {
+    registerBetMessages(form_.trsRoot(), form_.connection(), *this);
+    requests_ = std::make_unique<TKXBetRequests>(form_.trsRoot());
+}
+
+TKXGoFrameInterface* TZKMFormBets::room(qint32 rmid) const {
+    int tab = -1;
+    return form_.get_RoomFrame(rmid, tab);
+}
+
+void TZKMFormBets::dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) {
+    if (requests_) requests_->dSnd_NwBet_BsClrIf(rmid, opemark);
+}
+
+TKXRmBetOverview* TZKMFormBets::crt_RmBetOvew(QWidget& panel) { return new TFmRmBetOvew(form_.uiContext(), &panel); }
+
+void TZKMFormBets::dRec_NwBet_BsIf(const TKXZKRmBetBsInfo& btbsif) {
+    if (TKXGoFrameInterface* frame = room(btbsif.rbtbs_rmid)) frame->do_RmBet_RcBsIf(&btbsif);
+}
+
+void TZKMFormBets::dRec_NwBet_BsIfChg(qint32 rmid, qint32 nowareaid, qint32 btstus, const QString& betusid,
+                                      const QString& betusnk, qint32 betdrt, const QString& betcount,
+                                      qint32 bettoolid) {
+    if (TKXGoFrameInterface* frame = room(rmid))
+        frame->do_RmBet_BsIfChg(nowareaid, btstus, betusid, betusnk, betdrt, betcount, bettoolid);
+}
+
+void TZKMFormBets::dRec_NwBet_ToBetErr(qint32 rmid, qint32 errcode) {
+    if (TKXGoFrameInterface* frame = room(rmid)) frame->do_RmBet_RecToBetErr(errcode);
+}
+
+void TZKMFormBets::dRec_NwBet_BsClrIf(qint32 usopmark, const TKXZKRmBetClrInfo& btclrif) {
+    crtDlg_RmBetIf(usopmark, btclrif);
+}
+
+void TZKMFormBets::crtDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& btclrif) {
+    TKXGoFrameInterface* frame = room(btclrif.rbtcrf_rmid);
+    if (!frame) return;
+    frame->do_RmBet_RecClrIf(opemark, &btclrif);
+    if (const TKXZKRmBetClrInfo* kept = frame->betRecord()) showDlg_RmBetIf(opemark, *kept);
+}
+
+void TZKMFormBets::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) {
+    if (!Dlg_BetClrIf) {
+        Dlg_BetClrIf = std::make_unique<TDlgRmBetIfAll>(form_.uiContext(), *this);
+        Dlg_BetClrIf->is_GloblDlg = true;
+    }
+    Dlg_BetClrIf->iniData_BetIf(record);
+    if (opemark == kOpemarkBet)
+        Dlg_BetClrIf->do_ShowPg_BetBs();
+    else
+        Dlg_BetClrIf->do_ShowPg_BetClrIf();
+    if (Dlg_BetClrIf->isVisible()) {
+        Dlg_BetClrIf->raise();
+        Dlg_BetClrIf->activateWindow();
+    } else {
+        form_.dialogs().showDlg_InCenter(*Dlg_BetClrIf);
+    }
+}
+
+void TZKMFormBets::closeDlg_RmBetIf(qint32 rmid) {
+    if (Dlg_BetClrIf && Dlg_BetClrIf->bet_rmid == rmid) Dlg_BetClrIf->close();
+}
+
+void TZKMFormBets::dts_ZKMny_RspRmidToBet(const TKXBetAnswer& a) {
+    if (a.errcode <= 0) form_.zkArea().zkmny_RefreshSelf(a.goldmy, a.silvermy, a.coppermy);
+    const QString text = roombet::betAnswerText(form_.langTexts(), a.rmid, a.whatmny, a.howmuch, a.errcode);
+    if (text.isEmpty()) return;
+    if (TKXGoFrameInterface* frame = room(a.rmid))
+        frame->Show_KXFMsgDlg_Ifc(text);
+    else
+        form_.Show_KXFMsgDlg(text);
+}
+
+void TZKMFormBets::dts_ZKMny_RecBetPftLos(const TKXBetSettled& s) {
+    form_.zkArea().zkmny_RefreshSelf(s.goldmy, s.silvermy, s.coppermy);
+    const QString text =
+        roombet::settlementText(form_.langTexts(), s.rmid, s.iswin, s.whatmny, s.howbet, s.howern, s.gmearn);
+    if (!text.isEmpty()) form_.Show_KXFMsgDlg(text);
+}
+
+const TKXGoUserInfo* TZKMFormBets::selfUser() const { return form_.USER_INFO.get(); }
+
+roombet::BetLimits TZKMFormBets::betLimits() const {
+    roombet::BetLimits limits;
+    if (const TKXZKContestDftRuleObj* rules = form_.CNTRULE_DIC.get()) {
+        limits.areaMaxCount = rules->bet_area_maxct;
+        limits.areaMax = rules->bet_btc_max;
+    }
+    return limits;
+}
+
+roombet::AmountRules TZKMFormBets::amountRules() const {
+    roombet::AmountRules rules;
+    if (const TKXZKContestDftRuleObj* r = form_.CNTRULE_DIC.get()) {
+        rules.unit = r->bet_btc_unit;
+        rules.minimum = r->bet_btc_min;
+        rules.areaMax = r->bet_btc_max;
+    }
+    return rules;
+}
+
+QString TZKMFormBets::betMaxText() const {
+    const TKXZKContestDftRuleObj* rules = form_.CNTRULE_DIC.get();
+    return rules && !rules->bet_btc_max_str.isEmpty() ? rules->bet_btc_max_str
+                                                       : TKXGoUtils::to_splitMoneyStr(betLimits().areaMax);
+}
+
+bool TZKMFormBets::dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) {
+    // Only for a room the hall lists or the user has open (a player's own
+    // room is not always in his hall's list).
+    const TFrameHall* hall = form_.hallFrame();
+    if (!requests_ || (!(hall && hall->get_RoomInfo_InAll(rmid)) && !room(rmid))) return false;
+    return requests_->dSnd_NwBet_ToBet(rmid, betdrt, becount, usstid);
+}

@@ -1,0 +1,170 @@
+// Two real Go programs play through the test peer while a third watches and
+// bets: the watcher's room shows the bet strip, the bet dialog composes and
+// places the bet, the white player bets on himself, and the result settles
+// both bets (the balances move in the watcher's program and at the peer); a
+// game ended by an agreed draw is void and gives the stakes back.
+
+#include "ProgramsFixture.h"
+#include "WindowCalls.h"
+
+#include "TestPeer.h"
+
+namespace programs {
+namespace {
+
+constexpr int kGo = 0;
+const QString kDialog = QStringLiteral("TDialogGameRequest");
+const QString kBetDialog = QStringLiteral("TDlgRmBetIfAll");
+
+QJsonObject rule9() {
+    return {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}};
+}
+
+class BetProgramsTest : public ProgramsTest {
+protected:
+    static QJsonObject control(const QJsonObject& widgets, const QString& name) {
+        return widgets.value("controls").toObject().value(name).toObject();
+    }
+
+    // Waits until the bet dialog's control shows text.
+    static bool dialogShows(Program& p, const QString& name, const QString& text) {
+        return p.waitFor(in(kBetDialog, "widgets"), [&](const QJsonObject& w) {
+            const QJsonObject c = control(w, name);
+            return c.value("visible").toBool() && c.value("text").toString() == text;
+        }, kWaitMs);
+    }
+
+    static bool clickIn(Program& p, const QString& name) {
+        return p.call(in(kBetDialog, "click", {{"name", name}})).value("ok").toBool();
+    }
+
+    // The room's bet strip takes bets; the bet button opens the dialog.
+    static bool openBetDialog(Program& p, qint32 room) {
+        const bool open = p.waitFor({{"cmd", "widgets"}, {"room", room}}, [](const QJsonObject& w) {
+            const QJsonObject b = control(w, "SBtn_ToBet");
+            return b.value("visible").toBool() && b.value("enabled").toBool();
+        }, kWaitMs);
+        return open && p.click(room, "SBtn_ToBet") &&
+               p.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
+                         kWaitMs);
+    }
+
+    static bool ownCopper(Program& p, qint64 copper) {
+        return p.waitFor({{"cmd", "userContests"}}, [&](const QJsonObject& s) {
+            return s.value("copper").toString() == QString::number(copper);
+        }, kWaitMs);
+    }
+
+    bool peerCopper(const QString& user, qint64 copper) {
+        return QTest::qWaitFor([&] { return peer.relay()->contestScheduler().copperOf(user) == copper; }, kWaitMs);
+    }
+
+    // demo (black) and u1002 (white) paired, u1003 watching; the watcher
+    // has 50,000 copper and white 30,000.
+    struct Table {
+        Program* black = nullptr;
+        Program* white = nullptr;
+        Program* watcher = nullptr;
+        qint32 room = 0;
+    };
+    Table seat() {
+        peer.relay()->contestScheduler().setCopper("u1003", 50000);
+        peer.relay()->contestScheduler().setCopper("u1002", 30000);
+        Table t{open("demo", kGo), open("u1002", kGo), open("u1003", kGo)};
+        if (!t.black || !t.white || !t.watcher) return {};
+        t.room = pair(*t.black, *t.white, kDialog, rule9());
+        if (t.room <= 0) return {};
+        t.watcher->call("enter", {{"room", t.room}});
+        if (!t.watcher->roomHas(t.room, [](const QJsonObject& r) { return r.value("type").toInt() == 3; })) return {};
+        return t;
+    }
+
+    // The watcher bets 20,000 on black through the dialog.
+    void watcherBetsOnBlack(const Table& t) {
+        Program& w = *t.watcher;
+        ASSERT_TRUE(openBetDialog(w, t.room));
+        EXPECT_TRUE(w.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+            return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith("Demo") &&
+                   control(d, "Lbl_Bet_UsSct").value("text").toString().startsWith("Ruoshui");
+        }, kWaitMs));
+        // A watcher chooses the side first.
+        EXPECT_TRUE(dialogShows(w, "Lbl_BetSel_Nt", QStringLiteral("请选择押注：黑方胜 还是 白方胜？")));
+        ASSERT_TRUE(clickIn(w, "SBtn_Bet_Fst"));
+        EXPECT_TRUE(dialogShows(w, "Lbl_SfOwner", "50,000"));
+        ASSERT_TRUE(dialogShows(w, "Lbl_SfBetCt", "0"));
+        ASSERT_TRUE(clickIn(w, "SBtn_ToBet_W"));
+        ASSERT_TRUE(dialogShows(w, "Lbl_SfBetCt", "10,000"));
+        ASSERT_TRUE(clickIn(w, "SBtn_ToBet_W"));
+        ASSERT_TRUE(dialogShows(w, "Lbl_SfBetCt", "20,000"));
+        EXPECT_TRUE(dialogShows(w, "Lbl_SfOwner", "30,000"));
+        w.call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDialog.png")}}));
+        ASSERT_TRUE(clickIn(w, "SBtn_ToBet"));
+        EXPECT_TRUE(peerCopper("u1003", 30000));
+        EXPECT_TRUE(ownCopper(w, 30000));
+        EXPECT_TRUE(told(w, QStringLiteral("您已在 %1 号房间押注").arg(t.room)));
+    }
+};
+
+TEST_F(BetProgramsTest, AWatchersBetIsSettledByTheResult) {
+    const Table t = seat();
+    ASSERT_TRUE(t.room > 0);
+    watcherBetsOnBlack(t);
+
+    // White may bet only on himself: the side is set without a choice.
+    ASSERT_TRUE(openBetDialog(*t.white, t.room));
+    EXPECT_TRUE(dialogShows(*t.white, "Lbl_SfOwner", "30,000"));
+    EXPECT_FALSE(control(t.white->call(in(kBetDialog, "widgets")), "Lbl_BetSel_Nt").value("visible").toBool());
+    ASSERT_TRUE(clickIn(*t.white, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(*t.white, "Lbl_SfBetCt", "10,000"));
+    ASSERT_TRUE(clickIn(*t.white, "SBtn_ToBet"));
+    EXPECT_TRUE(peerCopper("u1002", 20000));
+
+    // The strip of every program shows the shares: 2 to 1 for black.
+    for (Program* p : {t.black, t.white, t.watcher})
+        EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", t.room}}, [](const QJsonObject& w) {
+            return control(w, "Lbl_Rate_Fst").value("text").toString() == "1.5" &&
+                   control(w, "Lbl_Rate_Sct").value("text").toString() == "3.0" &&
+                   control(w, "Img_Fst").value("text").toString() == QStringLiteral("黑") &&
+                   control(w, "Img_Sct").value("text").toString() == QStringLiteral("白");
+        }, kWaitMs)) << p->user().toStdString();
+    t.watcher->call("grab", {{"room", t.room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetRoom.png")}});
+
+    // The details from the watcher's kept record, which both bets updated.
+    ASSERT_TRUE(t.watcher->click(t.room, "SBtn_BetInfo"));
+    EXPECT_TRUE(t.watcher->waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        const QString totals = control(d, "Lbl_AreaTotals").value("text").toString();
+        return control(d, "Lbl_AreaTotals").value("visible").toBool() && totals.contains("20,000") &&
+               totals.contains("10,000");
+    }, kWaitMs));
+    t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails.png")}}));
+    ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Top_3"));
+    t.watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers.png")}}));
+    ASSERT_TRUE(clickIn(*t.watcher, "SBtn_Close"));
+
+    // White resigns: the watcher takes his stake and white's.
+    ASSERT_TRUE(t.white->click(t.room, "Btn_ToLoss"));
+    EXPECT_TRUE(peerCopper("u1003", 60000));
+    EXPECT_TRUE(peerCopper("u1002", 20000));
+    EXPECT_TRUE(told(*t.watcher, QStringLiteral("押注铜币 20,000，获得铜币 30,000，净赚 10,000")));
+    EXPECT_TRUE(ownCopper(*t.watcher, 60000));
+    EXPECT_TRUE(told(*t.white, QStringLiteral("押注未获胜")));
+    // Betting is over: the strip takes no more bets.
+    EXPECT_TRUE(t.watcher->waitFor({{"cmd", "widgets"}, {"room", t.room}}, [](const QJsonObject& w) {
+        return control(w, "SBtn_ToBet").value("visible").toBool() && !control(w, "SBtn_ToBet").value("enabled").toBool();
+    }, kWaitMs));
+}
+
+TEST_F(BetProgramsTest, AnAgreedDrawIsVoidAndGivesTheStakeBack) {
+    const Table t = seat();
+    ASSERT_TRUE(t.room > 0);
+    watcherBetsOnBlack(t);
+
+    // Black offers a draw and white agrees (boxes answer yes).
+    ASSERT_TRUE(t.black->click(t.room, "Btn_StandOff"));
+    EXPECT_TRUE(peerCopper("u1003", 50000));
+    EXPECT_TRUE(told(*t.watcher, QStringLiteral("押注无效，已退还您押注的铜币 20,000")));
+    EXPECT_TRUE(ownCopper(*t.watcher, 50000));
+}
+
+}  // namespace
+}  // namespace programs
