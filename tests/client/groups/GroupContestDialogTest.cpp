@@ -56,15 +56,6 @@ public:
     TKXZKContestDftRuleObj rules;
 };
 
-KXUsGrp_GUnit branch(qint32 id, const QString& name, qint32 level, qint32 game) {
-    KXUsGrp_GUnit u;
-    u.gunit_id = id;
-    u.gunit_name = name;
-    u.gunit_level = level;
-    u.gunit_chstype = game;
-    return u;
-}
-
 KXUsGrp_GUser member(const QString& id, qint32 unit, qint32 role, qint32 score, bool accepts = true) {
     KXUsGrp_GUser u;
     u.guser_id = id;
