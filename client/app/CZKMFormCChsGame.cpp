@@ -255,6 +255,14 @@ cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpn
     return study_.get();
 }
 
+void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) {
+    QTabWidget* tabs = form_.PageControl_Main;
+    const auto* frame = dynamic_cast<const QWidget*>(&room);
+    for (int i = TZKMForm::kFixedPageCount; frame && i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(frame)) tabs->setCurrentIndex(i);
+    form_.update_FormCaption();
+}
+
 void TZKMFormCChsGame::notBuilt(const char* captionKey) {
     form_.showNotBuiltNotice(form_.langTexts().text(QLatin1String(captionKey)));
 }

@@ -38,6 +38,13 @@ public:
     void activate_LastRoomTab() override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;
+    // The Chinese chess contest room is not built yet: its entry is told so.
+    cchess::TFmCCZKCntGmRmTarget* openContestRoom(qint32, const QString&, bool, bool) override {
+        notBuilt("ZKGM_CAP");
+        return nullptr;
+    }
+    void showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) override;
+    bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
     void dts_SndExtRmMsg(qint32 roomid) override;
     void update_FormCaption() override;
     bool is_MainWindowVisible() const override;

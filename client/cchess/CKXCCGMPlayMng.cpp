@@ -296,38 +296,12 @@ void TKXCCGMPlayMng::click_Square(QPoint model) {
     } else if (Mng_Mode != kModPlay || !Game_Turn || Is_InDiscont) {
         return;
     }
-    const CXCCStone& piece = the_board().stoneAt(model);
-    // In a game only the own pieces are picked; in a variation the side of the selection.
-    const qint32 ownColour =
-        Mng_Mode == kModPlay ? self_color : (is_CCBoardPos(sel_pos) ? the_board().stoneAt(sel_pos).c_col : 0);
-    if (!is_CCBoardPos(sel_pos)) {
-        if (!piece.hasPiece() || (Mng_Mode == kModPlay && piece.c_col != self_color)) return;
-        sel_pos = model;
-        repaint_Mark();
-        PlaySoundOfSel();
-        return;
-    }
-    if (model == sel_pos) return;
-    if (piece.hasPiece() && piece.c_col == ownColour) {
-        sel_pos = model;
-        to_Paint_MouseMove(-1, -1);
-        repaint_Mark();
-        PlaySoundOfSel();
-        return;
-    }
-    tryMove(model);
+    // In a game only the own pieces are picked; in a variation either side.
+    if (pickOrTarget(model, Mng_Mode == kModPlay ? self_color : 0)) tryMove(model);
 }
 
 void TKXCCGMPlayMng::ShowCtrl_MNGMouseDown(QMouseEvent& event) {
-    const QPoint pos = event.position().toPoint();
-    const QPoint screen = transClickPosToLogicPos(pos.x(), pos.y());
-    if (screen.x() < 0 || screen.y() < 0) return;
-    const QPoint model = screenToModel(screen);
-    if (event.button() == Qt::RightButton) {
-        show_CodHint(pos.x(), pos.y(), model);
-        return;
-    }
-    click_Square(model);
+    if (const auto model = clickedSquare(event)) click_Square(*model);
 }
 
 bool TKXCCGMPlayMng::hoverActs() const {

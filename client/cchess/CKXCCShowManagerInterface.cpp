@@ -131,6 +131,39 @@ qint32 TKXCCShowManagerInterface::go_Stone(QPoint from, QPoint to) {
     return result;
 }
 
+std::optional<QPoint> TKXCCShowManagerInterface::clickedSquare(QMouseEvent& event) {
+    const QPoint pos = event.position().toPoint();
+    const QPoint screen = transClickPosToLogicPos(pos.x(), pos.y());
+    if (screen.x() < 0 || screen.y() < 0) return std::nullopt;
+    const QPoint model = screenToModel(screen);
+    if (event.button() == Qt::RightButton) {
+        show_CodHint(pos.x(), pos.y(), model);
+        return std::nullopt;
+    }
+    return model;
+}
+
+bool TKXCCShowManagerInterface::pickOrTarget(QPoint model, qint32 colour) {
+    const CXCCStone& piece = board_->stoneAt(model);
+    if (!is_CCBoardPos(sel_pos)) {
+        if (!piece.hasPiece() || (colour != 0 && piece.c_col != colour)) return false;
+        sel_pos = model;
+        repaint_Mark();
+        PlaySoundOfSel();
+        return false;
+    }
+    if (model == sel_pos) return false;
+    const qint32 own = colour != 0 ? colour : board_->stoneAt(sel_pos).c_col;
+    if (piece.hasPiece() && piece.c_col == own) {
+        sel_pos = model;
+        to_Paint_MouseMove(-1, -1);
+        repaint_Mark();
+        PlaySoundOfSel();
+        return false;
+    }
+    return true;
+}
+
 qint32 TKXCCShowManagerInterface::go_LogicStone(QPoint from, QPoint to) {
     const qint32 result = board_->go_Stone(from, to);
     if (result == KXCC_MV_ILLEGAL)

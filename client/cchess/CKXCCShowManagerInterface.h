@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QMouseEvent;
@@ -106,6 +107,14 @@ protected:
     virtual void ShowCtrl_MNGMouseMove(QMouseEvent& event);
     virtual void ShowCtrl_MNGMouseRelease(QMouseEvent& event);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The model square of a left click; a right click shows the coordinate
+    // hint instead. Nothing off the board.
+    std::optional<QPoint> clickedSquare(QMouseEvent& event);
+    // A click on a board in a game: with no selection a piece of colour (of
+    // any colour for 0) is selected; another piece of that colour (of the
+    // selection's for 0) takes the selection. True when the click is the
+    // target of a move from sel_pos.
+    bool pickOrTarget(QPoint model, qint32 colour);
     TKXGoResourceMIX& resource_Mix() const { return resmix_; }
     const platform::LanguageTexts& texts() const { return texts_; }
     void set_LastMove(const CXCCMovPs* move);

@@ -38,6 +38,19 @@ void registerRows(TKXGONETTransActionRoot& root, TKXCChsTrsBean& handler, std::s
     }
 }
 
+bool sendMoveWithUser(const SendContext& ctx, const QStringList& p, qint32 op) {
+    constexpr qsizetype kTexts = 6;
+    if (p.size() < kTexts) return false;
+    net::SequenceBuilder body;
+    for (qsizetype i = 0; i < kTexts; ++i) {
+        const auto v = intField(p.at(i));
+        if (!v) return false;
+        body.integer(*v);
+        if (i == 0) body.string(ctx.handler.localUserId());
+    }
+    return net::sendBody(ctx.sender, NetSocket::Normal, op, body.build());
+}
+
 std::optional<qint32> intField(const QString& text) {
     bool ok = false;
     const qint32 v = text.toInt(&ok, 10);

@@ -60,6 +60,10 @@ bool sendRoomAnswer(const SendContext& ctx, const QStringList& p) {
     return net::sendFields(ctx.sender, NetSocket::Normal, Op, {p.at(0), agreed}, {FieldKind::Integer, FieldKind::Boolean});
 }
 
+// A move from the first six decimal texts [room, remaining time, source x,
+// y, target x, y], with the own user id put in after the room.
+bool sendMoveWithUser(const SendContext& ctx, const QStringList& p, qint32 op);
+
 // A decimal field; nothing for another text.
 std::optional<qint32> intField(const QString& text);
 // The conditions block of seven fields: room, base, step, countdown, game
@@ -138,5 +142,6 @@ qint32 recvRoomUserFlag(TKXCChsTrsBean& h, const TKXGONETSERMessage& m) {
 std::span<const ClassRow> playRows();
 std::span<const ClassRow> reviewRows();
 std::span<const ClassRow> listRows();
+std::span<const ClassRow> contestRows();
 
 }  // namespace cchsmsg

@@ -22,17 +22,7 @@ bool sendConditions(const SendContext& ctx, const QStringList& p) {
 }
 
 // [I room, S own user id, I remaining time, I source x, y, I target x, y].
-bool sendMove(const SendContext& ctx, const QStringList& p) {
-    if (p.size() < 6) return false;
-    net::SequenceBuilder body;
-    for (qsizetype i = 0; i < 6; ++i) {
-        const auto v = intField(p.at(i));
-        if (!v) return false;
-        body.integer(*v);
-        if (i == 0) body.string(ctx.handler.localUserId());
-    }
-    return net::sendBody(ctx.sender, NetSocket::Normal, 20101, body.build());
-}
+bool sendMove(const SendContext& ctx, const QStringList& p) { return sendMoveWithUser(ctx, p, 20101); }
 
 qint32 recvApply(H& h, const M& m) {
     if (const auto userid = serString(m.MSG_Body.get())) h.dotrs_CChsRecGMApply(*userid);

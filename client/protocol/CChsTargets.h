@@ -4,6 +4,7 @@
 // frames (the play room above all) and the main window with its hall,
 // dialogs and flags. The real windows implement these; tests record calls.
 
+#include "ContestGameEntry.h"
 #include "ReviewTargets.h"
 
 #include "client/cchess/CKXCCLogicDef.h"
@@ -33,6 +34,7 @@ inline constexpr qint32 kRmTpContest = 20;
 inline constexpr qint32 kChessTypeCChs = 1;
 
 class TFrameCCHSPlayRoomTarget;
+class TFmCCZKCntGmRmTarget;
 
 // Any room frame on a tab, as the Chinese chess handler uses it. The
 // operations of the rooms of other kinds do nothing unless a room has them.
@@ -44,6 +46,8 @@ public:
     virtual qint32 get_ChessType() const = 0;
     // The play room behind this frame; null for every other room.
     virtual TFrameCCHSPlayRoomTarget* asPlayRoom() { return nullptr; }
+    // The contest game room behind this frame; null for every other room.
+    virtual TFmCCZKCntGmRmTarget* asContestRoom() { return nullptr; }
 
     // Chat lines: an HTML line (play and broadcast rooms), a line by user
     // (school rooms), a line for the contest room.
@@ -143,6 +147,27 @@ public:
     virtual void fp_RecAddMark(QPoint pt, const QString& admk) = 0;
 };
 
+// The state of a contest game received on entering its room (22000).
+struct TKXCCCntGmRoomEntry : TKXCntGmEntryHead {
+    QList<CXCCMovPs> strec;
+    QStringList uslist;
+};
+
+// The contest game room (room type 20), in a tab or a full-screen window.
+class TFmCCZKCntGmRmTarget : public TKXCChsFrameTarget {
+public:
+    TFmCCZKCntGmRmTarget* asContestRoom() override { return this; }
+
+    virtual void dts_RecIniGmPlayRm(const TKXCCCntGmRoomEntry& entry) = 0;
+    virtual void dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
+                                qint32 lefttime) = 0;
+    virtual void dts_RecStdOff(const QString& usid) = 0;
+    virtual void dts_RecRspStdOff(const QString& usid, bool isagree) = 0;
+    virtual void dts_GameOver(qint32 winner, const QString& winscr) = 0;
+    virtual void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                                 qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus) = 0;
+};
+
 // The conditions dialog's answer: 1 agreed as shown, 2 refused, 4 changed
 // conditions (in rule).
 struct TKXCChsConsultAnswer {
@@ -178,6 +203,15 @@ public:
     virtual void activate_LastRoomTab() = 0;
     virtual bool can_OpenNewRoom() = 0;
     virtual bool can_CrtPlayRoom() = 0;
+    // The contest room of a number: the open one, else a new one in a tab
+    // or, for fullscreen, in a full-screen window (shown at once when
+    // showNow); null when none can be made.
+    virtual TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
+                                                  bool showNow) = 0;
+    // Shows a contest room just set up: its window, or its tab.
+    virtual void showContestRoom(TFmCCZKCntGmRmTarget& room) = 0;
+    // Whether a contest game opens full screen for its players.
+    virtual bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const = 0;
     // Leaves a room at once (message 1400).
     virtual void dts_SndExtRmMsg(qint32 roomid) = 0;
     virtual void update_FormCaption() = 0;

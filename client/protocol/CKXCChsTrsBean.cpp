@@ -30,6 +30,16 @@ constexpr qint32 kTrsReqReGmCT = 20036;
 constexpr qint32 kTrsRuleEqGm = 20037;
 constexpr qint32 kTrsSetRival = 20042;
 constexpr qint32 kTrsDisconTmFlow = 2150;
+constexpr qint32 kTrsCntMove = 20200;
+constexpr qint32 kTrsCntDraw = 20201;
+constexpr qint32 kTrsCntDrawAnswer = 20202;
+constexpr qint32 kTrsCntTimeOut = 20203;
+constexpr qint32 kTrsCntSurrender = 20204;
+constexpr qint32 kTrsCntRuleLoss = 20205;
+constexpr qint32 kTrsCntBoardWin = 20206;
+constexpr qint32 kTrsCntRuleDraw = 20207;
+// The state of a contest game while it is played.
+constexpr qint32 kCntGameRunning = 3;
 
 // Answers to applications and conditions, results of the dialogs.
 constexpr qint32 kAnsAccepted = 0;
@@ -849,12 +859,73 @@ void TKXCChsTrsBean::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, cons
     if (lists_) lists_->dts_CCRspBocQPInfo(rmid, qpinfo, dgms);
 }
 
+// ---- contest games ----
+
+void TKXCChsTrsBean::dts_CCZKCntGm_AppStepGo(qint32 roomid, qint32 lftime, qint32 srcx, qint32 srcy, qint32 dstx,
+                                             qint32 dsty) {
+    send(kTrsCntMove, {num(roomid), num(lftime), num(srcx), num(srcy), num(dstx), num(dsty)});
+}
+void TKXCChsTrsBean::dts_CCZKGm_AppStdOff(qint32 rmid) { send(kTrsCntDraw, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CCZKGm_AppRspStdOff(qint32 rmid, bool isagree) {
+    send(kTrsCntDrawAnswer, {num(rmid), flag(isagree)});
+}
+void TKXCChsTrsBean::dts_CCZKGm_AppTmFlow(qint32 rmid) { send(kTrsCntTimeOut, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CCZKGm_AppSurnd(qint32 rmid) { send(kTrsCntSurrender, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CCZKGm_AppOvRule(qint32 rmid) { send(kTrsCntRuleLoss, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CCZKGm_AppWinOther(qint32 rmid) { send(kTrsCntBoardWin, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CCZKGm_AppRuleEqGm(qint32 rmid) { send(kTrsCntRuleDraw, {num(rmid)}); }
+
+TFmCCZKCntGmRmTarget* TKXCChsTrsBean::get_CCZKCntGmRm(qint32 roomid) const {
+    TKXCChsFrameTarget* frame = chsFrame(roomid);
+    return frame && frame->get_RoomType() == kRmTpContest ? frame->asContestRoom() : nullptr;
+}
+
+void TKXCChsTrsBean::dts_GoZKGm_CmStRm(const TKXCCCntGmRoomEntry& entry) {
+    if (!host_) return;
+    const QString self = localUserId();
+    const bool player = entry.us1id == self || entry.us2id == self;
+    const bool fullscreen =
+        player && entry.gmstus == kCntGameRunning && host_->contestWantsFullScreen(entry.cntid, entry.gmid);
+    TFmCCZKCntGmRmTarget* room = host_->openContestRoom(entry.rmid, entry.gmid, fullscreen, false);
+    if (!room) return;
+    room->dts_RecIniGmPlayRm(entry);
+    host_->showContestRoom(*room);
+}
+
+void TKXCChsTrsBean::dts_CCZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, QPoint srcpt,
+                                             QPoint dstpt) {
+    if (TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(roomid))
+        room->dts_RecGoStone(usid, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y(), lefttime);
+}
+
+void TKXCChsTrsBean::dts_CCZKGm_RecStdOff(qint32 rmid, const QString& usid) {
+    if (TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(rmid)) room->dts_RecStdOff(usid);
+}
+
+void TKXCChsTrsBean::dts_CCZKGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree) {
+    if (TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(rmid)) room->dts_RecRspStdOff(usid, isagree);
+}
+
+void TKXCChsTrsBean::dts_CCZKGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr) {
+    if (TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(rmid)) room->dts_GameOver(winner, winscr);
+}
+
+void TKXCChsTrsBean::dts_CCZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
+                                               qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct,
+                                               qint32 actvus) {
+    TFmCCZKCntGmRmTarget* room = get_CCZKCntGmRm(rmid);
+    if (!room) return;
+    room->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
+    host_->showContestRoom(*room);
+}
+
 // ---- registration ----
 
 void registerCChsHallMessages(TKXGONETTransActionRoot& root, TKXCChsTrsBean& handler) {
     cchsmsg::registerRows(root, handler, cchsmsg::playRows());
     cchsmsg::registerRows(root, handler, cchsmsg::reviewRows());
     cchsmsg::registerRows(root, handler, cchsmsg::listRows());
+    cchsmsg::registerRows(root, handler, cchsmsg::contestRows());
 }
 
 TKXCChsTrsBean::RandomBit TKXCChsTrsBean::defaultRandomBit() { return timeParity; }

@@ -78,6 +78,18 @@ public:
     void dotrs_CChsAppSetGmRmRival(qint32 roomid, const QString& usid);
     void dotrs_CChsAppUsDisconTmFlow(qint32 roomid);
 
+    // Contest game senders: the own move with the own remaining time, a
+    // draw offer and its answer, and the game's end by the own clock,
+    // resignation, a rule verdict (loss or draw) or the board.
+    void dts_CCZKCntGm_AppStepGo(qint32 roomid, qint32 lftime, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CCZKGm_AppStdOff(qint32 rmid);
+    void dts_CCZKGm_AppRspStdOff(qint32 rmid, bool isagree);
+    void dts_CCZKGm_AppTmFlow(qint32 rmid);
+    void dts_CCZKGm_AppSurnd(qint32 rmid);
+    void dts_CCZKGm_AppOvRule(qint32 rmid);
+    void dts_CCZKGm_AppWinOther(qint32 rmid);
+    void dts_CCZKGm_AppRuleEqGm(qint32 rmid);
+
     // Review senders.
     void dts_CChsAppStartFP_FP(qint32 rmid);
     void dts_CChsAppBKOne_FP(qint32 rmid, qint32 stdx);
@@ -170,6 +182,18 @@ public:
                                      qint32 bklftm);
     void dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick);
     void dotrs_CChsRecGmInvalidByDiscont(qint32 roomid);
+
+    // Contest games: the state on entering (the room is opened when
+    // missing) and what happens in it.
+    void dts_GoZKGm_CmStRm(const cchess::TKXCCCntGmRoomEntry& entry);
+    void dts_CCZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, QPoint srcpt, QPoint dstpt);
+    void dts_CCZKGm_RecStdOff(qint32 rmid, const QString& usid);
+    void dts_CCZKGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree);
+    void dts_CCZKGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr);
+    void dts_CCZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
+                                   qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+    // The contest room of a number wherever it is shown; null for none.
+    cchess::TFmCCZKCntGmRmTarget* get_CCZKCntGmRm(qint32 roomid) const;
 
     // Rematches.
     void dotrs_CChsRecQyReGm(qint32 rmid, qint32 gmtp);

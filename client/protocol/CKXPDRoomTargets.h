@@ -4,6 +4,7 @@
 // main window. The rooms and the main window implement these; the handler
 // and the board managers call them.
 
+#include "ContestGameEntry.h"
 #include "GnrlTargets.h"
 
 #include "client/draughts/CKXPDGmRuleIf.h"
@@ -58,19 +59,7 @@ public:
 };
 
 // The fields of a contest game room entry (42000), in message order.
-struct TKXPDCntGmRoomEntry {
-    qint32 rmid = 0;
-    QString cntid, gmid;
-    QString us1id, us1nick;
-    qint32 us1lev = 0, us1score = 0;
-    QString us2id, us2nick;
-    qint32 us2lev = 0, us2score = 0;
-    bool us1isfst = false, us1isdsnet = false, us2isdsnet = false;
-    qint32 us1lftm = 0, us2lftm = 0, us1dsct = 0, us2dsct = 0, us1apstct = 0, us2apstct = 0;
-    qint32 actvus = 0, gmstus = 0, gmwiner = 0;
-    QString winscr;
-    bool isaddgm = false;
-    qint32 stmall = 0, stmstp = 0, stmsnd = 0, stmcut = 0;
+struct TKXPDCntGmRoomEntry : TKXCntGmEntryHead {
     QStringList strec, uslist;
 };
 

@@ -16,7 +16,7 @@
 #include "PeerMail.h"
 #include "PeerRelayGo.h"
 #include "PeerRelayDraughts.h"
-#include "PeerRelayDraughtsContest.h"
+#include "PeerRelayBoardContest.h"
 #include "PeerRelayGomoku.h"
 #include "PeerRelayBroadcast.h"
 #include "PeerRelayContest.h"
@@ -166,7 +166,8 @@ private:
     PeerRelayContest contest_;
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
-    PeerRelayDraughtsContest draughtsContest_;
+    PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
+    PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};

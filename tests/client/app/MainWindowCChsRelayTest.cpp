@@ -354,7 +354,7 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
-TEST_F(MainWindowCChsRelayTest, LessonAndRecordListAnswersTellTheirWindowIsNotOpenYet) {
+TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellTheirWindowIsNotOpenYet) {
     TZKMForm form(env());
     form.show();
     ASSERT_TRUE(loggedIn(form));
@@ -373,6 +373,16 @@ TEST_F(MainWindowCChsRelayTest, LessonAndRecordListAnswersTellTheirWindowIsNotOp
         {21407, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
         {21409, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
         {21411, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        // Entering a contest game.
+        {22000, "ZKGM_CAP", [] {
+             SequenceBuilder b;
+             b.integer(301).string("c1").string("c1-7").string("u1").string("U1").integer(5).integer(0);
+             b.string("u2").string("U2").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
+             for (int i = 0; i < 6; ++i) b.integer(0);
+             b.integer(1).integer(3).integer(-1).string("").boolean(false).integer(600).integer(5).integer(0).integer(0);
+             b.sequence(SequenceBuilder()).sequence(SequenceBuilder());
+             return b;
+         }},
     };
     for (const Answer& a : answers) {
         const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),

@@ -121,6 +121,65 @@ private:
     qint32 chess_;
 };
 
+// A contest room: records the calls of the handler.
+class RecContestRoom final : public TFmCCZKCntGmRmTarget {
+public:
+    RecContestRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
+    qint32 get_RoomNum() const override { return num_; }
+    qint32 get_RoomType() const override { return kRmTpContest; }
+    qint32 get_ChessType() const override { return kChessTypeCChs; }
+    void dts_RecIniGmPlayRm(const TKXCCCntGmRoomEntry& e) override {
+        note(QStringLiteral("dts_RecIniGmPlayRm %1 %2 %3 %4/%5 %6/%7 lev%8/%9 score%10/%11 fst%12 dis%13%14 "
+                            "time%15/%16 dsct%17/%18 draws%19/%20 act%21 st%22 win%23 %24 add%25 "
+                            "clock%26/%27/%28/%29 moves[%30] users[%31]")
+                 .arg(e.rmid)
+                 .arg(e.cntid, e.gmid, e.us1id, e.us1nick, e.us2id, e.us2nick)
+                 .arg(e.us1lev)
+                 .arg(e.us2lev)
+                 .arg(e.us1score)
+                 .arg(e.us2score)
+                 .arg(yes(e.us1isfst), yes(e.us1isdsnet), yes(e.us2isdsnet))
+                 .arg(e.us1lftm)
+                 .arg(e.us2lftm)
+                 .arg(e.us1dsct)
+                 .arg(e.us2dsct)
+                 .arg(e.us1apstct)
+                 .arg(e.us2apstct)
+                 .arg(e.actvus)
+                 .arg(e.gmstus)
+                 .arg(e.gmwiner)
+                 .arg(e.winscr, yes(e.isaddgm))
+                 .arg(e.stmall)
+                 .arg(e.stmstp)
+                 .arg(e.stmsnd)
+                 .arg(e.stmcut)
+                 .arg(moves(e.strec), e.uslist.join(',')));
+    }
+    void dts_RecGoStone(const QString& usid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 lefttime) override {
+        note(QStringLiteral("dts_RecGoStone %1 (%2,%3)(%4,%5) %6").arg(usid).arg(sx).arg(sy).arg(dx).arg(dy).arg(lefttime));
+    }
+    void dts_RecStdOff(const QString& usid) override { note("dts_RecStdOff " + usid); }
+    void dts_RecRspStdOff(const QString& usid, bool isagree) override {
+        note("dts_RecRspStdOff " + usid + " " + yes(isagree));
+    }
+    void dts_GameOver(qint32 winner, const QString& winscr) override { note("dts_GameOver " + n(winner) + " " + winscr); }
+    void dts_GmUsComBack(const QString& usid, bool d1, bool d2, qint32 t1, qint32 t2, qint32 c1, qint32 c2,
+                         qint32 actvus) override {
+        note(QStringLiteral("dts_GmUsComBack %1 %2%3 %4/%5 %6/%7 %8")
+                 .arg(usid, yes(d1), yes(d2))
+                 .arg(t1)
+                 .arg(t2)
+                 .arg(c1)
+                 .arg(c2)
+                 .arg(actvus));
+    }
+
+private:
+    void note(const QString& call) { log_ << QStringLiteral("room%1.").arg(num_) + call; }
+    QStringList& log_;
+    qint32 num_;
+};
+
 class RecPlayRoom final : public TFrameCCHSPlayRoomTarget {
 public:
     RecPlayRoom(QStringList& log, qint32 num, qint32 type = kRmTpPlay, qint32 chess = kChessTypeCChs)
@@ -293,6 +352,16 @@ public:
     void activate_LastRoomTab() override { note("activate_LastRoomTab"); }
     bool can_OpenNewRoom() override { return canOpen; }
     bool can_CrtPlayRoom() override { return canCrtPlay; }
+    TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen, bool showNow) override {
+        note("openContestRoom " + n(roomid) + " " + gmid + " " + yes(fullscreen) + yes(showNow));
+        if (TKXCChsFrameTarget* f = get_RoomFrame(roomid)) return f->asContestRoom();
+        return canCreate ? &addContestRoom(roomid) : nullptr;
+    }
+    void showContestRoom(TFmCCZKCntGmRmTarget& room) override { note("showContestRoom " + n(room.get_RoomNum())); }
+    bool contestWantsFullScreen(const QString& cntid, const QString& gmid) const override {
+        log_ << "host.contestWantsFullScreen " + cntid + " " + gmid;
+        return contestFullScreen;
+    }
     void dts_SndExtRmMsg(qint32 roomid) override { note("dts_SndExtRmMsg " + n(roomid)); }
     void update_FormCaption() override { note("update_FormCaption"); }
     bool is_MainWindowVisible() const override { return visible; }
@@ -362,6 +431,11 @@ public:
         tabs.append(owned_.back().get());
         return static_cast<RecFrame&>(*owned_.back());
     }
+    RecContestRoom& addContestRoom(qint32 num) {
+        owned_.push_back(std::make_unique<RecContestRoom>(log_, num));
+        tabs.append(owned_.back().get());
+        return static_cast<RecContestRoom&>(*owned_.back());
+    }
     // Closes every room (as a user might while a dialog is open).
     void closeRooms() { tabs.clear(); }
 
@@ -370,7 +444,7 @@ public:
     QStringList blocked;
     QList<TKXCChsFrameTarget*> tabs;
     bool canCreate = true, canOpen = true, canCrtPlay = true, visible = true, apping = false, rsting = false,
-         plying = false, invitations = true, canDoubleScore = false, throwing = false;
+         plying = false, invitations = true, canDoubleScore = false, throwing = false, contestFullScreen = true;
     TKXCChsConsultAnswer consultAnswer;
     qint32 inviteAnswer = 1;
     qint32 queryAnswer = 1;

@@ -29,6 +29,7 @@ namespace relaytable {
 
 inline constexpr qint32 kPlainRoom = 100;
 inline constexpr qint32 kBroadcastRoom = 101;
+inline constexpr qint32 kContestRoom = 102;
 
 struct Party {
     explicit Party(const QString& self) : go(self) {
@@ -48,6 +49,7 @@ struct Party {
         ann.user_id = QStringLiteral("ann");
         bob.user_id = QStringLiteral("bob");
         cchsHost.addPlayRoom(kPlainRoom).add_Mainuser(ann, bob);
+        cchsHost.addContestRoom(kContestRoom);
 
         ichsHost.self = self;
         ichsHandler.setHost(&ichsHost);

@@ -1,0 +1,75 @@
+#pragma once
+
+// The contest games of the relay for the board games whose contest messages
+// share one shape (draughts and Chinese chess); a profile gives each game
+// its operations, its result codes and the form of its moves. A contest game
+// is set up by a control frame no client sends (the entry operation, type 0:
+// room, contest id, game id, user 1, user 2, whether user 1 moves first,
+// base seconds, added seconds, and optionally the moves played so far and
+// the ids of watchers): the players and watchers then enter the running
+// game (the entry operation, type 1). Moves go to all of them; draw offers
+// and answers are passed on; resignations, time-outs, the players' verdicts
+// and an agreed draw end the game with its winner and result code.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class BodyReader;
+class RelayLink;
+namespace net {
+class SequenceBuilder;
+}
+class TKXGONETSERMessage;
+
+struct PeerBoardContestProfile {
+    // The entry; the move, the draw offer and answer, time-out, resignation,
+    // loss and win by the board follow it one by one, each answered one
+    // above; the result is twelve above it.
+    qint32 entry = 0;
+    // The draw by rule.
+    qint32 ruleDraw = 0;
+    // Result codes: the letter of the side that moves first, then the
+    // reason's letter of a time-out, a resignation, a loss by rule and a
+    // win on the board.
+    char firstSide = 'W';
+    char timeOut = 'T', surrender = 'L', ownLoss = 'M', ownWin = 'M';
+    // Copies the move that begins at value 3 of a move body; false when it
+    // is malformed.
+    std::function<bool(BodyReader& body, net::SequenceBuilder& out)> copyMove;
+    // Copies one entry of the set-up's move list; false when it is malformed.
+    std::function<bool(BodyReader& list, int index, net::SequenceBuilder& out)> copyPlayed;
+};
+
+// The profiles of the two games.
+PeerBoardContestProfile draughtsContestProfile();
+PeerBoardContestProfile cchessContestProfile();
+
+class PeerRelayBoardContest {
+public:
+    explicit PeerRelayBoardContest(PeerBoardContestProfile profile) : profile_(std::move(profile)) {}
+
+    // Handles a contest frame of the game; false when it is none.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+
+private:
+    struct Game {
+        QString user1;
+        QString user2;
+        bool user1First = true;
+        bool over = false;
+        QStringList watchers;
+    };
+    void setUp(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The game's end: winner 1 user 1, 2 user 2, 3 drawn.
+    void end(qint32 room, qint32 winner, const QString& code, const std::vector<RelayLink*>& links);
+    // A frame made by body for each player and watcher of the room.
+    void toPlayers(qint32 room, qint32 op, const std::vector<RelayLink*>& links,
+                   const std::function<net::SequenceBuilder()>& body) const;
+
+    PeerBoardContestProfile profile_;
+    std::map<qint32, Game> games_;
+};
