@@ -21,6 +21,7 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/EconomyMessages.h"
+#include "client/protocol/RewardRoomMessages.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/GroupFundMessages.h"
 #include "client/protocol/GroupMessages.h"
@@ -57,6 +58,7 @@ struct Client {
         registerUserContestMessages(party.root, party.sender, userContests, leagues);
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
+        registerRewardRoomMessages(party.root, party.sender, rewardRooms);
         registerGroupFundMessages(party.root, party.sender, groupFund);
         form.self.user_id = QStringLiteral("me");
         form.addRoom(relaytable::kPlainRoom, 2);
@@ -80,6 +82,7 @@ struct Client {
     fuzz::UserContests userContests;
     fuzz::Groups groups;
     fuzz::Economy economy;
+    fuzz::RewardRooms rewardRooms;
     fuzz::GroupFund groupFund;
 };
 
