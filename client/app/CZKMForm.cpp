@@ -4,6 +4,7 @@
 #include "CZKMFormHallActions.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

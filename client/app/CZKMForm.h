@@ -61,6 +61,7 @@ class DialogAccess;
 class TFrameLogin;
 class TFrameLoginHost;
 class TKXGnrlTrsBean;
+class TZKMFormRewardRooms;
 class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
 class TZKMFormLoginHost;
@@ -713,6 +714,7 @@ public:
     TZKMFormGroups* groups() const { return groups_.get(); }
     // Money, items, the money box and the transfer dialog.
     TZKMFormEconomy& economy();
+    TZKMFormRewardRooms& rewardRooms();
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
     TKXGoTrsBean* goTrsBean() const { return GoTrsBean.get(); }
@@ -844,6 +846,7 @@ private:
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;
     friend class TZKMFormIChsGame;
+    friend class TZKMFormRewardRooms;
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
@@ -862,6 +865,7 @@ private:
     };
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
     std::unique_ptr<TZKMFormEconomy> economy_;
+    std::unique_ptr<TZKMFormRewardRooms> rewardRooms_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
     std::unique_ptr<TZKMFormGroups> groups_;

@@ -6,6 +6,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
@@ -25,6 +26,7 @@ void TZKMForm::ini_GnrlTrsBean() {
     if (!groups_) groups_ = std::make_unique<TZKMFormGroups>(*this);
     groups_->registerMessages();
     economy().registerMessages();
+    rewardRooms().registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
@@ -33,6 +35,11 @@ void TZKMForm::ini_GnrlTrsBean() {
 TZKMFormEconomy& TZKMForm::economy() {
     if (!economy_) economy_ = std::make_unique<TZKMFormEconomy>(*this);
     return *economy_;
+}
+
+TZKMFormRewardRooms& TZKMForm::rewardRooms() {
+    if (!rewardRooms_) rewardRooms_ = std::make_unique<TZKMFormRewardRooms>(*this);
+    return *rewardRooms_;
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

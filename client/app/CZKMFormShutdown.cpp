@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormSchool.h"

@@ -30,10 +30,11 @@ public:
 
     // Own box opened (220): the result slot 0 to 3 for it.
     int dRec_OpenBox();
-    // Another opening (222); boxes left from the server.
-    void dRec_RewardRmChged(qint32 rmdbox, const TKXUserRewardInfo& w) {
+    // Another opening (222); boxes left from the server. True when the
+    // winner is listed.
+    bool dRec_RewardRmChged(qint32 rmdbox, const TKXUserRewardInfo& w) {
         rwd_rmdct = rmdbox;
-        addWinner(w);
+        return addWinner(w);
     }
     // New turn (225).
     void dRec_RewardRmNewOpen(qint32 turn, qint32 allbox);

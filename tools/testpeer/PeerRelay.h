@@ -22,6 +22,7 @@
 #include "PeerRelayContest.h"
 #include "PeerUserContests.h"
 #include "PeerEconomy.h"
+#include "PeerRewardRooms.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -100,6 +101,7 @@ public:
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
+    PeerRewardRooms& rewardRooms() { return rewardRooms_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -172,4 +174,9 @@ private:
     PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
                          [this](const QString& id) { return contestScheduler_.copperOf(id); },
                          [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
+    // The lottery and random-reward rooms; the copper is the contests' copper.
+    PeerRewardRooms rewardRooms_{[this](const QString& id) { return nicknameOf(id); },
+                                 [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                                 [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+                                 [this](RelayLink& link) { economy_.sendBalances(link); }};
 };
