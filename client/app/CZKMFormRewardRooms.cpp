@@ -96,7 +96,7 @@ void TZKMFormRewardRooms::dRec_LotStgOver(qint32 rmid, qint32 nowst, qint32 stnt
     if (lottery::isStoneKind(stntype)) {
         QString line = platform::fillPlaceholders(
             text("LTRD_LTMSG_OPRST"),
-            {QString::number(nowst), text(TKXSelfLotteryStatsInfo::get_LotteryStone_Name(stntype))});
+            {QString::number(nowst), TKXSelfLotteryStatsInfo::get_LotteryStone_Name(form_.langTexts(), stntype)});
         if (dwnxtm > 0)
             line += QStringLiteral(" ") +
                     platform::fillPlaceholders(text("LTRD_LTMSG_NXTING"), {QString::number(qint64(nowst) + 1)});

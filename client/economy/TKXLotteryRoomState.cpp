@@ -19,7 +19,7 @@ qint32 percentOf(qint64 part, double total) {
 }  // namespace
 
 void TKXLotteryRoomState::fill(TKXSelfLotteryStatsInfo& stats, const TKXLotteryList& list) {
-    for (const TKXSelfLotteryInfo& e : list) stats.add_OneLotInfo(e);
+    for (const TKXSelfLotteryInfo& e : list) stats.add_OneLotInfo(&e);
 }
 
 void TKXLotteryRoomState::ini_LotteryRmInfo(qint32 turn, bool canbuy, qint32 lststn, qint32 optm,
@@ -43,7 +43,7 @@ void TKXLotteryRoomState::reDraw_SelfBuyCount() {
     loty_selfbuy_stsid = 0;
     ownKind = 0;
     for (qint32 k = 1; k <= lottery::kStoneKinds; ++k) {
-        const qint64 c = loty_sefobj.count(k);
+        const qint64 c = lottery::countOf(loty_sefobj, k);
         if (c <= 0) continue;
         ++loty_selfbuy_kind;
         loty_selfbuy_all = addSat(loty_selfbuy_all, c);
@@ -56,16 +56,16 @@ void TKXLotteryRoomState::reDraw_SelfBuyCount() {
 
 qint64 TKXLotteryRoomState::total() const {
     qint64 t = 0;
-    for (qint32 k = 0; k <= lottery::kStoneKinds; ++k) t = addSat(t, loty_allbuyst.count(k));
+    for (qint32 k = 0; k <= lottery::kStoneKinds; ++k) t = addSat(t, lottery::countOf(loty_allbuyst, k));
     return t;
 }
 
 std::array<TKXLotteryShare, lottery::kStoneKinds + 1> TKXLotteryRoomState::shares() const {
     double t = 0;
-    for (qint32 k = 0; k <= lottery::kStoneKinds; ++k) t += double(loty_allbuyst.count(k));
+    for (qint32 k = 0; k <= lottery::kStoneKinds; ++k) t += double(lottery::countOf(loty_allbuyst, k));
     std::array<TKXLotteryShare, lottery::kStoneKinds + 1> out{};
     for (qint32 k = 0; k <= lottery::kStoneKinds; ++k) {
-        const qint64 c = loty_allbuyst.count(k);
+        const qint64 c = lottery::countOf(loty_allbuyst, k);
         out[size_t(k)] = {t < 1 ? 0 : c, percentOf(c, t)};
     }
     return out;
@@ -98,7 +98,7 @@ TKXLotteryRoomState::Buy TKXLotteryRoomState::checkBuy(qint64 copper, bool manag
     if (remaining() <= 0 && !(bet_stsid != 0 && loty_selfbuy_stsid == 0)) return Buy::OverMax;
     if (bet_stsid != 0 && loty_selfbuy_now == 0 && loty_selfbuy_all == 0) return Buy::PropWithoutStones;
     if (bet_stsid == 0 && loty_selfbuy_now == 0) return Buy::NoAmount;
-    if (loty_selfbuy_kind >= rules_.pmt_lotct && loty_sefobj.count(sel_st_idx) <= 0) return Buy::TooManyKinds;
+    if (loty_selfbuy_kind >= rules_.pmt_lotct && lottery::countOf(loty_sefobj, sel_st_idx) <= 0) return Buy::TooManyKinds;
     if (copper < mulSat(loty_selfbuy_now, rules_.pmt_lotprc)) return Buy::NoCopper;
     return Buy::Send;
 }

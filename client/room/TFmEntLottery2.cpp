@@ -213,7 +213,7 @@ QPixmap TFmEntLottery2::kindPicture(qint32 kind) const {
 }
 
 QString TFmEntLottery2::kindName(qint32 kind) const {
-    return text(TKXSelfLotteryStatsInfo::get_LotteryStone_Name(kind));
+    return TKXSelfLotteryStatsInfo::get_LotteryStone_Name(host().langTexts(), kind);
 }
 
 void TFmEntLottery2::ini_LotteryRmInfo(qint32 rmid, qint32 nowst, const TKXLotteryList& selfbulist,

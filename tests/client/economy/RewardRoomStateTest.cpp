@@ -110,7 +110,7 @@ TEST(LotteryRoomState, TurnFollowsTheServer) {
     // An accepted purchase adds to the own kind, attaches the prop and locks the kind.
     s.dRec_BuyLottery_OK(2, 300, 4001);
     s.dRec_BuyLottery_OK(2, 200, 0);
-    EXPECT_EQ(s.ownBuys().count(2), 500);
+    EXPECT_EQ(lottery::countOf(s.ownBuys(), 2), 500);
     EXPECT_EQ(s.loty_selfbuy_stsid, 4001);
     EXPECT_FALSE(s.propsOpen());
     EXPECT_FALSE(s.doSel_BuyStone(1));
@@ -118,15 +118,15 @@ TEST(LotteryRoomState, TurnFollowsTheServer) {
 
     // A turn without a winning kind keeps the own counts.
     EXPECT_FALSE(s.dRec_LotStgOver(12, 0, 50, {entry(0, "600")}));
-    EXPECT_EQ(s.ownBuys().count(2), 500);
+    EXPECT_EQ(lottery::countOf(s.ownBuys(), 2), 500);
     EXPECT_EQ(s.loty_turn, 13);
-    EXPECT_EQ(s.allBuys().count(0), 600);
-    EXPECT_EQ(s.allBuys().count(1), 0);
+    EXPECT_EQ(lottery::countOf(s.allBuys(), 0), 600);
+    EXPECT_EQ(lottery::countOf(s.allBuys(), 1), 0);
 
     // A drawn kind resets them and unlocks the kinds.
     EXPECT_TRUE(s.dRec_LotStgOver(13, 2, 60, {}));
     EXPECT_EQ(s.loty_lstst, 2);
-    EXPECT_EQ(s.ownBuys().count(2), 0);
+    EXPECT_EQ(lottery::countOf(s.ownBuys(), 2), 0);
     EXPECT_TRUE(s.doSel_BuyStone(3));
     EXPECT_TRUE(s.loty_canbuy);
     EXPECT_EQ(s.loty_optm, 60);
