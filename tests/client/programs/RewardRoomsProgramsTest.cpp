@@ -8,6 +8,8 @@
 
 #include "TestPeer.h"
 
+#include <QDir>
+
 namespace programs {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr int kGo = 0;
 constexpr qint32 kLottery = PeerRewardRooms::kLotteryRoom;
 constexpr qint32 kReward = PeerRewardRooms::kRewardRoom;
 constexpr qint64 kCopper = 100000;
-// The reward room's waiting time (15 s) and a margin.
-constexpr int kCountdownMs = 30000;
+// The reward room's waiting time (15 s) and a tick to spare.
+constexpr qint64 kCountdownMs = 17000;
 
 class RewardRoomsProgramsTest : public ProgramsTest {
 protected:
@@ -50,7 +52,7 @@ protected:
     }
 
     static bool enter(Program& p, qint32 room) {
-        return p.call({{"cmd", "enter"}, {"room", room}}).value("ok").toBool() &&
+        return p.call(QStringLiteral("enter"), {{"room", room}}).value("ok").toBool() &&
                p.waitFor(in(room, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
     }
 
@@ -73,6 +75,7 @@ protected:
     }
 
     static void shoot(Program& p, qint32 room, const char* name) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
         EXPECT_TRUE(p.call(in(room, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name)}}))
                         .value("ok")
                         .toBool());
@@ -117,7 +120,7 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
         EXPECT_TRUE(enabled(*p, kLottery, "Img_Sel_1", true));
     }
     shoot(*ann, kLottery, "programsLotteryRoom_drawn.png");
-    EXPECT_FALSE(bob->call({{"cmd", "boxes"}}).value("shown").toVariant().toStringList().join('|').contains(
+    EXPECT_FALSE(bob->call(QStringLiteral("boxes")).value("shown").toVariant().toStringList().join('|').contains(
         QStringLiteral("您赢得")));
     const qint64 annCopper = kCopper - 10000 + 20000;
     EXPECT_EQ(scheduler().copperOf("demo"), annCopper);
@@ -145,8 +148,12 @@ TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
         EXPECT_TRUE(shows(*p, kReward, "Lbl_RwdAllNt_Cap", QStringLiteral("本轮共 2 个宝箱")));
         // Opening waits for the countdown.
         EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
-        EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", true, kCountdownMs));
+        EXPECT_TRUE(p->advance(5000));
+        EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
     }
+    shoot(*bob, kReward, "programsRewardRoom_countdown.png");
+    ASSERT_TRUE(advanceAll({ann, bob}, kCountdownMs - 5000));
+    for (Program* p : {ann, bob}) EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", true));
     ASSERT_TRUE(click(*ann, kReward, "SBtn_Open"));
     EXPECT_TRUE(shows(*ann, kReward, "Lbl_RwdNote_1", QStringLiteral("获得 1,200 铜币")));
     EXPECT_TRUE(enabled(*ann, kReward, "SBtn_Open", false));
