@@ -60,7 +60,8 @@ TFmEntLottery2::TFmEntLottery2(TKXGoFrameHost& host, TKXMoneyRoomHost& moneyHost
     doSet_CanBuy(false);
     // The price notes, once.
     if (fst_show) {
-        const auto red = [](const QString& v) { return "&nbsp;<font color=\"red\">" + v + "</font>&nbsp;"; };
+        // The notice escapes its text: the numbers stand apart by spaces.
+        const auto red = [](const QString& v) { return QStringLiteral(" ") + v + QStringLiteral(" "); };
         const TKXWebMsgUtil& web = host.webMsgs();
         const TKXZKContestDftRuleObj& rules = moneyHost.contestRules();
         add_ChatMsg(web.get_RmNtWebMsg(
@@ -156,9 +157,10 @@ void TFmEntLottery2::ini_AllCtrls() {
     auto* amounts = new QHBoxLayout;
     static constexpr const char* kNames[] = {"SBtn_ToBet_B",  "SBtn_ToBet_Q",  "SBtn_ToBet_W", "SBtn_ToBet_SW",
                                              "SBtn_ToBet_BW", "SBtn_ToBet_QW", "SBtn_ToBet_YI"};
+    static constexpr const char* kCaptions[] = {"100", "1千", "1万", "10万", "100万", "1千万", "1亿"};
     for (size_t i = 0; i < sbtn_list.size(); ++i) {
         const qint64 step = TKXLotteryRoomState::kSteps[i];
-        auto* b = new QPushButton(QStringLiteral("+") + grouped(step), Pnl_LftBase);
+        auto* b = new QPushButton(QStringLiteral("+") + QString::fromUtf8(kCaptions[i]), Pnl_LftBase);
         b->setObjectName(QLatin1String(kNames[i]));
         connect(b, &QPushButton::clicked, this, [this, step] {
             state_.addAmount(step);
