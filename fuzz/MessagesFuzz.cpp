@@ -22,6 +22,7 @@
 #include "client/protocol/DisconnectMessages.h"
 #include "client/protocol/BetMessages.h"
 #include "client/protocol/EconomyMessages.h"
+#include "client/protocol/RewardRoomMessages.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
@@ -60,6 +61,7 @@ struct Client {
         registerGroupMessages(party.root, party.sender, groups);
         registerEconomyMessages(party.root, party.sender, economy);
         registerBetMessages(party.root, party.sender, bets);
+        registerRewardRoomMessages(party.root, party.sender, rewardRooms);
         registerGroupFundMessages(party.root, party.sender, groupFund);
         registerGroupContestMessages(party.root, party.sender, groupContests);
         form.self.user_id = QStringLiteral("me");
@@ -85,6 +87,7 @@ struct Client {
     fuzz::Groups groups;
     fuzz::Economy economy;
     fuzz::Bets bets;
+    fuzz::RewardRooms rewardRooms;
     fuzz::GroupFund groupFund;
     fuzz::GroupContests groupContests;
 };

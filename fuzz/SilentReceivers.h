@@ -9,6 +9,7 @@
 #include "client/protocol/ContestScoreMessages.h"
 #include "client/protocol/BetMessages.h"
 #include "client/protocol/EconomyMessages.h"
+#include "client/protocol/RewardRoomMessages.h"
 #include "client/protocol/GoRecordTargets.h"
 #include "client/protocol/GroupContestMessages.h"
 #include "client/protocol/GroupFundMessages.h"
@@ -273,6 +274,24 @@ public:
                             qint32) override {}
     void dRec_NwBet_BsClrIf(qint32, const TKXZKRmBetClrInfo&) override {}
     void dRec_NwBet_ToBetErr(qint32, qint32) override {}
+};
+
+class RewardRooms final : public TKXRewardRoomTarget {
+public:
+    void dRec_CmInLotteryRm(const TKXLotteryRoomEntry&) override {}
+    void dRec_BuyLottery(qint32, qint32, qint32, qint32) override {}
+    void dRec_BuyLottery_Error(qint32, qint32) override {}
+    void dRec_LotRmChged(qint32, bool, const TKXLotteryList&) override {}
+    void dRec_LotSelfRwd(qint32, qint32, qint32, qint32) override {}
+    void dRec_LotStgOver(qint32, qint32, qint32, qint32, const TKXLotteryList&) override {}
+    void dRec_LotRmDel(qint32) override {}
+    void dRec_CmInReWardRm(const TKXRewardRoomEntry&) override {}
+    void dRec_OpenBox(qint32, qint32, qint32, const TKXMnyBalances&) override {}
+    void dRec_OpenBox_Error(qint32, qint32) override {}
+    void dRec_RewardRmChged(qint32, qint32, qint32, const TKXUserRewardInfo&) override {}
+    void dRec_RewardRmDel(qint32) override {}
+    void dRec_RewardRmNewOpen(qint32, qint32, qint32) override {}
+    void dRec_RWOVTMCT(qint32, qint32) override {}
 };
 
 class GroupFund final : public TKXGroupFundRecvTarget {

@@ -5,6 +5,7 @@
 #include "CZKMFormGroups.h"
 #include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
 #include "TZKMFormHosts.h"
 #include "CZKMFormTools.h"

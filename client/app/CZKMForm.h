@@ -62,6 +62,7 @@ class DialogAccess;
 class TFrameLogin;
 class TFrameLoginHost;
 class TKXGnrlTrsBean;
+class TZKMFormRewardRooms;
 class TZKMFormDlgHost;
 class TZKMFormGnrlTarget;
 class TZKMFormLoginHost;
@@ -716,6 +717,7 @@ public:
     TZKMFormEconomy& economy();
     // Room bets: the bet messages and the bet dialog.
     TZKMFormBets& bets();
+    TZKMFormRewardRooms& rewardRooms();
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
     // The web shop of diamonds.
@@ -850,6 +852,7 @@ private:
     std::unique_ptr<TZKMFormPlayRoomHost> playRoomHost_;
     std::unique_ptr<TZKMFormCChsGame> cchsGame_;
     friend class TZKMFormIChsGame;
+    friend class TZKMFormRewardRooms;
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
@@ -869,6 +872,7 @@ private:
     std::unique_ptr<TZKMFormGoContest, GoContestDeleter> goContest_;
     std::unique_ptr<TZKMFormEconomy> economy_;
     std::unique_ptr<TZKMFormBets> bets_;
+    std::unique_ptr<TZKMFormRewardRooms> rewardRooms_;
     // Last, so that it goes first: nothing it owns outlives what it refers to.
     std::unique_ptr<TZKMFormMail> mail_;
     std::unique_ptr<TZKMFormGroups> groups_;

@@ -7,6 +7,7 @@
 #include "CZKMFormGroups.h"
 #include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
 #include "TFmZKAreaCsm.h"
@@ -27,6 +28,7 @@ void TZKMForm::ini_GnrlTrsBean() {
     groups_->registerMessages();
     economy().registerMessages();
     bets().registerMessages();
+    rewardRooms().registerMessages();
     registerContestScoreMessages(*trsRoot_, *connection_, zkArea());
     registerLeagueMessages(*trsRoot_, *connection_, zkArea());
     registerUserContestMessages(*trsRoot_, *connection_, zkArea().csmEvents(), zkArea());
@@ -40,6 +42,11 @@ TZKMFormBets& TZKMForm::bets() {
 TZKMFormEconomy& TZKMForm::economy() {
     if (!economy_) economy_ = std::make_unique<TZKMFormEconomy>(*this);
     return *economy_;
+}
+
+TZKMFormRewardRooms& TZKMForm::rewardRooms() {
+    if (!rewardRooms_) rewardRooms_ = std::make_unique<TZKMFormRewardRooms>(*this);
+    return *rewardRooms_;
 }
 
 const TKXWebMsgUtil& TZKMForm::webMsgUtil() const { return gnrlTarget_->webMsgs().util(); }

@@ -30,6 +30,7 @@
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
+#include "CZKMFormRewardRooms.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -93,6 +94,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},
         {kChessTypeGo, Room::kRmRecordView, [](TZKMForm& f) { return f.goRecords().crt_QPPcRoom(); }},
         {kChessTypeGo, Room::kRmGoLessonReplay, [](TZKMForm& f) { return f.goRecords().crt_RecordLookOnRoom(); }},
+        {kChessTypeGo, rewardroom::kLotteryRoom, [](TZKMForm& f) { return f.rewardRooms().crt_LotteryFrame(); }},
+        {kChessTypeGo, rewardroom::kRewardRoom, [](TZKMForm& f) { return f.rewardRooms().crt_RewardFrame(); }},
     };
     return classes;
 }

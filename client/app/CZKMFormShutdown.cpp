@@ -4,6 +4,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormRewardRooms.h"
 #include "CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormSchool.h"

@@ -42,6 +42,8 @@ public:
 
     qint64 goldOf(const QString& userId) const;
     void setGold(const QString& userId, qint64 gold) { gold_[userId] = gold; }
+    // The own balances (3001) of the link's user.
+    void sendBalances(RelayLink& link) const { balances(link); }
     // The user's count of an item.
     qint32 itemsOf(const QString& userId, qint32 itemId) const;
 

@@ -109,6 +109,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (broadcast_.handle(*this, from, message)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;
     if (servePDRecords(from, message)) return true;
+    if (rewardRooms_.handle(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
@@ -311,6 +312,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
         it = members.empty() ? rooms_.erase(it) : std::next(it);
     }
     hall_.dropped(link, links);
+    rewardRooms_.dropped(link);
     refreshHall(links);
 }
 
@@ -326,4 +328,5 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     leagueScheduler_.sentToClient(to, frame);
     // The online-user list ends the login: a member gets the own group.
     if (frame.get_Head_Operation() == kOpUserList) groups_.loggedIn(to);
+    if (frame.get_Head_Operation() == kOpUserList) rewardRooms_.loggedIn(to);
 }

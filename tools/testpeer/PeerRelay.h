@@ -23,6 +23,7 @@
 #include "PeerUserContests.h"
 #include "PeerEconomy.h"
 #include "PeerRoomBets.h"
+#include "PeerRewardRooms.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -102,6 +103,7 @@ public:
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
+    PeerRewardRooms& rewardRooms() { return rewardRooms_; }
 
 private:
     friend class PeerRelayDraughts;
@@ -183,5 +185,10 @@ private:
         },
         [this](const QString& id) { return contestScheduler_.copperOf(id); },
         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
-        [this](RelayLink& link) { economy_.balances(link); }, [this](const QString& id) { return nicknameOf(id); }};
+        [this](RelayLink& link) { economy_.sendBalances(link); }, [this](const QString& id) { return nicknameOf(id); }};
+    // The lottery and random-reward rooms; the copper is the contests' copper.
+    PeerRewardRooms rewardRooms_{[this](const QString& id) { return nicknameOf(id); },
+                                 [this](const QString& id) { return contestScheduler_.copperOf(id); },
+                                 [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+                                 [this](RelayLink& link) { economy_.sendBalances(link); }};
 };

@@ -1,0 +1,82 @@
+#pragma once
+
+// The base of the lottery room and the random-reward room: the room's
+// users, the chat pane with its edit and the exit button on the right,
+// and the left panel each room fills with its own controls. The server
+// runs both rooms; the main window passes its answers to the frames.
+
+#include "TKXNoSchoolRoomFrame.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+class WebPane;
+class TKXGoResourceMIX;
+class TKXZKContestDftRuleObj;
+namespace platform {
+class Clock;
+}
+
+// What the two rooms ask of the main window.
+class TKXMoneyRoomHost {
+public:
+    virtual ~TKXMoneyRoomHost() = default;
+    virtual bool dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) = 0;
+    virtual bool dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) = 0;
+    virtual bool dSnd_OpenBox(qint32 rmid) = 0;
+    virtual const TKXZKContestDftRuleObj& contestRules() const = 0;
+    virtual platform::Clock& clock() = 0;
+    // The pictures of the stone kinds and boxes; null before they are loaded.
+    virtual const TKXGoResourceMIX* resources() const = 0;
+    // The main window's opening countdown of the reward rooms.
+    virtual qint32 rewardCountdown() const = 0;
+    virtual bool rewardCountdownRunning() const = 0;
+    // The text of a lottery or reward-room result code, empty for none.
+    virtual QString get_ErrRstStr_Loty(qint32 code) const = 0;
+    // The insufficient-copper question; its OK opens the gold page.
+    virtual void askBuyGold(const QString& text) = 0;
+    virtual void update_FormCaption(qint32 rmid) = 0;
+};
+
+class TKXMoneyRoomFrame : public TKXNoSchoolRoomFrame {
+    Q_OBJECT
+public:
+    TKXMoneyRoomFrame(TKXGoFrameHost& host, TKXMoneyRoomHost& money, QWidget* parent = nullptr);
+
+    void reset_GoImg(const TKXGoResourceMIX&) override {}
+    void reset_WebFont() override {}
+    void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
+    void del_user(const QString& userid) override;
+    void update_user(const TKXGoUserInfo& usinfo) override { doUs_LstVw_Update(usinfo); }
+    qint32 get_ChessType() const override { return 0; }
+    void game_goStone(qint32, qint32, qint32) override {}
+    void game_goMark(qint32, qint32, QChar) override {}
+    void add_ChatMsg(const QString& html) override;
+    void exit_Room() override { post_CloseRoom(true); }
+    void set_CanChat(bool) override {}
+    void set_StoneSoundAffect(bool) override {}
+
+    // The own user first, then every listed id the hall knows.
+    void add_userList(const QStringList& uslist);
+    // A system-tip line in the chat pane.
+    void add_SysTip(const QString& text);
+
+    QWidget* Pnl_LftBase;
+    QTreeView* LstVw_UsList;
+    WebPane* Wbw_LkOnChat;
+    QLineEdit* Edit_Chat;
+    QPushButton* Btn_RExtRoom;
+
+protected:
+    TKXMoneyRoomHost& money() const { return money_; }
+    const TKXGoUserInfo* self() const { return host().selfUser(); }
+    bool selfIsManager() const;
+    qint64 selfCopper() const;
+    void Edit_ChatSend();
+
+private:
+    void ini_Chrome();
+
+    TKXMoneyRoomHost& money_;
+};

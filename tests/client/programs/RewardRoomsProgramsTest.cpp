@@ -1,0 +1,181 @@
+// Two real programs in the lottery room and in the random-reward room of
+// the test peer: both see the same purchases and the server's draw, the
+// holder of the winning kind is paid and sees it in his money box; a
+// reward round opens after its countdown, each program gets the amount the
+// server put in its box, and both see the winners and the boxes left.
+
+#include "ProgramsFixture.h"
+
+#include "TestPeer.h"
+
+#include <QDir>
+
+namespace programs {
+namespace {
+
+constexpr int kGo = 0;
+constexpr qint32 kLottery = PeerRewardRooms::kLotteryRoom;
+constexpr qint32 kReward = PeerRewardRooms::kRewardRoom;
+constexpr qint64 kCopper = 100000;
+// The reward room's waiting time (15 s) and a tick to spare.
+constexpr qint64 kCountdownMs = 17000;
+
+class RewardRoomsProgramsTest : public ProgramsTest {
+protected:
+    static QJsonObject in(qint32 room, const QString& cmd, QJsonObject args = {}) {
+        args.insert("cmd", cmd);
+        args.insert("room", room);
+        return args;
+    }
+
+    static QJsonObject control(const QJsonObject& widgets, const QString& name) {
+        return widgets.value("controls").toObject().value(name).toObject();
+    }
+
+    // Waits until the room's control shows text.
+    static bool shows(Program& p, qint32 room, const QString& name, const QString& text, int ms = kWaitMs) {
+        return p.waitFor(in(room, "widgets"), [&](const QJsonObject& w) {
+            return control(w, name).value("text").toString() == text;
+        }, ms);
+    }
+
+    static bool enabled(Program& p, qint32 room, const QString& name, bool on, int ms = kWaitMs) {
+        return p.waitFor(in(room, "widgets"), [&](const QJsonObject& w) {
+            const QJsonObject c = control(w, name);
+            return !c.isEmpty() && c.value("enabled").toBool() == on;
+        }, ms);
+    }
+
+    static bool click(Program& p, qint32 room, const QString& name) {
+        return p.waitFor(in(room, "click", {{"name", name}}), [](const QJsonObject& r) { return r.value("ok").toBool(); },
+                         kWaitMs);
+    }
+
+    static bool enter(Program& p, qint32 room) {
+        return p.call(QStringLiteral("enter"), {{"room", room}}).value("ok").toBool() &&
+               p.waitFor(in(room, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs);
+    }
+
+    static bool told(Program& p, const QString& text) {
+        return p.waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
+            for (const QJsonValue& shown : b.value("shown").toArray())
+                if (shown.toString().contains(text)) return true;
+            return false;
+        }, kWaitMs);
+    }
+
+    static QJsonArray winners(Program& p) {
+        return p.call(in(kReward, "rows", {{"name", "ListView_RwdIf"}})).value("rows").toArray();
+    }
+
+    // Buys 100 stones of a kind.
+    static bool buy(Program& p, int kind) {
+        return click(p, kLottery, QStringLiteral("Img_Sel_%1").arg(kind)) && click(p, kLottery, "SBtn_ToBet_B") &&
+               shows(p, kLottery, "Lbl_SfCount_Now", "100") && click(p, kLottery, "SBtn_Buy");
+    }
+
+    static void shoot(Program& p, qint32 room, const char* name) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(p.call(in(room, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name)}}))
+                        .value("ok")
+                        .toBool());
+    }
+
+    PeerContestScheduler& scheduler() { return peer.relay()->contestScheduler(); }
+    PeerRewardRooms& rooms() { return peer.relay()->rewardRooms(); }
+};
+
+TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
+    scheduler().setCopper("demo", kCopper);
+    scheduler().setCopper("u1001", kCopper);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    ASSERT_TRUE(enter(*bob, kLottery));
+
+    // Ann buys Chinese chess stones, Bob Go stones; both rooms follow.
+    ASSERT_TRUE(buy(*ann, 2));
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "100"));
+    ASSERT_TRUE(buy(*bob, 1));
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(shows(*p, kLottery, "LblBCount_1", "100"));
+        EXPECT_TRUE(shows(*p, kLottery, "LblBCount_2", "100"));
+        EXPECT_TRUE(shows(*p, kLottery, "LblBCtSt_2", "50%"));
+    }
+    // The kind is locked once stones are held.
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_Sel_1", false));
+    EXPECT_EQ(rooms().stonesOf("demo", 2), 100);
+    EXPECT_EQ(scheduler().copperOf("demo"), kCopper - 100 * PeerRewardRooms::kStonePrice);
+
+    // The server draws Chinese chess: Ann takes the whole pool of 20,000.
+    rooms().drawLottery(2, 60);
+    EXPECT_TRUE(told(*ann, QStringLiteral("您赢得 20,000 铜币")));
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(shows(*p, kLottery, "LblBCount_2", "0"));
+        EXPECT_TRUE(shows(*p, kLottery, "Lbl_SfBuy_1", "0"));
+        EXPECT_TRUE(p->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+            return control(w, "Img_Lst_St").value("visible").toBool();
+        }, kWaitMs));
+        EXPECT_TRUE(enabled(*p, kLottery, "Img_Sel_1", true));
+    }
+    shoot(*ann, kLottery, "programsLotteryRoom_drawn.png");
+    EXPECT_FALSE(bob->call(QStringLiteral("boxes")).value("shown").toVariant().toStringList().join('|').contains(
+        QStringLiteral("您赢得")));
+    const qint64 annCopper = kCopper - 10000 + 20000;
+    EXPECT_EQ(scheduler().copperOf("demo"), annCopper);
+    EXPECT_EQ(scheduler().copperOf("u1001"), kCopper - 10000);
+
+    // Back in the hall, the money box shows the prize.
+    ASSERT_TRUE(click(*ann, kLottery, "Btn_RExtRoom"));
+    ASSERT_TRUE(ann->waitFor({{"cmd", "click"}, {"name", "SBtn_SelfMny"}},
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(ann->waitFor({{"cmd", "widgets"}, {"window", "TDlgSelfMnyBox"}}, [](const QJsonObject& w) {
+        return control(w, "Lbl_SfOw_Copp").value("text").toString() == QStringLiteral("110,000");
+    }, kWaitMs));
+}
+
+TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kReward));
+    ASSERT_TRUE(enter(*bob, kReward));
+    EXPECT_TRUE(enabled(*ann, kReward, "SBtn_Open", false));
+
+    rooms().openRewardRound({1200, 0});
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(shows(*p, kReward, "Lbl_RwdAllNt_Cap", QStringLiteral("本轮共 2 个宝箱")));
+        // Opening waits for the countdown.
+        EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
+        EXPECT_TRUE(p->advance(5000));
+        EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
+    }
+    shoot(*bob, kReward, "programsRewardRoom_countdown.png");
+    ASSERT_TRUE(advanceAll({ann, bob}, kCountdownMs - 5000));
+    for (Program* p : {ann, bob}) EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", true));
+    ASSERT_TRUE(click(*ann, kReward, "SBtn_Open"));
+    EXPECT_TRUE(shows(*ann, kReward, "Lbl_RwdNote_1", QStringLiteral("获得 1,200 铜币")));
+    EXPECT_TRUE(enabled(*ann, kReward, "SBtn_Open", false));
+    ASSERT_TRUE(click(*bob, kReward, "SBtn_Open"));
+    EXPECT_TRUE(shows(*bob, kReward, "Lbl_RwdNote_1", QStringLiteral("空宝箱，未得奖励")));
+    const QString annNick = peer.relay()->nicknameOf("demo");
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(shows(*p, kReward, "Lbl_RwdRmdCt_Cap", QStringLiteral("剩余 0 个宝箱")));
+        EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
+        const QJsonArray rows = winners(*p);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].toArray()[1].toString(), annNick);
+        EXPECT_EQ(rows[0].toArray()[2].toString(), QStringLiteral("1,200"));
+        EXPECT_EQ(rows[1].toArray()[1].toString(), bobNick);
+        EXPECT_EQ(rows[1].toArray()[2].toString(), QStringLiteral("0"));
+    }
+    shoot(*ann, kReward, "programsRewardRoom_opened.png");
+    const qint64 start = PeerContestScheduler::kStartCopper;
+    EXPECT_EQ(scheduler().copperOf("demo"), start - PeerRewardRooms::kBoxPrice + 1200);
+    EXPECT_EQ(scheduler().copperOf("u1001"), start - PeerRewardRooms::kBoxPrice);
+}
+
+}  // namespace
+}  // namespace programs

@@ -1,0 +1,227 @@
+#include "PeerRewardRooms.h"
+
+#include "PeerRelay.h"
+#include "client/net/BodyReader.h"
+#include "client/net/TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+using net::SequenceBuilder;
+
+constexpr qint32 kListType = 2;
+constexpr qint32 kOpRoomChanged = 108;
+constexpr qint32 kOpEnterRoom = 904;
+constexpr qint32 kOpExitRoom = 990;
+constexpr qint32 kOpUserEntered = 907;
+constexpr qint32 kOpBuy = 211;
+constexpr qint32 kOpOpenBox = 219;
+constexpr qint32 kLotteryType = 100;
+constexpr qint32 kRewardType = 101;
+constexpr qint32 kNoCopperLottery = 16002;
+constexpr qint32 kLotteryStopped = 16001;
+constexpr qint32 kTooMany = 16003;
+constexpr qint32 kRewardStopped = 16004;
+constexpr qint32 kNoCopperReward = 16005;
+constexpr qint32 kRewardLimit = 16006;
+constexpr qint64 kMaxStones = 100000000;
+
+void send(RelayLink& link, qint32 op, SerObjectPtr body, qint32 type = 1) {
+    link.sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
+}
+
+SerObjectPtr roomRecord(qint32 room, qint32 type) {
+    SequenceBuilder r;
+    r.integer(room).integer(type).integer(0).integer(0);
+    for (int seat = 0; seat < 2; ++seat) r.string(QString()).string(QString()).integer(0);
+    r.integer(1).string(QString()).boolean(false).integer(0).string(QString()).boolean(false).boolean(false)
+        .boolean(false).integer(0);
+    return r.build();
+}
+
+}  // namespace
+
+void PeerRewardRooms::loggedIn(RelayLink& link) {
+    if (std::find(online_.begin(), online_.end(), &link) == online_.end()) online_.push_back(&link);
+    send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType), kListType);
+    send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType), kListType);
+}
+
+bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
+    if (from.userId().isEmpty()) return false;
+    const qint32 op = message.get_Head_Operation();
+    if (op == kOpBuy) {
+        buy(from, message);
+        return true;
+    }
+    if (op == kOpOpenBox) {
+        openBox(from, message);
+        return true;
+    }
+    if (op != kOpEnterRoom && op != kOpExitRoom) return false;
+    BodyReader r(message);
+    const qint32 first = r.integer(0);
+    const auto room = r.ok() ? std::optional<qint32>(first) : serInteger(message.MSG_Body.get());
+    if (!room || (*room != kLotteryRoom && *room != kRewardRoom)) return false;
+    if (op == kOpExitRoom)
+        leave(from, *room);
+    else if (*room == kLotteryRoom)
+        enterLottery(from);
+    else
+        enterReward(from);
+    return true;
+}
+
+void PeerRewardRooms::dropped(const RelayLink& link) {
+    std::erase(online_, &link);
+    std::erase(lotteryMembers_, &link);
+    std::erase(rewardMembers_, &link);
+}
+
+void PeerRewardRooms::userEntered(qint32 room, const RelayLink& from) const {
+    for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
+        if (link != &from) send(*link, kOpUserEntered, SequenceBuilder().integer(room).string(from.userId()).build());
+}
+
+qint64 PeerRewardRooms::stonesOf(const QString& userId, qint32 kind) const {
+    const auto user = stones_.find(userId);
+    if (user == stones_.end()) return 0;
+    const auto it = user->second.find(kind);
+    return it == user->second.end() ? 0 : it->second;
+}
+
+namespace {
+
+// [kind, count text, prop] entries of the per-kind counts.
+SequenceBuilder entries(const std::map<qint32, qint64>& counts) {
+    SequenceBuilder list;
+    for (const auto& [kind, count] : counts)
+        list.sequence(SequenceBuilder().integer(kind).string(QString::number(count)).integer(0));
+    return list;
+}
+
+}  // namespace
+
+void PeerRewardRooms::enterLottery(RelayLink& from) {
+    if (std::find(lotteryMembers_.begin(), lotteryMembers_.end(), &from) == lotteryMembers_.end())
+        lotteryMembers_.push_back(&from);
+    userEntered(kLotteryRoom, from);
+    std::map<qint32, qint64> all;
+    for (const auto& [user, kinds] : stones_)
+        for (const auto& [kind, count] : kinds) all[kind] += count;
+    const auto own = stones_.find(from.userId());
+    SequenceBuilder users;
+    for (const RelayLink* link : lotteryMembers_) users.string(link->userId());
+    SequenceBuilder body;
+    body.integer(kLotteryRoom).integer(turn_).boolean(canBuy_).integer(lastKind_).integer(canBuy_ ? kTurnSeconds : 0)
+        .sequence(users)
+        .sequence(entries(all))
+        .sequence(entries(own == stones_.end() ? std::map<qint32, qint64>{} : own->second));
+    send(from, 210, body.build());
+}
+
+void PeerRewardRooms::leave(RelayLink& from, qint32 room) {
+    std::erase(room == kLotteryRoom ? lotteryMembers_ : rewardMembers_, &from);
+}
+
+void PeerRewardRooms::buy(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const qint32 kind = r.integer(1);
+    const qint32 count = r.integer(2);
+    const qint32 prop = r.integer(3);
+    if (!r.ok() || room != kLotteryRoom) return;
+    const auto refuse = [&](qint32 code) { send(from, 213, SequenceBuilder().integer(room).integer(code).build()); };
+    if (!canBuy_) return refuse(kLotteryStopped);
+    if (kind < 1 || kind > 3 || count < 0) return refuse(kTooMany);
+    const QString user = from.userId();
+    if (stonesOf(user, kind) + count > kMaxStones) return refuse(kTooMany);
+    const qint64 cost = qint64(count) * kStonePrice;
+    if (copperOf_(user) < cost) return refuse(kNoCopperLottery);
+    setCopper_(user, copperOf_(user) - cost);
+    stones_[user][kind] += count;
+    send(from, 212, SequenceBuilder().integer(room).integer(kind).integer(count).integer(prop).build());
+    balances_(from);
+    std::map<qint32, qint64> all;
+    for (const auto& [u, kinds] : stones_)
+        for (const auto& [k, c] : kinds) all[k] += c;
+    for (RelayLink* link : lotteryMembers_)
+        send(*link, 214, SequenceBuilder().integer(room).boolean(true).sequence(entries(all)).build());
+}
+
+void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
+    qint64 pool = 0, winning = 0;
+    for (const auto& [user, kinds] : stones_)
+        for (const auto& [k, c] : kinds) {
+            pool += c * kStonePrice;
+            if (k == kind) winning += c;
+        }
+    const bool drawn = kind >= 1 && kind <= 3 && winning > 0;
+    for (RelayLink* link : lotteryMembers_) {
+        const qint64 own = stonesOf(link->userId(), kind);
+        if (!drawn || own <= 0) continue;
+        const qint64 won = pool * own / winning;
+        setCopper_(link->userId(), copperOf_(link->userId()) + won);
+        send(*link, 215, SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(qint32(won)).build());
+        balances_(*link);
+    }
+    for (RelayLink* link : lotteryMembers_)
+        send(*link, 216,
+             SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(nextSeconds)
+                 .sequence(SequenceBuilder()).build());
+    if (kind >= 1 && kind <= 3) stones_.clear();
+    lastKind_ = kind;
+    ++turn_;
+    canBuy_ = nextSeconds >= 0;
+}
+
+void PeerRewardRooms::enterReward(RelayLink& from) {
+    if (std::find(rewardMembers_.begin(), rewardMembers_.end(), &from) == rewardMembers_.end())
+        rewardMembers_.push_back(&from);
+    userEntered(kRewardRoom, from);
+    SequenceBuilder users;
+    for (const RelayLink* link : rewardMembers_) users.string(link->userId());
+    SequenceBuilder winners;
+    for (const Winner& w : winners_)
+        winners.sequence(SequenceBuilder().integer(-1).integer(-1).string(w.nick).integer(w.amount));
+    SequenceBuilder body;
+    body.integer(kRewardRoom).integer(round_).integer(allBoxes_).integer(qint32(boxes_.size()))
+        .sequence(users)
+        .sequence(winners);
+    send(from, 218, body.build());
+}
+
+void PeerRewardRooms::openRewardRound(const std::vector<qint32>& amounts) {
+    ++round_;
+    boxes_ = amounts;
+    allBoxes_ = qint32(amounts.size());
+    openedBy_.clear();
+    winners_.clear();
+    for (RelayLink* link : online_)
+        send(*link, 225, SequenceBuilder().integer(kRewardRoom).integer(round_).integer(allBoxes_).build());
+}
+
+void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message) {
+    const auto room = serInteger(message.MSG_Body.get());
+    if (!room || *room != kRewardRoom) return;
+    const auto refuse = [&](qint32 code) { send(from, 221, SequenceBuilder().integer(*room).integer(code).build()); };
+    const QString user = from.userId();
+    if (boxes_.empty()) return refuse(kRewardStopped);
+    if (std::find(openedBy_.begin(), openedBy_.end(), user) != openedBy_.end()) return refuse(kRewardLimit);
+    if (copperOf_(user) < kBoxPrice) return refuse(kNoCopperReward);
+    const qint32 amount = boxes_.front();
+    boxes_.erase(boxes_.begin());
+    openedBy_.push_back(user);
+    const qint64 copper = copperOf_(user) - kBoxPrice + amount;
+    setCopper_(user, copper);
+    send(from, 220,
+         SequenceBuilder().integer(*room).integer(round_).integer(amount).string(QStringLiteral("0"))
+             .string(QStringLiteral("0")).string(QString::number(copper)).build());
+    const QString nick = nickname_(user);
+    winners_.push_back({nick, amount});
+    for (RelayLink* link : rewardMembers_)
+        send(*link, 222,
+             SequenceBuilder().integer(*room).integer(round_).integer(qint32(boxes_.size())).integer(-1).integer(-1)
+                 .string(nick).integer(amount).build());
+}
