@@ -55,9 +55,7 @@ public:
         return 2;
     }
     bool sendCreate(const TKXZKCmCCreate& request) override {
-        if (!TKXZKCmCSender(form_.trsRoot(), form_.connection()).dSnd_CmC_AppCrt(request)) return false;
-        form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAUPD")), true);
-        return true;
+        return area_.do_CsmCntCrt(request);
     }
     void buyMoney() override {}
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
