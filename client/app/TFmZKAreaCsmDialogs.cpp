@@ -119,6 +119,13 @@ public:
             form_.dialogs().showModelDlg_InCenter(dlg, true);
             return true;
         }
+        const TZKMFormGroups* groups = form_.groups();
+        if (rstn.csmctrgs_mark == kMarkGroups && groups && groups->GrpInfo_LstMng()) {
+            TDlgCmRtLmtGrpInfo dlg(form_.uiContext(), e, *groups->GrpInfo_LstMng(), groups->groupLogos());
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
         return false;
     }
     bool sendMngVd(const QString& cntid, qint32 opemark) override {

@@ -14,6 +14,7 @@
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/app/CDlgCsmCtRgsAtcIf.h"
 #include "client/app/CDlgCsmCtIf.h"
+#include "client/app/CDlgCmRtLmtGrp.h"
 #include "ModalAnswer.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
@@ -668,6 +669,47 @@ TEST_F(MainWindowContestAreaTest, OnlyTheOwnRequestMakesAnOwnContestACreation) {
     arrives(12);
     EXPECT_EQ(toldCreated(), 1);
     EXPECT_FALSE(shownDialog(12));
+}
+
+// A side limited to listed groups shows them in the group-limit window,
+// named from the group directory.
+TEST_F(MainWindowContestAreaTest, AGroupLimitOpensItsGroupList) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_NE(form.groups(), nullptr);
+    KXUsGrp_GrpInfo group;
+    group.zkgrp_id = 301;
+    group.zkgrp_name = QStringLiteral("东城棋社");
+    form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    TKXZKCsmCntClrInfo rec;
+    rec.zkcsmct_seqid = QStringLiteral("5~csm~0~12~other~2026~1");
+    rec.zkcsmct_cttype = 12;
+    rec.zkcsmct_name = QStringLiteral("棋社对抗赛");
+    rec.zkcsmct_owuserid = QStringLiteral("other");
+    rec.zkcsmct_gpnmlist = {QStringLiteral("红方"), QStringLiteral("蓝方")};
+    rec.zkcsmct_rrgslist = {{2, {QStringLiteral("301")}}, {0, {}}};
+    area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = rec.zkcsmct_seqid;
+    base.zkcnt_type = 12;
+    base.zkcnt_IsCsmCnt = true;
+    base.zkcnt_name = rec.zkcsmct_name;
+    area.rec_NewCsmCtBaseInfo(base);
+    area.doLstVw_ReqCsmClrInfo(rec.zkcsmct_seqid);
+    auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(area.getDlg_CsmCtIf(12));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+    QStringList listed;
+    apptest::answerNextModal<TDlgCmRtLmtGrpInfo>(form, [&](TDlgCmRtLmtGrpInfo& d) {
+        for (int r = 0; r < d.LstVw_GpLst->topLevelItemCount(); ++r)
+            listed << d.LstVw_GpLst->topLevelItem(r)->text(1).trimmed();
+        d.SBtnOKClick();
+    });
+    const int boxesBefore = int(boxes.shown.size());
+    emit dlg->SBtn_BsIf_UsLmt[0]->OnClick();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("东城棋社")});
+    EXPECT_EQ(int(boxes.shown.size()), boxesBefore);
 }
 
 }  // namespace
