@@ -128,8 +128,8 @@ public:
         }
         return false;
     }
-    bool sendMngVd(const QString& cntid, qint32 opemark) override {
-        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, {});
+    bool sendMngVd(const QString& cntid, qint32 opemark, const QList<qint32>& gpids) override {
+        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, gpids);
     }
     bool sendGmActv(const QString& cntid, bool isdoactv) override {
         return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);

@@ -43,6 +43,8 @@ public:
     bool self_show = false;
 
 protected:
+    // The boxes a smaller dialog opened from this one shows its texts in.
+    TKXQueryBoxes& queryBoxes() const { return boxes_; }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
