@@ -5,6 +5,7 @@
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtGmTmOpe.h"
 #include "CDlgCsmVtbMngGpg.h"
+#include "CDlgCsmVtbMngPdb.h"
 #include "CDlgCsmVtbMngPrt.h"
 #include "CDlgMsgNtInput.h"
 
@@ -399,15 +400,16 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool playing = base.get_CsmCtSStr_IsInCting();
     TKXZKCsmCntClrOpe ope(rec, *modelEnv_);
     const bool arrange = playing && ope.can_OpeVtbInfo();
-    // Kind 15 pairs by its table only; kind 14 may also fix the order of
-    // appearance by hand; the others draw at random (their tables built by
-    // hand are not held by this dialog).
+    // Kind 15 pairs by its table only; kinds 12 and 14 may also arrange by
+    // hand, and show their pairings when they may no longer be changed;
+    // kind 13 draws at random.
     const bool table = kind == 15;
+    const bool byHand = kind == 12 || kind == 14;
     (table ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
-    Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && kind == 14);
+    Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && byHand);
     Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));
-    SBtn_SelfOpeUsGmOdr->setEnabled(playing && (arrange || table));
+    SBtn_SelfOpeUsGmOdr->setEnabled(playing && (arrange || table || byHand));
     std::vector<const TKXZKCntUsVsTableInfo*> rows;
     if (playing)
         for (const TKXZKCntUsVsTableInfo& r : rec.zkcsmct_nowvtlist) rows.push_back(&r);
@@ -530,31 +532,44 @@ void TDlgCsmCntManage::dRec_CmC_VtbOpe(const QString& cntid, bool sysstart) {
     if (!sysstart) showOk();
 }
 
+int TDlgCsmCntManage::show_VtbMngDlg() {
+    const TKXZKCsmCntEnv e = env();
+    const auto send = [this](const QString& id, qint32 mark, const std::vector<TDbListStrPkg>& table) {
+        return host_.sendPairingList(id, mark, table);
+    };
+    const auto shown = [this](auto& dlg) {
+        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
+        return host_.showModal(dlg);
+    };
+    switch (sel_cntclobj ? sel_cntclobj->zkcsmct_cttype : 0) {
+    case 12: {
+        TDlgCsmVtbMngPdb dlg(ctx(), queryBoxes_, e, send);
+        return shown(dlg);
+    }
+    case 14: {
+        TDlgCsmVtbMngGpg dlg(ctx(), queryBoxes_, e);
+        if (shown(dlg) != 1) return 2;
+        if (send(dlg.csmct_seqid, kMarkSelfBuilt, dlg.newvtb)) return 1;
+        setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+        return 2;
+    }
+    case 15: {
+        TDlgCsmVtbMngPrt dlg(ctx(), queryBoxes_, e, send);
+        return shown(dlg);
+    }
+    default: box(text("USGP_CNT_SCRDATALOSE")); return -1;
+    }
+}
+
 void TDlgCsmCntManage::dSnd_CmC_CsVtbLst() {
     if (!haveRecord()) return;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe ope(*sel_cntclobj, e);
-    if (sel_cntclobj->zkcsmct_cttype == 15) {
-        TDlgCsmVtbMngPrt dlg(ctx(), queryBoxes_, e, [this](const QString& id, qint32 mark,
-                                                           const std::vector<TDbListStrPkg>& table) {
-            return host_.sendPairingList(id, mark, table);
-        });
-        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
-        if (host_.showModal(dlg) == 1) setWaiting();
-        return;
-    }
-    if (sel_cntclobj->zkcsmct_cttype == 14 && Rbtn_VtbOpe_SelfOpe->isChecked() && ope.can_OpeVtbInfo()) {
-        TDlgCsmVtbMngGpg dlg(ctx(), queryBoxes_, e);
-        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
-        if (host_.showModal(dlg) != 1) return;
-        setWaiting();
-        if (!host_.sendPairingList(dlg.csmct_seqid, kMarkSelfBuilt, dlg.newvtb))
-            setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
-        return;
-    }
     if (sel_cntclobj->zkcsmct_cttype == 13) {
         if (!ope.is_Gdb_SpsUsNotVtb(sel_cntbsobj->zkcnt_csm_maxct)) return box(text("ZKGM_VT_USALLBEVTD"));
-    } else if (!ope.can_OpeVtbInfo()) {
+    } else if (!ope.can_OpeVtbInfo() || Rbtn_VtbOpe_SelfOpe->isChecked()) {
+        // Arranged by hand, or only looked at.
+        if (show_VtbMngDlg() == 1) setWaiting();
         return;
     } else if (!sel_cntclobj->zkcsmct_nowvtlist.empty()) {
         return box(text("ZKGM_VT_SRMDBED"));

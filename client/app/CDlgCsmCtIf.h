@@ -61,8 +61,9 @@ public:
     virtual bool sendSpcGtm(const QString& cntid, const QString& gtmlst) = 0;
     virtual bool sendSpcDws(const QString& cntid, qint32 dwcts) = 0;
     // Kind 13's managers: include the contest in the subsidy statistics
-    // (mark 1) or grant the subsidy (mark 2).
-    virtual bool sendMngVd(const QString& cntid, qint32 opemark) = 0;
+    // (mark 1), grant the subsidy (mark 2), or change the sides' group
+    // limits (the validation state and the two group ids).
+    virtual bool sendMngVd(const QString& cntid, qint32 opemark, const QList<qint32>& gpids) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
     virtual int showModal(QDialog& dlg) = 0;
     // Shows the details of a registration restriction in its own window;
@@ -201,6 +202,7 @@ public:
     // Kind 13's managers.
     void SBtn_Mng_ToVdClick();
     void SBtn_Mng_VdOkClick();
+    void SBtn_Mng_EdRgsClick();
     void to_SetMngVdBtns();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
@@ -277,6 +279,7 @@ public:
     QLabel* Lbl_MngVd = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_ToVd = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_VdOk = nullptr;
+    TKXImgGdiBitBtn* SBtn_Mng_EdRgs = nullptr;
     TKXImgGdiBitBtn* SBtn_GmStart = nullptr;
     TKXImgGdiBitBtn* SBtn_GmStop = nullptr;
     QPlainTextEdit* Memo_GTmList = nullptr;

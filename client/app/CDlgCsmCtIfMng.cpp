@@ -3,6 +3,7 @@
 // a side on their behalf.
 
 #include "CDlgCsmCtIf.h"
+#include "CDlgCsmCtMngUpdRgsLmt.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
@@ -84,10 +85,13 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
         connect(SBtn_Mng_ToVd, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_ToVdClick);
         SBtn_Mng_VdOk = mngButton(base, "SBtn_Mng_VdOk", text("ZKCSMCT_MNG_CTTOOK"), ctx());
         connect(SBtn_Mng_VdOk, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_VdOkClick);
+        SBtn_Mng_EdRgs = mngButton(base, "SBtn_Mng_EdRgs", text("ZKCSMCT_MNG_EDRGLT"), ctx());
+        connect(SBtn_Mng_EdRgs, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_EdRgsClick);
         vd->addWidget(Lbl_MngVd);
         vd->addStretch();
         vd->addWidget(SBtn_Mng_ToVd);
         vd->addWidget(SBtn_Mng_VdOk);
+        vd->addWidget(SBtn_Mng_EdRgs);
         g->addLayout(vd, 7, 0, 1, 2);
     }
     if (kindOf().kind == 16) {
@@ -418,6 +422,7 @@ void TDlgCsmCtIfPages::to_SetMngVdBtns() {
     const bool late = ope.Is_InGmingStg() || ope.cntStg_IsOver();
     SBtn_Mng_VdOk->setEnabled(late && st == 1 && ope.cntStg_IsOver());
     SBtn_Mng_ToVd->setEnabled(!late && st == 0);
+    SBtn_Mng_EdRgs->setEnabled(!late && st == 0);
     static const char* const states[] = {"ZKCSMCT_MNG_VDST0", "ZKCSMCT_MNG_VDST1", "ZKCSMCT_MNG_VDST2"};
     Lbl_MngVd->setText(st >= 0 && st <= 2 ? text(states[st]) : QString());
 }
@@ -430,7 +435,7 @@ void TDlgCsmCtIfPages::SBtn_Mng_ToVdClick() {
         Show_NPMsgDlg(msg, 20);
         return;
     }
-    if (host_.sendMngVd(cnt_seqid, 1)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+    if (host_.sendMngVd(cnt_seqid, 1, {})) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_Mng_VdOkClick() {
@@ -441,7 +446,33 @@ void TDlgCsmCtIfPages::SBtn_Mng_VdOkClick() {
         Show_NPMsgDlg(msg.size() < 2 ? text("USGP_MNY_OPEFAIL") : msg, 20);
         return;
     }
-    if (host_.sendMngVd(cnt_seqid, 2)) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+    if (host_.sendMngVd(cnt_seqid, 2, {})) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
+}
+
+void TDlgCsmCtIfPages::SBtn_Mng_EdRgsClick() {
+    if (!host_.isManager()) return;
+    if (!mngCanSend()) return;
+    const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
+    QString msg;
+    if (!ope.mngvd_CanEdRgs(msg)) {
+        Show_NPMsgDlg(msg, 20);
+        return;
+    }
+    TDlgCsmCtMngUpdRgsLmt dlg(ctx(), queryBoxes(), *env_,
+                              [this](const QString& id, qint32 mark, const QList<qint32>& gpids) {
+                                  return host_.sendMngVd(id, mark, gpids);
+                              });
+    const QStringList& sides = csmcnt_obj->zkcsmct_gpnmlist;
+    const QString side1 = sides.value(0), side2 = sides.value(1);
+    const qint32 st = csmcnt_obj->zkcsmct_mngvdst;
+    qint32 g1 = 0, g2 = 0;
+    if (ope.mngvd_GetRgsLmt(g1, g2)) {
+        const auto name = [this](qint32 id) { return env_->groupName ? env_->groupName(id) : QString(); };
+        dlg.ini_Data(st, cnt_seqid, csmcnt_obj->zkcsmct_name, side1, side2, name(g1), name(g2), g1, g2);
+    } else {
+        dlg.ini_Data(st, cnt_seqid, csmcnt_obj->zkcsmct_name, side1, side2);
+    }
+    if (host_.showModal(dlg) == 1) setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::doRec_Mng_CtVdOk(const QString& cntid) {

@@ -12,12 +12,11 @@
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <functional>
-#include <map>
 #include <vector>
 
 class QLabel;
 class QTreeWidget;
-class QTreeWidgetItem;
+class TCsmSeatTable;
 class TKXImgGdiBitBtn;
 
 class TDlgCsmVtbMngPrt final : public TKXDlgRpSkinIntface {
@@ -56,13 +55,11 @@ public:
     TKXImgGdiBitBtn* Btn_Cancel = nullptr;
 
 private:
-    QTreeWidgetItem* addTable();
-    void doSel_NewRgsUser();
-    void doSel_OriRgsUser();
-    void selectOri(int row);
+    // The arrow buttons follow the selected table and entrant.
+    void updateArrows();
     QString text(const char* key) const { return ctx().text(key); }
 
-    std::map<QString, const TKXZKCsmCntUserInfo*> usrgmap;
+    TCsmSeatTable* seats_ = nullptr;
     const TKXZKCsmCntEnv env_;
     const Sender send_;
 };

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 QVBoxLayout* setUpPairingDialog(TXPanelSkinForm& dlg, const char* name, QSize size, const TKXUiContext& ctx,
@@ -33,4 +34,12 @@ void addPairingButtons(QDialog& dlg, QWidget* ground, QVBoxLayout* column, const
     }
     QObject::connect(cancel, &TKXImgGdiBitBtn::OnClick, &dlg, [&dlg] { dlg.done(2); });
     column->addLayout(buttons);
+}
+
+QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions) {
+    auto* l = halldlg::make<QTreeWidget>(parent, name);
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setHeaderLabels(captions);
+    return l;
 }

@@ -5,8 +5,10 @@
 // (Cancel closes with result 2).
 
 #include <QSize>
+#include <QStringList>
 
 class QDialog;
+class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
 class TKXImgGdiBitBtn;
@@ -20,3 +22,6 @@ QVBoxLayout* setUpPairingDialog(TXPanelSkinForm& dlg, const char* name, QSize si
 
 void addPairingButtons(QDialog& dlg, QWidget* ground, QVBoxLayout* column, const TKXUiContext& ctx,
                        TKXImgGdiBitBtn*& ok, TKXImgGdiBitBtn*& cancel);
+
+// A list of whole-row selection with the given column captions.
+QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);

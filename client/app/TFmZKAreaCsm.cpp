@@ -142,11 +142,21 @@ bool TFmZKAreaCsm::do_CsmStgOpe(const QString& cntid, qint32 opemark) {
 
 // ---- creation and details
 
+bool TFmZKAreaCsm::do_CsmCntCrt(const TKXZKCmCCreate& request) {
+    if (!sender().dSnd_CmC_AppCrt(request)) return false;
+    crtAsked_.insert(request.cmctp);
+    form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAUPD")), true);
+    return true;
+}
+
 void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
     if (!contests_.add_NewCsmCtBaseInfo(&cmcobj, true)) return;
     if (mngDlg_) mngDlg_->AddOneSelfCmcBaseIf(contests_.get_CsmCntBaseInfo(cmcobj.zkcnt_seqid));
     const TKXGoUserInfo* me = self();
     if (!me || (cmcobj.zkcnt_csm_ownusid != me->user_id && cmcobj.zkcnt_csm_ownusnick != me->user_nickname)) return;
+    // Own contests listed at login come the same way: only the answer to
+    // the own request is a creation.
+    if (crtAsked_.erase(cmcobj.zkcnt_type) == 0) return;
     form_.do_SysWaitDlg_Close(true);
     toCloseDlg_CsmCntCrt(cmcobj.zkcnt_type);
     form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CRTOK")));
@@ -155,6 +165,7 @@ void TFmZKAreaCsm::rec_NewCsmCtBaseInfo(const TKXZKContestInfo& cmcobj) {
 }
 
 void TFmZKAreaCsm::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd) {
+    crtAsked_.erase(cnttype);
     form_.do_SysWaitDlg_Close(true);
     TDlgCsmCtCrt* wizard = getDlg_CsmCntCrt(cnttype);
     if (!wizard || !wizard->isVisible()) {

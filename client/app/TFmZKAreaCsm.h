@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class TDlgCsmCtCrt;
 class TDlgCsmCtCrtHost;
@@ -54,6 +55,10 @@ public:
     bool is_SelfCanCrtMoreCt(QString& msg) const;
     // True when a known contest has the name, with the clash's texts.
     bool is_EqNameCsmCt(const QString& name, QString& msg, QString& suggestion) const;
+
+    // Sends the own creation request with the wait box; only the answer to
+    // such a request is taken as a creation.
+    bool do_CsmCntCrt(const TKXZKCmCCreate& request);
 
     // The own user registers on a side (0 for the kinds without sides).
     // Without the contest's detail the detail is asked for first and the
@@ -183,4 +188,6 @@ private:
     // A request waiting for its contest's detail.
     QString pendingContest_;
     std::function<bool(TKXZKCsmCntClrInfo&)> pendingAct_;
+    // The kinds whose creation the own user asked for, not answered yet.
+    std::set<qint32> crtAsked_;
 };

@@ -55,9 +55,7 @@ public:
         return 2;
     }
     bool sendCreate(const TKXZKCmCCreate& request) override {
-        if (!TKXZKCmCSender(form_.trsRoot(), form_.connection()).dSnd_CmC_AppCrt(request)) return false;
-        form_.do_SysWaitDlg_Show(form_.langTexts().text(QStringLiteral("CAP_WAITMSG_DATAUPD")), true);
-        return true;
+        return area_.do_CsmCntCrt(request);
     }
     void buyMoney() override {}
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
@@ -121,10 +119,17 @@ public:
             form_.dialogs().showModelDlg_InCenter(dlg, true);
             return true;
         }
+        const TZKMFormGroups* groups = form_.groups();
+        if (rstn.csmctrgs_mark == kMarkGroups && groups && groups->GrpInfo_LstMng()) {
+            TDlgCmRtLmtGrpInfo dlg(form_.uiContext(), e, *groups->GrpInfo_LstMng(), groups->groupLogos());
+            dlg.to_ShowData(&rec, &rstn);
+            form_.dialogs().showModelDlg_InCenter(dlg, true);
+            return true;
+        }
         return false;
     }
-    bool sendMngVd(const QString& cntid, qint32 opemark) override {
-        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, {});
+    bool sendMngVd(const QString& cntid, qint32 opemark, const QList<qint32>& gpids) override {
+        return isManager() && sender().dSnd_Cmc_MngVdCnt(cntid, opemark, gpids);
     }
     bool sendGmActv(const QString& cntid, bool isdoactv) override {
         return isManager() && sender().dSnd_Cmc_PlgActvGm(cntid, isdoactv);

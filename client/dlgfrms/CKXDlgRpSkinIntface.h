@@ -46,6 +46,8 @@ protected:
     // A dialog of one fixed size: no sizing border, no maximising, the
     // client area of the given size under the title bar, the big font.
     void setFixedClient(QSize client);
+    // The boxes a smaller dialog opened from this one shows its texts in.
+    TKXQueryBoxes& queryBoxes() const { return boxes_; }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;

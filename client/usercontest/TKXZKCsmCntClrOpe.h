@@ -94,6 +94,13 @@ public:
     bool is_GrpBeSetVtOrder() const;
     bool is_EqualOriUsOrder(const std::vector<TDbListStrPkg>& pkgs) const;
     bool is_UsInVtbOrder(const QString& id1, const QString& id2, qint32 table = -1) const;
+    // Kind 12: four seat lists (first and second seats of side 1, then of
+    // side 2) that the current pairings hold table by table.
+    bool is_EqualOriUsOrder_Pdb(const std::vector<TDbListStrPkg>& pkgs) const;
+    // Kind 12: the current pairings by the side of their first entrant (else
+    // the second), each in round and table order.
+    void get_NowVtbSetList_Pdb(std::vector<const TKXZKCntUsVsTableInfo*>& side1,
+                               std::vector<const TKXZKCntUsVsTableInfo*>& side2) const;
     // Kind 13: users who played or play (played), users whose game waits.
     void load_BeGamedUsMap_Gdb(std::map<QString, QString>& played, std::map<QString, QString>* waiting) const;
     // Kind 13: entrants of a side not in the played map.

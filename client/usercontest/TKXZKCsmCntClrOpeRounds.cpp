@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <functional>
 
 using namespace usercontest;
@@ -150,6 +152,36 @@ bool TKXZKCsmCntClrOpe::is_UsInVtbOrder(const QString& id1, const QString& id2, 
         if (table < 0 || TKXZKCntUsVsTableInfo(row).get_GmInCtOdSeqNo() == table) return true;
     }
     return false;
+}
+
+bool TKXZKCsmCntClrOpe::is_EqualOriUsOrder_Pdb(const std::vector<TDbListStrPkg>& pkgs) const {
+    if (rec_.zkcsmct_nowvtlist.empty() || pkgs.size() != 4) return false;
+    for (size_t side = 0; side < 4; side += 2) {
+        const QStringList& firsts = pkgs[side].str_list;
+        const QStringList& seconds = pkgs[side + 1].str_list;
+        if (seconds.size() < firsts.size()) return false;
+        for (qsizetype t = 0; t < firsts.size(); ++t)
+            if (!is_UsInVtbOrder(firsts[t], seconds[t], qint32(t + 1))) return false;
+    }
+    return true;
+}
+
+void TKXZKCsmCntClrOpe::get_NowVtbSetList_Pdb(std::vector<const TKXZKCntUsVsTableInfo*>& side1,
+                                             std::vector<const TKXZKCntUsVsTableInfo*>& side2) const {
+    side1.clear();
+    side2.clear();
+    for (const TKXZKCntUsVsTableInfo& row : rec_.zkcsmct_nowvtlist) {
+        const TKXZKCsmCntUserInfo* e = rec_.get_OneRgsUsInfo(row.usvt_usid_1);
+        if (!e) e = rec_.get_OneRgsUsInfo(row.usvt_usid_2);
+        if (!e) continue;
+        (e->csmctuser_appwhich == QStringLiteral("1") ? side1 : side2).push_back(&row);
+    }
+    const auto before = [](const TKXZKCntUsVsTableInfo* a, const TKXZKCntUsVsTableInfo* b) {
+        TKXZKCntUsVsTableInfo l(*a), r(*b);
+        return TKXZKCsmVtbSort_Compare(&l, &r) < 0;
+    };
+    std::stable_sort(side1.begin(), side1.end(), before);
+    std::stable_sort(side2.begin(), side2.end(), before);
 }
 
 void TKXZKCsmCntClrOpe::load_BeGamedUsMap_Gdb(std::map<QString, QString>& played,

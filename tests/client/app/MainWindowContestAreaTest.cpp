@@ -14,6 +14,8 @@
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/app/CDlgCsmCtRgsAtcIf.h"
+#include "client/app/CDlgCsmCtIf.h"
+#include "client/app/CDlgCmRtLmtGrp.h"
 #include "ModalAnswer.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
@@ -606,6 +608,109 @@ TEST_F(MainWindowContestAreaTest, ALeagueRegistrationCarriesTheAttachedDetails) 
     QByteArray wide;
     for (char c : phone) wide.append('\0').append(c);
     EXPECT_TRUE(body.contains(phone) || body.contains(wide)) << body.toHex().toStdString();
+}
+
+// Own contests listed at login arrive as a creation does: only the answer
+// to a creation this program asked for tells of it and opens the contest.
+TEST_F(MainWindowContestAreaTest, OnlyTheOwnRequestMakesAnOwnContestACreation) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    const QString createdText = form.langTexts().text(QStringLiteral("ZKCSMCT_MSG_CRTOK"));
+    ASSERT_FALSE(createdText.isEmpty());
+    int serial = 0;
+    // An own contest of the kind arrives with its detail already held, so
+    // that showing it would open its dialog at once.
+    const auto arrives = [&](qint32 kind) {
+        const QString id = QStringLiteral("%1~csm~0~%2~own~2026~1").arg(++serial).arg(kind);
+        TKXZKCsmCntClrInfo rec;
+        rec.zkcsmct_seqid = id;
+        rec.zkcsmct_cttype = kind;
+        rec.zkcsmct_name = QStringLiteral("自办赛%1").arg(serial);
+        rec.zkcsmct_owuserid = form.USER_INFO->user_id;
+        area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+        TKXZKContestInfo base;
+        base.zkcnt_seqid = id;
+        base.zkcnt_type = kind;
+        base.zkcnt_IsCsmCnt = true;
+        base.zkcnt_name = rec.zkcsmct_name;
+        base.zkcnt_csm_ownusid = form.USER_INFO->user_id;
+        base.zkcnt_csm_ownusnick = form.USER_INFO->user_nickname;
+        area.rec_NewCsmCtBaseInfo(base);
+        return id;
+    };
+    const auto toldCreated = [&] { return boxes.shown.count(createdText); };
+    const auto shownDialog = [&](qint32 kind) {
+        const TDlgCsmCtIfInterface* dlg = area.getDlg_CsmCtIf(kind);
+        return dlg && dlg->isVisible();
+    };
+    const auto ask = [&](qint32 kind) {
+        TKXZKCmCCreate request;
+        request.cmcname = QStringLiteral("新比赛");
+        request.cmctp = kind;
+        return area.do_CsmCntCrt(request);
+    };
+
+    // Listed at login: kept, but no creation.
+    EXPECT_TRUE(area.get_CsmCntBaseInfo(arrives(11)));
+    EXPECT_EQ(toldCreated(), 0);
+    EXPECT_FALSE(shownDialog(11));
+
+    // Asked for and answered: told and shown, once.
+    ASSERT_TRUE(ask(11));
+    arrives(11);
+    EXPECT_EQ(toldCreated(), 1);
+    EXPECT_TRUE(shownDialog(11));
+    arrives(11);
+    EXPECT_EQ(toldCreated(), 1);
+
+    // A refused request is over: a later own contest of that kind is no creation.
+    ASSERT_TRUE(ask(12));
+    area.dRec_CmC_AppCrt_Err(12, 17001);
+    arrives(12);
+    EXPECT_EQ(toldCreated(), 1);
+    EXPECT_FALSE(shownDialog(12));
+}
+
+// A side limited to listed groups shows them in the group-limit window,
+// named from the group directory.
+TEST_F(MainWindowContestAreaTest, AGroupLimitOpensItsGroupList) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    ASSERT_NE(form.groups(), nullptr);
+    KXUsGrp_GrpInfo group;
+    group.zkgrp_id = 301;
+    group.zkgrp_name = QStringLiteral("东城棋社");
+    form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    TKXZKCsmCntClrInfo rec;
+    rec.zkcsmct_seqid = QStringLiteral("5~csm~0~12~other~2026~1");
+    rec.zkcsmct_cttype = 12;
+    rec.zkcsmct_name = QStringLiteral("棋社对抗赛");
+    rec.zkcsmct_owuserid = QStringLiteral("other");
+    rec.zkcsmct_gpnmlist = {QStringLiteral("红方"), QStringLiteral("蓝方")};
+    rec.zkcsmct_rrgslist = {{2, {QStringLiteral("301")}}, {0, {}}};
+    area.rec_OneCsmCntClrInfo(usercontest::kFromManage, rec);
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = rec.zkcsmct_seqid;
+    base.zkcnt_type = 12;
+    base.zkcnt_IsCsmCnt = true;
+    base.zkcnt_name = rec.zkcsmct_name;
+    area.rec_NewCsmCtBaseInfo(base);
+    area.doLstVw_ReqCsmClrInfo(rec.zkcsmct_seqid);
+    auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(area.getDlg_CsmCtIf(12));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+    QStringList listed;
+    apptest::answerNextModal<TDlgCmRtLmtGrpInfo>(form, [&](TDlgCmRtLmtGrpInfo& d) {
+        for (int r = 0; r < d.LstVw_GpLst->topLevelItemCount(); ++r)
+            listed << d.LstVw_GpLst->topLevelItem(r)->text(1).trimmed();
+        d.SBtnOKClick();
+    });
+    const int boxesBefore = int(boxes.shown.size());
+    emit dlg->SBtn_BsIf_UsLmt[0]->OnClick();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("东城棋社")});
+    EXPECT_EQ(int(boxes.shown.size()), boxesBefore);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
 #include "client/app/CDlgCsmCtIf.h"
+#include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/app/TZKMDlgMnger.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
@@ -90,7 +91,11 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         rec.zkcsmct_jnvtmap["u2"] = {"u2", QStringLiteral("棋友丁"), 20000, "3"};
     }
     TKXZKCsmCntEnv env() const override {
-        return TKXZKCsmCntEnv{lang, *rules, &self, [this](const QString&) { return baseRec; }, {}, {}, {}};
+        TKXZKCsmCntEnv e{lang, *rules, &self, [this](const QString&) { return baseRec; }, {}, {}, {}};
+        e.groupName = [](qint32 id) {
+            return id == 10 ? QStringLiteral("东城棋友会") : id == 20 ? QStringLiteral("西城棋友会") : QString();
+        };
+        return e;
     }
     const TKXZKContestInfo* baseRec = nullptr;
     TKXZKCsmCntClrInfo* record(const QString& id) override { return id == rec.zkcsmct_seqid ? &rec : nullptr; }
@@ -134,8 +139,10 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
         return true;
     }
-    bool sendMngVd(const QString& id, qint32 mark) override {
-        mngSent << QStringLiteral("vd %1 %2").arg(id).arg(mark);
+    bool sendMngVd(const QString& id, qint32 mark, const QList<qint32>& gpids) override {
+        QStringList groups;
+        for (qint32 g : gpids) groups << QString::number(g);
+        mngSent << QStringLiteral("vd %1 %2").arg(id).arg(mark) + (groups.isEmpty() ? QString() : u' ' + groups.join(u','));
         return true;
     }
     bool sendGmActv(const QString& id, bool on) override {
@@ -155,7 +162,8 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
     bool manager = false;
     QStringList mngSent;
-    int showModal(QDialog&) override { return 1; }
+    std::function<int(QDialog&)> modal = [](QDialog&) { return 1; };
+    int showModal(QDialog& d) override { return modal(d); }
     bool showRgsLmt(const TKXZKCsmCntClrInfo& shown, const TKXZKCsmCntRgsRstnInfo& rstn) override {
         limitsShown << (&shown == &rec ? rstn.csmctrgs_mark : -1);
         return rstn.csmctrgs_mark != 2;
@@ -928,6 +936,30 @@ TEST_F(InfoDialog, Kind13ManagersIncludeTheContestAndLaterGrantTheSubsidy) {
     EXPECT_TRUE(dlg->Memo_CntPreDel->toPlainText().isEmpty());
     EXPECT_TRUE(dlg->PgCtrl_Mng->isTabVisible(1));
     shoot(*dlg, "userContestInfo_kind13_manage");
+    // The sides' groups changed before inclusion: the current groups are
+    // offered, the new ones sent with the validation state.
+    rec.zkcsmct_rrgslist = {{2, {QStringLiteral("10")}}, {2, {QStringLiteral("20")}}};
+    EXPECT_TRUE(dlg->SBtn_Mng_EdRgs->isEnabled());
+    QStringList offered;
+    modal = [&](QDialog& d) {
+        auto& limits = dynamic_cast<TDlgCsmCtMngUpdRgsLmt&>(d);
+        d.show();
+        offered = {limits.LbEdt_GpNm1->text(), limits.LbEdt_GpID1->text(), limits.LbEdt_GpNm2->text(),
+                   limits.LbEdt_GpID2->text()};
+        shoot(d, "userContestInfo_kind13_limits");
+        limits.LbEdt_GpID1->setText(QStringLiteral("20"));
+        limits.LbEdt_GpID2->setText(QStringLiteral("10"));
+        emit limits.SBtn_Ok->OnClick();
+        return d.result();
+    };
+    dlg->SBtn_Mng_EdRgsClick();
+    modal = [](QDialog&) { return 1; };
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("东城棋友会"), QStringLiteral("10"), QStringLiteral("西城棋友会"),
+                                    QStringLiteral("20")}));
+    ASSERT_EQ(mngSent, QStringList{QStringLiteral("vd %1 0 20,10").arg(rec.zkcsmct_seqid)});
+    EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+    dlg->doRec_Mng_CtVdOk(rec.zkcsmct_seqid);
+    mngSent.clear();
     dlg->SBtn_Mng_ToVdClick();
     ASSERT_EQ(mngSent, QStringList{QStringLiteral("vd %1 1").arg(rec.zkcsmct_seqid)});
     EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());

@@ -27,6 +27,7 @@
 #include "client/app/CDlgCsmCntManage.h"
 #include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/app/CDlgCsmVtbMngGpg.h"
+#include "client/app/CDlgCsmVtbMngPdb.h"
 #include "client/app/CDlgCsmVtbMngPrt.h"
 #include "client/app/CDlgCsmCtGmTmOpe.h"
 #include "client/app/CDlgMsgNtInput.h"
@@ -926,6 +927,101 @@ TEST_F(ManageDialog, GroupOrdersOfAppearanceAreArrangedAndSent) {
     };
     press(mng->SBtn_SelfOpeUsGmOdr);
     EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 3").arg(kGroups));
+}
+
+TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
+    TKXZKContestInfo& base = bases[kDuel];
+    TKXZKCsmCntClrInfo& rec = records[kDuel];
+    base.zkcnt_nowstage = rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_nowround = 1;
+    std::vector<std::vector<QStringList>> tables;
+    const auto sendTo = [&](const QString& id, qint32 mark, const std::vector<TDbListStrPkg>& pkgs) {
+        EXPECT_EQ(id, kDuel);
+        EXPECT_EQ(mark, 1);
+        std::vector<QStringList> t;
+        for (const TDbListStrPkg& p : pkgs) t.push_back(p.str_list);
+        tables.push_back(t);
+        return true;
+    };
+    TDlgCsmVtbMngPdb dlg(*ctx, boxes, env(), sendTo);
+    dlg.show();
+    dlg.ini_RgsUsListInfo(&base, &rec);
+    // Seven entrants in group 1 and two in group 2: four tables and one.
+    ASSERT_EQ(dlg.LstVw_NewSet[0]->topLevelItemCount(), 4);
+    ASSERT_EQ(dlg.LstVw_NewSet[1]->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.Lbl_SetOpeCap[1]->text(), env().fill("ZKGM_VT_VTCAP", {QStringLiteral("蓝方")}));
+    EXPECT_TRUE(dlg.Btn_Ok->isVisible());
+    // Unplaced entrants: refused, nothing sent.
+    press(dlg.Btn_Ok);
+    EXPECT_EQ(boxes.shown.last(), text("ZKGM_VT_CSTUBED"));
+    EXPECT_TRUE(tables.empty());
+    for (int k = 0; k < 7; ++k) press(dlg.SBtn_TnRgt[0]);
+    // The last table keeps the selection with its second seat free.
+    EXPECT_EQ(dlg.LstVw_NewSet[0]->currentItem()->text(1), QStringLiteral("4"));
+    EXPECT_EQ(dlg.Can_MvNewSet(0), 2);
+    EXPECT_FALSE(dlg.SBtn_TnRgt[0]->isEnabled());
+    // Table 1's first seat emptied and filled again.
+    dlg.LstVw_NewSet[0]->setCurrentItem(dlg.LstVw_NewSet[0]->topLevelItem(0));
+    EXPECT_EQ(dlg.Can_MvToOriSet(0), 3);
+    press(dlg.SBtn_TnLft[0]);
+    EXPECT_EQ(dlg.LstVw_OriSet[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.Can_MvNewSet(0), 1);
+    press(dlg.SBtn_TnRgt[0]);
+    for (int k = 0; k < 2; ++k) press(dlg.SBtn_TnRgt[1]);
+    shoot(dlg, "userContestManage_twoGroupTables");
+    press(dlg.Btn_Ok);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0], (std::vector<QStringList>{{"u01", "u03", "u05", "u07"},
+                                                   {"u02", "u04", "u06", ""},
+                                                   {"u08"},
+                                                   {"u09"}}));
+    EXPECT_EQ(dlg.result(), 1);
+
+    // The pairings held are shown; unchanged they are not sent again.
+    rec.zkcsmct_nowvtlist = {pairing(kDuel + "~a~1", "u01", "u02", 0), pairing(kDuel + "~a~2", "u03", "u04", 0),
+                             pairing(kDuel + "~a~3", "u05", "u06", 0), pairing(kDuel + "~a~4", "u07", "", 0),
+                             pairing(kDuel + "~b~1", "u08", "u09", 0)};
+    TDlgCsmVtbMngPdb again(*ctx, boxes, env(), sendTo);
+    again.show();
+    again.ini_RgsUsListInfo(&base, &rec);
+    EXPECT_EQ(again.LstVw_OriSet[0]->topLevelItemCount(), 0);
+    EXPECT_EQ(again.LstVw_NewSet[1]->topLevelItem(0)->text(3), QStringLiteral("棋友u09"));
+    press(again.Btn_Ok);
+    EXPECT_EQ(tables.size(), 1u);
+    EXPECT_EQ(boxes.shown.last(), text("MSG_OP_EQNOCHG"));
+
+    // After the first round: only looked at, from the pairing page.
+    rec.zkcsmct_nowround = 2;
+    auto mng = open(kDuel);
+    mng->sel_PageBtn(4);
+    EXPECT_FALSE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
+    bool viewOnly = false;
+    modal = [&](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngPdb&>(d);
+        viewOnly = !t.Btn_Ok->isVisible() && !t.LstVw_OriSet[0]->isVisible() && !t.SBtn_TnLft[0]->isVisible() &&
+                   t.LstVw_NewSet[0]->topLevelItemCount() == 4;
+        return 2;
+    };
+    press(mng->SBtn_SelfOpeUsGmOdr);
+    EXPECT_TRUE(viewOnly);
+
+    // Before the first games: arranged by hand from the pairing page.
+    rec.zkcsmct_nowround = 1;
+    rec.zkcsmct_nowvtlist.clear();
+    mng = open(kDuel);
+    mng->sel_PageBtn(4);
+    ASSERT_TRUE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
+    mng->Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    modal = [](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngPdb&>(d);
+        for (int k = 0; k < 7; ++k) t.BtnDo_MoveRight(0);
+        for (int k = 0; k < 2; ++k) t.BtnDo_MoveRight(1);
+        t.doSnd_CstmVtb();
+        return t.result();
+    };
+    press(mng->SBtn_SelfOpeUsGmOdr);
+    EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 4").arg(kDuel));
+    EXPECT_TRUE(mng->isWaiting());
 }
 
 }  // namespace

@@ -384,6 +384,47 @@ TEST(UserContestRounds, UserOrderListsFollowTheTableNumbers) {
     EXPECT_EQ(single.rec.zkcsmct_usgmvtlist[1].str_list, QStringList({""}));
 }
 
+// Kind 12: pairings split by the first entrant's side (else the second's),
+// ordered by round and table; a proposal equals them only table by table.
+TEST(UserContestRounds, TwoGroupTablesSplitBySideAndCompareByTable) {
+    Contest t(12, 3);
+    for (const auto& [id, side] : {std::pair{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "2"}, {"e", "2"}})
+        t.enter(id, QString::fromLatin1(id).toUpper().toLatin1().constData(), side);
+    t.rec.zkcsmct_nowvtlist = {row("g~2", 1, "c", ""), row("g~1", 1, "a", "b"), row("g~1", 1, "d", "e"),
+                               row("g~3", 1, "x", "y"), row("g~4", 1, "", "d")};
+    std::vector<const TKXZKCntUsVsTableInfo*> one{nullptr}, two;
+    t.ope.get_NowVtbSetList_Pdb(one, two);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0]->usvt_usid_1, "a");
+    EXPECT_EQ(one[1]->usvt_usid_1, "c");
+    ASSERT_EQ(two.size(), 2u);  // the row of no entrant is left out
+    EXPECT_EQ(two[0]->usvt_usid_1, "d");
+    EXPECT_EQ(two[1]->usvt_usid_2, "d");
+
+    t.rec.zkcsmct_nowvtlist = {row("g~1", 1, "a", "b"), row("g~2", 1, "c", ""), row("g~1", 1, "d", "e")};
+    const auto pkgs = [](QStringList a1, QStringList a2, QStringList b1, QStringList b2) {
+        std::vector<TDbListStrPkg> p(4);
+        p[0].str_list = a1;
+        p[1].str_list = a2;
+        p[2].str_list = b1;
+        p[3].str_list = b2;
+        return p;
+    };
+    struct Case {
+        std::vector<TDbListStrPkg> proposal;
+        bool equal;
+    } cases[] = {
+        {pkgs({"a", "c"}, {"b", ""}, {"d"}, {"e"}), true},
+        {pkgs({"c", "a"}, {"", "b"}, {"d"}, {"e"}), false},  // tables swapped
+        {pkgs({"a", "c"}, {"b", ""}, {"e"}, {"d"}), false},  // seats swapped
+        {pkgs({"a", "c"}, {"b"}, {"d"}, {"e"}), false},      // a shorter partner list
+        {std::vector<TDbListStrPkg>(3), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(t.ope.is_EqualOriUsOrder_Pdb(c.proposal), c.equal);
+    t.rec.zkcsmct_nowvtlist.clear();
+    EXPECT_FALSE(t.ope.is_EqualOriUsOrder_Pdb(pkgs({}, {}, {}, {})));
+}
+
 // ---- stages
 
 TEST(UserContestStages, StageOperationChecks) {
