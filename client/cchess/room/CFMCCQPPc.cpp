@@ -65,17 +65,16 @@ TFMCCQPPc::TFMCCQPPc(TKXGoFrameHost& host, TKXCCQPPcHost& qphost, QWidget* paren
                                [this] { return qphost_.webFontFamily(); }});
     pane_->showBlank();
 
-    const auto stepButton = [this](QPushButton* b, bool (TKXCCQPStudyMng::*move)(), bool onlyInRecord) {
+    // A double click is a second click of its own.
+    const auto stepButton = [this](QPushButton* b, Step move, bool onlyInRecord) {
         connect(b, &QPushButton::clicked, this, [this, move, onlyInRecord] { step(move, onlyInRecord); });
-        // A double click steps once more, as a second click.
-        b->installEventFilter(this);
     };
-    stepButton(Btn_goStart, &TKXCCQPStudyMng::doqp_goStart, true);
-    stepButton(Btn_goPres5, &TKXCCQPStudyMng::doqp_goPres5, true);
-    stepButton(Btn_goPres, &TKXCCQPStudyMng::doqp_goPres, true);
-    stepButton(Btn_goNext, &TKXCCQPStudyMng::doqp_goNext, false);
-    stepButton(Btn_goNext5, &TKXCCQPStudyMng::doqp_goNext5, false);
-    stepButton(Btn_goEnd, &TKXCCQPStudyMng::doqp_goEnd, false);
+    stepButton(Btn_goStart, &qpstudy::TKXQPStudyBoard::doqp_goStart, true);
+    stepButton(Btn_goPres5, &qpstudy::TKXQPStudyBoard::doqp_goPres5, true);
+    stepButton(Btn_goPres, &qpstudy::TKXQPStudyBoard::doqp_goPres, true);
+    stepButton(Btn_goNext, &qpstudy::TKXQPStudyBoard::doqp_goNext, false);
+    stepButton(Btn_goNext5, &qpstudy::TKXQPStudyBoard::doqp_goNext5, false);
+    stepButton(Btn_goEnd, &qpstudy::TKXQPStudyBoard::doqp_goEnd, false);
     connect(Btn_Study, &QPushButton::clicked, this, [this] {
         Mng_QPPC->do_BeginStudy();
         set_OpeBtnsByMode();
@@ -234,15 +233,13 @@ bool TFMCCQPPc::eventFilter(QObject* watched, QEvent* event) {
             Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 8 - kSmallButton);
             Mng_QPPC->to_ResizeBdSize();
         }
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched != Btn_goStart) {
-        // A double click acts as one more click.
-        if (auto* b = qobject_cast<QPushButton*>(watched); b && b->isEnabled()) b->click();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TFMCCQPPc::step(bool (TKXCCQPStudyMng::*move)(), bool onlyInRecord) {
-    (Mng_QPPC.get()->*move)();
+void TFMCCQPPc::step(Step move, bool onlyInRecord) {
+    qpstudy::TKXQPStudyBoard& board = *Mng_QPPC;
+    (board.*move)();
     if (!onlyInRecord || Mng_QPPC->Mng_Mode == TKXCCQPStudyMng::kModeRecord) set_NowStIdx(Mng_QPPC->Index_QPStep);
 }
 
@@ -387,6 +384,9 @@ void TFMCCQPPc::load_WithDiagrams(const QString& qpinfo, const QList<TKXOrvanSmc
     is_bocqp = true;
     ScmDgm_BOC.del_AllDgm();
     for (const TKXOrvanSmcDgm& d : dgms) ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    // The pane shows the new record's diagrams even where the old one ended
+    // at the same move.
+    Now_StIdx = -1;
     set_NowStIdx(Mng_QPPC->Index_QPStep);
 }
 

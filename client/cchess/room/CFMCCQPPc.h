@@ -137,7 +137,8 @@ private:
     QWidget* ini_BoardArea();
     QWidget* ini_BottomTools();
     QWidget* ini_RightColumn();
-    void step(bool (TKXCCQPStudyMng::*move)(), bool onlyInRecord);
+    using Step = bool (qpstudy::TKXQPStudyBoard::*)();
+    void step(Step move, bool onlyInRecord);
     void after_Load(bool loaded);
     void load_WithDiagrams(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
     // The diagrams of a move index in the diagram pane.

@@ -7,6 +7,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/controls/WebPane.h"
 #include "client/cchess/CKXCCQiPu.h"
 #include "platform/LanguageTexts.h"
 #include "PeerRecords.h"
@@ -88,6 +89,11 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     relay.diagrams = {{6, QStringLiteral("d6"), recordText(lang, 6), QString(), QStringLiteral("第六手的讲解")},
                       {4, QStringLiteral("d4"), recordText(lang, 4), QString(), QStringLiteral("第四手的讲解")}};
     library.cchsRelays.push_back(relay);
+    PeerRecords::Broadcast other = relay;
+    other.id = QStringLiteral("r2");
+    other.name = QStringLiteral("象棋甲级联赛");
+    other.diagrams = {{6, QStringLiteral("e6"), recordText(lang, 6), QString(), QStringLiteral("另一局的讲解")}};
+    library.cchsRelays.push_back(other);
     ASSERT_TRUE(loggedIn(form));
     form.PT_GM_TYPE = kCChess;
     TZKMFormCChsRecords& records = form.cchsGame().records();
@@ -165,7 +171,7 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->show_ServerList();
     dlg.CmBox_QPType->setCurrentIndex(Dlg::kKindVRGm);
     dlg.SBtn_SrhUserId->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabVRGm).rowCount() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabVRGm).rowCount() == 2; }, 5000));
     EXPECT_TRUE(dlg.isTabShown(Dlg::kTabVRGm));
     EXPECT_EQ(dlg.model(Dlg::kTabVRGm).rowAt(0)->cells.at(3), QStringLiteral("红方甲"));
     open(dlg, dlg.LstVw_VrGMQP, Dlg::kTabVRGm, 0);
@@ -173,6 +179,7 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_TRUE(sent(21408, relayAsk.integer(-202).string("r1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->nowStIdx() == 6; }, 5000));
     EXPECT_EQ(room->diagramsShown(), 1);
+    EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第六手的讲解")));
     room->Btn_goPres->click();
     room->Btn_goPres->click();
     EXPECT_EQ(room->nowStIdx(), 4);
@@ -180,6 +187,13 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->Btn_goPres->click();
     EXPECT_EQ(room->diagramsShown(), 0);
     screenshot(form, "cchess_record_room_diagrams.png");
+
+    // The other relayed game ends at the same move: its own diagram shows.
+    room->show_ServerList();
+    open(dlg, dlg.LstVw_VrGMQP, Dlg::kTabVRGm, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->nowStIdx() == 6; }, 5000));
+    EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("另一局的讲解")));
+    EXPECT_FALSE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第六手的讲解")));
 
     // Leaving closes the tab and the list without a word to the server.
     room->Btn_RExtRoom->click();
