@@ -72,6 +72,8 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
         g.wtnick = ownRed ? QStringLiteral("demo") : QStringLiteral("对手");
         g.bkid = ownRed ? QStringLiteral("u1002") : QStringLiteral("demo");
         g.bknick = ownRed ? QStringLiteral("对手") : QStringLiteral("demo");
+        g.wtlevel = 12;
+        g.bklevel = 9;
         g.type = 2;
         g.result = QStringLiteral("RM-");
         g.sgf = recordText(lang, i % 6 + 1);
@@ -184,9 +186,10 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->Btn_goPres->click();
     EXPECT_EQ(room->nowStIdx(), 4);
     EXPECT_EQ(room->diagramsShown(), 1);
+    EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第四手的讲解")));
+    screenshot(form, "cchess_record_room_diagrams.png");
     room->Btn_goPres->click();
     EXPECT_EQ(room->diagramsShown(), 0);
-    screenshot(form, "cchess_record_room_diagrams.png");
 
     // The other relayed game ends at the same move: its own diagram shows.
     room->show_ServerList();
