@@ -37,6 +37,8 @@ QString recordText(const platform::LanguageTexts& lang, int moves) {
     TKXCCQiPu record(lang, [](qint32) { return QStringLiteral("1级"); });
     record.game_red = QStringLiteral("红方甲");
     record.game_black = QStringLiteral("黑方乙");
+    record.game_redlevel = QStringLiteral("5");
+    record.game_blacklevel = QStringLiteral("6");
     record.game_result = QStringLiteral("RM-");
     record.game_datetime = QStringLiteral("2026-12-01 10:00:00");
     for (int i = 0; i < moves; ++i) record.addLastStep(CXCCMovPs(kOpening[i].first, kOpening[i].second));
@@ -167,6 +169,13 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->Btn_Restore->click();
     EXPECT_EQ(room->manager().Mng_Mode, TKXCCQPStudyMng::kModeRecord);
     EXPECT_EQ(room->manager().Index_QPStep, 5);
+    // The study window takes the record at the move on display.
+    room->Btn_RStudy->click();
+    TDlgCChsQPStudy* study = form.cchsGame().studyWindow();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_EQ(study->RoomNum(), TFMCCQPPc::kRoomNum);
+    study->close();
     screenshot(form, "cchess_record_room.png");
 
     // A relayed record: the search shows its tab; the record opens with its diagrams.
@@ -188,6 +197,14 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     EXPECT_EQ(room->diagramsShown(), 1);
     EXPECT_TRUE(room->WB_GMVaryMsg->toPlainText().contains(QStringLiteral("第四手的讲解")));
     screenshot(form, "cchess_record_room_diagrams.png");
+    // A diagram of the move on display opens in the study window; another move's does not.
+    form.cchsGame().studyWindow()->hide();
+    room->Show_BocScmDgmDlg(QStringLiteral("d6"));
+    EXPECT_FALSE(form.cchsGame().studyWindow()->isVisible());
+    room->Show_BocScmDgmDlg(QStringLiteral("d4"));
+    ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
+    EXPECT_TRUE(form.cchsGame().studyWindow()->isVisible());
+    form.cchsGame().studyWindow()->close();
     room->Btn_goPres->click();
     EXPECT_EQ(room->diagramsShown(), 0);
 
