@@ -43,7 +43,8 @@ public:
 
 }  // namespace
 
-TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form) : form_(form) {}
+TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
+    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)) {}
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 
@@ -237,6 +238,39 @@ void TZKMFormCChsGame::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32
 void TZKMFormCChsGame::toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
     new_StudyWindow(rmid, -1, candgm).ini_QUInfo(&dgm);
     study_->show();
+}
+
+void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx) {
+    cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, true);
+    study.ini_QUInfo(qpinfo, false);
+    study.doGoJump_DxShow(jumpstidx);
+    study.show();
+}
+
+void TZKMFormCChsGame::toShow_RecordViewNote(const QString& text) {
+    if (cchess::TFMCCQPPc* room = records_->get_CCQPPcRm()) room->toShow_QPStdStpNote(text);
+}
+
+// ---- record-list answers; the school rooms' side is not part of the program yet.
+
+void TZKMFormCChsGame::dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid,
+                                            const QList<cchess::KXCChsQPList_Info>& list) {
+    if (!records_->rec_RecordList(usid, rmid, list)) notBuilt("CAP_SRVSGF");
+}
+void TZKMFormCChsGame::dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
+    if (!records_->rec_GameList(false, rmid, list)) notBuilt("CAP_SRVSGF");
+}
+void TZKMFormCChsGame::dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
+    if (!records_->rec_GameList(true, rmid, list)) notBuilt("CAP_SRVSGF");
+}
+void TZKMFormCChsGame::dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
+    if (!records_->rec_Record(rmid, qpinfo)) notBuilt("CAP_SRVSGF");
+}
+void TZKMFormCChsGame::dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
+    if (!records_->rec_RecordWithDiagrams(false, rmid, qpinfo, dgms)) notBuilt("CAP_SRVSGF");
+}
+void TZKMFormCChsGame::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
+    if (!records_->rec_RecordWithDiagrams(true, rmid, qpinfo, dgms)) notBuilt("CAP_SRVSGF");
 }
 
 cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm) {

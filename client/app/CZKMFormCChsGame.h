@@ -5,6 +5,8 @@
 // application, kind and conditions dialogs, and the services a play room
 // needs (resources, sounds, records, senders).
 
+#include "CZKMFormCChsRecords.h"
+
 #include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -25,6 +27,10 @@ public:
 
     // The study window opened last, or null.
     cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
+    // The record-viewing room's side.
+    TZKMFormCChsRecords& records() { return *records_; }
+    // The study window on a record text of a room, at a move.
+    void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
 
     // The Chinese chess play room of a number on the tabs, or null.
     TFrameCCHSPlayRoom* get_CChsPlayRoom(qint32 roomid) const;
@@ -102,19 +108,23 @@ private:
     qint32 ownGroupId() const override { return 0; }
     void dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) override;
     void dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) override;
-    void toShow_RecordViewNote(const QString&) override {}
+    void toShow_RecordViewNote(const QString& text) override;
     QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
     QString recordsFolder() const override { return recordFolder(); }
     void giveBack_OwnerDlg(QWidget& owner) override;
-    // ---- TKXCChsListTarget: the lesson and server record windows are not
-    // part of the program yet; an answer tells so.
+    // ---- TKXCChsListTarget: answers for the record-viewing room (negative
+    // room numbers) reach it; the lesson windows, the school rooms' record
+    // list and the user record list are not part of the program yet.
     void dts_CCRspVIDLIST(qint32, qint32, qint32, const QList<TKXCCVidInfo>&) override { notBuilt("CAP_VIDLIST"); }
     void dts_CCRspVIDINFO(const QByteArray&) override { notBuilt("CAP_VIDLIST"); }
-    void dts_CCRspVRGmQPList(qint32, const QList<cchess::KXCCVRGmQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CCRspBocQPList(qint32, const QList<cchess::KXCCVRGmQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CChsSclRspQPINFO(qint32, const QString&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CCRspVRGmQPInfo(qint32, const QString&, const QList<TKXOrvanSmcDgm>&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CCRspBocQPInfo(qint32, const QString&, const QList<TKXOrvanSmcDgm>&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) override;
+    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CChsRspUserQPInfo(const QString&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
+    void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
+    void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override;
+    void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) override;
+    void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) override;
     void notBuilt(const char* captionKey);
     // A new study window on room rmid's game qpnum (-1: no game), replacing the old.
     cchess::TDlgCChsQPStudy& new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm);
@@ -122,4 +132,5 @@ private:
     TZKMForm& form_;
     TKXGoUserInfo noUser_;
     std::unique_ptr<cchess::TDlgCChsQPStudy> study_;
+    std::unique_ptr<TZKMFormCChsRecords> records_;
 };

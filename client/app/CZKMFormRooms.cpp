@@ -80,6 +80,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmTeacherSchool, &makeSchoolRoom<TFrameSchoolRoom>},
         {kChessTypeGo, Room::kRmSchoolLookOn, &makeSchoolRoom<TFrameStudyLookOn>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
+        {kChessTypeCChess, Room::kRmRecordView, [](TZKMForm& f) { return f.cchsGame().records().crt_QPPcRoom(); }},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},

@@ -27,6 +27,7 @@ namespace {
 
 // Game types; draughts has no lesson-replay room, gomoku no record room either.
 constexpr qint32 kGameGo = 0;
+constexpr qint32 kGameCChess = 1;
 constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kGameGomoku = 4;
 // Skins narrower than this are tiled, wider ones stretched.
@@ -77,6 +78,10 @@ void TZKMForm::doRBtn_QP() {
     }
     if (PT_GM_TYPE == kGameGo) {
         dotrs_CrtQPPcRm_GO();
+        return;
+    }
+    if (PT_GM_TYPE == kGameCChess) {
+        dotrs_CrtQPPcRm_CC();
         return;
     }
     showNotBuiltNotice(button->Caption());

@@ -1,6 +1,7 @@
 // The Chinese chess record and lesson list messages: the recorded-lesson
-// list and one lesson's data, the lists of relayed and broadcast game
-// records, and one record with or without its commentary diagrams.
+// list and one lesson's data, the lists of game, relayed and broadcast
+// records, one record with or without its commentary diagrams, and the
+// pages of one user's records and one of them.
 
 #include "CChsMessageBlocks.h"
 
@@ -14,6 +15,7 @@ namespace {
 using K = FieldKind;
 using H = TKXCChsTrsBean;
 using M = TKXGONETSERMessage;
+using cchess::KXCChsQPList_Info;
 using cchess::KXCCVRGmQPList_Info;
 
 // Reads every element of a Sequence with a layout; nothing when one of
@@ -72,6 +74,21 @@ const RecordLayout<KXCCVRGmQPList_Info>& gameLayout() {
                                                                 .string(&KXCCVRGmQPList_Info::cchsqp_rdname)
                                                                 .string(&KXCCVRGmQPList_Info::cchsqp_rdlevel)
                                                                 .string(&KXCCVRGmQPList_Info::cchsqp_result);
+    return layout;
+}
+
+const RecordLayout<KXCChsQPList_Info>& recordLayout() {
+    static const RecordLayout<KXCChsQPList_Info> layout = RecordLayout<KXCChsQPList_Info>()
+                                                              .string(&KXCChsQPList_Info::cchsqp_id)
+                                                              .string(&KXCChsQPList_Info::cchsqp_dt)
+                                                              .string(&KXCChsQPList_Info::cchsqp_rduserid)
+                                                              .string(&KXCChsQPList_Info::cchsqp_rdnick)
+                                                              .integer(&KXCChsQPList_Info::cchsqp_rdlevel)
+                                                              .string(&KXCChsQPList_Info::cchsqp_bkuserid)
+                                                              .string(&KXCChsQPList_Info::cchsqp_bknick)
+                                                              .integer(&KXCChsQPList_Info::cchsqp_bklevel)
+                                                              .integer(&KXCChsQPList_Info::cchsqp_gmtype)
+                                                              .string(&KXCChsQPList_Info::cchsqp_result);
     return layout;
 }
 
@@ -147,6 +164,27 @@ qint32 recvRecordWithDiagrams(H& h, const M& m) {
     return 0;
 }
 
+// {record-list entry}: a page of one user's records.
+qint32 recvUserRecordList(H& h, const M& m) {
+    if (const auto entries = readEntries(m.MSG_Body.get(), recordLayout())) h.dts_CChsRspUserQPList(*entries);
+    return 0;
+}
+
+qint32 recvUserRecord(H& h, const M& m) {
+    if (const auto text = serString(m.MSG_Body.get())) h.dts_CChsRspUserQPInfo(*text);
+    return 0;
+}
+
+// [S user, I room, {record-list entry}].
+qint32 recvRoomRecordList(H& h, const M& m) {
+    BodyReader r(m);
+    const QString usid = r.string(0);
+    const qint32 rmid = r.integer(1);
+    const auto entries = readEntries(r.value(2), recordLayout());
+    if (r.ok() && entries) h.dts_CChsSclRspQPLIST(usid, rmid, *entries);
+    return 0;
+}
+
 qint32 recvRecord(H& h, const M& m) {
     BodyReader r(m);
     const qint32 rmid = r.integer(0);
@@ -156,6 +194,10 @@ qint32 recvRecord(H& h, const M& m) {
 }
 
 constexpr ClassRow kListRows[] = {
+    {"TKXAct_CCHSUSQPList", sendExactly<20280, K::String, K::Integer>, recvUserRecordList},
+    {"TKXAct_CCHSUSQPInfo", sendOne<20282, K::String>, recvUserRecord},
+    {"TXAct_CCHSSCLQPLIST", sendExactly<20336, K::Integer, K::String, K::Integer, K::Integer>, recvRoomRecordList},
+    {"TXAct_CCHSSCLQPINFO", sendExactly<20338, K::Integer, K::String>, recvRecord},
     {"TXAct_CCSUNList", sendExactly<20350, K::Integer, K::String, K::Integer>, recvUnitList},
     {"TXAct_CCSUNInfo", sendExactly<20352, K::String, K::String>, recvUnitInfo},
     {"TXAct_CCVIDList", sendExactly<20354, K::Integer, K::String, K::Integer, K::Integer, K::Integer>, recvLessonList},

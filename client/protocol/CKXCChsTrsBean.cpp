@@ -211,11 +211,15 @@ void TKXCChsTrsBean::dts_CCAppBocQPList(qint32 srchkey, const QString& srchdata,
 void TKXCChsTrsBean::dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpnum) {
     send(rmid >= 0 ? 20152 : 20154, {num(rmid), qpnum});
 }
-// The record-viewing room's (negative) request; a school room asks through
-// its own school-room message.
+// The record-viewing room's (negative) request and a school room's.
 void TKXCChsTrsBean::dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpnum) {
-    if (rmid < 0) send(20153, {num(rmid), qpnum});
+    send(rmid < 0 ? 20153 : 20088, {num(rmid), qpnum});
 }
+void TKXCChsTrsBean::dts_CChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) {
+    send(20087, {num(srchkey), srchdata, num(rmid), num(pgidx)});
+}
+void TKXCChsTrsBean::dts_CChsAppUserQPList(const QString& usid, qint32 pgidx) { send(20060, {usid, num(pgidx)}); }
+void TKXCChsTrsBean::dts_CChsAppUserQPInfo(const QString& sgfnum) { send(20061, {sgfnum}); }
 void TKXCChsTrsBean::dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum) {
     if (rmid < 0) send(20155, {num(rmid), qpnum});
 }
@@ -848,6 +852,15 @@ void TKXCChsTrsBean::dts_CCRspVRGmQPList(qint32 rmid, const QList<KXCCVRGmQPList
 }
 void TKXCChsTrsBean::dts_CCRspBocQPList(qint32 rmid, const QList<KXCCVRGmQPList_Info>& list) {
     if (lists_) lists_->dts_CCRspBocQPList(rmid, list);
+}
+void TKXCChsTrsBean::dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<KXCChsQPList_Info>& list) {
+    if (lists_) lists_->dts_CChsSclRspQPLIST(usid, rmid, list);
+}
+void TKXCChsTrsBean::dts_CChsRspUserQPList(const QList<KXCChsQPList_Info>& list) {
+    if (lists_) lists_->dts_CChsRspUserQPList(list);
+}
+void TKXCChsTrsBean::dts_CChsRspUserQPInfo(const QString& sgfinfo) {
+    if (lists_) lists_->dts_CChsRspUserQPInfo(sgfinfo);
 }
 void TKXCChsTrsBean::dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
     if (lists_) lists_->dts_CChsSclRspQPINFO(rmid, qpinfo);

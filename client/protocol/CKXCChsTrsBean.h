@@ -27,6 +27,9 @@ public:
     virtual ~TKXCChsListTarget() = default;
     virtual void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list) = 0;
     virtual void dts_CCRspVIDINFO(const QByteArray& vddata) = 0;
+    virtual void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) = 0;
+    virtual void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list) = 0;
+    virtual void dts_CChsRspUserQPInfo(const QString& sgfinfo) = 0;
     virtual void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) = 0;
     virtual void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) = 0;
     virtual void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) = 0;
@@ -114,6 +117,9 @@ public:
     void dts_CCAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
     void dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpnum);
     void dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpnum);
+    void dts_CChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_CChsAppUserQPList(const QString& usid, qint32 pgidx);
+    void dts_CChsAppUserQPInfo(const QString& sgfnum);
     void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum);
 
     // ---- receivers: applications and the room of a game
@@ -235,6 +241,9 @@ public:
     void dts_CCRspVIDINFO(const QByteArray& vddata);
     void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
     void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
+    void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list);
+    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list);
+    void dts_CChsRspUserQPInfo(const QString& sgfinfo);
     void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo);
     void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
     void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);

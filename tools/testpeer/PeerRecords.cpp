@@ -41,11 +41,20 @@ SequenceBuilder gameEntry(const PeerRecords::Game& g) {
     return e;
 }
 
-// Black before white.
-SequenceBuilder broadcastEntry(const PeerRecords::Broadcast& b) {
+// Red (white's fields), then black; no mode, move count or rule.
+SequenceBuilder cchsGameEntry(const PeerRecords::Game& g) {
+    SequenceBuilder e;
+    e.string(g.id).string(g.date).string(g.wtid).string(g.wtnick).integer(g.wtlevel);
+    e.string(g.bkid).string(g.bknick).integer(g.bklevel).integer(g.type).string(g.result);
+    return e;
+}
+
+// Black before white (or red).
+SequenceBuilder broadcastEntry(const PeerRecords::Broadcast& b, bool withCount) {
     SequenceBuilder e;
     e.string(b.id).string(b.date).string(b.name).string(b.bkname).string(b.bklevel);
-    e.string(b.wtname).string(b.wtlevel).string(b.result).integer(b.count);
+    e.string(b.wtname).string(b.wtlevel).string(b.result);
+    if (withCount) e.integer(b.count);
     return e;
 }
 
@@ -79,6 +88,21 @@ const Item* byId(const std::vector<Item>& items, const QString& id) {
 
 }  // namespace
 
+// The operations of one game's room record messages.
+struct PeerRecords::Ops {
+    qint32 roomList;                 // answered by roomList + 1
+    qint32 record, viewRecord;       // answered by record + 1 and viewRecord + 1
+    qint32 relayList, broadcastList; // answered by op + 1
+    qint32 relayRecords[3];          // with their diagrams, answered by op + 1
+    qint32 broadcastRecord;
+    bool countInEntries;
+    SequenceBuilder (*gameEntry)(const Game&);
+};
+
+const PeerRecords::Ops PeerRecords::kGoOps{130, 1030, 1406, 1400, 1402, {1404, 1408, 1410}, 1410, true, &gameEntry};
+const PeerRecords::Ops PeerRecords::kCChsOps{20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, false,
+                                             &cchsGameEntry};
+
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
         if (frame.port == PeerPort::Normal) answer(frame.op, frame.body);
@@ -87,6 +111,8 @@ PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
 
 void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
     if (answerShared(op, bytes)) return;
+    if (answerGames(op, bytes, kGoOps, {games, relays, broadcasts})) return;
+    if (answerGames(op, bytes, kCChsOps, {cchsGames, cchsRelays, cchsBroadcasts})) return;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
@@ -107,50 +133,53 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
         if (g) send(129, std::make_unique<TKXGONETSERStringObject>(g->sgf));
         return;
     }
-    case 130: {  // a room's search of game records: the search text stands for the user
+    default: return;
+    }
+}
+
+// A room's search of game records (the search text stands for the user),
+// one of them, the relayed and broadcast lists and one record of them with
+// its diagrams.
+bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store) {
+    const auto& rd = ops.relayRecords;
+    const bool known = op == ops.roomList || op == ops.record || op == ops.viewRecord || op == ops.relayList ||
+                       op == ops.broadcastList || op == rd[0] || op == rd[1] || op == rd[2];
+    if (!known) return false;
+    const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
+    BodyReader r(value.get());
+    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
+    if (op == ops.roomList) {
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
         const qint32 rmid = r.integer(2), pg = r.integer(3);
-        if (!r.ok()) return;
+        if (!r.ok()) return true;
         SequenceBuilder list;
-        for (const Game* g : page(games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
-            list.sequence(gameEntry(*g));
-        send(131, SequenceBuilder().string(text).integer(rmid).sequence(list).build());
-        return;
-    }
-    case 1030:
-    case 1406: {
+        for (const Game* g : page(store.games, [&](const Game& x) { return gameMatches(x, key, text); }, pg))
+            list.sequence(ops.gameEntry(*g));
+        send(op + 1, SequenceBuilder().string(text).integer(rmid).sequence(list).build());
+    } else if (op == ops.record || op == ops.viewRecord) {
         const qint32 rmid = r.integer(0);
         const QString id = r.string(1);
-        const Game* g = r.ok() ? byId(games, id) : nullptr;
-        if (g) send(op == 1030 ? 1031 : 1407, SequenceBuilder().integer(rmid).string(g->sgf).build());
-        return;
-    }
-    case 1400:
-    case 1402: {
-        const std::vector<Broadcast>& items = op == 1400 ? relays : broadcasts;
+        const Game* g = r.ok() ? byId(store.games, id) : nullptr;
+        if (g) send(op + 1, SequenceBuilder().integer(rmid).string(g->sgf).build());
+    } else if (op == ops.relayList || op == ops.broadcastList) {
+        const std::vector<Broadcast>& items = op == ops.relayList ? store.relays : store.broadcasts;
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
         const qint32 rmid = r.integer(2), pg = r.integer(3);
-        if (!r.ok()) return;
+        if (!r.ok()) return true;
         SequenceBuilder list;
         for (const Broadcast* b : page(items, [&](const Broadcast& x) { return broadcastMatches(x, key, text); }, pg))
-            list.sequence(broadcastEntry(*b));
+            list.sequence(broadcastEntry(*b, ops.countInEntries));
         send(op + 1, SequenceBuilder().integer(rmid).sequence(list).build());
-        return;
-    }
-    case 1404:
-    case 1408:
-    case 1410: {
-        const std::vector<Broadcast>& items = op == 1410 ? broadcasts : relays;
+    } else {
+        const std::vector<Broadcast>& items = op == ops.broadcastRecord ? store.broadcasts : store.relays;
         const qint32 rmid = r.integer(0);
         const QString id = r.string(1);
         const Broadcast* b = r.ok() ? byId(items, id) : nullptr;
         if (b) send(op + 1, SequenceBuilder().integer(rmid).string(b->sgf).sequence(diagrams(*b)).build());
-        return;
     }
-    default: return;
-    }
+    return true;
 }
 
 // [I kind, S text, I group, I mark, I page] for a list, answered with

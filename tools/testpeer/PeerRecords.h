@@ -1,8 +1,9 @@
 #pragma once
 
-// The Go record library of the test peer: game records of users, relayed
+// The record library of the test peer: Go game records of users, relayed
 // and broadcast game records with commentary diagrams, recorded lessons and
-// record units. Attached to a peer,
+// record units; and Chinese chess game, relayed and broadcast records for
+// the record-viewing room. Attached to a peer,
 // it answers the record-list requests page by page (28 entries a page) and
 // the requests for one record, from its own store.
 
@@ -54,8 +55,22 @@ public:
     std::vector<Broadcast> broadcasts;
     std::vector<Shared> lessons;
     std::vector<Shared> units;
+    // Chinese chess: a game's white fields hold red, its sgf the record text.
+    std::vector<Game> cchsGames;
+    std::vector<Broadcast> cchsRelays;
+    std::vector<Broadcast> cchsBroadcasts;
 
 private:
+    struct Ops;
+    struct Store {
+        const std::vector<Game>& games;
+        const std::vector<Broadcast>& relays;
+        const std::vector<Broadcast>& broadcasts;
+    };
+    static const Ops kGoOps;
+    static const Ops kCChsOps;
+
+    bool answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store);
     void answer(qint32 op, const QByteArray& body);
     // The lesson and unit lists and items, and the group counts (none).
     bool answerShared(qint32 op, const QByteArray& body);

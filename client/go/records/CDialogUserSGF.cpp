@@ -12,7 +12,7 @@
 
 TDialogUserSGF::TDialogUserSGF(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXGoUserSGFHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host),
-      model_(new TKXGoQPListModel(goqprows::sgfHeaders(ctx.lang), this)) {
+      model_(new TKXQPListModel(goqprows::sgfHeaders(ctx.lang), this)) {
     setObjectName(QStringLiteral("TDialogUserSGF"));
     setS_Title(ctx.text("CAP_SRVSGF"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -30,7 +30,7 @@ TDialogUserSGF::TDialogUserSGF(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TK
     auto* layout = new QVBoxLayout(Panel_SPF_ContBase);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(LstVw_UserSGF);
-    new TKXGoQPListScrollWatch(*LstVw_UserSGF, [this](qint32 max, qint32 pos, qint32 rows) {
+    new TKXQPListScrollWatch(*LstVw_UserSGF, [this](qint32 max, qint32 pos, qint32 rows) {
         if (pages_.wants_More(max, pos, rows)) dotrs_ReqMoreSGF();
     });
     connect(LstVw_UserSGF, &QTreeView::doubleClicked, this, [this] { LstVw_UserSGFDblClick(); });
@@ -60,9 +60,9 @@ void TDialogUserSGF::clr_allList() {
 void TDialogUserSGF::add_SgfListInfo(const GoSgfList& list) {
     if (list.isEmpty()) return;
     pages_.take_Page(list.size());
-    QList<TKXGoQPListModel::Row> rows;
+    QList<TKXQPListModel::Row> rows;
     for (const KXGoSGF_Info& e : list) {
-        TKXGoQPListModel::Row row = goqprows::sgfRow(e, user_id, ctx().lang);
+        TKXQPListModel::Row row = goqprows::sgfRow(e, user_id, ctx().lang);
         if (user_id.isEmpty()) row.colour = QColor(Qt::gray);
         rows << row;
         SSgf_ListMap[e.sgf_id] = e;
@@ -79,7 +79,7 @@ void TDialogUserSGF::set_ListEnable(bool enabled) { LstVw_UserSGF->setEnabled(en
 
 void TDialogUserSGF::LstVw_UserSGFDblClick() {
     const QModelIndexList selected = LstVw_UserSGF->selectionModel()->selectedRows();
-    const TKXGoQPListModel::Row* row = selected.isEmpty() ? nullptr : model_->rowAt(selected.first().row());
+    const TKXQPListModel::Row* row = selected.isEmpty() ? nullptr : model_->rowAt(selected.first().row());
     if (!row) return;
     host_.dotrs_ReqUserSGFInfoSingle(row->id);
     set_ListEnable(false);

@@ -4,8 +4,8 @@
 // while the user scrolls; a double click asks for the record. The main
 // window sends the requests and hands the answers in.
 
-#include "TKXGoQPListModel.h"
-#include "TKXGoQPListPages.h"
+#include "client/dlgfrms/TKXQPListModel.h"
+#include "client/dlgfrms/TKXQPListPages.h"
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/protocol/GoRecordTargets.h"
@@ -41,8 +41,8 @@ public:
     void to_PaintInnerBkImg(bool) override {}
 
     const QString& userId() const { return user_id; }
-    const TKXGoQPListPages& pages() const { return pages_; }
-    const TKXGoQPListModel& model() const { return *model_; }
+    const TKXQPListPages& pages() const { return pages_; }
+    const TKXQPListModel& model() const { return *model_; }
 
     QTreeView* LstVw_UserSGF;
 
@@ -53,8 +53,8 @@ private:
     void dotrs_ReqMoreSGF();
 
     TKXGoUserSGFHost& host_;
-    TKXGoQPListModel* model_;
-    TKXGoQPListPages pages_;
+    TKXQPListModel* model_;
+    TKXQPListPages pages_;
     QString user_id;
     QString user_nick;
     std::map<QString, KXGoSGF_Info> SSgf_ListMap;

@@ -1,6 +1,5 @@
 #include "CFMGOQPPc.h"
 
-#include "TKXGoRecordPane.h"
 #include "client/go/TKXGoRecordRoomParts.h"
 #include "TKXPanelResizeWatch.h"
 
@@ -132,9 +131,10 @@ void TFMGOQPPc::ini_AllCtrls() {
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.toggleFullScreen(); });
     connect(Btn_LoadSGF, &QPushButton::clicked, this,
             [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -68))); });
-    pane_ = new TKXGoRecordPane(*WB_GMVaryMsg, qphost_, host().langTexts(), kRoomNumber, [this](const QString& id) {
-        return static_cast<const TKXOrvanSmcDgm*>(ScmDgm_BOC.get_SmcDgm(Now_StIdx, id));
-    });
+    pane_ = new TKXRecordPane(
+        *WB_GMVaryMsg, host().langTexts(),
+        [this](const QString& id) { return static_cast<const TKXOrvanSmcDgm*>(ScmDgm_BOC.get_SmcDgm(Now_StIdx, id)); },
+        goPaneActions(qphost_, kRoomNumber));
 }
 
 void TFMGOQPPc::reset_GoImg(const TKXGoResourceMIX& res) { Mng_QPPC->reset_GoImg(const_cast<TKXGoResourceMIX&>(res)); }

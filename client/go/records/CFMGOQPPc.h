@@ -19,7 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class TKXGoRecordPane;
+class TKXRecordPane;
 class WebPane;
 
 // What the room reaches of the main window beyond the frame host.
@@ -125,7 +125,7 @@ private:
     TKXGoQPPcHost& qphost_;
     std::unique_ptr<TKXGoLookOnStudyMng> Mng_QPPC;
     std::unique_ptr<TDialogServSGF> dlg_qplist;
-    TKXGoRecordPane* pane_;
+    TKXRecordPane* pane_;
     TXSmcDgmBocListMng ScmDgm_BOC;
     qint32 Now_StIdx = -1;
     bool is_bocqp = false;

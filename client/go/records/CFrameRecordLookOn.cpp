@@ -1,6 +1,5 @@
 #include "CFrameRecordLookOn.h"
 
-#include "TKXGoRecordPane.h"
 #include "client/go/TKXGoRecordRoomParts.h"
 #include "TKXPanelResizeWatch.h"
 
@@ -147,8 +146,9 @@ void TFrameRecordLookOn::ini_AllCtrls() {
         else
             PlayPgs_CtrlSMouseUp();
     });
-    pane_ = new TKXGoRecordPane(*WBS_ShTxt, rphost_, host().langTexts(), kRoomNumber,
-                                [this](const QString& id) { return List_ShowDgm.get_SmcDgm(id); });
+    pane_ = new TKXRecordPane(*WBS_ShTxt, host().langTexts(),
+                              [this](const QString& id) { return List_ShowDgm.get_SmcDgm(id); },
+                              goPaneActions(rphost_, kRoomNumber));
     PlayPgs_Ctrl->setEnabled(false);
     SBtn_RePlay->setEnabled(false);
     SBtn_Pause->setEnabled(false);

@@ -21,7 +21,7 @@ class QSlider;
 class QTimer;
 class TACMWaveOut;
 class TDialogOrbitJudgeShow;
-class TKXGoRecordPane;
+class TKXRecordPane;
 class WebPane;
 
 // What the replay room reaches of the main window beyond the frame host.
@@ -157,7 +157,7 @@ private:
     std::unique_ptr<TACMWaveOut> ACWave_Out;
     TKXGoLessonPlayback playback_;
     TXSmcDgmListMng List_ShowDgm;
-    TKXGoRecordPane* pane_;
+    TKXRecordPane* pane_;
     TDialogOrbitJudgeShow* dlg_orbit;
     int dragStart_ = -1;
 };

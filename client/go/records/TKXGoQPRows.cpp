@@ -8,9 +8,6 @@ namespace goqprows {
 
 namespace {
 
-constexpr int kBlackWon = 1;
-constexpr int kBlackLost = 2;
-constexpr int kDraw = 3;
 constexpr int kMaxHandicap = 9;
 
 QStringList texts(const platform::LanguageTexts& lang, std::initializer_list<const char*> keys) {
@@ -34,14 +31,10 @@ QStringList gameHeaders(const platform::LanguageTexts& lang) {
 QList<int> gameWidths() { return {1, 55, 135, 160, 90, 45, 90, 45, 90, 45}; }
 
 QColor resultColour(const QString& result, const QString& bkuserid, const QString& refUserId) {
-    int r = TKXGoSGFInfo::get_GMBKResultInteger(result);
-    if (r != kDraw && !refUserId.isEmpty() && refUserId != bkuserid) r = r == kBlackWon ? kBlackLost : kBlackWon;
-    if (r == kBlackWon) return QColor(128, 0, 0);
-    if (r == kDraw) return QColor(0, 0, 255);
-    return QColor(Qt::gray);
+    return TKXQPListModel::outcomeColour(TKXGoSGFInfo::get_GMBKResultInteger(result), bkuserid, refUserId);
 }
 
-TKXGoQPListModel::Row sgfRow(const KXGoSGF_Info& e, const QString& refUserId, const platform::LanguageTexts& lang) {
+TKXQPListModel::Row sgfRow(const KXGoSGF_Info& e, const QString& refUserId, const platform::LanguageTexts& lang) {
     const QString mode = e.sgf_gmmode >= 0 && e.sgf_gmmode <= kMaxHandicap
                              ? TKXGoSGFInfo::get_GMModeString(e.sgf_gmmode, lang)
                              : QString();
@@ -52,7 +45,7 @@ TKXGoQPListModel::Row sgfRow(const KXGoSGF_Info& e, const QString& refUserId, co
             resultColour(e.sgf_result, e.sgf_bkuserid, refUserId)};
 }
 
-TKXGoQPListModel::Row gameRow(const KXGoVRGmQPList_Info& e) {
+TKXQPListModel::Row gameRow(const KXGoVRGmQPList_Info& e) {
     return {e.sgf_id,
             {e.sgf_id, e.sgf_dt, e.sgf_gmname, e.sgf_wtname, e.sgf_wtlevel, e.sgf_bkname, e.sgf_bklevel, e.sgf_result,
              QString::number(e.sgf_count)},

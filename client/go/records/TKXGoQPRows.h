@@ -2,7 +2,7 @@
 
 // The list rows of record entries: their column texts and colours.
 
-#include "TKXGoQPListModel.h"
+#include "client/dlgfrms/TKXQPListModel.h"
 
 #include "client/protocol/GoRecordTargets.h"
 
@@ -25,8 +25,8 @@ QColor resultColour(const QString& result, const QString& bkuserid, const QStrin
 
 // Id, date, white and level, black and level, type, handicap, result, moves;
 // coloured for refUserId.
-TKXGoQPListModel::Row sgfRow(const KXGoSGF_Info& e, const QString& refUserId, const platform::LanguageTexts& lang);
+TKXQPListModel::Row sgfRow(const KXGoSGF_Info& e, const QString& refUserId, const platform::LanguageTexts& lang);
 // Id, date, name, white and level, black and level, result, moves.
-TKXGoQPListModel::Row gameRow(const KXGoVRGmQPList_Info& e);
+TKXQPListModel::Row gameRow(const KXGoVRGmQPList_Info& e);
 
 }  // namespace goqprows

@@ -3,6 +3,8 @@
 // What the record viewing room and the lesson replay room reach of the
 // main window beyond the frame host.
 
+#include "client/controls/TKXRecordPane.h"
+
 #include <QString>
 
 class TKXOrvanSmcDgm;
@@ -21,3 +23,9 @@ public:
     // The program font when pages are to use it, else empty.
     virtual QString webFontFamily() const = 0;
 };
+
+// The record pane's links as a Go record room of number rmid follows them.
+inline TKXRecordPane::Actions goPaneActions(TKXGoRecordRoomHost& host, qint32 rmid) {
+    return {[&host, rmid](const TKXOrvanSmcDgm& dgm) { host.toShowStudyDlg_Go(dgm, rmid, true); },
+            [&host](qint32 room) { host.dotrs_AppComInRoom(room); }, [&host] { return host.webFontFamily(); }};
+}

@@ -152,7 +152,7 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
 
 // The views let go of the rows before the models go.
 TKXGoSrvListDialog::~TKXGoSrvListDialog() {
-    for (TKXGoQPListModel* model : models_) model->clear();
+    for (TKXQPListModel* model : models_) model->clear();
 }
 
 QTreeView* TKXGoSrvListDialog::makeList(Tab tab) {
@@ -161,7 +161,7 @@ QTreeView* TKXGoSrvListDialog::makeList(Tab tab) {
     v->setUniformRowHeights(true);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    models_[tab] = new TKXGoQPListModel(headerTexts(ctx(), kind_.lessons), this);
+    models_[tab] = new TKXQPListModel(headerTexts(ctx(), kind_.lessons), this);
     if (!kind_.lessons) models_[tab]->set_Alignment(Qt::AlignLeft | Qt::AlignVCenter);
     v->setModel(models_[tab]);
     const QList<int> widths = columnWidths(kind_.lessons);
@@ -169,7 +169,7 @@ QTreeView* TKXGoSrvListDialog::makeList(Tab tab) {
     v->header()->setDefaultAlignment(kind_.lessons ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     if (tab == kTabAll || tab == kTabSearch) {
         const S::List list = tab == kTabAll ? S::kListCategory : S::kListSearch;
-        new TKXGoQPListScrollWatch(*v, [this, list](qint32 max, qint32 pos, qint32 rows) {
+        new TKXQPListScrollWatch(*v, [this, list](qint32 max, qint32 pos, qint32 rows) {
             check_More(list, max, pos, rows);
         });
     }
@@ -252,7 +252,7 @@ void TKXGoSrvListDialog::check_More(S::List list, qint32 scrollMax, qint32 scrol
 
 // ---- answers
 
-TKXGoQPListModel::Row TKXGoSrvListDialog::rowOf(const TKXGoSrvListEntry& e) const {
+TKXQPListModel::Row TKXGoSrvListDialog::rowOf(const TKXGoSrvListEntry& e) const {
     const QString access = recordlist::accessCaption(e.lktp, ctx().lang);
     const QString category = dic_.get_RecUNTypeCaption(e.tpid);
     if (!kind_.lessons) return {e.id, {e.id, e.usid, e.name, category, access, e.updatime}, QColor()};
@@ -265,7 +265,7 @@ void TKXGoSrvListDialog::add_EntriesToList(qint32 srchkey, qint32 sgrpid, const 
     set_Waiting(false);
     const S::List target = search_.take_Answer(srchkey, sgrpid, list.size());
     if (list.isEmpty()) return;
-    QList<TKXGoQPListModel::Row> rows, free, paid;
+    QList<TKXQPListModel::Row> rows, free, paid;
     for (const TKXGoSrvListEntry& e : list) {
         srchif_lst.insert(e.id, e);
         rows << rowOf(e);
@@ -287,7 +287,7 @@ void TKXGoSrvListDialog::add_EntriesToList(qint32 srchkey, qint32 sgrpid, const 
 
 void TKXGoSrvListDialog::LstView_DblClick(Tab tab) {
     const QModelIndexList selected = view(tab)->selectionModel()->selectedRows();
-    const TKXGoQPListModel::Row* row = selected.isEmpty() ? nullptr : models_[tab]->rowAt(selected.first().row());
+    const TKXQPListModel::Row* row = selected.isEmpty() ? nullptr : models_[tab]->rowAt(selected.first().row());
     const auto found = row ? srchif_lst.constFind(row->id) : srchif_lst.constEnd();
     if (found == srchif_lst.constEnd()) return;
     const TKXGoSrvListEntry& e = *found;

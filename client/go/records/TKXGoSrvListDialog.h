@@ -6,7 +6,7 @@
 // item is fetched (group, password, fee) and the download's progress.
 
 #include "CFmSchLmtGrp.h"
-#include "TKXGoQPListModel.h"
+#include "client/dlgfrms/TKXQPListModel.h"
 #include "TKXGoSrvListSearch.h"
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
@@ -85,7 +85,7 @@ public:
     void Timer_SCtrlTimer();
     void to_PaintInnerBkImg(bool) override {}
 
-    const TKXGoQPListModel& model(Tab tab) const { return *models_[tab]; }
+    const TKXQPListModel& model(Tab tab) const { return *models_[tab]; }
     const TKXGoSrvListSearch& search() const { return search_; }
     bool isWaiting() const;
     TFmSchLmtGrp& groupFrame() { return *fm_lmtgp; }
@@ -120,7 +120,7 @@ private:
     QTreeView* makeList(Tab tab);
     QTreeView* view(Tab tab) const;
     void fill_Tree();
-    TKXGoQPListModel::Row rowOf(const TKXGoSrvListEntry& e) const;
+    TKXQPListModel::Row rowOf(const TKXGoSrvListEntry& e) const;
     void send(const TKXGoSrvListSearch::Request& request);
     void set_Waiting(bool waiting);
     void check_More(TKXGoSrvListSearch::List list, qint32 scrollMax, qint32 scrollPos, qint32 rows);
@@ -131,7 +131,7 @@ private:
     TKXGoSrvListHost& host_;
     const Kind kind_;
     TKXGoSrvListSearch search_;
-    TKXGoQPListModel* models_[5] = {};
+    TKXQPListModel* models_[5] = {};
     QHash<QString, TKXGoSrvListEntry> srchif_lst;
     bool is_ini_srch = false;
     bool is_ini_gpmsch = false;

@@ -30,7 +30,7 @@ std::optional<TKXGoSrvListSearch::Request> TKXGoSrvListSearch::searchCategory(co
 
 std::optional<TKXGoSrvListSearch::Request> TKXGoSrvListSearch::nextPage(List list, qint32 grpid, qint32 scrollMax,
                                                                         qint32 scrollPos, qint32 rows) {
-    TKXGoQPListPages& p = pages_[list];
+    TKXQPListPages& p = pages_[list];
     const bool sent = list == kListCategory ? sentCategory_ : srch_oth_tp >= kKindCategory;
     if (!sent || !p.wants_More(scrollMax, scrollPos, rows)) return std::nullopt;
     const qint32 kind = list == kListCategory ? kKindCategory : srch_oth_tp;

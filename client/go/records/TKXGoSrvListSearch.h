@@ -4,7 +4,7 @@
 // widget-free: the category list and the search list, each paged by 28,
 // what was asked for last, and which request may go out.
 
-#include "TKXGoQPListPages.h"
+#include "client/dlgfrms/TKXQPListPages.h"
 
 #include <QString>
 
@@ -42,7 +42,7 @@ public:
     List take_Answer(qint32 kind, qint32 grpid, qsizetype count);
 
     static List listOf(qint32 kind) { return kind == kKindCategory ? kListCategory : kListSearch; }
-    const TKXGoQPListPages& pages(List list) const { return pages_[list]; }
+    const TKXQPListPages& pages(List list) const { return pages_[list]; }
     qint32 grpid() const { return srch_grpid; }
 
 private:
@@ -55,5 +55,5 @@ private:
     qint32 srch_grpid = 0;
     // The group of each list's last request.
     qint32 listGroup_[2] = {0, 0};
-    TKXGoQPListPages pages_[2];
+    TKXQPListPages pages_[2];
 };

@@ -354,7 +354,10 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
-TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellTheirWindowIsNotOpenYet) {
+// Lesson and school-room record answers and contest entries tell their
+// window is not built yet; answers for the record-viewing room (negative
+// room numbers) while it is closed are dropped without a word.
+TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellWhereTheirWindowIsNotBuiltAndClosedViewingRoomsDropTheirs) {
     TZKMForm form(env());
     form.show();
     ASSERT_TRUE(loggedIn(form));
@@ -362,17 +365,19 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellTheirWindowIsNot
     using net::SequenceBuilder;
     struct Answer {
         qint32 op;
-        const char* caption;
+        const char* caption;  // null: dropped silently
         std::function<SequenceBuilder()> body;
     };
     const Answer answers[] = {
         {20355, "CAP_VIDLIST", [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
-        {21401, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
-        {21403, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21401, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21403, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
         {21031, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(3).string("")); }},
-        {21407, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
-        {21409, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
-        {21411, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {21407, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
+        {21409, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {21411, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {20337, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }},
+        {20337, nullptr, [] { return std::move(SequenceBuilder().string("demo").integer(-202).sequence(SequenceBuilder())); }},
         // Entering a contest game.
         {22000, "ZKGM_CAP", [] {
              SequenceBuilder b;
@@ -384,12 +389,21 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellTheirWindowIsNot
              return b;
          }},
     };
+    const QString vidNotice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                         {lang.text(QStringLiteral("CAP_VIDLIST"))});
     for (const Answer& a : answers) {
-        const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                          {lang.text(QLatin1String(a.caption))});
         boxes.shown.clear();
         ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, a.op, a.body().build()))) << a.op;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
+        if (a.caption) {
+            const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                              {lang.text(QLatin1String(a.caption))});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
+            continue;
+        }
+        // A lesson answer behind it shows that it was read and dropped.
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, answers[0].op, answers[0].body().build())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(vidNotice); }, 5000)) << a.op;
+        EXPECT_EQ(boxes.shown, QStringList{vidNotice}) << a.op;
     }
 }
 

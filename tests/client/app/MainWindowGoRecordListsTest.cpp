@@ -81,7 +81,7 @@ TEST_F(MainWindowGoRecordListsTest, LessonListIsPagedAndALessonPlaysInTheReplayR
     EXPECT_FALSE(room->Btn_LoadRec->isEnabled());
 
     // The first showing asks for the group counts and lists all lessons.
-    const TKXGoQPListModel& results = dlg->model(TKXGoSrvListDialog::kTabSearch);
+    const TKXQPListModel& results = dlg->model(TKXGoSrvListDialog::kTabSearch);
     ASSERT_TRUE(QTest::qWaitFor([&] { return results.rowCount() == PeerRecords::kPageSize; }, 5000));
     net::SequenceBuilder groups, first, second;
     EXPECT_TRUE(sent(190, groups.integer(2).integer(0)));
@@ -141,7 +141,7 @@ TEST_F(MainWindowGoRecordListsTest, TeacherRoomLoadsAServerUnitAndAServerRecord)
     EXPECT_FALSE(room->Mnu_ServerSGFUN->isEnabled());
     TDialogServSGFUN* units = form.goRecords().dlg_unlist();
     ASSERT_NE(units, nullptr);
-    const TKXGoQPListModel& found = units->model(TKXGoSrvListDialog::kTabSearch);
+    const TKXQPListModel& found = units->model(TKXGoSrvListDialog::kTabSearch);
     ASSERT_TRUE(QTest::qWaitFor([&] { return found.rowCount() == 1; }, 5000));
     net::SequenceBuilder groups;
     EXPECT_TRUE(sent(190, groups.integer(1).integer(0)));

@@ -93,6 +93,18 @@ TEST_F(CChsMessagesTest, SendersBuildGoldenFrames) {
         {20150, {"1", "x", "-202", "0"}, "0 21400 [I:1 S:x I:-202 I:0]"},
         {20151, {"1", "x", "-202", "0", "9"}, ""},
         {20153, {"-202", "q"}, "0 21406 [I:-202 S:q]"},
+        // Record lists of users and rooms.
+        {20060, {"u7", "2"}, "0 20280 [S:u7 I:2]"},
+        {20060, {"u7"}, ""},
+        {20060, {"u7", "two"}, ""},
+        {20061, {"q9"}, "0 20282 S:q9"},
+        {20061, {}, ""},
+        {20087, {"1001", "u7", "-202", "0"}, "0 20336 [I:1001 S:u7 I:-202 I:0]"},
+        {20087, {"1003", "", "-202", "3"}, "0 20336 [I:1003 S: I:-202 I:3]"},
+        {20087, {"1001", "u7", "-202"}, ""},
+        {20087, {"1001", "u7", "-202", "0", "1"}, ""},
+        {20088, {"7", "q"}, "0 20338 [I:7 S:q]"},
+        {20088, {"7"}, ""},
     };
     for (const Case& c : cases) {
         sender.frames.clear();
@@ -106,6 +118,10 @@ TEST_F(CChsMessagesTest, SendersBuildGoldenFrames) {
 }
 
 TEST_F(CChsMessagesTest, RecordRequestsPickTheirMessageByRoomNumber) {
+    handler.dts_CChsSclAppQPINFO(-202, QStringLiteral("q"));
+    handler.dts_CChsSclAppQPINFO(7, QStringLiteral("q"));
+    EXPECT_EQ(sender.frames, (QList<QByteArray>{frame("0 21406 [I:-202 S:q]"), frame("0 20338 [I:7 S:q]")}));
+    sender.frames.clear();
     handler.dts_CCAppVRGmQPInfo(0, QStringLiteral("q"));
     handler.dts_CCAppVRGmQPInfo(-202, QStringLiteral("q"));
     handler.dts_CCAppBocQPInfo(5, QStringLiteral("q"));
@@ -205,6 +221,15 @@ TEST_F(CChsMessagesTest, ListAnswersReachTheListWindows) {
         {"1 21401 [I:-202 [[S:id S:dt S:gm S:B S:3 S:R S:4 S:RJ+]]]",
          "lists.dts_CCRspVRGmQPList -202 id/dt/gm/R/4/B/3/RJ+/0"},
         {"1 21403 [I:-202 []]", "lists.dts_CCRspBocQPList -202 "},
+        {"1 20337 [S:u7 I:-202 [[S:q1 S:2024-05-01 S:u7 S:Red I:12 S:u8 S:Black I:9 I:2 S:RM-]"
+         " [S:q2 S:dt S:u8 S:R2 I:0 S:u7 S:B2 I:30 I:0 S:ST]]]",
+         "lists.dts_CChsSclRspQPLIST u7 -202 q1/2024-05-01/u7/Red/12/u8/Black/9/2/RM-,q2/dt/u8/R2/0/u7/B2/30/0/ST"},
+        {"1 20337 [S:u7 I:5 []]", "lists.dts_CChsSclRspQPLIST u7 5 "},
+        {"1 20339 [I:-202 S:qp]", "lists.dts_CChsSclRspQPINFO -202 qp"},
+        {"1 20281 [[S:q1 S:dt S:u7 S:Red I:12 S:u8 S:Black I:9 I:2 S:RM-]]",
+         "lists.dts_CChsRspUserQPList q1/dt/u7/Red/12/u8/Black/9/2/RM-"},
+        {"1 20281 []", "lists.dts_CChsRspUserQPList "},
+        {"1 20283 S:qp", "lists.dts_CChsRspUserQPInfo qp"},
         {"1 21031 [I:5 S:qp]", "lists.dts_CChsSclRspQPINFO 5 qp"},
         {"1 21407 [I:-202 S:qp]", "lists.dts_CChsSclRspQPINFO -202 qp"},
         {"1 21409 [I:-202 S:qp [[I:3 S:d1 S:q S:a S:n]]]", "lists.dts_CCRspVRGmQPInfo -202 qp 3/d1/q/a/n"},
@@ -277,6 +302,18 @@ TEST_F(CChsMessagesTest, HostileFramesAreDroppedWithoutACall) {
         "1 20203 [I:40 [S:u2 I:3] S:u2]",
         "1 20206 [" + kConditions + " [] " + users + " S:rn I:3 S:bn I:4 S:RJ+ S:o S:u2 I:1 [] [[S:A I:4 I:10]]]",
         "1 21401 [I:-202 [[S:id S:dt]]]",
+        "1 20337 [S:u7 I:-202]",
+        "1 20337 [S:u7 I:-202 [[S:q1 S:dt S:u7 S:Red I:12 S:u8 S:Black I:9 I:2]]]",
+        "1 20337 [S:u7 I:-202 [[S:q1 S:dt S:u7 S:Red S:12 S:u8 S:Black I:9 I:2 S:RM-]]]",
+        "1 20337 [S:u7 I:-202 [[S:q1 S:dt S:u7 S:Red I:12 S:u8 S:Black I:9 I:2 S:RM-] S:x]]",
+        "1 20337 [I:-202 S:u7 []]",
+        "1 20337 [S:u7 I:-202 S:x]",
+        "1 20339 [I:-202]",
+        "1 20339 [S:qp I:-202]",
+        "1 20281 [[S:q1]]",
+        "1 20281 S:x",
+        "1 20283 I:5",
+        "1 20283 [S:qp]",
         "1 21409 [I:-202 S:qp [[S:3 S:d1 S:q S:a S:n]]]",
         "1 20355 [I:1 I:400 I:2 S:x]",
         "1 20357 I:5",
@@ -285,6 +322,32 @@ TEST_F(CChsMessagesTest, HostileFramesAreDroppedWithoutACall) {
         log.clear();
         receive(f);
         EXPECT_TRUE(log.isEmpty()) << f.toStdString() << ": " << log.join('\n').toStdString();
+    }
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(',').toStdString();
+}
+
+// A record entry whose length claims more bytes than the frame holds ends
+// the page before it; a negative length refuses the whole page.
+TEST_F(CChsMessagesTest, RecordPagesWithLyingLengthsKeepOnlyWholeEntries) {
+    const QString entry = QStringLiteral("[S:q1 S:dt S:u7 S:Red I:12 S:u8 S:Black I:9 I:2 S:RM-]");
+    const QByteArray whole = frame("1 20337 [S:u7 I:-202 [" + entry + " " + entry + "]]");
+    QStringView rest(entry);
+    const QByteArray entryBytes = parseValue(rest)->get_Encoded();
+    const qsizetype at = whole.lastIndexOf(entryBytes);
+    ASSERT_GT(at, 0);
+    const QString onePage = QStringLiteral("lists.dts_CChsSclRspQPLIST u7 -202 q1/dt/u7/Red/12/u8/Black/9/2/RM-");
+    struct Case {
+        qint32 length;
+        QStringList calls;
+    };
+    const Case cases[] = {{0x7fffffff, {onePage}}, {qint32(entryBytes.size() * 4), {onePage}}, {-1, {}}};
+    for (const Case& c : cases) {
+        QByteArray bytes = whole;
+        bytes.replace(at + 1, 4, TKXGONETSERObject::writeByteLength(c.length));
+        log.clear();
+        const TKXGONETSERMessage msg(bytes);
+        if (msg.isDecoded()) root.do_ReceiveTrs(msg);
+        EXPECT_EQ(log, c.calls) << c.length;
     }
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(',').toStdString();
 }

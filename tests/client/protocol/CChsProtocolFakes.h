@@ -473,6 +473,13 @@ public:
     void dts_CCRspBocQPList(qint32 rmid, const QList<KXCCVRGmQPList_Info>& list) override {
         note("dts_CCRspBocQPList " + n(rmid) + " " + entries(list));
     }
+    void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<KXCChsQPList_Info>& list) override {
+        note("dts_CChsSclRspQPLIST " + usid + " " + n(rmid) + " " + records(list));
+    }
+    void dts_CChsRspUserQPList(const QList<KXCChsQPList_Info>& list) override {
+        note("dts_CChsRspUserQPList " + records(list));
+    }
+    void dts_CChsRspUserQPInfo(const QString& sgfinfo) override { note("dts_CChsRspUserQPInfo " + sgfinfo); }
     void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override { note("dts_CChsSclRspQPINFO " + n(rmid) + " " + qpinfo); }
     void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& d) override {
         note("dts_CCRspVRGmQPInfo " + n(rmid) + " " + qpinfo + " " + dgms(d));
@@ -482,6 +489,15 @@ public:
     }
 
 private:
+    static QString records(const QList<KXCChsQPList_Info>& list) {
+        QStringList out;
+        for (const auto& e : list)
+            out << QStringList{e.cchsqp_id,          e.cchsqp_dt,         e.cchsqp_rduserid, e.cchsqp_rdnick,
+                               n(e.cchsqp_rdlevel),  e.cchsqp_bkuserid,   e.cchsqp_bknick,   n(e.cchsqp_bklevel),
+                               n(e.cchsqp_gmtype),   e.cchsqp_result}
+                       .join('/');
+        return out.join(',');
+    }
     static QString entries(const QList<KXCCVRGmQPList_Info>& list) {
         QStringList out;
         for (const auto& e : list)

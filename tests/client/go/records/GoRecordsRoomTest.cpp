@@ -172,7 +172,7 @@ TEST_F(GoRecordsRoomTest, OwnListPagesWhileScrollingAndEndsOnAShortPage) {
     EXPECT_EQ(listRequests(), (QStringList{"130 1001 me -102 0", "130 1001 me -102 1"}));
 
     // Rows read as a person reads them; the own outcome gives the colour.
-    const TKXGoQPListModel& own = dlg().model(TDialogServSGF::kTabSelf);
+    const TKXQPListModel& own = dlg().model(TDialogServSGF::kTabSelf);
     const auto cell = [&](int row, int col) { return own.data(own.index(row, col), Qt::DisplayRole).toString(); };
     EXPECT_EQ(cell(0, 1), "g000");
     EXPECT_EQ(cell(0, 3), "Rival");

@@ -63,7 +63,7 @@ TEST(GoSrvListSearchTest, PagesUntilAShortPageAndStartsOverForAnotherGroup) {
     bool empty = false;
     ASSERT_TRUE(s.search(S::kKindAll, "", 0, empty));
     EXPECT_FALSE(s.nextPage(S::kListSearch, 0, 10, 0, 30)) << "the first page is still on its way";
-    EXPECT_EQ(s.take_Answer(S::kKindAll, 0, TKXGoQPListPages::kPageSize), S::kListSearch);
+    EXPECT_EQ(s.take_Answer(S::kKindAll, 0, TKXQPListPages::kPageSize), S::kListSearch);
     EXPECT_FALSE(s.pages(S::kListSearch).is_enough);
     EXPECT_FALSE(s.nextPage(S::kListSearch, 0, 40, 0, 20)) << "the end is not in view";
     const auto next = s.nextPage(S::kListSearch, 0, 40, 21, 20);
@@ -77,7 +77,7 @@ TEST(GoSrvListSearchTest, PagesUntilAShortPageAndStartsOverForAnotherGroup) {
 
     // A category list scrolled after the group changed is searched afresh.
     ASSERT_TRUE(s.searchCategory("c10101", 0));
-    s.take_Answer(S::kKindCategory, 0, TKXGoQPListPages::kPageSize);
+    s.take_Answer(S::kKindCategory, 0, TKXQPListPages::kPageSize);
     const auto fresh = s.nextPage(S::kListCategory, 402, 40, 21, 20);
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->fresh);
@@ -222,7 +222,7 @@ TEST_F(GoSrvListDialogTest, FirstShowingListsAllLessonsAndScrollingFetchesTheNex
     dlg.add_UnListInfoToList(S::kKindAll, 0, 1, lessons(0, 28));
     EXPECT_FALSE(dlg.isWaiting());
     EXPECT_EQ(dlg.PgCtrl_All->currentIndex(), TKXGoSrvListDialog::kTabSearch);
-    const TKXGoQPListModel& results = dlg.model(TKXGoSrvListDialog::kTabSearch);
+    const TKXQPListModel& results = dlg.model(TKXGoSrvListDialog::kTabSearch);
     ASSERT_EQ(results.rowCount(), 28);
     // Number, uploader, name, category, length, language, access, time.
     const QStringList first = results.rowAt(0)->cells;

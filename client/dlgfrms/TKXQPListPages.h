@@ -11,7 +11,7 @@
 
 class QAbstractItemView;
 
-class TKXGoQPListPages {
+class TKXQPListPages {
 public:
     static constexpr int kPageSize = 28;
 
@@ -35,9 +35,9 @@ public:
 
 // Calls wantMore after the view handled a scroll, a down-arrow key or the
 // wheel, when its rows are scrolled to the end (or all fit).
-class TKXGoQPListScrollWatch final : public QObject {
+class TKXQPListScrollWatch final : public QObject {
 public:
-    TKXGoQPListScrollWatch(QAbstractItemView& view, std::function<void(qint32 scrollMax, qint32 scrollPos, qint32 rows)> check);
+    TKXQPListScrollWatch(QAbstractItemView& view, std::function<void(qint32 scrollMax, qint32 scrollPos, qint32 rows)> check);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QStringList>
 
-class TKXGoQPListModel final : public QAbstractTableModel {
+class TKXQPListModel final : public QAbstractTableModel {
 public:
     struct Row {
         QString id;
@@ -17,7 +17,13 @@ public:
     };
 
     // headers: the captions of the columns after the blank first one.
-    explicit TKXGoQPListModel(QStringList headers, QObject* parent = nullptr);
+    explicit TKXQPListModel(QStringList headers, QObject* parent = nullptr);
+
+    // The colour of a record's row for a reference user, from black's
+    // outcome (1 won, 3 draw, else lost): dark red when the reference user
+    // won, blue for a draw, grey otherwise; an empty reference keeps black's
+    // side.
+    static QColor outcomeColour(qint32 blackOutcome, const QString& bkuserid, const QString& refUserId);
 
     void add_Rows(const QList<Row>& rows);
     // The cells' alignment (centred unless set).

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class TKXGoRecordRoomHost;
 class TKXOrvanSmcDgm;
 class WebPane;
 
@@ -15,13 +14,20 @@ namespace platform {
 class LanguageTexts;
 }
 
-class TKXGoRecordPane final : public QObject {
+class TKXRecordPane final : public QObject {
 public:
     // The diagram of a link's id, or null.
     using DiagramLookup = std::function<const TKXOrvanSmcDgm*(const QString& id)>;
+    // What the links reach of the room's owner.
+    struct Actions {
+        // A diagram with a record text, in the study window.
+        std::function<void(const TKXOrvanSmcDgm&)> openDiagram;
+        std::function<void(qint32 rmid)> enterRoom;
+        // The program font when pages are to use it, else empty.
+        std::function<QString()> fontFamily;
+    };
 
-    TKXGoRecordPane(WebPane& pane, TKXGoRecordRoomHost& host, const platform::LanguageTexts& lang, qint32 roomNumber,
-                    DiagramLookup lookup);
+    TKXRecordPane(WebPane& pane, const platform::LanguageTexts& lang, DiagramLookup lookup, Actions actions);
 
     void showBlank();
 
@@ -32,8 +38,7 @@ private:
     void popupMenu(const QPoint& at);
 
     WebPane& pane_;
-    TKXGoRecordRoomHost& host_;
     const platform::LanguageTexts& lang_;
-    qint32 roomNumber_;
     DiagramLookup lookup_;
+    Actions actions_;
 };

@@ -1,43 +1,41 @@
-#include "TKXGoRecordPane.h"
+#include "TKXRecordPane.h"
 
-#include "TKXGoRecordRoomHost.h"
+#include "WebPane.h"
 
-#include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "platform/LanguageTexts.h"
 
 #include <QMenu>
 
-TKXGoRecordPane::TKXGoRecordPane(WebPane& pane, TKXGoRecordRoomHost& host, const platform::LanguageTexts& lang,
-                                 qint32 roomNumber, DiagramLookup lookup)
-    : QObject(&pane), pane_(pane), host_(host), lang_(lang), roomNumber_(roomNumber), lookup_(std::move(lookup)) {
+TKXRecordPane::TKXRecordPane(WebPane& pane, const platform::LanguageTexts& lang, DiagramLookup lookup, Actions actions)
+    : QObject(&pane), pane_(pane), lang_(lang), lookup_(std::move(lookup)), actions_(std::move(actions)) {
     pane.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&pane, &WebPane::documentComplete, this, [this] { hook(); });
     connect(&pane, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { popupMenu(at); });
 }
 
-void TKXGoRecordPane::showBlank() { pane_.loadPage(TKXGoUtils::get_HtmlPageString()); }
+void TKXRecordPane::showBlank() { pane_.loadPage(TKXGoUtils::get_HtmlPageString()); }
 
-void TKXGoRecordPane::hook() {
+void TKXRecordPane::hook() {
     pane_.setOnclick(QStringLiteral("hd_scdgevent"), [this] { diagramClicked(); });
     pane_.setOnclick(QStringLiteral("hd_cmrmevent"), [this] { roomClicked(); });
-    pane_.setBodyFontFamily(host_.webFontFamily());
+    pane_.setBodyFontFamily(actions_.fontFamily ? actions_.fontFamily() : QString());
 }
 
-void TKXGoRecordPane::diagramClicked() {
+void TKXRecordPane::diagramClicked() {
     const QString id = pane_.value(QStringLiteral("hd_scdgmpt")).value_or(QString());
     const TKXOrvanSmcDgm* dgm = lookup_ ? lookup_(id) : nullptr;
-    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) host_.toShowStudyDlg_Go(*dgm, roomNumber_, true);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty() && actions_.openDiagram) actions_.openDiagram(*dgm);
 }
 
-void TKXGoRecordPane::roomClicked() {
+void TKXRecordPane::roomClicked() {
     bool ok = false;
     const qint32 rmid = pane_.value(QStringLiteral("hd_cmrm")).value_or(QString()).toInt(&ok);
-    if (ok) host_.dotrs_AppComInRoom(rmid);
+    if (ok && actions_.enterRoom) actions_.enterRoom(rmid);
 }
 
-void TKXGoRecordPane::popupMenu(const QPoint& at) {
+void TKXRecordPane::popupMenu(const QPoint& at) {
     QMenu menu(&pane_);
     menu.setObjectName(QStringLiteral("PopMenu_WBOpe"));
     const std::pair<const char*, const char*> items[] = {

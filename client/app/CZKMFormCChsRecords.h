@@ -1,0 +1,58 @@
+#pragma once
+
+// The main window's Chinese chess record-viewing room: its maker for the
+// room table, the services it reaches, and the record-list answers handed
+// to it (negative room numbers).
+
+#include "client/cchess/room/CFMCCQPPc.h"
+
+#include <memory>
+
+class TZKMForm;
+class TZKMFormCChsGame;
+class TKXGoFrameInterface;
+class TKXCChsTrsBean;
+
+class TZKMFormCChsRecords final : public cchess::TKXCCQPPcHost {
+public:
+    TZKMFormCChsRecords(TZKMForm& form, TZKMFormCChsGame& game);
+
+    // The record-viewing room on its tab, or null.
+    cchess::TFMCCQPPc* get_CCQPPcRm() const;
+    std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
+
+    // ---- answers for the record-viewing room; false: not its answer
+    bool rec_RecordList(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list);
+    bool rec_GameList(bool broadcast, qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
+    bool rec_Record(qint32 rmid, const QString& qpinfo);
+    bool rec_RecordWithDiagrams(bool broadcast, qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
+
+    // ---- TKXCCQPPcHost
+    QString ownUserId() const override;
+    QString ownUserNick() const override;
+    void dts_CChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) override;
+    void dts_CCAppVRGmQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) override;
+    void dts_CCAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) override;
+    void dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpnum) override;
+    void dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpnum) override;
+    void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum) override;
+    const TKXUiContext& uiContext() const override;
+    TKXQueryBoxes& queryBoxes() override;
+    TKXGoResourceMIX& resMix() override;
+    TKXGoSoundOutput& soundOutput() override;
+    cchess::TKXCCQiPu::LevelName levelName() const override;
+    bool isFullScreen() const override;
+    void opt_FullScreen() override;
+    QString chooseRecordFile() override;
+    void toShowStudyDlg_CC(const QString& qpinfo, qint32 jumpstidx) override;
+    void toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
+    QString webFontFamily() const override;
+    void refreshCaption() override;
+
+private:
+    TKXCChsTrsBean* handler() const;
+
+    TZKMForm& form_;
+    TZKMFormCChsGame& game_;
+};
