@@ -475,6 +475,18 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     ASSERT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool() && m.value("page").toInt() == 1; }))
         << compact(ann->call("userContests")).toStdString();
 
+    // The entrant, first in the round's pairing, answers the guess of the
+    // first mover in his contest room and the reminder that his game has
+    // begun; while they are open his program holds the server's messages.
+    ASSERT_TRUE(bob->waitFor({{"cmd", "modal"}},
+                             [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+                             kWaitMs))
+        << compact(bob->call("modal")).toStdString();
+    ASSERT_TRUE(bob->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob->modal() == "TDlgCntRemind"; }, kWaitMs))
+        << compact(bob->call("modal")).toStdString();
+    ASSERT_TRUE(bob->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+
     // The game time: the dialog offers the default rule, which differs.
     ASSERT_TRUE(click("SBtn_Lft_5"));
     ASSERT_TRUE(managing([](const QJsonObject& m) { return m.value("page").toInt() == 5; }));
