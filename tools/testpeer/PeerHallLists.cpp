@@ -98,6 +98,16 @@ QString PeerHallLists::nicknameOf(const QString& userId) const {
     return r.ok() ? nick : userId;
 }
 
+qint32 PeerHallLists::platformTypeOf(const QString& userId) const {
+    constexpr int kPlatformTypeAt = 23;
+    const auto it = users_.find(userId);
+    if (it == users_.end()) return 0;
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
+    BodyReader r(record.get());
+    const qint32 type = r.integer(kPlatformTypeAt);
+    return r.ok() ? type : 0;
+}
+
 QString PeerHallLists::idOf(const QString& nickname) const {
     for (const auto& [id, record] : users_)
         if (nicknameOf(id) == nickname) return id;

@@ -40,6 +40,8 @@ public:
     QString nicknameOf(const QString& userId) const;
     // The id of the listed user of that nickname; empty when none is.
     QString idOf(const QString& nickname) const;
+    // The platform type of a listed user (9 contest manager); 0 for a user never listed.
+    qint32 platformTypeOf(const QString& userId) const;
 
 private:
     QByteArray recordOf(const GameRoom& room) const;

@@ -20,6 +20,8 @@ constexpr qint32 kOpReadyOk = 3522;
 constexpr qint32 kOpReadyRefused = 4521;
 constexpr qint32 kOpStage = 3508;
 constexpr qint32 kOpGamesActive = 3510;
+constexpr qint32 kOpActivate = 3509;
+constexpr qint32 kOpActivateRefused = 4509;
 constexpr qint32 kOpNewLeague = 3561;
 constexpr qint32 kOpNewGames = 3562;
 constexpr qint32 kOpGameStatus = 3557;
@@ -45,8 +47,8 @@ std::optional<QString> textOf(const TKXGONETSERMessage& message) { return serStr
 
 }  // namespace
 
-PeerLeagueScheduler::PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname)
-    : games_(games), nickname_(std::move(nickname)) {}
+PeerLeagueScheduler::PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType)
+    : games_(games), nickname_(std::move(nickname)), platformType_(std::move(platformType)) {}
 
 void PeerLeagueScheduler::openLeague(qint32 game) {
     if (game < 0 || game > 2) return;
@@ -73,7 +75,7 @@ std::optional<qint32> PeerLeagueScheduler::codeOf(const QString& levelid) const 
 SerObjectPtr PeerLeagueScheduler::leagueBody() const {
     net::SequenceBuilder levels;
     for (const auto& [code, level] : levels_) {
-        const bool playing = level.stage > 2;
+        const bool playing = level.stage > 2 && level.gamesActive;
         levels.sequence(net::SequenceBuilder()
                             .string(levelId(code))
                             .boolean(true)
@@ -105,6 +107,7 @@ bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mess
     const qint32 op = message.get_Head_Operation();
     if (op == kOpApply) apply(from, message, links);
     else if (op == kOpReady) ready(from, message, links);
+    else if (op == kOpActivate) activate(from, message, links);
     else return false;
     return true;
 }
@@ -125,6 +128,7 @@ void PeerLeagueScheduler::apply(RelayLink& from, const TKXGONETSERMessage& messa
     send(&from, kOpApplied, net::SequenceBuilder().string(rootId()).string(levelId(code)).build());
     if (level.entrants.size() != 2 || level.stage != 2) return;
     level.stage = 3;
+    level.gamesActive = true;
     sendAll(links, kOpStage, [&] {
         return net::SequenceBuilder().string(rootId()).string(levelId(code)).integer(kStageNextAndOpen).build();
     });
@@ -141,7 +145,8 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
     Level& level = levels_[*code];
     const auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
                                       [&](const Entrant& e) { return e.link == &from; });
-    if (entrant == level.entrants.end() || level.stage < 3 || std::count(level.ready.begin(), level.ready.end(), &from))
+    if (entrant == level.entrants.end() || level.stage < 3 || !level.gamesActive ||
+        std::count(level.ready.begin(), level.ready.end(), &from))
         return;
     if (entrant->out) {
         send(&from, kOpReadyRefused, net::SequenceBuilder().string(*levelid).integer(kOutCode).build());
@@ -152,9 +157,30 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
     pair(*code, links);
 }
 
+// [root, level, code]: 1 the level's games may be played, 0 they may not.
+// The server decides who is a contest manager: the platform type of his record.
+void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& message,
+                                   const std::vector<RelayLink*>& links) {
+    const auto refuse = [&](qint32 code) {
+        send(&from, kOpActivateRefused, std::make_unique<TKXGONETSERIntegerObject>(code));
+    };
+    if (!platformType_ || platformType_(from.userId()) != kContestManager) return refuse(kNotManagerCode);
+    BodyReader r(message);
+    const QString root = r.string(0);
+    const QString levelid = r.string(1);
+    const qint32 code = r.integer(2);
+    const auto level = r.ok() && root == rootId() && (code == 0 || code == 1) ? codeOf(levelid) : std::nullopt;
+    if (!level) return refuse(kNoLevelCode);
+    levels_[*level].gamesActive = code == 1;
+    sendAll(links, kOpGamesActive,
+            [&] { return net::SequenceBuilder().string(root).string(levelid).integer(code).build(); });
+    // Players ready before a stop are paired once the games start again.
+    if (code == 1) pair(*level, links);
+}
+
 void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links) {
     Level& level = levels_[code];
-    if (level.ready.size() < 2) return;
+    if (level.ready.size() < 2 || !level.gamesActive) return;
     RelayLink* one = level.ready[0];
     RelayLink* two = level.ready[1];
     level.ready.erase(level.ready.begin(), level.ready.begin() + 2);

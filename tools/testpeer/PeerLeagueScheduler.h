@@ -8,6 +8,8 @@
 // are paired two by two (a player who lost is out and refused, 4521): all clients learn the game (3562) and the contest
 // game relay puts it on in a room of its own (5005). When the game ends all
 // clients learn its result (3557) and both players their new standing (3583).
+// A contest manager starts or stops a level's games (3509): all clients learn
+// it (3510); anyone else, or an unknown level, is refused (4509).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -31,9 +33,15 @@ public:
     static constexpr qint32 kLastLevel = 24;
     // The code that refuses the readiness of a player who is out.
     static constexpr qint32 kOutCode = 15002;
+    // The codes that refuse a games operation: not a contest manager, no such level.
+    static constexpr qint32 kNotManagerCode = 15003;
+    static constexpr qint32 kNoLevelCode = 15004;
+    // The platform type of a contest manager.
+    static constexpr qint32 kContestManager = 9;
 
     using Nickname = std::function<QString(const QString& userId)>;
-    PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname);
+    using PlatformType = std::function<qint32(const QString& userId)>;
+    PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType);
 
     // Opens a league of game (0 to 2); clients learn it when their login ends.
     void openLeague(qint32 game);
@@ -58,6 +66,7 @@ private:
     };
     struct Level {
         qint32 stage = 2;
+        bool gamesActive = false;
         std::vector<Entrant> entrants;
         std::vector<RelayLink*> ready;
     };
@@ -68,6 +77,7 @@ private:
     };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void ready(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void activate(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(qint32 code, const std::vector<RelayLink*>& links);
     void report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
     SerObjectPtr leagueBody() const;
@@ -75,6 +85,7 @@ private:
 
     PeerRelayContest& games_;
     Nickname nickname_;
+    PlatformType platformType_;
     std::optional<qint32> game_;
     std::map<qint32, Level> levels_;
     std::map<qint32, Game> rooms_;

@@ -167,7 +167,8 @@ private:
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
-    PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
+    PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
+                                         [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },

@@ -208,21 +208,7 @@ TEST_F(LeagueDialog, SearchRefusesBlankSameAndTooLongText) {
 // visible area, the stage column is wide enough for its text, and the
 // level column shows the level of the record.
 TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
-    TKXZKContestInfo team = level(QStringLiteral("T1"), 2, 5, 42);
-    team.zkcnt_type = ZKCNT_TYPE_UTJS;
-    host.mng.add_NewJSContest(&team);
-    TDlgZKCntOpe dlg(*ctx, boxes, host);
-    dlg.ini_Data();
-    dlg.show();
-    const std::pair<int, QTreeWidget*> lists[] = {
-        {0, dlg.LstVw_PsIf_CntLevLst}, {1, dlg.LstVw_GrpIf_CntLst}, {2, dlg.LstVw_PsVtb_Cnt},
-        {2, dlg.LstVw_PsVtb_TbLst},    {3, dlg.LstVw_GrpVtb_Cnt},   {3, dlg.LstVw_GrpVtb_TbLst},
-        {4, dlg.LstVw_SfIf_CtLst},     {4, dlg.LstVw_SfIf_VsTbl},   {5, dlg.LstVw_UsIf_CtLst},
-        {5, dlg.LstVw_UsIf_VsTbl},     {6, dlg.LstVw_PsIf_UsLstCnt}};
-    for (const auto& [page, list] : lists) {
-        dlg.sel_Page(dlg.tsbtn_list[size_t(page)]);
-        QApplication::processEvents();
-        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+    const auto fits = [](const QTreeWidget* list) {
         int used = 0;
         for (int c = 0; c < list->columnCount(); ++c) used += list->header()->sectionSize(c);
         EXPECT_LE(used, list->viewport()->width()) << list->objectName().toStdString();
@@ -233,6 +219,34 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(row->text(c)), list->header()->sectionSize(c))
                     << list->objectName().toStdString() << " " << row->text(c).toStdString();
         }
+    };
+    {
+        // Without a team league the team list of group score contests shows.
+        TDlgZKCntOpe plain(*ctx, boxes, host);
+        plain.ini_Data();
+        plain.show();
+        plain.sel_Page(plain.tsbtn_list[1]);
+        QApplication::processEvents();
+        ASSERT_TRUE(plain.LstVw_GrpIf_GrpScrLst->isVisible());
+        fits(plain.LstVw_GrpIf_GrpScrLst);
+    }
+    TKXZKContestInfo team = level(QStringLiteral("T1"), 2, 5, 42);
+    team.zkcnt_type = ZKCNT_TYPE_UTJS;
+    host.mng.add_NewJSContest(&team);
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    dlg.show();
+    const std::pair<int, QTreeWidget*> lists[] = {
+        {0, dlg.LstVw_PsIf_CntLevLst}, {1, dlg.LstVw_GrpIf_CntLst}, {1, dlg.LstVw_GrpIf_GrpLst},
+        {2, dlg.LstVw_PsVtb_Cnt},
+        {2, dlg.LstVw_PsVtb_TbLst},    {3, dlg.LstVw_GrpVtb_Cnt},   {3, dlg.LstVw_GrpVtb_TbLst},
+        {4, dlg.LstVw_SfIf_CtLst},     {4, dlg.LstVw_SfIf_VsTbl},   {5, dlg.LstVw_UsIf_CtLst},
+        {5, dlg.LstVw_UsIf_VsTbl},     {6, dlg.LstVw_PsIf_UsLstCnt}};
+    for (const auto& [page, list] : lists) {
+        dlg.sel_Page(dlg.tsbtn_list[size_t(page)]);
+        QApplication::processEvents();
+        ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
+        fits(list);
     }
     const struct {
         QTreeWidget* list;
@@ -251,8 +265,10 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
         EXPECT_FALSE((*row)->text(1).isEmpty()) << l.id;
         EXPECT_EQ((*row)->text(1), ctx->text(l.levelKey)) << l.id;
     }
-    dlg.sel_Page(dlg.tsbtn_list[0]);
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    dlg.sel_Page(dlg.tsbtn_list[1]);
+    EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialogTeams.png")));
+    dlg.sel_Page(dlg.tsbtn_list[0]);
     EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialogContests.png")));
 }
 

@@ -130,7 +130,7 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     EXPECT_EQ(form.frame_hall.data(), hall);
     EXPECT_EQ(hall->parentWidget(), form.TabSheet_Hall);
     EXPECT_EQ(rows(*hall, hall->ListView_RmInfo_All), 3);
-    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 4);
+    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 5);  // the contest manager is listed too
     EXPECT_EQ(rows(*hall, hall->ListView_Us_PsList), 0);
     ASSERT_NE(hall->get_RoomInfo_InAll(3), nullptr);
     EXPECT_EQ(hall->get_RoomInfo_InAll(3)->room_msg, QStringLiteral("Opening lesson"));
@@ -154,7 +154,7 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return hall->get_UserInfo_InAll(QStringLiteral("u1002"))->user_act == 1; }, 5000));
     EXPECT_EQ(users.changed, QList<int>{userRow});
     EXPECT_EQ(users.shifted, 0);
-    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 4);
+    EXPECT_EQ(rows(*hall, hall->ListView_UsInfo_All), 5);
 
     // One room changes: only its row.
     RowWatch rooms(hall->sortProxy(hall->ListView_RmInfo_All)->sourceModel());
@@ -244,7 +244,7 @@ TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
     form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());
     const auto filled = [&] {
         TFrameHall* frame = form.hallFrame();
-        return frame && rows(*frame, frame->ListView_UsInfo_All) == 4;
+        return frame && rows(*frame, frame->ListView_UsInfo_All) == 5;
     };
     ASSERT_TRUE(QTest::qWaitFor(filled, 20000));
     TFrameHall& hall = *form.hallFrame();

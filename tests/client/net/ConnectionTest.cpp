@@ -394,7 +394,11 @@ TEST_F(ConnectionTest, TheHallScriptLogsTheTestUserIntoASmallHall) {
     EXPECT_FALSE(lesson->is_csmmny);
     EXPECT_EQ(hall.rooms.get_room(2)->rm_suser_nknm, QString());
 
-    ASSERT_EQ(hall.users[1].get_size(), 4);
+    ASSERT_EQ(hall.users[1].get_size(), 5);
+    const TKXGoUserInfo* manager = hall.users[1].get_user("u1009");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->ustype_IsZKCntMng());
+    EXPECT_FALSE(hall.users[1].get_user("demo")->ustype_IsZKCntMng());
     const TKXGoUserInfo* self = hall.users[1].get_user("demo");
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->user_level, 10);

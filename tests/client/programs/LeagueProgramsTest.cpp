@@ -3,10 +3,18 @@
 // paired in a contest room and play until one resigns; the result reaches
 // both, each gets his standing, and both are asked to get ready for the
 // next game: the winner says yes and is ready again, the loser says no.
+// A contest manager's program stops and starts a level's games from the
+// league management dialog, and the entrants' programs follow.
 
 #include "ProgramsFixture.h"
 
 #include "PeerLeagueScheduler.h"
+#include "PeerRelay.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <QDir>
 
 namespace programs {
 namespace {
@@ -14,6 +22,7 @@ namespace {
 constexpr int kGo = 0;
 const char* const kKnockoutButton = "SBtn_AppCtIn_JS_GO";
 const qint32 kRoom = PeerLeagueScheduler::kFirstRoom;
+const char* const kManagerDialog = "TDlgZKCntMng";
 const QString kNextGame = QStringLiteral("本局已结束，是否继续参加下一轮淘汰赛？");
 // Knockout states of the area: ready sent, playing, may apply, may get ready.
 constexpr int kReadySent = 1, kPlaying = 2, kMayApply = 3, kMayReady = 4;
@@ -39,6 +48,40 @@ protected:
                          },
                          kWaitMs) &&
                p.call("click", {{"name", kKnockoutButton}}).value("ok").toBool();
+    }
+
+    static QJsonObject inDialog(QJsonObject command) {
+        command.insert("window", kManagerDialog);
+        return command;
+    }
+
+    static bool dialogControlEnabled(Program& p, const char* name) {
+        return p.waitFor(inDialog({{"cmd", "widgets"}}),
+                         [&](const QJsonObject& w) {
+                             return w.value("controls").toObject().value(name).toObject().value("enabled").toBool();
+                         },
+                         kWaitMs);
+    }
+
+    static bool buttonEnabledIs(Program& p, bool enabled) {
+        return p.waitFor({{"cmd", "widgets"}},
+                         [&](const QJsonObject& w) {
+                             return w.value("controls").toObject().value(kKnockoutButton).toObject().value("enabled").toBool() ==
+                                    enabled;
+                         },
+                         kWaitMs);
+    }
+
+    // Both apply from the contest tab and wait until they may get ready.
+    void applyBoth(Program& one, Program& two) {
+        for (Program* p : {&one, &two}) {
+            ASSERT_TRUE(knockoutIs(*p, kMayApply)) << p->user().toStdString();
+            ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
+        }
+        for (Program* p : {&one, &two}) {
+            ASSERT_TRUE(knockoutIs(*p, kMayReady)) << p->user().toStdString();
+            ASSERT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
+        }
     }
 
     int sentCount(qint32 op) const {
@@ -116,6 +159,108 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
                                kWaitMs));
     EXPECT_TRUE(knockoutIs(*black, kReadySent));
     EXPECT_EQ(sentCount(3521), readies + 1);
+}
+
+TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReadyButtonsFollow) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    league.openLeague(kGo);
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(one && two && manager);
+    // The contest button gives the manager the management dialog, the others the contest tab.
+    for (Program* p : {one, two, manager})
+        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+    applyBoth(*one, *two);
+    ASSERT_TRUE(manager->waitFor({{"cmd", "windows"}},
+                                 [](const QJsonObject& w) { return compact(w).contains(kManagerDialog); }, kWaitMs));
+
+    // The stage page of the first league's first level: its games run, so they may be stopped.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_GmOver"));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stage.png")}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_GmOver"}})).value("ok").toBool());
+
+    // Every entrant's ready button goes off; the manager may start the games again.
+    for (Program* p : {one, two}) {
+        EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+        EXPECT_EQ(contest(*p).value("knockoutGo").toInt(), kMayReady);
+    }
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_GmStart"));
+    const auto sent = std::find_if(peer.received().rbegin(), peer.received().rend(),
+                                   [](const TestPeer::Received& r) { return r.op == 3509; });
+    ASSERT_NE(sent, peer.received().rend());
+    const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(sent->body);
+    BodyReader r(body.get());
+    EXPECT_EQ(r.string(0), league.rootId());
+    EXPECT_EQ(r.string(1), league.levelId(PeerLeagueScheduler::kFirstLevel));
+    EXPECT_EQ(r.integer(2), 0);
+    EXPECT_TRUE(one->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueEntrant_gamesStopped.png")}})
+                    .value("ok")
+                    .toBool());
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_stopped.png")}}))
+            .value("ok")
+            .toBool());
+
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_GmStart"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
+    EXPECT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_GmOver"));
+    EXPECT_EQ(sentCount(3509), 2);
+}
+
+// A connection the relay sees, keeping what it is sent.
+class Link final : public RelayLink {
+public:
+    explicit Link(QString id) : id_(std::move(id)) {}
+    QString userId() const override { return id_; }
+    void setUserId(const QString& id) override { id_ = id; }
+    void sendFrame(const QByteArray& f) override { frames.append(f); }
+    QList<QByteArray> frames;
+
+private:
+    QString id_;
+};
+
+// Frames no management dialog sends: the server decides who is a manager.
+TEST_F(LeagueProgramsTest, AGamesOperationFromANonManagerOrForNoLevelIsRefused) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    league.openLeague(kGo);
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    ASSERT_TRUE(one && two);
+    for (Program* p : {one, two}) ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    applyBoth(*one, *two);
+    // The hall's user records, manager included, have reached the relay with the logins.
+    struct Case {
+        const char* user;
+        QString level;
+        qint32 code;
+        qint32 refusal;
+    };
+    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
+    for (const Case& c : {Case{"u1002", level, 0, PeerLeagueScheduler::kNotManagerCode},
+                          Case{"nobody", level, 0, PeerLeagueScheduler::kNotManagerCode},
+                          Case{"u1009", QStringLiteral("2~9~0~99~2026-01-01"), 0, PeerLeagueScheduler::kNoLevelCode},
+                          Case{"u1009", level, 7, PeerLeagueScheduler::kNoLevelCode}}) {
+        Link from{QString::fromLatin1(c.user)};
+        const std::vector<RelayLink*> links{&from};
+        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(
+            0, 3509, net::SequenceBuilder().string(league.rootId()).string(c.level).integer(c.code).build()));
+        ASSERT_TRUE(request.isDecoded());
+        EXPECT_TRUE(league.handle(from, request, links)) << c.user;
+        ASSERT_EQ(from.frames.size(), 1) << c.user;
+        const TKXGONETSERMessage answer(from.frames.first());
+        ASSERT_TRUE(answer.isDecoded());
+        EXPECT_EQ(answer.get_Head_Operation(), 4509) << c.user;
+        EXPECT_EQ(answer.get_Msg_Type(), 1) << c.user;
+        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.user;
+    }
+    // Nothing changed for the entrants.
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
 }
 
 }  // namespace
