@@ -40,10 +40,17 @@ public:
     QString nicknameOf(const QString& userId) const;
     // The id of the listed user of that nickname; empty when none is.
     QString idOf(const QString& nickname) const;
+    // A listed user takes a new nickname and every hall learns it (118);
+    // false when another user goes by it or the user is not listed.
+    bool rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links);
+    // A listed user's face id in his record; false when he is not listed.
+    bool setFace(const QString& userId, const QString& faceId);
+    QString faceOf(const QString& userId) const;
 
 private:
     QByteArray recordOf(const GameRoom& room) const;
     QString levelOf(const QString& userId, qint32 game) const;
+    bool setField(const QString& userId, int field, const QString& value);
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
