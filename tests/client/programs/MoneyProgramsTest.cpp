@@ -13,6 +13,8 @@
 #include "PeerEconomy.h"
 #include "TestPeer.h"
 
+#include <QDir>
+
 namespace programs {
 namespace {
 
@@ -154,6 +156,7 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
     ASSERT_TRUE(ann && bob);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, "Demo"); }, kWaitMs));
     ASSERT_TRUE(openBox(*ann));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
 
     struct Case {
         const char* nick;
@@ -176,7 +179,9 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
                                  [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
         ASSERT_TRUE(ann->waitFor(in(kNickDialog, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
                                  kWaitMs));
-        ann->call(in(kNickDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickItem.png")}}));
+        EXPECT_TRUE(ann->call(in(kNickDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickItem.png")}}))
+                        .value("ok")
+                        .toBool());
         ASSERT_TRUE(ann->call(in(kNickDialog, "type", {{"name", "Edt_New"}, {"text", nick}})).value("ok").toBool());
         ASSERT_TRUE(ann->call(in(kNickDialog, "click", {{"name", "SBtn_Ok"}})).value("ok").toBool());
         EXPECT_TRUE(told(*ann, QString::fromUtf8(c.told)));
@@ -185,7 +190,8 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
         EXPECT_EQ(peer.relay()->nicknameOf("demo"), QString::fromUtf8(c.listed));
     }
     EXPECT_FALSE(listsNick(*bob, "Demo"));
-    bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}});
+    EXPECT_TRUE(
+        bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}}).value("ok").toBool());
 }
 
 }  // namespace
