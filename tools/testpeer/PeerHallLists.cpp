@@ -135,15 +135,6 @@ bool PeerHallLists::rename(const QString& userId, const QString& nickname, const
 
 bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }
 
-QString PeerHallLists::faceOf(const QString& userId) const {
-    const auto it = users_.find(userId);
-    if (it == users_.end()) return {};
-    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
-    BodyReader r(record.get());
-    const QString face = r.string(kFaceField);
-    return r.ok() ? face : QString();
-}
-
 QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
     const auto it = users_.find(userId);
     if (it == users_.end()) return QStringLiteral("0");

@@ -45,7 +45,6 @@ public:
     bool rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links);
     // A listed user's face id in his record; false when he is not listed.
     bool setFace(const QString& userId, const QString& faceId);
-    QString faceOf(const QString& userId) const;
 
 private:
     QByteArray recordOf(const GameRoom& room) const;

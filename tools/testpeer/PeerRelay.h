@@ -102,7 +102,6 @@ public:
     // The user-created contests.
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
-    const PeerHallLists& hall() const { return hall_; }
 
 private:
     friend class PeerRelayDraughts;
