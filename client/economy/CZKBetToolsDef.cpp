@@ -171,6 +171,8 @@ QString TZKPropsTMnger::get_StsErrStr(qint32 errcode) const {
         case 19004: reason = text("ERR_CSCT_19004"); break;
         case 19005: reason = text("ERR_CSCT_19005"); break;
         case 19006: reason = text("STS_FLVOF"); break;
+        // A nickname item refused for a nick someone goes by: the profile's code.
+        case 3008: reason = text("ERR_USNKBEEN"); break;
         default: return QString();
     }
     return text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") + reason;

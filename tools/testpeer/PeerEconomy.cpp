@@ -14,6 +14,10 @@ constexpr qint32 kOpSendMoney = 3004;
 constexpr qint32 kOpCatalogue = 3200;
 constexpr qint32 kOpBuy = 3202;
 constexpr qint32 kOpRecycle = 3208;
+constexpr qint32 kOpUseInfo = 3215;
+constexpr qint32 kFaceItem = 3001;
+constexpr qint32 kNickItem = 3002;
+constexpr qint32 kNickTaken = 3008;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kErrorOp = -1;
 constexpr qint32 kNoCopper = 8006;
@@ -62,7 +66,8 @@ bool readCart(BodyReader& list, std::vector<std::pair<qint32, qint32>>& out) {
 
 const std::vector<PeerEconomy::Price>& PeerEconomy::prices() {
     static const std::vector<Price> list = {
-        {1001, 10, 0, 400}, {1002, 50, 2, 2000}, {2001, 30, 1, 1000}, {2005, 30, 0, 1000}, {3003, 100, 5, 0}};
+        {1001, 10, 0, 400}, {1002, 50, 2, 2000}, {2001, 30, 1, 1000}, {2005, 30, 0, 1000}, {3001, 60, 3, 0}, {3002, 80, 4, 0},
+        {3003, 100, 5, 0}};
     return list;
 }
 
@@ -91,6 +96,7 @@ bool PeerEconomy::handle(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpSendMoney: transfer(from, message, links); return true;
         case kOpBuy: buy(from, message); return true;
         case kOpRecycle: recycle(from, message); return true;
+        case kOpUseInfo: useInfo(from, message, links); return true;
         default: return false;
     }
 }
@@ -218,4 +224,24 @@ void PeerEconomy::recycle(RelayLink& from, const TKXGONETSERMessage& message) {
     body.integer(opmark).string(QString::number(back)).sequence(taken);
     send(from, 3209, body);
     balances(from);
+}
+
+void PeerEconomy::useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const qint32 opmark = r.integer(0);
+    const qint32 stsid = r.integer(1);
+    const QString value = r.string(2).trimmed();
+    const QString user = from.userId();
+    const auto fail = [&](qint32 code) {
+        SequenceBuilder body;
+        body.integer(opmark).integer(stsid).integer(code);
+        send(from, 3214, body);
+    };
+    if (!r.ok() || (stsid != kFaceItem && stsid != kNickItem) || value.isEmpty()) return fail(kBadItem);
+    if (itemsOf(user, stsid) < 1) return fail(kTooFew);
+    if (!changeInfo_(user, stsid, value, links)) return fail(kNickTaken);
+    if (--items_[user][stsid] == 0) items_[user].erase(stsid);
+    SequenceBuilder body;
+    body.integer(opmark).integer(stsid).string(value);
+    send(from, 3216, body);
 }

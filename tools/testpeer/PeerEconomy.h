@@ -6,7 +6,10 @@
 // receiver, who both learn it (3006, 3005), or is refused with a general
 // error report; a purchase with gold (3202) and recycling (3208) change
 // the user's gold, copper and items and are answered (3203, 3209) with the
-// new balances, or refused (3204, 3210).
+// new balances, or refused (3204, 3210). Using a face or nickname item
+// (3215) consumes one and changes the user's face or nickname (3216), or is
+// refused (3214) when the user owns none, the value is empty or the
+// nickname is taken (3008).
 
 #include "CKXGOSEROBJ.h"
 
@@ -34,8 +37,14 @@ public:
     using Nickname = std::function<QString(const QString& userId)>;
     using CopperOf = std::function<qint64(const QString& userId)>;
     using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
-    PeerEconomy(Nickname nickname, CopperOf copperOf, SetCopper setCopper)
-        : nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
+    // Applies a face (3001) or nickname (3002) to the user; false when refused.
+    using ChangeInfo = std::function<bool(const QString& userId, qint32 itemId, const QString& value,
+                                          const std::vector<RelayLink*>& links)>;
+    PeerEconomy(Nickname nickname, CopperOf copperOf, SetCopper setCopper, ChangeInfo changeInfo)
+        : nickname_(std::move(nickname)),
+          copperOf_(std::move(copperOf)),
+          setCopper_(std::move(setCopper)),
+          changeInfo_(std::move(changeInfo)) {}
 
     // True when the frame was one of the economy's.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -46,6 +55,7 @@ public:
     void sendBalances(RelayLink& link) const { balances(link); }
     // The user's count of an item.
     qint32 itemsOf(const QString& userId, qint32 itemId) const;
+    void give(const QString& userId, qint32 itemId, qint32 count) { items_[userId][itemId] = count; }
 
     // Sends the user his balances (3001).
     void balances(RelayLink& link) const;
@@ -55,11 +65,13 @@ private:
     void transfer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void recycle(RelayLink& from, const TKXGONETSERMessage& message);
+    void useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     qint64 diamondsOf(const QString& userId) const;
 
     Nickname nickname_;
     CopperOf copperOf_;
     SetCopper setCopper_;
+    ChangeInfo changeInfo_;
     std::map<QString, qint64> gold_, diamonds_;
     std::map<QString, std::map<qint32, qint32>> items_;
 };

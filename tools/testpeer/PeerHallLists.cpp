@@ -10,6 +10,7 @@
 namespace {
 
 constexpr qint32 kListType = 2;
+constexpr qint32 kServerType = 1;
 constexpr qint32 kOpOnlineUsers = 101;
 constexpr qint32 kOpUserIn = 105;
 constexpr qint32 kOpUserOut = 106;
@@ -22,6 +23,10 @@ constexpr size_t kPlayers = 2;
 // A user record: id, nick, then level, wins, losses and invitable per game.
 constexpr int kFirstLevel = 2;
 constexpr int kFieldsPerGame = 4;
+constexpr int kNickField = 1;
+constexpr int kFaceField = 27;
+constexpr qint32 kOpUserProps = 118;
+constexpr qint32 kPropNickname = 30;
 
 void sendTo(RelayLink* link, qint32 type, qint32 op, const QByteArray& encodedBody) {
     if (link) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(encodedBody)));
@@ -113,6 +118,32 @@ QString PeerHallLists::idOf(const QString& nickname) const {
         if (nicknameOf(id) == nickname) return id;
     return {};
 }
+
+bool PeerHallLists::setField(const QString& userId, int field, const QString& value) {
+    const auto it = users_.find(userId);
+    if (it == users_.end()) return false;
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
+    auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(record.get());
+    if (!fields || field >= int(fields->the_value.size())) return false;
+    fields->the_value[size_t(field)] = std::make_unique<TKXGONETSERStringObject>(value);
+    it->second = record->get_Encoded();
+    return true;
+}
+
+bool PeerHallLists::rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links) {
+    const QString holder = idOf(nickname);
+    if ((!holder.isEmpty() && holder != userId) || !setField(userId, kNickField, nickname)) return false;
+    const QByteArray update =
+        net::SequenceBuilder()
+            .sequence(net::SequenceBuilder().string(userId).sequence(
+                net::SequenceBuilder().sequence(net::SequenceBuilder().integer(kPropNickname).string(nickname))))
+            .build()
+            ->get_Encoded();
+    for (RelayLink* link : othersOf(nullptr, links)) sendTo(link, kServerType, kOpUserProps, update);
+    return true;
+}
+
+bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }
 
 QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
     const auto it = users_.find(userId);

@@ -35,6 +35,11 @@ public:
     void refresh(const std::vector<GameRoom>& rooms, const std::vector<RelayLink*>& links);
     // A connection went away: the others' user lists lose its user.
     void dropped(const RelayLink& link, const std::vector<RelayLink*>& links);
+    // A listed user takes a new nickname and every hall learns it (118);
+    // false when another user goes by it or the user is not listed.
+    bool rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links);
+    // A listed user's face id in his record; false when he is not listed.
+    bool setFace(const QString& userId, const QString& faceId);
 
     // The nickname of a listed user; the id for a user never listed.
     QString nicknameOf(const QString& userId) const;
@@ -46,6 +51,7 @@ public:
 private:
     QByteArray recordOf(const GameRoom& room) const;
     QString levelOf(const QString& userId, qint32 game) const;
+    bool setField(const QString& userId, int field, const QString& value);
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent

@@ -177,7 +177,13 @@ private:
     // Balances and items; the copper is the contests' copper.
     PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
                          [this](const QString& id) { return contestScheduler_.copperOf(id); },
-                         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};
+                         [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
+                         [this](const QString& id, qint32 item, const QString& value,
+                                const std::vector<RelayLink*>& links) {
+                             if (item == 3002) return hall_.rename(id, value, links);
+                             hall_.setFace(id, value);
+                             return true;
+                         }};
     // Bets on the Go games; stakes are paid in the same copper.
     PeerRoomBets roomBets_{
         [this](qint32 room) {

@@ -452,6 +452,8 @@ TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
     EXPECT_EQ(props.get_StsErrStr(19001), text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") +
                                               platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {text("MNY_GOLD")}));
     EXPECT_TRUE(props.get_StsErrStr(12345).isEmpty());
+    // A nickname item refused for a taken nick says so.
+    EXPECT_EQ(props.get_StsErrStr(3008), text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") + text("ERR_USNKBEEN"));
     // Own-stock updates set absolute counts and drop what falls to 0.
     props.dNet_Rec_SelfOwnSts({{1001, 0}, {2001, 4}});
     EXPECT_FALSE(props.IsSf_OwnSts(1001));

@@ -4,6 +4,8 @@
 // and a gift beyond half the balance is refused before anything is sent.
 // Items bought in the shop page of the box are paid from the own gold on
 // the server's answer; a cart beyond the own gold is refused at home.
+// A nickname item used in the box renames its user in the other program's
+// hall list; a nickname someone else goes by is refused and keeps the item.
 
 #include "ProgramsFixture.h"
 #include "WindowCalls.h"
@@ -11,12 +13,16 @@
 #include "PeerEconomy.h"
 #include "TestPeer.h"
 
+#include <QDir>
+
 namespace programs {
 namespace {
 
 constexpr int kGo = 0;
 const QString kBox = QStringLiteral("TDlgSelfMnyBox");
 const QString kTransfer = QStringLiteral("TDlgSendVirMoney");
+const QString kNickDialog = QStringLiteral("TDlgStsChgNick");
+constexpr qint32 kNickItem = 3002;
 
 class MoneyProgramsTest : public ProgramsTest {
 protected:
@@ -133,6 +139,59 @@ TEST_F(MoneyProgramsTest, ItemsBoughtInTheShopArePaidWithGoldOnTheServersAnswer)
     // The other user's gold and items are his own.
     EXPECT_TRUE(shows(*bob, kBox, "Lbl_SfOw_Gold", "1,000"));
     EXPECT_EQ(peer.relay()->economy().itemsOf("u1001", whistle), 0);
+}
+
+// True when a row of the program's hall user list names nick.
+bool listsNick(Program& p, const QString& nick) {
+    const QJsonArray rows = p.call("rows", {{"name", "ListView_UsInfo_All"}}).value("rows").toArray();
+    for (const QJsonValue& row : rows)
+        if (row.toArray().contains(nick)) return true;
+    return false;
+}
+
+TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsList) {
+    peer.relay()->economy().give("demo", kNickItem, 2);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, "Demo"); }, kWaitMs));
+    ASSERT_TRUE(openBox(*ann));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+
+    struct Case {
+        const char* nick;
+        const char* told;      // what the user reads
+        const char* listed;    // the nick the other program lists
+        qint32 itemsLeft;
+    };
+    const Case cases[] = {
+        {"Ruoshui", "该昵称已被使用", "Demo", 2},    // another user's nick
+        {"小飞象", "昵称已改为 小飞象", "小飞象", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nick);
+        const QString nick = QString::fromUtf8(c.nick);
+        // The own items page, information tab: the one item there is the nick
+        // item (the button of the page shown is not offered).
+        ann->call(in(kBox, "click", {{"name", "SBtn_Lft_5"}}));
+        ann->call(in(kBox, "click", {{"name", "SBtn_SfOwTp_3"}}));
+        ASSERT_TRUE(ann->waitFor(in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
+                                 [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+        ASSERT_TRUE(ann->waitFor(in(kNickDialog, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
+                                 kWaitMs));
+        EXPECT_TRUE(ann->call(in(kNickDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickItem.png")}}))
+                        .value("ok")
+                        .toBool());
+        ASSERT_TRUE(ann->call(in(kNickDialog, "type", {{"name", "Edt_New"}, {"text", nick}})).value("ok").toBool());
+        ASSERT_TRUE(ann->call(in(kNickDialog, "click", {{"name", "SBtn_Ok"}})).value("ok").toBool());
+        EXPECT_TRUE(told(*ann, QString::fromUtf8(c.told)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, QString::fromUtf8(c.listed)); }, kWaitMs));
+        EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kNickItem), c.itemsLeft);
+        EXPECT_EQ(peer.relay()->nicknameOf("demo"), QString::fromUtf8(c.listed));
+    }
+    EXPECT_FALSE(listsNick(*bob, "Demo"));
+    EXPECT_TRUE(
+        bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}}).value("ok").toBool());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The test peer's money and shop against frames written by hand: gifts of
 // copper between users, purchases with gold and recycling for copper, each
-// answered with the new balances or refused.
+// answered with the new balances or refused; face and nickname items used.
 
 #include "CChsProtocolFakes.h"
 
@@ -31,7 +31,13 @@ struct PeerEconomyTest : ::testing::Test {
     std::map<QString, qint64> copper{{"demo", 10000}, {"u1001", 10000}};
     PeerEconomy economy{[](const QString& id) { return id == "demo" ? QStringLiteral("Ann") : id; },
                         [this](const QString& id) { return copper[id]; },
-                        [this](const QString& id, qint64 c) { copper[id] = c; }};
+                        [this](const QString& id, qint64 c) { copper[id] = c; },
+                        [this](const QString& id, qint32 item, const QString& value, const std::vector<RelayLink*>&) {
+                            if (value == "Taken") return false;
+                            changed.push_back({id, QString::number(item) + ':' + value});
+                            return true;
+                        }};
+    std::vector<std::pair<QString, QString>> changed;
     Link ann{"demo"}, bob{"u1001"};
     std::vector<RelayLink*> links{&ann, &bob};
 
@@ -83,7 +89,35 @@ TEST_F(PeerEconomyTest, PurchasesAndRecyclingChangeGoldCopperAndItems) {
     EXPECT_EQ(ann.frames, frames({"1 3001 [S:demo S:940 S:20 S:10800]",
                                   "1 3201 [I:1 [[I:1001 I:1] [I:2001 I:1]] [[I:1001 I:10 I:0 I:400 [] []] "
                                   "[I:1002 I:50 I:2 I:2000 [] []] [I:2001 I:30 I:1 I:1000 [] []] "
-                                  "[I:2005 I:30 I:0 I:1000 [] []] [I:3003 I:100 I:5 I:0 [] []]]]"}));
+                                  "[I:2005 I:30 I:0 I:1000 [] []] [I:3001 I:60 I:3 I:0 [] []] "
+                                  "[I:3002 I:80 I:4 I:0 [] []] [I:3003 I:100 I:5 I:0 [] []]]]"}));
+}
+
+TEST_F(PeerEconomyTest, AFaceOrNickItemIsConsumedOnlyWhenTheChangeIsTaken) {
+    economy.give("demo", 3001, 1);
+    economy.give("demo", 3002, 1);
+    struct Case {
+        const char* request;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"0 3215 [I:1 I:3002 S:Taken]", "1 3214 [I:1 I:3002 I:3008]"},  // another user's nick
+        {"0 3215 [I:1 I:3002 S:]", "1 3214 [I:1 I:3002 I:19003]"},       // nothing to change to
+        {"0 3215 [I:1 I:3003 S:5]", "1 3214 [I:1 I:3003 I:19003]"},      // not a face or nick item
+        {"0 3215 [I:1 I:3002]", "1 3214 [I:1 I:3002 I:19003]"},         // short frame
+        {"0 3215 [I:7 I:3002 S:Xiao]", "1 3216 [I:7 I:3002 S:Xiao]"},
+        {"0 3215 [I:1 I:3002 S:Again]", "1 3214 [I:1 I:3002 I:19005]"},  // the one item is used
+        {"0 3215 [I:1 I:3001 S:U10002]", "1 3216 [I:1 I:3001 S:U10002]"},
+    };
+    for (const Case& c : cases) {
+        ann.frames.clear();
+        send(ann, c.request);
+        EXPECT_EQ(ann.frames, frames({c.answer})) << c.request;
+    }
+    EXPECT_EQ(economy.itemsOf("demo", 3001), 0);
+    EXPECT_EQ(economy.itemsOf("demo", 3002), 0);
+    EXPECT_EQ(changed, (std::vector<std::pair<QString, QString>>{{"demo", "3002:Xiao"}, {"demo", "3001:U10002"}}));
+    EXPECT_TRUE(bob.frames.isEmpty());
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST_P(RelayTableTest, TheReceiverReadsWhatTheSenderWrote) {
     const QByteArray sent = sender.sender.frames.first();
     ASSERT_EQ(head(sent), QStringLiteral("%1/%2").arg(c.op).arg(c.type)) << "the case does not send its row's message";
     ASSERT_TRUE(relay.feed(relay.ann, sent)) << "the relay refused " << c.op;
+    // A game start also opens the room's bets (3100): the bet tests' concern.
+    for (Link* link : {&relay.ann, &relay.bob})
+        link->frames.removeIf([](const QByteArray& f) { return TKXGONETSERMessage(f).get_Head_Operation() == 3100; });
 
     ASSERT_EQ(relay.bob.frames.size(), 1) << c.op;
     const QByteArray relayed = relay.bob.frames.first();
