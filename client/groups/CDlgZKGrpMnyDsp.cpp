@@ -113,7 +113,7 @@ QWidget* TDlgZKGrpMny::makeDspMembersPage() {
     connect(SBtn_DsMny_TrsLeft, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_DsMny_TrsLeftClick(); });
     LbEdt_SUser_DpMny = labelledEdit(page, QStringLiteral("LbEdt_SUser_DpMny"), ctx().text("USGP_CAP_SRUSER"),
                                      QRect(8, 280, 70, 26), QRect(82, 280, 100, 26));
-    auto* search = makeButton(page, QStringLiteral("SBtn_SUser_DpMny"), ctx().text("USGP_CAP_SRUSER"), QRect(186, 278, 70, 30));
+    auto* search = makeButton(page, QStringLiteral("SBtn_SUser_DpMny"), ctx().text("CAP_SEARCHBYNAME_BTN"), QRect(186, 278, 70, 30));
     connect(search, &TKXImgGdiBitBtn::OnClick, this, [this] { SBtn_SUser_DpMnyClick(); });
     Edit_DspMnyCt = labelledEdit(page, QStringLiteral("Edit_DspMnyCt"), ctx().text("USGP_MNY_DSMNYCTCAP"),
                                  QRect(8, 316, 120, 26), QRect(132, 316, 200, 26));
