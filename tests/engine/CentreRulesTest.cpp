@@ -199,6 +199,13 @@ const Row Rows[] = {
     // Hanging connection capped by opponent stones above and two below.
     {"hanging connection capped", around({".....", "..O..", ".X*..", "..X.X", "..O.."}), 0, 5},
     {"hanging connection capped, no cut", around({".....", "..O..", ".X*..", "X.X.X", ".XO.."}), 0, 0},
+    // An open corner with the opponent's two-liberty stone beside P, opposite
+    // the side stone: its group's value h (3: opponent stones on (-1,-2) and
+    // (0,-2)) gives opponent +h, own +2h. The quarter turn with the side
+    // stone below sees the capped shape: opponent +5.
+    {"open corner beside a short opponent stone", around({".OOX.", ".....", "XO*XO", ".XX..", "....."}), 6, 8},
+    {"open corner beside a short opponent stone, mirrored", around({".XOO.", ".....", "OX*OX", "..XX.", "....."}), 6,
+     8},
     // A bamboo joint under a two-liberty group: the bamboo's amounts, then
     // only the approach shape is left to match.
     {"bamboo joint, then the approach", wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}),
