@@ -196,6 +196,11 @@ const Row Rows[] = {
     // A shared own stone beside the cutting stone: +2, then the cut
     // evaluation doubles the opponent's three liberties plus one.
     {"safe cutter with a shared stone", around({".....", ".....", ".X*..", "XOX..", ".O..."}), 8, 8},
+    // Cut evaluation with an opponent stone on (0,-1): v = 8, doubled for a
+    // safe cutting stone; halved instead for an unsettled one with two
+    // liberties.
+    {"cut under an opponent stone", around({".....", "..O..", ".X*..", ".OX..", "....."}), 16, 16},
+    {"cut under an opponent stone, weak cutter", around({".....", "..O..", ".X*..", ".oX..", "....."}), 4, 4},
     // Hanging connection capped by opponent stones above and two below.
     {"hanging connection capped", around({".....", "..O..", ".X*..", "..X.X", "..O.."}), 0, 5},
     {"hanging connection capped, no cut", around({".....", "..O..", ".X*..", "X.X.X", ".XO.."}), 0, 0},
