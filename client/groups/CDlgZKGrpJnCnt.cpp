@@ -112,6 +112,28 @@ QLabel* TDlgZKGrpJnCnt::makeLabel(QWidget* page, const QString& name, const QStr
     return label;
 }
 
+void TDlgZKGrpJnCnt::makeMemberLists(QWidget* page, const MemberListNames& names, const MemberListControls& out,
+                                     const MemberListActions& act) {
+    const int rightX = 8 + kMemberListW + 64;
+    const int y = names.top;
+    makeLabel(page, names.leftLabel, names.leftCaption, QRect(8, y - 24, kMemberListW, 22), names.leftStyle);
+    makeLabel(page, names.rightLabel, names.rightCaption, QRect(rightX, y - 24, kMemberListW, 22), names.rightStyle);
+    QTreeView* left = *out.left = makeList(page, names.left, QRect(8, y, kMemberListW, names.height),
+                                           {{QString(), kMemberListW - 30}});
+    QTreeView* right = *out.right = makeList(page, names.right, QRect(rightX, y, kMemberListW, names.height),
+                                             {{QString(), kMemberListW - 30}});
+    const auto call = [this](void (TDlgZKGrpJnCnt::*f)()) { return [this, f] { (this->*f)(); }; };
+    connect(left->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectLeft));
+    connect(right->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectRight));
+    connect(left, &QTreeView::doubleClicked, this, call(act.moveRight));
+    connect(right, &QTreeView::doubleClicked, this, call(act.moveLeft));
+    const int arrowX = 8 + kMemberListW + 8;
+    *out.toRight = makeButton(page, names.toRight, QStringLiteral("→"), QRect(arrowX, y + names.height / 2 - 40, 48, 30));
+    *out.toLeft = makeButton(page, names.toLeft, QStringLiteral("←"), QRect(arrowX, y + names.height / 2 + 10, 48, 30));
+    connect(*out.toRight, &TKXImgGdiBitBtn::OnClick, this, call(act.moveRight));
+    connect(*out.toLeft, &TKXImgGdiBitBtn::OnClick, this, call(act.moveLeft));
+}
+
 QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_1"));
@@ -128,28 +150,17 @@ QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     Lbl_BchScrRnge = makeLabel(page, QStringLiteral("Lbl_BchScrRnge"), QString(), QRect(264, 172, kBchListW - 256, 22), kBlue);
     Lbl_BchScrRnge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    const QString limit = platform::fillPlaceholders(ctx().text("USGP_CNT_USREGLMT"), {QString::number(kScrCntUsers)});
+    makeMemberLists(page,
+                    {QStringLiteral("LstVw_BhScrCtUsLst"), QStringLiteral("LstVw_BhScrCtUsApp"),
+                     QStringLiteral("SBtn_ScrCt_TsRgt"), QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("Label_BchUs"),
+                     ctx().text("USGP_CNT_BCHUSLST"), kMaroon, QStringLiteral("Label_CntUs"),
+                     ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"), kBlue, 222, 190},
+                    {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
+                    {&TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect,
+                     &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToOri});
     const int listY = 222;
     const int listH = 190;
-    const int rightX = 8 + kMemberListW + 64;
-    makeLabel(page, QStringLiteral("Label_BchUs"), ctx().text("USGP_CNT_BCHUSLST"), QRect(8, listY - 24, kMemberListW, 22), kMaroon);
-    const QString limit = platform::fillPlaceholders(ctx().text("USGP_CNT_USREGLMT"), {QString::number(kScrCntUsers)});
-    makeLabel(page, QStringLiteral("Label_CntUs"), ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"),
-              QRect(rightX, listY - 24, kMemberListW, 22), kBlue);
-    LstVw_BhScrCtUsLst = makeList(page, QStringLiteral("LstVw_BhScrCtUsLst"), QRect(8, listY, kMemberListW, listH),
-                                  {{QString(), kMemberListW - 30}});
-    LstVw_BhScrCtUsApp = makeList(page, QStringLiteral("LstVw_BhScrCtUsApp"), QRect(rightX, listY, kMemberListW, listH),
-                                  {{QString(), kMemberListW - 30}});
-    connect(LstVw_BhScrCtUsLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhScrCtUsLstSelect(); });
-    connect(LstVw_BhScrCtUsApp->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhScrCtUsAppSelect(); });
-    connect(LstVw_BhScrCtUsLst, &QTreeView::doubleClicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(LstVw_BhScrCtUsApp, &QTreeView::doubleClicked, this, [this] { doMvUs_ScrGp_ToOri(); });
-    const int arrowX = 8 + kMemberListW + 8;
-    SBtn_ScrCt_TsRgt = makeButton(page, QStringLiteral("SBtn_ScrCt_TsRgt"), QStringLiteral("→"), QRect(arrowX, listY + 50, 48, 30));
-    SBtn_ScrCt_TsLft = makeButton(page, QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("←"), QRect(arrowX, listY + 100, 48, 30));
-    connect(SBtn_ScrCt_TsRgt, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(SBtn_ScrCt_TsLft, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_ScrGp_ToOri(); });
 
     Lbl_ScrApp_UsScr = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsScr"), QString(), QRect(8, listY + listH + 6, kBchListW, 22), kBoldBlue);
     Lbl_ScrApp_UsNote = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsNote"), QString(), QRect(8, listY + listH + 30, kBchListW, 22), kBoldMaroon);
@@ -358,6 +369,11 @@ void TDlgZKGrpJnCnt::pickerNote(const MemberPicker& p, const QString& text) {
     p.note->show();
 }
 
+void TDlgZKGrpJnCnt::pickerNotInContests(const MemberPicker& p, const KXUsGrp_GUser& user) {
+    pickerNote(p, platform::fillPlaceholders(ctx().text("USGP_CNT_USNTGPA"),
+                                             {QStringLiteral(" 『  ") + user.guser_name + QStringLiteral(" 』 ")}));
+}
+
 void TDlgZKGrpJnCnt::pickerSelectLeft(const MemberPicker& p, const KXUsGrp_GUnit* unit) {
     if (p.resetNote.isEmpty())
         p.note->hide();
@@ -371,8 +387,7 @@ void TDlgZKGrpJnCnt::pickerSelectLeft(const MemberPicker& p, const KXUsGrp_GUnit
     const KXUsGrp_GUser* user = selectedMember(*p.left);
     if (!user || !unit) return;
     if (!user->guser_acgrpct) {
-        pickerNote(p, platform::fillPlaceholders(ctx().text("USGP_CNT_USNTGPA"),
-                                                 {QStringLiteral(" 『  ") + user->guser_name + QStringLiteral(" 』 ")}));
+        pickerNotInContests(p, *user);
         return;
     }
     if (p.score) {
@@ -401,8 +416,7 @@ bool TDlgZKGrpJnCnt::pickerMoveRight(const MemberPicker& p) {
     const KXUsGrp_GUser* user = selectedMember(*p.left);
     if (!user) return false;
     if (!user->guser_acgrpct) {
-        pickerNote(p, platform::fillPlaceholders(ctx().text("USGP_CNT_USNTGPA"),
-                                                 {QStringLiteral(" 『  ") + user->guser_name + QStringLiteral(" 』 ")}));
+        pickerNotInContests(p, *user);
         return false;
     }
     const KXUsGrp_GUser& moved = *user;

@@ -180,6 +180,26 @@ private:
         QLabel* score;       // null: no score is shown
         QString resetNote;   // empty: the note hides
     };
+    struct MemberListNames {
+        QString left, right, toRight, toLeft;
+        QString leftLabel, leftCaption, leftStyle, rightLabel, rightCaption, rightStyle;
+        int top, height;
+    };
+    struct MemberListControls {
+        QTreeView** left;
+        QTreeView** right;
+        TKXImgGdiBitBtn** toRight;
+        TKXImgGdiBitBtn** toLeft;
+    };
+    struct MemberListActions {
+        void (TDlgZKGrpJnCnt::*selectLeft)();
+        void (TDlgZKGrpJnCnt::*selectRight)();
+        void (TDlgZKGrpJnCnt::*moveRight)();
+        void (TDlgZKGrpJnCnt::*moveLeft)();
+    };
+    // Builds a page's two member lists with their captions and move buttons.
+    void makeMemberLists(QWidget* page, const MemberListNames& names, const MemberListControls& out,
+                         const MemberListActions& act);
     MemberPicker scorePicker() const;
     MemberPicker lineUpPicker() const;
     void pickerSelectLeft(const MemberPicker& p, const KXUsGrp_GUnit* unit);
@@ -188,6 +208,7 @@ private:
     bool pickerMoveRight(const MemberPicker& p);
     bool pickerMoveLeft(const MemberPicker& p);
     void pickerNote(const MemberPicker& p, const QString& text);
+    void pickerNotInContests(const MemberPicker& p, const KXUsGrp_GUser& user);
 
     QWidget* makeScorePage();
     QWidget* makeLeaguePage();

@@ -20,7 +20,11 @@ using namespace grpjncnt;
 
 namespace {
 
-constexpr int kContestListW = 300;
+// The line-up page: contests, the pairing's memo, then the member lists.
+constexpr int kLineUpListY = 248;
+constexpr int kLineUpListH = 160;
+// The standings page: rounds beside the memo.
+constexpr int kRoundListW = 372;
 const QString kRule = QStringLiteral("=========");
 const QString kThinRule = QStringLiteral("---------");
 
@@ -28,6 +32,8 @@ QPlainTextEdit* makeMemo(QWidget* page, const QString& name, QRect rect, const Q
     auto* memo = new QPlainTextEdit(page);
     memo->setObjectName(name);
     memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setGeometry(rect);
     memo->setStyleSheet(style);
     return memo;
@@ -81,41 +87,27 @@ QWidget* TDlgZKGrpJnCnt::makeLineUpPage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_3"));
     makeLabel(page, QStringLiteral("Lbl_CntList_VTB"), ctx().text("USGP_CNT_CNTSEL"), QRect(8, 4, 300, 22), kBoldBlue);
-    LstVw_CntLst_Vtb = makeList(page, QStringLiteral("LstVw_CntLst_Vtb"), QRect(8, 28, kContestListW, 160),
+    LstVw_CntLst_Vtb = makeList(page, QStringLiteral("LstVw_CntLst_Vtb"), QRect(8, 28, kBchListW, 96),
                                 {{QString(), 32},
                                  {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
                                  {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
                                  {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                                 {ctx().text("ZKCNT_LVCLM_CNTCAP"), kContestListW - 200}});
+                                 {ctx().text("ZKCNT_LVCLM_CNTCAP"), kBchListW - 200}});
     connect(LstVw_CntLst_Vtb->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_CntLst_VtbSelect(); });
-    Memo_VtbInfo = makeMemo(page, QStringLiteral("Memo_VtbInfo"),
-                            QRect(16 + kContestListW, 28, kBchListW - kContestListW - 8, 160), kMaroon);
+    Memo_VtbInfo = makeMemo(page, QStringLiteral("Memo_VtbInfo"), QRect(8, 128, kBchListW, 90), kMaroon);
 
-    const int listY = 222;
-    const int listH = 190;
-    const int rightX = 8 + kMemberListW + 64;
-    makeLabel(page, QStringLiteral("Label_BhUsApp_UsLst"), ctx().text("USGP_CNT_BHUSLST"),
-              QRect(8, listY - 24, kMemberListW, 22), kBlue);
-    makeLabel(page, QStringLiteral("Label_BhUsApp_UsCnt"), ctx().text("USGP_CNT_BHUSCTLST"),
-              QRect(rightX, listY - 24, kMemberListW, 22), kMaroon);
-    LstVw_BhUsApp_UsLst = makeList(page, QStringLiteral("LstVw_BhUsApp_UsLst"), QRect(8, listY, kMemberListW, listH),
-                                   {{QString(), kMemberListW - 30}});
-    LstVw_BhUsApp_UsCnt = makeList(page, QStringLiteral("LstVw_BhUsApp_UsCnt"), QRect(rightX, listY, kMemberListW, listH),
-                                   {{QString(), kMemberListW - 30}});
-    connect(LstVw_BhUsApp_UsLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhUsApp_UsLstSelect(); });
-    connect(LstVw_BhUsApp_UsCnt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhUsApp_UsCntSelect(); });
-    connect(LstVw_BhUsApp_UsLst, &QTreeView::doubleClicked, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(LstVw_BhUsApp_UsCnt, &QTreeView::doubleClicked, this, [this] { doMvUs_UtCtGp_ToOri(); });
-    const int arrowX = 8 + kMemberListW + 8;
-    SBtn_BHUst_TsRgt = makeButton(page, QStringLiteral("SBtn_BHUst_TsRgt"), QStringLiteral("→"), QRect(arrowX, listY + 50, 48, 30));
-    SBtn_BHUst_TsLft = makeButton(page, QStringLiteral("SBtn_BHUst_TsLft"), QStringLiteral("←"), QRect(arrowX, listY + 100, 48, 30));
-    connect(SBtn_BHUst_TsRgt, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_UtCtGp_ToCt(); });
-    connect(SBtn_BHUst_TsLft, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_UtCtGp_ToOri(); });
+    makeMemberLists(page,
+                    {QStringLiteral("LstVw_BhUsApp_UsLst"), QStringLiteral("LstVw_BhUsApp_UsCnt"),
+                     QStringLiteral("SBtn_BHUst_TsRgt"), QStringLiteral("SBtn_BHUst_TsLft"),
+                     QStringLiteral("Label_BhUsApp_UsLst"), ctx().text("USGP_CNT_BHUSLST"), kBlue,
+                     QStringLiteral("Label_BhUsApp_UsCnt"), ctx().text("USGP_CNT_BHUSCTLST"), kMaroon, kLineUpListY,
+                     kLineUpListH},
+                    {&LstVw_BhUsApp_UsLst, &LstVw_BhUsApp_UsCnt, &SBtn_BHUst_TsRgt, &SBtn_BHUst_TsLft},
+                    {&TDlgZKGrpJnCnt::LstVw_BhUsApp_UsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhUsApp_UsCntSelect,
+                     &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_UtCtGp_ToOri});
     Lbl_JSVtbApp_UsNote = makeLabel(page, QStringLiteral("Lbl_JSVtbApp_UsNote"), jsvtprgsus_note,
-                                    QRect(8, listY + listH + 8, kBchListW, 22), kBoldMaroon);
+                                    QRect(8, kLineUpListY + kLineUpListH + 6, kBchListW, 22), kBoldMaroon);
     SBtn_BhUstApp = makeButton(page, QStringLiteral("SBtn_BhUstApp"), ctx().text("USGP_CNT_BHUSCTLSTBT"),
                                QRect(kPageW - 124, kClientH - 42, 116, 32));
     connect(SBtn_BhUstApp, &TKXImgGdiBitBtn::OnClick, this, [this] { doBtn_AppUsVtp(); });
@@ -125,28 +117,28 @@ QWidget* TDlgZKGrpJnCnt::makeLineUpPage() {
 QWidget* TDlgZKGrpJnCnt::makeNowScorePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_5"));
-    LstVw_CntLst_NwScr = makeList(page, QStringLiteral("LstVw_CntLst_NwScr"), QRect(8, 8, kContestListW, 170),
+    LstVw_CntLst_NwScr = makeList(page, QStringLiteral("LstVw_CntLst_NwScr"), QRect(8, 8, kBchListW, 120),
                                   {{QString(), 32},
                                    {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
                                    {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
                                    {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                                   {ctx().text("ZKCNT_LVCLM_CNTCAP"), kContestListW - 200}});
+                                   {ctx().text("ZKCNT_LVCLM_CNTCAP"), kBchListW - 200}});
     connect(LstVw_CntLst_NwScr->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_CntLst_NwScrSelect(); });
-    Memo_NowScrNote = makeMemo(page, QStringLiteral("Memo_NowScrNote"),
-                               QRect(16 + kContestListW, 8, kBchListW - kContestListW - 8, 170), kMaroon);
-    Memo_NowScrNote->setFont(ctx().fonts.SFT_BIG.font);
-    makeLabel(page, QStringLiteral("Label_BhScr_Now"), ctx().text("USGP_CNT_BHCTNOWSCORE"), QRect(8, 186, 300, 22), kBlue);
-    LstVw_BhScr_Now = makeList(page, QStringLiteral("LstVw_BhScr_Now"), QRect(8, 210, kBchListW, 140),
+    makeLabel(page, QStringLiteral("Label_BhScr_Now"), ctx().text("USGP_CNT_BHCTNOWSCORE"), QRect(8, 134, 300, 22), kBlue);
+    LstVw_BhScr_Now = makeList(page, QStringLiteral("LstVw_BhScr_Now"), QRect(8, 158, kRoundListW, 160),
                                {{QString(), 1},
                                 {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
                                 {ctx().text("USGP_CNT_CHGBHNAME"), 90},
                                 {ctx().text("USGP_CNT_CHGGPNAME"), 90},
-                                {ctx().text("CAP_SGFRESULT"), std::max(kBchListW - 251, 80)}});
+                                {ctx().text("CAP_SGFRESULT"), std::max(kRoundListW - 251, 80)}});
     connect(LstVw_BhScr_Now->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_BhScr_NowSelect(); });
-    makeLabel(page, QStringLiteral("Label_BhUsrScr_Now"), ctx().text("USGP_CNT_BHUSCTSCORE"), QRect(8, 356, 300, 22), kBlue);
-    LstVw_BhUsrScr_Now = makeList(page, QStringLiteral("LstVw_BhUsrScr_Now"), QRect(8, 380, kBchListW, 122),
+    Memo_NowScrNote = makeMemo(page, QStringLiteral("Memo_NowScrNote"),
+                               QRect(16 + kRoundListW, 134, kBchListW - kRoundListW - 8, 184), kMaroon);
+    Memo_NowScrNote->setFont(ctx().fonts.SFT_BIG.font);
+    makeLabel(page, QStringLiteral("Label_BhUsrScr_Now"), ctx().text("USGP_CNT_BHUSCTSCORE"), QRect(8, 326, 300, 22), kBlue);
+    LstVw_BhUsrScr_Now = makeList(page, QStringLiteral("LstVw_BhUsrScr_Now"), QRect(8, 350, kBchListW, 152),
                                   {{QString(), 1},
                                    {ctx().text("USGP_CNT_BHUSNICK"), 105},
                                    {ctx().text("USGP_CNT_CHGUSNAME"), 105},

@@ -31,6 +31,25 @@ qint64 feeOf(qint32 level) { return level >= 1 && level <= 4 ? kFees[size_t(leve
 
 void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
 
+// The ids a request lists when there are exactly count of them, each a
+// distinct member of the branch; none otherwise.
+std::optional<QStringList> branchPlayers(BodyReader list, const PeerGroups::Group& g, qint32 bid, int count) {
+    QStringList players;
+    for (int i = 0; i < list.count(); ++i) players << list.string(i);
+    const bool ownMembers = std::all_of(players.begin(), players.end(), [&](const QString& id) {
+        const auto m = g.members.find(id);
+        return m != g.members.end() && m->second.branch == bid && players.count(id) == 1;
+    });
+    if (!list.ok() || players.size() != count || !ownMembers) return std::nullopt;
+    return players;
+}
+
+SequenceBuilder idList(const QStringList& ids) {
+    SequenceBuilder b;
+    for (const QString& id : ids) b.string(id);
+    return b;
+}
+
 // The creator, a deputy or the branch's own manager registers a branch.
 bool mayRegister(const PeerGroups::Group& g, const QString& user, const PeerGroups::Branch& b) {
     const auto m = g.members.find(user);
@@ -72,14 +91,9 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         return true;
     }
     if (b.scoreStatus != -1 && b.scoreStatus != 6) return refuse(kRefused);
-    BodyReader list = r.sequence(2);
-    QStringList players;
-    for (int i = 0; i < list.count(); ++i) players << list.string(i);
-    const bool ownMembers = std::all_of(players.begin(), players.end(), [&](const QString& id) {
-        const auto m = g.members.find(id);
-        return m != g.members.end() && m->second.branch == bid && players.count(id) == 1;
-    });
-    if (!list.ok() || players.size() != kPlayers || !ownMembers) return refuse(kOutsideRule);
+    const std::optional<QStringList> listed = branchPlayers(r.sequence(2), g, bid, kPlayers);
+    if (!listed) return refuse(kOutsideRule);
+    const QStringList& players = *listed;
     if (fund < fee) return refuse(kFundShort);
     g.fund = QString::number(fund - fee);
     b.scoreStatus = 0;
@@ -89,10 +103,8 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         for (const auto& [bid2, ob] : other.branches)
             if (ob.scoreStatus == 0 && ob.game == b.game && ob.level == b.level) ++registered;
     toMembers(gid, 1, 3572, [&] {
-        SequenceBuilder ids;
-        for (const QString& id : players) ids.string(id);
-        return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund).sequence(ids)
-            .integer(registered).build();
+        return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund)
+            .sequence(idList(players)).integer(registered).build();
     }, links);
     return true;
 }
@@ -215,19 +227,11 @@ bool PeerGroups::handleLeagues(RelayLink& from, const TKXGONETSERMessage& messag
     }
     const auto entry = entries.find(gid);
     if (entry == entries.end() || entry->second != bid) return refuse(kNotEntered);
-    BodyReader list = r.sequence(4);
-    QStringList players;
-    for (int i = 0; i < list.count(); ++i) players << list.string(i);
-    const bool ownMembers = std::all_of(players.begin(), players.end(), [&](const QString& id) {
-        const auto m = g.members.find(id);
-        return m != g.members.end() && m->second.branch == bid && players.count(id) == 1;
-    });
-    if (!list.ok() || players.size() != kLineUp || !ownMembers) return refuse(kWrongCount);
-    league_->lineUps[{contest, gid}] = players;
+    const std::optional<QStringList> players = branchPlayers(r.sequence(4), g, bid, kLineUp);
+    if (!players) return refuse(kWrongCount);
+    league_->lineUps[{contest, gid}] = *players;
     toMembers(gid, 1, kOpLineUpOk, [&] {
-        SequenceBuilder ids;
-        for (const QString& id : players) ids.string(id);
-        return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).sequence(ids).build();
+        return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).sequence(idList(*players)).build();
     }, links);
     return true;
 }

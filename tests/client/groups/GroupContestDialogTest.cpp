@@ -526,7 +526,10 @@ TEST_F(GroupContestDialogTest, RegisteredBranchSubmitsALineUpOfSixForItsPairing)
     EXPECT_FALSE(dlg.LstVw_CntLst_Vtb->isEnabled());
     EXPECT_FALSE(dlg.LstVw_BhUsApp_UsLst->isEnabled());
 
-    // The confirmation lists the line-up and gives the lists back.
+    // The confirmation lists the line-up and gives the lists back; a line-up
+    // of a contest the branch holds no entry for is not kept.
+    EXPECT_FALSE(base.group.GrpJS_AppUsVtp("C42", 5, ids));
+    EXPECT_FALSE(base.group.GrpJS_AppOk("R1", "C42", 99));
     ASSERT_TRUE(base.group.GrpJS_AppUsVtp("C42", 3, ids));
     dlg.ntRec_AppUsVtp("R1", "C42", ids, 3, 12);
     EXPECT_TRUE(dlg.LstVw_CntLst_Vtb->isEnabled());
