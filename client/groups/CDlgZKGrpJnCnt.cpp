@@ -139,11 +139,7 @@ QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     page->setObjectName(QStringLiteral("TbSht_1"));
     makeLabel(page, QStringLiteral("Lbl_BchLst"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 4, 300, 22), kBoldBlue);
     LstVw_BchLst = makeList(page, QStringLiteral("LstVw_BchLst"), QRect(8, 28, kBchListW, 140),
-                            {{QString(), 32},
-                             {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 300},
-                             {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
-                             {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                             {ctx().text("ZKCNT_LVCLM_STATS"), 120}});
+                            branchColumns(120));
     connect(LstVw_BchLst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { LstVw_BchLstSelect(); });
     Lbl_SctStNote = makeLabel(page, QStringLiteral("Lbl_SctStNote"), ctx().text("ZKCNT_MSG_SCRNTSTART"),
                               QRect(8, 172, 250, 22), kBoldMaroon);

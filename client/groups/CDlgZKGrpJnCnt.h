@@ -210,6 +210,9 @@ private:
     void pickerNote(const MemberPicker& p, const QString& text);
     void pickerNotInContests(const MemberPicker& p, const KXUsGrp_GUser& user);
 
+    // Columns of the contest lists and of the branch lists.
+    QList<QPair<QString, int>> contestColumns(int width, bool withApply) const;
+    QList<QPair<QString, int>> branchColumns(int statusWidth) const;
     QWidget* makeScorePage();
     QWidget* makeLeaguePage();
     QWidget* makeLineUpPage();

@@ -53,28 +53,37 @@ void TDlgZKGrpJnCnt::memoKey(QPlainTextEdit& memo, const char* key) {
 
 // ---- building
 
+QList<QPair<QString, int>> TDlgZKGrpJnCnt::contestColumns(int width, bool withApply) const {
+    QList<QPair<QString, int>> columns{{QString(), 32},
+                                       {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
+                                       {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
+                                       {ctx().text("USGP_ST_BHCPLEVEL"), 60},
+                                       {ctx().text("ZKCNT_LVCLM_CNTCAP"), width - (withApply ? 268 : 200)}};
+    if (withApply) columns.append({ctx().text("ZKCNT_LVCLM_APPCAN"), 70});
+    return columns;
+}
+
+QList<QPair<QString, int>> TDlgZKGrpJnCnt::branchColumns(int statusWidth) const {
+    return {{QString(), 32},
+            {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 176 - statusWidth},
+            {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
+            {ctx().text("USGP_ST_BHCPLEVEL"), 60},
+            {ctx().text("ZKCNT_LVCLM_STATS"), statusWidth}};
+}
+
 QWidget* TDlgZKGrpJnCnt::makeLeaguePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_2"));
     makeLabel(page, QStringLiteral("Lbl_CntList"), ctx().text("USGP_CNT_CNTSEL"), QRect(8, 4, 300, 22), kBoldBlue);
     LstVw_CntLst = makeList(page, QStringLiteral("LstVw_CntLst"), QRect(8, 28, kBchListW, 180),
-                            {{QString(), 32},
-                             {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
-                             {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
-                             {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                             {ctx().text("ZKCNT_LVCLM_CNTCAP"), kBchListW - 268},
-                             {ctx().text("ZKCNT_LVCLM_APPCAN"), 70}});
+                            contestColumns(kBchListW, true));
     connect(LstVw_CntLst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { LstVw_CntLstSelect(); });
     Lbl_JSApp_Note = makeLabel(page, QStringLiteral("Lbl_JSApp_Note"), ctx().text("ZKCNT_EMPTY_JSGRP"),
                                QRect(8, 212, kBchListW, 22), kMaroon);
     Lbl_JSApp_Note->hide();
     makeLabel(page, QStringLiteral("Lbl_BchLst_JSAP"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 238, 300, 22), kBoldBlue);
     LstVw_BchLst_JSAP = makeList(page, QStringLiteral("LstVw_BchLst_JSAP"), QRect(8, 262, kBchListW, 150),
-                                 {{QString(), 32},
-                                  {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 256},
-                                  {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
-                                  {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                                  {ctx().text("ZKCNT_LVCLM_STATS"), 80}});
+                                 branchColumns(80));
     connect(LstVw_BchLst_JSAP->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_BchLst_JSAPSelect(); });
     SBtn_JnCntSel = makeButton(page, QStringLiteral("SBtn_JnCntSel"), ctx().text("USGP_CNT_JNCNTSEL"),
@@ -88,11 +97,7 @@ QWidget* TDlgZKGrpJnCnt::makeLineUpPage() {
     page->setObjectName(QStringLiteral("TbSht_3"));
     makeLabel(page, QStringLiteral("Lbl_CntList_VTB"), ctx().text("USGP_CNT_CNTSEL"), QRect(8, 4, 300, 22), kBoldBlue);
     LstVw_CntLst_Vtb = makeList(page, QStringLiteral("LstVw_CntLst_Vtb"), QRect(8, 28, kBchListW, 96),
-                                {{QString(), 32},
-                                 {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
-                                 {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
-                                 {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                                 {ctx().text("ZKCNT_LVCLM_CNTCAP"), kBchListW - 200}});
+                                contestColumns(kBchListW, false));
     connect(LstVw_CntLst_Vtb->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_CntLst_VtbSelect(); });
     Memo_VtbInfo = makeMemo(page, QStringLiteral("Memo_VtbInfo"), QRect(8, 128, kBchListW, 90), kMaroon);
@@ -118,11 +123,7 @@ QWidget* TDlgZKGrpJnCnt::makeNowScorePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_5"));
     LstVw_CntLst_NwScr = makeList(page, QStringLiteral("LstVw_CntLst_NwScr"), QRect(8, 8, kBchListW, 120),
-                                  {{QString(), 32},
-                                   {ctx().text("ZKCNT_LVCLM_CHSTP"), 30},
-                                   {ctx().text("ZKCNT_LVCLM_RNDCAP"), 40},
-                                   {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                                   {ctx().text("ZKCNT_LVCLM_CNTCAP"), kBchListW - 200}});
+                                  contestColumns(kBchListW, false));
     connect(LstVw_CntLst_NwScr->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_CntLst_NwScrSelect(); });
     makeLabel(page, QStringLiteral("Label_BhScr_Now"), ctx().text("USGP_CNT_BHCTNOWSCORE"), QRect(8, 134, 300, 22), kBlue);
