@@ -11,8 +11,10 @@ TKXCCBocRecordMng::TKXCCBocRecordMng(QWidget* parent, TKXGoResourceMIX& resmix, 
     : TKXCCShowManagerInterface(parent, resmix, texts, sound),
       texts_(texts),
       levelName_(std::move(levelName)),
-      Manul_Chs(new_Record()) {
+      Manul_Chs(new_Record()),
+      live_(texts) {
     set_IsRedDown(true);
+    live_.ini_StoneToBoard();
 }
 
 TKXCCBocRecordMng::~TKXCCBocRecordMng() = default;
@@ -53,6 +55,28 @@ void TKXCCBocRecordMng::reset_Board() {
     to_iniStones();
     clear_Study();
     paint_ctrl().clrDraw_ChrNumMarks();
+}
+
+void TKXCCBocRecordMng::set_Record(const QList<CXCCMovPs>& moves) {
+    Manul_Chs->initial_sgf();
+    live_.ini_StoneToBoard();
+    for (const CXCCMovPs& move : moves)
+        if (!add_RecordMove(move)) break;
+}
+
+bool TKXCCBocRecordMng::add_RecordMove(const CXCCMovPs& move) {
+    const qint32 toMove = record_Length() % 2 == 0 ? KXCC_COL_RD : KXCC_COL_BK;
+    const CXCCStone& piece = live_.stoneAt(move.src_pos);
+    if (!piece.hasPiece() || piece.c_col != toMove) return false;
+    if (live_.go_Stone(move.src_pos, move.dst_pos) == KXCC_MV_ILLEGAL) return false;
+    Manul_Chs->addLastStep(CXCCMovPs(move.src_pos, move.dst_pos));
+    return true;
+}
+
+void TKXCCBocRecordMng::remove_RecordMove() {
+    if (record_Length() == 0) return;
+    Manul_Chs->removeLastStep();
+    live_.go_OneBackSt(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void TKXCCBocRecordMng::clear_Study() {

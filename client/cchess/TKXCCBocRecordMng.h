@@ -44,7 +44,13 @@ public:
 
 protected:
     qint32 record_Length() const { return static_cast<qint32>(Manul_Chs->stone_id.size()); }
-    TKXCCQiPu& qiPu() { return *Manul_Chs; }
+    // The record from relayed moves: a move joins it only when its piece is
+    // of the side to move (red first) and the rules allow it on the
+    // record's last position; a set-up keeps the moves up to the first
+    // refused one.
+    void set_Record(const QList<CXCCMovPs>& moves);
+    bool add_RecordMove(const CXCCMovPs& move);
+    void remove_RecordMove();
     std::unique_ptr<TKXCCQiPu> new_Record() const;
     // Empties the board and paints the initial position; no marks, no study.
     void reset_Board();
@@ -87,6 +93,8 @@ private:
     const platform::LanguageTexts& texts_;
     TKXCCQiPu::LevelName levelName_;
     std::unique_ptr<TKXCCQiPu> Manul_Chs;
+    // The record's last position.
+    TKXCCBoard live_;
 };
 
 }  // namespace cchess

@@ -34,7 +34,10 @@ void TKXCCSmallBDMng::game_Start() {
 }
 
 qint32 TKXCCSmallBDMng::rec_GoStone(QPoint from, QPoint to) {
-    const qint32 result = go_Stone(from, to);
+    // Only a piece of the side to move (red first) may move.
+    const qint32 toMove = the_board().history().count() % 2 == 0 ? KXCC_COL_RD : KXCC_COL_BK;
+    const CXCCStone& piece = the_board().stoneAt(from);
+    const qint32 result = piece.hasPiece() && piece.c_col == toMove ? go_Stone(from, to) : KXCC_MV_ILLEGAL;
     sel_pos = QPoint(-1, -1);
     return result;
 }

@@ -14,8 +14,7 @@ void TKXCCVRGmBocLkOnMng::set_MngIniInfo(bool started, qint32 mode, qint32 stidx
         return;
     }
     reset_Board();
-    qiPu().initial_sgf();
-    qiPu().set_StepList(moves);
+    set_Record(moves);
     Mng_Mode = RMW_MODE = mode;
     StdIdx_Mng = stidx;
     Index_QPStep = 0;
@@ -39,19 +38,19 @@ void TKXCCVRGmBocLkOnMng::net_RmGoStart() {
     reset_Board();
     Index_QPStep = 0;
     StdIdx_Mng = 0;
-    qiPu().initial_sgf();
+    set_Record({});
     Mng_Mode = RMW_MODE = kModFollow;
 }
 
 void TKXCCVRGmBocLkOnMng::net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
-    qiPu().addLastStep(CXCCMovPs(QPoint(srcx, srcy), QPoint(dstx, dsty)));
+    if (!add_RecordMove(CXCCMovPs(QPoint(srcx, srcy), QPoint(dstx, dsty)))) return;
     if (Mng_Mode == kModFollow) go_QPNextOne();
     if (RMW_MODE == kModFollow) StdIdx_Mng = record_Length();
 }
 
 void TKXCCVRGmBocLkOnMng::net_RmRegret() {
     if (record_Length() == 0) return;
-    qiPu().removeLastStep();
+    remove_RecordMove();
     const qint32 count = record_Length();
     switch (Mng_Mode) {
         case kModFollow:

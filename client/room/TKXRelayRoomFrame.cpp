@@ -376,6 +376,7 @@ void TKXRelayRoomFrame::dts_NRvAuthBocUser(const QString& bcusid, qint32 retid) 
 void TKXRelayRoomFrame::send_HoldingClocks(const std::function<void()>& send) {
     Timer_Gm->stop();
     send();
+    paint_Turn();
     if (OPTM_AutoGo_) Timer_Gm->start();
 }
 
@@ -434,7 +435,9 @@ void TKXRelayRoomFrame::dts_NsdGmStart() {
 }
 
 void TKXRelayRoomFrame::dts_GoRegretOne() {
-    if (board_TakeBack()) snd_Regret();
+    if (!board_TakeBack()) return;
+    snd_Regret();
+    paint_Turn();
 }
 
 void TKXRelayRoomFrame::dts_UpGmMidInfo() {
@@ -581,6 +584,10 @@ void TKXRelayRoomFrame::show_ClockInfo() {
             SShp_SecCT[s]->setText(QString::number(LmtSct[s]));
         }
     }
+    paint_Turn();
+}
+
+void TKXRelayRoomFrame::paint_Turn() {
     const int moving = board_FirstToMove() ? 0 : 1;
     for (int s = 0; s < 2; ++s) {
         const bool turn = s == moving;

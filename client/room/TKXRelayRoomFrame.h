@@ -144,6 +144,8 @@ public:
     // ---- clocks
     void do_ClockTick();
     void show_ClockInfo();
+    // The clock labels of the side to move in its colours, the other's grey.
+    void paint_Turn();
     void Mnu_PauseTimeClick();
     void Mnu_EditTimeClick();
     void Mnu_AuToCntnClick();

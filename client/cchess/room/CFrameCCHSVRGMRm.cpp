@@ -1,6 +1,7 @@
 #include "CFrameCCHSVRGMRm.h"
 
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/room/TKXResizeWatch.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,8 @@ TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& r
     Mng_VirGm_ = std::make_unique<TKXCCVRGmMng>(
         Panel_LeftBase, relayHost.resourceMix(), host.langTexts(), relayHost.soundOutput(), relayHost.levelName(),
         [this](QPoint from, QPoint to) { dts_NSdGoStone(from.x(), from.y(), to.x(), to.y()); });
+    // The board fits its panel after every resize.
+    new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
     ini_Ready();
 }
 

@@ -109,6 +109,8 @@ TEST_F(MainWindowCChsBroadcastTest, TheOperatorsMovesReachTheBroadcastInOrder) {
     const QString opening = framesOf(late, 21158).first();
     const QString left = QString::fromLatin1(SequenceBuilder().sequence(squares(7, 7, 4, 7)).build()->get_Encoded().toHex());
     EXPECT_TRUE(opening.contains(left)) << opening.toStdString();
+    // The board fills its panel in the tab.
+    EXPECT_GT(room->Mng_VirGm().paint_ctrl().board_Bounds().width(), room->Panel_LeftBase->width() / 2);
     screenshot(form, "cchess_relay_room_window.png");
 }
 

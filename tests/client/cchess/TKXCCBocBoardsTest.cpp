@@ -83,7 +83,8 @@ TEST_F(SmallBoardTest, FollowsMovesAndTakeBacksAndRefusesIllegalMoves) {
     EXPECT_EQ(mng->get_NowStdyDlgQPString(), nullptr) << "a new game holds no move";
     EXPECT_EQ(pieces(*mng), 32);
     for (int i = 0; i < 4; ++i) EXPECT_NE(mng->rec_GoStone(kGame[i].src_pos, kGame[i].dst_pos), KXCC_MV_ILLEGAL);
-    // A red chariot may not jump over its own horse; black is to move anyway.
+    // Red to move: a black move and an illegal red one are refused.
+    EXPECT_EQ(mng->rec_GoStone(pt(0, 3), pt(0, 4)), KXCC_MV_ILLEGAL);
     mng->sel_pos = pt(0, 9);
     EXPECT_EQ(mng->rec_GoStone(pt(0, 9), pt(0, 5)), KXCC_MV_ILLEGAL);
     EXPECT_EQ(mng->sel_pos, pt(-1, -1));
@@ -180,6 +181,32 @@ TEST_F(LookOnBoardTest, RelayedMovesShowOnlyWhileFollowing) {
     mng->net_RmRegret();
     EXPECT_EQ(mng->Mng_Mode, Lk::kModFollow);
     EXPECT_TRUE(shows(4));
+}
+
+TEST_F(LookOnBoardTest, OnlyMovesOfTheSideToMoveThatTheRulesAllowJoinTheRecord) {
+    // A set-up keeps the moves up to the first refused one (a second red move).
+    QList<CXCCMovPs> moves = kGame.mid(0, 3);
+    moves.insert(1, {pt(0, 6), pt(0, 5)});
+    mng->set_MngIniInfo(true, 14, 0, moves, {}, {});
+    EXPECT_EQ(mng->record().stone_id.size(), 1);
+    EXPECT_TRUE(shows(1));
+
+    mng->net_RmGoStart();
+    const auto relay = [&](const CXCCMovPs& m) {
+        mng->net_RmGoStone(m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y());
+    };
+    relay({pt(7, 0), pt(6, 2)});  // black first
+    relay({pt(0, 9), pt(0, 5)});  // the chariot over its own pawn
+    relay({pt(4, 4), pt(4, 5)});  // an empty square
+    EXPECT_TRUE(mng->record().stone_id.isEmpty());
+    relay(kGame[0]);
+    relay(kGame[1]);
+    EXPECT_EQ(mng->record().stone_id.size(), 2);
+    EXPECT_TRUE(shows(2));
+    // After a take-back the same side moves again.
+    mng->net_RmRegret();
+    relay(kGame[1]);
+    EXPECT_TRUE(shows(2));
 }
 
 TEST_F(LookOnBoardTest, TakeBacksDuringAStudyApplyWhenTheCommentatorLeavesIt) {

@@ -189,6 +189,8 @@ TEST_F(CChsRelayRoomTest, MovesAlternateFromRedAndCarryBothClocks) {
     EXPECT_EQ(sender.frames,
               QList<QByteArray>{frame("0 21106 [I:12 [I:7 I:7 I:4 I:7] [I:3599 I:3] [I:3600 I:3]]")});
     EXPECT_FALSE(room.Mng_VirGm().is_RedStTurn());
+    EXPECT_TRUE(room.SShp_BKMTTime->styleSheet().contains(QStringLiteral("#9f0000"))) << "black's turn shows";
+    EXPECT_TRUE(room.SShp_RDMTTime->styleSheet().contains(QStringLiteral("#808080")));
     // An illegal black move is refused and sends nothing.
     sender.frames.clear();
     play(pt(0, 0), pt(1, 1));
