@@ -85,9 +85,12 @@ void TKXCCBocRecordMng::clear_Study() {
     studyOnBoard_.clear();
 }
 
-void TKXCCBocRecordMng::add_StudyMove(const CXCCMovPs& move, bool onBoard) {
+qint32 TKXCCBocRecordMng::add_StudyMove(const CXCCMovPs& move, bool onBoard, bool keepRefused) {
+    const qint32 result = onBoard ? go_Stone(move.src_pos, move.dst_pos) : KXCC_MV_ILLEGAL;
+    if (result == KXCC_MV_ILLEGAL && !keepRefused) return result;
     St_AddMoves.append(CXCCMovPs(move.src_pos, move.dst_pos));
-    studyOnBoard_.append(onBoard && go_Stone(move.src_pos, move.dst_pos) != KXCC_MV_ILLEGAL);
+    studyOnBoard_.append(result != KXCC_MV_ILLEGAL);
+    return result;
 }
 
 bool TKXCCBocRecordMng::drop_LastStudy(bool takeBack, bool painted) {

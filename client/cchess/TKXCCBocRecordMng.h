@@ -65,9 +65,9 @@ protected:
     bool go_QPBackOne();
     bool go_QPBack5();
     bool go_QPStart();
-    // A study move: remembered, and played painted when onBoard (a move the
-    // rules refuse is remembered but not on the board).
-    void add_StudyMove(const CXCCMovPs& move, bool onBoard);
+    // A study move, played painted when onBoard: remembered, also when the
+    // rules refuse it unless keepRefused is false; the board's result.
+    qint32 add_StudyMove(const CXCCMovPs& move, bool onBoard, bool keepRefused = true);
     // Drops the last study move, taking it back (painted, or on the model
     // alone) when it is on the board; false without study moves.
     bool drop_LastStudy(bool takeBack, bool painted);
