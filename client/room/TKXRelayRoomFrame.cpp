@@ -299,7 +299,9 @@ void TKXRelayRoomFrame::restore_Room(const TKXRelayRoomState& room, const std::f
     Edit_BCUserID->setText(AuthBoc_UserID_);
     LmtTm = room.lftm;
     LmtSct = room.sct;
-    LmtSec = {0, 0};
+    // The running period's seconds are not kept by the server: a side in
+    // byo-yomi starts a full period, as its label shows.
+    LmtSec = {LmtSec_Rule, LmtSec_Rule};
     upd_OpeCtrlState();
     if (GM_Mode_ == kModeSetUp) return;
     replay();

@@ -247,6 +247,10 @@ TEST_F(CChsRelayRoomTest, AReturningOperatorGetsTheRoomAsItStands) {
     EXPECT_EQ(room.SShp_RDMTTime->text(), QStringLiteral("00:20:34"));
     EXPECT_EQ(room.SShp_BKMTTime->text(), QStringLiteral("60")) << "black is in byo-yomi";
     EXPECT_EQ(room.Label_BKUserName->text(), QStringLiteral("郑惟桐"));
+    // Black's period counts down from the full period without losing one.
+    room.do_ClockTick();
+    EXPECT_EQ(room.SShp_BKMTTime->text(), QStringLiteral("59"));
+    EXPECT_EQ(room.SShp_BKSecCT->text(), QStringLiteral("2"));
     room.Mng_VirGm().sel_pos = pt(1, 0);
     room.Mng_VirGm().repaint_Mark();
     view.flush();
