@@ -786,6 +786,7 @@ void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) {
 
 void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {
     if (!csmcnt_obj || cntid != cnt_seqid) return;
+    Edt_BsIf_NowStage->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCnt_StgClrStr());
     showLists();
 }
 

@@ -180,11 +180,13 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
 }
 
-// A match of two rounds: both register, the owner starts it, and each
-// round's game is played in its contest room until a player resigns. Both
-// players see the game's result in the pairing table; the first result
-// moves round 1 into the history and brings round 2 with the colours changed.
-TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
+// A match of two rounds: both register, open its information dialog, the
+// owner starts it, and each round's game is played in its contest room
+// until a player resigns. Both players see the game's result in the pairing
+// table and the standings in their records and dialogs; the first result
+// moves round 1 into the history and brings round 2 with the colours
+// changed; the last one ends the contest with its winner.
+TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndTheEnd) {
     PeerUserContests::Contest two = match(QStringLiteral("4~csm~0~11~2026~1~D"), QStringLiteral("两局番棋赛"));
     two.rounds = 2;
     userContests().add(two);
@@ -192,6 +194,12 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
     ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, two.id));
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", two.id}}).value("ok").toBool());
+        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                               [&](const QJsonObject& d) { return d.value("contest").toString() == two.id; }, kWaitMs))
+            << p->user().toStdString();
+    }
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", two.id}, {"mark", 3}}).value("ok").toBool());
 
     const auto held = [&two](Program& p) {
@@ -247,12 +255,12 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
         ASSERT_TRUE(r.resigns->click(room, "Btn_ToLoss"));
 
         // Both see the result: the game's row decided, in the history once
-        // the next round has come.
+        // the next round has come or the contest is over.
         const auto decided = [&](const QJsonObject& s) {
             const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
-            const QJsonArray rows = c.value(round < 2 ? "history" : "current").toArray();
-            if (rows.size() != 1) return false;
-            const QJsonObject row = rows.at(0).toObject();
+            const QJsonArray rows = c.value("history").toArray();
+            if (rows.size() != round) return false;
+            const QJsonObject row = rows.at(round - 1).toObject();
             return row.value("round").toInt() == round && row.value("status").toInt() == 5 &&
                    row.value("winner").toInt() == r.winner && row.value("result").toString() == "-1";
         };
@@ -263,10 +271,62 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
                                    [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
                 << p->user().toStdString();
         }
+        // The standings after the game: demo has won every round so far,
+        // two points a win; the record and the dialog's lists show them.
+        const QJsonArray annStanding{round, 0, 0, 2 * round, 1};
+        const QJsonArray bobStanding{0, round, 0, 0, 2};
+        const QJsonArray shownScores{QJsonArray{annNick, QString::number(2 * round), "1"},
+                                     QJsonArray{bobNick, "0", "2"}};
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                                   [&](const QJsonObject& s) {
+                                       const QJsonObject st = s.value("entrants").toObject().value(two.id).toObject()
+                                                                  .value("standings").toObject();
+                                       return st.value(annNick).toArray() == annStanding &&
+                                              st.value(bobNick).toArray() == bobStanding;
+                                   },
+                                   kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                                   [&](const QJsonObject& d) { return d.value("scores").toArray() == shownScores; },
+                                   kWaitMs))
+                << p->user().toStdString() << ": "
+                << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
+        }
     }
-    // Two rounds played: nothing further is paired.
+    // Two rounds played: nothing further is paired and the contest is over,
+    // won by demo; both records and dialogs say so.
     EXPECT_EQ(userContests().find(two.id)->round, 2);
+    EXPECT_EQ(userContests().find(two.id)->stage, 99);
+    const QString result = QStringLiteral("冠军【 ") + annNick + QStringLiteral(" 】");
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                               [&](const QJsonObject& s) {
+                                   const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
+                                   return c.value("stage").toInt() == 99 && c.value("current").toArray().isEmpty() &&
+                                          c.value("history").toArray().size() == 2 &&
+                                          c.value("result").toString() == result;
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                               [&](const QJsonObject& d) {
+                                   return d.value("stage").toString() == QStringLiteral("已结束") &&
+                                          d.value("result").toString() == result;
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
+    }
     EXPECT_EQ(held(*ann).value("round").toInt(), 2);
+    const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestOver_");
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    // The entrants' page with the standings.
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(p->call("click", {{"window", "TDlgCsmCtIFPsFanQi"}, {"name", "SBtn_Lft_3"}}).value("ok").toBool());
+        EXPECT_TRUE(p->call("grab", {{"window", "TDlgCsmCtIFPsFanQi"}, {"file", shots + p->user() + ".png"}})
+                        .value("ok")
+                        .toBool());
+    }
 }
 
 // The owner creates a contest of each kind through its wizard: the peer
