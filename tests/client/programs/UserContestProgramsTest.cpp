@@ -89,6 +89,33 @@ protected:
         for (Program* p : {&a, &b}) ASSERT_TRUE(listsUsers(*p, id, 2)) << p->user().toStdString();
     }
 
+    // A click on a control of the management dialog.
+    static bool manageClick(Program& owner, const char* name) {
+        return owner.call("click", {{"window", "TDlgCsmCntManage"}, {"name", name}}).value("ok").toBool();
+    }
+
+    // Waits until the management dialog's state passes check.
+    static bool managing(Program& owner, const std::function<bool(const QJsonObject&)>& check) {
+        return owner.waitFor({{"cmd", "userContests"}},
+                             [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+    }
+
+    // The hall's menu opens the management dialog, which shows the contest.
+    static void openManagement(Program& owner, const QString& id) {
+        ASSERT_TRUE(owner.call("action", {{"name", "Mn_CsmCt_Mng"}}).value("ok").toBool());
+        ASSERT_TRUE(managing(owner, [&](const QJsonObject& m) {
+            return m.value("shown").toString() == id && !m.value("waiting").toBool();
+        })) << compact(owner.call("userContests")).toStdString();
+    }
+
+    // The owner pauses registration from the management dialog.
+    static void pauseRegistration(Program& owner) {
+        ASSERT_TRUE(manageClick(owner, "SBtn_BsMng_RgsStop"));
+        ASSERT_TRUE(managing(owner, [](const QJsonObject& m) {
+            return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+        })) << compact(owner.call("userContests")).toStdString();
+    }
+
     int sentCount(qint32 op) const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
@@ -501,12 +528,9 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     ASSERT_TRUE(listsUsers(*bob, duel.id, 2));
 
     const auto managing = [&](const std::function<bool(const QJsonObject&)>& check) {
-        return ann->waitFor({{"cmd", "userContests"}},
-                            [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+        return UserContestProgramsTest::managing(*ann, check);
     };
-    const auto click = [&](const char* name) {
-        return ann->call("click", {{"window", "TDlgCsmCntManage"}, {"name", name}}).value("ok").toBool();
-    };
+    const auto click = [&](const char* name) { return manageClick(*ann, name); };
     const auto held = [&](const std::function<bool(const QJsonObject&)>& check) {
         return bob->waitFor({{"cmd", "userContests"}},
                             [&](const QJsonObject& s) {
@@ -515,17 +539,12 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
                             kWaitMs);
     };
     // The hall's menu opens the dialog, which asks for the detail and shows it.
-    ASSERT_TRUE(ann->call("action", {{"name", "Mn_CsmCt_Mng"}}).value("ok").toBool());
-    ASSERT_TRUE(managing([&](const QJsonObject& m) { return m.value("shown").toString() == duel.id && !m.value("waiting").toBool(); }))
-        << compact(ann->call("userContests")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
 
     // Pause registration: the entrant's record is paused too.
-    ASSERT_TRUE(click("SBtn_BsMng_RgsStop"));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
     EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("stage").toInt() == 2 && !r.value("active").toBool(); }))
         << compact(bob->call("userContests")).toStdString();
-    EXPECT_TRUE(managing([](const QJsonObject& m) {
-        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
-    })) << compact(ann->call("userContests")).toStdString();
     EXPECT_FALSE(userContests().find(duel.id)->active);
 
     // Start: round 1 with its pairing; the dialog stays on the page the owner is on.
@@ -562,6 +581,57 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
         << compact(bob->call("userContests")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+}
+
+// While registration is paused the owner removes an entrant on the
+// registration page of the management dialog: the peer pays the fee back,
+// and the removed entrant's program no longer holds him in the contest.
+TEST_F(UserContestProgramsTest, TheOwnerRemovesAnEntrantAndTheEntrantsProgramSeesIt) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("6~csm~0~11~2026~1~F"), QStringLiteral("周末番棋赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.fee = kFee;
+    const QString cyNick = peer.relay()->nicknameOf("u1002");
+    duel.entrants["u1002"] = {cyNick, 2};
+    userContests().add(duel);
+    // The peer tells held contests with its next answer.
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(bob->call("setCopper", {{"copper", "100000"}}).value("ok").toBool());
+    ASSERT_TRUE(registerFor(*bob, duel.id, 1));
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+    const qint64 paid = peer.relay()->contestScheduler().copperOf("u1001");
+
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
+    // Side 1's list holds the one entrant: marked for removal, then removed.
+    ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_3"));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) { return m.value("page").toInt() == 3; }));
+    ASSERT_TRUE(ann->call("activate", {{"window", "TDlgCsmCntManage"}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}})
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_RgsMng_RmUs"); }, kWaitMs));
+
+    // Both programs count one entrant; the removed user's record lists only
+    // the other, and his fee is back.
+    const auto onlyCy = [&](const QJsonObject& s) {
+        const QJsonObject c = s.value("entrants").toObject().value(duel.id).toObject();
+        return c.value("entrants").toInt() == 1 && c.value("standings").toObject().keys() == QStringList{cyNick};
+    };
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(listsUsers(*p, duel.id, 1)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, onlyCy, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
+    }
+    EXPECT_TRUE(managing(*ann, [](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->entrants.count("u1001"), 0u);
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), paid + kFee);
+    EXPECT_EQ(sentCount(3813), 1);
 }
 
 }  // namespace
