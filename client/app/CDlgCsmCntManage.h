@@ -135,8 +135,10 @@ public:
     // ---- pairing and games pages
     void dSnd_CmC_CsVtbLst();
     // The pairing dialog of the shown contest's kind, modal: 1 when a new
-    // arrangement was sent, 2 when not, -1 for a kind without one.
-    int show_VtbMngDlg();
+    // arrangement was sent, 2 when not, -1 for a kind without one; kind
+    // 13's only to look at unless editable.
+    int show_VtbMngDlg(bool editable = true);
+    void dSnd_CmC_CsVtbLst_Gdb();
     void do_SelAllNorNowGmVtb();
     std::vector<const TKXZKCntUsVsTableInfo*> get_NowSelVtbInfo() const;
     void doOpeVtb_PreCrtGmRm();

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QTreeWidget;
+class TCsmOrderList;
 class TKXImgGdiBitBtn;
 
 class TDlgCsmVtbMngGpg final : public TKXDlgRpSkinIntface {
@@ -52,10 +53,10 @@ public:
 private:
     QWidget* groupColumn(QWidget* parent, int g);
     void updateButtons(int g);
-    void selectNext(QTreeWidget* list, int row);
     QString text(const char* key) const { return ctx().text(key); }
 
     std::array<std::map<QString, const TKXZKCsmCntUserInfo*>, kGroups> usrgmap;
     std::array<QWidget*, kGroups> columns_{};
+    std::array<TCsmOrderList*, kGroups> orders_{};
     const TKXZKCsmCntEnv env_;
 };

@@ -105,6 +105,12 @@ public:
     void load_BeGamedUsMap_Gdb(std::map<QString, QString>& played, std::map<QString, QString>* waiting) const;
     // Kind 13: entrants of a side not in the played map.
     std::vector<const TKXZKCsmCntUserInfo*> get_RgsUsLst_Gdb(qint32 side) const;
+    // Kind 13: the entrants of sides "1" and "2" by state: free, placed in
+    // a game still waiting, or played (outside play every entrant is free).
+    struct GdbSide {
+        std::vector<const TKXZKCsmCntUserInfo*> free, waiting, played;
+    };
+    std::array<GdbSide, 2> get_RgsUsLst_Gdb_Clr() const;
     bool is_Gdb_SpsUsNotGm(qint32 tables) const;
     bool is_Gdb_SpsUsNotVtb(qint32 tables) const;
     QString getCsmGpg_OrderNote(const QString& order) const;
