@@ -248,9 +248,6 @@ private:
     TKXImgGdiBitBtn* exportButton(QWidget* page, qint32 ope);
     void exportRegistration(bool book);
     void exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey, bool book);
-    // The file the user chose, or empty when he stopped (an existing file
-    // he does not want replaced, too).
-    QString chooseExportFile(const QString& suggested, bool book);
     QString text(const char* key) const { return ctx().text(key); }
     TKXZKCsmCntEnv env() const { return host_.env(); }
 

@@ -1,6 +1,7 @@
 #include "CDlgCsmCtIf.h"
 
 #include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "TZKMDlgMnger.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -937,18 +938,6 @@ void TDlgCsmCtIfPages::doDtOut(bool book) {
     }
 }
 
-// The file to write, empty when none was chosen or an existing one is to stay.
-QString TDlgCsmCtIfPages::askFile(bool book, const QString& proposed) {
-    if (book) {
-        const QString name = get_SaveXLSFileName(proposed);
-        return Is_CanDoSvXLSFile(name) ? name : QString();
-    }
-    const QString name = get_SaveTXTFileName(proposed);
-    if (name.isEmpty() || !QFileInfo::exists(name)) return name;
-    if (Show_NPSelDlg(text("DTT_MSG_FRPSE")) != 1) return {};
-    return QFile::remove(name) ? name : QString();
-}
-
 bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
     if (!csmcnt_obj) {
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
@@ -960,7 +949,7 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
         Show_NPMsgDlg(msg, 20);
         return false;
     }
-    const QString file = askFile(book, msg);
+    const QString file = chooseExportFile(msg, book);
     if (file.isEmpty()) return false;
     TKXZKCsmCntExport out(*csmcnt_obj, *env_);
     QString err;
@@ -979,7 +968,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return false;
     }
-    const QString file = askFile(book, name);
+    const QString file = chooseExportFile(name, book);
     if (file.isEmpty()) return false;
     // Column 0 is the blank one of the view.
     QStringList caps;
@@ -1004,8 +993,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         }
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(file, caps, lines, name, true);
     }
-    if (code == TLstvwToXLSUtil::kWritten) Show_NPMsgDlg(text("MSG_OPE_OK"), 20);
-    else if (book) Show_NPSelDlg(text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
+    showExportResult(*this, ctx(), code, book);
     return code == TLstvwToXLSUtil::kWritten;
 }
 

@@ -324,7 +324,6 @@ private:
     void doDtOut(bool book);
     bool dtOutRecord(bool book, bool entrants);
     bool dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name);
-    QString askFile(bool book, const QString& proposed);
     QString text(const char* key) const { return ctx().text(key); }
     qint32 sideCount() const;
     qint32 rgsSide() const;

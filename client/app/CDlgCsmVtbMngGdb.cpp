@@ -55,7 +55,7 @@ TDlgCsmVtbMngGdb::TDlgCsmVtbMngGdb(const TKXUiContext& ctx, TKXQueryBoxes& boxes
         note->setWordWrap(true);
         v->addWidget(note);
     }
-    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel, [this] { return doGet_SetUsOrd(); });
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngGdb::doSnd_CstmVtb);
 }
 
@@ -167,4 +167,18 @@ void TDlgCsmVtbMngGdb::doSnd_CstmVtb() {
         return Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
     send_(csmct_seqid, kMarkSelfBuilt, fresh);
     done(1);
+}
+
+std::optional<TCsmPairingExport> TDlgCsmVtbMngGdb::doGet_SetUsOrd() const {
+    const std::vector<QStringList> sides{orders_[0]->nicks(2), orders_[1]->nicks(2)};
+    if (sides[0].isEmpty() && sides[1].isEmpty()) return std::nullopt;
+    TCsmPairingExport out;
+    out.captions = {text("ZKCNT_LVCLM_SETNM"), Lbl_SetOpeCap[0]->text(), Lbl_SetOpeCap[1]->text()};
+    out.sections.push_back(numberedLines(sides, QStringLiteral("【") + text("CAP_MSIMGNONE") + QStringLiteral("】")));
+    out.titles << S_Title();
+    out.bookCaptions = out.captions;
+    out.widths = {3, 14, 14};
+    out.columns.push_back(numbersTo(std::max(sides[0].size(), sides[1].size())));
+    for (const QStringList& side : sides) out.columns.push_back(packageOf(side));
+    return out;
 }

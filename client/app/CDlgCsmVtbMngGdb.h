@@ -8,12 +8,14 @@
 
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TDbListStrPkg.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     // The selected order row of side s back to its unplaced list.
     void doNewVtbMvOri(int s);
     void doSnd_CstmVtb();
+    // What the export writes; none when the dialog holds nothing to export.
+    std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     QString csmct_seqid;
     TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;

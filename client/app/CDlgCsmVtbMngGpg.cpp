@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using halldlg::make;
 
 namespace {
@@ -34,7 +36,7 @@ TDlgCsmVtbMngGpg::TDlgCsmVtbMngGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_OrdRmd_Note, ctx.fonts.SFT_NORM.font, true, QColor(255, 0, 0));
     Lbl_OrdRmd_Note->setWordWrap(true);
     v->addWidget(Lbl_OrdRmd_Note);
-    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel, [this] { return doGet_SetUsOrd(); });
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngGpg::doSnd_CstmVtb);
 }
 
@@ -152,4 +154,41 @@ void TDlgCsmVtbMngGpg::doSnd_CstmVtb() {
         newvtb.push_back(std::move(pkg));
     }
     done(TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(newvtb) ? 2 : 1);
+}
+
+std::optional<TCsmPairingExport> TDlgCsmVtbMngGpg::doGet_SetUsOrd() const {
+    TCsmPairingExport out;
+    out.captions = {text("ZKGM_VT_ORDER"), text("CNTWSG_USJNCTCAP")};
+    out.sectioned = true;
+    out.bookTitle = S_Title();
+    out.bookCaptions << text("ZKCNT_LVCLM_SETNM");
+    out.widths << 3;
+    out.columns.emplace_back();
+    qsizetype longest = 0;
+    for (int g = 0; g < rgset_count; ++g) {
+        // Who has played first, then the order still to play.
+        QStringList nicks;
+        const QTreeWidget* played = LstVw_NewSetBed[size_t(g)];
+        for (int r = 0; r < played->topLevelItemCount(); ++r) {
+            const QString nick = played->topLevelItem(r)->text(TCsmOrderList::kEntrant);
+            if (nick.size() >= 2) nicks << nick;
+        }
+        nicks << orders_[size_t(g)]->nicks(2);
+        if (nicks.isEmpty()) continue;
+        longest = std::max(longest, nicks.size());
+        const QString caption = Lbl_SetOpeCap[size_t(g)]->text();
+        out.sections.push_back(numberedLines({nicks}, QString()));
+        out.titles << caption;
+        if (out.columns.size() > 1) {
+            out.columns.emplace_back();
+            out.bookCaptions << QString();
+            out.widths << 2;
+        }
+        out.columns.push_back(packageOf(nicks));
+        out.bookCaptions << caption;
+        out.widths << 14;
+    }
+    if (out.sections.empty()) return std::nullopt;
+    out.columns[0] = numbersTo(longest);
+    return out;
 }

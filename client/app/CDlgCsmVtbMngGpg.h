@@ -7,11 +7,13 @@
 
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TDbListStrPkg.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <array>
+#include <optional>
 #include <map>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
     // The selected order row of group g back to its unplaced list.
     void doNewVtbMvOri(int g);
     void doSnd_CstmVtb();
+    // What the export writes; none when the dialog holds nothing to export.
+    std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     qint32 rgset_count = 2;
     QString csmct_seqid;

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -232,6 +234,19 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     static void press(TKXImgGdiBitBtn* b) {
         ASSERT_TRUE(b->isEnabled() && b->isVisible()) << b->objectName().toStdString();
         emit b->OnClick();
+    }
+    // The dialog's export menu item run to a file in dir; the text written
+    // (a workbook's first two bytes), empty when nothing was written.
+    static QString exported(TKXDlgRpSkinIntface& d, const QTemporaryDir& dir, bool book) {
+        const QString path = dir.filePath(book ? QStringLiteral("order.xlsx") : QStringLiteral("order.txt"));
+        QFile::remove(path);
+        d.setFileChooser([path](bool, const QString&, const QString&, const QString&, const QString&) { return path; });
+        QAction* item = d.findChild<QAction*>(book ? QStringLiteral("MnuDt_ToXls") : QStringLiteral("MnuDt_ToTxt"));
+        EXPECT_TRUE(item);
+        if (item) item->trigger();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return book ? QString::fromLatin1(f.read(2)) : QString::fromUtf8(f.readAll());
     }
     static int checkedRows(const QTreeWidget* l) {
         int n = 0;
@@ -799,6 +814,10 @@ TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     TDlgCsmVtbMngPrt dlg(*ctx, boxes, env(), sendTo);
     dlg.show();
     dlg.ini_RgsUsListInfo(&base, &rec);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(exported(dlg, dir, false).isEmpty());
+    EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_NODTT"));
     ASSERT_EQ(dlg.LstVw_NewSet->topLevelItemCount(), 3);
     ASSERT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 5);
     EXPECT_TRUE(dlg.Btn_Ok->isVisible());
@@ -815,6 +834,9 @@ TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     EXPECT_EQ(dlg.LstVw_NewSet->currentItem()->text(1), QStringLiteral("2"));
     EXPECT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 2);
     shoot(dlg, "userContestManage_challengeTable");
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(QStringLiteral("2\t【") + text("CAP_MSIMGNONE") + QStringLiteral("】\t棋友p3")))
+        << written.toStdString();
     // Entrants left unplaced: asked first; refused, nothing is sent.
     boxes.answer = 2;
     press(dlg.Btn_Ok);
@@ -886,6 +908,13 @@ TEST_F(ManageDialog, GroupOrdersOfAppearanceAreArrangedAndSent) {
     for (int grp = 0; grp < 3; ++grp)
         for (int k = 0; k < 3; ++k) dlg.doOriMvNewVtb(grp);
     shoot(dlg, "userContestManage_groupOrder");
+    // The export: one section per group under its caption.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(dlg.Lbl_SetOpeCap[2]->text())) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("3\t队员g9"))) << written.toStdString();
+    EXPECT_EQ(exported(dlg, dir, true), QStringLiteral("PK"));
     press(dlg.Btn_Ok);
     EXPECT_EQ(dlg.result(), 1);
     ASSERT_EQ(dlg.newvtb.size(), 3u);
@@ -970,6 +999,12 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     press(dlg.SBtn_TnRgt[0]);
     for (int k = 0; k < 2; ++k) press(dlg.SBtn_TnRgt[1]);
     shoot(dlg, "userContestManage_twoGroupTables");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(dlg.Lbl_SetOpeCap[1]->text() + QStringLiteral("\r\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("1\t棋友u08\t棋友u09"))) << written.toStdString();
+    EXPECT_EQ(exported(dlg, dir, true), QStringLiteral("PK"));
     press(dlg.Btn_Ok);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0], (std::vector<QStringList>{{"u01", "u03", "u05", "u07"},
@@ -1122,6 +1157,13 @@ TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
         press(dlg->SBtn_TnRgt[size_t(s)]);
     }
     shoot(*dlg, "userContestManage_twoSideOrder");
+    // The export: table by table, both sides.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(*dlg, dir, false);
+    EXPECT_TRUE(written.contains(QStringLiteral("1\t棋友a1\t棋友b1"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("3\t棋友a3\t棋友b3"))) << written.toStdString();
+    EXPECT_EQ(exported(*dlg, dir, true), QStringLiteral("PK"));
     press(dlg->Btn_Ok);
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0], (std::vector<QStringList>{{"a2", "a3"}, {"b2", "b3"}}));
