@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFrame>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -192,6 +193,32 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     PMnu_DtOut->addSeparator()->setObjectName(QStringLiteral("N20"));
     MnuDt_ToTxt = PMnu_DtOut->addAction(text("DTT_TXTF"), this, &TDlgCsmCtIfPages::MnuDt_ToTxtClick);
     MnuDt_ToTxt->setObjectName(QStringLiteral("MnuDt_ToTxt"));
+    if (kind_.kind != 16) return;
+    // Kind 16 waits for an answer behind a panel over the locked content.
+    Pnl_WtInfoBase = make<QFrame>(this, "Pnl_WtInfoBase");
+    Pnl_WtInfoBase->setFrameShape(QFrame::Box);
+    Pnl_WtInfoBase->setAutoFillBackground(true);
+    Lbl_WtMsg = make<QLabel>(Pnl_WtInfoBase, "Lbl_WtMsg");
+    Lbl_WtMsg->setText(text("CAP_WAITMSG_DATAREQ"));
+    halldlg::setLabelStyle(Lbl_WtMsg, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    Lbl_WtMsg->setAlignment(Qt::AlignCenter);
+    auto* wait = new QVBoxLayout(Pnl_WtInfoBase);
+    wait->setContentsMargins(24, 16, 24, 16);
+    wait->addWidget(Lbl_WtMsg);
+    Pnl_WtInfoBase->hide();
+}
+
+void TDlgCsmCtIfPages::doSet_WaitPnlShowOrHid(bool doshow) {
+    if (!Pnl_WtInfoBase) return;
+    Panel_SPF_ContBase->setEnabled(!doshow);
+    if (doshow) {
+        Pnl_WtInfoBase->adjustSize();
+        const QRect area(Panel_SPF_ContBase->mapTo(this, QPoint(0, 0)), Panel_SPF_ContBase->size());
+        const QSize size = Pnl_WtInfoBase->size().expandedTo(QSize(260, 0));
+        Pnl_WtInfoBase->setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+        Pnl_WtInfoBase->raise();
+    }
+    Pnl_WtInfoBase->setVisible(doshow);
 }
 
 QWidget* TDlgCsmCtIfPages::basePage() {
@@ -489,6 +516,11 @@ qint32 TDlgCsmCtIfPages::rgsSide() const {
 }
 
 void TDlgCsmCtIfPages::setCtrlSk_Enb(bool enabled, const QString& status) {
+    if (Pnl_WtInfoBase) {
+        doSet_WaitPnlShowOrHid(!enabled);
+        if (enabled) Lbl_SysIf->setText(status);
+        return;
+    }
     PgCtrl_All->setEnabled(enabled);
     Lbl_SysIf->setText(status);
 }
@@ -812,7 +844,8 @@ void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {
     if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
-    Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
+    if (Pnl_WtInfoBase) doSet_WaitPnlShowOrHid(true);
+    else Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
@@ -866,6 +899,7 @@ void TDlgCsmCtIfPages::doRec_AppRgsCtOk() {
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
+    doSet_WaitPnlShowOrHid(false);
     Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
     if (csmcnt_obj) showLists();
 }

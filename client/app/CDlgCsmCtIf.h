@@ -22,6 +22,7 @@ class QMenu;
 class QTableView;
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -227,6 +228,9 @@ public:
     std::vector<TKXImgGdiBitBtn*> tsbtn_list;
     QLabel* Lbl_SysIf = nullptr;
     QStackedWidget* PgCtrl_All = nullptr;
+    // Kind 16: shown over the locked content while a request is answered.
+    QFrame* Pnl_WtInfoBase = nullptr;
+    QLabel* Lbl_WtMsg = nullptr;
     QLineEdit* Edt_BsIf_CtNm = nullptr;
     QLineEdit* Edt_BsIf_OwUser = nullptr;
     QLabel* Lbl_CntCrtTime = nullptr;
@@ -321,6 +325,7 @@ private:
     void showReadyState();
     bool mngCanSend();
     void setCtrlSk_Enb(bool enabled, const QString& status);
+    void doSet_WaitPnlShowOrHid(bool doshow);
     void doDtOut(bool book);
     bool dtOutRecord(bool book, bool entrants);
     bool dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -718,6 +719,11 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     EXPECT_TRUE(dlg->Lbl_UsRgsAdIf->isHidden());
     EXPECT_TRUE(dlg->Lbl_DwTsNt->text().endsWith(QStringLiteral(":3")));
     EXPECT_TRUE(dlg->Lbl_GTmLstNt->isHidden());
+    // The entrant list reaches down to the game-time note, or without it further.
+    const QWidget* list = dlg->LstVw_UsIf_RgsLst[0].view;
+    dlg->sel_Page(2);
+    QCoreApplication::processEvents();
+    const int fullHeight = list->height();
     rec.zkcsmct_NdRgsAttInfo = true;
     rec.zkcsmct_NdIsRTmGm = QStringLiteral("09:30;20:00");
     self.user_id = "u1";
@@ -726,6 +732,9 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     EXPECT_FALSE(dlg->Lbl_UsRgsAdIf->isHidden());
     EXPECT_FALSE(dlg->Lbl_GTmLstNt->isHidden());
     EXPECT_TRUE(dlg->Lbl_GTmLstNt->text().contains(QStringLiteral("09:30;20:00")));
+    QCoreApplication::processEvents();
+    EXPECT_LT(list->height(), fullHeight);
+    EXPECT_LE(list->geometry().bottom() + 6, dlg->Lbl_GTmLstNt->geometry().top() + 1);
     const struct {
         qint32 status;
         qint32 userType;
@@ -754,11 +763,17 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
             continue;
         }
         ASSERT_EQ(mngSent, QStringList{QStringLiteral("ready %1 %2").arg(rec.zkcsmct_seqid, QLatin1String(c.sent))});
+        // The content locked behind the waiting panel until the answer.
         EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+        ASSERT_TRUE(dlg->Pnl_WtInfoBase);
+        EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisible());
+        EXPECT_EQ(dlg->Lbl_WtMsg->text(), lang.text("CAP_WAITMSG_DATAREQ"));
+        if (c.status == 1) shoot(*dlg, "userContestInfo_kind16_waiting");
         // A refusal keeps the dialog; an acceptance closes it, telling a
         // ready user to wait for his pairing.
         dlg->doRec_GmRdyOrCnl(c.status == 1, 17020);
         EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+        EXPECT_FALSE(dlg->Pnl_WtInfoBase->isVisible());
         EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17020"));
         EXPECT_TRUE(dlg->isVisible());
         if (c.status == 1) {
