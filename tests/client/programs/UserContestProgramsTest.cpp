@@ -583,6 +583,50 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
 }
 
+// While registration is paused the owner moves an entrant to the other
+// side with the list-adjustment dialog of the registration page: the
+// moved entrant's program holds him on his new side.
+TEST_F(UserContestProgramsTest, TheOwnerMovesAnEntrantAndTheEntrantsProgramSeesIt) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("7~csm~0~11~2026~1~G"), QStringLiteral("换边番棋赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.entrants["u1002"] = {peer.relay()->nicknameOf("u1002"), 2};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(registerFor(*bob, duel.id, 1));
+    ASSERT_TRUE(listsUsers(*ann, duel.id, 2));
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
+    ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_RgsUs_ReSet"); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor({{"cmd", "modal"}},
+                             [](const QJsonObject& m) {
+                                 return m.value("modal").toObject().value("class").toString() == "TDlgCmRgsUsOpeDb";
+                             },
+                             kWaitMs))
+        << compact(ann->call("modal")).toStdString();
+    // Side 1's one entrant to the other side.
+    ASSERT_TRUE(ann->call("activate", {{"modal", true}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}}).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ann->call("click", {{"modal", true}, {"name", "SBtn_Move"}}).value("ok").toBool(); }, kWaitMs));
+
+    const auto moved = [&](const QJsonObject& s) {
+        return s.value("entrants").toObject().value(duel.id).toObject().value("sides").toObject().value(bobNick) ==
+               QJsonValue("2");
+    };
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, moved, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->entrants.at("u1001").side, 2);
+    EXPECT_EQ(sentCount(3860), 1);
+}
+
 // While registration is paused the owner removes an entrant on the
 // registration page of the management dialog: the peer pays the fee back,
 // and the removed entrant's program no longer holds him in the contest.

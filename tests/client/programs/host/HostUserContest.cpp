@@ -49,11 +49,14 @@ QJsonObject userContestState(TZKMForm& form) {
                 return out;
             };
             // Each entrant's standing by nickname: wins, losses, draws, score, rank.
-            QJsonObject standings;
-            for (const auto& [usid, e] : record->zkcsmct_usermap)
+            // And each entrant's side by nickname.
+            QJsonObject standings, sides;
+            for (const auto& [usid, e] : record->zkcsmct_usermap) {
                 standings.insert(e.csmctuser_nick, QJsonArray{e.csmctuser_wincunt, e.csmctuser_losscunt,
                                                               e.csmctuser_sdofcunt, e.csmctuser_score,
                                                               e.csmctuser_seqnum});
+                sides.insert(e.csmctuser_nick, e.csmctuser_appwhich);
+            }
             QJsonArray pairings;
             for (const TKXZKCntUsVsTableInfo& row : record->zkcsmct_nowvtlist)
                 pairings.append(row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2);
@@ -66,6 +69,7 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"investments", int(record->zkcsmct_jnvtmap.size())},
                                             {"active", record->zkcsmct_stgisactive},
                                             {"standings", standings},
+                                            {"sides", sides},
                                             {"result", record->zkcsmct_ResultShow},
                                             {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
                                                                  record->zkcsmct_tmrule.tm_scnd,
