@@ -581,6 +581,17 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
         << compact(bob->call("userContests")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+
+    // The round's game, ticked on the games page, made ready: the entrant's
+    // record holds it as being played.
+    ASSERT_TRUE(click("ChkBx_GmVtSelAll"));
+    ASSERT_TRUE(click("SBtn_GmMng_GmReady"));
+    EXPECT_TRUE(held([](const QJsonObject& r) {
+        const QJsonArray rows = r.value("current").toArray();
+        return rows.size() == 1 && rows.at(0).toObject().value("status").toInt() == 4;
+    })) << compact(bob->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    EXPECT_EQ(sentCount(3833), 1);
+    EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
 }
 
 // While registration is paused the owner moves an entrant to the other
