@@ -113,6 +113,9 @@ public:
     std::array<GdbSide, 2> get_RgsUsLst_Gdb_Clr() const;
     bool is_Gdb_SpsUsNotGm(qint32 tables) const;
     bool is_Gdb_SpsUsNotVtb(qint32 tables) const;
+    // Kind 13 in play with a known base record: the largest table count and
+    // the tables taken (played and waiting users, each halved); else empty.
+    QString get_CanOpVtbCtNote() const;
     QString getCsmGpg_OrderNote(const QString& order) const;
     QString get_CsmGpg_OrderNoteShow(bool chosen) const;
 

@@ -258,6 +258,15 @@ bool TKXZKCsmCntClrOpe::is_Gdb_SpsUsNotVtb(qint32 tables) const {
            });
 }
 
+QString TKXZKCsmCntClrOpe::get_CanOpVtbCtNote() const {
+    const TKXZKContestInfo* base = env_.base(rec_.zkcsmct_seqid);
+    if (rec_.zkcsmct_cttype != 13 || !Is_InGmingStg() || !base) return {};
+    std::map<QString, QString> played, waiting;
+    load_BeGamedUsMap_Gdb(played, &waiting);
+    return env_.fill("ZKCSMCT_MSG_GRPRMGMT", {QString::number(base->zkcnt_csm_maxct),
+                                               QString::number(played.size() / 2 + waiting.size() / 2)});
+}
+
 QString TKXZKCsmCntClrOpe::getCsmGpg_OrderNote(const QString& order) const {
     if (order.size() <= 1) return {};
     QStringList parts;

@@ -157,7 +157,13 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     }
 
     // ---- the host
-    TKXZKCsmCntEnv env() const override { return TKXZKCsmCntEnv{lang, *rules, &self, {}, {}, {}, {}}; }
+    TKXZKCsmCntEnv env() const override {
+        const auto base = [this](const QString& id) -> const TKXZKContestInfo* {
+            const auto f = bases.find(id);
+            return f == bases.end() ? nullptr : &f->second;
+        };
+        return TKXZKCsmCntEnv{lang, *rules, &self, base, {}, {}, {}};
+    }
     std::vector<TKXZKContestInfo*> ownContests() override {
         std::vector<TKXZKContestInfo*> out;
         for (auto& [id, b] : bases) out.push_back(&b);
@@ -1180,8 +1186,10 @@ TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
     EXPECT_EQ(view->LstVw_OriSet[0]->topLevelItemCount(), 1);
 
     // From the pairing page: arranged by hand; once validated, only at random.
+    // The page tells the tables taken: a1-b1 played, a2-b2 waiting.
     auto mng = open(id);
     mng->sel_PageBtn(4);
+    EXPECT_EQ(mng->Lbl_SfNoOwnCsmCt->text(), env().fill("ZKCSMCT_MSG_GRPRMGMT", {"3", "2"}));
     ASSERT_TRUE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
     mng->Rbtn_VtbOpe_SelfOpe->setChecked(true);
     bool editable = false;
