@@ -788,9 +788,12 @@ void TDlgCsmCtIfPages::showReadyState() {
     if (!SBtn_BsIf_RdyGm[0]) return;
     const qint32 st = csmcnt_obj ? csmcnt_obj->zkcsmct_plgstatus_self : 0;
     const bool manages = env_->self && env_->self->ustype_CanMnyZKCntRm();
+    // Ready, but already playing a game of the contest: he plays.
+    const bool playing = !manages && st == 2 && host_.selfInCtGaming(cnt_seqid);
+    if (playing) csmcnt_obj->zkcsmct_plgstatus_self = 3;
     for (TKXImgGdiBitBtn* b : SBtn_BsIf_RdyGm) {
         b->setCaption(text(st == 2 ? "GAME_CTGMCNL" : "GAME_CTGMRDY"));
-        b->setEnabled(!manages && (st == 1 || st == 2));
+        b->setEnabled(!manages && !playing && (st == 1 || st == 2));
     }
 }
 

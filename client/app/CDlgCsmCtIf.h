@@ -55,6 +55,8 @@ public:
     virtual bool sendNmOver(const QString& cntid) = 0;
     // Kind 16: the own user is ready for his next game, or no longer.
     virtual bool sendGmRdy(const QString& cntid, bool isdordy) = 0;
+    // Whether the own user plays a game of the contest now.
+    virtual bool selfInCtGaming(const QString& cntid) const = 0;
     // Kind 16's managers: start or stop the games of the playing stage, set
     // the special game-time list (times joined by ";", empty clears it) and
     // the count setting.

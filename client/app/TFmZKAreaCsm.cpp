@@ -40,6 +40,8 @@ TKXZKContestInfo* TFmZKAreaCsm::get_CsmCntBaseInfo(const QString& cntid) { retur
 
 TKXZKCsmCntClrInfo* TFmZKAreaCsm::get_CsmCntClrInfo(const QString& cntid) { return contests_.get_CsmCntClrInfo(cntid); }
 
+bool TFmZKAreaCsm::selfInCtGaming(const QString& cntid) const { return contests_.store().get_SelfInCtGaming(cntid); }
+
 void TFmZKAreaCsm::refreshLists(TKXZKContestInfo* base) {
     if (!base) return;
     for (int i = 0; i < contests_.csmModelCount(); ++i) contests_.csmModel(i).lstvw_addCsmCntInfo(base, true);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -136,6 +138,7 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("over ") + id;
         return true;
     }
+    bool selfInCtGaming(const QString& id) const override { return gaming.count(id) > 0; }
     bool sendGmRdy(const QString& id, bool ready) override {
         mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
         return true;
@@ -163,6 +166,7 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
     bool manager = false;
     QStringList mngSent;
+    std::set<QString> gaming;  // contests whose game the own user plays
     std::function<int(QDialog&)> modal = [](QDialog&) { return 1; };
     int showModal(QDialog& d) override { return modal(d); }
     bool showRgsLmt(const TKXZKCsmCntClrInfo& shown, const TKXZKCsmCntRgsRstnInfo& rstn) override {
@@ -786,6 +790,14 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
         EXPECT_EQ(boxes.shown, c.status == 1 ? QStringList{lang.text("GAME_RDYSYSTP")} : QStringList{});
         dlg->show();
     }
+    // Ready while already playing a game of the league: he plays, and may
+    // not cancel.
+    self.ustp_ptf = 0;
+    rec.zkcsmct_plgstatus_self = 2;
+    gaming.insert(rec.zkcsmct_seqid);
+    dlg->to_ShowCntClrInfo(&rec);
+    for (TKXImgGdiBitBtn* b : dlg->SBtn_BsIf_RdyGm) EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(rec.zkcsmct_plgstatus_self, 3);
 }
 
 TEST(InfoDialogGameTimes, OnlyTimesOfDayMakeTheList) {
