@@ -439,6 +439,12 @@ public:
     int CoreRegionAt(int point) const;
     int CoreMoveGain(int value);
     int CoreAnalysis();
+    // The analysis in two halves, with room between them to merge regions
+    // or mark map A: the influence and the regions (false when no region
+    // was built, the analysis then answers 0), then the regions' assessment
+    // and value with the gain accounting. Together they equal CoreAnalysis
+    // followed by CoreMoveGain.
+    bool CoreAnalysisOpen();
     int CoreAnalysisClose();
     int CoreScoreToValue(int total);
     SearchTables& search() { return search_; }

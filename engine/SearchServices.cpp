@@ -4,6 +4,9 @@
 // and the move gain accounting.
 
 #include "Core.h"
+#include "UnitAssessment.h"
+#include "UnitBuilder.h"
+#include "UnitEvaluation.h"
 
 #include <algorithm>
 
@@ -220,12 +223,48 @@ int Core::CoreScoreToValue(int s)
 
 int Core::CoreAnalysis() { return EvaluateCounting(search_.SideToEvaluate); }
 
+namespace {
+
+// The evaluation flags of a nested analysis for the evaluated side, put
+// back when the step ends.
+class NestedSide {
+public:
+    NestedSide(EvaluationTables& eval, int side) : eval_(eval), nested_(eval.NestedFlag), think_(eval.ThinkSide)
+    {
+        eval_.NestedFlag = static_cast<std::uint8_t>(side == 1 ? 1 : 2);
+        eval_.ThinkSide = static_cast<std::uint8_t>(side);
+    }
+    ~NestedSide()
+    {
+        eval_.NestedFlag = nested_;
+        eval_.ThinkSide = think_;
+    }
+    NestedSide(const NestedSide&) = delete;
+    NestedSide& operator=(const NestedSide&) = delete;
+
+private:
+    EvaluationTables& eval_;
+    std::uint8_t nested_;
+    std::uint8_t think_;
+};
+
+}  // namespace
+
+bool Core::CoreAnalysisOpen()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
+    EvaluateInfluence();
+    return !UnitBuilder(*this).BuildUnits();
+}
+
 int Core::CoreAnalysisClose()
 {
-    const std::uint8_t nested = eval_.NestedFlag;
-    eval_.NestedFlag = static_cast<std::uint8_t>(search_.SideToEvaluate == 1 ? 1 : 2);
-    const int value = AssessOnly();
-    eval_.NestedFlag = nested;
+    int value = 0;
+    {
+        const NestedSide nested(eval_, search_.SideToEvaluate);
+        UnitAssessment(*this).AssessUnits();
+        value = UnitEvaluation(*this).CoreEvaluateUnits();
+    }
     return CoreMoveGain(value);
 }
 

@@ -10,6 +10,7 @@
 #include "MoveTrial.h"
 #include "ShapeFrame.h"
 
+#include <functional>
 #include <memory>
 
 namespace nuvrad {
@@ -67,6 +68,14 @@ private:
     // opponent cell on `viewed`; `big` tells whether the analysis answered 32 or more.
     int judgeWith(int viewed, bool* big);
     int judge() { return judgeWith(opponent(), nullptr); }
+    // The same judgment in its two halves, `between` run once the regions
+    // are built (it is skipped when none was built and the value is 0).
+    int judgeInSteps(const std::function<void()>& between);
+    int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
+    // The region on `from` joins the region on `into`.
+    void mergeRegions(Cell into, Cell from) { core_.CoreRegionMerge(region(into), region(from)); }
+    // Map A at the cell becomes the own side's full mark.
+    void markOwn(Cell c) { core_.WriteArea(p_, view(c), 8); }
     void decide(int v, int bonus);
     void freshStart() { trial_.replay(); }
     // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
@@ -88,6 +97,10 @@ private:
     bool openAboveOwn(bool blocked);
     bool openAboveOpp(bool near);
     bool openAboveEmpty();
+    // N empty, an opponent stone beside P: the rows by their number.
+    bool besideOpp(int row);
+    // Own stones on both upper diagonals after the candidate took the stone above.
+    bool tookStoneAbove();
     // The saved region of the cell has the special (killed) kind.
     bool savedRegionKilled(Cell c) const;
     bool nearCorner();

@@ -1,6 +1,5 @@
 // The shape reader's first-line list: shapes on the first line (the edge
-// below P), near a corner and on the corner point. Rows that need the
-// region steps of the judgment are not read here.
+// below P), near a corner and on the corner point.
 
 #include "ShapeReader.h"
 
@@ -42,14 +41,19 @@ void ShapeReader::firstLineShapes()
         }
         return;
     }
-    if (!is(N, Want::Empty) || own(W) || own(E) || opp(W) || opp(E))
+    if (!is(N, Want::Empty) || own(W) || own(E))
         return;
+    if (opp(W) || opp(E)) {
+        firstRow([&] { return besideOpp(0); }, [&] { return besideOpp(1); }, [&] { return besideOpp(2); });
+        return;
+    }
     const bool ownDiagonal = own(NW) || own(NE);
     const bool oppDiagonal = opp(NW) || opp(NE);
     if (ownDiagonal && oppDiagonal) {
         eitherSide([&] { return openAboveMixed(); });
     } else if (ownDiagonal) {
-        firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); });
+        firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); },
+                 [&] { return tookStoneAbove(); });
     } else if (oppDiagonal && !(opp(NW) && opp(NE))) {
         firstRow([&] { return openAboveOpp(true); }, [&] { return openAboveOpp(false); });
     } else if (!oppDiagonal) {
@@ -163,6 +167,60 @@ bool ShapeReader::openAboveOwn(bool blocked)
     setStatusAt(point(NW), Safe);
     setStatusAt(point(NE), Safe);
     decide(evaluateExchange(point(blocked ? W2 : N1W2), point(N1E2)), 6);
+    return true;
+}
+
+// An opponent stone beside P, N empty: the hane under the own stone on the
+// diagonal (rows 0 and 1, the opponent's stone on NE or beyond it), where
+// the opponent pushes at N, S extends on the first line and the two own
+// groups count as one; or the own stone on the first line past the
+// opponent's pair (row 2), cut off at W4, where S connects at NW.
+bool ShapeReader::besideOpp(int row)
+{
+    static constexpr Diagram F11("??????? / ?Xx???? / ..X.O?? / .OOP.?? / ???#??? / ??????? / ???????");
+    static constexpr Diagram F13("??????? / ?Xx???? / ..X..O? / .OOP.?? / ???#??? / ??????? / ???????");
+    static constexpr Diagram F15("??????? / ??X???? / OX..??? / XOOP.?? / ???#??? / ??????? / ???????");
+    if (row < 2) {
+        if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty))
+            return false;
+        playExchange(point(N), point(W3));
+        decide(judgeInSteps([&] { mergeRegions(N2W2, W3); }), 0);
+        offer(W4);
+        offer(N1W3);
+        raiseBonus(side(), 10);
+        return true;
+    }
+    if (!fitsAll(F15) || !is(W4, Want::Empty))
+        return false;
+    playExchange(point(W4), point(NW));
+    decide(judgeInSteps([&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }), 0);
+    offer(N);
+    offer(E);
+    raiseBonus(side(), 12);
+    return true;
+}
+
+// Own stones on both upper diagonals, the candidate having taken the
+// opponent's stone between them: the point above and W count as own and
+// join P's region.
+bool ShapeReader::tookStoneAbove()
+{
+    static constexpr Diagram F27("??OO.?? / ?OXXO.? / ..X.XO. / ...P... / ???#??? / ??????? / ???????");
+    if (!fitsAll(F27) || !fits({{E4, Want::Empty}, {N1E4, Want::Empty}, {N2W3, Want::Empty},
+                                {N3W2, Want::Empty}, {N2E3, Want::A}}))
+        return false;
+    if (w_.captured != 1)
+        return true;
+    setStatusAt(point(NW), Safe);
+    setStatusAt(point(NE), Safe);
+    decide(judgeInSteps([&] {
+               markOwn(N);
+               markOwn(W);
+               core_.position().PointGroup[point(W)] = static_cast<std::uint8_t>(core_.CoreRegionAt(p_));
+           }),
+           0);
+    offer(E);
+    raiseBonus(side(), 14);
     return true;
 }
 

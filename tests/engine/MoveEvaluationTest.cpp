@@ -9,6 +9,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/CoreStateGuard.h"
 #include "engine/MoveTrial.h"
 #include "engine/NuvradEngine.h"
 
@@ -555,6 +556,47 @@ TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
         EXPECT_EQ(core.CoreTestForcingMove(b.index(px, py), Black, answer), c.expected) << c.name;
         EXPECT_EQ(answer, c.expected != 0 ? b.index(5, 9) : 0) << c.name;
         EXPECT_EQ(before.differences(core), "") << c.name;
+    }
+}
+
+// ---------------------------------------------------------------- the judgment in two halves
+
+TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
+{
+    std::mt19937 rng(95);
+    for (int game = 0; game < 3; ++game) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(9), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < 20 + 10 * game; ++m) {
+            const int colour = 1 + m % 2;
+            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+        }
+        core.position().header.EngineColour = Black;
+        core.position().SideToMove = Black;
+        core.fullJudgment();
+        for (int probe = 0; probe < 6; ++probe) {
+            const int colour = probe % 2 == 0 ? Black : White;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
+            if (xy == 0)
+                break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            MoveTrial trial(core, p, colour);
+            core.CorePlayMove(p, colour);
+            core.search().SideToEvaluate = static_cast<std::uint8_t>(colour);
+            core.search().ViewedColour = static_cast<std::uint8_t>(3 - colour);
+            // The analysis counts from the last one: both start from the same state.
+            CoreStateGuard start(core);
+            const int whole = core.CoreMoveGain(core.CoreAnalysis());
+            const CoreState judged(core);
+            start.restore();
+            const int halves = core.CoreAnalysisOpen() ? core.CoreAnalysisClose() : core.CoreMoveGain(0);
+            EXPECT_EQ(halves, whole) << "game " << game << ", point " << p;
+            EXPECT_EQ(judged.differences(core), "") << "game " << game << ", point " << p;
+        }
     }
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 // A diagram for the candidate's side X: P the candidate point; lower-case
 // letters are stones whose chain a case names (x an own stone, o and c
-// opponent stones), each letter once.
+// opponent stones) or an empty point it names (e), each letter once.
 struct Position {
     Position(std::vector<std::string> rows, int symmetry, bool swap)
     {
@@ -35,10 +35,10 @@ struct Position {
         const char opp = swap ? 'X' : 'O';
         for (std::string& row : rows)
             for (char& c : row) {
-                if (c == 'x' || c == 'o' || c == 'c' || c == 'P') {
+                if (c == 'x' || c == 'o' || c == 'c' || c == 'P' || c == 'e') {
                     marks[c] = {static_cast<int>(&c - row.data()) + 1,
                                                  static_cast<int>(&row - rows.data()) + 1};
-                    c = c == 'P' ? '.' : (c == 'x' ? own : opp);
+                    c = c == 'P' || c == 'e' ? '.' : (c == 'x' ? own : opp);
                 }
             }
         board = std::make_unique<DiagramBoard>(rows);
@@ -225,6 +225,19 @@ std::function<void(const Position&, Core&, Played&)> bonusOf(int v)
     };
 }
 
+// The bonus of the fitting row, the pairs it offers, and the two named
+// points in one region after the judgment.
+std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs, char a, char b)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+        const int region = core.CoreRegionAt(pos.at(a));
+        EXPECT_NE(region, 0);
+        EXPECT_EQ(core.CoreRegionAt(pos.at(b)), region);
+    };
+}
+
 TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
     const std::vector<AfterMoveCase> cases{
@@ -323,6 +336,31 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
           "........."},
          0, ".........", bonusOf(6)},
+        {"a first-line hane under the own stone on the diagonal, the own stone two above W2",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X.O..",
+          "..eOOP..."},
+         7, "......O..", joined(10, 2, 'x', 'e')},
+        {"the same hane with the opponent's stone one point past NE",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X..O.",
+          "..eOOP..."},
+         7, ".......O.", joined(10, 2, 'x', 'e')},
+        {"a first-line move past the opponent's pair, the own first-line stone beyond it",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....x....", "..OX.....",
+          "..XOOP..."},
+         7, "...X.....", joined(12, 2, 'x', 'P')},
+        {"the candidate takes the stone between the own diagonal stones",
+         {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
+          "...eP...."},
+         7, "...X.XO..",
+         [](const Position& pos, Core& core, Played& played) {
+             // The taken stone is gone; W counts in P's region.
+             EXPECT_EQ(core.position().CoreBoard[pos.at('c')], 0);
+             EXPECT_EQ(played.trial.side(), pos.side);
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 14);
+             EXPECT_EQ(core.choice().pairs.count, 1);
+             EXPECT_NE(core.CoreRegionAt(pos.at('P')), 0);
+             EXPECT_EQ(core.CoreRegionAt(pos.at('e')), core.CoreRegionAt(pos.at('P')));
+         }},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
