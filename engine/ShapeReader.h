@@ -99,6 +99,10 @@ private:
     bool openAboveEmpty();
     // N empty, an opponent stone beside P: the rows by their number.
     bool besideOpp(int row);
+    // The opponent plays a, S connects at NW; P's region joins that of (-1,-2).
+    void connectUnder(int a);
+    // The liberty of a chain with one liberty (0 when it has none).
+    int lastLiberty(Cell c) const;
     // Own stones on both upper diagonals after the candidate took the stone above.
     bool tookStoneAbove();
     // The saved region of the cell has the special (killed) kind.

@@ -4,6 +4,7 @@
 #include "ShapeReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nuvrad {
 
@@ -44,7 +45,8 @@ void ShapeReader::firstLineShapes()
     if (!is(N, Want::Empty) || own(W) || own(E))
         return;
     if (opp(W) || opp(E)) {
-        firstRow([&] { return besideOpp(0); }, [&] { return besideOpp(1); }, [&] { return besideOpp(2); });
+        firstRow([&] { return besideOpp(0); }, [&] { return besideOpp(1); }, [&] { return besideOpp(2); },
+                 [&] { return besideOpp(3); }, [&] { return besideOpp(4); });
         return;
     }
     const bool ownDiagonal = own(NW) || own(NE);
@@ -173,14 +175,19 @@ bool ShapeReader::openAboveOwn(bool blocked)
 // An opponent stone beside P, N empty: the hane under the own stone on the
 // diagonal (rows 0 and 1, the opponent's stone on NE or beyond it), where
 // the opponent pushes at N, S extends on the first line and the two own
-// groups count as one; or the own stone on the first line past the
-// opponent's pair (row 2), cut off at W4, where S connects at NW.
+// groups count as one; or the opponent's pair cut off from NW (rows 2 to
+// 4): the opponent takes the first-line stone beyond it (at W4, or at the
+// last liberty of the own stone on W3 or W4), S connects at NW and P's
+// region joins the own stone two above NW.
 bool ShapeReader::besideOpp(int row)
 {
     static constexpr Diagram F11("??????? / ?Xx???? / ..X.O?? / .OOP.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F13("??????? / ?Xx???? / ..X..O? / .OOP.?? / ???#??? / ??????? / ???????");
     static constexpr Diagram F15("??????? / ??X???? / OX..??? / XOOP.?? / ???#??? / ??????? / ???????");
-    if (row < 2) {
+    static constexpr Diagram F19("??????? / ??X???? / XX..??? / OOOP.?? / ???#??? / ??????? / ???????");
+    switch (row) {
+    case 0:
+    case 1:
         if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty))
             return false;
         playExchange(point(N), point(W3));
@@ -189,15 +196,37 @@ bool ShapeReader::besideOpp(int row)
         offer(N1W3);
         raiseBonus(side(), 10);
         return true;
+    case 2:
+        if (!fitsAll(F15) || !is(W4, Want::Empty))
+            return false;
+        connectUnder(point(W4));
+        return true;
+    case 3:
+        if (!fitsAll(F15) || lib(W3) != 1)
+            return false;
+        connectUnder(lastLiberty(W3));
+        return true;
+    default:
+        if (!fitsAll(F19) || !fits({{W4, Want::A}, {N1W4, Want::B}}) || lib(W4) != 1)
+            return false;
+        connectUnder(lastLiberty(W4));
+        return true;
     }
-    if (!fitsAll(F15) || !is(W4, Want::Empty))
-        return false;
-    playExchange(point(W4), point(NW));
+}
+
+void ShapeReader::connectUnder(int a)
+{
+    playExchange(a, point(NW));
     decide(judgeInSteps([&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }), 0);
     offer(N);
     offer(E);
     raiseBonus(side(), 12);
-    return true;
+}
+
+int ShapeReader::lastLiberty(Cell c) const
+{
+    std::array<int, 4> liberties{};
+    return core_.CoreLibertyList(chainAt(point(c)), liberties) >= 1 ? liberties[0] : 0;
 }
 
 // Own stones on both upper diagonals, the candidate having taken the
