@@ -439,11 +439,16 @@ public:
     int CoreRegionAt(int point) const;
     int CoreMoveGain(int value);
     int CoreAnalysis();
-    // The analysis in two halves, with room between them to merge regions
-    // or mark map A: the influence and the regions (false when no region
-    // was built, the analysis then answers 0), then the regions' assessment
-    // and value with the gain accounting. Together they equal CoreAnalysis
-    // followed by CoreMoveGain.
+    // The analysis step by step, with room between the steps to merge
+    // regions, edit region records or mark map A: the influence (the
+    // analysis without its region step), the regions built (false when
+    // none was, the analysis then answers 0), the regions assessed, and
+    // their value with the gain accounting. Open is the first two, Close
+    // the last two; in order they equal CoreAnalysis and CoreMoveGain.
+    void CoreAnalysisBase();
+    bool CoreRegionFirstStep();
+    void CoreRegionSecondStep();
+    int CoreRegionValueStep();
     bool CoreAnalysisOpen();
     int CoreAnalysisClose();
     int CoreScoreToValue(int total);

@@ -175,6 +175,7 @@ void Core::CoreTakeSearchSnapshot()
     r.kind = pos_.GroupState;
     r.weight = eval_.UnitUrgency;
     r.depth = eval_.UnitRoom;
+    r.strength = eval_.UnitLifeScore;
     r.region = pos_.PointGroup;
     search_.BalanceAtSnapshot = pos_.header.lastEvaluation();
 }
@@ -250,22 +251,44 @@ private:
 
 }  // namespace
 
-bool Core::CoreAnalysisOpen()
+void Core::CoreAnalysisBase()
 {
     const NestedSide nested(eval_, search_.SideToEvaluate);
     EvaluateInfluence();
+}
+
+bool Core::CoreRegionFirstStep()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
     return !UnitBuilder(*this).BuildUnits();
 }
 
-int Core::CoreAnalysisClose()
+void Core::CoreRegionSecondStep()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
+    UnitAssessment(*this).AssessUnits();
+}
+
+int Core::CoreRegionValueStep()
 {
     int value = 0;
     {
         const NestedSide nested(eval_, search_.SideToEvaluate);
-        UnitAssessment(*this).AssessUnits();
         value = UnitEvaluation(*this).CoreEvaluateUnits();
     }
     return CoreMoveGain(value);
+}
+
+bool Core::CoreAnalysisOpen()
+{
+    CoreAnalysisBase();
+    return CoreRegionFirstStep();
+}
+
+int Core::CoreAnalysisClose()
+{
+    CoreRegionSecondStep();
+    return CoreRegionValueStep();
 }
 
 int Core::CoreMoveGain(int v)

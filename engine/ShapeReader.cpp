@@ -311,13 +311,29 @@ int ShapeReader::judgeWith(int viewed, bool* big)
     return core_.CoreMoveGain(raw);
 }
 
-int ShapeReader::judgeInSteps(const std::function<void()>& between)
+int ShapeReader::judgeInSteps(const Between& steps)
 {
     const JudgingSide judging(core_, side(), opponent());
-    if (!core_.CoreAnalysisOpen())
+    core_.CoreAnalysisBase();
+    if (steps.beforeRegions)
+        steps.beforeRegions();
+    if (!core_.CoreRegionFirstStep())
         return core_.CoreMoveGain(0);
-    between();
-    return core_.CoreAnalysisClose();
+    if (steps.afterFirst)
+        steps.afterFirst();
+    core_.CoreRegionSecondStep();
+    if (steps.afterSecond)
+        steps.afterSecond();
+    return core_.CoreRegionValueStep();
+}
+
+void ShapeReader::clearRegionKind()
+{
+    const int r = core_.CoreRegionAt(p_);
+    if (r == 0)
+        return;
+    core_.position().GroupState[r] = 0;
+    core_.position().GroupValueA[r] = 0;
 }
 
 void ShapeReader::decide(int v, int bonus)

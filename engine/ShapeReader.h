@@ -68,9 +68,17 @@ private:
     // opponent cell on `viewed`; `big` tells whether the analysis answered 32 or more.
     int judgeWith(int viewed, bool* big);
     int judge() { return judgeWith(opponent(), nullptr); }
-    // The same judgment in its two halves, `between` run once the regions
-    // are built (it is skipped when none was built and the value is 0).
-    int judgeInSteps(const std::function<void()>& between);
+    // The same judgment step by step, with edits between the steps: before
+    // the regions are built, once they are built, once they are assessed.
+    // When no region is built the later edits are skipped and the value is 0.
+    struct Between {
+        std::function<void()> beforeRegions;
+        std::function<void()> afterFirst;
+        std::function<void()> afterSecond;
+    };
+    int judgeInSteps(const Between& steps);
+    // P's region record loses its kind and first attribute.
+    void clearRegionKind();
     int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
     // The region on `from` joins the region on `into`.
     void mergeRegions(Cell into, Cell from) { core_.CoreRegionMerge(region(into), region(from)); }
@@ -120,13 +128,15 @@ private:
     bool underTwo();
     bool pushUnder();
     bool pokeUnder();
-    bool wallAbove();
+    bool wallAbove(bool cut);
     void secondLineBesideOpponent();
     bool wrappedBeside();
     bool blockedBeside(int row);
     bool diagonalCut(int row);
     bool runBeside();
     void secondLineUnderOpponent();
+    bool cutBetween();
+    bool savedWall();
     bool besideEdgeRun();
     bool pushedBeside(int row);
     // The own stone on NW has three liberties, or two with an own stone beyond it.
@@ -142,6 +152,7 @@ private:
     void highAbove();
     bool towardEdge(bool shoulder);
     bool besideHigh(bool near);
+    void betweenHigh();
     void openShapes();
     void ownBelow();
     bool besideOwn();

@@ -191,7 +191,7 @@ bool ShapeReader::besideOpp(int row)
         if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty))
             return false;
         playExchange(point(N), point(W3));
-        decide(judgeInSteps([&] { mergeRegions(N2W2, W3); }), 0);
+        decide(judgeInSteps({.afterFirst = [&] { mergeRegions(N2W2, W3); }}), 0);
         offer(W4);
         offer(N1W3);
         raiseBonus(side(), 10);
@@ -217,7 +217,7 @@ bool ShapeReader::besideOpp(int row)
 void ShapeReader::connectUnder(int a)
 {
     playExchange(a, point(NW));
-    decide(judgeInSteps([&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }), 0);
+    decide(judgeInSteps({.afterFirst = [&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }}), 0);
     offer(N);
     offer(E);
     raiseBonus(side(), 12);
@@ -242,11 +242,13 @@ bool ShapeReader::tookStoneAbove()
         return true;
     setStatusAt(point(NW), Safe);
     setStatusAt(point(NE), Safe);
-    decide(judgeInSteps([&] {
-               markOwn(N);
-               markOwn(W);
-               core_.position().PointGroup[point(W)] = static_cast<std::uint8_t>(core_.CoreRegionAt(p_));
-           }),
+    decide(judgeInSteps({.afterFirst =
+                             [&] {
+                                 markOwn(N);
+                                 markOwn(W);
+                                 core_.position().PointGroup[point(W)] =
+                                     static_cast<std::uint8_t>(core_.CoreRegionAt(p_));
+                             }}),
            0);
     offer(E);
     raiseBonus(side(), 14);

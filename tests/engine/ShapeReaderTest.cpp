@@ -238,6 +238,15 @@ std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs
     };
 }
 
+// The bonus of the fitting row and the pairs it offers.
+std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+    };
+}
+
 TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
     const std::vector<AfterMoveCase> cases{
@@ -356,6 +365,25 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", ".........", ".........", "....x....", ".OXX.....",
           ".XOOOP..."},
          7, "..XX.....", joined(12, 2, 'x', 'P')},
+        {"a second-line hane under the opponent's stone hemmed in above NW",
+         {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "...XO.O..", "....P....",
+          "........."},
+         6, "...XO....", bonusAndPairs(16, 1)},
+        {"a second-line move under the own stones cut from the wall on W2",
+         {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "OOOX.....", "..X.P....",
+          "........."},
+         6, ".OOX.....", bonusAndPairs(16, 0)},
+        {"a second-line move under the opponent's stone between own third-line stones, another above it",
+         {".........", ".........", ".........", ".........", "....O....", ".........", "..X.O.X..", "....P....",
+          "........."},
+         4, ".........", bonusAndPairs(1, 0)},
+        {"a second-line move cut from the unsettled own stone two points away",
+         {".........", ".........", ".........", ".........", ".........", ".........", "..O.O....", ".OxOPX...",
+          "........."},
+         7, ".O.OPX...",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('x'))], StatusLost);
+         }},
         {"the candidate takes the stone between the own diagonal stones",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
           "...eP...."},
@@ -388,6 +416,33 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
                             }
                         });
         }
+    }
+}
+
+// The own stone beside P, the opponent's stone above: the descent is read
+// only when the region of W that the judgment recorded before the move has
+// a kind and a strength of 15 or more.
+TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".........",
+                                        ".........", "..X.O....", "...xP....", "..X......"};
+    struct Case {
+        int kind;
+        int strength;
+        bool fits;
+    };
+    for (const Case c : {Case{1, 15, true}, Case{0xFF, 40, true}, Case{1, 14, false}, Case{0, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " strength " << c.strength);
+        inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
+            RegionSnapshot& saved = core.search().regions;
+            const int r = saved.region[pos.at('x')];
+            ASSERT_GT(r, 0);
+            saved.kind[r] = static_cast<std::uint8_t>(c.kind);
+            saved.strength[r] = static_cast<std::uint8_t>(c.strength);
+            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), c.fits);
+            EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), c.fits ? 10 : 0);
+        });
     }
 }
 
