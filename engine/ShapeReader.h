@@ -156,6 +156,11 @@ private:
     void openShapes();
     void ownBelow();
     bool besideOwn();
+    bool givenUpBelow();
+    bool cutUnderEdge();
+    bool betweenUnderEdge();
+    // The kind that the judgment without trial moves recorded for the cell's region.
+    int savedRegionKind(Cell c) const;
     bool cutAbove();
     bool betweenOpen();
     bool belowOwn(bool beside);

@@ -34,10 +34,10 @@ void ShapeReader::ownBelow()
     const bool eastOpp = opp(E);
     if (opp(N)) {
         if (westOpp || eastOpp)
-            firstRow([&] { return cutAbove(); }, [&] { return cutAboveBeside(false); },
-                     [&] { return cutAboveBeside(true); });
+            firstRow([&] { return cutAbove(); }, [&] { return cutUnderEdge(); },
+                     [&] { return cutAboveBeside(false); }, [&] { return cutAboveBeside(true); });
         else if (own(W) || own(E))
-            firstRow([&] { return wallBeside(); }, [&] { return besideOwn(); });
+            firstRow([&] { return givenUpBelow(); }, [&] { return wallBeside(); }, [&] { return besideOwn(); });
         else
             firstRow([&] { return edgeStoneBelow(true); }, [&] { return underHanging(); });
         return;
@@ -46,7 +46,8 @@ void ShapeReader::ownBelow()
         return;
     if (westOpp && eastOpp) {
         firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
-                 [&] { return betweenTowardEdge(2); }, [&] { return betweenOpen(); });
+                 [&] { return betweenTowardEdge(2); }, [&] { return betweenUnderEdge(); },
+                 [&] { return betweenOpen(); });
         return;
     }
     if (westOpp || eastOpp) {

@@ -384,6 +384,22 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          [](const Position& pos, Core& core, Played& played) {
              EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('x'))], StatusLost);
          }},
+        {"the opponent above P, the own stones below cut off toward the side edge",
+         {".........", "..O......", ".XP......", ".oXO.....", ".XO......", "..O......", ".........", ".........",
+          "........."},
+         5, ".........",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 12);
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('o'))], StatusLost);
+         }},
+        {"the opponent above P and beside it toward the side edge, over the own stones below",
+         {".........", ".........", ".........", ".........", "..O......", "OOP......", "OXX......", "X........",
+          "........."},
+         4, "..X......", bonusAndPairs(10, 1)},
+        {"P between two opponent stones under the edge, the own wall below and beside W",
+         {".XO...O..", ".XO....O.", ".X.OPOO..", "..XXX....", ".........", ".........", ".........", ".........",
+          "........."},
+         2, "...OPOO..", bonusAndPairs(6, 0)},
         {"the candidate takes the stone between the own diagonal stones",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
           "...eP...."},
