@@ -15,6 +15,9 @@
 
 namespace nuvrad {
 
+// A value above the tactical mark 0x20 keeps half its excess (rounded up).
+int halvedAboveTactical(int t);
+
 class ShapeReader : public ShapeFrame {
 public:
     ShapeReader(Core& core, MoveTrial& trial);
@@ -175,6 +178,9 @@ private:
     bool belowInAtari();
     void betweenTwoGroups();
     void readBetween();
+    void cutEitherSide(bool westFree, bool eastFree);
+    bool mergedBelow(bool low);
+    bool pairUnder();
     bool squeezedWide(bool high);
     bool squeezedNear(bool above);
     bool cutBesideBelow(bool deep);

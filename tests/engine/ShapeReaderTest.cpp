@@ -238,6 +238,18 @@ std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs
     };
 }
 
+// No bonus, and the stone on `a` in one region with the stone played on
+// the empty point `b`.
+std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
+        const int region = core.CoreRegionAt(pos.at(a));
+        EXPECT_NE(region, 0);
+        EXPECT_EQ(core.CoreRegionAt(pos.at(b)), region);
+    };
+}
+
 // The bonus of the fitting row and the pairs it offers.
 std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs)
 {
@@ -400,6 +412,18 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".XO...O..", ".XO....O.", ".X.OPOO..", "..XXX....", ".........", ".........", ".........", ".........",
           "........."},
          2, "...OPOO..", bonusAndPairs(6, 0)},
+        {"the opponent's lone stone below P, an own stone two points west",
+         {".........", ".........", ".........", ".........", ".........", "..X.Pe...", "....o....", ".........",
+          "........."},
+         5, "....P....", joinedAfter('o', 'e'), 2},
+        {"the opponent's lone stone below P, an own stone on the row below two points west",
+         {".........", ".........", ".........", ".........", ".........", "....Pe...", "..X.o....", ".........",
+          "........."},
+         6, "....o....", joinedAfter('o', 'e'), 2},
+        {"own stones on SW and S2 around the opponent's stone below, its stones above NW and below the pair",
+         {".........", "..O......", ".........", "...P.....", "..XO.....", "..OX.....", ".........", "..O......",
+          "........."},
+         7, ".........", bonusAndPairs(16, 0)},
         {"the candidate takes the stone between the own diagonal stones",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
           "...eP...."},
@@ -460,6 +484,33 @@ TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), c.fits ? 10 : 0);
         });
     }
+}
+
+TEST(ShapeReaderTest, TheWorseOfTwoCutsKeepsHalfItsGainAboveTheTacticalMark)
+{
+    struct Case {
+        int t;
+        int v;
+    };
+    for (const Case c : {Case{0x10, 0x10}, Case{0x20, 0x20}, Case{0x21, 0x21}, Case{0x30, 0x28}, Case{0x40, 0x30},
+                         Case{255, 0x90}})
+        EXPECT_EQ(halvedAboveTactical(c.t), c.v) << c.t;
+}
+
+// P between two opponent stones with both sides free of own stones: the
+// reading block cuts on both sides and answers with the halved worse cut.
+TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", "....O....", "....P....",
+                                        "....O....", ".........", ".........", "........."};
+    inEveryView(rows, [&](const Position&, Core& core, Played& played) {
+        core.search().work.found = 0xF1;
+        ASSERT_EQ(played.liberties, 2);
+        EXPECT_TRUE(core.CoreShapesAfterMove(played.trial));
+        EXPECT_EQ(core.search().work.decision, 2);
+        EXPECT_LE(core.search().work.value, 0x90);
+        EXPECT_NE(core.search().work.found & 0xC0, 0);
+    });
 }
 
 TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
