@@ -327,9 +327,9 @@ int ShapeReader::judgeInSteps(const Between& steps)
     return core_.CoreRegionValueStep();
 }
 
-void ShapeReader::clearRegionKind()
+void ShapeReader::clearRegionKind(int point)
 {
-    const int r = core_.CoreRegionAt(p_);
+    const int r = core_.CoreRegionAt(point);
     if (r == 0)
         return;
     core_.position().GroupState[r] = 0;

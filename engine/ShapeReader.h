@@ -80,8 +80,8 @@ private:
         std::function<void()> afterSecond;
     };
     int judgeInSteps(const Between& steps);
-    // P's region record loses its kind and first attribute.
-    void clearRegionKind();
+    // The region record of the point loses its kind and first attribute.
+    void clearRegionKind(int point);
     int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
     // The region on `from` joins the region on `into`.
     void mergeRegions(Cell into, Cell from) { core_.CoreRegionMerge(region(into), region(from)); }
@@ -209,6 +209,11 @@ private:
     bool openAbove();
     void emptyBelow();
     bool capBetween();
+    bool shoulderHit(bool near);
+    // The own side's hold on the space above the shoulder hit (east form).
+    int northCount() const;
+    // Map B at a board point, seen from the evaluated side (0 off the grid).
+    int judgedAt(int point) const;
     bool shoulderOver();
     bool aboveOwn(bool near);
     void selfAtariEdge();

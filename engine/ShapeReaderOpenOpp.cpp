@@ -192,7 +192,7 @@ bool ShapeReader::pairUnder()
     playExchange(point(SE), point(S2W2));
     playExchange(point(S3W1), point(W2));
     setStatusAt(point(SW), StatusSettledSafe);
-    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(); }}), 16);
+    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
     return true;
 }
 

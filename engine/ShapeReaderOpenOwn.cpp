@@ -76,7 +76,7 @@ bool ShapeReader::givenUpBelow()
         return false;
     setStatusAt(point(SW), StatusLost);
     setStatus(chainAt(p_), StatusSettledSafe);
-    decide(judgeInSteps({.afterFirst = [&] { clearRegionKind(); }}), 12);
+    decide(judgeInSteps({.afterFirst = [&] { clearRegionKind(p_); }}), 12);
     return true;
 }
 

@@ -296,7 +296,7 @@ bool ShapeReader::wallAbove(bool cut)
         setStatusAt(point(NW), StatusSettledSafe);
         setStatusAt(point(N2), StatusSettledSafe);
         setStatusAt(point(W2), StatusSettledSafe);
-        decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(); }}), 16);
+        decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
         return true;
     }
     if (!fitsAll(L5) || !fits({{W4, Want::B}, {N1W4, Want::B}, {S1W4, Want::Empty}}))

@@ -230,7 +230,7 @@ bool ShapeReader::guardedUnder()
     setStatusAt(point(N2W2), StatusSettledSafe);
     offer(N1W2);
     playExchange(point(NE), point(W2));
-    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(); }}), 16);
+    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
     return true;
 }
 

@@ -250,6 +250,15 @@ std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b)
     };
 }
 
+// A bonus of at least `least` and the pairs the row offers.
+std::function<void(const Position&, Core&, Played&)> raisedWithPairs(int least, int pairs)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_GE(core.search().values.bonus(pos.side, pos.at('P')), least);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+    };
+}
+
 // The bonus of the fitting row and the pairs it offers.
 std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs)
 {
@@ -424,6 +433,14 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", "..O......", ".........", "...P.....", "..XO.....", "..OX.....", ".........", "..O......",
           "........."},
          7, ".........", bonusAndPairs(16, 0)},
+        {"a shoulder hit over the opponent's stones below, an own stone four points east",
+         {".........", ".........", ".........", ".........", ".........", "...P...X.", "..O..O...", ".........",
+          "........."},
+         5, "...P.....", raisedWithPairs(1, 2)},
+        {"a shoulder hit over the opponent's stones below, an own stone three points east",
+         {".........", ".........", ".........", ".........", ".........", "...P..X..", "..O..O...", ".........",
+          "........."},
+         5, "...P.....", raisedWithPairs(2, 3)},
         {"the candidate takes the stone between the own diagonal stones",
          {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
           "...eP...."},
