@@ -435,6 +435,49 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, ShapeRulesTest, ::testing::ValuesIn(ShapeCases));
 
+// The move cuts between the opponent's stones beside and below it. The
+// judgment of this small position puts both in one region, so the case
+// splits them (same colour, another region number) to reach the cutting
+// row: the opponent connects on the diagonal, the value can only fall and
+// is decided; in one region no cutting row acts.
+TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", "...O.....",
+                                        "....O....", ".........", ".........", "........."};
+    for (const bool split : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "split " << split);
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        const int p = b.index(5, 5);
+        const int west = core.CoreRegionAt(b.index(4, 5));
+        ASSERT_NE(west, 0);
+        ASSERT_EQ(core.CoreRegionAt(b.index(5, 6)), west);
+        if (split)
+            core.position().PointGroup[b.index(5, 6)] = static_cast<std::uint8_t>(west + 2);
+        core.position().header.Level = 6;
+        core.position().PointMarks[p] |= MarkEvaluate;
+        const CoreState before(core);
+        {
+            MoveTrial trial(core, p, Black);
+            EvaluationWork& w = core.search().work;
+            w = {};
+            w.point = p;
+            w.side = Black;
+            w.value = 0x40;
+            w.statusBefore = core.position().header.ChainFlags;
+            ASSERT_GT(trial.replay(), 0);
+            w.chain = core.search().LastMoveGroup;
+            core.CoreShapeRules(trial);
+            EXPECT_EQ(w.decision, split ? 2 : 0);
+            EXPECT_LE(w.value, 0x40);
+            if (!split) {
+                EXPECT_EQ(w.value, 0x40);
+            }
+        }
+        EXPECT_EQ(before.differences(core), "");
+    }
+}
+
 // ---------------------------------------------------------------- exchanges
 
 // The atari exchange and the opponent's counters on a move of black's at
