@@ -474,6 +474,10 @@ public:
     // Exchanges: the share of the largest excess, the atari exchange (-1 no
     // decision), the answer values, the opponent's strong counters.
     int CoreAdjustValue(int value);
+    // The follow-up probe of a quiet move at level 6 and above: raises the
+    // move value (and the side's bonus) by the best gain of a next step
+    // toward the opponent's area; the new value back.
+    int CoreFollowUpProbe(MoveTrial& trial);
     int CoreAtariExchange(MoveTrial& trial);
     // S's best second move after O answered at `answer` (b the value that
     // ends the search, r the start, t the capped total).

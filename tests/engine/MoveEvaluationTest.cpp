@@ -643,6 +643,62 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
     }
 }
 
+// ---------------------------------------------------------------- the follow-up probe
+
+// Quiet moves on random positions: the probe never lowers the value, raises
+// it for some, and the trial leaves the core as it found it.
+TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
+{
+    std::mt19937 rng(124);
+    int raised = 0;
+    for (int game = 0; game < 4; ++game) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(9), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < 8 + 4 * game; ++m) {
+            const int colour = 1 + m % 2;
+            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+        }
+        core.position().header.EngineColour = Black;
+        core.position().SideToMove = Black;
+        core.fullJudgment();
+        core.CoreNoteMoveValueExcesses();
+        core.position().header.Level = 6;
+        for (int probe = 0; probe < 12; ++probe) {
+            const int colour = probe % 2 == 0 ? Black : White;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
+            if (xy == 0)
+                break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            core.position().PointMarks[p] |= MarkEvaluate;
+            const CoreState before(core);
+            {
+                MoveTrial trial(core, p, colour);
+                EvaluationWork& w = core.search().work;
+                w = {};
+                w.point = p;
+                w.side = colour;
+                const int libs = trial.replay();
+                ASSERT_GT(libs, 0);
+                w.liberties = libs;
+                w.chain = core.search().LastMoveGroup;
+                w.value = core.CoreSettleAfterMove(trial);
+                const int settled = w.value;
+                const int v = core.CoreFollowUpProbe(trial);
+                EXPECT_EQ(v, w.value);
+                EXPECT_GE(v, settled);
+                EXPECT_LE(v, 255);
+                raised += v > settled ? 1 : 0;
+            }
+            ASSERT_EQ(before.differences(core), "") << "game " << game << ", point " << p;
+        }
+    }
+    EXPECT_GT(raised, 0);
+}
+
 // ---------------------------------------------------------------- the restore property
 
 TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
