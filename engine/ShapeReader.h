@@ -186,6 +186,7 @@ private:
     bool cutBesideBelow(bool deep);
     void hangingFromBelow();
     bool hangingPair();
+    bool cutUnderPair();
     bool hangingCut(bool east);
     bool secondBelow(int row);
     bool lowHanging();

@@ -268,14 +268,31 @@ void ShapeReader::hangingFromBelow()
             firstRow([&] { return hangingCut(false); }, [&] { return hangingCut(true); });
         return;
     }
-    if (own(NW) || own(NE))
+    if (own(NW) || own(NE)) {
+        firstRow([&] { return cutUnderPair(); });
         return;
+    }
     if (own(S2) || off(S2)) {
         firstRow([&] { return pairUnder(); }, [&] { return secondBelow(0); }, [&] { return fourLines(); },
                  [&] { return secondBelow(1); }, [&] { return secondBelow(2); });
         return;
     }
     firstSide([&] { return lowHanging(); });
+}
+
+// Own stones on SW and NW, the own pair two and three below to the east
+// with a region the judgment found dead or special: the opponent's cut at
+// (-1,2) is answered at SE.
+bool ShapeReader::cutUnderPair()
+{
+    static constexpr Diagram R17("??????? / ??????? / ??X...? / ??.P..# / ??XO..? / ??.OX.? / ??OXX??");
+    if (!fitsAll(R17))
+        return false;
+    if (!solidA(S2W1) || tryB(N) > 3 || lib(S3W1) == 2 || lib(S2E1) != 4 || savedRegionKind(S2E1) < 0xFD ||
+        weakNeighbours(S2E1, 3) > 1)
+        return true;
+    decide(evaluateExchange(point(S2W1), point(SE)), 10);
+    return true;
 }
 
 // The own stones on the west diagonals around the opponent's stone below.

@@ -530,6 +530,27 @@ TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides)
     });
 }
 
+// Own stones on SW and NW over the opponent's pair below, the own stones
+// beyond it: the cut is read only when the region the judgment recorded
+// for the own stones two below is dead or special.
+TEST(ShapeReaderTest, TheCutUnderTheOwnPairNeedsItsRecordedRegionGivenUp)
+{
+    const std::vector<std::string> rows{".........", ".........", ".....X...", "......P..", ".....XO..",
+                                        "......OX.", ".....OXXO", ".........", "........."};
+    for (const int kind : {0xFD, 0xFC}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        inEveryView(withRow(rows, 5, "......Ox."), [&](const Position& pos, Core& core, Played& played) {
+            RegionSnapshot& saved = core.search().regions;
+            const int r = saved.region[pos.at('x')];
+            ASSERT_GT(r, 0);
+            saved.kind[r] = static_cast<std::uint8_t>(kind);
+            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), kind >= 0xFD);
+            EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), kind >= 0xFD ? 10 : 0);
+        });
+    }
+}
+
 TEST(ShapeReaderTest, TheBonusRaiseCombinesWithTheEntryAndNeedsTheFullEvaluationMark)
 {
     struct Case {
