@@ -110,6 +110,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (webBroadcast_.handle(*this, from, message, links)) return true;
     if (servePDRecords(from, message)) return true;
     if (rewardRooms_.handle(from, message)) return true;
+    if (hall_.handle(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
