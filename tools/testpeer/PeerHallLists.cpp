@@ -58,7 +58,12 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
     for (const SerObjectPtr& record : list->the_value) {
         BodyReader r(record.get());
         const QString id = r.string(0);
-        if (r.ok() && !id.isEmpty()) users_[id] = record->get_Encoded();
+        if (!r.ok() || id.isEmpty()) continue;
+        users_[id] = record->get_Encoded();
+        if (const auto profile = profiles_.find(id); profile != profiles_.end()) {
+            if (!profile->second.first.isEmpty()) setField(id, kNickField, profile->second.first);
+            setField(id, kFaceField, profile->second.second);
+        }
     }
     if (const auto own = users_.find(to.userId()); own != users_.end())
         for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, kOpUserIn, own->second);
@@ -150,6 +155,10 @@ bool PeerHallLists::rename(const QString& userId, const QString& nickname, const
             ->get_Encoded();
     for (RelayLink* link : othersOf(nullptr, links)) sendTo(link, kServerType, kOpUserProps, update);
     return true;
+}
+
+void PeerHallLists::keepProfile(const QString& userId, const QString& nickname, const QString& faceId) {
+    profiles_[userId] = {nickname, faceId};
 }
 
 bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }

@@ -41,6 +41,10 @@ public:
     bool rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links);
     // A listed user's face id in his record; false when he is not listed.
     bool setFace(const QString& userId, const QString& faceId);
+    // The nickname and face a user gave in his first-login profile; his
+    // records carry them from his next listing on (an empty nickname keeps
+    // the listed one).
+    void keepProfile(const QString& userId, const QString& nickname, const QString& faceId);
     // Answers a request for a listed user's information; false for other frames.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message) const;
 
@@ -59,4 +63,5 @@ private:
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
+    std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
 };

@@ -15,6 +15,7 @@ using At = RelayRoomAt;
 
 // Operations the relay keeps its books by.
 constexpr qint32 kOpLogin = 1;
+constexpr qint32 kOpProfile = 51;
 constexpr qint32 kOpUserList = 101;
 constexpr qint32 kOpApply = 3;
 constexpr qint32 kOpApplyAnswer = 4;
@@ -111,13 +112,18 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (servePDRecords(from, message)) return true;
     if (rewardRooms_.handle(from, message)) return true;
     if (hall_.handle(from, message)) return true;
+    const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
+    if (profiles_.handle(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+            [[fallthrough]];
+        case kOpProfile:
+            if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
             gomoku_.loggedIn(*this, from);
             draughts_.loggedIn(*this, from);
             contest_.loggedIn(from);
-            return false;  // the script answers the login
+            return false;  // the script answers the login, also after a profile
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
         case kOpGameKind: pair(from, message, links); return true;

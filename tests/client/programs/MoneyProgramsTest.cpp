@@ -8,11 +8,14 @@
 // hall list; a nickname someone else goes by is refused and keeps the item.
 // A face item used in the box gives its user the face picked on the picker
 // page, and the other program's user information shows the new face.
+// The face picked in a first login's profile form goes with the profile,
+// the server keeps it, and the other program's user information shows it.
 
 #include "ProgramsFixture.h"
 #include "WindowCalls.h"
 
 #include "PeerEconomy.h"
+#include "PeerProfiles.h"
 #include "TestPeer.h"
 
 #include <QDir>
@@ -260,6 +263,39 @@ TEST_F(MoneyProgramsTest, AFaceItemUsedInOneProgramShowsTheNewFaceInTheOthersUse
     EXPECT_TRUE(bob->call(in(kUserInfo, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceSeen.png")}}))
                     .value("ok")
                     .toBool());
+}
+
+TEST_F(MoneyProgramsTest, TheFacePickedInTheFirstLoginProfileIsKeptAndShownToTheOtherProgram) {
+    peer.relay()->profiles().ask("u1002");
+    Program* bob = open("u1001", kGo);
+    Program* ann = started("u1002", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(ann->call("login", {{"user", "u1002"}, {"game", kGo}}).value("ok").toBool());
+    // The server asks for a profile: the form with its face button.
+    ASSERT_TRUE(ann->waitFor({{"cmd", "click"}, {"name", "SBtn_ImgFaceSel"}},
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    const QString picked = QStringLiteral("U10005");
+    const QString pickedFace = faceKey(*ann, picked);
+    ASSERT_FALSE(pickedFace.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ann->call(in(kFacePicker, "pageLink", {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
+        return ann->call("widgets").value("controls").toObject().value("Img_UsFace").toObject().value("picture").toString() ==
+               pickedFace;
+    }, kWaitMs));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(ann->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsProfileFace.png")}}).value("ok").toBool());
+    ASSERT_TRUE(ann->call("type", {{"name", "Edt_UPft_Nk"}, {"text", QStringLiteral("小石头")}}).value("ok").toBool());
+    ASSERT_TRUE(ann->call("click", {{"name", "SBtn_UPft_OK"}}).value("ok").toBool());
+    ASSERT_TRUE(ann->reachHall()) << ann->lastError().toStdString();
+
+    // What the server kept, and what the other program learns of it.
+    const auto profile = peer.relay()->profiles().profileOf("u1002");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->faceId, picked);
+    EXPECT_EQ(profile->nickname, QStringLiteral("小石头"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, QStringLiteral("小石头")); }, kWaitMs));
+    bob->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_Usinfo"}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == faceKey(*bob, picked); }, kWaitMs));
 }
 
 }  // namespace
