@@ -5,6 +5,7 @@
 #include "CDlgUsFaceSel.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormRewardRooms.h"
 #include "DialogAccess.h"
 #include "TFmZKArea.h"
 
@@ -15,6 +16,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXWordShield.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/room/TFmEntLottery2.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
 
@@ -260,6 +262,10 @@ void TZKMFormEconomy::renameSelf(const QString& newnick) {
 }
 
 // ---- the face and nick item dialogs
+
+void TZKMFormEconomy::refreshBetItems() {
+    if (TFmEntLottery2* lottery = form_.rewardRooms().get_LotteryRm()) lottery->do_ReshSelf_Sts();
+}
 
 void TZKMFormEconomy::showChangeDialog(qint32 stsid) {
     const bool face = stsid == TDlgStsChgSysFace::kItem;

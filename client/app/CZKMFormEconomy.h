@@ -98,6 +98,7 @@ public:
 
     // ---- TDlgStsChgHost
     QImage facePicture(const QString& faceid) const override;
+    void refreshBetItems() override;
     QString chooseFace() override;
     bool Is_InWordShield(const QString& text) const override;
     void itemDialogClosed(qint32 dlgtp, bool requested) override;

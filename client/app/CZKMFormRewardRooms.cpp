@@ -1,4 +1,5 @@
 #include "CZKMFormRewardRooms.h"
+#include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormRooms.h"
@@ -17,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
+#include <QPixmap>
 #include <QTabWidget>
 
 TZKMFormRewardRooms::TZKMFormRewardRooms(TZKMForm& form)
@@ -197,4 +199,24 @@ void TZKMFormRewardRooms::askBuyGold(const QString& question) {
 
 void TZKMFormRewardRooms::update_FormCaption(qint32 rmid) {
     if (form_.get_NowPageRmNum() == rmid) form_.update_FormCaption();
+}
+
+// ---- Bet items of the lottery room
+
+QList<qint32> TZKMFormRewardRooms::ownBetItems() const {
+    QList<qint32> ids;
+    for (const TZKPropsCtInfo& item : form_.economy().props().prpids_self_bet)
+        if (item.prp_count >= 1) ids.append(item.prp_id);
+    return ids;
+}
+
+QPixmap TZKMFormRewardRooms::betItemPicture(qint32 id) const {
+    QPixmap picture;
+    const QString file = form_.economy().props().getProps_ImgFileName(id);
+    if (!file.isEmpty()) picture.load(file);
+    return picture;
+}
+
+QString TZKMFormRewardRooms::betItemHint(qint32 id) const {
+    return form_.economy().props().getProps_TipsInfo_FToBet(id).trimmed();
 }

@@ -60,6 +60,9 @@ public:
     QString get_ErrRstStr_Loty(qint32 code) const override;
     void askBuyGold(const QString& text) override;
     void update_FormCaption(qint32 rmid) override;
+    QList<qint32> ownBetItems() const override;
+    QPixmap betItemPicture(qint32 id) const override;
+    QString betItemHint(qint32 id) const override;
 
 private:
     bool hallKnowsRoom(qint32 rmid) const;

@@ -8,6 +8,7 @@
 #include "TKXNoSchoolRoomFrame.h"
 
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
@@ -37,6 +38,10 @@ public:
     // The insufficient-copper question; its OK opens the gold page.
     virtual void askBuyGold(const QString& text) = 0;
     virtual void update_FormCaption(qint32 rmid) = 0;
+    // The own bet items (ids in order), with each one's picture and bet hint.
+    virtual QList<qint32> ownBetItems() const = 0;
+    virtual QPixmap betItemPicture(qint32 id) const = 0;
+    virtual QString betItemHint(qint32 id) const = 0;
 };
 
 class TKXMoneyRoomFrame : public TKXNoSchoolRoomFrame {

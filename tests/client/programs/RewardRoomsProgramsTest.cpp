@@ -3,9 +3,12 @@
 // holder of the winning kind is paid and sees it in his money box; a
 // reward round opens after its countdown, each program gets the amount the
 // server put in its box, and both see the winners and the boxes left.
+// A bet item chosen in a slot of the lottery room goes with the purchase:
+// the server takes it, and the slots are closed for the rest of the turn.
 
 #include "ProgramsFixture.h"
 
+#include "PeerEconomy.h"
 #include "TestPeer.h"
 
 #include <QDir>
@@ -175,6 +178,52 @@ TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
     const qint64 start = PeerContestScheduler::kStartCopper;
     EXPECT_EQ(scheduler().copperOf("demo"), start - PeerRewardRooms::kBoxPrice + 1200);
     EXPECT_EQ(scheduler().copperOf("u1001"), start - PeerRewardRooms::kBoxPrice);
+}
+
+TEST_F(RewardRoomsProgramsTest, ABetItemChosenInASlotGoesWithThePurchase) {
+    constexpr qint32 kWhistle = 1001;
+    scheduler().setCopper("demo", kCopper);
+    peer.relay()->economy().give("demo", kWhistle, 2);
+    Program* ann = open("demo", kGo);
+    ASSERT_TRUE(ann);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    // The one item owned fills the first slot; nothing to page to.
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", true));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St2", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_VTools_Next", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_Buy", false));
+
+    // Choosing it ticks its box, shows it beside Buy and opens Buy.
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return control(w, "ChkBx_St1").value("checked").toBool() && control(w, "Img_Self_Buy").value("visible").toBool() &&
+               control(w, "SBtn_Buy").value("enabled").toBool();
+    }, kWaitMs));
+    shoot(*ann, kLottery, "programsLotteryItem.png");
+    // A second click unchooses it again.
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return !control(w, "ChkBx_St1").value("checked").toBool() && !control(w, "Img_Self_Buy").value("visible").toBool() &&
+               !control(w, "SBtn_Buy").value("enabled").toBool();
+    }, kWaitMs));
+
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    ASSERT_TRUE(buy(*ann, 1));
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "100"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return control(w, "Lbl_StsUsed").value("text").toString().endsWith(QStringLiteral("『 铜哨 』"));
+    }, kWaitMs));
+    // The server took one item for the turn; the slots stay closed until the next.
+    EXPECT_EQ(rooms().itemOf("demo"), kWhistle);
+    EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kWhistle), 1);
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "ChkBx_St1", false));
+
+    // A new turn offers the item left.
+    rooms().drawLottery(1, 60);
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "0"));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", true));
+    shoot(*ann, kLottery, "programsLotteryNextTurn.png");
 }
 
 }  // namespace
