@@ -1,5 +1,6 @@
 #include "CZKMFormRewardRooms.h"
 #include "CZKMFormEconomy.h"
+#include "CZKMFormGoGame.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormRooms.h"
@@ -159,10 +160,7 @@ void TZKMFormRewardRooms::dRec_RWOVTMCT(qint32 tmct, qint32 rwdcount) {
 
 // ---- What the frames ask for
 
-bool TZKMFormRewardRooms::dotrs_SendChatTxtMsg(qint32 rmid, const QString& line) {
-    form_.dotrs_SendChatTxtMsg(rmid, line);
-    return true;
-}
+TKXPlayRoomHost& TZKMFormRewardRooms::chatHost() { return form_.playRoomHost(); }
 
 bool TZKMFormRewardRooms::dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) {
     return requests_ && requests_->dSnd_BuyLottery(rmid, stntype, stncount, usstsid);

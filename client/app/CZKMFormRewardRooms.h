@@ -49,7 +49,7 @@ public:
     void dRec_RWOVTMCT(qint32 tmct, qint32 rwdcount) override;
 
     // ---- TKXMoneyRoomHost
-    bool dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override;
+    TKXPlayRoomHost& chatHost() override;
     bool dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) override;
     bool dSnd_OpenBox(qint32 rmid) override;
     const TKXZKContestDftRuleObj& contestRules() const override;

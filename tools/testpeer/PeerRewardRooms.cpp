@@ -17,6 +17,9 @@ constexpr qint32 kOpExitRoom = 990;
 constexpr qint32 kOpUserEntered = 907;
 constexpr qint32 kOpBuy = 211;
 constexpr qint32 kOpOpenBox = 219;
+constexpr qint32 kOpPhrase = 901;
+constexpr qint32 kOpChatLine = 902;
+constexpr qint32 kChatType = 2;
 constexpr qint32 kLotteryType = 100;
 constexpr qint32 kRewardType = 101;
 constexpr qint32 kNoCopperLottery = 16002;
@@ -61,6 +64,7 @@ bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message)
         openBox(from, message);
         return true;
     }
+    if (op == kOpPhrase || op == kOpChatLine) return chat(message);
     if (op != kOpEnterRoom && op != kOpExitRoom) return false;
     BodyReader r(message);
     const qint32 first = r.integer(0);
@@ -239,4 +243,16 @@ void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message
 qint32 PeerRewardRooms::itemOf(const QString& userId) const {
     const auto it = items_.find(userId);
     return it == items_.end() ? 0 : it->second;
+}
+
+// A chat line or phrase of one of these rooms reaches everyone in it, the sender too.
+bool PeerRewardRooms::chat(const TKXGONETSERMessage& message) const {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    if (!r.ok() || (room != kLotteryRoom && room != kRewardRoom) || !message.MSG_Body) return false;
+    const QByteArray body = message.MSG_Body->get_Encoded();
+    for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
+        link->sendFrame(TKXGONETUtils::crt_Msg(kChatType, message.get_Head_Operation(),
+                                               TKXGONETSERCodeUtils::decodeSEROBJ(body)));
+    return true;
 }

@@ -63,6 +63,7 @@ public:
     qint32 itemOf(const QString& userId) const;
 
 private:
+    bool chat(const TKXGONETSERMessage& message) const;
     void enterLottery(RelayLink& from);
     void enterReward(RelayLink& from);
     void leave(RelayLink& from, qint32 room);

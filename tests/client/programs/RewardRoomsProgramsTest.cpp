@@ -5,6 +5,8 @@
 // server put in its box, and both see the winners and the boxes left.
 // A bet item chosen in a slot of the lottery room goes with the purchase:
 // the server takes it, and the slots are closed for the rest of the turn.
+// The lottery room's chat line reaches the other program; a filtered word
+// stays home with the civility tip; a name in the chat opens the user menu.
 
 #include "ProgramsFixture.h"
 
@@ -224,6 +226,44 @@ TEST_F(RewardRoomsProgramsTest, ABetItemChosenInASlotGoesWithThePurchase) {
     EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "0"));
     EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", true));
     shoot(*ann, kLottery, "programsLotteryNextTurn.png");
+}
+
+TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUserMenu) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    ASSERT_TRUE(enter(*bob, kLottery));
+    const auto chatShows = [](Program& p, const QString& text) {
+        return p.waitFor(in(kLottery, "widgets"), [&](const QJsonObject& w) {
+            return control(w, "Wbw_LkOnChat").value("text").toString().contains(text);
+        }, kWaitMs);
+    };
+    const auto say = [&](const QString& line) {
+        return ann->call(in(kLottery, "type", {{"name", "Edit_Chat"}, {"text", line}})).value("ok").toBool() &&
+               ann->call(in(kLottery, "enter-key", {{"name", "Edit_Chat"}})).value("ok").toBool();
+    };
+    // A filtered word is not sent: the tip shows in the own pane only.
+    ASSERT_TRUE(say(QStringLiteral("要外挂吗")));
+    EXPECT_TRUE(chatShows(*ann, QStringLiteral("请注意文明用语")));
+    ASSERT_TRUE(say(QStringLiteral("大家好")));
+    EXPECT_TRUE(chatShows(*bob, QStringLiteral("大家好")));
+    EXPECT_TRUE(chatShows(*ann, QStringLiteral("大家好")));
+    EXPECT_FALSE(control(bob->call(in(kLottery, "widgets")), "Wbw_LkOnChat").value("text").toString().contains(
+        QStringLiteral("外挂")));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Btn_ChatImgs", true));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Btn_PreChatMsg", true));
+
+    // Ann's name in Bob's pane: the user menu, whose information item asks the server.
+    ASSERT_TRUE(bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(bob->waitFor(in(kLottery, "action", {{"name", "MenuUs_Usinfo"}}),
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(bob->waitFor({{"cmd", "widgets"}, {"window", "TDialogUserInfo"}}, [](const QJsonObject& w) {
+        return control(w, "Edit_UsNick").value("text").toString() == QStringLiteral("Demo");
+    }, kWaitMs));
+    shoot(*bob, kLottery, "programsLotteryChat.png");
 }
 
 }  // namespace
