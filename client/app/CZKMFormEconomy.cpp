@@ -5,6 +5,8 @@
 #include "CDlgUsFaceSel.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CDlgRmBetIfAll.h"
+#include "CZKMFormBets.h"
 #include "CZKMFormRewardRooms.h"
 #include "DialogAccess.h"
 #include "TFmZKArea.h"
@@ -19,6 +21,8 @@
 #include "client/room/TFmEntLottery2.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
+
+#include <QPixmap>
 
 namespace {
 
@@ -265,6 +269,24 @@ void TZKMFormEconomy::renameSelf(const QString& newnick) {
 
 void TZKMFormEconomy::refreshBetItems() {
     if (TFmEntLottery2* lottery = form_.rewardRooms().get_LotteryRm()) lottery->do_ReshSelf_Sts();
+    if (TDlgRmBetIfAll* bets = form_.bets().getDlg_RmBetIf(); bets && bets->isVisible()) bets->do_ReshSelf_Sts();
+}
+
+QList<qint32> TZKMFormEconomy::ownBetItems() const {
+    QList<qint32> ids;
+    for (const TZKPropsCtInfo& item : Props_Dic.prpids_self_bet)
+        if (item.prp_count >= 1) ids.append(item.prp_id);
+    return ids;
+}
+
+TKXBetItemStrip::Looks TZKMFormEconomy::betItemLooks() const {
+    return {[this](qint32 id) {
+                QPixmap picture;
+                const QString file = Props_Dic.getProps_ImgFileName(id);
+                if (!file.isEmpty()) picture.load(file);
+                return picture;
+            },
+            [this](qint32 id) { return Props_Dic.getProps_TipsInfo_FToBet(id).trimmed(); }};
 }
 
 void TZKMFormEconomy::showChangeDialog(qint32 stsid) {

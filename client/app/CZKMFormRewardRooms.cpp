@@ -19,7 +19,6 @@
 #include "platform/Clock.h"
 #include "platform/LanguageTexts.h"
 
-#include <QPixmap>
 #include <QTabWidget>
 
 TZKMFormRewardRooms::TZKMFormRewardRooms(TZKMForm& form)
@@ -201,20 +200,6 @@ void TZKMFormRewardRooms::update_FormCaption(qint32 rmid) {
 
 // ---- Bet items of the lottery room
 
-QList<qint32> TZKMFormRewardRooms::ownBetItems() const {
-    QList<qint32> ids;
-    for (const TZKPropsCtInfo& item : form_.economy().props().prpids_self_bet)
-        if (item.prp_count >= 1) ids.append(item.prp_id);
-    return ids;
-}
+QList<qint32> TZKMFormRewardRooms::ownBetItems() const { return form_.economy().ownBetItems(); }
 
-QPixmap TZKMFormRewardRooms::betItemPicture(qint32 id) const {
-    QPixmap picture;
-    const QString file = form_.economy().props().getProps_ImgFileName(id);
-    if (!file.isEmpty()) picture.load(file);
-    return picture;
-}
-
-QString TZKMFormRewardRooms::betItemHint(qint32 id) const {
-    return form_.economy().props().getProps_TipsInfo_FToBet(id).trimmed();
-}
+TKXBetItemStrip::Looks TZKMFormRewardRooms::betItemLooks() const { return form_.economy().betItemLooks(); }

@@ -61,8 +61,7 @@ public:
     void askBuyGold(const QString& text) override;
     void update_FormCaption(qint32 rmid) override;
     QList<qint32> ownBetItems() const override;
-    QPixmap betItemPicture(qint32 id) const override;
-    QString betItemHint(qint32 id) const override;
+    TKXBetItemStrip::Looks betItemLooks() const override;
 
 private:
     bool hallKnowsRoom(qint32 rmid) const;

@@ -182,9 +182,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     left->addLayout(amounts);
 
     // The bet items that may go with the purchase.
-    Pnl_BetItems = new TKXBetItemStrip({[this](qint32 id) { return money().betItemPicture(id); },
-                                        [this](qint32 id) { return money().betItemHint(id); }},
-                                       text("BET_TOOL_USCAP"), Pnl_LftBase);
+    Pnl_BetItems = new TKXBetItemStrip(money().betItemLooks(), text("BET_TOOL_USCAP"), Pnl_LftBase);
     connect(Pnl_BetItems, &TKXBetItemStrip::chosenChanged, this, &TFmEntLottery2::betItemChosen);
     auto* items = new QHBoxLayout;
     items->addStretch(1);

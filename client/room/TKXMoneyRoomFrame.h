@@ -7,10 +7,10 @@
 // The server runs both rooms; the main window passes its answers to the
 // frames.
 
+#include "TKXBetItemStrip.h"
 #include "TKXNoSchoolRoomFrame.h"
 
 class QLabel;
-class QPixmap;
 class QLineEdit;
 class QPoint;
 class QPushButton;
@@ -46,10 +46,9 @@ public:
     // The insufficient-copper question; its OK opens the gold page.
     virtual void askBuyGold(const QString& text) = 0;
     virtual void update_FormCaption(qint32 rmid) = 0;
-    // The own bet items (ids in order), with each one's picture and bet hint.
+    // The own bet items (ids in order), and how a slot shows them.
     virtual QList<qint32> ownBetItems() const = 0;
-    virtual QPixmap betItemPicture(qint32 id) const = 0;
-    virtual QString betItemHint(qint32 id) const = 0;
+    virtual TKXBetItemStrip::Looks betItemLooks() const = 0;
 };
 
 class TKXMoneyRoomFrame : public TKXNoSchoolRoomFrame {

@@ -94,6 +94,7 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 
 PeerRelay::PeerRelay() {
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
+    roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { roomBets_.gameStarted(room, black, white); },
         [this](qint32 room, const QString& winner, const std::vector<RelayLink*>& members) {
