@@ -18,6 +18,7 @@
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
+#include "CZKMFormCChsContest.h"
 #include "CZKMFormPDContest.h"
 
 #include "CDialogSysInfoQuery.h"
