@@ -97,6 +97,7 @@ void TZKMFormContestRooms::setFullScreen(qint32 rmid, bool full) {
         window->reStore_DlgFullScreen();
     else
         window->reStore_DlgNorm();
+    window->upd_AllDlgTitle(form_.get_AppTitlePreStr());
 }
 
 QString TZKMFormContestRooms::contestGameText(const QString&, const QString& gmid) const {

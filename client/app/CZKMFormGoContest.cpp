@@ -76,10 +76,8 @@ bool TZKMFormGoContest::onOtherRoom(qint32 roomid, Step step) const {
 bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
     int tbindex = -1;
     const TKXGoFrameInterface* open = form_.get_RoomFrame(info.roomid, tbindex);
-    const TKXZKContestInfo* contest = form_.zkArea().get_ContestInfo_WithGmId(info.gmid);
     const qint32 chstype = qobject_cast<const TKXContestGameFrame*>(open) ? open->get_ChessType()
-                           : contest                                      ? contest->zkcnt_chstype
-                                                                          : kChessTypeGo;
+                                                                          : TKXZKGameInfo::get_GmChsType(info.gmid);
     TZKMFormContestRooms* rooms = form_.contestRooms(chstype);
     if (!rooms) return false;
     // Only a player plays in a full-screen window.
@@ -87,16 +85,7 @@ bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
     const bool player = !self.isEmpty() && (self == info.players.usid1 || self == info.players.usid2);
     TKXContestGameFrame* room = rooms->openRoom(info.roomid, info.gmid, player, info.needagree);
     if (!room) return true;
-    TKXContestRoomNotStarted entry;
-    entry.rmid = info.roomid;
-    entry.cntid = info.cntid;
-    entry.gmid = info.gmid;
-    entry.user1 = {info.players.usid1, info.players.usnick1, info.players.uslevel1, info.players.usscore1};
-    entry.user2 = {info.players.usid2, info.players.usnick2, info.players.uslevel2, info.players.usscore2};
-    entry.countdown = info.countdown;
-    entry.isaddgm = info.isaddgm;
-    entry.uslist = info.users;
-    guardedDialogStep([&] { room->dts_RecIniGmNotRm(entry); });
+    guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
     rooms->showRoom(*room);
     return true;
 }

@@ -308,17 +308,16 @@ QString TKXContestGameFrame::boxCaption() const {
     return text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
 }
 
-void TKXContestGameFrame::set_Users(const TKXContestEntrant& user1, const TKXContestEntrant& user2,
-                                    const QStringList& uslist) {
-    const auto fill = [this](TKXGoUserInfo& seat, const TKXContestEntrant& entrant) {
+void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist) {
+    const auto fill = [this](TKXGoUserInfo& seat, const QString& id, const QString& nick, qint32 level, qint32 score) {
         const TKXGoUserInfo none;
         seat.update_User(&none);
-        seat.user_id = entrant.id;
-        seat.user_nickname = entrant.nick;
-        set_UserLevel(seat, entrant.level, entrant.score);
+        seat.user_id = id;
+        seat.user_nickname = nick;
+        set_UserLevel(seat, level, score);
     };
-    fill(GmUserObj_Fst, user1);
-    fill(GmUserObj_Sct, user2);
+    fill(GmUserObj_Fst, players.usid1, players.usnick1, players.uslevel1, players.usscore1);
+    fill(GmUserObj_Sct, players.usid2, players.usnick2, players.uslevel2, players.usscore2);
     for (const QString& id : uslist)
         if (id != selfId())
             if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
@@ -395,18 +394,18 @@ void TKXContestGameFrame::set_ButtonOpe() {
 
 // ---- before the game
 
-void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXContestRoomNotStarted& entry) {
-    set_RoomNum(entry.rmid);
+void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry) {
+    set_RoomNum(entry.roomid);
     show_Badges(kBadgeNone);
     ZKCnt_SeqId = entry.cntid;
     ZKCTGM_SeqId = entry.gmid;
-    set_Users(entry.user1, entry.user2, entry.uslist);
+    set_Users(entry.players, entry.users);
     Is_CntGmAtch = entry.isaddgm;
     Status_CntGm = kStatusNone;
     User1_IsFst = true;
     set_GameInfo();
-    Label_FstName->setText(entry.user1.nick);
-    Label_SctName->setText(entry.user2.nick);
+    Label_FstName->setText(entry.players.usnick1);
+    Label_SctName->setText(entry.players.usnick2);
     setSkin_IsLkOn(true);
     if (entry.countdown > 0) dts_RecGmRdyDwCnt(entry.countdown, entry.isaddgm);
 }
@@ -467,11 +466,15 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     timers_->game_Over();
     User1_IsFst = fusid == GmUserObj_Fst.user_id;
     bool missing = false;
+    // The hall's records give names and faces; the pairing keeps its levels.
     for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct}) {
-        if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id))
-            seat->update_User(user);
-        else
-            missing = true;
+        const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id);
+        missing = missing || !user;
+        if (!user) continue;
+        const qint32 level = userLevel(*seat);
+        const qint32 score = userScore(*seat);
+        seat->update_User(user);
+        set_UserLevel(*seat, level, score);
     }
     set_PlayerNames();
     set_ContestRule(stmall, stmstp);
@@ -514,7 +517,7 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
     set_RoomNum(e.rmid);
     ZKCnt_SeqId = e.cntid;
     ZKCTGM_SeqId = e.gmid;
-    set_Users({e.us1id, e.us1nick, e.us1lev, e.us1score}, {e.us2id, e.us2nick, e.us2lev, e.us2score}, uslist);
+    set_Users({e.us1id, e.us1nick, e.us1lev, e.us1score, e.us2id, e.us2nick, e.us2lev, e.us2score}, uslist);
     const bool running = e.gmstus == kStatusPlaying;
     Status_CntGm = running ? kStatusPlaying : kStatusOver;
     playState().startGame(0);
@@ -640,14 +643,15 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     const bool player = is_SelfGmUser() && Status_CntGm == kStatusPlaying;
     Status_CntGm = kStatusOver;
     board_Over();
-    cnthost_.setFullScreen(get_RoomNum(), false);
     timers_->game_Over();
     steps_->stop_Ready();
     SpTm_DisCnt->hide();
     GmOverRst_ShowStr = resultOf(winner, winscr);
     const qint32 badge = result_Badge(winner, winscr);
     show_Badges(badge);
+    cnthost_.setFullScreen(get_RoomNum(), false);
     room_Notice(GmOverRst_ShowStr);
+    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
     is_rm_gming = false;
     setSkin_IsLkOn(true);
     if (player) {

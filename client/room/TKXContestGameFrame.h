@@ -16,6 +16,8 @@
 #include "TKXPlayRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
 
+#include "client/protocol/ContestGameTargets.h"
+
 #include <QImage>
 
 #include <memory>
@@ -49,24 +51,6 @@ public:
     virtual void removeOnlineUser(const QString& usid) = 0;
     // The contest area's refusal of an added game of the own pairing.
     virtual void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) = 0;
-};
-
-// One entrant of the pairing as the server lists him.
-struct TKXContestEntrant {
-    QString id;
-    QString nick;
-    qint32 level = 0;
-    qint32 score = 0;
-};
-
-// A contest game whose room exists and has not started.
-struct TKXContestRoomNotStarted {
-    qint32 rmid = 0;
-    QString cntid, gmid;
-    TKXContestEntrant user1, user2;
-    qint32 countdown = 0;
-    bool isaddgm = false;
-    QStringList uslist;
 };
 
 // The object names of one mover's seat.
@@ -133,7 +117,7 @@ public:
     bool self_ManagesContests() const;
 
     // ---- the steps before the game
-    void dts_RecIniGmNotRm(const TKXContestRoomNotStarted& entry);
+    void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry);
     void dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
     void Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
     void showDlg_GuessStone(bool isfst);
@@ -242,6 +226,7 @@ protected:
     // ---- the game's texts and users
     virtual QString levelText(qint32 level) const = 0;
     virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
+    virtual qint32 userScore(const TKXGoUserInfo& user) const = 0;
     virtual void set_UserLevel(TKXGoUserInfo& user, qint32 level, qint32 score) const = 0;
     // The side captions of the title: the first mover's and the second's.
     virtual QString sideCaption(bool first) const = 0;
@@ -308,7 +293,7 @@ private:
     QWidget* ini_PlayerColumn(const Look& look);
     QWidget* ini_BottomTools(bool fiveSteps);
     void place_ReadyPanel();
-    void set_Users(const TKXContestEntrant& user1, const TKXContestEntrant& user2, const QStringList& uslist);
+    void set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist);
     void set_GameInfo();
     void set_PlayerNames();
     void set_Clocks(qint32 fstlftm, qint32 sctlftm);

@@ -115,6 +115,7 @@ private:
     // ---- texts and users
     QString levelText(qint32 level) const override;
     qint32 userLevel(const TKXGoUserInfo& user) const override { return user.us_cchs_level; }
+    qint32 userScore(const TKXGoUserInfo& user) const override { return user.usScore_CC; }
     void set_UserLevel(TKXGoUserInfo& user, qint32 level, qint32 score) const override;
     QString sideCaption(bool first) const override { return text(first ? "CAP_RED" : "CAP_BLACK"); }
     QString scoreText(const QString& winscr) const override;

@@ -182,15 +182,15 @@ void TFmPDZKCntGmRm::open_Study() {
 // ---- entering
 
 void TFmPDZKCntGmRm::dts_RecIniGmNotRm(const TKXPDCntGmRoomNotStarted& e) {
-    TKXContestRoomNotStarted entry;
-    entry.rmid = e.rmid;
+    TKXZKCtGmRoomNotStarted entry;
+    entry.roomid = e.rmid;
     entry.cntid = e.cntid;
     entry.gmid = e.gmid;
-    entry.user1 = {e.us1id, e.us1nick, e.us1lev, e.us1score};
-    entry.user2 = {e.us2id, e.us2nick, e.us2lev, e.us2score};
+    entry.players = {e.us1id, e.us1nick, e.us1lev, e.us1score, e.us2id, e.us2nick, e.us2lev, e.us2score};
     entry.countdown = e.dwsdct;
     entry.isaddgm = e.iaaddgm;
-    entry.uslist = e.uslist;
+    entry.needagree = e.isneedag;
+    entry.users = e.uslist;
     TKXContestGameFrame::dts_RecIniGmNotRm(entry);
 }
 

@@ -1,0 +1,154 @@
+// The real main window (demo) in a Chinese chess contest through the test
+// peer: the scheduler's room message opens the contest room in its
+// full-screen window with the ready countdown, demo guesses to move first and
+// the start puts him on red with the player's tools; the game's end shows
+// the result and the window returns to its work area.
+
+#include "DraughtsWindowTest.h"
+
+#include "client/app/CZKMFormCChsContest.h"
+#include "client/app/CZKMFormGoContest.h"
+#include "client/app/DialogAccess.h"
+#include "client/cchess/room/CDlgCtGmFullScrCC.h"
+#include "client/protocol/ContestGameTargets.h"
+#include "client/room/TDlgZKCntGuessFst.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr qint32 kRoom = 710;
+// A game of a personal score contest in Chinese chess (game kind 1).
+const QString kGame = QStringLiteral("3~g~1~5~7~D~x~2~14");
+constexpr qint32 kOpGuess = 5003;
+
+class MainWindowCChsContestTest : public pdwindow::DraughtsWindowTest {
+protected:
+    // The scheduler (the net-level client) puts on demo (user 1) against u1002.
+    void scheduleGame(qint32 countdown) {
+        net::SequenceBuilder users;
+        users.string("demo").string("u1002");
+        other.send(1, 5005,
+                   net::SequenceBuilder()
+                       .integer(kRoom)
+                       .string("C1")
+                       .string(kGame)
+                       .string("demo")
+                       .string("demo")
+                       .integer(6)
+                       .integer(1500)
+                       .string("u1002")
+                       .string("u1002")
+                       .integer(5)
+                       .integer(1400)
+                       .integer(countdown)
+                       .boolean(false)
+                       .boolean(false)
+                       .sequence(users));
+    }
+};
+
+TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFullScreenWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    // demo chooses to move first in the guess dialog.
+    int guesses = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TDlgZKCntGuessFst*>(QApplication::activeModalWidget());
+        if (!dialog) dialog = dynamic_cast<TDlgZKCntGuessFst*>(QApplication::activeWindow());
+        if (!dialog || !dialog->isVisible()) return;
+        ++guesses;
+        dialog->do_SelOk();
+    });
+    answer.start(20);
+
+    scheduleGame(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
+    auto* window = dynamic_cast<TDlgCtGmFullScrCC*>(form.dialogs().get_GmFullScrDlg(kRoom));
+    ASSERT_NE(window, nullptr);
+    TFmCCZKCntGmRm& room = window->room();
+    EXPECT_EQ(room.get_ChessType(), 1);
+    EXPECT_EQ(room.get_RoomType(), TKXGoFrameInterface::kRmContestGame);
+
+    // The guess goes out; the start makes demo red with the player's tools.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == TKXContestGameFrame::kStatusPlaying &&
+                                             room.manager().Mng_Mode == TFmCCZKCntGmRm::Mng::kModPlay; },
+                                5000));
+    EXPECT_EQ(guesses, 1);
+    EXPECT_FALSE(bodiesOf(kOpGuess).isEmpty());
+    EXPECT_EQ(room.is_SelfIsFirst(), 1);
+    EXPECT_TRUE(room.manager().Game_Turn);
+    EXPECT_TRUE(room.manager().self_IsRed());
+    EXPECT_EQ(room.SpTm_Rd_AllTm->text(), QStringLiteral("00:10:00"));
+    EXPECT_TRUE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
+    EXPECT_TRUE(room.Pnl_PlayTools->isVisibleTo(window));
+    EXPECT_FALSE(room.Pnl_GmReady->isVisibleTo(window));
+    EXPECT_TRUE(room.Label_RedName->text().startsWith(form.USER_INFO->user_nickname));
+    EXPECT_TRUE(window->isVisible());
+    screenshot(*window, "cchess_contest_started.png");
+
+    // The end the server reports: red won; the window keeps the result.
+    room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
+    EXPECT_EQ(room.status(), TKXContestGameFrame::kStatusOver);
+    EXPECT_FALSE(room.resultText().isEmpty());
+    EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(window));
+    EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(window));
+    EXPECT_TRUE(room.Pnl_LkOnTools->isVisibleTo(window));
+    EXPECT_FALSE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(room.get_FrameTitleInfo().contains(room.resultText()));
+    screenshot(*window, "cchess_contest_result.png");
+}
+
+// A watcher's room of a scheduled game opens on a tab; the general contest
+// steps (ready, start, refusal) reach it without holding him.
+TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    // demo is not named: the scheduler's game is u1002's against u1003.
+    TKXZKCtGmRoomNotStarted info;
+    info.roomid = kRoom + 1;
+    info.cntid = QStringLiteral("C1");
+    info.gmid = kGame;
+    info.players = {QStringLiteral("u1002"), QStringLiteral("u1002"), 5, 1400,
+                    QStringLiteral("u1003"), QStringLiteral("u1003"), 5, 1400};
+    info.countdown = 30;
+    info.users = {QStringLiteral("u1002"), QStringLiteral("u1003")};
+    form.goContest().dRec_ZKGm_GmRmNotSt(info);
+    TFmCCZKCntGmRm* room = form.cchsContest().get_CCZKCntGmRm(kRoom + 1);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(form.dialogs().get_GmFullScrDlg(kRoom + 1), nullptr);
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));
+    EXPECT_EQ(room->Label_RedName->text(), QStringLiteral("u1002"));
+
+    // The ready message of a game that is not an added one is the players'
+    // only; that of an added game counts down for the watcher too.
+    form.goContest().dRec_ZKGm_GmReady(kRoom + 1, 20, false);
+    EXPECT_EQ(room->countdown(), 0);
+    EXPECT_FALSE(room->Pnl_GmReady->isVisibleTo(room));
+    form.goContest().dRec_ZKGm_GmReady(kRoom + 1, 20, true);
+    EXPECT_EQ(room->countdown(), 20);
+    EXPECT_TRUE(room->Pnl_GmReady->isVisibleTo(room));
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    // The start: u1003 moves first; the watcher stays in the watcher's look.
+    form.goContest().dRec_ZKGm_GmStart(kRoom + 1, kGame, QStringLiteral("u1003"), false, 300, 10, 0, 0);
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusPlaying);
+    EXPECT_FALSE(room->user1IsFirst());
+    EXPECT_FALSE(room->Pnl_GmReady->isVisibleTo(room));
+    EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));
+    EXPECT_FALSE(room->Btn_ToLoss->isEnabled());
+    EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("00:05:00"));
+    // The refusal of an added game ends the wait.
+    form.goContest().dRec_UsRjtGm(kRoom + 1, QStringLiteral("C1"));
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    screenshot(*room, "cchess_contest_watcher_tab.png");
+}
+
+}  // namespace
