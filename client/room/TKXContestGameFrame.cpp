@@ -418,7 +418,6 @@ void TKXContestGameFrame::showDlg_GuessStone(bool isfst) {
 void TKXContestGameFrame::dts_RecUsRjtGm() {
     add_GameInfo(QStringList{QStringLiteral("========="),
                              platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {GmUserObj_Sct.user_nickname})});
-    room_Notice(platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {GmUserObj_Sct.user_nickname}));
     steps_->stop_Ready();
     Status_CntGm = kStatusNone;
     set_ButtonOpe();
