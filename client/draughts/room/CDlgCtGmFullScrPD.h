@@ -9,6 +9,7 @@
 namespace draughts {
 
 class TDlgCtGmFullScrPD final : public TDlgCtGmFullScrRoom {
+    Q_OBJECT
 public:
     TDlgCtGmFullScrPD(const TKXUiContext& ctx, const TKXZKGuessPictures& guessPictures, TKXQueryBoxes& boxes,
                       const QWidget* mainWindow, TKXGoFrameHost& host, TKXPlayRoomHost& playHost,

@@ -83,6 +83,7 @@ public:
 
     // ---- state (read by tests and the main window)
     TKXPDCntGmPlyMnger& manager() { return *PdCtrl_Mnger; }
+    const TKXPDCntGmPlyMnger& manager() const { return *PdCtrl_Mnger; }
 
     // ---- controls (the movers' seats: white moves first)
     QLabel* Label_WTName;
