@@ -549,6 +549,7 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
         GmOverRst_ShowStr = resultOf(e.gmwiner, e.winscr);
         show_Badges(badge);
         room_Notice(GmOverRst_ShowStr);
+        memo_Result();
     }
     setSkin_IsLkOn(!(running && is_SelfGmUser()));
 }
@@ -650,7 +651,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     show_Badges(badge);
     cnthost_.setFullScreen(get_RoomNum(), false);
     room_Notice(GmOverRst_ShowStr);
-    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
+    memo_Result();
     is_rm_gming = false;
     setSkin_IsLkOn(true);
     if (player) {
@@ -664,6 +665,10 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     const bool won = (winner == kUser1 && selfIsUser1) || (winner == kUser2 && !selfIsUser1);
     const QString notice = cnthost_.doMsg_CntGmOver(ZKCnt_SeqId, ZKCTGM_SeqId, won, winner == kDraw);
     if (winner != kDraw) room_Notice(notice);
+}
+
+void TKXContestGameFrame::memo_Result() {
+    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
 }
 
 // ---- disconnection and return

@@ -302,6 +302,8 @@ private:
     void resume_AfterDisconnect();
     QString boxCaption() const;
     QString resultOf(qint32 winner, const QString& winscr) const;
+    // The result text in the game memo.
+    void memo_Result();
 
     TKXContestRoomHost& cnthost_;
     qint32 chessType_;

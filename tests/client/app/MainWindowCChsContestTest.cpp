@@ -10,6 +10,7 @@
 #include "client/app/CZKMFormGoContest.h"
 #include "client/app/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
+#include "client/net/TKXGONETUtils.h"
 #include "client/protocol/ContestGameTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
 
@@ -149,6 +150,63 @@ TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWi
     form.goContest().dRec_UsRjtGm(kRoom + 1, QStringLiteral("C1"));
     EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
     screenshot(*room, "cchess_contest_watcher_tab.png");
+}
+
+// The state of a game the window enters (22000), as the server sends it.
+struct EntryCase {
+    const char* name;
+    qint32 room;
+    bool us2Away;
+    qint32 status;  // 3 running, 4 over
+    qint32 winner;
+    const char* score;
+};
+
+// Entering a running game while user 2 is away starts the wait for him with
+// the clocks stopped; entering a finished game shows its result, its
+// winner's picture and the browsing tools, the clocks stopped.
+TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
+    TZKMForm form(env());
+    // The peer sends on the window's own connection: only the window logs in.
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const EntryCase cases[] = {
+        {"user 2 away", kRoom + 2, true, 3, -1, ""},
+        {"finished", kRoom + 3, false, 4, 1, "RL+"},
+    };
+    for (const EntryCase& c : cases) {
+        // demo watches u1002 (user 1, red) against u1003 after one move.
+        net::SequenceBuilder b;
+        b.integer(c.room).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
+        b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(c.us2Away);
+        b.integer(500).integer(480).integer(0).integer(1).integer(0).integer(0).integer(0);
+        b.integer(c.status).integer(c.winner).string(QLatin1String(c.score)).boolean(false);
+        b.integer(600).integer(5).integer(0).integer(0);
+        b.sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)));
+        b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 22000, b.build()))) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(c.room) != nullptr; }, 5000))
+            << c.name;
+        TFmCCZKCntGmRm& room = *form.cchsContest().get_CCZKCntGmRm(c.room);
+        EXPECT_EQ(form.dialogs().get_GmFullScrDlg(c.room), nullptr) << c.name;
+        EXPECT_EQ(room.status(), c.status) << c.name;
+        EXPECT_EQ(room.manager().get_NowStCount(), 1) << c.name;
+        EXPECT_FALSE(room.timers().clock_Running()) << c.name;
+        EXPECT_EQ(room.SpTm_Rd_AllTm->text(), QStringLiteral("00:08:20")) << c.name;
+        EXPECT_TRUE(room.Pnl_LkOnTools->isVisibleTo(&room)) << c.name;
+        if (c.status == 3) {
+            EXPECT_TRUE(room.steps().is_Away(false)) << c.name;
+            EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room)) << c.name;
+            EXPECT_TRUE(room.resultText().isEmpty()) << c.name;
+        } else {
+            EXPECT_FALSE(room.resultText().isEmpty()) << c.name;
+            EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(room.resultText())) << c.name;
+            EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(&room)) << c.name;
+            EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(&room)) << c.name;
+            EXPECT_TRUE(room.SBtn_goStart->isEnabled()) << c.name;
+            screenshot(room, "cchess_contest_entered_over.png");
+        }
+    }
 }
 
 }  // namespace
