@@ -204,7 +204,27 @@ void TFmCCZKCntGmRm::dts_RecIniGmPlayRm(const TKXCCCntGmRoomEntry& entry) {
 
 void TFmCCZKCntGmRm::dts_GameOver(qint32 winner, const QString& winscr) {
     gameResult_ = winscr;
+    const TKXGoUserInfo& user1 = user1IsFirst() ? firstMover() : secondMover();
+    const TKXGoUserInfo& user2 = user1IsFirst() ? secondMover() : firstMover();
+    const qint32 self = selfId() == user1.user_id ? 1 : selfId() == user2.user_id ? 2 : 0;
     TKXContestGameFrame::dts_GameOver(winner, winscr);
+    const qint32 flash = get_GameOverFlashId(winner, user1IsFirst(), self);
+    if (flash > 0) playHost().showDlg_Flash(flash);
+}
+
+qint32 TFmCCZKCntGmRm::get_GameOverFlashId(qint32 winner, bool user1First, qint32 selfUser) {
+    // Animations: 1 black wins, 3 red wins, 4 black loses, 6 red loses, 7 a draw.
+    constexpr qint32 kBlackWins = 1, kRedWins = 3, kBlackLoses = 4, kRedLoses = 6, kDrawn = 7;
+    switch (winner) {
+        case kDraw: return kDrawn;
+        case kUser1:
+            if (selfUser == 2) return user1First ? kBlackLoses : kRedLoses;
+            return user1First ? kRedWins : kBlackWins;
+        case kUser2:
+            if (selfUser == 1) return user1First ? kRedLoses : kBlackLoses;
+            return user1First ? kBlackWins : kRedWins;
+        default: return -1;
+    }
 }
 
 // ---- moves

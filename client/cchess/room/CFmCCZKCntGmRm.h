@@ -71,6 +71,10 @@ public:
     void dts_RecChatMsg(const QString& usid, qint32 msgid) override;
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXContestGameFrame::rec_UsScmDgm(dgminfo); }
 
+    // The game-over animation: winner code, whether user 1 moved first, the
+    // local user's number in the pairing (1, 2, or 0 for a watcher); -1 none.
+    static qint32 get_GameOverFlashId(qint32 winner, bool user1First, qint32 selfUser);
+
     // ---- state (read by tests and the main window)
     Mng& manager() { return *mng_; }
     const Mng& manager() const { return *mng_; }

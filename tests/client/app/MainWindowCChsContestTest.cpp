@@ -209,4 +209,21 @@ TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
     }
 }
 
+// The game-over animation by winner, first mover and the local user's place.
+TEST(CChsContestFlashTest, TheAnimationFollowsTheWinnerTheFirstMoverAndTheLoser) {
+    struct Case {
+        qint32 winner;
+        bool user1First;
+        qint32 self;
+        qint32 flash;
+    } const cases[] = {
+        {3, true, 1, 7},  {1, true, 2, 4},  {1, false, 2, 6}, {1, true, 0, 3},  {1, false, 1, 1},
+        {2, true, 1, 6},  {2, false, 1, 4}, {2, true, 0, 1},  {2, false, 2, 3}, {4, true, 1, -1},
+        {-1, true, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFmCCZKCntGmRm::get_GameOverFlashId(c.winner, c.user1First, c.self), c.flash)
+            << c.winner << " " << c.user1First << " " << c.self;
+}
+
 }  // namespace
