@@ -11,6 +11,7 @@
 #include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 
+#include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
@@ -74,7 +75,10 @@ cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
 QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
     QList<cchess::TKXCChsFrameTarget*> rooms;
     for (Room* room : form_.get_AllRoomFrame())
-        if (cchess::TKXCChsFrameTarget* frame = chsFrameOf(room)) rooms.append(frame);
+        if (cchess::TKXCChsFrameTarget* frame = chsFrameOf(room))
+            rooms.append(frame);
+        else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
+            rooms.append(relay);
     return rooms;
 }
 
