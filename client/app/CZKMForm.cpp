@@ -19,6 +19,7 @@
 #include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
+#include "CZKMFormCChsContest.h"
 #include "CZKMFormPDContest.h"
 
 #include "CDialogSysInfoQuery.h"

@@ -100,6 +100,8 @@ class TZKMFormIChsGame;
 class TZKMFormPDGame;
 class TZKMFormPDRecords;
 class TZKMFormPDContest;
+class TZKMFormCChsContest;
+class TZKMFormContestRooms;
 class TZKMFormWZQGame;
 class TKXGoSoundOutput;
 
@@ -820,6 +822,11 @@ public:
     TZKMFormPDRecords& pdRecords();
     // The draughts contest rooms' host (CZKMFormPDContest.cpp).
     TZKMFormPDContest& pdContest();
+    // The Chinese chess contest rooms' host (CZKMFormCChsContest.cpp).
+    TZKMFormCChsContest& cchsContest();
+    // The contest rooms' host of a game (draughts, Chinese chess); null for
+    // another game.
+    TZKMFormContestRooms* contestRooms(qint32 chessType);
     // The gomoku handler's host and the gomoku rooms' services (CZKMFormWZQGame.cpp).
     TZKMFormWZQGame& wzqGame();
     // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
@@ -849,6 +856,7 @@ private:
     friend class TZKMFormSchool;
     friend class TZKMFormGoWatch;
     friend class TZKMFormPDGame;
+    friend class TZKMFormContestRooms;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
     std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormVoice> voice_;
@@ -862,6 +870,7 @@ private:
     std::unique_ptr<TZKMFormPDGame> pdGame_;
     std::unique_ptr<TZKMFormPDRecords> pdRecords_;
     std::unique_ptr<TZKMFormPDContest> pdContest_;
+    std::unique_ptr<TZKMFormCChsContest> cchsContest_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;

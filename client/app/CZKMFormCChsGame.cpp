@@ -5,6 +5,7 @@
 #include "CZKMFormCChsGame.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsContest.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
@@ -60,13 +61,35 @@ std::unique_ptr<TKXGoFrameInterface> TZKMFormCChsGame::crt_PlayRoomFrame() {
     return std::make_unique<TFrameCCHSPlayRoom>(form_.roomHost(), form_.playRoomHost(), *this);
 }
 
+namespace {
+
+// The Chinese chess frame of a room: its play room or its contest room.
+cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
+    if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) return play;
+    if (auto* contest = qobject_cast<TFmCCZKCntGmRm*>(room)) return contest;
+    return nullptr;
+}
+
+}  // namespace
+
 QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
     QList<cchess::TKXCChsFrameTarget*> rooms;
     for (Room* room : form_.get_AllRoomFrame())
-        if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) rooms.append(play);
+        if (cchess::TKXCChsFrameTarget* frame = chsFrameOf(room))
+            rooms.append(frame);
         else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
             rooms.append(relay);
     return rooms;
+}
+
+cchess::TKXCChsFrameTarget* TZKMFormCChsGame::get_RoomFrame(qint32 roomid) {
+    int tbindex = -1;
+    return chsFrameOf(form_.get_RoomFrame(roomid, tbindex));
+}
+
+cchess::TFmCCZKCntGmRmTarget* TZKMFormCChsGame::openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
+                                                                bool showNow) {
+    return qobject_cast<TFmCCZKCntGmRm*>(form_.cchsContest().openRoom(roomid, gmid, fullscreen, showNow));
 }
 
 cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab() {
@@ -293,10 +316,7 @@ cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpn
 }
 
 void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) {
-    QTabWidget* tabs = form_.PageControl_Main;
-    const auto* frame = dynamic_cast<const QWidget*>(&room);
-    for (int i = TZKMForm::kFixedPageCount; frame && i < tabs->count(); ++i)
-        if (tabs->widget(i)->isAncestorOf(frame)) tabs->setCurrentIndex(i);
+    if (auto* frame = dynamic_cast<TFmCCZKCntGmRm*>(&room)) form_.cchsContest().showRoom(*frame);
     form_.update_FormCaption();
 }
 

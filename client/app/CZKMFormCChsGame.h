@@ -39,16 +39,13 @@ public:
 
     // ---- TKXCChsHost
     QList<cchess::TKXCChsFrameTarget*> get_RoomTabFrames() override;
-    cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override { return get_CChsPlayRoom(roomid); }
+    cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override;
     cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override;
     void activate_LastRoomTab() override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;
-    // The Chinese chess contest room is not built yet: its entry is told so.
-    cchess::TFmCCZKCntGmRmTarget* openContestRoom(qint32, const QString&, bool, bool) override {
-        notBuilt("ZKGM_CAP");
-        return nullptr;
-    }
+    cchess::TFmCCZKCntGmRmTarget* openContestRoom(qint32 roomid, const QString& gmid, bool fullscreen,
+                                                  bool showNow) override;
     void showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) override;
     bool contestWantsFullScreen(const QString&, const QString&) const override { return true; }
     void dts_SndExtRmMsg(qint32 roomid) override;

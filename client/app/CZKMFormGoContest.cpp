@@ -4,6 +4,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormContestRooms.h"
 #include "CZKMFormRooms.h"
 #include "KeptDialogs.h"
 #include "TFmZKArea.h"
@@ -63,6 +64,32 @@ void TZKMFormGoContest::onRoom(qint32 roomid, Step step) const {
     if (TFmGOZKCntGmRm* room = get_GoZKCntGmRm(roomid)) guardedDialogStep([&] { step(*room); });
 }
 
+template <class Step>
+bool TZKMFormGoContest::onOtherRoom(qint32 roomid, Step step) const {
+    int tbindex = -1;
+    auto* room = qobject_cast<TKXContestGameFrame*>(form_.get_RoomFrame(roomid, tbindex));
+    if (!room || room->get_RoomType() != TKXGoFrameInterface::kRmContestGame) return false;
+    guardedDialogStep([&] { step(*room); });
+    return true;
+}
+
+bool TZKMFormGoContest::open_OtherRoom(const TKXZKCtGmRoomNotStarted& info) {
+    int tbindex = -1;
+    const TKXGoFrameInterface* open = form_.get_RoomFrame(info.roomid, tbindex);
+    const qint32 chstype = qobject_cast<const TKXContestGameFrame*>(open) ? open->get_ChessType()
+                                                                          : TKXZKGameInfo::get_GmChsType(info.gmid);
+    TZKMFormContestRooms* rooms = form_.contestRooms(chstype);
+    if (!rooms) return false;
+    // Only a player plays in a full-screen window.
+    const QString self = selfUserId();
+    const bool player = !self.isEmpty() && (self == info.players.usid1 || self == info.players.usid2);
+    TKXContestGameFrame* room = rooms->openRoom(info.roomid, info.gmid, player, info.needagree);
+    if (!room) return true;
+    guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
+    rooms->showRoom(*room);
+    return true;
+}
+
 TFmGOZKCntGmRm* TZKMFormGoContest::open_Room(qint32 roomid) {
     if (TFmGOZKCntGmRm* open = get_GoZKCntGmRm(roomid)) return open;
     const QString caption =
@@ -86,17 +113,23 @@ void TZKMFormGoContest::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, 
 QString TZKMFormGoContest::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 
 void TZKMFormGoContest::dRec_ZKGm_GmReady(qint32 roomid, qint32 countdown, bool isaddgm) {
+    if (onOtherRoom(roomid, [&](TKXContestGameFrame& room) { room.dts_RecGmRdyDwCnt(countdown, isaddgm); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecGmRdyDwCnt(countdown, isaddgm); });
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmGusFst(qint32 roomid, bool isquestion) {
+    if (onOtherRoom(roomid, [&](TKXContestGameFrame& room) { room.showDlg_GuessStone(isquestion); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.showDlg_GuessStone(isquestion); });
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, const QString& fstusid, bool isaddgm,
                                           qint32 tmbase, qint32 tmstep, qint32 tmscnd, qint32 tmscount) {
     bool plays = false;
-    onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
+    const auto other = [&](TKXContestGameFrame& room) {
+        room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep);
+        plays = room.is_SelfGmUser();
+    };
+    if (!onOtherRoom(roomid, other)) onRoom(roomid, [&](TFmGOZKCntGmRm& room) {
         room.dts_RecZKCntGmStart(gmid, fstusid, isaddgm, tmbase, tmstep, tmscnd, tmscount);
         plays = room.is_SelfGmUser();
     });
@@ -106,11 +139,13 @@ void TZKMFormGoContest::dRec_ZKGm_GmStart(qint32 roomid, const QString& gmid, co
 }
 
 void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info) {
-    TFmGOZKCntGmRm* room = open_Room(info.roomid);
-    if (!room) return;
-    guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
-    form_.show_LastRoomTab();
-    room->set_BdSmBtnPos(true);
+    if (!open_OtherRoom(info)) {
+        TFmGOZKCntGmRm* room = open_Room(info.roomid);
+        if (!room) return;
+        guardedDialogStep([&] { room->dts_RecIniGmNotRm(info); });
+        form_.show_LastRoomTab();
+        room->set_BdSmBtnPos(true);
+    }
     if (!info.needagree || selfUserId() != info.players.usid2) return;
     TKXQueryRequest request;
     request.title = form_.text("GAME_TPSEL_DBSCR");
@@ -122,10 +157,14 @@ void TZKMFormGoContest::dRec_ZKGm_GmRmNotSt(const TKXZKCtGmRoomNotStarted& info)
     TKXZKCtGmSender(form_.trsRoot()).dSnd_IsAgree_DbScrGm(info.roomid, info.cntid, agree);
     if (agree) return;
     rec_SelfDBScrCntOver(info.cntid, info.gmid);
-    if (TFmGOZKCntGmRm* open = get_GoZKCntGmRm(info.roomid)) open->post_CloseRoom(true);
+    int tbindex = -1;
+    if (TKXGoFrameInterface* open = form_.get_RoomFrame(info.roomid, tbindex);
+        open && open->get_RoomType() == TKXGoFrameInterface::kRmContestGame)
+        open->post_CloseRoom(true);
 }
 
 void TZKMFormGoContest::dRec_UsRjtGm(qint32 roomid, const QString& cntid) {
+    if (onOtherRoom(roomid, [](TKXContestGameFrame& room) { room.dts_RecUsRjtGm(); })) return;
     onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecUsRjtGm(cntid); });
 }
 

@@ -86,6 +86,13 @@ private:
     void onRoom(qint32 roomid, Step step) const;
     // The contest room of the number, on a new tab when none is open.
     TFmGOZKCntGmRm* open_Room(qint32 roomid);
+    // Runs step on the contest room of another game (draughts, Chinese
+    // chess) of the number, guarded; false without one.
+    template <class Step>
+    bool onOtherRoom(qint32 roomid, Step step) const;
+    // A game not yet started of another game's contest: its room opened and
+    // set up; false when the contest is Go's.
+    bool open_OtherRoom(const TKXZKCtGmRoomNotStarted& info);
 
     TZKMForm& form_;
     mutable TKXZKCntGmMng contests_;

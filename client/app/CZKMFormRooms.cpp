@@ -29,6 +29,7 @@
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
+#include "CZKMFormCChsContest.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
 #include "CZKMFormRewardRooms.h"
@@ -82,6 +83,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmTeacherSchool, &makeSchoolRoom<TFrameSchoolRoom>},
         {kChessTypeGo, Room::kRmSchoolLookOn, &makeSchoolRoom<TFrameStudyLookOn>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
+        {kChessTypeCChess, Room::kRmContestGame, &crt_CCContestRoom},
         {kChessTypeCChess, Room::kRmRecordView, [](TZKMForm& f) { return f.cchsGame().records().crt_QPPcRoom(); }},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},

@@ -24,6 +24,7 @@
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
+#include "CZKMFormCChsContest.h"
 #include "CZKMFormPDContest.h"
 
 #include "CDialogWaitSvInfo.h"
@@ -182,6 +183,7 @@ TZKMForm::~TZKMForm() {
     // The draughts record windows and contest host before what they reach.
     pdRecords_.reset();
     pdContest_.reset();
+    cchsContest_.reset();
     if (KXHotKey_Obj) {
         KXHotKey_Obj->do_UnRgsHotKey();
         KXHotKey_Obj->do_DelHtkeyAtom();

@@ -140,6 +140,26 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     if (!relayed) ++unexpected_;
 }
 
+namespace {
+
+// The sender of a frame that comes from no client.
+class NoClient final : public RelayLink {
+public:
+    QString userId() const override { return {}; }
+    void setUserId(const QString&) override {}
+    void sendFrame(const QByteArray&) override {}
+};
+
+}  // namespace
+
+bool TestPeer::relayControl(const QByteArray& frame) {
+    if (!relay_) return false;
+    const TKXGONETSERMessage message(frame);
+    if (!message.isDecoded()) return false;
+    NoClient none;
+    return relay_->handle(none, message, openNormalLinks());
+}
+
 std::vector<RelayLink*> TestPeer::openNormalLinks() const {
     std::vector<RelayLink*> links;
     for (const auto& c : connections_) {

@@ -60,6 +60,9 @@ public:
     QStringList relayRoomMembers(qint32 roomid) const;
     // The relay, null outside relay mode.
     PeerRelay* relay() { return relay_.get(); }
+    // Hands the relay a frame that comes from no client (a game the server
+    // sets up); false outside relay mode or when the relay does not take it.
+    bool relayControl(const QByteArray& frame);
 
 signals:
     // A frame came from the client (before the script acts on it).

@@ -3,6 +3,7 @@
 // and the posted diagrams.
 
 #include "CFrameCCHSPlayRoom.h"
+#include "CKXCCSeatPiece.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
@@ -32,25 +33,6 @@ constexpr int kPlayersWidth = 112;
 constexpr qint32 kCountdownStyleAt = 10;
 // The review's opening message; its steps follow.
 constexpr qint32 kTrsFpStart = 20045;
-
-// The general of a side as a small piece: an ivory disc with a ring and the
-// character in the side's colour.
-QPixmap seatPiece(bool red, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = red ? QColor(190, 20, 20) : QColor(20, 20, 20);
-    painter.setPen(QPen(ink, 1.5));
-    painter.setBrush(QColor(245, 225, 180));
-    painter.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    QFont font = painter.font();
-    font.setPixelSize(size * 3 / 5);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, red ? QStringLiteral("帥") : QStringLiteral("將"));
-    return pixmap;
-}
 
 QString clockFace(qint32 seconds) {
     const qint32 s = seconds < 0 ? 0 : seconds;

@@ -354,10 +354,10 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
-// Lesson and school-room record answers and contest entries tell their
-// window is not built yet; answers for the record-viewing room (negative
-// room numbers) while it is closed are dropped without a word.
-TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellWhereTheirWindowIsNotBuiltAndClosedViewingRoomsDropTheirs) {
+// Lesson and school-room record answers tell their window is not built
+// yet; answers for the record-viewing room (negative room numbers) while it
+// is closed are dropped without a word.
+TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClosedViewingRoomsDropTheirs) {
     TZKMForm form(env());
     form.show();
     ASSERT_TRUE(loggedIn(form));
@@ -378,16 +378,6 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersAndContestEntriesTellWhereTheirWindow
         {21411, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
         {20337, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }},
         {20337, nullptr, [] { return std::move(SequenceBuilder().string("demo").integer(-202).sequence(SequenceBuilder())); }},
-        // Entering a contest game.
-        {22000, "ZKGM_CAP", [] {
-             SequenceBuilder b;
-             b.integer(301).string("c1").string("c1-7").string("u1").string("U1").integer(5).integer(0);
-             b.string("u2").string("U2").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
-             for (int i = 0; i < 6; ++i) b.integer(0);
-             b.integer(1).integer(3).integer(-1).string("").boolean(false).integer(600).integer(5).integer(0).integer(0);
-             b.sequence(SequenceBuilder()).sequence(SequenceBuilder());
-             return b;
-         }},
     };
     const QString vidNotice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
                                                          {lang.text(QStringLiteral("CAP_VIDLIST"))});

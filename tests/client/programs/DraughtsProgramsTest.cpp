@@ -18,12 +18,6 @@ QJsonObject rule(int baseSeconds, int stepSeconds) {
     return {{"base", baseSeconds}, {"step", stepSeconds}, {"takebacks", 0}, {"colour", 1}};
 }
 
-// A move in PDN ("32-28", "28x19x10"): its squares, the start and every landing.
-QJsonObject pdn(const QString& text) {
-    QJsonArray squares;
-    for (const QString& s : text.split(QRegularExpression(QStringLiteral("[-x]")))) squares.append(s.toInt());
-    return {{"squares", squares}};
-}
 
 class DraughtsProgramsTest : public GameProgramsTest {};
 

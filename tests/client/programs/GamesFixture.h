@@ -89,6 +89,14 @@ protected:
         return text;
     }
 
+    // A draughts move in PDN ("32-28", "28x19x10"): its squares, the start
+    // and every landing.
+    static QJsonObject pdn(const QString& text) {
+        QJsonArray squares;
+        for (const QString& s : text.split(QRegularExpression(QStringLiteral("[-x]")))) squares.append(s.toInt());
+        return {{"squares", squares}};
+    }
+
     // A move from one square to another: [x, y] of the board model.
     static QJsonObject fromTo(int fx, int fy, int tx, int ty) {
         return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};

@@ -1,7 +1,8 @@
-// The Chinese chess play room as the test sees it.
+// The Chinese chess play and contest rooms as the test sees them.
 
 #include "HostGame.h"
 
+#include "client/cchess/room/CFmCCZKCntGmRm.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 
 namespace programs {
@@ -19,17 +20,49 @@ QChar pieceLetter(const CXCCStone& piece) {
     return piece.c_col == KXCC_COL_RD ? letter : letter.toLower();
 }
 
+QString boardOf(const TKXCCShowManagerInterface& mng) {
+    const TKXCCBoard& board = mng.the_board();
+    return boardText(KXCC_BOARD_W, KXCC_BOARD_H, [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); });
+}
+
+// Clicks the piece and its target square on the mark layer.
+bool clickMove(TKXCCShowManagerInterface& mng, const QJsonObject& move) {
+    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
+        if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
+        const QPoint screen = mng.modelToScreen(square);
+        clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
+    }
+    return true;
+}
+
+// The contest room: the board and moves the user sees, the record's moves.
+QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
+    const TKXCCZKCntGmMng& mng = room.manager();
+    return {
+        {"board", boardOf(mng)},
+        {"moves", int(mng.the_board().history().count())},
+        {"recorded", mng.get_NowStCount()},
+        {"ownTurn", mng.Game_Turn},
+        {"mode", mng.Mng_Mode},
+        {"status", room.status()},
+        {"inGame", room.status() == TKXContestGameFrame::kStatusPlaying},
+        {"playing", room.is_SelfPlayGming()},
+        {"result", room.resultText()},
+        {"record", room.lastSavedRecord()},
+        {"title", room.get_FrameTitleInfo()},
+    };
+}
+
 class HostCChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* contest = dynamic_cast<const TFmCCZKCntGmRm*>(&frame)) return contestRoom(*contest);
         const auto* room = dynamic_cast<const TFrameCCHSPlayRoom*>(&frame);
         if (!room) return {};
         const TKXCCGMPlayMng& mng = room->Mng_GamePlay();
-        const TKXCCBoard& board = mng.the_board();
         return {
-            {"board", boardText(KXCC_BOARD_W, KXCC_BOARD_H,
-                                [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); })},
-            {"moves", int(board.history().count())},
+            {"board", boardOf(mng)},
+            {"moves", int(mng.the_board().history().count())},
             {"ownTurn", mng.Game_Turn},
             {"mode", mng.Mng_Mode},
             {"inGame", room->Is_InGaming()},
@@ -39,17 +72,10 @@ public:
         };
     }
 
-    // Clicks the piece and its target square on the mark layer.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
+        if (auto* contest = dynamic_cast<TFmCCZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         auto* room = dynamic_cast<TFrameCCHSPlayRoom*>(&frame);
-        if (!room) return false;
-        TKXCCGMPlayMng& mng = room->Mng_GamePlay();
-        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
-            if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
-            const QPoint screen = mng.modelToScreen(square);
-            clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
-        }
-        return true;
+        return room && clickMove(room->Mng_GamePlay(), move);
     }
 };
 

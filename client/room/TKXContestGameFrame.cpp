@@ -1,0 +1,769 @@
+#include "TKXContestGameFrame.h"
+
+#include "client/controls/CKXWebMsgUtil.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/ContestGameEntry.h"
+#include "platform/LanguageTexts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int kPlayerColumn = 120;
+// Times from the server are kept within a day.
+constexpr qint32 kMaxSeconds = 24 * 3600;
+
+qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
+
+QLabel* label(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QString timeText(qint32 seconds) {
+    const qint32 s = qMax(0, seconds);
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Runs a function on the resize events of the board panel.
+class ResizeHook final : public QObject {
+public:
+    explicit ResizeHook(std::function<void()> fn) : fn_(std::move(fn)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) fn_();
+        return false;
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+}  // namespace
+
+// ---- creation
+
+TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
+                                         TKXContestRoomHost& cnthost, const Look& look, QWidget* parent)
+    : TKXPlayRoomFrame(host, playHost, parent),
+      cnthost_(cnthost),
+      chessType_(look.chessType),
+      winPicture_(look.winPicture),
+      drawPicture_(look.drawPicture),
+      voidPicture_(look.voidPicture) {
+    ini_UserListView();
+    timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
+    timers_->IS_SDSCT = false;
+    steps_ = std::make_unique<TKXContestRoomSteps>(playHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
+    ini_AllCtrls(look);
+}
+
+TKXContestGameFrame::~TKXContestGameFrame() {
+    if (resizeHook_) Pnl_BdBase->removeEventFilter(resizeHook_.get());
+}
+
+void TKXContestGameFrame::finish_Setup() {
+    resizeHook_ = std::make_unique<ResizeHook>([this] {
+        board_Resized();
+        place_ReadyPanel();
+    });
+    Pnl_BdBase->installEventFilter(resizeHook_.get());
+    steps_->stop_Ready();
+    show_Badges(kBadgeNone);
+    Pnl_GmRdy->hide();
+    if (const TKXGoUserInfo* self = host().selfUser()) add_user(self, true);
+    set_CanChat(playHost().can_ChatAll());
+    setSkin_IsLkOn(true);
+}
+
+void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
+    auto* top = new QWidget(Panel_Left);
+    top->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
+    Pnl_BdBase = new QWidget(top);
+    Pnl_BdBase->setObjectName(QStringLiteral("Pnl_BdBase"));
+    Pnl_BdBase->setMinimumSize(240, 240);
+    auto* tools = new QWidget(top);
+    tools->setObjectName(QStringLiteral("Pnl_BdSToolBase"));
+    Btn_TrsBoard = makeButton(tools, "Btn_TrsBoard", QStringLiteral("⇅"), false);
+    Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
+    Btn_ShowCodP = makeButton(tools, "Btn_ShowCodP", QStringLiteral("#"), false);
+    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
+    auto* toolCol = new QVBoxLayout(tools);
+    toolCol->setContentsMargins(0, 0, 0, 0);
+    toolCol->addStretch(1);
+    for (QPushButton* b : {Btn_TrsBoard, Btn_ShowCodP}) {
+        b->setFixedSize(24, 24);
+        toolCol->addWidget(b);
+    }
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(ini_PlayerColumn(look));
+    row->addWidget(Pnl_BdBase, 1);
+    row->addWidget(tools);
+
+    // The countdown before the game, over the board.
+    Pnl_GmReady = new QWidget(Pnl_BdBase);
+    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
+    Pnl_GmReady->setAutoFillBackground(true);
+    Pnl_GmReady->setStyleSheet(QStringLiteral("#Pnl_GmReady { background: rgb(255,248,225); border: 2px solid rgb(166,0,0); }"));
+    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm");
+    QFont bold = Lbl_RdyGm->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    Lbl_RdyGm->setFont(bold);
+    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
+    Lbl_RdyGm->setWordWrap(true);
+    STmShow_GmReady = label(Pnl_GmReady, "STmShow_GmReady");
+    STmShow_GmReady->setAlignment(Qt::AlignCenter);
+    STmShow_GmReady->setStyleSheet(QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));
+    auto* ready = new QVBoxLayout(Pnl_GmReady);
+    ready->addWidget(Lbl_RdyGm);
+    ready->addWidget(STmShow_GmReady);
+    Pnl_GmReady->resize(260, 110);
+
+    auto* left = new QVBoxLayout(Panel_Left);
+    left->setContentsMargins(2, 2, 2, 2);
+    left->addWidget(top, 1);
+    left->addWidget(ini_BottomTools(look.fiveStepButtons));
+
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { board_Turn(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { board_Coordinates(); });
+}
+
+QWidget* TKXContestGameFrame::ini_PlayerColumn(const Look& look) {
+    auto* column = new QWidget(Panel_Left);
+    column->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    column->setFixedWidth(kPlayerColumn);
+    const auto seat = [&](bool first) {
+        const TKXContestSeatNames& names = first ? look.first : look.second;
+        auto* panel = new QWidget(column);
+        panel->setObjectName(QLatin1String(names.panel));
+        QLabel* stone = label(panel, names.stone);
+        const QImage& icon = first ? look.firstIcon : look.secondIcon;
+        if (!icon.isNull()) stone->setPixmap(QPixmap::fromImage(icon).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        QLabel* name = label(panel, names.name);
+        name->setWordWrap(true);
+        QLabel* badge = label(panel, names.badge);
+        QLabel* clock = label(panel, names.clock);
+        clock->setAlignment(Qt::AlignCenter);
+        clock->setMinimumHeight(26);
+        auto* head = new QHBoxLayout;
+        head->addWidget(stone);
+        head->addWidget(badge);
+        head->addStretch(1);
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(2, 2, 2, 2);
+        col->addLayout(head);
+        col->addWidget(name);
+        col->addWidget(clock);
+        (first ? Label_FstName : Label_SctName) = name;
+        (first ? Img_RstF_Fst : Img_RstF_Sct) = badge;
+        (first ? SpTm_Fst_AllTm : SpTm_Sct_AllTm) = clock;
+        return panel;
+    };
+    QWidget* second = seat(false);
+    QWidget* first = seat(true);
+    Img_RstF_EQ = label(column, "Img_RstF_EQ");
+    SpTm_DisCnt = label(column, "SpTm_DisCnt");
+    SpTm_DisCnt->setAlignment(Qt::AlignCenter);
+    SpTm_DisCnt->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 18px; font-weight: bold; }"));
+    SpTm_DisCnt->hide();
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 3, 0, 2);
+    col->addWidget(second);
+    col->addStretch(1);
+    col->addWidget(Img_RstF_EQ, 0, Qt::AlignCenter);
+    col->addWidget(SpTm_DisCnt);
+    col->addStretch(1);
+    col->addWidget(first);
+    return column;
+}
+
+QWidget* TKXContestGameFrame::ini_BottomTools(bool fiveSteps) {
+    auto* bar = new QWidget(Panel_Left);
+    bar->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
+    Pnl_PlayTools = new QWidget(bar);
+    Pnl_PlayTools->setObjectName(QStringLiteral("Pnl_PlayTools"));
+    Btn_ToStdOff = makeButton(Pnl_PlayTools, "Btn_ToStdOff", text("CAP_STANDOFF"), false);
+    Btn_ToLoss = makeButton(Pnl_PlayTools, "Btn_ToLoss", text("CAP_TOLOSS"), false);
+    auto* play = new QHBoxLayout(Pnl_PlayTools);
+    play->setContentsMargins(0, 0, 0, 0);
+    play->addWidget(Btn_ToStdOff);
+    play->addWidget(Btn_ToLoss);
+    Pnl_LkOnTools = new QWidget(bar);
+    Pnl_LkOnTools->setObjectName(QStringLiteral("Pnl_LkOnTools"));
+    SBtn_goStart = makeButton(Pnl_LkOnTools, "SBtn_goStart", QStringLiteral("|◀"), false);
+    SBtn_goPres5 = fiveSteps ? makeButton(Pnl_LkOnTools, "SBtn_goPres5", QStringLiteral("◀◀"), false) : nullptr;
+    SBtn_goPres = makeButton(Pnl_LkOnTools, "SBtn_goPres", QStringLiteral("◀"), false);
+    SBtn_goNext = makeButton(Pnl_LkOnTools, "SBtn_goNext", QStringLiteral("▶"), false);
+    SBtn_goNext5 = fiveSteps ? makeButton(Pnl_LkOnTools, "SBtn_goNext5", QStringLiteral("▶▶"), false) : nullptr;
+    SBtn_goEnd = makeButton(Pnl_LkOnTools, "SBtn_goEnd", QStringLiteral("▶|"), false);
+    Btn_RStudy = makeButton(Pnl_LkOnTools, "Btn_RStudy", text("CAP_STUDYGO"), false);
+    auto* look = new QHBoxLayout(Pnl_LkOnTools);
+    look->setContentsMargins(0, 0, 0, 0);
+    const std::pair<QPushButton*, Browse> browse[] = {{SBtn_goStart, Browse::Start}, {SBtn_goPres5, Browse::Back5},
+                                                      {SBtn_goPres, Browse::Back},   {SBtn_goNext, Browse::Next},
+                                                      {SBtn_goNext5, Browse::Next5}, {SBtn_goEnd, Browse::End}};
+    for (const auto& [button, step] : browse) {
+        if (!button) continue;
+        look->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, step = step] { board_Browse(step); });
+    }
+    look->addWidget(Btn_RStudy);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addStretch(1);
+    row->addWidget(Pnl_PlayTools);
+    row->addWidget(Pnl_LkOnTools);
+    row->addStretch(1);
+    connect(Btn_ToStdOff, &QPushButton::clicked, this, [this] { doGm_GmToEq_Apply(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
+        if (Status_CntGm != kStatusNone && board_HasMoves()) open_Study();
+    });
+    return bar;
+}
+
+void TKXContestGameFrame::place_ReadyPanel() {
+    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
+                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
+}
+
+// ---- frame operations
+
+QString TKXContestGameFrame::get_FrameTitleInfo() const {
+    const QString vs = GmUserObj_Fst.user_nickname + QStringLiteral(" VS ") + GmUserObj_Sct.user_nickname;
+    if (ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty())
+        return platform::fillPlaceholders(text("ZKGM_RMTIT_ALLSMP"), {QString::number(get_RoomNum())}) +
+               QStringLiteral(" ") + vs + QStringLiteral("  ") + text("ZKGM_GMBEDEL");
+    if (Status_CntGm == kStatusNone)
+        return ZKCntGm_SInfo + QStringLiteral(" ") + vs + QStringLiteral("  ") + text("ZKGM_GMNOTBEGIN");
+    QString title = ZKCntGm_SInfo + QStringLiteral(" ") + secondMover().user_nickname + QStringLiteral("【") +
+                    sideCaption(false) + QStringLiteral("】 VS  ") + firstMover().user_nickname +
+                    QStringLiteral("【") + sideCaption(true) + QStringLiteral("】   ");
+    if (Status_CntGm == kStatusOver) title += GmOverRst_ShowStr;
+    return title;
+}
+
+void TKXContestGameFrame::exit_Room() {
+    steps_->stop_Ready();
+    if (is_SelfPlayGming()) playHost().set_GmResting(false);
+    post_CloseRoom(true);
+}
+
+bool TKXContestGameFrame::self_ManagesContests() const {
+    const TKXGoUserInfo* self = host().selfUser();
+    return self && self->ustype_CanMnyZKCntRm();
+}
+
+bool TKXContestGameFrame::can_CallManager() const {
+    return !timers_->countdown_Running() && !Pnl_GmReady->isVisible() && is_SelfPlayGming();
+}
+
+// ---- queries
+
+qint32 TKXContestGameFrame::is_SelfIsFirst() const {
+    if (selfId().isEmpty()) return -1;
+    if (selfId() == gmusid_fst) return 1;
+    if (selfId() == gmusid_sct) return 2;
+    return -1;
+}
+
+bool TKXContestGameFrame::is_SelfGmUser() const {
+    return !selfId().isEmpty() && (selfId() == GmUserObj_Fst.user_id || selfId() == GmUserObj_Sct.user_id);
+}
+
+bool TKXContestGameFrame::is_SelfPlayGming() const {
+    if (!is_SelfGmUser()) return false;
+    return board_OwnPlay() || board_Paused() || Status_CntGm == kStatusPlaying;
+}
+
+// ---- texts and panels
+
+void TKXContestGameFrame::room_Notice(const QString& notice) {
+    if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
+}
+
+QString TKXContestGameFrame::nickOf(const QString& usid) const {
+    if (usid == GmUserObj_Fst.user_id) return GmUserObj_Fst.user_nickname;
+    if (usid == GmUserObj_Sct.user_id) return GmUserObj_Sct.user_nickname;
+    const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
+    return user ? user->user_nickname : usid;
+}
+
+QString TKXContestGameFrame::boxCaption() const {
+    return text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
+}
+
+void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist) {
+    const auto fill = [this](TKXGoUserInfo& seat, const QString& id, const QString& nick, qint32 level, qint32 score) {
+        const TKXGoUserInfo none;
+        seat.update_User(&none);
+        seat.user_id = id;
+        seat.user_nickname = nick;
+        set_UserLevel(seat, level, score);
+    };
+    fill(GmUserObj_Fst, players.usid1, players.usnick1, players.uslevel1, players.usscore1);
+    fill(GmUserObj_Sct, players.usid2, players.usnick2, players.uslevel2, players.usscore2);
+    for (const QString& id : uslist)
+        if (id != selfId())
+            if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
+}
+
+void TKXContestGameFrame::set_GameInfo() {
+    ZKCntGm_SInfo = ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty()
+                        ? text("ZKGM_GMBEDEL")
+                        : cnthost_.contestGameText(ZKCnt_SeqId, ZKCTGM_SeqId);
+    room_Notice(ZKCntGm_SInfo);
+}
+
+void TKXContestGameFrame::set_PlayerNames() {
+    const auto nameOf = [this](const TKXGoUserInfo& u) {
+        return u.user_nickname + QStringLiteral(" ( ") + levelText(userLevel(u)) + QStringLiteral(" )");
+    };
+    Label_FstName->setText(nameOf(firstMover()));
+    Label_SctName->setText(nameOf(secondMover()));
+    gmusid_fst = firstMover().user_id;
+    gmusid_sct = secondMover().user_id;
+}
+
+void TKXContestGameFrame::set_Clocks(qint32 fstlftm, qint32 sctlftm) {
+    TKXPlayClockRule rule;
+    rule.baseSeconds = rule_Base();
+    rule.increment = rule_Step();
+    timers_->set_ReturnTimes(rule, seconds(fstlftm), 0, seconds(sctlftm), 0);
+    timers_->clock_Stop();
+}
+
+void TKXContestGameFrame::show_Badges(qint32 badge) {
+    Img_RstF_Fst->setPixmap(QPixmap::fromImage(winPicture_));
+    Img_RstF_Sct->setPixmap(QPixmap::fromImage(winPicture_));
+    Img_RstF_EQ->setPixmap(QPixmap::fromImage(badge == kBadgeVoid ? voidPicture_ : drawPicture_));
+    Img_RstF_Fst->setVisible(badge == kBadgeFirst);
+    Img_RstF_Sct->setVisible(badge == kBadgeSecond);
+    Img_RstF_EQ->setVisible(badge == kBadgeDraw || badge == kBadgeVoid);
+}
+
+QString TKXContestGameFrame::resultOf(qint32 winner, const QString& winscr) const {
+    switch (winner) {
+        case kNoWinner: return {};
+        case kDraw: return text("MSG_GAMESTANDOFF");
+        case kNotValid: return text("MSG_GAMINGNOTVLD");
+        default: return scoreText(winscr);
+    }
+}
+
+void TKXContestGameFrame::setSkin_IsLkOn(bool islkon) {
+    Pnl_LkOnTools->setVisible(islkon);
+    Pnl_PlayTools->setVisible(!islkon);
+    board_SetActor(islkon ? -1 : is_SelfIsFirst());
+    set_ButtonOpe();
+}
+
+void TKXContestGameFrame::set_ButtonOpe() {
+    Btn_RExtRoom->setEnabled(true);
+    QList<QPushButton*> look{SBtn_goStart, SBtn_goPres, SBtn_goNext, SBtn_goEnd, Btn_RStudy};
+    for (QPushButton* five : {SBtn_goPres5, SBtn_goNext5})
+        if (five) look << five;
+    for (QPushButton* b : look) b->setEnabled(false);
+    for (QPushButton* b : {Btn_ToStdOff, Btn_ToLoss, Btn_TrsBoard, Btn_ShowCodP}) b->setEnabled(false);
+    if (Status_CntGm == kStatusNone) return;
+    Btn_TrsBoard->setEnabled(true);
+    Btn_ShowCodP->setEnabled(true);
+    if (Status_CntGm == kStatusOver || !is_SelfGmUser()) {
+        for (QPushButton* b : look) b->setEnabled(true);
+        return;
+    }
+    if (!board_OwnPlay() || timers_->countdown_Running()) return;
+    Btn_ToLoss->setEnabled(true);
+    if (board_OwnTurn() && playState().canOfferDraw()) Btn_ToStdOff->setEnabled(true);
+}
+
+// ---- before the game
+
+void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry) {
+    set_RoomNum(entry.roomid);
+    show_Badges(kBadgeNone);
+    ZKCnt_SeqId = entry.cntid;
+    ZKCTGM_SeqId = entry.gmid;
+    set_Users(entry.players, entry.users);
+    Is_CntGmAtch = entry.isaddgm;
+    Status_CntGm = kStatusNone;
+    User1_IsFst = true;
+    set_GameInfo();
+    Label_FstName->setText(entry.players.usnick1);
+    Label_SctName->setText(entry.players.usnick2);
+    setSkin_IsLkOn(true);
+    if (entry.countdown > 0) dts_RecGmRdyDwCnt(entry.countdown, entry.isaddgm);
+}
+
+void TKXContestGameFrame::showDlg_GuessStone(bool isfst) {
+    BusyScope busy(*this);
+    steps_->showDlg_GuessStone(isfst);
+}
+
+void TKXContestGameFrame::dts_RecUsRjtGm() {
+    add_GameInfo(QStringList{QStringLiteral("========="),
+                             platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {GmUserObj_Sct.user_nickname})});
+    steps_->stop_Ready();
+    Status_CntGm = kStatusNone;
+    set_ButtonOpe();
+    cnthost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
+}
+
+void TKXContestGameFrame::hold_OwnGame() {
+    Btn_RExtRoom->setEnabled(false);
+    Status_CntGm = kStatusPlaying;
+}
+
+void TKXContestGameFrame::ready_Begins(bool isaddgm) {
+    if (is_SelfGmUser()) cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false);
+    Is_CntGmAtch = isaddgm;
+}
+
+void TKXContestGameFrame::show_ReadyPanel(bool isaddgm) {
+    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
+    place_ReadyPanel();
+    Pnl_GmReady->show();
+    Pnl_GmReady->raise();
+}
+
+void TKXContestGameFrame::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(timeText(secondsLeft)); }
+
+void TKXContestGameFrame::hide_ReadyPanel() { Pnl_GmReady->hide(); }
+
+qint32 TKXContestGameFrame::ask_GuessFirst(bool isfst) { return cnthost_.guessFirst(get_RoomNum(), isfst); }
+
+void TKXContestGameFrame::send_GuessFirst(bool firstchoice, bool isfst) {
+    cnthost_.dSnd_ZKGm_GmGusFst(get_RoomNum(), firstchoice, isfst);
+}
+
+// ---- the start
+
+void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm,
+                                              qint32 stmall, qint32 stmstp) {
+    const bool player = is_SelfGmUser();
+    if (player) cnthost_.setFullScreen(get_RoomNum(), true);
+    ZKCTGM_SeqId = gmseqid;
+    Is_CntGmAtch = isaddgm;
+    steps_->stop_Ready();
+    show_Badges(kBadgeNone);
+    GmOverRst_ShowStr.clear();
+    timers_->game_Over();
+    User1_IsFst = fusid == GmUserObj_Fst.user_id;
+    bool missing = false;
+    // The hall's records give names and faces; the pairing keeps its levels.
+    for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct}) {
+        const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id);
+        missing = missing || !user;
+        if (!user) continue;
+        const qint32 level = userLevel(*seat);
+        const qint32 score = userScore(*seat);
+        seat->update_User(user);
+        set_UserLevel(*seat, level, score);
+    }
+    set_PlayerNames();
+    set_ContestRule(stmall, stmstp);
+    playState().startGame(0);
+    Status_CntGm = kStatusPlaying;
+    if (player) playHost().set_GmResting(false);
+    board_Begin();
+    record_Header(kBadgeNone);
+    if (isaddgm) room_Notice(text("ZKGMMSG_GMISADGM"));
+    is_rm_gming = true;
+    doUs_LstVw_Update_ReGm();
+    TKXPlayClockRule rule;
+    rule.baseSeconds = rule_Base();
+    rule.increment = rule_Step();
+    timers_->start_Game(rule);
+    timers_->clock_Stop();
+    setSkin_IsLkOn(!player);
+    if (missing) {
+        steps_->clear_Away();
+        for (const TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+            if (!host().get_UserInfo_InAll(seat->user_id)) steps_->one_Disconnected(seat == &GmUserObj_Fst);
+        gm_UserDisNet(true);
+    } else {
+        timers_->clock_Start();
+        if (player) {
+            timers_->doGm_HeartBeat(true);
+            room_Notice(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
+        }
+    }
+    ++Now_QPNumID;
+    playHost().update_FormCaption();
+    set_ButtonOpe();
+}
+
+void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringList& uslist) {
+    Is_CntGmAtch = e.isaddgm;
+    steps_->stop_Ready();
+    timers_->game_Over();
+    show_Badges(kBadgeNone);
+    set_RoomNum(e.rmid);
+    ZKCnt_SeqId = e.cntid;
+    ZKCTGM_SeqId = e.gmid;
+    set_Users({e.us1id, e.us1nick, e.us1lev, e.us1score, e.us2id, e.us2nick, e.us2lev, e.us2score}, uslist);
+    const bool running = e.gmstus == kStatusPlaying;
+    Status_CntGm = running ? kStatusPlaying : kStatusOver;
+    playState().startGame(0);
+    playState().setDrawOffers(selfId() == e.us1id ? e.us1apstct : selfId() == e.us2id ? e.us2apstct : kMaxDrawOffers);
+    set_GameInfo();
+    User1_IsFst = e.us1isfst;
+    set_PlayerNames();
+    set_ContestRule(e.stmall, e.stmstp);
+    // An ordinary watcher of a running game is kept some moves behind.
+    const bool delayed = running && !is_SelfGmUser() && !self_ManagesContests();
+    board_Enter(running, delayed);
+    is_rm_gming = true;
+    doUs_LstVw_Update_ReGm();
+    set_Clocks(e.us1isfst ? e.us1lftm : e.us2lftm, e.us1isfst ? e.us2lftm : e.us1lftm);
+    const qint32 badge = running ? kBadgeNone : result_Badge(e.gmwiner, e.winscr);
+    record_Header(badge);
+    if (running) {
+        GmOverRst_ShowStr.clear();
+        steps_->set_Away(true, e.us1isdsnet && selfId() != e.us1id, e.us1dsct);
+        steps_->set_Away(false, e.us2isdsnet && selfId() != e.us2id, e.us2dsct);
+        if (steps_->any_Away()) {
+            gm_UserDisNet(true);
+        } else {
+            board_SetAway(false);
+            timers_->clock_Start();
+            if (is_SelfGmUser()) timers_->doGm_HeartBeat(true);
+        }
+    } else {
+        board_Over();
+        GmOverRst_ShowStr = resultOf(e.gmwiner, e.winscr);
+        show_Badges(badge);
+        room_Notice(GmOverRst_ShowStr);
+        memo_Result();
+    }
+    setSkin_IsLkOn(!(running && is_SelfGmUser()));
+}
+
+// ---- moves
+
+qint32 TKXContestGameFrame::own_MoveMade() {
+    timers_->clock_Stop();
+    const int mover = is_SelfIsFirst() == 1 ? kSideFirst : kSideSecond;
+    const qint32 t = seconds(timers_->clocks().side(mover).Base + rule_Step());
+    timers_->game_setTime(mover, t, 0);
+    timers_->clock_Stop();
+    return t;
+}
+
+void TKXContestGameFrame::other_MoveMade(bool firstMoved, qint32 rmtm) {
+    timers_->clock_Stop();
+    timers_->game_setTime(firstMoved ? kSideFirst : kSideSecond, seconds(rmtm), 0);
+}
+
+// ---- pause and continue
+
+void TKXContestGameFrame::doGm_Pause() {
+    if (!board_OwnPlay()) return;
+    timers_->clock_Stop();
+    board_Pause();
+    set_ButtonOpe();
+}
+
+void TKXContestGameFrame::doGm_Continue() {
+    if (!board_Paused()) return;
+    board_Continue();
+    timers_->clock_Start();
+    set_ButtonOpe();
+}
+
+// ---- draw offers, resignation, time
+
+void TKXContestGameFrame::doGm_GmToEq_Apply() {
+    Btn_ToStdOff->setEnabled(false);
+    if (!is_SelfGmUser() || !board_OwnPlay() || timers_->countdown_Running()) return;
+    const TKXDrawOffer offer = offer_DrawRequest({boxCaption(), [this](const QString& line) { room_Notice(line); },
+                                                  [this] { return board_OwnPlay(); }, [this] { doGm_Pause(); },
+                                                  [this] { send_DrawOffer(); }});
+    if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
+}
+
+void TKXContestGameFrame::dts_RecStdOff(const QString& usid) {
+    BusyScope busy(*this);
+    if (!is_SelfPlayGming()) {
+        room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"),
+                                               {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
+        return;
+    }
+    const bool yes = ask(boxCaption(), text("MSG_APPSTDOFF"));
+    if (yes) doGm_Pause();
+    send_DrawAnswer(yes);
+}
+
+void TKXContestGameFrame::dts_RecRspStdOff(const QString& usid, bool isagree) {
+    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
+                                           {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
+    // Only the answer to the own pending offer lets the game go on.
+    const bool asked = usid != selfId() && playState().takeAnswer(TKXPlayRequest::Draw);
+    if (asked && !isagree) doGm_Continue();
+}
+
+void TKXContestGameFrame::dts_SfGmOver_Snd(bool askFirst) {
+    BusyScope busy(*this);
+    if (!board_OwnPlay() || !is_SelfGmUser()) return;
+    if (askFirst && !ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
+    resign_Now();
+}
+
+void TKXContestGameFrame::resign_Now() {
+    if (!is_SelfPlayGming()) return;
+    Btn_ToLoss->setEnabled(false);
+    doGm_Pause();
+    send_Resign();
+}
+
+void TKXContestGameFrame::ownTimeOver() {
+    doGm_Pause();
+    send_TimeOver();
+    if (IS_SDPLAY) play_Wave(timeOverWave());
+}
+
+// ---- the end
+
+void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
+    const bool player = is_SelfGmUser() && Status_CntGm == kStatusPlaying;
+    Status_CntGm = kStatusOver;
+    board_Over();
+    timers_->game_Over();
+    steps_->stop_Ready();
+    SpTm_DisCnt->hide();
+    GmOverRst_ShowStr = resultOf(winner, winscr);
+    const qint32 badge = result_Badge(winner, winscr);
+    show_Badges(badge);
+    cnthost_.setFullScreen(get_RoomNum(), false);
+    room_Notice(GmOverRst_ShowStr);
+    memo_Result();
+    is_rm_gming = false;
+    setSkin_IsLkOn(true);
+    if (player) {
+        record_Header(badge);
+        record_Save();
+    }
+    playHost().update_FormCaption();
+    if (!player) return;
+    playHost().set_GmResting(false);
+    const bool selfIsUser1 = selfId() == GmUserObj_Fst.user_id;
+    const bool won = (winner == kUser1 && selfIsUser1) || (winner == kUser2 && !selfIsUser1);
+    const QString notice = cnthost_.doMsg_CntGmOver(ZKCnt_SeqId, ZKCTGM_SeqId, won, winner == kDraw);
+    if (winner != kDraw) room_Notice(notice);
+}
+
+void TKXContestGameFrame::memo_Result() {
+    if (!GmOverRst_ShowStr.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), GmOverRst_ShowStr});
+}
+
+// ---- disconnection and return
+
+void TKXContestGameFrame::dts_SOneDisConnect(const QString& usid, const QString&) {
+    doUs_LstVw_Delete(usid);
+    cnthost_.removeOnlineUser(usid);
+    if (usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id)
+        steps_->one_Disconnected(usid == GmUserObj_Fst.user_id);
+    gm_UserDisNet(true);
+}
+
+void TKXContestGameFrame::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                                          qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32) {
+    if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) {
+        add_user(user, true);
+        for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
+            if (seat->user_id == usid) seat->update_User(user);
+    }
+    if (usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id) return;
+    steps_->set_Away(true, usid == GmUserObj_Fst.user_id && us1isdcnet && selfId() != GmUserObj_Fst.user_id, us1dsct);
+    steps_->set_Away(false, usid == GmUserObj_Sct.user_id && us2isdcnet && selfId() != GmUserObj_Sct.user_id,
+                     us2dsct);
+    room_Notice(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
+    set_Clocks(User1_IsFst ? us1lftm : us2lftm, User1_IsFst ? us2lftm : us1lftm);
+    gm_UserDisNet(steps_->any_Away());
+    doUs_LstVw_ReDrawAll();
+}
+
+void TKXContestGameFrame::gm_UserDisNet(bool sfjdg) {
+    if (Status_CntGm != kStatusPlaying) return;
+    if (sfjdg && steps_->any_Away()) {
+        board_SetAway(true);
+        timers_->dotm_disconnect();
+        for (const auto& [gone, user] :
+             {std::pair{steps_->is_Away(true), &GmUserObj_Fst}, std::pair{steps_->is_Away(false), &GmUserObj_Sct}})
+            if (gone) room_Notice(QStringLiteral("【 ") + user->user_nickname + QStringLiteral(" 】") + text("MSG_DISCONNECTSONE"));
+        set_ButtonOpe();
+        return;
+    }
+    resume_AfterDisconnect();
+}
+
+void TKXContestGameFrame::resume_AfterDisconnect() {
+    timers_->dotm_stopdisconnect();
+    board_SetAway(false);
+    timers_->clock_Start();
+    if (is_SelfGmUser()) {
+        timers_->doGm_HeartBeat(true);
+        doGm_Continue();
+    }
+    set_ButtonOpe();
+}
+
+// ---- chat
+
+void TKXContestGameFrame::dts_RecChatMsg(const QString& userid, const QString& msg) {
+    add_ChatMsg(cnthost_.chatLine(userid, msg));
+}
+
+void TKXContestGameFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& dgm) {
+    const TKXGoUserInfo* user = host().get_UserInfo_InAll(dgm.sdgm_usid);
+    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
+        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, user ? user->user_nickname : QString(),
+        user ? levelText(userLevel(*user)) : QString(), dgm.sdgm_note, QString(), false));
+}
+
+// ---- clocks
+
+TKXRunningClock TKXContestGameFrame::runningClock() const {
+    if (Status_CntGm != kStatusPlaying || !board_Running() || board_Away()) return {};
+    const int side = board_FirstToMove() ? kSideFirst : kSideSecond;
+    const qint32 own = is_SelfGmUser() ? is_SelfIsFirst() : -1;
+    const bool isOwn = (side == kSideFirst && own == 1) || (side == kSideSecond && own == 2);
+    return {side, isOwn, isOwn};
+}
+
+void TKXContestGameFrame::clockShown(int side) {
+    QLabel* shown = side == kSideFirst ? SpTm_Fst_AllTm : SpTm_Sct_AllTm;
+    const bool running = runningClock().side == side;
+    shown->setText(timers_->clocks().clockText(side));
+    shown->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-size: 16px; font-weight: bold; }")
+                             .arg(clockPanelColour(running, false).name()));
+}
+
+int TKXContestGameFrame::heartBeatSide() const {
+    const qint32 self = is_SelfIsFirst();
+    return self == 1 ? kSideFirst : self == 2 ? kSideSecond : -1;
+}
+
+void TKXContestGameFrame::sendHeartBeat(qint32 base, qint32) {
+    playHost().dts_SdHrtBeatWithGmPlay(get_RoomNum(), qMax(0, base), 1);
+}
+
+void TKXContestGameFrame::countdownShown(qint32 secondsLeft) {
+    SpTm_DisCnt->setVisible(secondsLeft >= 0);
+    if (secondsLeft >= 0) SpTm_DisCnt->setText(timeText(secondsLeft));
+}

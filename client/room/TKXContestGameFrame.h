@@ -1,0 +1,324 @@
+#pragma once
+
+// The contest game room of the board games that play one game between two
+// entrants (draughts, Chinese chess): the server pairs two entrants, counts
+// down, may let them guess who moves first, starts the game and reports its
+// end. Players and contest managers see every move; other watchers see a
+// running game some moves late. This frame holds what does not depend on
+// the game: the seats of the two movers with names, clocks, result pictures
+// and the away countdown, the ready panel over the board, the tool bars of
+// a player and of a watcher, the users, the contest texts, the countdown,
+// the guess, draw offers, resignation, time-out, players away and back, the
+// end and leaving. A game's room adds its board manager, its move list, its
+// rule and record, and the messages it sends, through the hooks below.
+
+#include "TKXContestRoomSteps.h"
+#include "TKXPlayRoomFrame.h"
+#include "TKXPlayRoomTimers.h"
+
+#include "client/protocol/ContestGameTargets.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QLabel;
+class QObject;
+class QPushButton;
+struct TKXCntGmEntryHead;
+
+// What a contest room needs of the program beyond its game's room services.
+class TKXContestRoomHost {
+public:
+    virtual ~TKXContestRoomHost() = default;
+    // The guess-first dialog (in the room's full-screen window when it has
+    // one): 0 the first choice, 1 the second.
+    virtual qint32 guessFirst(qint32 rmid, bool isfst) = 0;
+    // 3710: the guess, whether the first choice was taken, the question flag.
+    virtual void dSnd_ZKGm_GmGusFst(qint32 rmid, bool firstchoice, bool isfst) = 0;
+    // The room's full-screen window (when it has one) to the whole monitor
+    // or back to its work area.
+    virtual void setFullScreen(qint32 rmid, bool full) = 0;
+    // The hall learns that the user is in a game (or no longer).
+    virtual void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) = 0;
+    // The contest game's description for titles and notices.
+    virtual QString contestGameText(const QString& cntid, const QString& gmid) const = 0;
+    // A player's game ended: the contest area's notice, empty for none.
+    virtual QString doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) = 0;
+    // The chat line of a user's text.
+    virtual QString chatLine(const QString& userid, const QString& msg) const = 0;
+    // A player who lost the connection leaves the hall's list.
+    virtual void removeOnlineUser(const QString& usid) = 0;
+    // The contest area's refusal of an added game of the own pairing.
+    virtual void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) = 0;
+};
+
+// The object names of one mover's seat.
+struct TKXContestSeatNames {
+    const char* panel;
+    const char* stone;
+    const char* name;
+    const char* badge;
+    const char* clock;
+};
+
+class TKXContestGameFrame : public TKXPlayRoomFrame,
+                            private TKXPlayRoomTimersHost,
+                            private TKXContestRoomStepsHost {
+    Q_OBJECT
+public:
+    // Game status.
+    static constexpr qint32 kStatusNone = -1;
+    static constexpr qint32 kStatusPlaying = 3;
+    static constexpr qint32 kStatusOver = 4;
+    // Winner codes of the end message.
+    enum Winner : qint32 { kNoWinner = -1, kUser1 = 1, kUser2 = 2, kDraw = 3, kNotValid = 4 };
+    // What a result shows: nothing, the first or second mover won, a draw,
+    // a void game.
+    enum Badge : qint32 { kBadgeNone = 0, kBadgeFirst = 1, kBadgeSecond = 2, kBadgeDraw = 3, kBadgeVoid = 4 };
+    // Clock sides: the first mover's and the second's.
+    static constexpr int kSideFirst = 0;
+    static constexpr int kSideSecond = 1;
+    static constexpr qint32 kMaxDrawOffers = TKXPlayRoomState::kMaxDrawOffers;
+
+    ~TKXContestGameFrame() override;
+
+    // How a game's contest room looks.
+    struct Look {
+        qint32 chessType = 0;
+        TKXContestSeatNames first;
+        TKXContestSeatNames second;
+        QImage firstIcon, secondIcon;  // the movers' piece pictures
+        QImage winPicture, drawPicture, voidPicture;
+        bool fiveStepButtons = false;
+    };
+
+    // ---- frame operations
+    qint32 get_RoomType() const override { return kRmContestGame; }
+    qint32 get_ChessType() const override { return chessType_; }
+    QString get_FrameTitleInfo() const override;
+    void exit_Room() override;
+    void del_user(const QString& userid) override { doUs_LstVw_Delete(userid); }
+    void set_StoneSoundAffect(bool issd) override { IS_SDPLAY = issd; }
+    bool can_CallManager() const override;
+
+    // ---- play-room base
+    bool is_InGaming() const override { return is_SelfPlayGming(); }
+    bool is_LkOnInGming() const override { return Status_CntGm == kStatusPlaying; }
+
+    // ---- queries
+    // 1 the local user moves first, 2 second, -1 not a player.
+    qint32 is_SelfIsFirst() const;
+    // The local user is user 1 or user 2.
+    bool is_SelfGmUser() const override;
+    // The local user plays the running game.
+    virtual bool is_SelfPlayGming() const;
+    // The own user is a contest manager: he sees running games live.
+    bool self_ManagesContests() const;
+
+    // ---- the steps before the game
+    void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry);
+    void dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
+    void Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
+    void showDlg_GuessStone(bool isfst);
+    // The start: game id, first mover's id, added game, base and added seconds.
+    void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
+                             qint32 stmstp);
+    // The other entrant refused an added game.
+    void dts_RecUsRjtGm();
+
+    // ---- the game
+    void dts_RecStdOff(const QString& usid);
+    void dts_RecRspStdOff(const QString& usid, bool isagree);
+    void dts_GameOver(qint32 winner, const QString& winscr);
+    void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
+                         qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+    virtual void dts_SOneDisConnect(const QString& usid, const QString& usnick);
+    virtual void dts_RecChatMsg(const QString& userid, const QString& msg);
+    // A diagram posted to the room, with its poster's level in the game.
+    virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgm);
+    // The own draw offer, and the own resignation (asked first when ask).
+    void doGm_GmToEq_Apply();
+    void dts_SfGmOver_Snd(bool askFirst = true);
+    void to_CloseRoom() { Btn_RExtRoomClick(); }
+    void setSkin_IsLkOn(bool islkon);
+    virtual void set_ButtonOpe();
+
+    // ---- state (read by tests and the main window)
+    const TKXPlayRoomTimers& timers() const { return *timers_; }
+    qint32 status() const { return Status_CntGm; }
+    qint32 countdown() const { return steps_->countdown(); }
+    const TKXContestRoomSteps& steps() const { return *steps_; }
+    const QString& resultText() const { return GmOverRst_ShowStr; }
+    const QString& gameInfo() const { return ZKCntGm_SInfo; }
+    bool user1IsFirst() const { return User1_IsFst; }
+    qint32 gameNumber() const { return Now_QPNumID; }
+
+    // ---- controls
+    QWidget* Pnl_BdBase;
+    QLabel* Label_FstName;
+    QLabel* Label_SctName;
+    QLabel* SpTm_Fst_AllTm;
+    QLabel* SpTm_Sct_AllTm;
+    QLabel* Img_RstF_Fst;
+    QLabel* Img_RstF_Sct;
+    QLabel* Img_RstF_EQ;
+    QLabel* SpTm_DisCnt;
+    QWidget* Pnl_GmReady;
+    QLabel* Lbl_RdyGm;
+    QLabel* STmShow_GmReady;
+    QPushButton* Btn_TrsBoard;
+    QPushButton* Btn_ShowCodP;
+    QWidget* Pnl_PlayTools;
+    QPushButton* Btn_ToStdOff;
+    QPushButton* Btn_ToLoss;
+    QWidget* Pnl_LkOnTools;
+    QPushButton* SBtn_goStart;
+    QPushButton* SBtn_goPres5;  // null unless the game browses five moves at a time
+    QPushButton* SBtn_goPres;
+    QPushButton* SBtn_goNext;
+    QPushButton* SBtn_goNext5;  // null unless the game browses five moves at a time
+    QPushButton* SBtn_goEnd;
+    QPushButton* Btn_RStudy;
+
+protected:
+    TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost,
+                        const Look& look, QWidget* parent);
+    // Called by the game's room once its board manager exists.
+    void finish_Setup();
+
+    // ---- the board (the game's room)
+    enum class Browse { Start, Back5, Back, Next, Next5, End };
+    // The own role on the board: 1 first mover, 2 second, -1 a watcher.
+    virtual void board_SetActor(qint32 role) = 0;
+    // The board's mode: the own game in play (moves may be made), paused.
+    virtual bool board_OwnPlay() const = 0;
+    virtual bool board_Paused() const = 0;
+    virtual bool board_OwnTurn() const = 0;
+    virtual bool board_FirstToMove() const = 0;
+    virtual void board_Pause() = 0;
+    virtual void board_Continue() = 0;
+    virtual void board_SetAway(bool away) = 0;
+    virtual bool board_Away() const = 0;
+    // The board's game runs (its clocks may run).
+    virtual bool board_Running() const = 0;
+    // Players and managers see the game live.
+    virtual bool board_LiveViewer() const = 0;
+    virtual bool board_HasMoves() const = 0;
+    // A new game with the movers' ids; its record and move list start empty.
+    virtual void board_Begin() = 0;
+    // The game of an entry: its moves (a watcher's delayed when delayed).
+    virtual void board_Enter(bool running, bool delayed) = 0;
+    virtual void board_Over() = 0;
+    virtual void board_Browse(Browse step) = 0;
+    virtual void board_Turn() = 0;
+    virtual void board_Coordinates() = 0;
+    virtual void board_Resized() = 0;
+    virtual void open_Study() = 0;
+    // The record's header with the result (a Badge); saved for a player.
+    virtual void record_Header(qint32 badge) = 0;
+    virtual void record_Save() = 0;
+    // The game's rule from the start's times; read by the clocks.
+    virtual void set_ContestRule(qint32 stmall, qint32 stmstp) = 0;
+    virtual qint32 rule_Base() const = 0;
+    virtual qint32 rule_Step() const = 0;
+
+    // ---- the game's texts and users
+    virtual QString levelText(qint32 level) const = 0;
+    virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
+    virtual qint32 userScore(const TKXGoUserInfo& user) const = 0;
+    virtual void set_UserLevel(TKXGoUserInfo& user, qint32 level, qint32 score) const = 0;
+    // The side captions of the title: the first mover's and the second's.
+    virtual QString sideCaption(bool first) const = 0;
+    // The text of a score text, and which mover it names the winner.
+    virtual QString scoreText(const QString& winscr) const = 0;
+    virtual qint32 result_Badge(qint32 winner, const QString& winscr) const = 0;
+
+    // ---- what the game's room sends
+    virtual void send_DrawOffer() = 0;
+    virtual void send_DrawAnswer(bool agree) = 0;
+    virtual void send_TimeOver() = 0;
+    virtual void send_Resign() = 0;
+    virtual void play_Wave(const QByteArray& wave) = 0;
+    virtual QByteArray timeOverWave() const = 0;
+
+    // ---- for the game's room
+    // The full set-up from an entry: everything but the moves.
+    void enter_Game(const TKXCntGmEntryHead& entry, const QStringList& uslist);
+    // The own move was made on the board: the own clock takes the added
+    // seconds and stops; returns that clock's value.
+    qint32 own_MoveMade();
+    // A received move was played: the mover's clock takes the value.
+    void other_MoveMade(bool firstMoved, qint32 rmtm);
+    // The own game waits, or goes on.
+    void doGm_Pause();
+    void doGm_Continue();
+    void room_Notice(const QString& notice);
+    QString nickOf(const QString& usid) const;
+    const QString& selfId() const { return playState().selfId(); }
+    TKXContestRoomHost& cnthost() const { return cnthost_; }
+    // The ids, the pairing's users and the movers.
+    const QString& contestId() const { return ZKCnt_SeqId; }
+    const QString& gameId() const { return ZKCTGM_SeqId; }
+    const TKXGoUserInfo& firstMover() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }
+    const TKXGoUserInfo& secondMover() const { return User1_IsFst ? GmUserObj_Sct : GmUserObj_Fst; }
+    TKXPlayRoomTimers& clocks() { return *timers_; }
+    // The own resignation, without a question (also the handler's).
+    void resign_Now();
+
+    bool IS_SDPLAY = true;
+
+private:
+    // ---- TKXPlayRoomTimersHost
+    TKXRunningClock runningClock() const override;
+    void clockShown(int side) override;
+    void playCue(TKXClockCue) override {}
+    bool secondCuesSilenced() const override { return true; }
+    void ownTimeOver() override;
+    int heartBeatSide() const override;
+    void sendHeartBeat(qint32 base, qint32 periods) override;
+    void countdownShown(qint32 secondsLeft) override;
+    void countdownOver() override {}
+    void seat_Left(int) override {}
+    // ---- TKXContestRoomStepsHost
+    void hold_OwnGame() override;
+    void ready_Begins(bool isaddgm) override;
+    void show_ReadyPanel(bool isaddgm) override;
+    void show_ReadyCount(qint32 secondsLeft) override;
+    void hide_ReadyPanel() override;
+    qint32 ask_GuessFirst(bool isfst) override;
+    void send_GuessFirst(bool firstchoice, bool isfst) override;
+
+    void ini_AllCtrls(const Look& look);
+    QWidget* ini_PlayerColumn(const Look& look);
+    QWidget* ini_BottomTools(bool fiveSteps);
+    void place_ReadyPanel();
+    void set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist);
+    void set_GameInfo();
+    void set_PlayerNames();
+    void set_Clocks(qint32 fstlftm, qint32 sctlftm);
+    void show_Badges(qint32 badge);
+    void gm_UserDisNet(bool sfjdg);
+    void resume_AfterDisconnect();
+    QString boxCaption() const;
+    QString resultOf(qint32 winner, const QString& winscr) const;
+    // The result text in the game memo.
+    void memo_Result();
+
+    TKXContestRoomHost& cnthost_;
+    qint32 chessType_;
+    QImage winPicture_, drawPicture_, voidPicture_;
+    std::unique_ptr<TKXPlayRoomTimers> timers_;
+    std::unique_ptr<TKXContestRoomSteps> steps_;
+    std::unique_ptr<QObject> resizeHook_;
+    qint32 Status_CntGm = kStatusNone;
+    QString ZKCnt_SeqId;
+    QString ZKCTGM_SeqId;
+    TKXGoUserInfo GmUserObj_Fst;  // user 1 of the pairing
+    TKXGoUserInfo GmUserObj_Sct;  // user 2
+    bool User1_IsFst = true;
+    bool Is_CntGmAtch = false;
+    QString ZKCntGm_SInfo;
+    QString GmOverRst_ShowStr;
+    qint32 Now_QPNumID = 0;
+};

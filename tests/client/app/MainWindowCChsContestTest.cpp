@@ -1,0 +1,229 @@
+// The real main window (demo) in a Chinese chess contest through the test
+// peer: the scheduler's room message opens the contest room in its
+// full-screen window with the ready countdown, demo guesses to move first and
+// the start puts him on red with the player's tools; the game's end shows
+// the result and the window returns to its work area.
+
+#include "DraughtsWindowTest.h"
+
+#include "client/app/CZKMFormCChsContest.h"
+#include "client/app/CZKMFormGoContest.h"
+#include "client/app/DialogAccess.h"
+#include "client/cchess/room/CDlgCtGmFullScrCC.h"
+#include "client/net/TKXGONETUtils.h"
+#include "client/protocol/ContestGameTargets.h"
+#include "client/room/TDlgZKCntGuessFst.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr qint32 kRoom = 710;
+// A game of a personal score contest in Chinese chess (game kind 1).
+const QString kGame = QStringLiteral("3~g~1~5~7~D~x~2~14");
+constexpr qint32 kOpGuess = 5003;
+
+class MainWindowCChsContestTest : public pdwindow::DraughtsWindowTest {
+protected:
+    // The scheduler (the net-level client) puts on demo (user 1) against u1002.
+    void scheduleGame(qint32 countdown) {
+        net::SequenceBuilder users;
+        users.string("demo").string("u1002");
+        other.send(1, 5005,
+                   net::SequenceBuilder()
+                       .integer(kRoom)
+                       .string("C1")
+                       .string(kGame)
+                       .string("demo")
+                       .string("demo")
+                       .integer(6)
+                       .integer(1500)
+                       .string("u1002")
+                       .string("u1002")
+                       .integer(5)
+                       .integer(1400)
+                       .integer(countdown)
+                       .boolean(false)
+                       .boolean(false)
+                       .sequence(users));
+    }
+};
+
+TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFullScreenWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    // demo chooses to move first in the guess dialog.
+    int guesses = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<TDlgZKCntGuessFst*>(QApplication::activeModalWidget());
+        if (!dialog) dialog = dynamic_cast<TDlgZKCntGuessFst*>(QApplication::activeWindow());
+        if (!dialog || !dialog->isVisible()) return;
+        ++guesses;
+        dialog->do_SelOk();
+    });
+    answer.start(20);
+
+    scheduleGame(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
+    auto* window = dynamic_cast<TDlgCtGmFullScrCC*>(form.dialogs().get_GmFullScrDlg(kRoom));
+    ASSERT_NE(window, nullptr);
+    TFmCCZKCntGmRm& room = window->room();
+    EXPECT_EQ(room.get_ChessType(), 1);
+    EXPECT_EQ(room.get_RoomType(), TKXGoFrameInterface::kRmContestGame);
+
+    // The guess goes out; the start makes demo red with the player's tools.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.status() == TKXContestGameFrame::kStatusPlaying &&
+                                             room.manager().Mng_Mode == TFmCCZKCntGmRm::Mng::kModPlay; },
+                                5000));
+    EXPECT_EQ(guesses, 1);
+    EXPECT_FALSE(bodiesOf(kOpGuess).isEmpty());
+    EXPECT_EQ(room.is_SelfIsFirst(), 1);
+    EXPECT_TRUE(room.manager().Game_Turn);
+    EXPECT_TRUE(room.manager().self_IsRed());
+    EXPECT_EQ(room.SpTm_Rd_AllTm->text(), QStringLiteral("00:10:00"));
+    EXPECT_TRUE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
+    EXPECT_TRUE(room.Pnl_PlayTools->isVisibleTo(window));
+    EXPECT_FALSE(room.Pnl_GmReady->isVisibleTo(window));
+    EXPECT_TRUE(room.Label_RedName->text().startsWith(form.USER_INFO->user_nickname));
+    EXPECT_TRUE(window->isVisible());
+    screenshot(*window, "cchess_contest_started.png");
+
+    // The end the server reports: red won; the window keeps the result.
+    room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
+    EXPECT_EQ(room.status(), TKXContestGameFrame::kStatusOver);
+    EXPECT_FALSE(room.resultText().isEmpty());
+    EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(window));
+    EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(window));
+    EXPECT_TRUE(room.Pnl_LkOnTools->isVisibleTo(window));
+    EXPECT_FALSE(room.Btn_ToLoss->isEnabled());
+    EXPECT_TRUE(room.get_FrameTitleInfo().contains(room.resultText()));
+    screenshot(*window, "cchess_contest_result.png");
+}
+
+// A watcher's room of a scheduled game opens on a tab; the general contest
+// steps (ready, start, refusal) reach it without holding him.
+TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    // demo is not named: the scheduler's game is u1002's against u1003.
+    TKXZKCtGmRoomNotStarted info;
+    info.roomid = kRoom + 1;
+    info.cntid = QStringLiteral("C1");
+    info.gmid = kGame;
+    info.players = {QStringLiteral("u1002"), QStringLiteral("u1002"), 5, 1400,
+                    QStringLiteral("u1003"), QStringLiteral("u1003"), 5, 1400};
+    info.countdown = 30;
+    info.users = {QStringLiteral("u1002"), QStringLiteral("u1003")};
+    form.goContest().dRec_ZKGm_GmRmNotSt(info);
+    TFmCCZKCntGmRm* room = form.cchsContest().get_CCZKCntGmRm(kRoom + 1);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(form.dialogs().get_GmFullScrDlg(kRoom + 1), nullptr);
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));
+    EXPECT_EQ(room->Label_RedName->text(), QStringLiteral("u1002"));
+
+    // The ready message of a game that is not an added one is the players'
+    // only; that of an added game counts down for the watcher too.
+    form.goContest().dRec_ZKGm_GmReady(kRoom + 1, 20, false);
+    EXPECT_EQ(room->countdown(), 0);
+    EXPECT_FALSE(room->Pnl_GmReady->isVisibleTo(room));
+    form.goContest().dRec_ZKGm_GmReady(kRoom + 1, 20, true);
+    EXPECT_EQ(room->countdown(), 20);
+    EXPECT_TRUE(room->Pnl_GmReady->isVisibleTo(room));
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    // The start: u1003 moves first; the watcher stays in the watcher's look.
+    form.goContest().dRec_ZKGm_GmStart(kRoom + 1, kGame, QStringLiteral("u1003"), false, 300, 10, 0, 0);
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusPlaying);
+    EXPECT_FALSE(room->user1IsFirst());
+    EXPECT_FALSE(room->Pnl_GmReady->isVisibleTo(room));
+    EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));
+    EXPECT_FALSE(room->Btn_ToLoss->isEnabled());
+    EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("00:05:00"));
+    // The refusal of an added game ends the wait.
+    form.goContest().dRec_UsRjtGm(kRoom + 1, QStringLiteral("C1"));
+    EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);
+    screenshot(*room, "cchess_contest_watcher_tab.png");
+}
+
+// The state of a game the window enters (22000), as the server sends it.
+struct EntryCase {
+    const char* name;
+    qint32 room;
+    bool us2Away;
+    qint32 status;  // 3 running, 4 over
+    qint32 winner;
+    const char* score;
+};
+
+// Entering a running game while user 2 is away starts the wait for him with
+// the clocks stopped; entering a finished game shows its result, its
+// winner's picture and the browsing tools, the clocks stopped.
+TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
+    TZKMForm form(env());
+    // The peer sends on the window's own connection: only the window logs in.
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const EntryCase cases[] = {
+        {"user 2 away", kRoom + 2, true, 3, -1, ""},
+        {"finished", kRoom + 3, false, 4, 1, "RL+"},
+    };
+    for (const EntryCase& c : cases) {
+        // demo watches u1002 (user 1, red) against u1003 after one move.
+        net::SequenceBuilder b;
+        b.integer(c.room).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
+        b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(c.us2Away);
+        b.integer(500).integer(480).integer(0).integer(1).integer(0).integer(0).integer(0);
+        b.integer(c.status).integer(c.winner).string(QLatin1String(c.score)).boolean(false);
+        b.integer(600).integer(5).integer(0).integer(0);
+        b.sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)));
+        b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 22000, b.build()))) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(c.room) != nullptr; }, 5000))
+            << c.name;
+        TFmCCZKCntGmRm& room = *form.cchsContest().get_CCZKCntGmRm(c.room);
+        EXPECT_EQ(form.dialogs().get_GmFullScrDlg(c.room), nullptr) << c.name;
+        EXPECT_EQ(room.status(), c.status) << c.name;
+        EXPECT_EQ(room.manager().get_NowStCount(), 1) << c.name;
+        EXPECT_FALSE(room.timers().clock_Running()) << c.name;
+        EXPECT_EQ(room.SpTm_Rd_AllTm->text(), QStringLiteral("00:08:20")) << c.name;
+        EXPECT_TRUE(room.Pnl_LkOnTools->isVisibleTo(&room)) << c.name;
+        if (c.status == 3) {
+            EXPECT_TRUE(room.steps().is_Away(false)) << c.name;
+            EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room)) << c.name;
+            EXPECT_TRUE(room.resultText().isEmpty()) << c.name;
+        } else {
+            EXPECT_FALSE(room.resultText().isEmpty()) << c.name;
+            EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(room.resultText())) << c.name;
+            EXPECT_TRUE(room.Img_RstF_Fst->isVisibleTo(&room)) << c.name;
+            EXPECT_FALSE(room.Img_RstF_Sct->isVisibleTo(&room)) << c.name;
+            EXPECT_TRUE(room.SBtn_goStart->isEnabled()) << c.name;
+            screenshot(room, "cchess_contest_entered_over.png");
+        }
+    }
+}
+
+// The game-over animation by winner, first mover and the local user's place.
+TEST(CChsContestFlashTest, TheAnimationFollowsTheWinnerTheFirstMoverAndTheLoser) {
+    struct Case {
+        qint32 winner;
+        bool user1First;
+        qint32 self;
+        qint32 flash;
+    } const cases[] = {
+        {3, true, 1, 7},  {1, true, 2, 4},  {1, false, 2, 6}, {1, true, 0, 3},  {1, false, 1, 1},
+        {2, true, 1, 6},  {2, false, 1, 4}, {2, true, 0, 1},  {2, false, 2, 3}, {4, true, 1, -1},
+        {-1, true, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFmCCZKCntGmRm::get_GameOverFlashId(c.winner, c.user1First, c.self), c.flash)
+            << c.winner << " " << c.user1First << " " << c.self;
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Two real programs play a contest game of Chinese chess and of draughts
+// through the test peer, a third follows it as an ordinary watcher: the
+// server sets the game up, both players enter it in their full-screen
+// windows, a move out of turn changes nothing, they play ten half-moves, one
+// resigns and every program shows the result; the watcher sees the running
+// game eight half-moves late, then the whole of it. Both rooms share one
+// contest frame, so one scenario serves both games.
+
+#include "GamesFixture.h"
+
+#include "client/net/TKXGONETUtils.h"
+
+namespace programs {
+namespace {
+
+constexpr qint32 kRoom = 700;
+constexpr int kWatchDelay = 8;
+
+// What differs between the games.
+struct ContestGame {
+    const char* name;
+    int kind;             // the program's game
+    qint32 entry;         // the peer's set-up and entry operation
+    const char* window;   // the full-screen window's class
+    const char* firstClock;
+    QList<QJsonObject> moves;  // ten half-moves from the start
+    QJsonObject outOfTurn;     // a move of the second mover's before the first has moved
+};
+
+class BoardContestProgramsTest : public GameProgramsTest {
+protected:
+    static ContestGame cchessGame() {
+        return {"cchess", 1, 22000, "TDlgCtGmFullScrCC", "SpTm_Rd_AllTm",
+                {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2), fromTo(1, 9, 2, 7),
+                 fromTo(0, 0, 0, 1), fromTo(0, 9, 0, 8), fromTo(8, 0, 8, 1), fromTo(8, 9, 8, 8), fromTo(0, 3, 0, 4)},
+                fromTo(7, 0, 6, 2)};
+    }
+
+    static ContestGame draughtsGame() {
+        QList<QJsonObject> moves;
+        for (const QString& m : QStringLiteral("31-26 18-23 33-28 19-24 28x19x30 12-18 26-21 16x27 32x21x12x23 14-19")
+                                    .split(QLatin1Char(' ')))
+            moves << pdn(m);
+        return {"draughts", 3, 42000, "draughts::TDlgCtGmFullScrPD", "SpTm_Wt_AllTm", moves, pdn(QStringLiteral("19-23"))};
+    }
+
+    // The server sets up a running game of room kRoom: user1 moves first,
+    // base and added seconds, the watchers.
+    bool setUpGame(const ContestGame& game, const QString& user1, const QString& user2, int base, int step,
+                   const QStringList& watchers) {
+        net::SequenceBuilder list;
+        for (const QString& w : watchers) list.string(w);
+        net::SequenceBuilder body;
+        body.integer(kRoom)
+            .string("c1")
+            .string("c1-7")
+            .string(user1)
+            .string(user2)
+            .boolean(true)
+            .integer(base)
+            .integer(step)
+            .sequence(net::SequenceBuilder())
+            .sequence(list);
+        return peer.relayControl(TKXGONETUtils::crt_Msg(0, game.entry, body.build()));
+    }
+
+    static bool status(Program& p, int status) {
+        return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("status").toInt() == status; });
+    }
+
+    static void screenshot(Program& p, const QJsonObject& scope, const QString& file) {
+        QJsonObject grab = scope;
+        grab.insert("file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + file);
+        EXPECT_TRUE(p.call("grab", grab).value("ok").toBool()) << file.toStdString();
+    }
+
+    void playToResignation(const ContestGame& game) {
+        const QString name = QLatin1String(game.name);
+        Program* first = open("demo", game.kind);
+        Program* second = open("u1002", game.kind);
+        Program* watcher = open("u1003", game.kind);
+        ASSERT_TRUE(first && second && watcher);
+        const auto players = {first, second};
+        const auto all = {first, second, watcher};
+
+        ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
+        for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+        // The players play in their full-screen windows, the watcher on a tab.
+        for (Program* p : players)
+            EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"window", game.window}},
+                                   [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        EXPECT_FALSE(watcher->call("widgets", {{"window", game.window}}).value("ok").toBool());
+        EXPECT_TRUE(first->room(kRoom).value("ownTurn").toBool());
+        EXPECT_FALSE(second->room(kRoom).value("ownTurn").toBool());
+        EXPECT_TRUE(first->room(kRoom).value("playing").toBool());
+        EXPECT_FALSE(watcher->room(kRoom).value("playing").toBool());
+        EXPECT_EQ(first->text(kRoom, game.firstClock), QStringLiteral("00:10:00"));
+        // The second mover may not move first: the click changes nothing.
+        second->call("play", {{"room", kRoom}, {"move", game.outOfTurn}});
+        EXPECT_EQ(second->room(kRoom).value("recorded").toInt(), 0);
+
+        int played = 0;
+        for (const QJsonObject& m : game.moves) {
+            ASSERT_TRUE(move(played % 2 == 0 ? *first : *second, kRoom, m, players)) << played;
+            ++played;
+        }
+        const int n = played;
+        ASSERT_TRUE(watcher->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("recorded").toInt() == n; }));
+        EXPECT_EQ(watcher->room(kRoom).value("moves").toInt(), n - kWatchDelay);
+        EXPECT_NE(watcher->room(kRoom).value("board"), first->room(kRoom).value("board"));
+        EXPECT_EQ(second->room(kRoom).value("board"), first->room(kRoom).value("board"));
+        screenshot(*first, {{"window", game.window}}, name + "_contest_fullscreen.png");
+        screenshot(*watcher, {{"room", kRoom}}, name + "_contest_watcher.png");
+
+        // The second mover resigns: every program shows the first's win; the
+        // watcher sees the whole game.
+        ASSERT_TRUE(second->click(kRoom, "Btn_ToLoss"));
+        for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+        const QJsonObject end = first->room(kRoom);
+        EXPECT_FALSE(end.value("result").toString().isEmpty());
+        for (Program* p : all) {
+            const QJsonObject r = p->room(kRoom);
+            EXPECT_EQ(r.value("result"), end.value("result")) << p->user().toStdString();
+            EXPECT_EQ(r.value("moves").toInt(), n) << p->user().toStdString();
+            EXPECT_EQ(r.value("board"), end.value("board")) << p->user().toStdString();
+        }
+        const QString record = savedGame(end.value("record").toString());
+        EXPECT_FALSE(record.isEmpty());
+        EXPECT_EQ(savedGame(second->room(kRoom).value("record").toString()).toStdString(), record.toStdString());
+        EXPECT_TRUE(watcher->room(kRoom).value("record").toString().isEmpty()) << "a watcher saves nothing";
+        EXPECT_TRUE(first->controls(kRoom).value("SBtn_goStart").toObject().value("enabled").toBool());
+        screenshot(*first, {{"window", game.window}}, name + "_contest_over.png");
+        screenshot(*watcher, {{"room", kRoom}}, name + "_contest_watcher_over.png");
+    }
+};
+
+TEST_F(BoardContestProgramsTest, AChineseChessGameIsPlayedToAResignationWhileAWatcherFollowsLate) {
+    playToResignation(cchessGame());
+}
+
+TEST_F(BoardContestProgramsTest, ADraughtsGameIsPlayedToAResignationWhileAWatcherFollowsLate) {
+    playToResignation(draughtsGame());
+}
+
+}  // namespace
+}  // namespace programs
