@@ -31,6 +31,8 @@ public:
     TZKMFormCChsRecords& records() { return *records_; }
     // The study window on a record text of a room, at a move.
     void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
+    // The study window on a user's record text at its end, giving owner back when it closes.
+    void toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner);
 
     // The Chinese chess play room of a number on the tabs, or null.
     TFrameCCHSPlayRoom* get_CChsPlayRoom(qint32 roomid) const;
@@ -113,13 +115,15 @@ private:
     QString recordsFolder() const override { return recordFolder(); }
     void giveBack_OwnerDlg(QWidget& owner) override;
     // ---- TKXCChsListTarget: answers for the record-viewing room (negative
-    // room numbers) reach it; the lesson windows, the school rooms' record
-    // list and the user record list are not part of the program yet.
+    // room numbers) reach it; the lesson windows and the school rooms' record
+    // list are not part of the program yet.
     void dts_CCRspVIDLIST(qint32, qint32, qint32, const QList<TKXCCVidInfo>&) override { notBuilt("CAP_VIDLIST"); }
     void dts_CCRspVIDINFO(const QByteArray&) override { notBuilt("CAP_VIDLIST"); }
     void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) override;
-    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CChsRspUserQPInfo(const QString&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list) override {
+        records_->rec_UserQPList(list);
+    }
+    void dts_CChsRspUserQPInfo(const QString& qpinfo) override { records_->rec_UserQPInfo(qpinfo); }
     void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
     void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
     void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override;
