@@ -44,7 +44,8 @@ public:
 }  // namespace
 
 TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
-    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)) {}
+    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)),
+      lessons_(std::make_unique<TZKMFormCChsLessons>(form, *this)) {}
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 

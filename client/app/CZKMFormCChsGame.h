@@ -5,6 +5,7 @@
 // application, kind and conditions dialogs, and the services a play room
 // needs (resources, sounds, records, senders).
 
+#include "CZKMFormCChsLessons.h"
 #include "CZKMFormCChsRecords.h"
 
 #include "client/cchess/CDlgCChsQPStudy.h"
@@ -29,6 +30,8 @@ public:
     cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
     // The record-viewing room's side.
     TZKMFormCChsRecords& records() { return *records_; }
+    // The lesson playback room's side.
+    TZKMFormCChsLessons& lessons() { return *lessons_; }
     // The study window on a record text of a room, at a move.
     void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
     // The study window on a user's record text at its end, giving owner back when it closes.
@@ -115,10 +118,12 @@ private:
     QString recordsFolder() const override { return recordFolder(); }
     void giveBack_OwnerDlg(QWidget& owner) override;
     // ---- TKXCChsListTarget: answers for the record-viewing room (negative
-    // room numbers) reach it; the lesson windows and the school rooms' record
-    // list are not part of the program yet.
-    void dts_CCRspVIDLIST(qint32, qint32, qint32, const QList<TKXCCVidInfo>&) override { notBuilt("CAP_VIDLIST"); }
-    void dts_CCRspVIDINFO(const QByteArray&) override { notBuilt("CAP_VIDLIST"); }
+    // room numbers) reach it; the school rooms' record list is not part of
+    // the program yet.
+    void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list) override {
+        lessons_->rec_VidList(srchkey, sgrpid, sopemark, list);
+    }
+    void dts_CCRspVIDINFO(const QByteArray& vddata) override { lessons_->rec_VidInfo(vddata); }
     void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) override;
     void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list) override {
         records_->rec_UserQPList(list);
@@ -137,4 +142,5 @@ private:
     TKXGoUserInfo noUser_;
     std::unique_ptr<cchess::TDlgCChsQPStudy> study_;
     std::unique_ptr<TZKMFormCChsRecords> records_;
+    std::unique_ptr<TZKMFormCChsLessons> lessons_;
 };
