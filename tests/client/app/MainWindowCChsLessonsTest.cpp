@@ -6,6 +6,8 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/app/CZKMFormGoRecords.h"
+#include "client/res/CKXGOLangDic.h"
 #include "client/cchess/CKXCCQiPu.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/res/ACMWaveOut.h"
@@ -48,12 +50,12 @@ QByteArray lessonBytes(const platform::LanguageTexts& lang) {
     return R::crt_OrvanRecData(R::GameChineseChess, voice, actions, 4, qint32(voice.size()));
 }
 
-PeerRecords::Shared lesson(const QString& id, const QByteArray& bytes) {
+PeerRecords::Shared lesson(const QString& id, const QString& category, const QByteArray& bytes) {
     PeerRecords::Shared x;
     x.id = id;
     x.usid = QStringLiteral("teacher");
     x.name = QStringLiteral("中炮开局");
-    x.tpid = QStringLiteral("象棋录像20001");
+    x.tpid = category;
     x.date = QStringLiteral("2026-12-01");
     x.lang = QStringLiteral("普通话");
     x.length = 4;
@@ -71,9 +73,12 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     TZKMForm form(env());
     form.resize(1100, 760);
     form.show();
-    library.cchsLessons.push_back(lesson(QStringLiteral("c1"), lessonBytes(form.langTexts())));
-    library.cchsLessons.push_back(lesson(QStringLiteral("c2"), QByteArray("broken")));
     ASSERT_TRUE(loggedIn(form));
+    // The first category of the first lesson level.
+    const TKXGOLangDic& dic = form.goRecords().dictionary();
+    const QString category = dic.HDSTR_KXCCREC + QString::number(dic.CCRCUN_TPKEYLIST[0][1]);
+    library.cchsLessons.push_back(lesson(QStringLiteral("c1"), category, lessonBytes(form.langTexts())));
+    library.cchsLessons.push_back(lesson(QStringLiteral("c2"), category, QByteArray("broken")));
     form.PT_GM_TYPE = kCChess;
     TZKMFormCChsLessons& lessons = form.cchsGame().lessons();
 
@@ -92,6 +97,9 @@ TEST_F(MainWindowCChsLessonsTest, ALessonFromTheListPlaysOnThePupilsBoard) {
     EXPECT_TRUE(sent(190, groups.integer(2).integer(kCChess)));
     EXPECT_TRUE(sent(20354, first.integer(1003).string("").integer(0).integer(0).integer(1)));
     EXPECT_EQ(results.rowAt(0)->cells.at(2), QStringLiteral("中炮开局"));
+    EXPECT_EQ(results.rowAt(0)->cells.at(3),
+              dic.get_CCRecUNTypeCaption(category));
+    EXPECT_FALSE(results.rowAt(0)->cells.at(3).isEmpty());
     screenshot(*dlg, "cchess_lesson_list.png");
 
     // A double click fetches the lesson: the list closes and the room plays.
