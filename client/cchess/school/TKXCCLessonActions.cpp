@@ -88,7 +88,7 @@ void DoAction_ByMsg(const TKXGONETSERMessage& msg, TKXCCLessonTarget& t) {
         board.set_MngModeToAddStart();
     } else if (op == code(R::ChsAddStone)) {
         const qint32 x = b.integer(0), y = b.integer(1), col = b.integer(2), kind = b.integer(3);
-        if (b.ok()) board.NtRec_CBADST(x, y, col, kind);
+        if (b.ok() && is_CCBoardPos(QPoint(x, y))) board.NtRec_CBADST(x, y, col, kind);
     } else if (op == code(R::ChsAddMark)) {
         const QString text = b.string(0);
         const qint32 x = b.integer(1), y = b.integer(2);
