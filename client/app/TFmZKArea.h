@@ -201,10 +201,11 @@ public:
     void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                     const std::vector<TKXZKCntUsVsTableInfo>& rows) override;
     void dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) override;
-    // The group contest dialog and the own group's branches are not held by
-    // this program yet: nothing is open to show these.
-    void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
-    void dRec_GrpCnt_AppUsVtp(const QString&, const QString&, qint32, qint32, const QStringList&) override {}
+    // The own group's branch keeps a confirmed league registration or
+    // line-up; the open group contest dialog reloads.
+    void dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid) override;
+    void dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid,
+                              const QStringList& usids) override;
 
     // ---- TKXZKCntListTarget: the store's messages go to the store the
     // contest rooms read; the lists are cached for the league dialogs.

@@ -185,6 +185,10 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
     case 4531: case 4535:  // team pairing table and operation
         if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
         break;
+    case 4543: case 4547:  // a group's league registration and line-up
+        if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)
+            return refusal == 4543 ? dlg->ntRec_AppJSPtpError(errcode) : dlg->ntRec_AppUsVtpError(errcode);
+        return;
     default: break;
     }
     showError(errcode, false);
@@ -260,6 +264,15 @@ void TFmZKArea::zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) {
         groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntCancelHtml(
             unit->gunit_name, get_ChessTypeCaption(unit->gunit_chstype, false), reply.mnyct, get_MnyKindCaption(reply.mnytp)));
     groups->grpScr_Cancel(reply.bchid, reply.nowfdct);
+}
+
+void TFmZKArea::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->grpJS_AppOk(rootid, levelid, grpid, bchid);
+}
+
+void TFmZKArea::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid,
+                                     const QStringList& usids) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->grpJS_AppUsVtp(rootid, levelid, grpid, bchid, usids);
 }
 
 void TFmZKArea::ntRec_AppScrPtpError(qint32 errcode) {

@@ -101,6 +101,10 @@ public:
     bool GrpScrCt_AppOk(qint32 unitid, const QStringList& ids);
     bool GrpScrCt_Cancel(qint32 unitid);
     bool GrpScrCt_PlayOver(qint32 unitid);
+    // A confirmed league registration (status 0) and line-up of a branch;
+    // false when the branch, or for the line-up its registration, is unknown.
+    bool GrpJS_AppOk(const QString& rootid, const QString& cntid, qint32 unitid);
+    bool GrpJS_AppUsVtp(const QString& cntid, qint32 unitid, const QStringList& ids);
 
     // ---- the member tree
     int unitNodeCount() const { return int(unitNodes_.size()); }
