@@ -46,7 +46,8 @@ public:
 }  // namespace
 
 TZKMFormCChsGame::TZKMFormCChsGame(TZKMForm& form)
-    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)) {}
+    : form_(form), records_(std::make_unique<TZKMFormCChsRecords>(form, *this)),
+      lessons_(std::make_unique<TZKMFormCChsLessons>(form, *this)) {}
 
 TZKMFormCChsGame::~TZKMFormCChsGame() = default;
 
@@ -273,6 +274,13 @@ void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid,
     study.show();
 }
 
+void TZKMFormCChsGame::toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner) {
+    cchess::TDlgCChsQPStudy& study = new_StudyWindow(-1, -1, true);
+    study.ownerdlg = &owner;
+    study.ini_QUInfo(qpinfo, true);
+    form_.dialogs().showDlg_InCenter(study);
+}
+
 void TZKMFormCChsGame::toShow_RecordViewNote(const QString& text) {
     if (cchess::TFMCCQPPc* room = records_->get_CCQPPcRm()) room->toShow_QPStdStpNote(text);
 }
@@ -333,7 +341,12 @@ QString TZKMFormCChsGame::chooseSaveFile(const QString& proposedPath, const QStr
     return QFileDialog::getSaveFileName(&form_, QString(), proposedPath, filter);
 }
 
+// The user record list comes back with its list enabled.
 void TZKMFormCChsGame::giveBack_OwnerDlg(QWidget& owner) {
+    if (auto* list = qobject_cast<TKXUserQPListDialog*>(&owner)) {
+        list->set_ListEnable(true);
+        list->show();
+    }
     owner.raise();
     owner.activateWindow();
 }

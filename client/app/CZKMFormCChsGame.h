@@ -5,6 +5,7 @@
 // application, kind and conditions dialogs, and the services a play room
 // needs (resources, sounds, records, senders).
 
+#include "CZKMFormCChsLessons.h"
 #include "CZKMFormCChsRecords.h"
 
 #include "client/cchess/CDlgCChsQPStudy.h"
@@ -29,8 +30,12 @@ public:
     cchess::TDlgCChsQPStudy* studyWindow() const { return study_.get(); }
     // The record-viewing room's side.
     TZKMFormCChsRecords& records() { return *records_; }
+    // The lesson playback room's side.
+    TZKMFormCChsLessons& lessons() { return *lessons_; }
     // The study window on a record text of a room, at a move.
     void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
+    // The study window on a user's record text at its end, giving owner back when it closes.
+    void toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner);
 
     // The Chinese chess play room of a number on the tabs, or null.
     TFrameCCHSPlayRoom* get_CChsPlayRoom(qint32 roomid) const;
@@ -110,13 +115,17 @@ private:
     QString recordsFolder() const override { return recordFolder(); }
     void giveBack_OwnerDlg(QWidget& owner) override;
     // ---- TKXCChsListTarget: answers for the record-viewing room (negative
-    // room numbers) reach it; the lesson windows, the school rooms' record
-    // list and the user record list are not part of the program yet.
-    void dts_CCRspVIDLIST(qint32, qint32, qint32, const QList<TKXCCVidInfo>&) override { notBuilt("CAP_VIDLIST"); }
-    void dts_CCRspVIDINFO(const QByteArray&) override { notBuilt("CAP_VIDLIST"); }
+    // room numbers) reach it; the school rooms' record list is not part of
+    // the program yet.
+    void dts_CCRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXCCVidInfo>& list) override {
+        lessons_->rec_VidList(srchkey, sgrpid, sopemark, list);
+    }
+    void dts_CCRspVIDINFO(const QByteArray& vddata) override { lessons_->rec_VidInfo(vddata); }
     void dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list) override;
-    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>&) override { notBuilt("CAP_SRVSGF"); }
-    void dts_CChsRspUserQPInfo(const QString&) override { notBuilt("CAP_SRVSGF"); }
+    void dts_CChsRspUserQPList(const QList<cchess::KXCChsQPList_Info>& list) override {
+        records_->rec_UserQPList(list);
+    }
+    void dts_CChsRspUserQPInfo(const QString& qpinfo) override { records_->rec_UserQPInfo(qpinfo); }
     void dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
     void dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) override;
     void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override;
@@ -130,4 +139,5 @@ private:
     TKXGoUserInfo noUser_;
     std::unique_ptr<cchess::TDlgCChsQPStudy> study_;
     std::unique_ptr<TZKMFormCChsRecords> records_;
+    std::unique_ptr<TZKMFormCChsLessons> lessons_;
 };

@@ -4,6 +4,8 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormRooms.h"
+#include "DialogAccess.h"
+#include "TZKMDlgMnger.h"
 
 #include "client/protocol/CKXCChsTrsBean.h"
 
@@ -12,6 +14,8 @@
 #include <QFileDialog>
 
 TZKMFormCChsRecords::TZKMFormCChsRecords(TZKMForm& form, TZKMFormCChsGame& game) : form_(form), game_(game) {}
+
+TZKMFormCChsRecords::~TZKMFormCChsRecords() = default;
 
 std::unique_ptr<TKXGoFrameInterface> TZKMFormCChsRecords::crt_QPPcRoom() {
     return std::make_unique<cchess::TFMCCQPPc>(form_.roomHost(), *this);
@@ -57,6 +61,52 @@ bool TZKMFormCChsRecords::rec_RecordWithDiagrams(bool broadcast, qint32 rmid, co
     if (room && broadcast) room->rec_BocQPInfo(qpinfo, dgms);
     if (room && !broadcast) room->rec_VRGmQPInfo(qpinfo, dgms);
     return true;
+}
+
+// ---- the user record list
+
+cchess::TDlgCChsUsQPList& TZKMFormCChsRecords::USCCHS_QPDLG() {
+    if (!userList_)
+        userList_ = std::make_unique<cchess::TDlgCChsUsQPList>(form_.uiContext(), form_.queryBoxes(),
+                                                               static_cast<TKXUserQPListHost&>(*this));
+    return *userList_;
+}
+
+void TZKMFormCChsRecords::dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) {
+    cchess::TDlgCChsUsQPList& list = USCCHS_QPDLG();
+    list.set_UserID(usid);
+    list.set_UserNick(usnick);
+    if (pgidx == 0) list.set_PageIndex(0);
+    if (TKXCChsTrsBean* h = handler()) h->dts_CChsAppUserQPList(usid, pgidx);
+}
+
+void TZKMFormCChsRecords::dotrs_ReqUserQPInfo(const QString& qpnum) {
+    if (TKXCChsTrsBean* h = handler()) h->dts_CChsAppUserQPInfo(qpnum);
+}
+
+// A list opened anew (hidden) starts empty; pages while it is shown are added.
+void TZKMFormCChsRecords::rec_UserQPList(const QList<cchess::KXCChsQPList_Info>& list) {
+    if (list.isEmpty()) {
+        game_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("MSG_NOQPLISTINFO")));
+        return;
+    }
+    cchess::TDlgCChsUsQPList& dlg = USCCHS_QPDLG();
+    const bool hidden = dlg.isHidden();
+    if (hidden) dlg.clr_allList();
+    dlg.add_SgfListInToLv(list);
+    if (hidden) form_.dialogs().showDlg_InCenter(dlg);
+}
+
+// The record opens in a new study window that gives the list back when it closes.
+void TZKMFormCChsRecords::rec_UserQPInfo(const QString& qpinfo) {
+    cchess::TDlgCChsUsQPList& list = USCCHS_QPDLG();
+    list.set_ListEnable(true);
+    game_.toShowStudyDlgOwned_CC(qpinfo, list);
+    list.hide();
+}
+
+void TZKMFormCChsRecords::userQPListClosed() {
+    if (QWidget* info = form_.dialogs().ZKMDlg_Mnger.get_Dlg(DLGTP_UserInfo)) info->show();
 }
 
 // ---- the room's services

@@ -2,8 +2,9 @@
 
 // The main window's Chinese chess record-viewing room: its maker for the
 // room table, the services it reaches, and the record-list answers handed
-// to it (negative room numbers).
+// to it (negative room numbers); the user record list.
 
+#include "client/cchess/CDlgCChsUsQPList.h"
 #include "client/cchess/room/CFMCCQPPc.h"
 
 #include <memory>
@@ -13,9 +14,19 @@ class TZKMFormCChsGame;
 class TKXGoFrameInterface;
 class TKXCChsTrsBean;
 
-class TZKMFormCChsRecords final : public cchess::TKXCCQPPcHost {
+class TZKMFormCChsRecords final : public cchess::TKXCCQPPcHost, private TKXUserQPListHost {
 public:
     TZKMFormCChsRecords(TZKMForm& form, TZKMFormCChsGame& game);
+    ~TZKMFormCChsRecords() override;
+
+    // The user record list, created when first asked for.
+    cchess::TDlgCChsUsQPList& USCCHS_QPDLG();
+    // A page of a user's records asked for: the list takes the user, and a
+    // first page starts it anew.
+    void dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx);
+    // Answers for the user record list.
+    void rec_UserQPList(const QList<cchess::KXCChsQPList_Info>& list);
+    void rec_UserQPInfo(const QString& qpinfo);
 
     // The record-viewing room on its tab, or null.
     cchess::TFMCCQPPc* get_CCQPPcRm() const;
@@ -51,8 +62,16 @@ public:
     void refreshCaption() override;
 
 private:
+    // ---- TKXUserQPListHost
+    void dotrs_ReqUserQPList(const QString& usid, const QString& usnick, qint32 pageindex) override {
+        dts_CChsAppUserQPList(usid, usnick, pageindex);
+    }
+    void dotrs_ReqUserQPInfo(const QString& qpnum) override;
+    void userQPListClosed() override;
+
     TKXCChsTrsBean* handler() const;
 
     TZKMForm& form_;
     TZKMFormCChsGame& game_;
+    std::unique_ptr<cchess::TDlgCChsUsQPList> userList_;
 };

@@ -1,6 +1,7 @@
 #include "CZKMFormGoRecords.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr qint32 kOpLessonData = 183;
 constexpr qint32 kOpUnitData = 173;
 constexpr qint32 kGo = 0;
+constexpr qint32 kChineseChess = 1;
 constexpr int kFeeQuestionSeconds = 30;
 
 // The category tables when the program has no language dictionary.
@@ -284,7 +286,16 @@ void TZKMFormGoRecords::dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) {
 
 // ---- group counts and fees
 
+// The Chinese chess lesson list shares the group counts and the fees.
+TKXGoSrvListDialog* TZKMFormGoRecords::cchsLessonList() const {
+    return form_.cchsGame().lessons().dlg_cc_vdlist();
+}
+
 void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) {
+    if (chstp == kChineseChess && rdktp == recordaccess::kKindLessons) {
+        if (TKXGoSrvListDialog* dlg = cchsLessonList()) dlg->do_RecGpOwnIfLst(rdunlst);
+        return;
+    }
     if (chstp != kGo) return;
     TKXGoSrvListDialog* dlg = rdktp == recordaccess::kKindUnits     ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
                               : rdktp == recordaccess::kKindLessons ? dlg_vdlist_.get()
@@ -293,6 +304,10 @@ void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QLi
 }
 
 TKXGoSrvListDialog* TZKMFormGoRecords::feeDialog(const TKXUsCsmFee& fee) const {
+    if (fee.csmchstp == kChineseChess && fee.csmtp != recordaccess::kCsmUnit) {
+        TKXGoSrvListDialog* dlg = cchsLessonList();
+        return dlg && dlg->isVisible() ? dlg : nullptr;
+    }
     if (fee.csmchstp != kGo) return nullptr;
     TKXGoSrvListDialog* dlg = fee.csmtp == recordaccess::kCsmUnit ? static_cast<TKXGoSrvListDialog*>(dlg_unlist_.get())
                                                                  : dlg_vdlist_.get();

@@ -57,6 +57,8 @@ public:
     // The upload dialog, the main window's managed dialog of its kind.
     void opendlg_UpdSvd();
     TDlgUpdSvd* getDlg_UpdSvd() const;
+    // The record categories (empty tables without a language dictionary).
+    const TKXGOLangDic& dictionary() const;
     // A long answer arriving: the lesson's or the unit's download progress.
     void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize);
 
@@ -121,8 +123,8 @@ private:
     TFrameSchoolRoom* teacherRoom() const;
     // The list dialog for a fee of the consumption kind, when it is shown.
     TKXGoSrvListDialog* feeDialog(const TKXUsCsmFee& fee) const;
+    TKXGoSrvListDialog* cchsLessonList() const;
     void showCentred(QWidget& dialog);
-    const TKXGOLangDic& dictionary() const;
     QString text(const char* key) const;
 
     TZKMForm& form_;

@@ -3,6 +3,7 @@
 // those are built; their methods say so.
 
 #include "CZKMFormHall.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormWebBroadcast.h"
 
@@ -148,7 +149,9 @@ void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
 }
 
 // The chess handlers and the record-list messages come with their games.
-void TZKMFormHall::dts_CChsAppUserQPList(const QString&, const QString&, qint32) {}
+void TZKMFormHall::dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 page) {
+    form_.cchsGame().records().dts_CChsAppUserQPList(usid, usnick, page);
+}
 void TZKMFormHall::dts_IChsAppUserQPList(const QString&, const QString&, qint32) {}
 void TZKMFormHall::dSnd_QPALL_UsQpList(const QString& usid, qint32 gmtp, qint32 page) {
     form_.pdRecords().dSnd_QPALL_UsQpList(usid, gmtp, page);

@@ -85,6 +85,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
         {kChessTypeCChess, Room::kRmContestGame, &crt_CCContestRoom},
         {kChessTypeCChess, Room::kRmRecordView, [](TZKMForm& f) { return f.cchsGame().records().crt_QPPcRoom(); }},
+        {kChessTypeCChess, Room::kRmCChsLessonReplay,
+         [](TZKMForm& f) { return f.cchsGame().lessons().crt_RecdLkOnRoom(); }},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},

@@ -97,6 +97,10 @@ void TZKMForm::doRBtn_Vid() {
         dotrs_CrtRecoreViewRoom();
         return;
     }
+    if (PT_GM_TYPE == kGameCChess) {
+        dotrs_CrtCChsRecoreViewRoom();
+        return;
+    }
     showNotBuiltNotice(button->Caption());
 }
 

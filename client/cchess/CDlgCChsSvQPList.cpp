@@ -11,11 +11,7 @@ namespace cchess {
 namespace {
 
 TKXSrvQPListDialog::Columns recordColumns(const platform::LanguageTexts& lang) {
-    QStringList headers;
-    for (const char* key : {"CAP_SGFID", "CAP_SGFDATE", "GAME_RED", "USER_LEVEL", "GAME_BLACK", "USER_LEVEL",
-                            "CAP_SGFTYPE", "CAP_SGFRESULT"})
-        headers << lang.text(QLatin1String(key));
-    return {headers, {1, 55, 135, 90, 45, 90, 45, 70, 136}};
+    return {TDlgCChsSvQPList::recordHeaders(lang), {1, 55, 135, 90, 45, 90, 45, 70, 136}};
 }
 
 TKXSrvQPListDialog::Columns gameColumns(const platform::LanguageTexts& lang) {
@@ -36,6 +32,23 @@ TDlgCChsSvQPList::TDlgCChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes
                          recordColumns(ctx.lang), gameColumns(ctx.lang), parent),
       host_(host) {
     setObjectName(QStringLiteral("TDlgCChsSvQPList"));
+}
+
+QStringList TDlgCChsSvQPList::recordHeaders(const platform::LanguageTexts& lang) {
+    QStringList headers;
+    for (const char* key : {"CAP_SGFID", "CAP_SGFDATE", "GAME_RED", "USER_LEVEL", "GAME_BLACK", "USER_LEVEL",
+                            "CAP_SGFTYPE", "CAP_SGFRESULT"})
+        headers << lang.text(QLatin1String(key));
+    return headers;
+}
+
+TKXQPListModel::Row TDlgCChsSvQPList::recordRow(const KXCChsQPList_Info& e, const QString& refUser,
+                                                const platform::LanguageTexts& lang) {
+    return {e.cchsqp_id,
+            {e.cchsqp_id, e.cchsqp_dt, e.cchsqp_rdnick, TKXGoUserInfo::getUserCCHSLevelString(e.cchsqp_rdlevel),
+             e.cchsqp_bknick, TKXGoUserInfo::getUserCCHSLevelString(e.cchsqp_bklevel),
+             TKXCCQiPu::get_GMTypeString(e.cchsqp_gmtype, lang), TKXCCQiPu::get_GameOverString(e.cchsqp_result, lang)},
+            rowColour(e, refUser)};
 }
 
 QColor TDlgCChsSvQPList::rowColour(const KXCChsQPList_Info& e, const QString& refUser) {
@@ -91,13 +104,7 @@ void TDlgCChsSvQPList::add_SgfListInfo(const QString& usid, const QList<KXCChsQP
         Rows rows;
         for (const KXCChsQPList_Info& e : list) {
             if (!map.emplace(e.cchsqp_id, e).second) continue;
-            rows << TKXQPListModel::Row{
-                e.cchsqp_id,
-                {e.cchsqp_id, e.cchsqp_dt, e.cchsqp_rdnick, TKXGoUserInfo::getUserCCHSLevelString(e.cchsqp_rdlevel),
-                 e.cchsqp_bknick, TKXGoUserInfo::getUserCCHSLevelString(e.cchsqp_bklevel),
-                 TKXCCQiPu::get_GMTypeString(e.cchsqp_gmtype, ctx().lang),
-                 TKXCCQiPu::get_GameOverString(e.cchsqp_result, ctx().lang)},
-                rowColour(e, ref)};
+            rows << recordRow(e, ref, ctx().lang);
         }
         return rows;
     });

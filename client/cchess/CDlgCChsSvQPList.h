@@ -10,6 +10,10 @@
 
 #include <map>
 
+namespace platform {
+class LanguageTexts;
+}
+
 namespace cchess {
 
 // The requests the dialog sends, each for the dialog's room.
@@ -36,6 +40,11 @@ public:
     void add_VRGmQPListInfo(const QList<KXCCVRGmQPList_Info>& list);
     void add_BocQPListInfo(const QList<KXCCVRGmQPList_Info>& list);
 
+    // The captions of a game record's columns and the row of one record
+    // (coloured for refUser); the user record list shows the same.
+    static QStringList recordHeaders(const platform::LanguageTexts& lang);
+    static TKXQPListModel::Row recordRow(const KXCChsQPList_Info& e, const QString& refUser,
+                                         const platform::LanguageTexts& lang);
     // The row colour of a record for a reference user: maroon when he won,
     // blue for a draw, grey otherwise; an empty reference keeps black's side.
     static QColor rowColour(const KXCChsQPList_Info& e, const QString& refUser);

@@ -27,13 +27,7 @@ TKXCCQPStudyMng::~TKXCCQPStudyMng() = default;
 
 // ---- loading
 
-void TKXCCQPStudyMng::qp_ShowRecordStart() {
-    if (!record_.add_stones.isEmpty())
-        the_board().ini_BoardByAddStones(record_.add_stones);
-    else
-        the_board().ini_StoneToBoard();
-    ini_StonesAndData();
-}
+void TKXCCQPStudyMng::qp_ShowRecordStart() { show_RecordStart(record_.add_stones); }
 
 bool TKXCCQPStudyMng::Load_QPString(const QString& text, bool toEnd) {
     TKXCCQiPu loaded(record_);
@@ -103,29 +97,21 @@ void TKXCCQPStudyMng::qp_AfterStudyEnds() {
 }
 
 bool TKXCCQPStudyMng::set_AddToBoardStone(const CXCCStone* piece) {
-    if (!piece || piece->c_type <= 0 || (piece->c_col != KXCC_COL_RD && piece->c_col != KXCC_COL_BK)) return false;
+    if (!piece || !is_SetUpPiece(*piece)) return false;
     addStone_ = *piece;
     return true;
 }
 
 bool TKXCCQPStudyMng::add_SetUpStoneAt(QPoint model) {
-    if (addStone_.c_type <= 0 || (addStone_.c_col != KXCC_COL_RD && addStone_.c_col != KXCC_COL_BK)) return false;
-    if (!the_board().add_OneStoneInBD(addStone_, model)) {
+    if (!is_SetUpPiece(addStone_)) return false;
+    if (!place_SetUpPiece(addStone_, model)) {
         host_.Show_KXFMsgDlg(texts().text(QStringLiteral("ERR_CCHSADSTPOS")));
         return false;
     }
-    const QPoint screen = modelToScreen(model);
-    paint_ctrl().Draw_Stone(screen.x(), screen.y(), the_board().stoneAt(model));
     return true;
 }
 
-bool TKXCCQPStudyMng::del_LastSetUpStone() {
-    const CXCCStone removed = the_board().del_LastAddOneStone();
-    if (!is_CCBoardPos(removed.c_pos)) return false;
-    const QPoint screen = modelToScreen(removed.c_pos);
-    paint_ctrl().Dw_ClnStone(screen.x(), screen.y());
-    return true;
-}
+bool TKXCCQPStudyMng::del_LastSetUpStone() { return remove_LastSetUpPiece(); }
 
 std::unique_ptr<TKXOrvanSmcDgm> TKXCCQPStudyMng::get_NowScmDgm() const {
     TKXCCQiPu study(record_);
@@ -157,12 +143,7 @@ void TKXCCQPStudyMng::qp_DropMarks() {
     paint_ctrl().clrDraw_ChrNumMarks();
 }
 
-void TKXCCQPStudyMng::qp_DrawMarks(bool recordMarks) {
-    for (const KXCC_MARK& mark : recordMarks ? record_.add_marks : marks_) {
-        const QPoint screen = modelToScreen(mark.mk_pos);
-        paint_ctrl().Draw_ChrMark(screen.x(), screen.y(), mark.mk_val);
-    }
-}
+void TKXCCQPStudyMng::qp_DrawMarks(bool recordMarks) { draw_CharMarks(recordMarks ? record_.add_marks : marks_); }
 
 void TKXCCQPStudyMng::to_ResizeBdSize() {
     TKXCCShowManagerInterface::to_ResizeBdSize();

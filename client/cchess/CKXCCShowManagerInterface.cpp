@@ -322,4 +322,40 @@ bool TKXCCShowManagerInterface::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+// ---- set-up and lesson boards
+
+bool TKXCCShowManagerInterface::is_SetUpPiece(const CXCCStone& piece) {
+    return piece.c_type > 0 && (piece.c_col == KXCC_COL_RD || piece.c_col == KXCC_COL_BK);
+}
+
+bool TKXCCShowManagerInterface::place_SetUpPiece(const CXCCStone& piece, QPoint model) {
+    if (!is_SetUpPiece(piece) || !board_->add_OneStoneInBD(piece, model)) return false;
+    const QPoint screen = modelToScreen(model);
+    paint_->Draw_Stone(screen.x(), screen.y(), board_->stoneAt(model));
+    return true;
+}
+
+bool TKXCCShowManagerInterface::remove_LastSetUpPiece() {
+    const CXCCStone removed = board_->del_LastAddOneStone();
+    if (!is_CCBoardPos(removed.c_pos)) return false;
+    const QPoint screen = modelToScreen(removed.c_pos);
+    paint_->Dw_ClnStone(screen.x(), screen.y());
+    return true;
+}
+
+void TKXCCShowManagerInterface::show_RecordStart(const QList<CXCCStone>& setUp) {
+    if (!setUp.isEmpty())
+        board_->ini_BoardByAddStones(setUp);
+    else
+        board_->ini_StoneToBoard();
+    ini_StonesAndData();
+}
+
+void TKXCCShowManagerInterface::draw_CharMarks(const QList<KXCC_MARK>& marks) {
+    for (const KXCC_MARK& mark : marks) {
+        const QPoint screen = modelToScreen(mark.mk_pos);
+        paint_->Draw_ChrMark(screen.x(), screen.y(), mark.mk_val);
+    }
+}
+
 }  // namespace cchess

@@ -118,6 +118,15 @@ protected:
     TKXGoResourceMIX& resource_Mix() const { return resmix_; }
     const platform::LanguageTexts& texts() const { return texts_; }
     void set_LastMove(const CXCCMovPs* move);
+    // Set-up and lesson boards: a set-up piece placed on a model square (a
+    // red or black piece of a kind; the model checks the square) and drawn,
+    // the last one taken off again, a record's first position (its set-up
+    // pieces, or the opening position), and letter marks drawn.
+    static bool is_SetUpPiece(const CXCCStone& piece);
+    bool place_SetUpPiece(const CXCCStone& piece, QPoint model);
+    bool remove_LastSetUpPiece();
+    void show_RecordStart(const QList<CXCCStone>& setUp);
+    void draw_CharMarks(const QList<KXCC_MARK>& marks);
 
 private:
     void draw_Marks();

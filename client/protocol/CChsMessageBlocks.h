@@ -60,12 +60,41 @@ bool sendRoomAnswer(const SendContext& ctx, const QStringList& p) {
     return net::sendFields(ctx.sender, NetSocket::Normal, Op, {p.at(0), agreed}, {FieldKind::Integer, FieldKind::Boolean});
 }
 
+// A decimal field; nothing for another text.
+std::optional<qint32> intField(const QString& text);
+
+// [I room, [Integers]] from decimal texts: the room, then the inner ones.
+template <qint32 Op, int Inner>
+bool sendRoomInts(const SendContext& ctx, const QStringList& p) {
+    if (p.size() < Inner + 1) return false;
+    const auto room = intField(p.at(0));
+    if (!room) return false;
+    net::SequenceBuilder inner;
+    for (int i = 1; i <= Inner; ++i) {
+        const auto v = intField(p.at(i));
+        if (!v) return false;
+        inner.integer(*v);
+    }
+    return net::sendBody(ctx.sender, NetSocket::Normal, Op, net::SequenceBuilder().integer(*room).sequence(inner).build());
+}
+
+// [I room, [S mark, I x, I y]].
+template <qint32 Op>
+bool sendRoomMark(const SendContext& ctx, const QStringList& p) {
+    if (p.size() < 4) return false;
+    const auto room = intField(p.at(0));
+    const auto x = intField(p.at(2));
+    const auto y = intField(p.at(3));
+    if (!room || !x || !y) return false;
+    return net::sendBody(
+        ctx.sender, NetSocket::Normal, Op,
+        net::SequenceBuilder().integer(*room).sequence(net::SequenceBuilder().string(p.at(1)).integer(*x).integer(*y)).build());
+}
+
 // A move from the first six decimal texts [room, remaining time, source x,
 // y, target x, y], with the own user id put in after the room.
 bool sendMoveWithUser(const SendContext& ctx, const QStringList& p, qint32 op);
 
-// A decimal field; nothing for another text.
-std::optional<qint32> intField(const QString& text);
 // The conditions block of seven fields: room, base, step, countdown, game
 // type, take-backs, colour; null when a field is not a number.
 SerObjectPtr conditionsBody(const QStringList& fields);
@@ -142,6 +171,7 @@ qint32 recvRoomUserFlag(TKXCChsTrsBean& h, const TKXGONETSERMessage& m) {
 std::span<const ClassRow> playRows();
 std::span<const ClassRow> reviewRows();
 std::span<const ClassRow> listRows();
+std::span<const ClassRow> schoolRows();
 std::span<const ClassRow> contestRows();
 std::span<const ClassRow> relayRows();
 std::span<const ClassRow> broadcastRows();

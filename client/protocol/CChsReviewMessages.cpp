@@ -12,34 +12,6 @@ using K = FieldKind;
 using H = TKXCChsTrsBean;
 using M = TKXGONETSERMessage;
 
-// [I room, [I source x, I source y, I target x, I target y]].
-bool sendStudyMove(const SendContext& ctx, const QStringList& p) {
-    if (p.size() < 5) return false;
-    qint32 v[5];
-    for (int i = 0; i < 5; ++i) {
-        const auto n = intField(p.at(i));
-        if (!n) return false;
-        v[i] = *n;
-    }
-    return net::sendBody(ctx.sender, NetSocket::Normal, 20263,
-                         net::SequenceBuilder()
-                             .integer(v[0])
-                             .sequence(net::SequenceBuilder().integer(v[1]).integer(v[2]).integer(v[3]).integer(v[4]))
-                             .build());
-}
-
-// [I room, [S mark, I x, I y]].
-bool sendStudyMark(const SendContext& ctx, const QStringList& p) {
-    if (p.size() < 4) return false;
-    const auto room = intField(p.at(0));
-    const auto x = intField(p.at(2));
-    const auto y = intField(p.at(3));
-    if (!room || !x || !y) return false;
-    return net::sendBody(
-        ctx.sender, NetSocket::Normal, 20265,
-        net::SequenceBuilder().integer(*room).sequence(net::SequenceBuilder().string(p.at(1)).integer(*x).integer(*y)).build());
-}
-
 qint32 recvStudyMove(H& h, const M& m) {
     if (isShortSequence(m, 2)) return kShortBody;
     BodyReader r(m);
@@ -122,8 +94,8 @@ constexpr ClassRow kReviewRows[] = {
     {"TXAct_CCHSFPEDStudy", sendOne<20257, K::Integer>, recvRoom<&H::dts_CChsRecStdyOvr_FP>},
     {"TXAct_CCHSFPSelChger", sendAtLeast<20259, 0, K::Integer, K::String>, recvRoomUser<&H::dts_CChsRecSelDsChgUs_FP>},
     {"TXAct_CCHSFPUnSelChger", sendOne<20261, K::Integer>, recvRoom<&H::dts_CChsRecWDChgPower_FP>},
-    {"TXAct_CCHSFPMvStone", sendStudyMove, recvStudyMove},
-    {"TXAct_CCHSFPAddMark", sendStudyMark, recvStudyMark},
+    {"TXAct_CCHSFPMvStone", sendRoomInts<20263, 4>, recvStudyMove},
+    {"TXAct_CCHSFPAddMark", sendRoomMark<20265>, recvStudyMark},
     {"TXAct_CCHSFPClrMark", sendOne<20267, K::Integer>, recvRoom<&H::dts_CChsRecClrMark_FP>},
     {"TXAct_CCHSFPEnd", sendOne<20269, K::Integer>, recvRoom<&H::dts_CChsRecEndFP_FP>},
     {"TXAct_CCHSGMRMFPSingle", nullptr, recvReviewSingle},

@@ -34,6 +34,7 @@ inline constexpr qint32 kRmTpContest = 20;
 inline constexpr qint32 kChessTypeCChs = 1;
 
 class TFrameCCHSPlayRoomTarget;
+class TKXCChsSclLkOnTarget;
 class TFmCCZKCntGmRmTarget;
 
 // Any room frame on a tab, as the Chinese chess handler uses it. The
@@ -48,6 +49,8 @@ public:
     virtual TFrameCCHSPlayRoomTarget* asPlayRoom() { return nullptr; }
     // The contest game room behind this frame; null for every other room.
     virtual TFmCCZKCntGmRmTarget* asContestRoom() { return nullptr; }
+    // The students' school room behind this frame; null for every other room.
+    virtual TKXCChsSclLkOnTarget* asSclLkOnRoom() { return nullptr; }
 
     // Chat lines: an HTML line (play and broadcast rooms), a line by user
     // (school rooms), a line for the contest room.
@@ -184,6 +187,29 @@ struct TKXCChsConsultRequest {
     const TKXGoUserInfo* first = nullptr;
     const TKXGoUserInfo* second = nullptr;
     const TKXGoUserInfo* userOther = nullptr;
+};
+
+// A students' school room: the teacher's board actions relayed by the server.
+class TKXCChsSclLkOnTarget {
+public:
+    virtual ~TKXCChsSclLkOnTarget() = default;
+    virtual void NtRec_CLBD() = 0;
+    virtual void NtRec_CBADMD() = 0;
+    virtual void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) = 0;
+    virtual void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) = 0;
+    virtual void NtRec_CBPYMD() = 0;
+    virtual void NtRec_NBPYMD() = 0;
+    virtual void NtRec_LDQP(const QString& qpstr) = 0;
+    virtual void NtRec_GONEXT(qint32 stpidx) = 0;
+    virtual void NtRec_GONEXT5(qint32 stpidx) = 0;
+    virtual void NtRec_GOEND(qint32 stpidx) = 0;
+    virtual void NtRec_GOPRES(qint32 stpidx) = 0;
+    virtual void NtRec_GOPRES5(qint32 stpidx) = 0;
+    virtual void NtRec_GOSTART(qint32 stpidx) = 0;
+    virtual void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) = 0;
+    virtual void NtRec_CLMK() = 0;
+    virtual void NtRec_STDBG() = 0;
+    virtual void NtRec_STDED() = 0;
 };
 
 // The main window, its hall and its contest area, as the Chinese chess

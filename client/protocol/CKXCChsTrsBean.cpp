@@ -88,6 +88,17 @@ TFrameCCHSPlayRoomTarget* TKXCChsTrsBean::playRoom(qint32 roomid) const {
 
 TFrameCCHSPlayRoomTarget* TKXCChsTrsBean::get_CChsGamePlayRoom(qint32 roomid) const { return playRoom(roomid); }
 
+TKXCChsSclLkOnTarget* TKXCChsTrsBean::sclLkOnRoom(qint32 roomid) const {
+    if (!host_) return nullptr;
+    for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
+        if (!frame || frame->get_RoomNum() != roomid || frame->get_RoomType() != kRmTpSclStudent ||
+            frame->get_ChessType() != kChessTypeCChs)
+            continue;
+        if (TKXCChsSclLkOnTarget* room = frame->asSclLkOnRoom()) return room;
+    }
+    return nullptr;
+}
+
 TKXCChsFrameTarget* TKXCChsTrsBean::chsFrame(qint32 roomid) const {
     if (!host_) return nullptr;
     TKXCChsFrameTarget* frame = host_->get_RoomFrame(roomid);
@@ -826,6 +837,84 @@ void TKXCChsTrsBean::dts_CChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid) 
 void TKXCChsTrsBean::dts_CChsRecWDChgPower_FP(qint32 rmid) {
     if (auto* room = playRoom(rmid)) room->roomReview().fp_OwnRecDsPower();
 }
+// ---- school rooms: the teacher's board actions
+
+void TKXCChsTrsBean::dts_CChsSclAppCLBD(qint32 rmid) { send(20070, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppCBADMD(qint32 rmid) { send(20071, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) {
+    send(20072, {num(rmid), num(posx), num(posy), num(stcol), num(sttype)});
+}
+void TKXCChsTrsBean::dts_CChsSclAppCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk) {
+    send(20073, {num(rmid), admk, num(posx), num(posy)});
+}
+void TKXCChsTrsBean::dts_CChsSclAppCBPYMD(qint32 rmid) { send(20074, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppNBPYMD(qint32 rmid) { send(20075, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppLDQP(qint32 rmid, const QString& qpstr) { send(20076, {num(rmid), qpstr}); }
+void TKXCChsTrsBean::dts_CChsSclAppGONEXT(qint32 rmid, qint32 stpidx) { send(20077, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGONEXT5(qint32 rmid, qint32 stpidx) { send(20078, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGOEND(qint32 rmid, qint32 stpidx) { send(20079, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGOPRES(qint32 rmid, qint32 stpidx) { send(20080, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGOPRES5(qint32 rmid, qint32 stpidx) { send(20081, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGOSTART(qint32 rmid, qint32 stpidx) { send(20082, {num(rmid), num(stpidx)}); }
+void TKXCChsTrsBean::dts_CChsSclAppGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
+    send(20083, {num(rmid), num(srcx), num(srcy), num(dstx), num(dsty)});
+}
+void TKXCChsTrsBean::dts_CChsSclAppCLMK(qint32 rmid) { send(20084, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppSTDBG(qint32 rmid) { send(20085, {num(rmid)}); }
+void TKXCChsTrsBean::dts_CChsSclAppSTDED(qint32 rmid) { send(20086, {num(rmid)}); }
+
+void TKXCChsTrsBean::dts_CChsSclRspCLBD(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_CLBD();
+}
+void TKXCChsTrsBean::dts_CChsSclRspCBADMD(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_CBADMD();
+}
+void TKXCChsTrsBean::dts_CChsSclRspCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_CBADST(posx, posy, stcol, sttype);
+}
+void TKXCChsTrsBean::dts_CChsSclRspCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_AdMark(posx, posy, admk);
+}
+void TKXCChsTrsBean::dts_CChsSclRspCBPYMD(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_CBPYMD();
+}
+void TKXCChsTrsBean::dts_CChsSclRspNBPYMD(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_NBPYMD();
+}
+void TKXCChsTrsBean::dts_CChsSclRspLDQP(qint32 rmid, const QString& qpstr) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_LDQP(qpstr);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGONEXT(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GONEXT(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGONEXT5(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GONEXT5(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGOEND(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GOEND(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGOPRES(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GOPRES(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGOPRES5(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GOPRES5(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGOSTART(qint32 rmid, qint32 stpidx) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GOSTART(stpidx);
+}
+void TKXCChsTrsBean::dts_CChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_GOSTEP(srcx, srcy, dstx, dsty);
+}
+void TKXCChsTrsBean::dts_CChsSclRspCLMK(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_CLMK();
+}
+void TKXCChsTrsBean::dts_CChsSclRspSTDBG(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_STDBG();
+}
+void TKXCChsTrsBean::dts_CChsSclRspSTDED(qint32 rmid) {
+    if (auto* room = sclLkOnRoom(rmid)) room->NtRec_STDED();
+}
+
 void TKXCChsTrsBean::dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt) {
     if (auto* room = playRoom(rmid)) room->fp_RecMoveStone(srcpt, dstpt);
 }
@@ -938,6 +1027,7 @@ void registerCChsHallMessages(TKXGONETTransActionRoot& root, TKXCChsTrsBean& han
     cchsmsg::registerRows(root, handler, cchsmsg::playRows());
     cchsmsg::registerRows(root, handler, cchsmsg::reviewRows());
     cchsmsg::registerRows(root, handler, cchsmsg::listRows());
+    cchsmsg::registerRows(root, handler, cchsmsg::schoolRows());
     cchsmsg::registerRows(root, handler, cchsmsg::contestRows());
     cchsmsg::registerRows(root, handler, cchsmsg::relayRows());
     cchsmsg::registerRows(root, handler, cchsmsg::broadcastRows());

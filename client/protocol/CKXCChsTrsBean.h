@@ -119,6 +119,25 @@ public:
     void dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpnum);
     void dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpnum);
     void dts_CChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+
+    // The teacher's board actions in a school room.
+    void dts_CChsSclAppCLBD(qint32 rmid);
+    void dts_CChsSclAppCBADMD(qint32 rmid);
+    void dts_CChsSclAppCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype);
+    void dts_CChsSclAppCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_CChsSclAppCBPYMD(qint32 rmid);
+    void dts_CChsSclAppNBPYMD(qint32 rmid);
+    void dts_CChsSclAppLDQP(qint32 rmid, const QString& qpstr);
+    void dts_CChsSclAppGONEXT(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGONEXT5(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGOEND(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGOPRES(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGOPRES5(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGOSTART(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclAppGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CChsSclAppCLMK(qint32 rmid);
+    void dts_CChsSclAppSTDBG(qint32 rmid);
+    void dts_CChsSclAppSTDED(qint32 rmid);
     void dts_CChsAppUserQPList(const QString& usid, qint32 pgidx);
     void dts_CChsAppUserQPInfo(const QString& sgfnum);
     void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum);
@@ -230,6 +249,25 @@ public:
     void dts_CChsRecStdyOvr_FP(qint32 rmid);
     void dts_CChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid);
     void dts_CChsRecWDChgPower_FP(qint32 rmid);
+    // The teacher's board actions for the students' room of a number;
+    // dropped when it is not open.
+    void dts_CChsSclRspCLBD(qint32 rmid);
+    void dts_CChsSclRspCBADMD(qint32 rmid);
+    void dts_CChsSclRspCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype);
+    void dts_CChsSclRspCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_CChsSclRspCBPYMD(qint32 rmid);
+    void dts_CChsSclRspNBPYMD(qint32 rmid);
+    void dts_CChsSclRspLDQP(qint32 rmid, const QString& qpstr);
+    void dts_CChsSclRspGONEXT(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGONEXT5(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGOEND(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGOPRES(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGOPRES5(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGOSTART(qint32 rmid, qint32 stpidx);
+    void dts_CChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CChsSclRspCLMK(qint32 rmid);
+    void dts_CChsSclRspSTDBG(qint32 rmid);
+    void dts_CChsSclRspSTDED(qint32 rmid);
     void dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt);
     void dts_CChsRecAddMark_FP(qint32 rmid, QPoint srcpt, const QString& admk);
     void dts_CChsRecClrMark_FP(qint32 rmid);
@@ -342,6 +380,8 @@ private:
     cchess::TFrameCCHSPlayRoomTarget* playRoom(qint32 roomid) const;
     // A Chinese chess frame of a number wherever it is shown.
     cchess::TKXCChsFrameTarget* chsFrame(qint32 roomid) const;
+    // The students' school room of a number on the tabs, or null.
+    cchess::TKXCChsSclLkOnTarget* sclLkOnRoom(qint32 roomid) const;
     void send(qint32 trsid, const QStringList& fields) { sendTrs(trsid, fields); }
     void sendConditions(qint32 trsid, qint32 roomid, const cchess::TKXCChsGameRuleInfo& rule);
     // The owner's first conditions dialog.

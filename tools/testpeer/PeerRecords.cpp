@@ -90,6 +90,7 @@ const Item* byId(const std::vector<Item>& items, const QString& id) {
 
 // The operations of one game's room record messages.
 struct PeerRecords::Ops {
+    qint32 userList, userRecord;     // a user's records and one of them, answered by op + 1
     qint32 roomList;                 // answered by roomList + 1
     qint32 record, viewRecord;       // answered by record + 1 and viewRecord + 1
     qint32 relayList, broadcastList; // answered by op + 1
@@ -99,8 +100,8 @@ struct PeerRecords::Ops {
     SequenceBuilder (*gameEntry)(const Game&);
 };
 
-const PeerRecords::Ops PeerRecords::kGoOps{130, 1030, 1406, 1400, 1402, {1404, 1408, 1410}, 1410, true, &gameEntry};
-const PeerRecords::Ops PeerRecords::kCChsOps{20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, false,
+const PeerRecords::Ops PeerRecords::kGoOps{125, 128, 130, 1030, 1406, 1400, 1402, {1404, 1408, 1410}, 1410, true, &gameEntry};
+const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, false,
                                              &cchsGameEntry};
 
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
@@ -112,43 +113,33 @@ PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
 void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
     if (answerShared(op, bytes)) return;
     if (answerGames(op, bytes, kGoOps, {games, relays, broadcasts})) return;
-    if (answerGames(op, bytes, kCChsOps, {cchsGames, cchsRelays, cchsBroadcasts})) return;
-    const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
-    BodyReader r(value.get());
-    auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
-    switch (op) {
-    case 125: {  // a user's records
-        const QString usid = r.string(0);
-        const qint32 pg = r.integer(1);
-        if (!r.ok()) return;
-        SequenceBuilder list;
-        for (const Game* g : page(games, [&](const Game& x) { return gameMatches(x, kKeyOwn, usid); }, pg))
-            list.sequence(gameEntry(*g));
-        send(126, list.build());
-        return;
-    }
-    case 128: {  // one of them
-        const auto id = serString(value.get());
-        const Game* g = id ? byId(games, *id) : nullptr;
-        if (g) send(129, std::make_unique<TKXGONETSERStringObject>(g->sgf));
-        return;
-    }
-    default: return;
-    }
+    answerGames(op, bytes, kCChsOps, {cchsGames, cchsRelays, cchsBroadcasts});
 }
 
-// A room's search of game records (the search text stands for the user),
+// A user's records and one of them, a room's search of game records (the search text stands for the user),
 // one of them, the relayed and broadcast lists and one record of them with
 // its diagrams.
 bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store) {
     const auto& rd = ops.relayRecords;
-    const bool known = op == ops.roomList || op == ops.record || op == ops.viewRecord || op == ops.relayList ||
+    const bool known = op == ops.userList || op == ops.userRecord || op == ops.roomList || op == ops.record || op == ops.viewRecord || op == ops.relayList ||
                        op == ops.broadcastList || op == rd[0] || op == rd[1] || op == rd[2];
     if (!known) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
-    if (op == ops.roomList) {
+    if (op == ops.userList) {
+        const QString usid = r.string(0);
+        const qint32 pg = r.integer(1);
+        if (!r.ok()) return true;
+        SequenceBuilder list;
+        for (const Game* g : page(store.games, [&](const Game& x) { return gameMatches(x, kKeyOwn, usid); }, pg))
+            list.sequence(ops.gameEntry(*g));
+        send(op + 1, list.build());
+    } else if (op == ops.userRecord) {
+        const auto id = serString(value.get());
+        const Game* g = id ? byId(store.games, *id) : nullptr;
+        if (g) send(op + 1, std::make_unique<TKXGONETSERStringObject>(g->sgf));
+    } else if (op == ops.roomList) {
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
         const qint32 rmid = r.integer(2), pg = r.integer(3);
@@ -187,19 +178,22 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
 // lesson's bytes go out unchanged.
 bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     constexpr qint32 kKeyCategory = 1000;
-    const bool lessonOp = op == 180 || op == 182;
+    // Chinese chess asks for its lessons with the page before the group and mark.
+    constexpr qint32 kCChsList = 20354, kCChsItem = 20356;
+    const bool cchs = op == kCChsList || op == kCChsItem;
+    const bool lessonOp = op == 180 || op == 182 || cchs;
     if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
-    const std::vector<Shared>& items = lessonOp ? lessons : units;
+    const std::vector<Shared>& items = cchs ? cchsLessons : lessonOp ? lessons : units;
     if (op == 190) {
         const qint32 kind = r.integer(0), game = r.integer(1);
         if (r.ok()) send(191, SequenceBuilder().integer(kind).integer(game).build());
-    } else if (op == 170 || op == 180) {
+    } else if (op == 170 || op == 180 || op == kCChsList) {
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
-        const qint32 group = r.integer(2), mark = r.integer(3), pg = r.integer(4);
+        const qint32 group = r.integer(cchs ? 3 : 2), mark = r.integer(cchs ? 4 : 3), pg = r.integer(cchs ? 2 : 4);
         if (!r.ok()) return true;
         const auto match = [&](const Shared& x) {
             return key == kKeyAll || (key == kKeyCategory && x.tpid == text) || (key == kKeyName && x.usid == text) ||

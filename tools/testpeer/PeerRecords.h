@@ -3,7 +3,7 @@
 // The record library of the test peer: Go game records of users, relayed
 // and broadcast game records with commentary diagrams, recorded lessons and
 // record units; and Chinese chess game, relayed and broadcast records for
-// the record-viewing room. Attached to a peer,
+// the record-viewing room, and Chinese chess lessons. Attached to a peer,
 // it answers the record-list requests page by page (28 entries a page) and
 // the requests for one record, from its own store.
 
@@ -59,6 +59,7 @@ public:
     std::vector<Game> cchsGames;
     std::vector<Broadcast> cchsRelays;
     std::vector<Broadcast> cchsBroadcasts;
+    std::vector<Shared> cchsLessons;
 
 private:
     struct Ops;

@@ -12,7 +12,4 @@ public:
 
     TDialogServVied(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic, TKXGoSrvListHost& host,
                     QWidget* parent = nullptr);
-
-    // A page of the lesson list (operation 181).
-    void add_UnListInfoToList(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXGoVidInfo>& list);
 };

@@ -92,7 +92,9 @@ void iniD(T& t, BodyReader& b) {
     addMarks(t, *studyMarks);
 }
 
-void smcDgm(T& t, BodyReader& b) {
+}  // namespace
+
+std::optional<TKXOrvanSmcDgm> read_LessonDgm(BodyReader& b) {
     TKXOrvanSmcDgm d;
     d.sdgm_id = b.string(0);
     d.sdgm_usid = b.string(1);
@@ -101,10 +103,9 @@ void smcDgm(T& t, BodyReader& b) {
     d.sdgm_note = b.string(4);
     d.sdgm_usnick = b.string(5);
     d.sdgm_uslvstr = b.string(6);
-    if (b.ok()) t.add_SmcDgm(d);
+    if (!b.ok()) return std::nullopt;
+    return d;
 }
-
-}  // namespace
 
 void DoAction_ByMsg(const TKXGONETSERMessage& msg, T& t) {
     const TKXGONETSERObject* body = msg.MSG_Body.get();
@@ -146,7 +147,9 @@ void DoAction_ByMsg(const TKXGONETSERMessage& msg, T& t) {
     case R::GoShowTxt:
         if (const auto s = serString(body)) t.add_TextMsg(*s);
         return;
-    case R::GoSmcDgm: return smcDgm(t, b);
+    case R::GoSmcDgm:
+        if (const auto d = read_LessonDgm(b)) t.add_SmcDgm(*d);
+        return;
     default: return;
     }
 }

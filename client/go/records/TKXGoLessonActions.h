@@ -4,11 +4,15 @@
 // replaying room's board operations. A malformed action and an unknown
 // code are skipped whole.
 
+#include "client/model/TKXOrvanSmcDgm.h"
+
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
+class BodyReader;
 class TKXGONETSERMessage;
-class TKXOrvanSmcDgm;
 
 class TKXGoLessonReplayTarget {
 public:
@@ -34,3 +38,7 @@ public:
 
 // Applies one recorded action by its head code.
 void DoAction_ByMsg(const TKXGONETSERMessage& msg, TKXGoLessonReplayTarget& target);
+
+// A posted diagram of a lesson (of every game): [id, user id, record,
+// marks, note, nick, level]; nothing when a field is missing.
+std::optional<TKXOrvanSmcDgm> read_LessonDgm(BodyReader& body);

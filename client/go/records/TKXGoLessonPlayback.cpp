@@ -15,12 +15,12 @@ constexpr qint32 kMaxSeconds = std::numeric_limits<qint32>::max() / 10;
 
 }  // namespace
 
-bool TKXGoLessonPlayback::load(const QByteArray& compressed) {
+bool TKXGoLessonPlayback::load(const QByteArray& compressed, int gameType) {
     *this = TKXGoLessonPlayback();
     QByteArray rec_data;
     if (!R::crt_DeCompsMsgData2(compressed, rec_data)) return false;
     int sdtype = 0;
-    if (R::checkDataType(rec_data, sdtype) != R::GameGo || !R::Is_SdType_Ok(sdtype)) return false;
+    if (R::checkDataType(rec_data, sdtype) != gameType || !R::Is_SdType_Ok(sdtype)) return false;
     const qint32 seconds = R::get_RecTmVal(rec_data);
     if (seconds < 0 || seconds > kMaxSeconds) return false;
     Rcd_Sd_Type = sdtype;

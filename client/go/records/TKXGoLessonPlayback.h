@@ -19,10 +19,11 @@ public:
     using Apply = std::function<void(const TKXGONETSERMessage& action)>;
     using IlbcDecoder = std::function<QByteArray(const QByteArray& frames)>;
 
-    // Inflates and checks a lesson: a Go lesson of a known sound type whose
-    // parts read in full, no longer than the clock of tenths can count. False
-    // (and nothing kept) otherwise.
-    bool load(const QByteArray& compressed);
+    // Inflates and checks a lesson: a lesson of the game (the unit's game
+    // byte; Go unless told) of a known sound type whose parts read in full,
+    // no longer than the clock of tenths can count. False (and nothing kept)
+    // otherwise.
+    bool load(const QByteArray& compressed, int gameType = 1);
     bool isLoaded() const { return loaded_; }
     // The lesson holds its opening snapshot at least.
     bool hasActions() const { return !msg_list.empty(); }

@@ -51,8 +51,23 @@ QList<int> columnWidths(bool lessons) {
 
 }  // namespace
 
+void TKXGoSrvListHost::req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark,
+                                   qint32 page) {
+    if (lessons)
+        recordRequests().dotrs_ReqSRVVIDLIST(srchkey, text, grpid, mark, page);
+    else
+        recordRequests().dotrs_ReqSRVSGFUNLIST(srchkey, text, grpid, mark, page);
+}
+
+void TKXGoSrvListHost::req_SrvItem(bool lessons, const QString& id, const QString& password) {
+    if (lessons)
+        recordRequests().dotrs_ReqSRVVIDINFO(id, password);
+    else
+        recordRequests().dotrs_ReqSRVSGFUNINFO(id, password);
+}
+
 TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic,
-                                       TKXGoSrvListHost& host, const Kind& kind, QWidget* parent)
+                                       TKXSrvListHost& host, const Kind& kind, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), dic_(dic), host_(host), kind_(kind) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setS_WinIconMaxEnable(false);
@@ -102,7 +117,7 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
     Tvw_Tips->setExpandsOnDoubleClick(false);
     Pnl_GpBase = new QWidget(left);
     Pnl_GpBase->setObjectName(QStringLiteral("Pnl_GpBase"));
-    fm_lmtgp = new TFmSchLmtGrp(ctx, host, kind.recordKind, 0, [this] { do_ResetSrchInGrp(); }, Pnl_GpBase);
+    fm_lmtgp = new TFmSchLmtGrp(ctx, host, kind.recordKind, kind.chessType, [this] { do_ResetSrchInGrp(); }, Pnl_GpBase);
     auto* gpLayout = new QVBoxLayout(Pnl_GpBase);
     gpLayout->setContentsMargins(0, 0, 0, 0);
     gpLayout->addWidget(fm_lmtgp);
@@ -183,18 +198,25 @@ QTreeView* TKXGoSrvListDialog::view(Tab tab) const {
 }
 
 void TKXGoSrvListDialog::fill_Tree() {
-    for (int i = 0; i < dic_.GORCUN_TPTEXTLIST.size() && i < TKXGOLangDic::kGoRecLevels; ++i) {
-        const QStringList& texts = dic_.GORCUN_TPTEXTLIST[i];
+    const bool go = kind_.chessType == 0;
+    const QList<QStringList>& levels = go ? dic_.GORCUN_TPTEXTLIST : dic_.CCRCUN_TPTEXTLIST;
+    const int most = go ? TKXGOLangDic::kGoRecLevels : TKXGOLangDic::kChessRecLevels;
+    for (int i = 0; i < levels.size() && i < most; ++i) {
+        const QStringList& texts = levels[i];
         auto* level = new QTreeWidgetItem(Tvw_Tips, {texts.value(0)});
         for (int j = 1; j <= TKXGOLangDic::kRecSubTypes; ++j) {
             auto* child = new QTreeWidgetItem(level, {texts.value(j)});
-            child->setData(0, kCodeRole, dic_.GORCUN_TPKEYLIST[size_t(i)][size_t(j)]);
+            child->setData(0, kCodeRole, go ? dic_.GORCUN_TPKEYLIST[size_t(i)][size_t(j)]
+                                            : dic_.CCRCUN_TPKEYLIST[size_t(i)][size_t(j)]);
         }
     }
 }
 
 QString TKXGoSrvListDialog::categoryText(qint32 code) const {
-    return (kind_.lessons ? dic_.HDSTR_KXGOREC : dic_.HDSTR_KXGOQPUN) + QString::number(code);
+    const bool go = kind_.chessType == 0;
+    const QString& prefix = kind_.lessons ? (go ? dic_.HDSTR_KXGOREC : dic_.HDSTR_KXCCREC)
+                                          : (go ? dic_.HDSTR_KXGOQPUN : dic_.HDSTR_KXCCQPUN);
+    return prefix + QString::number(code);
 }
 
 // ---- searching
@@ -215,7 +237,6 @@ void TKXGoSrvListDialog::set_Waiting(bool waiting) {
 void TKXGoSrvListDialog::Timer_SCtrlTimer() { set_Waiting(false); }
 
 void TKXGoSrvListDialog::send(const S::Request& r) {
-    TKXGoRecordRequests& req = host_.recordRequests();
     if (r.fresh) {
         models_[S::listOf(r.kind) == S::kListCategory ? kTabAll : kTabSearch]->clear();
         if (r.kind == S::kKindCategory) {
@@ -223,10 +244,7 @@ void TKXGoSrvListDialog::send(const S::Request& r) {
             models_[kTabVip]->clear();
         }
     }
-    if (kind_.lessons)
-        req.dotrs_ReqSRVVIDLIST(r.kind, r.text, r.grpid, kOperationMark, r.page);
-    else
-        req.dotrs_ReqSRVSGFUNLIST(r.kind, r.text, r.grpid, kOperationMark, r.page);
+    host_.req_SrvList(kind_.lessons, r.kind, r.text, r.grpid, kOperationMark, r.page);
     if (r.fresh) set_Waiting(true);
 }
 
@@ -254,7 +272,8 @@ void TKXGoSrvListDialog::check_More(S::List list, qint32 scrollMax, qint32 scrol
 
 TKXQPListModel::Row TKXGoSrvListDialog::rowOf(const TKXGoSrvListEntry& e) const {
     const QString access = recordlist::accessCaption(e.lktp, ctx().lang);
-    const QString category = dic_.get_RecUNTypeCaption(e.tpid);
+    const QString category =
+        kind_.chessType == 0 ? dic_.get_RecUNTypeCaption(e.tpid) : dic_.get_CCRecUNTypeCaption(e.tpid);
     if (!kind_.lessons) return {e.id, {e.id, e.usid, e.name, category, access, e.updatime}, QColor()};
     return {e.id,
             {e.id, e.usid, e.name, category, get_RecTmShowStr(e.tmlength, ctx().lang), e.langug, access, e.updatime},
@@ -304,11 +323,7 @@ void TKXGoSrvListDialog::LstView_DblClick(Tab tab) {
             if (access == kEntryPasswordOnly && password.isEmpty()) return;
         }
     }
-    TKXGoRecordRequests& req = host_.recordRequests();
-    if (kind_.lessons)
-        req.dotrs_ReqSRVVIDINFO(e.id, password);
-    else
-        req.dotrs_ReqSRVSGFUNINFO(e.id, password);
+    host_.req_SrvItem(kind_.lessons, e.id, password);
     set_SrchCtrlEnableForAll(false);
 }
 
@@ -389,7 +404,7 @@ void TKXGoSrvListDialog::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
     if (!is_ini_gpmsch) {
         is_ini_gpmsch = true;
-        host_.doSnd_GpOw_RdUnLst(kind_.recordKind, 0);
+        host_.doSnd_GpOw_RdUnLst(kind_.recordKind, kind_.chessType);
     } else {
         fm_lmtgp->Btn_Fresh->setEnabled(true);
     }

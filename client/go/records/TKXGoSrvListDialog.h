@@ -38,10 +38,26 @@ struct TKXGoSrvListEntry {
     qint32 lktp = recordlist::AccessFree;
 };
 
+// The list entries of received lessons (access type set on the copy).
+template <recordlist::Game G>
+QList<TKXGoSrvListEntry> lessonEntries(const QList<recordlist::VidItem<G>>& list) {
+    QList<TKXGoSrvListEntry> entries;
+    for (const recordlist::VidItem<G>& source : list) {
+        const recordlist::VidItem<G> v(&source);
+        entries << TKXGoSrvListEntry{v.vid_id,      v.vid_usid,    v.vid_name,     v.vid_tpid,
+                                     v.vid_updatime, v.vid_langug, v.vid_tmlength, v.vid_islock,
+                                     v.vid_iscsmf,  v.vid_grpid,   v.vid_lktp};
+    }
+    return entries;
+}
+
 // What the list dialogs reach of the program.
-class TKXGoSrvListHost : public TKXSchLmtGrpHost {
+class TKXSrvListHost : public TKXSchLmtGrpHost {
 public:
-    virtual TKXGoRecordRequests& recordRequests() = 0;
+    // A page of the lessons or record units, and one of them.
+    virtual void req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark,
+                             qint32 page) = 0;
+    virtual void req_SrvItem(bool lessons, const QString& id, const QString& password) = 0;
     virtual void doSnd_UsCms_Qry(const TKXUsCsmFee& fee) = 0;
     // The password of a locked item (the fee line shown when it costs);
     // empty when none was given.
@@ -49,6 +65,15 @@ public:
     virtual void openBuyGold() = 0;
     // The dialog closed (window message 2027 with the parameter).
     virtual void listClosed(qint32 param) = 0;
+};
+
+// The Go lists' host: the requests go out as Go record messages.
+class TKXGoSrvListHost : public TKXSrvListHost {
+public:
+    virtual TKXGoRecordRequests& recordRequests() = 0;
+    void req_SrvList(bool lessons, qint32 srchkey, const QString& text, qint32 grpid, qint32 mark,
+                     qint32 page) final;
+    void req_SrvItem(bool lessons, const QString& id, const QString& password) final;
 };
 
 class TKXGoSrvListDialog : public TKXDlgRpSkinIntface {
@@ -65,13 +90,19 @@ public:
         const char* feeItemKey;
         bool wrongPasswordShown;
         bool kindBoxFollows;   // set_SrchCtrlEnableForAll also switches the kind box
+        qint32 chessType = 0;  // 0 Go, 1 Chinese chess: the category tree and captions
     };
 
-    TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic, TKXGoSrvListHost& host,
+    TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic, TKXSrvListHost& host,
                        const Kind& kind, QWidget* parent = nullptr);
     ~TKXGoSrvListDialog() override;
 
     void add_EntriesToList(qint32 srchkey, qint32 sgrpid, const QList<TKXGoSrvListEntry>& list);
+    // A page of a lesson list.
+    template <recordlist::Game G>
+    void add_UnListInfoToList(qint32 srchkey, qint32 sgrpid, qint32, const QList<recordlist::VidItem<G>>& list) {
+        add_EntriesToList(srchkey, sgrpid, lessonEntries(list));
+    }
     void set_SrchCtrlEnableForAll(bool enable);
     void set_UpDateProgess(qint64 total, qint64 received);
     void do_RecGpOwnIfLst(const QList<TKXGrpOwnRdUnCut>& list);
@@ -128,7 +159,7 @@ private:
     void suggest_Buy(const QString& text);
 
     const TKXGOLangDic& dic_;
-    TKXGoSrvListHost& host_;
+    TKXSrvListHost& host_;
     const Kind kind_;
     TKXGoSrvListSearch search_;
     TKXQPListModel* models_[5] = {};

@@ -2,11 +2,15 @@
 // peer's stored records: the room from the record button, the server record
 // list paged while the user scrolls, an own record opened and stepped
 // through, and a relayed record whose commentary diagrams follow the move on
-// display.
+// display; a user's records from the user information dialog, one opened
+// in the study window that gives the list back when it closes.
 
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/app/DialogAccess.h"
+#include "client/hall/CDialogUserInfo.h"
+#include "client/hall/CFrameHall.h"
 #include "client/controls/WebPane.h"
 #include "client/cchess/CKXCCQiPu.h"
 #include "platform/LanguageTexts.h"
@@ -14,6 +18,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -47,7 +52,7 @@ QString recordText(const platform::LanguageTexts& lang, int moves) {
 
 class MainWindowCChsRecordsTest : public gowindow::GoWindowTest {
 protected:
-    void SetUp() override { startPeer(apptest::hallPeerScript()); }
+    void SetUp() override { startPeer(apptest::hallPeerScript() + apptest::userInfoReplyStep()); }
     static void scrollToEnd(QTreeView* view) {
         QScrollBar* bar = view->verticalScrollBar();
         bar->setValue(bar->maximum());
@@ -219,6 +224,97 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     room->Btn_RExtRoom->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return records.get_CCQPPcRm() == nullptr; }, 5000));
     EXPECT_EQ(form.PageControl_Main->count(), tabs - 1);
+}
+
+TEST_F(MainWindowCChsRecordsTest, UserRecordsFromTheUserInformationDialogOpenInTheStudyWindow) {
+    PeerRecords library{peer};
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    const platform::LanguageTexts& lang = form.langTexts();
+    for (int i = 0; i < kOwnRecords; ++i) {
+        PeerRecords::Game g;
+        g.id = QStringLiteral("u%1").arg(i);
+        g.date = QStringLiteral("2026-11-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        const bool red = i % 2 == 0;
+        g.wtid = red ? QStringLiteral("u1002") : QStringLiteral("u1001");
+        g.wtnick = red ? QStringLiteral("Ruoshui") : QStringLiteral("青山");
+        g.bkid = red ? QStringLiteral("u1001") : QStringLiteral("u1002");
+        g.bknick = red ? QStringLiteral("青山") : QStringLiteral("Ruoshui");
+        g.wtlevel = 12;
+        g.bklevel = 9;
+        g.type = 2;
+        g.result = QStringLiteral("RM-");
+        g.sgf = recordText(lang, i % 6 + 1);
+        library.cchsGames.push_back(g);
+    }
+    TFrameHall* hall = loggedIn(form);
+    ASSERT_NE(hall, nullptr);
+    form.PT_GM_TYPE = kCChess;
+
+    // The user information dialog's Chinese chess records button asks the first page.
+    hall->USID_SHOW = QStringLiteral("u1002");
+    hall->MenuUs_UsinfoClick();
+    TDialogUserInfo* info = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            info = form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
+            return info && info->isVisible();
+        },
+        10000));
+    info->SBtn_ReqCChsSGFClick();
+    EXPECT_FALSE(info->isVisible());
+    TDlgCChsUsQPList& list = form.cchsGame().records().USCCHS_QPDLG();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isVisible() && list.model().rowCount() == PeerRecords::kPageSize; },
+                                5000));
+    net::SequenceBuilder first;
+    EXPECT_TRUE(sent(20280, first.string("u1002").integer(0)));
+    EXPECT_TRUE(list.S_Title().endsWith(QStringLiteral(" : Ruoshui")));
+    // Black won every game: grey where the listed user played red, maroon where he played black.
+    EXPECT_EQ(list.model().rowAt(0)->colour, QColor(Qt::gray));
+    EXPECT_EQ(list.model().rowAt(1)->colour, QColor(128, 0, 0));
+    EXPECT_EQ(list.model().rowAt(0)->cells.at(2), QStringLiteral("Ruoshui"));
+
+    // Scrolling to the end fetches the last two and ends the list.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.LstVw_UserSGF->verticalScrollBar()->maximum() > 0; }, 3000));
+    scrollToEnd(list.LstVw_UserSGF);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.model().rowCount() == kOwnRecords; }, 5000));
+    net::SequenceBuilder second;
+    EXPECT_TRUE(sent(20280, second.string("u1002").integer(1)));
+    EXPECT_TRUE(list.pages().is_enough);
+    EXPECT_EQ(list.entryCount(), kOwnRecords);
+    screenshot(list, "cchess_user_records.png");
+
+    // A double click opens the sixth record (six moves) in the study window; the list steps aside.
+    list.LstVw_UserSGF->setCurrentIndex(list.model().index(5, 1));
+    list.LstVw_UserSGFDblClick();
+    EXPECT_FALSE(list.LstVw_UserSGF->isEnabled());
+    TDlgCChsQPStudy* study = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            study = form.cchsGame().studyWindow();
+            return study && study->isVisible();
+        },
+        5000));
+    EXPECT_EQ(bodiesOf(20282).size(), 1);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(study->RoomNum(), -1);
+    EXPECT_TRUE(study->Memo_QPInfo->toPlainText().contains(QStringLiteral("红方甲")));
+    screenshot(*study, "cchess_user_record_study.png");
+    // Closing the study window brings the list back, ready for another record.
+    study->close();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(list.LstVw_UserSGF->isEnabled());
+    // Closing the list brings the user information dialog back.
+    list.close();
+    EXPECT_TRUE(info->isVisible());
+
+    // A user without records: the list stays closed and the user is told.
+    const qsizetype shown = boxes.shown.size();
+    form.cchsGame().records().dts_CChsAppUserQPList(QStringLiteral("u1003"), QStringLiteral("Beifeng"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.shown.size() > shown; }, 5000));
+    EXPECT_EQ(boxes.shown.last(), lang.text(QStringLiteral("MSG_NOQPLISTINFO")));
+    EXPECT_FALSE(list.isVisible());
 }
 
 }  // namespace

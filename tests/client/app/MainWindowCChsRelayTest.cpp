@@ -354,9 +354,9 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
-// Lesson and school-room record answers tell their window is not built
-// yet; answers for the record-viewing room (negative room numbers) while it
-// is closed are dropped without a word.
+// School-room record answers tell their window is not built yet; answers
+// for the record-viewing room (negative room numbers) while it is closed,
+// and lesson pages while no lesson list is open, are dropped without a word.
 TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClosedViewingRoomsDropTheirs) {
     TZKMForm form(env());
     form.show();
@@ -369,7 +369,8 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClos
         std::function<SequenceBuilder()> body;
     };
     const Answer answers[] = {
-        {20355, "CAP_VIDLIST", [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
+        // A lesson page while no lesson list is open.
+        {20355, nullptr, [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
         {21401, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
         {21403, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
         {21031, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(3).string("")); }},
@@ -379,8 +380,12 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClos
         {20337, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }},
         {20337, nullptr, [] { return std::move(SequenceBuilder().string("demo").integer(-202).sequence(SequenceBuilder())); }},
     };
-    const QString vidNotice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                         {lang.text(QStringLiteral("CAP_VIDLIST"))});
+    // A school room's record list answer is not served yet: its notice shows
+    // that the answers before it were read.
+    const Answer sentinel{20337, "CAP_SRVSGF",
+                          [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }};
+    const QString sentinelNotice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
+                                                              {lang.text(QStringLiteral("CAP_SRVSGF"))});
     for (const Answer& a : answers) {
         boxes.shown.clear();
         ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, a.op, a.body().build()))) << a.op;
@@ -390,10 +395,10 @@ TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClos
             EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
             continue;
         }
-        // A lesson answer behind it shows that it was read and dropped.
-        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, answers[0].op, answers[0].body().build())));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(vidNotice); }, 5000)) << a.op;
-        EXPECT_EQ(boxes.shown, QStringList{vidNotice}) << a.op;
+        // An answer behind it that is told shows that this one was read and dropped.
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, sentinel.op, sentinel.body().build())));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(sentinelNotice); }, 5000)) << a.op;
+        EXPECT_EQ(boxes.shown, QStringList{sentinelNotice}) << a.op;
     }
 }
 

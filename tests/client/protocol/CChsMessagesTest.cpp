@@ -105,6 +105,29 @@ TEST_F(CChsMessagesTest, SendersBuildGoldenFrames) {
         {20087, {"1001", "u7", "-202", "0", "1"}, ""},
         {20088, {"7", "q"}, "0 20338 [I:7 S:q]"},
         {20088, {"7"}, ""},
+        // The teacher's board actions.
+        {20070, {"7"}, "0 20300 I:7"},
+        {20070, {}, ""},
+        {20071, {"7"}, "0 20302 I:7"},
+        {20072, {"7", "1", "2", "1", "5"}, "0 20304 [I:7 [I:1 I:2 I:1 I:5]]"},
+        {20072, {"7", "1", "2", "1"}, ""},
+        {20073, {"7", "A", "4", "5"}, "0 20306 [I:7 [S:A I:4 I:5]]"},
+        {20073, {"7", "A", "x", "5"}, ""},
+        {20074, {"7"}, "0 20308 I:7"},
+        {20075, {"7"}, "0 20310 I:7"},
+        {20076, {"7", "rec"}, "0 20312 [I:7 S:rec]"},
+        {20076, {"7"}, ""},
+        {20077, {"7", "3"}, "0 20314 [I:7 I:3]"},
+        {20078, {"7", "3"}, "0 20316 [I:7 I:3]"},
+        {20079, {"7", "3"}, "0 20318 [I:7 I:3]"},
+        {20080, {"7", "3"}, "0 20320 [I:7 I:3]"},
+        {20081, {"7", "3"}, "0 20322 [I:7 I:3]"},
+        {20082, {"7", "0"}, "0 20324 [I:7 I:0]"},
+        {20082, {"7", "0", "1"}, ""},
+        {20083, {"7", "7", "7", "4", "7"}, "0 20326 [I:7 [I:7 I:7 I:4 I:7]]"},
+        {20084, {"7"}, "0 20328 I:7"},
+        {20085, {"7"}, "0 20330 I:7"},
+        {20086, {"7"}, "0 20332 I:7"},
     };
     for (const Case& c : cases) {
         sender.frames.clear();
@@ -270,6 +293,49 @@ TEST_F(CChsMessagesTest, ShortBodiesAreReportedOrDropped) {
         EXPECT_TRUE(log.isEmpty()) << c.frame.toStdString() << log.join('\n').toStdString();
         EXPECT_EQ(host.errors, c.errors) << c.frame.toStdString();
     }
+}
+
+// The teacher's board actions reach the students' room of their number;
+// another room number, or a frame that is no students' room, gets nothing.
+TEST_F(CChsMessagesTest, TeacherActionsReachTheStudentsRoom) {
+    form.addSclLkOnRoom(7);
+    form.addFrame(8, kRmTpSclTeacher);
+    const struct {
+        const char* frame;
+        const char* call;
+    } cases[] = {
+        {"1 20301 I:7", "CLBD"},
+        {"1 20303 I:7", "CBADMD"},
+        {"1 20305 [I:7 [I:1 I:2 I:1 I:5]]", "CBADST 1 2 1 5"},
+        {"1 20307 [I:7 [S:A I:4 I:5]]", "AdMark 4 5 A"},
+        {"1 20309 I:7", "CBPYMD"},
+        {"1 20311 I:7", "NBPYMD"},
+        {"1 20313 [I:7 S:rec]", "LDQP rec"},
+        {"1 20315 [I:7 I:3]", "GONEXT 3"},
+        {"1 20317 [I:7 I:3]", "GONEXT5 3"},
+        {"1 20319 [I:7 I:3]", "GOEND 3"},
+        {"1 20321 [I:7 I:3]", "GOPRES 3"},
+        {"1 20323 [I:7 I:3]", "GOPRES5 3"},
+        {"1 20325 [I:7 I:3]", "GOSTART 3"},
+        {"1 20327 [I:7 [I:7 I:7 I:4 I:7]]", "GOSTEP 7 7 4 7"},
+        {"1 20329 I:7", "CLMK"},
+        {"1 20331 I:7", "STDBG"},
+        {"1 20333 I:7", "STDED"},
+        {"1 20301 I:8", nullptr},
+        {"1 20301 I:9", nullptr},
+        {"1 20327 [I:7 [I:7 I:7 I:4 I:10]]", nullptr},
+        {"1 20327 [I:7 [I:7 I:7 I:4]]", nullptr},
+        {"1 20305 [I:7 [I:1 I:2 S:1 I:5]]", nullptr},
+        {"1 20307 [I:7 [S:A I:-1 I:5]]", nullptr},
+        {"1 20313 [I:7 I:5]", nullptr},
+        {"1 20315 I:7", nullptr},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        receive(QLatin1String(c.frame));
+        EXPECT_EQ(log, c.call ? QStringList{QLatin1String(c.call)} : QStringList()) << c.frame;
+    }
+    EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join(',').toStdString();
 }
 
 TEST_F(CChsMessagesTest, HostileFramesAreDroppedWithoutACall) {

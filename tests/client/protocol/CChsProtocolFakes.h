@@ -121,6 +121,43 @@ private:
     qint32 chess_;
 };
 
+// A students' school room: records the teacher's actions it is handed.
+class RecSclLkOnRoom final : public TKXCChsFrameTarget, public TKXCChsSclLkOnTarget {
+public:
+    RecSclLkOnRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
+    qint32 get_RoomNum() const override { return num_; }
+    qint32 get_RoomType() const override { return kRmTpSclStudent; }
+    qint32 get_ChessType() const override { return kChessTypeCChs; }
+    TKXCChsSclLkOnTarget* asSclLkOnRoom() override { return this; }
+    void NtRec_CLBD() override { log_ << QStringLiteral("CLBD"); }
+    void NtRec_CBADMD() override { log_ << QStringLiteral("CBADMD"); }
+    void NtRec_CBADST(qint32 x, qint32 y, qint32 col, qint32 kind) override {
+        log_ << QStringLiteral("CBADST %1 %2 %3 %4").arg(x).arg(y).arg(col).arg(kind);
+    }
+    void NtRec_AdMark(qint32 x, qint32 y, const QString& mk) override {
+        log_ << QStringLiteral("AdMark %1 %2 %3").arg(x).arg(y).arg(mk);
+    }
+    void NtRec_CBPYMD() override { log_ << QStringLiteral("CBPYMD"); }
+    void NtRec_NBPYMD() override { log_ << QStringLiteral("NBPYMD"); }
+    void NtRec_LDQP(const QString& qp) override { log_ << QStringLiteral("LDQP ") + qp; }
+    void NtRec_GONEXT(qint32 i) override { log_ << QStringLiteral("GONEXT %1").arg(i); }
+    void NtRec_GONEXT5(qint32 i) override { log_ << QStringLiteral("GONEXT5 %1").arg(i); }
+    void NtRec_GOEND(qint32 i) override { log_ << QStringLiteral("GOEND %1").arg(i); }
+    void NtRec_GOPRES(qint32 i) override { log_ << QStringLiteral("GOPRES %1").arg(i); }
+    void NtRec_GOPRES5(qint32 i) override { log_ << QStringLiteral("GOPRES5 %1").arg(i); }
+    void NtRec_GOSTART(qint32 i) override { log_ << QStringLiteral("GOSTART %1").arg(i); }
+    void NtRec_GOSTEP(qint32 sx, qint32 sy, qint32 dx, qint32 dy) override {
+        log_ << QStringLiteral("GOSTEP %1 %2 %3 %4").arg(sx).arg(sy).arg(dx).arg(dy);
+    }
+    void NtRec_CLMK() override { log_ << QStringLiteral("CLMK"); }
+    void NtRec_STDBG() override { log_ << QStringLiteral("STDBG"); }
+    void NtRec_STDED() override { log_ << QStringLiteral("STDED"); }
+
+private:
+    QStringList& log_;
+    qint32 num_;
+};
+
 // A contest room: records the calls of the handler.
 class RecContestRoom final : public TFmCCZKCntGmRmTarget {
 public:
@@ -430,6 +467,11 @@ public:
         owned_.push_back(std::make_unique<RecFrame>(log_, num, type, chess));
         tabs.append(owned_.back().get());
         return static_cast<RecFrame&>(*owned_.back());
+    }
+    RecSclLkOnRoom& addSclLkOnRoom(qint32 num) {
+        owned_.push_back(std::make_unique<RecSclLkOnRoom>(log_, num));
+        tabs.append(owned_.back().get());
+        return static_cast<RecSclLkOnRoom&>(*owned_.back());
     }
     RecContestRoom& addContestRoom(qint32 num) {
         owned_.push_back(std::make_unique<RecContestRoom>(log_, num));

@@ -306,7 +306,7 @@ TEST_F(GoSrvListDialogTest, AccessCheckAsksWhatTheLessonNeedsBeforeFetchingIt) {
     for (const Case& c : cases) {
         TDialogServVied dlg(ctx, boxes, dic, host);
         showLessons(dlg);
-        dlg.add_UnListInfoToList(S::kKindAll, 0, 1, {c.item});
+        dlg.add_UnListInfoToList(S::kKindAll, 0, 1, QList<TKXGoVidInfo>{c.item});
         takeSent();
         host.log.clear();
         boxes.asked.clear();

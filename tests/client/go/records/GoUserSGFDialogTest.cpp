@@ -17,11 +17,11 @@ namespace {
 
 class UserHost final : public TKXGoUserSGFHost {
 public:
-    void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& nick, qint32 page) override {
+    void dotrs_ReqUserQPList(const QString& usid, const QString& nick, qint32 page) override {
         log << QStringLiteral("list %1 %2 %3").arg(usid, nick).arg(page);
     }
-    void dotrs_ReqUserSGFInfoSingle(const QString& num) override { log << "record " + num; }
-    void userSgfClosed() override { log << "closed"; }
+    void dotrs_ReqUserQPInfo(const QString& num) override { log << "record " + num; }
+    void userQPListClosed() override { log << "closed"; }
     QStringList log;
 };
 

@@ -1,0 +1,76 @@
+// The Chinese chess school-room messages: the teacher's board actions, sent
+// by the teacher's board and relayed by the server to the students' rooms.
+
+#include "CChsMessageBlocks.h"
+
+namespace cchsmsg {
+
+namespace {
+
+using K = FieldKind;
+using H = TKXCChsTrsBean;
+using M = TKXGONETSERMessage;
+
+// [I room, [I a, I b, I c, I d]].
+template <void (H::*Call)(qint32, qint32, qint32, qint32, qint32)>
+qint32 recvRoomFour(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 roomid = r.integer(0);
+    BodyReader inner = r.sequence(1);
+    const qint32 a = inner.integer(0), b = inner.integer(1), c = inner.integer(2), d = inner.integer(3);
+    if (r.ok() && inner.ok()) (h.*Call)(roomid, a, b, c, d);
+    return 0;
+}
+
+qint32 recvMark(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 roomid = r.integer(0);
+    const auto mark = readMark(r.value(1));
+    if (r.ok() && mark) h.dts_CChsSclRspCBADMK(roomid, mark->mk_pos.x(), mark->mk_pos.y(), mark->mk_val);
+    return 0;
+}
+
+// A move, both squares on the board.
+qint32 recvMove(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 roomid = r.integer(0);
+    BodyReader inner = r.sequence(1);
+    if (const auto move = readMove(inner, 0); move && r.ok())
+        h.dts_CChsSclRspGOSTEP(roomid, move->first.x(), move->first.y(), move->second.x(), move->second.y());
+    return 0;
+}
+
+// [I room, S record].
+qint32 recvRecord(H& h, const M& m) {
+    BodyReader r(m);
+    const qint32 roomid = r.integer(0);
+    const QString qpstr = r.string(1);
+    if (r.ok()) h.dts_CChsSclRspLDQP(roomid, qpstr);
+    return 0;
+}
+
+constexpr ClassRow kSchoolRows[] = {
+    {"TXAct_CCHSSCLCLBD", sendOne<20300, K::Integer>, recvRoom<&H::dts_CChsSclRspCLBD>},
+    {"TXAct_CCHSSCLCBADMD", sendOne<20302, K::Integer>, recvRoom<&H::dts_CChsSclRspCBADMD>},
+    {"TXAct_CCHSSCLCBADST", sendRoomInts<20304, 4>, recvRoomFour<&H::dts_CChsSclRspCBADST>},
+    {"TXAct_CCHSSCLCBADMK", sendRoomMark<20306>, recvMark},
+    {"TXAct_CCHSSCLCBPYMD", sendOne<20308, K::Integer>, recvRoom<&H::dts_CChsSclRspCBPYMD>},
+    {"TXAct_CCHSSCLNBPYMD", sendOne<20310, K::Integer>, recvRoom<&H::dts_CChsSclRspNBPYMD>},
+    {"TXAct_CCHSSCLLDQP", sendExactly<20312, K::Integer, K::String>, recvRecord},
+    {"TXAct_CCHSSCLGONEXT", sendExactly<20314, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGONEXT>},
+    {"TXAct_CCHSSCLGONEXT5", sendExactly<20316, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGONEXT5>},
+    {"TXAct_CCHSSCLGOEND", sendExactly<20318, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOEND>},
+    {"TXAct_CCHSSCLGOPRES", sendExactly<20320, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOPRES>},
+    {"TXAct_CCHSSCLGOPRES5", sendExactly<20322, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOPRES5>},
+    {"TXAct_CCHSSCLGOSTART", sendExactly<20324, K::Integer, K::Integer>, recvRoomInt<&H::dts_CChsSclRspGOSTART>},
+    {"TXAct_CCHSSCLGOSTEP", sendRoomInts<20326, 4>, recvMove},
+    {"TXAct_CCHSSCLCLMK", sendOne<20328, K::Integer>, recvRoom<&H::dts_CChsSclRspCLMK>},
+    {"TXAct_CCHSSCLSTDBG", sendOne<20330, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDBG>},
+    {"TXAct_CCHSSCLSTDED", sendOne<20332, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDED>},
+};
+
+}  // namespace
+
+std::span<const ClassRow> schoolRows() { return kSchoolRows; }
+
+}  // namespace cchsmsg
