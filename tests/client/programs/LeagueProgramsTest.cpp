@@ -3,8 +3,9 @@
 // paired in a contest room and play until one resigns; the result reaches
 // both, each gets his standing, and both are asked to get ready for the
 // next game: the winner says yes and is ready again, the loser says no.
-// A contest manager's program stops and starts a level's games from the
-// league management dialog, and the entrants' programs follow.
+// A contest manager's program stops and starts a level's games, operates
+// its stages and pairing table and ends it from the league management
+// dialog, and the entrants' programs follow.
 
 #include "ProgramsFixture.h"
 
@@ -82,6 +83,30 @@ protected:
             ASSERT_TRUE(knockoutIs(*p, kMayReady)) << p->user().toStdString();
             ASSERT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
         }
+    }
+
+    static QJsonArray dialogRows(Program& p, const char* list) {
+        return p.call("rows", inDialog({{"name", list}})).value("rows").toArray();
+    }
+
+    // Waits until a cell of a list of the management dialog reads text.
+    static bool dialogCellIs(Program& p, const char* list, int row, int column, const QString& text) {
+        return p.waitFor(inDialog({{"cmd", "rows"}, {"name", list}}),
+                         [&](const QJsonObject& r) {
+                             return r.value("rows").toArray().at(row).toArray().at(column).toString() == text;
+                         },
+                         kWaitMs);
+    }
+
+    static QString dialogText(Program& p, const char* name) {
+        return p.call("widgets", inDialog({})).value("controls").toObject().value(name).toObject().value("text").toString();
+    }
+
+    // The body of the last frame of an operation the peer was sent.
+    SerObjectPtr lastBody(qint32 op) const {
+        const auto sent = std::find_if(peer.received().rbegin(), peer.received().rend(),
+                                       [op](const TestPeer::Received& r) { return r.op == op; });
+        return sent == peer.received().rend() ? nullptr : TKXGONETSERCodeUtils::decodeSEROBJ(sent->body);
     }
 
     int sentCount(qint32 op) const {
@@ -210,6 +235,119 @@ TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReady
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
     EXPECT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_GmOver"));
     EXPECT_EQ(sentCount(3509), 2);
+}
+
+TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLevel) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    league.openLeague(kGo);
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(one && two && manager);
+    for (Program* p : {one, two, manager})
+        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+    applyBoth(*one, *two);
+    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
+    // The level list counts the entrants of the first level.
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 1, QStringLiteral("2")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
+
+    // An entrant's information dialog draws the game of each level.
+    const QJsonObject infoRows =
+        one->call("rows", {{"window", "TDlgZKCntOpe"}, {"name", "LstVw_PsIf_CntLevLst"}});
+    ASSERT_FALSE(infoRows.value("rows").toArray().isEmpty()) << compact(infoRows).toStdString();
+    EXPECT_TRUE(infoRows.value("rows").toArray().at(0).toArray().at(0).toString().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(one->call("grab", {{"window", "TDlgZKCntOpe"},
+                                   {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_levels.png")}})
+                    .value("ok")
+                    .toBool());
+
+    // Closing the running stage turns the entrants' ready buttons off.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_StgOpe"));
+    EXPECT_EQ(dialogText(*manager, "Cmbox_EndOpe"), QStringLiteral("结束预选赛"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("预选赛暂停")));
+    // Opening the next stage gives them back.
+    ASSERT_TRUE(dialogControlEnabled(*manager, "Cmbox_EndOpe"));
+    ASSERT_TRUE(manager->call("choose", inDialog({{"name", "Cmbox_EndOpe"}, {"index", 1}})).value("ok").toBool());
+    EXPECT_EQ(dialogText(*manager, "Cmbox_EndOpe"), QStringLiteral("开始小组赛"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("小组赛进行中")));
+    {
+        const SerObjectPtr body = lastBody(3507);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_EQ(r.integer(2), 2);
+        EXPECT_EQ(sentCount(3507), 2);
+    }
+
+    // The pairing table: the two entrants' pairing is started with a note.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_4"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_PSCntVtb_Refh"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_PSCntVtb_Refh"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_VsTb_Ps", 0, 6, QStringLiteral("未开始")));
+    const QJsonArray pairing = dialogRows(*manager, "LstVw_VsTb_Ps").at(0).toArray();
+    // Both sides are named.
+    EXPECT_FALSE(pairing.at(2).toString().isEmpty());
+    EXPECT_FALSE(pairing.at(4).toString().isEmpty());
+    EXPECT_NE(pairing.at(2), pairing.at(4));
+    EXPECT_EQ(sentCount(3513), 1);
+    ASSERT_TRUE(manager->call("activate", inDialog({{"name", "LstVw_VsTb_Ps"}, {"row", 0}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_VsTbPs_TsDw"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_VsTbPs_TsDw"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_VtbOpe"));
+    const QString note = QStringLiteral("请两位棋手十分钟内入场");
+    ASSERT_TRUE(manager->call("type", inDialog({{"name", "Memo_VtNote_US"}, {"text", note}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("choose", inDialog({{"name", "CmBox_VtbOpe_US"}, {"index", 1}})).value("ok").toBool());
+    EXPECT_EQ(dialogText(*manager, "CmBox_VtbOpe_US"), QStringLiteral("开始对局"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_VtbOpe"}})).value("ok").toBool());
+    // The started pairing is shown as under way, with its note.
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_VsTb_Ps", 0, 6, QStringLiteral("对局中")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_VsTb_Ps"}}))).toStdString();
+    EXPECT_EQ(dialogRows(*manager, "LstVw_VsTb_Ps").at(0).toArray().at(7).toString(), note);
+    EXPECT_TRUE(dialogRows(*manager, "LstVw_VsTb_Ps_Ope").isEmpty());
+    {
+        const SerObjectPtr body = lastBody(3515);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_EQ(r.integer(2), 4);
+        EXPECT_EQ(r.string(3), note);
+        BodyReader ids = r.sequence(4);
+        EXPECT_EQ(ids.count(), 1);
+        EXPECT_EQ(ids.string(0).section(QLatin1Char('~'), 0, 0), QStringLiteral("3"));
+        EXPECT_TRUE(r.ok());
+    }
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_pairings.png")}}))
+            .value("ok")
+            .toBool());
+
+    // Ending the selected level: it reads as ended and nobody may get ready.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_EndLv"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("比赛已结束")));
+    const QJsonObject controls = manager->call("widgets", inDialog({})).value("controls").toObject();
+    EXPECT_FALSE(controls.value("SBtn_Stg_StgOpe").toObject().value("enabled").toBool());
+    EXPECT_FALSE(controls.value("SBtn_Stg_GmOver").toObject().value("enabled").toBool());
+    {
+        const SerObjectPtr body = lastBody(3505);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_FALSE(r.boolean(2));
+        EXPECT_FALSE(r.boolean(3));
+        EXPECT_TRUE(r.ok());
+    }
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_levelEnded.png")}}))
+            .value("ok")
+            .toBool());
 }
 
 // A connection the relay sees, keeping what it is sent.

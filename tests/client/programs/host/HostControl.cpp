@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -77,6 +78,8 @@ QJsonObject controlsOf(const QWidget& root) {
             c.insert("text", time->text());
         else if (const auto* word = qobject_cast<const TKXWrdLabel*>(w))
             c.insert("text", word->Caption());
+        else if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            c.insert("text", combo->currentText());
         else
             continue;
         controls.insert(w->objectName(), c);
@@ -128,6 +131,17 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
+        // An item of a usable combo box, chosen as a user picks it.
+        {"choose",
+         [this](const QJsonObject& c) {
+             QWidget* root = scope(c);
+             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
+             const int index = c.value("index").toInt(-1);
+             if (!combo || !combo->isEnabled() || index < 0 || index >= combo->count())
+                 return failed(QStringLiteral("no such item"));
+             combo->setCurrentIndex(index);
+             return QJsonObject{{"ok", true}};
+         }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
         {"action", [this](const QJsonObject& c) { return action(c); }},
