@@ -314,9 +314,12 @@ void TDlgZKCntOpe::add_CntItem(QTreeWidget* list, TKXZKContestInfo* contest) {
     if (contest->zkcnt_type == kKindPersonalKnockout) stage = contest->get_JSStageShowString_US();
     else if (contest->zkcnt_type == kKindTeamKnockout) stage = contest->get_JSStageShowString_GRP();
     else stage = contest->get_CntStgOrRnd_ShowString(false);
+    // The game column draws the game; its name is the tip.
     auto* row = new QTreeWidgetItem(
-        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level),
-         contest->zkcnt_info, stage});
+        {QString(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level), contest->zkcnt_info,
+         stage});
+    row->setIcon(0, host_.gameIcon(contest->zkcnt_chstype));
+    row->setToolTip(0, contest->get_ChsTypeShowStr());
     row->setData(0, Qt::UserRole, contest->zkcnt_seqid);
     for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
     list->addTopLevelItem(row);

@@ -30,6 +30,7 @@ class TDlgZKCntOpe;
 class TDlgZKCntOpeHost;
 class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
+class TKXUserGroup;
 class TXShapeGroup;
 class TZKMForm;
 class TFmZKAreaCsm;
@@ -201,10 +202,14 @@ public:
     void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                     const std::vector<TKXZKCntUsVsTableInfo>& rows) override;
     void dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) override;
-    // The group contest dialog and the own group's branches are not held by
-    // this program yet: nothing is open to show these.
-    void dRec_GrpCnt_AppJSPtp(const QString&, const QString&, qint32, qint32) override {}
-    void dRec_GrpCnt_AppUsVtp(const QString&, const QString&, qint32, qint32, const QStringList&) override {}
+    // A knockout registration of an own group's branch, or its line-up,
+    // accepted: the branch keeps it.
+    void dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) override;
+    void dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                              const QStringList& usidlst) override;
+    void zkcnt_Rec_GrpJSAppOK(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid);
+    void zkcnt_Rec_GrpAppUsVtpOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                                 const QStringList& usidlst);
 
     // ---- TKXZKCntListTarget: the store's messages go to the store the
     // contest rooms read; the lists are cached for the league dialogs.
@@ -240,6 +245,8 @@ private:
     void ini_AllCtrls();
     void ini_BtnSkins();
     TKXGoUserInfo* self() const;
+    // The own group when grpid names it.
+    TKXUserGroup* ownGroup(qint32 grpid) const;
     TKXZKScrCntSender sender() const;
     QString text(const char* key) const;
     QString gameCaption(qint32 chstp) const;

@@ -11,6 +11,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormHall.h"
 #include "ContestWebViews.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
@@ -64,6 +65,7 @@ public:
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    QIcon gameIcon(qint32 chstype) const override { return form_.hallSide().listIcon(get_ChessTypeIconIdx(chstype)); }
 
 private:
     TZKMForm& form_;
@@ -304,6 +306,33 @@ void TFmZKArea::zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) {
         contest ? std::optional<TKXWebContestInfo>(ContestWebViews::contest(*contest)) : std::nullopt;
     groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntWinHtml(shown ? &*shown : nullptr, branch, text(place),
                                                                  win.winmny, get_MnyKindCaption(win.mnytp), win.rwddmd));
+}
+
+// ---- knockout registrations of the own group's branches
+
+TKXUserGroup* TFmZKArea::ownGroup(qint32 grpid) const {
+    const TKXGoUserInfo* me = self();
+    TZKMFormGroups* groups = form_.groups();
+    if (!me || !groups || grpid <= 0 || grpid != me->user_orgid) return nullptr;
+    return &groups->SelfGrp_Obj();
+}
+
+void TFmZKArea::zkcnt_Rec_GrpJSAppOK(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) {
+    if (TKXUserGroup* own = ownGroup(grpid)) own->GrpJsCt_AppOk(bchid, rootid, cnid);
+}
+
+void TFmZKArea::zkcnt_Rec_GrpAppUsVtpOk(const QString&, const QString& cnid, qint32 grpid, qint32 bchid,
+                                        const QStringList& usidlst) {
+    if (TKXUserGroup* own = ownGroup(grpid)) own->GrpJsCt_UsVtp(bchid, cnid, usidlst);
+}
+
+void TFmZKArea::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) {
+    zkcnt_Rec_GrpJSAppOK(rootid, cnid, grpid, bchid);
+}
+
+void TFmZKArea::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                                     const QStringList& usidlst) {
+    zkcnt_Rec_GrpAppUsVtpOk(rootid, cnid, grpid, bchid, usidlst);
 }
 
 void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {

@@ -471,6 +471,24 @@ bool TKXUserGroup::GrpScrCt_Cancel(qint32 unitid) {
     return true;
 }
 
+bool TKXUserGroup::GrpJsCt_AppOk(qint32 unitid, const QString& rootid, const QString& contestid) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end()) return false;
+    TKXZKCntGroupPtPInfo registration;
+    registration.ctgrp_ctid_js = rootid;
+    registration.ctgrp_ctid_clrct = contestid;
+    registration.ctgrp_cntstus = 0;
+    it->second.Add_OneJsCntPtInfo(&registration);
+    return true;
+}
+
+bool TKXUserGroup::GrpJsCt_UsVtp(qint32 unitid, const QString& contestid, const QStringList& ids) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end() || !it->second.get_JSCntPtpInfo(contestid)) return false;
+    it->second.upd_OneJsUsVtpInfo(contestid, &ids);
+    return true;
+}
+
 bool TKXUserGroup::GrpScrCt_PlayOver(qint32 unitid) {
     const auto it = GUnit_Map.find(unitid);
     if (it == GUnit_Map.end()) return false;

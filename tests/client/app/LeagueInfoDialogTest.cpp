@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
@@ -66,6 +67,13 @@ public:
                 for (int c = 0; c < row->columnCount(); ++c) shownSecondRow << row->text(c);
         }
         return 1;
+    }
+    // A plain picture of its own colour per game.
+    QIcon gameIcon(qint32 chstype) const override {
+        if (chstype < 0 || chstype > 2) return {};
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(chstype * 120, 200, 200));
+        return QIcon(picture);
     }
     int shownRows = -1;
     QString shownTitle;
@@ -262,6 +270,13 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
             return r->data(0, Qt::UserRole).toString() == QLatin1String(l.id);
         });
         ASSERT_NE(row, rows.end()) << l.id;
+        // The game is drawn, not named.
+        EXPECT_TRUE((*row)->text(0).isEmpty()) << l.id;
+        const TKXZKContestInfo* contest = host.mng.get_ContestInfo(QLatin1String(l.id));
+        ASSERT_NE(contest, nullptr);
+        EXPECT_EQ((*row)->icon(0).pixmap(16).toImage(), host.gameIcon(contest->zkcnt_chstype).pixmap(16).toImage())
+            << l.id;
+        EXPECT_EQ((*row)->toolTip(0), contest->get_ChsTypeShowStr()) << l.id;
         EXPECT_FALSE((*row)->text(1).isEmpty()) << l.id;
         EXPECT_EQ((*row)->text(1), ctx->text(l.levelKey)) << l.id;
     }

@@ -773,3 +773,51 @@ TEST_F(MainWindowContestAreaTest, AGroupBranchWinEndsItsPlayAndRecordsTheReward)
         EXPECT_EQ(rewards[0].wct_uslst, QStringList({QStringLiteral("小林")}));  // members only
     }
 }
+
+TEST_F(MainWindowContestAreaTest, AnOwnBranchsKnockoutRegistrationAndLineUpAreKept) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXGoUserInfo* me = form.USER_INFO.get();
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(form.groups(), nullptr);
+    TKXUserGroup& own = form.groups()->SelfGrp_Obj();
+    me->user_orgid = 12;
+    const QString root = QStringLiteral("1~5~0~2~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~5~0~41~2026-01-01");
+    const QString other = QStringLiteral("2~5~0~42~2026-01-01");
+    struct Case {
+        const char* name;
+        qint32 grpid;
+        qint32 bchid;
+        QString lineupLevel;
+        bool registered;
+        QStringList lineup;  // the registration's members afterwards
+    };
+    const QStringList fielded{QStringLiteral("u2"), QStringLiteral("u3")};
+    const Case cases[] = {
+        {"own branch", 12, 3, level, true, fielded},
+        {"another group", 13, 3, level, false, {}},
+        {"no such branch", 12, 9, level, false, {}},
+        {"line-up of another level", 12, 3, other, true, {}},
+    };
+    for (const Case& c : cases) {
+        KXUsGrp_GUnit unit;
+        unit.gunit_id = 3;
+        unit.gunit_name = QStringLiteral("围棋一队");
+        own.IniKXGroup(12, QStringLiteral("星光棋社"), 1, {&unit}, {});
+        receive(form, 3544, SequenceBuilder().string(root).string(level).integer(c.grpid).integer(c.bchid));
+        SequenceBuilder ids;
+        for (const QString& id : fielded) ids.string(id);
+        receive(form, 3548,
+                SequenceBuilder().string(root).string(c.lineupLevel).integer(c.grpid).integer(c.bchid).sequence(ids));
+        const KXUsGrp_GUnit* after = own.getUnitRcd(3);
+        ASSERT_NE(after, nullptr) << c.name;
+        const TKXZKCntGroupPtPInfo* reg = after->get_JSCntPtpInfo(level);
+        ASSERT_EQ(reg != nullptr, c.registered) << c.name;
+        EXPECT_EQ(after->gunit_cnt_jsmap.size(), c.registered ? 1u : 0u) << c.name;
+        if (!reg) continue;
+        EXPECT_EQ(reg->ctgrp_ctid_js, root) << c.name;
+        EXPECT_EQ(reg->ctgrp_cntstus, 0) << c.name;
+        EXPECT_EQ(reg->ctgrp_uslst, c.lineup) << c.name;
+    }
+}
