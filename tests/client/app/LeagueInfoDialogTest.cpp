@@ -50,9 +50,14 @@ public:
     void dialogClosed() override {}
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override {
         return [](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
-            if (grpid == 401) return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), {}};
+            if (grpid == 401) return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), logo()};
             return std::nullopt;
         };
+    }
+    static QImage logo() {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        return picture;
     }
     int showModal(QDialog& dlg) override {
         auto* results = qobject_cast<TDlgCntUsVtbClrInfo*>(&dlg);
@@ -323,6 +328,8 @@ TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
     vt.gpvt_bchname_1 = QStringLiteral("一队");
     vt.gpvt_grpname_2 = QStringLiteral("西城棋社");
     vt.gpvt_bchname_2 = QStringLiteral("二队");
+    vt.gpvt_grpid_1 = 401;
+    vt.gpvt_grpid_2 = 402;
     team.reset_GRPVtInfo({vt});
     host.mng.add_NewJSContest(&team);
     TDlgZKCntOpe dlg(*ctx, boxes, host);
@@ -330,6 +337,11 @@ TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
     ASSERT_EQ(dlg.LstVw_GrpVtb_Cnt->topLevelItemCount(), 1);
     dlg.LstVw_GrpVtb_Cnt->topLevelItem(0)->setSelected(true);
     ASSERT_EQ(dlg.LstVw_GrpVtb_TbLst->topLevelItemCount(), 1);
+    // A known group with a logo draws it beside its name; an unknown one has none.
+    const QTreeWidgetItem* pairingRow = dlg.LstVw_GrpVtb_TbLst->topLevelItem(0);
+    EXPECT_EQ(pairingRow->text(3), QStringLiteral("东城棋社"));
+    EXPECT_EQ(pairingRow->icon(3).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::darkRed));
+    EXPECT_TRUE(pairingRow->icon(6).isNull());
     dlg.LstVw_GrpVtb_TbLst->topLevelItem(0)->setSelected(true);
     dlg.Mnu_ReqClrGpVtIfClick();
     ASSERT_EQ(host.sent.size(), 1u);
