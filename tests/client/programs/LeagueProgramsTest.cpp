@@ -17,6 +17,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace programs {
 namespace {
 
@@ -364,7 +366,7 @@ private:
 };
 
 // Frames no management dialog sends: the server decides who is a manager.
-TEST_F(LeagueProgramsTest, AGamesOperationFromANonManagerOrForNoLevelIsRefused) {
+TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefused) {
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
     league.openLeague(kGo);
     Program* one = open("demo", kGo);
@@ -373,29 +375,60 @@ TEST_F(LeagueProgramsTest, AGamesOperationFromANonManagerOrForNoLevelIsRefused) 
     for (Program* p : {one, two}) ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
     applyBoth(*one, *two);
     // The hall's user records, manager included, have reached the relay with the logins.
+    const QString root = league.rootId();
+    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
+    const QString unknown = QStringLiteral("2~9~0~99~2026-01-01");
+    using Body = std::function<SerObjectPtr()>;
+    const auto levelCode = [](QString r, QString l, qint32 code) -> Body {
+        return [=] { return net::SequenceBuilder().string(r).string(l).integer(code).build(); };
+    };
+    const auto ending = [](QString r, QString l, bool all, bool whole) -> Body {
+        return [=] { return net::SequenceBuilder().string(r).string(l).boolean(all).boolean(whole).build(); };
+    };
+    const auto pairings = [](QString r, QString l, qint32 code) -> Body {
+        return [=] {
+            return net::SequenceBuilder().string(r).string(l).integer(code).string("").sequence(net::SequenceBuilder()).build();
+        };
+    };
     struct Case {
+        const char* what;
         const char* user;
-        QString level;
-        qint32 code;
+        qint32 op;
+        Body body;
+        qint32 refusalOp;
         qint32 refusal;
     };
-    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
-    for (const Case& c : {Case{"u1002", level, 0, PeerLeagueScheduler::kNotManagerCode},
-                          Case{"nobody", level, 0, PeerLeagueScheduler::kNotManagerCode},
-                          Case{"u1009", QStringLiteral("2~9~0~99~2026-01-01"), 0, PeerLeagueScheduler::kNoLevelCode},
-                          Case{"u1009", level, 7, PeerLeagueScheduler::kNoLevelCode}}) {
+    const qint32 notManager = PeerLeagueScheduler::kNotManagerCode;
+    const qint32 noLevel = PeerLeagueScheduler::kNoLevelCode;
+    const Case cases[] = {
+        {"games by an entrant", "u1002", 3509, levelCode(root, level, 0), 4509, notManager},
+        {"games by an unknown user", "nobody", 3509, levelCode(root, level, 0), 4509, notManager},
+        {"games of an unknown level", "u1009", 3509, levelCode(root, unknown, 0), 4509, noLevel},
+        {"games with a bad code", "u1009", 3509, levelCode(root, level, 7), 4509, noLevel},
+        {"stage by an entrant", "u1002", 3507, levelCode(root, level, 0), 4507, notManager},
+        {"stage with a bad code", "u1009", 3507, levelCode(root, level, -1), 4507, noLevel},
+        {"stage of another league", "u1009", 3507, levelCode(QStringLiteral("1~8~0~1"), level, 0), 4507, noLevel},
+        {"ending by an entrant", "u1002", 3505, ending(root, QString(), false, true), 4505, notManager},
+        {"ending an unknown level", "u1009", 3505, ending(root, unknown, false, false), 4505, noLevel},
+        {"ending a level of no league", "u1009", 3505, ending(QString(), level, false, false), 4505, noLevel},
+        {"table by an entrant", "u1002", 3513, levelCode(root, level, 0), 4513, notManager},
+        {"table of an unknown level", "u1009", 3513, levelCode(root, unknown, 0), 4513, noLevel},
+        {"pairings by an entrant", "u1002", 3515, pairings(root, level, 4), 4515, notManager},
+        {"pairings with a bad operation", "u1009", 3515, pairings(root, level, 99), 4515, noLevel},
+        {"pairings without their list", "u1009", 3515, levelCode(root, level, 4), 4515, noLevel},
+    };
+    for (const Case& c : cases) {
         Link from{QString::fromLatin1(c.user)};
         const std::vector<RelayLink*> links{&from};
-        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(
-            0, 3509, net::SequenceBuilder().string(league.rootId()).string(c.level).integer(c.code).build()));
-        ASSERT_TRUE(request.isDecoded());
-        EXPECT_TRUE(league.handle(from, request, links)) << c.user;
-        ASSERT_EQ(from.frames.size(), 1) << c.user;
+        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
+        ASSERT_TRUE(request.isDecoded()) << c.what;
+        EXPECT_TRUE(league.handle(from, request, links)) << c.what;
+        ASSERT_EQ(from.frames.size(), 1) << c.what;
         const TKXGONETSERMessage answer(from.frames.first());
-        ASSERT_TRUE(answer.isDecoded());
-        EXPECT_EQ(answer.get_Head_Operation(), 4509) << c.user;
-        EXPECT_EQ(answer.get_Msg_Type(), 1) << c.user;
-        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.user;
+        ASSERT_TRUE(answer.isDecoded()) << c.what;
+        EXPECT_EQ(answer.get_Head_Operation(), c.refusalOp) << c.what;
+        EXPECT_EQ(answer.get_Msg_Type(), 1) << c.what;
+        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.what;
     }
     // Nothing changed for the entrants.
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
