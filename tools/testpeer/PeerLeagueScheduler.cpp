@@ -59,6 +59,11 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(link, op, body());
 }
 
+// A manager's request refused with a code.
+void refuse(RelayLink& from, qint32 op, qint32 code) {
+    send(&from, op, std::make_unique<TKXGONETSERIntegerObject>(code));
+}
+
 // The single text of a request whose body is one String.
 std::optional<QString> textOf(const TKXGONETSERMessage& message) { return serString(message.MSG_Body.get()); }
 
@@ -235,7 +240,7 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
 
 bool PeerLeagueScheduler::managerOrRefused(RelayLink& from, qint32 refusal) const {
     if (platformType_ && platformType_(from.userId()) == kContestManager) return true;
-    send(&from, refusal, std::make_unique<TKXGONETSERIntegerObject>(kNotManagerCode));
+    refuse(from, refusal, kNotManagerCode);
     return false;
 }
 
@@ -247,43 +252,46 @@ std::optional<qint32> PeerLeagueScheduler::requestedLevel(BodyReader& body) cons
     return code && levels_.at(*code).active ? code : std::nullopt;
 }
 
+std::optional<std::pair<qint32, qint32>> PeerLeagueScheduler::levelRequest(RelayLink& from,
+                                                                          const TKXGONETSERMessage& message,
+                                                                          qint32 refusal, qint32 lowest,
+                                                                          qint32 highest) const {
+    if (!managerOrRefused(from, refusal)) return std::nullopt;
+    BodyReader r(message);
+    const qint32 code = r.integer(2);
+    const auto level = requestedLevel(r);
+    if (level && r.ok() && code >= lowest && code <= highest) return std::pair{*level, code};
+    refuse(from, refusal, kNoLevelCode);
+    return std::nullopt;
+}
+
 // [root, level, code]: 1 the level's games may be played, 0 they may not.
 // The server decides who is a contest manager: the platform type of his record.
 void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& message,
                                    const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpActivateRefused)) return;
-    BodyReader r(message);
-    const qint32 code = r.integer(2);
-    const auto level = requestedLevel(r);
-    if (!level || !r.ok() || (code != 0 && code != 1)) {
-        send(&from, kOpActivateRefused, std::make_unique<TKXGONETSERIntegerObject>(kNoLevelCode));
-        return;
-    }
-    levels_[*level].gamesActive = code == 1;
+    const auto request = levelRequest(from, message, kOpActivateRefused, 0, 1);
+    if (!request) return;
+    const auto [level, code] = *request;
+    levels_[level].gamesActive = code == 1;
     sendAll(links, kOpGamesActive,
-            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(*level)).integer(code).build(); });
+            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(level)).integer(code).build(); });
     // Players ready before a stop are paired once the games start again.
-    if (code == 1) pair(*level, links);
+    if (code == 1) pair(level, links);
 }
 
 // [root, level, code]: 0 closes the stage, 1 opens it again, 2 opens the next.
 void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage& message,
                                        const std::vector<RelayLink*>& links) {
-    if (!managerOrRefused(from, kOpStageRefused)) return;
-    BodyReader r(message);
-    const qint32 code = r.integer(2);
-    const auto found = requestedLevel(r);
-    if (!found || !r.ok() || code < kStageClose || code > kStageNextAndOpen) {
-        send(&from, kOpStageRefused, std::make_unique<TKXGONETSERIntegerObject>(kNoLevelCode));
-        return;
-    }
-    Level& level = levels_[*found];
+    const auto request = levelRequest(from, message, kOpStageRefused, kStageClose, kStageNextAndOpen);
+    if (!request) return;
+    const auto [found, code] = *request;
+    Level& level = levels_[found];
     if (code == kStageNextAndOpen) ++level.stage;
     level.stageActive = code != kStageClose;
     if (!level.stageActive) level.ready.clear();
     sendAll(links, kOpStage,
-            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(*found)).integer(code).build(); });
-    if (level.stageActive) pair(*found, links);
+            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(found)).integer(code).build(); });
+    if (level.stageActive) pair(found, links);
 }
 
 // [root, level, all levels, whole league]: the league goes, all its levels
@@ -298,7 +306,7 @@ void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message
     const bool league = r.boolean(3);
     const auto one = allLevels || league ? std::nullopt : requestedLevel(r);
     if (!r.ok() || root != rootId() || (!allLevels && !league && !one)) {
-        send(&from, kOpEndRefused, std::make_unique<TKXGONETSERIntegerObject>(kNoLevelCode));
+        refuse(from, kOpEndRefused, kNoLevelCode);
         return;
     }
     for (auto& [code, level] : levels_) {
@@ -322,7 +330,7 @@ void PeerLeagueScheduler::pairingTable(RelayLink& from, const TKXGONETSERMessage
     BodyReader r(message);
     const auto code = requestedLevel(r);
     if (!code) {
-        send(&from, kOpTableRefused, std::make_unique<TKXGONETSERIntegerObject>(kNoLevelCode));
+        refuse(from, kOpTableRefused, kNoLevelCode);
         return;
     }
     const Level& level = levels_.at(*code);
@@ -344,7 +352,7 @@ void PeerLeagueScheduler::operatePairings(RelayLink& from, const TKXGONETSERMess
     for (int i = 0; i < list.count(); ++i) ids << list.string(i);
     const auto code = requestedLevel(r);
     if (!code || !r.ok() || !list.ok() || operation < 0 || operation > kPairingEnd) {
-        send(&from, kOpPairingsRefused, std::make_unique<TKXGONETSERIntegerObject>(kNoLevelCode));
+        refuse(from, kOpPairingsRefused, kNoLevelCode);
         return;
     }
     auto& pairings = levels_[*code].pairings;

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class BodyReader;
@@ -103,6 +104,10 @@ private:
     void operatePairings(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Whether the sender manages contests; else he is refused with the operation.
     bool managerOrRefused(RelayLink& from, qint32 refusal) const;
+    // A manager's [root, level, code] request for an open level with a code
+    // from lowest to highest: the level and the code; else it is refused.
+    std::optional<std::pair<qint32, qint32>> levelRequest(RelayLink& from, const TKXGONETSERMessage& message,
+                                                          qint32 refusal, qint32 lowest, qint32 highest) const;
     // The level a manager's [root, level, ...] request names, when it is open.
     std::optional<qint32> requestedLevel(BodyReader& body) const;
     SerObjectPtr levelRecord(qint32 code, const Level& level) const;

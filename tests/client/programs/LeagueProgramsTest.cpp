@@ -111,6 +111,19 @@ protected:
         return sent == peer.received().rend() ? nullptr : TKXGONETSERCodeUtils::decodeSEROBJ(sent->body);
     }
 
+    // Two entrants apply to the open league; a manager's contest button gives
+    // him the management dialog, the others' the contest tab.
+    void openManagedLeague(Program*& one, Program*& two, Program*& manager) {
+        peer.relay()->leagueScheduler().openLeague(kGo);
+        one = open("demo", kGo);
+        two = open("u1002", kGo);
+        manager = open("u1009", kGo);
+        ASSERT_TRUE(one && two && manager);
+        for (Program* p : {one, two, manager})
+            ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+        applyBoth(*one, *two);
+    }
+
     int sentCount(qint32 op) const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
@@ -190,15 +203,8 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
 
 TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReadyButtonsFollow) {
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
-    league.openLeague(kGo);
-    Program* one = open("demo", kGo);
-    Program* two = open("u1002", kGo);
-    Program* manager = open("u1009", kGo);
-    ASSERT_TRUE(one && two && manager);
-    // The contest button gives the manager the management dialog, the others the contest tab.
-    for (Program* p : {one, two, manager})
-        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
-    applyBoth(*one, *two);
+    Program *one = nullptr, *two = nullptr, *manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openManagedLeague(one, two, manager));
     ASSERT_TRUE(manager->waitFor({{"cmd", "windows"}},
                                  [](const QJsonObject& w) { return compact(w).contains(kManagerDialog); }, kWaitMs));
 
@@ -241,14 +247,8 @@ TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReady
 
 TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLevel) {
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
-    league.openLeague(kGo);
-    Program* one = open("demo", kGo);
-    Program* two = open("u1002", kGo);
-    Program* manager = open("u1009", kGo);
-    ASSERT_TRUE(one && two && manager);
-    for (Program* p : {one, two, manager})
-        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
-    applyBoth(*one, *two);
+    Program *one = nullptr, *two = nullptr, *manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openManagedLeague(one, two, manager));
     const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
     // The level list counts the entrants of the first level.
     ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 1, QStringLiteral("2")))
