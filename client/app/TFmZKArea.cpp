@@ -1047,9 +1047,15 @@ void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
     if (ope.opecode == 5) {
         ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
-    } else if (ope.opecode == 4 || ope.opecode == 6) {
-        for (const QString& id : ope.ids)
-            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+    } else {
+        // Every listed game takes the note; start and end set its status.
+        for (const QString& id : ope.ids) {
+            TKXZKGameInfo* game = get_GameInfo(id);
+            if (!game) continue;
+            game->zkgm_vstbinfo = ope.note;
+            if (ope.opecode == 4 || ope.opecode == 6) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+            ZKCnt_Mng.lstvw_addGmInfo(game);
+        }
     }
     if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }

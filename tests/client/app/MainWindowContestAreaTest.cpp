@@ -821,3 +821,38 @@ TEST_F(MainWindowContestAreaTest, AnOwnBranchsKnockoutRegistrationAndLineUpAreKe
         EXPECT_EQ(reg->ctgrp_uslst, c.lineup) << c.name;
     }
 }
+
+TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStatus) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    const QString gmid = QStringLiteral("3~9~0~21~9~3~1~7");
+    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
+                                .string("第一级").integer(2).integer(3).integer(0).boolean(true).boolean(true)
+                                .boolean(true))));
+    struct Case {
+        qint32 opecode;
+        qint32 status;  // the game's afterwards
+    };
+    for (const Case& c : {Case{0, 1}, Case{4, 3}, Case{6, 4}}) {
+        TKXZKGameInfo game;
+        game.zkgm_seqid = gmid;
+        game.zkgm_cntseqid = level;
+        game.zkgm_status = 1;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        const QString note = QStringLiteral("第 %1 号操作").arg(c.opecode);
+        receive(form, 3516, SequenceBuilder().string(root).string(level).integer(c.opecode).string(note).sequence(
+                                SequenceBuilder().string(gmid).string("3~9~0~21~9~3~1~99")));
+        const TKXZKGameInfo* after = area.get_GameInfo(gmid);
+        ASSERT_NE(after, nullptr) << c.opecode;
+        EXPECT_EQ(after->zkgm_status, c.status) << c.opecode;
+        EXPECT_EQ(after->zkgm_vstbinfo, note) << c.opecode;
+    }
+    // Cancelling drops the game.
+    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(5).string("").sequence(
+                            SequenceBuilder().string(gmid)));
+    EXPECT_EQ(area.get_GameInfo(gmid), nullptr);
+}
