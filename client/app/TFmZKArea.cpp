@@ -850,6 +850,13 @@ void TFmZKArea::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid
         *knockoutState(chstp) = 4;
         if (SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->S_Enabled()) rfsh_SelfJsCntBtn(chstp);
     }
+    // The contest's pairing of the game takes the result; so does the own
+    // participation when the user plays in it.
+    const auto pairing = contest->USVTInfo_LstMap.find(gmseqid);
+    if (pairing == contest->USVTInfo_LstMap.end()) return;
+    pairing->second.upd_VtbStsWithGmRst(gmsts, winner, winscr);
+    if (!selfid.isEmpty() && (pairing->second.usvt_usid_1 == selfid || pairing->second.usvt_usid_2 == selfid))
+        ZKCnt_SelfPtPMng.update_SelfVtbIf(cntid, &pairing->second);
 }
 
 QString TFmZKArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmseqid, bool iswin,

@@ -856,3 +856,51 @@ TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStat
                             SequenceBuilder().string(gmid)));
     EXPECT_EQ(area.get_GameInfo(gmid), nullptr);
 }
+
+TEST_F(MainWindowContestAreaTest, AGameResultReachesItsPairingAndTheOwnParticipation) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const QString selfid = form.USER_INFO->user_id;
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    struct Case {
+        const char* name;
+        QString side;  // the user id of the pairing's first side
+        bool ownUpdated;
+    };
+    for (const Case& c : {Case{"own pairing", selfid, true}, Case{"others' pairing", QStringLiteral("u7777"), false}}) {
+        const QString gmid = QStringLiteral("3~9~0~21~9~3~1~%1").arg(c.ownUpdated ? 1 : 2);
+        // The level in stage 2 keeps its finished games; its table has the pairing.
+        receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                                .sequence(SequenceBuilder().sequence(
+                                    SequenceBuilder().string(level).boolean(true).string("第一级").integer(2)
+                                        .integer(2).integer(0).boolean(true).boolean(true).boolean(true)
+                                        .sequence(SequenceBuilder().sequence(
+                                            SequenceBuilder().string(gmid).string(c.side).string("甲").integer(0)
+                                                .integer(0).string("u8888").string("乙").integer(0).integer(0)
+                                                .boolean(true).integer(4).integer(-1).string("").string(""))))));
+        TKXZKGameInfo game;
+        game.zkgm_seqid = gmid;
+        game.zkgm_cntseqid = level;
+        game.zkgm_status = 4;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        TKXZKCntUserJSClrPtInfo part;
+        part.jsseq_id = root;
+        part.cntseq_id = level;
+        part.cuser_vtbinfo.usvt_gmid = gmid;
+        part.cuser_vtbinfo.usvt_gmstus = 4;
+        area.ZKCnt_SelfPtPMng.add_JsCntInfo(&part);
+
+        receive(form, 3557, SequenceBuilder().string(level).string(gmid).integer(5).integer(2).string("W+R"));
+        const TKXZKCntUsVsTableInfo* vt = area.get_ContestInfo(level)->get_OneUsVtInfo(gmid);
+        ASSERT_NE(vt, nullptr) << c.name;
+        EXPECT_EQ(vt->usvt_gmstus, 5) << c.name;
+        EXPECT_EQ(vt->usvt_winner, 2) << c.name;
+        EXPECT_EQ(vt->usvt_resscr, QStringLiteral("W+R")) << c.name;
+        const TKXZKCntUserJSClrPtInfo* own = area.ZKCnt_SelfPtPMng.get_JsCntInfo(level);
+        ASSERT_NE(own, nullptr) << c.name;
+        EXPECT_EQ(own->cuser_vtbinfo.usvt_gmstus, c.ownUpdated ? 5 : 4) << c.name;
+        EXPECT_EQ(own->cuser_vtbinfo.usvt_winner, c.ownUpdated ? 2 : 0) << c.name;
+    }
+}
