@@ -24,6 +24,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/social/CKXUserGroup.h"
 #include "client/social/TKXZKGroupListMng.h"
@@ -903,4 +904,23 @@ TEST_F(MainWindowContestAreaTest, AGameResultReachesItsPairingAndTheOwnParticipa
         EXPECT_EQ(own->cuser_vtbinfo.usvt_gmstus, c.ownUpdated ? 5 : 4) << c.name;
         EXPECT_EQ(own->cuser_vtbinfo.usvt_winner, c.ownUpdated ? 2 : 0) << c.name;
     }
+}
+
+TEST_F(MainWindowContestAreaTest, TheOwnContestLevelFollowsTheScoreOfEachGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXGoUserInfo& me = *form.USER_INFO;
+    me.usScore_GO = 500;
+    me.usScore_CC = 2500;
+    me.usScore_IC = 20000;
+    me.usScore_IsIni = true;
+    struct Case {
+        qint32 chstype;
+        qint32 level;
+    };
+    // Scores 500, 2500 and 20000 lie in the first, the third and the top level.
+    for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, kContestLevelCount}, Case{3, -1}, Case{-1, -1}})
+        EXPECT_EQ(form.get_SelfCntScrLevel(c.chstype), c.level) << c.chstype;
+    me.usScore_IsIni = false;
+    EXPECT_EQ(form.get_SelfCntScrLevel(0), -1);
 }

@@ -350,6 +350,23 @@ TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLeve
         manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_levelEnded.png")}}))
             .value("ok")
             .toBool());
+
+    // Ending the whole league takes it out of the manager's list.
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_EndAll"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_EndAll"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_JSList"}}),
+                                 [](const QJsonObject& r) { return r.value("rows").toArray().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(dialogRows(*manager, "LstVw_CntLvList").size(), 0);
+    {
+        const SerObjectPtr body = lastBody(3505);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_TRUE(r.string(1).isEmpty());
+        EXPECT_FALSE(r.boolean(2));
+        EXPECT_TRUE(r.boolean(3));
+        EXPECT_TRUE(r.ok());
+    }
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
 }
 
 // A connection the relay sees, keeping what it is sent.
