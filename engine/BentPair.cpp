@@ -284,7 +284,9 @@ bool CandidateRules::hangingConnection(bool approachOnly)
 {
     static constexpr Diagram Capped("????? / ??O?? / ?XP.? / ?.X.X / ??O.?");
     static constexpr Diagram Hanging("O.X / XPO / .X?");
-    static constexpr Diagram Left("..x / OPX / ?X.");
+    // The opponent stone beside P, opposite the side stone; its group is
+    // valued from its own side.
+    static constexpr Diagram Opposite("x.. / XPO / .X?");
     static constexpr Diagram Approach("????? / ??O.? / ?XP.O / ?.XO? / ?????");
     if (!approachOnly && fitsRow(Capped)) {
         if (!safe(S2))
@@ -304,8 +306,12 @@ bool CandidateRules::hangingConnection(bool approachOnly)
         }
         return true;
     }
-    if (!approachOnly && fitsRow(Left)) {
-        const int h = CoreLeftGroupValue();
+    if (!approachOnly && fitsRow(Opposite)) {
+        int h = 0;
+        {
+            const Mirror across(*this);
+            h = CoreLeftGroupValue();
+        }
         addOpp(h);
         addOwn(2 * h);
         return true;

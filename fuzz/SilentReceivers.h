@@ -315,6 +315,7 @@ public:
 class GroupContests final : public TKXGroupContestRecvTarget {
 public:
     void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo&) override {}
+    void dRec_GrpCnt_JSCtInfo(qint32, const std::vector<TKXGrpBchCntClrInfo>&) override {}
 };
 
 }  // namespace fuzz

@@ -448,7 +448,11 @@ qint32 TDlgCsmCntManage::shownPage() const {
 
 void TDlgCsmCntManage::sel_PageBtn(qint32 page) {
     if (page < 1 || page > usercontest::kMngPages) return;
-    Lbl_SfNoOwnCsmCt->setText(page == 3 ? text("ZKCSMCT_MSG_OPERGSNT") : QString());
+    QString note;
+    if (page == 3) note = text("ZKCSMCT_MSG_OPERGSNT");
+    // The pairing page tells how many tables a kind-13 contest has taken.
+    if (page == 4 && sel_cntclobj && modelEnv_) note = TKXZKCsmCntClrOpe(*sel_cntclobj, *modelEnv_).get_CanOpVtbCtNote();
+    Lbl_SfNoOwnCsmCt->setText(note);
     PgCtrl_All->setCurrentIndex(page - 1);
     for (size_t i = 0; i < tsbtn_list.size(); ++i) tsbtn_list[i]->setDown(qint32(i) + 1 == page);
 }

@@ -135,8 +135,10 @@ public:
     // ---- pairing and games pages
     void dSnd_CmC_CsVtbLst();
     // The pairing dialog of the shown contest's kind, modal: 1 when a new
-    // arrangement was sent, 2 when not, -1 for a kind without one.
-    int show_VtbMngDlg();
+    // arrangement was sent, 2 when not, -1 for a kind without one; kind
+    // 13's only to look at unless editable.
+    int show_VtbMngDlg(bool editable = true);
+    void dSnd_CmC_CsVtbLst_Gdb();
     void do_SelAllNorNowGmVtb();
     std::vector<const TKXZKCntUsVsTableInfo*> get_NowSelVtbInfo() const;
     void doOpeVtb_PreCrtGmRm();
@@ -246,9 +248,6 @@ private:
     TKXImgGdiBitBtn* exportButton(QWidget* page, qint32 ope);
     void exportRegistration(bool book);
     void exportList(const QAbstractItemModel* model, const QList<int>& widths, const char* titleKey, bool book);
-    // The file the user chose, or empty when he stopped (an existing file
-    // he does not want replaced, too).
-    QString chooseExportFile(const QString& suggested, bool book);
     QString text(const char* key) const { return ctx().text(key); }
     TKXZKCsmCntEnv env() const { return host_.env(); }
 

@@ -61,14 +61,6 @@ void TDlgCsmCntManage::doDtOut(qint32 ope, bool book) {
     }
 }
 
-QString TDlgCsmCntManage::chooseExportFile(const QString& suggested, bool book) {
-    const QString name = book ? get_SaveXLSFileName(suggested) : get_SaveTXTFileName(suggested);
-    if (name.isEmpty()) return {};
-    if (book) return Is_CanDoSvXLSFile(name) ? name : QString();
-    if (QFile::exists(name) && Show_NPSelDlg(text("DTT_MSG_FRPSE")) != 1) return {};
-    return name;
-}
-
 void TDlgCsmCntManage::exportRegistration(bool book) {
     if (!haveRecord()) return;
     const TKXZKCsmCntEnv e = env();

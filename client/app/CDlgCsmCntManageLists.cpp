@@ -4,6 +4,7 @@
 #include "CDlgCmRgsUsOpe.h"
 #include "CDlgCsmCntManage.h"
 #include "CDlgCsmCtGmTmOpe.h"
+#include "CDlgCsmVtbMngGdb.h"
 #include "CDlgCsmVtbMngGpg.h"
 #include "CDlgCsmVtbMngPdb.h"
 #include "CDlgCsmVtbMngPrt.h"
@@ -402,12 +403,14 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool arrange = playing && ope.can_OpeVtbInfo();
     // Kind 15 pairs by its table only; kinds 12 and 14 may also arrange by
     // hand, and show their pairings when they may no longer be changed;
-    // kind 13 draws at random.
+    // kind 13 orders its sides by hand or draws at random, only at random
+    // once a manager has validated it.
     const bool table = kind == 15;
-    const bool byHand = kind == 12 || kind == 14;
+    const bool validated = kind == 13 && ope.mngvd_IsBeSet();
+    const bool byHand = kind == 12 || kind == 14 || (kind == 13 && !validated);
     (table ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
     Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && byHand);
-    Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table);
+    Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table && !validated);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));
     SBtn_SelfOpeUsGmOdr->setEnabled(playing && (arrange || table || byHand));
     std::vector<const TKXZKCntUsVsTableInfo*> rows;
@@ -532,7 +535,7 @@ void TDlgCsmCntManage::dRec_CmC_VtbOpe(const QString& cntid, bool sysstart) {
     if (!sysstart) showOk();
 }
 
-int TDlgCsmCntManage::show_VtbMngDlg() {
+int TDlgCsmCntManage::show_VtbMngDlg(bool editable) {
     const TKXZKCsmCntEnv e = env();
     const auto send = [this](const QString& id, qint32 mark, const std::vector<TDbListStrPkg>& table) {
         return host_.sendPairingList(id, mark, table);
@@ -545,6 +548,12 @@ int TDlgCsmCntManage::show_VtbMngDlg() {
     case 12: {
         TDlgCsmVtbMngPdb dlg(ctx(), queryBoxes_, e, send);
         return shown(dlg);
+    }
+    case 13: {
+        TDlgCsmVtbMngGdb dlg(ctx(), queryBoxes_, e, send);
+        dlg.ini_RgsUsListInfo(sel_cntbsobj, sel_cntclobj);
+        if (!editable) dlg.setSkin_OnlyView();
+        return host_.showModal(dlg);
     }
     case 14: {
         TDlgCsmVtbMngGpg dlg(ctx(), queryBoxes_, e);
@@ -565,9 +574,8 @@ void TDlgCsmCntManage::dSnd_CmC_CsVtbLst() {
     if (!haveRecord()) return;
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe ope(*sel_cntclobj, e);
-    if (sel_cntclobj->zkcsmct_cttype == 13) {
-        if (!ope.is_Gdb_SpsUsNotVtb(sel_cntbsobj->zkcnt_csm_maxct)) return box(text("ZKGM_VT_USALLBEVTD"));
-    } else if (!ope.can_OpeVtbInfo() || Rbtn_VtbOpe_SelfOpe->isChecked()) {
+    if (sel_cntclobj->zkcsmct_cttype == 13) return dSnd_CmC_CsVtbLst_Gdb();
+    if (!ope.can_OpeVtbInfo() || Rbtn_VtbOpe_SelfOpe->isChecked()) {
         // Arranged by hand, or only looked at.
         if (show_VtbMngDlg() == 1) setWaiting();
         return;
@@ -577,6 +585,30 @@ void TDlgCsmCntManage::dSnd_CmC_CsVtbLst() {
     setWaiting();
     if (!host_.sendPairingList(sel_cntclobj->zkcsmct_seqid, kMarkRandom, {}))
         setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+}
+
+void TDlgCsmCntManage::dSnd_CmC_CsVtbLst_Gdb() {
+    const TKXZKCsmCntEnv e = env();
+    const TKXZKCsmCntClrOpe ope(*sel_cntclobj, e);
+    const qint32 tables = sel_cntbsobj->zkcnt_csm_maxct;
+    if (ope.mngvd_IsBeSet() && !Rbtn_VtbOpe_SysRnd->isChecked()) {
+        Rbtn_VtbOpe_SysRnd->setChecked(true);
+        Rbtn_VtbOpe_SysRnd->setEnabled(false);
+        Rbtn_VtbOpe_SelfOpe->setEnabled(false);
+        return box(text("ZKCSMCT_MSG_VTRDSVD"));
+    }
+    if (Rbtn_VtbOpe_SysRnd->isChecked()) {
+        if (!ope.is_Gdb_SpsUsNotVtb(tables)) {
+            box(text("ZKGM_VT_USALLBEVTD"));
+            show_VtbMngDlg(false);
+            return;
+        }
+        setWaiting();
+        if (!host_.sendPairingList(sel_cntclobj->zkcsmct_seqid, kMarkRandom, {}))
+            setCtrlSk_Enb(true, text("USGP_MNY_OPEFAIL"));
+        return;
+    }
+    if (show_VtbMngDlg(ope.is_Gdb_SpsUsNotGm(tables)) == 1) setWaiting();
 }
 
 void TDlgCsmCntManage::dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 mark) {

@@ -1,6 +1,7 @@
 #include "CDlgCsmCtIf.h"
 
 #include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "TZKMDlgMnger.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFrame>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -191,6 +193,32 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     PMnu_DtOut->addSeparator()->setObjectName(QStringLiteral("N20"));
     MnuDt_ToTxt = PMnu_DtOut->addAction(text("DTT_TXTF"), this, &TDlgCsmCtIfPages::MnuDt_ToTxtClick);
     MnuDt_ToTxt->setObjectName(QStringLiteral("MnuDt_ToTxt"));
+    if (kind_.kind != 16) return;
+    // Kind 16 waits for an answer behind a panel over the locked content.
+    Pnl_WtInfoBase = make<QFrame>(this, "Pnl_WtInfoBase");
+    Pnl_WtInfoBase->setFrameShape(QFrame::Box);
+    Pnl_WtInfoBase->setAutoFillBackground(true);
+    Lbl_WtMsg = make<QLabel>(Pnl_WtInfoBase, "Lbl_WtMsg");
+    Lbl_WtMsg->setText(text("CAP_WAITMSG_DATAREQ"));
+    halldlg::setLabelStyle(Lbl_WtMsg, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+    Lbl_WtMsg->setAlignment(Qt::AlignCenter);
+    auto* wait = new QVBoxLayout(Pnl_WtInfoBase);
+    wait->setContentsMargins(24, 16, 24, 16);
+    wait->addWidget(Lbl_WtMsg);
+    Pnl_WtInfoBase->hide();
+}
+
+void TDlgCsmCtIfPages::doSet_WaitPnlShowOrHid(bool doshow) {
+    if (!Pnl_WtInfoBase) return;
+    Panel_SPF_ContBase->setEnabled(!doshow);
+    if (doshow) {
+        Pnl_WtInfoBase->adjustSize();
+        const QRect area(Panel_SPF_ContBase->mapTo(this, QPoint(0, 0)), Panel_SPF_ContBase->size());
+        const QSize size = Pnl_WtInfoBase->size().expandedTo(QSize(260, 0));
+        Pnl_WtInfoBase->setGeometry(QRect(area.center() - QPoint(size.width() / 2, size.height() / 2), size));
+        Pnl_WtInfoBase->raise();
+    }
+    Pnl_WtInfoBase->setVisible(doshow);
 }
 
 QWidget* TDlgCsmCtIfPages::basePage() {
@@ -488,6 +516,11 @@ qint32 TDlgCsmCtIfPages::rgsSide() const {
 }
 
 void TDlgCsmCtIfPages::setCtrlSk_Enb(bool enabled, const QString& status) {
+    if (Pnl_WtInfoBase) {
+        doSet_WaitPnlShowOrHid(!enabled);
+        if (enabled) Lbl_SysIf->setText(status);
+        return;
+    }
     PgCtrl_All->setEnabled(enabled);
     Lbl_SysIf->setText(status);
 }
@@ -755,9 +788,12 @@ void TDlgCsmCtIfPages::showReadyState() {
     if (!SBtn_BsIf_RdyGm[0]) return;
     const qint32 st = csmcnt_obj ? csmcnt_obj->zkcsmct_plgstatus_self : 0;
     const bool manages = env_->self && env_->self->ustype_CanMnyZKCntRm();
+    // Ready, but already playing a game of the contest: he plays.
+    const bool playing = !manages && st == 2 && host_.selfInCtGaming(cnt_seqid);
+    if (playing) csmcnt_obj->zkcsmct_plgstatus_self = 3;
     for (TKXImgGdiBitBtn* b : SBtn_BsIf_RdyGm) {
         b->setCaption(text(st == 2 ? "GAME_CTGMCNL" : "GAME_CTGMRDY"));
-        b->setEnabled(!manages && (st == 1 || st == 2));
+        b->setEnabled(!manages && !playing && (st == 1 || st == 2));
     }
 }
 
@@ -786,6 +822,7 @@ void TDlgCsmCtIfPages::doRec_GmRdyOrCnl(bool isrdy, qint32 retcode) {
 
 void TDlgCsmCtIfPages::doUpd_ShownLists(const QString& cntid) {
     if (!csmcnt_obj || cntid != cnt_seqid) return;
+    Edt_BsIf_NowStage->setText(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).get_CsmCnt_StgClrStr());
     showLists();
 }
 
@@ -810,7 +847,8 @@ void TDlgCsmCtIfPages::SBtn_BsIf_RgsClick() {
     if (Cbx_BsIf_RgSet) Cbx_BsIf_RgSet->setEnabled(false);
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
-    Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
+    if (Pnl_WtInfoBase) doSet_WaitPnlShowOrHid(true);
+    else Lbl_SysIf->setText(text("CAP_WAITMSG_DATAUPD"));
 }
 
 void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
@@ -864,6 +902,7 @@ void TDlgCsmCtIfPages::doRec_AppRgsCtOk() {
     for (QRadioButton* r : RBtn_Rgs)
         if (r) r->setEnabled(false);
     SBtn_BsIf_Rgs->setEnabled(false);
+    doSet_WaitPnlShowOrHid(false);
     Lbl_SysIf->setText(text("USGP_MNY_OPEOK"));
     if (csmcnt_obj) showLists();
 }
@@ -936,18 +975,6 @@ void TDlgCsmCtIfPages::doDtOut(bool book) {
     }
 }
 
-// The file to write, empty when none was chosen or an existing one is to stay.
-QString TDlgCsmCtIfPages::askFile(bool book, const QString& proposed) {
-    if (book) {
-        const QString name = get_SaveXLSFileName(proposed);
-        return Is_CanDoSvXLSFile(name) ? name : QString();
-    }
-    const QString name = get_SaveTXTFileName(proposed);
-    if (name.isEmpty() || !QFileInfo::exists(name)) return name;
-    if (Show_NPSelDlg(text("DTT_MSG_FRPSE")) != 1) return {};
-    return QFile::remove(name) ? name : QString();
-}
-
 bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
     if (!csmcnt_obj) {
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
@@ -959,7 +986,7 @@ bool TDlgCsmCtIfPages::dtOutRecord(bool book, bool entrants) {
         Show_NPMsgDlg(msg, 20);
         return false;
     }
-    const QString file = askFile(book, msg);
+    const QString file = chooseExportFile(msg, book);
     if (file.isEmpty()) return false;
     TKXZKCsmCntExport out(*csmcnt_obj, *env_);
     QString err;
@@ -978,7 +1005,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         Show_NPMsgDlg(text("USGP_CNT_SCRDATALOSE"), 20);
         return false;
     }
-    const QString file = askFile(book, name);
+    const QString file = chooseExportFile(name, book);
     if (file.isEmpty()) return false;
     // Column 0 is the blank one of the view.
     QStringList caps;
@@ -1003,8 +1030,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
         }
         code = TLstvwToXLSUtil::LstvwDataToTxtFile(file, caps, lines, name, true);
     }
-    if (code == TLstvwToXLSUtil::kWritten) Show_NPMsgDlg(text("MSG_OPE_OK"), 20);
-    else if (book) Show_NPSelDlg(text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
+    showExportResult(*this, ctx(), code, book);
     return code == TLstvwToXLSUtil::kWritten;
 }
 

@@ -22,6 +22,7 @@ class QMenu;
 class QTableView;
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -54,6 +55,8 @@ public:
     virtual bool sendNmOver(const QString& cntid) = 0;
     // Kind 16: the own user is ready for his next game, or no longer.
     virtual bool sendGmRdy(const QString& cntid, bool isdordy) = 0;
+    // Whether the own user plays a game of the contest now.
+    virtual bool selfInCtGaming(const QString& cntid) const = 0;
     // Kind 16's managers: start or stop the games of the playing stage, set
     // the special game-time list (times joined by ";", empty clears it) and
     // the count setting.
@@ -227,6 +230,9 @@ public:
     std::vector<TKXImgGdiBitBtn*> tsbtn_list;
     QLabel* Lbl_SysIf = nullptr;
     QStackedWidget* PgCtrl_All = nullptr;
+    // Kind 16: shown over the locked content while a request is answered.
+    QFrame* Pnl_WtInfoBase = nullptr;
+    QLabel* Lbl_WtMsg = nullptr;
     QLineEdit* Edt_BsIf_CtNm = nullptr;
     QLineEdit* Edt_BsIf_OwUser = nullptr;
     QLabel* Lbl_CntCrtTime = nullptr;
@@ -321,10 +327,10 @@ private:
     void showReadyState();
     bool mngCanSend();
     void setCtrlSk_Enb(bool enabled, const QString& status);
+    void doSet_WaitPnlShowOrHid(bool doshow);
     void doDtOut(bool book);
     bool dtOutRecord(bool book, bool entrants);
     bool dtOutList(bool book, const TDlgCsmCtIfList& list, const QString& name);
-    QString askFile(bool book, const QString& proposed);
     QString text(const char* key) const { return ctx().text(key); }
     qint32 sideCount() const;
     qint32 rgsSide() const;

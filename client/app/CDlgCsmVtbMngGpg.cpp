@@ -1,5 +1,6 @@
 #include "CDlgCsmVtbMngGpg.h"
 
+#include "CsmOrderList.h"
 #include "CsmVtbDialogParts.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/HallDlgWidgets.h"
@@ -10,31 +11,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using halldlg::make;
 
 namespace {
 
-constexpr int kEntrant = 2;
 const QColor kCaptions[] = {QColor(128, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
-
-QTreeWidget* orderList(QWidget* parent, const QString& name, const TKXUiContext& ctx) {
-    auto* l = make<QTreeWidget>(parent, "");
-    l->setObjectName(name);
-    l->setRootIsDecorated(false);
-    l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setHeaderLabels({QString(), ctx.text("ZKGM_VT_ORDER"), ctx.text("CNTWSG_USJNCTCAP")});
-    l->setColumnWidth(0, 22);
-    l->setColumnWidth(1, 38);
-    return l;
-}
-
-void addRow(QTreeWidget* list, const QString& nick) {
-    auto* row = new QTreeWidgetItem(list);
-    row->setText(1, QString::number(list->topLevelItemCount()));
-    row->setText(kEntrant, nick);
-    row->setTextAlignment(1, Qt::AlignCenter);
-    row->setTextAlignment(kEntrant, Qt::AlignCenter);
-}
 
 }  // namespace
 
@@ -53,51 +36,31 @@ TDlgCsmVtbMngGpg::TDlgCsmVtbMngGpg(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_OrdRmd_Note, ctx.fonts.SFT_NORM.font, true, QColor(255, 0, 0));
     Lbl_OrdRmd_Note->setWordWrap(true);
     v->addWidget(Lbl_OrdRmd_Note);
-    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel, [this] { return doGet_SetUsOrd(); });
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngGpg::doSnd_CstmVtb);
 }
 
 QWidget* TDlgCsmVtbMngGpg::groupColumn(QWidget* parent, int g) {
+    const size_t i = size_t(g);
     const QChar letter(u'A' + g);
-    auto* column = make<QWidget>(parent, "");
-    column->setObjectName(QStringLiteral("Pnl_Set_%1").arg(letter));
-    auto* v = new QVBoxLayout(column);
-    v->setContentsMargins(0, 0, 0, 0);
-    Lbl_SetOpeCap[size_t(g)] = halldlg::makeLabel(column, "", text("ZKGM_VT_ODCAP"));
-    Lbl_SetOpeCap[size_t(g)]->setObjectName(QStringLiteral("Lbl_SetOpeCap_%1").arg(letter));
-    halldlg::setLabelStyle(Lbl_SetOpeCap[size_t(g)], ctx().fonts.SFT_NORM.font, true, kCaptions[g]);
-    v->addWidget(Lbl_SetOpeCap[size_t(g)]);
-    auto* ori = make<QTreeWidget>(column, "");
-    ori->setObjectName(QStringLiteral("LstVw_OriSet_%1").arg(letter));
-    ori->setRootIsDecorated(false);
-    ori->setHeaderHidden(true);
-    ori->setMaximumHeight(150);
-    LstVw_OriSet[size_t(g)] = ori;
-    v->addWidget(ori);
-    auto* arrows = new QHBoxLayout;
-    SBtn_TnRgt[size_t(g)] = halldlg::makeButton(column, "", QStringLiteral("↓"), ctx());
-    SBtn_TnLft[size_t(g)] = halldlg::makeButton(column, "", QStringLiteral("↑"), ctx());
-    SBtn_TnRgt[size_t(g)]->setObjectName(QStringLiteral("SBtn_TnRgt_%1").arg(letter));
-    SBtn_TnLft[size_t(g)]->setObjectName(QStringLiteral("SBtn_TnLft_%1").arg(letter));
-    for (TKXImgGdiBitBtn* b : {SBtn_TnRgt[size_t(g)], SBtn_TnLft[size_t(g)]}) {
-        b->setFixedSize(48, 26);
-        b->setEnabled(false);
-        arrows->addWidget(b);
-    }
-    v->addLayout(arrows);
-    LstVw_NewSetBed[size_t(g)] = orderList(column, QStringLiteral("LstVw_NewSetBed_%1").arg(letter), ctx());
-    LstVw_NewSetBed[size_t(g)]->setEnabled(false);
-    LstVw_NewSetBed[size_t(g)]->setMaximumHeight(120);
-    v->addWidget(LstVw_NewSetBed[size_t(g)]);
-    LstVw_NewSet[size_t(g)] = orderList(column, QStringLiteral("LstVw_NewSet_%1").arg(letter), ctx());
-    v->addWidget(LstVw_NewSet[size_t(g)], 1);
-    connect(SBtn_TnRgt[size_t(g)], &TKXImgGdiBitBtn::OnClick, this, [this, g] { doOriMvNewVtb(g); });
-    connect(SBtn_TnLft[size_t(g)], &TKXImgGdiBitBtn::OnClick, this, [this, g] { doNewVtbMvOri(g); });
-    connect(ori, &QTreeWidget::itemDoubleClicked, this, [this, g] { doOriMvNewVtb(g); });
-    connect(LstVw_NewSet[size_t(g)], &QTreeWidget::itemDoubleClicked, this, [this, g] { doNewVtbMvOri(g); });
-    connect(ori, &QTreeWidget::itemSelectionChanged, this, [this, g] { updateButtons(g); });
-    connect(LstVw_NewSet[size_t(g)], &QTreeWidget::itemSelectionChanged, this, [this, g] { updateButtons(g); });
-    return column;
+    const TCsmOrderColumn c = orderColumn(parent, letter, kCaptions[g], ctx());
+    Lbl_SetOpeCap[i] = c.caption;
+    LstVw_OriSet[i] = c.unplaced;
+    SBtn_TnRgt[i] = c.right;
+    SBtn_TnLft[i] = c.left;
+    LstVw_NewSetBed[i] = orderList(c.column, QStringLiteral("LstVw_NewSetBed_%1").arg(letter), text("ZKGM_VT_ORDER"), ctx());
+    LstVw_NewSetBed[i]->setEnabled(false);
+    LstVw_NewSetBed[i]->setMaximumHeight(120);
+    c.layout->addWidget(LstVw_NewSetBed[i]);
+    LstVw_NewSet[i] = orderList(c.column, QStringLiteral("LstVw_NewSet_%1").arg(letter), text("ZKGM_VT_ORDER"), ctx());
+    c.layout->addWidget(LstVw_NewSet[i], 1);
+    orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], this);
+    connect(orders_[i], &TCsmOrderList::changed, this, [this, g] { updateButtons(g); });
+    connect(c.right, &TKXImgGdiBitBtn::OnClick, this, [this, g] { doOriMvNewVtb(g); });
+    connect(c.left, &TKXImgGdiBitBtn::OnClick, this, [this, g] { doNewVtbMvOri(g); });
+    connect(c.unplaced, &QTreeWidget::itemDoubleClicked, this, [this, g] { doOriMvNewVtb(g); });
+    connect(LstVw_NewSet[i], &QTreeWidget::itemDoubleClicked, this, [this, g] { doNewVtbMvOri(g); });
+    return c.column;
 }
 
 void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmCntClrInfo* record) {
@@ -119,34 +82,39 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
             "ZKGM_VT_VTCAP", {text(QStringLiteral("ZKCSMCT_GPCHGGP_%1").arg(g + 1).toLatin1().constData()) +
                                   QStringLiteral(" : ") + name}));
         usrgmap[i].clear();
-        for (QTreeWidget* l : {LstVw_OriSet[i], LstVw_NewSetBed[i], LstVw_NewSet[i]}) {
-            const QSignalBlocker quiet(l);
-            l->clear();
+        orders_[i]->clear();
+        {
+            const QSignalBlocker quiet(LstVw_NewSetBed[i]);
+            LstVw_NewSetBed[i]->clear();
         }
         if (!shown) continue;
         for (const TKXZKCsmCntUserInfo* e : ope.get_RgsUsLst(g + 1)) {
             usrgmap[i][e->csmctuser_nick] = e;
-            if (!stored) new QTreeWidgetItem(LstVw_OriSet[i], {e->csmctuser_nick});
+            if (!stored) orders_[i]->addUnplaced(*e);
         }
         if (stored && i < record->zkcsmct_usgmvtlist.size()) {
+            int before = 0;
             for (const QString& id : record->zkcsmct_usgmvtlist[i].str_list) {
                 const TKXZKCsmCntUserInfo* e = record->get_OneRgsUsInfo(id);
                 // A played entrant is named as registered, so that his id is found again.
-                if (const auto p = played.find(id); p != played.end())
-                    addRow(LstVw_NewSetBed[i], e ? e->csmctuser_nick : p->second);
-                else if (e)
-                    addRow(LstVw_NewSet[i], e->csmctuser_nick);
+                if (const auto p = played.find(id); p != played.end()) {
+                    auto* row = new QTreeWidgetItem(LstVw_NewSetBed[i]);
+                    row->setText(TCsmOrderList::kNumber, QString::number(++before));
+                    row->setText(TCsmOrderList::kEntrant, e ? e->csmctuser_nick : p->second);
+                    for (int col : {TCsmOrderList::kNumber, TCsmOrderList::kEntrant})
+                        row->setTextAlignment(col, Qt::AlignCenter);
+                } else if (e) {
+                    orders_[i]->addRow(e);
+                }
             }
             // The order continues the numbering of the played entrants.
-            const int before = LstVw_NewSetBed[i]->topLevelItemCount();
-            for (int r = 0; r < LstVw_NewSet[i]->topLevelItemCount(); ++r)
-                LstVw_NewSet[i]->topLevelItem(r)->setText(1, QString::number(before + r + 1));
+            orders_[i]->setFirstNumber(before + 1);
         } else {
-            for (int r = 0; r < LstVw_OriSet[i]->topLevelItemCount(); ++r) addRow(LstVw_NewSet[i], QString());
+            for (int r = 0; r < orders_[i]->unplacedCount(); ++r) orders_[i]->addRow(nullptr);
         }
         LstVw_NewSetBed[i]->setVisible(LstVw_NewSetBed[i]->topLevelItemCount() > 0);
-        if (LstVw_NewSet[i]->topLevelItemCount() > 0) LstVw_NewSet[i]->setCurrentItem(LstVw_NewSet[i]->topLevelItem(0));
-        if (LstVw_OriSet[i]->topLevelItemCount() > 0) LstVw_OriSet[i]->setCurrentItem(LstVw_OriSet[i]->topLevelItem(0));
+        orders_[i]->select(0);
+        orders_[i]->select(0, true);
         updateButtons(g);
     }
     Lbl_OrdRmd_Note->setVisible(rgset_count > 2);
@@ -154,53 +122,17 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
 }
 
 void TDlgCsmVtbMngGpg::updateButtons(int g) {
-    const QTreeWidgetItem* order = LstVw_NewSet[size_t(g)]->currentItem();
-    const QTreeWidgetItem* ori = LstVw_OriSet[size_t(g)]->currentItem();
-    const bool orderSel = order && order->isSelected();
-    SBtn_TnLft[size_t(g)]->setEnabled(orderSel && !order->text(kEntrant).isEmpty());
-    SBtn_TnRgt[size_t(g)]->setEnabled(orderSel && order->text(kEntrant).isEmpty() && ori && ori->isSelected());
-}
-
-void TDlgCsmVtbMngGpg::selectNext(QTreeWidget* list, int row) {
-    const int count = list->topLevelItemCount();
-    if (count == 0) return;
-    QTreeWidgetItem* next = list->topLevelItem(qBound(0, row, count - 1));
-    list->setCurrentItem(next);
-    next->setSelected(true);
+    const TCsmOrderList& o = *orders_[size_t(g)];
+    SBtn_TnLft[size_t(g)]->setEnabled(o.canTakeBack());
+    SBtn_TnRgt[size_t(g)]->setEnabled(o.canPlace() && o.unplacedSelected());
 }
 
 void TDlgCsmVtbMngGpg::doOriMvNewVtb(int g) {
-    if (g < 0 || g >= rgset_count) return;
-    QTreeWidget* ori = LstVw_OriSet[size_t(g)];
-    QTreeWidget* order = LstVw_NewSet[size_t(g)];
-    QTreeWidgetItem* slot = order->currentItem();
-    QTreeWidgetItem* entrant = ori->currentItem();
-    if (!slot || !slot->isSelected() || !slot->text(kEntrant).isEmpty() || !entrant || !entrant->isSelected()) return;
-    slot->setText(kEntrant, entrant->text(0));
-    const int at = ori->indexOfTopLevelItem(entrant);
-    {
-        const QSignalBlocker quiet(ori);
-        delete entrant;
-    }
-    const int index = order->indexOfTopLevelItem(slot);
-    if (index + 1 < order->topLevelItemCount()) selectNext(order, index + 1);
-    const int left = ori->topLevelItemCount();
-    if (left > 0) selectNext(ori, at < left - 1 ? at : 0);
-    updateButtons(g);
+    if (g >= 0 && g < rgset_count) orders_[size_t(g)]->place();
 }
 
 void TDlgCsmVtbMngGpg::doNewVtbMvOri(int g) {
-    if (g < 0 || g >= rgset_count) return;
-    QTreeWidgetItem* slot = LstVw_NewSet[size_t(g)]->currentItem();
-    if (!slot || !slot->isSelected() || slot->text(kEntrant).isEmpty()) return;
-    const QString nick = slot->text(kEntrant);
-    slot->setText(kEntrant, QString());
-    if (usrgmap[size_t(g)].count(nick)) {
-        auto* back = new QTreeWidgetItem(LstVw_OriSet[size_t(g)], {nick});
-        LstVw_OriSet[size_t(g)]->setCurrentItem(back);
-        back->setSelected(true);
-    }
-    updateButtons(g);
+    if (g >= 0 && g < rgset_count) orders_[size_t(g)]->takeBack();
 }
 
 void TDlgCsmVtbMngGpg::doSnd_CstmVtb() {
@@ -213,12 +145,50 @@ void TDlgCsmVtbMngGpg::doSnd_CstmVtb() {
     newvtb.clear();
     for (int g = 0; g < rgset_count; ++g) {
         TDbListStrPkg pkg;
-        for (const QTreeWidget* l : {LstVw_NewSetBed[size_t(g)], LstVw_NewSet[size_t(g)]})
-            for (int r = 0; r < l->topLevelItemCount(); ++r) {
-                const auto found = usrgmap[size_t(g)].find(l->topLevelItem(r)->text(kEntrant));
-                pkg.str_list << (found == usrgmap[size_t(g)].end() ? QString() : found->second->csmctuser_id);
-            }
+        const QTreeWidget* played = LstVw_NewSetBed[size_t(g)];
+        for (int r = 0; r < played->topLevelItemCount(); ++r) {
+            const auto found = usrgmap[size_t(g)].find(played->topLevelItem(r)->text(TCsmOrderList::kEntrant));
+            pkg.str_list << (found == usrgmap[size_t(g)].end() ? QString() : found->second->csmctuser_id);
+        }
+        pkg.str_list << orders_[size_t(g)]->ids();
         newvtb.push_back(std::move(pkg));
     }
     done(TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(newvtb) ? 2 : 1);
+}
+
+std::optional<TCsmPairingExport> TDlgCsmVtbMngGpg::doGet_SetUsOrd() const {
+    TCsmPairingExport out;
+    out.captions = {text("ZKGM_VT_ORDER"), text("CNTWSG_USJNCTCAP")};
+    out.sectioned = true;
+    out.bookTitle = S_Title();
+    out.bookCaptions << text("ZKCNT_LVCLM_SETNM");
+    out.widths << 3;
+    out.columns.emplace_back();
+    qsizetype longest = 0;
+    for (int g = 0; g < rgset_count; ++g) {
+        // Who has played first, then the order still to play.
+        QStringList nicks;
+        const QTreeWidget* played = LstVw_NewSetBed[size_t(g)];
+        for (int r = 0; r < played->topLevelItemCount(); ++r) {
+            const QString nick = played->topLevelItem(r)->text(TCsmOrderList::kEntrant);
+            if (nick.size() >= 2) nicks << nick;
+        }
+        nicks << orders_[size_t(g)]->nicks(2);
+        if (nicks.isEmpty()) continue;
+        longest = std::max(longest, nicks.size());
+        const QString caption = Lbl_SetOpeCap[size_t(g)]->text();
+        out.sections.push_back(numberedLines({nicks}, QString()));
+        out.titles << caption;
+        if (out.columns.size() > 1) {
+            out.columns.emplace_back();
+            out.bookCaptions << QString();
+            out.widths << 2;
+        }
+        out.columns.push_back(packageOf(nicks));
+        out.bookCaptions << caption;
+        out.widths << 14;
+    }
+    if (out.sections.empty()) return std::nullopt;
+    out.columns[0] = numbersTo(longest);
+    return out;
 }

@@ -7,16 +7,19 @@
 
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TDbListStrPkg.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <array>
+#include <optional>
 #include <map>
 #include <vector>
 
 class QLabel;
 class QTreeWidget;
+class TCsmOrderList;
 class TKXImgGdiBitBtn;
 
 class TDlgCsmVtbMngGpg final : public TKXDlgRpSkinIntface {
@@ -33,6 +36,8 @@ public:
     // The selected order row of group g back to its unplaced list.
     void doNewVtbMvOri(int g);
     void doSnd_CstmVtb();
+    // What the export writes; none when the dialog holds nothing to export.
+    std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     qint32 rgset_count = 2;
     QString csmct_seqid;
@@ -52,10 +57,10 @@ public:
 private:
     QWidget* groupColumn(QWidget* parent, int g);
     void updateButtons(int g);
-    void selectNext(QTreeWidget* list, int row);
     QString text(const char* key) const { return ctx().text(key); }
 
     std::array<std::map<QString, const TKXZKCsmCntUserInfo*>, kGroups> usrgmap;
     std::array<QWidget*, kGroups> columns_{};
+    std::array<TCsmOrderList*, kGroups> orders_{};
     const TKXZKCsmCntEnv env_;
 };

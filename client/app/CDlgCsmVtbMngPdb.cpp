@@ -29,7 +29,7 @@ TDlgCsmVtbMngPdb::TDlgCsmVtbMngPdb(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_SetNote, ctx.fonts.SFT_BIG.font, true, QColor(255, 0, 0));
     Lbl_SetNote->setWordWrap(true);
     v->addWidget(Lbl_SetNote);
-    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel, [this] { return doGet_SetUsOrd(); });
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngPdb::doSnd_CstmVtb);
 }
 
@@ -149,4 +149,30 @@ void TDlgCsmVtbMngPdb::doSnd_CstmVtb() {
     }
     send_(csmct_seqid, kSelfBuilt, pkgs);
     done(1);
+}
+
+std::optional<TCsmPairingExport> TDlgCsmVtbMngPdb::doGet_SetUsOrd() const {
+    TCsmPairingExport out;
+    out.captions = {text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"), text("ZKGM_VT_USCPB")};
+    out.sectioned = true;
+    out.bookTitle = S_Title();
+    out.widths = {3, 14, 14, 2, 3, 14, 14};
+    bool any = false;
+    for (int g = 0; g < kGroups; ++g) {
+        const std::vector<QStringList> nicks = seats_[size_t(g)]->seatNicks();
+        any = any || !nicks[0].isEmpty();
+        out.sections.push_back(numberedLines(nicks, QString()));
+        out.titles << Lbl_SetOpeCap[size_t(g)]->text();
+        if (g > 0) {
+            out.columns.emplace_back();
+            out.bookCaptions << QString();
+        }
+        out.columns.push_back(numbersTo(nicks[0].size()));
+        for (const QStringList& seat : nicks) out.columns.push_back(packageOf(seat));
+        out.bookCaptions << out.captions;
+    }
+    if (!any) return std::nullopt;
+    // Group captions over their columns: the first red, the second blue (BGR).
+    out.merges = {{1, 3, Lbl_SetOpeCap[0]->text(), 0x0000FF}, {5, 7, Lbl_SetOpeCap[1]->text(), 0xFF0000}};
+    return out;
 }

@@ -8,12 +8,14 @@
 
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TDbListStrPkg.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -42,6 +44,8 @@ public:
     void BtnDo_MoveRight(int g);
     void BtnDo_MoveLeft(int g);
     void doSnd_CstmVtb();
+    // What the export writes; none when the dialog holds nothing to export.
+    std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     QString csmct_seqid;
     TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -81,7 +83,7 @@ TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     halldlg::setLabelStyle(Lbl_SetNote, ctx.fonts.SFT_BIG.font, true, QColor(255, 0, 0));
     Lbl_SetNote->setWordWrap(true);
     v->addWidget(Lbl_SetNote);
-    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel);
+    addPairingButtons(*this, ground, v, ctx, Btn_Ok, Btn_Cancel, [this] { return doGet_SetUsOrd(); });
     connect(Btn_Ok, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmVtbMngPrt::doSnd_CstmVtb);
 }
 
@@ -156,4 +158,21 @@ void TDlgCsmVtbMngPrt::doSnd_CstmVtb() {
     }
     send_(csmct_seqid, kSelfBuilt, pkgs);
     done(1);
+}
+
+std::optional<TCsmPairingExport> TDlgCsmVtbMngPrt::doGet_SetUsOrd() const {
+    const std::vector<QStringList> nicks = seats_->seatNicks();
+    const auto named = [](const QStringList& seat) {
+        return std::any_of(seat.begin(), seat.end(), [](const QString& nick) { return nick.size() >= 2; });
+    };
+    if (!named(nicks[0]) && !named(nicks[1])) return std::nullopt;
+    TCsmPairingExport out;
+    out.captions = {text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"), text("ZKGM_VT_USCPB")};
+    out.sections.push_back(numberedLines(nicks, QStringLiteral("【") + text("CAP_MSIMGNONE") + QStringLiteral("】")));
+    out.titles << S_Title();
+    out.bookCaptions = out.captions;
+    out.widths = {3, 14, 14};
+    out.columns.push_back(numbersTo(nicks[0].size()));
+    for (const QStringList& seat : nicks) out.columns.push_back(packageOf(seat));
+    return out;
 }

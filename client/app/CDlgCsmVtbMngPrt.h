@@ -7,11 +7,13 @@
 
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
+#include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/model/TDbListStrPkg.h"
 #include "client/usercontest/TKXZKCsmCntEnv.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -39,6 +41,8 @@ public:
     // The first or second seat of the selected table back to the unplaced.
     void doNewMvOri(bool first);
     void doSnd_CstmVtb();
+    // What the export writes; none when the dialog holds nothing to export.
+    std::optional<TCsmPairingExport> doGet_SetUsOrd() const;
 
     QString csmct_seqid;
     TKXZKCsmCntClrInfo* cmclrif_obj = nullptr;

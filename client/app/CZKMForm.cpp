@@ -16,6 +16,7 @@
 #include "CZKMFormVoice.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormGoBroadcast.h"
+#include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormPDContest.h"

@@ -89,6 +89,7 @@ class TZKMFormGoGame;
 class TZKMFormCChsGame;
 class TZKMFormGoWatch;
 class TZKMFormGoBroadcast;
+class TZKMFormCChsBroadcast;
 class TZKMFormGoRecords;
 class TZKMFormGoContest;
 class TDlgCntRemind;
@@ -824,6 +825,7 @@ public:
     TZKMFormWZQGame& wzqGame();
     // The Go relay and broadcast rooms' host and opener (CZKMFormGoBroadcast.cpp).
     TZKMFormGoBroadcast& goBroadcast();
+    TZKMFormCChsBroadcast& cchsBroadcast();
     // The Go record rooms, record list dialogs and uploads (CZKMFormGoRecords.cpp).
     TZKMFormGoRecords& goRecords();
     platform::Clock& clock() { return env_.clock; }
@@ -864,8 +866,10 @@ private:
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;
+    friend class TZKMFormCChsBroadcast;
     friend class TZKMFormWebBroadcast;
     std::unique_ptr<TZKMFormGoBroadcast> goBroadcast_;
+    std::unique_ptr<TZKMFormCChsBroadcast> cchsBroadcast_;
     std::unique_ptr<TZKMFormGoRecords> goRecords_;
     friend class TZKMFormGoContest;
     friend class TFmZKArea;

@@ -10,6 +10,7 @@
 #include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 
+#include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
@@ -63,6 +64,8 @@ QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
     QList<cchess::TKXCChsFrameTarget*> rooms;
     for (Room* room : form_.get_AllRoomFrame())
         if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) rooms.append(play);
+        else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
+            rooms.append(relay);
     return rooms;
 }
 

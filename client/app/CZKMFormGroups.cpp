@@ -8,7 +8,11 @@
 #include "TFmZKArea.h"
 #include "DialogAccess.h"
 
+#include "client/contest/CKXZKContestOBJ.h"
+#include "client/contest/TKXZKCntGmMng.h"
+#include "client/contest/TKXZKContestInfo.h"
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/protocol/LeagueMessages.h"
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -794,4 +798,55 @@ bool TZKMFormGroups::dSnd_GrpCnt_HisInfo(qint32 grpid) {
 
 void TZKMFormGroups::dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) {
     if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_GrpHisInfo(history);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_JSCtInfo(qint32 grpid) {
+    return TKXGroupContestSender(form_.trsRoot()).dSnd_GrpCnt_JSCtInfo(grpid);
+}
+
+void TZKMFormGroups::dRec_GrpCnt_JSCtInfo(qint32, const std::vector<TKXGrpBchCntClrInfo>& standings) {
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_GrpNowScrLst(standings);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_AppJSPtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid) {
+    return TKXZKJSCntSender(form_.trsRoot()).dSnd_GrpCnt_AppJSPtp(rootid, cntid, grpid, bchid);
+}
+
+bool TZKMFormGroups::dSnd_GrpCnt_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid,
+                                          const QStringList& userids) {
+    return TKXZKJSCntSender(form_.trsRoot()).dSnd_GrpCnt_AppUsVtp(rootid, cntid, grpid, bchid, userids);
+}
+
+std::vector<const TKXZKContestInfo*> TZKMFormGroups::teamLeagueContests() const {
+    TKXZKCntListMng& model = form_.zkArea().ZKCnt_Mng.store();
+    std::vector<const TKXZKContestInfo*> out;
+    for (const TKXZKContestInfo* root : model.get_AllJSInfo_ByTp(ZKCNT_TYPE_JSUNTROOT))
+        for (const TKXZKContestInfo* sub : model.get_AllJSSubInfo(root->zkcnt_seqid, false)) out.push_back(sub);
+    return out;
+}
+
+const TKXZKContestInfo* TZKMFormGroups::contestInfo(const QString& cntid) const {
+    return form_.zkArea().ZKCnt_Mng.get_ContestInfo(cntid);
+}
+
+QString TZKMFormGroups::groupName(qint32 grpid) const {
+    const KXUsGrp_GrpInfo* info = GrpInfo_LstMng_ ? GrpInfo_LstMng_->get_GroupInfo(grpid) : nullptr;
+    return info ? info->zkgrp_name : QString();
+}
+
+QImage TZKMFormGroups::groupLogo(qint32 grpid) const {
+    const KXUsGrp_GrpInfo* info = GrpInfo_LstMng_ ? GrpInfo_LstMng_->get_GroupInfo(grpid) : nullptr;
+    const QList<QImage> logos = groupLogos();
+    return info && info->zkgrp_imgidx >= 0 && info->zkgrp_imgidx < logos.size() ? logos[info->zkgrp_imgidx] : QImage();
+}
+
+void TZKMFormGroups::grpJS_AppOk(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid) {
+    if (grpid == SelfGrp_Obj_->group_id) SelfGrp_Obj_->GrpJS_AppOk(rootid, cntid, bchid);
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_AppJSPtp(rootid, cntid, bchid, grpid);
+}
+
+void TZKMFormGroups::grpJS_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid,
+                                    const QStringList& uslist) {
+    if (grpid == SelfGrp_Obj_->group_id) SelfGrp_Obj_->GrpJS_AppUsVtp(cntid, bchid, uslist);
+    if (TDlgZKGrpJnCnt* dlg = getDlg_GrpCnt()) dlg->ntRec_AppUsVtp(rootid, cntid, uslist, bchid, grpid);
 }

@@ -58,6 +58,10 @@ public:
     // branch's registration and the open contest dialog.
     void grpScr_AppOk(qint32 bchid, const QString& nowfdct, const QStringList& uslist);
     void grpScr_Cancel(qint32 bchid, const QString& nowfdct);
+    // The contest area's league replies: a branch registered for a team
+    // league and a submitted line-up; the own group's branch keeps them.
+    void grpJS_AppOk(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid);
+    void grpJS_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid, const QStringList& uslist);
     // A branch won a place: the fund, the branch's status and, with money
     // won, a reward record in the fund history and the open fund dialog.
     void grpScr_Win(qint32 bchid, const QString& nowfd, const TKXZKGroupWinCntObj* reward);
@@ -146,8 +150,17 @@ public:
     bool dSnd_GrpCnt_AppScrCt(qint32 grpid, qint32 bchid, const QStringList& userids) override;
     bool dSnd_GrpCnt_CnlScrCt(qint32 grpid, qint32 bchid) override;
     bool dSnd_GrpCnt_HisInfo(qint32 grpid) override;
+    bool dSnd_GrpCnt_JSCtInfo(qint32 grpid) override;
+    bool dSnd_GrpCnt_AppJSPtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid) override;
+    bool dSnd_GrpCnt_AppUsVtp(const QString& rootid, const QString& cntid, qint32 grpid, qint32 bchid,
+                              const QStringList& userids) override;
+    std::vector<const TKXZKContestInfo*> teamLeagueContests() const override;
+    const TKXZKContestInfo* contestInfo(const QString& cntid) const override;
+    QString groupName(qint32 grpid) const override;
+    QImage groupLogo(qint32 grpid) const override;
     // ---- TKXGroupContestRecvTarget
     void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo& history) override;
+    void dRec_GrpCnt_JSCtInfo(qint32 grpid, const std::vector<TKXGrpBchCntClrInfo>& standings) override;
 
     // ---- TFrameUsGrpHost
     TKXUserGroup& selfGroup() override { return *SelfGrp_Obj_; }

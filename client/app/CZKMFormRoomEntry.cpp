@@ -9,6 +9,7 @@
 #include "CZKMFormHallActions.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormWebBroadcast.h"
@@ -76,6 +77,7 @@ void TZKMForm::ini_GameTrsBeans() {
     GoTrsBean->setRoomOpener(&roomHost());
     GoTrsBean->setHost(&roomHost());
     CChsTrsBean->setHost(&cchsGame());
+    CChsTrsBean->setBocOpener(&cchsBroadcast());
     WZQTrsBean->setHost(&wzqGame());
     registerGoPlayMessages(*trsRoot_, *connection_, goGame());
     registerGoWatchMessages(*trsRoot_, *connection_, goWatch(), goWatch());

@@ -25,6 +25,7 @@
 #include "CZKMFormSchool.h"
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
+#include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
@@ -90,6 +91,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmRelay, &crt_GoRelayRoomFrame},
         {kChessTypeGo, Room::kRmBocCommentator, &crt_GoBocRoomFrame},
         {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
+        {kChessTypeCChess, Room::kRmRelay, &crt_CChsRelayRoomFrame},
         {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},

@@ -20,6 +20,7 @@
 #include "CZKMFormWZQGame.h"
 
 #include <QKeyEvent>
+#include "CZKMFormCChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"

@@ -139,6 +139,15 @@ std::vector<QStringList> TCsmSeatTable::seatIds(bool skipFree) const {
     return ids;
 }
 
+std::vector<QStringList> TCsmSeatTable::seatNicks() const {
+    std::vector<QStringList> nicks(2);
+    for (int r = 0; r < tables_->topLevelItemCount(); ++r) {
+        nicks[0] << tables_->topLevelItem(r)->text(kSeatA);
+        nicks[1] << tables_->topLevelItem(r)->text(kSeatB);
+    }
+    return nicks;
+}
+
 QStringList TCsmSeatTable::unplacedNicks() const {
     QStringList nicks;
     for (int r = 0; r < unplaced_->topLevelItemCount(); ++r) nicks << unplaced_->topLevelItem(r)->text(0);

@@ -50,6 +50,8 @@ public:
     // Entrant ids of the first and second seats, table by table (empty for
     // a free seat); tables with both seats free are left out with skipFree.
     std::vector<QStringList> seatIds(bool skipFree) const;
+    // Nicks of the first and second seats, table by table (empty when free).
+    std::vector<QStringList> seatNicks() const;
     QStringList unplacedNicks() const;
     bool anySeated() const;
 

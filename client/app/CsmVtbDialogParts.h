@@ -1,16 +1,27 @@
 #pragma once
 
 // What the pairing dialogs of user-created contests share: the frame with
-// its light ground, and the OK and Cancel buttons at the bottom right
-// (Cancel closes with result 2).
+// its light ground, the OK and Cancel buttons at the bottom right (Cancel
+// closes with result 2), the export of the arrangement, and the columns of
+// the order-building dialogs.
 
+#include "client/model/TDbListStrPkg.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
+
+#include <QColor>
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QDialog;
+class QLabel;
 class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
+class TKXDlgRpSkinIntface;
 class TKXImgGdiBitBtn;
 class TXPanelSkinForm;
 struct TKXUiContext;
@@ -20,8 +31,57 @@ struct TKXUiContext;
 QVBoxLayout* setUpPairingDialog(TXPanelSkinForm& dlg, const char* name, QSize size, const TKXUiContext& ctx,
                                 QWidget*& ground);
 
-void addPairingButtons(QDialog& dlg, QWidget* ground, QVBoxLayout* column, const TKXUiContext& ctx,
-                       TKXImgGdiBitBtn*& ok, TKXImgGdiBitBtn*& cancel);
+// What a pairing dialog exports: the text file's lines (cells joined by
+// tabs) under the captions, in titled sections or as one table under the
+// first title, and the workbook's columns.
+struct TCsmPairingExport {
+    QStringList captions;
+    bool sectioned = false;
+    std::vector<TDbListStrPkg> sections;
+    QStringList titles;
+    QString bookTitle;
+    QStringList bookCaptions;
+    QList<qint32> widths;
+    std::vector<TDbListStrPkg> columns;
+    std::vector<TLvXlsMergeDscObj> merges;
+};
+// The export of the dialog as it stands; none when it holds nothing to export.
+using TCsmExportCollect = std::function<std::optional<TCsmPairingExport>()>;
+
+// OK and Cancel at the bottom right, the export button at the left: it
+// offers a text file or a workbook, named after the dialog's title.
+void addPairingButtons(TKXDlgRpSkinIntface& dlg, QWidget* ground, QVBoxLayout* column, const TKXUiContext& ctx,
+                       TKXImgGdiBitBtn*& ok, TKXImgGdiBitBtn*& cancel, TCsmExportCollect collect);
+
+// Lines "k<tab>cell<tab>cell..." for k from 1 to the longest column, a
+// missing cell given as missing.
+TDbListStrPkg numberedLines(const std::vector<QStringList>& columns, const QString& missing);
+// A package of the texts.
+TDbListStrPkg packageOf(const QStringList& texts);
+// The numbers 1 to n, one per entry.
+TDbListStrPkg numbersTo(qsizetype n);
+
+// Writes what collect gives to the file the user chooses and tells how it went.
+void exportPairings(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, bool book, const TCsmExportCollect& collect);
+// The box after a list was written (or not) with the writer's answer.
+void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 code, bool book);
 
 // A list of whole-row selection with the given column captions.
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);
+
+// An order of appearance: a mark column, the number under numberCaption
+// and the entrant.
+QTreeWidget* orderList(QWidget* parent, const QString& name, const QString& numberCaption, const TKXUiContext& ctx);
+
+// One side of an order-building dialog: its caption, its unplaced entrants
+// and the two arrows under them (disabled); the dialog adds its order lists
+// to the column's layout.
+struct TCsmOrderColumn {
+    QWidget* column = nullptr;
+    QVBoxLayout* layout = nullptr;
+    QLabel* caption = nullptr;
+    QTreeWidget* unplaced = nullptr;
+    TKXImgGdiBitBtn* right = nullptr;  // into the order
+    TKXImgGdiBitBtn* left = nullptr;   // back out of it
+};
+TCsmOrderColumn orderColumn(QWidget* parent, QChar letter, const QColor& captionColour, const TKXUiContext& ctx);

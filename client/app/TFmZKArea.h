@@ -30,7 +30,6 @@ class TDlgZKCntOpe;
 class TDlgZKCntOpeHost;
 class TKXImgGdiBitBtn;
 class TKXGoUserInfo;
-class TKXUserGroup;
 class TXShapeGroup;
 class TZKMForm;
 class TFmZKAreaCsm;
@@ -202,14 +201,11 @@ public:
     void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& levelid, const QString& vtid,
                                     const std::vector<TKXZKCntUsVsTableInfo>& rows) override;
     void dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) override;
-    // A knockout registration of an own group's branch, or its line-up,
-    // accepted: the branch keeps it.
-    void dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) override;
-    void dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
-                              const QStringList& usidlst) override;
-    void zkcnt_Rec_GrpJSAppOK(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid);
-    void zkcnt_Rec_GrpAppUsVtpOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
-                                 const QStringList& usidlst);
+    // The own group's branch keeps a confirmed league registration or
+    // line-up; the open group contest dialog reloads.
+    void dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid) override;
+    void dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid,
+                              const QStringList& usids) override;
 
     // ---- TKXZKCntListTarget: the store's messages go to the store the
     // contest rooms read; the lists are cached for the league dialogs.
@@ -245,8 +241,6 @@ private:
     void ini_AllCtrls();
     void ini_BtnSkins();
     TKXGoUserInfo* self() const;
-    // The own group when grpid names it.
-    TKXUserGroup* ownGroup(qint32 grpid) const;
     TKXZKScrCntSender sender() const;
     QString text(const char* key) const;
     QString gameCaption(qint32 chstp) const;

@@ -40,6 +40,8 @@ TKXZKContestInfo* TFmZKAreaCsm::get_CsmCntBaseInfo(const QString& cntid) { retur
 
 TKXZKCsmCntClrInfo* TFmZKAreaCsm::get_CsmCntClrInfo(const QString& cntid) { return contests_.get_CsmCntClrInfo(cntid); }
 
+bool TFmZKAreaCsm::selfInCtGaming(const QString& cntid) const { return contests_.store().get_SelfInCtGaming(cntid); }
+
 void TFmZKAreaCsm::refreshLists(TKXZKContestInfo* base) {
     if (!base) return;
     for (int i = 0; i < contests_.csmModelCount(); ++i) contests_.csmModel(i).lstvw_addCsmCntInfo(base, true);
@@ -520,7 +522,16 @@ void TFmZKAreaCsm::dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qi
 void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
                                         qint32 overmark) {
     dNtRec_CmC_GdbNmOverOk(cntid, winner, winscr);
-    if (overmark == 0) return;
+    // A contest over after its last round (mark 0) answers no request, but
+    // what the open dialogs show of it is no longer true.
+    if (const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) showChangedLists(*record);
+    if (overmark == 0) {
+        if (TDlgCsmCntManage* mng = mngOwn(cntid)) {
+            mng->addLstVw_CntInfo(contests_.get_CsmCntBaseInfo(cntid));
+            if (mng->get_NowSelCntObj() && mng->get_NowSelCntObj()->zkcnt_seqid == cntid) mng->doRefresh_SelCnt();
+        }
+        return;
+    }
     if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_GdpNmOverOk(cntid);
     if (TDlgCsmCtIfInterface* dlg = mngDlg_Showing(cntid); dlg && dlg->isVisible()) dlg->doRec_Mng_NmOverOk(cntid);
 }
@@ -583,6 +594,9 @@ void TFmZKAreaCsm::dRec_Cmc_PlgUsStChg(const TKXZKCmCPlgUsSt& st) {
     e.csmctuser_pgnowst = st.nowstg == 0 ? 1 : st.nowstg;
     e.csmctuser_pghisst = st.hisstg;
     e.csmctuser_status = st.ussts;
+    // The standings shown follow each game's result.
+    showChangedLists(*record);
+    if (TDlgCsmCntManage* mng = mngOwn(st.cntid)) mng->do_FreshRgsUsLst(st.cntid);
     if (record->zkcsmct_cttype != 16 || !self() || self()->user_id != st.usid) return;
     if (st.ussts == 3) record->zkcsmct_plgstatus_self = 3;
     else if (st.ussts == 8) record->zkcsmct_plgstatus_self = 2;

@@ -78,6 +78,8 @@ public:
     void doMsg_PlgGmOver(const QString& cntid, bool iswin, bool isstdoff);
 
     TKXZKContestInfo* get_CsmCntBaseInfo(const QString& cntid);
+    // Whether the own user plays a game of the contest now.
+    bool selfInCtGaming(const QString& cntid) const;
     TKXZKCsmCntClrInfo* get_CsmCntClrInfo(const QString& cntid);
 
     // ---- the receivers of the contest area

@@ -85,6 +85,7 @@ public:
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
     bool isManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsZKCntMng(); }
+    bool selfInCtGaming(const QString& cntid) const override { return area_.selfInCtGaming(cntid); }
     bool sendPreDel(const QString& cntid, const QString& reason) override {
         return isManager() && sender().dSnd_Cmc_MngPreDel(cntid, reason);
     }

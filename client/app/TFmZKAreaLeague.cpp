@@ -191,6 +191,10 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
     case 4531: case 4535:  // team pairing table and operation
         if (mng) return mng->ntRec_JSGRPCnt_VtIfLstError(errcode);
         break;
+    case 4543: case 4547:  // a group's league registration and line-up
+        if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr)
+            return refusal == 4543 ? dlg->ntRec_AppJSPtpError(errcode) : dlg->ntRec_AppUsVtpError(errcode);
+        return;
     default: break;
     }
     showError(errcode, false);
@@ -268,6 +272,15 @@ void TFmZKArea::zkcnt_Rec_GrpScrCt_Cancel(const TKXZKGrpScrCancel& reply) {
     groups->grpScr_Cancel(reply.bchid, reply.nowfdct);
 }
 
+void TFmZKArea::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->grpJS_AppOk(rootid, levelid, grpid, bchid);
+}
+
+void TFmZKArea::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& levelid, qint32 grpid, qint32 bchid,
+                                     const QStringList& usids) {
+    if (TZKMFormGroups* groups = form_.groups()) groups->grpJS_AppUsVtp(rootid, levelid, grpid, bchid, usids);
+}
+
 void TFmZKArea::ntRec_AppScrPtpError(qint32 errcode) {
     if (TDlgZKGrpJnCnt* dlg = form_.groups() ? form_.groups()->getDlg_GrpCnt() : nullptr) dlg->ntRec_AppScrPtpError(errcode);
 }
@@ -310,33 +323,6 @@ void TFmZKArea::zkcnt_Rec_GrpScrCntSfWin(const TKXZKGrpScrWin& win) {
         contest ? std::optional<TKXWebContestInfo>(ContestWebViews::contest(*contest)) : std::nullopt;
     groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntWinHtml(shown ? &*shown : nullptr, branch, text(place),
                                                                  win.winmny, get_MnyKindCaption(win.mnytp), win.rwddmd));
-}
-
-// ---- knockout registrations of the own group's branches
-
-TKXUserGroup* TFmZKArea::ownGroup(qint32 grpid) const {
-    const TKXGoUserInfo* me = self();
-    TZKMFormGroups* groups = form_.groups();
-    if (!me || !groups || grpid <= 0 || grpid != me->user_orgid) return nullptr;
-    return &groups->SelfGrp_Obj();
-}
-
-void TFmZKArea::zkcnt_Rec_GrpJSAppOK(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) {
-    if (TKXUserGroup* own = ownGroup(grpid)) own->GrpJsCt_AppOk(bchid, rootid, cnid);
-}
-
-void TFmZKArea::zkcnt_Rec_GrpAppUsVtpOk(const QString&, const QString& cnid, qint32 grpid, qint32 bchid,
-                                        const QStringList& usidlst) {
-    if (TKXUserGroup* own = ownGroup(grpid)) own->GrpJsCt_UsVtp(bchid, cnid, usidlst);
-}
-
-void TFmZKArea::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) {
-    zkcnt_Rec_GrpJSAppOK(rootid, cnid, grpid, bchid);
-}
-
-void TFmZKArea::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
-                                     const QStringList& usidlst) {
-    zkcnt_Rec_GrpAppUsVtpOk(rootid, cnid, grpid, bchid, usidlst);
 }
 
 void TFmZKArea::show_GrpCtRgsNotice(const QStringList& uslist) {

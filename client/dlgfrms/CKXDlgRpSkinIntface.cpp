@@ -133,6 +133,14 @@ bool TKXDlgRpSkinIntface::Is_CanDoSvXLSFile(const QString& fname) {
     return true;
 }
 
+QString TKXDlgRpSkinIntface::chooseExportFile(const QString& suggested, bool book) {
+    const QString name = book ? get_SaveXLSFileName(suggested) : get_SaveTXTFileName(suggested);
+    if (name.isEmpty()) return {};
+    if (book) return Is_CanDoSvXLSFile(name) ? name : QString();
+    if (QFile::exists(name) && Show_NPSelDlg(ctx_.text("DTT_MSG_FRPSE")) != 1) return {};
+    return name;
+}
+
 void TKXDlgRpSkinIntface::showEvent(QShowEvent* event) {
     TXPanelSkinForm::showEvent(event);
     self_show = true;

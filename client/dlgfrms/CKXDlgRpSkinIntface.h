@@ -37,6 +37,9 @@ public:
     QString get_SaveTXTFileName(const QString& sgsname);
     QString get_SaveXLSFileName(const QString& sgsname);
     bool Is_CanDoSvXLSFile(const QString& fname);
+    // The text or spreadsheet file to export to, offered under suggested; an
+    // existing file only when the user agrees to replace it; empty for none.
+    QString chooseExportFile(const QString& suggested, bool book);
 
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
     void setPictureNotice(PictureNotice notice) { notice_ = std::move(notice); }

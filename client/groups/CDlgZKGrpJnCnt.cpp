@@ -1,4 +1,5 @@
 #include "CDlgZKGrpJnCnt.h"
+#include "GrpJnCntLists.h"
 
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXGoDrawUtil.h"
@@ -18,38 +19,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kClientW = 680;
-constexpr int kClientH = 510;
-constexpr int kLeftW = 128;
-constexpr int kPageW = kClientW - kLeftW;
-constexpr int kBchListW = kPageW - 16;
-constexpr int kMemberListW = 220;
-constexpr int kIdRole = Qt::UserRole + 1;
-const QString kMaroon = QStringLiteral("color: #800000;");
-const QString kBlue = QStringLiteral("color: #0000ff;");
-const QString kBoldBlue = QStringLiteral("color: #0000ff; font-weight: bold;");
-const QString kBoldMaroon = QStringLiteral("color: #800000; font-weight: bold;");
-
-QStandardItemModel& modelOf(const QTreeView& list) { return *static_cast<QStandardItemModel*>(list.model()); }
-
-int selectedRow(const QTreeView& list) {
-    const QModelIndexList rows = list.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void clearSelection(QTreeView& list) {
-    const QSignalBlocker block(list.selectionModel());
-    list.selectionModel()->clearSelection();
-}
-
-void selectRow(QTreeView& list, int row) {
-    list.selectionModel()->select(list.model()->index(row, 0),
-                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-}  // namespace
+using namespace grpjncnt;
 
 TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKGrpJnCntHost& host,
                                QWidget* parent)
@@ -75,12 +45,15 @@ TDlgZKGrpJnCnt::TDlgZKGrpJnCnt(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
     PgCtrl->setGeometry(kLeftW, 0, kPageW, kClientH);
     PgCtrl->setFont(ctx.fonts.SFT_NORM.font);
+    const QString usersOf = ctx.text("USGP_CNT_USLST") + QStringLiteral("( ") + ctx.text("USGP_CNT_USREGLMT") + QStringLiteral(" )");
+    jsvtprgsus_note = platform::fillPlaceholders(usersOf, {QString::number(kLineUpUsers)});
     PgCtrl->addWidget(makeScorePage());
-    for (int i = 1; i < kPages - 1; ++i) {
-        auto* page = new QWidget(PgCtrl);
-        page->setObjectName(QStringLiteral("TbSht_%1").arg(i + 1));
-        PgCtrl->addWidget(page);
-    }
+    PgCtrl->addWidget(makeLeaguePage());
+    PgCtrl->addWidget(makeLineUpPage());
+    auto* other = new QWidget(PgCtrl);  // other contests: never offered
+    other->setObjectName(QStringLiteral("TbSht_4"));
+    PgCtrl->addWidget(other);
+    PgCtrl->addWidget(makeNowScorePage());
     PgCtrl->addWidget(makeHistoryPage());
     for (int i = 0; i < kPages; ++i) {
         auto* b = new TKXImgGdiBitBtn(left);
@@ -139,44 +112,51 @@ QLabel* TDlgZKGrpJnCnt::makeLabel(QWidget* page, const QString& name, const QStr
     return label;
 }
 
+void TDlgZKGrpJnCnt::makeMemberLists(QWidget* page, const MemberListNames& names, const MemberListControls& out,
+                                     const MemberListActions& act) {
+    const int rightX = 8 + kMemberListW + 64;
+    const int y = names.top;
+    makeLabel(page, names.leftLabel, names.leftCaption, QRect(8, y - 24, kMemberListW, 22), names.leftStyle);
+    makeLabel(page, names.rightLabel, names.rightCaption, QRect(rightX, y - 24, kMemberListW, 22), names.rightStyle);
+    QTreeView* left = *out.left = makeList(page, names.left, QRect(8, y, kMemberListW, names.height),
+                                           {{QString(), kMemberListW - 30}});
+    QTreeView* right = *out.right = makeList(page, names.right, QRect(rightX, y, kMemberListW, names.height),
+                                             {{QString(), kMemberListW - 30}});
+    const auto call = [this](void (TDlgZKGrpJnCnt::*f)()) { return [this, f] { (this->*f)(); }; };
+    connect(left->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectLeft));
+    connect(right->selectionModel(), &QItemSelectionModel::selectionChanged, this, call(act.selectRight));
+    connect(left, &QTreeView::doubleClicked, this, call(act.moveRight));
+    connect(right, &QTreeView::doubleClicked, this, call(act.moveLeft));
+    const int arrowX = 8 + kMemberListW + 8;
+    *out.toRight = makeButton(page, names.toRight, QStringLiteral("→"), QRect(arrowX, y + names.height / 2 - 40, 48, 30));
+    *out.toLeft = makeButton(page, names.toLeft, QStringLiteral("←"), QRect(arrowX, y + names.height / 2 + 10, 48, 30));
+    connect(*out.toRight, &TKXImgGdiBitBtn::OnClick, this, call(act.moveRight));
+    connect(*out.toLeft, &TKXImgGdiBitBtn::OnClick, this, call(act.moveLeft));
+}
+
 QWidget* TDlgZKGrpJnCnt::makeScorePage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_1"));
     makeLabel(page, QStringLiteral("Lbl_BchLst"), ctx().text("USGP_CNT_BCHSEL"), QRect(8, 4, 300, 22), kBoldBlue);
     LstVw_BchLst = makeList(page, QStringLiteral("LstVw_BchLst"), QRect(8, 28, kBchListW, 140),
-                            {{QString(), 32},
-                             {ctx().text("USGP_ST_BHCPNAME"), kBchListW - 300},
-                             {ctx().text("USGP_ST_BHCPCHSTYPE"), 40},
-                             {ctx().text("USGP_ST_BHCPLEVEL"), 60},
-                             {ctx().text("ZKCNT_LVCLM_STATS"), 120}});
+                            branchColumns(120));
     connect(LstVw_BchLst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { LstVw_BchLstSelect(); });
     Lbl_SctStNote = makeLabel(page, QStringLiteral("Lbl_SctStNote"), ctx().text("ZKCNT_MSG_SCRNTSTART"),
                               QRect(8, 172, 250, 22), kBoldMaroon);
     Lbl_BchScrRnge = makeLabel(page, QStringLiteral("Lbl_BchScrRnge"), QString(), QRect(264, 172, kBchListW - 256, 22), kBlue);
     Lbl_BchScrRnge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    const QString limit = platform::fillPlaceholders(ctx().text("USGP_CNT_USREGLMT"), {QString::number(kScrCntUsers)});
+    makeMemberLists(page,
+                    {QStringLiteral("LstVw_BhScrCtUsLst"), QStringLiteral("LstVw_BhScrCtUsApp"),
+                     QStringLiteral("SBtn_ScrCt_TsRgt"), QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("Label_BchUs"),
+                     ctx().text("USGP_CNT_BCHUSLST"), kMaroon, QStringLiteral("Label_CntUs"),
+                     ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"), kBlue, 222, 190},
+                    {&LstVw_BhScrCtUsLst, &LstVw_BhScrCtUsApp, &SBtn_ScrCt_TsRgt, &SBtn_ScrCt_TsLft},
+                    {&TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect, &TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect,
+                     &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToCt, &TDlgZKGrpJnCnt::doMvUs_ScrGp_ToOri});
     const int listY = 222;
     const int listH = 190;
-    const int rightX = 8 + kMemberListW + 64;
-    makeLabel(page, QStringLiteral("Label_BchUs"), ctx().text("USGP_CNT_BCHUSLST"), QRect(8, listY - 24, kMemberListW, 22), kMaroon);
-    const QString limit = platform::fillPlaceholders(ctx().text("USGP_CNT_USREGLMT"), {QString::number(kScrCntUsers)});
-    makeLabel(page, QStringLiteral("Label_CntUs"), ctx().text("USGP_CNT_USLST") + QStringLiteral("( ") + limit + QStringLiteral(" )"),
-              QRect(rightX, listY - 24, kMemberListW, 22), kBlue);
-    LstVw_BhScrCtUsLst = makeList(page, QStringLiteral("LstVw_BhScrCtUsLst"), QRect(8, listY, kMemberListW, listH),
-                                  {{QString(), kMemberListW - 30}});
-    LstVw_BhScrCtUsApp = makeList(page, QStringLiteral("LstVw_BhScrCtUsApp"), QRect(rightX, listY, kMemberListW, listH),
-                                  {{QString(), kMemberListW - 30}});
-    connect(LstVw_BhScrCtUsLst->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhScrCtUsLstSelect(); });
-    connect(LstVw_BhScrCtUsApp->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { LstVw_BhScrCtUsAppSelect(); });
-    connect(LstVw_BhScrCtUsLst, &QTreeView::doubleClicked, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(LstVw_BhScrCtUsApp, &QTreeView::doubleClicked, this, [this] { doMvUs_ScrGp_ToOri(); });
-    const int arrowX = 8 + kMemberListW + 8;
-    SBtn_ScrCt_TsRgt = makeButton(page, QStringLiteral("SBtn_ScrCt_TsRgt"), QStringLiteral("→"), QRect(arrowX, listY + 50, 48, 30));
-    SBtn_ScrCt_TsLft = makeButton(page, QStringLiteral("SBtn_ScrCt_TsLft"), QStringLiteral("←"), QRect(arrowX, listY + 100, 48, 30));
-    connect(SBtn_ScrCt_TsRgt, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_ScrGp_ToCt(); });
-    connect(SBtn_ScrCt_TsLft, &TKXImgGdiBitBtn::OnClick, this, [this] { doMvUs_ScrGp_ToOri(); });
 
     Lbl_ScrApp_UsScr = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsScr"), QString(), QRect(8, listY + listH + 6, kBchListW, 22), kBoldBlue);
     Lbl_ScrApp_UsNote = makeLabel(page, QStringLiteral("Lbl_ScrApp_UsNote"), QString(), QRect(8, listY + listH + 30, kBchListW, 22), kBoldMaroon);
@@ -218,17 +198,19 @@ void TDlgZKGrpJnCnt::SBtn_Lft_1Click(int index) {
 }
 
 void TDlgZKGrpJnCnt::ini_DlgData() {
-    // The score contest and the history are offered here.
-    for (int i = 1; i < kPages - 1; ++i) tsbtn_list[size_t(i)]->setVisible(false);
+    tsbtn_list[3]->setVisible(false);
     if (reqmark_hisif == 0 && host_.dSnd_GrpCnt_HisInfo(host_.selfGroup().group_id)) reqmark_hisif = 1;
     Lbl_HisScr_Note->setText(ctx().text(reqmark_hisif == 2 ? "USGP_CNT_HSBCHSELNOTE" : "CAP_WAITMSG_DATAREQ"));
     const bool manager = !host_.selfUser().ustype_IsZKGroupAndNotMng();
-    tsbtn_list[0]->setVisible(manager);
+    for (int i = 0; i < 3; ++i) tsbtn_list[size_t(i)]->setVisible(manager);
     if (!manager) {
-        SBtn_Lft_1Click(kPages - 1);
+        ini_DlgData_NowScr();
+        SBtn_Lft_1Click(4);
         return;
     }
     ini_DlgData_ScrApp();
+    ini_DlgData_JSApp();
+    ini_DlgData_JSVtb();
     SBtn_Lft_1Click(0);
 }
 
@@ -361,90 +343,118 @@ void TDlgZKGrpJnCnt::loadBranch(const KXUsGrp_GUnit* unit) {
     if (!free) {
         for (const QString& id : entry.ctgrp_uslst)
             if (const KXUsGrp_GUser* user = group.getUserRcd(id)) addMemberRow(*LstVw_BhScrCtUsApp, *user);
-        showNote(ctx().text("USGP_CNT_GRPBECNT"));
+        pickerNote(scorePicker(), ctx().text("USGP_CNT_GRPBECNT"));
     }
     if (status == 0) SBtn_CancelScrCnt->setS_Enabled(true);
 }
 
-void TDlgZKGrpJnCnt::showNote(const QString& text) {
-    Lbl_ScrApp_UsNote->setText(text);
-    Lbl_ScrApp_UsNote->show();
+// ---- member lists: selecting and moving (pages 1 and 3)
+
+TDlgZKGrpJnCnt::MemberPicker TDlgZKGrpJnCnt::scorePicker() const {
+    return {LstVw_BhScrCtUsLst, LstVw_BhScrCtUsApp, SBtn_ScrCt_TsRgt, SBtn_ScrCt_TsLft, Lbl_ScrApp_UsNote,
+            Lbl_ScrApp_UsScr, QString()};
 }
 
-void TDlgZKGrpJnCnt::notInContests(const KXUsGrp_GUser& user) {
-    showNote(platform::fillPlaceholders(ctx().text("USGP_CNT_USNTGPA"),
-                                        {QStringLiteral(" 『  ") + user.guser_name + QStringLiteral(" 』 ")}));
+TDlgZKGrpJnCnt::MemberPicker TDlgZKGrpJnCnt::lineUpPicker() const {
+    return {LstVw_BhUsApp_UsLst, LstVw_BhUsApp_UsCnt, SBtn_BHUst_TsRgt, SBtn_BHUst_TsLft, Lbl_JSVtbApp_UsNote,
+            nullptr, jsvtprgsus_note};
+}
+
+void TDlgZKGrpJnCnt::pickerNote(const MemberPicker& p, const QString& text) {
+    p.note->setText(text);
+    p.note->show();
+}
+
+void TDlgZKGrpJnCnt::pickerNotInContests(const MemberPicker& p, const KXUsGrp_GUser& user) {
+    pickerNote(p, platform::fillPlaceholders(ctx().text("USGP_CNT_USNTGPA"),
+                                             {QStringLiteral(" 『  ") + user.guser_name + QStringLiteral(" 』 ")}));
+}
+
+void TDlgZKGrpJnCnt::pickerSelectLeft(const MemberPicker& p, const KXUsGrp_GUnit* unit) {
+    if (p.resetNote.isEmpty())
+        p.note->hide();
+    else
+        pickerNote(p, p.resetNote);
+    if (p.score) p.score->hide();
+    if (modelOf(*p.left).rowCount() == 0) return;
+    clearSelection(*p.right);
+    p.toLeft->setS_Enabled(false);
+    p.toRight->setS_Enabled(false);
+    const KXUsGrp_GUser* user = selectedMember(*p.left);
+    if (!user || !unit) return;
+    if (!user->guser_acgrpct) {
+        pickerNotInContests(p, *user);
+        return;
+    }
+    if (p.score) {
+        p.score->setText(platform::fillPlaceholders(
+            ctx().text("USGP_CNT_USSCRNOW"), {QString::number(TKXZKUsGroupUtils::scoreFor(*user, unit->gunit_chstype))}));
+        p.score->show();
+    }
+    if (TKXZKUsGroupUtils::user_CanInBranchToCnt(user, unit))
+        p.toRight->setS_Enabled(true);
+    else
+        pickerNote(p, ctx().text("USGP_CNT_USCFTBHLV"));
+}
+
+void TDlgZKGrpJnCnt::pickerSelectRight(const MemberPicker& p) {
+    if (modelOf(*p.right).rowCount() == 0) return;
+    clearSelection(*p.left);
+    p.toRight->setS_Enabled(false);
+    if (selectedRow(*p.right) < 0)
+        p.toLeft->setS_Enabled(false);
+    else if (selectedMember(*p.right))
+        p.toLeft->setS_Enabled(true);
+}
+
+bool TDlgZKGrpJnCnt::pickerMoveRight(const MemberPicker& p) {
+    p.toRight->setS_Enabled(false);
+    const KXUsGrp_GUser* user = selectedMember(*p.left);
+    if (!user) return false;
+    if (!user->guser_acgrpct) {
+        pickerNotInContests(p, *user);
+        return false;
+    }
+    const KXUsGrp_GUser& moved = *user;
+    {
+        const QSignalBlocker block(p.left->selectionModel());
+        modelOf(*p.left).removeRow(selectedRow(*p.left));
+    }
+    addMemberRow(*p.right, moved);
+    clearSelection(*p.left);
+    return true;
+}
+
+bool TDlgZKGrpJnCnt::pickerMoveLeft(const MemberPicker& p) {
+    p.toLeft->setS_Enabled(false);
+    const int row = selectedRow(*p.right);
+    if (row < 0) return false;
+    QList<QStandardItem*> items;
+    {
+        const QSignalBlocker block(p.right->selectionModel());
+        items = modelOf(*p.right).takeRow(row);
+    }
+    modelOf(*p.left).appendRow(items);
+    clearSelection(*p.right);
+    return true;
 }
 
 // ---- page 1: selecting and moving
 
-void TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect() {
-    Lbl_ScrApp_UsNote->hide();
-    Lbl_ScrApp_UsScr->hide();
-    if (modelOf(*LstVw_BhScrCtUsLst).rowCount() == 0) return;
-    clearSelection(*LstVw_BhScrCtUsApp);
-    SBtn_ScrCt_TsLft->setS_Enabled(false);
-    SBtn_ScrCt_TsRgt->setS_Enabled(false);
-    const KXUsGrp_GUser* user = selectedMember(*LstVw_BhScrCtUsLst);
-    const KXUsGrp_GUnit* unit = selectedBranch();
-    if (!user || !unit) return;
-    if (!user->guser_acgrpct) {
-        notInContests(*user);
-        return;
-    }
-    Lbl_ScrApp_UsScr->setText(platform::fillPlaceholders(
-        ctx().text("USGP_CNT_USSCRNOW"), {QString::number(TKXZKUsGroupUtils::scoreFor(*user, unit->gunit_chstype))}));
-    Lbl_ScrApp_UsScr->show();
-    if (TKXZKUsGroupUtils::user_CanInBranchToCnt(user, unit))
-        SBtn_ScrCt_TsRgt->setS_Enabled(true);
-    else
-        showNote(ctx().text("USGP_CNT_USCFTBHLV"));
-}
+void TDlgZKGrpJnCnt::LstVw_BhScrCtUsLstSelect() { pickerSelectLeft(scorePicker(), selectedBranch()); }
 
-void TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect() {
-    if (modelOf(*LstVw_BhScrCtUsApp).rowCount() == 0) return;
-    clearSelection(*LstVw_BhScrCtUsLst);
-    SBtn_ScrCt_TsRgt->setS_Enabled(false);
-    if (selectedRow(*LstVw_BhScrCtUsApp) < 0)
-        SBtn_ScrCt_TsLft->setS_Enabled(false);
-    else if (selectedMember(*LstVw_BhScrCtUsApp))
-        SBtn_ScrCt_TsLft->setS_Enabled(true);
-}
+void TDlgZKGrpJnCnt::LstVw_BhScrCtUsAppSelect() { pickerSelectRight(scorePicker()); }
 
 void TDlgZKGrpJnCnt::updateRegisterButton() {
     SBtn_JnUtScr->setS_Enabled(modelOf(*LstVw_BhScrCtUsApp).rowCount() >= kScrCntUsers);
 }
 
 void TDlgZKGrpJnCnt::doMvUs_ScrGp_ToCt() {
-    SBtn_ScrCt_TsRgt->setS_Enabled(false);
-    const KXUsGrp_GUser* user = selectedMember(*LstVw_BhScrCtUsLst);
-    if (!user) return;
-    if (!user->guser_acgrpct) {
-        notInContests(*user);
-        return;
-    }
-    const KXUsGrp_GUser& moved = *user;
-    {
-        const QSignalBlocker block(LstVw_BhScrCtUsLst->selectionModel());
-        modelOf(*LstVw_BhScrCtUsLst).removeRow(selectedRow(*LstVw_BhScrCtUsLst));
-    }
-    addMemberRow(*LstVw_BhScrCtUsApp, moved);
-    clearSelection(*LstVw_BhScrCtUsLst);
-    updateRegisterButton();
+    if (pickerMoveRight(scorePicker())) updateRegisterButton();
 }
 
 void TDlgZKGrpJnCnt::doMvUs_ScrGp_ToOri() {
-    SBtn_ScrCt_TsLft->setS_Enabled(false);
-    const int row = selectedRow(*LstVw_BhScrCtUsApp);
-    if (row < 0) return;
-    QList<QStandardItem*> items;
-    {
-        const QSignalBlocker block(LstVw_BhScrCtUsApp->selectionModel());
-        items = modelOf(*LstVw_BhScrCtUsApp).takeRow(row);
-    }
-    modelOf(*LstVw_BhScrCtUsLst).appendRow(items);
-    clearSelection(*LstVw_BhScrCtUsApp);
-    updateRegisterButton();
+    if (pickerMoveLeft(scorePicker())) updateRegisterButton();
 }
 
 QStringList TDlgZKGrpJnCnt::memberIds(const QTreeView& list) {
@@ -528,7 +538,7 @@ void TDlgZKGrpJnCnt::ntRec_AppScrPtp(qint32, const QStringList&) {
     if (host_.selfUser().ustype_IsZKGroupAndNotMng()) return;
     ini_DlgData_ScrApp();
     setScoreListsEnabled(true);
-    showNote(ctx().text("USGP_CNT_RGSCCTOK"));
+    pickerNote(scorePicker(), ctx().text("USGP_CNT_RGSCCTOK"));
 }
 
 void TDlgZKGrpJnCnt::ntRec_AppScrPtpError(qint32 code) {

@@ -143,5 +143,7 @@ std::span<const ClassRow> playRows();
 std::span<const ClassRow> reviewRows();
 std::span<const ClassRow> listRows();
 std::span<const ClassRow> contestRows();
+std::span<const ClassRow> relayRows();
+std::span<const ClassRow> broadcastRows();
 
 }  // namespace cchsmsg

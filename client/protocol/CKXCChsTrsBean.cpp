@@ -939,6 +939,8 @@ void registerCChsHallMessages(TKXGONETTransActionRoot& root, TKXCChsTrsBean& han
     cchsmsg::registerRows(root, handler, cchsmsg::reviewRows());
     cchsmsg::registerRows(root, handler, cchsmsg::listRows());
     cchsmsg::registerRows(root, handler, cchsmsg::contestRows());
+    cchsmsg::registerRows(root, handler, cchsmsg::relayRows());
+    cchsmsg::registerRows(root, handler, cchsmsg::broadcastRows());
 }
 
 TKXCChsTrsBean::RandomBit TKXCChsTrsBean::defaultRandomBit() { return timeParity; }

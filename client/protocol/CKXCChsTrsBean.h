@@ -6,6 +6,7 @@
 // call; the creation of play and watching rooms; and the queries of the main
 // window. It keeps no state of its own.
 
+#include "CChsBroadcastTargets.h"
 #include "CChsTargets.h"
 #include "GameTrsBeans.h"
 
@@ -248,6 +249,83 @@ public:
     void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
     void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
 
+    // ---- Relay and broadcast rooms (CKXCChsTrsBeanBoc.cpp)
+
+    // Where the creators open these rooms; null: they open none.
+    void setBocOpener(cchess::TKXCChsBocRoomOpener* opener) { bocOpener_ = opener; }
+    // The rooms of a number, each of its own type and of Chinese chess; null for none.
+    cchess::TFrameCCHSVRGMRmTarget* get_CCVRGmRoom(qint32 rmid) const;
+    cchess::TFmCCVRBocRmTarget* get_CCVRBocRm(qint32 rmid) const;
+    cchess::TFmCCVRBocLKOnRmTarget* get_CCVRBocLkOnRm(qint32 rmid) const;
+
+    // Relay room senders.
+    void dts_CCAppUPVRGmInfo(qint32 rmid, const cchess::KXCC_GAMEINFO& info);
+    void dts_CCAppVRGmStart(qint32 rmid);
+    void dts_CCAppVRGmGoSt(qint32 rmid, qint32 srx, qint32 sry, qint32 dsx, qint32 dsy, qint32 rdtm, qint32 rdsct,
+                           qint32 bktm, qint32 bksct);
+    void dts_CCAppVRGmPst(qint32 rmid);
+    void dts_CCAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& midinfo);
+    void dts_CCAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark);
+    void dts_CCAppVRGmSvQP(qint32 rmid);
+    void dts_CCAppVRGmExtRmMtRm(qint32 rmid);
+    void dts_CCAppVRGmExtRmDelRm(qint32 rmid);
+    void dts_CCAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid);
+
+    // Relay room receivers.
+    void dts_CCRspCrtVRGmRm(qint32 rmid, const QString& rmdsc, qint32 errcd);
+    void dts_CCRspVRGmCmAgn(qint32 rmid, const cchess::TKXCCRelayRestore& room);
+    void dts_CCRspUPVRGmInfo(qint32 rmid, bool isok);
+    void dts_CCRspVRGmStart(qint32 rmid, bool isok);
+    void dts_CCRspVRGmOver(qint32 rmid, bool isok);
+    void dts_CCRspVRGmSvQP(qint32 rmid, bool isok);
+    void dts_CCRspVRGmAuzhBocUsid(qint32 rmid, const QString& usid, qint32 retid);
+
+    // Broadcast senders: creation, the commentator's board, diagrams, leaving.
+    void dts_CCAppCrtVRBocRoom(qint32 rmid, const QString& rmdesc, bool islock, const QString& pwd);
+    void dts_CCAppBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx);
+    void dts_CCAppBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CCAppBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_CCAppBOCMngClrMark(qint32 rmid);
+    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngBkSt(qint32 rmid);
+    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngGNLst(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngJump(qint32 rmid, qint32 stidx);
+    void dts_CCAppBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm* sminfo);
+    void dts_CCAppBOCMngMtExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_CCAppBOCMngDelExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_CCBocNmUserAppExtRm(qint32 vrrmid, qint32 rmid);
+    void dts_CCTsBocNmUserAppExtRm(qint32 bocrmid, qint32 rmid);
+
+    // Broadcast receivers: the rooms opened, the relayed game, the
+    // commentator's board.
+    void dts_CCCrtVRBocRoom(const cchess::TKXCCBocOpening& opening);
+    void dts_CCRspBocMngCnBoc(const cchess::TKXCCBocOpening& opening);
+    void dts_CCCrtVRBocLkOnRoom(const cchess::TKXCCBocOpening& opening);
+    void dts_CCRspBOCGmInfoChange(qint32 rmid, const cchess::KXCC_GAMEINFO& gminfo);
+    void dts_CCRspBOCGmStart(qint32 rmid);
+    void dts_CCRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 rdlftm,
+                            qint32 rdsct, qint32 bklftm, qint32 bksct);
+    void dts_CCRspBOCRegtOne(qint32 rmid);
+    void dts_CCRspBocGmOver(qint32 rmid, const QString& gmrst, const QString& gmotherinfo);
+    void dts_CCRspBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
+    void dts_CCRspBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx);
+    void dts_CCRspBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CCRspBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_CCRspBOCMngClrMark(qint32 rmid);
+    void dts_CCRspBOCMngBkOne(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngBk5(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngBkSt(qint32 rmid);
+    void dts_CCRspBOCMngGNOne(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngGN5(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngGNLst(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngJump(qint32 rmid, qint32 stidx);
+    void dts_CCRspBOCMngMtExtRm(qint32 rmid);
+    void dts_CCRspBOCMngDelExtRm(qint32 rmid);
+    void dts_CCRspBOCMngCnBocLkOn(qint32 rmid, const QString& usid);
+
     static constexpr qint32 kTrsApply = 20001;
     static constexpr qint32 kTrsCrtGameRoom = 20040;
     static constexpr qint32 kTrsCrtClassRoom = 20041;
@@ -291,6 +369,11 @@ private:
 
     cchess::TKXCChsHost* host_ = nullptr;
     TKXCChsListTarget* lists_ = nullptr;
+    cchess::TKXCChsBocRoomOpener* bocOpener_ = nullptr;
+    // The commentator's room of a number, else the watchers' room.
+    cchess::TKXCCBocGameTarget* bocGameRoom(qint32 rmid) const;
+    // Sets a new broadcast room up from an opening; false without a room.
+    bool iniBocRoom(cchess::TKXCCBocGameTarget* room, const cchess::TKXCCBocOpening& opening);
     RandomBit randomBit_ = defaultRandomBit();
 };
 

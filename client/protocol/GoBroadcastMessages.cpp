@@ -257,6 +257,30 @@ bool sendRoomTriple(NetSender& sender, qint32 op, const QStringList& p, FieldKin
     return net::sendBody(sender, NetSocket::Normal, op, body.build());
 }
 
+bool sendRoomAndGroups(NetSender& sender, qint32 op, const QStringList& p, std::initializer_list<int> groups) {
+    qsizetype next = 0;
+    auto integer = [&p, &next]() -> std::optional<qint32> {
+        if (next >= p.size()) return std::nullopt;
+        bool ok = false;
+        const qint32 v = p.at(next++).toInt(&ok, 10);
+        return ok ? std::optional<qint32>(v) : std::nullopt;
+    };
+    const auto room = integer();
+    if (!room) return false;
+    net::SequenceBuilder body;
+    body.integer(*room);
+    for (const int size : groups) {
+        net::SequenceBuilder group;
+        for (int i = 0; i < size; ++i) {
+            const auto v = integer();
+            if (!v) return false;
+            group.integer(*v);
+        }
+        body.sequence(group);
+    }
+    return net::sendBody(sender, NetSocket::Normal, op, body.build());
+}
+
 bool inRange(qint32 v, qint32 lo, qint32 hi) { return v >= lo && v <= hi; }
 
 bool isMoveIndex(qint32 v) { return inRange(v, 0, goplay::kMaxGameMoves); }

@@ -11,6 +11,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -45,6 +46,10 @@ bool sendExactly(NetSender& sender, const QStringList& p) {
 }
 // [I room, [first, I x, I y]] from room, first, x, y; nothing with fewer.
 bool sendRoomTriple(NetSender& sender, qint32 op, const QStringList& p, FieldKind first);
+// [I room, [I ..] ..] from decimal texts: the room, then one Sequence of
+// Integers per group of the given sizes; nothing with fewer texts or a
+// text that is no number (further texts are ignored).
+bool sendRoomAndGroups(NetSender& sender, qint32 op, const QStringList& p, std::initializer_list<int> groups);
 
 // ---- readers
 

@@ -9,26 +9,9 @@ namespace {
 
 using K = FieldKind;
 
-constexpr qint32 kMoveFields = 8;
-
 // 2004: [room, [colour, x, y], [black time, periods], [white time, periods]]
-// from eight decimal texts; nothing with fewer or a text that is no number.
-bool sendRelayMove(NetSender& sender, const QStringList& p) {
-    if (p.size() < kMoveFields) return false;
-    qint32 v[kMoveFields];
-    for (int i = 0; i < kMoveFields; ++i) {
-        bool ok = false;
-        v[i] = p.at(i).toInt(&ok, 10);
-        if (!ok) return false;
-    }
-    auto body = net::SequenceBuilder()
-                    .integer(v[0])
-                    .sequence(net::SequenceBuilder().integer(v[1]).integer(v[2]).integer(v[3]))
-                    .sequence(net::SequenceBuilder().integer(v[4]).integer(v[5]))
-                    .sequence(net::SequenceBuilder().integer(v[6]).integer(v[7]))
-                    .build();
-    return net::sendBody(sender, NetSocket::Normal, 1106, std::move(body));
-}
+// from eight decimal texts.
+bool sendRelayMove(NetSender& sender, const QStringList& p) { return sendRoomAndGroups(sender, 1106, p, {3, 2, 2}); }
 
 // 1101: [room, description, result].
 void recvCreated(TKXGoTrsBean& h, const TKXGONETSERMessage& m) {

@@ -3,6 +3,7 @@
 #include "TargetMessage.h"
 
 #include "client/net/BodyReader.h"
+#include "client/net/CKXGOTRANSOBJ.h"
 #include "client/net/RecordLayout.h"
 
 namespace {
@@ -11,6 +12,7 @@ using K = FieldKind;
 
 constexpr qint32 kMalformed = 1001;
 constexpr qint32 kOpHisInfo = 3539;
+constexpr qint32 kOpStandings = 3537;
 
 std::unique_ptr<TKXBnchCntScrHisInfo> toBranchHistory(const TKXGONETSERObject* record) {
     using R = TKXBnchCntScrHisInfo;
@@ -49,6 +51,29 @@ public:
     }
 };
 
+// 3667 -> 3537 [group]; 3538 [group, [standing]...] the group's branches in
+// the current team leagues.
+class TXAct_ZKCntGrpJSPtpIf final : public TargetMessage<TKXGroupContestRecvTarget> {
+public:
+    using TargetMessage<TKXGroupContestRecvTarget>::TargetMessage;
+    bool do_SendTrs(const QStringList& p) override { return p.size() == 1 && sendSingle(kOpStandings, p, K::Integer); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
+        BodyReader r(m);
+        const qint32 grpid = r.integer(0);
+        BodyReader items = r.sequence(1);
+        if (!r.ok() || !items.isSequence() || items.count() > groupwire::kMaxListRecords) return kMalformed;
+        std::vector<TKXGrpBchCntClrInfo> standings;
+        for (int k = 0; k < items.count(); ++k) {
+            const auto standing = trs_SERToGrpBchCntClr(items.value(k));
+            if (!standing) return kMalformed;
+            standing->group_id = grpid;
+            standings.push_back(std::move(*standing));
+        }
+        target_.dRec_GrpCnt_JSCtInfo(grpid, standings);
+        return 0;
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<TKXGrpCntHisInfo> readGroupContestHistory(const TKXGONETSERObject* body) {
@@ -79,4 +104,5 @@ std::unique_ptr<TKXGrpCntHisInfo> readGroupContestHistory(const TKXGONETSERObjec
 
 void registerGroupContestMessages(TKXGONETTransActionRoot& root, NetSender& sender, TKXGroupContestRecvTarget& target) {
     root.registerClassOf<TXAct_ZKCntGrpCtScrStcs>("TXAct_ZKCntGrpCtScrStcs", sender, target);
+    root.registerClassOf<TXAct_ZKCntGrpJSPtpIf>("TXAct_ZKCntGrpJSPtpIf", sender, target);
 }

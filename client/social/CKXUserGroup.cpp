@@ -72,12 +72,16 @@ void TKXBchUsGmInfo::upd_bhusgminfo(const TKXBchUsGmInfo* source) {
     if (source) *this = *source;
 }
 
-QString TKXBchUsGmInfo::get_RstString(const platform::LanguageTexts& lang) const {
-    switch (gmwinner) {
+namespace {
+
+// The result text of a winner code: the own side's name, the opponent's, a
+// draw or a void game; empty without a result.
+QString resultText(const platform::LanguageTexts& lang, qint32 winner, const QString& own, const QString& other) {
+    switch (winner) {
     case 1:
-        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {bchus_nick});
+        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {own});
     case 2:
-        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {chgus_nick});
+        return platform::fillPlaceholders(lang.text(QStringLiteral("ZKGM_WINNAME_CNT")), {other});
     case 3:
         return lang.text(QStringLiteral("VRGM_RESTSTDOFF"));
     case 4:
@@ -85,6 +89,16 @@ QString TKXBchUsGmInfo::get_RstString(const platform::LanguageTexts& lang) const
     default:
         return {};
     }
+}
+
+}  // namespace
+
+QString TKXBchUsGmInfo::get_RstString(const platform::LanguageTexts& lang) const {
+    return resultText(lang, gmwinner, bchus_nick, chgus_nick);
+}
+
+QString TKXBchCntGmInfo::get_RstString(const platform::LanguageTexts& lang, const QString& chgGroupName) const {
+    return resultText(lang, gmwinner, bch_name, chgGroupName);
 }
 
 void TKXBchCntGmInfo::addOneUsGmInfo(const TKXBchUsGmInfo* game) {

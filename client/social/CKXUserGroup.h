@@ -78,6 +78,8 @@ public:
     void clr_AllUsGmInfo() { usscr_map.clear(); }
     std::vector<const TKXBchUsGmInfo*> get_AllUsGmInfo() const;
     void upd_BchRndGmInfo(const TKXBchCntGmInfo* source);
+    // The round's result; the opponent is named by its group's name.
+    QString get_RstString(const platform::LanguageTexts& lang, const QString& chgGroupName) const;
 };
 
 // A branch's standing in one knockout contest, rounds by number.

@@ -471,21 +471,21 @@ bool TKXUserGroup::GrpScrCt_Cancel(qint32 unitid) {
     return true;
 }
 
-bool TKXUserGroup::GrpJsCt_AppOk(qint32 unitid, const QString& rootid, const QString& contestid) {
+bool TKXUserGroup::GrpJS_AppOk(const QString& rootid, const QString& cntid, qint32 unitid) {
     const auto it = GUnit_Map.find(unitid);
     if (it == GUnit_Map.end()) return false;
-    TKXZKCntGroupPtPInfo registration;
-    registration.ctgrp_ctid_js = rootid;
-    registration.ctgrp_ctid_clrct = contestid;
-    registration.ctgrp_cntstus = 0;
-    it->second.Add_OneJsCntPtInfo(&registration);
+    TKXZKCntGroupPtPInfo entry;
+    entry.ctgrp_ctid_js = rootid;
+    entry.ctgrp_ctid_clrct = cntid;
+    entry.ctgrp_cntstus = 0;
+    it->second.Add_OneJsCntPtInfo(&entry);
     return true;
 }
 
-bool TKXUserGroup::GrpJsCt_UsVtp(qint32 unitid, const QString& contestid, const QStringList& ids) {
+bool TKXUserGroup::GrpJS_AppUsVtp(const QString& cntid, qint32 unitid, const QStringList& ids) {
     const auto it = GUnit_Map.find(unitid);
-    if (it == GUnit_Map.end() || !it->second.get_JSCntPtpInfo(contestid)) return false;
-    it->second.upd_OneJsUsVtpInfo(contestid, &ids);
+    if (it == GUnit_Map.end() || !it->second.get_JSCntPtpInfo(cntid)) return false;
+    it->second.upd_OneJsUsVtpInfo(cntid, &ids);
     return true;
 }
 

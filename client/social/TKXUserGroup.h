@@ -101,10 +101,10 @@ public:
     bool GrpScrCt_AppOk(qint32 unitid, const QStringList& ids);
     bool GrpScrCt_Cancel(qint32 unitid);
     bool GrpScrCt_PlayOver(qint32 unitid);
-    // The server confirmed a branch's knockout registration (status 0) or
-    // the members it fields there; false for no such branch or registration.
-    bool GrpJsCt_AppOk(qint32 unitid, const QString& rootid, const QString& contestid);
-    bool GrpJsCt_UsVtp(qint32 unitid, const QString& contestid, const QStringList& ids);
+    // A confirmed league registration (status 0) and line-up of a branch;
+    // false when the branch, or for the line-up its registration, is unknown.
+    bool GrpJS_AppOk(const QString& rootid, const QString& cntid, qint32 unitid);
+    bool GrpJS_AppUsVtp(const QString& cntid, qint32 unitid, const QStringList& ids);
 
     // ---- the member tree
     int unitNodeCount() const { return int(unitNodes_.size()); }

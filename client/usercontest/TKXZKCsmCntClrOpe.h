@@ -105,8 +105,17 @@ public:
     void load_BeGamedUsMap_Gdb(std::map<QString, QString>& played, std::map<QString, QString>* waiting) const;
     // Kind 13: entrants of a side not in the played map.
     std::vector<const TKXZKCsmCntUserInfo*> get_RgsUsLst_Gdb(qint32 side) const;
+    // Kind 13: the entrants of sides "1" and "2" by state: free, placed in
+    // a game still waiting, or played (outside play every entrant is free).
+    struct GdbSide {
+        std::vector<const TKXZKCsmCntUserInfo*> free, waiting, played;
+    };
+    std::array<GdbSide, 2> get_RgsUsLst_Gdb_Clr() const;
     bool is_Gdb_SpsUsNotGm(qint32 tables) const;
     bool is_Gdb_SpsUsNotVtb(qint32 tables) const;
+    // Kind 13 in play with a known base record: the largest table count and
+    // the tables taken (played and waiting users, each halved); else empty.
+    QString get_CanOpVtbCtNote() const;
     QString getCsmGpg_OrderNote(const QString& order) const;
     QString get_CsmGpg_OrderNoteShow(bool chosen) const;
 

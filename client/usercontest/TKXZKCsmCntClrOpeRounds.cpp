@@ -209,6 +209,21 @@ std::vector<const TKXZKCsmCntUserInfo*> TKXZKCsmCntClrOpe::get_RgsUsLst_Gdb(qint
     return list;
 }
 
+std::array<TKXZKCsmCntClrOpe::GdbSide, 2> TKXZKCsmCntClrOpe::get_RgsUsLst_Gdb_Clr() const {
+    std::map<QString, QString> played, waiting;
+    load_BeGamedUsMap_Gdb(played, &waiting);
+    std::array<GdbSide, 2> sides;
+    for (const auto& [id, entrant] : rec_.zkcsmct_usermap) {
+        const qint32 side = entrant.csmctuser_appwhich == QLatin1String("1")   ? 0
+                            : entrant.csmctuser_appwhich == QLatin1String("2") ? 1
+                                                                               : -1;
+        if (side < 0) continue;
+        GdbSide& s = sides[size_t(side)];
+        (played.count(id) ? s.played : waiting.count(id) ? s.waiting : s.free).push_back(&entrant);
+    }
+    return sides;
+}
+
 namespace {
 
 // One free entrant of side "1" and one of another side.
@@ -241,6 +256,15 @@ bool TKXZKCsmCntClrOpe::is_Gdb_SpsUsNotVtb(qint32 tables) const {
     return games < tables && freePair(rec_.zkcsmct_usermap, [&](const QString& id) {
                return played.count(id) > 0 || waiting.count(id) > 0;
            });
+}
+
+QString TKXZKCsmCntClrOpe::get_CanOpVtbCtNote() const {
+    const TKXZKContestInfo* base = env_.base(rec_.zkcsmct_seqid);
+    if (rec_.zkcsmct_cttype != 13 || !Is_InGmingStg() || !base) return {};
+    std::map<QString, QString> played, waiting;
+    load_BeGamedUsMap_Gdb(played, &waiting);
+    return env_.fill("ZKCSMCT_MSG_GRPRMGMT", {QString::number(base->zkcnt_csm_maxct),
+                                               QString::number(played.size() / 2 + waiting.size() / 2)});
 }
 
 QString TKXZKCsmCntClrOpe::getCsmGpg_OrderNote(const QString& order) const {

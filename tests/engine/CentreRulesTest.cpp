@@ -196,9 +196,21 @@ const Row Rows[] = {
     // A shared own stone beside the cutting stone: +2, then the cut
     // evaluation doubles the opponent's three liberties plus one.
     {"safe cutter with a shared stone", around({".....", ".....", ".X*..", "XOX..", ".O..."}), 8, 8},
+    // Cut evaluation with an opponent stone on (0,-1): v = 8, doubled for a
+    // safe cutting stone; halved instead for an unsettled one with two
+    // liberties.
+    {"cut under an opponent stone", around({".....", "..O..", ".X*..", ".OX..", "....."}), 16, 16},
+    {"cut under an opponent stone, weak cutter", around({".....", "..O..", ".X*..", ".oX..", "....."}), 4, 4},
     // Hanging connection capped by opponent stones above and two below.
     {"hanging connection capped", around({".....", "..O..", ".X*..", "..X.X", "..O.."}), 0, 5},
     {"hanging connection capped, no cut", around({".....", "..O..", ".X*..", "X.X.X", ".XO.."}), 0, 0},
+    // An open corner with the opponent's two-liberty stone beside P, opposite
+    // the side stone: its group's value h (3: opponent stones on (-1,-2) and
+    // (0,-2)) gives opponent +h, own +2h. The quarter turn with the side
+    // stone below sees the capped shape: opponent +5.
+    {"open corner beside a short opponent stone", around({".OOX.", ".....", "XO*XO", ".XX..", "....."}), 6, 8},
+    {"open corner beside a short opponent stone, mirrored", around({".XOO.", ".....", "OX*OX", "..XX.", "....."}), 6,
+     8},
     // A bamboo joint under a two-liberty group: the bamboo's amounts, then
     // only the approach shape is left to match.
     {"bamboo joint, then the approach", wide({".......", ".......", "...O...", "..X*.O.", "...XO..", ".OXXO..", "..OO..."}),
@@ -252,6 +264,41 @@ const Row Rows[] = {
     {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 0},
     {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, 0},
 
+    // Opponent stones on three sides and an own move on P with one liberty:
+    // only the own value falls.
+    {"mouth without an own move", around({".....", "..O..", ".O*O.", ".OXO.", "....."}), -4, 0},
+    // Wedge X.o / OPO / X.o with the left group on two liberties: +12 own,
+    // +8 opponent, once; the skip-ahead passes the half turn.
+    {"wedge against a two-liberty group", around({".....", ".X...", ".O*O.", ".X...", "....."}), 12, 8},
+    // Hanging connection O.X / XPO / .X? with both the opponent stone on
+    // (1,0) and the side group on two liberties: +4, +10 own, +10 opponent.
+    {"hanging connection of two short groups", around({".....", ".O.X.", "OX*OX", "..X..", "....."}), 14, 14},
+    // Squeeze by the right edge with the cells three and four out open: +12.
+    {"squeeze with the edge open", rowsFrom(5, {"....O*O..", ".....X...", "......O.."}), 12, 12},
+    // Double hane under P with the first line below: the opponent's move on
+    // (0,2) gets out, so only the opponent value rises.
+    {"double hane by the edge", rowsFrom(7, {"....*....", "...OXO...", "........."}), 0, 12},
+    // Inside cut with an opponent stone on (1,-1): +6 own, +2 opponent.
+    {"inside cut under an opponent stone", around({".....", "...O.", "..*..", ".OXX.", "....."}), 6, 2},
+    // Knight's-move squeeze: the opponent's escapes on (1,1) and (-1,-1)
+    // both work and the stone on (2,2) is safe: +8; the step beside the own
+    // stone on (1,-1) with an opponent stone two out adds 2.
+    {"knight's-move squeeze", around({"..OOX", "...XO", "..*.O", "..X..", "....O"}), 10, 10},
+    {"knight's-move squeeze, no escape below", around({"..OOX", "...XO", "..*.O", "..X..", "...XX"}), -2, -2},
+    // A knight's-move cut beside an extension counts with 4 more (3 + 4);
+    // the approach to the opponent stone on (-1,-1) touched by an own stone
+    // adds 2.
+    {"extension beside a knight's-move cut", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 9},
+    // One opponent stone two points aside with another on the far side
+    // below: own -4, the front count 6 and the room estimate (no room: -1).
+    {"extension with an opponent stone aside", around({".....", ".....", "O.*..", "..X.O", "....."}), -4, 5},
+    // Own stones two points ahead and two behind: the count stops.
+    {"extension with an opponent stone aside, stones ahead and behind",
+     around({"..X..", ".....", "O.*..", "..X.O", "..X.."}), -4, 0},
+    // Two opponent knight's-move stones around an own diagonal stone, in one
+    // region with the corner between them: -4 to both and nothing else.
+    {"open point split in one region", around({".....", ".....", "..*..", "OX...", ".O..."}), -4, -4, Entry::Centre,
+     {{3, 6}, {4, 7}, {3, 7}}},
     // Open points: a diagonal step opposite an opponent diagonal stone.
     {"diagonal step opposite a weak stone", around({".....", "...o.", "..*..", ".X...", "....."}), 2, 2},
     {"diagonal step opposite a short stone", around({"...X.", "...OX", "..*..", ".X...", "....."}), 2, 0},

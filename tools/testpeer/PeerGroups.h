@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class RelayLink;
@@ -81,6 +82,45 @@ public:
         std::map<QString, QString> applications;  // applicant: note
     };
 
+    // The own branches' standings in a team league, as 3538 carries them.
+    struct LeagueGame {
+        QString id, member, memberNick, opponent, opponentNick;
+        qint32 winner = -1;
+        QString score;
+    };
+    struct LeagueRound {
+        qint32 round = 1;
+        QString opponentBranch;
+        qint32 opponentGroup = 0;
+        qint32 winner = -1;
+        std::vector<LeagueGame> games;
+    };
+    struct LeagueStanding {
+        QString contest;
+        qint32 branch = 0;
+        QString branchName;
+        qint32 score = 0;
+        qint32 place = 0;
+        std::vector<LeagueRound> rounds;
+    };
+    // A team league of one game with a contest per branch level (codes 41
+    // to 44), all taking registrations: one branch of a group per contest.
+    struct TeamLeague {
+        qint32 game = 0;
+        // Contest id: group id to the registered branch.
+        std::map<QString, std::map<qint32, qint32>> entries;
+        // Contest id and group id to the line-up a branch submitted.
+        std::map<std::pair<QString, qint32>, QStringList> lineUps;
+        std::map<qint32, std::vector<LeagueStanding>> standings;
+    };
+    static constexpr qint32 kFirstLeagueCode = 41;
+    static constexpr qint32 kLastLeagueCode = 44;
+    // Opens the team league; clients learn it when their login ends.
+    TeamLeague& openTeamLeague(qint32 game);
+    TeamLeague* teamLeague() { return league_ ? &*league_ : nullptr; }
+    QString teamLeagueRoot() const;
+    QString teamLeagueContest(qint32 code) const;
+
     // A group with its creator as the only member.
     Group& addGroup(qint32 gid, const QString& name, const QString& creator);
     const Group* group(qint32 gid) const;
@@ -102,6 +142,11 @@ private:
     // The group score contest: registering a branch (3571) and cancelling
     // it (3573); false for any other frame.
     bool handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The team league: a branch's registration (3543), the line-up of a
+    // registered branch (3547) and the own group's standings (3537); false
+    // for any other frame.
+    bool handleLeagues(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void sendTeamLeague(RelayLink& to) const;
     bool dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool dispatchToOther(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page);
@@ -117,6 +162,7 @@ private:
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<qint32, Group> groups_;
+    std::optional<TeamLeague> league_;
     qint32 nextBranch_ = 10;
     qint32 nextDiagram_ = 1;
 };

@@ -16,7 +16,9 @@ constexpr qint32 kEnterRoom = 904;
 constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kModeStudy = 16;
-constexpr int kHeaderTexts = 7;
+constexpr int kInfoValues = 12;
+// Chinese chess's operations are Go's plus this.
+constexpr qint32 kCChsBase = 20000;
 
 // Operations of the relay room.
 enum : qint32 {
@@ -60,6 +62,20 @@ SequenceBuilder roomAnswer(qint32 r, bool ok) { return std::move(SequenceBuilder
 
 SequenceBuilder pair(qint32 a, qint32 b) { return std::move(SequenceBuilder().integer(a).integer(b)); }
 
+SequenceBuilder numbers(const std::vector<qint32>& values) {
+    SequenceBuilder b;
+    for (const qint32 v : values) b.integer(v);
+    return b;
+}
+
+// The Integers of a nested Sequence (a move), at most four.
+std::vector<qint32> readNumbers(BodyReader& r, int index) {
+    BodyReader inner = r.sequence(index);
+    std::vector<qint32> values;
+    for (int i = 0; i < inner.count() && i < 4; ++i) values.push_back(inner.integer(i));
+    return values;
+}
+
 }  // namespace
 
 std::vector<RelayLink*> PeerRelayBroadcast::membersOf(const PeerRelay& relay, qint32 r) {
@@ -69,43 +85,69 @@ std::vector<RelayLink*> PeerRelayBroadcast::membersOf(const PeerRelay& relay, qi
 
 bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message) {
     if (message.get_Msg_Type() != 0) return false;
-    const qint32 op = message.get_Head_Operation();
-    if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, message);
-    if (op == kEnterRoom || (op >= kBocCreate && op <= kBocWatcherLeave)) return broadcastFrame(relay, from, op, message);
+    const qint32 raw = message.get_Head_Operation();
+    if (raw == kEnterRoom) return broadcastFrame(relay, from, raw, 0, message);
+    const qint32 base = raw >= kCreate + kCChsBase ? kCChsBase : 0;
+    const qint32 op = raw - base;
+    if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message);
+    if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message);
     return false;
 }
 
-bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message) {
+std::vector<PeerRelayBroadcast::Value> PeerRelayBroadcast::infoOf(const Game& game) {
+    if (!game.info.empty()) return game.info;
+    // Seven texts, then Go's three times, komi and other information, or
+    // Chinese chess's four times and other information.
+    std::vector<Value> empty(kInfoValues);
+    const int times = game.base == kCChsBase ? 4 : 3;
+    for (int i = 7; i < 7 + times; ++i) empty[size_t(i)].integer = true;
+    return empty;
+}
+
+void PeerRelayBroadcast::putInfo(SequenceBuilder& body, const Game& game) {
+    for (const Value& v : infoOf(game)) {
+        if (v.integer)
+            body.integer(v.n);
+        else
+            body.string(v.s);
+    }
+}
+
+bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
+                                    const TKXGONETSERMessage& message) {
     BodyReader r(message);
     if (op == kCreate) {
         const QString desc = r.string(0);
         if (!r.ok()) return true;
         const qint32 rm = relay.newRoom({&from});
         games_[rm].operatorLink = &from;
-        sendTo(&from, 1101, SequenceBuilder().integer(rm).string(desc).integer(0).build());
+        games_[rm].base = base;
+        sendTo(&from, base + 1101, SequenceBuilder().integer(rm).string(desc).integer(0).build());
         return true;
     }
     const auto roomid = r.isSequence() ? std::optional<qint32>(r.integer(0)) : serInteger(message.MSG_Body.get());
     const auto it = roomid ? games_.find(*roomid) : games_.end();
-    if (it == games_.end() || it->second.operatorLink != &from) return true;
+    if (it == games_.end() || it->second.operatorLink != &from || it->second.base != base) return true;
     const qint32 rm = *roomid;
     Game& game = it->second;
     switch (op) {
         case kInfo: {
-            QStringList texts;
-            for (int i = 1; i <= kHeaderTexts; ++i) texts << r.string(i);
-            const qint32 times[3] = {r.integer(8), r.integer(9), r.integer(10)};
-            texts << r.string(11) << r.string(12);
+            std::vector<Value> info(kInfoValues);
+            for (int i = 0; i < kInfoValues; ++i) {
+                Value& v = info[size_t(i)];
+                v.integer = r.kindAt(i + 1) == SER_TAG_INTEGER;
+                if (v.integer)
+                    v.n = r.integer(i + 1);
+                else
+                    v.s = r.string(i + 1);
+            }
             if (!r.ok()) return true;
-            game.texts = texts;
-            std::copy(std::begin(times), std::end(times), game.times);
-            sendTo(&from, 1103, roomAnswer(rm, true).build());
+            game.info = info;
+            sendTo(&from, base + 1103, roomAnswer(rm, true).build());
             toBroadcasts(relay, rm, 1122, [&](qint32 bc) {
                 SequenceBuilder b;
                 b.integer(bc);
-                for (int i = 0; i < kHeaderTexts; ++i) b.string(game.texts[i]);
-                b.integer(game.times[0]).integer(game.times[1]).integer(game.times[2]);
-                b.string(game.texts[kHeaderTexts]).string(game.texts[kHeaderTexts + 1]);
+                putInfo(b, game);
                 return b.build();
             });
             return true;
@@ -114,22 +156,21 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             game.status = 2;
             game.moves.clear();
             game.result.clear();
-            sendTo(&from, 1105, roomAnswer(rm, true).build());
+            sendTo(&from, base + 1105, roomAnswer(rm, true).build());
             toBroadcasts(relay, rm, 1123, [](qint32 bc) { return room(bc); });
             return true;
         case kMove: {
-            BodyReader point = r.sequence(1);
-            BodyReader bk = r.sequence(2);
-            BodyReader wt = r.sequence(3);
-            const Move move{point.integer(0), point.integer(1), point.integer(2)};
-            const qint32 clocks[4] = {bk.integer(0), bk.integer(1), wt.integer(0), wt.integer(1)};
+            const Move move = readNumbers(r, 1);
+            BodyReader first = r.sequence(2);
+            BodyReader second = r.sequence(3);
+            const qint32 clocks[4] = {first.integer(0), first.integer(1), second.integer(0), second.integer(1)};
             if (!r.ok() || game.status != 2) return true;
             game.moves.push_back(move);
             std::copy(std::begin(clocks), std::end(clocks), game.clocks);
             toBroadcasts(relay, rm, 1124, [&](qint32 bc) {
                 return SequenceBuilder()
                     .integer(bc)
-                    .sequence(SequenceBuilder().integer(move.colour).integer(move.x).integer(move.y))
+                    .sequence(numbers(move))
                     .sequence(pair(clocks[0], clocks[1]))
                     .sequence(pair(clocks[2], clocks[3]))
                     .build();
@@ -138,7 +179,7 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
         }
         case kPass:
             if (game.status != 2) return true;
-            game.moves.push_back({game.moves.size() % 2 == 0 ? kBlack : kWhite, -1, -1});
+            game.moves.push_back({qint32(game.moves.size() % 2 == 0 ? kBlack : kWhite), -1, -1});
             toBroadcasts(relay, rm, 1126, [](qint32 bc) { return room(bc); });
             return true;
         case kRegret:
@@ -152,14 +193,14 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             if (!r.ok()) return true;
             game.status = 3;
             game.result = over;
-            sendTo(&from, 1111, roomAnswer(rm, true).build());
+            sendTo(&from, base + 1111, roomAnswer(rm, true).build());
             toBroadcasts(relay, rm, 1152, [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
             return true;
         }
-        case kSave: sendTo(&from, 1113, roomAnswer(rm, true).build()); return true;
+        case kSave: sendTo(&from, base + 1113, roomAnswer(rm, true).build()); return true;
         case kAuthorise: {
             const QString usid = r.string(1);
-            if (r.ok()) sendTo(&from, 1118, SequenceBuilder().integer(rm).string(usid).integer(0).build());
+            if (r.ok()) sendTo(&from, base + 1118, SequenceBuilder().integer(rm).string(usid).integer(0).build());
             return true;
         }
         case kDeleteLeave: games_.erase(it); return true;
@@ -169,11 +210,13 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
     }
 }
 
-bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message) {
+bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
+                                        const TKXGONETSERMessage& message) {
     BodyReader r(message);
     if (op == kBocCreate) {
         const qint32 relayRoom = r.integer(0);
-        if (!r.ok() || !games_.count(relayRoom)) return true;
+        const auto game = games_.find(relayRoom);
+        if (!r.ok() || game == games_.end() || game->second.base != base) return true;
         const qint32 bc = relay.newRoom({&from});
         Broadcast& b = broadcasts_[bc];
         b.relayRoom = relayRoom;
@@ -198,7 +241,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
                           ? r.integer(1)
                           : (r.isSequence() ? r.integer(0) : serInteger(message.MSG_Body.get()).value_or(-1));
     const auto it = broadcasts_.find(bc);
-    if (!r.ok() || it == broadcasts_.end()) return true;
+    if (!r.ok() || it == broadcasts_.end() || games_[it->second.relayRoom].base != base) return true;
     Broadcast& b = it->second;
     auto& members = relay.rooms_[bc].members;
     const auto watchers = [&] {
@@ -214,7 +257,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             if (!r.ok()) return true;
             b.diagrams.push_back(d);
             for (RelayLink* link : members)
-                sendTo(link, 1150,
+                sendTo(link, base + 1150,
                        SequenceBuilder().integer(bc).integer(d.stdidx).string(d.id).string(d.usid).string(d.qpinfo)
                            .string(d.admkinfo).string(d.note).build());
             return true;
@@ -222,7 +265,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         case kBocPause:
         case kBocEnd:
             if (&from != b.commentator) return true;
-            for (RelayLink* link : watchers()) sendTo(link, op + 1, room(bc));
+            for (RelayLink* link : watchers()) sendTo(link, base + op + 1, room(bc));
             members.erase(std::remove(members.begin(), members.end(), &from), members.end());
             b.commentator = nullptr;
             if (op == kBocEnd) broadcasts_.erase(it);
@@ -249,8 +292,7 @@ void PeerRelayBroadcast::noteBoardStep(qint32 op, const TKXGONETSERMessage& mess
             b.marks.clear();
             break;
         case kBocStone: {
-            BodyReader p = r.sequence(1);
-            const Move m{p.integer(0), p.integer(1), p.integer(2)};
+            const Move m = readNumbers(r, 1);
             if (r.ok()) b.variation.push_back(m);
             break;
         }
@@ -280,9 +322,10 @@ void PeerRelayBroadcast::noteBoardStep(qint32 op, const TKXGONETSERMessage& mess
 
 void PeerRelayBroadcast::toBroadcasts(PeerRelay& relay, qint32 relayRoom, qint32 op,
                                       const std::function<SerObjectPtr(qint32)>& body) {
+    const qint32 base = games_[relayRoom].base;
     for (const auto& [bc, b] : broadcasts_) {
         if (b.relayRoom != relayRoom) continue;
-        for (RelayLink* link : membersOf(relay, bc)) sendTo(link, op, body(bc));
+        for (RelayLink* link : membersOf(relay, bc)) sendTo(link, base + op, body(bc));
     }
 }
 
@@ -291,33 +334,28 @@ void PeerRelayBroadcast::sendOpening(const PeerRelay& relay, RelayLink& to, qint
     const Game& game = games_.at(b.relayRoom);
     SequenceBuilder body;
     body.integer(b.relayRoom).integer(bc);
-    const QStringList texts = game.texts.isEmpty() ? QStringList(kHeaderTexts + 2, QString()) : game.texts;
-    for (int i = 0; i < kHeaderTexts; ++i) body.string(texts[i]);
-    body.integer(game.times[0]).integer(game.times[1]).integer(game.times[2]);
-    body.string(texts[kHeaderTexts]).string(texts[kHeaderTexts + 1]).integer(game.status);
+    putInfo(body, game);
+    body.integer(game.status);
     SequenceBuilder moves;
-    for (const Move& m : game.moves) moves.sequence(SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
-    SequenceBuilder diagrams;
-    for (const Diagram& d : b.diagrams)
-        diagrams.sequence(SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
+    for (const Move& m : game.moves) moves.sequence(numbers(m));
+    SequenceBuilder diagrams = diagramList(b);
     if (commentator) {
         body.sequence(moves).sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
         body.sequence(diagrams);
-        sendTo(&to, 1121, body.build());
+        sendTo(&to, game.base + 1121, body.build());
         return;
     }
     body.string(b.commentator ? b.commentator->userId() : QString()).string(QString()).integer(0);
     body.integer(b.mode).integer(b.index);
     SequenceBuilder variation;
-    for (const Move& m : b.variation) variation.sequence(SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
+    for (const Move& m : b.variation) variation.sequence(numbers(m));
     SequenceBuilder marks;
     for (const Mark& m : b.marks) marks.sequence(SequenceBuilder().string(m.label).integer(m.x).integer(m.y));
-    SequenceBuilder users;
-    for (RelayLink* link : membersOf(relay, bc)) users.string(link->userId());
+    SequenceBuilder users = userList(relay, bc);
     body.sequence(variation).sequence(marks).sequence(users).sequence(moves).sequence(diagrams);
     body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
     body.string(game.result);
-    sendTo(&to, 1158, body.build());
+    sendTo(&to, game.base + 1158, body.build());
 }
 
 void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, qint32 bc, Broadcast& b) {
@@ -325,21 +363,29 @@ void PeerRelayBroadcast::commentatorBack(const PeerRelay& relay, RelayLink& to, 
     const Game& game = games_.at(b.relayRoom);
     SequenceBuilder body;
     body.integer(b.relayRoom).integer(bc);
-    const QStringList texts = game.texts.isEmpty() ? QStringList(kHeaderTexts + 2, QString()) : game.texts;
-    for (int i = 0; i < kHeaderTexts; ++i) body.string(texts[i]);
-    body.integer(game.times[0]).integer(game.times[1]).integer(game.times[2]);
-    body.string(texts[kHeaderTexts]).string(texts[kHeaderTexts + 1]).integer(game.status);
-    SequenceBuilder users, moves, diagrams;
-    for (RelayLink* link : membersOf(relay, bc)) users.string(link->userId());
-    for (const Move& m : game.moves) moves.sequence(SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
-    for (const Diagram& d : b.diagrams)
-        diagrams.sequence(SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
+    putInfo(body, game);
+    body.integer(game.status);
+    SequenceBuilder users = userList(relay, bc), moves, diagrams = diagramList(b);
+    for (const Move& m : game.moves) moves.sequence(numbers(m));
     body.sequence(users).sequence(moves).sequence(diagrams);
     body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
     body.string(game.result);
-    sendTo(&to, 1157, body.build());
+    sendTo(&to, game.base + 1157, body.build());
     for (RelayLink* link : membersOf(relay, bc))
-        if (link != &to) sendTo(link, 1159, SequenceBuilder().integer(bc).string(to.userId()).build());
+        if (link != &to) sendTo(link, game.base + 1159, SequenceBuilder().integer(bc).string(to.userId()).build());
+}
+
+SequenceBuilder PeerRelayBroadcast::diagramList(const Broadcast& b) {
+    SequenceBuilder diagrams;
+    for (const Diagram& d : b.diagrams)
+        diagrams.sequence(SequenceBuilder().integer(d.stdidx).string(d.id).string(d.qpinfo).string(d.admkinfo).string(d.note));
+    return diagrams;
+}
+
+SequenceBuilder PeerRelayBroadcast::userList(const PeerRelay& relay, qint32 bc) {
+    SequenceBuilder users;
+    for (RelayLink* link : membersOf(relay, bc)) users.string(link->userId());
+    return users;
 }
 
 void PeerRelayBroadcast::dropped(const RelayLink& link) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The Go relay and broadcast part of the relay: an operator's relay room
+// The relay and broadcast part of the relay, for Go and (its operations
+// 20000 higher, moves of four squares) Chinese chess: an operator's relay room
 // (create, game information, start, moves with clocks, passes, take-backs,
 // the end, saving, a commentator named), the broadcast rooms that follow a
 // relay room (the commentator's creates one; watchers enter it and get the
@@ -21,6 +22,9 @@
 
 class PeerRelay;
 class RelayLink;
+namespace net {
+class SequenceBuilder;
+}
 
 class PeerRelayBroadcast {
 public:
@@ -31,13 +35,18 @@ public:
     void dropped(const RelayLink& link);
 
 private:
-    struct Move {
-        qint32 colour, x, y;
+    // A move's numbers: Go's colour, x, y; Chinese chess's two squares.
+    using Move = std::vector<qint32>;
+    // One value of the game's information, in the kind it came.
+    struct Value {
+        bool integer = false;
+        qint32 n = 0;
+        QString s;
     };
     struct Game {
+        qint32 base = 0;  // added to the Go operation
         RelayLink* operatorLink = nullptr;
-        QStringList texts;  // bknick .. gmname, then komi and other information
-        qint32 times[3] = {0, 0, 0};
+        std::vector<Value> info;  // the twelve values after the room number
         qint32 status = 1;
         std::vector<Move> moves;
         qint32 clocks[4] = {0, 0, 0, 0};
@@ -62,15 +71,20 @@ private:
         std::vector<Diagram> diagrams;
     };
 
-    bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message);
-    bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, const TKXGONETSERMessage& message);
+    bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message);
+    bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message);
     void noteBoardStep(qint32 op, const TKXGONETSERMessage& message);
+    // The game's information as received, or empty values of the game's kinds.
+    static std::vector<Value> infoOf(const Game& game);
+    static void putInfo(net::SequenceBuilder& body, const Game& game);
     void toBroadcasts(PeerRelay& relay, qint32 relayRoom, qint32 op, const std::function<SerObjectPtr(qint32)>& body);
     void sendOpening(const PeerRelay& relay, RelayLink& to, qint32 room, const Broadcast& bc, bool commentator) const;
     // The commentator who paused enters again: the whole room, and the
     // watchers are told.
     void commentatorBack(const PeerRelay& relay, RelayLink& to, qint32 room, Broadcast& bc);
     static std::vector<RelayLink*> membersOf(const PeerRelay& relay, qint32 room);
+    static net::SequenceBuilder diagramList(const Broadcast& b);
+    static net::SequenceBuilder userList(const PeerRelay& relay, qint32 room);
 
     std::map<qint32, Game> games_;
     std::map<qint32, Broadcast> broadcasts_;

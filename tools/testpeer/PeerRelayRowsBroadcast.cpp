@@ -4,8 +4,9 @@ namespace {
 
 using At = RelayRoomAt;
 
-// Go broadcasts: the commentator's board steps reach the watchers as the
-// operation one higher (PeerRelayBroadcast.h notes them for late joiners).
+// Broadcasts: the commentator's board steps reach the watchers as the
+// operation one higher (PeerRelayBroadcast.h notes them for late joiners);
+// Chinese chess's are Go's plus 20000.
 constexpr RelayRow kRows[] = {
     {1127, 0, 1128, 1, At::First, false},
     {1129, 0, 1130, 1, At::First, false},
@@ -18,6 +19,17 @@ constexpr RelayRow kRows[] = {
     {1143, 0, 1144, 1, At::First, false},
     {1145, 0, 1146, 1, At::First, false},
     {1147, 0, 1148, 1, At::First, false},
+    {21127, 0, 21128, 1, At::First, false},
+    {21129, 0, 21130, 1, At::First, false},
+    {21131, 0, 21132, 1, At::First, false},
+    {21133, 0, 21134, 1, At::Body, false},
+    {21135, 0, 21136, 1, At::First, false},
+    {21137, 0, 21138, 1, At::First, false},
+    {21139, 0, 21140, 1, At::Body, false},
+    {21141, 0, 21142, 1, At::First, false},
+    {21143, 0, 21144, 1, At::First, false},
+    {21145, 0, 21146, 1, At::First, false},
+    {21147, 0, 21148, 1, At::First, false},
 };
 
 }  // namespace

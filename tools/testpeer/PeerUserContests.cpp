@@ -15,6 +15,10 @@ constexpr qint32 kServerType = 1;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpNewGames = 3842;
 constexpr qint32 kOpNextRound = 3856;
+constexpr qint32 kOpContestOver = 3845;
+constexpr qint32 kOpStanding = 3867;
+constexpr qint32 kStageOver = 99;
+constexpr qint32 kIdle = 1;
 
 void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
     link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
@@ -79,9 +83,9 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     SequenceBuilder entrants;
     for (const auto& [id, e] : c.entrants) {
         SequenceBuilder u;
-        u.string(id).string(e.nick).string(QString::number(e.side));
-        for (int i = 0; i < 10; ++i) u.integer(0);
-        u.integer(1);
+        u.string(id).string(e.nick).string(QString::number(e.side)).integer(0).integer(0);
+        u.integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score).integer(e.rank);
+        u.integer(0).integer(0).integer(1);
         entrants.sequence(u);
     }
     d.sequence(entrants).sequence(SequenceBuilder()).sequence(SequenceBuilder());
@@ -104,6 +108,9 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     case 3810: stageOperation(from, message, links); return true;
     case 3819: investment(from, message, links); return true;
     case 3839: gameTime(from, message, links); return true;
+    case 3813: removal(from, message, links); return true;
+    case 3860: move(from, message, links); return true;
+    case 3833: gamesOperation(from, message, links); return true;
     default: return false;
     }
 }
@@ -298,12 +305,87 @@ void PeerUserContests::report(qint32 room, const peergames::Ended& ended, const 
             result.string(c.id).string(p.game.game).integer(p.status).integer(p.winner).string(p.score);
             return result;
         });
+        standings(c, p, links);
     }
     const bool decided = std::all_of(c.pairings.begin(), c.pairings.end(),
                                      [](const Contest::Pairing& p) { return p.status == peergames::kStatusOver; });
-    if (!decided || c.round >= c.rounds) return;
+    if (!decided) return;
+    if (c.round >= c.rounds) {
+        finish(c, links);
+        return;
+    }
     ++c.round;
     openRound(c, links);
+}
+
+void PeerUserContests::standings(Contest& c, const Contest::Pairing& decided, const std::vector<RelayLink*>& links) {
+    const qint32 unit = c.kind == 15 ? 10 : 1;
+    for (size_t i = 0; i < decided.game.ids.size(); ++i) {
+        const auto it = c.entrants.find(decided.game.ids[i]);
+        if (it == c.entrants.end()) continue;
+        Contest::Entrant& e = it->second;
+        if (decided.winner == 0) ++e.draws;
+        else if (decided.winner == qint32(i) + 1) ++e.wins;
+        else ++e.losses;
+        e.score = (2 * e.wins + e.draws) * unit;
+    }
+    // Equal scores share a rank.
+    for (auto& [id, e] : c.entrants)
+        e.rank = 1 + qint32(std::count_if(c.entrants.begin(), c.entrants.end(),
+                                          [&](const auto& other) { return other.second.score > e.score; }));
+    for (const auto& [id, e] : c.entrants)
+        sendAll(links, kOpStanding, [&] {
+            SequenceBuilder st;
+            st.string(c.id).string(id).integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score)
+                .integer(e.rank).integer(0).integer(0).integer(kIdle);
+            return st;
+        });
+}
+
+// The winner: kinds 11 and 15 the nickname of the one best entrant; kinds
+// with sides the number of the side with the most points, with the detail
+// the result text shows (kind 12 the best of the two sides).
+void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links) {
+    c.stage = kStageOver;
+    c.active = false;
+    QString winner, detail;
+    if (c.kind == 11 || c.kind == 15) {
+        const auto best = std::max_element(c.entrants.begin(), c.entrants.end(), [](const auto& a, const auto& b) {
+            return a.second.score < b.second.score;
+        });
+        if (best != c.entrants.end() && best->second.rank == 1 &&
+            std::count_if(c.entrants.begin(), c.entrants.end(),
+                          [](const auto& e) { return e.second.rank == 1; }) == 1)
+            winner = best->second.nick;
+    } else {
+        std::vector<qint32> points(size_t(c.sides.size()), 0);
+        std::vector<const Contest::Entrant*> best(points.size(), nullptr);
+        for (const auto& [id, e] : c.entrants) {
+            if (e.side < 1 || e.side > qint32(points.size())) continue;
+            const size_t s = size_t(e.side - 1);
+            points[s] += e.score;
+            if (!best[s] || e.score > best[s]->score) best[s] = &e;
+        }
+        const auto top = std::max_element(points.begin(), points.end());
+        if (top != points.end() && std::count(points.begin(), points.end(), *top) == 1) {
+            const size_t s = size_t(top - points.begin());
+            winner = QString::number(s + 1);
+            if (c.kind == 12) {
+                detail = best[s] ? best[s]->nick : QString();
+                const size_t other = s == 0 ? 1 : 0;
+                if (other < best.size() && best[other]) detail += QChar(0x0001) + best[other]->nick;
+            } else {
+                QStringList each;
+                for (qint32 p : points) each << QString::number(p);
+                detail = each.join(QStringLiteral(" : "));
+            }
+        }
+    }
+    sendAll(links, kOpContestOver, [&] {
+        SequenceBuilder over;
+        over.string(c.id).string(winner).string(detail).integer(0);
+        return over;
+    });
 }
 
 void PeerUserContests::investment(RelayLink& from, const TKXGONETSERMessage& message,
@@ -371,4 +453,107 @@ void PeerUserContests::gameTime(RelayLink& from, const TKXGONETSERMessage& messa
         for (qint32 v : clock) body.integer(v);
         send(*link, 3840, body);
     }
+}
+
+PeerUserContests::Contest* PeerUserContests::owned(const RelayLink& from, const QString& id) {
+    const auto it = contests_.find(id);
+    if (it == contests_.end() || from.userId().isEmpty() || from.userId() != it->second.ownerId) return nullptr;
+    return &it->second;
+}
+
+namespace {
+
+// The texts of a list item of a frame; false when it is no list of texts.
+bool stringsOf(BodyReader& r, int item, QStringList& out) {
+    BodyReader list = r.sequence(item);
+    if (!r.ok() || !list.ok()) return false;
+    for (int i = 0; i < list.count(); ++i) out << list.string(i);
+    return list.ok();
+}
+
+SequenceBuilder stringList(const QStringList& texts) {
+    SequenceBuilder list;
+    for (const QString& t : texts) list.string(t);
+    return list;
+}
+
+void refuse(RelayLink& to, qint32 op, qint32 code) {
+    SequenceBuilder refusal;
+    refusal.integer(code);
+    send(to, op, refusal);
+}
+
+}  // namespace
+
+void PeerUserContests::removal(RelayLink& from, const TKXGONETSERMessage& message,
+                               const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    QStringList asked;
+    Contest* c = stringsOf(r, 1, asked) ? owned(from, id) : nullptr;
+    if (!c || c->stage != 2 || c->active) return refuse(from, 3815, c ? kNotOpen : kNoContest);
+    QStringList removed;
+    for (const QString& user : asked) {
+        if (!c->entrants.erase(user)) continue;
+        setCopper_(user, copperOf_(user) + c->fee);
+        removed << user;
+    }
+    sendAll(links, 3814, [&] {
+        SequenceBuilder body;
+        body.string(id).integer(0).sequence(stringList(removed));
+        return body;
+    });
+}
+
+void PeerUserContests::move(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 oldSide = r.integer(1);
+    const qint32 newSide = r.integer(2);
+    QStringList asked;
+    Contest* c = stringsOf(r, 3, asked) ? owned(from, id) : nullptr;
+    if (!c) return refuse(from, 3862, kNoContest);
+    const qint32 sides = qint32(c->sides.size());
+    if (c->stage != 2 || oldSide < 1 || oldSide > sides || newSide < 1 || newSide > sides || oldSide == newSide)
+        return refuse(from, 3862, kNotOpen);
+    QStringList moved;
+    for (const QString& user : asked) {
+        const auto e = c->entrants.find(user);
+        if (e == c->entrants.end() || e->second.side != oldSide) continue;
+        e->second.side = newSide;
+        moved << user;
+    }
+    sendAll(links, 3861, [&] {
+        SequenceBuilder body;
+        body.string(id).integer(oldSide).integer(newSide).sequence(stringList(moved));
+        return body;
+    });
+}
+
+// Marks 4 (rooms made), 5 (rooms taken away) and 6 (games made ready) on
+// games of the current round; the games' states follow.
+void PeerUserContests::gamesOperation(RelayLink& from, const TKXGONETSERMessage& message,
+                                      const std::vector<RelayLink*>& links) {
+    constexpr qint32 kRooms = 4, kNoRooms = 5, kReady = 6;
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    const bool automatic = r.boolean(2);
+    const QString note = r.string(3);
+    QStringList asked;
+    Contest* c = stringsOf(r, 4, asked) ? owned(from, id) : nullptr;
+    if (!c) return refuse(from, 3835, kNoContest);
+    if (c->stage != 3 || mark < kRooms || mark > kReady) return refuse(from, 3835, kNotOpen);
+    QStringList games;
+    for (Contest::Pairing& p : c->pairings) {
+        if (!asked.contains(p.game.game) || p.status == peergames::kStatusOver) continue;
+        p.status = mark == kRooms ? peergames::kStatusWaiting : mark == kNoRooms ? 0 : 4;
+        games << p.game.game;
+    }
+    if (games.isEmpty()) return refuse(from, 3835, kNotOpen);
+    sendAll(links, 3834, [&] {
+        SequenceBuilder body;
+        body.string(id).integer(mark).boolean(automatic).string(note).sequence(stringList(games));
+        return body;
+    });
 }

@@ -13,9 +13,16 @@
 // its games (3842), and the contest game relay puts each game on in a room
 // of its own. When a game ends every client learns its result (3557); when
 // the round's games are all decided and the contest has rounds left, the
-// next round opens the same way, the players' colours changed. The owner's
+// next round opens the same way, the players' colours changed. After each
+// result every client learns every entrant's wins, losses, draws, score and
+// rank (3867); after the last round's last result the contest is over and
+// every client learns its winner (3845). The owner's
 // stop and continue of registration (3810, marks 2 and 1) and new game time
 // (3839) are told to every client (3811, 3840) or refused (3812, 3841).
+// The owner's removal of entrants while registration is paused (3813, the
+// fee paid back), his moving of entrants to another side before play
+// (3860) and his operations on the current round's games (3833) are told
+// to every client (3814, 3861, 3834) or refused (3815, 3862, 3835).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -58,6 +65,11 @@ public:
         struct Entrant {
             QString nick;
             qint32 side = 1;
+            qint32 wins = 0;
+            qint32 losses = 0;
+            qint32 draws = 0;
+            qint32 score = 0;  // two points a win, one a draw; kind 15 in tenths
+            qint32 rank = 0;   // 0 until a game is decided
         };
         std::map<QString, Entrant> entrants;  // by user id
         bool investable = false;
@@ -114,10 +126,19 @@ private:
     // Pairs the entrants for the contest's current round and puts the games on.
     void openRound(Contest& c, const std::vector<RelayLink*>& links);
     void report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links);
+    // Counts a decided game for both players and tells every entrant's standing.
+    void standings(Contest& c, const Contest::Pairing& decided, const std::vector<RelayLink*>& links);
+    // The contest is over: every client learns its winner.
+    void finish(Contest& c, const std::vector<RelayLink*>& links);
 
     PeerRelayContest& games_;
     void registrationPause(RelayLink& from, qint32 mark, Contest& contest, const std::vector<RelayLink*>& links);
     void gameTime(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void removal(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void move(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void gamesOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The contest id's contest when the sender owns it, else none.
+    Contest* owned(const RelayLink& from, const QString& id);
 
     Nickname nickname_;
     CopperOf copperOf_;

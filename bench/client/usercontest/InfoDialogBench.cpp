@@ -69,6 +69,7 @@ struct League final : TDlgCsmCtIfHost {
     bool roomsOf(const QStringList&, QList<qint32>&) const override { return false; }
     bool sendRmDel(const QString&, const QList<qint32>&) override { return false; }
     bool sendNmOver(const QString&) override { return false; }
+    bool selfInCtGaming(const QString&) const override { return false; }
     bool sendGmRdy(const QString&, bool) override { return false; }
     bool sendGmActv(const QString&, bool) override { return false; }
     bool sendMngVd(const QString&, qint32) override { return false; }

@@ -3,6 +3,8 @@
 // What the Go relay and broadcast rooms reach of the main window beyond
 // what every room does. The main window implements it; tests give their own.
 
+#include "client/room/TKXRelayRoomFrame.h"
+
 #include <QString>
 
 class TKXGoResourceMIX;
@@ -12,21 +14,12 @@ class TKXGoTrsBean;
 class TKXQueryBoxes;
 struct TKXUiContext;
 
-class TKXGoBocRoomHost {
+class TKXGoBocRoomHost : public TKXRelayRoomHost {
 public:
-    virtual ~TKXGoBocRoomHost() = default;
     virtual TKXGoResourceMIX& resourceMix() = 0;
     virtual TKXGoSoundOutput& soundOutput() = 0;
-    virtual TKXQueryBoxes& queryBoxes() = 0;
     // The Go handler whose senders the rooms use.
     virtual TKXGoTrsBean& goTrsBean() = 0;
-    // The own user's nickname.
-    virtual QString selfNick() const = 0;
-    // A notice that a request waits for the server (an empty text: none).
-    virtual void show_WaitNotice(const QString& text) = 0;
-    // Leaves the main window's full-screen mode when it is on.
-    virtual void leave_FullScreen() = 0;
-    virtual void update_FormCaption() = 0;
     // The study window on a record (SGF text) of a room.
     virtual void toShowStudyDlg_Go(const QString& sgf, qint32 roomid, bool cansenddgm) = 0;
 

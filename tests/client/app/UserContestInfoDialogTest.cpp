@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,6 +138,7 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
         mngSent << QStringLiteral("over ") + id;
         return true;
     }
+    bool selfInCtGaming(const QString& id) const override { return gaming.count(id) > 0; }
     bool sendGmRdy(const QString& id, bool ready) override {
         mngSent << QStringLiteral("ready %1 %2").arg(id).arg(ready ? 1 : 0);
         return true;
@@ -162,6 +166,7 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     QString errorText(qint32 code) const override { return QStringLiteral("错误 %1").arg(code); }
     bool manager = false;
     QStringList mngSent;
+    std::set<QString> gaming;  // contests whose game the own user plays
     std::function<int(QDialog&)> modal = [](QDialog&) { return 1; };
     int showModal(QDialog& d) override { return modal(d); }
     bool showRgsLmt(const TKXZKCsmCntClrInfo& shown, const TKXZKCsmCntRgsRstnInfo& rstn) override {
@@ -718,6 +723,11 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     EXPECT_TRUE(dlg->Lbl_UsRgsAdIf->isHidden());
     EXPECT_TRUE(dlg->Lbl_DwTsNt->text().endsWith(QStringLiteral(":3")));
     EXPECT_TRUE(dlg->Lbl_GTmLstNt->isHidden());
+    // The entrant list reaches down to the game-time note, or without it further.
+    const QWidget* list = dlg->LstVw_UsIf_RgsLst[0].view;
+    dlg->sel_Page(2);
+    QCoreApplication::processEvents();
+    const int fullHeight = list->height();
     rec.zkcsmct_NdRgsAttInfo = true;
     rec.zkcsmct_NdIsRTmGm = QStringLiteral("09:30;20:00");
     self.user_id = "u1";
@@ -726,6 +736,9 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
     EXPECT_FALSE(dlg->Lbl_UsRgsAdIf->isHidden());
     EXPECT_FALSE(dlg->Lbl_GTmLstNt->isHidden());
     EXPECT_TRUE(dlg->Lbl_GTmLstNt->text().contains(QStringLiteral("09:30;20:00")));
+    QCoreApplication::processEvents();
+    EXPECT_LT(list->height(), fullHeight);
+    EXPECT_LE(list->geometry().bottom() + 6, dlg->Lbl_GTmLstNt->geometry().top() + 1);
     const struct {
         qint32 status;
         qint32 userType;
@@ -754,11 +767,17 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
             continue;
         }
         ASSERT_EQ(mngSent, QStringList{QStringLiteral("ready %1 %2").arg(rec.zkcsmct_seqid, QLatin1String(c.sent))});
+        // The content locked behind the waiting panel until the answer.
         EXPECT_FALSE(dlg->PgCtrl_All->isEnabled());
+        ASSERT_TRUE(dlg->Pnl_WtInfoBase);
+        EXPECT_TRUE(dlg->Pnl_WtInfoBase->isVisible());
+        EXPECT_EQ(dlg->Lbl_WtMsg->text(), lang.text("CAP_WAITMSG_DATAREQ"));
+        if (c.status == 1) shoot(*dlg, "userContestInfo_kind16_waiting");
         // A refusal keeps the dialog; an acceptance closes it, telling a
         // ready user to wait for his pairing.
         dlg->doRec_GmRdyOrCnl(c.status == 1, 17020);
         EXPECT_TRUE(dlg->PgCtrl_All->isEnabled());
+        EXPECT_FALSE(dlg->Pnl_WtInfoBase->isVisible());
         EXPECT_EQ(boxes.shown.value(boxes.shown.size() - 1), QStringLiteral("错误 17020"));
         EXPECT_TRUE(dlg->isVisible());
         if (c.status == 1) {
@@ -771,6 +790,14 @@ TEST_F(InfoDialog, TheLeagueReadyButtonFollowsTheOwnStatus) {
         EXPECT_EQ(boxes.shown, c.status == 1 ? QStringList{lang.text("GAME_RDYSYSTP")} : QStringList{});
         dlg->show();
     }
+    // Ready while already playing a game of the league: he plays, and may
+    // not cancel.
+    self.ustp_ptf = 0;
+    rec.zkcsmct_plgstatus_self = 2;
+    gaming.insert(rec.zkcsmct_seqid);
+    dlg->to_ShowCntClrInfo(&rec);
+    for (TKXImgGdiBitBtn* b : dlg->SBtn_BsIf_RdyGm) EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(rec.zkcsmct_plgstatus_self, 3);
 }
 
 TEST(InfoDialogGameTimes, OnlyTimesOfDayMakeTheList) {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -26,6 +28,7 @@
 #include "client/app/CDlgCmRgsUsOpe.h"
 #include "client/app/CDlgCsmCntManage.h"
 #include "client/app/CDlgCsmCtMngUpdRgsLmt.h"
+#include "client/app/CDlgCsmVtbMngGdb.h"
 #include "client/app/CDlgCsmVtbMngGpg.h"
 #include "client/app/CDlgCsmVtbMngPdb.h"
 #include "client/app/CDlgCsmVtbMngPrt.h"
@@ -154,7 +157,13 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     }
 
     // ---- the host
-    TKXZKCsmCntEnv env() const override { return TKXZKCsmCntEnv{lang, *rules, &self, {}, {}, {}, {}}; }
+    TKXZKCsmCntEnv env() const override {
+        const auto base = [this](const QString& id) -> const TKXZKContestInfo* {
+            const auto f = bases.find(id);
+            return f == bases.end() ? nullptr : &f->second;
+        };
+        return TKXZKCsmCntEnv{lang, *rules, &self, base, {}, {}, {}};
+    }
     std::vector<TKXZKContestInfo*> ownContests() override {
         std::vector<TKXZKContestInfo*> out;
         for (auto& [id, b] : bases) out.push_back(&b);
@@ -231,6 +240,19 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     static void press(TKXImgGdiBitBtn* b) {
         ASSERT_TRUE(b->isEnabled() && b->isVisible()) << b->objectName().toStdString();
         emit b->OnClick();
+    }
+    // The dialog's export menu item run to a file in dir; the text written
+    // (a workbook's first two bytes), empty when nothing was written.
+    static QString exported(TKXDlgRpSkinIntface& d, const QTemporaryDir& dir, bool book) {
+        const QString path = dir.filePath(book ? QStringLiteral("order.xlsx") : QStringLiteral("order.txt"));
+        QFile::remove(path);
+        d.setFileChooser([path](bool, const QString&, const QString&, const QString&, const QString&) { return path; });
+        QAction* item = d.findChild<QAction*>(book ? QStringLiteral("MnuDt_ToXls") : QStringLiteral("MnuDt_ToTxt"));
+        EXPECT_TRUE(item);
+        if (item) item->trigger();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return book ? QString::fromLatin1(f.read(2)) : QString::fromUtf8(f.readAll());
     }
     static int checkedRows(const QTreeWidget* l) {
         int n = 0;
@@ -798,6 +820,10 @@ TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     TDlgCsmVtbMngPrt dlg(*ctx, boxes, env(), sendTo);
     dlg.show();
     dlg.ini_RgsUsListInfo(&base, &rec);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(exported(dlg, dir, false).isEmpty());
+    EXPECT_EQ(boxes.shown.last(), text("DTT_MSG_NODTT"));
     ASSERT_EQ(dlg.LstVw_NewSet->topLevelItemCount(), 3);
     ASSERT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 5);
     EXPECT_TRUE(dlg.Btn_Ok->isVisible());
@@ -814,6 +840,9 @@ TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
     EXPECT_EQ(dlg.LstVw_NewSet->currentItem()->text(1), QStringLiteral("2"));
     EXPECT_EQ(dlg.LstVw_OriSet->topLevelItemCount(), 2);
     shoot(dlg, "userContestManage_challengeTable");
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(QStringLiteral("2\t【") + text("CAP_MSIMGNONE") + QStringLiteral("】\t棋友p3")))
+        << written.toStdString();
     // Entrants left unplaced: asked first; refused, nothing is sent.
     boxes.answer = 2;
     press(dlg.Btn_Ok);
@@ -885,6 +914,13 @@ TEST_F(ManageDialog, GroupOrdersOfAppearanceAreArrangedAndSent) {
     for (int grp = 0; grp < 3; ++grp)
         for (int k = 0; k < 3; ++k) dlg.doOriMvNewVtb(grp);
     shoot(dlg, "userContestManage_groupOrder");
+    // The export: one section per group under its caption.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(dlg.Lbl_SetOpeCap[2]->text())) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("3\t队员g9"))) << written.toStdString();
+    EXPECT_EQ(exported(dlg, dir, true), QStringLiteral("PK"));
     press(dlg.Btn_Ok);
     EXPECT_EQ(dlg.result(), 1);
     ASSERT_EQ(dlg.newvtb.size(), 3u);
@@ -969,6 +1005,12 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     press(dlg.SBtn_TnRgt[0]);
     for (int k = 0; k < 2; ++k) press(dlg.SBtn_TnRgt[1]);
     shoot(dlg, "userContestManage_twoGroupTables");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(dlg, dir, false);
+    EXPECT_TRUE(written.contains(dlg.Lbl_SetOpeCap[1]->text() + QStringLiteral("\r\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("1\t棋友u08\t棋友u09"))) << written.toStdString();
+    EXPECT_EQ(exported(dlg, dir, true), QStringLiteral("PK"));
     press(dlg.Btn_Ok);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0], (std::vector<QStringList>{{"u01", "u03", "u05", "u07"},
@@ -1022,6 +1064,147 @@ TEST_F(ManageDialog, TheTwoGroupTablesSeatEachGroupAndSendBoth) {
     press(mng->SBtn_SelfOpeUsGmOdr);
     EXPECT_EQ(sent.last(), QStringLiteral("pairing %1 1 4").arg(kDuel));
     EXPECT_TRUE(mng->isWaiting());
+}
+
+// Kind 13 in play: a1 and b1 have played, a2 and b2 wait at table 2, a3
+// and b3 are free. The stored order keeps the first two of each side; the
+// played ones cannot be taken back; the new order sends only who is still
+// to play.
+TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
+    const QString id = QStringLiteral("3~csm~0~13~own~2026-12-15~22:00");
+    TKXZKContestInfo& base = bases[id];
+    base = bases[kDuel];
+    base.zkcnt_seqid = id;
+    base.zkcnt_type = 13;
+    base.zkcnt_nowstage = 3;
+    base.zkcnt_csm_maxct = 3;
+    TKXZKCsmCntClrInfo& rec = records[id];
+    rec = records[kDuel];
+    rec.zkcsmct_seqid = id;
+    rec.zkcsmct_cttype = 13;
+    rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_nowround = 1;
+    rec.zkcsmct_gpnmlist = {QStringLiteral("东城"), QStringLiteral("西城")};
+    rec.zkcsmct_usermap.clear();
+    for (const char* side : {"a", "b"})
+        for (int i = 1; i <= 3; ++i) {
+            const QString uid = QStringLiteral("%1%2").arg(QLatin1String(side)).arg(i);
+            rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, side[0] == 'a' ? 1 : 2);
+        }
+    rec.zkcsmct_nowvtlist = {pairing(id + "~1", "a1", "b1", 5), pairing(id + "~2", "a2", "b2", 0)};
+    rec.zkcsmct_usgmvtlist.resize(2);
+    rec.zkcsmct_usgmvtlist[0].str_list = QStringList{"a1", "a2"};
+    rec.zkcsmct_usgmvtlist[1].str_list = QStringList{"b1", "b2"};
+    held.insert(id);
+    std::vector<std::vector<QStringList>> orders;
+    const auto sendTo = [&](const QString& to, qint32 mark, const std::vector<TDbListStrPkg>& pkgs) {
+        EXPECT_EQ(to, id);
+        EXPECT_EQ(mark, 1);
+        std::vector<QStringList> o;
+        for (const TDbListStrPkg& p : pkgs) o.push_back(p.str_list);
+        orders.push_back(o);
+        return true;
+    };
+    const auto opened = [&] {
+        auto dlg = std::make_unique<TDlgCsmVtbMngGdb>(*ctx, boxes, env(), sendTo);
+        dlg->show();
+        dlg->ini_RgsUsListInfo(&base, &rec);
+        return dlg;
+    };
+    const auto select = [](QTreeWidget* l, int row) { l->setCurrentItem(l->topLevelItem(row)); };
+
+    auto dlg = opened();
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_EQ(dlg->LstVw_NewSet[size_t(s)]->topLevelItemCount(), 3);
+        EXPECT_EQ(dlg->LstVw_OriSet[size_t(s)]->topLevelItemCount(), 1);
+        // The free entrant's empty row waits selected.
+        EXPECT_EQ(dlg->LstVw_NewSet[size_t(s)]->currentItem()->text(1), QStringLiteral("3"));
+    }
+    EXPECT_EQ(dlg->LstVw_NewSet[0]->topLevelItem(1)->text(2), QStringLiteral("棋友a2"));
+    EXPECT_EQ(dlg->Lbl_SetOpeCap[1]->text(), env().fill("ZKGM_VT_VTCAP", {QStringLiteral("西城")}));
+    select(dlg->LstVw_NewSet[0], 0);
+    EXPECT_FALSE(dlg->Can_MvOriSet(0));
+    EXPECT_FALSE(dlg->SBtn_TnLft[0]->isEnabled());
+    select(dlg->LstVw_NewSet[0], 1);
+    EXPECT_TRUE(dlg->Can_MvOriSet(0));
+    EXPECT_TRUE(dlg->SBtn_TnLft[0]->isEnabled());
+
+    // Refusals, each on a fresh opening, nothing sent.
+    const struct {
+        const char* what;
+        std::function<void(TDlgCsmVtbMngGdb&)> edit;
+        const char* refusal;
+    } refused[] = {
+        {"unchanged", [](TDlgCsmVtbMngGdb&) {}, "MSG_OP_EQNOCHG"},
+        {"sides of 3 and 2",
+         [](TDlgCsmVtbMngGdb& d) {
+             d.doOriMvNewVtb(0);
+         },
+         "ZKGM_VT_DBNTEQL"},
+        {"side A with no one left to play",
+         [&](TDlgCsmVtbMngGdb& d) {
+             select(d.LstVw_NewSet[0], 1);
+             d.doNewVtbMvOri(0);
+         },
+         "ZKGM_VT_NVBEZRO"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        auto d = opened();
+        c.edit(*d);
+        press(d->Btn_Ok);
+        EXPECT_EQ(boxes.shown.last(), text(c.refusal));
+        EXPECT_TRUE(orders.empty());
+    }
+
+    // a3 and b3 placed: the full order changed, the new one sent.
+    for (int s = 0; s < 2; ++s) {
+        select(dlg->LstVw_NewSet[size_t(s)], 2);
+        press(dlg->SBtn_TnRgt[size_t(s)]);
+    }
+    shoot(*dlg, "userContestManage_twoSideOrder");
+    // The export: table by table, both sides.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString written = exported(*dlg, dir, false);
+    EXPECT_TRUE(written.contains(QStringLiteral("1\t棋友a1\t棋友b1"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("3\t棋友a3\t棋友b3"))) << written.toStdString();
+    EXPECT_EQ(exported(*dlg, dir, true), QStringLiteral("PK"));
+    press(dlg->Btn_Ok);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0], (std::vector<QStringList>{{"a2", "a3"}, {"b2", "b3"}}));
+    EXPECT_EQ(dlg->result(), 1);
+
+    // Only to look at: no OK, Cancel closes, nothing movable.
+    auto view = opened();
+    view->setSkin_OnlyView();
+    EXPECT_FALSE(view->Btn_Ok->isVisible());
+    EXPECT_EQ(view->Btn_Cancel->Caption(), text("CAP_CLOSE"));
+    EXPECT_FALSE(view->LstVw_NewSet[0]->isEnabled());
+    select(view->LstVw_NewSet[0], 1);
+    view->doNewVtbMvOri(0);
+    EXPECT_EQ(view->LstVw_OriSet[0]->topLevelItemCount(), 1);
+
+    // From the pairing page: arranged by hand; once validated, only at random.
+    // The page tells the tables taken: a1-b1 played, a2-b2 waiting.
+    auto mng = open(id);
+    mng->sel_PageBtn(4);
+    EXPECT_EQ(mng->Lbl_SfNoOwnCsmCt->text(), env().fill("ZKCSMCT_MSG_GRPRMGMT", {"3", "2"}));
+    ASSERT_TRUE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
+    mng->Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    bool editable = false;
+    modal = [&](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngGdb&>(d);
+        editable = t.Btn_Ok->isVisible();
+        return 2;
+    };
+    press(mng->SBtn_SelfOpeUsGmOdr);
+    EXPECT_TRUE(editable);
+    rec.zkcsmct_mngvdst = 1;
+    mng = open(id);
+    mng->sel_PageBtn(4);
+    EXPECT_FALSE(mng->Rbtn_VtbOpe_SelfOpe->isEnabled());
+    EXPECT_TRUE(mng->Rbtn_VtbOpe_SysRnd->isChecked());
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ protected:
         });
         return found && p.call(inDialog("activate", {{"name", list}, {"row", row}})).value("ok").toBool();
     }
+    // Clicks the row of a list once it holds more rows than that.
+    static bool activateRow(Program& p, const QString& list, int row) {
+        const bool shown = p.waitFor(inDialog("rows", {{"name", list}}), [&](const QJsonObject& r) {
+            return r.value("rows").toArray().size() > row;
+        });
+        return shown && p.call(inDialog("activate", {{"name", list}, {"row", row}})).value("ok").toBool();
+    }
     static int rowCount(Program& p, const QString& list) {
         return p.call(inDialog("rows", {{"name", list}})).value("rows").toArray().size();
     }
@@ -150,6 +157,78 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
         return r.value("rows").toArray().size() == 1;
     }));
     EXPECT_EQ(peer.relay()->groups().group(500)->branches.at(10).scoreStatus, -1);
+}
+
+TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSeesItsStanding) {
+    PeerGroups& groups = peer.relay()->groups();
+    PeerGroups::Group& g = groups.addGroup(500, QStringLiteral("星光棋社"), "u1002");
+    g.branches[10] = {QStringLiteral("围棋一队"), QString(), 2, kGo};
+    g.branches[11] = {QStringLiteral("围棋二队"), QString(), 2, kGo};
+    g.members["demo"] = {peer.relay()->nicknameOf("demo"), 10, 4};
+    PeerGroups::TeamLeague& league = groups.openTeamLeague(kGo);
+    const QString level2 = groups.teamLeagueContest(42);
+    PeerGroups::LeagueStanding standing{level2, 10, QStringLiteral("围棋一队"), 5, 1, {}};
+    standing.rounds.push_back({1, QStringLiteral("明月一队"), 600, 1,
+                               {{"g1", "demo", QStringLiteral("队员"), "x1", QStringLiteral("明月甲"), 1, "R+"}}});
+    league.standings[500] = {standing};
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(b->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
+    ASSERT_TRUE(b->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+    ASSERT_TRUE(click(*b, "SBtn_Lft_2"));
+    // Four contests, one per level; the level-2 one offers both Go branches.
+    ASSERT_TRUE(activateRow(*b, "LstVw_CntLst", 1));
+    QJsonObject last;
+    ASSERT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst_JSAP"}}), [&](const QJsonObject& r) {
+        last = r;
+        return r.value("rows").toArray().size() == 2;
+    })) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_EQ(rowCount(*b, "LstVw_CntLst"), 4);
+    ASSERT_TRUE(activateRow(*b, "LstVw_BchLst_JSAP", 1));
+    ASSERT_TRUE(control(*b, "SBtn_JnCntSel", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    ASSERT_TRUE(click(*b, "SBtn_JnCntSel"));
+
+    // The server holds branch 11's entry; both programs keep it, and the
+    // creator's page shows it with no further registration for the level.
+    const auto entered = [&](Program& p) {
+        QJsonObject state;
+        const bool done = p.waitFor({{"cmd", "groupState"}}, [&](const QJsonObject& s) {
+            state = s;
+            return s.value("leagueEntries").toObject().value("11").toObject().contains(level2);
+        });
+        EXPECT_TRUE(done) << QJsonDocument(state).toJson().toStdString();
+    };
+    entered(*a);
+    entered(*b);
+    EXPECT_EQ(groups.teamLeague()->entries[level2], (std::map<qint32, qint32>{{500, 11}}));
+    EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BchLst_JSAP"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray()[1].toArray()[4] == QStringLiteral("已报名");
+    }));
+    EXPECT_TRUE(control(*b, "SBtn_JnCntSel", [](const QJsonObject& c) { return !c.value("enabled").toBool(); }));
+    b->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_league.png")}});
+
+    // The member's dialog opens on the standings and shows the peer's table.
+    ASSERT_TRUE(a->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+    ASSERT_TRUE(control(*a, "Memo_NowScrNote", [](const QJsonObject& c) {
+        return c.value("text").toString().contains(QStringLiteral("选择联赛可查看本会分会的成绩。"));
+    }, &last)) << QJsonDocument(last).toJson().toStdString();
+    ASSERT_TRUE(activateRow(*a, "LstVw_CntLst_NwScr", 1));
+    ASSERT_TRUE(a->waitFor(inDialog("rows", {{"name", "LstVw_BhScr_Now"}}), [&](const QJsonObject& r) {
+        last = r;
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 1 && rows[0].toArray()[1] == "1" && rows[0].toArray()[2] == QStringLiteral("明月一队") &&
+               rows[0].toArray()[4] == QStringLiteral("围棋一队 胜");
+    })) << QJsonDocument(last).toJson().toStdString();
+    EXPECT_TRUE(control(*a, "Memo_NowScrNote", [](const QJsonObject& c) {
+        return c.value("text").toString().contains(QStringLiteral("积分: 5"));
+    }));
+    ASSERT_TRUE(activateRow(*a, "LstVw_BhScr_Now", 0));
+    EXPECT_TRUE(a->waitFor(inDialog("rows", {{"name", "LstVw_BhUsrScr_Now"}}), [](const QJsonObject& r) {
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 1 && rows[0].toArray()[2] == QStringLiteral("明月甲");
+    }));
+    a->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_standings.png")}});
 }
 
 }  // namespace

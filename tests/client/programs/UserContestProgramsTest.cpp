@@ -89,6 +89,33 @@ protected:
         for (Program* p : {&a, &b}) ASSERT_TRUE(listsUsers(*p, id, 2)) << p->user().toStdString();
     }
 
+    // A click on a control of the management dialog.
+    static bool manageClick(Program& owner, const char* name) {
+        return owner.call("click", {{"window", "TDlgCsmCntManage"}, {"name", name}}).value("ok").toBool();
+    }
+
+    // Waits until the management dialog's state passes check.
+    static bool managing(Program& owner, const std::function<bool(const QJsonObject&)>& check) {
+        return owner.waitFor({{"cmd", "userContests"}},
+                             [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+    }
+
+    // The hall's menu opens the management dialog, which shows the contest.
+    static void openManagement(Program& owner, const QString& id) {
+        ASSERT_TRUE(owner.call("action", {{"name", "Mn_CsmCt_Mng"}}).value("ok").toBool());
+        ASSERT_TRUE(managing(owner, [&](const QJsonObject& m) {
+            return m.value("shown").toString() == id && !m.value("waiting").toBool();
+        })) << compact(owner.call("userContests")).toStdString();
+    }
+
+    // The owner pauses registration from the management dialog.
+    static void pauseRegistration(Program& owner) {
+        ASSERT_TRUE(manageClick(owner, "SBtn_BsMng_RgsStop"));
+        ASSERT_TRUE(managing(owner, [](const QJsonObject& m) {
+            return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+        })) << compact(owner.call("userContests")).toStdString();
+    }
+
     int sentCount(qint32 op) const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
@@ -180,11 +207,13 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
 }
 
-// A match of two rounds: both register, the owner starts it, and each
-// round's game is played in its contest room until a player resigns. Both
-// players see the game's result in the pairing table; the first result
-// moves round 1 into the history and brings round 2 with the colours changed.
-TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
+// A match of two rounds: both register, open its information dialog, the
+// owner starts it, and each round's game is played in its contest room
+// until a player resigns. Both players see the game's result in the pairing
+// table and the standings in their records and dialogs; the first result
+// moves round 1 into the history and brings round 2 with the colours
+// changed; the last one ends the contest with its winner.
+TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultTheStandingsAndTheEnd) {
     PeerUserContests::Contest two = match(QStringLiteral("4~csm~0~11~2026~1~D"), QStringLiteral("两局番棋赛"));
     two.rounds = 2;
     userContests().add(two);
@@ -192,6 +221,12 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
     ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, two.id));
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", two.id}}).value("ok").toBool());
+        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                               [&](const QJsonObject& d) { return d.value("contest").toString() == two.id; }, kWaitMs))
+            << p->user().toStdString();
+    }
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", two.id}, {"mark", 3}}).value("ok").toBool());
 
     const auto held = [&two](Program& p) {
@@ -247,12 +282,12 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
         ASSERT_TRUE(r.resigns->click(room, "Btn_ToLoss"));
 
         // Both see the result: the game's row decided, in the history once
-        // the next round has come.
+        // the next round has come or the contest is over.
         const auto decided = [&](const QJsonObject& s) {
             const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
-            const QJsonArray rows = c.value(round < 2 ? "history" : "current").toArray();
-            if (rows.size() != 1) return false;
-            const QJsonObject row = rows.at(0).toObject();
+            const QJsonArray rows = c.value("history").toArray();
+            if (rows.size() != round) return false;
+            const QJsonObject row = rows.at(round - 1).toObject();
             return row.value("round").toInt() == round && row.value("status").toInt() == 5 &&
                    row.value("winner").toInt() == r.winner && row.value("result").toString() == "-1";
         };
@@ -263,10 +298,62 @@ TEST_F(UserContestProgramsTest, BothPlayersSeeEachRoundsResultAndTheNextRound) {
                                    [](const QJsonObject& c) { return c.value("over").toBool(); }, kWaitMs))
                 << p->user().toStdString();
         }
+        // The standings after the game: demo has won every round so far,
+        // two points a win; the record and the dialog's lists show them.
+        const QJsonArray annStanding{round, 0, 0, 2 * round, 1};
+        const QJsonArray bobStanding{0, round, 0, 0, 2};
+        const QJsonArray shownScores{QJsonArray{annNick, QString::number(2 * round), "1"},
+                                     QJsonArray{bobNick, "0", "2"}};
+        for (Program* p : {ann, bob}) {
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                                   [&](const QJsonObject& s) {
+                                       const QJsonObject st = s.value("entrants").toObject().value(two.id).toObject()
+                                                                  .value("standings").toObject();
+                                       return st.value(annNick).toArray() == annStanding &&
+                                              st.value(bobNick).toArray() == bobStanding;
+                                   },
+                                   kWaitMs))
+                << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+            EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                                   [&](const QJsonObject& d) { return d.value("scores").toArray() == shownScores; },
+                                   kWaitMs))
+                << p->user().toStdString() << ": "
+                << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
+        }
     }
-    // Two rounds played: nothing further is paired.
+    // Two rounds played: nothing further is paired and the contest is over,
+    // won by demo; both records and dialogs say so.
     EXPECT_EQ(userContests().find(two.id)->round, 2);
+    EXPECT_EQ(userContests().find(two.id)->stage, 99);
+    const QString result = QStringLiteral("冠军【 ") + annNick + QStringLiteral(" 】");
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                               [&](const QJsonObject& s) {
+                                   const QJsonObject c = s.value("entrants").toObject().value(two.id).toObject();
+                                   return c.value("stage").toInt() == 99 && c.value("current").toArray().isEmpty() &&
+                                          c.value("history").toArray().size() == 2 &&
+                                          c.value("result").toString() == result;
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(held(*p)).toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                               [&](const QJsonObject& d) {
+                                   return d.value("stage").toString() == QStringLiteral("已结束") &&
+                                          d.value("result").toString() == result;
+                               },
+                               kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContestDialog", {{"kind", 11}})).toStdString();
+    }
     EXPECT_EQ(held(*ann).value("round").toInt(), 2);
+    const QString shots = QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestOver_");
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    // The entrants' page with the standings.
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(p->call("click", {{"window", "TDlgCsmCtIFPsFanQi"}, {"name", "SBtn_Lft_3"}}).value("ok").toBool());
+        EXPECT_TRUE(p->call("grab", {{"window", "TDlgCsmCtIFPsFanQi"}, {"file", shots + p->user() + ".png"}})
+                        .value("ok")
+                        .toBool());
+    }
 }
 
 // The owner creates a contest of each kind through its wizard: the peer
@@ -441,12 +528,9 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
     ASSERT_TRUE(listsUsers(*bob, duel.id, 2));
 
     const auto managing = [&](const std::function<bool(const QJsonObject&)>& check) {
-        return ann->waitFor({{"cmd", "userContests"}},
-                            [&](const QJsonObject& s) { return check(s.value("manage").toObject()); }, kWaitMs);
+        return UserContestProgramsTest::managing(*ann, check);
     };
-    const auto click = [&](const char* name) {
-        return ann->call("click", {{"window", "TDlgCsmCntManage"}, {"name", name}}).value("ok").toBool();
-    };
+    const auto click = [&](const char* name) { return manageClick(*ann, name); };
     const auto held = [&](const std::function<bool(const QJsonObject&)>& check) {
         return bob->waitFor({{"cmd", "userContests"}},
                             [&](const QJsonObject& s) {
@@ -455,17 +539,12 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
                             kWaitMs);
     };
     // The hall's menu opens the dialog, which asks for the detail and shows it.
-    ASSERT_TRUE(ann->call("action", {{"name", "Mn_CsmCt_Mng"}}).value("ok").toBool());
-    ASSERT_TRUE(managing([&](const QJsonObject& m) { return m.value("shown").toString() == duel.id && !m.value("waiting").toBool(); }))
-        << compact(ann->call("userContests")).toStdString();
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
 
     // Pause registration: the entrant's record is paused too.
-    ASSERT_TRUE(click("SBtn_BsMng_RgsStop"));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
     EXPECT_TRUE(held([](const QJsonObject& r) { return r.value("stage").toInt() == 2 && !r.value("active").toBool(); }))
         << compact(bob->call("userContests")).toStdString();
-    EXPECT_TRUE(managing([](const QJsonObject& m) {
-        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
-    })) << compact(ann->call("userContests")).toStdString();
     EXPECT_FALSE(userContests().find(duel.id)->active);
 
     // Start: round 1 with its pairing; the dialog stays on the page the owner is on.
@@ -502,6 +581,112 @@ TEST_F(UserContestProgramsTest, TheOwnerRunsTheContestFromTheManagementDialog) {
         << compact(bob->call("userContests")).toStdString();
     EXPECT_EQ(userContests().find(duel.id)->clock, (std::array<qint32, 4>{900, 0, 30, 3}));
     EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+
+    // The round's game, ticked on the games page, made ready: the entrant's
+    // record holds it as being played.
+    ASSERT_TRUE(click("ChkBx_GmVtSelAll"));
+    ASSERT_TRUE(click("SBtn_GmMng_GmReady"));
+    EXPECT_TRUE(held([](const QJsonObject& r) {
+        const QJsonArray rows = r.value("current").toArray();
+        return rows.size() == 1 && rows.at(0).toObject().value("status").toInt() == 4;
+    })) << compact(bob->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    EXPECT_EQ(sentCount(3833), 1);
+    EXPECT_TRUE(managing([](const QJsonObject& m) { return !m.value("waiting").toBool(); }));
+}
+
+// While registration is paused the owner moves an entrant to the other
+// side with the list-adjustment dialog of the registration page: the
+// moved entrant's program holds him on his new side.
+TEST_F(UserContestProgramsTest, TheOwnerMovesAnEntrantAndTheEntrantsProgramSeesIt) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("7~csm~0~11~2026~1~G"), QStringLiteral("换边番棋赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.entrants["u1002"] = {peer.relay()->nicknameOf("u1002"), 2};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(registerFor(*bob, duel.id, 1));
+    ASSERT_TRUE(listsUsers(*ann, duel.id, 2));
+    const QString bobNick = peer.relay()->nicknameOf("u1001");
+
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
+    ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_3"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_RgsUs_ReSet"); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor({{"cmd", "modal"}},
+                             [](const QJsonObject& m) {
+                                 return m.value("modal").toObject().value("class").toString() == "TDlgCmRgsUsOpeDb";
+                             },
+                             kWaitMs))
+        << compact(ann->call("modal")).toStdString();
+    // Side 1's one entrant to the other side.
+    ASSERT_TRUE(ann->call("activate", {{"modal", true}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}}).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ann->call("click", {{"modal", true}, {"name", "SBtn_Move"}}).value("ok").toBool(); }, kWaitMs));
+
+    const auto moved = [&](const QJsonObject& s) {
+        return s.value("entrants").toObject().value(duel.id).toObject().value("sides").toObject().value(bobNick) ==
+               QJsonValue("2");
+    };
+    for (Program* p : {ann, bob})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, moved, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->entrants.at("u1001").side, 2);
+    EXPECT_EQ(sentCount(3860), 1);
+}
+
+// While registration is paused the owner removes an entrant on the
+// registration page of the management dialog: the peer pays the fee back,
+// and the removed entrant's program no longer holds him in the contest.
+TEST_F(UserContestProgramsTest, TheOwnerRemovesAnEntrantAndTheEntrantsProgramSeesIt) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("6~csm~0~11~2026~1~F"), QStringLiteral("周末番棋赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.fee = kFee;
+    const QString cyNick = peer.relay()->nicknameOf("u1002");
+    duel.entrants["u1002"] = {cyNick, 2};
+    userContests().add(duel);
+    // The peer tells held contests with its next answer.
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(bob->call("setCopper", {{"copper", "100000"}}).value("ok").toBool());
+    ASSERT_TRUE(registerFor(*bob, duel.id, 1));
+    for (Program* p : {ann, bob}) ASSERT_TRUE(listsUsers(*p, duel.id, 2)) << p->user().toStdString();
+    const qint64 paid = peer.relay()->contestScheduler().copperOf("u1001");
+
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_NO_FATAL_FAILURE(pauseRegistration(*ann));
+    // Side 1's list holds the one entrant: marked for removal, then removed.
+    ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_3"));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) { return m.value("page").toInt() == 3; }));
+    ASSERT_TRUE(ann->call("activate", {{"window", "TDlgCsmCntManage"}, {"name", "LstVw_RgsMng_OriUsLst"}, {"row", 0}})
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_RgsMng_RmUs"); }, kWaitMs));
+
+    // Both programs count one entrant; the removed user's record lists only
+    // the other, and his fee is back.
+    const auto onlyCy = [&](const QJsonObject& s) {
+        const QJsonObject c = s.value("entrants").toObject().value(duel.id).toObject();
+        return c.value("entrants").toInt() == 1 && c.value("standings").toObject().keys() == QStringList{cyNick};
+    };
+    for (Program* p : {ann, bob}) {
+        EXPECT_TRUE(listsUsers(*p, duel.id, 1)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}}, onlyCy, kWaitMs))
+            << p->user().toStdString() << ": " << compact(p->call("userContests")).toStdString();
+    }
+    EXPECT_TRUE(managing(*ann, [](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->entrants.count("u1001"), 0u);
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("u1001"), paid + kFee);
+    EXPECT_EQ(sentCount(3813), 1);
 }
 
 }  // namespace

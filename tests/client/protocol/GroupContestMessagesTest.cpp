@@ -1,3 +1,5 @@
+#include "ProtocolFakes.h"
+
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/GroupContestMessages.h"
 
@@ -64,4 +66,69 @@ TEST(GroupContestMessages, MalformedHistoriesAreDropped) {
         return c;
     }();
     for (const auto& [name, body] : cases) EXPECT_FALSE(readGroupContestHistory(body.get())) << name;
+}
+
+namespace {
+
+class StandingsTarget final : public TKXGroupContestRecvTarget {
+public:
+    void dRec_GrpCnt_HisInfo(const TKXGrpCntHisInfo&) override {}
+    void dRec_GrpCnt_JSCtInfo(qint32 grpid, const std::vector<TKXGrpBchCntClrInfo>& s) override {
+        ++replies;
+        group = grpid;
+        standings = s;
+    }
+    int replies = 0;
+    qint32 group = 0;
+    std::vector<TKXGrpBchCntClrInfo> standings;
+};
+
+// One game: id, member id, member nick, opponent id, opponent nick, winner, score.
+SequenceBuilder game(const char* id, qint32 winner) {
+    SequenceBuilder g;
+    g.string(id).string("u1").string(QStringLiteral("甲")).string("x1").string(QStringLiteral("乙")).integer(winner).string("1:0");
+    return g;
+}
+
+}  // namespace
+
+TEST(GroupContestMessages, StandingsAreAskedByGroupAndCarryTheReplysGroupId) {
+    prototest::Host host;
+    prototest::Sender sender;
+    StandingsTarget target;
+    TKXGONETTransActionRoot root{host};
+    registerGroupContestMessages(root, sender, target);
+    ASSERT_TRUE(TKXGroupContestSender(root).dSnd_GrpCnt_JSCtInfo(12));
+    ASSERT_EQ(sender.frames.size(), 1);
+    EXPECT_EQ(sender.frames[0], TKXGONETUtils::crt_Msg(0, 3537, std::make_unique<TKXGONETSERIntegerObject>(12)));
+
+    // [group, [contest id, branch id, branch name, score, place, [round...]]...];
+    // a round: [round, opponent branch, opponent group, winner, [game...]].
+    SequenceBuilder round2, round1, rounds, standing, list;
+    round2.integer(2).string(QStringLiteral("对手队")).integer(30).integer(1).sequence(SequenceBuilder().sequence(game("g1", 1)).sequence(game("g2", 2)));
+    round1.integer(1).string("").integer(12).integer(1).sequence(SequenceBuilder());
+    rounds.sequence(round2).sequence(round1);
+    standing.string("2~9~0~41~D").integer(3).string(QStringLiteral("围棋一队")).integer(7).integer(2).sequence(rounds);
+    list.sequence(standing);
+    ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().integer(12).sequence(list).build()));
+    ASSERT_EQ(target.replies, 1);
+    EXPECT_EQ(target.group, 12);
+    ASSERT_EQ(target.standings.size(), 1u);
+    const TKXGrpBchCntClrInfo& s = target.standings[0];
+    EXPECT_EQ(s.zkcnt_id, "2~9~0~41~D");
+    EXPECT_EQ(s.group_id, 12);
+    EXPECT_EQ(s.bch_score, 7);
+    EXPECT_EQ(s.bch_nowseq, 2);
+    ASSERT_EQ(s.bchrdgm_map.size(), 2u);
+    const TKXBchCntGmInfo& r2 = s.bchrdgm_map.at(2);
+    EXPECT_EQ(r2.chg_grpid, 30);
+    EXPECT_EQ(r2.bch_name, QStringLiteral("围棋一队"));  // the round takes its branch from the standing
+    ASSERT_EQ(r2.usscr_map.size(), 2u);
+    EXPECT_EQ(r2.usscr_map.at("g2").gmwinner, 2);
+    EXPECT_EQ(s.bchrdgm_map.at(1).chg_grpid, 12);
+
+    // A reply without its list or with a text for the group id is dropped.
+    ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().integer(12).build()));
+    ASSERT_TRUE(prototest::receiveFrame(root, 3538, SequenceBuilder().string("12").sequence(SequenceBuilder()).build()));
+    EXPECT_EQ(target.replies, 1);
 }

@@ -5,6 +5,7 @@ namespace relaytable {
 namespace {
 
 constexpr RoomKind kBoc = RoomKind::Broadcast;
+constexpr RoomKind kCBoc = RoomKind::CChsBroadcast;
 
 // Room 100 is the plain room of every game, 101 the broadcast; "ann" sends,
 // "bob" receives.
@@ -77,6 +78,17 @@ std::vector<RelayCase> broadcastCases() {
         {"BroadcastNextFive", 1143, 0, "TXAct_GOBocMngNext5", {"101", "11"}, {"101.Next5 11"}, kBoc},
         {"BroadcastToEnd", 1145, 0, "TXAct_GOBocMngEnd", {"101", "120"}, {"101.End 120"}, kBoc},
         {"BroadcastJump", 1147, 0, "TXAct_GOBocMngJump", {"101", "33"}, {"101.ToNum 33"}, kBoc},
+        {"CChsBroadcastStudyMode", 21127, 0, "TXAct_CCBocChgStus", {"101", "16", "5"}, {"room101.ntRc_BC_ChgMngMode 16 5"}, kCBoc},
+        {"CChsBroadcastStudyMove", 21129, 0, "TXAct_CCBocMngGoStn", {"101", "8", "9", "8", "0"}, {"room101.ntRc_BC_GoStone 8 9 8 0"}, kCBoc},
+        {"CChsBroadcastMark", 21131, 0, "TXAct_CCBocMngMark", {"101", "A", "8", "9"}, {"room101.ntRc_BC_AddMark 8 9 A"}, kCBoc},
+        {"CChsBroadcastMarksCleared", 21133, 0, "TXAct_CCBocMngClrMark", {"101"}, {"room101.ntRc_BC_ClrMark"}, kCBoc},
+        {"CChsBroadcastBackOne", 21135, 0, "TXAct_CCBocMngPres", {"101", "4"}, {"room101.ntRc_BC_Pres 4"}, kCBoc},
+        {"CChsBroadcastBackFiveToZero", 21137, 0, "TXAct_CCBocMngPres5", {"101", "0"}, {"room101.ntRc_BC_Pres5 0"}, kCBoc},
+        {"CChsBroadcastToStart", 21139, 0, "TXAct_CCBocMngStart", {"101"}, {"room101.ntRc_BC_Start"}, kCBoc},
+        {"CChsBroadcastNextOne", 21141, 0, "TXAct_CCBocMngNext", {"101", "6"}, {"room101.ntRc_BC_Next 6"}, kCBoc},
+        {"CChsBroadcastNextFive", 21143, 0, "TXAct_CCBocMngNext5", {"101", "11"}, {"room101.ntRc_BC_Next5 11"}, kCBoc},
+        {"CChsBroadcastToEnd", 21145, 0, "TXAct_CCBocMngEnd", {"101", "120"}, {"room101.ntRc_BC_End 120"}, kCBoc},
+        {"CChsBroadcastJump", 21147, 0, "TXAct_CCBocMngJump", {"101", "33"}, {"room101.ntRc_BC_ToNum 33"}, kCBoc},
     };
 }
 

@@ -10,7 +10,8 @@
 
 namespace relaytable {
 
-enum class RoomKind { Plain, Broadcast };
+// A broadcast is of a Go or (CChsBroadcast) a Chinese chess relayed game.
+enum class RoomKind { Plain, Broadcast, CChsBroadcast };
 
 struct RelayCase {
     const char* name;  // the case's name in the test report

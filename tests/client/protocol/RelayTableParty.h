@@ -7,6 +7,7 @@
 // watched).
 
 #include "ChatFakes.h"
+#include "CChsBroadcastFakes.h"
 #include "CChsProtocolFakes.h"
 #include "GoBroadcastFakes.h"
 #include "GoPlayFakes.h"
@@ -43,7 +44,9 @@ struct Party {
 
         cchsHost.self.user_id = self;
         cchsHandler.setHost(&cchsHost);
+        cchsHandler.setBocOpener(&cchsBoc);
         registerCChsHallMessages(root, cchsHandler);
+        cchsBoc.add<cchstest::RecBocRoom>(kBroadcastRoom, cchess::kRmTpBocWatch);
         // The players of the plain room: ann owns it, bob challenged.
         TKXGoUserInfo ann, bob;
         ann.user_id = QStringLiteral("ann");
@@ -87,6 +90,7 @@ struct Party {
     TKXGoTrsBean goHandler{root, sender, apply, texts};
 
     cchstest::RecHost cchsHost{log};
+    cchstest::RecBocOpener cchsBoc{log, cchsHost};
     TKXCChsTrsBean cchsHandler{root, sender, cchsHost, texts};
 
     ichstest::Host ichsHost{log};

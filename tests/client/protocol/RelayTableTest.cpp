@@ -52,7 +52,7 @@ const RelayRow* rowOf(qint32 op, qint32 type) {
 }
 
 // The relay with "ann" and "bob" in one room: a plain room (100), or a
-// broadcast of ann's relayed game that bob watches (101).
+// broadcast of ann's relayed Go or Chinese chess game that bob watches (101).
 class Relay {
 public:
     explicit Relay(RoomKind kind) {
@@ -60,8 +60,10 @@ public:
             feed(ann, 0, 903, std::make_unique<TKXGONETSERIntegerObject>(0));
             feed(bob, 0, 904, net::SequenceBuilder().integer(kPlainRoom).build());
         } else {
-            feed(ann, 0, 1100, net::SequenceBuilder().string("live").build());
-            feed(ann, 0, 1120, net::SequenceBuilder().integer(kPlainRoom).build());
+            // Chinese chess's relay and broadcast operations are Go's plus 20000.
+            const qint32 base = kind == RoomKind::CChsBroadcast ? 20000 : 0;
+            feed(ann, 0, base + 1100, net::SequenceBuilder().string("live").build());
+            feed(ann, 0, base + 1120, net::SequenceBuilder().integer(kPlainRoom).build());
             feed(bob, 0, 904, net::SequenceBuilder().integer(kBroadcastRoom).build());
         }
         ann.frames.clear();

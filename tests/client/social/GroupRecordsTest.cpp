@@ -240,8 +240,14 @@ TEST(GroupRecords, StatusAndResultTexts) {
     TKXBchUsGmInfo game;
     game.bchus_nick = QStringLiteral("ann");
     game.chgus_nick = QStringLiteral("xen");
+    // A round names the own branch or the opponent's group.
+    TKXBchCntGmInfo round;
+    round.bch_name = QStringLiteral("blue");
     for (const auto& [winner, text] : {std::pair{-1, ""}, {0, ""}, {1, "ann wins"}, {2, "xen wins"}, {3, "draw"}, {4, "void"}, {5, ""}}) {
         game.gmwinner = winner;
         EXPECT_EQ(game.get_RstString(lang), QString::fromUtf8(text)) << winner;
+        round.gmwinner = winner;
+        const QString roundText = QString::fromUtf8(text).replace("ann", "blue").replace("xen", "moon");
+        EXPECT_EQ(round.get_RstString(lang, QStringLiteral("moon")), roundText) << winner;
     }
 }

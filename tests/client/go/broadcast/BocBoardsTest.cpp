@@ -2,7 +2,7 @@
 // relayed game's moves, passes and take-backs, the operator's clicks, the
 // replay of a restored room, and the clock edit dialog's checks.
 
-#include "CDlgEditGmTime.h"
+#include "client/room/CDlgEditGmTime.h"
 #include "CKXGOVRGmMng.h"
 #include "CKXGoBocSmallBdMng.h"
 #include "GoViewTestSupport.h"

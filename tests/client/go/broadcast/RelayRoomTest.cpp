@@ -3,7 +3,7 @@
 // the end with its checks, the commentator, the clocks running into
 // byo-yomi, the clock dialog, leaving, and a restored room.
 
-#include "CDlgEditGmTime.h"
+#include "client/room/CDlgEditGmTime.h"
 #include "CFrameVitrualGMRoom.h"
 #include "BocHostFakes.h"
 #include "GoViewTestSupport.h"

@@ -37,6 +37,14 @@ QJsonObject groupState(TZKMForm& form) {
     for (const auto& [id, unit] : units)
         scoreEntries.insert(QString::number(id), QJsonArray{unit->gunit_cnt_scr.ctgrp_cntstus,
                                                             QJsonArray::fromStringList(unit->gunit_cnt_scr.ctgrp_uslst)});
+    // Each branch's league registrations: contest id to the line-up's ids.
+    QJsonObject leagueEntries;
+    for (const auto& [id, unit] : units) {
+        QJsonObject held;
+        for (const TKXZKCntGroupPtPInfo* entry : unit->get_AllPntJSCntLst())
+            held.insert(entry->ctgrp_ctid_clrct, QJsonArray::fromStringList(entry->ctgrp_uslst));
+        if (!held.isEmpty()) leagueEntries.insert(QString::number(id), held);
+    }
     for (const KXUsGrp_GUser* m : g.get_GroupAllUser(true))
         members.insert(m->guser_id, QJsonArray{m->guser_gunit, m->guser_type});
     TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
@@ -48,6 +56,7 @@ QJsonObject groupState(TZKMForm& form) {
             {"branches", branches},
             {"members", members},
             {"scoreEntries", scoreEntries},
+            {"leagueEntries", leagueEntries},
             {"fund", g.group_mnycount},
             {"invitations", groups->GrpOpeLstMng_BeVte() ? groups->GrpOpeLstMng_BeVte()->get_GpOpeIf_Count() : 0}};
 }

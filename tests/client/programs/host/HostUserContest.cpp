@@ -48,6 +48,15 @@ QJsonObject userContestState(TZKMForm& form) {
                                            {"result", row.usvt_resscr}});
                 return out;
             };
+            // Each entrant's standing by nickname: wins, losses, draws, score, rank.
+            // And each entrant's side by nickname.
+            QJsonObject standings, sides;
+            for (const auto& [usid, e] : record->zkcsmct_usermap) {
+                standings.insert(e.csmctuser_nick, QJsonArray{e.csmctuser_wincunt, e.csmctuser_losscunt,
+                                                              e.csmctuser_sdofcunt, e.csmctuser_score,
+                                                              e.csmctuser_seqnum});
+                sides.insert(e.csmctuser_nick, e.csmctuser_appwhich);
+            }
             QJsonArray pairings;
             for (const TKXZKCntUsVsTableInfo& row : record->zkcsmct_nowvtlist)
                 pairings.append(row.usvt_usnick_1 + QStringLiteral(" - ") + row.usvt_usnick_2);
@@ -59,6 +68,9 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"history", rowsOf(record->zkcsmct_hisvtlist)},
                                             {"investments", int(record->zkcsmct_jnvtmap.size())},
                                             {"active", record->zkcsmct_stgisactive},
+                                            {"standings", standings},
+                                            {"sides", sides},
+                                            {"result", record->zkcsmct_ResultShow},
                                             {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
                                                                  record->zkcsmct_tmrule.tm_scnd,
                                                                  record->zkcsmct_tmrule.tm_scount}}});
@@ -141,8 +153,17 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
         return names;
     };
     QJsonArray entrants;
+    // The rows of the entrant lists as shown: nickname, score and rank.
+    QJsonArray scores;
     for (const TDlgCsmCtIfList& l : dlg->LstVw_UsIf_RgsLst)
-        if (l.model) entrants.append(nicks(l));
+        if (l.model) {
+            entrants.append(nicks(l));
+            for (int r = 0; r < l.rows(); ++r) {
+                QJsonArray row;
+                for (int col = 1; col <= 3; ++col) row.append(l.model->index(r, col).data().toString());
+                scores.append(row);
+            }
+        }
     QJsonArray investments;
     QJsonArray sums;
     for (const TDlgCsmCtIfList& l : dlg->LstVw_FdIf_IjtIfSet)
@@ -153,6 +174,9 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
     return {{"ok", true},
             {"contest", dlg->get_CsmCntSeqId()},
             {"entrants", entrants},
+            {"scores", scores},
+            {"stage", dlg->Edt_BsIf_NowStage->text()},
+            {"result", dlg->Lbl_CtResult ? dlg->Lbl_CtResult->text() : QString()},
             {"investments", investments},
             {"sums", sums},
             {"status", dlg->Lbl_SysIf->text()}};

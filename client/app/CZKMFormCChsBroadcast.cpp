@@ -1,0 +1,83 @@
+// The main window's side of the Chinese chess relay and broadcast rooms.
+
+#include "CZKMFormCChsBroadcast.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormRooms.h"
+#include "TZKMFormHosts.h"
+
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXGoFrameInterface.h"
+#include "platform/LanguageTexts.h"
+
+std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form) {
+    return std::make_unique<TFrameCCHSVRGMRm>(form.roomHost(), form.cchsBroadcast());
+}
+
+TZKMFormCChsBroadcast& TZKMForm::cchsBroadcast() {
+    if (!cchsBroadcast_) cchsBroadcast_ = std::make_unique<TZKMFormCChsBroadcast>(*this);
+    return *cchsBroadcast_;
+}
+
+// ---- what the relay room reaches
+
+TKXQueryBoxes& TZKMFormCChsBroadcast::queryBoxes() { return form_.queryBoxes(); }
+
+QString TZKMFormCChsBroadcast::selfNick() const {
+    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
+}
+
+void TZKMFormCChsBroadcast::show_WaitNotice(const QString& text) {
+    if (text.isEmpty())
+        form_.do_SysWaitDlg_Close(false);
+    else
+        form_.do_SysWaitDlg_Show(text, false);
+}
+
+void TZKMFormCChsBroadcast::leave_FullScreen() {
+    if (form_.isFullScreenMode()) form_.opt_FullScreen();
+}
+
+void TZKMFormCChsBroadcast::update_FormCaption() { form_.update_FormCaption(); }
+
+TKXGoResourceMIX& TZKMFormCChsBroadcast::resourceMix() { return form_.cchsGame().resourceMix(); }
+
+TKXGoSoundOutput& TZKMFormCChsBroadcast::soundOutput() { return form_.cchsGame().soundOutput(); }
+
+TKXCChsTrsBean& TZKMFormCChsBroadcast::cchsTrsBean() { return *form_.cchsGame().cchsTrsBean(); }
+
+cchess::TKXCCQiPu::LevelName TZKMFormCChsBroadcast::levelName() const { return form_.cchsGame().levelName(); }
+
+void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) {
+    form_.cchsGame().toShowStudyDlg_CC(record, rmid, -1, false);
+}
+
+// ---- the rooms the handler opens
+
+cchess::TFrameCCHSVRGMRmTarget* TZKMFormCChsBroadcast::crt_CCRelayRoomTab(qint32 rmid) {
+    const QString caption =
+        platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCVGMRM")), {QString::number(rmid)});
+    return qobject_cast<TFrameCCHSVRGMRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, TKXGoFrameInterface::kRmRelay, rmid, caption));
+}
+
+cchess::TFmCCVRBocRmTarget* TZKMFormCChsBroadcast::crt_CCBocRoomTab(qint32 rmid) {
+    notBuilt(rmid);
+    return nullptr;
+}
+
+cchess::TFmCCVRBocLKOnRmTarget* TZKMFormCChsBroadcast::crt_CCBocLkOnRoomTab(qint32 rmid) {
+    notBuilt(rmid);
+    return nullptr;
+}
+
+void TZKMFormCChsBroadcast::notBuilt(qint32 rmid) {
+    form_.showNotBuiltNotice(
+        platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCBDRM")), {QString::number(rmid)}));
+}
+
+void TZKMFormCChsBroadcast::show_ErrorResult(qint32 errcd) {
+    form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The main window's side of the Chinese chess relay and broadcast rooms:
+// what the relay room reaches of it, and the room tabs the Chinese chess
+// handler opens for them.
+
+#include "client/cchess/room/CFrameCCHSVRGMRm.h"
+#include "client/protocol/CChsBroadcastTargets.h"
+
+#include <memory>
+
+class TZKMForm;
+class TKXGoFrameInterface;
+
+class TZKMFormCChsBroadcast final : public TKXCChsRelayRoomHost, public cchess::TKXCChsBocRoomOpener {
+public:
+    explicit TZKMFormCChsBroadcast(TZKMForm& form) : form_(form) {}
+
+    // ---- TKXCChsRelayRoomHost
+    TKXQueryBoxes& queryBoxes() override;
+    QString selfNick() const override;
+    void show_WaitNotice(const QString& text) override;
+    void leave_FullScreen() override;
+    void update_FormCaption() override;
+    TKXGoResourceMIX& resourceMix() override;
+    TKXGoSoundOutput& soundOutput() override;
+    TKXCChsTrsBean& cchsTrsBean() override;
+    cchess::TKXCCQiPu::LevelName levelName() const override;
+    void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) override;
+
+    // ---- TKXCChsBocRoomOpener
+    cchess::TFrameCCHSVRGMRmTarget* crt_CCRelayRoomTab(qint32 rmid) override;
+    // The broadcast rooms are not built yet: entering one is told so.
+    cchess::TFmCCVRBocRmTarget* crt_CCBocRoomTab(qint32 rmid) override;
+    cchess::TFmCCVRBocLKOnRmTarget* crt_CCBocLkOnRoomTab(qint32 rmid) override;
+    void show_ErrorResult(qint32 errcd) override;
+
+private:
+    void notBuilt(qint32 rmid);
+    TZKMForm& form_;
+};
+
+// The Chinese chess relay room's frame for the main window's room classes.
+std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form);

@@ -1,0 +1,136 @@
+#include "CFrameCCHSVRGMRm.h"
+
+#include "client/protocol/CKXCChsTrsBean.h"
+#include "client/room/TKXResizeWatch.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cchess;
+
+namespace {
+
+const TKXRelayRoomLook kCChsLook{
+    {{{"SShp_RDInfo", "Edit_RDName", "Edit_RDFace", "Edit_RDLevel", "Label_RDUserName", "SShp_RDMTTime",
+       "SShp_RDSecCT", "VRGM_RDBSINFO"},
+      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime",
+       "SShp_BKSecCT", "VRGM_BKBSINFO"}}},
+    {"VRGM_RESTRDWIN", "VRGM_RESTBKWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
+    "ROOM_CCFMTVRGM",
+    2,
+    1,
+    true,
+    nullptr,
+    nullptr,
+    nullptr,
+    {"0", "0", "0", "0"},
+};
+
+}  // namespace
+
+TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& relayHost, QWidget* parent)
+    : TKXRelayRoomFrame(host, relayHost, kCChsLook, parent), relayHost_(relayHost) {
+    setObjectName(QStringLiteral("TFrameCCHSVRGMRm"));
+    connect(Btn_Study, &QPushButton::clicked, this, &TFrameCCHSVRGMRm::Btn_StudyClick);
+    Mng_VirGm_ = std::make_unique<TKXCCVRGmMng>(
+        Panel_LeftBase, relayHost.resourceMix(), host.langTexts(), relayHost.soundOutput(), relayHost.levelName(),
+        [this](QPoint from, QPoint to) { dts_NSdGoStone(from.x(), from.y(), to.x(), to.y()); });
+    // The board fits its panel after every resize.
+    new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
+    ini_Ready();
+}
+
+TFrameCCHSVRGMRm::~TFrameCCHSVRGMRm() = default;
+
+void TFrameCCHSVRGMRm::reset_GoImg(const TKXGoResourceMIX&) { Mng_VirGm_->to_ResizeBdSize(); }
+
+void TFrameCCHSVRGMRm::set_RoomNum(qint32 roomnum) {
+    TKXGoFrameInterface::set_RoomNum(roomnum);
+    Mng_VirGm_->Room_ID = roomnum;
+}
+
+void TFrameCCHSVRGMRm::set_StoneSoundAffect(bool issd) { Mng_VirGm_->set_IsPlaySound(issd); }
+
+void TFrameCCHSVRGMRm::ini_VRGmInfo(const TKXCCRelayRestore& room) {
+    const KXCC_GAMEINFO& g = room.gminfo;
+    TKXRelayRoomState state;
+    state.info.name = {g.rd_name, g.bk_name};
+    state.info.face = {g.rd_faceid, g.bk_faceid};
+    state.info.level = {g.rd_level, g.bk_level};
+    state.info.gmname = g.gm_name;
+    state.info.lmtm = g.gm_lmttm;
+    state.info.lmstptm = g.gm_stplmtm;
+    state.info.lmsec = g.gm_lmtsec;
+    state.info.secct = g.gm_lmtsecct;
+    state.info.gmotherinfo = g.gm_otherinfo;
+    state.gmstmod = room.gmstmod;
+    state.qpsvd = room.qpsvd;
+    state.gmresult = g.gm_result;
+    state.aubocusid = room.aubocusid;
+    state.lftm = {room.rd.lftm, room.bk.lftm};
+    state.sct = {room.rd.sct, room.bk.sct};
+    restore_Room(state, [this, &room] { Mng_VirGm_->set_MngIniInfo(true, room.strec); });
+}
+
+// ---- requests
+
+void TFrameCCHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
+    send_HoldingClocks([&] {
+        relayHost_.cchsTrsBean().dts_CCAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, LmtTm_RD, LmtSct_RD,
+                                                   LmtTm_BK, LmtSct_BK);
+    });
+}
+
+void TFrameCCHSVRGMRm::snd_GmInfo(const TKXRelayGameInfo& info) {
+    KXCC_GAMEINFO g;
+    g.rd_name = info.name[0];
+    g.rd_faceid = info.face[0];
+    g.rd_level = info.level[0];
+    g.bk_name = info.name[1];
+    g.bk_faceid = info.face[1];
+    g.bk_level = info.level[1];
+    g.gm_name = info.gmname;
+    g.gm_lmttm = info.lmtm;
+    g.gm_stplmtm = info.lmstptm;
+    g.gm_lmtsec = info.lmsec;
+    g.gm_lmtsecct = info.secct;
+    g.gm_otherinfo = info.gmotherinfo;
+    relayHost_.cchsTrsBean().dts_CCAppUPVRGmInfo(get_RoomNum(), g);
+}
+
+void TFrameCCHSVRGMRm::snd_GmStart() { relayHost_.cchsTrsBean().dts_CCAppVRGmStart(get_RoomNum()); }
+
+void TFrameCCHSVRGMRm::snd_Regret() { relayHost_.cchsTrsBean().dts_CCAppVRGmPst(get_RoomNum()); }
+
+void TFrameCCHSVRGMRm::snd_MidInfo(qint32 stidx, const QString& midinfo) {
+    relayHost_.cchsTrsBean().dts_CCAppVRGmMidInfo(get_RoomNum(), stidx, midinfo);
+}
+
+void TFrameCCHSVRGMRm::snd_GmOver(const QString& overinfo, qint32 rstmark) {
+    relayHost_.cchsTrsBean().dts_CCAppVRGmOver(get_RoomNum(), overinfo, QString(), rstmark);
+}
+
+void TFrameCCHSVRGMRm::snd_SaveQP() { relayHost_.cchsTrsBean().dts_CCAppVRGmSvQP(get_RoomNum()); }
+
+void TFrameCCHSVRGMRm::snd_KeepLeave() { relayHost_.cchsTrsBean().dts_CCAppVRGmExtRmMtRm(get_RoomNum()); }
+
+void TFrameCCHSVRGMRm::snd_DeleteLeave() { relayHost_.cchsTrsBean().dts_CCAppVRGmExtRmDelRm(get_RoomNum()); }
+
+void TFrameCCHSVRGMRm::snd_AuthBoc(const QString& usid) {
+    relayHost_.cchsTrsBean().dts_CCAppVRGmAuzhBocUsid(get_RoomNum(), usid);
+}
+
+// ---- the study window
+
+void TFrameCCHSVRGMRm::Btn_StudyClick() {
+    TKXCCQiPu record(host().langTexts(), relayHost_.levelName());
+    record.initial_sgf();
+    record.game_red = UserNm_RD;
+    record.game_black = UserNm_BK;
+    record.game_redlevel = Edit_RDLevel->text();
+    record.game_blacklevel = Edit_BKLevel->text();
+    record.game_name = Edit_GMName->text();
+    const auto& played = Mng_VirGm_->the_board().history().stone_movs;
+    record.set_StepList(QList<CXCCMovPs>(played.begin(), played.end()));
+    relayHost_.toShowStudyDlg_CC(record, get_RoomNum());
+}

@@ -1,0 +1,104 @@
+// The test peer's Chinese chess relay and broadcast: an operator's relay
+// room relays its moves to a commentator's broadcast, and a watcher who
+// enters late gets the game, the commentator's study and marks in an
+// opening the client reads with the values sent.
+
+#include "CChsBroadcastFakes.h"
+
+#include "client/net/TKXGONETUtils.h"
+#include "platform/LanguageTexts.h"
+#include "tools/testpeer/PeerRelay.h"
+
+#include <gtest/gtest.h>
+
+using namespace cchstest;
+using net::SequenceBuilder;
+
+namespace {
+
+class Link final : public RelayLink {
+public:
+    explicit Link(QString id) : id_(std::move(id)) {}
+    QString userId() const override { return id_; }
+    void setUserId(const QString& userId) override { id_ = userId; }
+    void sendFrame(const QByteArray& frame) override { frames << frame; }
+    // The last frame of an operation.
+    QByteArray last(qint32 op) const {
+        for (qsizetype i = frames.size() - 1; i >= 0; --i)
+            if (TKXGONETSERMessage(frames[i]).get_Head_Operation() == op) return frames[i];
+        return {};
+    }
+    QList<QByteArray> frames;
+
+private:
+    QString id_;
+};
+
+class PeerCChsBroadcastTest : public ::testing::Test {
+protected:
+    PeerCChsBroadcastTest() {
+        registerCChsHallMessages(root, handler);
+        handler.setHost(&form);
+        handler.setBocOpener(&opener);
+    }
+    void feed(Link& from, qint32 op, SerObjectPtr body) {
+        relay.handle(from, TKXGONETSERMessage(TKXGONETUtils::crt_Msg(0, op, std::move(body))), links);
+    }
+    // The watcher's client reads a frame the peer sent it.
+    void read(const QByteArray& frame) {
+        ASSERT_FALSE(frame.isEmpty());
+        root.do_ReceiveTrs(TKXGONETSERMessage(frame));
+    }
+
+    PeerRelay relay;
+    Link oper{QStringLiteral("op")}, commentator{QStringLiteral("c1")}, watcher{QStringLiteral("w1")};
+    std::vector<RelayLink*> links{&oper, &commentator, &watcher};
+
+    QStringList log;
+    prototest::Host host;
+    prototest::Sender sender;
+    TKXGONETTransActionRoot root{host};
+    RecHost form{log};
+    RecBocOpener opener{log, form};
+    platform::MapLanguageTexts texts;
+    TKXCChsTrsBean handler{root, sender, form, texts};
+};
+
+TEST_F(PeerCChsBroadcastTest, ALateWatcherGetsTheGameAndTheCommentatorsStudy) {
+    feed(oper, 21100, SequenceBuilder().string("决赛").boolean(false).build());
+    const qint32 rm = BodyReader(TKXGONETSERMessage(oper.last(21101))).integer(0);
+    SequenceBuilder info;
+    info.integer(rm).string("王").string("f1").string("特大").string("郑").string("f2").string("特大").string("决赛");
+    info.integer(3600).integer(30).integer(60).integer(3).string("第一轮");
+    feed(oper, 21102, info.build());
+    feed(oper, 21104, std::make_unique<TKXGONETSERIntegerObject>(rm));
+    ASSERT_FALSE(oper.last(21105).isEmpty());
+
+    feed(commentator, 21120, SequenceBuilder().integer(rm).string("talk").boolean(false).string("").build());
+    const qint32 bc = BodyReader(TKXGONETSERMessage(commentator.last(21121))).integer(1);
+    feed(oper, 21106, SequenceBuilder().integer(rm).sequence(SequenceBuilder().integer(7).integer(7).integer(4).integer(7))
+                          .sequence(SequenceBuilder().integer(3590).integer(3)).sequence(SequenceBuilder().integer(3600).integer(3))
+                          .build());
+    ASSERT_FALSE(commentator.last(21124).isEmpty()) << "the move reaches the broadcast";
+
+    feed(commentator, 21127, SequenceBuilder().integer(bc).integer(16).integer(1).build());
+    feed(commentator, 21129, SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(0).integer(3).integer(0).integer(4)).build());
+    feed(commentator, 21131, SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
+
+    feed(watcher, 904, SequenceBuilder().integer(bc).string("").build());
+    read(watcher.last(21158));
+    ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("room%1.ini_FstSetInfo %2 %1 王,f1,特大,郑,f2,特大,决赛,3600,30,60,3,第一轮,rst= st2 "
+                                     "moves[(7,7)(4,7)] 3590/3 3600/3 dgms[] users[c1,w1] c1  0 mode16 idx1 "
+                                     "study[(0,3)(0,4)] marks[A(4,4)]")
+                          .arg(bc)
+                          .arg(rm));
+
+    // A take-back relayed from the operator reaches the watcher's room.
+    log.clear();
+    feed(oper, 21108, std::make_unique<TKXGONETSERIntegerObject>(rm));
+    read(watcher.last(21125));
+    EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_GmRegretOne").arg(bc)});
+}
+
+}  // namespace
