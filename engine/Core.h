@@ -439,6 +439,17 @@ public:
     int CoreRegionAt(int point) const;
     int CoreMoveGain(int value);
     int CoreAnalysis();
+    // The analysis step by step, with room between the steps to merge
+    // regions, edit region records or mark map A: the influence (the
+    // analysis without its region step), the regions built (false when
+    // none was, the analysis then answers 0), the regions assessed, and
+    // their value with the gain accounting. Open is the first two, Close
+    // the last two; in order they equal CoreAnalysis and CoreMoveGain.
+    void CoreAnalysisBase();
+    bool CoreRegionFirstStep();
+    void CoreRegionSecondStep();
+    int CoreRegionValueStep();
+    bool CoreAnalysisOpen();
     int CoreAnalysisClose();
     int CoreScoreToValue(int total);
     SearchTables& search() { return search_; }
@@ -463,6 +474,10 @@ public:
     // Exchanges: the share of the largest excess, the atari exchange (-1 no
     // decision), the answer values, the opponent's strong counters.
     int CoreAdjustValue(int value);
+    // The follow-up probe of a quiet move at level 6 and above: raises the
+    // move value (and the side's bonus) by the best gain of a next step
+    // toward the opponent's area; the new value back.
+    int CoreFollowUpProbe(MoveTrial& trial);
     int CoreAtariExchange(MoveTrial& trial);
     // S's best second move after O answered at `answer` (b the value that
     // ends the search, r the start, t the capped total).

@@ -252,6 +252,8 @@ Verdict MoveJudge::settle()
     }
     if (v == 0)
         return {0, false};
+    if (level() >= 6 && w_.liberties >= 3)
+        v = core_.CoreFollowUpProbe(trial_);
     if (v < Even) {
         const int decided = core_.CoreAtariExchange(trial_);
         if (decided >= 0) {

@@ -4,6 +4,9 @@
 // and the move gain accounting.
 
 #include "Core.h"
+#include "UnitAssessment.h"
+#include "UnitBuilder.h"
+#include "UnitEvaluation.h"
 
 #include <algorithm>
 
@@ -172,6 +175,7 @@ void Core::CoreTakeSearchSnapshot()
     r.kind = pos_.GroupState;
     r.weight = eval_.UnitUrgency;
     r.depth = eval_.UnitRoom;
+    r.strength = eval_.UnitLifeScore;
     r.region = pos_.PointGroup;
     search_.BalanceAtSnapshot = pos_.header.lastEvaluation();
 }
@@ -220,13 +224,71 @@ int Core::CoreScoreToValue(int s)
 
 int Core::CoreAnalysis() { return EvaluateCounting(search_.SideToEvaluate); }
 
+namespace {
+
+// The evaluation flags of a nested analysis for the evaluated side, put
+// back when the step ends.
+class NestedSide {
+public:
+    NestedSide(EvaluationTables& eval, int side) : eval_(eval), nested_(eval.NestedFlag), think_(eval.ThinkSide)
+    {
+        eval_.NestedFlag = static_cast<std::uint8_t>(side == 1 ? 1 : 2);
+        eval_.ThinkSide = static_cast<std::uint8_t>(side);
+    }
+    ~NestedSide()
+    {
+        eval_.NestedFlag = nested_;
+        eval_.ThinkSide = think_;
+    }
+    NestedSide(const NestedSide&) = delete;
+    NestedSide& operator=(const NestedSide&) = delete;
+
+private:
+    EvaluationTables& eval_;
+    std::uint8_t nested_;
+    std::uint8_t think_;
+};
+
+}  // namespace
+
+void Core::CoreAnalysisBase()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
+    EvaluateInfluence();
+}
+
+bool Core::CoreRegionFirstStep()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
+    return !UnitBuilder(*this).BuildUnits();
+}
+
+void Core::CoreRegionSecondStep()
+{
+    const NestedSide nested(eval_, search_.SideToEvaluate);
+    UnitAssessment(*this).AssessUnits();
+}
+
+int Core::CoreRegionValueStep()
+{
+    int value = 0;
+    {
+        const NestedSide nested(eval_, search_.SideToEvaluate);
+        value = UnitEvaluation(*this).CoreEvaluateUnits();
+    }
+    return CoreMoveGain(value);
+}
+
+bool Core::CoreAnalysisOpen()
+{
+    CoreAnalysisBase();
+    return CoreRegionFirstStep();
+}
+
 int Core::CoreAnalysisClose()
 {
-    const std::uint8_t nested = eval_.NestedFlag;
-    eval_.NestedFlag = static_cast<std::uint8_t>(search_.SideToEvaluate == 1 ? 1 : 2);
-    const int value = AssessOnly();
-    eval_.NestedFlag = nested;
-    return CoreMoveGain(value);
+    CoreRegionSecondStep();
+    return CoreRegionValueStep();
 }
 
 int Core::CoreMoveGain(int v)

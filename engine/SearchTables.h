@@ -70,6 +70,7 @@ struct RegionSnapshot {
     UnitTable kind;
     UnitTable weight;
     UnitTable depth;
+    UnitTable strength;
     BoardCells region;
 };
 

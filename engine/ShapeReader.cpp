@@ -273,21 +273,67 @@ int ShapeReader::mapDAtP() const
     return swapped() ? -v : v;
 }
 
+namespace {
+
+// The core set up to judge for the evaluated side with the gain
+// accounting's opponent cell on `viewed`; the side to move is put back and
+// the cell returns to the opponent when the judgment ends.
+class JudgingSide {
+public:
+    JudgingSide(Core& core, int side, int viewed) : core_(core), side_(side), mover_(core.position().SideToMove)
+    {
+        core_.position().SideToMove = static_cast<std::uint8_t>(side);
+        core_.search().SideToEvaluate = static_cast<std::uint8_t>(side);
+        core_.search().ViewedColour = static_cast<std::uint8_t>(viewed);
+    }
+    ~JudgingSide()
+    {
+        core_.position().SideToMove = mover_;
+        core_.search().ViewedColour = static_cast<std::uint8_t>(3 - side_);
+    }
+    JudgingSide(const JudgingSide&) = delete;
+    JudgingSide& operator=(const JudgingSide&) = delete;
+
+private:
+    Core& core_;
+    int side_;
+    std::uint8_t mover_;
+};
+
+}  // namespace
+
 int ShapeReader::judgeWith(int viewed, bool* big)
 {
-    CorePosition& pos = core_.position();
-    SearchTables& s = core_.search();
-    const std::uint8_t mover = pos.SideToMove;
-    pos.SideToMove = static_cast<std::uint8_t>(side());
-    s.SideToEvaluate = static_cast<std::uint8_t>(side());
-    s.ViewedColour = static_cast<std::uint8_t>(viewed);
+    const JudgingSide judging(core_, side(), viewed);
     const int raw = core_.CoreAnalysis();
-    pos.SideToMove = mover;
     if (big != nullptr)
         *big = raw >= 32;
-    const int v = core_.CoreMoveGain(raw);
-    s.ViewedColour = static_cast<std::uint8_t>(opponent());
-    return v;
+    return core_.CoreMoveGain(raw);
+}
+
+int ShapeReader::judgeInSteps(const Between& steps)
+{
+    const JudgingSide judging(core_, side(), opponent());
+    core_.CoreAnalysisBase();
+    if (steps.beforeRegions)
+        steps.beforeRegions();
+    if (!core_.CoreRegionFirstStep())
+        return core_.CoreMoveGain(0);
+    if (steps.afterFirst)
+        steps.afterFirst();
+    core_.CoreRegionSecondStep();
+    if (steps.afterSecond)
+        steps.afterSecond();
+    return core_.CoreRegionValueStep();
+}
+
+void ShapeReader::clearRegionKind(int point)
+{
+    const int r = core_.CoreRegionAt(point);
+    if (r == 0)
+        return;
+    core_.position().GroupState[r] = 0;
+    core_.position().GroupValueA[r] = 0;
 }
 
 void ShapeReader::decide(int v, int bonus)

@@ -10,9 +10,13 @@
 #include "MoveTrial.h"
 #include "ShapeFrame.h"
 
+#include <functional>
 #include <memory>
 
 namespace nuvrad {
+
+// A value above the tactical mark 0x20 keeps half its excess (rounded up).
+int halvedAboveTactical(int t);
 
 class ShapeReader : public ShapeFrame {
 public:
@@ -67,6 +71,22 @@ private:
     // opponent cell on `viewed`; `big` tells whether the analysis answered 32 or more.
     int judgeWith(int viewed, bool* big);
     int judge() { return judgeWith(opponent(), nullptr); }
+    // The same judgment step by step, with edits between the steps: before
+    // the regions are built, once they are built, once they are assessed.
+    // When no region is built the later edits are skipped and the value is 0.
+    struct Between {
+        std::function<void()> beforeRegions;
+        std::function<void()> afterFirst;
+        std::function<void()> afterSecond;
+    };
+    int judgeInSteps(const Between& steps);
+    // The region record of the point loses its kind and first attribute.
+    void clearRegionKind(int point);
+    int region(Cell c) const { return core_.CoreRegionAt(point(c)); }
+    // The region on `from` joins the region on `into`.
+    void mergeRegions(Cell into, Cell from) { core_.CoreRegionMerge(region(into), region(from)); }
+    // Map A at the cell becomes the own side's full mark.
+    void markOwn(Cell c) { core_.WriteArea(p_, view(c), 8); }
     void decide(int v, int bonus);
     void freshStart() { trial_.replay(); }
     // Loads the frame in view of the evaluated side; P's line class (-1: no pattern).
@@ -88,6 +108,14 @@ private:
     bool openAboveOwn(bool blocked);
     bool openAboveOpp(bool near);
     bool openAboveEmpty();
+    // N empty, an opponent stone beside P: the rows by their number.
+    bool besideOpp(int row);
+    // The opponent plays a, S connects at NW; P's region joins that of (-1,-2).
+    void connectUnder(int a);
+    // The liberty of a chain with one liberty (0 when it has none).
+    int lastLiberty(Cell c) const;
+    // Own stones on both upper diagonals after the candidate took the stone above.
+    bool tookStoneAbove();
     // The saved region of the cell has the special (killed) kind.
     bool savedRegionKilled(Cell c) const;
     bool nearCorner();
@@ -103,13 +131,15 @@ private:
     bool underTwo();
     bool pushUnder();
     bool pokeUnder();
-    bool wallAbove();
+    bool wallAbove(bool cut);
     void secondLineBesideOpponent();
     bool wrappedBeside();
     bool blockedBeside(int row);
     bool diagonalCut(int row);
     bool runBeside();
     void secondLineUnderOpponent();
+    bool cutBetween();
+    bool savedWall();
     bool besideEdgeRun();
     bool pushedBeside(int row);
     // The own stone on NW has three liberties, or two with an own stone beyond it.
@@ -125,9 +155,15 @@ private:
     void highAbove();
     bool towardEdge(bool shoulder);
     bool besideHigh(bool near);
+    void betweenHigh();
     void openShapes();
     void ownBelow();
     bool besideOwn();
+    bool givenUpBelow();
+    bool cutUnderEdge();
+    bool betweenUnderEdge();
+    // The kind that the judgment without trial moves recorded for the cell's region.
+    int savedRegionKind(Cell c) const;
     bool cutAbove();
     bool betweenOpen();
     bool belowOwn(bool beside);
@@ -142,11 +178,15 @@ private:
     bool belowInAtari();
     void betweenTwoGroups();
     void readBetween();
+    void cutEitherSide(bool westFree, bool eastFree);
+    bool mergedBelow(bool low);
+    bool pairUnder();
     bool squeezedWide(bool high);
     bool squeezedNear(bool above);
     bool cutBesideBelow(bool deep);
     void hangingFromBelow();
     bool hangingPair();
+    bool cutUnderPair();
     bool hangingCut(bool east);
     bool secondBelow(int row);
     bool lowHanging();
@@ -170,6 +210,11 @@ private:
     bool openAbove();
     void emptyBelow();
     bool capBetween();
+    bool shoulderHit(bool near);
+    // The own side's hold on the space above the shoulder hit (east form).
+    int northCount() const;
+    // Map B at a board point, seen from the evaluated side (0 off the grid).
+    int judgedAt(int point) const;
     bool shoulderOver();
     bool aboveOwn(bool near);
     void selfAtariEdge();

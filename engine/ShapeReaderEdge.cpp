@@ -1,10 +1,10 @@
 // The shape reader's first-line list: shapes on the first line (the edge
-// below P), near a corner and on the corner point. Rows that need the
-// region steps of the judgment are not read here.
+// below P), near a corner and on the corner point.
 
 #include "ShapeReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nuvrad {
 
@@ -42,14 +42,20 @@ void ShapeReader::firstLineShapes()
         }
         return;
     }
-    if (!is(N, Want::Empty) || own(W) || own(E) || opp(W) || opp(E))
+    if (!is(N, Want::Empty) || own(W) || own(E))
         return;
+    if (opp(W) || opp(E)) {
+        firstRow([&] { return besideOpp(0); }, [&] { return besideOpp(1); }, [&] { return besideOpp(2); },
+                 [&] { return besideOpp(3); }, [&] { return besideOpp(4); });
+        return;
+    }
     const bool ownDiagonal = own(NW) || own(NE);
     const bool oppDiagonal = opp(NW) || opp(NE);
     if (ownDiagonal && oppDiagonal) {
         eitherSide([&] { return openAboveMixed(); });
     } else if (ownDiagonal) {
-        firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); });
+        firstRow([&] { return openAboveOwn(true); }, [&] { return openAboveOwn(false); },
+                 [&] { return tookStoneAbove(); });
     } else if (oppDiagonal && !(opp(NW) && opp(NE))) {
         firstRow([&] { return openAboveOpp(true); }, [&] { return openAboveOpp(false); });
     } else if (!oppDiagonal) {
@@ -163,6 +169,89 @@ bool ShapeReader::openAboveOwn(bool blocked)
     setStatusAt(point(NW), Safe);
     setStatusAt(point(NE), Safe);
     decide(evaluateExchange(point(blocked ? W2 : N1W2), point(N1E2)), 6);
+    return true;
+}
+
+// An opponent stone beside P, N empty: the hane under the own stone on the
+// diagonal (rows 0 and 1, the opponent's stone on NE or beyond it), where
+// the opponent pushes at N, S extends on the first line and the two own
+// groups count as one; or the opponent's pair cut off from NW (rows 2 to
+// 4): the opponent takes the first-line stone beyond it (at W4, or at the
+// last liberty of the own stone on W3 or W4), S connects at NW and P's
+// region joins the own stone two above NW.
+bool ShapeReader::besideOpp(int row)
+{
+    static constexpr Diagram F11("??????? / ?Xx???? / ..X.O?? / .OOP.?? / ???#??? / ??????? / ???????");
+    static constexpr Diagram F13("??????? / ?Xx???? / ..X..O? / .OOP.?? / ???#??? / ??????? / ???????");
+    static constexpr Diagram F15("??????? / ??X???? / OX..??? / XOOP.?? / ???#??? / ??????? / ???????");
+    static constexpr Diagram F19("??????? / ??X???? / XX..??? / OOOP.?? / ???#??? / ??????? / ???????");
+    switch (row) {
+    case 0:
+    case 1:
+        if (!fitsAll(row == 0 ? F11 : F13) || !is(W4, Want::Empty))
+            return false;
+        playExchange(point(N), point(W3));
+        decide(judgeInSteps({.afterFirst = [&] { mergeRegions(N2W2, W3); }}), 0);
+        offer(W4);
+        offer(N1W3);
+        raiseBonus(side(), 10);
+        return true;
+    case 2:
+        if (!fitsAll(F15) || !is(W4, Want::Empty))
+            return false;
+        connectUnder(point(W4));
+        return true;
+    case 3:
+        if (!fitsAll(F15) || lib(W3) != 1)
+            return false;
+        connectUnder(lastLiberty(W3));
+        return true;
+    default:
+        if (!fitsAll(F19) || !fits({{W4, Want::A}, {N1W4, Want::B}}) || lib(W4) != 1)
+            return false;
+        connectUnder(lastLiberty(W4));
+        return true;
+    }
+}
+
+void ShapeReader::connectUnder(int a)
+{
+    playExchange(a, point(NW));
+    decide(judgeInSteps({.afterFirst = [&] { core_.CoreRegionMerge(region(N2W1), core_.CoreRegionAt(p_)); }}), 0);
+    offer(N);
+    offer(E);
+    raiseBonus(side(), 12);
+}
+
+int ShapeReader::lastLiberty(Cell c) const
+{
+    std::array<int, 4> liberties{};
+    return core_.CoreLibertyList(chainAt(point(c)), liberties) >= 1 ? liberties[0] : 0;
+}
+
+// Own stones on both upper diagonals, the candidate having taken the
+// opponent's stone between them: the point above and W count as own and
+// join P's region.
+bool ShapeReader::tookStoneAbove()
+{
+    static constexpr Diagram F27("??OO.?? / ?OXXO.? / ..X.XO. / ...P... / ???#??? / ??????? / ???????");
+    if (!fitsAll(F27) || !fits({{E4, Want::Empty}, {N1E4, Want::Empty}, {N2W3, Want::Empty},
+                                {N3W2, Want::Empty}, {N2E3, Want::A}}))
+        return false;
+    if (w_.captured != 1)
+        return true;
+    setStatusAt(point(NW), Safe);
+    setStatusAt(point(NE), Safe);
+    decide(judgeInSteps({.afterFirst =
+                             [&] {
+                                 markOwn(N);
+                                 markOwn(W);
+                                 core_.position().PointGroup[point(W)] =
+                                     static_cast<std::uint8_t>(core_.CoreRegionAt(p_));
+                             }}),
+           0);
+    offer(E);
+    raiseBonus(side(), 14);
     return true;
 }
 

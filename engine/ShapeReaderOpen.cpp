@@ -34,10 +34,10 @@ void ShapeReader::ownBelow()
     const bool eastOpp = opp(E);
     if (opp(N)) {
         if (westOpp || eastOpp)
-            firstRow([&] { return cutAbove(); }, [&] { return cutAboveBeside(false); },
-                     [&] { return cutAboveBeside(true); });
+            firstRow([&] { return cutAbove(); }, [&] { return cutUnderEdge(); },
+                     [&] { return cutAboveBeside(false); }, [&] { return cutAboveBeside(true); });
         else if (own(W) || own(E))
-            firstRow([&] { return wallBeside(); }, [&] { return besideOwn(); });
+            firstRow([&] { return givenUpBelow(); }, [&] { return wallBeside(); }, [&] { return besideOwn(); });
         else
             firstRow([&] { return edgeStoneBelow(true); }, [&] { return underHanging(); });
         return;
@@ -46,7 +46,8 @@ void ShapeReader::ownBelow()
         return;
     if (westOpp && eastOpp) {
         firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
-                 [&] { return betweenTowardEdge(2); }, [&] { return betweenOpen(); });
+                 [&] { return betweenTowardEdge(2); }, [&] { return betweenUnderEdge(); },
+                 [&] { return betweenOpen(); });
         return;
     }
     if (westOpp || eastOpp) {
@@ -137,7 +138,8 @@ void ShapeReader::emptyBelow()
         return;
     }
     if (opp(SW) || opp(SE)) {
-        firstRow([&] { return shoulderOver(); });
+        firstRow([&] { return shoulderHit(false); }, [&] { return shoulderHit(true); },
+                 [&] { return shoulderOver(); });
         return;
     }
     for (const Cell c : {W, N, E, NW, NE, SW, SE})
@@ -156,6 +158,72 @@ bool ShapeReader::capBetween()
     playExchange(point(S), point(E));
     decide(evaluateOpponentMove(point(S1E2)), 4);
     return true;
+}
+
+// A lone candidate over the opponent's stones on SW and two points east
+// below, an own stone beyond them on the east (E4 or (4,1); `near`: on E3):
+// the bonus counts the own side's hold on the space above; the opponent's
+// push at S is answered at E2 and judged without the kind of its region.
+bool ShapeReader::shoulderHit(bool near)
+{
+    static constexpr Diagram R3("??x...? / ?x..... / ?x..... / ?..P... / ?.O..O. / ?...... / ??....?");
+    static constexpr Diagram R5("??x...? / ?x..... / ?x..... / ?..P..X / ?.O..O? / ?.....? / ??....?");
+    if (!fitsAll(near ? R5 : R3) || !fits({{S4, Want::Off}, {N4, Want::NoB}, {N4E1, Want::NoB}}))
+        return false;
+    int t = 0;
+    if (near) {
+        t = 2;
+        if (mapB(N2E3) > 0) {
+            if (mapB(E3) <= -4)
+                t = mapB(E3);
+            t += northCount();
+        }
+    } else {
+        if (!is(E4, Want::NoB) || !is(S1E4, Want::NoB))
+            return false;
+        if (own(E4))
+            t = 1;
+        else if (!own(S1E4))
+            return true;
+        if (mapB(N2E3) > 0)
+            t += northCount();
+    }
+    if (t > 0)
+        raiseBonus(side(), t);
+    if (near)
+        offer(E2);
+    playExchange(point(S), point(E2));
+    const int below = point(S);
+    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(below); }}), 0);
+    offer(NW);
+    offer(near ? NE : N1E2);
+    return true;
+}
+
+int ShapeReader::northCount() const
+{
+    const auto held = [&](int q) { return stoneAt(q) != 0 || judgedAt(q) > 0; };
+    int t = 0;
+    if (held(point(N4)) || held(point(N4E1)))
+        t += 2;
+    // The point Q two east and three north of P, with its neighbours.
+    for (const Cell c : {W, N, E, S, SW, NE, SE})
+        if (stoneAt(pointBeyond(N3E2, c)) != 0)
+            return t;
+    const int far = pointBeyond(N3E2, N2E1);
+    if (stoneAt(pointBeyond(N3E2, NW)) == 2 || stoneAt(far) == 2)
+        return t;
+    if (stoneAt(far) == 1 || judgedAt(far) > 0)
+        t += 3;
+    return t;
+}
+
+int ShapeReader::judgedAt(int point) const
+{
+    if (!isGridPoint(point))
+        return 0;
+    const int v = core_.position().JudgedAreaValue[point];
+    return swapped() ? -v : v;
 }
 
 // A shoulder over the opponent's stones below: the worse of the position as

@@ -1,8 +1,6 @@
 // The shape reader's open-board rows for an opponent stone below P: the
 // candidate between two opponent stones (with a status reading of its own
 // string), cuts beside it and the own stones that hang from a diagonal.
-// The rows that need the region steps of the judgment, the region records
-// of the position without trial moves or a temporary stone are not read.
 
 #include "ShapeReader.h"
 
@@ -61,9 +59,10 @@ bool ShapeReader::oppBelow(int turn)
     if (own(N2))
         firstRow([&] { return highSupport(); });
     else if (own(W2) || own(E2))
-        firstRow([&] { return wideSupport(false); }, [&] { return wideSupport(true); });
+        firstRow([&] { return mergedBelow(false); }, [&] { return wideSupport(false); },
+                 [&] { return wideSupport(true); });
     else if (own(S1W2) || own(S1E2))
-        firstRow([&] { return lowSupport(); });
+        firstRow([&] { return mergedBelow(true); }, [&] { return lowSupport(); });
     else
         firstRow([&] { return openAbove(); });
     return false;
@@ -125,8 +124,10 @@ void ShapeReader::readBetween()
     const std::uint8_t status = core_.CoreFullStatus(g);
     w_.found = status;
     w_.working = status;
-    if ((status & 0xC0) != 0)
+    if ((status & 0xC0) != 0) {
+        cutEitherSide(westFree, eastFree);
         return;
+    }
     setStatus(g, StatusLost);
     w_.working = StatusLost;
     int v = core_.CoreSettleAfterMove(trial_);
@@ -134,6 +135,65 @@ void ShapeReader::readBetween()
         v = 0;
     w_.value = v;
     w_.decision = 2;
+}
+
+// The opponent cuts on a side free of own stones and S answers on the
+// other; on the cut side, points of map A at -3 on the two diagonals count
+// -1. Both sides free: the worse cut, its gain above the tactical mark halved.
+void ShapeReader::cutEitherSide(bool westFree, bool eastFree)
+{
+    const auto line = [&](bool west) {
+        core_.CoreRestoreTotals();
+        playExchange(point(west ? W : E), point(west ? E : W));
+        return judgeInSteps({.beforeRegions = [&] {
+            for (const Cell c : {west ? NW : NE, west ? SW : SE})
+                if (core_.ReadArea(p_, view(c)) == -3)
+                    core_.WriteArea(p_, view(c), -1);
+        }});
+    };
+    if (!eastFree || !westFree) {
+        decide(line(westFree), 0);
+        w_.decision = 2;
+        return;
+    }
+    const int t1 = line(true);
+    freshStart();
+    const int t = std::min(t1, line(false));
+    decide(halvedAboveTactical(t), 0);
+    w_.decision = 2;
+}
+
+int halvedAboveTactical(int t) { return t <= Tactical ? t : Tactical + (t - Tactical + 1) / 2; }
+
+// The opponent's stone below P alone, an own stone two aside P (`low`: on
+// the row below): the opponent's extension beside P and S's answer above
+// it, judged with the opponent's two stones counted as one region.
+bool ShapeReader::mergedBelow(bool low)
+{
+    static constexpr Diagram R49("??????? / ??...?? / ?.....? / ?X.P..? / ?..O... / ?.....? / ??...??");
+    static constexpr Diagram R55("??????? / ??...?? / ?.....? / ?..P..? / ?X.O... / ?.....? / ??...??");
+    if (!fitsAll(low ? R55 : R49) || !fits({{S4, Want::Off}}))
+        return false;
+    playExchange(point(E), point(N));
+    decide(judgeInSteps({.afterFirst = [&] { mergeRegions(S, E); }}), 0);
+    w_.decision = 2;
+    return true;
+}
+
+// The own stones on SW and S2 around the opponent's stone below, its
+// stones above NW and below the own pair: the exchanges at SE and under
+// the pair, the own stone on SW counted safe and P's region judged
+// without its kind.
+bool ShapeReader::pairUnder()
+{
+    static constexpr Diagram R23("??????? / ?.O.??? / .....?? / ...P.?? / ..XO.?? / ..OX.?? / ?....??");
+    if (!fitsAll(R23) || !fits({{S4W1, Want::B}, {S4, Want::Empty}, {S1W4, Want::Off}}))
+        return false;
+    playExchange(point(SE), point(S2W2));
+    playExchange(point(S3W1), point(W2));
+    setStatusAt(point(SW), StatusSettledSafe);
+    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
+    return true;
 }
 
 // Own stones on both west diagonals, the opponent three points below
@@ -208,14 +268,31 @@ void ShapeReader::hangingFromBelow()
             firstRow([&] { return hangingCut(false); }, [&] { return hangingCut(true); });
         return;
     }
-    if (own(NW) || own(NE))
+    if (own(NW) || own(NE)) {
+        firstRow([&] { return cutUnderPair(); });
         return;
+    }
     if (own(S2) || off(S2)) {
-        firstRow([&] { return secondBelow(0); }, [&] { return fourLines(); }, [&] { return secondBelow(1); },
-                 [&] { return secondBelow(2); });
+        firstRow([&] { return pairUnder(); }, [&] { return secondBelow(0); }, [&] { return fourLines(); },
+                 [&] { return secondBelow(1); }, [&] { return secondBelow(2); });
         return;
     }
     firstSide([&] { return lowHanging(); });
+}
+
+// Own stones on SW and NW, the own pair two and three below to the east
+// with a region the judgment found dead or special: the opponent's cut at
+// (-1,2) is answered at SE.
+bool ShapeReader::cutUnderPair()
+{
+    static constexpr Diagram R17("??????? / ??????? / ??X...? / ??.P..# / ??XO..? / ??.OX.? / ??OXX??");
+    if (!fitsAll(R17))
+        return false;
+    if (!solidA(S2W1) || tryB(N) > 3 || lib(S3W1) == 2 || lib(S2E1) != 4 || savedRegionKind(S2E1) < 0xFD ||
+        weakNeighbours(S2E1, 3) > 1)
+        return true;
+    decide(evaluateExchange(point(S2W1), point(SE)), 10);
+    return true;
 }
 
 // The own stones on the west diagonals around the opponent's stone below.

@@ -65,6 +65,64 @@ bool ShapeReader::edgeStoneBelow(bool above)
     return true;
 }
 
+// The opponent above P, the own stones below cut off by the opponent's
+// stones under them toward the side edge: the opponent's stone beside them
+// is given up, P's string counts safe and P's region is judged without
+// its kind.
+bool ShapeReader::givenUpBelow()
+{
+    static constexpr Diagram R1("??????? / ??????? / ?..O..? / #.XP..? / ?.OXO?? / ?.XO??? / ?..O???");
+    if (!fitsAll(R1))
+        return false;
+    setStatusAt(point(SW), StatusLost);
+    setStatus(chainAt(p_), StatusSettledSafe);
+    decide(judgeInSteps({.afterFirst = [&] { clearRegionKind(p_); }}), 12);
+    return true;
+}
+
+// The opponent's stones above P and beside it on the side edge, the own
+// stones below: when W's region has no kind and S can play at NW, the
+// opponent's cut above NW is answered on the third row below.
+bool ShapeReader::cutUnderEdge()
+{
+    static constexpr Diagram R9("??????? / ?..o??? / ?..O??? / #OOP??? / ?OXX.?? / ?X..??? / ?...???");
+    if (!fitsAll(R9) || !is(S4, Want::Off))
+        return false;
+    if (core_.GroupInfo(p_, view(W)).found || !solidA(NW))
+        return true;
+    setStatusAt(point(S2W2), StatusSettledSafe);
+    offer(S2W1);
+    decide(evaluateExchange(point(N2W1), point(S3W1)), 10);
+    return true;
+}
+
+// P between two opponent stones under the edge, the own wall below and
+// beside W: the opponent's pushes at N and above NW are answered, its
+// stone NE of P follows, and its answer at N2 is judged.
+bool ShapeReader::betweenUnderEdge()
+{
+    static constexpr Diagram R27("???#??? / ?O...?? / ?O....? / X.OPO?? / ?XXX??? / ??????? / ???????");
+    if (!fitsAll(R27))
+        return false;
+    if (lib(N1W2) != 3 || core_.ReadArea(p_, view(N1E2)) > -6 || savedRegionKind(E) != 0)
+        return true;
+    playExchange(point(N), point(NW));
+    playExchange(point(N2W1), point(W2));
+    playExchange(point(N1E2), point(NW));
+    decide(answerAt(N2), 6);
+    return true;
+}
+
+int ShapeReader::savedRegionKind(Cell c) const
+{
+    const RegionSnapshot& saved = core_.search().regions;
+    const int q = point(c);
+    if (!saved.taken || !isGridPoint(q))
+        return 0;
+    const int region = saved.region[q];
+    return region < UnitCount ? saved.kind[region] : 0;
+}
+
 // An opponent stone beside P over its stones around the own ones below:
 // the best of the exchanges at NW and the settlement.
 bool ShapeReader::wrappedBelow()

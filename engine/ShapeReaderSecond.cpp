@@ -1,6 +1,5 @@
 // The shape reader's second-line list (the edge two points below P):
-// hanes, descents and cuts on the second line. Rows that need the region
-// steps of the judgment are not read here; the rows under an opponent
+// hanes, descents and cuts on the second line; the rows under an opponent
 // stone above P are in ShapeReaderSecondAbove.cpp.
 
 #include "ShapeReader.h"
@@ -53,7 +52,7 @@ void ShapeReader::secondLineTree()
         else if (opp(NW) || opp(NE))
             firstRow([&] { return pokeUnder(); });
         else if (own(NW) || own(NE))
-            firstRow([&] { return wallAbove(); });
+            firstRow([&] { return wallAbove(false); }, [&] { return wallAbove(true); });
         return;
     }
     if (own(W) || own(E)) {
@@ -285,10 +284,21 @@ bool ShapeReader::pokeUnder()
 }
 
 // Own stones on the third line above and beside P against the opponent's
-// wall: the own wall is counted safe.
-bool ShapeReader::wallAbove()
+// wall: the own wall is counted safe. With the own stone on W2 cut from
+// the one above NW (`cut`), P's region is judged without its kind.
+bool ShapeReader::wallAbove(bool cut)
 {
     static constexpr Diagram L5("??????? / oOOX??? / .OX..?? / XX.P.?? / .....?? / ???#??? / ???????");
+    static constexpr Diagram L7("??O..?? / .XOX.?? / OOX..?? / .X.P..? / .....?? / ???#??? / ???????");
+    if (cut) {
+        if (!fitsAll(L7) || !fits({{W4, Want::Empty}, {N1W4, Want::B}, {N3W2, Want::Empty}}))
+            return false;
+        setStatusAt(point(NW), StatusSettledSafe);
+        setStatusAt(point(N2), StatusSettledSafe);
+        setStatusAt(point(W2), StatusSettledSafe);
+        decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
+        return true;
+    }
     if (!fitsAll(L5) || !fits({{W4, Want::B}, {N1W4, Want::B}, {S1W4, Want::Empty}}))
         return false;
     setStatusAt(point(NW), StatusSettledSafe);

@@ -11,7 +11,7 @@ namespace nuvrad {
 void ShapeReader::secondLineUnderOpponent()
 {
     if (own(W) || own(E)) {
-        firstRow([&] { return besideEdgeRun(); });
+        firstRow([&] { return cutBetween(); }, [&] { return savedWall(); }, [&] { return besideEdgeRun(); });
         return;
     }
     if (opp(W) || opp(E)) {
@@ -40,6 +40,63 @@ void ShapeReader::secondLineUnderOpponent()
         return;
     }
     highAbove();
+}
+
+// P cut from the own stone two points west by the opponent's stone beside
+// it: the own stone given up when it is unsettled, P's string given up when
+// it can be captured; otherwise the opponent's hane under P decides: when it
+// captures P's string, the connection under NW is read, else the point NW
+// counts for S no worse than a near opponent point.
+bool ShapeReader::cutBetween()
+{
+    static constexpr Diagram F1("??????? / ??????? / ??.O??? / ?XOPX?? / ?....?? / ???#??? / ???????");
+    if (!fitsAll(F1))
+        return false;
+    if (!alive(W2)) {
+        setStatusAt(point(W2), StatusLost);
+        decide(judge(), 0);
+        return true;
+    }
+    const int g = chainAt(p_);
+    int capture = 0;
+    if (canCapture(g, capture) > 0) {
+        setStatus(g, StatusLost);
+        decide(judge(), 0);
+        return true;
+    }
+    core_.CorePlayMove(point(SW), opponent());
+    if (canCapture(chainAt(p_), capture) > 0) {
+        freshStart();
+        decide(std::min(evaluateExchange(point(NW), point(SW)) + 6, MaxValue), 0);
+        return true;
+    }
+    decide(judgeInSteps({.beforeRegions =
+                             [&] {
+                                 if (core_.ReadArea(p_, view(NW)) > -4)
+                                     core_.WriteArea(p_, view(NW), -1);
+                             }}),
+           0);
+    return true;
+}
+
+// The own stone beside P whose region the judgment without trial moves
+// found strong: S descends under the opponent's push at E.
+bool ShapeReader::savedWall()
+{
+    static constexpr Diagram F3("??????? / ??????? / ?X?Oo?? / ?oXP..? / ?X....? / ???#??? / ???????");
+    if (!fitsAll(F3))
+        return false;
+    if (opp(W2) && !dead(W2))
+        return true;
+    if (is(NE, Want::Empty) && own(N1E2))
+        return true;
+    const RegionSnapshot& saved = core_.search().regions;
+    const int q = point(W);
+    const int r = saved.taken && isGridPoint(q) ? saved.region[q] : 0;
+    if (r == 0 || r >= UnitCount || saved.kind[r] == 0 || saved.strength[r] < 15)
+        return true;
+    decide(evaluateExchange(point(E), point(S)), 10);
+    return true;
 }
 
 // Own stones beside P and up the third line against the opponent's wall.
@@ -161,12 +218,20 @@ bool ShapeReader::answerUnder(bool far)
     return true;
 }
 
-// Shapes above NW whose own rows are not read here: they end the search
-// so that the plainer rows below them do not answer in their place.
+// The own stones above NW hemmed in by the opponent's stones: the own
+// groups count safe, the opponent's hane at NE is answered at W2, and P's
+// region is judged without its kind.
 bool ShapeReader::guardedUnder()
 {
     static constexpr Diagram I5("??O..?? / xXOX..? / x.XO.O? / ?..P..? / ?....?? / ???#??? / ???????");
-    return fitsAll(I5);
+    if (!fitsAll(I5))
+        return false;
+    setStatusAt(point(NW), StatusSettledSafe);
+    setStatusAt(point(N2W2), StatusSettledSafe);
+    offer(N1W2);
+    playExchange(point(NE), point(W2));
+    decide(judgeInSteps({.afterSecond = [&] { clearRegionKind(p_); }}), 16);
+    return true;
 }
 
 // Own stones two above P, the opponent's stone between them.
@@ -246,8 +311,44 @@ void ShapeReader::highAbove()
         return;
     if (opp(N2W1) || opp(N2E1))
         firstRow([&] { return besideHigh(true); });
-    else if (!opp(N3) && (opp(N3W1) || opp(N3E1)))
+    else if (opp(N3))
+        betweenHigh();
+    else if (opp(N3W1) || opp(N3E1))
         firstRow([&] { return besideHigh(false); });
+}
+
+// Own third-line stones two points on both sides of the opponent's stone
+// above P, another opponent stone two above it: P first joins both in one
+// region (t); then the opponent's pushes at W, E and NE are answered, P's
+// string given up, and the own stones join around N2 with the opponent's
+// region above counted full. The smaller of the two judgments.
+void ShapeReader::betweenHigh()
+{
+    static constexpr Diagram K3("??.O.?? / ?.....? / xX.O.Xx / ...P... / ....... / ???#??? / ???????");
+    if (!fitsAll(K3) || !fits({{N3W2, Want::NoB}, {N3E2, Want::NoB}}))
+        return;
+    const auto joinBoth = [&](int into) {
+        core_.CoreRegionMerge(into, region(N1W2));
+        core_.CoreRegionMerge(into, region(N1E2));
+    };
+    const int t = judgeInSteps({.afterFirst = [&] { joinBoth(core_.CoreRegionAt(p_)); }});
+    w_.value = t;
+    freshStart();
+    raiseBonus(side(), 1);
+    playExchange(point(W), point(NW));
+    playExchange(point(E), point(N2));
+    playExchange(point(NE), point(N2E1));
+    setStatus(chainAt(p_), StatusLost);
+    setStatusAt(point(E), StatusSettledSafe);
+    setStatusAt(point(W), StatusSettledSafe);
+    const int u = judgeInSteps({.afterFirst = [&] { joinBoth(region(N2)); },
+                                .afterSecond =
+                                    [&] {
+                                        const int r = region(N);
+                                        if (r != 0)
+                                            core_.evaluation().UnitLifeScore[r] = 24;
+                                    }});
+    decide(std::min(u, t), 0);
 }
 
 // The side edge two points west of P, an own stone on the third line east

@@ -1,5 +1,9 @@
 #include "CDlgRmBetIfAll.h"
 
+#include "client/model/SharedModelServices.h"
+
+#include "client/economy/CZKBetToolsDef.h"
+
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/hall/HallDlgWidgets.h"
@@ -54,7 +58,7 @@ QTreeWidget* makeTable(QWidget* parent, const char* name, const QStringList& col
 
 // ---- the bet placing panel
 
-TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, QWidget* parent) : QWidget(parent) {
+TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFmBetToBet"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
@@ -88,6 +92,16 @@ TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, QWidget* parent) : QWidget(par
         amount_.reset();
         refresh();
     });
+    Pnl_StsBs = new TKXBetItemStrip(std::move(looks), ctx.text("BET_TOOL_USCAP"), this);
+    halldlg::setLabelStyle(Pnl_StsBs->Lbl_SelfBtIfCap, ctx.fonts.SFT_BIG.font, true, kCream);
+    grid->addWidget(Pnl_StsBs, 5, 0, 1, 3);
+    grid->addWidget(Pnl_StsBs->Img_Self_Buy, 5, 3, Qt::AlignCenter);
+    connect(Pnl_StsBs, &TKXBetItemStrip::chosenChanged, this, [this](qint32 id) { bet_stsid = id; });
+}
+
+void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items) {
+    Pnl_StsBs->setItems(items);
+    Pnl_StsBs->doSet_ToolsBtn_AllEnb(enable);
 }
 
 void TFmBetToBet::do_IniAllData(qint64 ownCopper, qint64 bebeted) {
@@ -186,7 +200,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     notice(Pnl_Bet_ToSel, "Pnl_Bet_ToSel", Lbl_BetSel_Nt, "Lbl_BetSel_Nt");
     notice(Pnl_Bet_None, "Pnl_Bet_None", Lbl_BetNone_Nt, "Lbl_BetNone_Nt");
     Pnl_Bet_ToBet = make<QWidget>(betPage, "Pnl_Bet_ToBet");
-    fm_tobet = new TFmBetToBet(ctx, Pnl_Bet_ToBet);
+    fm_tobet = new TFmBetToBet(ctx, host_.betItemLooks(), Pnl_Bet_ToBet);
     (new QVBoxLayout(Pnl_Bet_ToBet))->addWidget(fm_tobet);
     betCol->addWidget(Pnl_Bet_ToBet, 1);
     NtBook_BetBase->addWidget(betPage);
@@ -344,11 +358,15 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
 
     // The own bets per listed area.
     LstVw_SelfBtIf->clear();
+    sfus_stsid = 0;
     for (qint32 n = 1; n <= listed; ++n) {
         QStringList cells{QString::number(n), ctx_.text("CAP_MSIMGNONE"), QStringLiteral("0"), ctx_.text("CAP_MSIMGNONE")};
         if (TKXZKRmBetAreaIf* area = areaOf(r, n); area && n <= r.rbtcrf_nowa) {
             cells[1] = betSideCaption(chs_type, area->get_SelfBet_Drt());
             cells[2] = money(area->get_SelfBet_Count());
+            const qint32 item = area->get_SelfBet_ToolId();
+            cells[3] = platform::model::sharedModelServices().get_PropsNameOrNone(item);
+            if (n == r.rbtcrf_nowa) sfus_stsid = item;
         } else if (n > r.rbtcrf_nowa) {
             cells[1].clear();
             cells[2].clear();
@@ -378,6 +396,7 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     if (page.kind == roombet::BetPage::NoArea) return;
     fm_tobet->setRules(host_.amountRules());
     fm_tobet->do_IniAllData(self ? self->omny_copp : 0, page.alreadyBet);
+    fm_tobet->doSet_ToolsBtn_AllEnb(false, {});
     if (page.kind == roombet::BetPage::Refused) {
         const QString arg = QString(page.refusal) == QLatin1String("BET_BTMSG_MXOVF") ? host_.betMaxText()
                                                                                        : QString::number(limits.areaMaxCount);
@@ -392,6 +411,7 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
         directionOpen_ = true;
         setDirection(0);
     }
+    do_ReshSelf_Sts();
 }
 
 void TDlgRmBetIfAll::showArea(qint32 area) {
@@ -442,7 +462,15 @@ void TDlgRmBetIfAll::SBtn_ToBetClick() {
         return;
     }
     const qint64 amount = fm_tobet->self_betct();
-    if (amount >= 1 && roombet::isSentDirection(fm_tobet->self_betdrt))
-        host_.dSnd_NwBet_ToBet(bet_rmid, fm_tobet->self_betdrt, QString::number(amount), fm_tobet->bet_stsid);
+    const qint32 item = is_BetPropsId(fm_tobet->bet_stsid) && sfus_stsid == 0 ? fm_tobet->bet_stsid : 0;
+    if ((amount >= 1 || item != 0) && roombet::isSentDirection(fm_tobet->self_betdrt))
+        host_.dSnd_NwBet_ToBet(bet_rmid, fm_tobet->self_betdrt, QString::number(amount), item);
     close();
+}
+
+// Offered while a bet may be placed and no item is staked in the area yet.
+void TDlgRmBetIfAll::do_ReshSelf_Sts() {
+    const QList<qint32> items = host_.ownBetItems();
+    const bool open = directionOpen_ || Pnl_Bet_ToBet->isVisibleTo(this);
+    fm_tobet->doSet_ToolsBtn_AllEnb(open && sfus_stsid == 0 && !items.isEmpty(), items);
 }

@@ -6,6 +6,7 @@
 // page (their recent results). The dialog keeps a copy of the room's
 // record; bets are placed through the host and the dialog closes.
 
+#include "client/room/TKXBetItemStrip.h"
 #include "CFmRmBetOvew.h"
 
 #include "client/dlgfrms/CXPanelSkinForm.h"
@@ -33,17 +34,22 @@ public:
     virtual QString betMaxText() const = 0;
     // Sends a bet; false when nothing was sent.
     virtual bool dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) = 0;
+    // The own bet items (ids in order), and how a slot shows them.
+    virtual QList<qint32> ownBetItems() const = 0;
+    virtual TKXBetItemStrip::Looks betItemLooks() const = 0;
 };
 
 // The bet placing panel: own copper, the amount composed from the amount
-// buttons, what is already bet in the area.
+// buttons, what is already bet in the area, and the bet item slots.
 class TFmBetToBet final : public QWidget {
     Q_OBJECT
 public:
-    TFmBetToBet(const TKXUiContext& ctx, QWidget* parent);
+    TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, QWidget* parent);
 
     void setRules(roombet::AmountRules rules) { amount_ = TKXBetAmount(rules); }
     void do_IniAllData(qint64 ownCopper, qint64 bebeted);
+    // The slots offer the own items, or (with enable false) nothing.
+    void doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items);
     void doBet_SelUs(bool isfst) { self_betdrt = isfst ? 1 : 2; }
     qint64 self_betct() const { return amount_.self_betct(); }
 
@@ -54,6 +60,7 @@ public:
     QLabel* Lbl_SefBeB_Ct = nullptr;
     std::array<TKXImgGdiBitBtn*, TKXBetAmount::kButtons> btn_list{};
     TKXImgGdiBitBtn* SBtn_ToBet_ZERO = nullptr;
+    TKXBetItemStrip* Pnl_StsBs = nullptr;
 
 private:
     void press(TKXBetAmount::Button b);
@@ -69,6 +76,8 @@ public:
     ~TDlgRmBetIfAll() override;
 
     void iniData_BetIf(const TKXZKRmBetClrInfo& btclrif);
+    // The own items changed: the bet item slots follow.
+    void do_ReshSelf_Sts();
     void do_ShowPg_BetBs() { selectPage(0); }
     void do_ShowPg_BetClrIf() { selectPage(1); }
     void do_ShowPg_GmUser() { selectPage(2); }
@@ -120,4 +129,6 @@ private:
     TDlgRmBetHost& host_;
     std::unique_ptr<TKXZKRmBetClrInfo> record_;
     bool directionOpen_ = false;
+    // The bet item already staked in the current area (0 none).
+    qint32 sfus_stsid = 0;
 };

@@ -719,6 +719,8 @@ public:
     TZKMFormGroups* groups() const { return groups_.get(); }
     // Money, items, the money box and the transfer dialog.
     TZKMFormEconomy& economy();
+    // The economy when it exists (it is made on first use).
+    const TZKMFormEconomy* economyIfMade() const { return economy_.get(); }
     // Room bets: the bet messages and the bet dialog.
     TZKMFormBets& bets();
     TZKMFormRewardRooms& rewardRooms();

@@ -1,4 +1,5 @@
 #include "CZKMFormBets.h"
+#include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
 #include "DialogAccess.h"
@@ -135,3 +136,7 @@ bool TZKMFormBets::dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& b
     if (!requests_ || (!(hall && hall->get_RoomInfo_InAll(rmid)) && !room(rmid))) return false;
     return requests_->dSnd_NwBet_ToBet(rmid, betdrt, becount, usstid);
 }
+
+QList<qint32> TZKMFormBets::ownBetItems() const { return form_.economy().ownBetItems(); }
+
+TKXBetItemStrip::Looks TZKMFormBets::betItemLooks() const { return form_.economy().betItemLooks(); }

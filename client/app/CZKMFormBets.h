@@ -46,6 +46,8 @@ public:
     roombet::AmountRules amountRules() const override;
     QString betMaxText() const override;
     bool dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) override;
+    QList<qint32> ownBetItems() const override;
+    TKXBetItemStrip::Looks betItemLooks() const override;
 
 private:
     TKXGoFrameInterface* room(qint32 rmid) const;

@@ -9,6 +9,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOLangDic.h"
+#include "client/room/TKXMoneyRoomFrame.h"
 #include "client/room/TKXPlainRoomFrame.h"
 
 #include "platform/LanguageTexts.h"
@@ -55,8 +56,19 @@ void TZKMForm::dotrs_SendPreChatMsg(qint32 msgid) {
                                       QString::number(msgid)});
 }
 
-// Group chat goes to the group page. A plain room (a kind of room not built yet) shows the lines of its room; the
-// games' own rooms get theirs through their game's handler.
+namespace {
+
+// The rooms that show their chat lines here: a plain room (a kind of room not built yet) and the lottery and
+// reward rooms; the games' own rooms get theirs through their game's handler.
+TKXGoFrameInterface* chatHere(TZKMForm& form, qint32 roomid) {
+    int tbindex = -1;
+    TKXGoFrameInterface* room = form.get_RoomFrame(roomid, tbindex);
+    return qobject_cast<TKXPlainRoomFrame*>(room) || qobject_cast<TKXMoneyRoomFrame*>(room) ? room : nullptr;
+}
+
+}  // namespace
+
+// Group chat goes to the group page, room chat to the rooms above.
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     auto* hall = qobject_cast<TFrameHall*>(frame_hall.data());
     if (!hall || hall->user_IsInPS(userid)) return;
@@ -70,9 +82,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     goContest().dotrs_ShowChatMsg(roomid, userid, msg);
-    int tbindex = -1;
-    if (auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex)))
-        room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
+    if (TKXGoFrameInterface* room = chatHere(*this, roomid)) room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
 }
 
 void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
@@ -89,8 +99,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
     goContest().dotrs_ShowChatMsg(roomid, userid, msgid);
-    int tbindex = -1;
-    auto* room = qobject_cast<TKXPlainRoomFrame*>(get_RoomFrame(roomid, tbindex));
+    TKXGoFrameInterface* room = chatHere(*this, roomid);
     const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();
     if (!line.isEmpty()) room->add_ChatMsg(line);
 }

@@ -5,6 +5,9 @@
 #include "CDlgUsFaceSel.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CDlgRmBetIfAll.h"
+#include "CZKMFormBets.h"
+#include "CZKMFormRewardRooms.h"
 #include "DialogAccess.h"
 #include "TFmZKArea.h"
 
@@ -15,8 +18,11 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXWordShield.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/room/TFmEntLottery2.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
+
+#include <QPixmap>
 
 namespace {
 
@@ -260,6 +266,28 @@ void TZKMFormEconomy::renameSelf(const QString& newnick) {
 }
 
 // ---- the face and nick item dialogs
+
+void TZKMFormEconomy::refreshBetItems() {
+    if (TFmEntLottery2* lottery = form_.rewardRooms().get_LotteryRm()) lottery->do_ReshSelf_Sts();
+    if (TDlgRmBetIfAll* bets = form_.bets().getDlg_RmBetIf(); bets && bets->isVisible()) bets->do_ReshSelf_Sts();
+}
+
+QList<qint32> TZKMFormEconomy::ownBetItems() const {
+    QList<qint32> ids;
+    for (const TZKPropsCtInfo& item : Props_Dic.prpids_self_bet)
+        if (item.prp_count >= 1) ids.append(item.prp_id);
+    return ids;
+}
+
+TKXBetItemStrip::Looks TZKMFormEconomy::betItemLooks() const {
+    return {[this](qint32 id) {
+                QPixmap picture;
+                const QString file = Props_Dic.getProps_ImgFileName(id);
+                if (!file.isEmpty()) picture.load(file);
+                return picture;
+            },
+            [this](qint32 id) { return Props_Dic.getProps_TipsInfo_FToBet(id).trimmed(); }};
+}
 
 void TZKMFormEconomy::showChangeDialog(qint32 stsid) {
     const bool face = stsid == TDlgStsChgSysFace::kItem;

@@ -3,6 +3,7 @@
 // The main window's money and items: the money and shop messages, the
 // item manager, the own money box and the money transfer dialog.
 
+#include "client/room/TKXBetItemStrip.h"
 #include "CDlgSelfMnyBox.h"
 #include "CDlgSendVirMoney.h"
 #include "CDlgStsChgBase.h"
@@ -39,6 +40,7 @@ public:
     TDlgSendVirMoney* sendMoneyDialog() const { return Dlg_SdMoney.get(); }
     TDlgSysRdRwdIf* rewardNotice() const { return Dlg_SysRwdIf.get(); }
     TZKPropsTMnger& props() override { return Props_Dic; }
+    const TZKPropsTMnger& props() const { return Props_Dic; }
 
     // ---- TKXEconomyTarget
     void dts_ZKMny_RspUserHold(const QString& usid, const TKXMnyBalances& b) override;
@@ -98,6 +100,10 @@ public:
 
     // ---- TDlgStsChgHost
     QImage facePicture(const QString& faceid) const override;
+    void refreshBetItems() override;
+    // The own bet items (ids in order) and how a slot shows them.
+    QList<qint32> ownBetItems() const;
+    TKXBetItemStrip::Looks betItemLooks() const;
     QString chooseFace() override;
     bool Is_InWordShield(const QString& text) const override;
     void itemDialogClosed(qint32 dlgtp, bool requested) override;

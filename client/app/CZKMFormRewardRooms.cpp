@@ -1,4 +1,6 @@
 #include "CZKMFormRewardRooms.h"
+#include "CZKMFormEconomy.h"
+#include "CZKMFormGoGame.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormRooms.h"
@@ -157,10 +159,7 @@ void TZKMFormRewardRooms::dRec_RWOVTMCT(qint32 tmct, qint32 rwdcount) {
 
 // ---- What the frames ask for
 
-bool TZKMFormRewardRooms::dotrs_SendChatTxtMsg(qint32 rmid, const QString& line) {
-    form_.dotrs_SendChatTxtMsg(rmid, line);
-    return true;
-}
+TKXPlayRoomHost& TZKMFormRewardRooms::chatHost() { return form_.playRoomHost(); }
 
 bool TZKMFormRewardRooms::dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) {
     return requests_ && requests_->dSnd_BuyLottery(rmid, stntype, stncount, usstsid);
@@ -198,3 +197,9 @@ void TZKMFormRewardRooms::askBuyGold(const QString& question) {
 void TZKMFormRewardRooms::update_FormCaption(qint32 rmid) {
     if (form_.get_NowPageRmNum() == rmid) form_.update_FormCaption();
 }
+
+// ---- Bet items of the lottery room
+
+QList<qint32> TZKMFormRewardRooms::ownBetItems() const { return form_.economy().ownBetItems(); }
+
+TKXBetItemStrip::Looks TZKMFormRewardRooms::betItemLooks() const { return form_.economy().betItemLooks(); }

@@ -49,7 +49,7 @@ public:
     void dRec_RWOVTMCT(qint32 tmct, qint32 rwdcount) override;
 
     // ---- TKXMoneyRoomHost
-    bool dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override;
+    TKXPlayRoomHost& chatHost() override;
     bool dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) override;
     bool dSnd_OpenBox(qint32 rmid) override;
     const TKXZKContestDftRuleObj& contestRules() const override;
@@ -60,6 +60,8 @@ public:
     QString get_ErrRstStr_Loty(qint32 code) const override;
     void askBuyGold(const QString& text) override;
     void update_FormCaption(qint32 rmid) override;
+    QList<qint32> ownBetItems() const override;
+    TKXBetItemStrip::Looks betItemLooks() const override;
 
 private:
     bool hallKnowsRoom(qint32 rmid) const;

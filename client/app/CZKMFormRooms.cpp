@@ -32,6 +32,7 @@
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
 #include "CZKMFormRewardRooms.h"
+#include "CZKMFormEconomy.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -584,4 +585,14 @@ bool TZKMForm::roomWindowMessage(quint32 msg, qintptr wparam, qintptr lparam) {
     case TKXGoLookOnStudyMng::kWmStudyMark: goWatch().go_MarkDead(wparam, lparam); return true;
     default: return false;
     }
+}
+
+// ---- Bet items
+
+void TZKMFormRoomHost::dNet_StsUs_Bet(qint32 toolid) { form_.economy().props().dNet_StsUs_Bet(toolid); }
+
+QString TZKMFormRoomHost::get_PropsName(qint32 toolid) const { return form_.economy().props().get_PropsName(toolid); }
+
+QString TZKMFormRoomHost::get_PropsCountStr(const QString& name, qint64 count, bool ismoney) const {
+    return form_.economy().props().get_PropsCountStr(name, QString::number(count), ismoney);
 }

@@ -35,10 +35,9 @@ public:
     void dSnd_NwBet_BsClrIf(qint32 rmid, qint32 opemark) override;
     void showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) override;
     void closeDlg_RmBetIf(qint32 rmid) override;
-    // Bet items are not offered in the bet dialog: nothing to count.
-    void dNet_StsUs_Bet(qint32) override {}
-    QString get_PropsName(qint32) const override { return {}; }
-    QString get_PropsCountStr(const QString&, qint64, bool) const override { return {}; }
+    void dNet_StsUs_Bet(qint32 toolid) override;
+    QString get_PropsName(qint32 toolid) const override;
+    QString get_PropsCountStr(const QString& name, qint64 count, bool ismoney) const override;
     QString bet_area_maxct() const override;
 
     // ---- TKXGoRoomOpener

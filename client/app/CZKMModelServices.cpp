@@ -1,4 +1,5 @@
 #include "CZKMModelServices.h"
+#include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
 
@@ -31,6 +32,8 @@ std::optional<QString> TZKMModelServices::currentServerName() const {
     return now->Server_Name;
 }
 
-QString TZKMModelServices::get_PropsNameOrNone(qint32) const {
-    return form_.langTexts().text(QStringLiteral("CAP_MSIMGNONE"));
+QString TZKMModelServices::get_PropsNameOrNone(qint32 propId) const {
+    const TZKMFormEconomy* economy = form_.economyIfMade();
+    const QString name = economy && propId != 0 ? economy->props().get_PropsName(propId) : QString();
+    return name.isEmpty() ? form_.langTexts().text(QStringLiteral("CAP_MSIMGNONE")) : name;
 }

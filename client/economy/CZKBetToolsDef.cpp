@@ -137,7 +137,7 @@ QString TZKPropsTMnger::getProps_TipsInfo(qint32 prpid, qint32 pntype) const {
                    TKXGoUtils::get_MnyShowDctStr(host_.lang(), p->prp_rcycp) + u' ' + moneyCaption(kCopper) + crlf;
     } else if (pntype == kPanelDiamond) {
         priced("MNY_DOCHGD", p->prp_dmdct, kDiamond);
-    } else {
+    } else if (pntype != kPanelBet) {
         priced("STS_DOBUY", p->prp_buygd, kGold);
     }
     const QString hint = QString(p->prp_hint).replace(QStringLiteral("%10%"), crlf + QStringLiteral("  "));
@@ -154,6 +154,15 @@ QString TZKPropsTMnger::getProps_TipsInfo(qint32 prpid, qint32 pntype) const {
                 tip += QStringLiteral("  ") + s + crlf;
     }
     return tip;
+}
+
+QString TZKPropsTMnger::getProps_TipsInfo_FToBet(qint32 prpid) const {
+    return is_BetPropsId(prpid) ? getProps_TipsInfo(prpid, kPanelBet) : QString();
+}
+
+void TZKPropsTMnger::dNet_StsUs_Bet(qint32 stsid) {
+    if (!is_BetPropsId(stsid)) return;
+    doSts_SfOwn_Del(stsid, 1, true);
 }
 
 QString TZKPropsTMnger::getProps_ImgFileName(qint32 prpid) const {
@@ -358,6 +367,7 @@ void TZKPropsTMnger::bought(qint32 moneyid, qint32 cartkind, const QString& spen
     host_.box_RefreshOwn();
     host_.box_Wait(false);
     host_.doShowMsg_InStsOrMn(msg, kSuccessSeconds);
+    host_.refreshBetItems();
 }
 
 void TZKPropsTMnger::dNet_Rec_BuyStsWGold(const QString& csmgold, const QList<TZKPropsCtInfo>& gtptlst,
@@ -385,6 +395,7 @@ void TZKPropsTMnger::dNet_Rec_RcyStsWCop(const QString& addcop, const QList<TZKP
     for (const TZKPropsCtInfo& c : gtptlst) doSts_SfOwn_Del(c.prp_id, c.prp_count, false);
     host_.box_RefreshOwn();
     host_.doShowMsg_InStsOrMn(msg, kSuccessSeconds);
+    host_.refreshBetItems();
 }
 
 void TZKPropsTMnger::dNet_RecErr_BCR(qint32 errcode) {

@@ -25,6 +25,7 @@ inline constexpr qint32 kPropsKindInfo = 4;
 inline constexpr qint32 kPanelBuy = 1;
 inline constexpr qint32 kPanelRecycle = 2;
 inline constexpr qint32 kPanelDiamond = 3;
+inline constexpr qint32 kPanelBet = 4;
 
 qint32 get_PropsKind(qint32 id);
 bool is_BetPropsId(qint32 id);
@@ -61,6 +62,8 @@ public:
     virtual void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) = 0;
     // Brings up the dialog that uses the face (3001) or nick (3002) item.
     virtual void showChangeDialog(qint32 stsid) = 0;
+    // The own bet items changed: the open lottery room shows them again.
+    virtual void refreshBetItems() {}
 };
 
 class TZKPropsTMnger {
@@ -78,6 +81,8 @@ public:
     QString get_PropsIdListStr(const QList<qint32>& list) const;
     // The tool tip of an item on a panel of the kind.
     QString getProps_TipsInfo(qint32 prpid, qint32 pntype) const;
+    // The tool tip of a bet item where it is staked; empty for other items.
+    QString getProps_TipsInfo_FToBet(qint32 prpid) const;
     QString get_StsErrStr(qint32 errcode) const;
     // The item's picture file, empty when there is none.
     QString getProps_ImgFileName(qint32 prpid) const;
@@ -94,6 +99,8 @@ public:
 
     // Using an item from the own stock.
     void doUse_Sts(qint32 stsid);
+    // One bet item went with a stake: one fewer owned.
+    void dNet_StsUs_Bet(qint32 stsid);
 
     // ---- server answers
     void doNet_Rec_SysPropsLst(const QList<TZKPropsCtInfo>& sfownlst, const QList<TZKPropsNetPtIf>& syspslst);

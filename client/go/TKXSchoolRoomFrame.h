@@ -7,7 +7,7 @@
 // permissions, and the voice capture of the microphone holder. Each room
 // derives from it and adds its own board manager and what differs.
 
-#include "TKXSclUserMenu.h"
+#include "client/room/TKXSclUserMenu.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/GoPlayTargets.h"

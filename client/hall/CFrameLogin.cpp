@@ -96,6 +96,7 @@ TFrameLogin::TFrameLogin(const TKXUiContext& ctx, TFrameLoginHost& host, const T
     KX_NAME_CTRL(RBtn_Sex_M);
     KX_NAME_CTRL(RBtn_Sex_F);
     KX_NAME_CTRL(SBtn_ImgFaceSel);
+    KX_NAME_CTRL(Img_UsFace);
     KX_NAME_CTRL(Cbx_UPft_Area);
     KX_NAME_CTRL(Cbx_UPft_GO);
     KX_NAME_CTRL(Cbx_UPft_CC);

@@ -1,4 +1,5 @@
 #include "TFmEntLottery2.h"
+#include "TKXBetItemStrip.h"
 
 #include "client/controls/CKXTimeShow.h"
 #include "client/controls/CKXWebMsgUtil.h"
@@ -180,6 +181,15 @@ void TFmEntLottery2::ini_AllCtrls() {
     amounts->addWidget(SBtn_ToBet_ZERO);
     left->addLayout(amounts);
 
+    // The bet items that may go with the purchase.
+    Pnl_BetItems = new TKXBetItemStrip(money().betItemLooks(), text("BET_TOOL_USCAP"), Pnl_LftBase);
+    connect(Pnl_BetItems, &TKXBetItemStrip::chosenChanged, this, &TFmEntLottery2::betItemChosen);
+    auto* items = new QHBoxLayout;
+    items->addStretch(1);
+    items->addWidget(Pnl_BetItems);
+    items->addStretch(1);
+    left->addLayout(items);
+
     auto* buy = new QHBoxLayout;
     SBtn_Buy = new QPushButton(text("MNY_DOCHGD"), Pnl_LftBase);
     SBtn_Buy->setObjectName(QStringLiteral("SBtn_Buy"));
@@ -187,6 +197,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     connect(SBtn_Buy, &QPushButton::clicked, this, [this] { do_BuyLotStone(); });
     buy->addStretch(1);
     buy->addWidget(SBtn_Buy);
+    buy->addWidget(Pnl_BetItems->Img_Self_Buy);
     buy->addStretch(1);
     left->addLayout(buy);
 
@@ -198,6 +209,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_LftBase);
     Lbl_SfBuy_1->setObjectName(QStringLiteral("Lbl_SfBuy_1"));
     Lbl_StsUsed = new QLabel(Pnl_LftBase);
+    Lbl_StsUsed->setObjectName(QStringLiteral("Lbl_StsUsed"));
     own->addWidget(Img_Sf_1);
     own->addWidget(Lbl_SfBuy_1);
     own->addStretch(1);
@@ -247,11 +259,25 @@ void TFmEntLottery2::doSet_CanBuy(bool canbuy) {
     Pnl_LftBase->setEnabled(canbuy);
     if (canbuy) {
         doReFresh_MnyBtns();
+        do_ReshSelf_Sts();
         return;
     }
     for (QPushButton* b : sbtn_list) b->setEnabled(false);
     SBtn_ToBet_ZERO->setEnabled(false);
+    Pnl_BetItems->doSet_ToolsBtn_AllEnb(false);
     SBtn_Buy->setEnabled(false);
+}
+
+// Offered while buying is open and no item went with this turn's stones.
+void TFmEntLottery2::do_ReshSelf_Sts() {
+    const QList<qint32> items = money().ownBetItems();
+    Pnl_BetItems->setItems(items);
+    Pnl_BetItems->doSet_ToolsBtn_AllEnb(Pnl_LftBase->isEnabled() && state_.propsOpen() && !items.isEmpty());
+}
+
+void TFmEntLottery2::betItemChosen(qint32 id) {
+    state_.choseProp(id);
+    if (Pnl_LftBase->isEnabled() && !selfIsManager()) SBtn_Buy->setEnabled(state_.buyEnabled());
 }
 
 void TFmEntLottery2::setBar(QFrame* bar, qint32 percent) const {
@@ -357,6 +383,7 @@ void TFmEntLottery2::dRec_BuyLottery_OK(qint32 stntype, qint32 stncount, qint32 
     if (usstsid != 0) host().dNet_StsUs_Bet(usstsid);
     reDraw_SelfBuyCount();
     doReFresh_MnyBtns();
+    do_ReshSelf_Sts();
 }
 
 void TFmEntLottery2::dRec_BuyLottery_Err(qint32, qint32 errcode) {
@@ -394,7 +421,10 @@ void TFmEntLottery2::dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLott
     } else {
         Timer1->stop();
         Timer1->start();
-        if (Pnl_LftBase->isEnabled()) doReFresh_MnyBtns();
+        if (Pnl_LftBase->isEnabled()) {
+            doReFresh_MnyBtns();
+            do_ReshSelf_Sts();
+        }
     }
     money().update_FormCaption(get_RoomNum());
 }

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class TKXTimeShow;
+class TKXBetItemStrip;
 namespace platform {
 class Timer;
 }
@@ -39,6 +40,8 @@ public:
     void dRec_LotRmChged(bool cancbuy, const TKXLotteryList& allbuyst);
     void dRec_LotSelfRwd(qint32 nowst, qint32 stntype, qint32 wincop);
     void dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLotteryList& allbuyst, qint32 dwnxtm);
+    // The own bet items changed: the slots show them again.
+    void do_ReshSelf_Sts();
 
     const TKXLotteryRoomState& state() const { return state_; }
 
@@ -61,6 +64,7 @@ public:
     QLabel* Lbl_StsUsed;
     QLabel* Lbl_OpStTm_Cap;
     TKXTimeShow* STime_Rmd;
+    TKXBetItemStrip* Pnl_BetItems;
 
 private:
     void ini_AllCtrls();
@@ -71,6 +75,7 @@ private:
     void reDraw_Amount();
     void doReFresh_MnyBtns();
     void doSel_BuyStone(qint32 kind);
+    void betItemChosen(qint32 id);
     void do_BuyLotStone();
     void Timer1Timer();
     QPixmap kindPicture(qint32 kind) const;

@@ -1,13 +1,19 @@
 #include "TKXMoneyRoomFrame.h"
 
-#include "TKXChatEnterFilter.h"
+#include "TKXPlayRoomHost.h"
+#include "TKXRoomChatLine.h"
+#include "TKXSclUserMenu.h"
+#include "TKXWebPaneMenu.h"
 
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -37,13 +43,24 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     for (int c = 0; c < TKXRoomUserModel::IdColumn; ++c) columns += LstVw_UsList->columnWidth(c);
     LstVw_UsList->setFixedWidth(std::max(kUserListWidth, columns + kUserListChrome));
 
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { LstVw_UsListMouseDown(pos); });
+
     Wbw_LkOnChat = new WebPane(this);
     Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
-    Wbw_LkOnChat->navigateBlank();
+    paneMenu_ = new TKXWebPaneMenu(host().langTexts(), this);
+    paneMenu_->attach(Wbw_LkOnChat, false);
+    connect(Wbw_LkOnChat, &WebPane::documentComplete, this, [this] { Wbw_LkOnChatDocumentComplete(); });
+    Wbw_LkOnChat->loadPage(TKXGoUtils::get_HtmlPageString());
 
-    Edit_Chat = new QLineEdit(this);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    new TKXChatEnterFilter(Edit_Chat, [this] { Edit_ChatSend(); });
+    Panel_RmInfoBottom = new TKXRoomChatLine(money_.chatHost(), host().langTexts(), [this] { return get_RoomNum(); }, this);
+    Panel_RmInfoBottom->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
+    Edit_Chat = Panel_RmInfoBottom->Edit_Chat;
+    // The narrow column leaves the width to the edit.
+    Panel_RmInfoBottom->Btn_ChatImgs->setFixedWidth(Panel_RmInfoBottom->Btn_ChatImgs->sizeHint().height() + 8);
+    Panel_RmInfoBottom->Btn_PreChatMsg->setFixedWidth(Panel_RmInfoBottom->Btn_PreChatMsg->fontMetrics().horizontalAdvance(
+                                                          Panel_RmInfoBottom->Btn_PreChatMsg->text()) + 16);
 
     Btn_RExtRoom = new QPushButton(text("CAP_EXITROOM"), this);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
@@ -52,7 +69,7 @@ void TKXMoneyRoomFrame::ini_Chrome() {
     auto* right = new QVBoxLayout;
     right->addWidget(LstVw_UsList, 2);
     right->addWidget(Wbw_LkOnChat, 3);
-    right->addWidget(Edit_Chat);
+    right->addWidget(Panel_RmInfoBottom);
     right->addWidget(Btn_RExtRoom);
     auto* all = new QHBoxLayout(this);
     all->addWidget(Pnl_LftBase, 1);
@@ -90,8 +107,35 @@ bool TKXMoneyRoomFrame::selfIsManager() const { return self() && self()->ustype_
 
 qint64 TKXMoneyRoomFrame::selfCopper() const { return self() ? self()->omny_copp : 0; }
 
-void TKXMoneyRoomFrame::Edit_ChatSend() {
-    const QString line = Edit_Chat->text();
-    if (line.trimmed().isEmpty()) return;
-    if (money_.dotrs_SendChatTxtMsg(get_RoomNum(), line)) Edit_Chat->clear();
+// Names open the user menu, room links enter their room.
+void TKXMoneyRoomFrame::Wbw_LkOnChatDocumentComplete() {
+    if (!Wbw_LkOnChat->hasDocument()) return;
+    Wbw_LkOnChat->setBodyFontFamily(money_.chatHost().chat_FontFamily());
+    Wbw_LkOnChat->setOnclick(QStringLiteral("hd_event"), [this] {
+        popup_UserMenu(Wbw_LkOnChat->value(QStringLiteral("hd_pmt")).value_or(QString()), QCursor::pos());
+    });
+    Wbw_LkOnChat->setOnclick(QStringLiteral("hd_cmrmevent"), [this] {
+        bool ok = false;
+        const qint32 room = Wbw_LkOnChat->value(QStringLiteral("hd_cmrm")).value_or(QString()).trimmed().toInt(&ok);
+        if (ok && room > 0) money_.chatHost().dotrs_AppComInRoom(room);
+    });
+}
+
+void TKXMoneyRoomFrame::LstVw_UsListMouseDown(const QPoint& pos) {
+    const QItemSelectionModel* selection = LstVw_UsList->selectionModel();
+    const QModelIndexList rows = selection ? selection->selectedRows(TKXRoomUserModel::IdColumn) : QModelIndexList();
+    if (rows.isEmpty()) return;
+    popup_UserMenu(rows.first().data().toString(), LstVw_UsList->viewport()->mapToGlobal(pos));
+}
+
+void TKXMoneyRoomFrame::popup_UserMenu(const QString& usid, const QPoint& at) {
+    if (!userMenu_) {
+        userMenu_ = new TKXSclUserMenu(TKXSclUserMenu::Kind::Attendee, host(), money_.chatHost(), this);
+        userMenu_->onChatLine = [this](const QString& html) { add_ChatMsg(html); };
+    }
+    TKXSclUserMenu::Subject subject;
+    subject.usid = usid;
+    subject.roomid = get_RoomNum();
+    userMenu_->prepare(subject);
+    userMenu_->menu()->popup(at);
 }

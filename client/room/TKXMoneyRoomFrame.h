@@ -1,15 +1,23 @@
 #pragma once
 
 // The base of the lottery room and the random-reward room: the room's
-// users, the chat pane with its edit and the exit button on the right,
-// and the left panel each room fills with its own controls. The server
-// runs both rooms; the main window passes its answers to the frames.
+// users with their user menu, the chat pane (names open the user menu,
+// its own font menu, no reload) with the rooms' chat line, the exit button
+// on the right, and the left panel each room fills with its own controls.
+// The server runs both rooms; the main window passes its answers to the
+// frames.
 
+#include "TKXBetItemStrip.h"
 #include "TKXNoSchoolRoomFrame.h"
 
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
+class TKXPlayRoomHost;
+class TKXRoomChatLine;
+class TKXSclUserMenu;
+class TKXWebPaneMenu;
 class QTreeView;
 class WebPane;
 class TKXGoResourceMIX;
@@ -22,7 +30,8 @@ class Clock;
 class TKXMoneyRoomHost {
 public:
     virtual ~TKXMoneyRoomHost() = default;
-    virtual bool dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) = 0;
+    // The chat, face, phrase and user-menu services the play rooms use too.
+    virtual TKXPlayRoomHost& chatHost() = 0;
     virtual bool dSnd_BuyLottery(qint32 rmid, qint32 stntype, qint64 stncount, qint32 usstsid) = 0;
     virtual bool dSnd_OpenBox(qint32 rmid) = 0;
     virtual const TKXZKContestDftRuleObj& contestRules() const = 0;
@@ -37,6 +46,9 @@ public:
     // The insufficient-copper question; its OK opens the gold page.
     virtual void askBuyGold(const QString& text) = 0;
     virtual void update_FormCaption(qint32 rmid) = 0;
+    // The own bet items (ids in order), and how a slot shows them.
+    virtual QList<qint32> ownBetItems() const = 0;
+    virtual TKXBetItemStrip::Looks betItemLooks() const = 0;
 };
 
 class TKXMoneyRoomFrame : public TKXNoSchoolRoomFrame {
@@ -65,18 +77,26 @@ public:
     QWidget* Pnl_LftBase;
     QTreeView* LstVw_UsList;
     WebPane* Wbw_LkOnChat;
+    TKXRoomChatLine* Panel_RmInfoBottom;
     QLineEdit* Edit_Chat;
     QPushButton* Btn_RExtRoom;
+    TKXWebPaneMenu* paneMenu() const { return paneMenu_; }
+    // Prepares the user menu for a user of the room and opens it.
+    void popup_UserMenu(const QString& usid, const QPoint& at);
+    TKXSclUserMenu* userMenu() const { return userMenu_; }
 
 protected:
     TKXMoneyRoomHost& money() const { return money_; }
     const TKXGoUserInfo* self() const { return host().selfUser(); }
     bool selfIsManager() const;
     qint64 selfCopper() const;
-    void Edit_ChatSend();
 
 private:
     void ini_Chrome();
+    void Wbw_LkOnChatDocumentComplete();
+    void LstVw_UsListMouseDown(const QPoint& pos);
 
     TKXMoneyRoomHost& money_;
+    TKXWebPaneMenu* paneMenu_ = nullptr;
+    TKXSclUserMenu* userMenu_ = nullptr;
 };

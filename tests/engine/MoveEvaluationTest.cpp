@@ -9,6 +9,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/CoreStateGuard.h"
 #include "engine/MoveTrial.h"
 #include "engine/NuvradEngine.h"
 
@@ -434,6 +435,49 @@ TEST_P(ShapeRulesTest, RowsOfTheRuleBase)
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, ShapeRulesTest, ::testing::ValuesIn(ShapeCases));
 
+// The move cuts between the opponent's stones beside and below it. The
+// judgment of this small position puts both in one region, so the case
+// splits them (same colour, another region number) to reach the cutting
+// row: the opponent connects on the diagonal, the value can only fall and
+// is decided; in one region no cutting row acts.
+TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", "...O.....",
+                                        "....O....", ".........", ".........", "........."};
+    for (const bool split : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "split " << split);
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        const int p = b.index(5, 5);
+        const int west = core.CoreRegionAt(b.index(4, 5));
+        ASSERT_NE(west, 0);
+        ASSERT_EQ(core.CoreRegionAt(b.index(5, 6)), west);
+        if (split)
+            core.position().PointGroup[b.index(5, 6)] = static_cast<std::uint8_t>(west + 2);
+        core.position().header.Level = 6;
+        core.position().PointMarks[p] |= MarkEvaluate;
+        const CoreState before(core);
+        {
+            MoveTrial trial(core, p, Black);
+            EvaluationWork& w = core.search().work;
+            w = {};
+            w.point = p;
+            w.side = Black;
+            w.value = 0x40;
+            w.statusBefore = core.position().header.ChainFlags;
+            ASSERT_GT(trial.replay(), 0);
+            w.chain = core.search().LastMoveGroup;
+            core.CoreShapeRules(trial);
+            EXPECT_EQ(w.decision, split ? 2 : 0);
+            EXPECT_LE(w.value, 0x40);
+            if (!split) {
+                EXPECT_EQ(w.value, 0x40);
+            }
+        }
+        EXPECT_EQ(before.differences(core), "");
+    }
+}
+
 // ---------------------------------------------------------------- exchanges
 
 // The atari exchange and the opponent's counters on a move of black's at
@@ -556,6 +600,103 @@ TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
         EXPECT_EQ(answer, c.expected != 0 ? b.index(5, 9) : 0) << c.name;
         EXPECT_EQ(before.differences(core), "") << c.name;
     }
+}
+
+// ---------------------------------------------------------------- the judgment in two halves
+
+TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
+{
+    std::mt19937 rng(95);
+    for (int game = 0; game < 3; ++game) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(9), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < 20 + 10 * game; ++m) {
+            const int colour = 1 + m % 2;
+            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+        }
+        core.position().header.EngineColour = Black;
+        core.position().SideToMove = Black;
+        core.fullJudgment();
+        for (int probe = 0; probe < 6; ++probe) {
+            const int colour = probe % 2 == 0 ? Black : White;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
+            if (xy == 0)
+                break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            MoveTrial trial(core, p, colour);
+            core.CorePlayMove(p, colour);
+            core.search().SideToEvaluate = static_cast<std::uint8_t>(colour);
+            core.search().ViewedColour = static_cast<std::uint8_t>(3 - colour);
+            // The analysis counts from the last one: both start from the same state.
+            CoreStateGuard start(core);
+            const int whole = core.CoreMoveGain(core.CoreAnalysis());
+            const CoreState judged(core);
+            start.restore();
+            const int halves = core.CoreAnalysisOpen() ? core.CoreAnalysisClose() : core.CoreMoveGain(0);
+            EXPECT_EQ(halves, whole) << "game " << game << ", point " << p;
+            EXPECT_EQ(judged.differences(core), "") << "game " << game << ", point " << p;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the follow-up probe
+
+// Quiet moves on random positions: the probe never lowers the value, raises
+// it for some, and the trial leaves the core as it found it.
+TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
+{
+    std::mt19937 rng(124);
+    int raised = 0;
+    for (int game = 0; game < 4; ++game) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        ASSERT_EQ(engine.NewEvent(9), 1);
+        Core& core = const_cast<Core&>(engine.think().core());
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < 8 + 4 * game; ++m) {
+            const int colour = 1 + m % 2;
+            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+        }
+        core.position().header.EngineColour = Black;
+        core.position().SideToMove = Black;
+        core.fullJudgment();
+        core.CoreNoteMoveValueExcesses();
+        core.position().header.Level = 6;
+        for (int probe = 0; probe < 12; ++probe) {
+            const int colour = probe % 2 == 0 ? Black : White;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
+            if (xy == 0)
+                break;
+            const int p = engine.think().PointToIndex(static_cast<XY>(xy));
+            core.position().PointMarks[p] |= MarkEvaluate;
+            const CoreState before(core);
+            {
+                MoveTrial trial(core, p, colour);
+                EvaluationWork& w = core.search().work;
+                w = {};
+                w.point = p;
+                w.side = colour;
+                const int libs = trial.replay();
+                ASSERT_GT(libs, 0);
+                w.liberties = libs;
+                w.chain = core.search().LastMoveGroup;
+                w.value = core.CoreSettleAfterMove(trial);
+                const int settled = w.value;
+                const int v = core.CoreFollowUpProbe(trial);
+                EXPECT_EQ(v, w.value);
+                EXPECT_GE(v, settled);
+                EXPECT_LE(v, 255);
+                raised += v > settled ? 1 : 0;
+            }
+            ASSERT_EQ(before.differences(core), "") << "game " << game << ", point " << p;
+        }
+    }
+    EXPECT_GT(raised, 0);
 }
 
 // ---------------------------------------------------------------- the restore property

@@ -26,7 +26,7 @@ namespace {
 
 // A diagram for the candidate's side X: P the candidate point; lower-case
 // letters are stones whose chain a case names (x an own stone, o and c
-// opponent stones), each letter once.
+// opponent stones) or an empty point it names (e), each letter once.
 struct Position {
     Position(std::vector<std::string> rows, int symmetry, bool swap)
     {
@@ -35,10 +35,10 @@ struct Position {
         const char opp = swap ? 'X' : 'O';
         for (std::string& row : rows)
             for (char& c : row) {
-                if (c == 'x' || c == 'o' || c == 'c' || c == 'P') {
+                if (c == 'x' || c == 'o' || c == 'c' || c == 'P' || c == 'e') {
                     marks[c] = {static_cast<int>(&c - row.data()) + 1,
                                                  static_cast<int>(&row - rows.data()) + 1};
-                    c = c == 'P' ? '.' : (c == 'x' ? own : opp);
+                    c = c == 'P' || c == 'e' ? '.' : (c == 'x' ? own : opp);
                 }
             }
         board = std::make_unique<DiagramBoard>(rows);
@@ -225,6 +225,49 @@ std::function<void(const Position&, Core&, Played&)> bonusOf(int v)
     };
 }
 
+// The bonus of the fitting row, the pairs it offers, and the two named
+// points in one region after the judgment.
+std::function<void(const Position&, Core&, Played&)> joined(int bonus, int pairs, char a, char b)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+        const int region = core.CoreRegionAt(pos.at(a));
+        EXPECT_NE(region, 0);
+        EXPECT_EQ(core.CoreRegionAt(pos.at(b)), region);
+    };
+}
+
+// No bonus, and the stone on `a` in one region with the stone played on
+// the empty point `b`.
+std::function<void(const Position&, Core&, Played&)> joinedAfter(char a, char b)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
+        const int region = core.CoreRegionAt(pos.at(a));
+        EXPECT_NE(region, 0);
+        EXPECT_EQ(core.CoreRegionAt(pos.at(b)), region);
+    };
+}
+
+// A bonus of at least `least` and the pairs the row offers.
+std::function<void(const Position&, Core&, Played&)> raisedWithPairs(int least, int pairs)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_GE(core.search().values.bonus(pos.side, pos.at('P')), least);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+    };
+}
+
+// The bonus of the fitting row and the pairs it offers.
+std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, int pairs)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
+        EXPECT_EQ(core.choice().pairs.count, pairs);
+    };
+}
+
 TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
     const std::vector<AfterMoveCase> cases{
@@ -323,6 +366,94 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
           "........."},
          0, ".........", bonusOf(6)},
+        {"a first-line hane under the own stone on the diagonal, the own stone two above W2",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X.O..",
+          "..eOOP..."},
+         7, "......O..", joined(10, 2, 'x', 'e')},
+        {"the same hane with the opponent's stone one point past NE",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...x.....", "....X..O.",
+          "..eOOP..."},
+         7, ".......O.", joined(10, 2, 'x', 'e')},
+        {"a first-line move past the opponent's pair, the own first-line stone beyond it",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....x....", "..OX.....",
+          "..XOOP..."},
+         7, "...X.....", joined(12, 2, 'x', 'P')},
+        {"the same move with the own first-line pair beyond it in atari",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....x....", ".OOX.....",
+          ".XXOOP..."},
+         7, "..OX.....", joined(12, 2, 'x', 'P')},
+        {"the same move past three opponent stones, the own stone beyond them in atari",
+         {".........", ".........", ".........", ".........", ".........", ".........", "....x....", ".OXX.....",
+          ".XOOOP..."},
+         7, "..XX.....", joined(12, 2, 'x', 'P')},
+        {"a second-line hane under the opponent's stone hemmed in above NW",
+         {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "...XO.O..", "....P....",
+          "........."},
+         6, "...XO....", bonusAndPairs(16, 1)},
+        {"a second-line move under the own stones cut from the wall on W2",
+         {".........", ".........", ".........", ".........", "...O.....", "..XOX....", "OOOX.....", "..X.P....",
+          "........."},
+         6, ".OOX.....", bonusAndPairs(16, 0)},
+        {"a second-line move under the opponent's stone between own third-line stones, another above it",
+         {".........", ".........", ".........", ".........", "....O....", ".........", "..X.O.X..", "....P....",
+          "........."},
+         4, ".........", bonusAndPairs(1, 0)},
+        {"a second-line move cut from the unsettled own stone two points away",
+         {".........", ".........", ".........", ".........", ".........", ".........", "..O.O....", ".OxOPX...",
+          "........."},
+         7, ".O.OPX...",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('x'))], StatusLost);
+         }},
+        {"the opponent above P, the own stones below cut off toward the side edge",
+         {".........", "..O......", ".XP......", ".oXO.....", ".XO......", "..O......", ".........", ".........",
+          "........."},
+         5, ".........",
+         [](const Position& pos, Core& core, Played& played) {
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 12);
+             EXPECT_EQ(core.position().header.ChainFlags[played.chain(pos.at('o'))], StatusLost);
+         }},
+        {"the opponent above P and beside it toward the side edge, over the own stones below",
+         {".........", ".........", ".........", ".........", "..O......", "OOP......", "OXX......", "X........",
+          "........."},
+         4, "..X......", bonusAndPairs(10, 1)},
+        {"P between two opponent stones under the edge, the own wall below and beside W",
+         {".XO...O..", ".XO....O.", ".X.OPOO..", "..XXX....", ".........", ".........", ".........", ".........",
+          "........."},
+         2, "...OPOO..", bonusAndPairs(6, 0)},
+        {"the opponent's lone stone below P, an own stone two points west",
+         {".........", ".........", ".........", ".........", ".........", "..X.Pe...", "....o....", ".........",
+          "........."},
+         5, "....P....", joinedAfter('o', 'e'), 2},
+        {"the opponent's lone stone below P, an own stone on the row below two points west",
+         {".........", ".........", ".........", ".........", ".........", "....Pe...", "..X.o....", ".........",
+          "........."},
+         6, "....o....", joinedAfter('o', 'e'), 2},
+        {"own stones on SW and S2 around the opponent's stone below, its stones above NW and below the pair",
+         {".........", "..O......", ".........", "...P.....", "..XO.....", "..OX.....", ".........", "..O......",
+          "........."},
+         7, ".........", bonusAndPairs(16, 0)},
+        {"a shoulder hit over the opponent's stones below, an own stone four points east",
+         {".........", ".........", ".........", ".........", ".........", "...P...X.", "..O..O...", ".........",
+          "........."},
+         5, "...P.....", raisedWithPairs(1, 2)},
+        {"a shoulder hit over the opponent's stones below, an own stone three points east",
+         {".........", ".........", ".........", ".........", ".........", "...P..X..", "..O..O...", ".........",
+          "........."},
+         5, "...P.....", raisedWithPairs(2, 3)},
+        {"the candidate takes the stone between the own diagonal stones",
+         {".........", ".........", ".........", ".........", ".........", "...OO....", "..OXXO.X.", "...XcXO..",
+          "...eP...."},
+         7, "...X.XO..",
+         [](const Position& pos, Core& core, Played& played) {
+             // The taken stone is gone; W counts in P's region.
+             EXPECT_EQ(core.position().CoreBoard[pos.at('c')], 0);
+             EXPECT_EQ(played.trial.side(), pos.side);
+             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 14);
+             EXPECT_EQ(core.choice().pairs.count, 1);
+             EXPECT_NE(core.CoreRegionAt(pos.at('P')), 0);
+             EXPECT_EQ(core.CoreRegionAt(pos.at('e')), core.CoreRegionAt(pos.at('P')));
+         }},
     };
     for (const AfterMoveCase& c : cases) {
         for (bool fits : {true, false}) {
@@ -342,6 +473,81 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
                             }
                         });
         }
+    }
+}
+
+// The own stone beside P, the opponent's stone above: the descent is read
+// only when the region of W that the judgment recorded before the move has
+// a kind and a strength of 15 or more.
+TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".........",
+                                        ".........", "..X.O....", "...xP....", "..X......"};
+    struct Case {
+        int kind;
+        int strength;
+        bool fits;
+    };
+    for (const Case c : {Case{1, 15, true}, Case{0xFF, 40, true}, Case{1, 14, false}, Case{0, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " strength " << c.strength);
+        inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
+            RegionSnapshot& saved = core.search().regions;
+            const int r = saved.region[pos.at('x')];
+            ASSERT_GT(r, 0);
+            saved.kind[r] = static_cast<std::uint8_t>(c.kind);
+            saved.strength[r] = static_cast<std::uint8_t>(c.strength);
+            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), c.fits);
+            EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), c.fits ? 10 : 0);
+        });
+    }
+}
+
+TEST(ShapeReaderTest, TheWorseOfTwoCutsKeepsHalfItsGainAboveTheTacticalMark)
+{
+    struct Case {
+        int t;
+        int v;
+    };
+    for (const Case c : {Case{0x10, 0x10}, Case{0x20, 0x20}, Case{0x21, 0x21}, Case{0x30, 0x28}, Case{0x40, 0x30},
+                         Case{255, 0x90}})
+        EXPECT_EQ(halvedAboveTactical(c.t), c.v) << c.t;
+}
+
+// P between two opponent stones with both sides free of own stones: the
+// reading block cuts on both sides and answers with the halved worse cut.
+TEST(ShapeReaderTest, AStringBetweenTwoOpponentStonesIsReadOnBothSides)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", "....O....", "....P....",
+                                        "....O....", ".........", ".........", "........."};
+    inEveryView(rows, [&](const Position&, Core& core, Played& played) {
+        core.search().work.found = 0xF1;
+        ASSERT_EQ(played.liberties, 2);
+        EXPECT_TRUE(core.CoreShapesAfterMove(played.trial));
+        EXPECT_EQ(core.search().work.decision, 2);
+        EXPECT_LE(core.search().work.value, 0x90);
+        EXPECT_NE(core.search().work.found & 0xC0, 0);
+    });
+}
+
+// Own stones on SW and NW over the opponent's pair below, the own stones
+// beyond it: the cut is read only when the region the judgment recorded
+// for the own stones two below is dead or special.
+TEST(ShapeReaderTest, TheCutUnderTheOwnPairNeedsItsRecordedRegionGivenUp)
+{
+    const std::vector<std::string> rows{".........", ".........", ".....X...", "......P..", ".....XO..",
+                                        "......OX.", ".....OXXO", ".........", "........."};
+    for (const int kind : {0xFD, 0xFC}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        inEveryView(withRow(rows, 5, "......Ox."), [&](const Position& pos, Core& core, Played& played) {
+            RegionSnapshot& saved = core.search().regions;
+            const int r = saved.region[pos.at('x')];
+            ASSERT_GT(r, 0);
+            saved.kind[r] = static_cast<std::uint8_t>(kind);
+            core.search().values.bonus(pos.side, pos.at('P')) = 0;
+            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), kind >= 0xFD);
+            EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), kind >= 0xFD ? 10 : 0);
+        });
     }
 }
 

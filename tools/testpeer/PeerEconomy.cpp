@@ -245,3 +245,9 @@ void PeerEconomy::useInfo(RelayLink& from, const TKXGONETSERMessage& message, co
     body.integer(opmark).integer(stsid).string(value);
     send(from, 3216, body);
 }
+
+bool PeerEconomy::take(const QString& userId, qint32 itemId) {
+    if (itemsOf(userId, itemId) < 1) return false;
+    if (--items_[userId][itemId] == 0) items_[userId].erase(itemId);
+    return true;
+}

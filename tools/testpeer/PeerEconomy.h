@@ -56,6 +56,8 @@ public:
     // The user's count of an item.
     qint32 itemsOf(const QString& userId, qint32 itemId) const;
     void give(const QString& userId, qint32 itemId, qint32 count) { items_[userId][itemId] = count; }
+    // Takes one of the user's items; false when he owns none.
+    bool take(const QString& userId, qint32 itemId);
 
     // Sends the user his balances (3001).
     void balances(RelayLink& link) const;

@@ -27,6 +27,15 @@ constexpr int kNickField = 1;
 constexpr int kFaceField = 27;
 constexpr qint32 kOpUserProps = 118;
 constexpr qint32 kPropNickname = 30;
+constexpr qint32 kOpUserInfo = 120;
+constexpr qint32 kOpUserInfoReply = 121;
+constexpr qint32 kKeyByNick = 1004;
+constexpr int kCountryField = 25;
+constexpr int kGroupField = 26;
+constexpr int kFirstScore = 28;
+constexpr int kGames = 5;
+constexpr int kScoreTexts = 7;
+constexpr int kChampionships = 5;
 
 void sendTo(RelayLink* link, qint32 type, qint32 op, const QByteArray& encodedBody) {
     if (link) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(encodedBody)));
@@ -49,7 +58,12 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
     for (const SerObjectPtr& record : list->the_value) {
         BodyReader r(record.get());
         const QString id = r.string(0);
-        if (r.ok() && !id.isEmpty()) users_[id] = record->get_Encoded();
+        if (!r.ok() || id.isEmpty()) continue;
+        users_[id] = record->get_Encoded();
+        if (const auto profile = profiles_.find(id); profile != profiles_.end()) {
+            if (!profile->second.first.isEmpty()) setField(id, kNickField, profile->second.first);
+            setField(id, kFaceField, profile->second.second);
+        }
     }
     if (const auto own = users_.find(to.userId()); own != users_.end())
         for (RelayLink* other : othersOf(&to, links)) sendTo(other, kListType, kOpUserIn, own->second);
@@ -143,7 +157,51 @@ bool PeerHallLists::rename(const QString& userId, const QString& nickname, const
     return true;
 }
 
+void PeerHallLists::keepProfile(const QString& userId, const QString& nickname, const QString& faceId) {
+    profiles_[userId] = {nickname, faceId};
+}
+
 bool PeerHallLists::setFace(const QString& userId, const QString& faceId) { return setField(userId, kFaceField, faceId); }
+
+bool PeerHallLists::handle(RelayLink& from, const TKXGONETSERMessage& message) const {
+    if (message.get_Head_Operation() != kOpUserInfo || from.userId().isEmpty()) return false;
+    BodyReader r(message);
+    const qint32 kind = r.integer(0);
+    const QString key = r.string(1);
+    const qint32 opmark = r.integer(2);
+    const QString id = kind == kKeyByNick ? idOf(key) : key;
+    // An unknown user gets no answer, as from the game server.
+    if (r.ok() && users_.contains(id)) sendTo(&from, kServerType, kOpUserInfoReply, userInfoOf(id, opmark));
+    return true;
+}
+
+// Identity, country, group, scores, face, then a block per game, points,
+// position and the rooms (none), and the request's mark.
+QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const {
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(users_.at(userId));
+    const auto integerAt = [&](int field) {
+        BodyReader r(record.get());
+        const qint32 value = r.integer(field);
+        return r.ok() ? value : 0;
+    };
+    const auto textAt = [&](int field) {
+        BodyReader r(record.get());
+        const QString value = r.string(field);
+        return r.ok() ? value : QString();
+    };
+    net::SequenceBuilder info;
+    info.string(userId).string(textAt(kNickField)).integer(integerAt(kCountryField)).integer(integerAt(kGroupField));
+    info.boolean(true);
+    for (int game = 0; game < kGames; ++game) info.integer(integerAt(kFirstScore + game));
+    info.string(textAt(kFaceField)).string(QString()).string(QStringLiteral("0"));
+    for (int game = 0; game < kGames; ++game) {
+        info.integer(integerAt(kFirstLevel + kFieldsPerGame * game)).integer(0);
+        for (int t = 0; t < kScoreTexts; ++t) info.string(QStringLiteral("0"));
+        for (int c = 0; c < kChampionships; ++c) info.integer(0);
+    }
+    info.integer(0).string(QString()).sequence(net::SequenceBuilder()).integer(opmark);
+    return info.build()->get_Encoded();
+}
 
 QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
     const auto it = users_.find(userId);

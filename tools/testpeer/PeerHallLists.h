@@ -6,6 +6,7 @@
 // (its users, its players) reaches the halls of the users outside it (108),
 // one that empties is closed (991); a user whose connection goes away
 // leaves the lists (106).
+// A user's information (120) is answered (121) from his listed record.
 // A login does not say which game a program plays: a room takes its game
 // from the path that created or paired it, each game having its own.
 
@@ -40,6 +41,12 @@ public:
     bool rename(const QString& userId, const QString& nickname, const std::vector<RelayLink*>& links);
     // A listed user's face id in his record; false when he is not listed.
     bool setFace(const QString& userId, const QString& faceId);
+    // The nickname and face a user gave in his first-login profile; his
+    // records carry them from his next listing on (an empty nickname keeps
+    // the listed one).
+    void keepProfile(const QString& userId, const QString& nickname, const QString& faceId);
+    // Answers a request for a listed user's information; false for other frames.
+    bool handle(RelayLink& from, const TKXGONETSERMessage& message) const;
 
     // The nickname of a listed user; the id for a user never listed.
     QString nicknameOf(const QString& userId) const;
@@ -52,7 +59,9 @@ private:
     QByteArray recordOf(const GameRoom& room) const;
     QString levelOf(const QString& userId, qint32 game) const;
     bool setField(const QString& userId, int field, const QString& value);
+    QByteArray userInfoOf(const QString& userId, qint32 opmark) const;
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
+    std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
 };

@@ -15,6 +15,7 @@ using At = RelayRoomAt;
 
 // Operations the relay keeps its books by.
 constexpr qint32 kOpLogin = 1;
+constexpr qint32 kOpProfile = 51;
 constexpr qint32 kOpUserList = 101;
 constexpr qint32 kOpApply = 3;
 constexpr qint32 kOpApplyAnswer = 4;
@@ -92,6 +93,8 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 }
 
 PeerRelay::PeerRelay() {
+    rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
+    roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { roomBets_.gameStarted(room, black, white); },
         [this](qint32 room, const QString& winner, const std::vector<RelayLink*>& members) {
@@ -110,13 +113,19 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (webBroadcast_.handle(*this, from, message, links)) return true;
     if (servePDRecords(from, message)) return true;
     if (rewardRooms_.handle(from, message)) return true;
+    if (hall_.handle(from, message)) return true;
+    const bool profileDue = profiles_.scriptOp(from, message) == kOpLogin && op == kOpProfile;
+    if (profiles_.handle(from, message)) return true;
     switch (op) {
         case kOpLogin:
             if (const auto id = serString(BodyReader(message).value(0))) from.setUserId(*id);
+            [[fallthrough]];
+        case kOpProfile:
+            if (op == kOpProfile && !(profileDue && profiles_.profileOf(from.userId()))) return false;
             gomoku_.loggedIn(*this, from);
             draughts_.loggedIn(*this, from);
             contest_.loggedIn(from);
-            return false;  // the script answers the login
+            return false;  // the script answers the login, also after a profile
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
         case kOpGameKind: pair(from, message, links); return true;

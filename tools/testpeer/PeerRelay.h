@@ -24,6 +24,7 @@
 #include "PeerEconomy.h"
 #include "PeerRoomBets.h"
 #include "PeerRewardRooms.h"
+#include "PeerProfiles.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
@@ -104,6 +105,12 @@ public:
     PeerUserContests& userContests() { return userContests_; }
     PeerEconomy& economy() { return economy_; }
     PeerRewardRooms& rewardRooms() { return rewardRooms_; }
+    PeerProfiles& profiles() { return profiles_; }
+    // The operation whose script answer a frame from the link gets; none
+    // when the relay answers it alone.
+    std::optional<qint32> scriptOp(const RelayLink& from, const TKXGONETSERMessage& message) const {
+        return profiles_.scriptOp(from, message);
+    }
 
 private:
     friend class PeerRelayDraughts;
@@ -184,6 +191,10 @@ private:
                              hall_.setFace(id, value);
                              return true;
                          }};
+    // First-login profiles; a kept one goes into the user's records.
+    PeerProfiles profiles_{[this](const QString& id, const PeerProfiles::Profile& p) {
+        hall_.keepProfile(id, p.nickname, p.faceId);
+    }};
     // Bets on the Go games; stakes are paid in the same copper.
     PeerRoomBets roomBets_{
         [this](qint32 room) {

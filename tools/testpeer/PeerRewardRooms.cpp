@@ -17,6 +17,9 @@ constexpr qint32 kOpExitRoom = 990;
 constexpr qint32 kOpUserEntered = 907;
 constexpr qint32 kOpBuy = 211;
 constexpr qint32 kOpOpenBox = 219;
+constexpr qint32 kOpPhrase = 901;
+constexpr qint32 kOpChatLine = 902;
+constexpr qint32 kChatType = 2;
 constexpr qint32 kLotteryType = 100;
 constexpr qint32 kRewardType = 101;
 constexpr qint32 kNoCopperLottery = 16002;
@@ -26,6 +29,8 @@ constexpr qint32 kRewardStopped = 16004;
 constexpr qint32 kNoCopperReward = 16005;
 constexpr qint32 kRewardLimit = 16006;
 constexpr qint64 kMaxStones = 100000000;
+constexpr qint32 kItemWithoutStones = 16008;
+constexpr qint32 kNoSuchItem = 19004;
 
 void send(RelayLink& link, qint32 op, SerObjectPtr body, qint32 type = 1) {
     link.sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
@@ -59,6 +64,7 @@ bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message)
         openBox(from, message);
         return true;
     }
+    if (op == kOpPhrase || op == kOpChatLine) return chat(message);
     if (op != kOpEnterRoom && op != kOpExitRoom) return false;
     BodyReader r(message);
     const qint32 first = r.integer(0);
@@ -94,10 +100,10 @@ qint64 PeerRewardRooms::stonesOf(const QString& userId, qint32 kind) const {
 namespace {
 
 // [kind, count text, prop] entries of the per-kind counts.
-SequenceBuilder entries(const std::map<qint32, qint64>& counts) {
+SequenceBuilder entries(const std::map<qint32, qint64>& counts, qint32 item = 0) {
     SequenceBuilder list;
     for (const auto& [kind, count] : counts)
-        list.sequence(SequenceBuilder().integer(kind).string(QString::number(count)).integer(0));
+        list.sequence(SequenceBuilder().integer(kind).string(QString::number(count)).integer(item));
     return list;
 }
 
@@ -117,7 +123,7 @@ void PeerRewardRooms::enterLottery(RelayLink& from) {
     body.integer(kLotteryRoom).integer(turn_).boolean(canBuy_).integer(lastKind_).integer(canBuy_ ? kTurnSeconds : 0)
         .sequence(users)
         .sequence(entries(all))
-        .sequence(entries(own == stones_.end() ? std::map<qint32, qint64>{} : own->second));
+        .sequence(entries(own == stones_.end() ? std::map<qint32, qint64>{} : own->second, itemOf(from.userId())));
     send(from, 210, body.build());
 }
 
@@ -139,9 +145,14 @@ void PeerRewardRooms::buy(RelayLink& from, const TKXGONETSERMessage& message) {
     if (stonesOf(user, kind) + count > kMaxStones) return refuse(kTooMany);
     const qint64 cost = qint64(count) * kStonePrice;
     if (copperOf_(user) < cost) return refuse(kNoCopperLottery);
+    // One bet item may go with the turn's stones, also with none bought now.
+    const bool withItem = prop != 0 && itemOf(user) == 0;
+    if (withItem && count == 0 && stonesOf(user, kind) == 0) return refuse(kItemWithoutStones);
+    if (withItem && !(takeItem_ && takeItem_(user, prop))) return refuse(kNoSuchItem);
+    if (withItem) items_[user] = prop;
     setCopper_(user, copperOf_(user) - cost);
     stones_[user][kind] += count;
-    send(from, 212, SequenceBuilder().integer(room).integer(kind).integer(count).integer(prop).build());
+    send(from, 212, SequenceBuilder().integer(room).integer(kind).integer(count).integer(withItem ? prop : 0).build());
     balances_(from);
     std::map<qint32, qint64> all;
     for (const auto& [u, kinds] : stones_)
@@ -170,7 +181,10 @@ void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
         send(*link, 216,
              SequenceBuilder().integer(kLotteryRoom).integer(turn_).integer(kind).integer(nextSeconds)
                  .sequence(SequenceBuilder()).build());
-    if (kind >= 1 && kind <= 3) stones_.clear();
+    if (kind >= 1 && kind <= 3) {
+        stones_.clear();
+        items_.clear();
+    }
     lastKind_ = kind;
     ++turn_;
     canBuy_ = nextSeconds >= 0;
@@ -224,4 +238,21 @@ void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message
         send(*link, 222,
              SequenceBuilder().integer(*room).integer(round_).integer(qint32(boxes_.size())).integer(-1).integer(-1)
                  .string(nick).integer(amount).build());
+}
+
+qint32 PeerRewardRooms::itemOf(const QString& userId) const {
+    const auto it = items_.find(userId);
+    return it == items_.end() ? 0 : it->second;
+}
+
+// A chat line or phrase of one of these rooms reaches everyone in it, the sender too.
+bool PeerRewardRooms::chat(const TKXGONETSERMessage& message) const {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    if (!r.ok() || (room != kLotteryRoom && room != kRewardRoom) || !message.MSG_Body) return false;
+    const QByteArray body = message.MSG_Body->get_Encoded();
+    for (RelayLink* link : room == kLotteryRoom ? lotteryMembers_ : rewardMembers_)
+        link->sendFrame(TKXGONETUtils::crt_Msg(kChatType, message.get_Head_Operation(),
+                                               TKXGONETSERCodeUtils::decodeSEROBJ(body)));
+    return true;
 }

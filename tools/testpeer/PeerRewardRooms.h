@@ -40,6 +40,10 @@ public:
           setCopper_(std::move(setCopper)),
           balances_(std::move(balances)) {}
 
+    // Takes one of the user's bet items; false when he owns none.
+    using TakeItem = std::function<bool(const QString& userId, qint32 itemId)>;
+    void setTakeItem(TakeItem take) { takeItem_ = std::move(take); }
+
     // The online-user list ended the login: the hall lists both rooms.
     void loggedIn(RelayLink& link);
     // True when the frame was one of these rooms'.
@@ -55,8 +59,11 @@ public:
 
     qint32 lotteryTurn() const { return turn_; }
     qint64 stonesOf(const QString& userId, qint32 kind) const;
+    // The bet item that went with the user's stones of the turn, 0 for none.
+    qint32 itemOf(const QString& userId) const;
 
 private:
+    bool chat(const TKXGONETSERMessage& message) const;
     void enterLottery(RelayLink& from);
     void enterReward(RelayLink& from);
     void leave(RelayLink& from, qint32 room);
@@ -68,6 +75,8 @@ private:
     CopperOf copperOf_;
     SetCopper setCopper_;
     Balances balances_;
+    TakeItem takeItem_;
+    std::map<QString, qint32> items_;  // user: the bet item of the turn
 
     std::vector<RelayLink*> online_, lotteryMembers_, rewardMembers_;
     qint32 turn_ = 1;

@@ -103,7 +103,7 @@ void PeerRoomBets::record(RelayLink& from, const TKXGONETSERMessage& message) co
                                        .string(QString::number(b.amount))
                                        .integer(b.times)
                                        .integer(0)
-                                       .integer(0));
+                                       .integer(b.item));
     SequenceBuilder area;
     area.integer(book.area).sequence(sides[0]).sequence(sides[1]).sequence(sides[2]);
     SequenceBuilder body;
@@ -128,6 +128,7 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 room = r.integer(0);
     const qint32 side = r.integer(1);
     const QString text = r.string(2);
+    const qint32 item = r.integer(3);
     bool number = false;
     const qint64 amount = text.toLongLong(&number);
     const QString user = from.userId();
@@ -139,13 +140,17 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
     const auto it = books_.find(room);
     if (!r.ok() || it == books_.end() || it->second.status != kOpen) return refuse(kClosed);
     Book& book = it->second;
-    if (!number || amount <= 0 || (side != 1 && side != 2)) return refuse(kClosed);
+    if (!number || amount < 0 || (amount == 0 && item == 0) || (side != 1 && side != 2)) return refuse(kClosed);
     if ((user == book.first && side != 1) || (user == book.second && side != 2)) return refuse(kOwnSideOnly);
     if (copperOf_(user) < amount) return refuse(kNoCopper);
     auto bet = std::find_if(book.bets.begin(), book.bets.end(), [&](const Bet& b) { return b.user == user; });
     if (bet != book.bets.end() && bet->side != side) return refuse(kBothSides);
     if (bet != book.bets.end() && (bet->times >= kMaxBets || bet->amount + amount > kAreaMax)) return refuse(kTooMany);
+    // One item goes with the area's bets; a second is not taken.
+    const bool withItem = item != 0 && (bet == book.bets.end() || bet->item == 0);
+    if (withItem && !(takeItem_ && takeItem_(user, item))) return refuse(kClosed);
     if (bet == book.bets.end()) bet = book.bets.insert(book.bets.end(), Bet{user, side, 0, 0});
+    if (withItem) bet->item = item;
     bet->amount += amount;
     bet->times += 1;
     setCopper_(user, copperOf_(user) - amount);
@@ -159,7 +164,7 @@ void PeerRoomBets::place(RelayLink& from, const TKXGONETSERMessage& message) {
             .string(nickname_(user))
             .integer(side)
             .string(text)
-            .integer(0);
+            .integer(withItem ? item : 0);
         send(*link, kOpChanged, body);
     }
 }

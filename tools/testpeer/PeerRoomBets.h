@@ -31,6 +31,10 @@ public:
         : membersOf_(std::move(membersOf)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)),
           balances_(std::move(balances)), nickname_(std::move(nickname)) {}
 
+    // Takes one of the user's bet items; false when he owns none.
+    using TakeItem = std::function<bool(const QString& userId, qint32 itemId)>;
+    void setTakeItem(TakeItem take) { takeItem_ = std::move(take); }
+
     // True when the frame was a bet request.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A game of room starts between the first and the second player.
@@ -41,11 +45,13 @@ public:
     void entered(RelayLink& from, qint32 room) const;
 
 private:
+    TakeItem takeItem_;
     struct Bet {
         QString user;
         qint32 side = 0;
         qint64 amount = 0;
         qint32 times = 0;
+        qint32 item = 0;  // the bet item staked with the area's bets
     };
     struct Book {
         QString first, second;

@@ -117,19 +117,22 @@ void TestPeer::handleFrame(Connection& connection, const TKXGONETSERMessage& mes
     received_.push_back({connection.port(), message.get_Msg_Type(), op,
                          message.MSG_Body ? message.MSG_Body->get_Encoded() : QByteArray()});
     emit frameReceived(received_.back());
+    const std::optional<qint32> answered =
+        relay_ && connection.port() == PeerPort::Normal ? relay_->scriptOp(connection, message) : op;
     const bool relayed =
         relay_ && connection.port() == PeerPort::Normal && relay_->handle(connection, message, openNormalLinks());
+    if (!answered) return;
     const std::vector<size_t>& expected = expectations_[portIndex(connection.port())];
     if (connection.nextExpect < expected.size()) {
         const PeerStep& step = script_.steps[expected[connection.nextExpect]];
-        if (step.op == op) {
+        if (step.op == *answered) {
             ++connection.nextExpect;
             run(step.actions, &connection);
             return;
         }
     }
     for (const PeerStep& step : script_.steps) {
-        if (step.when == PeerStep::When::On && step.port == connection.port() && step.op == op) {
+        if (step.when == PeerStep::When::On && step.port == connection.port() && step.op == *answered) {
             run(step.actions, &connection);
             return;
         }

@@ -9,7 +9,7 @@
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/go/CKXGoSGFInfo.h"
-#include "client/go/TKXSclUserMenu.h"
+#include "client/room/TKXSclUserMenu.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/room/TKXPlayRoomHost.h"

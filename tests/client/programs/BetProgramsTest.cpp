@@ -2,11 +2,13 @@
 // bets: the watcher's room shows the bet strip, the bet dialog composes and
 // places the bet, the white player bets on himself, and the result settles
 // both bets (the balances move in the watcher's program and at the peer); a
-// game ended by an agreed draw is void and gives the stakes back.
+// game ended by an agreed draw is void and gives the stakes back. A bet
+// item chosen in the dialog's slots goes with the stake, once per area.
 
 #include "ProgramsFixture.h"
 #include "WindowCalls.h"
 
+#include "PeerEconomy.h"
 #include "TestPeer.h"
 
 namespace programs {
@@ -164,6 +166,39 @@ TEST_F(BetProgramsTest, AnAgreedDrawIsVoidAndGivesTheStakeBack) {
     EXPECT_TRUE(peerCopper("u1003", 50000));
     EXPECT_TRUE(told(*t.watcher, QStringLiteral("押注无效，已退还您押注的铜币 20,000")));
     EXPECT_TRUE(ownCopper(*t.watcher, 50000));
+}
+
+TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
+    constexpr qint32 kWhistle = 1001;
+    peer.relay()->economy().give("u1002", kWhistle, 2);
+    const Table t = seat();
+    ASSERT_TRUE(t.room > 0);
+    Program& white = *t.white;
+    ASSERT_TRUE(openBetDialog(white, t.room));
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        return control(d, "Img_St1").value("enabled").toBool() && !control(d, "Img_St2").value("enabled").toBool();
+    }, kWaitMs));
+    ASSERT_TRUE(clickIn(white, "Img_St1"));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(white, "Lbl_SfBetCt", "10,000"));
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        return control(d, "ChkBx_St1").value("checked").toBool() && control(d, "Img_Self_Buy").value("visible").toBool();
+    }, kWaitMs));
+    white.call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetItem.png")}}));
+    ASSERT_TRUE(clickIn(white, "SBtn_ToBet"));
+    EXPECT_TRUE(peerCopper("u1002", 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peer.relay()->economy().itemsOf("u1002", kWhistle) == 1; }, kWaitMs));
+
+    // The details name the item staked; the slots stay closed in this area.
+    ASSERT_TRUE(white.click(t.room, "SBtn_BetInfo"));
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_SelfBtIf"}}), [](const QJsonObject& r) {
+        const QJsonArray rows = r.value("rows").toArray();
+        return !rows.isEmpty() && rows.first().toArray().contains(QStringLiteral("铜哨"));
+    }, kWaitMs));
+    ASSERT_TRUE(clickIn(white, "SBtn_Top_1"));
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
+        return !control(d, "Img_St1").value("enabled").toBool() && !control(d, "ChkBx_St1").value("enabled").toBool();
+    }, kWaitMs));
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 // the server's answer; a cart beyond the own gold is refused at home.
 // A nickname item used in the box renames its user in the other program's
 // hall list; a nickname someone else goes by is refused and keeps the item.
+// A face item used in the box gives its user the face picked on the picker
+// page, and the other program's user information shows the new face.
+// The face picked in a first login's profile form goes with the profile,
+// the server keeps it, and the other program's user information shows it.
 
 #include "ProgramsFixture.h"
 #include "WindowCalls.h"
 
 #include "PeerEconomy.h"
+#include "PeerProfiles.h"
 #include "TestPeer.h"
 
 #include <QDir>
@@ -23,6 +28,10 @@ const QString kBox = QStringLiteral("TDlgSelfMnyBox");
 const QString kTransfer = QStringLiteral("TDlgSendVirMoney");
 const QString kNickDialog = QStringLiteral("TDlgStsChgNick");
 constexpr qint32 kNickItem = 3002;
+const QString kFaceDialog = QStringLiteral("TDlgStsChgSysFace");
+const QString kFacePicker = QStringLiteral("TDlgUsFaceSel");
+const QString kUserInfo = QStringLiteral("TDialogUserInfo");
+constexpr qint32 kFaceItem = 3001;
 
 class MoneyProgramsTest : public ProgramsTest {
 protected:
@@ -192,6 +201,101 @@ TEST_F(MoneyProgramsTest, ANickItemUsedInTheBoxRenamesItsUserInTheOtherProgramsL
     EXPECT_FALSE(listsNick(*bob, "Demo"));
     EXPECT_TRUE(
         bob->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsNickRenamed.png")}}).value("ok").toBool());
+}
+
+// The picture a control of the window shows, as the host digests it.
+QString pictureIn(Program& p, const QString& window, const QString& control) {
+    return p.call(in(window, "widgets")).value("controls").toObject().value(control).toObject().value("picture").toString();
+}
+
+QString faceKey(Program& p, const QString& id) { return p.call("face", {{"id", id}}).value("picture").toString(); }
+
+TEST_F(MoneyProgramsTest, AFaceItemUsedInOneProgramShowsTheNewFaceInTheOthersUserInformation) {
+    peer.relay()->economy().give("demo", kFaceItem, 1);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, "Demo"); }, kWaitMs));
+    const QString picked = QStringLiteral("U10007");
+    const QString newFace = faceKey(*bob, picked);
+    ASSERT_FALSE(newFace.isEmpty());
+    ASSERT_NE(faceKey(*bob, QStringLiteral("U10001")), newFace);  // the faces tell apart
+    // Before: the other program's information on demo shows another face.
+    bob->call("userMenu", {{"user", "demo"}, {"entry", "MenuUs_Usinfo"}});
+    ASSERT_TRUE(bob->waitFor(in(kUserInfo, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
+                             kWaitMs));
+    EXPECT_NE(pictureIn(*bob, kUserInfo, "Image_UsFace"), newFace);
+
+    // The own items page, information tab: the face item; its dialog's new
+    // face opens the picker, whose page gives the face clicked.
+    ASSERT_TRUE(openBox(*ann));
+    ann->call(in(kBox, "click", {{"name", "SBtn_Lft_5"}}));
+    ann->call(in(kBox, "click", {{"name", "SBtn_SfOwTp_3"}}));
+    ASSERT_TRUE(ann->waitFor(in(kBox, "click", {{"name", "SBtn_DoUse_SfOw3_1"}}),
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(ann->waitFor(in(kFaceDialog, "click", {{"name", "Img_Fc_New"}}),
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    const QString annNewFace = faceKey(*ann, picked);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ann->call(in(kFacePicker, "pageLink", {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
+        return pictureIn(*ann, kFaceDialog, "Img_Fc_New") == annNewFace;
+    }, kWaitMs));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(ann->call(in(kFaceDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceItem.png")}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(ann->call(in(kFaceDialog, "click", {{"name", "SBtn_Ok"}})).value("ok").toBool());
+
+    // The server's answer: the item is used up and the box shows the new face.
+    EXPECT_TRUE(ann->waitFor(in("TDlgSysRdRwdIf", "widgets"), [](const QJsonObject& w) {
+        const QJsonObject c = w.value("controls").toObject();
+        return c.value("Img_Sts").toObject().value("visible").toBool() &&
+               c.value("SLabel_Info").toObject().value("text").toString().contains(QStringLiteral("头像已更换"));
+    }, kWaitMs));
+    EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kFaceItem), 0);
+    EXPECT_TRUE(ann->call(in("TDlgSysRdRwdIf", "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceChanged.png")}}))
+                    .value("ok")
+                    .toBool());
+
+    // The other program asks again and sees the new face.
+    bob->call("userMenu", {{"user", "demo"}, {"entry", "MenuUs_Usinfo"}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == newFace; }, kWaitMs));
+    EXPECT_TRUE(bob->call(in(kUserInfo, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsFaceSeen.png")}}))
+                    .value("ok")
+                    .toBool());
+}
+
+TEST_F(MoneyProgramsTest, TheFacePickedInTheFirstLoginProfileIsKeptAndShownToTheOtherProgram) {
+    peer.relay()->profiles().ask("u1002");
+    Program* bob = open("u1001", kGo);
+    Program* ann = started("u1002", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(ann->call("login", {{"user", "u1002"}, {"game", kGo}}).value("ok").toBool());
+    // The server asks for a profile: the form with its face button.
+    ASSERT_TRUE(ann->waitFor({{"cmd", "click"}, {"name", "SBtn_ImgFaceSel"}},
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    const QString picked = QStringLiteral("U10005");
+    const QString pickedFace = faceKey(*ann, picked);
+    ASSERT_FALSE(pickedFace.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ann->call(in(kFacePicker, "pageLink", {{"name", "WBS_UsFaceSel"}, {"function", "sel_face"}, {"argument", picked}}));
+        return ann->call("widgets").value("controls").toObject().value("Img_UsFace").toObject().value("picture").toString() ==
+               pickedFace;
+    }, kWaitMs));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(ann->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsProfileFace.png")}}).value("ok").toBool());
+    ASSERT_TRUE(ann->call("type", {{"name", "Edt_UPft_Nk"}, {"text", QStringLiteral("小石头")}}).value("ok").toBool());
+    ASSERT_TRUE(ann->call("click", {{"name", "SBtn_UPft_OK"}}).value("ok").toBool());
+    ASSERT_TRUE(ann->reachHall()) << ann->lastError().toStdString();
+
+    // What the server kept, and what the other program learns of it.
+    const auto profile = peer.relay()->profiles().profileOf("u1002");
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_EQ(profile->faceId, picked);
+    EXPECT_EQ(profile->nickname, QStringLiteral("小石头"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listsNick(*bob, QStringLiteral("小石头")); }, kWaitMs));
+    bob->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_Usinfo"}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictureIn(*bob, kUserInfo, "Image_UsFace") == faceKey(*bob, picked); }, kWaitMs));
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ bool Program::start(quint16 queryPort, quint16 udpPort) {
 }
 
 bool Program::logIn(const QStringList& others) {
-    if (!call("login", {{"user", user_}, {"game", game_}}).value("ok").toBool()) return false;
+    return call("login", {{"user", user_}, {"game", game_}}).value("ok").toBool() && reachHall(others);
+}
+
+bool Program::reachHall(const QStringList& others) {
     QJsonObject last;
     const bool in = waitFor({{"cmd", "hall"}, {"users", QJsonArray::fromStringList(others)}},
                             [&](const QJsonObject& hall) {

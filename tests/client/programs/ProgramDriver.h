@@ -35,6 +35,8 @@ public:
     bool start(quint16 queryPort, quint16 udpPort);
     // Logs in and waits until the hall is open and lists every user of others.
     bool logIn(const QStringList& others = {});
+    // Waits until a login under way has opened the hall and it lists every user of others.
+    bool reachHall(const QStringList& others = {});
     // Logs out, ends the process and answers whether it ended cleanly.
     bool quit();
 

@@ -38,13 +38,20 @@ protected:
 
     // A program of game logged in as user; null when it did not reach the hall.
     Program* open(const QString& user, int game) {
+        Program* p = started(user, game);
+        if (!p) return nullptr;
+        if (!p->logIn()) {
+            ADD_FAILURE() << user.toStdString() << " did not log in: " << p->lastError().toStdString();
+            return nullptr;
+        }
+        return p;
+    }
+
+    // A program of game for user that has not logged in yet; null when it did not start.
+    Program* started(const QString& user, int game) {
         Program& p = programs_.emplace_back(user, game);
         if (!p.start(peer.queryPort(), peer.udpPort())) {
             ADD_FAILURE() << user.toStdString() << " did not start";
-            return nullptr;
-        }
-        if (!p.logIn()) {
-            ADD_FAILURE() << user.toStdString() << " did not log in: " << p.lastError().toStdString();
             return nullptr;
         }
         return &p;

@@ -3,9 +3,14 @@
 // holder of the winning kind is paid and sees it in his money box; a
 // reward round opens after its countdown, each program gets the amount the
 // server put in its box, and both see the winners and the boxes left.
+// A bet item chosen in a slot of the lottery room goes with the purchase:
+// the server takes it, and the slots are closed for the rest of the turn.
+// The lottery room's chat line reaches the other program; a filtered word
+// stays home with the civility tip; a name in the chat opens the user menu.
 
 #include "ProgramsFixture.h"
 
+#include "PeerEconomy.h"
 #include "TestPeer.h"
 
 #include <QDir>
@@ -175,6 +180,90 @@ TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
     const qint64 start = PeerContestScheduler::kStartCopper;
     EXPECT_EQ(scheduler().copperOf("demo"), start - PeerRewardRooms::kBoxPrice + 1200);
     EXPECT_EQ(scheduler().copperOf("u1001"), start - PeerRewardRooms::kBoxPrice);
+}
+
+TEST_F(RewardRoomsProgramsTest, ABetItemChosenInASlotGoesWithThePurchase) {
+    constexpr qint32 kWhistle = 1001;
+    scheduler().setCopper("demo", kCopper);
+    peer.relay()->economy().give("demo", kWhistle, 2);
+    Program* ann = open("demo", kGo);
+    ASSERT_TRUE(ann);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    // The one item owned fills the first slot; nothing to page to.
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", true));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St2", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_VTools_Next", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_Buy", false));
+
+    // Choosing it ticks its box, shows it beside Buy and opens Buy.
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return control(w, "ChkBx_St1").value("checked").toBool() && control(w, "Img_Self_Buy").value("visible").toBool() &&
+               control(w, "SBtn_Buy").value("enabled").toBool();
+    }, kWaitMs));
+    shoot(*ann, kLottery, "programsLotteryItem.png");
+    // A second click unchooses it again.
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return !control(w, "ChkBx_St1").value("checked").toBool() && !control(w, "Img_Self_Buy").value("visible").toBool() &&
+               !control(w, "SBtn_Buy").value("enabled").toBool();
+    }, kWaitMs));
+
+    ASSERT_TRUE(click(*ann, kLottery, "Img_St1"));
+    ASSERT_TRUE(buy(*ann, 1));
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "100"));
+    EXPECT_TRUE(ann->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return control(w, "Lbl_StsUsed").value("text").toString().endsWith(QStringLiteral("『 铜哨 』"));
+    }, kWaitMs));
+    // The server took one item for the turn; the slots stay closed until the next.
+    EXPECT_EQ(rooms().itemOf("demo"), kWhistle);
+    EXPECT_EQ(peer.relay()->economy().itemsOf("demo", kWhistle), 1);
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", false));
+    EXPECT_TRUE(enabled(*ann, kLottery, "ChkBx_St1", false));
+
+    // A new turn offers the item left.
+    rooms().drawLottery(1, 60);
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_SfBuy_1", "0"));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Img_St1", true));
+    shoot(*ann, kLottery, "programsLotteryNextTurn.png");
+}
+
+TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUserMenu) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    ASSERT_TRUE(enter(*bob, kLottery));
+    const auto chatShows = [](Program& p, const QString& text) {
+        return p.waitFor(in(kLottery, "widgets"), [&](const QJsonObject& w) {
+            return control(w, "Wbw_LkOnChat").value("text").toString().contains(text);
+        }, kWaitMs);
+    };
+    const auto say = [&](const QString& line) {
+        return ann->call(in(kLottery, "type", {{"name", "Edit_Chat"}, {"text", line}})).value("ok").toBool() &&
+               ann->call(in(kLottery, "enter-key", {{"name", "Edit_Chat"}})).value("ok").toBool();
+    };
+    // A filtered word is not sent: the tip shows in the own pane only.
+    ASSERT_TRUE(say(QStringLiteral("要外挂吗")));
+    EXPECT_TRUE(chatShows(*ann, QStringLiteral("请注意文明用语")));
+    ASSERT_TRUE(say(QStringLiteral("大家好")));
+    EXPECT_TRUE(chatShows(*bob, QStringLiteral("大家好")));
+    EXPECT_TRUE(chatShows(*ann, QStringLiteral("大家好")));
+    EXPECT_FALSE(control(bob->call(in(kLottery, "widgets")), "Wbw_LkOnChat").value("text").toString().contains(
+        QStringLiteral("外挂")));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Btn_ChatImgs", true));
+    EXPECT_TRUE(enabled(*ann, kLottery, "Btn_PreChatMsg", true));
+
+    // Ann's name in Bob's pane: the user menu, whose information item asks the server.
+    ASSERT_TRUE(bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(bob->waitFor(in(kLottery, "action", {{"name", "MenuUs_Usinfo"}}),
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    EXPECT_TRUE(bob->waitFor({{"cmd", "widgets"}, {"window", "TDialogUserInfo"}}, [](const QJsonObject& w) {
+        return control(w, "Edit_UsNick").value("text").toString() == QStringLiteral("Demo");
+    }, kWaitMs));
+    shoot(*bob, kLottery, "programsLotteryChat.png");
 }
 
 }  // namespace

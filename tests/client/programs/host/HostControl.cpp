@@ -10,6 +10,8 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXTimeShow.h"
 #include "client/controls/CKXWrdLabel.h"
+#include "client/controls/ImageControl.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/ServerConnection.h"
 #include "client/room/TKXGoFrameInterface.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -49,6 +52,18 @@ QJsonObject describe(const QWidget& w) {
             {"name", w.objectName()},
             {"title", w.windowTitle()},
             {"visible", w.isVisible()}};
+}
+
+// A digest of a picture's pixels, so that two programs' pictures compare;
+// empty for no picture.
+QString pictureKey(const QImage& picture) {
+    if (picture.isNull()) return {};
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
+    for (int y = 0; y < pixels.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4));
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 // Texts and states of the named controls below root.
@@ -80,6 +95,8 @@ QJsonObject controlsOf(const QWidget& root) {
             c.insert("text", word->Caption());
         else if (const auto* combo = qobject_cast<const QComboBox*>(w))
             c.insert("text", combo->currentText());
+        else if (const auto* image = qobject_cast<const ImageControl*>(w))
+            c.insert("picture", pictureKey(image->picture()));
         else
             continue;
         controls.insert(w->objectName(), c);
@@ -146,6 +163,12 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
         {"action", [this](const QJsonObject& c) { return action(c); }},
         {"chatLink", [this](const QJsonObject& c) { return chatLink(c); }},
+        {"pageLink", [this](const QJsonObject& c) { return pageLink(c); }},
+        {"face",
+         [this](const QJsonObject& c) {
+             if (!form_.RES_MIX) return failed(QStringLiteral("no resources"));
+             return QJsonObject{{"ok", true}, {"picture", pictureKey(form_.RES_MIX->get_UsFace(c.value("id").toString()))}};
+         }},
         {"done",
          [](const QJsonObject& c) {
              auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -436,6 +459,17 @@ QJsonObject HostControl::chatLink(const QJsonObject& command) {
     const QString argument = command.value("argument").toString();
     return later([room = QPointer<TKXPlayRoomFrame>(room), function, argument] {
         if (room) room->WBsw_ChatInfo->callFunction(function, {argument});
+    });
+}
+
+// A click on a link of a page pane that calls one of its functions.
+QJsonObject HostControl::pageLink(const QJsonObject& command) {
+    QWidget* root = scope(command);
+    auto* pane = root ? root->findChild<WebPane*>(command.value("name").toString()) : nullptr;
+    if (!pane || !pane->isVisible()) return failed(QStringLiteral("no such pane"));
+    const QUrl link(WebPane::callHref(command.value("function").toString(), {command.value("argument").toString()}));
+    return later([pane = QPointer<WebPane>(pane), link] {
+        if (pane) emit pane->anchorClicked(link);
     });
 }
 

@@ -44,6 +44,7 @@ private:
     QJsonObject action(const QJsonObject& command);
     // Calls a function of a room's chat pane with one argument, as a link does.
     QJsonObject chatLink(const QJsonObject& command);
+    QJsonObject pageLink(const QJsonObject& command);
     QJsonObject widgets(const QJsonObject& command) const;
     QWidget* scope(const QJsonObject& command) const;
     // Saves a picture of the scope's window to the file named in the command.

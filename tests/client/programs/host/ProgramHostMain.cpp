@@ -9,6 +9,7 @@
 #include "HostGames.h"
 
 #include "client/app/CZKMForm.h"
+#include "client/app/TZKMFormHosts.h"
 #include "platform/Clock.h"
 #include "tests/client/app/ProgramFolder.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     env.sound = &sound;
     env.serverList = everyGameServerList(quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt()));
     env.quitApplication = [] { QCoreApplication::exit(0); };
+    env.loginFrameFactory = createLoginFrame;
     int status = 0;
     {
         TZKMForm form(std::move(env));

@@ -1,10 +1,11 @@
 #pragma once
 
-// The user menus of the Go school rooms. The teacher's room opens the school
+// The user menus of the rooms. The school teacher's room opens the school
 // user menu (hand the microphone to a user with a raised hand, and the user
-// and manager items), the attendee's room the general user menu (apply for a
-// game, and the same user items). Each opening prepares the menu for one
-// user of the room; the items run through the main window's room services.
+// and manager items); the attendee's room, the broadcast rooms and the
+// lottery and reward rooms open the general user menu (apply for a game,
+// and the same user items). Each opening prepares the menu for one user of
+// the room; the items run through the main window's room services.
 
 #include <QObject>
 #include <QString>
