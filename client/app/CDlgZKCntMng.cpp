@@ -574,7 +574,8 @@ void TDlgZKCntMng::ntRec_UsLstIf_PsJS(const QString&, const std::vector<TKXZKCsm
 void TDlgZKCntMng::doSel_JsCntSbuInfo_PgGrpRst(TKXZKContestInfo* level) {
     LstVw_GrpIf_GrpLst->clear();
     if (!level || level->zkcnt_type != kKindTeamKnockout) return;
-    for (const TKXZKCntUntJSGrpInfo& team : level->UntJsGrp_Lst) leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team);
+    const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
+    for (const TKXZKCntUntJSGrpInfo& team : level->UntJsGrp_Lst) leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team, groups);
     leaguedlg::sortRows(LstVw_GrpIf_GrpLst, [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
         const bool places = !a->text(3).isEmpty() && !b->text(3).isEmpty();
         const int column = places ? 3 : 4;

@@ -53,10 +53,11 @@ QTreeWidgetItem* userRow(const TKXZKCntUsVsTableInfo& vt) {
     return row;
 }
 
-QTreeWidgetItem* teamRow(const TKXZKCntGrpVsTableInfo& vt) {
+QTreeWidgetItem* teamRow(const TKXZKCntGrpVsTableInfo& vt, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
     QStringList cells = leaguedlg::teamPairingSides(vt);
     cells << oneLine(vt.gpvt_otherinfo);
     auto* row = new QTreeWidgetItem(cells);
+    leaguedlg::setTeamPairingLogos(row, 0, vt, groups);
     row->setData(0, Qt::UserRole, vt.gpvt_seqid);
     row->setData(0, kRoleStatus, vt.gpvt_gmstus);
     row->setData(0, kRoleNote, vt.gpvt_otherinfo);
@@ -163,10 +164,13 @@ void TDlgZKCntMng::fillVtb(VtbPage& page, TKXZKContestInfo* level) {
     halldlg::setEnabled({page.table, page.ope, page.note, page.choice}, false);
     for (TKXImgGdiBitBtn* b : {page.refresh, page.down, page.up, page.apply}) b->setS_Enabled(false);
     if (!level || level->zkcnt_type != (page.team ? kKindTeamKnockout : kKindPersonalKnockout)) return;
-    if (page.team)
-        for (const TKXZKCntGrpVsTableInfo* vt : level->get_GRPVtInfoLst()) page.table->addTopLevelItem(teamRow(*vt));
-    else
+    if (page.team) {
+        const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
+        for (const TKXZKCntGrpVsTableInfo* vt : level->get_GRPVtInfoLst())
+            page.table->addTopLevelItem(teamRow(*vt, groups));
+    } else {
         for (const TKXZKCntUsVsTableInfo* vt : level->get_USVtInfoLst()) page.table->addTopLevelItem(userRow(*vt));
+    }
     if (page.table->topLevelItemCount() == 0) return;
     halldlg::setEnabled({page.table, page.ope, page.note}, true);
     page.refresh->setS_Enabled(true);

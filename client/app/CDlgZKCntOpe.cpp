@@ -314,9 +314,12 @@ void TDlgZKCntOpe::add_CntItem(QTreeWidget* list, TKXZKContestInfo* contest) {
     if (contest->zkcnt_type == kKindPersonalKnockout) stage = contest->get_JSStageShowString_US();
     else if (contest->zkcnt_type == kKindTeamKnockout) stage = contest->get_JSStageShowString_GRP();
     else stage = contest->get_CntStgOrRnd_ShowString(false);
+    // The game column draws the game; its name is the tip.
     auto* row = new QTreeWidgetItem(
-        {contest->get_ChsTypeShowStr(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level),
-         contest->zkcnt_info, stage});
+        {QString(), TKXZKContestInfo::get_CntGmLevelShowString(ctx().lang, contest->zkcnt_level), contest->zkcnt_info,
+         stage});
+    row->setIcon(0, host_.gameIcon(contest->zkcnt_chstype));
+    row->setToolTip(0, contest->get_ChsTypeShowStr());
     row->setData(0, Qt::UserRole, contest->zkcnt_seqid);
     for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
     list->addTopLevelItem(row);
@@ -456,7 +459,9 @@ void TDlgZKCntOpe::show_GrpCntInfo(TKXZKContestInfo* contest) {
     } else if (contest->zkcnt_type == kKindTeamKnockout) {
         LstVw_GrpIf_GrpLst->clear();
         Memo_GpIf_GrpIF->setPlainText(host_.contests().get_CntInfoStrLst_GRPJS(contest).join(QLatin1Char('\n')));
-        for (const TKXZKCntUntJSGrpInfo& team : contest->UntJsGrp_Lst) leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team);
+        const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
+        for (const TKXZKCntUntJSGrpInfo& team : contest->UntJsGrp_Lst)
+            leaguedlg::addTeamRow(LstVw_GrpIf_GrpLst, team, groups);
         LstVw_GrpIf_GrpScrLst->setVisible(false);
         LstVw_GrpIf_GrpLst->setVisible(true);
         if (LstVw_GrpIf_GrpLst->topLevelItemCount() > 1)
@@ -494,8 +499,10 @@ void TDlgZKCntOpe::show_GrpVtbList(TKXZKContestInfo* contest) {
     LstVw_GrpVtb_TbLst->clear();
     Memo_GrpVtb_TbInfo->clear();
     const auto pairings = contest->get_GRPVtInfoLst();
+    const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
     for (const TKXZKCntGrpVsTableInfo* vt : pairings) {
         auto* row = new QTreeWidgetItem(QStringList{QString()} << leaguedlg::teamPairingSides(*vt));
+        leaguedlg::setTeamPairingLogos(row, 1, *vt, groups);
         row->setData(0, Qt::UserRole, vt->gpvt_seqid);
         for (int i = 0; i < row->columnCount(); ++i) row->setTextAlignment(i, Qt::AlignCenter);
         LstVw_GrpVtb_TbLst->addTopLevelItem(row);

@@ -11,6 +11,7 @@
 #include "client/contest/TKXZKCntSelfInfo.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
+#include <QIcon>
 #include <QStringList>
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     virtual TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const = 0;
     // Shows dlg modally, centred and on top; its modal result.
     virtual int showModal(QDialog& dlg) = 0;
+    // The picture of a game in lists; null for an unknown game.
+    virtual QIcon gameIcon(qint32 chstype) const = 0;
 };
 
 class TDlgZKCntOpe final : public TKXDlgRpSkinIntface {

@@ -665,6 +665,9 @@ public:
     // A contest game of the user started in room roomid while he looks
     // elsewhere: the reminder, then into the room.
     void toRemind_CntStart(qint32 roomid, const QString& cnttypestr);
+    // The contest level of the own score in Go, Chinese chess or
+    // international chess; -1 for another game or before the scores came.
+    qint32 get_SelfCntScrLevel(qint32 chstype) const;
     // Runs the reminder modally and gives its result (tests answer at once).
     std::function<int(TDlgCntRemind&)> runCntRemind;
     // The league information dialog (kept dialog 10): created when none is

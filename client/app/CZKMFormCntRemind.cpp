@@ -3,6 +3,8 @@
 #include "CZKMForm.h"
 #include "TDlgCntRemind.h"
 
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
@@ -36,4 +38,15 @@ void TZKMForm::toRemind_CntStart(qint32 roomid, const QString& cnttypestr) {
     dotrs_AppComInRoom(roomid);
     raise();
     activateWindow();
+}
+
+qint32 TZKMForm::get_SelfCntScrLevel(qint32 chstype) const {
+    const TKXGoUserInfo* me = USER_INFO.get();
+    if (!me || !me->usScore_IsIni) return -1;
+    switch (chstype) {
+    case 0: return get_CntLevOfScore(me->usScore_GO, chstype);
+    case 1: return get_CntLevOfScore(me->usScore_CC, chstype);
+    case 2: return get_CntLevOfScore(me->usScore_IC, chstype);
+    default: return -1;
+    }
 }

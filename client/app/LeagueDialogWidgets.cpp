@@ -1,5 +1,7 @@
 #include "LeagueDialogWidgets.h"
 
+#include <QPixmap>
+
 #include "client/contest/TKXZKContestInfo.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/contest/TKXZKCntUsVsTableInfo.h"
@@ -153,9 +155,22 @@ void showTeamPairingResults(const TKXUiContext& ctx, const TKXZKContestInfo* lev
     showModal(results);
 }
 
-void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team) {
+void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
     addCentredRow(list, {QString(), team.group_name, team.branch_name, positiveOrEmpty(team.group_nowseq, 0),
                          team.group_nowscore < 0 ? QString() : QString::number(team.group_nowscore)});
+    setGroupLogo(list->topLevelItem(list->topLevelItemCount() - 1), 1, team.group_id, groups);
+}
+
+void setGroupLogo(QTreeWidgetItem* row, int column, qint32 grpid, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
+    if (!row || !groups) return;
+    const auto group = groups(grpid);
+    if (group && !group->logo.isNull()) row->setIcon(column, QPixmap::fromImage(group->logo));
+}
+
+void setTeamPairingLogos(QTreeWidgetItem* row, int first, const TKXZKCntGrpVsTableInfo& vt,
+                         const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
+    setGroupLogo(row, first + 2, vt.gpvt_grpid_1, groups);
+    if (vt.gpvt_gmstus != kStatusBye) setGroupLogo(row, first + 5, vt.gpvt_grpid_2, groups);
 }
 
 }  // namespace leaguedlg

@@ -71,7 +71,14 @@ QStringList teamPairingSides(const TKXZKCntGrpVsTableInfo& vt);
 void showTeamPairingResults(const TKXUiContext& ctx, const TKXZKContestInfo* level, const QString& vtid,
                             const std::vector<TKXZKCntUsVsTableInfo>& rows, TDlgCntUsVtbClrInfo::GroupLookup groups,
                             const std::function<int(QDialog&)>& showModal, QWidget* parent);
-// A team row: group, branch, place (empty unless above 0), score (empty when negative).
-void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team);
+// A team row: group (with its logo when the lookup has one), branch, place
+// (empty unless above 0), score (empty when negative).
+void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team, const TDlgCntUsVtbClrInfo::GroupLookup& groups);
+// The logo of group grpid in a cell when the lookup has one.
+void setGroupLogo(QTreeWidgetItem* row, int column, qint32 grpid, const TDlgCntUsVtbClrInfo::GroupLookup& groups);
+// The logos of both groups of a team pairing whose cells begin at first (the
+// round's column); a bye has no second side.
+void setTeamPairingLogos(QTreeWidgetItem* row, int first, const TKXZKCntGrpVsTableInfo& vt,
+                         const TDlgCntUsVtbClrInfo::GroupLookup& groups);
 
 }  // namespace leaguedlg

@@ -850,6 +850,13 @@ void TFmZKArea::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid
         *knockoutState(chstp) = 4;
         if (SBtn_AppCtIn_JS[size_t(knockoutIndex(chstp))]->S_Enabled()) rfsh_SelfJsCntBtn(chstp);
     }
+    // The contest's pairing of the game takes the result; so does the own
+    // participation when the user plays in it.
+    const auto pairing = contest->USVTInfo_LstMap.find(gmseqid);
+    if (pairing == contest->USVTInfo_LstMap.end()) return;
+    pairing->second.upd_VtbStsWithGmRst(gmsts, winner, winscr);
+    if (!selfid.isEmpty() && (pairing->second.usvt_usid_1 == selfid || pairing->second.usvt_usid_2 == selfid))
+        ZKCnt_SelfPtPMng.update_SelfVtbIf(cntid, &pairing->second);
 }
 
 QString TFmZKArea::doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmseqid, bool iswin,
@@ -1047,9 +1054,15 @@ void TFmZKArea::dRec_JSPSCnt_VtIfOpe(const TKXZKJSVtOpe& ope) {
     level->upd_USVtInfo(ope.opecode, ope.note, ope.ids);
     if (ope.opecode == 5) {
         ZKCnt_Mng.del_LstGmInfo(ope.levelid, ope.ids);
-    } else if (ope.opecode == 4 || ope.opecode == 6) {
-        for (const QString& id : ope.ids)
-            if (TKXZKGameInfo* game = get_GameInfo(id)) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+    } else {
+        // Every listed game takes the note; start and end set its status.
+        for (const QString& id : ope.ids) {
+            TKXZKGameInfo* game = get_GameInfo(id);
+            if (!game) continue;
+            game->zkgm_vstbinfo = ope.note;
+            if (ope.opecode == 4 || ope.opecode == 6) game->zkgm_status = ope.opecode == 4 ? 3 : 4;
+            ZKCnt_Mng.lstvw_addGmInfo(game);
+        }
     }
     if (TDlgZKCntMng* mng = mngDialog()) mng->ntRec_JSPSCnt_VtIfLst();
 }

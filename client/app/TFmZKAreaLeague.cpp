@@ -11,6 +11,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormHall.h"
 #include "ContestWebViews.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
@@ -22,6 +23,7 @@
 #include "client/social/CKXUserGroup.h"
 #include "client/social/TKXZKGroupListMng.h"
 #include "client/res/CKXGOSettingInfoDic.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
 
@@ -41,12 +43,15 @@ const KXUsGrp_GrpInfo* directoryGroup(const TZKMForm& form, qint32 grpid) {
     return directory ? directory->get_GroupInfo(grpid) : nullptr;
 }
 
-// The pairing-results dialog's groups: their names from the directory.
+// The league dialogs' groups: names from the directory, logos from the
+// resources when the group has one.
 TDlgCntUsVtbClrInfo::GroupLookup directoryLookup(const TZKMForm& form) {
     return [&form](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
         const KXUsGrp_GrpInfo* group = directoryGroup(form, grpid);
         if (!group) return std::nullopt;
-        return TDlgCntUsVtbClrInfo::Group{group->zkgrp_name, {}};
+        const QList<QImage> logos = form.RES_MIX ? form.RES_MIX->ListBmp_UsGrpLogo : QList<QImage>();
+        const qint32 logo = group->zkgrp_imgidx - 1;
+        return TDlgCntUsVtbClrInfo::Group{group->zkgrp_name, logo >= 0 && logo < logos.size() ? logos[logo] : QImage()};
     };
 }
 
@@ -64,6 +69,7 @@ public:
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
+    QIcon gameIcon(qint32 chstype) const override { return form_.hallSide().listIcon(get_ChessTypeIconIdx(chstype)); }
 
 private:
     TZKMForm& form_;

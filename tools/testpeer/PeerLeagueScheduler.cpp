@@ -22,11 +22,29 @@ constexpr qint32 kOpStage = 3508;
 constexpr qint32 kOpGamesActive = 3510;
 constexpr qint32 kOpActivate = 3509;
 constexpr qint32 kOpActivateRefused = 4509;
+constexpr qint32 kOpStageOpe = 3507;
+constexpr qint32 kOpStageRefused = 4507;
+constexpr qint32 kOpEnd = 3505;
+constexpr qint32 kOpEnded = 3506;
+constexpr qint32 kOpEndRefused = 4505;
+constexpr qint32 kOpTable = 3513;
+constexpr qint32 kOpTableAnswer = 3514;
+constexpr qint32 kOpTableRefused = 4513;
+constexpr qint32 kOpPairings = 3515;
+constexpr qint32 kOpPairingsDone = 3516;
+constexpr qint32 kOpPairingsRefused = 4515;
+constexpr qint32 kOpLevelUpdate = 3588;
 constexpr qint32 kOpNewLeague = 3561;
 constexpr qint32 kOpNewGames = 3562;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpStanding = 3583;
+constexpr qint32 kStageClose = 0;
 constexpr qint32 kStageNextAndOpen = 2;
+// The last stage a knockout plays games in.
+constexpr qint32 kLastPlayedStage = 4;
+// Pairing operations: start (waiting), cancel (the row goes), end (playing).
+constexpr qint32 kPairingStart = 4, kPairingCancel = 5, kPairingEnd = 6;
+constexpr qint32 kPairingWaiting = 3, kPairingPlaying = 4;
 constexpr qint32 kResultWin = 1;
 constexpr qint32 kResultLoss = 2;
 constexpr qint32 kWinPoints = 2;
@@ -41,6 +59,10 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(link, op, body());
 }
 
+// A manager's request refused with a code.
+void refuse(RelayLink& from, qint32 op, qint32 code) {
+    send(&from, op, std::make_unique<TKXGONETSERIntegerObject>(code));
+}
 
 // The single text of a request whose body is one String.
 std::optional<QString> textOf(const TKXGONETSERMessage& message) { return serString(message.MSG_Body.get()); }
@@ -62,7 +84,11 @@ QString PeerLeagueScheduler::rootId() const {
 }
 
 QString PeerLeagueScheduler::levelId(qint32 code) const {
-    return QStringLiteral("2~%1~%2~%3~%4").arg(kLeagueSerial).arg(game_.value_or(0)).arg(code).arg(QLatin1String(kDate));
+    return QStringLiteral("2~%1~%2~%3~%4")
+        .arg(kLeagueSerial)
+        .arg(game_.value_or(0))
+        .arg(code)
+        .arg(QLatin1String(kDate));
 }
 
 std::optional<qint32> PeerLeagueScheduler::codeOf(const QString& levelid) const {
@@ -71,29 +97,65 @@ std::optional<qint32> PeerLeagueScheduler::codeOf(const QString& levelid) const 
     return std::nullopt;
 }
 
+// [level, active, information, entrants, stage, round, stage open, level
+// open, games open, [pairing row]...].
+SerObjectPtr PeerLeagueScheduler::levelRecord(qint32 code, const Level& level) const {
+    const bool playing = level.stage > 2 && level.gamesActive;
+    net::SequenceBuilder rows;
+    for (const Pairing& pairing : level.pairings) rows.value(pairingRow(level, pairing));
+    return net::SequenceBuilder()
+        .string(levelId(code))
+        .boolean(level.active)
+        .string(QStringLiteral("淘汰赛第 %1 级").arg(code - kFirstLevel + 1))
+        .integer(qint32(level.entrants.size()))
+        .integer(level.stage)
+        .integer(0)
+        .boolean(level.stageActive)
+        .boolean(level.active)
+        .boolean(playing)
+        .sequence(rows)
+        .build();
+}
+
 // [root, all information, stage information, all over, [level record]...].
 SerObjectPtr PeerLeagueScheduler::leagueBody() const {
     net::SequenceBuilder levels;
-    for (const auto& [code, level] : levels_) {
-        const bool playing = level.stage > 2 && level.gamesActive;
-        levels.sequence(net::SequenceBuilder()
-                            .string(levelId(code))
-                            .boolean(true)
-                            .string(QStringLiteral("淘汰赛第 %1 级").arg(code - kFirstLevel + 1))
-                            .integer(qint32(level.entrants.size()))
-                            .integer(level.stage)
-                            .integer(0)
-                            .boolean(true)
-                            .boolean(true)
-                            .boolean(playing));
-    }
+    for (const auto& [code, level] : levels_) levels.value(levelRecord(code, level));
     return net::SequenceBuilder()
         .string(rootId())
         .string(QStringLiteral("测试联赛"))
         .string(QStringLiteral("报名阶段"))
-        .boolean(false)
+        .boolean(allOver_)
         .sequence(levels)
         .build();
+}
+
+// [game, id 1, nick 1, group 1, score 1, id 2, nick 2, group 2, score 2,
+// first is first, status, winner, result, note].
+SerObjectPtr PeerLeagueScheduler::pairingRow(const Level& level, const Pairing& pairing) const {
+    net::SequenceBuilder row;
+    row.string(pairing.game);
+    for (const QString& id : pairing.ids) {
+        const auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
+                                          [&](const Entrant& e) { return e.userId == id; });
+        row.string(id).string(nickname_(id)).integer(0).integer(entrant == level.entrants.end() ? 0 : entrant->score);
+    }
+    return row.boolean(true)
+        .integer(pairing.status)
+        .integer(pairing.winner)
+        .string(pairing.result)
+        .string(pairing.note)
+        .build();
+}
+
+// "3~league~game~level~league~stage~set~table": each game its own table.
+QString PeerLeagueScheduler::newGameId(qint32 code, qint32 stage) {
+    return QStringLiteral("3~%1~%2~%3~%1~%4~1~%5")
+        .arg(kLeagueSerial)
+        .arg(game_.value_or(0))
+        .arg(code)
+        .arg(stage)
+        .arg(nextGame_++);
 }
 
 void PeerLeagueScheduler::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame) {
@@ -105,10 +167,22 @@ bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mess
                                  const std::vector<RelayLink*>& links) {
     if (!game_) return false;
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpApply) apply(from, message, links);
-    else if (op == kOpReady) ready(from, message, links);
-    else if (op == kOpActivate) activate(from, message, links);
-    else return false;
+    if (op == kOpApply)
+        apply(from, message, links);
+    else if (op == kOpReady)
+        ready(from, message, links);
+    else if (op == kOpActivate)
+        activate(from, message, links);
+    else if (op == kOpStageOpe)
+        operateStage(from, message, links);
+    else if (op == kOpEnd)
+        end(from, message, links);
+    else if (op == kOpTable)
+        pairingTable(from, message);
+    else if (op == kOpPairings)
+        operatePairings(from, message, links);
+    else
+        return false;
     return true;
 }
 
@@ -124,9 +198,16 @@ void PeerLeagueScheduler::apply(RelayLink& from, const TKXGONETSERMessage& messa
     // Every applicant plays in the first level: the test league has one band.
     const qint32 code = kFirstLevel;
     Level& level = levels_[code];
+    if (!level.active) return;
     level.entrants.push_back({&from, from.userId(), 0});
     send(&from, kOpApplied, net::SequenceBuilder().string(rootId()).string(levelId(code)).build());
-    if (level.entrants.size() != 2 || level.stage != 2) return;
+    const bool opens = level.entrants.size() == 2 && level.stage == 2;
+    // The first stage's table pairs the two entrants.
+    if (opens)
+        level.pairings.push_back(
+            {newGameId(code, level.stage + 1), {level.entrants[0].userId, level.entrants[1].userId}});
+    sendAll(links, kOpLevelUpdate, [&] { return levelRecord(code, level); });
+    if (!opens) return;
     level.stage = 3;
     level.gamesActive = true;
     sendAll(links, kOpStage, [&] {
@@ -143,10 +224,10 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
     const auto code = levelid ? codeOf(*levelid) : std::nullopt;
     if (!code) return;
     Level& level = levels_[*code];
-    const auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
-                                      [&](const Entrant& e) { return e.link == &from; });
-    if (entrant == level.entrants.end() || level.stage < 3 || !level.gamesActive ||
-        std::count(level.ready.begin(), level.ready.end(), &from))
+    const auto entrant =
+        std::find_if(level.entrants.begin(), level.entrants.end(), [&](const Entrant& e) { return e.link == &from; });
+    if (entrant == level.entrants.end() || !level.active || level.stage < 3 || level.stage > kLastPlayedStage ||
+        !level.stageActive || !level.gamesActive || std::count(level.ready.begin(), level.ready.end(), &from))
         return;
     if (entrant->out) {
         send(&from, kOpReadyRefused, net::SequenceBuilder().string(*levelid).integer(kOutCode).build());
@@ -157,25 +238,147 @@ void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& messa
     pair(*code, links);
 }
 
+bool PeerLeagueScheduler::managerOrRefused(RelayLink& from, qint32 refusal) const {
+    if (platformType_ && platformType_(from.userId()) == kContestManager) return true;
+    refuse(from, refusal, kNotManagerCode);
+    return false;
+}
+
+std::optional<qint32> PeerLeagueScheduler::requestedLevel(BodyReader& body) const {
+    const QString root = body.string(0);
+    const QString levelid = body.string(1);
+    if (!body.ok() || root != rootId()) return std::nullopt;
+    const auto code = codeOf(levelid);
+    return code && levels_.at(*code).active ? code : std::nullopt;
+}
+
+std::optional<std::pair<qint32, qint32>> PeerLeagueScheduler::levelRequest(RelayLink& from,
+                                                                          const TKXGONETSERMessage& message,
+                                                                          qint32 refusal, qint32 lowest,
+                                                                          qint32 highest) const {
+    if (!managerOrRefused(from, refusal)) return std::nullopt;
+    BodyReader r(message);
+    const qint32 code = r.integer(2);
+    const auto level = requestedLevel(r);
+    if (level && r.ok() && code >= lowest && code <= highest) return std::pair{*level, code};
+    refuse(from, refusal, kNoLevelCode);
+    return std::nullopt;
+}
+
 // [root, level, code]: 1 the level's games may be played, 0 they may not.
 // The server decides who is a contest manager: the platform type of his record.
 void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& message,
                                    const std::vector<RelayLink*>& links) {
-    const auto refuse = [&](qint32 code) {
-        send(&from, kOpActivateRefused, std::make_unique<TKXGONETSERIntegerObject>(code));
-    };
-    if (!platformType_ || platformType_(from.userId()) != kContestManager) return refuse(kNotManagerCode);
+    const auto request = levelRequest(from, message, kOpActivateRefused, 0, 1);
+    if (!request) return;
+    const auto [level, code] = *request;
+    levels_[level].gamesActive = code == 1;
+    sendAll(links, kOpGamesActive,
+            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(level)).integer(code).build(); });
+    // Players ready before a stop are paired once the games start again.
+    if (code == 1) pair(level, links);
+}
+
+// [root, level, code]: 0 closes the stage, 1 opens it again, 2 opens the next.
+void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage& message,
+                                       const std::vector<RelayLink*>& links) {
+    const auto request = levelRequest(from, message, kOpStageRefused, kStageClose, kStageNextAndOpen);
+    if (!request) return;
+    const auto [found, code] = *request;
+    Level& level = levels_[found];
+    if (code == kStageNextAndOpen) ++level.stage;
+    level.stageActive = code != kStageClose;
+    if (!level.stageActive) level.ready.clear();
+    sendAll(links, kOpStage,
+            [&] { return net::SequenceBuilder().string(rootId()).string(levelId(found)).integer(code).build(); });
+    if (level.stageActive) pair(found, links);
+}
+
+// [root, level, all levels, whole league]: the league goes, all its levels
+// end, or the named level ends.
+void PeerLeagueScheduler::end(RelayLink& from, const TKXGONETSERMessage& message,
+                              const std::vector<RelayLink*>& links) {
+    if (!managerOrRefused(from, kOpEndRefused)) return;
     BodyReader r(message);
     const QString root = r.string(0);
     const QString levelid = r.string(1);
-    const qint32 code = r.integer(2);
-    const auto level = r.ok() && root == rootId() && (code == 0 || code == 1) ? codeOf(levelid) : std::nullopt;
-    if (!level) return refuse(kNoLevelCode);
-    levels_[*level].gamesActive = code == 1;
-    sendAll(links, kOpGamesActive,
-            [&] { return net::SequenceBuilder().string(root).string(levelid).integer(code).build(); });
-    // Players ready before a stop are paired once the games start again.
-    if (code == 1) pair(*level, links);
+    const bool allLevels = r.boolean(2);
+    const bool league = r.boolean(3);
+    const auto one = allLevels || league ? std::nullopt : requestedLevel(r);
+    if (!r.ok() || root != rootId() || (!allLevels && !league && !one)) {
+        refuse(from, kOpEndRefused, kNoLevelCode);
+        return;
+    }
+    for (auto& [code, level] : levels_) {
+        if (one && code != *one) continue;
+        level.active = level.stageActive = level.gamesActive = false;
+        level.ready.clear();
+    }
+    if (!one) allOver_ = true;
+    sendAll(links, kOpEnded, [&] {
+        return net::SequenceBuilder().string(root).string(levelid).boolean(allLevels).boolean(league).build();
+    });
+    if (league) {
+        levels_.clear();
+        game_.reset();
+    }
+}
+
+// [root, level]: the level's pairing table, to the manager alone.
+void PeerLeagueScheduler::pairingTable(RelayLink& from, const TKXGONETSERMessage& message) {
+    if (!managerOrRefused(from, kOpTableRefused)) return;
+    BodyReader r(message);
+    const auto code = requestedLevel(r);
+    if (!code) {
+        refuse(from, kOpTableRefused, kNoLevelCode);
+        return;
+    }
+    const Level& level = levels_.at(*code);
+    net::SequenceBuilder rows;
+    for (const Pairing& pairing : level.pairings) rows.value(pairingRow(level, pairing));
+    send(&from, kOpTableAnswer, net::SequenceBuilder().string(rootId()).string(levelId(*code)).sequence(rows).build());
+}
+
+// [root, level, operation, note, [game id...]]: every listed pairing takes
+// the note; start and end set its status, cancel drops it.
+void PeerLeagueScheduler::operatePairings(RelayLink& from, const TKXGONETSERMessage& message,
+                                          const std::vector<RelayLink*>& links) {
+    if (!managerOrRefused(from, kOpPairingsRefused)) return;
+    BodyReader r(message);
+    const qint32 operation = r.integer(2);
+    const QString note = r.string(3);
+    BodyReader list = r.sequence(4);
+    QStringList ids;
+    for (int i = 0; i < list.count(); ++i) ids << list.string(i);
+    const auto code = requestedLevel(r);
+    if (!code || !r.ok() || !list.ok() || operation < 0 || operation > kPairingEnd) {
+        refuse(from, kOpPairingsRefused, kNoLevelCode);
+        return;
+    }
+    auto& pairings = levels_[*code].pairings;
+    for (Pairing& pairing : pairings) {
+        if (!ids.contains(pairing.game)) continue;
+        pairing.note = note;
+        if (operation == kPairingStart)
+            pairing.status = kPairingWaiting;
+        else if (operation == kPairingEnd)
+            pairing.status = kPairingPlaying;
+    }
+    if (operation == kPairingCancel)
+        pairings.erase(
+            std::remove_if(pairings.begin(), pairings.end(), [&](const Pairing& p) { return ids.contains(p.game); }),
+            pairings.end());
+    sendAll(links, kOpPairingsDone, [&] {
+        net::SequenceBuilder listed;
+        for (const QString& id : ids) listed.string(id);
+        return net::SequenceBuilder()
+            .string(rootId())
+            .string(levelId(*code))
+            .integer(operation)
+            .string(note)
+            .sequence(listed)
+            .build();
+    });
 }
 
 void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links) {
@@ -185,18 +388,19 @@ void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links
     RelayLink* two = level.ready[1];
     level.ready.erase(level.ready.begin(), level.ready.begin() + 2);
     const qint32 room = nextRoom_++;
-    const qint32 serial = nextGame_++;
     const QString levelid = levelId(code);
-    Game game{code,
-              {levelid,
-               QStringLiteral("3~%1~%2~%3~%1~%4~20:00~1~%5")
-                   .arg(kLeagueSerial)
-                   .arg(game_.value_or(0))
-                   .arg(code)
-                   .arg(QLatin1String(kDate))
-                   .arg(serial),
-               {one->userId(), two->userId()}},
-              {one, two}};
+    // The stage's pairing of the two, when the table has one, names the game.
+    const std::array<QString, 2> players{one->userId(), two->userId()};
+    auto drawn = std::find_if(level.pairings.begin(), level.pairings.end(), [&](const Pairing& p) {
+        return p.status < peergames::kStatusOver && std::is_permutation(p.ids.begin(), p.ids.end(), players.begin());
+    });
+    if (drawn == level.pairings.end()) {
+        level.pairings.push_back({newGameId(code, level.stage), players});
+        drawn = std::prev(level.pairings.end());
+    }
+    Pairing& pairing = *drawn;
+    pairing.status = kPairingPlaying;
+    Game game{code, {levelid, pairing.game, {one->userId(), two->userId()}}, {one, two}};
     rooms_[room] = game;
     sendAll(links, kOpNewGames, [&] {
         return net::SequenceBuilder().sequence(peergames::contestGameRecord(game.played, room, nickname_)).build();
@@ -232,13 +436,21 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
             .build();
     });
     Level& level = levels_[game.code];
+    for (Pairing& pairing : level.pairings) {
+        if (pairing.game != game.played.game) continue;
+        pairing.status = peergames::kStatusOver;
+        pairing.winner = pairing.ids[0] == winner ? 1 : pairing.ids[1] == winner ? 2 : -1;
+        pairing.result = QStringLiteral("1:0");
+    }
     for (size_t i = 0; i < game.played.ids.size(); ++i) {
         const bool won = game.played.ids[i] == winner;
         auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
                                     [&](const Entrant& e) { return e.userId == game.played.ids[i]; });
         if (entrant == level.entrants.end()) continue;
-        if (won) entrant->score += kWinPoints;
-        else entrant->out = true;
+        if (won)
+            entrant->score += kWinPoints;
+        else
+            entrant->out = true;
         send(game.links[i], kOpStanding,
              net::SequenceBuilder()
                  .string(levelid)

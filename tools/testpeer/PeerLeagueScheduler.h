@@ -5,11 +5,17 @@
 // shown to every client that ends its login; applications (3519) put the
 // user into the level of his band (3520); when two users are in a level its
 // first stage opens with its games (3508, 3510). Ready users (3521, 3522)
-// are paired two by two (a player who lost is out and refused, 4521): all clients learn the game (3562) and the contest
-// game relay puts it on in a room of its own (5005). When the game ends all
-// clients learn its result (3557) and both players their new standing (3583).
-// A contest manager starts or stops a level's games (3509): all clients learn
-// it (3510); anyone else, or an unknown level, is refused (4509).
+// are paired two by two (a player who lost is out and refused, 4521): all
+// clients learn the game (3562) and the contest game relay puts it on in a room
+// of its own (5005). When the game ends all clients learn its result (3557) and
+// both players their new standing (3583). A contest manager starts or stops a
+// level's games (3509), operates its stage (3507), ends a level, all levels or
+// the league (3505) and applies operations to its pairing table (3515): all
+// clients learn each change (3510, 3508, 3506, 3516); he alone is given the
+// table (3513, 3514). Anyone else, or an unknown league, level or code, is
+// refused (4509, 4507, 4505, 4515, 4513). An accepted application tells every
+// client the level's new entrant count (3588). The first stage pairs the
+// level's first two entrants; their game starts when both are ready.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -20,8 +26,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+class BodyReader;
 class RelayLink;
 class PeerRelayContest;
 
@@ -33,7 +41,7 @@ public:
     static constexpr qint32 kLastLevel = 24;
     // The code that refuses the readiness of a player who is out.
     static constexpr qint32 kOutCode = 15002;
-    // The codes that refuse a games operation: not a contest manager, no such level.
+    // The codes that refuse a manager's operation: not a contest manager, no such level.
     static constexpr qint32 kNotManagerCode = 15003;
     static constexpr qint32 kNoLevelCode = 15004;
     // The platform type of a contest manager.
@@ -64,11 +72,23 @@ private:
         qint32 score = 0;
         bool out = false;  // lost a game: out of the knockout
     };
+    // One row of a level's pairing table: its game id names it.
+    struct Pairing {
+        QString game;
+        std::array<QString, 2> ids;
+        qint32 status = 0;  // 0 not started, 3 waiting, 4 playing, 5 over
+        qint32 winner = -1;
+        QString result;
+        QString note;
+    };
     struct Level {
+        bool active = true;
         qint32 stage = 2;
+        bool stageActive = true;
         bool gamesActive = false;
         std::vector<Entrant> entrants;
         std::vector<RelayLink*> ready;
+        std::vector<Pairing> pairings;
     };
     struct Game {
         qint32 code;
@@ -78,6 +98,21 @@ private:
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void ready(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void activate(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void operateStage(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void end(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void pairingTable(RelayLink& from, const TKXGONETSERMessage& message);
+    void operatePairings(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Whether the sender manages contests; else he is refused with the operation.
+    bool managerOrRefused(RelayLink& from, qint32 refusal) const;
+    // A manager's [root, level, code] request for an open level with a code
+    // from lowest to highest: the level and the code; else it is refused.
+    std::optional<std::pair<qint32, qint32>> levelRequest(RelayLink& from, const TKXGONETSERMessage& message,
+                                                          qint32 refusal, qint32 lowest, qint32 highest) const;
+    // The level a manager's [root, level, ...] request names, when it is open.
+    std::optional<qint32> requestedLevel(BodyReader& body) const;
+    SerObjectPtr levelRecord(qint32 code, const Level& level) const;
+    SerObjectPtr pairingRow(const Level& level, const Pairing& pairing) const;
+    QString newGameId(qint32 code, qint32 stage);
     void pair(qint32 code, const std::vector<RelayLink*>& links);
     void report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
     SerObjectPtr leagueBody() const;
@@ -87,6 +122,7 @@ private:
     Nickname nickname_;
     PlatformType platformType_;
     std::optional<qint32> game_;
+    bool allOver_ = false;
     std::map<qint32, Level> levels_;
     std::map<qint32, Game> rooms_;
     qint32 nextRoom_ = kFirstRoom;

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
@@ -49,9 +50,14 @@ public:
     void dialogClosed() override {}
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override {
         return [](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
-            if (grpid == 401) return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), {}};
+            if (grpid == 401) return TDlgCntUsVtbClrInfo::Group{QStringLiteral("东城棋社"), logo()};
             return std::nullopt;
         };
+    }
+    static QImage logo() {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        return picture;
     }
     int showModal(QDialog& dlg) override {
         auto* results = qobject_cast<TDlgCntUsVtbClrInfo*>(&dlg);
@@ -66,6 +72,13 @@ public:
                 for (int c = 0; c < row->columnCount(); ++c) shownSecondRow << row->text(c);
         }
         return 1;
+    }
+    // A plain picture of its own colour per game.
+    QIcon gameIcon(qint32 chstype) const override {
+        if (chstype < 0 || chstype > 2) return {};
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(chstype * 120, 200, 200));
+        return QIcon(picture);
     }
     int shownRows = -1;
     QString shownTitle;
@@ -262,6 +275,13 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
             return r->data(0, Qt::UserRole).toString() == QLatin1String(l.id);
         });
         ASSERT_NE(row, rows.end()) << l.id;
+        // The game is drawn, not named.
+        EXPECT_TRUE((*row)->text(0).isEmpty()) << l.id;
+        const TKXZKContestInfo* contest = host.mng.get_ContestInfo(QLatin1String(l.id));
+        ASSERT_NE(contest, nullptr);
+        EXPECT_EQ((*row)->icon(0).pixmap(16).toImage(), host.gameIcon(contest->zkcnt_chstype).pixmap(16).toImage())
+            << l.id;
+        EXPECT_EQ((*row)->toolTip(0), contest->get_ChsTypeShowStr()) << l.id;
         EXPECT_FALSE((*row)->text(1).isEmpty()) << l.id;
         EXPECT_EQ((*row)->text(1), ctx->text(l.levelKey)) << l.id;
     }
@@ -308,6 +328,8 @@ TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
     vt.gpvt_bchname_1 = QStringLiteral("一队");
     vt.gpvt_grpname_2 = QStringLiteral("西城棋社");
     vt.gpvt_bchname_2 = QStringLiteral("二队");
+    vt.gpvt_grpid_1 = 401;
+    vt.gpvt_grpid_2 = 402;
     team.reset_GRPVtInfo({vt});
     host.mng.add_NewJSContest(&team);
     TDlgZKCntOpe dlg(*ctx, boxes, host);
@@ -315,6 +337,11 @@ TEST_F(LeagueDialog, TeamPairingResultsAreAskedForAndShown) {
     ASSERT_EQ(dlg.LstVw_GrpVtb_Cnt->topLevelItemCount(), 1);
     dlg.LstVw_GrpVtb_Cnt->topLevelItem(0)->setSelected(true);
     ASSERT_EQ(dlg.LstVw_GrpVtb_TbLst->topLevelItemCount(), 1);
+    // A known group with a logo draws it beside its name; an unknown one has none.
+    const QTreeWidgetItem* pairingRow = dlg.LstVw_GrpVtb_TbLst->topLevelItem(0);
+    EXPECT_EQ(pairingRow->text(3), QStringLiteral("东城棋社"));
+    EXPECT_EQ(pairingRow->icon(3).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::darkRed));
+    EXPECT_TRUE(pairingRow->icon(6).isNull());
     dlg.LstVw_GrpVtb_TbLst->topLevelItem(0)->setSelected(true);
     dlg.Mnu_ReqClrGpVtIfClick();
     ASSERT_EQ(host.sent.size(), 1u);

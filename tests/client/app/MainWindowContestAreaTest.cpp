@@ -24,6 +24,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/social/CKXUserGroup.h"
 #include "client/social/TKXZKGroupListMng.h"
@@ -772,4 +773,154 @@ TEST_F(MainWindowContestAreaTest, AGroupBranchWinEndsItsPlayAndRecordsTheReward)
         EXPECT_FALSE(rewards[0].wct_date.isEmpty());
         EXPECT_EQ(rewards[0].wct_uslst, QStringList({QStringLiteral("小林")}));  // members only
     }
+}
+
+TEST_F(MainWindowContestAreaTest, AnOwnBranchsKnockoutRegistrationAndLineUpAreKept) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXGoUserInfo* me = form.USER_INFO.get();
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(form.groups(), nullptr);
+    TKXUserGroup& own = form.groups()->SelfGrp_Obj();
+    me->user_orgid = 12;
+    const QString root = QStringLiteral("1~5~0~2~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~5~0~41~2026-01-01");
+    const QString other = QStringLiteral("2~5~0~42~2026-01-01");
+    struct Case {
+        const char* name;
+        qint32 grpid;
+        qint32 bchid;
+        QString lineupLevel;
+        bool registered;
+        QStringList lineup;  // the registration's members afterwards
+    };
+    const QStringList fielded{QStringLiteral("u2"), QStringLiteral("u3")};
+    const Case cases[] = {
+        {"own branch", 12, 3, level, true, fielded},
+        {"another group", 13, 3, level, false, {}},
+        {"no such branch", 12, 9, level, false, {}},
+        {"line-up of another level", 12, 3, other, true, {}},
+    };
+    for (const Case& c : cases) {
+        KXUsGrp_GUnit unit;
+        unit.gunit_id = 3;
+        unit.gunit_name = QStringLiteral("围棋一队");
+        own.IniKXGroup(12, QStringLiteral("星光棋社"), 1, {&unit}, {});
+        receive(form, 3544, SequenceBuilder().string(root).string(level).integer(c.grpid).integer(c.bchid));
+        SequenceBuilder ids;
+        for (const QString& id : fielded) ids.string(id);
+        receive(form, 3548,
+                SequenceBuilder().string(root).string(c.lineupLevel).integer(c.grpid).integer(c.bchid).sequence(ids));
+        const KXUsGrp_GUnit* after = own.getUnitRcd(3);
+        ASSERT_NE(after, nullptr) << c.name;
+        const TKXZKCntGroupPtPInfo* reg = after->get_JSCntPtpInfo(level);
+        ASSERT_EQ(reg != nullptr, c.registered) << c.name;
+        EXPECT_EQ(after->gunit_cnt_jsmap.size(), c.registered ? 1u : 0u) << c.name;
+        if (!reg) continue;
+        EXPECT_EQ(reg->ctgrp_ctid_js, root) << c.name;
+        EXPECT_EQ(reg->ctgrp_cntstus, 0) << c.name;
+        EXPECT_EQ(reg->ctgrp_uslst, c.lineup) << c.name;
+    }
+}
+
+TEST_F(MainWindowContestAreaTest, APairingOperationNotesItsGamesAndSetsTheirStatus) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    const QString gmid = QStringLiteral("3~9~0~21~9~3~1~7");
+    receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                            .sequence(SequenceBuilder().sequence(SequenceBuilder().string(level).boolean(true)
+                                .string("第一级").integer(2).integer(3).integer(0).boolean(true).boolean(true)
+                                .boolean(true))));
+    struct Case {
+        qint32 opecode;
+        qint32 status;  // the game's afterwards
+    };
+    for (const Case& c : {Case{0, 1}, Case{4, 3}, Case{6, 4}}) {
+        TKXZKGameInfo game;
+        game.zkgm_seqid = gmid;
+        game.zkgm_cntseqid = level;
+        game.zkgm_status = 1;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        const QString note = QStringLiteral("第 %1 号操作").arg(c.opecode);
+        receive(form, 3516, SequenceBuilder().string(root).string(level).integer(c.opecode).string(note).sequence(
+                                SequenceBuilder().string(gmid).string("3~9~0~21~9~3~1~99")));
+        const TKXZKGameInfo* after = area.get_GameInfo(gmid);
+        ASSERT_NE(after, nullptr) << c.opecode;
+        EXPECT_EQ(after->zkgm_status, c.status) << c.opecode;
+        EXPECT_EQ(after->zkgm_vstbinfo, note) << c.opecode;
+    }
+    // Cancelling drops the game.
+    receive(form, 3516, SequenceBuilder().string(root).string(level).integer(5).string("").sequence(
+                            SequenceBuilder().string(gmid)));
+    EXPECT_EQ(area.get_GameInfo(gmid), nullptr);
+}
+
+TEST_F(MainWindowContestAreaTest, AGameResultReachesItsPairingAndTheOwnParticipation) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const QString selfid = form.USER_INFO->user_id;
+    const QString root = QStringLiteral("1~9~0~1~2026~1~2026-01-01");
+    const QString level = QStringLiteral("2~9~0~21~2026-01-01");
+    struct Case {
+        const char* name;
+        QString side;  // the user id of the pairing's first side
+        bool ownUpdated;
+    };
+    for (const Case& c : {Case{"own pairing", selfid, true}, Case{"others' pairing", QStringLiteral("u7777"), false}}) {
+        const QString gmid = QStringLiteral("3~9~0~21~9~3~1~%1").arg(c.ownUpdated ? 1 : 2);
+        // The level in stage 2 keeps its finished games; its table has the pairing.
+        receive(form, 3561, SequenceBuilder().string(root).string("秋季联赛").string("报名阶段").boolean(false)
+                                .sequence(SequenceBuilder().sequence(
+                                    SequenceBuilder().string(level).boolean(true).string("第一级").integer(2)
+                                        .integer(2).integer(0).boolean(true).boolean(true).boolean(true)
+                                        .sequence(SequenceBuilder().sequence(
+                                            SequenceBuilder().string(gmid).string(c.side).string("甲").integer(0)
+                                                .integer(0).string("u8888").string("乙").integer(0).integer(0)
+                                                .boolean(true).integer(4).integer(-1).string("").string(""))))));
+        TKXZKGameInfo game;
+        game.zkgm_seqid = gmid;
+        game.zkgm_cntseqid = level;
+        game.zkgm_status = 4;
+        area.ZKCnt_Mng.add_OneGmInfo(&game);
+        TKXZKCntUserJSClrPtInfo part;
+        part.jsseq_id = root;
+        part.cntseq_id = level;
+        part.cuser_vtbinfo.usvt_gmid = gmid;
+        part.cuser_vtbinfo.usvt_gmstus = 4;
+        area.ZKCnt_SelfPtPMng.add_JsCntInfo(&part);
+
+        receive(form, 3557, SequenceBuilder().string(level).string(gmid).integer(5).integer(2).string("W+R"));
+        const TKXZKCntUsVsTableInfo* vt = area.get_ContestInfo(level)->get_OneUsVtInfo(gmid);
+        ASSERT_NE(vt, nullptr) << c.name;
+        EXPECT_EQ(vt->usvt_gmstus, 5) << c.name;
+        EXPECT_EQ(vt->usvt_winner, 2) << c.name;
+        EXPECT_EQ(vt->usvt_resscr, QStringLiteral("W+R")) << c.name;
+        const TKXZKCntUserJSClrPtInfo* own = area.ZKCnt_SelfPtPMng.get_JsCntInfo(level);
+        ASSERT_NE(own, nullptr) << c.name;
+        EXPECT_EQ(own->cuser_vtbinfo.usvt_gmstus, c.ownUpdated ? 5 : 4) << c.name;
+        EXPECT_EQ(own->cuser_vtbinfo.usvt_winner, c.ownUpdated ? 2 : 0) << c.name;
+    }
+}
+
+TEST_F(MainWindowContestAreaTest, TheOwnContestLevelFollowsTheScoreOfEachGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXGoUserInfo& me = *form.USER_INFO;
+    me.usScore_GO = 500;
+    me.usScore_CC = 2500;
+    me.usScore_IC = 20000;
+    me.usScore_IsIni = true;
+    struct Case {
+        qint32 chstype;
+        qint32 level;
+    };
+    // Scores 500, 2500 and 20000 lie in the first, the third and the top level.
+    for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, kContestLevelCount}, Case{3, -1}, Case{-1, -1}})
+        EXPECT_EQ(form.get_SelfCntScrLevel(c.chstype), c.level) << c.chstype;
+    me.usScore_IsIni = false;
+    EXPECT_EQ(form.get_SelfCntScrLevel(0), -1);
 }

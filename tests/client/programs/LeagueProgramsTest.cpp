@@ -3,8 +3,9 @@
 // paired in a contest room and play until one resigns; the result reaches
 // both, each gets his standing, and both are asked to get ready for the
 // next game: the winner says yes and is ready again, the loser says no.
-// A contest manager's program stops and starts a level's games from the
-// league management dialog, and the entrants' programs follow.
+// A contest manager's program stops and starts a level's games, operates
+// its stages and pairing table and ends it from the league management
+// dialog, and the entrants' programs follow.
 
 #include "ProgramsFixture.h"
 
@@ -15,6 +16,8 @@
 #include "TKXGONETUtils.h"
 
 #include <QDir>
+
+#include <functional>
 
 namespace programs {
 namespace {
@@ -82,6 +85,43 @@ protected:
             ASSERT_TRUE(knockoutIs(*p, kMayReady)) << p->user().toStdString();
             ASSERT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
         }
+    }
+
+    static QJsonArray dialogRows(Program& p, const char* list) {
+        return p.call("rows", inDialog({{"name", list}})).value("rows").toArray();
+    }
+
+    // Waits until a cell of a list of the management dialog reads text.
+    static bool dialogCellIs(Program& p, const char* list, int row, int column, const QString& text) {
+        return p.waitFor(inDialog({{"cmd", "rows"}, {"name", list}}),
+                         [&](const QJsonObject& r) {
+                             return r.value("rows").toArray().at(row).toArray().at(column).toString() == text;
+                         },
+                         kWaitMs);
+    }
+
+    static QString dialogText(Program& p, const char* name) {
+        return p.call("widgets", inDialog({})).value("controls").toObject().value(name).toObject().value("text").toString();
+    }
+
+    // The body of the last frame of an operation the peer was sent.
+    SerObjectPtr lastBody(qint32 op) const {
+        const auto sent = std::find_if(peer.received().rbegin(), peer.received().rend(),
+                                       [op](const TestPeer::Received& r) { return r.op == op; });
+        return sent == peer.received().rend() ? nullptr : TKXGONETSERCodeUtils::decodeSEROBJ(sent->body);
+    }
+
+    // Two entrants apply to the open league; a manager's contest button gives
+    // him the management dialog, the others' the contest tab.
+    void openManagedLeague(Program*& one, Program*& two, Program*& manager) {
+        peer.relay()->leagueScheduler().openLeague(kGo);
+        one = open("demo", kGo);
+        two = open("u1002", kGo);
+        manager = open("u1009", kGo);
+        ASSERT_TRUE(one && two && manager);
+        for (Program* p : {one, two, manager})
+            ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+        applyBoth(*one, *two);
     }
 
     int sentCount(qint32 op) const {
@@ -163,15 +203,8 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
 
 TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReadyButtonsFollow) {
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
-    league.openLeague(kGo);
-    Program* one = open("demo", kGo);
-    Program* two = open("u1002", kGo);
-    Program* manager = open("u1009", kGo);
-    ASSERT_TRUE(one && two && manager);
-    // The contest button gives the manager the management dialog, the others the contest tab.
-    for (Program* p : {one, two, manager})
-        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
-    applyBoth(*one, *two);
+    Program *one = nullptr, *two = nullptr, *manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openManagedLeague(one, two, manager));
     ASSERT_TRUE(manager->waitFor({{"cmd", "windows"}},
                                  [](const QJsonObject& w) { return compact(w).contains(kManagerDialog); }, kWaitMs));
 
@@ -212,6 +245,130 @@ TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReady
     EXPECT_EQ(sentCount(3509), 2);
 }
 
+TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLevel) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    Program *one = nullptr, *two = nullptr, *manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openManagedLeague(one, two, manager));
+    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
+    // The level list counts the entrants of the first level.
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 1, QStringLiteral("2")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
+
+    // An entrant's information dialog draws the game of each level.
+    const QJsonObject infoRows =
+        one->call("rows", {{"window", "TDlgZKCntOpe"}, {"name", "LstVw_PsIf_CntLevLst"}});
+    ASSERT_FALSE(infoRows.value("rows").toArray().isEmpty()) << compact(infoRows).toStdString();
+    EXPECT_TRUE(infoRows.value("rows").toArray().at(0).toArray().at(0).toString().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(one->call("grab", {{"window", "TDlgZKCntOpe"},
+                                   {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_levels.png")}})
+                    .value("ok")
+                    .toBool());
+
+    // Closing the running stage turns the entrants' ready buttons off.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_StgOpe"));
+    EXPECT_EQ(dialogText(*manager, "Cmbox_EndOpe"), QStringLiteral("结束预选赛"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("预选赛暂停")));
+    // Opening the next stage gives them back.
+    ASSERT_TRUE(dialogControlEnabled(*manager, "Cmbox_EndOpe"));
+    ASSERT_TRUE(manager->call("choose", inDialog({{"name", "Cmbox_EndOpe"}, {"index", 1}})).value("ok").toBool());
+    EXPECT_EQ(dialogText(*manager, "Cmbox_EndOpe"), QStringLiteral("开始小组赛"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("小组赛进行中")));
+    {
+        const SerObjectPtr body = lastBody(3507);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_EQ(r.integer(2), 2);
+        EXPECT_EQ(sentCount(3507), 2);
+    }
+
+    // The pairing table: the two entrants' pairing is started with a note.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_4"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_PSCntVtb_Refh"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_PSCntVtb_Refh"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_VsTb_Ps", 0, 6, QStringLiteral("未开始")));
+    const QJsonArray pairing = dialogRows(*manager, "LstVw_VsTb_Ps").at(0).toArray();
+    // Both sides are named.
+    EXPECT_FALSE(pairing.at(2).toString().isEmpty());
+    EXPECT_FALSE(pairing.at(4).toString().isEmpty());
+    EXPECT_NE(pairing.at(2), pairing.at(4));
+    EXPECT_EQ(sentCount(3513), 1);
+    ASSERT_TRUE(manager->call("activate", inDialog({{"name", "LstVw_VsTb_Ps"}, {"row", 0}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_VsTbPs_TsDw"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_VsTbPs_TsDw"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_VtbOpe"));
+    const QString note = QStringLiteral("请两位棋手十分钟内入场");
+    ASSERT_TRUE(manager->call("type", inDialog({{"name", "Memo_VtNote_US"}, {"text", note}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("choose", inDialog({{"name", "CmBox_VtbOpe_US"}, {"index", 1}})).value("ok").toBool());
+    EXPECT_EQ(dialogText(*manager, "CmBox_VtbOpe_US"), QStringLiteral("开始对局"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_VtbOpe"}})).value("ok").toBool());
+    // The started pairing is shown as under way, with its note.
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_VsTb_Ps", 0, 6, QStringLiteral("对局中")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_VsTb_Ps"}}))).toStdString();
+    EXPECT_EQ(dialogRows(*manager, "LstVw_VsTb_Ps").at(0).toArray().at(7).toString(), note);
+    EXPECT_TRUE(dialogRows(*manager, "LstVw_VsTb_Ps_Ope").isEmpty());
+    {
+        const SerObjectPtr body = lastBody(3515);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_EQ(r.integer(2), 4);
+        EXPECT_EQ(r.string(3), note);
+        BodyReader ids = r.sequence(4);
+        EXPECT_EQ(ids.count(), 1);
+        EXPECT_EQ(ids.string(0).section(QLatin1Char('~'), 0, 0), QStringLiteral("3"));
+        EXPECT_TRUE(r.ok());
+    }
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_pairings.png")}}))
+            .value("ok")
+            .toBool());
+
+    // Ending the selected level: it reads as ended and nobody may get ready.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_EndLv"}})).value("ok").toBool());
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("比赛已结束")));
+    const QJsonObject controls = manager->call("widgets", inDialog({})).value("controls").toObject();
+    EXPECT_FALSE(controls.value("SBtn_Stg_StgOpe").toObject().value("enabled").toBool());
+    EXPECT_FALSE(controls.value("SBtn_Stg_GmOver").toObject().value("enabled").toBool());
+    {
+        const SerObjectPtr body = lastBody(3505);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_EQ(r.string(1), level);
+        EXPECT_FALSE(r.boolean(2));
+        EXPECT_FALSE(r.boolean(3));
+        EXPECT_TRUE(r.ok());
+    }
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_levelEnded.png")}}))
+            .value("ok")
+            .toBool());
+
+    // Ending the whole league takes it out of the manager's list.
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_EndAll"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_EndAll"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_JSList"}}),
+                                 [](const QJsonObject& r) { return r.value("rows").toArray().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(dialogRows(*manager, "LstVw_CntLvList").size(), 0);
+    {
+        const SerObjectPtr body = lastBody(3505);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_TRUE(r.string(1).isEmpty());
+        EXPECT_FALSE(r.boolean(2));
+        EXPECT_TRUE(r.boolean(3));
+        EXPECT_TRUE(r.ok());
+    }
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+}
+
 // A connection the relay sees, keeping what it is sent.
 class Link final : public RelayLink {
 public:
@@ -226,7 +383,7 @@ private:
 };
 
 // Frames no management dialog sends: the server decides who is a manager.
-TEST_F(LeagueProgramsTest, AGamesOperationFromANonManagerOrForNoLevelIsRefused) {
+TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefused) {
     PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
     league.openLeague(kGo);
     Program* one = open("demo", kGo);
@@ -235,29 +392,60 @@ TEST_F(LeagueProgramsTest, AGamesOperationFromANonManagerOrForNoLevelIsRefused) 
     for (Program* p : {one, two}) ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
     applyBoth(*one, *two);
     // The hall's user records, manager included, have reached the relay with the logins.
+    const QString root = league.rootId();
+    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
+    const QString unknown = QStringLiteral("2~9~0~99~2026-01-01");
+    using Body = std::function<SerObjectPtr()>;
+    const auto levelCode = [](QString r, QString l, qint32 code) -> Body {
+        return [=] { return net::SequenceBuilder().string(r).string(l).integer(code).build(); };
+    };
+    const auto ending = [](QString r, QString l, bool all, bool whole) -> Body {
+        return [=] { return net::SequenceBuilder().string(r).string(l).boolean(all).boolean(whole).build(); };
+    };
+    const auto pairings = [](QString r, QString l, qint32 code) -> Body {
+        return [=] {
+            return net::SequenceBuilder().string(r).string(l).integer(code).string("").sequence(net::SequenceBuilder()).build();
+        };
+    };
     struct Case {
+        const char* what;
         const char* user;
-        QString level;
-        qint32 code;
+        qint32 op;
+        Body body;
+        qint32 refusalOp;
         qint32 refusal;
     };
-    const QString level = league.levelId(PeerLeagueScheduler::kFirstLevel);
-    for (const Case& c : {Case{"u1002", level, 0, PeerLeagueScheduler::kNotManagerCode},
-                          Case{"nobody", level, 0, PeerLeagueScheduler::kNotManagerCode},
-                          Case{"u1009", QStringLiteral("2~9~0~99~2026-01-01"), 0, PeerLeagueScheduler::kNoLevelCode},
-                          Case{"u1009", level, 7, PeerLeagueScheduler::kNoLevelCode}}) {
+    const qint32 notManager = PeerLeagueScheduler::kNotManagerCode;
+    const qint32 noLevel = PeerLeagueScheduler::kNoLevelCode;
+    const Case cases[] = {
+        {"games by an entrant", "u1002", 3509, levelCode(root, level, 0), 4509, notManager},
+        {"games by an unknown user", "nobody", 3509, levelCode(root, level, 0), 4509, notManager},
+        {"games of an unknown level", "u1009", 3509, levelCode(root, unknown, 0), 4509, noLevel},
+        {"games with a bad code", "u1009", 3509, levelCode(root, level, 7), 4509, noLevel},
+        {"stage by an entrant", "u1002", 3507, levelCode(root, level, 0), 4507, notManager},
+        {"stage with a bad code", "u1009", 3507, levelCode(root, level, -1), 4507, noLevel},
+        {"stage of another league", "u1009", 3507, levelCode(QStringLiteral("1~8~0~1"), level, 0), 4507, noLevel},
+        {"ending by an entrant", "u1002", 3505, ending(root, QString(), false, true), 4505, notManager},
+        {"ending an unknown level", "u1009", 3505, ending(root, unknown, false, false), 4505, noLevel},
+        {"ending a level of no league", "u1009", 3505, ending(QString(), level, false, false), 4505, noLevel},
+        {"table by an entrant", "u1002", 3513, levelCode(root, level, 0), 4513, notManager},
+        {"table of an unknown level", "u1009", 3513, levelCode(root, unknown, 0), 4513, noLevel},
+        {"pairings by an entrant", "u1002", 3515, pairings(root, level, 4), 4515, notManager},
+        {"pairings with a bad operation", "u1009", 3515, pairings(root, level, 99), 4515, noLevel},
+        {"pairings without their list", "u1009", 3515, levelCode(root, level, 4), 4515, noLevel},
+    };
+    for (const Case& c : cases) {
         Link from{QString::fromLatin1(c.user)};
         const std::vector<RelayLink*> links{&from};
-        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(
-            0, 3509, net::SequenceBuilder().string(league.rootId()).string(c.level).integer(c.code).build()));
-        ASSERT_TRUE(request.isDecoded());
-        EXPECT_TRUE(league.handle(from, request, links)) << c.user;
-        ASSERT_EQ(from.frames.size(), 1) << c.user;
+        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, c.op, c.body()));
+        ASSERT_TRUE(request.isDecoded()) << c.what;
+        EXPECT_TRUE(league.handle(from, request, links)) << c.what;
+        ASSERT_EQ(from.frames.size(), 1) << c.what;
         const TKXGONETSERMessage answer(from.frames.first());
-        ASSERT_TRUE(answer.isDecoded());
-        EXPECT_EQ(answer.get_Head_Operation(), 4509) << c.user;
-        EXPECT_EQ(answer.get_Msg_Type(), 1) << c.user;
-        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.user;
+        ASSERT_TRUE(answer.isDecoded()) << c.what;
+        EXPECT_EQ(answer.get_Head_Operation(), c.refusalOp) << c.what;
+        EXPECT_EQ(answer.get_Msg_Type(), 1) << c.what;
+        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.what;
     }
     // Nothing changed for the entrants.
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();

@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,6 +93,8 @@ QJsonObject controlsOf(const QWidget& root) {
             c.insert("text", time->text());
         else if (const auto* word = qobject_cast<const TKXWrdLabel*>(w))
             c.insert("text", word->Caption());
+        else if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            c.insert("text", combo->currentText());
         else if (const auto* image = qobject_cast<const ImageControl*>(w))
             c.insert("picture", pictureKey(image->picture()));
         else
@@ -145,6 +148,17 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
+        // An item of a usable combo box, chosen as a user picks it.
+        {"choose",
+         [this](const QJsonObject& c) {
+             QWidget* root = scope(c);
+             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
+             const int index = c.value("index").toInt(-1);
+             if (!combo || !combo->isEnabled() || index < 0 || index >= combo->count())
+                 return failed(QStringLiteral("no such item"));
+             combo->setCurrentIndex(index);
+             return QJsonObject{{"ok", true}};
+         }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
         {"action", [this](const QJsonObject& c) { return action(c); }},
