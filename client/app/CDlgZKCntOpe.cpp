@@ -454,6 +454,13 @@ void TDlgZKCntOpe::show_GrpCntInfo(TKXZKContestInfo* contest) {
     if (contest->zkcnt_type == kKindTeamScore) {
         LstVw_GrpIf_GrpScrLst->clear();
         Memo_GpIf_GrpIF->setPlainText(host_.contests().get_CntInfoStrLst_GRPSCR(contest).join(QLatin1Char('\n')));
+        // Two rows per first-stage pairing: each side's group (with its logo) and branch.
+        std::vector<TKXZKCntGroupPtInfo*> first;
+        std::vector<TKXZKCntGroupPtInfo*> second;
+        host_.contests().store().get_GrpScrCntGpList(contest->zkcnt_seqid, first, second);
+        const TDlgCntUsVtbClrInfo::GroupLookup groups = host_.groupLookup();
+        for (const TKXZKCntGroupPtInfo* part : first)
+            leaguedlg::addGroupScoreRows(LstVw_GrpIf_GrpScrLst, *part, groups);
         LstVw_GrpIf_GrpLst->setVisible(false);
         LstVw_GrpIf_GrpScrLst->setVisible(true);
     } else if (contest->zkcnt_type == kKindTeamKnockout) {

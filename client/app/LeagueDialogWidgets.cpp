@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <tuple>
 
 namespace leaguedlg {
 
@@ -159,6 +160,17 @@ void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team, const TDlgC
     addCentredRow(list, {QString(), team.group_name, team.branch_name, positiveOrEmpty(team.group_nowseq, 0),
                          team.group_nowscore < 0 ? QString() : QString::number(team.group_nowscore)});
     setGroupLogo(list->topLevelItem(list->topLevelItemCount() - 1), 1, team.group_id, groups);
+}
+
+void addGroupScoreRows(QTreeWidget* list, const TKXZKCntGroupPtInfo& part,
+                       const TDlgCntUsVtbClrInfo::GroupLookup& groups) {
+    const std::tuple<qint32, QString, QString> sides[] = {
+        {part.gpscrct_gpid_1, part.gpscrct_gpnm_1, part.gpscrct_gpbchnm_1},
+        {part.gpscrct_gpid_2, part.gpscrct_gpnm_2, part.gpscrct_gpbchnm_2}};
+    for (const auto& [grpid, name, branch] : sides) {
+        addCentredRow(list, {QString(), name, branch});
+        setGroupLogo(list->topLevelItem(list->topLevelItemCount() - 1), 1, grpid, groups);
+    }
 }
 
 void setGroupLogo(QTreeWidgetItem* row, int column, qint32 grpid, const TDlgCntUsVtbClrInfo::GroupLookup& groups) {

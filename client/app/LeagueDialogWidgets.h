@@ -21,6 +21,7 @@ class QWidget;
 class TKXImgGdiBitBtn;
 class QDialog;
 class TKXZKCntUntJSGrpInfo;
+class TKXZKCntGroupPtInfo;
 class TKXZKContestInfo;
 class TKXZKCsmCntUserInfo;
 struct TKXUiContext;
@@ -74,6 +75,9 @@ void showTeamPairingResults(const TKXUiContext& ctx, const TKXZKContestInfo* lev
 // A team row: group (with its logo when the lookup has one), branch, place
 // (empty unless above 0), score (empty when negative).
 void addTeamRow(QTreeWidget* list, const TKXZKCntUntJSGrpInfo& team, const TDlgCntUsVtbClrInfo::GroupLookup& groups);
+// The two team rows of a group score contest's pairing.
+void addGroupScoreRows(QTreeWidget* list, const TKXZKCntGroupPtInfo& part,
+                       const TDlgCntUsVtbClrInfo::GroupLookup& groups);
 // The logo of group grpid in a cell when the lookup has one.
 void setGroupLogo(QTreeWidgetItem* row, int column, qint32 grpid, const TDlgCntUsVtbClrInfo::GroupLookup& groups);
 // The logos of both groups of a team pairing whose cells begin at first (the

@@ -307,6 +307,42 @@ TEST_F(LeagueDialog, PictureWithContent) {
     EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItemCount(), 8);
 }
 
+// A group score contest lists two rows per first-stage pairing, each side's
+// group (its logo when known) and branch; second-stage pairings stay in the memo.
+TEST_F(LeagueDialog, GroupScoreContestListsTheFirstStagePairingsTeamByTeam) {
+    TKXZKContestInfo contest(QStringLiteral("2~x~0~5~7~D~T"));
+    contest.zkcnt_type = ZKCNT_TYPE_UTSCR;
+    contest.zkcnt_info = QStringLiteral("团体积分赛");
+    const auto pairing = [&](const char* id, qint32 stage, const char* second) {
+        TKXZKCntGroupPtInfo part;
+        part.gpscrct_vtpid = QLatin1String(id);
+        part.gpscrct_seqid = contest.zkcnt_seqid;
+        part.gpscrct_stage = stage;
+        part.gpscrct_gpid_1 = 401;
+        part.gpscrct_gpnm_1 = QStringLiteral("东城棋社");
+        part.gpscrct_gpbchnm_1 = QStringLiteral("一队");
+        part.gpscrct_gpid_2 = 402;
+        part.gpscrct_gpnm_2 = QString::fromUtf8(second);
+        part.gpscrct_gpbchnm_2 = QStringLiteral("二队");
+        return part;
+    };
+    host.mng.add_ListGrpGminfo(&contest, {pairing("p1", 1, "西城棋社")}, {pairing("p2", 2, "南城棋社")});
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    dlg.sel_Page(dlg.tsbtn_list[1]);
+    ASSERT_EQ(dlg.LstVw_GrpIf_CntLst->topLevelItemCount(), 1);
+    dlg.LstVw_GrpIf_CntLst->topLevelItem(0)->setSelected(true);
+    const QTreeWidget* rows = dlg.LstVw_GrpIf_GrpScrLst;
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("东城棋社"));
+    EXPECT_EQ(rows->topLevelItem(0)->text(2), QStringLiteral("一队"));
+    EXPECT_EQ(rows->topLevelItem(0)->icon(1).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::darkRed));
+    EXPECT_EQ(rows->topLevelItem(1)->text(1), QStringLiteral("西城棋社"));
+    EXPECT_EQ(rows->topLevelItem(1)->text(2), QStringLiteral("二队"));
+    EXPECT_TRUE(rows->topLevelItem(1)->icon(1).isNull());
+    EXPECT_TRUE(dlg.Memo_GpIf_GrpIF->toPlainText().contains(QStringLiteral("南城棋社")));
+}
+
 namespace {
 
 TKXZKCntUsVsTableInfo userPairing(const char* gmid, const char* a, qint32 ga, const char* b, qint32 gb) {
