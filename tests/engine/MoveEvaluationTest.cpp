@@ -602,6 +602,29 @@ TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
     }
 }
 
+namespace {
+
+// A fresh 9x9 game after `moves` random legal moves, judged with black, the
+// engine's colour, to move.
+Core& judgedRandomPosition(NuvradEngine& engine, int moves, std::mt19937& rng)
+{
+    EXPECT_EQ(engine.FirstInitial(), 1);
+    EXPECT_EQ(engine.NewEvent(9), 1);
+    Core& core = const_cast<Core&>(engine.think().core());
+    std::int32_t count = 0;
+    std::array<std::int16_t, 361> captured{};
+    for (int m = 0; m < moves; ++m) {
+        const int colour = 1 + m % 2;
+        engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
+    }
+    core.position().header.EngineColour = Black;
+    core.position().SideToMove = Black;
+    core.fullJudgment();
+    return core;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- the judgment in two halves
 
 TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
@@ -609,18 +632,7 @@ TEST(MoveEvaluationTest, TheJudgmentInTwoHalvesEqualsTheWholeJudgment)
     std::mt19937 rng(95);
     for (int game = 0; game < 3; ++game) {
         NuvradEngine engine;
-        ASSERT_EQ(engine.FirstInitial(), 1);
-        ASSERT_EQ(engine.NewEvent(9), 1);
-        Core& core = const_cast<Core&>(engine.think().core());
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        for (int m = 0; m < 20 + 10 * game; ++m) {
-            const int colour = 1 + m % 2;
-            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
-        }
-        core.position().header.EngineColour = Black;
-        core.position().SideToMove = Black;
-        core.fullJudgment();
+        Core& core = judgedRandomPosition(engine, 20 + 10 * game, rng);
         for (int probe = 0; probe < 6; ++probe) {
             const int colour = probe % 2 == 0 ? Black : White;
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, colour == Black ? 1 : 2, rng);
@@ -653,18 +665,7 @@ TEST(FollowUpProbeTest, TheProbeOnlyRaisesTheValueAndRestoresThePosition)
     int raised = 0;
     for (int game = 0; game < 4; ++game) {
         NuvradEngine engine;
-        ASSERT_EQ(engine.FirstInitial(), 1);
-        ASSERT_EQ(engine.NewEvent(9), 1);
-        Core& core = const_cast<Core&>(engine.think().core());
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        for (int m = 0; m < 8 + 4 * game; ++m) {
-            const int colour = 1 + m % 2;
-            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
-        }
-        core.position().header.EngineColour = Black;
-        core.position().SideToMove = Black;
-        core.fullJudgment();
+        Core& core = judgedRandomPosition(engine, 8 + 4 * game, rng);
         core.CoreNoteMoveValueExcesses();
         core.position().header.Level = 6;
         for (int probe = 0; probe < 12; ++probe) {
@@ -706,18 +707,7 @@ TEST(MoveEvaluationTest, EveryEvaluationLeavesTheCoreStateAsItFoundIt)
     std::mt19937 rng(64);
     for (int game = 0; game < 3; ++game) {
         NuvradEngine engine;
-        ASSERT_EQ(engine.FirstInitial(), 1);
-        ASSERT_EQ(engine.NewEvent(9), 1);
-        Core& core = const_cast<Core&>(engine.think().core());
-        std::int32_t count = 0;
-        std::array<std::int16_t, 361> captured{};
-        for (int m = 0; m < 24 + 8 * game; ++m) {
-            const int colour = 1 + m % 2;
-            engine.SetMove(enginetest::randomLegalPoint(engine, 9, colour, rng), colour, &count, captured.data());
-        }
-        core.position().header.EngineColour = Black;
-        core.position().SideToMove = Black;
-        core.fullJudgment();
+        Core& core = judgedRandomPosition(engine, 24 + 8 * game, rng);
         core.CoreNoteMoveValueExcesses();
         for (int probe = 0; probe < 10; ++probe) {
             const std::int32_t xy = enginetest::randomLegalPoint(engine, 9, 1 + probe % 2, rng);
