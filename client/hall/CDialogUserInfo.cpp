@@ -32,6 +32,7 @@ namespace {
 constexpr int kClientW = 740;
 constexpr int kClientH = 488;
 constexpr int kLeftW = 220;
+constexpr int kBevelLeft = 96;  // right of the 80-pixel face at 12
 constexpr int kPagesH = 362;
 constexpr int kPagesW = kClientW - kLeftW - 8;
 constexpr int kScoreRows = 6;
@@ -128,10 +129,11 @@ TDialogUserInfo::TDialogUserInfo(const TKXUiContext& ctx, TKXQueryBoxes& boxes, 
     Img_AllBk->setGeometry(0, 0, kClientW, kClientH);
     Bevel1 = make<QFrame>(base, "Bevel1");
     Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setGeometry(6, 6, kLeftW - 12, 115);
+    // The frames hold the id and nickname fields, right of the face.
+    Bevel1->setGeometry(kBevelLeft, 6, kLeftW - 6 - kBevelLeft, 115);
     Bevel2 = make<QFrame>(base, "Bevel2");
     Bevel2->setFrameShape(QFrame::Box);
-    Bevel2->setGeometry(6, 70, kLeftW - 12, 51);
+    Bevel2->setGeometry(kBevelLeft, 64, kLeftW - 6 - kBevelLeft, 57);
     Edit_UsId = captionedField(base, QStringLiteral("Edit_UsId"), ctx.text("CAP_USERID"), QRect(100, 30, 110, 28), ctx);
     Edit_UsNick =
         captionedField(base, QStringLiteral("Edit_UsNick"), ctx.text("CAP_USNICK"), QRect(100, 88, 110, 28), ctx);

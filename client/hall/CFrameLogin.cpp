@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kFormWidth = 460, kFormHeight = 460, kFormTitleHeight = 36;
+constexpr int kFormWidth = 600, kFormHeight = 460, kFormTitleHeight = 36;
 constexpr int kInputLeft = 150, kLabelRight = 140;
 constexpr int kServerPanelWidth = 320, kServerPanelHeight = 300, kServerBand = 48;
 constexpr int kFormVeil = 110, kTitleVeil = 170;
@@ -192,7 +192,7 @@ void TFrameLogin::ini_AllCtrls() {
     const QList<LevelRow> rows = levelRows();
     for (int i = 0; i < rows.size(); ++i) {
         rows[i].note->setFont(noteFont);
-        rows[i].note->setS_MaxLineWidth(kFormWidth - kInputLeft - 172);
+        rows[i].note->setS_MaxLineWidth(kFormWidth - kInputLeft - 168 - 12);
         rows[i].note->setCaption(notes[i]);
     }
 
