@@ -246,6 +246,8 @@ void TFmEntLottery2::ini_LotteryRmInfo_Show() {
     Img_Lst_St->setToolTip(drawn ? kindName(state_.loty_lstst) : QString());
     reDraw_SelfBuyCount();
     reDraw_AllBuyCount();
+    // The remaining time shows at once, not only from the first tick.
+    STime_Rmd->setS_Time(qMax(0, state_.loty_optm));
     if (state_.loty_optm <= 0) {
         Timer1->stop();
         doSet_CanBuy(false);
@@ -415,6 +417,7 @@ void TFmEntLottery2::dRec_LotStgOver(qint32 nowst, qint32 stntype, const TKXLott
     }
     reDraw_SelfBuyCount();
     reDraw_AllBuyCount();
+    STime_Rmd->setS_Time(qMax(0, state_.loty_optm));
     if (dwnxtm < 0) {
         Timer1->stop();
         doSet_CanBuy(false);
