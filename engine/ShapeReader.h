@@ -162,6 +162,7 @@ private:
     bool givenUpBelow();
     bool cutUnderEdge();
     bool betweenUnderEdge();
+    bool enclosedBeside();
     // The kind that the judgment without trial moves recorded for the cell's region.
     int savedRegionKind(Cell c) const;
     bool cutAbove();

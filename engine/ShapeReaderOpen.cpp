@@ -45,7 +45,7 @@ void ShapeReader::ownBelow()
     if (!is(N, Want::Empty))
         return;
     if (westOpp && eastOpp) {
-        firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
+        firstRow([&] { return enclosedBeside(); }, [&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
                  [&] { return betweenTowardEdge(2); }, [&] { return betweenUnderEdge(); },
                  [&] { return betweenOpen(); });
         return;

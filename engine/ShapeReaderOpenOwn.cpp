@@ -113,6 +113,39 @@ bool ShapeReader::betweenUnderEdge()
     return true;
 }
 
+// P between two opponent stones, the western pair enclosed by own stones:
+// after the opponent's cut at NW and the own connection at N, the best of
+// the exchange above, the connection under the pair, the opponent's answer
+// above NW and the position as it stands.
+bool ShapeReader::enclosedBeside()
+{
+    static constexpr Diagram R19("??????? / ?....?? / .X...?? / XOOPO?? / OXxX??? / ??????? / ???????");
+    if (!fitsAll(R19))
+        return false;
+    setStatus(chainAt(p_), StatusSettledSafe);
+    if (lib(S1W2) < 2 || lib(S) < 3)
+        return true;
+    const bool open = is(SW, Want::Empty);
+    const auto cut = [&] { playExchange(point(NW), point(N)); };
+    cut();
+    offer(N2E1);
+    int v = evaluateExchange(point(N2W1), point(N2E1));
+    if (open) {
+        freshStart();
+        cut();
+        playExchange(point(N2W1), point(SW));
+        v = std::max(v, judge());
+    }
+    freshStart();
+    cut();
+    v = std::max(v, answerAt(N2W1));
+    freshStart();
+    cut();
+    v = std::max(v, judge());
+    decide(v, 10);
+    return true;
+}
+
 int ShapeReader::savedRegionKind(Cell c) const
 {
     const RegionSnapshot& saved = core_.search().regions;
