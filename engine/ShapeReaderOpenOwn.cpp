@@ -5,6 +5,8 @@
 
 #include "ShapeReader.h"
 
+#include "CandidateRules.h"
+
 #include <algorithm>
 
 namespace nuvrad {
@@ -21,10 +23,23 @@ int ShapeReader::stoneAt(int point) const
     return swapped() ? 3 - chainColour(id) : chainColour(id);
 }
 
+namespace {
+
+bool notSingle(const TrialResult& r)
+{
+    return r.legal() && (r.liberties != 1 || r.outcome == TrialOutcome::MakesKo);
+}
+
+}  // namespace
+
 bool ShapeReader::solidA(Cell c)
 {
-    const TrialResult r = core_.TryMoveInView(p_, view(c), 1);
-    return r.legal() && (r.liberties != 1 || r.outcome == TrialOutcome::MakesKo);
+    return notSingle(core_.TryMoveInView(p_, view(c), 1));
+}
+
+bool ShapeReader::solidA(Cell c, Cell block)
+{
+    return notSingle(core_.TryMoveAfterBlock(p_, view(c), view(block), 1));
 }
 
 bool ShapeReader::farSidePasses(bool west) const
@@ -143,6 +158,60 @@ bool ShapeReader::enclosedBeside()
     cut();
     v = std::max(v, judge());
     decide(v, 10);
+    return true;
+}
+
+// P between two opponent stones with room above: after the opponent's
+// push at N, the own hane at NE (and at NW) is read as a cross-cut against
+// the position after the push; the worse of that and the own block at N.
+bool ShapeReader::crossCutProbe()
+{
+    static constexpr Diagram R31("??????? / ???.??? / ??...?? / ??OPO?? / ???X??? / ??????? / ???????");
+    if (!fitsAll(R31))
+        return false;
+    for (const Cell c : {S, W, E})
+        if (!alive(c) || lib(c) < 3)
+            return true;
+    if (!solidA(NW, N) || !solidA(NE, N))
+        return true;
+    const int turns = (4 - core_.position().ViewRotation) % 4;
+    const int north = point(N);
+    const int west = point(NW);
+    const int east = point(NE);
+    core_.CorePlayMove(north, opponent());
+    int v = 0;
+    if (!crossCutAt(east, false, turns, v)) {
+        freshStart();
+        return true;
+    }
+    int t = 0;
+    if (crossCutAt(west, true, turns, t))
+        v = std::max(v, t);
+    freshStart();
+    core_.CorePlayMove(north, side());
+    const int u = judge();
+    decide(std::min(u, v), 0);
+    if (u < v)
+        w_.decision = 2;
+    return true;
+}
+
+bool ShapeReader::crossCutAt(int q, bool mirror, int turns, int& value)
+{
+    // The point is read as a candidate of its own: its trial measures
+    // against the position it starts from and puts that position back.
+    const ViewKeeper keepView(core_.position());
+    MoveTrial trial(core_, q, side());
+    core_.CorePlayMove(q, side());
+    ShapeReader there(core_, trial);
+    if (there.enter() < 0)
+        return false;
+    for (int i = 0; i < turns; ++i)
+        there.rotate();
+    there.setMirror(mirror);
+    if (!there.crossCut())
+        return false;
+    value = w_.value;
     return true;
 }
 
