@@ -8,6 +8,7 @@
 #include "CandidateRules.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace nuvrad {
 
@@ -196,12 +197,55 @@ bool ShapeReader::crossCutProbe()
     return true;
 }
 
+namespace {
+
+// The snapshot's group tables, board and pattern records set aside and
+// replaced by those of the current position, put back at the end.
+class SnapshotOfCurrent {
+public:
+    explicit SnapshotOfCurrent(CorePosition& pos) : pos_(pos), kept_(std::make_unique<Parts>())
+    {
+        PositionSnapshot& s = pos_.snapshot;
+        *kept_ = {s.header.ChainLibs, s.header.ChainStones, s.header.ChainFlags, s.board, s.patterns};
+        s.header.ChainLibs = pos_.header.ChainLibs;
+        s.header.ChainStones = pos_.header.ChainStones;
+        s.header.ChainFlags = pos_.header.ChainFlags;
+        s.board = pos_.CoreBoard;
+        s.patterns = pos_.PatternBlocks;
+    }
+    ~SnapshotOfCurrent()
+    {
+        PositionSnapshot& s = pos_.snapshot;
+        s.header.ChainLibs = kept_->libs;
+        s.header.ChainStones = kept_->stones;
+        s.header.ChainFlags = kept_->flags;
+        s.board = kept_->board;
+        s.patterns = kept_->patterns;
+    }
+    SnapshotOfCurrent(const SnapshotOfCurrent&) = delete;
+    SnapshotOfCurrent& operator=(const SnapshotOfCurrent&) = delete;
+
+private:
+    struct Parts {
+        ChainTable libs;
+        ChainTable stones;
+        ChainTable flags;
+        BoardCells board;
+        PatternArea patterns;
+    };
+    CorePosition& pos_;
+    std::unique_ptr<Parts> kept_;
+};
+
+}  // namespace
+
 bool ShapeReader::crossCutAt(int q, bool mirror, int turns, int& value)
 {
-    // The point is read as a candidate of its own: its trial measures
-    // against the position it starts from and puts that position back.
+    // The point is read as a candidate of its own, measured against the
+    // position it starts from; its trial puts that position back.
     const ViewKeeper keepView(core_.position());
-    MoveTrial trial(core_, q, side());
+    const SnapshotOfCurrent current(core_.position());
+    MoveTrial trial(core_, q, side(), MoveTrial::KeepSnapshot{});
     core_.CorePlayMove(q, side());
     ShapeReader there(core_, trial);
     if (there.enter() < 0)
