@@ -23,6 +23,14 @@ public:
           saved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()}))
     {
     }
+    // A trial that measures against the search snapshot as it stands.
+    struct KeepSnapshot {};
+    MoveTrial(Core& core, int point, int side, KeepSnapshot)
+        : core_(core), point_(point), side_(side), outer_(core),
+          outerSaved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()})), state_(core),
+          saved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()}))
+    {
+    }
     ~MoveTrial() { put(*outerSaved_); }
     MoveTrial(const MoveTrial&) = delete;
     MoveTrial& operator=(const MoveTrial&) = delete;

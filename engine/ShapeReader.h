@@ -162,6 +162,11 @@ private:
     bool givenUpBelow();
     bool cutUnderEdge();
     bool betweenUnderEdge();
+    bool enclosedBeside();
+    bool crossCutProbe();
+    // The cross-cut read with q as the candidate of the evaluated side, in
+    // the frame's orientation (`mirror`: its mirror image); its value.
+    bool crossCutAt(int q, bool mirror, int turns, int& value);
     // The kind that the judgment without trial moves recorded for the cell's region.
     int savedRegionKind(Cell c) const;
     bool cutAbove();
@@ -199,6 +204,8 @@ private:
     // An own move on the cell is legal and not a lone stone in atari (a ko
     // capture counts as not single).
     bool solidA(Cell c);
+    // The same while a temporary opponent stone stands on `block`.
+    bool solidA(Cell c, Cell block);
     // No safe opponent stone closes the open side beyond (2x,4) and (2x,5)
     // (x = -1 on the west side, 1 on the east).
     bool farSidePasses(bool west) const;
@@ -207,6 +214,7 @@ private:
     bool edgeStoneBelow(bool above);
     bool wrappedBelow();
     bool fourLines();
+    bool eastPairUnder();
     bool openAbove();
     void emptyBelow();
     bool capBetween();

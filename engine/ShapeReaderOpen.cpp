@@ -45,9 +45,10 @@ void ShapeReader::ownBelow()
     if (!is(N, Want::Empty))
         return;
     if (westOpp && eastOpp) {
-        firstRow([&] { return betweenTowardEdge(0); }, [&] { return betweenTowardEdge(1); },
-                 [&] { return betweenTowardEdge(2); }, [&] { return betweenUnderEdge(); },
-                 [&] { return betweenOpen(); });
+        if (!firstRow([&] { return enclosedBeside(); }, [&] { return betweenTowardEdge(0); },
+                      [&] { return betweenTowardEdge(1); }, [&] { return betweenTowardEdge(2); },
+                      [&] { return betweenUnderEdge(); }, [&] { return betweenOpen(); }))
+            crossCutProbe();
         return;
     }
     if (westOpp || eastOpp) {

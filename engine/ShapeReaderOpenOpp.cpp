@@ -274,7 +274,7 @@ void ShapeReader::hangingFromBelow()
     }
     if (own(S2) || off(S2)) {
         firstRow([&] { return pairUnder(); }, [&] { return secondBelow(0); }, [&] { return fourLines(); },
-                 [&] { return secondBelow(1); }, [&] { return secondBelow(2); });
+                 [&] { return eastPairUnder(); }, [&] { return secondBelow(1); }, [&] { return secondBelow(2); });
         return;
     }
     firstSide([&] { return lowHanging(); });
@@ -383,6 +383,36 @@ bool ShapeReader::fourLines()
     freshStart();
     pushes();
     v = std::max(v, judge());
+    decide(v, 10);
+    return true;
+}
+
+// Own stones past the opponent's stone below, the opponent's pair under
+// them on the east: when S can answer at (3,2) even with an opponent stone
+// on (3,1), the opponent's cut at SW is answered there and its stone at
+// (-1,2) is judged; otherwise the own stones give way and the opponent's
+// answer at (-2,1) is judged.
+bool ShapeReader::eastPairUnder()
+{
+    static constexpr Diagram R29("??????? / ??????? / ??....? / ?..P... / ?..OXX. / ?..XOO. / ?.....?");
+    if (!fitsAll(R29) || !fits({{E4, Want::Empty}, {S1E4, Want::NoA}}))
+        return false;
+    const bool farOpen = is(S1E4, Want::Empty);
+    int v = 0;
+    if (solidA(S2E3, S1E3)) {
+        playExchange(point(SW), point(S2E3));
+        playExchange(point(S2W1), point(farOpen ? E3 : S1E3));
+        setStatusAt(point(S2), StatusLost);
+        v = judge();
+    } else {
+        if (farOpen) {
+            playExchange(point(SW), point(S1E3));
+            playExchange(point(S2E3), point(W));
+        } else {
+            playExchange(point(SW), point(W));
+        }
+        v = answerAt(S1W2);
+    }
     decide(v, 10);
     return true;
 }

@@ -5,7 +5,10 @@
 
 #include "ShapeReader.h"
 
+#include "CandidateRules.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace nuvrad {
 
@@ -21,10 +24,23 @@ int ShapeReader::stoneAt(int point) const
     return swapped() ? 3 - chainColour(id) : chainColour(id);
 }
 
+namespace {
+
+bool notSingle(const TrialResult& r)
+{
+    return r.legal() && (r.liberties != 1 || r.outcome == TrialOutcome::MakesKo);
+}
+
+}  // namespace
+
 bool ShapeReader::solidA(Cell c)
 {
-    const TrialResult r = core_.TryMoveInView(p_, view(c), 1);
-    return r.legal() && (r.liberties != 1 || r.outcome == TrialOutcome::MakesKo);
+    return notSingle(core_.TryMoveInView(p_, view(c), 1));
+}
+
+bool ShapeReader::solidA(Cell c, Cell block)
+{
+    return notSingle(core_.TryMoveAfterBlock(p_, view(c), view(block), 1));
 }
 
 bool ShapeReader::farSidePasses(bool west) const
@@ -110,6 +126,136 @@ bool ShapeReader::betweenUnderEdge()
     playExchange(point(N2W1), point(W2));
     playExchange(point(N1E2), point(NW));
     decide(answerAt(N2), 6);
+    return true;
+}
+
+// P between two opponent stones, the western pair enclosed by own stones:
+// after the opponent's cut at NW and the own connection at N, the best of
+// the exchange above, the connection under the pair, the opponent's answer
+// above NW and the position as it stands.
+bool ShapeReader::enclosedBeside()
+{
+    static constexpr Diagram R19("??????? / ?....?? / .X...?? / XOOPO?? / OXxX??? / ??????? / ???????");
+    if (!fitsAll(R19))
+        return false;
+    setStatus(chainAt(p_), StatusSettledSafe);
+    if (lib(S1W2) < 2 || lib(S) < 3)
+        return true;
+    const bool open = is(SW, Want::Empty);
+    const auto cut = [&] { playExchange(point(NW), point(N)); };
+    cut();
+    offer(N2E1);
+    int v = evaluateExchange(point(N2W1), point(N2E1));
+    if (open) {
+        freshStart();
+        cut();
+        playExchange(point(N2W1), point(SW));
+        v = std::max(v, judge());
+    }
+    freshStart();
+    cut();
+    v = std::max(v, answerAt(N2W1));
+    freshStart();
+    cut();
+    v = std::max(v, judge());
+    decide(v, 10);
+    return true;
+}
+
+// P between two opponent stones with room above: after the opponent's
+// push at N, the own hane at NE (and at NW) is read as a cross-cut against
+// the position after the push; the worse of that and the own block at N.
+bool ShapeReader::crossCutProbe()
+{
+    static constexpr Diagram R31("??????? / ???.??? / ??...?? / ??OPO?? / ???X??? / ??????? / ???????");
+    if (!fitsAll(R31))
+        return false;
+    for (const Cell c : {S, W, E})
+        if (!alive(c) || lib(c) < 3)
+            return true;
+    if (!solidA(NW, N) || !solidA(NE, N))
+        return true;
+    const int turns = (4 - core_.position().ViewRotation) % 4;
+    const int north = point(N);
+    const int west = point(NW);
+    const int east = point(NE);
+    core_.CorePlayMove(north, opponent());
+    int v = 0;
+    if (!crossCutAt(east, false, turns, v)) {
+        freshStart();
+        return true;
+    }
+    int t = 0;
+    if (crossCutAt(west, true, turns, t))
+        v = std::max(v, t);
+    freshStart();
+    core_.CorePlayMove(north, side());
+    const int u = judge();
+    decide(std::min(u, v), 0);
+    if (u < v)
+        w_.decision = 2;
+    return true;
+}
+
+namespace {
+
+// The snapshot's group tables, board and pattern records set aside and
+// replaced by those of the current position, put back at the end.
+class SnapshotOfCurrent {
+public:
+    explicit SnapshotOfCurrent(CorePosition& pos) : pos_(pos), kept_(std::make_unique<Parts>())
+    {
+        PositionSnapshot& s = pos_.snapshot;
+        *kept_ = {s.header.ChainLibs, s.header.ChainStones, s.header.ChainFlags, s.board, s.patterns};
+        s.header.ChainLibs = pos_.header.ChainLibs;
+        s.header.ChainStones = pos_.header.ChainStones;
+        s.header.ChainFlags = pos_.header.ChainFlags;
+        s.board = pos_.CoreBoard;
+        s.patterns = pos_.PatternBlocks;
+    }
+    ~SnapshotOfCurrent()
+    {
+        PositionSnapshot& s = pos_.snapshot;
+        s.header.ChainLibs = kept_->libs;
+        s.header.ChainStones = kept_->stones;
+        s.header.ChainFlags = kept_->flags;
+        s.board = kept_->board;
+        s.patterns = kept_->patterns;
+    }
+    SnapshotOfCurrent(const SnapshotOfCurrent&) = delete;
+    SnapshotOfCurrent& operator=(const SnapshotOfCurrent&) = delete;
+
+private:
+    struct Parts {
+        ChainTable libs;
+        ChainTable stones;
+        ChainTable flags;
+        BoardCells board;
+        PatternArea patterns;
+    };
+    CorePosition& pos_;
+    std::unique_ptr<Parts> kept_;
+};
+
+}  // namespace
+
+bool ShapeReader::crossCutAt(int q, bool mirror, int turns, int& value)
+{
+    // The point is read as a candidate of its own, measured against the
+    // position it starts from; its trial puts that position back.
+    const ViewKeeper keepView(core_.position());
+    const SnapshotOfCurrent current(core_.position());
+    MoveTrial trial(core_, q, side(), MoveTrial::KeepSnapshot{});
+    core_.CorePlayMove(q, side());
+    ShapeReader there(core_, trial);
+    if (there.enter() < 0)
+        return false;
+    for (int i = 0; i < turns; ++i)
+        there.rotate();
+    there.setMirror(mirror);
+    if (!there.crossCut())
+        return false;
+    value = w_.value;
     return true;
 }
 

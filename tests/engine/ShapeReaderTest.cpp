@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,7 +27,7 @@ namespace {
 
 // A diagram for the candidate's side X: P the candidate point; lower-case
 // letters are stones whose chain a case names (x an own stone, o and c
-// opponent stones) or an empty point it names (e), each letter once.
+// opponent stones) or empty points it names (e, a, b), each letter once.
 struct Position {
     Position(std::vector<std::string> rows, int symmetry, bool swap)
     {
@@ -35,10 +36,11 @@ struct Position {
         const char opp = swap ? 'X' : 'O';
         for (std::string& row : rows)
             for (char& c : row) {
-                if (c == 'x' || c == 'o' || c == 'c' || c == 'P' || c == 'e') {
+                const bool empty = c == 'P' || c == 'e' || c == 'a' || c == 'b';
+                if (empty || c == 'x' || c == 'o' || c == 'c') {
                     marks[c] = {static_cast<int>(&c - row.data()) + 1,
                                                  static_cast<int>(&row - rows.data()) + 1};
-                    c = c == 'P' || c == 'e' ? '.' : (c == 'x' ? own : opp);
+                    c = empty ? '.' : (c == 'x' ? own : opp);
                 }
             }
         board = std::make_unique<DiagramBoard>(rows);
@@ -268,6 +270,23 @@ std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, in
     };
 }
 
+// The bonus of the fitting row and the stones its line of play left on the
+// named points: own stones on `own`, opponent stones on `opp`.
+std::function<void(const Position&, Core&, Played&)> playedOut(int bonus, std::string own, std::string opp)
+{
+    return [=](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), bonus);
+        const auto colourAt = [&](char mark) {
+            const int id = core.position().CoreBoard[pos.at(mark)];
+            return id == 0 ? 0 : chainColour(id);
+        };
+        for (const char m : own)
+            EXPECT_EQ(colourAt(m), pos.side) << m;
+        for (const char m : opp)
+            EXPECT_EQ(colourAt(m), 3 - pos.side) << m;
+    };
+}
+
 TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
 {
     const std::vector<AfterMoveCase> cases{
@@ -338,9 +357,13 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
           "........."},
          6, "...XO....", bonusOf(0)},
         {"P between two opponent stones below the edge",
-         {".........", ".........", "...OPO...", "...XX....", ".........", ".........", ".........", ".........",
+         {".........", ".........", "...OPOX..", "...XX....", ".........", ".........", ".........", ".........",
           "........."},
          3, "....X....", bonusOf(0)},
+        {"P between two opponent stones below the edge, both hanes after the push above cut across",
+         {".........", ".........", "...OPO...", "....X....", ".........", ".........", ".........", ".........",
+          "........."},
+         2, "...OPOX..", bonusAndPairs(0, 2)},
         {"an opponent stone below P and one on the diagonal above",
          {".........", ".........", ".........", "...O.....", "..O.P....", "....O....", ".........", ".........",
           "........."},
@@ -421,6 +444,34 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".XO...O..", ".XO....O.", ".X.OPOO..", "..XXX....", ".........", ".........", ".........", ".........",
           "........."},
          2, "...OPOO..", bonusAndPairs(6, 0)},
+        {"P between two opponent stones, the western pair enclosed by own stones",
+         {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", ".........", ".........",
+          "........."},
+         2, "..O......", bonusAndPairs(10, 1)},
+        {"the same shape, the own stone under the pair short of a second liberty",
+         {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", ".........", ".........",
+          "........."},
+         6, "..O......", bonusAndPairs(10, 1)},
+        {"the same shape, the own stones below P short of a third liberty",
+         {".........", ".........", ".........", "..X......", ".XOOPO...", ".OX.X....", "....O....", ".........",
+          "........."},
+         5, ".OX.XO...", bonusAndPairs(10, 1)},
+        {"the same shape with the own stone under the western pair",
+         {".........", ".........", ".........", "..X......", ".XOOPO...", ".OXXX....", ".........", ".........",
+          "........."},
+         3, ".X.......", bonusAndPairs(10, 1)},
+        {"own stones past the opponent's stone below, its pair under them: the answer at the far point",
+         {".........", ".........", ".........", "...P..b..", "...OXX...", "..eXOOa..", ".........", ".........",
+          "........."},
+         6, "...O.....", playedOut(10, "ab", "e")},
+        {"the same with the opponent's stone beyond the own pair: the answer beside the pair",
+         {".........", ".........", ".........", "...P.....", "...OXXbO.", "..eXOOa..", ".........", ".........",
+          "........."},
+         4, "...OXXbX.", playedOut(10, "ab", "e")},
+        {"the same with no room for the answer at the far point: the own stones give way",
+         {".........", ".........", ".........", "...P.....", "...OXXb..", "...XOOa..", "......O..", ".........",
+          "........."},
+         3, "...P...O.", playedOut(10, "b", "a")},
         {"the opponent's lone stone below P, an own stone two points west",
          {".........", ".........", ".........", ".........", ".........", "..X.Pe...", "....o....", ".........",
           "........."},
@@ -474,6 +525,26 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
                         });
         }
     }
+}
+
+// P between two opponent stones, the opponent's eastern pair too long in
+// liberties to be cut across from NE: the probe plays the push above and
+// the hane, finds no cross-cut, and leaves the candidate's position and
+// the snapshot as it found them.
+TEST(ShapeReaderTest, ACrossCutProbeThatDoesNotFitPutsThePositionBack)
+{
+    const std::vector<std::string> rows{".........", ".........", "...OPOO..", "....X....", ".........",
+                                        ".........", ".........", ".........", "........."};
+    inEveryView(rows, [&](const Position&, Core& core, Played& played) {
+        const auto before = std::make_unique<CorePosition>(core.position());
+        ASSERT_GE(played.liberties, 2);
+        EXPECT_FALSE(core.CoreShapesAfterMove(played.trial));
+        const CorePosition& now = core.position();
+        EXPECT_TRUE(now.CoreBoard == before->CoreBoard);
+        EXPECT_EQ(now.header.ChainLibs, before->header.ChainLibs);
+        EXPECT_EQ(std::memcmp(&now.snapshot, &before->snapshot, sizeof now.snapshot), 0);
+        EXPECT_EQ(core.search().work.decision, 0);
+    });
 }
 
 // The own stone beside P, the opponent's stone above: the descent is read
