@@ -11,6 +11,7 @@
 #include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 
+#include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
@@ -80,6 +81,8 @@ QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
             rooms.append(frame);
         else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
             rooms.append(relay);
+        else if (auto* watch = qobject_cast<TFmCCVRBocLKOnRm*>(room))
+            rooms.append(watch);
     return rooms;
 }
 
