@@ -22,6 +22,11 @@ std::unique_ptr<TKXGoFrameInterface> crt_CChsBocLkOnRoomFrame(TZKMForm& form) {
     return std::make_unique<TFmCCVRBocLKOnRm>(form.roomHost(), form.playRoomHost(), boc, boc);
 }
 
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocRoomFrame(TZKMForm& form) {
+    TZKMFormCChsBroadcast& boc = form.cchsBroadcast();
+    return std::make_unique<TFmCCVRBocRm>(form.roomHost(), form.playRoomHost(), boc, boc);
+}
+
 TZKMFormCChsBroadcast& TZKMForm::cchsBroadcast() {
     if (!cchsBroadcast_) cchsBroadcast_ = std::make_unique<TZKMFormCChsBroadcast>(*this);
     return *cchsBroadcast_;
@@ -78,8 +83,8 @@ cchess::TFrameCCHSVRGMRmTarget* TZKMFormCChsBroadcast::crt_CCRelayRoomTab(qint32
 }
 
 cchess::TFmCCVRBocRmTarget* TZKMFormCChsBroadcast::crt_CCBocRoomTab(qint32 rmid) {
-    notBuilt(rmid);
-    return nullptr;
+    return qobject_cast<TFmCCVRBocRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, TKXGoFrameInterface::kRmBocCommentator, rmid, roomCaption(rmid)));
 }
 
 cchess::TFmCCVRBocLKOnRmTarget* TZKMFormCChsBroadcast::crt_CCBocLkOnRoomTab(qint32 rmid) {
@@ -90,8 +95,6 @@ cchess::TFmCCVRBocLKOnRmTarget* TZKMFormCChsBroadcast::crt_CCBocLkOnRoomTab(qint
 QString TZKMFormCChsBroadcast::roomCaption(qint32 rmid) const {
     return platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCBDRM")), {QString::number(rmid)});
 }
-
-void TZKMFormCChsBroadcast::notBuilt(qint32 rmid) { form_.showNotBuiltNotice(roomCaption(rmid)); }
 
 void TZKMFormCChsBroadcast::show_ErrorResult(qint32 errcd) {
     form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd));

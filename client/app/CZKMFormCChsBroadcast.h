@@ -5,6 +5,7 @@
 // handler opens for them.
 
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
+#include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/protocol/CChsBroadcastTargets.h"
 
@@ -38,18 +39,17 @@ public:
 
     // ---- TKXCChsBocRoomOpener
     cchess::TFrameCCHSVRGMRmTarget* crt_CCRelayRoomTab(qint32 rmid) override;
-    // The commentator's room is not built yet: entering one is told so.
     cchess::TFmCCVRBocRmTarget* crt_CCBocRoomTab(qint32 rmid) override;
     cchess::TFmCCVRBocLKOnRmTarget* crt_CCBocLkOnRoomTab(qint32 rmid) override;
     void show_ErrorResult(qint32 errcd) override;
 
 private:
     QString roomCaption(qint32 rmid) const;
-    void notBuilt(qint32 rmid);
     TZKMForm& form_;
 };
 
 // The Chinese chess relay room's frame for the main window's room classes.
 std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form);
-// The Chinese chess broadcast watching room's frame.
+// The Chinese chess broadcast rooms' frames: watching and commentating.
 std::unique_ptr<TKXGoFrameInterface> crt_CChsBocLkOnRoomFrame(TZKMForm& form);
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocRoomFrame(TZKMForm& form);

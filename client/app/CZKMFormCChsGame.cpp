@@ -81,8 +81,8 @@ QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
             rooms.append(frame);
         else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
             rooms.append(relay);
-        else if (auto* watch = qobject_cast<TFmCCVRBocLKOnRm*>(room))
-            rooms.append(watch);
+        else if (auto* boc = qobject_cast<TKXCCBocRoomFrame*>(room))
+            rooms.append(boc);
     return rooms;
 }
 

@@ -4,18 +4,21 @@
 // gets the whole game and the commentator's position; relayed moves join
 // the record, the commentator's board reaches the big board and never
 // changes the relayed record; the watcher browses alone and comes back.
+// The main window as the commentator: its steps reach a net-level watcher.
 
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/cchess/TKXCCVRGmBocLkOnMng.h"
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
+#include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/controls/WebPane.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "tests/client/protocol/CChsBroadcastParty.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -38,6 +41,15 @@ protected:
     // commentator's board; the operator's relay with two moves and the
     // commentator's broadcast on it.
     void open(TZKMForm& form, bool commentatorBoard) {
+        ASSERT_NO_FATAL_FAILURE(startRelay(form, commentatorBoard));
+        cm.handler.dts_CCAppCrtVRBocRoom(relay, QStringLiteral("live"), false, QString());
+        bc = cm.waitOpened("crt_CCBocRoomTab");
+        ASSERT_NE(bc, 0);
+        move(7, 7, 4, 7);  // red's cannon to the centre
+        move(7, 0, 6, 2);  // black's horse
+    }
+    // The main window logged in; the operator's relay started.
+    void startRelay(TZKMForm& form, bool commentatorBoard) {
         form.resize(1150, 780);
         form.show();
         ASSERT_NE(loggedIn(form), nullptr);
@@ -57,11 +69,6 @@ protected:
         op.handler.dts_CCAppUPVRGmInfo(relay, info);
         op.handler.dts_CCAppVRGmStart(relay);
         ASSERT_TRUE(op.logged(QStringLiteral("room%1.dts_NRvGmStart 1").arg(relay)));
-        cm.handler.dts_CCAppCrtVRBocRoom(relay, QStringLiteral("live"), false, QString());
-        bc = cm.waitOpened("crt_CCBocRoomTab");
-        ASSERT_NE(bc, 0);
-        move(7, 7, 4, 7);  // red's cannon to the centre
-        move(7, 0, 6, 2);  // black's horse
     }
     void move(qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         op.handler.dts_CCAppVRGmGoSt(relay, sx, sy, dx, dy, 3600, 3, 3600, 3);
@@ -179,6 +186,50 @@ TEST_F(MainWindowCChsBocWatchTest, WithoutTheRuleTheBigBoardFollowsTheGameOnly) 
     EXPECT_TRUE(big.get_StudyMoves().isEmpty());
     move(1, 9, 2, 7);
     ASSERT_TRUE(QTest::qWaitFor([&] { return big.get_IndexQPStep() == 3; }, 5000));
+}
+
+// The main window comments: a net-level watcher (the commentator party's
+// client) follows its browsing, its study move and its posted diagram.
+TEST_F(MainWindowCChsBocWatchTest, TheCommentatorsStepsReachAWatcher) {
+    TZKMForm form(env());
+    ASSERT_NO_FATAL_FAILURE(startRelay(form, true));
+    form.cchsGame().cchsTrsBean()->dts_CCAppCrtVRBocRoom(relay, QStringLiteral("live"), false, QString());
+    TFmCCVRBocRm* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = form.findChild<TFmCCVRBocRm*>()) != nullptr; }, 5000));
+    EXPECT_EQ(form.PageControl_Main->currentWidget(), room->parentWidget());
+    bc = room->get_RoomNum();
+    EXPECT_EQ(room->Relat_RMId, relay);
+    cm.client.send(0, 904, SequenceBuilder().integer(bc).string(""));
+    ASSERT_EQ(cm.waitOpened("crt_CCBocLkOnRoomTab"), bc);
+    move(7, 7, 4, 7);
+    move(7, 0, 6, 2);
+    cchess::TKXCCVRGmBocMng& big = room->Boc_BdMng();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return big.record().stone_id.size() == 2; }, 5000));
+    EXPECT_EQ(big.Mng_Mode, cchess::TKXCCVRGmBocMng::kModFollow);
+
+    const auto watcherSaw = [&](const QString& call) { return cm.logged(QStringLiteral("room%1.").arg(bc) + call); };
+    room->Btn_goPres->click();
+    EXPECT_EQ(big.get_IndexQPStep(), 1);
+    EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_Pres 1")));
+    room->Btn_Study->click();
+    EXPECT_EQ(big.Mng_Mode, cchess::TKXCCVRGmBocMng::kModStudy);
+    EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_ChgMngMode 16 1")));
+    big.click_Square({1, 0});
+    big.click_Square({2, 2});
+    EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_GoStone 1 0 2 2")));
+    EXPECT_EQ(big.record().stone_id.size(), 2) << "a study move never joins the relayed record";
+    room->Memo_GmVaryText->setPlainText(QStringLiteral("马二进三"));
+    room->Btn_UpChange->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).isEmpty(); }, 5000));
+    EXPECT_TRUE(cm.log.filter(QStringLiteral("room%1.rec_ScmDgmByBoc").arg(bc)).first().contains(QStringLiteral("马二进三")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Btn_UpChange->isEnabled(); }, 5000));
+    screenshot(form, "cchess_boc_commentator_room.png");
+
+    // Leaving during the game pauses the broadcast for the watcher.
+    room->exit_Room();
+    EXPECT_TRUE(watcherSaw(QStringLiteral("ntRc_BC_extRmBocPause")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.findChild<TFmCCVRBocRm*>() == nullptr; }, 5000));
 }
 
 }  // namespace
