@@ -124,6 +124,15 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     EXPECT_EQ(room->Usid_RmOwner, cm.client.id);
     EXPECT_TRUE(room->shownUserIds().contains(cm.client.id));
     EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("王天一")));
+    // A user's diagram for the room reaches it through the handler's room lookup.
+    TKXOrvanSmcDgm userDgm;
+    userDgm.sdgm_id = QStringLiteral("d1");
+    userDgm.sdgm_usid = cm.client.id;
+    userDgm.sdgm_qpinfo = QStringLiteral("qp");
+    userDgm.sdgm_note = QStringLiteral("看这步");
+    form.cchsGame().cchsTrsBean()->dts_RecSmcDgm(bc, userDgm);
+    EXPECT_NE(room->ScmDgm_User.get_SmcDgm(QStringLiteral("d1")), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->WB_ChatInfo->toPlainText().contains(QStringLiteral("看这步")); }, 5000));
 
     // A relayed move joins the record; the browsing board stays.
     move(1, 9, 2, 7);
