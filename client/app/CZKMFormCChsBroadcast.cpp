@@ -9,11 +9,22 @@
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
 
 std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameCCHSVRGMRm>(form.roomHost(), form.cchsBroadcast());
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocLkOnRoomFrame(TZKMForm& form) {
+    TZKMFormCChsBroadcast& boc = form.cchsBroadcast();
+    return std::make_unique<TFmCCVRBocLKOnRm>(form.roomHost(), form.playRoomHost(), boc, boc);
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocRoomFrame(TZKMForm& form) {
+    TZKMFormCChsBroadcast& boc = form.cchsBroadcast();
+    return std::make_unique<TFmCCVRBocRm>(form.roomHost(), form.playRoomHost(), boc, boc);
 }
 
 TZKMFormCChsBroadcast& TZKMForm::cchsBroadcast() {
@@ -54,6 +65,14 @@ void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, q
     form_.cchsGame().toShowStudyDlg_CC(record, rmid, -1, false);
 }
 
+bool TZKMFormCChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }
+
+void TZKMFormCChsBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    form_.cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, candgm);
+}
+
+void TZKMFormCChsBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
+
 // ---- the rooms the handler opens
 
 cchess::TFrameCCHSVRGMRmTarget* TZKMFormCChsBroadcast::crt_CCRelayRoomTab(qint32 rmid) {
@@ -64,18 +83,17 @@ cchess::TFrameCCHSVRGMRmTarget* TZKMFormCChsBroadcast::crt_CCRelayRoomTab(qint32
 }
 
 cchess::TFmCCVRBocRmTarget* TZKMFormCChsBroadcast::crt_CCBocRoomTab(qint32 rmid) {
-    notBuilt(rmid);
-    return nullptr;
+    return qobject_cast<TFmCCVRBocRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, TKXGoFrameInterface::kRmBocCommentator, rmid, roomCaption(rmid)));
 }
 
 cchess::TFmCCVRBocLKOnRmTarget* TZKMFormCChsBroadcast::crt_CCBocLkOnRoomTab(qint32 rmid) {
-    notBuilt(rmid);
-    return nullptr;
+    return qobject_cast<TFmCCVRBocLKOnRm*>(
+        form_.crt_RoomTab(kChessTypeCChess, TKXGoFrameInterface::kRmBocLookOn, rmid, roomCaption(rmid)));
 }
 
-void TZKMFormCChsBroadcast::notBuilt(qint32 rmid) {
-    form_.showNotBuiltNotice(
-        platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCBDRM")), {QString::number(rmid)}));
+QString TZKMFormCChsBroadcast::roomCaption(qint32 rmid) const {
+    return platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_CCBDRM")), {QString::number(rmid)});
 }
 
 void TZKMFormCChsBroadcast::show_ErrorResult(qint32 errcd) {

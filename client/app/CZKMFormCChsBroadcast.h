@@ -4,6 +4,8 @@
 // what the relay room reaches of it, and the room tabs the Chinese chess
 // handler opens for them.
 
+#include "client/cchess/room/CFmCCVRBocLKOnRm.h"
+#include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/protocol/CChsBroadcastTargets.h"
 
@@ -12,7 +14,9 @@
 class TZKMForm;
 class TKXGoFrameInterface;
 
-class TZKMFormCChsBroadcast final : public TKXCChsRelayRoomHost, public cchess::TKXCChsBocRoomOpener {
+class TZKMFormCChsBroadcast final : public TKXCChsBocRoomHost,
+                                    public TKXGoBocSocialHost,
+                                    public cchess::TKXCChsBocRoomOpener {
 public:
     explicit TZKMFormCChsBroadcast(TZKMForm& form) : form_(form) {}
 
@@ -27,18 +31,25 @@ public:
     TKXCChsTrsBean& cchsTrsBean() override;
     cchess::TKXCCQiPu::LevelName levelName() const override;
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) override;
+    // ---- TKXCChsBocRoomHost
+    bool pmt_boc_sstdy() const override;
+    // ---- TKXGoBocSocialHost
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
 
     // ---- TKXCChsBocRoomOpener
     cchess::TFrameCCHSVRGMRmTarget* crt_CCRelayRoomTab(qint32 rmid) override;
-    // The broadcast rooms are not built yet: entering one is told so.
     cchess::TFmCCVRBocRmTarget* crt_CCBocRoomTab(qint32 rmid) override;
     cchess::TFmCCVRBocLKOnRmTarget* crt_CCBocLkOnRoomTab(qint32 rmid) override;
     void show_ErrorResult(qint32 errcd) override;
 
 private:
-    void notBuilt(qint32 rmid);
+    QString roomCaption(qint32 rmid) const;
     TZKMForm& form_;
 };
 
 // The Chinese chess relay room's frame for the main window's room classes.
 std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form);
+// The Chinese chess broadcast rooms' frames: watching and commentating.
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocLkOnRoomFrame(TZKMForm& form);
+std::unique_ptr<TKXGoFrameInterface> crt_CChsBocRoomFrame(TZKMForm& form);

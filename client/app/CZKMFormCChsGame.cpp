@@ -11,6 +11,7 @@
 #include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 
+#include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
@@ -64,10 +65,12 @@ std::unique_ptr<TKXGoFrameInterface> TZKMFormCChsGame::crt_PlayRoomFrame() {
 
 namespace {
 
-// The Chinese chess frame of a room: its play room or its contest room.
+// The Chinese chess frame of a room: its play, contest, relay or broadcast room.
 cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
     if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) return play;
     if (auto* contest = qobject_cast<TFmCCZKCntGmRm*>(room)) return contest;
+    if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room)) return relay;
+    if (auto* boc = qobject_cast<TKXCCBocRoomFrame*>(room)) return boc;
     return nullptr;
 }
 
@@ -76,10 +79,7 @@ cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
 QList<cchess::TKXCChsFrameTarget*> TZKMFormCChsGame::get_RoomTabFrames() {
     QList<cchess::TKXCChsFrameTarget*> rooms;
     for (Room* room : form_.get_AllRoomFrame())
-        if (cchess::TKXCChsFrameTarget* frame = chsFrameOf(room))
-            rooms.append(frame);
-        else if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room))
-            rooms.append(relay);
+        if (cchess::TKXCChsFrameTarget* frame = chsFrameOf(room)) rooms.append(frame);
     return rooms;
 }
 

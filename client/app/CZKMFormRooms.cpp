@@ -97,6 +97,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmBocCommentator, &crt_GoBocRoomFrame},
         {kChessTypeGo, Room::kRmBocLookOn, &crt_GoBocLkOnRoomFrame},
         {kChessTypeCChess, Room::kRmRelay, &crt_CChsRelayRoomFrame},
+        {kChessTypeCChess, Room::kRmBocLookOn, &crt_CChsBocLkOnRoomFrame},
+        {kChessTypeCChess, Room::kRmBocCommentator, &crt_CChsBocRoomFrame},
         {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},

@@ -59,6 +59,7 @@ public:
     void Btn_StudyClick();
 
     cchess::TKXCCVRGmMng& Mng_VirGm() { return *Mng_VirGm_; }
+    const cchess::TKXCCVRGmMng& Mng_VirGm() const { return *Mng_VirGm_; }
 
     // Red's and black's controls and clocks by their names.
     qint32& LmtTm_RD = LmtTm[0];

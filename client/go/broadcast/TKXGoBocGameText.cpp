@@ -25,8 +25,6 @@ QString timeLimit(const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang
 // A result is shown only when it says more than one character.
 bool hasResult(const KXGO_GAMEINFO& info) { return info.gm_result.size() > 1; }
 
-bool isNoteOnly(const TKXOrvanSmcDgm& dgm) { return dgm.sdgm_qpinfo.isEmpty() && dgm.sdgm_admkinfo.isEmpty(); }
-
 }  // namespace
 
 QList<TKXGoStone> stonesOf(const GoStoneList& list) {
@@ -96,21 +94,6 @@ QString roomTitle(qint32 roomnum, const KXGO_GAMEINFO& info, const platform::Lan
 void fillRecordHeader(TKXGoSGFInfo& record, const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang) {
     record.set_SGFGameInfo(info);
     record.game_timelimit = timeLimit(info, lang);
-}
-
-QString commentaryPage(const TXSmcDgmBocListMng& diagrams, int stidx, bool isregt,
-                       const platform::LanguageTexts& lang) {
-    QList<std::optional<TKXBocDgmLine>> lines;
-    if (const auto* list = diagrams.get_dgmlist(stidx)) {
-        for (const auto& d : *list)
-            lines.append(TKXBocDgmLine{d->sdgm_id, isNoteOnly(*d) ? QString() : d->sdgm_qpinfo, d->sdgm_note});
-    }
-    return TKXGoUtils::get_HtmlPageString_Boc(lang, 0, stidx, lines.isEmpty() ? nullptr : &lines, isregt);
-}
-
-QString commentaryBlock(const TKXOrvanSmcDgm& dgm, int number, const platform::LanguageTexts& lang) {
-    if (isNoteOnly(dgm)) return TKXGoUtils::get_HtmlBocVYDgmOnlyText(dgm.sdgm_note);
-    return TKXGoUtils::get_HtmlBocVYDgmShow(lang, number, dgm.sdgm_id, dgm.sdgm_note);
 }
 
 }  // namespace gobroadcast

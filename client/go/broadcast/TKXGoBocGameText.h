@@ -2,8 +2,7 @@
 
 // What both broadcast rooms make of the relayed game: the message's stones
 // and marks as board ones, the game-information record and its lines, the
-// room's title, the record's header, and the commentary page of a move
-// index with its diagram blocks.
+// room's title and the record's header.
 
 #include "client/go/CKXGoBoard.h"
 #include "client/protocol/GoBroadcastTargets.h"
@@ -12,7 +11,6 @@
 #include <QStringList>
 
 class TKXGoSGFInfo;
-class TXSmcDgmBocListMng;
 
 namespace platform {
 class LanguageTexts;
@@ -37,14 +35,5 @@ QString roomTitle(qint32 roomnum, const KXGO_GAMEINFO& info, const platform::Lan
 // The record's header from the game's: players, levels, name, result and
 // the time limit as a text.
 void fillRecordHeader(TKXGoSGFInfo& record, const KXGO_GAMEINFO& info, const platform::LanguageTexts& lang);
-
-// The whole commentary page of a move index with its diagrams; isregt adds
-// the take-back notice.
-QString commentaryPage(const TXSmcDgmBocListMng& diagrams, int stidx, bool isregt,
-                       const platform::LanguageTexts& lang);
-
-// The block appended for a newly arrived diagram, the number-th of its
-// index: a note only when it carries neither record nor marks.
-QString commentaryBlock(const TKXOrvanSmcDgm& dgm, int number, const platform::LanguageTexts& lang);
 
 }  // namespace gobroadcast

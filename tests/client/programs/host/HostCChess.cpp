@@ -2,7 +2,11 @@
 
 #include "HostGame.h"
 
+#include "client/cchess/TKXCCVRGmBocLkOnMng.h"
+#include "client/cchess/room/CFmCCVRBocLKOnRm.h"
+#include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/cchess/room/CFmCCZKCntGmRm.h"
+#include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 
 namespace programs {
@@ -53,10 +57,30 @@ QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
     };
 }
 
+// A relay or broadcast room: the big board, the relayed moves it holds, its
+// mode and move index, and the study on it.
+QJsonObject relayedRoom(const TKXCCBocRecordMng& mng) {
+    return {
+        {"board", boardOf(mng)},
+        {"recorded", int(mng.record().stone_id.size())},
+        {"mode", mng.Mng_Mode},
+        {"index", mng.get_IndexQPStep()},
+        {"study", int(mng.get_StudyMoves().size())},
+    };
+}
+
 class HostCChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
         if (const auto* contest = dynamic_cast<const TFmCCZKCntGmRm*>(&frame)) return contestRoom(*contest);
+        if (const auto* watch = dynamic_cast<const TFmCCVRBocLKOnRm*>(&frame)) return relayedRoom(watch->Boc_BdMng());
+        if (const auto* boc = dynamic_cast<const TFmCCVRBocRm*>(&frame)) return relayedRoom(boc->Boc_BdMng());
+        if (const auto* relay = dynamic_cast<const TFrameCCHSVRGMRm*>(&frame)) {
+            const TKXCCVRGmMng& mng = relay->Mng_VirGm();
+            return {{"board", boardOf(mng)},
+                    {"recorded", int(mng.the_board().history().count())},
+                    {"playing", relay->GM_Mode() == TKXRelayRoomFrame::kModePlaying}};
+        }
         const auto* room = dynamic_cast<const TFrameCCHSPlayRoom*>(&frame);
         if (!room) return {};
         const TKXCCGMPlayMng& mng = room->Mng_GamePlay();
@@ -74,6 +98,12 @@ public:
 
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
         if (auto* contest = dynamic_cast<TFmCCZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
+        if (auto* relay = dynamic_cast<TFrameCCHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
+        // The commentator's move is a study move: the study starts first.
+        if (auto* boc = dynamic_cast<TFmCCVRBocRm*>(&frame)) {
+            if (boc->Boc_BdMng().Mng_Mode != TKXCCBocRecordMng::kModStudy) boc->Btn_StudyClick();
+            return clickMove(boc->Boc_BdMng(), move);
+        }
         auto* room = dynamic_cast<TFrameCCHSPlayRoom*>(&frame);
         return room && clickMove(room->Mng_GamePlay(), move);
     }

@@ -7,11 +7,14 @@
 #include "HostUserContest.h"
 
 #include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormCChsGame.h"
+#include "client/protocol/CKXCChsTrsBean.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXTimeShow.h"
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/ServerConnection.h"
 #include "client/room/TKXGoFrameInterface.h"
@@ -265,6 +268,34 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const QString id = c.value("contest").toString();
              const qint32 side = c.value("side").toInt();
              return later([this, id, side] { registerForUserContest(form_, id, side); });
+         }},
+        // The number of the newest room of a type the window holds (0: none).
+        {"roomOfType",
+         [this](const QJsonObject& c) {
+             qint32 found = 0;
+             for (const TKXGoFrameInterface* f : form_.get_AllRoomFrame())
+                 if (f->get_RoomType() == c.value("type").toInt()) found = std::max(found, f->get_RoomNum());
+             return QJsonObject{{"ok", true}, {"room", found}};
+         }},
+        // The rule parameter that shows watchers the commentator's board.
+        {"bocRule",
+         [this](const QJsonObject& c) {
+             if (!form_.CNTRULE_DIC) return failed(QStringLiteral("no rules"));
+             form_.CNTRULE_DIC->pmt_boc_sstdy = c.value("on").toBool();
+             return QJsonObject{{"ok", true}};
+         }},
+        // A Chinese chess relay room, and a commentator's broadcast on one.
+        {"cchsRelay",
+         [this](const QJsonObject& c) {
+             const QString name = c.value("name").toString();
+             return later([this, name] { form_.cchsGame().cchsTrsBean()->dts_CCAppCrtVRGmRm(name, false); });
+         }},
+        {"cchsBroadcast",
+         [this, room](const QJsonObject& c) {
+             const qint32 id = room(c);
+             return later([this, id] {
+                 form_.cchsGame().cchsTrsBean()->dts_CCAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
+             });
          }},
         {"enter",
          [this, room](const QJsonObject& c) {
