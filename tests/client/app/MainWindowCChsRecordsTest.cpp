@@ -58,6 +58,26 @@ protected:
         bar->setValue(bar->maximum());
         QCoreApplication::processEvents();
     }
+    // Record i of a list: `first` plays red when `firstRed`, else black.
+    static PeerRecords::Game game(const platform::LanguageTexts& lang, int i, const QString& id, const QString& month,
+                                  const std::pair<QString, QString>& first, const std::pair<QString, QString>& second,
+                                  bool firstRed) {
+        PeerRecords::Game g;
+        g.id = id;
+        g.date = month + QStringLiteral("-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        const auto& red = firstRed ? first : second;
+        const auto& black = firstRed ? second : first;
+        g.wtid = red.first;
+        g.wtnick = red.second;
+        g.bkid = black.first;
+        g.bknick = black.second;
+        g.wtlevel = 12;
+        g.bklevel = 9;
+        g.type = 2;
+        g.result = QStringLiteral("RM-");
+        g.sgf = recordText(lang, i % 6 + 1);
+        return g;
+    }
     static void open(Dlg& dlg, QTreeView* view, Dlg::Tab tab, int row) {
         view->setCurrentIndex(view->model()->index(row, 1));
         dlg.LstVw_DblClick(tab);
@@ -71,20 +91,10 @@ TEST_F(MainWindowCChsRecordsTest, ServerRecordsArePagedAndOneIsSteppedThroughInT
     form.show();
     const platform::LanguageTexts& lang = form.langTexts();
     for (int i = 0; i < kOwnRecords; ++i) {
-        PeerRecords::Game g;
-        g.id = QStringLiteral("c%1").arg(i);
-        g.date = QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
         const bool ownRed = i % 2 == 0;
-        g.wtid = ownRed ? QStringLiteral("demo") : QStringLiteral("u1002");
-        g.wtnick = ownRed ? QStringLiteral("demo") : QStringLiteral("对手");
-        g.bkid = ownRed ? QStringLiteral("u1002") : QStringLiteral("demo");
-        g.bknick = ownRed ? QStringLiteral("对手") : QStringLiteral("demo");
-        g.wtlevel = 12;
-        g.bklevel = 9;
-        g.type = 2;
-        g.result = QStringLiteral("RM-");
-        g.sgf = recordText(lang, i % 6 + 1);
-        library.cchsGames.push_back(g);
+        library.cchsGames.push_back(game(lang, i, QStringLiteral("c%1").arg(i), QStringLiteral("2026-12"),
+                                         {QStringLiteral("demo"), QStringLiteral("demo")},
+                                         {QStringLiteral("u1002"), QStringLiteral("对手")}, ownRed));
     }
     PeerRecords::Broadcast relay;
     relay.id = QStringLiteral("r1");
@@ -232,22 +242,10 @@ TEST_F(MainWindowCChsRecordsTest, UserRecordsFromTheUserInformationDialogOpenInT
     form.resize(1100, 760);
     form.show();
     const platform::LanguageTexts& lang = form.langTexts();
-    for (int i = 0; i < kOwnRecords; ++i) {
-        PeerRecords::Game g;
-        g.id = QStringLiteral("u%1").arg(i);
-        g.date = QStringLiteral("2026-11-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        const bool red = i % 2 == 0;
-        g.wtid = red ? QStringLiteral("u1002") : QStringLiteral("u1001");
-        g.wtnick = red ? QStringLiteral("Ruoshui") : QStringLiteral("青山");
-        g.bkid = red ? QStringLiteral("u1001") : QStringLiteral("u1002");
-        g.bknick = red ? QStringLiteral("青山") : QStringLiteral("Ruoshui");
-        g.wtlevel = 12;
-        g.bklevel = 9;
-        g.type = 2;
-        g.result = QStringLiteral("RM-");
-        g.sgf = recordText(lang, i % 6 + 1);
-        library.cchsGames.push_back(g);
-    }
+    for (int i = 0; i < kOwnRecords; ++i)
+        library.cchsGames.push_back(game(lang, i, QStringLiteral("u%1").arg(i), QStringLiteral("2026-11"),
+                                         {QStringLiteral("u1002"), QStringLiteral("Ruoshui")},
+                                         {QStringLiteral("u1001"), QStringLiteral("青山")}, i % 2 == 0));
     TFrameHall* hall = loggedIn(form);
     ASSERT_NE(hall, nullptr);
     form.PT_GM_TYPE = kCChess;
