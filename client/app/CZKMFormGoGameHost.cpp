@@ -92,7 +92,10 @@ bool TZKMFormPlayRoomHost::is_UserFriend(const QString& usid) const {
     return hall && hall->get_UserInfo_InFD(usid);
 }
 
-void TZKMFormPlayRoomHost::dotrs_GMApply(const QString& usid) { form_.dotrs_GMApply(usid); }
+// The room menus apply for a game of this program, as the hall's user menu does.
+void TZKMFormPlayRoomHost::dotrs_GMApply(const QString& usid) {
+    form_.hallActions().dotrs_GMApply(form_.gameType(), usid);
+}
 
 QString TZKMFormPlayRoomHost::get_GMApplyWebStr(const QString& usid) const { return form_.get_GMApplyWebStr_Go(usid); }
 
