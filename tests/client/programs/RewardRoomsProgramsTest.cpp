@@ -266,5 +266,39 @@ TEST_F(RewardRoomsProgramsTest, TheLotteryChatReachesTheOtherAndANameOpensTheUse
     shoot(*bob, kLottery, "programsLotteryChat.png");
 }
 
+// In a Chinese chess program the room's user menu applies for a Chinese chess
+// game: the other program's invitation names that game.
+TEST_F(RewardRoomsProgramsTest, TheRoomUserMenuAppliesForTheProgramsOwnGame) {
+    constexpr int kCChess = 1;
+    Program* ann = open("demo", kCChess);
+    Program* bob = open("u1001", kCChess);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    ASSERT_TRUE(enter(*bob, kLottery));
+    ASSERT_TRUE(ann->call(in(kLottery, "type", {{"name", "Edit_Chat"}, {"text", QStringLiteral("来一盘？")}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(ann->call(in(kLottery, "enter-key", {{"name", "Edit_Chat"}})).value("ok").toBool());
+    ASSERT_TRUE(bob->waitFor(in(kLottery, "widgets"), [](const QJsonObject& w) {
+        return control(w, "Wbw_LkOnChat").value("text").toString().contains(QStringLiteral("来一盘"));
+    }, kWaitMs));
+    ASSERT_TRUE(bob->call(in(kLottery, "pageLink", {{"name", "Wbw_LkOnChat"}, {"function", "set_pm"}, {"argument", "demo"}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(bob->waitFor(in(kLottery, "action", {{"name", "MenuUs_PlayApply"}}),
+                             [](const QJsonObject& r) { return r.value("ok").toBool(); }, kWaitMs));
+    ASSERT_TRUE(ann->waitForModal("TDialogInvate"));
+    EXPECT_EQ(ann->call("modal").value("modal").toObject().value("title").toString().toStdString(),
+              "对局申请  --  象棋");
+    // The application went out as the Chinese chess one, not the Go one.
+    const QList<qint32> ops = peer.receivedOps(PeerPort::Normal);
+    EXPECT_TRUE(ops.contains(20003)) << [&] {
+        QStringList seen;
+        for (qint32 op : ops) seen << QString::number(op);
+        return seen.join(u',').toStdString();
+    }();
+    ASSERT_TRUE(ann->call("done", {{"result", 2}}).value("ok").toBool());
+}
+
 }  // namespace
 }  // namespace programs
