@@ -107,7 +107,7 @@ private:
     bool openAboveMixed();
     bool openAboveOwn(bool blocked);
     bool openAboveOpp(bool near);
-    bool openAboveEmpty();
+    bool openAboveEmpty(bool pushed);
     // N empty, an opponent stone beside P: the rows by their number.
     bool besideOpp(int row);
     // The opponent plays a, S connects at NW; P's region joins that of (-1,-2).

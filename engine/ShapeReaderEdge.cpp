@@ -59,7 +59,7 @@ void ShapeReader::firstLineShapes()
     } else if (oppDiagonal && !(opp(NW) && opp(NE))) {
         firstRow([&] { return openAboveOpp(true); }, [&] { return openAboveOpp(false); });
     } else if (!oppDiagonal) {
-        eitherSide([&] { return openAboveEmpty(); });
+        firstRow([&] { return openAboveEmpty(true); }, [&] { return openAboveEmpty(false); });
     }
 }
 
@@ -272,15 +272,16 @@ bool ShapeReader::openAboveOpp(bool near)
     return true;
 }
 
-// Both upper diagonals empty, own and opponent stones on the third line a
-// point apart, the point two above P empty between them: the opponent
-// pushes at N, S blocks at NW, and the opponent plays E. The form with the
-// opponent's stone two above P is not read: its verdict overvalued
-// first-line moves.
-bool ShapeReader::openAboveEmpty()
+// Both upper diagonals empty and an own stone on the third line beside the
+// point two above P: the opponent pushes at N, S blocks at NW, and the
+// opponent plays E. `pushed`: the opponent's stone stands two above P (its
+// recorded region must not be given up); else the point two above P is
+// empty and the opponent's stone stands a point past it.
+bool ShapeReader::openAboveEmpty(bool pushed)
 {
-    static constexpr Diagram Shape("??????? / ??X.O?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
-    if (!fitsAll(Shape) || savedRegionKilled(N2E1))
+    static constexpr Diagram Pushed("??????? / ??XOo?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
+    static constexpr Diagram Apart("??????? / ??X.O?? / ??...?? / ??.P..? / ???#??? / ??????? / ???????");
+    if (!fitsAll(pushed ? Pushed : Apart) || savedRegionKilled(pushed ? N2 : N2E1))
         return false;
     playExchange(point(N), point(NW));
     core_.CorePlayMove(point(E), opponent());

@@ -345,9 +345,9 @@ bool ShapeRuleSet::diagonalAnswers()
         decide(halfLoss(std::min(a, b)));
         return true;
     }
-    // One lower diagonal stone whose group is safe, with a second stone
-    // that shows where the opponent answers (tried as written, then
-    // mirrored). A diagonal stone alone names no answer.
+    // One lower diagonal stone whose group is safe: a second stone shows
+    // where the opponent answers; alone, it hanes at S (each row tried as
+    // written, then mirrored).
     struct Row {
         Diagram shape;
         Cell answer;
@@ -359,6 +359,8 @@ bool ShapeRuleSet::diagonalAnswers()
         // A stone two west of P, or beside W's upper diagonal: the block at W.
         {Diagram("????? / ??x?? / O.P.? / ?O.?? / ?????"), W},
         {Diagram("????? / O?x?? / ?.P.? / ?O.?? / ?????"), W},
+        // The diagonal stone alone: the hane at S.
+        {Diagram("????? / ??x?? / ..P.? / ?O.?? / ?..??"), S},
     };
     for (const Row& row : Rows) {
         bool answered = false;

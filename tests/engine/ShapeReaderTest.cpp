@@ -385,6 +385,10 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", ".........", ".........", "...X.O...", ".........",
           "....P...."},
          6, "...X.X...", [](const Position&, Core& core, Played&) { EXPECT_GT(core.search().work.value, 0); }},
+        {"a first-line candidate under the opponent's stone two above, an own stone beside it",
+         {".........", ".........", ".........", ".........", ".........", ".........", "...XO....", "...ba....",
+          "....Pe..."},
+         6, "....O....", playedOut(0, "b", "ae")},
         {"a lone candidate over the opponent's stone, an own stone far above",
          {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
           "........."},
@@ -570,6 +574,27 @@ TEST(ShapeReaderTest, TheDescentBesideAnOwnStoneNeedsItsRecordedRegionStrong)
             core.search().values.bonus(pos.side, pos.at('P')) = 0;
             EXPECT_EQ(core.CoreShapesAfterMove(played.trial), c.fits);
             EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), c.fits ? 10 : 0);
+        });
+    }
+}
+
+// The opponent's stone two above a first-line candidate, an own stone
+// beside it: the push is read unless the judgment before the move gave
+// that stone's region up.
+TEST(ShapeReaderTest, ThePushUnderTheStoneTwoAboveNeedsItsRecordedRegionNotGivenUp)
+{
+    const std::vector<std::string> rows{".........", ".........", ".........", ".........", ".........",
+                                        ".........", "...Xo....", ".........", "....P...."};
+    for (const int kind : {0xFF, 0xFE, 0}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        inEveryView(rows, [&](const Position& pos, Core& core, Played& played) {
+            RegionSnapshot& saved = core.search().regions;
+            ASSERT_TRUE(saved.taken);
+            const int r = saved.region[pos.at('o')];
+            ASSERT_GT(r, 0);
+            saved.kind[r] = static_cast<std::uint8_t>(kind);
+            EXPECT_EQ(core.CoreShapesAfterMove(played.trial), kind != 0xFF);
+            EXPECT_EQ(core.search().work.decision, kind != 0xFF ? 1 : 0);
         });
     }
 }
