@@ -125,7 +125,7 @@ private:
     bool underStone();
     bool betweenTwo(int row);
     bool cutUnder(int row);
-    bool filledSide();
+    bool filledSide(int row);
     bool hangingHane(bool ownAbove);
     bool atariBeside(bool answered);
     bool underTwo();

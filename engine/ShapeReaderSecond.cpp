@@ -33,7 +33,7 @@ void ShapeReader::secondLineTree()
             firstRow([&] { return cutUnder(0); }, [&] { return cutUnder(1); }, [&] { return cutUnder(2); },
                      [&] { return cutUnder(3); });
         else if (!westOpp && !eastOpp && (own(W) || own(E)))
-            firstRow([&] { return filledSide(); });
+            firstRow([&] { return filledSide(0); }, [&] { return filledSide(1); }, [&] { return filledSide(2); });
         else if (!westOpp && !eastOpp)
             firstRow([&] { return hangingHane(true); });
         return;
@@ -189,19 +189,34 @@ bool ShapeReader::cutUnder(int row)
     }
 }
 
-// Own stones beside P: a point that fills the own shape.
-bool ShapeReader::filledSide()
+// Own stones beside P: a point that fills the own shape (rows 0 and 1),
+// or that joins the own second-line run on W to the stone above P (row 2).
+bool ShapeReader::filledSide(int row)
 {
     static constexpr Diagram D1("??????? / ??O?O?? / ?O.XOX? / ??XPX.. / ??X...? / ???#??? / ???????");
     static constexpr Diagram D3("??????? / ?oOOX?? / O.OX..? / OXXP..? / ......? / ???#??? / ???????");
-    const bool first = fitsAll(D1);
-    if (!first && !fitsAll(D3))
-        return false;
-    if (first && (core_.position().header.ChainLibs[chainAt(p_)] > 5 || lib(NE) < 2))
-        return true;
+    static constexpr Diagram D5("??????? / ???O??? / ??OX.x? / XXXP.x? / ....??? / ???#??? / ???????");
+    switch (row) {
+    case 0:
+        if (!fitsAll(D1))
+            return false;
+        if (core_.position().header.ChainLibs[chainAt(p_)] > 5 || lib(NE) < 2)
+            return true;
+        break;
+    case 1:
+        if (!fitsAll(D3))
+            return false;
+        break;
+    default:
+        if (!fitsAll(D5) || !fits({{W4, Want::B}, {S1W4, Want::Empty}}))
+            return false;
+        if (core_.position().header.ChainLibs[chainAt(p_)] > 6 || weakNeighbours(W, 3) != 0)
+            return true;
+        break;
+    }
     const int v = judge();
     decide(std::min(v + 6, MaxValue), 0);
-    if (first)
+    if (row == 0)
         raiseBonus(side(), v + 6 >= MaxValue ? 2 : 1);
     return true;
 }

@@ -270,6 +270,15 @@ std::function<void(const Position&, Core&, Played&)> bonusAndPairs(int bonus, in
     };
 }
 
+// No bonus, and a value of at least v.
+std::function<void(const Position&, Core&, Played&)> valueAtLeast(int v)
+{
+    return [v](const Position& pos, Core& core, Played&) {
+        EXPECT_EQ(core.search().values.bonus(pos.side, pos.at('P')), 0);
+        EXPECT_GE(core.search().work.value, v);
+    };
+}
+
 // The bonus of the fitting row and the stones its line of play left on the
 // named points: own stones on `own`, opponent stones on `opp`.
 std::function<void(const Position&, Core&, Played&)> playedOut(int bonus, std::string own, std::string opp)
@@ -389,6 +398,18 @@ TEST(ShapeReaderTest, ShapesAfterAMoveFitTheirDiagramsOnly)
          {".........", ".........", ".........", ".........", ".........", ".........", "...XO....", "...ba....",
           "....Pe..."},
          6, "....O....", playedOut(0, "b", "ae")},
+        // The own second-line run on W joined to the stone above P, the
+        // opponent's wall around them: the judged value raised by 6. Near
+        // misses: an opponent stone short of liberties next to the run, and
+        // a run with seven liberties.
+        {"a second-line point joining the own run on W to the stone above",
+         {".........", ".........", ".........", ".........", "...XX....", "...OO....", "OOOOX....", "OXXXP....",
+          "........."},
+         5, "..XOOX...", valueAtLeast(6)},
+        {"the same point with the run's liberties counted",
+         {".........", ".........", ".........", ".........", ".........", "...OO....", "OOOOX....", "OXXXP....",
+          "........."},
+         6, "OO.OX....", valueAtLeast(6)},
         {"a lone candidate over the opponent's stone, an own stone far above",
          {"..X......", ".........", "..O......", ".........", "..P......", "..O......", ".........", ".O.......",
           "........."},
