@@ -31,6 +31,14 @@ public:
         const std::uint8_t id = core_.position().snapshot.board[q];
         return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainLibs[id];
     }
+    int snapshotStones(Cell c) const
+    {
+        const int q = point(c);
+        if (!isGridPoint(q))
+            return 0;
+        const std::uint8_t id = core_.position().snapshot.board[q];
+        return (id == 0 || id == OffBoard) ? 0 : core_.position().snapshot.header.ChainStones[id];
+    }
     std::uint8_t flags(Cell c) const { return core_.position().header.ChainFlags[stringAt(c)]; }
     std::uint8_t snapshotFlags(Cell c) const
     {
@@ -57,6 +65,7 @@ private:
     bool firstLine();
     bool connectionToAtari();
     bool haneUnderDiagonal();
+    bool extensionOnEdge();
     bool atariOnUpperStone();
     bool blockNextToSafeStone();
     // False when an atari at S ends the whole rule base.
@@ -135,7 +144,8 @@ bool ShapeRuleSet::firstLine()
     }
     if (!frame_.is(S, Want::Off))
         return false;
-    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal() || atariOnUpperStone(); }) ||
+    return frame_.eitherSide([&] { return connectionToAtari() || haneUnderDiagonal() || extensionOnEdge() ||
+                                            atariOnUpperStone(); }) ||
            blockNextToSafeStone();
 }
 
@@ -202,6 +212,22 @@ int ShapeRuleSet::afterOpponentAt(Cell c)
         return -1;
     core_.CoreRestoreTotals();
     return core_.CoreAnalysisValue();
+}
+
+bool ShapeRuleSet::extensionOnEdge()
+{
+    // The opponent's pair above and beside P, down to two liberties (E and
+    // its upper neighbour): the opponent extends on the first line at E2.
+    static constexpr Diagram Shape("??????? / ????XO? / ??XOO.. / ??.P..? / ???#??? / ??????? / ???????");
+    if (!frame_.fitsAll(Shape) || frame_.lib(N) != 2)
+        return false;
+    const int grown = w_.value + 2 * (frame_.snapshotStones(N) - 2);
+    const int after = afterOpponentAt(E2);
+    trial_.replay();
+    if (after < 0)
+        return false;
+    decide(std::min(core_.CoreAdjustValue(after), grown));
+    return true;
 }
 
 bool ShapeRuleSet::atariOnUpperStone()

@@ -327,6 +327,22 @@ const std::vector<ShapeCase> ShapeCases = {
      {".........", ".........", ".........", ".........", ".........", ".........", "..O......", ".OXO.....",
       "..X*....."},
      0x30, 0x30, 0},
+    // First line, white's pair above and beside P down to two liberties:
+    // white extends at E2 (mirrored: W2); the value falls no lower than
+    // the pair's size allows above the old value, and is decided. With a
+    // third liberty above the pair the row stays quiet.
+    {"the extension on the edge after the pair is pressed",
+     {".........", ".........", ".........", ".........", ".........", ".........", "...XXO...", "..XOO....",
+      "...*....."},
+     0x30, 0x30, 2, Compare::AtMost},
+    {"the same extension from the other side",
+     {".........", ".........", ".........", ".........", ".........", ".........", "...OXX...", "....OOX..",
+      ".....*..."},
+     0x30, 0x30, 2, Compare::AtMost},
+    {"the pair with three liberties is not pressed",
+     {".........", ".........", ".........", ".........", ".........", ".........", "....XO...", "..XOO....",
+      "...*....."},
+     0x30, 0x30, 0},
     // First line with W, N and E empty: a safe white stone on an upper
     // diagonal blocks beside P (or wedges against a black stone two away);
     // on both diagonals both blocks are read.
