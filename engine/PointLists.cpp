@@ -162,33 +162,49 @@ int NearestDistanceToList(const CGroup& list, const CGroup& other)
     return best;
 }
 
-void CollectString(CGroup& list, const BoardValueMap& map, XY point)
+int MarkGroupAt(BoardValueMap& map, XY point)
 {
-    const int value = map.at(point);
-    if (value < 1)
-        return;
+    const int colour = map.at(point);
+    map.markColour = colour;
+    if (colour != 1 && colour != 2)
+        return 0;
+    int marked = 0;
     std::vector<XY> stack{point};
-    std::vector<bool> seen(map.cells.size(), false);
-    std::vector<XY> found;
     while (!stack.empty()) {
         const XY p = stack.back();
         stack.pop_back();
-        const auto at = static_cast<std::size_t>(xyRow(p) * map.stride() + xyColumn(p));
-        if (!map.contains(p) || seen[at] || map.at(p) != value)
+        if (map.at(p) != colour)
             continue;
-        seen[at] = true;
-        found.push_back(p);
-        for (const auto& d : Sides)
-            stack.push_back(makeXY(xyColumn(p) + d[0], xyRow(p) + d[1]));
+        map.set(p, colour + 10);
+        ++marked;
+        for (int direction = 3; direction >= 0; --direction)
+            stack.push_back(XYNeighbour(p, direction));
     }
-    // Row by row, as the marks are collected.
-    std::sort(found.begin(), found.end(), [](XY a, XY b) {
-        return xyRow(a) != xyRow(b) ? xyRow(a) < xyRow(b) : xyColumn(a) < xyColumn(b);
-    });
-    for (XY p : found)
-        if (!holds(list, p))
-            list.points.push_back(p);
-    list.colour = value;
+    return marked;
+}
+
+int CollectMarkedStones(BoardValueMap& map, CGroup& list)
+{
+    int count = 0;
+    for (int y = 1; y <= map.size; ++y)
+        for (int x = 1; x <= map.size; ++x) {
+            const XY p = makeXY(x, y);
+            const int v = map.at(p);
+            if (v < 10)
+                continue;
+            map.set(p, v - 10);
+            ++count;
+            if (!holds(list, p))
+                list.points.push_back(p);
+        }
+    return count;
+}
+
+void CStrn::Rebuild(BoardValueMap& map, XY point)
+{
+    MarkGroupAt(map, point);
+    CollectMarkedStones(map, *this);
+    colour = map.at(point);
 }
 
 void InsertByValue(ValuedPointList& list, XY point, std::int32_t value, int maximum)

@@ -27,6 +27,7 @@ struct BoardValueMap {
     }
     int size;
     std::vector<int> cells;
+    int markColour = 0;  // the value at the point the last marking started from
     int stride() const { return size + 1; }
     bool contains(XY p) const
     {
@@ -53,8 +54,20 @@ int MarkPoints(const CGroup& list, BoardValueMap& map, int value);
 void TakeConnected(CGroup& list, CGroup& other);
 int NearestDistance(const CGroup& list, XY point);
 int NearestDistanceToList(const CGroup& list, const CGroup& other);
-// The string of stones on the point (the map's value there) added to the list.
-void CollectString(CGroup& list, const BoardValueMap& map, XY point);
+// Raises by 10 the cells of the string of stones (value 1 or 2) on the
+// point; the number of stones marked (0 and nothing marked off a stone).
+int MarkGroupAt(BoardValueMap& map, XY point);
+// Takes the marks off row by row, appending each marked point the list
+// does not hold yet; the number of marks taken off.
+int CollectMarkedStones(BoardValueMap& map, CGroup& list);
+
+// One string of stones of the map, its colour the map's value there.
+struct CStrn : CGroup {
+    CStrn() = default;
+    CStrn(BoardValueMap& map, XY point) { Rebuild(map, point); }
+    // Adds the string on the point to the points already held.
+    void Rebuild(BoardValueMap& map, XY point);
+};
 
 // Points with values in descending order of value.
 struct ValuedPoint {

@@ -69,8 +69,7 @@ TEST(PointListsTest, NeighboursLibertiesAndConnectedParts)
     map.set(s1, 1);
     map.set(s2, 1);
     map.set(other, 2);
-    CGroup string;
-    CollectString(string, map, s2);
+    const CStrn string(map, s2);
     EXPECT_EQ(string.points, (std::vector<XY>{s1, s2}));
     EXPECT_EQ(string.colour, 1);
     CGroup libs = string;
@@ -91,6 +90,40 @@ TEST(PointListsTest, NeighboursLibertiesAndConnectedParts)
     EXPECT_EQ(part.points, (std::vector<XY>{makeXY(1, 1), makeXY(2, 1), makeXY(3, 1)}));
     EXPECT_EQ(part.colour, 2);
     EXPECT_EQ(scattered.points, (std::vector<XY>{makeXY(4, 4), makeXY(4, 5)}));
+}
+
+TEST(PointListsTest, AStringIsMarkedAndCollectedRowByRowAndTheMarksComeOff)
+{
+    BoardValueMap map(5);
+    const XY a = makeXY(2, 2), b = makeXY(3, 2), c = makeXY(3, 3), other = makeXY(2, 3);
+    for (const XY p : {a, b, c})
+        map.set(p, 1);
+    map.set(other, 2);
+    const std::vector<int> before = map.cells;
+
+    EXPECT_EQ(MarkGroupAt(map, c), 3);
+    EXPECT_EQ(map.markColour, 1);
+    EXPECT_EQ(map.at(a), 11);
+    EXPECT_EQ(map.at(other), 2);
+    // The list already holds b: it is counted and its mark comes off, but
+    // it is not appended again.
+    CGroup list = listOf({b});
+    EXPECT_EQ(CollectMarkedStones(map, list), 3);
+    EXPECT_EQ(list.points, (std::vector<XY>{b, a, c}));
+    EXPECT_EQ(map.cells, before);
+
+    EXPECT_EQ(MarkGroupAt(map, makeXY(5, 5)), 0);
+    EXPECT_EQ(map.markColour, 0);
+    EXPECT_EQ(map.cells, before);
+
+    // Rebuilding keeps the points already held.
+    CStrn string(map, other);
+    EXPECT_EQ(string.points, (std::vector<XY>{other}));
+    EXPECT_EQ(string.colour, 2);
+    string.Rebuild(map, a);
+    EXPECT_EQ(string.points, (std::vector<XY>{other, a, b, c}));
+    EXPECT_EQ(string.colour, 1);
+    EXPECT_EQ(map.cells, before);
 }
 
 TEST(PointListsTest, ValuedPointsStayInDescendingOrderWithinTheirMaximum)
