@@ -259,4 +259,12 @@ int CDIB::PaintAt(DibCanvas& canvas, int x, int y) const
     return Paint(canvas, {x, y, x + width_, y + height_}, {0, 0, width_, height_});
 }
 
+int CDIB::PaintAtFlipped(DibCanvas& canvas, const DibRect& dest) const { return PaintFlipped(canvas, dest, dest); }
+
+int CDIB::PaintBlt(DibCanvas& canvas, const DibRect& dest, int sourceX, int sourceY) const
+{
+    Paint(canvas, dest, {sourceX, sourceY, sourceX + dest.width(), sourceY + dest.height()});
+    return 0;
+}
+
 }  // namespace nuvrad

@@ -65,6 +65,12 @@ public:
     // The same with the source rectangle counted from the bitmap's bottom.
     int PaintFlipped(DibCanvas& canvas, const DibRect& dest, const DibRect& source) const;
     int PaintAt(DibCanvas& canvas, int x, int y) const;
+    // The destination rectangle of the bitmap, counted from its bottom, to
+    // the same rectangle of the canvas.
+    int PaintAtFlipped(DibCanvas& canvas, const DibRect& dest) const;
+    // An unscaled copy from the source point (rows from the top) into the
+    // destination rectangle; gives 0.
+    int PaintBlt(DibCanvas& canvas, const DibRect& dest, int sourceX = 0, int sourceY = 0) const;
 
 private:
     int stride() const { return ((width_ * bitCount_ + 31) / 32) * 4; }

@@ -141,4 +141,27 @@ TEST(DibTest, PaintingScalesAndTheFlippedWholeBitmapIsTheSamePicture)
     EXPECT_EQ(small.at(0, 0), 0u);
 }
 
+TEST(DibTest, TheFlippedRectangleAndTheUnscaledCopyTakeTheirOwnRows)
+{
+    CDIB dib;
+    ASSERT_EQ(dib.LoadBytes(smallBitmap()), 1);
+    // The top canvas row from the bitmap's bottom row: colours 0 and 1.
+    DibCanvas flipped(3, 2);
+    EXPECT_EQ(dib.PaintAtFlipped(flipped, {1, 0, 3, 1}), 1);
+    EXPECT_EQ(flipped.at(1, 0), 0xFF000000u);
+    EXPECT_EQ(flipped.at(2, 0), 0xFFFF0000u);
+    EXPECT_EQ(flipped.at(0, 0), 0u);
+    EXPECT_EQ(flipped.at(1, 1), 0u);
+    // The bottom row's last two pixels copied to the canvas's top left.
+    DibCanvas copied(3, 2);
+    EXPECT_EQ(dib.PaintBlt(copied, {0, 0, 2, 1}, 1, 1), 0);
+    EXPECT_EQ(copied.at(0, 0), 0xFF000000u);
+    EXPECT_EQ(copied.at(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(copied.at(2, 0), 0u);
+    // Without a bitmap nothing is painted.
+    DibCanvas untouched(3, 2);
+    EXPECT_EQ(CDIB().PaintBlt(untouched, {0, 0, 3, 2}), 0);
+    EXPECT_EQ(untouched.pixels, std::vector<std::uint32_t>(6, 0u));
+}
+
 }  // namespace
