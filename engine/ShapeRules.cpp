@@ -216,8 +216,9 @@ int ShapeRuleSet::afterOpponentAt(Cell c)
 
 bool ShapeRuleSet::extensionOnEdge()
 {
-    // The opponent's pair above and beside P, down to two liberties (E and
-    // its upper neighbour): the opponent extends on the first line at E2.
+    // The opponent's pair above P and on NE, down to two liberties (E and
+    // the point east of NE): the opponent extends on the first line at E2,
+    // which guards both.
     static constexpr Diagram Shape("??????? / ????XO? / ??XOO.. / ??.P..? / ???#??? / ??????? / ???????");
     if (!frame_.fitsAll(Shape) || frame_.lib(N) != 2)
         return false;
