@@ -3,6 +3,7 @@
 #include "CKXCCQiPu.h"
 
 #include "client/controls/TKXUiContext.h"
+#include "client/dlgfrms/TKXUserQPListDialog.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/LanguageTexts.h"
 
@@ -35,11 +36,7 @@ TDlgCChsSvQPList::TDlgCChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes
 }
 
 QStringList TDlgCChsSvQPList::recordHeaders(const platform::LanguageTexts& lang) {
-    QStringList headers;
-    for (const char* key : {"CAP_SGFID", "CAP_SGFDATE", "GAME_RED", "USER_LEVEL", "GAME_BLACK", "USER_LEVEL",
-                            "CAP_SGFTYPE", "CAP_SGFRESULT"})
-        headers << lang.text(QLatin1String(key));
-    return headers;
+    return TKXUserQPListDialog::recordHeaders(lang, "GAME_RED");
 }
 
 TKXQPListModel::Row TDlgCChsSvQPList::recordRow(const KXCChsQPList_Info& e, const QString& refUser,
