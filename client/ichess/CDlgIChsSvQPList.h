@@ -1,15 +1,16 @@
 #pragma once
 
-// The international chess server record list: the shared server record
-// dialog over the chess record requests and entries, white in the first
-// player's columns. Rows keep their arrival order; an entry whose record id
-// is listed already is skipped.
+// The international chess server record list: the shared chess record list
+// over the chess record requests and entries, white in the first player's
+// columns. Rows keep their arrival order.
 
 #include "CKXICLogicDef.h"
 
-#include "client/dlgfrms/TKXSrvQPListDialog.h"
+#include "client/dlgfrms/TKXChessSvQPList.h"
 
-#include <map>
+namespace platform {
+class LanguageTexts;
+}
 
 namespace ichess {
 
@@ -27,32 +28,25 @@ public:
     virtual void dts_ICAppBocQPInfo(qint32 rmid, const QString& qpnum) = 0;
 };
 
-class TDlgIChsSvQPList final : public TKXSrvQPListDialog {
+// The chess entries, rows and requests of the shared chess list.
+struct IChsSvQPListTraits {
+    using Record = KXIChsQPList_Info;
+    using Game = KXICVRGmQPList_Info;
+    using Host = TKXIChsSvQPListHost;
+    static const QString& id(const Record& e) { return e.ichsqp_id; }
+    static const QString& id(const Game& e) { return e.ichsqp_id; }
+    static TKXQPListModel::Row recordRow(const Record& e, const QString& refUser, const platform::LanguageTexts& lang);
+    static TKXQPListModel::Row gameRow(const Game& e);
+    static void askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text, qint32 rmid,
+                        qint32 page);
+    static void askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id);
+};
+
+class TDlgIChsSvQPList final : public TKXChessSvQPList<IChsSvQPListTraits> {
     Q_OBJECT
 public:
     TDlgIChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXIChsSvQPListHost& host,
                      QWidget* parent = nullptr);
-
-    void add_SgfListInfo(const QString& usid, const QList<KXIChsQPList_Info>& list);
-    void add_VRGmQPListInfo(const QList<KXICVRGmQPList_Info>& list);
-    void add_BocQPListInfo(const QList<KXICVRGmQPList_Info>& list);
-
-    // The listed entries of a list, by record id.
-    qsizetype entryCount(Tab tab) const;
-
-private:
-    QString ownUserId() const override { return host_.ownUserId(); }
-    QString ownUserNick() const override { return host_.ownUserNick(); }
-    void request_List(Tab tab, qint32 key, const QString& text, qint32 page) override;
-    bool request_Record(Tab tab, const QString& id) override;
-    void forget_Entries(Tab tab) override;
-    void add_GameRows(Tab tab, const QList<KXICVRGmQPList_Info>& list);
-
-    TKXIChsSvQPListHost& host_;
-    std::map<QString, KXIChsQPList_Info> ListMap_SelfSGF;
-    std::map<QString, KXIChsQPList_Info> ListMap_OtherSGF;
-    std::map<QString, KXICVRGmQPList_Info> ListMap_VrGmSGF;
-    std::map<QString, KXICVRGmQPList_Info> ListMap_BocSGF;
 };
 
 }  // namespace ichess

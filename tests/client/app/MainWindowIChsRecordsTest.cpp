@@ -226,15 +226,8 @@ TEST_F(MainWindowIChsRecordsTest, UserRecordsArePagedAndOneOpensInTheStudyWindow
     form.PT_GM_TYPE = kIChess;
 
     // The user information dialog's chess records button asks the first page.
-    hall->USID_SHOW = QStringLiteral("u1002");
-    hall->MenuUs_UsinfoClick();
-    TDialogUserInfo* info = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            info = form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
-            return info && info->isVisible();
-        },
-        10000));
+    TDialogUserInfo* info = openUserInfo(form, *hall, QStringLiteral("u1002"));
+    ASSERT_NE(info, nullptr);
     info->SBtn_ReqIChsSGFClick();
     EXPECT_FALSE(info->isVisible());
     TDlgIChsUsQPList& list = form.ichsRecords().USICHS_QPDLG();
