@@ -12,6 +12,7 @@
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormCChsGame.h"
+#include "CZKMFormIChsRecords.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormVoice.h"
 #include "CZKMFormWZQGame.h"

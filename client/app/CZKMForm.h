@@ -97,6 +97,7 @@ class TFmZKArea;
 class TKXWebMsgUtil;
 class TZKMFormPlayRoomHost;
 class TZKMFormIChsGame;
+class TZKMFormIChsRecords;
 class TZKMFormPDGame;
 class TZKMFormPDRecords;
 class TZKMFormPDContest;
@@ -808,6 +809,8 @@ public:
     TZKMFormPlayRoomHost& playRoomHost();
     // The international chess handler's host and play rooms' services (CZKMFormIChsGame.cpp).
     TZKMFormIChsGame& ichsGame();
+    // The international chess record lists' side (CZKMFormIChsRecords.cpp).
+    TZKMFormIChsRecords& ichsRecords();
     // The school rooms' dispatch and host (CZKMFormSchool.cpp).
     TZKMFormSchool& school();
     // The rooms' voice players and the volume pop-up.
@@ -869,6 +872,7 @@ private:
     friend class TZKMFormIChsGame;
     friend class TZKMFormRewardRooms;
     std::unique_ptr<TZKMFormIChsGame> ichsGame_;
+    std::unique_ptr<TZKMFormIChsRecords> ichsRecords_;
     std::unique_ptr<TZKMFormGoWatch> goWatch_;
     std::unique_ptr<TZKMFormPDGame> pdGame_;
     std::unique_ptr<TZKMFormPDRecords> pdRecords_;

@@ -342,14 +342,7 @@ QString TZKMFormCChsGame::chooseSaveFile(const QString& proposedPath, const QStr
 }
 
 // The user record list comes back with its list enabled.
-void TZKMFormCChsGame::giveBack_OwnerDlg(QWidget& owner) {
-    if (auto* list = qobject_cast<TKXUserQPListDialog*>(&owner)) {
-        list->set_ListEnable(true);
-        list->show();
-    }
-    owner.raise();
-    owner.activateWindow();
-}
+void TZKMFormCChsGame::giveBack_OwnerDlg(QWidget& owner) { TKXUserQPListDialog::giveBack(owner); }
 
 // ---- the general handler's notices
 

@@ -2,6 +2,7 @@
 // contest area, web broadcast rooms and the group page does nothing until
 // those are built; their methods say so.
 
+#include "CZKMFormIChsRecords.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormPDRecords.h"
@@ -152,7 +153,9 @@ void TZKMFormHall::dotrs_ReqAddUserToSAct(qint32 ustype, const QString& usid) {
 void TZKMFormHall::dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 page) {
     form_.cchsGame().records().dts_CChsAppUserQPList(usid, usnick, page);
 }
-void TZKMFormHall::dts_IChsAppUserQPList(const QString&, const QString&, qint32) {}
+void TZKMFormHall::dts_IChsAppUserQPList(const QString& usid, const QString& usnick, qint32 page) {
+    form_.ichsRecords().dts_IChsAppUserQPList(usid, usnick, page);
+}
 void TZKMFormHall::dSnd_QPALL_UsQpList(const QString& usid, qint32 gmtp, qint32 page) {
     form_.pdRecords().dSnd_QPALL_UsQpList(usid, gmtp, page);
 }

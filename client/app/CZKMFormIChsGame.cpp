@@ -203,6 +203,7 @@ ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool canse
         study_ = new ichess::TDlgIChsQPStudy(form_.uiContext(), *form_.RES_MIX, boardServices(), *this, &form_);
     study_->set_RoomNum(roomid);
     study_->set_CanSdDgm(cansend);
+    study_->ownerdlg = nullptr;
     studyRoom_ = roomid;
     return *study_;
 }
@@ -222,6 +223,18 @@ void TZKMFormIChsGame::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 ro
     window.ini_QUInfo(&dgm);
     window.show();
     window.raise();
+}
+
+bool TZKMFormIChsGame::toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner) {
+    ichess::TDlgIChsQPStudy& window = studyWindow(-1, true);
+    studyNum_ = -1;
+    if (!window.ini_QUInfo(qpinfo, true)) {
+        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
+        return false;
+    }
+    window.ownerdlg = &owner;
+    form_.dialogs().showDlg_InCenter(window);
+    return true;
 }
 
 ichess::TDlgIChsQPStudy* TZKMFormIChsGame::studyWindowOf(qint32 roomid, qint32 qpnum) {

@@ -70,6 +70,9 @@ public:
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) override;
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
+    // A record text in the study window, which gives owner back when it
+    // closes; false (with a box) when the text is no record.
+    bool toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner);
 
     // ---- TDlgIChsQPStudyHost
     void dts_SdSmcDgm(qint32 roomid, const TKXOrvanSmcDgm& dgm) override;

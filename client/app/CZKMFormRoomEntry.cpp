@@ -1,6 +1,7 @@
 // Entering a hall room, asking for new rooms, applying for Go games, and the
 // game handlers' hall senders. The room tabs are CZKMFormRooms.cpp's.
 
+#include "CZKMFormIChsRecords.h"
 #include "CZKMForm.h"
 #include "TFmZKArea.h"
 #include "CZKMFormCChsGame.h"
@@ -71,6 +72,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerCChsHallMessages(*trsRoot_, *CChsTrsBean);
     CChsTrsBean->setListTarget(&cchsGame());
     registerIChsHallMessages(*trsRoot_, *IChsTrsBean);
+    IChsTrsBean->setListTarget(&ichsRecords());
     registerPDHallMessages(*trsRoot_, *PDTrsBean);
     PDTrsBean->setRoomHost(&pdGame());
     registerWZQHallMessages(*trsRoot_, *WZQTrsBean);

@@ -2,6 +2,7 @@
 // when the server confirms the room, closing it, and the window messages by
 // which rooms report back.
 
+#include "CZKMFormIChsRecords.h"
 #include "CZKMFormRooms.h"
 #include "CZKMFormBets.h"
 
@@ -89,6 +90,7 @@ const std::vector<RoomClass>& roomClasses() {
          [](TZKMForm& f) { return f.cchsGame().lessons().crt_RecdLkOnRoom(); }},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
+        {kChessTypeIChess, Room::kRmRecordView, [](TZKMForm& f) { return f.ichsRecords().crt_QPPcRoom(); }},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},
         {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},

@@ -26,6 +26,7 @@
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormCChsContest.h"
 #include "CZKMFormPDContest.h"
+#include "CZKMFormIChsRecords.h"
 
 #include "CDialogWaitSvInfo.h"
 

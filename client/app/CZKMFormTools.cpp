@@ -28,6 +28,7 @@ namespace {
 // Game types; draughts has no lesson-replay room, gomoku no record room either.
 constexpr qint32 kGameGo = 0;
 constexpr qint32 kGameCChess = 1;
+constexpr qint32 kGameIChess = 2;
 constexpr qint32 kGameDraughts = 3;
 constexpr qint32 kGameGomoku = 4;
 // Skins narrower than this are tiled, wider ones stretched.
@@ -82,6 +83,10 @@ void TZKMForm::doRBtn_QP() {
     }
     if (PT_GM_TYPE == kGameCChess) {
         dotrs_CrtQPPcRm_CC();
+        return;
+    }
+    if (PT_GM_TYPE == kGameIChess) {
+        dotrs_CrtQPPcRm_IC();
         return;
     }
     showNotBuiltNotice(button->Caption());

@@ -1,14 +1,12 @@
 #pragma once
 
-// The Chinese chess server record list: the shared server record dialog over
+// The Chinese chess server record list: the shared chess record list over
 // the Chinese chess record requests and entries. Rows keep their arrival
-// order; an entry whose record id is listed already is skipped.
+// order.
 
 #include "CKXCCLogicDef.h"
 
-#include "client/dlgfrms/TKXSrvQPListDialog.h"
-
-#include <map>
+#include "client/dlgfrms/TKXChessSvQPList.h"
 
 namespace platform {
 class LanguageTexts;
@@ -30,40 +28,36 @@ public:
     virtual void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpnum) = 0;
 };
 
-class TDlgCChsSvQPList final : public TKXSrvQPListDialog {
+// The Chinese chess entries, rows and requests of the shared chess list.
+struct CChsSvQPListTraits {
+    using Record = KXCChsQPList_Info;
+    using Game = KXCCVRGmQPList_Info;
+    using Host = TKXCChsSvQPListHost;
+    static const QString& id(const Record& e) { return e.cchsqp_id; }
+    static const QString& id(const Game& e) { return e.cchsqp_id; }
+    static TKXQPListModel::Row recordRow(const Record& e, const QString& refUser, const platform::LanguageTexts& lang);
+    static TKXQPListModel::Row gameRow(const Game& e);
+    static void askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text, qint32 rmid,
+                        qint32 page);
+    static void askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id);
+};
+
+class TDlgCChsSvQPList final : public TKXChessSvQPList<CChsSvQPListTraits> {
     Q_OBJECT
 public:
     TDlgCChsSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXCChsSvQPListHost& host,
                      QWidget* parent = nullptr);
 
-    void add_SgfListInfo(const QString& usid, const QList<KXCChsQPList_Info>& list);
-    void add_VRGmQPListInfo(const QList<KXCCVRGmQPList_Info>& list);
-    void add_BocQPListInfo(const QList<KXCCVRGmQPList_Info>& list);
-
     // The captions of a game record's columns and the row of one record
     // (coloured for refUser); the user record list shows the same.
     static QStringList recordHeaders(const platform::LanguageTexts& lang);
     static TKXQPListModel::Row recordRow(const KXCChsQPList_Info& e, const QString& refUser,
-                                         const platform::LanguageTexts& lang);
+                                         const platform::LanguageTexts& lang) {
+        return CChsSvQPListTraits::recordRow(e, refUser, lang);
+    }
     // The row colour of a record for a reference user: maroon when he won,
     // blue for a draw, grey otherwise; an empty reference keeps black's side.
     static QColor rowColour(const KXCChsQPList_Info& e, const QString& refUser);
-    // The listed entries of a list, by record id.
-    qsizetype entryCount(Tab tab) const;
-
-private:
-    QString ownUserId() const override { return host_.ownUserId(); }
-    QString ownUserNick() const override { return host_.ownUserNick(); }
-    void request_List(Tab tab, qint32 key, const QString& text, qint32 page) override;
-    bool request_Record(Tab tab, const QString& id) override;
-    void forget_Entries(Tab tab) override;
-    void add_GameRows(Tab tab, const QList<KXCCVRGmQPList_Info>& list);
-
-    TKXCChsSvQPListHost& host_;
-    std::map<QString, KXCChsQPList_Info> ListMap_SelfSGF;
-    std::map<QString, KXCChsQPList_Info> ListMap_OtherSGF;
-    std::map<QString, KXCCVRGmQPList_Info> ListMap_VrGmSGF;
-    std::map<QString, KXCCVRGmQPList_Info> ListMap_BocSGF;
 };
 
 }  // namespace cchess

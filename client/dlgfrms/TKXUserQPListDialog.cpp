@@ -1,6 +1,7 @@
 #include "TKXUserQPListDialog.h"
 
 #include "client/controls/TKXUiContext.h"
+#include "platform/LanguageTexts.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -74,4 +75,21 @@ void TKXUserQPListDialog::LstVw_UserSGFDblClick() {
 void TKXUserQPListDialog::closeEvent(QCloseEvent* event) {
     TKXDlgRpSkinIntface::closeEvent(event);
     host_.userQPListClosed();
+}
+
+QStringList TKXUserQPListDialog::recordHeaders(const platform::LanguageTexts& lang, const char* firstColourKey) {
+    QStringList headers;
+    for (const char* key : {"CAP_SGFID", "CAP_SGFDATE", firstColourKey, "USER_LEVEL", "GAME_BLACK", "USER_LEVEL",
+                            "CAP_SGFTYPE", "CAP_SGFRESULT"})
+        headers << lang.text(QLatin1String(key));
+    return headers;
+}
+
+void TKXUserQPListDialog::giveBack(QWidget& owner) {
+    if (auto* list = qobject_cast<TKXUserQPListDialog*>(&owner)) {
+        list->set_ListEnable(true);
+        list->show();
+    }
+    owner.raise();
+    owner.activateWindow();
 }

@@ -11,6 +11,10 @@
 
 class QTreeView;
 
+namespace platform {
+class LanguageTexts;
+}
+
 // What the dialog asks of the main window.
 class TKXUserQPListHost {
 public:
@@ -41,6 +45,13 @@ public:
     void set_ListEnable(bool enabled);
     void LstVw_UserSGFDblClick();
     void to_PaintInnerBkImg(bool) override {}
+
+    // The headers of a game record list after the blank first column, the
+    // first player's column named by firstColourKey ("GAME_RED", "GAME_WHITE").
+    static QStringList recordHeaders(const platform::LanguageTexts& lang, const char* firstColourKey);
+    // A study window that a record of this list opened closed: the list
+    // comes back enabled (any other window is only raised).
+    static void giveBack(QWidget& owner);
 
     const QString& userId() const { return user_id; }
     const TKXQPListPages& pages() const { return pages_; }

@@ -4,6 +4,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/QPStudyPane.h"
+#include "client/dlgfrms/TKXUserQPListDialog.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
 
@@ -344,6 +345,16 @@ void TDlgIChsQPStudy::PMenu_ToGroupClick() {
 void TDlgIChsQPStudy::postDiagram(qint32 dest) {
     qpstudy::post_StudyDiagram(qpstudy::sendersOf(host_), Mng_QPStudy->get_NowScmDgm().get(), *Memo_ScmDgm,
                                kChessType, dest, dest == Room_Num && dest > 0);
+}
+
+}  // namespace ichess
+
+namespace ichess {
+
+void TDlgIChsQPStudy::closeEvent(QCloseEvent* event) {
+    if (QWidget* owner = ownerdlg) TKXUserQPListDialog::giveBack(*owner);
+    ownerdlg = nullptr;
+    TKXDlgRpSkinIntface::closeEvent(event);
 }
 
 }  // namespace ichess

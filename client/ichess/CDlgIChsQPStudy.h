@@ -10,6 +10,8 @@
 #include "client/controls/QPStudyTools.h"
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class ImageControl;
@@ -75,6 +77,8 @@ public:
     TKXICQPStudyMng& board() const { return *Mng_QPStudy; }
 
     bool Is_CanDgmToRm = true;
+    // The window that opened this record, given back when this one closes.
+    QPointer<QWidget> ownerdlg;
 
     QWidget* Panel_RtInfoBase = nullptr;
     QLabel* Label_InfoCap = nullptr;
@@ -115,6 +119,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool setUpIsComplete() override;
 
 private:

@@ -5,8 +5,7 @@
 
 #include "CChsMessageBlocks.h"
 
-#include "client/model/TKXOrvanSmcDgm.h"
-#include "client/net/RecordLayout.h"
+#include "RecordListReaders.h"
 
 namespace cchsmsg {
 
@@ -17,51 +16,10 @@ using H = TKXCChsTrsBean;
 using M = TKXGONETSERMessage;
 using cchess::KXCChsQPList_Info;
 using cchess::KXCCVRGmQPList_Info;
-
-// Reads every element of a Sequence with a layout; nothing when one of
-// them does not read in full.
-template <typename T>
-std::optional<QList<T>> readEntries(const TKXGONETSERObject* value, const RecordLayout<T>& layout) {
-    if (!value || value->get_Type() != SER_TAG_SEQUENCE) return std::nullopt;
-    BodyReader r(value);
-    QList<T> entries;
-    entries.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i) {
-        T entry;
-        if (!layout.read(r.value(i), entry)) return std::nullopt;
-        entries.append(entry);
-    }
-    return entries;
-}
-
-const RecordLayout<TKXCCVidInfo>& vidLayout() {
-    static const RecordLayout<TKXCCVidInfo> layout = RecordLayout<TKXCCVidInfo>()
-                                                         .string(&TKXCCVidInfo::vid_id)
-                                                         .string(&TKXCCVidInfo::vid_usid)
-                                                         .string(&TKXCCVidInfo::vid_name)
-                                                         .string(&TKXCCVidInfo::vid_tpid)
-                                                         .string(&TKXCCVidInfo::vid_updatime)
-                                                         .string(&TKXCCVidInfo::vid_langug)
-                                                         .integer(&TKXCCVidInfo::vid_tmlength)
-                                                         .boolean(&TKXCCVidInfo::vid_islock)
-                                                         .boolean(&TKXCCVidInfo::vid_iscsmf)
-                                                         .integer(&TKXCCVidInfo::vid_grpid);
-    return layout;
-}
-
-const RecordLayout<TKXCCSgfUnInfo>& unitLayout() {
-    static const RecordLayout<TKXCCSgfUnInfo> layout = RecordLayout<TKXCCSgfUnInfo>()
-                                                           .string(&TKXCCSgfUnInfo::qpun_id)
-                                                           .string(&TKXCCSgfUnInfo::qpun_usid)
-                                                           .string(&TKXCCSgfUnInfo::qpun_name)
-                                                           .string(&TKXCCSgfUnInfo::qpun_tpid)
-                                                           .string(&TKXCCSgfUnInfo::qpun_updatime)
-                                                           .string(&TKXCCSgfUnInfo::qpun_langug)
-                                                           .boolean(&TKXCCSgfUnInfo::qpun_islock)
-                                                           .boolean(&TKXCCSgfUnInfo::qpun_iscsmf)
-                                                           .integer(&TKXCCSgfUnInfo::qpun_grpid);
-    return layout;
-}
+using recordlist::diagramLayout;
+using recordlist::readEntries;
+using recordlist::readKeyedList;
+using Game = recordlist::Game;
 
 // Black's name and level come before red's on the wire.
 const RecordLayout<KXCCVRGmQPList_Info>& gameLayout() {
@@ -92,37 +50,8 @@ const RecordLayout<KXCChsQPList_Info>& recordLayout() {
     return layout;
 }
 
-const RecordLayout<TKXOrvanSmcDgm>& diagramLayout() {
-    static const RecordLayout<TKXOrvanSmcDgm> layout = RecordLayout<TKXOrvanSmcDgm>()
-                                                           .integer(&TKXOrvanSmcDgm::sdgm_stdidx)
-                                                           .string(&TKXOrvanSmcDgm::sdgm_id)
-                                                           .string(&TKXOrvanSmcDgm::sdgm_qpinfo)
-                                                           .string(&TKXOrvanSmcDgm::sdgm_admkinfo)
-                                                           .string(&TKXOrvanSmcDgm::sdgm_note);
-    return layout;
-}
-
-// [I key, I group, I mark, {entry}].
-template <typename T>
-struct KeyedList {
-    qint32 key = 0, group = 0, mark = 0;
-    QList<T> entries;
-};
-template <typename T>
-std::optional<KeyedList<T>> readKeyedList(const M& m, const RecordLayout<T>& layout) {
-    BodyReader r(m);
-    KeyedList<T> list;
-    list.key = r.integer(0);
-    list.group = r.integer(1);
-    list.mark = r.integer(2);
-    auto entries = readEntries(r.value(3), layout);
-    if (!r.ok() || !entries) return std::nullopt;
-    list.entries = std::move(*entries);
-    return list;
-}
-
 qint32 recvUnitList(H& h, const M& m) {
-    if (const auto l = readKeyedList(m, unitLayout())) h.dts_CCRspSGFUNLIST(l->key, l->group, l->mark, l->entries);
+    if (const auto l = readKeyedList(m, recordlist::unitLayout<Game::ChineseChess>())) h.dts_CCRspSGFUNLIST(l->key, l->group, l->mark, l->entries);
     return 0;
 }
 
@@ -132,14 +61,12 @@ qint32 recvUnitInfo(H& h, const M& m) {
 }
 
 qint32 recvLessonList(H& h, const M& m) {
-    if (const auto l = readKeyedList(m, vidLayout())) h.dts_CCRspVIDLIST(l->key, l->group, l->mark, l->entries);
+    if (const auto l = readKeyedList(m, recordlist::vidLayout<Game::ChineseChess>())) h.dts_CCRspVIDLIST(l->key, l->group, l->mark, l->entries);
     return 0;
 }
 
 qint32 recvLessonData(H& h, const M& m) {
-    const TKXGONETSERObject* body = m.MSG_Body.get();
-    if (body && body->get_Type() == SER_TAG_STRING)
-        h.dts_CCRspVIDINFO(static_cast<const TKXGONETSERStringObject*>(body)->receivedBytes());
+    if (const auto bytes = recordlist::receivedBytes(m)) h.dts_CCRspVIDINFO(*bytes);
     return 0;
 }
 

@@ -8,7 +8,26 @@
 #include "GameTrsBeans.h"
 #include "IChsTargets.h"
 
+#include "client/go/CKXRecordListItems.h"
 #include "client/ichess/CKXICGMPlayMng.h"
+
+// The record-list windows, the recorded-lesson list and the record-viewing
+// room as the list answers reach them.
+class TKXIChsListTarget {
+public:
+    virtual ~TKXIChsListTarget() = default;
+    virtual void dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXICVidInfo>& list) = 0;
+    virtual void dts_ICRspVIDINFO(const QByteArray& vddata) = 0;
+    virtual void dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
+                                      const QList<ichess::KXIChsQPList_Info>& list) = 0;
+    virtual void dts_IChsRspUserQPList(const QList<ichess::KXIChsQPList_Info>& list) = 0;
+    virtual void dts_IChsRspUserQPInfo(const QString& sgfinfo) = 0;
+    virtual void dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) = 0;
+    virtual void dts_ICRspBocQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) = 0;
+    virtual void dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) = 0;
+    virtual void dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) = 0;
+    virtual void dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) = 0;
+};
 
 class TKXIChsTrsBean final : public TKXGameTrsBean, public ichess::TKXICPlayMngTarget {
 public:
@@ -25,6 +44,8 @@ public:
     // and every receiver does nothing.
     void setHost(TKXIChsHandlerHost* host) { host_ = host; }
     TKXIChsHandlerHost* host() const { return host_; }
+    // Where the list answers go; null: nowhere.
+    void setListTarget(TKXIChsListTarget* target) { lists_ = target; }
     // The local user's id, carried by the move message.
     QString localUserId() const { return host_ ? host_->localUserId() : QString(); }
 
@@ -180,6 +201,34 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
     void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
 
+    // ---- Senders: record and lesson lists (a negative room is the
+    // record-viewing room's)
+    void dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid,
+                          qint32 schopmark);
+    void dts_ICReqVIDINFO(const QString& seqid, const QString& pwd);
+    void dts_ICAppVRGmQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_ICAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_ICAppVRGmQPInfo(qint32 rmid, const QString& qpnum);
+    void dts_ICAppBocQPInfo(qint32 rmid, const QString& qpnum);
+    void dts_IChsSclAppQPINFO(qint32 rmid, const QString& qpnum);
+    void dts_IChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx);
+    void dts_IChsAppUserQPList(const QString& usid, qint32 pgidx);
+    void dts_IChsAppUserQPInfo(const QString& sgfnum);
+
+    // ---- Receivers: record and lesson lists (record units are not used)
+    void dts_ICRspSGFUNLIST(qint32, qint32, qint32, const QList<TKXICSgfUnInfo>&) {}
+    void dts_ICRspSGFUNINFO(const QString&) {}
+    void dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXICVidInfo>& list);
+    void dts_ICRspVIDINFO(const QByteArray& vddata);
+    void dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid, const QList<ichess::KXIChsQPList_Info>& list);
+    void dts_IChsRspUserQPList(const QList<ichess::KXIChsQPList_Info>& list);
+    void dts_IChsRspUserQPInfo(const QString& sgfinfo);
+    void dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list);
+    void dts_ICRspBocQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list);
+    void dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo);
+    void dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
+    void dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
+
     static constexpr qint32 kTrsApply = 30001;
     static constexpr qint32 kTrsCrtGameRoom = 30040;
     static constexpr qint32 kTrsCrtClassRoom = 30041;
@@ -203,6 +252,7 @@ private:
 
     const platform::LanguageTexts& lang_;
     TKXIChsHandlerHost* host_ = nullptr;
+    TKXIChsListTarget* lists_ = nullptr;
 };
 
 // Registers every international chess message class the handler serves.

@@ -732,6 +732,7 @@ void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h) 
 void registerIChsHallMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h) {
     registerIChsPlayMessages(root, h);
     registerIChsReviewMessages(root, h);
+    registerIChsListMessages(root, h);
     reg<TKXAct_ICHSCRTSCLRM>(root, "TKXAct_ICHSCRTSCLRM", h);
     reg<TKXAct_ICCrtVRGmRm>(root, "TKXAct_ICCrtVRGmRm", h);
 }

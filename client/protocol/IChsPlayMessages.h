@@ -66,3 +66,5 @@ qint32 wirePromotion(qint32 code);
 void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
 // The review messages (after-game review, entering a room under review).
 void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
+// The record and lesson list messages.
+void registerIChsListMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);

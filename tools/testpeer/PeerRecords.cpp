@@ -41,7 +41,8 @@ SequenceBuilder gameEntry(const PeerRecords::Game& g) {
     return e;
 }
 
-// Red (white's fields), then black; no mode, move count or rule.
+// The first player (white's fields, red in Chinese chess), then black; no
+// mode, move count or rule.
 SequenceBuilder cchsGameEntry(const PeerRecords::Game& g) {
     SequenceBuilder e;
     e.string(g.id).string(g.date).string(g.wtid).string(g.wtnick).integer(g.wtlevel);
@@ -103,6 +104,8 @@ struct PeerRecords::Ops {
 const PeerRecords::Ops PeerRecords::kGoOps{125, 128, 130, 1030, 1406, 1400, 1402, {1404, 1408, 1410}, 1410, true, &gameEntry};
 const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, false,
                                              &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kIChsOps{30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408}, 31410, false,
+                                             &cchsGameEntry};
 
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
@@ -113,7 +116,8 @@ PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
 void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
     if (answerShared(op, bytes)) return;
     if (answerGames(op, bytes, kGoOps, {games, relays, broadcasts})) return;
-    answerGames(op, bytes, kCChsOps, {cchsGames, cchsRelays, cchsBroadcasts});
+    if (answerGames(op, bytes, kCChsOps, {cchsGames, cchsRelays, cchsBroadcasts})) return;
+    answerGames(op, bytes, kIChsOps, {ichsGames, ichsRelays, ichsBroadcasts});
 }
 
 // A user's records and one of them, a room's search of game records (the search text stands for the user),

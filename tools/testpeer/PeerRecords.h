@@ -60,6 +60,10 @@ public:
     std::vector<Broadcast> cchsRelays;
     std::vector<Broadcast> cchsBroadcasts;
     std::vector<Shared> cchsLessons;
+    // International chess: as Chinese chess, white in white's fields.
+    std::vector<Game> ichsGames;
+    std::vector<Broadcast> ichsRelays;
+    std::vector<Broadcast> ichsBroadcasts;
 
 private:
     struct Ops;
@@ -70,6 +74,7 @@ private:
     };
     static const Ops kGoOps;
     static const Ops kCChsOps;
+    static const Ops kIChsOps;
 
     bool answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store);
     void answer(qint32 op, const QByteArray& body);

@@ -1,393 +1,59 @@
 #include "CFMCCQPPc.h"
 
-#include "client/controls/TKXRecordPane.h"
 #include "client/controls/TKXUiContext.h"
-#include "client/controls/WebPane.h"
-#include "client/model/CKXGoUtils.h"
-#include "platform/LanguageTexts.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
-#include <QVBoxLayout>
 
 namespace cchess {
 
-namespace {
-
-constexpr int kRightColumn = 262;
-constexpr int kBottomHeight = 46;
-constexpr int kSmallButton = 18;
-constexpr int kMenuLift = 68;
-const QString kSeparator = QStringLiteral(" ==============");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-}  // namespace
-
 TFMCCQPPc::TFMCCQPPc(TKXGoFrameHost& host, TKXCCQPPcHost& qphost, QWidget* parent)
-    : TKXNoSchoolRoomFrame(host, parent), qphost_(qphost) {
+    : TKXQPPcRoomFrame(host, qphost, kRoomNum, parent), qphost_(qphost) {
     setObjectName(QStringLiteral("TFMCCQPPc"));
-    set_RoomNum(kRoomNum);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(4);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(2);
-    left->addWidget(ini_BoardArea(), 1);
-    left->addWidget(ini_BottomTools());
-    row->addLayout(left, 1);
-    row->addWidget(ini_RightColumn());
-
     Mng_QPPC = std::make_unique<TKXCCQPStudyMng>(Panel_BDBase, qphost.resMix(), qphost.uiContext().lang,
                                                  qphost.soundOutput(), qphost.levelName(),
                                                  static_cast<TKXCCStudyHost&>(*this));
     Mng_QPPC->Room_ID = kRoomNum;
     Mng_QPPC->paint_ctrl().set_CodFonts(qphost.uiContext().fonts.SFT_BIG.font, qphost.uiContext().fonts.SFT_XBIG.font);
-    Panel_BDBase->installEventFilter(this);
 
     dlg_qplist = std::make_unique<TDlgCChsSvQPList>(qphost.uiContext(), qphost.queryBoxes(), qphost);
     dlg_qplist->set_ServQPAll(true);
     dlg_qplist->set_RoomID(kRoomNum);
     dlg_qplist->setS_Title(text("QP_QPAPPC") + QStringLiteral("  ") + dlg_qplist->S_Title());
-
-    pane_ = new TKXRecordPane(*WB_GMVaryMsg, host.langTexts(),
-                              [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
-                              {[this](const TKXOrvanSmcDgm& dgm) { qphost_.toShowStudyDlgDgm_CC(dgm); },
-                               [this](qint32 rmid) { qphost_.dotrs_AppComInRoom(rmid); },
-                               [this] { return qphost_.webFontFamily(); }});
-    pane_->showBlank();
-
-    // A double click is a second click of its own.
-    const auto stepButton = [this](QPushButton* b, Step move, bool onlyInRecord) {
-        connect(b, &QPushButton::clicked, this, [this, move, onlyInRecord] { step(move, onlyInRecord); });
-    };
-    stepButton(Btn_goStart, &qpstudy::TKXQPStudyBoard::doqp_goStart, true);
-    stepButton(Btn_goPres5, &qpstudy::TKXQPStudyBoard::doqp_goPres5, true);
-    stepButton(Btn_goPres, &qpstudy::TKXQPStudyBoard::doqp_goPres, true);
-    stepButton(Btn_goNext, &qpstudy::TKXQPStudyBoard::doqp_goNext, false);
-    stepButton(Btn_goNext5, &qpstudy::TKXQPStudyBoard::doqp_goNext5, false);
-    stepButton(Btn_goEnd, &qpstudy::TKXQPStudyBoard::doqp_goEnd, false);
-    connect(Btn_Study, &QPushButton::clicked, this, [this] {
-        Mng_QPPC->do_BeginStudy();
-        set_OpeBtnsByMode();
-    });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
-        Mng_QPPC->do_EndStudy();
-        set_OpeBtnsByMode();
-    });
-    connect(Btn_LoadSGF, &QPushButton::clicked, this,
-            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -kMenuLift))); });
-    connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { load_LocalQPFile(); });
-    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { show_ServerList(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QTextEdit::clear);
-    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
-    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_QPPC->to_PaintBoardCod(); });
-    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.opt_FullScreen(); });
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Btn_TrsBoardClick(); });
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
-    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
-    set_OpeBtnsByMode();
+    finish_SetUp();
 }
 
-TFMCCQPPc::~TFMCCQPPc() {
-    dlg_qplist->close();
-    Panel_BDBase->removeEventFilter(this);
-}
+TFMCCQPPc::~TFMCCQPPc() { dlg_qplist->close(); }
 
-QWidget* TFMCCQPPc::ini_BoardArea() {
-    Panel_BDBase = new QWidget(this);
-    Panel_BDBase->setObjectName(QStringLiteral("Panel_BDBase"));
-    Panel_BDBase->setMinimumSize(360, 400);
-    Btn_FullScreenP = makeButton(Panel_BDBase, "Btn_FullScreenP", QStringLiteral("全"));
-    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
-    Btn_TrsBoard = makeButton(Panel_BDBase, "Btn_TrsBoard", QStringLiteral("⇅"));
-    Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
-    Btn_ShowCodP = makeButton(Panel_BDBase, "Btn_ShowCodP", QStringLiteral("#"));
-    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
-    Btn_ShowTools = makeButton(Panel_BDBase, "Btn_ShowTools", QStringLiteral("▾"));
-    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
-    for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
-        b->setFixedSize(kSmallButton, kSmallButton);
-        b->setFlat(true);
-    }
-    return Panel_BDBase;
-}
-
-QWidget* TFMCCQPPc::ini_BottomTools() {
-    Panel_Bottom = new QWidget(this);
-    Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
-    Panel_Bottom->setFixedHeight(kBottomHeight);
-    auto* row = new QHBoxLayout(Panel_Bottom);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->setSpacing(4);
-    row->addStretch(1);
-    const auto stepButton = [this, row](const char* name, const QString& caption, const char* hint) {
-        QPushButton* b = makeButton(Panel_Bottom, name, caption);
-        b->setToolTip(text(hint));
-        b->setFlat(true);
-        b->setFixedWidth(36);
-        row->addWidget(b);
-        return b;
-    };
-    Btn_goStart = stepButton("Btn_goStart", QStringLiteral("|◀"), "HINT_GOSTART");
-    Btn_goPres5 = stepButton("Btn_goPres5", QStringLiteral("◀◀"), "HINT_GOPRES5");
-    Btn_goPres = stepButton("Btn_goPres", QStringLiteral("◀"), "HINT_GOPRES");
-    Btn_goNext = stepButton("Btn_goNext", QStringLiteral("▶"), "HINT_GONEXT");
-    Btn_goNext5 = stepButton("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
-    Btn_goEnd = stepButton("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
-    row->addSpacing(8);
-    Btn_Study = makeButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"));
-    Btn_Restore = makeButton(Panel_Bottom, "Btn_Restore", text("CAP_STUDYRESTORE"));
-    Btn_LoadSGF = makeButton(Panel_Bottom, "Btn_LoadSGF", text("CAP_LOADSGFFILE"));
-    for (QPushButton* b : {Btn_Study, Btn_Restore, Btn_LoadSGF}) row->addWidget(b);
-    row->addStretch(1);
-
-    PopMn_GetSGF = new QMenu(this);
-    PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
-    Mnu_LocalSGF = PopMn_GetSGF->addAction(text("MENU_LOCALSGF"));
-    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
-    PopMn_GetSGF->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Mnu_ServerSGF = PopMn_GetSGF->addAction(text("MENU_SERVERSGF"));
-    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
-    return Panel_Bottom;
-}
-
-QWidget* TFMCCQPPc::ini_RightColumn() {
-    auto* right = new QWidget(this);
-    right->setObjectName(QStringLiteral("Panel_RtBase"));
-    right->setFixedWidth(kRightColumn);
-    auto* col = new QVBoxLayout(right);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
-    auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(text("CAP_SGFINFO"), right);
-    caption->setObjectName(QStringLiteral("Label_QPBsInfo"));
-    caption->setFont(qphost_.uiContext().fonts.SFT_BIG.font);
-    head->addWidget(caption, 1);
-    Btn_ClrInfo = makeButton(right, "Btn_ClrInfo", text("CAP_CLRMEMOINFO"));
-    head->addWidget(Btn_ClrInfo);
-    col->addLayout(head);
-    Memo_QPInfo = new QTextEdit(right);
-    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
-    Memo_QPInfo->setReadOnly(true);
-    col->addWidget(Memo_QPInfo, 1);
-    WB_GMVaryMsg = new WebPane(right);
-    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
-    col->addWidget(WB_GMVaryMsg, 1);
-    auto* buttons = new QHBoxLayout;
-    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
-    Btn_RMenu = makeButton(right, "Btn_RMenu", text("CAP_MENU"));
-    Btn_RStudy = makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
-    // The menu has no entries here; the study window waits for a server record.
-    Btn_RMenu->setEnabled(false);
-    Btn_RStudy->setEnabled(false);
-    for (QPushButton* b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy}) buttons->addWidget(b);
-    col->addLayout(buttons);
-    return right;
-}
-
-// ---- frame operations
-
-void TFMCCQPPc::reset_GoImg(const TKXGoResourceMIX&) { Mng_QPPC->to_ResizeBdSize(); }
-
-void TFMCCQPPc::add_ChatMsg(const QString& html) {
-    if (!html.isEmpty()) WB_GMVaryMsg->insertAdjacentHTML_BeforeEnd(html);
-}
-
-void TFMCCQPPc::exit_Room() {
-    if (qphost_.isFullScreen()) qphost_.opt_FullScreen();
-    post_CloseRoom(false);
-}
-
-QString TFMCCQPPc::get_FrameTitleInfo() const {
-    const QString caption = text("QP_QPAPPC");
-    const qint32 mode = Mng_QPPC->Mng_Mode;
-    if (mode != TKXCCQPStudyMng::kModeRecord && mode != TKXCCQPStudyMng::kModeStudy) return caption;
-    const QStringList lines = Mng_QPPC->Manul_Chs().get_QPInfoShowStrListSimple();
-    if (lines.size() < 3) return caption;
-    return caption + QStringLiteral("   * ") + lines[2] + QStringLiteral(" * ") + lines[0] + QStringLiteral("【") +
-           text("CAP_RED") + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[1] + QStringLiteral("【") +
-           text("CAP_BLACK") + QStringLiteral("】");
-}
-
-// ---- board panel and step buttons
-
-bool TFMCCQPPc::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel_BDBase) {
-        if (event->type() == QEvent::Resize) Is_PanelResize = true;
-        if (event->type() == QEvent::Paint && Is_PanelResize) {
-            Is_PanelResize = false;
-            const int w = Panel_BDBase->width();
-            const int h = Panel_BDBase->height();
-            Btn_FullScreenP->move(w - 20, 3);
-            Btn_ShowTools->move(w - 20, h - 20);
-            Btn_ShowCodP->move(w - 20, Btn_ShowTools->y() - 8 - kSmallButton);
-            Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 8 - kSmallButton);
-            Mng_QPPC->to_ResizeBdSize();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TFMCCQPPc::step(Step move, bool onlyInRecord) {
-    qpstudy::TKXQPStudyBoard& board = *Mng_QPPC;
-    (board.*move)();
-    if (!onlyInRecord || Mng_QPPC->Mng_Mode == TKXCCQPStudyMng::kModeRecord) set_NowStIdx(Mng_QPPC->Index_QPStep);
-}
-
-void TFMCCQPPc::set_OpeBtnsByMode() {
-    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study,
-                           Btn_Restore})
-        b->setEnabled(false);
-    switch (Mng_QPPC->Mng_Mode) {
-    case TKXCCQPStudyMng::kModeRecord:
-        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
-            b->setEnabled(true);
-        break;
-    case TKXCCQPStudyMng::kModeStudy:
-        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore}) b->setEnabled(true);
-        break;
-    default: break;
-    }
-}
-
-void TFMCCQPPc::Btn_ShowToolsClick() {
-    const bool show = Panel_Bottom->isHidden();
-    Panel_Bottom->setVisible(show);
-    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-}
-
-void TFMCCQPPc::Btn_TrsBoardClick() {
+void TFMCCQPPc::flipBoard() {
     Mng_QPPC->set_IsRedDown(!Mng_QPPC->get_IsRedDown());
     Mng_QPPC->to_ResizeBdSize();
 }
 
-// ---- memo and diagram pane
-
-void TFMCCQPPc::add_QPInfoLines(const QStringList& lines) {
-    if (lines.isEmpty()) return;
-    Memo_QPInfo->append(kSeparator);
-    for (const QString& line : lines) Memo_QPInfo->append(QLatin1Char(' ') + line);
+bool TFMCCQPPc::loadRecordFile(const QString& file) {
+    if (!Mng_QPPC->Load_QPFile(file)) return false;
+    Mng_QPPC->doqp_goEnd();
+    return true;
 }
 
-void TFMCCQPPc::toShow_QPStdStpNote(const QString& text) {
-    if (text.isEmpty()) return;
-    for (const QString& line : {QStringLiteral(" "), kSeparator, text, kSeparator}) Memo_QPInfo->append(line);
+void TFMCCQPPc::loadAttempted(bool loaded, bool fromServer) {
+    if (loaded && fromServer) Btn_RStudy->setEnabled(true);
 }
 
 void TFMCCQPPc::Show_KXFMsgDlg(const QString& text) { host().Show_KXFMsgDlg(text); }
 
-void TFMCCQPPc::set_NowStIdx(qint32 index) {
-    if (!is_bocqp || index < 0 || index == Now_StIdx) return;
-    Now_StIdx = index;
-    QList<std::optional<TKXBocDgmLine>> lines;
-    if (const auto* list = ScmDgm_BOC.get_dgmlist(index))
-        for (const auto& d : *list) lines.append(TKXBocDgmLine{d->sdgm_id, d->sdgm_qpinfo, d->sdgm_note});
-    WB_GMVaryMsg->loadPage(TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), kChessType, index, &lines, false));
-}
-
-qsizetype TFMCCQPPc::diagramsShown() const {
-    const auto* list = ScmDgm_BOC.get_dgmlist(Now_StIdx);
-    return is_bocqp && list ? qsizetype(list->size()) : 0;
-}
-
-void TFMCCQPPc::Show_BocScmDgmDlg(const QString& id) {
-    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC.get_SmcDgm(Now_StIdx, id);
-    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) qphost_.toShowStudyDlgDgm_CC(*dgm);
-}
-
-// ---- loading
-
-void TFMCCQPPc::after_Load(bool loaded) {
-    if (!loaded) return;
-    add_QPInfoLines(Mng_QPPC->Manul_Chs().get_QPInfoShowStrList());
-    set_OpeBtnsByMode();
-    qphost_.refreshCaption();
-}
-
-void TFMCCQPPc::load_LocalQPFile() {
-    const QString file = qphost_.chooseRecordFile();
-    if (file.isEmpty() || !Mng_QPPC->Load_QPFile(file)) return;
-    Mng_QPPC->doqp_goEnd();
-    is_bocqp = false;
-    pane_->showBlank();
-    after_Load(true);
-}
-
-void TFMCCQPPc::show_ServerList() {
-    if (dlg_qplist->isVisible()) {
-        dlg_qplist->showNormal();
-        dlg_qplist->raise();
-        return;
-    }
-    dlg_qplist->show();
-    dlg_qplist->raise();
-}
-
-void TFMCCQPPc::show_QPStudyDlg() {
-    const TKXCCQiPu& record = Mng_QPPC->Manul_Chs();
-    if (record.qipu_cont.isEmpty()) return;
-    qphost_.toShowStudyDlg_CC(record.qipu_cont, Mng_QPPC->Index_QPStep);
-}
-
 void TFMCCQPPc::rec_ZKGmQPListInfo(const QString& usid, const QList<KXCChsQPList_Info>& list) {
-    dlg_qplist->set_OpeCtrlEnable(true);
     dlg_qplist->add_SgfListInfo(usid, list);
-    show_ServerList();
+    list_PageArrived();
 }
 
 void TFMCCQPPc::rec_VRGmQPListInfo(const QList<KXCCVRGmQPList_Info>& list) {
-    dlg_qplist->set_OpeCtrlEnable(true);
     dlg_qplist->add_VRGmQPListInfo(list);
-    show_ServerList();
+    list_PageArrived();
 }
 
 void TFMCCQPPc::rec_BocQPListInfo(const QList<KXCCVRGmQPList_Info>& list) {
-    dlg_qplist->set_OpeCtrlEnable(true);
     dlg_qplist->add_BocQPListInfo(list);
-    show_ServerList();
-}
-
-void TFMCCQPPc::rec_ZKGmQPInfo(const QString& qpinfo) {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->hide();
-    const bool loaded = Mng_QPPC->Load_QPString(qpinfo, true);
-    if (loaded) Btn_RStudy->setEnabled(true);
-    is_bocqp = false;
-    pane_->showBlank();
-    after_Load(loaded);
-}
-
-void TFMCCQPPc::rec_VRGmQPInfo(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    load_WithDiagrams(qpinfo, dgms);
-}
-
-void TFMCCQPPc::rec_BocQPInfo(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    load_WithDiagrams(qpinfo, dgms);
-}
-
-void TFMCCQPPc::load_WithDiagrams(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->hide();
-    const bool loaded = Mng_QPPC->Load_QPString(qpinfo, true);
-    if (loaded) Btn_RStudy->setEnabled(true);
-    after_Load(loaded);
-    is_bocqp = true;
-    ScmDgm_BOC.del_AllDgm();
-    for (const TKXOrvanSmcDgm& d : dgms) ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
-    // The pane shows the new record's diagrams even where the old one ended
-    // at the same move.
-    Now_StIdx = -1;
-    set_NowStIdx(Mng_QPPC->Index_QPStep);
+    list_PageArrived();
 }
 
 }  // namespace cchess

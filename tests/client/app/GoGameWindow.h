@@ -6,6 +6,8 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGoGame.h"
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/app/DialogAccess.h"
+#include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/controls/WebPane.h"
@@ -74,6 +76,20 @@ protected:
         const bool unlocked =
             QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000);
         return unlocked ? form.hallFrame() : nullptr;
+    }
+
+    // The user information dialog of a user listed in the hall, once shown.
+    static TDialogUserInfo* openUserInfo(TZKMForm& form, TFrameHall& hall, const QString& usid) {
+        hall.USID_SHOW = usid;
+        hall.MenuUs_UsinfoClick();
+        TDialogUserInfo* info = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                info = form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
+                return info && info->isVisible();
+            },
+            10000);
+        return shown ? info : nullptr;
     }
 
     static TKXGOGameRuleInfo rule9(qint32 base, qint32 sec, qint32 count) {

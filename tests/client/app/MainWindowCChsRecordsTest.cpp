@@ -251,15 +251,8 @@ TEST_F(MainWindowCChsRecordsTest, UserRecordsFromTheUserInformationDialogOpenInT
     form.PT_GM_TYPE = kCChess;
 
     // The user information dialog's Chinese chess records button asks the first page.
-    hall->USID_SHOW = QStringLiteral("u1002");
-    hall->MenuUs_UsinfoClick();
-    TDialogUserInfo* info = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            info = form.dialogs().getDlg_As<TDialogUserInfo>(TDialogUserInfo::kDialogKind);
-            return info && info->isVisible();
-        },
-        10000));
+    TDialogUserInfo* info = openUserInfo(form, *hall, QStringLiteral("u1002"));
+    ASSERT_NE(info, nullptr);
     info->SBtn_ReqCChsSGFClick();
     EXPECT_FALSE(info->isVisible());
     TDlgCChsUsQPList& list = form.cchsGame().records().USCCHS_QPDLG();

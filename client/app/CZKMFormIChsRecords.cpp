@@ -1,0 +1,181 @@
+#include "CZKMFormIChsRecords.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormRooms.h"
+#include "DialogAccess.h"
+#include "TZKMDlgMnger.h"
+
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXGoResourceMIX.h"
+#include "platform/LanguageTexts.h"
+
+#include <QFileDialog>
+
+TZKMFormIChsRecords& TZKMForm::ichsRecords() {
+    if (!ichsRecords_) ichsRecords_ = std::make_unique<TZKMFormIChsRecords>(*this);
+    return *ichsRecords_;
+}
+
+TZKMFormIChsRecords::TZKMFormIChsRecords(TZKMForm& form) : form_(form) {}
+
+TZKMFormIChsRecords::~TZKMFormIChsRecords() = default;
+
+TKXIChsTrsBean* TZKMFormIChsRecords::handler() const { return form_.ichsTrsBean(); }
+
+// ---- the user record list
+
+ichess::TDlgIChsUsQPList& TZKMFormIChsRecords::USICHS_QPDLG() {
+    if (!userList_)
+        userList_ = std::make_unique<ichess::TDlgIChsUsQPList>(form_.uiContext(), form_.queryBoxes(),
+                                                               static_cast<TKXUserQPListHost&>(*this));
+    return *userList_;
+}
+
+void TZKMFormIChsRecords::dts_IChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx) {
+    ichess::TDlgIChsUsQPList& list = USICHS_QPDLG();
+    list.set_UserID(usid);
+    list.set_UserNick(usnick);
+    if (pgidx == 0) list.set_PageIndex(0);
+    if (TKXIChsTrsBean* h = handler()) h->dts_IChsAppUserQPList(usid, pgidx);
+}
+
+void TZKMFormIChsRecords::dotrs_ReqUserQPInfo(const QString& qpnum) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_IChsAppUserQPInfo(qpnum);
+}
+
+// A list opened anew (hidden) starts empty; pages while it is shown are added.
+void TZKMFormIChsRecords::dts_IChsRspUserQPList(const QList<ichess::KXIChsQPList_Info>& list) {
+    if (list.isEmpty()) {
+        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("MSG_NOQPLISTINFO")));
+        return;
+    }
+    ichess::TDlgIChsUsQPList& dlg = USICHS_QPDLG();
+    const bool hidden = dlg.isHidden();
+    if (hidden) dlg.clr_allList();
+    dlg.add_SgfListInToLv(list);
+    if (hidden) form_.dialogs().showDlg_InCenter(dlg);
+}
+
+// The record opens in the study window, which gives the list back when it
+// closes; a record that does not read leaves the list as it was.
+void TZKMFormIChsRecords::dts_IChsRspUserQPInfo(const QString& sgfinfo) {
+    ichess::TDlgIChsUsQPList& list = USICHS_QPDLG();
+    list.set_ListEnable(true);
+    if (form_.ichsGame().toShowStudyDlgOwned_IC(sgfinfo, list)) list.hide();
+}
+
+void TZKMFormIChsRecords::userQPListClosed() {
+    if (QWidget* info = form_.dialogs().ZKMDlg_Mnger.get_Dlg(DLGTP_UserInfo)) info->show();
+}
+
+// ---- the record-viewing room
+
+std::unique_ptr<TKXGoFrameInterface> TZKMFormIChsRecords::crt_QPPcRoom() {
+    return std::make_unique<ichess::TFMICQPPc>(form_.roomHost(), *this);
+}
+
+ichess::TFMICQPPc* TZKMFormIChsRecords::get_ICQPPcRm() const {
+    int tbindex = -1;
+    TKXGoFrameInterface* room = form_.get_RoomFrame(ichess::TFMICQPPc::kRoomNum, tbindex);
+    if (!room || room->get_RoomType() != TKXGoFrameInterface::kRmRecordView ||
+        room->get_ChessType() != ichess::TFMICQPPc::kChessType)
+        return nullptr;
+    return qobject_cast<ichess::TFMICQPPc*>(room);
+}
+
+QString TZKMFormIChsRecords::ownUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
+QString TZKMFormIChsRecords::ownUserNick() const {
+    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
+}
+void TZKMFormIChsRecords::dts_IChsSclAppQPLIST(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_IChsSclAppQPLIST(srchkey, srchdata, rmid, pgidx);
+}
+void TZKMFormIChsRecords::dts_ICAppVRGmQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_ICAppVRGmQPList(srchkey, srchdata, rmid, pgidx);
+}
+void TZKMFormIChsRecords::dts_ICAppBocQPList(qint32 srchkey, const QString& srchdata, qint32 rmid, qint32 pgidx) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_ICAppBocQPList(srchkey, srchdata, rmid, pgidx);
+}
+void TZKMFormIChsRecords::dts_IChsSclAppQPINFO(qint32 rmid, const QString& qpnum) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_IChsSclAppQPINFO(rmid, qpnum);
+}
+void TZKMFormIChsRecords::dts_ICAppVRGmQPInfo(qint32 rmid, const QString& qpnum) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_ICAppVRGmQPInfo(rmid, qpnum);
+}
+void TZKMFormIChsRecords::dts_ICAppBocQPInfo(qint32 rmid, const QString& qpnum) {
+    if (TKXIChsTrsBean* h = handler()) h->dts_ICAppBocQPInfo(rmid, qpnum);
+}
+
+const TKXUiContext& TZKMFormIChsRecords::uiContext() const { return form_.uiContext(); }
+TKXQueryBoxes& TZKMFormIChsRecords::queryBoxes() { return form_.queryBoxes(); }
+bool TZKMFormIChsRecords::isFullScreen() const { return form_.isFullScreenMode(); }
+void TZKMFormIChsRecords::opt_FullScreen() { form_.opt_FullScreen(); }
+void TZKMFormIChsRecords::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
+QString TZKMFormIChsRecords::webFontFamily() const { return form_.playRoomHost().chat_FontFamily(); }
+void TZKMFormIChsRecords::refreshCaption() { form_.update_FormCaption(); }
+const TKXGoResourceMIX& TZKMFormIChsRecords::resMix() { return form_.ichsGame().resourceMix(); }
+ichess::TKXICBoardServices TZKMFormIChsRecords::boardServices() { return form_.ichsGame().boardServices(); }
+
+QString TZKMFormIChsRecords::chooseRecordFile() {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    return QFileDialog::getOpenFileName(&form_, lang.text(QStringLiteral("CAP_LOADSGFFILE")),
+                                        form_.get_QiPuRtPath_IChs(),
+                                        lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.icf)"));
+}
+
+QString TZKMFormIChsRecords::chooseSaveFile(const QString& proposedName) {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    return QFileDialog::getSaveFileName(&form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
+                                        lang.text(QStringLiteral("MSG_SGFFILE")) +
+                                            QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+}
+
+void TZKMFormIChsRecords::toShowStudyDlgText_IC(const QString& qpinfo, qint32 jumpstidx) {
+    ichess::TKXICQiPu record(&form_.langTexts());
+    if (record.loadFromString(qpinfo, false) < 0) return;
+    form_.ichsGame().toShowStudyDlg_IC(record, ichess::TFMICQPPc::kRoomNum, true, -1);
+    if (ichess::TDlgIChsQPStudy* study = form_.ichsGame().studyWindowOf(ichess::TFMICQPPc::kRoomNum, -1))
+        study->doGoJump_DxShow(jumpstidx);
+}
+
+void TZKMFormIChsRecords::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm) {
+    form_.ichsGame().toShowStudyDlgDgm_IC(dgm, ichess::TFMICQPPc::kRoomNum, true);
+}
+
+// ---- list answers: negative room numbers belong to the record-viewing
+// room (an answer for it while it is closed is dropped); the school rooms'
+// lists are not in the program yet.
+
+void TZKMFormIChsRecords::notBuilt() const {
+    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("CAP_SRVSGF")));
+}
+
+void TZKMFormIChsRecords::dts_ICRspVIDLIST(qint32, qint32, qint32, const QList<TKXICVidInfo>&) {}
+void TZKMFormIChsRecords::dts_ICRspVIDINFO(const QByteArray&) {}
+
+void TZKMFormIChsRecords::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
+                                               const QList<ichess::KXIChsQPList_Info>& list) {
+    if (rmid >= 0) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPListInfo(usid, list);
+}
+void TZKMFormIChsRecords::dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
+    if (rmid >= 0) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_VRGmQPListInfo(list);
+}
+void TZKMFormIChsRecords::dts_ICRspBocQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
+    if (rmid >= 0) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_BocQPListInfo(list);
+}
+void TZKMFormIChsRecords::dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
+    if (rmid >= 0) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPInfo(qpinfo);
+}
+void TZKMFormIChsRecords::dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
+    if (rmid >= 1) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_VRGmQPInfo(qpinfo, dgms);
+}
+void TZKMFormIChsRecords::dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
+    if (rmid >= 1) return notBuilt();
+    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_BocQPInfo(qpinfo, dgms);
+}

@@ -1,0 +1,352 @@
+#include "TKXQPPcRoomFrame.h"
+
+#include "client/controls/QPStudyBoard.h"
+#include "client/controls/TKXRecordPane.h"
+#include "client/controls/TKXUiContext.h"
+#include "client/controls/WebPane.h"
+#include "client/dlgfrms/TKXSrvQPListDialog.h"
+#include "client/model/CKXGoUtils.h"
+#include "platform/LanguageTexts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRightColumn = 262;
+constexpr int kBottomHeight = 46;
+constexpr int kSmallButton = 18;
+constexpr int kMenuLift = 68;
+const QString kSeparator = QStringLiteral(" ==============");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+}  // namespace
+
+TKXQPPcRoomFrame::TKXQPPcRoomFrame(TKXGoFrameHost& host, TKXQPPcRoomHost& qphost, qint32 roomNum, QWidget* parent)
+    : TKXNoSchoolRoomFrame(host, parent), qphost_(qphost) {
+    set_RoomNum(roomNum);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(4);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(ini_BoardArea(), 1);
+    left->addWidget(ini_BottomTools());
+    row->addLayout(left, 1);
+    row->addWidget(ini_RightColumn());
+}
+
+TKXQPPcRoomFrame::~TKXQPPcRoomFrame() { Panel_BDBase->removeEventFilter(this); }
+
+void TKXQPPcRoomFrame::finish_SetUp() {
+    Panel_BDBase->installEventFilter(this);
+    pane_ = new TKXRecordPane(*WB_GMVaryMsg, host().langTexts(),
+                              [this](const QString& id) { return ScmDgm_BOC.get_SmcDgm(Now_StIdx, id); },
+                              {[this](const TKXOrvanSmcDgm& dgm) { showDiagram(dgm); },
+                               [this](qint32 rmid) { qphost_.dotrs_AppComInRoom(rmid); },
+                               [this] { return qphost_.webFontFamily(); }});
+    pane_->showBlank();
+
+    // A double click is a second click of its own.
+    const auto stepButton = [this](QPushButton* b, Step move, bool onlyInRecord) {
+        connect(b, &QPushButton::clicked, this, [this, move, onlyInRecord] { step(move, onlyInRecord); });
+    };
+    stepButton(Btn_goStart, &qpstudy::TKXQPStudyBoard::doqp_goStart, true);
+    stepButton(Btn_goPres5, &qpstudy::TKXQPStudyBoard::doqp_goPres5, true);
+    stepButton(Btn_goPres, &qpstudy::TKXQPStudyBoard::doqp_goPres, true);
+    stepButton(Btn_goNext, &qpstudy::TKXQPStudyBoard::doqp_goNext, false);
+    stepButton(Btn_goNext5, &qpstudy::TKXQPStudyBoard::doqp_goNext5, false);
+    stepButton(Btn_goEnd, &qpstudy::TKXQPStudyBoard::doqp_goEnd, false);
+    connect(Btn_Study, &QPushButton::clicked, this, [this] {
+        studyBoard().do_BeginStudy();
+        set_OpeBtnsByMode();
+    });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
+        studyBoard().do_EndStudy();
+        set_OpeBtnsByMode();
+    });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, -kMenuLift))); });
+    connect(Mnu_LocalSGF, &QAction::triggered, this, [this] { load_LocalQPFile(); });
+    connect(Mnu_ServerSGF, &QAction::triggered, this, [this] { show_ServerList(); });
+    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QTextEdit::clear);
+    connect(Btn_ShowTools, &QPushButton::clicked, this, [this] { Btn_ShowToolsClick(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { paintBoardCod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { qphost_.opt_FullScreen(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Btn_TrsBoardClick(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { show_QPStudyDlg(); });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
+    set_OpeBtnsByMode();
+}
+
+QWidget* TKXQPPcRoomFrame::ini_BoardArea() {
+    Panel_BDBase = new QWidget(this);
+    Panel_BDBase->setObjectName(QStringLiteral("Panel_BDBase"));
+    Panel_BDBase->setMinimumSize(360, 400);
+    Btn_FullScreenP = makeButton(Panel_BDBase, "Btn_FullScreenP", QStringLiteral("全"));
+    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
+    Btn_TrsBoard = makeButton(Panel_BDBase, "Btn_TrsBoard", QStringLiteral("⇅"));
+    Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
+    Btn_ShowCodP = makeButton(Panel_BDBase, "Btn_ShowCodP", QStringLiteral("#"));
+    Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
+    Btn_ShowTools = makeButton(Panel_BDBase, "Btn_ShowTools", QStringLiteral("▾"));
+    Btn_ShowTools->setToolTip(text("HINT_HIDETOOLBAR"));
+    for (QPushButton* b : {Btn_FullScreenP, Btn_TrsBoard, Btn_ShowCodP, Btn_ShowTools}) {
+        b->setFixedSize(kSmallButton, kSmallButton);
+        b->setFlat(true);
+    }
+    return Panel_BDBase;
+}
+
+QWidget* TKXQPPcRoomFrame::ini_BottomTools() {
+    Panel_Bottom = new QWidget(this);
+    Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
+    Panel_Bottom->setFixedHeight(kBottomHeight);
+    auto* row = new QHBoxLayout(Panel_Bottom);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(4);
+    row->addStretch(1);
+    const auto stepButton = [this, row](const char* name, const QString& caption, const char* hint) {
+        QPushButton* b = makeButton(Panel_Bottom, name, caption);
+        b->setToolTip(text(hint));
+        b->setFlat(true);
+        b->setFixedWidth(36);
+        row->addWidget(b);
+        return b;
+    };
+    Btn_goStart = stepButton("Btn_goStart", QStringLiteral("|◀"), "HINT_GOSTART");
+    Btn_goPres5 = stepButton("Btn_goPres5", QStringLiteral("◀◀"), "HINT_GOPRES5");
+    Btn_goPres = stepButton("Btn_goPres", QStringLiteral("◀"), "HINT_GOPRES");
+    Btn_goNext = stepButton("Btn_goNext", QStringLiteral("▶"), "HINT_GONEXT");
+    Btn_goNext5 = stepButton("Btn_goNext5", QStringLiteral("▶▶"), "HINT_GONEXT5");
+    Btn_goEnd = stepButton("Btn_goEnd", QStringLiteral("▶|"), "HINT_GOEND");
+    row->addSpacing(8);
+    Btn_Study = makeButton(Panel_Bottom, "Btn_Study", text("CAP_STUDYPAUSE"));
+    Btn_Restore = makeButton(Panel_Bottom, "Btn_Restore", text("CAP_STUDYRESTORE"));
+    Btn_LoadSGF = makeButton(Panel_Bottom, "Btn_LoadSGF", text("CAP_LOADSGFFILE"));
+    for (QPushButton* b : {Btn_Study, Btn_Restore, Btn_LoadSGF}) row->addWidget(b);
+    row->addStretch(1);
+
+    PopMn_GetSGF = new QMenu(this);
+    PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
+    Mnu_LocalSGF = PopMn_GetSGF->addAction(text("MENU_LOCALSGF"));
+    Mnu_LocalSGF->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    PopMn_GetSGF->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Mnu_ServerSGF = PopMn_GetSGF->addAction(text("MENU_SERVERSGF"));
+    Mnu_ServerSGF->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    return Panel_Bottom;
+}
+
+QWidget* TKXQPPcRoomFrame::ini_RightColumn() {
+    auto* right = new QWidget(this);
+    right->setObjectName(QStringLiteral("Panel_RtBase"));
+    right->setFixedWidth(kRightColumn);
+    auto* col = new QVBoxLayout(right);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    auto* caption = new QLabel(text("CAP_SGFINFO"), right);
+    caption->setObjectName(QStringLiteral("Label_QPBsInfo"));
+    caption->setFont(qphost_.uiContext().fonts.SFT_BIG.font);
+    head->addWidget(caption, 1);
+    Btn_ClrInfo = makeButton(right, "Btn_ClrInfo", text("CAP_CLRMEMOINFO"));
+    head->addWidget(Btn_ClrInfo);
+    col->addLayout(head);
+    Memo_QPInfo = new QTextEdit(right);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+    Memo_QPInfo->setReadOnly(true);
+    col->addWidget(Memo_QPInfo, 1);
+    WB_GMVaryMsg = new WebPane(right);
+    WB_GMVaryMsg->setObjectName(QStringLiteral("WB_GMVaryMsg"));
+    col->addWidget(WB_GMVaryMsg, 1);
+    auto* buttons = new QHBoxLayout;
+    Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", text("CAP_EXITROOM"));
+    Btn_RMenu = makeButton(right, "Btn_RMenu", text("CAP_MENU"));
+    Btn_RStudy = makeButton(right, "Btn_RStudy", text("CAP_STUDYGO"));
+    // The menu has no entries here; the study window waits for a server record.
+    Btn_RMenu->setEnabled(false);
+    Btn_RStudy->setEnabled(false);
+    for (QPushButton* b : {Btn_RExtRoom, Btn_RMenu, Btn_RStudy}) buttons->addWidget(b);
+    col->addLayout(buttons);
+    return right;
+}
+
+void TKXQPPcRoomFrame::add_ChatMsg(const QString& html) {
+    if (!html.isEmpty()) WB_GMVaryMsg->insertAdjacentHTML_BeforeEnd(html);
+}
+
+void TKXQPPcRoomFrame::exit_Room() {
+    if (qphost_.isFullScreen()) qphost_.opt_FullScreen();
+    post_CloseRoom(false);
+}
+
+QString TKXQPPcRoomFrame::titleEnd() const { return QStringLiteral("】"); }
+
+QString TKXQPPcRoomFrame::get_FrameTitleInfo() const {
+    const QString caption = text("QP_QPAPPC");
+    const qint32 mode = studyBoard().qp_Mode();
+    if (mode != qpstudy::kModeRecord && mode != qpstudy::kModeStudy) return caption;
+    const QStringList lines = recordTitleLines();
+    if (lines.size() < 3) return caption;
+    return caption + QStringLiteral("   * ") + lines[2] + QStringLiteral(" * ") + lines[0] + QStringLiteral("【") +
+           text(firstColourKey()) + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[1] + QStringLiteral("【") +
+           text("CAP_BLACK") + titleEnd();
+}
+
+// ---- board panel and step buttons
+
+bool TKXQPPcRoomFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel_BDBase) {
+        if (event->type() == QEvent::Resize) Is_PanelResize = true;
+        if (event->type() == QEvent::Paint && Is_PanelResize) {
+            Is_PanelResize = false;
+            const int w = Panel_BDBase->width();
+            const int h = Panel_BDBase->height();
+            Btn_FullScreenP->move(w - 20, 3);
+            Btn_ShowTools->move(w - 20, h - 20);
+            Btn_ShowCodP->move(w - 20, Btn_ShowTools->y() - 8 - kSmallButton);
+            Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 8 - kSmallButton);
+            resizeBoard();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TKXQPPcRoomFrame::step(Step move, bool onlyInRecord) {
+    qpstudy::TKXQPStudyBoard& board = studyBoard();
+    (board.*move)();
+    if (!onlyInRecord || board.qp_Mode() == qpstudy::kModeRecord) set_NowStIdx(board.Index_QPStep);
+}
+
+void TKXQPPcRoomFrame::set_OpeBtnsByMode() {
+    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study,
+                           Btn_Restore})
+        b->setEnabled(false);
+    switch (studyBoard().qp_Mode()) {
+    case qpstudy::kModeRecord:
+        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study})
+            b->setEnabled(true);
+        break;
+    case qpstudy::kModeStudy:
+        for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_Restore}) b->setEnabled(true);
+        break;
+    default: break;
+    }
+}
+
+void TKXQPPcRoomFrame::Btn_ShowToolsClick() {
+    const bool show = Panel_Bottom->isHidden();
+    Panel_Bottom->setVisible(show);
+    Btn_ShowTools->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+    Btn_ShowTools->setToolTip(text(show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
+}
+
+// ---- memo and diagram pane
+
+void TKXQPPcRoomFrame::add_QPInfoLines(const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    Memo_QPInfo->append(kSeparator);
+    for (const QString& line : lines) Memo_QPInfo->append(QLatin1Char(' ') + line);
+}
+
+void TKXQPPcRoomFrame::toShow_QPStdStpNote(const QString& text) {
+    if (text.isEmpty()) return;
+    for (const QString& line : {QStringLiteral(" "), kSeparator, text, kSeparator}) Memo_QPInfo->append(line);
+}
+
+
+void TKXQPPcRoomFrame::set_NowStIdx(qint32 index) {
+    if (!is_bocqp || index < 0 || index == Now_StIdx) return;
+    Now_StIdx = index;
+    QList<std::optional<TKXBocDgmLine>> lines;
+    if (const auto* list = ScmDgm_BOC.get_dgmlist(index))
+        for (const auto& d : *list) lines.append(TKXBocDgmLine{d->sdgm_id, d->sdgm_qpinfo, d->sdgm_note});
+    WB_GMVaryMsg->loadPage(TKXGoUtils::get_HtmlPageString_Boc(host().langTexts(), get_ChessType(), index, &lines, false));
+}
+
+qsizetype TKXQPPcRoomFrame::diagramsShown() const {
+    const auto* list = ScmDgm_BOC.get_dgmlist(Now_StIdx);
+    return is_bocqp && list ? qsizetype(list->size()) : 0;
+}
+
+void TKXQPPcRoomFrame::Show_BocScmDgmDlg(const QString& id) {
+    const TKXOrvanSmcDgm* dgm = ScmDgm_BOC.get_SmcDgm(Now_StIdx, id);
+    if (dgm && !dgm->sdgm_qpinfo.isEmpty()) showDiagram(*dgm);
+}
+
+// ---- loading
+
+void TKXQPPcRoomFrame::after_Load(bool loaded) {
+    if (!loaded) return;
+    add_QPInfoLines(recordInfoLines());
+    set_OpeBtnsByMode();
+    qphost_.refreshCaption();
+}
+
+void TKXQPPcRoomFrame::load_LocalQPFile() {
+    const QString file = qphost_.chooseRecordFile();
+    if (file.isEmpty()) return;
+    const bool loaded = loadRecordFile(file);
+    loadAttempted(loaded, false);
+    if (!loaded) return;
+    is_bocqp = false;
+    pane_->showBlank();
+    after_Load(true);
+}
+
+void TKXQPPcRoomFrame::show_ServerList() {
+    TKXSrvQPListDialog& list = listDialog();
+    if (list.isVisible()) {
+        list.showNormal();
+        list.raise();
+        return;
+    }
+    list.show();
+    list.raise();
+}
+
+void TKXQPPcRoomFrame::show_QPStudyDlg() {
+    const QString record = recordText();
+    if (record.isEmpty()) return;
+    showStudyWindow(record, studyBoard().Index_QPStep);
+}
+
+void TKXQPPcRoomFrame::list_PageArrived() {
+    listDialog().set_OpeCtrlEnable(true);
+    show_ServerList();
+}
+
+void TKXQPPcRoomFrame::load_ServerRecord(const QString& qpinfo) {
+    listDialog().set_OpeCtrlEnable(true);
+    listDialog().hide();
+    const bool loaded = loadRecordString(qpinfo);
+    loadAttempted(loaded, true);
+    is_bocqp = false;
+    pane_->showBlank();
+    after_Load(loaded);
+}
+
+void TKXQPPcRoomFrame::load_WithDiagrams(const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
+    listDialog().set_OpeCtrlEnable(true);
+    listDialog().hide();
+    const bool loaded = loadRecordString(qpinfo);
+    loadAttempted(loaded, true);
+    after_Load(loaded);
+    is_bocqp = true;
+    ScmDgm_BOC.del_AllDgm();
+    for (const TKXOrvanSmcDgm& d : dgms) ScmDgm_BOC.add_SmcDgm(d.sdgm_stdidx, &d);
+    // The pane shows the new record's diagrams even where the old one ended
+    // at the same move.
+    Now_StIdx = -1;
+    set_NowStIdx(studyBoard().Index_QPStep);
+}
