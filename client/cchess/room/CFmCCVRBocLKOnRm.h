@@ -50,13 +50,11 @@ public:
     // Own browsing, and back to the commentator's board.
     void enter_OwnBrowse();
     void leave_OwnBrowse();
-    void Btn_RStudyClick();
 
     cchess::TKXCCVRGmBocLkOnMng& Boc_BdMng() const { return *Boc_BdMng_; }
 
     // ---- controls
     QPushButton* Btn_RefreshWithRmOwner;
-    QPushButton* Btn_RStudy;
     QMenu* PMnu_BocStatus;
     QAction* Mnu_SynVRGm;
     QAction* Mnu_QPStudy;

@@ -41,6 +41,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXG
     ini_Tools();
     if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, true);
     set_CanChat(playHost.can_ChatAll());
+    show_SmallBoard(true);
     upd_BocCtrlState();
 }
 
@@ -146,17 +147,20 @@ void TFmCCVRBocRm::ini_FstSetInfo(const cchess::TKXCCBocOpening& opening) {
 
 void TFmCCVRBocRm::ntRc_GmStart() {
     set_GameMode(gobroadcast::kGameRunning);
+    live_Start();
     Boc_BdMng_->net_RmGoStart();
     upd_BocCtrlState();
     add_GameStartLine();
 }
 
 void TFmCCVRBocRm::ntRc_GmGoSt(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32, qint32, qint32, qint32) {
+    live_Move(srcx, srcy, dstx, dsty);
     Boc_BdMng_->net_RmGoStone(srcx, srcy, dstx, dsty);
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocMng::kModFollow) follow_Index(shown_StIdx());
 }
 
 void TFmCCVRBocRm::ntRc_GmRegretOne() {
+    live_Regret();
     Boc_BdMng_->net_RmRegret();
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocMng::kModFollow) chg_NowStIdx(shown_StIdx(), true);
 }
