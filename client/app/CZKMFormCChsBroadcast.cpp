@@ -71,6 +71,11 @@ bool TZKMFormCChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && 
 
 void TZKMFormCChsBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
 
+void TZKMFormCChsBroadcast::toShowStudyDlgBoc_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx,
+                                                 bool candgm) {
+    form_.cchsGame().toShowStudyDlgAt_CC(record, rmid, jumpstidx, candgm);
+}
+
 QString TZKMFormCChsBroadcast::recordsFolder() const { return form_.cchsGame().recordFolder(); }
 
 QString TZKMFormCChsBroadcast::chooseSaveFile(const QString& proposedPath, const QString& filter) {

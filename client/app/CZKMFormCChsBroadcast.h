@@ -34,6 +34,7 @@ public:
     // ---- TKXCChsBocRoomHost
     bool pmt_boc_sstdy() const override;
     void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;
+    void toShowStudyDlgBoc_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm) override;
     QString recordsFolder() const override;
     QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
     // ---- TKXGoBocSocialHost

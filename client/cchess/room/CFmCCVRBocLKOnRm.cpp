@@ -253,3 +253,7 @@ void TFmCCVRBocLKOnRm::upd_BocCtrlState() {
     Btn_RefreshWithRmOwner->setEnabled(ready);
     Btn_RStudy->setEnabled(ready);
 }
+
+qint32 TFmCCVRBocLKOnRm::study_JumpIndex() const {
+    return Boc_BdMng_->Mng_Mode == TKXCCVRGmBocLkOnMng::kModOwn ? Boc_BdMng_->get_IndexQPStep() : -1;
+}

@@ -63,6 +63,8 @@ protected:
     cchess::TKXCCShowManagerInterface& bigBoard() const override;
     qint32 do_Step(Step step) override;
     qint32 shown_StIdx() const override;
+    // Browsing alone, the study window opens where the watcher is.
+    qint32 study_JumpIndex() const override;
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
 
 private:

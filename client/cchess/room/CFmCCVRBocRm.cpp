@@ -129,6 +129,7 @@ void TFmCCVRBocRm::upd_BocCtrlState() {
     for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres}) b->setEnabled(game);
     for (QPushButton* b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study}) b->setEnabled(game && !study);
     for (QPushButton* b : {Btn_Restore, Btn_UpChange, Btn_ClrMark}) b->setEnabled(study);
+    Btn_RStudy->setEnabled(game);
     ChkBox_Add->setEnabled(study);
     ChkBox_Add->setChecked(Boc_BdMng_ && Boc_BdMng_->Is_AddMark);
     Memo_GmVaryText->setReadOnly(!study);

@@ -290,7 +290,8 @@ std::unique_ptr<cchess::TKXCCQiPu> TKXCCBocRoomFrame::live_Record() const {
 }
 
 void TKXCCBocRoomFrame::Btn_RStudyClick() {
-    if (const std::unique_ptr<cchess::TKXCCQiPu> record = live_Record()) bocHost_.toShowStudyDlg_CC(*record, get_RoomNum());
+    if (const std::unique_ptr<cchess::TKXCCQiPu> record = live_Record())
+        bocHost_.toShowStudyDlgBoc_CC(*record, get_RoomNum(), study_JumpIndex(), is_CanDgmMsg);
 }
 
 void TKXCCBocRoomFrame::Btn_RMenuClick() {

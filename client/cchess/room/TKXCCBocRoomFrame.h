@@ -35,6 +35,9 @@ class TKXCChsBocRoomHost : public TKXCChsRelayRoomHost {
 public:
     // The rule parameter pmt_boc_sstdy: the commentator's board actions are shown.
     virtual bool pmt_boc_sstdy() const = 0;
+    // The study window on a broadcast's record at a move index (at its end
+    // for a negative index); candgm: diagrams may be sent from it.
+    virtual void toShowStudyDlgBoc_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm) = 0;
     // A manager withdraws the recommendation of a broadcast of a relay room.
     virtual void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) = 0;
     // Where records are saved, and the file name the user chooses (empty: none).
@@ -79,7 +82,7 @@ public:
     // The relayed game so far with its header; null before its first move.
     std::unique_ptr<cchess::TKXCCQiPu> live_Record() const;
     // The relayed game in the study window; nothing before its first move.
-    virtual void Btn_RStudyClick();
+    void Btn_RStudyClick();
     void Btn_RMenuClick();
     void Menu_SaveSGFClick();
     TKXBocRoomMenus& roomMenus() const { return *roomMenus_; }
@@ -119,6 +122,8 @@ protected:
     // A step that reached a move index: the commentary follows it.
     void follow_Index(qint32 stidx);
     void set_GameMode(qint32 mode) { gmMode_ = mode; }
+    // The move index the study window opens the relayed game at (-1: its end).
+    virtual qint32 study_JumpIndex() const { return -1; }
     // The relayed game's start, moves and take-backs on the small board.
     void live_Start();
     void live_Move(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);

@@ -17,6 +17,7 @@ constexpr int kCChess = 1;
 constexpr int kCommentatorRoom = 5;
 constexpr int kRelayRoom = 7;
 constexpr int kStudyMode = 16;
+constexpr int kOwnMode = 18;
 
 class CChessBroadcastProgramsTest : public GameProgramsTest {
 protected:
@@ -64,8 +65,15 @@ protected:
             << file.toStdString();
     }
 
-    // The operator's relay started, the commentator's broadcast on it and
-    // the watcher in it; false at the first step that fails.
+    // Three programs: the operator's relay started, the commentator's
+    // broadcast on it and the watcher (of the id) in it; false at the first
+    // step that fails.
+    bool openBroadcast(const char* watcherId) {
+        op_ = open("demo", kCChess);
+        cm_ = open("u1002", kCChess);
+        wt_ = open(watcherId, kCChess);
+        return op_ && cm_ && wt_ && openBroadcast(*op_, *cm_, *wt_);
+    }
     bool openBroadcast(Program& op, Program& commentator, Program& watcher) {
         if (!op.call("cchsRelay", {{"name", QStringLiteral("决赛")}}).value("ok").toBool()) return false;
         relay = newestRoom(op, kRelayRoom);
@@ -79,6 +87,9 @@ protected:
 
     qint32 relay = 0;
     qint32 bc = 0;
+    Program* op_ = nullptr;
+    Program* cm_ = nullptr;
+    Program* wt_ = nullptr;
 };
 
 TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
@@ -118,11 +129,8 @@ TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
 }
 
 TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRooms) {
-    Program* op = open("demo", kCChess);
-    Program* commentator = open("u1002", kCChess);
-    Program* watcher = open("u1003", kCChess);
-    ASSERT_TRUE(op && commentator && watcher);
-    ASSERT_TRUE(openBroadcast(*op, *commentator, *watcher));
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *commentator = cm_, *watcher = wt_;
 
     // The commentator lists the watcher who came; the watcher both.
     EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1003")));
@@ -145,11 +153,8 @@ TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRoo
 }
 
 TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesItsRecord) {
-    Program* op = open("demo", kCChess);
-    Program* commentator = open("u1002", kCChess);
-    Program* watcher = open("u1003", kCChess);
-    ASSERT_TRUE(op && commentator && watcher);
-    ASSERT_TRUE(openBroadcast(*op, *commentator, *watcher));
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *op = op_, *commentator = cm_, *watcher = wt_;
 
     // The commentator's small board shows, the watcher's waits hidden; both follow.
     const QJsonObject moves[] = {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7)};
@@ -173,6 +178,21 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
     const QJsonValue after = op->room(relay).value("board");
     ASSERT_TRUE(commentator->roomHas(bc, [&](const QJsonObject& r) { return r.value("live") == after; }));
     EXPECT_NE(commentator->room(bc).value("board"), after);
+
+    // Browsing alone at the second move, the watcher opens the relayed game
+    // in the study window there.
+    ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Mnu_QPStudy"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("mode").toInt() == kOwnMode; }));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(watcher->click(bc, "Btn_goNext"));
+    ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("index").toInt() == 2; }));
+    const QJsonValue browsed = watcher->room(bc).value("board");
+    ASSERT_TRUE(watcher->click(bc, "Btn_RStudy"));
+    QJsonObject study;
+    ASSERT_TRUE(watcher->waitFor({{"cmd", "cchsStudy"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); },
+                                 10000, &study));
+    EXPECT_EQ(study.value("moves").toInt(), 4);
+    EXPECT_EQ(study.value("board"), browsed);
+    EXPECT_NE(study.value("board"), after);
 
     // The watcher saves the relayed game under a name of his choice.
     ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Menu_SaveSGF"}}).value("ok").toBool());
@@ -198,11 +218,8 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
 // A manager watching gets the room menu with the small board and the
 // withdrawal of the recommendation; the small board shows on his choice.
 TEST_F(CChessBroadcastProgramsTest, AManagerShowsTheSmallBoardFromTheRoomMenu) {
-    Program* op = open("demo", kCChess);
-    Program* commentator = open("u1002", kCChess);
-    Program* manager = open("u1009", kCChess);
-    ASSERT_TRUE(op && commentator && manager);
-    ASSERT_TRUE(openBroadcast(*op, *commentator, *manager));
+    ASSERT_TRUE(openBroadcast("u1009"));
+    Program *op = op_, *manager = wt_;
     ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", fromTo(7, 7, 4, 7)}}).value("ok").toBool());
     ASSERT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return r.value("liveMoves").toInt() == 1; }));
     ASSERT_FALSE(manager->room(bc).value("liveShown").toBool());

@@ -132,6 +132,10 @@ QJsonObject cchessStudyFile(TZKMForm& form, const QString& file) {
     TKXCCQiPu record(form.langTexts(), form.cchsGame().levelName());
     if (record.loadFromFile(file) < 0) return {{"ok", false}, {"error", QStringLiteral("not a record")}};
     form.cchsGame().toShowStudyDlg_CC(record, 0, -1, false);
+    return cchessStudy();
+}
+
+QJsonObject cchessStudy() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const auto* study = qobject_cast<const TDlgCChsQPStudy*>(w);
         if (!study || !study->isVisible()) continue;

@@ -278,6 +278,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return QJsonObject{{"ok", true}, {"room", found}};
          }},
         {"cchsStudyFile", [this](const QJsonObject& c) { return cchessStudyFile(form_, c.value("file").toString()); }},
+        {"cchsStudy", [](const QJsonObject&) { return cchessStudy(); }},
         // The rule parameter that shows watchers the commentator's board.
         {"bocRule",
          [this](const QJsonObject& c) {
