@@ -146,10 +146,21 @@ TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRoo
     screenshot(*commentator, bc, "programsCChsBocCommentator.png");
     screenshot(*watcher, bc, "programsCChsBocWatcher.png");
 
-    // The watcher leaves: the commentator no longer lists him.
+    // Coordinates on the big board, then the room full screen.
+    const bool coords = watcher->room(bc).value("coords").toBool();
+    ASSERT_TRUE(watcher->click(bc, "Btn_ShowCodP"));
+    EXPECT_TRUE(watcher->roomHas(bc, [&](const QJsonObject& r) { return r.value("coords").toBool() != coords; }));
+    const auto fullScreen = [&](bool on) {
+        return watcher->waitFor({{"cmd", "fullScreen"}}, [on](const QJsonObject& r) { return r.value("on").toBool() == on; });
+    };
+    ASSERT_TRUE(watcher->click(bc, "Btn_FullScreenP"));
+    EXPECT_TRUE(fullScreen(true));
+
+    // The watcher leaves, out of full screen: the commentator no longer lists him.
     ASSERT_TRUE(watcher->click(bc, "Btn_RExtRoom"));
     EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1003"), false));
     EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1002")));
+    EXPECT_TRUE(fullScreen(false));
 }
 
 TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesItsRecord) {

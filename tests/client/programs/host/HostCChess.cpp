@@ -76,6 +76,7 @@ QJsonObject relayedRoom(const TKXCCBocRoomFrame& room, const TKXCCBocRecordMng& 
         {"mode", mng.Mng_Mode},
         {"index", mng.get_IndexQPStep()},
         {"study", int(mng.get_StudyMoves().size())},
+        {"coords", mng.paint_ctrl().is_drawcod()},
         {"live", boardOf(live)},
         {"liveMoves", int(live.the_board().history().count())},
         {"liveShown", room.Panel_VRRmBase->isVisible()},
