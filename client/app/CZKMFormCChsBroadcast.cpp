@@ -13,6 +13,8 @@
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
 
+#include <QFileDialog>
+
 std::unique_ptr<TKXGoFrameInterface> crt_CChsRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameCCHSVRGMRm>(form.roomHost(), form.cchsBroadcast());
 }
@@ -66,6 +68,19 @@ void TZKMFormCChsBroadcast::toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, q
 }
 
 bool TZKMFormCChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }
+
+void TZKMFormCChsBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
+
+void TZKMFormCChsBroadcast::toShowStudyDlgBoc_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx,
+                                                 bool candgm) {
+    form_.cchsGame().toShowStudyDlgAt_CC(record, rmid, jumpstidx, candgm);
+}
+
+QString TZKMFormCChsBroadcast::recordsFolder() const { return form_.cchsGame().recordFolder(); }
+
+QString TZKMFormCChsBroadcast::chooseSaveFile(const QString& proposedPath, const QString& filter) {
+    return QFileDialog::getSaveFileName(&form_, QString(), proposedPath, filter);
+}
 
 void TZKMFormCChsBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
     form_.cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, candgm);

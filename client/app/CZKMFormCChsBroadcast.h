@@ -33,6 +33,10 @@ public:
     void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) override;
     // ---- TKXCChsBocRoomHost
     bool pmt_boc_sstdy() const override;
+    void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) override;
+    void toShowStudyDlgBoc_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm) override;
+    QString recordsFolder() const override;
+    QString chooseSaveFile(const QString& proposedPath, const QString& filter) override;
     // ---- TKXGoBocSocialHost
     void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
     void dotrs_AppComInRoom(qint32 rmid) override;

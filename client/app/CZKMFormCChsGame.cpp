@@ -267,6 +267,14 @@ void TZKMFormCChsGame::toShowStudyDlgDgm_CC(const TKXOrvanSmcDgm& dgm, qint32 rm
     study_->show();
 }
 
+void TZKMFormCChsGame::toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx,
+                                           bool candgm) {
+    cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, candgm);
+    study.ini_QUInfo(&record, jumpstidx < 0);
+    if (jumpstidx >= 0) study.doGoJump_DxShow(jumpstidx);
+    study.show();
+}
+
 void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx) {
     cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, true);
     study.ini_QUInfo(qpinfo, false);

@@ -34,6 +34,8 @@ public:
     TZKMFormCChsLessons& lessons() { return *lessons_; }
     // The study window on a record text of a room, at a move.
     void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
+    // A record at a move index (at its end for a negative index).
+    void toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm);
     // The study window on a user's record text at its end, giving owner back when it closes.
     void toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner);
 

@@ -7,6 +7,7 @@
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
+#include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/room/TKXMoneyRoomFrame.h"
@@ -81,6 +82,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     goContest().dotrs_ShowChatMsg(roomid, userid, msg);
     if (TKXGoFrameInterface* room = chatHere(*this, roomid)) room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
 }
@@ -98,6 +100,7 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         return;
     }
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
+    if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
     goContest().dotrs_ShowChatMsg(roomid, userid, msgid);
     TKXGoFrameInterface* room = chatHere(*this, roomid);
     const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();

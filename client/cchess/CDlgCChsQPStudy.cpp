@@ -1,5 +1,7 @@
 #include "CDlgCChsQPStudy.h"
 
+#include "TKXCCRecordSave.h"
+
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
@@ -12,7 +14,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -328,20 +329,20 @@ void TDlgCChsQPStudy::setStayOnTop(bool on) {
 }
 
 void TDlgCChsQPStudy::Btn_SaveSGFClick() {
-    const TKXCCQiPu& record = Mng_QPStudy->Manul_Chs();
-    if (Mng_QPStudy->Mng_Mode == TKXCCQPStudyMng::kModeNone || !record.hasContentToSave()) {
+    if (Mng_QPStudy->Mng_Mode == TKXCCQPStudyMng::kModeNone) {
         host_.Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    setStayOnTop(false);
-    const QString proposed = QDir(host_.recordsFolder()).filePath(record.proposedFileName());
-    const QString chosen = host_.chooseSaveFile(proposed, text("MSG_SGFFILE") + QStringLiteral(" (*.ccf)"));
-    setStayOnTop(true);
-    if (chosen.isEmpty()) return;
-    QString error;
-    const QString path = record.saveToChosenFile(chosen, &error);
-    host_.Show_KXFMsgDlg(platform::fillPlaceholders(text(path.isEmpty() ? "CCQP_SAVEFAIL" : "CCQP_SAVED"),
-                                                    {path.isEmpty() ? error : QDir::toNativeSeparators(path)}));
+    const QString notice = saveRecordAs(
+        Mng_QPStudy->Manul_Chs(), host_.recordsFolder(),
+        [this](const QString& proposed, const QString& filter) {
+            setStayOnTop(false);
+            const QString chosen = host_.chooseSaveFile(proposed, filter);
+            setStayOnTop(true);
+            return chosen;
+        },
+        ctx_.lang);
+    if (!notice.isEmpty()) host_.Show_KXFMsgDlg(notice);
 }
 
 void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {

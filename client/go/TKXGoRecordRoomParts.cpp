@@ -17,8 +17,6 @@ namespace recordroom {
 
 namespace {
 
-constexpr int kSmallButton = 18;
-
 QString text(const platform::LanguageTexts& lang, const char* key) { return lang.text(QLatin1String(key)); }
 
 }  // namespace
@@ -26,14 +24,6 @@ QString text(const platform::LanguageTexts& lang, const char* key) { return lang
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& symbol, const QString& hint) {
-    QPushButton* b = makeButton(&panel, name, symbol);
-    b->setToolTip(hint);
-    b->setFixedSize(kSmallButton, kSmallButton);
-    b->setFlat(true);
     return b;
 }
 
@@ -92,11 +82,6 @@ QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::La
         button->setToolTip(text(lang, show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
     });
     return button;
-}
-
-BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang) {
-    return {makeBoardButton(panel, "Btn_ShowCodP", QStringLiteral("#"), text(lang, "HINT_BOARDCOD")),
-            makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), text(lang, "CAP_FULLSCREEN"))};
 }
 
 ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& lang) {

@@ -5,6 +5,8 @@
 // panel they show or hide, the right column's button grid and the room's
 // layout.
 
+#include "client/room/TKXBoardEdgeButtons.h"
+
 #include <QString>
 
 #include <QStringList>
@@ -51,14 +53,10 @@ std::optional<int> jumpNumber(const QLineEdit& edit);
 // the memo scrolls to its end.
 void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines);
 
-// Coordinates and full screen on the board panel; small and flat.
-struct BoardButtons {
-    QPushButton* showCod;
-    QPushButton* fullScreen;
-};
-BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
-// A small flat button on the board panel.
-QPushButton* makeBoardButton(QWidget& panel, const char* name, const QString& symbol, const QString& hint);
+// The board panel's small buttons, shared with the other games' rooms.
+using boardedge::BoardButtons;
+using boardedge::makeBoardButton;
+using boardedge::makeBoardButtons;
 // The board's button that hides and shows the tool panel under the board:
 // its symbol and hint follow the panel.
 QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang);

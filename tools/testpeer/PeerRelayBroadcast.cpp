@@ -13,6 +13,8 @@ using net::SequenceBuilder;
 
 constexpr qint32 kAnswer = 1;
 constexpr qint32 kEnterRoom = 904;
+constexpr qint32 kUserEntered = 907;
+constexpr qint32 kUserLeft = 990;
 constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kModeStudy = 16;
@@ -230,8 +232,14 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
         const auto it = broadcasts_.find(bc);
         if (!r.ok() || it == broadcasts_.end()) return false;
         auto& members = relay.rooms_[bc].members;
-        if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
-        if (!it->second.commentator && from.userId() == it->second.commentatorId)
+        const bool newcomer = std::find(members.begin(), members.end(), &from) == members.end();
+        const bool commentatorBackNow = !it->second.commentator && from.userId() == it->second.commentatorId;
+        // The others learn of a watcher who came (of the commentator by 1159).
+        if (newcomer && !commentatorBackNow)
+            for (RelayLink* link : members)
+                sendTo(link, kUserEntered, SequenceBuilder().integer(bc).string(from.userId()).build());
+        if (newcomer) members.push_back(&from);
+        if (commentatorBackNow)
             commentatorBack(relay, from, bc, it->second);
         else
             sendOpening(relay, from, bc, it->second, false);
@@ -270,9 +278,17 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             b.commentator = nullptr;
             if (op == kBocEnd) broadcasts_.erase(it);
             return true;
-        case kBocWatcherLeave:
-            if (&from != b.commentator) members.erase(std::remove(members.begin(), members.end(), &from), members.end());
+        case kBocWatcherLeave: {
+            const auto at = std::find(members.begin(), members.end(), &from);
+            if (&from == b.commentator || at == members.end()) return true;
+            members.erase(at);
+            // The others learn who left.
+            for (RelayLink* link : members)
+                if (link)
+                    link->sendFrame(TKXGONETUtils::crt_Msg(
+                        0, kUserLeft, SequenceBuilder().integer(bc).string(from.userId()).build()));
             return true;
+        }
         default:
             if (&from != b.commentator) return true;
             noteBoardStep(op, message);

@@ -7,7 +7,8 @@
 // relay room (the commentator's creates one; watchers enter it and get the
 // whole game and the commentator's board so far), the relayed game passed on
 // to every broadcast room, the commentator's diagrams (to all, with the id
-// the server gives) and the commentator's and watchers' leaving. The
+// the server gives) and the commentator's and watchers' leaving; a watcher's
+// coming and going is told to the others in the room (907, 990). The
 // commentator's board steps are only noted here; the rows of
 // PeerRelayRowsBroadcast.cpp forward them to the watchers.
 

@@ -50,6 +50,7 @@ TFmCCVRBocLKOnRm::TFmCCVRBocLKOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHo
     ini_Tools();
     if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, false);
     set_CanChat(playHost.can_ChatAll());
+    show_SmallBoard(false);
     upd_BocCtrlState();
 }
 
@@ -68,7 +69,7 @@ qint32 TFmCCVRBocLKOnRm::do_Step(Step step) {
     return (Boc_BdMng_.get()->*kSteps[step])();
 }
 
-// The commentator state button with its menu, and the study window button.
+// The commentator state button with its menu.
 void TFmCCVRBocLKOnRm::ini_Tools() {
     Btn_RefreshWithRmOwner = named<QPushButton>(Panel_LBTlsBase, "Btn_RefreshWithRmOwner");
     Btn_RefreshWithRmOwner->setText(text("BOC_LKONCAP"));
@@ -76,10 +77,6 @@ void TFmCCVRBocLKOnRm::ini_Tools() {
     connect(Btn_RefreshWithRmOwner, &QPushButton::clicked, this, [this] {
         PMnu_BocStatus->popup(Btn_RefreshWithRmOwner->mapToGlobal(QPoint(0, -68)));
     });
-    Btn_RStudy = named<QPushButton>(Panel_RightBase, "Btn_RStudy");
-    Btn_RStudy->setText(text("BOC_QPSTUDY"));
-    toolButtons().insertWidget(1, Btn_RStudy);
-    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room(); });
 
     PMnu_BocStatus = named<QMenu>(this, "PMnu_BocStatus");
@@ -120,6 +117,7 @@ void TFmCCVRBocLKOnRm::ini_FstSetInfo(const cchess::TKXCCBocOpening& opening) {
 
 void TFmCCVRBocLKOnRm::ntRc_GmStart() {
     set_GameMode(gobroadcast::kGameRunning);
+    live_Start();
     Boc_BdMng_->net_RmGoStart();
     upd_BocCtrlState();
     add_GameStartLine();
@@ -127,11 +125,13 @@ void TFmCCVRBocLKOnRm::ntRc_GmStart() {
 
 void TFmCCVRBocLKOnRm::ntRc_GmGoSt(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32, qint32, qint32,
                                    qint32) {
+    live_Move(srcx, srcy, dstx, dsty);
     Boc_BdMng_->net_RmGoStone(srcx, srcy, dstx, dsty);
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocLkOnMng::kModFollow) follow_Index(shown_StIdx());
 }
 
 void TFmCCVRBocLKOnRm::ntRc_GmRegretOne() {
+    live_Regret();
     Boc_BdMng_->net_RmRegret();
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocLkOnMng::kModFollow) chg_NowStIdx(shown_StIdx(), true);
 }
@@ -254,9 +254,6 @@ void TFmCCVRBocLKOnRm::upd_BocCtrlState() {
     Btn_RStudy->setEnabled(ready);
 }
 
-void TFmCCVRBocLKOnRm::Btn_RStudyClick() {
-    if (const std::unique_ptr<cchess::TKXCCQiPu> record = Boc_BdMng_->get_NowStdyDlgQPString())
-        bocHost().toShowStudyDlg_CC(*record, get_RoomNum());
-    else
-        host().Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+qint32 TFmCCVRBocLKOnRm::study_JumpIndex() const {
+    return Boc_BdMng_->Mng_Mode == TKXCCVRGmBocLkOnMng::kModOwn ? Boc_BdMng_->get_IndexQPStep() : -1;
 }

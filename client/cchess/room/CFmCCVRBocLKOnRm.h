@@ -50,13 +50,11 @@ public:
     // Own browsing, and back to the commentator's board.
     void enter_OwnBrowse();
     void leave_OwnBrowse();
-    void Btn_RStudyClick();
 
     cchess::TKXCCVRGmBocLkOnMng& Boc_BdMng() const { return *Boc_BdMng_; }
 
     // ---- controls
     QPushButton* Btn_RefreshWithRmOwner;
-    QPushButton* Btn_RStudy;
     QMenu* PMnu_BocStatus;
     QAction* Mnu_SynVRGm;
     QAction* Mnu_QPStudy;
@@ -65,6 +63,8 @@ protected:
     cchess::TKXCCShowManagerInterface& bigBoard() const override;
     qint32 do_Step(Step step) override;
     qint32 shown_StIdx() const override;
+    // Browsing alone, the study window opens where the watcher is.
+    qint32 study_JumpIndex() const override;
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
 
 private:

@@ -41,6 +41,7 @@ TFmCCVRBocRm::TFmCCVRBocRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXG
     ini_Tools();
     if (const TKXGoUserInfo* self = host.selfUser()) add_user(self, true);
     set_CanChat(playHost.can_ChatAll());
+    show_SmallBoard(true);
     upd_BocCtrlState();
 }
 
@@ -128,6 +129,7 @@ void TFmCCVRBocRm::upd_BocCtrlState() {
     for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres}) b->setEnabled(game);
     for (QPushButton* b : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_Study}) b->setEnabled(game && !study);
     for (QPushButton* b : {Btn_Restore, Btn_UpChange, Btn_ClrMark}) b->setEnabled(study);
+    Btn_RStudy->setEnabled(game);
     ChkBox_Add->setEnabled(study);
     ChkBox_Add->setChecked(Boc_BdMng_ && Boc_BdMng_->Is_AddMark);
     Memo_GmVaryText->setReadOnly(!study);
@@ -146,17 +148,20 @@ void TFmCCVRBocRm::ini_FstSetInfo(const cchess::TKXCCBocOpening& opening) {
 
 void TFmCCVRBocRm::ntRc_GmStart() {
     set_GameMode(gobroadcast::kGameRunning);
+    live_Start();
     Boc_BdMng_->net_RmGoStart();
     upd_BocCtrlState();
     add_GameStartLine();
 }
 
 void TFmCCVRBocRm::ntRc_GmGoSt(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32, qint32, qint32, qint32) {
+    live_Move(srcx, srcy, dstx, dsty);
     Boc_BdMng_->net_RmGoStone(srcx, srcy, dstx, dsty);
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocMng::kModFollow) follow_Index(shown_StIdx());
 }
 
 void TFmCCVRBocRm::ntRc_GmRegretOne() {
+    live_Regret();
     Boc_BdMng_->net_RmRegret();
     if (Boc_BdMng_->Mng_Mode == TKXCCVRGmBocMng::kModFollow) chg_NowStIdx(shown_StIdx(), true);
 }

@@ -1,8 +1,13 @@
 #include "TKXCCBocRoomFrame.h"
 
 #include "client/cchess/CKXCCShowManagerInterface.h"
+#include "client/cchess/TKXCCRecordSave.h"
+#include "client/cchess/TKXCCSmallBDMng.h"
 #include "client/controls/WebPane.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXBocRoomMenus.h"
 #include "client/room/TKXPlayRoomHost.h"
+#include "client/room/TKXResizeWatch.h"
 #include "client/room/TKXRoomChatLine.h"
 #include "client/room/TKXRoomUserList.h"
 #include "platform/LanguageTexts.h"
@@ -19,6 +24,12 @@
 namespace {
 
 constexpr int kRightWidth = 322;
+constexpr int kSmallBoardHeight = 260;
+constexpr int kCallImpolite = 2;
+constexpr int kManagerMenuRise = 102;
+constexpr int kMenuRise = 68;
+// The coordinates button stands this far above the board panel's bottom.
+constexpr int kCodRise = 45;
 const QString kFrameLine = QStringLiteral("============");
 
 template <class W>
@@ -36,6 +47,8 @@ TKXCCBocRoomFrame::TKXCCBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& play
                                      TKXGoBocSocialHost& socialHost, TKXCChsBocRoomHost& bocHost, QWidget* parent)
     : TKXBocSocialRoomFrame(host, playHost, socialHost, cchess::kChessTypeCChs, parent), bocHost_(bocHost) {
     ini_AllCtrls();
+    ini_SmallBoard();
+    ini_RoomMenus();
 }
 
 TKXCCBocRoomFrame::~TKXCCBocRoomFrame() = default;
@@ -51,17 +64,34 @@ void TKXCCBocRoomFrame::ini_AllCtrls() {
     PageControl1->addTab(ini_GameTab(), text("CAP_GMINFOHINT"));
     PageControl1->addTab(ini_InfoTab(), text("BOC_GMCLRINFO"));
 
+    edgeButtons_ = boardedge::makeBoardButtons(*Panel_LeftBase, host().langTexts());
+    Btn_ShowCodP = edgeButtons_.showCod;
+    Btn_FullScreenP = edgeButtons_.fullScreen;
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { bigBoard().to_PaintBoardCod(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+    new TKXResizeWatch(Panel_LeftBase, [this] { edgeButtons_.place(*Panel_LeftBase, kCodRise); });
+
     auto* tools = named<QWidget>(Panel_RightBase, "Panel_MenuBtns");
+    Btn_RStudy = named<QPushButton>(tools, "Btn_RStudy");
+    Btn_RStudy->setText(text("BOC_QPSTUDY"));
+    Btn_RMenu = named<QPushButton>(tools, "Btn_RMenu");
+    Btn_RMenu->setText(text("CAP_MENU"));
     Btn_RExtRoom = named<QPushButton>(tools, "Btn_RExtRoom");
     Btn_RExtRoom->setText(text("CAP_EXITROOM"));
     toolButtons_ = new QHBoxLayout(tools);
     toolButtons_->setContentsMargins(2, 2, 2, 2);
     toolButtons_->addStretch(1);
-    toolButtons_->addWidget(Btn_RExtRoom);
+    for (QPushButton* b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom}) toolButtons_->addWidget(b);
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] { Btn_RStudyClick(); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] { Btn_RMenuClick(); });
+
+    Panel_VRRmBase = named<QWidget>(Panel_RightBase, "Panel_VRRmBase");
+    Panel_VRRmBase->setFixedHeight(kSmallBoardHeight);
 
     auto* right = new QVBoxLayout(Panel_RightBase);
     right->setContentsMargins(2, 2, 2, 2);
     right->setSpacing(2);
+    right->addWidget(Panel_VRRmBase);
     right->addWidget(PageControl1, 1);
     right->addWidget(tools);
     auto* all = new QHBoxLayout(this);
@@ -69,6 +99,22 @@ void TKXCCBocRoomFrame::ini_AllCtrls() {
     all->setSpacing(2);
     all->addWidget(Panel_LeftBase, 1);
     all->addWidget(Panel_RightBase);
+}
+
+// The small board follows the relayed game silently.
+void TKXCCBocRoomFrame::ini_SmallBoard() {
+    Mng_Small_ = std::make_unique<cchess::TKXCCSmallBDMng>(Panel_VRRmBase, bocHost_.resourceMix(), host().langTexts(),
+                                                           bocHost_.soundOutput(), bocHost_.levelName());
+    Mng_Small_->set_IsPlaySound(false);
+    new TKXResizeWatch(Panel_VRRmBase, [this] { Mng_Small_->to_ResizeBdSize(); });
+}
+
+void TKXCCBocRoomFrame::ini_RoomMenus() {
+    roomMenus_ = new TKXBocRoomMenus(
+        *this, host().langTexts(),
+        {[this](bool show) { show_SmallBoard(show); },
+         [this] { bocHost_.dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum()); },
+         [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), kCallImpolite); }, [this] { Menu_SaveSGFClick(); }});
 }
 
 // The commentator's line, the commentary with the tool strip, the users
@@ -150,7 +196,10 @@ void TKXCCBocRoomFrame::set_RoomNum(qint32 roomnum) {
     set_CanChat(!playHost().is_InForbitChatRm(roomnum));
 }
 
-void TKXCCBocRoomFrame::reset_GoImg(const TKXGoResourceMIX&) { bigBoard().to_ResizeBdSize(); }
+void TKXCCBocRoomFrame::reset_GoImg(const TKXGoResourceMIX&) {
+    bigBoard().to_ResizeBdSize();
+    Mng_Small_->to_ResizeBdSize();
+}
 
 void TKXCCBocRoomFrame::set_StoneSoundAffect(bool issd) { bigBoard().set_IsPlaySound(issd); }
 
@@ -186,6 +235,7 @@ bool TKXCCBocRoomFrame::ini_Opening(const cchess::TKXCCBocOpening& opening) {
     gmInfo_ = opening.gminfo;
     show_GmInfoLines();
     ini_BocDgms(opening.bcsdgmlist);
+    Mng_Small_->set_MngIniInfo(opening.gmnowstatus, opening.strec);
     Now_StIdx = -1;
     return opening.gmnowstatus != gobroadcast::kGameNotStarted;
 }
@@ -198,6 +248,7 @@ void TKXCCBocRoomFrame::ntRc_GmInfoChg(const cchess::KXCC_GAMEINFO& gminfo) {
 
 void TKXCCBocRoomFrame::ntRc_GmOver(const QString& gmrst, const QString& gmotherinfo) {
     gmMode_ = gobroadcast::kGameOver;
+    Mng_Small_->game_Over();
     gmInfo_.gm_result = gmrst;
     show_GmInfoLines();
     add_GameOverLine(gmrst, gmotherinfo);
@@ -206,4 +257,56 @@ void TKXCCBocRoomFrame::ntRc_GmOver(const QString& gmrst, const QString& gmother
 
 void TKXCCBocRoomFrame::follow_Index(qint32 stidx) {
     if (stidx >= 0) chg_NowStIdx(stidx, false);
+}
+
+// ---- the small board, the record and the menus
+
+void TKXCCBocRoomFrame::live_Start() { Mng_Small_->game_Start(); }
+
+void TKXCCBocRoomFrame::live_Move(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) {
+    Mng_Small_->rec_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
+}
+
+void TKXCCBocRoomFrame::live_Regret() { Mng_Small_->goBack_OneStepBase(); }
+
+void TKXCCBocRoomFrame::show_SmallBoard(bool show) {
+    Panel_VRRmBase->setVisible(show);
+    roomMenus_->mark_SmallBoard(show);
+    if (show) Mng_Small_->to_ResizeBdSize();
+}
+
+std::unique_ptr<cchess::TKXCCQiPu> TKXCCBocRoomFrame::live_Record() const {
+    std::unique_ptr<cchess::TKXCCQiPu> record = Mng_Small_->get_NowStdyDlgQPString();
+    if (!record) return record;
+    record->game_red = gmInfo_.rd_name;
+    record->game_redlevel = gmInfo_.rd_level;
+    record->game_black = gmInfo_.bk_name;
+    record->game_blacklevel = gmInfo_.bk_level;
+    record->game_name = gmInfo_.gm_name;
+    record->game_result = gmInfo_.gm_result;
+    // The record's time field holds seconds.
+    record->game_alltime = QString::number(gmInfo_.gm_lmttm);
+    return record;
+}
+
+void TKXCCBocRoomFrame::Btn_RStudyClick() {
+    if (const std::unique_ptr<cchess::TKXCCQiPu> record = live_Record())
+        bocHost_.toShowStudyDlgBoc_CC(*record, get_RoomNum(), study_JumpIndex(), is_CanDgmMsg);
+}
+
+void TKXCCBocRoomFrame::Btn_RMenuClick() {
+    const TKXGoUserInfo* self = host().selfUser();
+    roomMenus_->popup(self && self->ustype_CanMnyZKCntRm(), *Btn_RMenu, kManagerMenuRise, kMenuRise);
+}
+
+void TKXCCBocRoomFrame::Menu_SaveSGFClick() {
+    const std::unique_ptr<cchess::TKXCCQiPu> record = live_Record();
+    const QString notice =
+        record ? cchess::saveRecordAs(*record, bocHost_.recordsFolder(),
+                                      [this](const QString& proposed, const QString& filter) {
+                                          return bocHost_.chooseSaveFile(proposed, filter);
+                                      },
+                                      host().langTexts())
+               : text("ERR_NOSGFINFOTOSAVE");
+    if (!notice.isEmpty()) host().Show_KXFMsgDlg(notice);
 }

@@ -13,6 +13,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXGoTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/room/TKXBocRoomMenus.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "client/room/TKXResizeWatch.h"
 #include "client/room/TKXRoomChatLine.h"
@@ -39,6 +40,8 @@ constexpr int kRightWidth = 322;
 constexpr int kFaceSize = 65;
 constexpr int kStoneIcon = 16;
 constexpr qint32 kCallImpolite = 2;
+constexpr int kManagerMenuRise = 36;
+constexpr int kMenuRise = 68;
 
 template <class W>
 W* named(QWidget* parent, const char* name) {
@@ -262,15 +265,19 @@ void TFrameBocLkOnRoom::ini_Menus() {
     const auto action = [this](QMenu* menu, const char* name, const char* key) {
         return recordroom::makeMenuItem(*menu, name, text(key));
     };
-    PMnu_RmMenu = named<QMenu>(this, "PMnu_RmMenu");
-    Mnu_ShowSmallBD = action(PMnu_RmMenu, "Mnu_ShowSmallBD", "BOC_SHOWSMALLBD");
-    PMnu_RmMenu->addSeparator();
-    Mnu_HideSmallBD = action(PMnu_RmMenu, "Mnu_HideSmallBD", "BOC_HIDESMALLBD");
-    Mnu_RmNotRmd = action(PMnu_RmMenu, "Mnu_RmNotRmd", "BOC_RMNOTRMD");
-    Mnu_RmNotRmd->setVisible(false);
-    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
-    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
-    connect(Mnu_RmNotRmd, &QAction::triggered, this, [this] { Mnu_RmNotRmdClick(); });
+    roomMenus_ = new TKXBocRoomMenus(
+        *this, host().langTexts(),
+        {[this](bool show) { show_SmallBoard(show); },
+         [this] { bocHost().dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum()); },
+         [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), kCallImpolite); }, [this] { Menu_SaveSGFClick(); }});
+    PMnu_RmMenu = roomMenus_->PMnu_RmMenu;
+    Mnu_ShowSmallBD = roomMenus_->Mnu_ShowSmallBD;
+    Mnu_HideSmallBD = roomMenus_->Mnu_HideSmallBD;
+    Mnu_RmNotRmd = roomMenus_->Mnu_RmNotRmd;
+    R_UsOptMenu = roomMenus_->R_UsOptMenu;
+    Menu_CallMng = roomMenus_->Menu_CallMng;
+    Menu_RmImpolite = roomMenus_->Menu_RmImpolite;
+    Menu_SaveSGF = roomMenus_->Menu_SaveSGF;
 
     PMnu_BocStatus = named<QMenu>(this, "PMnu_BocStatus");
     Mnu_SynVRGm = action(PMnu_BocStatus, "Mnu_SynVRGm", "BOC_SYNBOCSTDY");
@@ -280,18 +287,6 @@ void TFrameBocLkOnRoom::ini_Menus() {
     setCheckImage(Mnu_QPStudy, false);
     connect(Mnu_SynVRGm, &QAction::triggered, this, [this] { leave_OwnBrowse(); });
     connect(Mnu_QPStudy, &QAction::triggered, this, [this] { enter_OwnBrowse(); });
-
-    R_UsOptMenu = new QMenu(this);
-    // Written in two parts so that it is not taken for a language key.
-    R_UsOptMenu->setObjectName(QStringLiteral("R") + QStringLiteral("_UsOptMenu"));
-    Menu_CallMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
-    Menu_CallMng->setObjectName(QStringLiteral("Menu_CallMng"));
-    Menu_RmImpolite = action(Menu_CallMng, "Menu_RmImpolite", "MENU_CMNG_RMIMPOLITE");
-    R_UsOptMenu->addSeparator();
-    Menu_SaveSGF = action(R_UsOptMenu, "Menu_SaveSGF", "CAP_SGFSAVE");
-    connect(Menu_RmImpolite, &QAction::triggered, this,
-            [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), kCallImpolite); });
-    connect(Menu_SaveSGF, &QAction::triggered, this, [this] { Menu_SaveSGFClick(); });
 }
 
 void TFrameBocLkOnRoom::ini_FrameLook() {
@@ -508,22 +503,13 @@ void TFrameBocLkOnRoom::Btn_RStudyClick() {
 
 void TFrameBocLkOnRoom::Btn_RMenuClick() {
     const TKXGoUserInfo* self = host().selfUser();
-    if (self && self->ustype_CanMnyZKCntRm()) {
-        Mnu_RmNotRmd->setVisible(true);
-        PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -36)));
-    } else {
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -68)));
-    }
+    roomMenus_->popup(self && self->ustype_CanMnyZKCntRm(), *Btn_RMenu, kManagerMenuRise, kMenuRise);
 }
 
-void TFrameBocLkOnRoom::Mnu_RmNotRmdClick() {
-    bocHost().dts_NtMngRevkBCRM(Relat_RMId, get_RoomNum());
-    Mnu_RmNotRmd->setEnabled(false);
-}
+void TFrameBocLkOnRoom::Mnu_RmNotRmdClick() { Mnu_RmNotRmd->trigger(); }
 
 void TFrameBocLkOnRoom::show_SmallBoard(bool show) {
     Panel_BocBdBase->setVisible(show);
-    setCheckImage(Mnu_ShowSmallBD, show);
-    setCheckImage(Mnu_HideSmallBD, !show);
+    roomMenus_->mark_SmallBoard(show);
     if (show) Boc_SmallBdMng().set_Resize();
 }

@@ -22,6 +22,7 @@ class QTabWidget;
 class TDialogOrbitJudgeShow;
 class TKXGoBocLkOnMng;
 class TKXGoBocSmallBdMng;
+class TKXBocRoomMenus;
 class TKXGoSGFInfo;
 struct TKXUiContext;
 
@@ -147,4 +148,5 @@ private:
 
     TKXGoBocLkOnHost& lkonHost_;
     std::unique_ptr<TKXGoBocLkOnMng> Boc_BdMng_;
+    TKXBocRoomMenus* roomMenus_ = nullptr;
 };

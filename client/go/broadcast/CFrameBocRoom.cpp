@@ -4,6 +4,7 @@
 
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
+#include "client/room/TKXBocRoomMenus.h"
 #include "client/room/TKXPlayRoomHost.h"
 #include "client/room/TKXRoomChatLine.h"
 #include "client/go/CKXGoSGFInfo.h"
@@ -226,21 +227,17 @@ void TFrameBocRoom::ini_Menus() {
     const auto item = [this](QMenu* menu, const char* name, const char* key) {
         return recordroom::makeMenuItem(*menu, name, text(key));
     };
-    R_UsOptMenu = make<QMenu>(this, "R_UsOptMenu");
-    QMenu* callMng = R_UsOptMenu->addMenu(text("MENU_CALLPTMNG"));
-    callMng->setObjectName(QStringLiteral("Menu_CallMng"));
-    Menu_RmImpolite = item(callMng, "Menu_RmImpolite", "MENU_CMNG_RMIMPOLITE");
-    R_UsOptMenu->addSeparator();
-    Menu_SaveSGF = item(R_UsOptMenu, "Menu_SaveSGF", "CAP_SGFSAVE");
-
-    PMnu_RmMenu = make<QMenu>(this, "PMnu_RmMenu");
-    Mnu_ShowSmallBD = item(PMnu_RmMenu, "Mnu_ShowSmallBD", "BOC_SHOWSMALLBD");
-    PMnu_RmMenu->addSeparator();
-    Mnu_HideSmallBD = item(PMnu_RmMenu, "Mnu_HideSmallBD", "BOC_HIDESMALLBD");
-    Mnu_RmNotRmd = item(PMnu_RmMenu, "Mnu_RmNotRmd", "BOC_RMNOTRMD");
-    Mnu_RmNotRmd->setVisible(false);
-    for (QAction* a : {Mnu_ShowSmallBD, Mnu_HideSmallBD}) a->setCheckable(true);
-    Mnu_ShowSmallBD->setChecked(true);
+    roomMenus_ = new TKXBocRoomMenus(*this, host().langTexts(),
+                                     {[this](bool show) { show_SmallBoard(show); }, [this] { Mnu_RmNotRmdClick(); },
+                                      [this] { Menu_RmImpoliteClick(); }, [this] { Menu_SaveSGFClick(); }});
+    R_UsOptMenu = roomMenus_->R_UsOptMenu;
+    Menu_RmImpolite = roomMenus_->Menu_RmImpolite;
+    Menu_SaveSGF = roomMenus_->Menu_SaveSGF;
+    PMnu_RmMenu = roomMenus_->PMnu_RmMenu;
+    Mnu_ShowSmallBD = roomMenus_->Mnu_ShowSmallBD;
+    Mnu_HideSmallBD = roomMenus_->Mnu_HideSmallBD;
+    Mnu_RmNotRmd = roomMenus_->Mnu_RmNotRmd;
+    roomMenus_->mark_SmallBoard(true);
 
     PMU_ExtRm = make<QMenu>(this, "PMU_ExtRm");
     Mnu_ExtMtnRm = item(PMU_ExtRm, "Mnu_ExtMtnRm", "BOC_EXTMTRM");
@@ -271,11 +268,6 @@ void TFrameBocRoom::connect_Ctrls() {
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Boc_BdMng_->draw_boardcod(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
     connect(Edit_GoJump, &QLineEdit::returnPressed, this, &TFrameBocRoom::Btn_goJumpClick);
-    connect(Menu_SaveSGF, &QAction::triggered, this, &TFrameBocRoom::Menu_SaveSGFClick);
-    connect(Menu_RmImpolite, &QAction::triggered, this, &TFrameBocRoom::Menu_RmImpoliteClick);
-    connect(Mnu_RmNotRmd, &QAction::triggered, this, &TFrameBocRoom::Mnu_RmNotRmdClick);
-    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
-    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
     connect(Mnu_ExtMtnRm, &QAction::triggered, this, &TFrameBocRoom::extRm_BocPause);
     connect(Mnu_ExtDelRm, &QAction::triggered, this, &TFrameBocRoom::extRm_BocOver);
 }
@@ -395,25 +387,14 @@ bool TFrameBocRoom::selfManagesRooms() const {
     return self && self->ustype_CanMnyZKCntRm();
 }
 
-void TFrameBocRoom::Btn_RMenuClick() {
-    if (selfManagesRooms()) {
-        Mnu_RmNotRmd->setVisible(true);
-        PMnu_RmMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -kManagerMenuRise)));
-    } else {
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -kMenuRise)));
-    }
-}
+void TFrameBocRoom::Btn_RMenuClick() { roomMenus_->popup(selfManagesRooms(), *Btn_RMenu, kManagerMenuRise, kMenuRise); }
 
 void TFrameBocRoom::show_SmallBoard(bool visible) {
     Panel_BocBdBase->setVisible(visible);
-    Mnu_ShowSmallBD->setChecked(visible);
-    Mnu_HideSmallBD->setChecked(!visible);
+    roomMenus_->mark_SmallBoard(visible);
 }
 
-void TFrameBocRoom::Mnu_RmNotRmdClick() {
-    bocHost().dts_NtMngRevkBCRM(Relat_RMId, Room_Num);
-    Mnu_RmNotRmd->setEnabled(false);
-}
+void TFrameBocRoom::Mnu_RmNotRmdClick() { bocHost().dts_NtMngRevkBCRM(Relat_RMId, Room_Num); }
 
 void TFrameBocRoom::Menu_RmImpoliteClick() { playHost().dotrs_USCallNTMNG(Room_Num, kCallImpolite); }
 

@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TDialogOrbitJudgeShow;
+class TKXBocRoomMenus;
 class TKXGoSGFInfo;
 
 class TFrameBocRoom final : public TKXGoBocRoomFrame, public TKXGoBocCommentatorTarget {
@@ -144,4 +145,5 @@ private:
 
     std::unique_ptr<TKXGoBocPSDMng> Boc_BdMng_;
     bool closing_ = false;
+    TKXBocRoomMenus* roomMenus_ = nullptr;
 };

@@ -1,9 +1,14 @@
 // Three real Chinese chess programs meet in a broadcast through the test
 // peer: an operator relays a game, a commentator comments it and a watcher
 // follows. The relayed moves reach both broadcast rooms; the commentator's
-// study move reaches the watcher's board and never joins the record.
+// study move reaches the watcher's board and never joins the record. Chat
+// lines and the watchers' coming and going reach both rooms; the small
+// boards follow the relayed game, and a watcher saves its record, which
+// the study window opens again.
 
 #include "GamesFixture.h"
+
+#include <QDir>
 
 namespace programs {
 namespace {
@@ -12,6 +17,7 @@ constexpr int kCChess = 1;
 constexpr int kCommentatorRoom = 5;
 constexpr int kRelayRoom = 7;
 constexpr int kStudyMode = 16;
+constexpr int kOwnMode = 18;
 
 class CChessBroadcastProgramsTest : public GameProgramsTest {
 protected:
@@ -39,6 +45,51 @@ protected:
     static bool recorded(Program& p, qint32 room, int moves) {
         return p.roomHas(room, [moves](const QJsonObject& r) { return r.value("recorded").toInt() == moves; });
     }
+    static bool lists(Program& p, qint32 room, const QString& user, bool listed = true) {
+        return p.roomHas(room, [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
+    }
+    static bool chatShows(Program& p, qint32 room, const QString& line) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(line);
+        });
+    }
+    static bool say(Program& p, qint32 room, const QString& line) {
+        return p.call("type", {{"room", room}, {"name", "Edit_Chat"}, {"text", line}}).value("ok").toBool() &&
+               p.call("enter-key", {{"room", room}, {"name", "Edit_Chat"}}).value("ok").toBool();
+    }
+    static void screenshot(Program& p, qint32 room, const QString& file) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(p.call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + file}})
+                        .value("ok")
+                        .toBool())
+            << file.toStdString();
+    }
+
+    // Three programs: the operator's relay started, the commentator's
+    // broadcast on it and the watcher (of the id) in it; false at the first
+    // step that fails.
+    bool openBroadcast(const char* watcherId) {
+        op_ = open("demo", kCChess);
+        cm_ = open("u1002", kCChess);
+        wt_ = open(watcherId, kCChess);
+        return op_ && cm_ && wt_ && openBroadcast(*op_, *cm_, *wt_);
+    }
+    bool openBroadcast(Program& op, Program& commentator, Program& watcher) {
+        if (!op.call("cchsRelay", {{"name", QStringLiteral("决赛")}}).value("ok").toBool()) return false;
+        relay = newestRoom(op, kRelayRoom);
+        if (relay <= 0 || !startRelay(op, relay)) return false;
+        if (!commentator.call("cchsBroadcast", {{"room", relay}}).value("ok").toBool()) return false;
+        bc = newestRoom(commentator, kCommentatorRoom);
+        if (bc <= 0 || !watcher.call("bocRule", {{"on", true}}).value("ok").toBool()) return false;
+        return watcher.call("enter", {{"room", bc}}).value("ok").toBool() &&
+               watcher.roomHas(bc, [](const QJsonObject& r) { return r.value("exists").toBool(); });
+    }
+
+    qint32 relay = 0;
+    qint32 bc = 0;
+    Program* op_ = nullptr;
+    Program* cm_ = nullptr;
+    Program* wt_ = nullptr;
 };
 
 TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
@@ -75,6 +126,125 @@ TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
     EXPECT_EQ(seen.value("board"), commentator->room(bc).value("board"));
     EXPECT_NE(seen.value("board"), op->room(relay).value("board"));
     EXPECT_EQ(seen.value("recorded").toInt(), 2) << "a study move never joins the record";
+}
+
+TEST_F(CChessBroadcastProgramsTest, ChatAndTheWatchersComingAndGoingReachBothRooms) {
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *commentator = cm_, *watcher = wt_;
+
+    // The commentator lists the watcher who came; the watcher both.
+    EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1003")));
+    EXPECT_TRUE(lists(*watcher, bc, QStringLiteral("u1002")));
+
+    // A line typed in either room comes back into its own pane and reaches the other.
+    const QString hello = QStringLiteral("红方先手不错");
+    ASSERT_TRUE(say(*watcher, bc, hello));
+    for (Program* p : {watcher, commentator}) EXPECT_TRUE(chatShows(*p, bc, hello)) << p->user().toStdString();
+    const QString answer = QStringLiteral("请看第三步");
+    ASSERT_TRUE(say(*commentator, bc, answer));
+    for (Program* p : {commentator, watcher}) EXPECT_TRUE(chatShows(*p, bc, answer)) << p->user().toStdString();
+    screenshot(*commentator, bc, "programsCChsBocCommentator.png");
+    screenshot(*watcher, bc, "programsCChsBocWatcher.png");
+
+    // Coordinates on the big board, then the room full screen.
+    const bool coords = watcher->room(bc).value("coords").toBool();
+    ASSERT_TRUE(watcher->click(bc, "Btn_ShowCodP"));
+    EXPECT_TRUE(watcher->roomHas(bc, [&](const QJsonObject& r) { return r.value("coords").toBool() != coords; }));
+    const auto fullScreen = [&](bool on) {
+        return watcher->waitFor({{"cmd", "fullScreen"}}, [on](const QJsonObject& r) { return r.value("on").toBool() == on; });
+    };
+    ASSERT_TRUE(watcher->click(bc, "Btn_FullScreenP"));
+    EXPECT_TRUE(fullScreen(true));
+
+    // The watcher leaves, out of full screen: the commentator no longer lists him.
+    ASSERT_TRUE(watcher->click(bc, "Btn_RExtRoom"));
+    EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1003"), false));
+    EXPECT_TRUE(lists(*commentator, bc, QStringLiteral("u1002")));
+    EXPECT_TRUE(fullScreen(false));
+}
+
+TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesItsRecord) {
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *op = op_, *commentator = cm_, *watcher = wt_;
+
+    // The commentator's small board shows, the watcher's waits hidden; both follow.
+    const QJsonObject moves[] = {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7)};
+    for (const QJsonObject& m : moves) ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", m}}).value("ok").toBool());
+    ASSERT_TRUE(recorded(*op, relay, 3));
+    const QJsonValue relayed = op->room(relay).value("board");
+    for (Program* p : {commentator, watcher}) {
+        ASSERT_TRUE(p->roomHas(bc, [&](const QJsonObject& r) {
+            return r.value("liveMoves").toInt() == 3 && r.value("live") == relayed;
+        })) << p->user().toStdString();
+    }
+    EXPECT_TRUE(commentator->room(bc).value("liveShown").toBool());
+    EXPECT_FALSE(watcher->room(bc).value("liveShown").toBool());
+
+    // The commentator browses back to the start: his big board leaves the
+    // game, the small board stays on it.
+    ASSERT_TRUE(commentator->click(bc, "Btn_goStart"));
+    ASSERT_TRUE(commentator->roomHas(bc, [](const QJsonObject& r) { return r.value("index").toInt() == 0; }));
+    ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", fromTo(1, 0, 2, 2)}}).value("ok").toBool());
+    ASSERT_TRUE(recorded(*op, relay, 4));
+    const QJsonValue after = op->room(relay).value("board");
+    ASSERT_TRUE(commentator->roomHas(bc, [&](const QJsonObject& r) { return r.value("live") == after; }));
+    EXPECT_NE(commentator->room(bc).value("board"), after);
+
+    // Browsing alone at the second move, the watcher opens the relayed game
+    // in the study window there.
+    ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Mnu_QPStudy"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("mode").toInt() == kOwnMode; }));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(watcher->click(bc, "Btn_goNext"));
+    ASSERT_TRUE(watcher->roomHas(bc, [](const QJsonObject& r) { return r.value("index").toInt() == 2; }));
+    const QJsonValue browsed = watcher->room(bc).value("board");
+    ASSERT_TRUE(watcher->click(bc, "Btn_RStudy"));
+    QJsonObject study;
+    ASSERT_TRUE(watcher->waitFor({{"cmd", "cchsStudy"}}, [](const QJsonObject& r) { return r.value("ok").toBool(); },
+                                 10000, &study));
+    EXPECT_EQ(study.value("moves").toInt(), 4);
+    EXPECT_EQ(study.value("board"), browsed);
+    EXPECT_NE(study.value("board"), after);
+
+    // The watcher saves the relayed game under a name of his choice.
+    ASSERT_TRUE(watcher->call("action", {{"room", bc}, {"name", "Menu_SaveSGF"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->waitForModal("QFileDialog"));
+    const QString file = QDir(watcher->folder()).filePath(QStringLiteral("决赛.ccf"));
+    ASSERT_TRUE(watcher->call("type", {{"modal", true}, {"name", "fileNameEdit"}, {"text", file}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("enter-key", {{"modal", true}, {"name", "fileNameEdit"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
+        for (const QJsonValue shown : b.value("shown").toArray())
+            if (shown.toString().contains(QStringLiteral("决赛.ccf"))) return true;
+        return false;
+    })) << watcher->boxes().join(u'|').toStdString();
+
+    // The study window opens the file on the relayed game's last position.
+    const QJsonObject opened = watcher->call("cchsStudyFile", {{"file", file}});
+    ASSERT_TRUE(opened.value("ok").toBool()) << opened.value("error").toString().toStdString();
+    EXPECT_EQ(opened.value("moves").toInt(), 4);
+    EXPECT_EQ(opened.value("board"), after);
+    EXPECT_EQ(opened.value("red").toString(), QStringLiteral("王天一"));
+    EXPECT_EQ(opened.value("black").toString(), QStringLiteral("郑惟桐"));
+}
+
+// A manager watching gets the room menu with the small board and the
+// withdrawal of the recommendation; the small board shows on his choice.
+TEST_F(CChessBroadcastProgramsTest, AManagerShowsTheSmallBoardFromTheRoomMenu) {
+    ASSERT_TRUE(openBroadcast("u1009"));
+    Program *op = op_, *manager = wt_;
+    ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", fromTo(7, 7, 4, 7)}}).value("ok").toBool());
+    ASSERT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return r.value("liveMoves").toInt() == 1; }));
+    ASSERT_FALSE(manager->room(bc).value("liveShown").toBool());
+
+    ASSERT_TRUE(manager->click(bc, "Btn_RMenu"));
+    ASSERT_TRUE(manager->call("action", {{"room", bc}, {"name", "Mnu_ShowSmallBD"}}).value("ok").toBool());
+    EXPECT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return r.value("liveShown").toBool(); }));
+    ASSERT_TRUE(manager->call("action", {{"room", bc}, {"name", "Mnu_RmNotRmd"}}).value("ok").toBool());
+    // Withdrawn once (the item ran before the next command): it is no longer offered.
+    ASSERT_TRUE(manager->room(bc).value("ok").toBool());
+    EXPECT_FALSE(manager->call("action", {{"room", bc}, {"name", "Mnu_RmNotRmd"}}).value("ok").toBool());
+    screenshot(*manager, bc, "programsCChsBocManagerSmallBoard.png");
+    ASSERT_TRUE(manager->call("action", {{"room", bc}, {"name", "Mnu_HideSmallBD"}}).value("ok").toBool());
+    EXPECT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return !r.value("liveShown").toBool(); }));
 }
 
 }  // namespace

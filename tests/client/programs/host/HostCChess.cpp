@@ -2,12 +2,20 @@
 
 #include "HostGame.h"
 
+#include "client/app/CZKMForm.h"
+#include "client/app/CZKMFormCChsGame.h"
+#include "client/cchess/CDlgCChsQPStudy.h"
+#include "client/cchess/CKXCCQPStudyMng.h"
+#include "client/cchess/TKXCCSmallBDMng.h"
 #include "client/cchess/TKXCCVRGmBocLkOnMng.h"
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/cchess/room/CFmCCZKCntGmRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
+
+#include <QApplication>
+#include <QJsonArray>
 
 namespace programs {
 
@@ -57,15 +65,22 @@ QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
     };
 }
 
-// A relay or broadcast room: the big board, the relayed moves it holds, its
-// mode and move index, and the study on it.
-QJsonObject relayedRoom(const TKXCCBocRecordMng& mng) {
+// A broadcast room: the big board, the relayed moves it holds, its mode and
+// move index, and the study on it; the small board, its moves and whether
+// it shows; the users listed.
+QJsonObject relayedRoom(const TKXCCBocRoomFrame& room, const TKXCCBocRecordMng& mng) {
+    const TKXCCSmallBDMng& live = room.Mng_Small();
     return {
         {"board", boardOf(mng)},
         {"recorded", int(mng.record().stone_id.size())},
         {"mode", mng.Mng_Mode},
         {"index", mng.get_IndexQPStep()},
         {"study", int(mng.get_StudyMoves().size())},
+        {"coords", mng.paint_ctrl().is_drawcod()},
+        {"live", boardOf(live)},
+        {"liveMoves", int(live.the_board().history().count())},
+        {"liveShown", room.Panel_VRRmBase->isVisible()},
+        {"users", QJsonArray::fromStringList(room.shownUserIds())},
     };
 }
 
@@ -73,8 +88,9 @@ class HostCChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
         if (const auto* contest = dynamic_cast<const TFmCCZKCntGmRm*>(&frame)) return contestRoom(*contest);
-        if (const auto* watch = dynamic_cast<const TFmCCVRBocLKOnRm*>(&frame)) return relayedRoom(watch->Boc_BdMng());
-        if (const auto* boc = dynamic_cast<const TFmCCVRBocRm*>(&frame)) return relayedRoom(boc->Boc_BdMng());
+        if (const auto* watch = dynamic_cast<const TFmCCVRBocLKOnRm*>(&frame))
+            return relayedRoom(*watch, watch->Boc_BdMng());
+        if (const auto* boc = dynamic_cast<const TFmCCVRBocRm*>(&frame)) return relayedRoom(*boc, boc->Boc_BdMng());
         if (const auto* relay = dynamic_cast<const TFrameCCHSVRGMRm*>(&frame)) {
             const TKXCCVRGmMng& mng = relay->Mng_VirGm();
             return {{"board", boardOf(mng)},
@@ -112,5 +128,26 @@ public:
 }  // namespace
 
 std::unique_ptr<HostGame> cchessHostGame() { return std::make_unique<HostCChess>(); }
+
+QJsonObject cchessStudyFile(TZKMForm& form, const QString& file) {
+    TKXCCQiPu record(form.langTexts(), form.cchsGame().levelName());
+    if (record.loadFromFile(file) < 0) return {{"ok", false}, {"error", QStringLiteral("not a record")}};
+    form.cchsGame().toShowStudyDlg_CC(record, 0, -1, false);
+    return cchessStudy();
+}
+
+QJsonObject cchessStudy() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* study = qobject_cast<const TDlgCChsQPStudy*>(w);
+        if (!study || !study->isVisible()) continue;
+        const TKXCCQPStudyMng& mng = *study->Mng_QPStudy;
+        return {{"ok", true},
+                {"board", boardOf(mng)},
+                {"moves", int(mng.Manul_Chs().stone_id.size())},
+                {"red", mng.Manul_Chs().game_red},
+                {"black", mng.Manul_Chs().game_black}};
+    }
+    return {{"ok", false}, {"error", QStringLiteral("no study window")}};
+}
 
 }  // namespace programs

@@ -277,6 +277,9 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
                  if (f->get_RoomType() == c.value("type").toInt()) found = std::max(found, f->get_RoomNum());
              return QJsonObject{{"ok", true}, {"room", found}};
          }},
+        {"cchsStudyFile", [this](const QJsonObject& c) { return cchessStudyFile(form_, c.value("file").toString()); }},
+        {"cchsStudy", [](const QJsonObject&) { return cchessStudy(); }},
+        {"fullScreen", [this](const QJsonObject&) { return QJsonObject{{"ok", true}, {"on", form_.isFullScreenMode()}}; }},
         // The rule parameter that shows watchers the commentator's board.
         {"bocRule",
          [this](const QJsonObject& c) {

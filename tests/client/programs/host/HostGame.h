@@ -13,6 +13,7 @@
 
 class QWidget;
 class TKXGoFrameInterface;
+class TZKMForm;
 
 namespace programs {
 
@@ -28,6 +29,11 @@ public:
 
 std::unique_ptr<HostGame> goHostGame();
 std::unique_ptr<HostGame> cchessHostGame();
+// A Chinese chess record file opened in the study window as the user opens
+// one: its moves, names and the board it ends on; failed when unreadable.
+QJsonObject cchessStudyFile(TZKMForm& form, const QString& file);
+// The Chinese chess study window shown: the same.
+QJsonObject cchessStudy();
 std::unique_ptr<HostGame> ichessHostGame();
 std::unique_ptr<HostGame> draughtsHostGame();
 std::unique_ptr<HostGame> gomokuHostGame();
