@@ -2,12 +2,14 @@
 // and routing received lines to the pane that shows them.
 
 #include "CZKMForm.h"
-#include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/protocol/CKXGoTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "client/protocol/CKXPDTrsBean.h"
 #include "client/protocol/CKXWZQTrsBean.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/room/TKXMoneyRoomFrame.h"
@@ -81,9 +83,12 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         if (groups_) groups_->zkgrp_RecChat(userid, msg);
         return;
     }
+    // Each game's handler shows the line in its own rooms only.
+    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
-    goContest().dotrs_ShowChatMsg(roomid, userid, msg);
+    if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
+    if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, msg);
     if (TKXGoFrameInterface* room = chatHere(*this, roomid)) room->add_ChatMsg(chatLines().get_ShowChatMsg_New(userid, msg, 0));
 }
 
@@ -99,9 +104,15 @@ void TZKMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         if (groups_) groups_->zkgrp_RecChat(userid, msgid);
         return;
     }
+    if (GoTrsBean) GoTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
     if (WZQTrsBean) WZQTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
     if (CChsTrsBean) CChsTrsBean->dotrs_ShowChatMsg(roomid, userid, msgid);
-    goContest().dotrs_ShowChatMsg(roomid, userid, msgid);
+    // The chess and draughts rooms show a phrase as its text.
+    const QString phrase = (IChsTrsBean || PDTrsBean) && roomid >= 0 ? preMsg_TrsCmdToStr(msgid) : QString();
+    if (!phrase.isEmpty()) {
+        if (IChsTrsBean) IChsTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
+        if (PDTrsBean) PDTrsBean->dotrs_ShowChatMsg(roomid, userid, phrase);
+    }
     TKXGoFrameInterface* room = chatHere(*this, roomid);
     const QString line = room ? chatLines().get_ShowChatMsg_New(userid, msgid, 0) : QString();
     if (!line.isEmpty()) room->add_ChatMsg(line);

@@ -98,16 +98,6 @@ TFmGOZKCntGmRm* TZKMFormGoContest::open_Room(qint32 roomid) {
         form_.crt_RoomTab(kChessTypeGo, TFmGOZKCntGmRm::kRoomType, roomid, caption));
 }
 
-// ---- chat
-
-void TZKMFormGoContest::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
-    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecChatMsg(userid, msg); });
-}
-
-void TZKMFormGoContest::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) {
-    onRoom(roomid, [&](TFmGOZKCntGmRm& room) { room.dts_RecChatMsg(userid, msgid); });
-}
-
 // ---- the steps before the game
 
 QString TZKMFormGoContest::selfUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }

@@ -28,9 +28,6 @@ public:
     TFmGOZKCntGmRm* get_GoZKCntGmRm(qint32 roomid) const;
     // A new contest room for a tab.
     std::unique_ptr<TFmGOZKCntGmRm> crt_RoomFrame();
-    // Chat lines of the room's users.
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
-    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
     // The contest games the client knows (the contest area fills it).
     TKXZKCntGmMng& contests() { return contests_; }
     // Runs the guess-first dialog modally; tests answer at once.
