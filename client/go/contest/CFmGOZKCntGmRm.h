@@ -6,17 +6,16 @@
 // clocks; the room runs the ready countdown, the guess of the first mover,
 // the moves, counting with the result proposal, draw offers, surrender, the
 // clocks with the heart beat and the wait for a disconnected player, and
-// tells the contest what became of an own game. The shared parts are
-// TKXPlayRoomFrame (right column, menus, chat) and TKXPlayRoomTimers; the
-// board is TKXGoZKCntGmMng.
+// tells the contest what became of an own game. The contest room's shared
+// steps are TKXContestRoomFrame (over TKXPlayRoomFrame's right column, menus
+// and chat), the clocks TKXPlayRoomTimers; the board is TKXGoZKCntGmMng.
 
 #include "CKXGoZKCntGmMng.h"
 
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/TKXGoPlayTexts.h"
 #include "client/protocol/ContestGameMessages.h"
-#include "client/room/TKXContestRoomSteps.h"
-#include "client/room/TKXPlayRoomFrame.h"
+#include "client/room/TKXContestRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
 #include <memory>
@@ -58,18 +57,17 @@ public:
     virtual QString chatLine(const QString& userid, qint32 msgid) const = 0;
 };
 
-class TFmGOZKCntGmRm final : public TKXPlayRoomFrame,
+class TFmGOZKCntGmRm final : public TKXContestRoomFrame,
                              public TKXGoContestRoomTarget,
                              private TKXGoGamePlayHost,
-                             private TKXGoRoomClockHost,
-                             private TKXContestRoomStepsHost {
+                             private TKXGoRoomClockHost {
     Q_OBJECT
 public:
     // Contest game status.
-    static constexpr qint32 kNotStarted = -1;
-    static constexpr qint32 kUnderWay = 3;
-    static constexpr qint32 kOver = 4;
-    static constexpr qint32 kRoomType = 20;
+    static constexpr qint32 kNotStarted = kStatusNone;
+    static constexpr qint32 kUnderWay = kStatusPlaying;
+    static constexpr qint32 kOver = kStatusOver;
+    static constexpr qint32 kRoomType = kRmContestGame;
     static constexpr qint32 kMaxStdOffs = 3;
 
     TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, TKXGoZKCntRoomHost& cntHost,
@@ -78,14 +76,11 @@ public:
 
     // ---- frame operations
     void reset_GoImg(const TKXGoResourceMIX& res) override;
-    qint32 get_RoomType() const override { return kRoomType; }
     void set_RoomNum(qint32 roomnum) override;
     qint32 get_ChessType() const override { return 0; }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
     void set_StoneSoundAffect(bool issd) override;
-    QString get_FrameTitleInfo() const override;
-    bool can_CallManager() const override;
     bool can_CntinBet() const override;
     void add_ChatMsg(const QString& html) override;
     bool is_InGaming() const override { return is_SelfPlayGming(); }
@@ -96,9 +91,6 @@ public:
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room);
     void dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& state);
     void set_BdSmBtnPos(bool toshow);
-    void dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm);
-    void Timer_GmReadyTimer();
-    void showDlg_GuessStone(bool isfst);
     void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
                              qint32 stmstp, qint32 stmsnd, qint32 stmcut);
     void dts_RecUsRjtGm(const QString& ctseqid);
@@ -115,7 +107,6 @@ public:
     void dts_RecGameOver(const QString& winner, const QString& winscr);
     void dts_GameOver(qint32 code, const QString& winscr);
     bool is_SelfPlayGming() const override { return Status_CntGm == kUnderWay && is_SelfGmUser(); }
-    bool is_SelfGmUser() const override;
     // 1 the own user plays black, 2 white, -1 not a player.
     qint32 is_SelfIsFirst() const override;
     void upd_AllBtnEnb();
@@ -140,9 +131,10 @@ public:
     void gm_ContinuePlay();
 
     // ---- clocks, disconnection and heart beat
-    void dts_SOneDisConnect(const QString& usid, const QString& usnick) override;
+    void dts_SOneDisConnect(const QString& usid, const QString& usnick) override {
+        TKXContestRoomFrame::dts_SOneDisConnect(usid, usnick);
+    }
     void dts_GmUsComBack(const TKXZKCtGmGoComeBack& back);
-    void gm_UserDisNet();
     void dts_SfGmOver_TmFw();
 
     // ---- users, chat and tools
@@ -157,24 +149,16 @@ public:
     void Btn_goJumpClick();
 
     // ---- state
-    qint32 Status_CntGm = kNotStarted;
-    bool User1_IsFst = true;
-    QString ZKCnt_SeqId, ZKCTGM_SeqId, ZKCntGm_SInfo, GmOverRst_ShowStr;
-    bool Is_CntGmAtch = false;
     qint32 AppStdOff_Count = 0;
     bool CLOver_Self = false, CLOver_Other = false;
     qint32 sf_pass_count = 0;
-    qint32 Now_QPNumID = 0;
     bool RmTp_IsLkON = true;
-    bool IS_SDPLAY = true;
     const TKXZKCtGmPlayers& players() const { return players_; }
     TKXGoZKCntGmMng& Mng_CntGm() { return *mng_; }
     const TKXGoZKCntGmMng& Mng_CntGm() const { return *mng_; }
     const TKXGOGameRuleInfo& GM_RuleInfo() const { return gmRule_; }
     TKXPlayRoomTimers& timers() { return *timers_; }
-    const TKXPlayRoomTimers& timers() const { return *timers_; }
-    // The ready countdown, the guess of the first mover and who is away.
-    const TKXContestRoomSteps& steps() const { return *steps_; }
+    const TKXPlayRoomTimers& timers() const override { return *timers_; }
     // The log's lines as plain text.
     QStringList memoLines() const;
 
@@ -183,9 +167,6 @@ public:
     QPushButton* Btn_FullScreenP;
     QPushButton* Btn_ShowCodP;
     QPushButton* Btn_ShowTools;
-    QWidget* Pnl_GmReady;
-    QLabel* Lbl_RdyGm;
-    QLabel* STmShow_GmReady;
     QWidget* Panel_GMUsBase;
     QLabel* Image_BKFace;
     QLabel* Image_WTFace;
@@ -235,14 +216,20 @@ private:
     void ownTimeOver() override { dts_SfGmOver_TmFw(); }
     void countdownOver() override {}
     TKXGoClockView clockView() const override;
-    // ---- TKXContestRoomStepsHost
-    void hold_OwnGame() override;
+    // ---- the countdown steps' host
     void ready_Begins(bool isaddgm) override;
-    void show_ReadyPanel(bool isaddgm) override;
-    void show_ReadyCount(qint32 secondsLeft) override;
-    void hide_ReadyPanel() override;
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;
+    // ---- players away and back
+    TKXPlayRoomTimers& clocks() override { return *timers_; }
+    void game_Notice(const QString& notice) override { addGmInfo_ToMemo(notice); }
+    void away_Shown(bool away) override { mng_->IS_INDISCONT = away; }
+    void resume_Game() override;
+    void buttons_Update() override { upd_AllBtnEnb(); }
+    // ---- the pairing
+    const QString& pairId(bool user1) const override { return user1 ? players_.usid1 : players_.usid2; }
+    QString pairNick(bool user1) const override { return user1 ? players_.usnick1 : players_.usnick2; }
+    QString sideCaption(bool first) const override { return text(first ? "CAP_BLACK" : "CAP_WHITE"); }
     // ---- TKXPlayRoomFrame
     void seat_Left(int) override {}
     // The contest's user menu: no owner items; a manager may not put the
@@ -273,9 +260,6 @@ private:
     void tell_ContestOver(qint32 code);
     void follow_Watching();
     void stop_Timers();
-    bool is_SelfManager() const;
-    bool is_Player(const QString& usid) const { return usid == players_.usid1 || usid == players_.usid2; }
-    QString nickOf(const QString& usid) const;
     QString blackId() const { return User1_IsFst ? players_.usid1 : players_.usid2; }
     QString nickShow(bool black) const;
     bool chineseApp() const;
@@ -288,7 +272,6 @@ private:
     TKXZKCtGmSender sender_;
     std::unique_ptr<TKXGoZKCntGmMng> mng_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
-    std::unique_ptr<TKXContestRoomSteps> steps_;
     TKXGOGameRuleInfo gmRule_;
     TKXPlayClockRule clockRule_;
     TKXZKCtGmPlayers players_;

@@ -18,8 +18,6 @@ namespace {
 using Mng = TKXGoZKCntGmMng;
 constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
-// Winner codes of a finished game.
-constexpr qint32 kUser1Wins = 1, kUser2Wins = 2, kDraw = 3, kNotValid = 4, kNoResult = -1;
 
 }  // namespace
 
@@ -53,31 +51,9 @@ void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
     if (room.countdown > 0) dts_RecGmRdyDwCnt(room.countdown, room.isaddgm);
 }
 
-void TFmGOZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
-void TFmGOZKCntGmRm::Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
-void TFmGOZKCntGmRm::showDlg_GuessStone(bool isfst) { steps_->showDlg_GuessStone(isfst); }
-
-void TFmGOZKCntGmRm::hold_OwnGame() {
-    Btn_RExtRoom->setEnabled(false);
-    Status_CntGm = kUnderWay;
-}
-
 void TFmGOZKCntGmRm::ready_Begins(bool isaddgm) {
     if (is_SelfGmUser()) cntHost_.clear_HallReady();
     Is_CntGmAtch = isaddgm;
-}
-
-void TFmGOZKCntGmRm::show_ReadyPanel(bool isaddgm) {
-    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
-    Pnl_GmReady->show();
-    set_BdSmBtnPos(false);
-}
-
-void TFmGOZKCntGmRm::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(QString::number(secondsLeft)); }
-
-void TFmGOZKCntGmRm::hide_ReadyPanel() {
-    Pnl_GmReady->lower();
-    Pnl_GmReady->hide();
 }
 
 qint32 TFmGOZKCntGmRm::ask_GuessFirst(bool isfst) { return cntHost_.showDlg_GuessFirst(get_RoomNum(), isfst); }
@@ -264,9 +240,7 @@ void TFmGOZKCntGmRm::dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& s) {
 
 void TFmGOZKCntGmRm::dts_RecUsRjtGm(const QString& ctseqid) {
     Q_UNUSED(ctseqid);
-    addGmInfo_ToMemo(platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {players_.usnick2}));
-    Status_CntGm = kNotStarted;
-    upd_AllBtnEnb();
+    addGmInfo_ToMemo(refuse_AddedGame());
     cntHost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
 
@@ -458,9 +432,7 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
 }
 
 void TFmGOZKCntGmRm::Btn_ToLossClick() {
-    const QString caption =
-        text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
-    if (ask(caption, text("MSG_ZKCNTACQSURRD"))) do_SelfSurnd();
+    if (ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) do_SelfSurnd();
 }
 
 void TFmGOZKCntGmRm::do_SelfSurnd() {
@@ -471,13 +443,8 @@ void TFmGOZKCntGmRm::do_SelfSurnd() {
 }
 
 void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
-    if (is_SelfPlayGming()) {
-        const QString caption =
-            text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
-        if (!ask(caption, text("MSG_ZKCNTQTRMGMG"))) return;
-    }
-    if (is_SelfPlayGming()) goHost_.set_GmResting(false);
-    post_CloseRoom(true);
+    if (is_SelfPlayGming() && !ask(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
+    exit_Room();
 }
 
 void TFmGOZKCntGmRm::dts_JdgResult(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
@@ -487,19 +454,19 @@ void TFmGOZKCntGmRm::dts_JdgResult(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(ge
 void TFmGOZKCntGmRm::dts_RecGameOver(const QString& winner, const QString& winscr) {
     qint32 code = kNotValid;
     if (!winner.isEmpty() && winner == players_.usid1)
-        code = kUser1Wins;
+        code = kUser1;
     else if (!winner.isEmpty() && winner == players_.usid2)
-        code = kUser2Wins;
+        code = kUser2;
     else if (winner.isEmpty())
         code = kDraw;
     else if (winner == u"-1")
-        code = kNoResult;
+        code = kNoWinner;
     dts_GameOver(code, winscr);
 }
 
 void TFmGOZKCntGmRm::dts_GameOver(qint32 code, const QString& winscr) {
     if (Status_CntGm == kOver) return;
-    const bool watcher = !is_SelfGmUser() && !is_SelfManager();
+    const bool watcher = !is_SelfGmUser() && !self_ManagesContests();
     const QList<TKXGoStone> unseen = mng_->get_LastStep_All();
     mng_->game_Over();
     if (watcher)
@@ -537,26 +504,23 @@ void TFmGOZKCntGmRm::show_Flash(qint32 code) {
     qint32 id = -1;
     if (code == kDraw)
         id = 7;
-    else if (code == kUser1Wins)
+    else if (code == kUser1)
         id = selfid == players_.usid2 ? (User1_IsFst ? 5 : 4) : (User1_IsFst ? 1 : 2);
-    else if (code == kUser2Wins)
+    else if (code == kUser2)
         id = selfid == players_.usid1 ? (User1_IsFst ? 4 : 5) : (User1_IsFst ? 2 : 1);
     if (id > 0) goHost_.showDlg_Flash(id);
 }
 
 void TFmGOZKCntGmRm::tell_ContestOver(qint32 code) {
-    const TKXGoUserInfo* self = host().selfUser();
-    const QString selfid = self ? self->user_id : QString();
-    const bool win = (code == kUser1Wins && selfid == players_.usid1) || (code == kUser2Wins && selfid == players_.usid2);
-    const QString reply = cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, win, code == kDraw);
+    const QString reply = cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, self_Won(code), code == kDraw);
     if (code != kDraw) addGmInfo_ToMemo(reply);
 }
 
 void TFmGOZKCntGmRm::doSet_UsIf_GmRst(qint32 code) {
     for (QLabel* mark : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ}) mark->hide();
     const TKXGoResourceMIX& mix = goHost_.resourceMix();
-    if (code == kUser1Wins || code == kUser2Wins) {
-        const bool blackWon = (code == kUser1Wins) == User1_IsFst;
+    if (code == kUser1 || code == kUser2) {
+        const bool blackWon = (code == kUser1) == User1_IsFst;
         (blackWon ? Img_RstF_BK : Img_RstF_WT)->show();
         (blackWon ? SpTm_BK : SpTm_WT)->hide();
     } else if (code == kDraw || code == kNotValid) {

@@ -163,9 +163,9 @@ protected:
         EXPECT_TRUE(other.arrives("Start 700 demo"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModPlaying; }, 5000));
         EXPECT_EQ(guesses, 1);
-        EXPECT_EQ(room->Status_CntGm, TFmGOZKCntGmRm::kUnderWay);
+        EXPECT_EQ(room->status(), TFmGOZKCntGmRm::kUnderWay);
         EXPECT_EQ(room->is_SelfIsFirst(), 1);
-        EXPECT_TRUE(room->User1_IsFst);
+        EXPECT_TRUE(room->user1IsFirst());
         return room;
     }
 
@@ -232,14 +232,14 @@ TEST_F(MainWindowGoContestTest, AContestGameFromTheGuessToTheReportedResult) {
     EXPECT_EQ(result[2], QStringLiteral("demo")) << "white's stones are dead: black holds the board";
     other.sender().dts_GoZKGm_AppAgreeRst(kRoom, result[2], result[3]);
     ASSERT_TRUE(other.arrives("Over 700 demo " + result[3]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Status_CntGm == TFmGOZKCntGmRm::kOver; }, 5000));
-    EXPECT_TRUE(room->GmOverRst_ShowStr.startsWith(lang.text("MSG_BLACKWIN"))) << room->GmOverRst_ShowStr.toStdString();
-    EXPECT_TRUE(memoHas(*room, room->GmOverRst_ShowStr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == TFmGOZKCntGmRm::kOver; }, 5000));
+    EXPECT_TRUE(room->resultText().startsWith(lang.text("MSG_BLACKWIN"))) << room->resultText().toStdString();
+    EXPECT_TRUE(memoHas(*room, room->resultText()));
     EXPECT_TRUE(room->Img_RstF_BK->isVisibleTo(room));
     EXPECT_FALSE(room->Img_RstF_WT->isVisibleTo(room));
     EXPECT_EQ(room->Mng_CntGm().Now_Mod, Mng::kModOver);
     EXPECT_TRUE(room->Btn_goStart->isEnabled()) << "the finished game is browsed";
-    EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(room->GmOverRst_ShowStr));
+    EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(room->resultText()));
     screenshot(form, "go_contest_over.png");
 
     const QList<qint32> expected{5005, 5003, 5101, 5101, 5101, 5101, 5103, 5105, 5107, 5111, 5111, 5113, 5115};
@@ -308,6 +308,56 @@ TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     screenshot(full, "go_contest_fullscreen.png");
 }
 
+
+// The server puts on an added game of u1002 (user 1) and demo: the countdown
+// over the board shows plain seconds and holds the room; when the other
+// entrant refuses the game, the countdown stops and the game never begins.
+TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    net::SequenceBuilder users;
+    users.string("u1002").string("demo");
+    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005,
+                                                         net::SequenceBuilder()
+                                                             .integer(kRoom)
+                                                             .string("C1")
+                                                             .string(kGame)
+                                                             .string("u1002")
+                                                             .string("u1002")
+                                                             .integer(9)
+                                                             .integer(1400)
+                                                             .string("demo")
+                                                             .string("demo")
+                                                             .integer(10)
+                                                             .integer(1500)
+                                                             .integer(30)
+                                                             .boolean(true)
+                                                             .boolean(false)
+                                                             .sequence(users)
+                                                             .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    EXPECT_EQ(room->Lbl_RdyGm->text(), lang.text("ZKGM_GMADDPYVSRDY"));
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("30"));
+    EXPECT_FALSE(room->Btn_RExtRoom->isEnabled()) << "a player may not leave his coming game";
+    clock.advance(2000);
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("28"));
+    screenshot(*room, "go_contest_ready.png");
+
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        1, 5007, net::SequenceBuilder().integer(kRoom).string("C1").boolean(false).build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    EXPECT_EQ(room->status(), TFmGOZKCntGmRm::kNotStarted);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    const qint32 left = room->countdown();
+    clock.advance(40000);
+    EXPECT_EQ(room->countdown(), left) << "the countdown stopped";
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("28"));
+}
 
 TEST_F(MainWindowGoContestTest, TheContestsAtLoginGiveTheGameItsBoardSize) {
     TZKMForm form(env());
