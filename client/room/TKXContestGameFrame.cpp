@@ -254,13 +254,6 @@ void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStri
             if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
 }
 
-void TKXContestGameFrame::set_GameInfo() {
-    ZKCntGm_SInfo = ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty()
-                        ? text("ZKGM_GMBEDEL")
-                        : cnthost_.contestGameText(ZKCnt_SeqId, ZKCTGM_SeqId);
-    room_Notice(ZKCntGm_SInfo);
-}
-
 void TKXContestGameFrame::set_PlayerNames() {
     const auto nameOf = [this](const TKXGoUserInfo& u) {
         return u.user_nickname + QStringLiteral(" ( ") + levelText(userLevel(u)) + QStringLiteral(" )");
@@ -523,23 +516,8 @@ void TKXContestGameFrame::dts_RecRspStdOff(const QString& usid, bool isagree) {
     if (asked && !isagree) doGm_Continue();
 }
 
-void TKXContestGameFrame::dts_SfGmOver_Snd(bool askFirst) {
-    BusyScope busy(*this);
-    if (!board_OwnPlay() || !is_SelfGmUser()) return;
-    if (askFirst && !ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
-    resign_Now();
-}
-
-void TKXContestGameFrame::resign_Now() {
-    if (!is_SelfPlayGming()) return;
-    Btn_ToLoss->setEnabled(false);
-    doGm_Pause();
-    send_Resign();
-}
-
 void TKXContestGameFrame::ownTimeOver() {
-    doGm_Pause();
-    send_TimeOver();
+    own_TimeOver();
     if (IS_SDPLAY) play_Wave(timeOverWave());
 }
 
@@ -567,8 +545,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     playHost().update_FormCaption();
     if (!player) return;
     playHost().set_GmResting(false);
-    const QString notice = cnthost_.doMsg_CntGmOver(ZKCnt_SeqId, ZKCTGM_SeqId, self_Won(winner), winner == kDraw);
-    if (winner != kDraw) room_Notice(notice);
+    tell_ContestOver(winner);
 }
 
 void TKXContestGameFrame::memo_Result() {

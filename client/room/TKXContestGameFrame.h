@@ -115,9 +115,8 @@ public:
     virtual void dts_RecChatMsg(const QString& userid, const QString& msg);
     // A diagram posted to the room, with its poster's level in the game.
     virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgm);
-    // The own draw offer, and the own resignation (asked first when ask).
+    // The own draw offer.
     void doGm_GmToEq_Apply();
-    void dts_SfGmOver_Snd(bool askFirst = true);
     void to_CloseRoom() { Btn_RExtRoomClick(); }
     void setSkin_IsLkOn(bool islkon);
     virtual void set_ButtonOpe();
@@ -139,7 +138,6 @@ public:
     QPushButton* Btn_ShowCodP;
     QWidget* Pnl_PlayTools;
     QPushButton* Btn_ToStdOff;
-    QPushButton* Btn_ToLoss;
     QWidget* Pnl_LkOnTools;
     QPushButton* SBtn_goStart;
     QPushButton* SBtn_goPres5;  // null unless the game browses five moves at a time
@@ -203,8 +201,6 @@ protected:
     // ---- what the game's room sends
     virtual void send_DrawOffer() = 0;
     virtual void send_DrawAnswer(bool agree) = 0;
-    virtual void send_TimeOver() = 0;
-    virtual void send_Resign() = 0;
     virtual void play_Wave(const QByteArray& wave) = 0;
     virtual QByteArray timeOverWave() const = 0;
 
@@ -225,8 +221,6 @@ protected:
     const TKXGoUserInfo& firstMover() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }
     const TKXGoUserInfo& secondMover() const { return User1_IsFst ? GmUserObj_Sct : GmUserObj_Fst; }
     TKXPlayRoomTimers& clocks() override { return *timers_; }
-    // The own resignation, without a question (also the handler's).
-    void resign_Now();
 
 private:
     // ---- the pairing
@@ -236,6 +230,14 @@ private:
     void game_Notice(const QString& notice) override { room_Notice(notice); }
     void away_Shown(bool away) override { board_SetAway(away); }
     void resume_Game() override;
+    // ---- resignation
+    bool can_Resign() const override { return board_OwnPlay() && is_SelfGmUser(); }
+    void pause_OwnGame() override { doGm_Pause(); }
+    // ---- the contest
+    QString contest_GameText() const override { return cnthost_.contestGameText(contestId(), gameId()); }
+    QString contest_GameOver(bool won, bool draw) override {
+        return cnthost_.doMsg_CntGmOver(contestId(), gameId(), won, draw);
+    }
     void buttons_Update() override { set_ButtonOpe(); }
     void user_Gone(const QString& usid) override { cnthost_.removeOnlineUser(usid); }
     // ---- TKXPlayRoomTimersHost
@@ -258,7 +260,6 @@ private:
     QWidget* ini_PlayerColumn(const Look& look);
     QWidget* ini_BottomTools(bool fiveSteps);
     void set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist);
-    void set_GameInfo();
     void set_PlayerNames();
     void set_Clocks(qint32 fstlftm, qint32 sctlftm);
     void show_Badges(qint32 badge);

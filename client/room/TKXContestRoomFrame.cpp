@@ -80,6 +80,40 @@ void TKXContestRoomFrame::showDlg_GuessStone(bool isfst) {
     steps_->showDlg_GuessStone(isfst);
 }
 
+// ---- the contest
+
+void TKXContestRoomFrame::set_GameInfo() {
+    ZKCntGm_SInfo = ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty() ? text("ZKGM_GMBEDEL") : contest_GameText();
+    game_Notice(ZKCntGm_SInfo);
+}
+
+void TKXContestRoomFrame::tell_ContestOver(qint32 winner) {
+    const QString notice = contest_GameOver(self_Won(winner), winner == kDraw);
+    if (winner != kDraw) game_Notice(notice);
+}
+
+// ---- resignation and time
+
+void TKXContestRoomFrame::dts_SfGmOver_Snd(bool askFirst) {
+    BusyScope busy(*this);
+    if (!can_Resign()) return;
+    if (askFirst && !ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
+    resign_Now();
+}
+
+void TKXContestRoomFrame::resign_Now() {
+    if (!is_SelfPlayGming()) return;
+    Btn_ToLoss->setEnabled(false);
+    pause_OwnGame();
+    send_Resign();
+}
+
+void TKXContestRoomFrame::own_TimeOver() {
+    if (!is_SelfPlayGming()) return;
+    pause_OwnGame();
+    send_TimeOver();
+}
+
 // ---- players away and back
 
 void TKXContestRoomFrame::dts_SOneDisConnect(const QString& usid, const QString&) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 class TKXPlayRoomTimers;
 
@@ -55,6 +56,13 @@ public:
     void Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
     void showDlg_GuessStone(bool isfst);
 
+    // ---- resignation
+    // The own resignation, asked first when askFirst.
+    void dts_SfGmOver_Snd(bool askFirst = true);
+    // The own resignation without a question (also the handler's): the own
+    // game waits for the server's end.
+    void resign_Now();
+
     // ---- players away and back
     // A user lost the connection: he leaves the list; a player counts away
     // and the game waits for him.
@@ -72,7 +80,9 @@ public:
     bool user1IsFirst() const { return User1_IsFst; }
     qint32 gameNumber() const { return Now_QPNumID; }
 
-    // ---- the ready panel over the board
+    // ---- controls
+    QPushButton* Btn_ToLoss = nullptr;
+    // The ready panel over the board.
     QWidget* Pnl_GmReady = nullptr;
     QLabel* Lbl_RdyGm = nullptr;
     QLabel* STmShow_GmReady = nullptr;
@@ -118,14 +128,30 @@ protected:
     virtual void buttons_Update() = 0;
     // A user lost the connection (after he left the list).
     virtual void user_Gone(const QString&) {}
+    // The own game may be resigned now.
+    virtual bool can_Resign() const { return is_SelfPlayGming(); }
+    // The own game waits (for the server's answer or end).
+    virtual void pause_OwnGame() = 0;
+    virtual void send_Resign() = 0;
+    virtual void send_TimeOver() = 0;
+    // The contest area's description of the game (both ids set).
+    virtual QString contest_GameText() const = 0;
+    // An own game ended: the contest area's notice, empty for none.
+    virtual QString contest_GameOver(bool won, bool draw) = 0;
 
     // ---- flows for the game's room
+    // The contest information line (also the record's game name) as a notice.
+    void set_GameInfo();
+    // An own game ended: the contest area learns it; its notice unless a draw.
+    void tell_ContestOver(qint32 winner);
     // While the game runs: with a player away the clocks stop, the away
     // countdown runs and the room says who is away; else the game goes on.
     void gm_UserDisNet();
     // A player is back: who is away now (only other players count) and the
     // notice; false for a user who does not play.
     bool player_Back(const QString& usid, bool away1, qint32 drops1, bool away2, qint32 drops2);
+    // The own clock ran out: the own game waits and the server learns it.
+    void own_TimeOver();
     // The other entrant refused an added game: the countdown stops and the
     // game does not begin; returns the notice.
     QString refuse_AddedGame();

@@ -189,7 +189,7 @@ QWidget* TFmGOZKCntGmRm::ini_ToolBars() {
     connect(Btn_AppCalc, &QPushButton::clicked, this, [this] { Btn_AppCalcClick(); });
     connect(Btn_SureDead, &QPushButton::clicked, this, [this] { Btn_SureDeadClick(); });
     connect(Btn_CancelDead, &QPushButton::clicked, this, [this] { Btn_CancelDeadClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
     connect(Btn_goStart, &QPushButton::clicked, this, [this] { mng_->go_Start(); });
     connect(Btn_goPres5, &QPushButton::clicked, this, [this] { mng_->go_Pres5(); });
     connect(Btn_goPres, &QPushButton::clicked, this, [this] { mng_->go_Pres(); });

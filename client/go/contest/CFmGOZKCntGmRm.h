@@ -102,8 +102,8 @@ public:
     void dts_RecStdOff(const QString& usid);
     void dts_RecRspStdOff(const QString& usid, bool isagree);
     void dts_SndStdOff();
-    void Btn_ToLossClick();
-    void do_SelfSurnd();
+    // The own surrender without a question (the handler's).
+    void do_SelfSurnd() { resign_Now(); }
     void dts_RecGameOver(const QString& winner, const QString& winscr);
     void dts_GameOver(qint32 code, const QString& winscr);
     bool is_SelfPlayGming() const override { return Status_CntGm == kUnderWay && is_SelfGmUser(); }
@@ -135,7 +135,7 @@ public:
         TKXContestRoomFrame::dts_SOneDisConnect(usid, usnick);
     }
     void dts_GmUsComBack(const TKXZKCtGmGoComeBack& back);
-    void dts_SfGmOver_TmFw();
+    void dts_SfGmOver_TmFw() { own_TimeOver(); }
 
     // ---- users, chat and tools
     // Chat lines: every line reaches the watchers' pane, the lines of the
@@ -186,7 +186,6 @@ public:
     QLabel* SpTm_DisCnt;
     QWidget* Pnl_Lft_BtmBase;
     QWidget* Pnl_Lft_BtmTlGm;
-    QPushButton* Btn_ToLoss;
     QPushButton* Btn_CancelDead;
     QPushButton* Btn_SureDead;
     QPushButton* Btn_AppCalc;
@@ -226,6 +225,15 @@ private:
     void away_Shown(bool away) override { mng_->IS_INDISCONT = away; }
     void resume_Game() override;
     void buttons_Update() override { upd_AllBtnEnb(); }
+    // ---- resignation and time
+    void pause_OwnGame() override { set_GmPause(); }
+    void send_Resign() override { sender_.dts_GoZKGm_AppSurnd(get_RoomNum()); }
+    void send_TimeOver() override { sender_.dts_GoZKGm_AppTmFlow(get_RoomNum()); }
+    // ---- the contest
+    QString contest_GameText() const override { return cntHost_.contestGameInfo(ZKCnt_SeqId, ZKCTGM_SeqId); }
+    QString contest_GameOver(bool won, bool draw) override {
+        return cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, won, draw);
+    }
     // ---- the pairing
     const QString& pairId(bool user1) const override { return user1 ? players_.usid1 : players_.usid2; }
     QString pairNick(bool user1) const override { return user1 ? players_.usnick1 : players_.usnick2; }
@@ -257,7 +265,6 @@ private:
     void show_Notice(const QString& text);
     void show_ChatLine(const QString& userid, const QString& html);
     void show_Flash(qint32 code);
-    void tell_ContestOver(qint32 code);
     void follow_Watching();
     void stop_Timers();
     QString blackId() const { return User1_IsFst ? players_.usid1 : players_.usid2; }

@@ -170,12 +170,6 @@ TKXGoClockView TFmGOZKCntGmRm::clockView() const {
     return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY};
 }
 
-void TFmGOZKCntGmRm::dts_SfGmOver_TmFw() {
-    if (!is_SelfPlayGming()) return;
-    set_GmPause();
-    sender_.dts_GoZKGm_AppTmFlow(get_RoomNum());
-}
-
 // ---- disconnection
 
 void TFmGOZKCntGmRm::resume_Game() {

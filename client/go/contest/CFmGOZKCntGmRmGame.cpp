@@ -34,8 +34,7 @@ void TFmGOZKCntGmRm::ini_Contest(const QString& cntid, const QString& gmid, cons
         if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) add_user(user, false);
     }
     if (self) add_user(self, false);
-    ZKCntGm_SInfo = gmid.isEmpty() || cntid.isEmpty() ? text("ZKGM_GMBEDEL") : cntHost_.contestGameInfo(cntid, gmid);
-    addGmInfo_ToMemo(ZKCntGm_SInfo);
+    set_GameInfo();
 }
 
 void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
@@ -431,17 +430,6 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
                               : text("MSG_GMRMSTDOFFOVF"));
 }
 
-void TFmGOZKCntGmRm::Btn_ToLossClick() {
-    if (ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) do_SelfSurnd();
-}
-
-void TFmGOZKCntGmRm::do_SelfSurnd() {
-    if (!is_SelfPlayGming()) return;
-    Btn_ToLoss->setEnabled(false);
-    set_GmPause();
-    sender_.dts_GoZKGm_AppSurnd(get_RoomNum());
-}
-
 void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
     if (is_SelfPlayGming() && !ask(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
     exit_Room();
@@ -509,11 +497,6 @@ void TFmGOZKCntGmRm::show_Flash(qint32 code) {
     else if (code == kUser2)
         id = selfid == players_.usid1 ? (User1_IsFst ? 4 : 5) : (User1_IsFst ? 2 : 1);
     if (id > 0) goHost_.showDlg_Flash(id);
-}
-
-void TFmGOZKCntGmRm::tell_ContestOver(qint32 code) {
-    const QString reply = cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, self_Won(code), code == kDraw);
-    if (code != kDraw) addGmInfo_ToMemo(reply);
 }
 
 void TFmGOZKCntGmRm::doSet_UsIf_GmRst(qint32 code) {
