@@ -339,11 +339,6 @@ void TKXContestGameFrame::dts_RecUsRjtGm() {
     cnthost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
 
-void TKXContestGameFrame::ready_Begins(bool isaddgm) {
-    if (is_SelfGmUser()) cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false);
-    Is_CntGmAtch = isaddgm;
-}
-
 qint32 TKXContestGameFrame::ask_GuessFirst(bool isfst) { return cnthost_.guessFirst(get_RoomNum(), isfst); }
 
 void TKXContestGameFrame::send_GuessFirst(bool firstchoice, bool isfst) {
@@ -496,21 +491,8 @@ void TKXContestGameFrame::doGm_GmToEq_Apply() {
     if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
 }
 
-void TKXContestGameFrame::dts_RecStdOff(const QString& usid) {
-    BusyScope busy(*this);
-    if (!is_SelfPlayGming()) {
-        room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"),
-                                               {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
-        return;
-    }
-    const bool yes = ask(boxCaption(), text("MSG_APPSTDOFF"));
-    if (yes) doGm_Pause();
-    send_DrawAnswer(yes);
-}
-
 void TKXContestGameFrame::dts_RecRspStdOff(const QString& usid, bool isagree) {
-    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
-                                           {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
+    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)}));
     // Only the answer to the own pending offer lets the game go on.
     const bool asked = usid != selfId() && playState().takeAnswer(TKXPlayRequest::Draw);
     if (asked && !isagree) doGm_Continue();

@@ -107,7 +107,6 @@ public:
     void dts_RecUsRjtGm();
 
     // ---- the game
-    void dts_RecStdOff(const QString& usid);
     void dts_RecRspStdOff(const QString& usid, bool isagree);
     void dts_GameOver(qint32 winner, const QString& winscr);
     void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
@@ -200,7 +199,6 @@ protected:
 
     // ---- what the game's room sends
     virtual void send_DrawOffer() = 0;
-    virtual void send_DrawAnswer(bool agree) = 0;
     virtual void play_Wave(const QByteArray& wave) = 0;
     virtual QByteArray timeOverWave() const = 0;
 
@@ -233,6 +231,7 @@ private:
     // ---- resignation
     bool can_Resign() const override { return board_OwnPlay() && is_SelfGmUser(); }
     void pause_OwnGame() override { doGm_Pause(); }
+    void hall_InGame() override { cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false); }
     // ---- the contest
     QString contest_GameText() const override { return cnthost_.contestGameText(contestId(), gameId()); }
     QString contest_GameOver(bool won, bool draw) override {
@@ -252,7 +251,6 @@ private:
     void countdownOver() override {}
     void seat_Left(int) override {}
     // ---- the countdown steps' host
-    void ready_Begins(bool isaddgm) override;
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;
 

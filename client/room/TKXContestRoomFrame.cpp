@@ -58,6 +58,11 @@ void TKXContestRoomFrame::hold_OwnGame() {
     Status_CntGm = kStatusPlaying;
 }
 
+void TKXContestRoomFrame::ready_Begins(bool isaddgm) {
+    if (is_SelfGmUser()) hall_InGame();
+    Is_CntGmAtch = isaddgm;
+}
+
 void TKXContestRoomFrame::show_ReadyPanel(bool isaddgm) {
     Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
     place_ReadyPanel();
@@ -90,6 +95,19 @@ void TKXContestRoomFrame::set_GameInfo() {
 void TKXContestRoomFrame::tell_ContestOver(qint32 winner) {
     const QString notice = contest_GameOver(self_Won(winner), winner == kDraw);
     if (winner != kDraw) game_Notice(notice);
+}
+
+// ---- draw offers
+
+void TKXContestRoomFrame::dts_RecStdOff(const QString& usid) {
+    BusyScope busy(*this);
+    if (!is_SelfPlayGming()) {
+        game_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {noticeName(usid)}));
+        return;
+    }
+    const bool yes = ask(drawCaption(), text("MSG_APPSTDOFF"));
+    if (yes) pause_OwnGame();
+    send_DrawAnswer(yes);
 }
 
 // ---- resignation and time
@@ -203,6 +221,10 @@ QString TKXContestRoomFrame::nickOf(const QString& usid) const {
 
 QString TKXContestRoomFrame::boxCaption() const {
     return text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
+}
+
+QString TKXContestRoomFrame::noticeName(const QString& usid) const {
+    return QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】");
 }
 
 QString TKXContestRoomFrame::awayNotice(bool user1) const {

@@ -56,6 +56,11 @@ public:
     void Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
     void showDlg_GuessStone(bool isfst);
 
+    // ---- draw offers
+    // The other player offers a draw: a player is asked (yes pauses the own
+    // game) and answers; anyone else reads who offered.
+    void dts_RecStdOff(const QString& usid);
+
     // ---- resignation
     // The own resignation, asked first when askFirst.
     void dts_SfGmOver_Snd(bool askFirst = true);
@@ -133,6 +138,9 @@ protected:
     // The own game waits (for the server's answer or end).
     virtual void pause_OwnGame() = 0;
     virtual void send_Resign() = 0;
+    virtual void send_DrawAnswer(bool agree) = 0;
+    // A player's countdown began: the hall learns that the user is in a game.
+    virtual void hall_InGame() = 0;
     virtual void send_TimeOver() = 0;
     // The contest area's description of the game (both ids set).
     virtual QString contest_GameText() const = 0;
@@ -159,12 +167,17 @@ protected:
     // ---- texts
     // The caption of the room's questions.
     QString boxCaption() const;
+    // A user as notices about draw offers name him.
+    virtual QString noticeName(const QString& usid) const;
+    // The caption of the question about the other player's draw offer.
+    virtual QString drawCaption() const { return boxCaption(); }
     // "【 nick 】" with the away or the back notice.
     QString awayNotice(bool user1) const;
     QString backNotice(const QString& usid) const;
 
     // ---- the countdown steps' host
     void hold_OwnGame() override;
+    void ready_Begins(bool isaddgm) override;
     void show_ReadyPanel(bool isaddgm) override;
     void show_ReadyCount(qint32 secondsLeft) override;
     void hide_ReadyPanel() override;

@@ -99,7 +99,6 @@ public:
     void dts_RecGoStone(const QString& usid, qint32 posx, qint32 posy, qint32 stcol, qint32 lftime, qint32 lfsdcut);
     void dts_SndGoStone(qint32 posx, qint32 posy, qint32 stcol);
     void Btn_PassOneClick();
-    void dts_RecStdOff(const QString& usid);
     void dts_RecRspStdOff(const QString& usid, bool isagree);
     void dts_SndStdOff();
     // The own surrender without a question (the handler's).
@@ -216,7 +215,6 @@ private:
     void countdownOver() override {}
     TKXGoClockView clockView() const override;
     // ---- the countdown steps' host
-    void ready_Begins(bool isaddgm) override;
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;
     // ---- players away and back
@@ -227,6 +225,12 @@ private:
     void buttons_Update() override { upd_AllBtnEnb(); }
     // ---- resignation and time
     void pause_OwnGame() override { set_GmPause(); }
+    void send_DrawAnswer(bool agree) override { sender_.dts_GoZKGm_AppRspStdOff(get_RoomNum(), agree); }
+    void hall_InGame() override { cntHost_.clear_HallReady(); }
+    // Go's draw notices name the user plainly; its question carries the
+    // question as its caption.
+    QString noticeName(const QString& usid) const override { return nickOf(usid); }
+    QString drawCaption() const override { return text("MSG_APPSTDOFF"); }
     void send_Resign() override { sender_.dts_GoZKGm_AppSurnd(get_RoomNum()); }
     void send_TimeOver() override { sender_.dts_GoZKGm_AppTmFlow(get_RoomNum()); }
     // ---- the contest

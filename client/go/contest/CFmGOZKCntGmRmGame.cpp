@@ -50,11 +50,6 @@ void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
     if (room.countdown > 0) dts_RecGmRdyDwCnt(room.countdown, room.isaddgm);
 }
 
-void TFmGOZKCntGmRm::ready_Begins(bool isaddgm) {
-    if (is_SelfGmUser()) cntHost_.clear_HallReady();
-    Is_CntGmAtch = isaddgm;
-}
-
 qint32 TFmGOZKCntGmRm::ask_GuessFirst(bool isfst) { return cntHost_.showDlg_GuessFirst(get_RoomNum(), isfst); }
 
 void TFmGOZKCntGmRm::send_GuessFirst(bool firstchoice, bool isfst) {
@@ -394,20 +389,10 @@ void TFmGOZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 posx, qint32 pos
 
 // ---- draw offers and surrender
 
-void TFmGOZKCntGmRm::dts_RecStdOff(const QString& usid) {
-    if (!is_SelfGmUser()) {
-        addGmInfo_ToMemo(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {nickOf(usid)}));
-        return;
-    }
-    const bool agree = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
-    if (agree) set_GmPause();
-    sender_.dts_GoZKGm_AppRspStdOff(get_RoomNum(), agree);
-}
-
 void TFmGOZKCntGmRm::dts_RecRspStdOff(const QString& usid, bool isagree) {
     if (!is_SelfGmUser()) {
         addGmInfo_ToMemo(
-            platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {nickOf(usid)}));
+            platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)}));
         return;
     }
     addGmInfo_ToMemo(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));

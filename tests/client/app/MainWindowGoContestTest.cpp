@@ -284,6 +284,39 @@ TEST_F(MainWindowGoContestTest, APlayerWhoLosesTheConnectionStopsTheGameUntilHeC
     ASSERT_TRUE(back.arrives("Stone 700 demo 1 4 4"));
 }
 
+// u1002 offers a draw twice: demo is asked with Go's own caption, refuses
+// the first (the game goes on) and accepts the second, which the server
+// reports as a drawn game.
+TEST_F(MainWindowGoContestTest, ADrawOfferIsRefusedThenAcceptedAndTheGameEndsDrawn) {
+    TZKMForm form(env());
+    TFmGOZKCntGmRm* room = openGame(form);
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    exchange(*room, other, {3, 3}, {15, 15});
+    QList<TKXQueryRequest> asked;
+    boxes.answerOf = [&](const TKXQueryRequest& request) {
+        asked << request;
+        return asked.size() == 1 ? 0 : 1;
+    };
+
+    other.sender().dts_GoZKGm_AppStdOff(kRoom);
+    ASSERT_TRUE(other.arrives("RspStdOff 700 demo"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, lang.text("MSG_APPSTDOFF"));
+    EXPECT_EQ(asked[0].text, lang.text("MSG_APPSTDOFF"));
+    EXPECT_EQ(room->Mng_CntGm().Now_Mod, Mng::kModPlaying) << "a refusal leaves the game going";
+    EXPECT_TRUE(room->timers().clock_Running());
+    room->Mng_CntGm().on_BoardClick({4, 4}, Qt::LeftButton);
+    ASSERT_TRUE(other.arrives("Stone 700 demo 1 4 4"));
+
+    other.sender().dts_GoZKGm_AppStdOff(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == TFmGOZKCntGmRm::kOver; }, 5000));
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(room->resultText(), lang.text("MSG_GAMESTANDOFF"));
+    EXPECT_TRUE(room->Img_RstF_EQ->isVisibleTo(room));
+    EXPECT_TRUE(memoHas(*room, room->resultText()));
+}
+
 TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     TZKMForm form(env());
     TFmGOZKCntGmRm* room = openGame(form);
