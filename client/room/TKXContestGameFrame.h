@@ -4,13 +4,14 @@
 // entrants (draughts, Chinese chess): the server pairs two entrants, counts
 // down, may let them guess who moves first, starts the game and reports its
 // end. Players and contest managers see every move; other watchers see a
-// running game some moves late. This frame holds what does not depend on
-// the game: the seats of the two movers with names, clocks, result pictures
-// and the away countdown, the ready panel over the board, the tool bars of
-// a player and of a watcher, the users, the contest texts, the countdown,
-// the guess, draw offers, resignation, time-out, players away and back, the
-// end and leaving. A game's room adds its board manager, its move list, its
-// rule and record, and the messages it sends, through the hooks below.
+// running game some moves late. Over the contest room base (the pairing,
+// status, ready countdown, guess, players away and back, resignation and
+// leaving) this frame holds what does not depend on the game: the seats of
+// the two movers with names, clocks, result pictures and the away
+// countdown, the tool bars of a player and of a watcher, the users, the
+// contest texts, the own draw offer, the start and the end. A game's room
+// adds its board manager, its move list, its rule and record, and the
+// messages it sends, through the hooks below.
 
 #include "TKXContestRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
