@@ -351,18 +351,12 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
                                               qint32 stmall, qint32 stmstp) {
     const bool player = is_SelfGmUser();
     if (player) cnthost_.setFullScreen(get_RoomNum(), true);
-    ZKCTGM_SeqId = gmseqid;
-    Is_CntGmAtch = isaddgm;
-    steps_->stop_Ready();
+    begin_Contest(gmseqid, fusid, isaddgm);
     show_Badges(kBadgeNone);
-    GmOverRst_ShowStr.clear();
     timers_->game_Over();
-    User1_IsFst = fusid == GmUserObj_Fst.user_id;
-    bool missing = false;
     // The hall's records give names and faces; the pairing keeps its levels.
     for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct}) {
         const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id);
-        missing = missing || !user;
         if (!user) continue;
         const qint32 level = userLevel(*seat);
         const qint32 score = userScore(*seat);
@@ -372,8 +366,6 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     set_PlayerNames();
     set_ContestRule(stmall, stmstp);
     playState().startGame(0);
-    Status_CntGm = kStatusPlaying;
-    if (player) playHost().set_GmResting(false);
     board_Begin();
     record_Header(kBadgeNone);
     if (isaddgm) room_Notice(text("ZKGMMSG_GMISADGM"));
@@ -385,19 +377,14 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     timers_->start_Game(rule);
     timers_->clock_Stop();
     setSkin_IsLkOn(!player);
-    if (missing) {
-        steps_->clear_Away();
-        for (const TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
-            if (!host().get_UserInfo_InAll(seat->user_id)) steps_->one_Disconnected(seat == &GmUserObj_Fst);
-        gm_UserDisNet();
-    } else {
+    // A player the hall does not list is away.
+    if (!away_AtStart([this](const QString& usid) { return host().get_UserInfo_InAll(usid) != nullptr; })) {
         timers_->clock_Start();
         if (player) {
             timers_->doGm_HeartBeat(true);
             room_Notice(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
         }
     }
-    ++Now_QPNumID;
     playHost().update_FormCaption();
     set_ButtonOpe();
 }

@@ -110,6 +110,26 @@ void TKXContestRoomFrame::dts_RecStdOff(const QString& usid) {
     send_DrawAnswer(yes);
 }
 
+void TKXContestRoomFrame::begin_Contest(const QString& gmseqid, const QString& fusid, bool isaddgm) {
+    ++Now_QPNumID;
+    ZKCTGM_SeqId = gmseqid;
+    Is_CntGmAtch = isaddgm;
+    steps_->stop_Ready();
+    GmOverRst_ShowStr.clear();
+    User1_IsFst = fusid == pairId(true);
+    Status_CntGm = kStatusPlaying;
+    if (is_SelfGmUser()) playHost().set_GmResting(false);
+}
+
+bool TKXContestRoomFrame::away_AtStart(const std::function<bool(const QString&)>& present) {
+    steps_->clear_Away();
+    for (bool user1 : {true, false})
+        if (!present(pairId(user1))) steps_->one_Disconnected(user1);
+    if (!steps_->any_Away()) return false;
+    gm_UserDisNet();
+    return true;
+}
+
 // ---- resignation and time
 
 void TKXContestRoomFrame::dts_SfGmOver_Snd(bool askFirst) {

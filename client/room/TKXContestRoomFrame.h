@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -148,6 +149,12 @@ protected:
     virtual QString contest_GameOver(bool won, bool draw) = 0;
 
     // ---- flows for the game's room
+    // A game starts: its id, who moves first, the status; the countdown
+    // stops, the last result is gone and a player's hall learns he plays.
+    void begin_Contest(const QString& gmseqid, const QString& fusid, bool isaddgm);
+    // At the start a player the room does not find (present) counts away;
+    // true when one is away: the game then waits for him.
+    bool away_AtStart(const std::function<bool(const QString&)>& present);
     // The contest information line (also the record's game name) as a notice.
     void set_GameInfo();
     // An own game ended: the contest area learns it; its notice unless a draw.

@@ -87,15 +87,11 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     for (QLabel* mark : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ}) mark->hide();
     SpTm_BK->show();
     SpTm_WT->show();
-    ++Now_QPNumID;
     sf_pass_count = 0;
-    ZKCTGM_SeqId = gmseqid;
-    Is_CntGmAtch = isaddgm;
     stop_Timers();
+    begin_Contest(gmseqid, fusid, isaddgm);
     set_GmRealUsFst(fusid);
-    Status_CntGm = kUnderWay;
     const bool player = is_SelfGmUser();
-    if (player) goHost_.set_GmResting(false);
     AppStdOff_Count = 0;
     CLOver_Self = CLOver_Other = false;
     start_Rule(stmall, stmsnd, stmcut);
@@ -115,10 +111,7 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     if (player) timers_->doGm_HeartBeat(true);
     goHost_.update_FormCaption();
     // A player who is not in the room is taken as disconnected at once.
-    steps_->clear_Away();
-    for (bool first : {true, false})
-        if (!readyList().get_user(first ? players_.usid1 : players_.usid2)) steps_->one_Disconnected(first);
-    if (steps_->any_Away()) gm_UserDisNet();
+    away_AtStart([this](const QString& usid) { return readyList().get_user(usid) != nullptr; });
     upd_AllBtnEnb();
     if (player) addGmInfo_ToMemo(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
     addGmInfo_ToMemo(cntHost_.firstMoveText(gmseqid, isaddgm));

@@ -317,6 +317,57 @@ TEST_F(MainWindowGoContestTest, ADrawOfferIsRefusedThenAcceptedAndTheGameEndsDra
     EXPECT_TRUE(memoHas(*room, room->resultText()));
 }
 
+// The game starts before u1002 has come: he counts as away at once and the
+// game waits; when he logs in, the server's come-back lets it go on.
+// The game starts before u1009, whom the hall does not list, has come: he
+// counts as away at once and the game waits; when he logs in, the server's
+// come-back lets it go on.
+TEST_F(MainWindowGoContestTest, APlayerMissingAtTheStartIsAwayUntilHeComes) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    form.goContest().runGuessDialog = [](TDlgZKCntGuessFst&) { return 0; };
+    net::SequenceBuilder users;
+    users.string("demo");
+    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005,
+                                                         net::SequenceBuilder()
+                                                             .integer(kRoom)
+                                                             .string("C1")
+                                                             .string(kGame)
+                                                             .string("demo")
+                                                             .string("demo")
+                                                             .integer(10)
+                                                             .integer(1500)
+                                                             .string("u1009")
+                                                             .string("u1009")
+                                                             .integer(9)
+                                                             .integer(1400)
+                                                             .integer(3)
+                                                             .boolean(false)
+                                                             .boolean(false)
+                                                             .sequence(users)
+                                                             .build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModPlaying; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->timers().countdown_Running(); }, 5000));
+    EXPECT_TRUE(room->steps().is_Away(false));
+    EXPECT_FALSE(room->steps().is_Away(true));
+    EXPECT_TRUE(memoHas(*room, QStringLiteral("【 u1009 】") + lang.text("MSG_DISCONNECTSONE")));
+    EXPECT_FALSE(room->timers().clock_Running());
+    EXPECT_TRUE(room->Mng_CntGm().IS_INDISCONT);
+
+    ContestClient late(QStringLiteral("u1009"));
+    ASSERT_TRUE(late.net.logIn(peer.normalPort()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->timers().countdown_Running(); }, 5000));
+    EXPECT_FALSE(room->steps().any_Away());
+    EXPECT_TRUE(memoHas(*room, QStringLiteral("【 u1009 】") + lang.text("MSG_DISCTCOMBACK")));
+    EXPECT_TRUE(room->timers().clock_Running());
+    EXPECT_FALSE(room->Mng_CntGm().IS_INDISCONT);
+}
+
 TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     TZKMForm form(env());
     TFmGOZKCntGmRm* room = openGame(form);
