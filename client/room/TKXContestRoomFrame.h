@@ -3,10 +3,12 @@
 // What every contest game room holds, whatever its game and its look: the
 // contest and game ids, the pairing's two users and which of them moves
 // first, the game's status and result, the ready countdown with its panel
-// over the board, the guess of the first mover, the record of players away,
-// the room's title, leaving and the questions a contest room asks. A room
-// adds its board, seats, clocks and tools; TKXContestGameFrame is the one of
-// the games that show both movers in one column, the Go room has its own.
+// over the board, the guess of the first mover, the start, players away and
+// back, the other player's draw offer, resignation, time over, a refused
+// added game, the contest's notices, the room's title and leaving. A room
+// adds its board, seats, clocks, tools and messages through the hooks below;
+// TKXContestGameFrame is the one of the games that show both movers in one
+// column, the Go room has its own.
 
 #include "TKXContestRoomSteps.h"
 #include "TKXPlayRoomFrame.h"
@@ -139,18 +141,19 @@ protected:
     // The own game waits (for the server's answer or end).
     virtual void pause_OwnGame() = 0;
     virtual void send_Resign() = 0;
+    virtual void send_TimeOver() = 0;
     virtual void send_DrawAnswer(bool agree) = 0;
     // A player's countdown began: the hall learns that the user is in a game.
     virtual void hall_InGame() = 0;
-    virtual void send_TimeOver() = 0;
     // The contest area's description of the game (both ids set).
     virtual QString contest_GameText() const = 0;
     // An own game ended: the contest area's notice, empty for none.
     virtual QString contest_GameOver(bool won, bool draw) = 0;
 
     // ---- flows for the game's room
-    // A game starts: its id, who moves first, the status; the countdown
-    // stops, the last result is gone and a player's hall learns he plays.
+    // A game starts: its id, who moves first, the status and the record's
+    // number; the countdown stops, the last result is gone and a player no
+    // longer counts as resting.
     void begin_Contest(const QString& gmseqid, const QString& fusid, bool isaddgm);
     // At the start a player the room does not find (present) counts away;
     // true when one is away: the game then waits for him.

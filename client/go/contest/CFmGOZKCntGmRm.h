@@ -223,17 +223,17 @@ private:
     void away_Shown(bool away) override { mng_->IS_INDISCONT = away; }
     void resume_Game() override;
     void buttons_Update() override { upd_AllBtnEnb(); }
-    // ---- resignation and time
+    // ---- draw offers, resignation and time
     void pause_OwnGame() override { set_GmPause(); }
     void send_DrawAnswer(bool agree) override { sender_.dts_GoZKGm_AppRspStdOff(get_RoomNum(), agree); }
-    void hall_InGame() override { cntHost_.clear_HallReady(); }
+    void send_Resign() override { sender_.dts_GoZKGm_AppSurnd(get_RoomNum()); }
+    void send_TimeOver() override { sender_.dts_GoZKGm_AppTmFlow(get_RoomNum()); }
     // Go's draw notices name the user plainly; its question carries the
     // question as its caption.
     QString noticeName(const QString& usid) const override { return nickOf(usid); }
     QString drawCaption() const override { return text("MSG_APPSTDOFF"); }
-    void send_Resign() override { sender_.dts_GoZKGm_AppSurnd(get_RoomNum()); }
-    void send_TimeOver() override { sender_.dts_GoZKGm_AppTmFlow(get_RoomNum()); }
     // ---- the contest
+    void hall_InGame() override { cntHost_.clear_HallReady(); }
     QString contest_GameText() const override { return cntHost_.contestGameInfo(ZKCnt_SeqId, ZKCTGM_SeqId); }
     QString contest_GameOver(bool won, bool draw) override {
         return cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, won, draw);

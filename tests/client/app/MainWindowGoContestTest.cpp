@@ -127,6 +127,31 @@ protected:
         return !text.isEmpty() && room.memoLines().join('\n').contains(text);
     }
 
+    // The scheduler's room of a game not started in room 700: user 1 (level
+    // 10) and user 2 (level 9), the countdown, an added game, the users.
+    static SerObjectPtr roomBody(const QString& user1, const QString& user2, qint32 countdown, bool added,
+                               const QStringList& users) {
+        net::SequenceBuilder list;
+        for (const QString& id : users) list.string(id);
+        return net::SequenceBuilder()
+            .integer(kRoom)
+            .string("C1")
+            .string(kGame)
+            .string(user1)
+            .string(user1)
+            .integer(10)
+            .integer(1500)
+            .string(user2)
+            .string(user2)
+            .integer(9)
+            .integer(1400)
+            .integer(countdown)
+            .boolean(added)
+            .boolean(false)
+            .sequence(list)
+            .build();
+    }
+
     // The scheduler puts on the game of demo (user 1) and u1002 in room 700;
     // demo guesses to move first and the game starts with demo on black.
     TFmGOZKCntGmRm* startGame(TZKMForm& form, ContestClient& other) {
@@ -137,25 +162,7 @@ protected:
             screenshot(dialog, "go_contest_guess.png");
             return 0;
         };
-        net::SequenceBuilder users;
-        users.string("demo").string("u1002");
-        other.net.send(1, 5005,
-                       net::SequenceBuilder()
-                           .integer(kRoom)
-                           .string("C1")
-                           .string(kGame)
-                           .string("demo")
-                           .string("demo")
-                           .integer(10)
-                           .integer(1500)
-                           .string("u1002")
-                           .string("u1002")
-                           .integer(9)
-                           .integer(1400)
-                           .integer(3)
-                           .boolean(false)
-                           .boolean(false)
-                           .sequence(users));
+        other.net.sendSingle(1, 5005, roomBody("demo", "u1002", 3, false, {"demo", "u1002"}));
         EXPECT_TRUE(other.arrives("Room 700 " + kGame));
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
         TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
@@ -329,26 +336,7 @@ TEST_F(MainWindowGoContestTest, APlayerMissingAtTheStartIsAwayUntilHeComes) {
     ASSERT_NE(loggedIn(form), nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
     form.goContest().runGuessDialog = [](TDlgZKCntGuessFst&) { return 0; };
-    net::SequenceBuilder users;
-    users.string("demo");
-    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005,
-                                                         net::SequenceBuilder()
-                                                             .integer(kRoom)
-                                                             .string("C1")
-                                                             .string(kGame)
-                                                             .string("demo")
-                                                             .string("demo")
-                                                             .integer(10)
-                                                             .integer(1500)
-                                                             .string("u1009")
-                                                             .string("u1009")
-                                                             .integer(9)
-                                                             .integer(1400)
-                                                             .integer(3)
-                                                             .boolean(false)
-                                                             .boolean(false)
-                                                             .sequence(users)
-                                                             .build())));
+    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005, roomBody("demo", "u1009", 3, false, {"demo"}))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
     TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModPlaying; }, 5000));
@@ -402,26 +390,8 @@ TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) 
     form.show();
     ASSERT_NE(loggedIn(form), nullptr);
     const platform::LanguageTexts& lang = form.langTexts();
-    net::SequenceBuilder users;
-    users.string("u1002").string("demo");
-    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005,
-                                                         net::SequenceBuilder()
-                                                             .integer(kRoom)
-                                                             .string("C1")
-                                                             .string(kGame)
-                                                             .string("u1002")
-                                                             .string("u1002")
-                                                             .integer(9)
-                                                             .integer(1400)
-                                                             .string("demo")
-                                                             .string("demo")
-                                                             .integer(10)
-                                                             .integer(1500)
-                                                             .integer(30)
-                                                             .boolean(true)
-                                                             .boolean(false)
-                                                             .sequence(users)
-                                                             .build())));
+    ASSERT_TRUE(
+        peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005, roomBody("u1002", "demo", 30, true, {"u1002", "demo"}))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
     TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Pnl_GmReady->isVisibleTo(room); }, 5000));
