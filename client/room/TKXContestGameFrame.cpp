@@ -56,7 +56,7 @@ private:
 
 TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                          TKXContestRoomHost& cnthost, const Look& look, QWidget* parent)
-    : TKXPlayRoomFrame(host, playHost, parent),
+    : TKXContestRoomFrame(host, playHost, parent),
       cnthost_(cnthost),
       chessType_(look.chessType),
       winPicture_(look.winPicture),
@@ -65,7 +65,6 @@ TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& 
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     timers_->IS_SDSCT = false;
-    steps_ = std::make_unique<TKXContestRoomSteps>(playHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
     ini_AllCtrls(look);
 }
 
@@ -114,24 +113,7 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
     row->addWidget(tools);
 
     // The countdown before the game, over the board.
-    Pnl_GmReady = new QWidget(Pnl_BdBase);
-    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setAutoFillBackground(true);
-    Pnl_GmReady->setStyleSheet(QStringLiteral("#Pnl_GmReady { background: rgb(255,248,225); border: 2px solid rgb(166,0,0); }"));
-    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm");
-    QFont bold = Lbl_RdyGm->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 3);
-    Lbl_RdyGm->setFont(bold);
-    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
-    Lbl_RdyGm->setWordWrap(true);
-    STmShow_GmReady = label(Pnl_GmReady, "STmShow_GmReady");
-    STmShow_GmReady->setAlignment(Qt::AlignCenter);
-    STmShow_GmReady->setStyleSheet(QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));
-    auto* ready = new QVBoxLayout(Pnl_GmReady);
-    ready->addWidget(Lbl_RdyGm);
-    ready->addWidget(STmShow_GmReady);
-    Pnl_GmReady->resize(260, 110);
+    ini_ReadyPanel(Pnl_BdBase, {QColor(255, 248, 225), QColor(166, 0, 0), 3, true, QSize(260, 110), true});
 
     auto* left = new QVBoxLayout(Panel_Left);
     left->setContentsMargins(2, 2, 2, 2);
@@ -237,42 +219,6 @@ QWidget* TKXContestGameFrame::ini_BottomTools(bool fiveSteps) {
     return bar;
 }
 
-void TKXContestGameFrame::place_ReadyPanel() {
-    Pnl_GmReady->move((Pnl_BdBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_BdBase->height() - Pnl_GmReady->height()) / 2);
-}
-
-// ---- frame operations
-
-QString TKXContestGameFrame::get_FrameTitleInfo() const {
-    const QString vs = GmUserObj_Fst.user_nickname + QStringLiteral(" VS ") + GmUserObj_Sct.user_nickname;
-    if (ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty())
-        return platform::fillPlaceholders(text("ZKGM_RMTIT_ALLSMP"), {QString::number(get_RoomNum())}) +
-               QStringLiteral(" ") + vs + QStringLiteral("  ") + text("ZKGM_GMBEDEL");
-    if (Status_CntGm == kStatusNone)
-        return ZKCntGm_SInfo + QStringLiteral(" ") + vs + QStringLiteral("  ") + text("ZKGM_GMNOTBEGIN");
-    QString title = ZKCntGm_SInfo + QStringLiteral(" ") + secondMover().user_nickname + QStringLiteral("【") +
-                    sideCaption(false) + QStringLiteral("】 VS  ") + firstMover().user_nickname +
-                    QStringLiteral("【") + sideCaption(true) + QStringLiteral("】   ");
-    if (Status_CntGm == kStatusOver) title += GmOverRst_ShowStr;
-    return title;
-}
-
-void TKXContestGameFrame::exit_Room() {
-    steps_->stop_Ready();
-    if (is_SelfPlayGming()) playHost().set_GmResting(false);
-    post_CloseRoom(true);
-}
-
-bool TKXContestGameFrame::self_ManagesContests() const {
-    const TKXGoUserInfo* self = host().selfUser();
-    return self && self->ustype_CanMnyZKCntRm();
-}
-
-bool TKXContestGameFrame::can_CallManager() const {
-    return !timers_->countdown_Running() && !Pnl_GmReady->isVisible() && is_SelfPlayGming();
-}
-
 // ---- queries
 
 qint32 TKXContestGameFrame::is_SelfIsFirst() const {
@@ -280,10 +226,6 @@ qint32 TKXContestGameFrame::is_SelfIsFirst() const {
     if (selfId() == gmusid_fst) return 1;
     if (selfId() == gmusid_sct) return 2;
     return -1;
-}
-
-bool TKXContestGameFrame::is_SelfGmUser() const {
-    return !selfId().isEmpty() && (selfId() == GmUserObj_Fst.user_id || selfId() == GmUserObj_Sct.user_id);
 }
 
 bool TKXContestGameFrame::is_SelfPlayGming() const {
@@ -295,17 +237,6 @@ bool TKXContestGameFrame::is_SelfPlayGming() const {
 
 void TKXContestGameFrame::room_Notice(const QString& notice) {
     if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
-}
-
-QString TKXContestGameFrame::nickOf(const QString& usid) const {
-    if (usid == GmUserObj_Fst.user_id) return GmUserObj_Fst.user_nickname;
-    if (usid == GmUserObj_Sct.user_id) return GmUserObj_Sct.user_nickname;
-    const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid);
-    return user ? user->user_nickname : usid;
-}
-
-QString TKXContestGameFrame::boxCaption() const {
-    return text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
 }
 
 void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist) {
@@ -321,13 +252,6 @@ void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStri
     for (const QString& id : uslist)
         if (id != selfId())
             if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(id)) add_user(user, true);
-}
-
-void TKXContestGameFrame::set_GameInfo() {
-    ZKCntGm_SInfo = ZKCnt_SeqId.isEmpty() || ZKCTGM_SeqId.isEmpty()
-                        ? text("ZKGM_GMBEDEL")
-                        : cnthost_.contestGameText(ZKCnt_SeqId, ZKCTGM_SeqId);
-    room_Notice(ZKCntGm_SInfo);
 }
 
 void TKXContestGameFrame::set_PlayerNames() {
@@ -410,40 +334,10 @@ void TKXContestGameFrame::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry
     if (entry.countdown > 0) dts_RecGmRdyDwCnt(entry.countdown, entry.isaddgm);
 }
 
-void TKXContestGameFrame::showDlg_GuessStone(bool isfst) {
-    BusyScope busy(*this);
-    steps_->showDlg_GuessStone(isfst);
-}
-
 void TKXContestGameFrame::dts_RecUsRjtGm() {
-    add_GameInfo(QStringList{QStringLiteral("========="),
-                             platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {GmUserObj_Sct.user_nickname})});
-    steps_->stop_Ready();
-    Status_CntGm = kStatusNone;
-    set_ButtonOpe();
+    add_GameInfo(QStringList{QStringLiteral("========="), refuse_AddedGame()});
     cnthost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
-
-void TKXContestGameFrame::hold_OwnGame() {
-    Btn_RExtRoom->setEnabled(false);
-    Status_CntGm = kStatusPlaying;
-}
-
-void TKXContestGameFrame::ready_Begins(bool isaddgm) {
-    if (is_SelfGmUser()) cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false);
-    Is_CntGmAtch = isaddgm;
-}
-
-void TKXContestGameFrame::show_ReadyPanel(bool isaddgm) {
-    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
-    place_ReadyPanel();
-    Pnl_GmReady->show();
-    Pnl_GmReady->raise();
-}
-
-void TKXContestGameFrame::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(timeText(secondsLeft)); }
-
-void TKXContestGameFrame::hide_ReadyPanel() { Pnl_GmReady->hide(); }
 
 qint32 TKXContestGameFrame::ask_GuessFirst(bool isfst) { return cnthost_.guessFirst(get_RoomNum(), isfst); }
 
@@ -457,18 +351,12 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
                                               qint32 stmall, qint32 stmstp) {
     const bool player = is_SelfGmUser();
     if (player) cnthost_.setFullScreen(get_RoomNum(), true);
-    ZKCTGM_SeqId = gmseqid;
-    Is_CntGmAtch = isaddgm;
-    steps_->stop_Ready();
+    begin_Contest(gmseqid, fusid, isaddgm);
     show_Badges(kBadgeNone);
-    GmOverRst_ShowStr.clear();
     timers_->game_Over();
-    User1_IsFst = fusid == GmUserObj_Fst.user_id;
-    bool missing = false;
     // The hall's records give names and faces; the pairing keeps its levels.
     for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct}) {
         const TKXGoUserInfo* user = host().get_UserInfo_InAll(seat->user_id);
-        missing = missing || !user;
         if (!user) continue;
         const qint32 level = userLevel(*seat);
         const qint32 score = userScore(*seat);
@@ -478,8 +366,6 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     set_PlayerNames();
     set_ContestRule(stmall, stmstp);
     playState().startGame(0);
-    Status_CntGm = kStatusPlaying;
-    if (player) playHost().set_GmResting(false);
     board_Begin();
     record_Header(kBadgeNone);
     if (isaddgm) room_Notice(text("ZKGMMSG_GMISADGM"));
@@ -491,19 +377,14 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     timers_->start_Game(rule);
     timers_->clock_Stop();
     setSkin_IsLkOn(!player);
-    if (missing) {
-        steps_->clear_Away();
-        for (const TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
-            if (!host().get_UserInfo_InAll(seat->user_id)) steps_->one_Disconnected(seat == &GmUserObj_Fst);
-        gm_UserDisNet(true);
-    } else {
+    // A player the hall does not list is away.
+    if (!away_AtStart([this](const QString& usid) { return host().get_UserInfo_InAll(usid) != nullptr; })) {
         timers_->clock_Start();
         if (player) {
             timers_->doGm_HeartBeat(true);
             room_Notice(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
         }
     }
-    ++Now_QPNumID;
     playHost().update_FormCaption();
     set_ButtonOpe();
 }
@@ -538,7 +419,7 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
         steps_->set_Away(true, e.us1isdsnet && selfId() != e.us1id, e.us1dsct);
         steps_->set_Away(false, e.us2isdsnet && selfId() != e.us2id, e.us2dsct);
         if (steps_->any_Away()) {
-            gm_UserDisNet(true);
+            gm_UserDisNet();
         } else {
             board_SetAway(false);
             timers_->clock_Start();
@@ -597,43 +478,15 @@ void TKXContestGameFrame::doGm_GmToEq_Apply() {
     if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
 }
 
-void TKXContestGameFrame::dts_RecStdOff(const QString& usid) {
-    BusyScope busy(*this);
-    if (!is_SelfPlayGming()) {
-        room_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"),
-                                               {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
-        return;
-    }
-    const bool yes = ask(boxCaption(), text("MSG_APPSTDOFF"));
-    if (yes) doGm_Pause();
-    send_DrawAnswer(yes);
-}
-
 void TKXContestGameFrame::dts_RecRspStdOff(const QString& usid, bool isagree) {
-    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"),
-                                           {QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】")}));
+    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)}));
     // Only the answer to the own pending offer lets the game go on.
     const bool asked = usid != selfId() && playState().takeAnswer(TKXPlayRequest::Draw);
     if (asked && !isagree) doGm_Continue();
 }
 
-void TKXContestGameFrame::dts_SfGmOver_Snd(bool askFirst) {
-    BusyScope busy(*this);
-    if (!board_OwnPlay() || !is_SelfGmUser()) return;
-    if (askFirst && !ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
-    resign_Now();
-}
-
-void TKXContestGameFrame::resign_Now() {
-    if (!is_SelfPlayGming()) return;
-    Btn_ToLoss->setEnabled(false);
-    doGm_Pause();
-    send_Resign();
-}
-
 void TKXContestGameFrame::ownTimeOver() {
-    doGm_Pause();
-    send_TimeOver();
+    own_TimeOver();
     if (IS_SDPLAY) play_Wave(timeOverWave());
 }
 
@@ -661,10 +514,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     playHost().update_FormCaption();
     if (!player) return;
     playHost().set_GmResting(false);
-    const bool selfIsUser1 = selfId() == GmUserObj_Fst.user_id;
-    const bool won = (winner == kUser1 && selfIsUser1) || (winner == kUser2 && !selfIsUser1);
-    const QString notice = cnthost_.doMsg_CntGmOver(ZKCnt_SeqId, ZKCTGM_SeqId, won, winner == kDraw);
-    if (winner != kDraw) room_Notice(notice);
+    tell_ContestOver(winner);
 }
 
 void TKXContestGameFrame::memo_Result() {
@@ -673,14 +523,6 @@ void TKXContestGameFrame::memo_Result() {
 
 // ---- disconnection and return
 
-void TKXContestGameFrame::dts_SOneDisConnect(const QString& usid, const QString&) {
-    doUs_LstVw_Delete(usid);
-    cnthost_.removeOnlineUser(usid);
-    if (usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id)
-        steps_->one_Disconnected(usid == GmUserObj_Fst.user_id);
-    gm_UserDisNet(true);
-}
-
 void TKXContestGameFrame::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
                                           qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32) {
     if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) {
@@ -688,39 +530,20 @@ void TKXContestGameFrame::dts_GmUsComBack(const QString& usid, bool us1isdcnet, 
         for (TKXGoUserInfo* seat : {&GmUserObj_Fst, &GmUserObj_Sct})
             if (seat->user_id == usid) seat->update_User(user);
     }
-    if (usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id) return;
-    steps_->set_Away(true, usid == GmUserObj_Fst.user_id && us1isdcnet && selfId() != GmUserObj_Fst.user_id, us1dsct);
-    steps_->set_Away(false, usid == GmUserObj_Sct.user_id && us2isdcnet && selfId() != GmUserObj_Sct.user_id,
-                     us2dsct);
-    room_Notice(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
+    // Only the returning player's flag is kept.
+    const bool user1 = usid == GmUserObj_Fst.user_id;
+    if (!player_Back(usid, user1 && us1isdcnet, us1dsct, !user1 && us2isdcnet, us2dsct)) return;
     set_Clocks(User1_IsFst ? us1lftm : us2lftm, User1_IsFst ? us2lftm : us1lftm);
-    gm_UserDisNet(steps_->any_Away());
+    gm_UserDisNet();
     doUs_LstVw_ReDrawAll();
 }
 
-void TKXContestGameFrame::gm_UserDisNet(bool sfjdg) {
-    if (Status_CntGm != kStatusPlaying) return;
-    if (sfjdg && steps_->any_Away()) {
-        board_SetAway(true);
-        timers_->dotm_disconnect();
-        for (const auto& [gone, user] :
-             {std::pair{steps_->is_Away(true), &GmUserObj_Fst}, std::pair{steps_->is_Away(false), &GmUserObj_Sct}})
-            if (gone) room_Notice(QStringLiteral("【 ") + user->user_nickname + QStringLiteral(" 】") + text("MSG_DISCONNECTSONE"));
-        set_ButtonOpe();
-        return;
-    }
-    resume_AfterDisconnect();
-}
-
-void TKXContestGameFrame::resume_AfterDisconnect() {
-    timers_->dotm_stopdisconnect();
-    board_SetAway(false);
+void TKXContestGameFrame::resume_Game() {
     timers_->clock_Start();
     if (is_SelfGmUser()) {
         timers_->doGm_HeartBeat(true);
         doGm_Continue();
     }
-    set_ButtonOpe();
 }
 
 // ---- chat

@@ -4,16 +4,16 @@
 // entrants (draughts, Chinese chess): the server pairs two entrants, counts
 // down, may let them guess who moves first, starts the game and reports its
 // end. Players and contest managers see every move; other watchers see a
-// running game some moves late. This frame holds what does not depend on
-// the game: the seats of the two movers with names, clocks, result pictures
-// and the away countdown, the ready panel over the board, the tool bars of
-// a player and of a watcher, the users, the contest texts, the countdown,
-// the guess, draw offers, resignation, time-out, players away and back, the
-// end and leaving. A game's room adds its board manager, its move list, its
-// rule and record, and the messages it sends, through the hooks below.
+// running game some moves late. Over the contest room base (the pairing,
+// status, ready countdown, guess, players away and back, resignation and
+// leaving) this frame holds what does not depend on the game: the seats of
+// the two movers with names, clocks, result pictures and the away
+// countdown, the tool bars of a player and of a watcher, the users, the
+// contest texts, the own draw offer, the start and the end. A game's room
+// adds its board manager, its move list, its rule and record, and the
+// messages it sends, through the hooks below.
 
-#include "TKXContestRoomSteps.h"
-#include "TKXPlayRoomFrame.h"
+#include "TKXContestRoomFrame.h"
 #include "TKXPlayRoomTimers.h"
 
 #include "client/protocol/ContestGameTargets.h"
@@ -62,17 +62,9 @@ struct TKXContestSeatNames {
     const char* clock;
 };
 
-class TKXContestGameFrame : public TKXPlayRoomFrame,
-                            private TKXPlayRoomTimersHost,
-                            private TKXContestRoomStepsHost {
+class TKXContestGameFrame : public TKXContestRoomFrame, private TKXPlayRoomTimersHost {
     Q_OBJECT
 public:
-    // Game status.
-    static constexpr qint32 kStatusNone = -1;
-    static constexpr qint32 kStatusPlaying = 3;
-    static constexpr qint32 kStatusOver = 4;
-    // Winner codes of the end message.
-    enum Winner : qint32 { kNoWinner = -1, kUser1 = 1, kUser2 = 2, kDraw = 3, kNotValid = 4 };
     // What a result shows: nothing, the first or second mover won, a draw,
     // a void game.
     enum Badge : qint32 { kBadgeNone = 0, kBadgeFirst = 1, kBadgeSecond = 2, kBadgeDraw = 3, kBadgeVoid = 4 };
@@ -94,13 +86,8 @@ public:
     };
 
     // ---- frame operations
-    qint32 get_RoomType() const override { return kRmContestGame; }
     qint32 get_ChessType() const override { return chessType_; }
-    QString get_FrameTitleInfo() const override;
-    void exit_Room() override;
     void del_user(const QString& userid) override { doUs_LstVw_Delete(userid); }
-    void set_StoneSoundAffect(bool issd) override { IS_SDPLAY = issd; }
-    bool can_CallManager() const override;
 
     // ---- play-room base
     bool is_InGaming() const override { return is_SelfPlayGming(); }
@@ -109,18 +96,11 @@ public:
     // ---- queries
     // 1 the local user moves first, 2 second, -1 not a player.
     qint32 is_SelfIsFirst() const;
-    // The local user is user 1 or user 2.
-    bool is_SelfGmUser() const override;
     // The local user plays the running game.
-    virtual bool is_SelfPlayGming() const;
-    // The own user is a contest manager: he sees running games live.
-    bool self_ManagesContests() const;
+    bool is_SelfPlayGming() const override;
 
     // ---- the steps before the game
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& entry);
-    void dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
-    void Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
-    void showDlg_GuessStone(bool isfst);
     // The start: game id, first mover's id, added game, base and added seconds.
     void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
                              qint32 stmstp);
@@ -128,31 +108,21 @@ public:
     void dts_RecUsRjtGm();
 
     // ---- the game
-    void dts_RecStdOff(const QString& usid);
     void dts_RecRspStdOff(const QString& usid, bool isagree);
     void dts_GameOver(qint32 winner, const QString& winscr);
     void dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,
                          qint32 us1dsct, qint32 us2dsct, qint32 actvus);
-    virtual void dts_SOneDisConnect(const QString& usid, const QString& usnick);
     virtual void dts_RecChatMsg(const QString& userid, const QString& msg);
     // A diagram posted to the room, with its poster's level in the game.
     virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgm);
-    // The own draw offer, and the own resignation (asked first when ask).
+    // The own draw offer.
     void doGm_GmToEq_Apply();
-    void dts_SfGmOver_Snd(bool askFirst = true);
     void to_CloseRoom() { Btn_RExtRoomClick(); }
     void setSkin_IsLkOn(bool islkon);
     virtual void set_ButtonOpe();
 
     // ---- state (read by tests and the main window)
-    const TKXPlayRoomTimers& timers() const { return *timers_; }
-    qint32 status() const { return Status_CntGm; }
-    qint32 countdown() const { return steps_->countdown(); }
-    const TKXContestRoomSteps& steps() const { return *steps_; }
-    const QString& resultText() const { return GmOverRst_ShowStr; }
-    const QString& gameInfo() const { return ZKCntGm_SInfo; }
-    bool user1IsFirst() const { return User1_IsFst; }
-    qint32 gameNumber() const { return Now_QPNumID; }
+    const TKXPlayRoomTimers& timers() const override { return *timers_; }
 
     // ---- controls
     QWidget* Pnl_BdBase;
@@ -164,14 +134,10 @@ public:
     QLabel* Img_RstF_Sct;
     QLabel* Img_RstF_EQ;
     QLabel* SpTm_DisCnt;
-    QWidget* Pnl_GmReady;
-    QLabel* Lbl_RdyGm;
-    QLabel* STmShow_GmReady;
     QPushButton* Btn_TrsBoard;
     QPushButton* Btn_ShowCodP;
     QWidget* Pnl_PlayTools;
     QPushButton* Btn_ToStdOff;
-    QPushButton* Btn_ToLoss;
     QWidget* Pnl_LkOnTools;
     QPushButton* SBtn_goStart;
     QPushButton* SBtn_goPres5;  // null unless the game browses five moves at a time
@@ -228,17 +194,12 @@ protected:
     virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
     virtual qint32 userScore(const TKXGoUserInfo& user) const = 0;
     virtual void set_UserLevel(TKXGoUserInfo& user, qint32 level, qint32 score) const = 0;
-    // The side captions of the title: the first mover's and the second's.
-    virtual QString sideCaption(bool first) const = 0;
     // The text of a score text, and which mover it names the winner.
     virtual QString scoreText(const QString& winscr) const = 0;
     virtual qint32 result_Badge(qint32 winner, const QString& winscr) const = 0;
 
     // ---- what the game's room sends
     virtual void send_DrawOffer() = 0;
-    virtual void send_DrawAnswer(bool agree) = 0;
-    virtual void send_TimeOver() = 0;
-    virtual void send_Resign() = 0;
     virtual void play_Wave(const QByteArray& wave) = 0;
     virtual QByteArray timeOverWave() const = 0;
 
@@ -254,21 +215,31 @@ protected:
     void doGm_Pause();
     void doGm_Continue();
     void room_Notice(const QString& notice);
-    QString nickOf(const QString& usid) const;
-    const QString& selfId() const { return playState().selfId(); }
     TKXContestRoomHost& cnthost() const { return cnthost_; }
-    // The ids, the pairing's users and the movers.
-    const QString& contestId() const { return ZKCnt_SeqId; }
-    const QString& gameId() const { return ZKCTGM_SeqId; }
+    // The pairing's users and the movers.
     const TKXGoUserInfo& firstMover() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }
     const TKXGoUserInfo& secondMover() const { return User1_IsFst ? GmUserObj_Sct : GmUserObj_Fst; }
-    TKXPlayRoomTimers& clocks() { return *timers_; }
-    // The own resignation, without a question (also the handler's).
-    void resign_Now();
-
-    bool IS_SDPLAY = true;
+    TKXPlayRoomTimers& clocks() override { return *timers_; }
 
 private:
+    // ---- the pairing
+    const QString& pairId(bool user1) const override { return (user1 ? GmUserObj_Fst : GmUserObj_Sct).user_id; }
+    QString pairNick(bool user1) const override { return (user1 ? GmUserObj_Fst : GmUserObj_Sct).user_nickname; }
+    // ---- players away and back
+    void game_Notice(const QString& notice) override { room_Notice(notice); }
+    void away_Shown(bool away) override { board_SetAway(away); }
+    void resume_Game() override;
+    // ---- resignation
+    bool can_Resign() const override { return board_OwnPlay() && is_SelfGmUser(); }
+    void pause_OwnGame() override { doGm_Pause(); }
+    void hall_InGame() override { cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false); }
+    // ---- the contest
+    QString contest_GameText() const override { return cnthost_.contestGameText(contestId(), gameId()); }
+    QString contest_GameOver(bool won, bool draw) override {
+        return cnthost_.doMsg_CntGmOver(contestId(), gameId(), won, draw);
+    }
+    void buttons_Update() override { set_ButtonOpe(); }
+    void user_Gone(const QString& usid) override { cnthost_.removeOnlineUser(usid); }
     // ---- TKXPlayRoomTimersHost
     TKXRunningClock runningClock() const override;
     void clockShown(int side) override;
@@ -280,27 +251,17 @@ private:
     void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override {}
     void seat_Left(int) override {}
-    // ---- TKXContestRoomStepsHost
-    void hold_OwnGame() override;
-    void ready_Begins(bool isaddgm) override;
-    void show_ReadyPanel(bool isaddgm) override;
-    void show_ReadyCount(qint32 secondsLeft) override;
-    void hide_ReadyPanel() override;
+    // ---- the countdown steps' host
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;
 
     void ini_AllCtrls(const Look& look);
     QWidget* ini_PlayerColumn(const Look& look);
     QWidget* ini_BottomTools(bool fiveSteps);
-    void place_ReadyPanel();
     void set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist);
-    void set_GameInfo();
     void set_PlayerNames();
     void set_Clocks(qint32 fstlftm, qint32 sctlftm);
     void show_Badges(qint32 badge);
-    void gm_UserDisNet(bool sfjdg);
-    void resume_AfterDisconnect();
-    QString boxCaption() const;
     QString resultOf(qint32 winner, const QString& winscr) const;
     // The result text in the game memo.
     void memo_Result();
@@ -309,16 +270,7 @@ private:
     qint32 chessType_;
     QImage winPicture_, drawPicture_, voidPicture_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
-    std::unique_ptr<TKXContestRoomSteps> steps_;
     std::unique_ptr<QObject> resizeHook_;
-    qint32 Status_CntGm = kStatusNone;
-    QString ZKCnt_SeqId;
-    QString ZKCTGM_SeqId;
     TKXGoUserInfo GmUserObj_Fst;  // user 1 of the pairing
     TKXGoUserInfo GmUserObj_Sct;  // user 2
-    bool User1_IsFst = true;
-    bool Is_CntGmAtch = false;
-    QString ZKCntGm_SInfo;
-    QString GmOverRst_ShowStr;
-    qint32 Now_QPNumID = 0;
 };

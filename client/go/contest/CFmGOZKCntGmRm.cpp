@@ -38,20 +38,19 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
 
 TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, TKXGoZKCntRoomHost& cntHost,
                                QWidget* parent)
-    : TKXPlayRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost), cntHost_(cntHost),
+    : TKXContestRoomFrame(host, goHost, parent), TKXGoRoomClockHost(goHost, *this), goHost_(goHost), cntHost_(cntHost),
       texts_(host.langTexts()), sender_(goHost.trsRoot()) {
     setObjectName(QStringLiteral("FmGOZKCntGmRm"));
     ini_UserListView();
     timers_ = std::make_unique<TKXPlayRoomTimers>(goHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     // Every client speaks both clocks: each side's byo-yomi is announced.
     timers_->set_ByoYomiCuePerSide(true);
-    steps_ = std::make_unique<TKXContestRoomSteps>(goHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
     ini_AllCtrls();
     const TKXGoShowServices services{host.langTexts(), goHost.queryBoxes(), goHost.soundOutput(),
                                      goHost.mouseCursorStyle()};
     mng_ = std::make_unique<Mng>(Pnl_GmBoardBase, goHost.resourceMix(), 19, services,
                                  static_cast<TKXGoGamePlayHost&>(*this));
-    mng_->set_SelfIsManager(is_SelfManager());
+    mng_->set_SelfIsManager(self_ManagesContests());
     new TKXResizeWatch(Pnl_GmBoardBase, [this] { set_BdSmBtnPos(false); });
     // The leave button asks its own question.
     disconnect(Btn_RExtRoom, &QPushButton::clicked, this, nullptr);
@@ -103,23 +102,9 @@ void TFmGOZKCntGmRm::ini_AllCtrls() {
         b->setFixedSize(22, 22);
         b->hide();
     }
-    // The ready panel lies over the board while the countdown runs.
-    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
-    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setAutoFillBackground(true);
-    Pnl_GmReady->setStyleSheet(QStringLiteral("#Pnl_GmReady { background: rgb(250,240,210); border: 2px solid rgb(150,110,60); }"));
-    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm", text("ZKGM_GMPYVSRDY"));
-    QFont bold = Lbl_RdyGm->font();
-    bold.setBold(true);
-    Lbl_RdyGm->setFont(bold);
-    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
-    STmShow_GmReady = label(Pnl_GmReady, "STmShow_GmReady");
-    STmShow_GmReady->setAlignment(Qt::AlignCenter);
-    STmShow_GmReady->setStyleSheet(QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));
-    auto* rdy = new QVBoxLayout(Pnl_GmReady);
-    rdy->addWidget(Lbl_RdyGm);
-    rdy->addWidget(STmShow_GmReady);
-    Pnl_GmReady->hide();
+    // The ready panel lies over the board while the countdown runs; it fits
+    // its texts and counts plain seconds.
+    ini_ReadyPanel(Pnl_GmBoardBase, {QColor(250, 240, 210), QColor(150, 110, 60), 0, false, QSize(), false});
     Pnl_GmRdy->hide();
 
     auto* rightTools = new QHBoxLayout(Panel_RightTools);
@@ -204,7 +189,7 @@ QWidget* TFmGOZKCntGmRm::ini_ToolBars() {
     connect(Btn_AppCalc, &QPushButton::clicked, this, [this] { Btn_AppCalcClick(); });
     connect(Btn_SureDead, &QPushButton::clicked, this, [this] { Btn_SureDeadClick(); });
     connect(Btn_CancelDead, &QPushButton::clicked, this, [this] { Btn_CancelDeadClick(); });
-    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { Btn_ToLossClick(); });
+    connect(Btn_ToLoss, &QPushButton::clicked, this, [this] { dts_SfGmOver_Snd(); });
     connect(Btn_goStart, &QPushButton::clicked, this, [this] { mng_->go_Start(); });
     connect(Btn_goPres5, &QPushButton::clicked, this, [this] { mng_->go_Pres5(); });
     connect(Btn_goPres, &QPushButton::clicked, this, [this] { mng_->go_Pres(); });
@@ -309,11 +294,8 @@ void TFmGOZKCntGmRm::set_BdSmBtnPos(bool toshow) {
         Btn_ShowCodP->move(Btn_ShowTools->x(), Btn_ShowTools->y() - 25);
     }
     if (mng_) mng_->set_Resize();
-    Pnl_GmReady->adjustSize();
-    Pnl_GmReady->move((w - Pnl_GmReady->width()) / 2, (h - Pnl_GmReady->height()) / 2);
-    for (QWidget* b : {static_cast<QWidget*>(Btn_FullScreenP), static_cast<QWidget*>(Btn_ShowTools),
-                       static_cast<QWidget*>(Btn_ShowCodP), Pnl_GmReady})
-        b->raise();
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP}) b->raise();
+    place_ReadyPanel();
 }
 
 void TFmGOZKCntGmRm::Btn_ShowToolsClick() {
@@ -344,16 +326,6 @@ void TFmGOZKCntGmRm::set_StoneSoundAffect(bool issd) {
     mng_->Is_SoundPlay = issd;
 }
 
-bool TFmGOZKCntGmRm::is_SelfManager() const {
-    const TKXGoUserInfo* self = host().selfUser();
-    return self && self->ustype_CanMnyZKCntRm();
-}
-
-bool TFmGOZKCntGmRm::is_SelfGmUser() const {
-    const TKXGoUserInfo* self = host().selfUser();
-    return self && !self->user_id.isEmpty() && is_Player(self->user_id);
-}
-
 qint32 TFmGOZKCntGmRm::is_SelfIsFirst() const {
     const TKXGoUserInfo* self = host().selfUser();
     if (!self || !is_SelfGmUser()) return -1;
@@ -364,18 +336,9 @@ bool TFmGOZKCntGmRm::is_LkOnInGming() const {
     return mng_->Now_Mod != Mng::kModNoGame && mng_->Now_Mod != Mng::kModOver;
 }
 
-bool TFmGOZKCntGmRm::can_CallManager() const {
-    if (timers_->countdown_Running() || Pnl_GmReady->isVisible()) return false;
-    return is_SelfPlayGming();
-}
-
 bool TFmGOZKCntGmRm::can_CntinBet() const {
     if (Status_CntGm == kOver) return false;
     return mng_->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
-}
-
-QString TFmGOZKCntGmRm::nickOf(const QString& usid) const {
-    return usid == players_.usid1 ? players_.usnick1 : players_.usnick2;
 }
 
 QString TFmGOZKCntGmRm::nickShow(bool black) const {
@@ -383,21 +346,6 @@ QString TFmGOZKCntGmRm::nickShow(bool black) const {
     const QString nick = user1 ? players_.usnick1 : players_.usnick2;
     const qint32 level = user1 ? players_.uslevel1 : players_.uslevel2;
     return nick + QStringLiteral(" ( ") + TKXGoUserInfo::getUserLevelString(level) + QStringLiteral(" )");
-}
-
-QString TFmGOZKCntGmRm::get_FrameTitleInfo() const {
-    const QString room = platform::fillPlaceholders(text("ZKGM_RMTIT_ALLSMP"), {QString::number(get_RoomNum())});
-    const QString vs = players_.usnick1 + QStringLiteral(" VS ") + players_.usnick2 + QStringLiteral("  ");
-    if (ZKCTGM_SeqId.isEmpty() || ZKCnt_SeqId.isEmpty()) return room + u' ' + vs + text("ZKGM_GMBEDEL");
-    if (Status_CntGm == kNotStarted) return ZKCntGm_SInfo + u' ' + vs + text("ZKGM_GMNOTBEGIN");
-    if (Status_CntGm != kUnderWay && Status_CntGm != kOver) return room;
-    const QString black = User1_IsFst ? players_.usnick1 : players_.usnick2;
-    const QString white = User1_IsFst ? players_.usnick2 : players_.usnick1;
-    QString title = ZKCntGm_SInfo + u' ' + white + QStringLiteral("【") + text("CAP_WHITE") + QStringLiteral("】") +
-                    QStringLiteral(" VS  ") + black + QStringLiteral("【") + text("CAP_BLACK") +
-                    QStringLiteral("】   ");
-    if (Status_CntGm == kOver) title += GmOverRst_ShowStr;
-    return title;
 }
 
 // ---- memo, notices and panes

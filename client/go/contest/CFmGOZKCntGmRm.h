@@ -6,17 +6,16 @@
 // clocks; the room runs the ready countdown, the guess of the first mover,
 // the moves, counting with the result proposal, draw offers, surrender, the
 // clocks with the heart beat and the wait for a disconnected player, and
-// tells the contest what became of an own game. The shared parts are
-// TKXPlayRoomFrame (right column, menus, chat) and TKXPlayRoomTimers; the
-// board is TKXGoZKCntGmMng.
+// tells the contest what became of an own game. The contest room's shared
+// steps are TKXContestRoomFrame (over TKXPlayRoomFrame's right column, menus
+// and chat), the clocks TKXPlayRoomTimers; the board is TKXGoZKCntGmMng.
 
 #include "CKXGoZKCntGmMng.h"
 
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/go/TKXGoPlayTexts.h"
 #include "client/protocol/ContestGameMessages.h"
-#include "client/room/TKXContestRoomSteps.h"
-#include "client/room/TKXPlayRoomFrame.h"
+#include "client/room/TKXContestRoomFrame.h"
 #include "client/room/TKXPlayRoomTimers.h"
 
 #include <memory>
@@ -58,18 +57,17 @@ public:
     virtual QString chatLine(const QString& userid, qint32 msgid) const = 0;
 };
 
-class TFmGOZKCntGmRm final : public TKXPlayRoomFrame,
+class TFmGOZKCntGmRm final : public TKXContestRoomFrame,
                              public TKXGoContestRoomTarget,
                              private TKXGoGamePlayHost,
-                             private TKXGoRoomClockHost,
-                             private TKXContestRoomStepsHost {
+                             private TKXGoRoomClockHost {
     Q_OBJECT
 public:
     // Contest game status.
-    static constexpr qint32 kNotStarted = -1;
-    static constexpr qint32 kUnderWay = 3;
-    static constexpr qint32 kOver = 4;
-    static constexpr qint32 kRoomType = 20;
+    static constexpr qint32 kNotStarted = kStatusNone;
+    static constexpr qint32 kUnderWay = kStatusPlaying;
+    static constexpr qint32 kOver = kStatusOver;
+    static constexpr qint32 kRoomType = kRmContestGame;
     static constexpr qint32 kMaxStdOffs = 3;
 
     TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, TKXGoZKCntRoomHost& cntHost,
@@ -78,14 +76,11 @@ public:
 
     // ---- frame operations
     void reset_GoImg(const TKXGoResourceMIX& res) override;
-    qint32 get_RoomType() const override { return kRoomType; }
     void set_RoomNum(qint32 roomnum) override;
     qint32 get_ChessType() const override { return 0; }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
     void set_StoneSoundAffect(bool issd) override;
-    QString get_FrameTitleInfo() const override;
-    bool can_CallManager() const override;
     bool can_CntinBet() const override;
     void add_ChatMsg(const QString& html) override;
     bool is_InGaming() const override { return is_SelfPlayGming(); }
@@ -96,9 +91,6 @@ public:
     void dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room);
     void dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& state);
     void set_BdSmBtnPos(bool toshow);
-    void dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm);
-    void Timer_GmReadyTimer();
-    void showDlg_GuessStone(bool isfst);
     void dts_RecZKCntGmStart(const QString& gmseqid, const QString& fusid, bool isaddgm, qint32 stmall,
                              qint32 stmstp, qint32 stmsnd, qint32 stmcut);
     void dts_RecUsRjtGm(const QString& ctseqid);
@@ -107,15 +99,13 @@ public:
     void dts_RecGoStone(const QString& usid, qint32 posx, qint32 posy, qint32 stcol, qint32 lftime, qint32 lfsdcut);
     void dts_SndGoStone(qint32 posx, qint32 posy, qint32 stcol);
     void Btn_PassOneClick();
-    void dts_RecStdOff(const QString& usid);
     void dts_RecRspStdOff(const QString& usid, bool isagree);
     void dts_SndStdOff();
-    void Btn_ToLossClick();
-    void do_SelfSurnd();
+    // The own surrender without a question (the handler's).
+    void do_SelfSurnd() { resign_Now(); }
     void dts_RecGameOver(const QString& winner, const QString& winscr);
     void dts_GameOver(qint32 code, const QString& winscr);
     bool is_SelfPlayGming() const override { return Status_CntGm == kUnderWay && is_SelfGmUser(); }
-    bool is_SelfGmUser() const override;
     // 1 the own user plays black, 2 white, -1 not a player.
     qint32 is_SelfIsFirst() const override;
     void upd_AllBtnEnb();
@@ -140,10 +130,11 @@ public:
     void gm_ContinuePlay();
 
     // ---- clocks, disconnection and heart beat
-    void dts_SOneDisConnect(const QString& usid, const QString& usnick) override;
+    void dts_SOneDisConnect(const QString& usid, const QString& usnick) override {
+        TKXContestRoomFrame::dts_SOneDisConnect(usid, usnick);
+    }
     void dts_GmUsComBack(const TKXZKCtGmGoComeBack& back);
-    void gm_UserDisNet();
-    void dts_SfGmOver_TmFw();
+    void dts_SfGmOver_TmFw() { own_TimeOver(); }
 
     // ---- users, chat and tools
     // Chat lines: every line reaches the watchers' pane, the lines of the
@@ -157,24 +148,16 @@ public:
     void Btn_goJumpClick();
 
     // ---- state
-    qint32 Status_CntGm = kNotStarted;
-    bool User1_IsFst = true;
-    QString ZKCnt_SeqId, ZKCTGM_SeqId, ZKCntGm_SInfo, GmOverRst_ShowStr;
-    bool Is_CntGmAtch = false;
     qint32 AppStdOff_Count = 0;
     bool CLOver_Self = false, CLOver_Other = false;
     qint32 sf_pass_count = 0;
-    qint32 Now_QPNumID = 0;
     bool RmTp_IsLkON = true;
-    bool IS_SDPLAY = true;
     const TKXZKCtGmPlayers& players() const { return players_; }
     TKXGoZKCntGmMng& Mng_CntGm() { return *mng_; }
     const TKXGoZKCntGmMng& Mng_CntGm() const { return *mng_; }
     const TKXGOGameRuleInfo& GM_RuleInfo() const { return gmRule_; }
     TKXPlayRoomTimers& timers() { return *timers_; }
-    const TKXPlayRoomTimers& timers() const { return *timers_; }
-    // The ready countdown, the guess of the first mover and who is away.
-    const TKXContestRoomSteps& steps() const { return *steps_; }
+    const TKXPlayRoomTimers& timers() const override { return *timers_; }
     // The log's lines as plain text.
     QStringList memoLines() const;
 
@@ -183,9 +166,6 @@ public:
     QPushButton* Btn_FullScreenP;
     QPushButton* Btn_ShowCodP;
     QPushButton* Btn_ShowTools;
-    QWidget* Pnl_GmReady;
-    QLabel* Lbl_RdyGm;
-    QLabel* STmShow_GmReady;
     QWidget* Panel_GMUsBase;
     QLabel* Image_BKFace;
     QLabel* Image_WTFace;
@@ -205,7 +185,6 @@ public:
     QLabel* SpTm_DisCnt;
     QWidget* Pnl_Lft_BtmBase;
     QWidget* Pnl_Lft_BtmTlGm;
-    QPushButton* Btn_ToLoss;
     QPushButton* Btn_CancelDead;
     QPushButton* Btn_SureDead;
     QPushButton* Btn_AppCalc;
@@ -235,14 +214,34 @@ private:
     void ownTimeOver() override { dts_SfGmOver_TmFw(); }
     void countdownOver() override {}
     TKXGoClockView clockView() const override;
-    // ---- TKXContestRoomStepsHost
-    void hold_OwnGame() override;
-    void ready_Begins(bool isaddgm) override;
-    void show_ReadyPanel(bool isaddgm) override;
-    void show_ReadyCount(qint32 secondsLeft) override;
-    void hide_ReadyPanel() override;
+    // ---- the countdown steps' host
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;
+    // ---- players away and back
+    TKXPlayRoomTimers& clocks() override { return *timers_; }
+    void game_Notice(const QString& notice) override { addGmInfo_ToMemo(notice); }
+    void away_Shown(bool away) override { mng_->IS_INDISCONT = away; }
+    void resume_Game() override;
+    void buttons_Update() override { upd_AllBtnEnb(); }
+    // ---- draw offers, resignation and time
+    void pause_OwnGame() override { set_GmPause(); }
+    void send_DrawAnswer(bool agree) override { sender_.dts_GoZKGm_AppRspStdOff(get_RoomNum(), agree); }
+    void send_Resign() override { sender_.dts_GoZKGm_AppSurnd(get_RoomNum()); }
+    void send_TimeOver() override { sender_.dts_GoZKGm_AppTmFlow(get_RoomNum()); }
+    // Go's draw notices name the user plainly; its question carries the
+    // question as its caption.
+    QString noticeName(const QString& usid) const override { return nickOf(usid); }
+    QString drawCaption() const override { return text("MSG_APPSTDOFF"); }
+    // ---- the contest
+    void hall_InGame() override { cntHost_.clear_HallReady(); }
+    QString contest_GameText() const override { return cntHost_.contestGameInfo(ZKCnt_SeqId, ZKCTGM_SeqId); }
+    QString contest_GameOver(bool won, bool draw) override {
+        return cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, won, draw);
+    }
+    // ---- the pairing
+    const QString& pairId(bool user1) const override { return user1 ? players_.usid1 : players_.usid2; }
+    QString pairNick(bool user1) const override { return user1 ? players_.usnick1 : players_.usnick2; }
+    QString sideCaption(bool first) const override { return text(first ? "CAP_BLACK" : "CAP_WHITE"); }
     // ---- TKXPlayRoomFrame
     void seat_Left(int) override {}
     // The contest's user menu: no owner items; a manager may not put the
@@ -270,12 +269,8 @@ private:
     void show_Notice(const QString& text);
     void show_ChatLine(const QString& userid, const QString& html);
     void show_Flash(qint32 code);
-    void tell_ContestOver(qint32 code);
     void follow_Watching();
     void stop_Timers();
-    bool is_SelfManager() const;
-    bool is_Player(const QString& usid) const { return usid == players_.usid1 || usid == players_.usid2; }
-    QString nickOf(const QString& usid) const;
     QString blackId() const { return User1_IsFst ? players_.usid1 : players_.usid2; }
     QString nickShow(bool black) const;
     bool chineseApp() const;
@@ -288,7 +283,6 @@ private:
     TKXZKCtGmSender sender_;
     std::unique_ptr<TKXGoZKCntGmMng> mng_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
-    std::unique_ptr<TKXContestRoomSteps> steps_;
     TKXGOGameRuleInfo gmRule_;
     TKXPlayClockRule clockRule_;
     TKXZKCtGmPlayers players_;

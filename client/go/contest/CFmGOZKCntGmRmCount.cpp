@@ -40,7 +40,7 @@ void TFmGOZKCntGmRm::dts_RecReqCalc(const QString& usid) {
         const bool agree = ask(text("MSG_GMAPPCALC"), text("MSG_GMAPPCALC"));
         if (agree) gm_DoCalc();
         sender_.dts_GoZKGm_AppCalcRsp(get_RoomNum(), agree);
-    } else if (is_SelfManager()) {
+    } else if (self_ManagesContests()) {
         addGmInfo_ToMemo(QStringLiteral("【") + nickOf(usid) + QStringLiteral("】 ") + text("CAP_APPCALC"));
     }
 }
@@ -53,7 +53,7 @@ void TFmGOZKCntGmRm::dts_RecRspCalc(const QString& usid, bool isagree) {
             gm_DoCalc();
         else
             set_GmContinue();
-    } else if (is_SelfManager()) {
+    } else if (self_ManagesContests()) {
         addGmInfo_ToMemo(QStringLiteral("【") + nickOf(usid) + QStringLiteral("】 ") +
                          text(isagree ? "MSG_AGREECALC" : "MSG_REFUSECALCNO"));
         if (isagree) gm_DoCalc();
@@ -63,20 +63,20 @@ void TFmGOZKCntGmRm::dts_RecRspCalc(const QString& usid, bool isagree) {
 void TFmGOZKCntGmRm::gm_DoCalc() {
     CLOver_Self = CLOver_Other = false;
     timers_->clock_Stop();
-    if (!is_SelfManager()) show_Notice(text("MSG_APPLYCALC"));
+    if (!self_ManagesContests()) show_Notice(text("MSG_APPLYCALC"));
     mng_->set_ModeSingleCalc();
     set_GmToolBtnEnb();
     add_CalcResultInfo();
 }
 
 void TFmGOZKCntGmRm::dts_markDead(qint32 x, qint32 y, bool fmnet) {
-    if (!is_SelfGmUser() && !is_SelfManager()) return;
+    if (!is_SelfGmUser() && !self_ManagesContests()) return;
     if (fmnet && mng_->game_markDead(x, y, true) < 0) return;
     add_CalcResultInfo();
 }
 
 void TFmGOZKCntGmRm::dts_markDBLive(qint32 x, qint32 y, bool fmnet) {
-    if (!is_SelfGmUser() && !is_SelfManager()) return;
+    if (!is_SelfGmUser() && !self_ManagesContests()) return;
     if (fmnet && mng_->game_markDBLive(x, y, true) < 0) return;
     add_CalcResultInfo();
 }
@@ -143,7 +143,7 @@ void TFmGOZKCntGmRm::Btn_CancelDeadClick() {
 }
 
 void TFmGOZKCntGmRm::gm_ContinuePlay() {
-    if (!is_SelfGmUser() && !is_SelfManager()) return;
+    if (!is_SelfGmUser() && !self_ManagesContests()) return;
     if (Status_CntGm != kUnderWay) return;
     const int mode = mng_->Now_Mod;
     if (mode == Mng::kModCounting || mode == Mng::kModCountConfirmed) mng_->set_ModeSingleCalcCanCel();
@@ -170,37 +170,9 @@ TKXGoClockView TFmGOZKCntGmRm::clockView() const {
     return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY};
 }
 
-void TFmGOZKCntGmRm::dts_SfGmOver_TmFw() {
-    if (!is_SelfPlayGming()) return;
-    set_GmPause();
-    sender_.dts_GoZKGm_AppTmFlow(get_RoomNum());
-}
-
 // ---- disconnection
 
-void TFmGOZKCntGmRm::dts_SOneDisConnect(const QString& usid, const QString& usnick) {
-    Q_UNUSED(usnick);
-    del_user(usid);
-    if (!is_Player(usid)) return;
-    steps_->one_Disconnected(usid == players_.usid1);
-    gm_UserDisNet();
-}
-
-void TFmGOZKCntGmRm::gm_UserDisNet() {
-    if (Status_CntGm != kUnderWay) return;
-    if (steps_->any_Away()) {
-        mng_->IS_INDISCONT = true;
-        timers_->dotm_disconnect();
-        for (bool first : {true, false})
-            if (steps_->is_Away(first))
-                addGmInfo_ToMemo(QStringLiteral("【 ") + (first ? players_.usnick1 : players_.usnick2) +
-                                 QStringLiteral(" 】") + text("MSG_DISCONNECTSONE"));
-        set_GmToolBtnEnb();
-        upd_AllBtnEnb();
-        return;
-    }
-    timers_->dotm_stopdisconnect();
-    mng_->IS_INDISCONT = false;
+void TFmGOZKCntGmRm::resume_Game() {
     if (is_SelfGmUser()) {
         timers_->clock_Start();
         timers_->doGm_HeartBeat(true);
@@ -208,15 +180,11 @@ void TFmGOZKCntGmRm::gm_UserDisNet() {
     } else if (mng_->can_ShowStone_ByLkOn()) {
         timers_->clock_Start();
     }
-    upd_AllBtnEnb();
 }
 
 void TFmGOZKCntGmRm::dts_GmUsComBack(const TKXZKCtGmGoComeBack& back) {
     if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(back.usid)) add_user(user, false);
-    if (!is_Player(back.usid)) return;
-    steps_->set_Away(true, back.us1Disconnected, back.dscount1);
-    steps_->set_Away(false, back.us2Disconnected, back.dscount2);
-    addGmInfo_ToMemo(QStringLiteral("【 ") + nickOf(back.usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK"));
+    if (!player_Back(back.usid, back.us1Disconnected, back.dscount1, back.us2Disconnected, back.dscount2)) return;
     const bool u1b = User1_IsFst;
     timers_->clock_Stop();
     timers_->game_setTime(kSideBlack, u1b ? back.bstime1 : back.bstime2, u1b ? back.periods1 : back.periods2);

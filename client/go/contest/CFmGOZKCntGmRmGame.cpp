@@ -18,8 +18,6 @@ namespace {
 using Mng = TKXGoZKCntGmMng;
 constexpr int kSideBlack = 0;
 constexpr int kSideWhite = 1;
-// Winner codes of a finished game.
-constexpr qint32 kUser1Wins = 1, kUser2Wins = 2, kDraw = 3, kNotValid = 4, kNoResult = -1;
 
 }  // namespace
 
@@ -36,8 +34,7 @@ void TFmGOZKCntGmRm::ini_Contest(const QString& cntid, const QString& gmid, cons
         if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) add_user(user, false);
     }
     if (self) add_user(self, false);
-    ZKCntGm_SInfo = gmid.isEmpty() || cntid.isEmpty() ? text("ZKGM_GMBEDEL") : cntHost_.contestGameInfo(cntid, gmid);
-    addGmInfo_ToMemo(ZKCntGm_SInfo);
+    set_GameInfo();
 }
 
 void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
@@ -51,33 +48,6 @@ void TFmGOZKCntGmRm::dts_RecIniGmNotRm(const TKXZKCtGmRoomNotStarted& room) {
     const qint32 road = cntHost_.contestBoardSize(room.cntid);
     if (road != 0 && road != 19 && TKXGOGameRuleInfo::get_IsCrtGoRoad(road)) mng_->game_resetRoad(road);
     if (room.countdown > 0) dts_RecGmRdyDwCnt(room.countdown, room.isaddgm);
-}
-
-void TFmGOZKCntGmRm::dts_RecGmRdyDwCnt(qint32 dwct, bool isaddgm) { steps_->dts_RecGmRdyDwCnt(dwct, isaddgm); }
-void TFmGOZKCntGmRm::Timer_GmReadyTimer() { steps_->Timer_GmReadyTimer(); }
-void TFmGOZKCntGmRm::showDlg_GuessStone(bool isfst) { steps_->showDlg_GuessStone(isfst); }
-
-void TFmGOZKCntGmRm::hold_OwnGame() {
-    Btn_RExtRoom->setEnabled(false);
-    Status_CntGm = kUnderWay;
-}
-
-void TFmGOZKCntGmRm::ready_Begins(bool isaddgm) {
-    if (is_SelfGmUser()) cntHost_.clear_HallReady();
-    Is_CntGmAtch = isaddgm;
-}
-
-void TFmGOZKCntGmRm::show_ReadyPanel(bool isaddgm) {
-    Lbl_RdyGm->setText(text(isaddgm ? "ZKGM_GMADDPYVSRDY" : "ZKGM_GMPYVSRDY"));
-    Pnl_GmReady->show();
-    set_BdSmBtnPos(false);
-}
-
-void TFmGOZKCntGmRm::show_ReadyCount(qint32 secondsLeft) { STmShow_GmReady->setText(QString::number(secondsLeft)); }
-
-void TFmGOZKCntGmRm::hide_ReadyPanel() {
-    Pnl_GmReady->lower();
-    Pnl_GmReady->hide();
 }
 
 qint32 TFmGOZKCntGmRm::ask_GuessFirst(bool isfst) { return cntHost_.showDlg_GuessFirst(get_RoomNum(), isfst); }
@@ -117,15 +87,11 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     for (QLabel* mark : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ}) mark->hide();
     SpTm_BK->show();
     SpTm_WT->show();
-    ++Now_QPNumID;
     sf_pass_count = 0;
-    ZKCTGM_SeqId = gmseqid;
-    Is_CntGmAtch = isaddgm;
     stop_Timers();
+    begin_Contest(gmseqid, fusid, isaddgm);
     set_GmRealUsFst(fusid);
-    Status_CntGm = kUnderWay;
     const bool player = is_SelfGmUser();
-    if (player) goHost_.set_GmResting(false);
     AppStdOff_Count = 0;
     CLOver_Self = CLOver_Other = false;
     start_Rule(stmall, stmsnd, stmcut);
@@ -145,10 +111,7 @@ void TFmGOZKCntGmRm::dts_RecZKCntGmStart(const QString& gmseqid, const QString& 
     if (player) timers_->doGm_HeartBeat(true);
     goHost_.update_FormCaption();
     // A player who is not in the room is taken as disconnected at once.
-    steps_->clear_Away();
-    for (bool first : {true, false})
-        if (!readyList().get_user(first ? players_.usid1 : players_.usid2)) steps_->one_Disconnected(first);
-    if (steps_->any_Away()) gm_UserDisNet();
+    away_AtStart([this](const QString& usid) { return readyList().get_user(usid) != nullptr; });
     upd_AllBtnEnb();
     if (player) addGmInfo_ToMemo(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
     addGmInfo_ToMemo(cntHost_.firstMoveText(gmseqid, isaddgm));
@@ -264,9 +227,7 @@ void TFmGOZKCntGmRm::dts_RecIniGmPlayRm(const TKXZKCtGmGoRoomState& s) {
 
 void TFmGOZKCntGmRm::dts_RecUsRjtGm(const QString& ctseqid) {
     Q_UNUSED(ctseqid);
-    addGmInfo_ToMemo(platform::fillPlaceholders(text("GAME_TPSEL_DSGRGM"), {players_.usnick2}));
-    Status_CntGm = kNotStarted;
-    upd_AllBtnEnb();
+    addGmInfo_ToMemo(refuse_AddedGame());
     cntHost_.rec_SelfDBScrCntOver(ZKCnt_SeqId, ZKCTGM_SeqId);
 }
 
@@ -421,20 +382,10 @@ void TFmGOZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 posx, qint32 pos
 
 // ---- draw offers and surrender
 
-void TFmGOZKCntGmRm::dts_RecStdOff(const QString& usid) {
-    if (!is_SelfGmUser()) {
-        addGmInfo_ToMemo(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {nickOf(usid)}));
-        return;
-    }
-    const bool agree = ask(text("MSG_APPSTDOFF"), text("MSG_APPSTDOFF"));
-    if (agree) set_GmPause();
-    sender_.dts_GoZKGm_AppRspStdOff(get_RoomNum(), agree);
-}
-
 void TFmGOZKCntGmRm::dts_RecRspStdOff(const QString& usid, bool isagree) {
     if (!is_SelfGmUser()) {
         addGmInfo_ToMemo(
-            platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {nickOf(usid)}));
+            platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)}));
         return;
     }
     addGmInfo_ToMemo(text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO"));
@@ -457,27 +408,9 @@ void TFmGOZKCntGmRm::dts_SndStdOff() {
                               : text("MSG_GMRMSTDOFFOVF"));
 }
 
-void TFmGOZKCntGmRm::Btn_ToLossClick() {
-    const QString caption =
-        text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
-    if (ask(caption, text("MSG_ZKCNTACQSURRD"))) do_SelfSurnd();
-}
-
-void TFmGOZKCntGmRm::do_SelfSurnd() {
-    if (!is_SelfPlayGming()) return;
-    Btn_ToLoss->setEnabled(false);
-    set_GmPause();
-    sender_.dts_GoZKGm_AppSurnd(get_RoomNum());
-}
-
 void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
-    if (is_SelfPlayGming()) {
-        const QString caption =
-            text("APP_CAP") + QStringLiteral(" 【*** ") + text("ZKGM_CAP") + QStringLiteral(" ***】");
-        if (!ask(caption, text("MSG_ZKCNTQTRMGMG"))) return;
-    }
-    if (is_SelfPlayGming()) goHost_.set_GmResting(false);
-    post_CloseRoom(true);
+    if (is_SelfPlayGming() && !ask(boxCaption(), text("MSG_ZKCNTQTRMGMG"))) return;
+    exit_Room();
 }
 
 void TFmGOZKCntGmRm::dts_JdgResult(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
@@ -487,19 +420,19 @@ void TFmGOZKCntGmRm::dts_JdgResult(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(ge
 void TFmGOZKCntGmRm::dts_RecGameOver(const QString& winner, const QString& winscr) {
     qint32 code = kNotValid;
     if (!winner.isEmpty() && winner == players_.usid1)
-        code = kUser1Wins;
+        code = kUser1;
     else if (!winner.isEmpty() && winner == players_.usid2)
-        code = kUser2Wins;
+        code = kUser2;
     else if (winner.isEmpty())
         code = kDraw;
     else if (winner == u"-1")
-        code = kNoResult;
+        code = kNoWinner;
     dts_GameOver(code, winscr);
 }
 
 void TFmGOZKCntGmRm::dts_GameOver(qint32 code, const QString& winscr) {
     if (Status_CntGm == kOver) return;
-    const bool watcher = !is_SelfGmUser() && !is_SelfManager();
+    const bool watcher = !is_SelfGmUser() && !self_ManagesContests();
     const QList<TKXGoStone> unseen = mng_->get_LastStep_All();
     mng_->game_Over();
     if (watcher)
@@ -537,26 +470,18 @@ void TFmGOZKCntGmRm::show_Flash(qint32 code) {
     qint32 id = -1;
     if (code == kDraw)
         id = 7;
-    else if (code == kUser1Wins)
+    else if (code == kUser1)
         id = selfid == players_.usid2 ? (User1_IsFst ? 5 : 4) : (User1_IsFst ? 1 : 2);
-    else if (code == kUser2Wins)
+    else if (code == kUser2)
         id = selfid == players_.usid1 ? (User1_IsFst ? 4 : 5) : (User1_IsFst ? 2 : 1);
     if (id > 0) goHost_.showDlg_Flash(id);
-}
-
-void TFmGOZKCntGmRm::tell_ContestOver(qint32 code) {
-    const TKXGoUserInfo* self = host().selfUser();
-    const QString selfid = self ? self->user_id : QString();
-    const bool win = (code == kUser1Wins && selfid == players_.usid1) || (code == kUser2Wins && selfid == players_.usid2);
-    const QString reply = cntHost_.doMsg_CntGmOver(0, ZKCnt_SeqId, ZKCTGM_SeqId, win, code == kDraw);
-    if (code != kDraw) addGmInfo_ToMemo(reply);
 }
 
 void TFmGOZKCntGmRm::doSet_UsIf_GmRst(qint32 code) {
     for (QLabel* mark : {Img_RstF_BK, Img_RstF_WT, Img_RstF_EQ}) mark->hide();
     const TKXGoResourceMIX& mix = goHost_.resourceMix();
-    if (code == kUser1Wins || code == kUser2Wins) {
-        const bool blackWon = (code == kUser1Wins) == User1_IsFst;
+    if (code == kUser1 || code == kUser2) {
+        const bool blackWon = (code == kUser1) == User1_IsFst;
         (blackWon ? Img_RstF_BK : Img_RstF_WT)->show();
         (blackWon ? SpTm_BK : SpTm_WT)->hide();
     } else if (code == kDraw || code == kNotValid) {

@@ -11,6 +11,7 @@
 #include "client/draughts/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/draughts/room/CDlgCtGmFullScrPD.h"
+#include "client/protocol/CKXPDTrsBean.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -140,6 +141,32 @@ TEST_F(MainWindowDraughtsContestTest, OnlyTheRefusalOfTheOwnDrawOfferGoesOn) {
     EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED);
     refuse();
     EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_SELF);
+}
+
+// A user who does not play and loses the connection only leaves the list:
+// the own game, paused for the own draw offer, stays paused. A player who
+// drops makes the game wait for him.
+TEST_F(MainWindowDraughtsContestTest, AWatchersDropLeavesThePausedGamePausedAPlayersDropWaits) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    startGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom);
+    ASSERT_NE(form.pdTrsBean(), nullptr);
+    room.Btn_ToStdOff->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("42004/")); }, 5000));
+    ASSERT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED);
+
+    form.pdTrsBean()->dRec_PDGm_NDisConnect(kRoom, QStringLiteral("u1003"), QStringLiteral("u1003"));
+    EXPECT_EQ(room.manager().Mng_Mode, draughts::PD_MNG_GAME_PAUSED) << "the offer still waits for its answer";
+    EXPECT_FALSE(room.steps().any_Away());
+    EXPECT_FALSE(room.timers().countdown_Running());
+
+    form.pdTrsBean()->dRec_PDGm_NDisConnect(kRoom, QStringLiteral("u1002"), QStringLiteral("u1002"));
+    EXPECT_TRUE(room.steps().is_Away(false));
+    EXPECT_EQ(room.steps().drops(false), 1);
+    EXPECT_TRUE(room.timers().countdown_Running());
+    EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room));
 }
 
 TEST_F(MainWindowDraughtsContestTest, AnOrdinaryWatcherFollowsEightMovesBehind) {

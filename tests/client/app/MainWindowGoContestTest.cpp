@@ -127,6 +127,31 @@ protected:
         return !text.isEmpty() && room.memoLines().join('\n').contains(text);
     }
 
+    // The scheduler's room of a game not started in room 700: user 1 (level
+    // 10) and user 2 (level 9), the countdown, an added game, the users.
+    static SerObjectPtr roomBody(const QString& user1, const QString& user2, qint32 countdown, bool added,
+                               const QStringList& users) {
+        net::SequenceBuilder list;
+        for (const QString& id : users) list.string(id);
+        return net::SequenceBuilder()
+            .integer(kRoom)
+            .string("C1")
+            .string(kGame)
+            .string(user1)
+            .string(user1)
+            .integer(10)
+            .integer(1500)
+            .string(user2)
+            .string(user2)
+            .integer(9)
+            .integer(1400)
+            .integer(countdown)
+            .boolean(added)
+            .boolean(false)
+            .sequence(list)
+            .build();
+    }
+
     // The scheduler puts on the game of demo (user 1) and u1002 in room 700;
     // demo guesses to move first and the game starts with demo on black.
     TFmGOZKCntGmRm* startGame(TZKMForm& form, ContestClient& other) {
@@ -137,25 +162,7 @@ protected:
             screenshot(dialog, "go_contest_guess.png");
             return 0;
         };
-        net::SequenceBuilder users;
-        users.string("demo").string("u1002");
-        other.net.send(1, 5005,
-                       net::SequenceBuilder()
-                           .integer(kRoom)
-                           .string("C1")
-                           .string(kGame)
-                           .string("demo")
-                           .string("demo")
-                           .integer(10)
-                           .integer(1500)
-                           .string("u1002")
-                           .string("u1002")
-                           .integer(9)
-                           .integer(1400)
-                           .integer(3)
-                           .boolean(false)
-                           .boolean(false)
-                           .sequence(users));
+        other.net.sendSingle(1, 5005, roomBody("demo", "u1002", 3, false, {"demo", "u1002"}));
         EXPECT_TRUE(other.arrives("Room 700 " + kGame));
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
         TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
@@ -163,9 +170,9 @@ protected:
         EXPECT_TRUE(other.arrives("Start 700 demo"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModPlaying; }, 5000));
         EXPECT_EQ(guesses, 1);
-        EXPECT_EQ(room->Status_CntGm, TFmGOZKCntGmRm::kUnderWay);
+        EXPECT_EQ(room->status(), TFmGOZKCntGmRm::kUnderWay);
         EXPECT_EQ(room->is_SelfIsFirst(), 1);
-        EXPECT_TRUE(room->User1_IsFst);
+        EXPECT_TRUE(room->user1IsFirst());
         return room;
     }
 
@@ -232,14 +239,14 @@ TEST_F(MainWindowGoContestTest, AContestGameFromTheGuessToTheReportedResult) {
     EXPECT_EQ(result[2], QStringLiteral("demo")) << "white's stones are dead: black holds the board";
     other.sender().dts_GoZKGm_AppAgreeRst(kRoom, result[2], result[3]);
     ASSERT_TRUE(other.arrives("Over 700 demo " + result[3]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Status_CntGm == TFmGOZKCntGmRm::kOver; }, 5000));
-    EXPECT_TRUE(room->GmOverRst_ShowStr.startsWith(lang.text("MSG_BLACKWIN"))) << room->GmOverRst_ShowStr.toStdString();
-    EXPECT_TRUE(memoHas(*room, room->GmOverRst_ShowStr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == TFmGOZKCntGmRm::kOver; }, 5000));
+    EXPECT_TRUE(room->resultText().startsWith(lang.text("MSG_BLACKWIN"))) << room->resultText().toStdString();
+    EXPECT_TRUE(memoHas(*room, room->resultText()));
     EXPECT_TRUE(room->Img_RstF_BK->isVisibleTo(room));
     EXPECT_FALSE(room->Img_RstF_WT->isVisibleTo(room));
     EXPECT_EQ(room->Mng_CntGm().Now_Mod, Mng::kModOver);
     EXPECT_TRUE(room->Btn_goStart->isEnabled()) << "the finished game is browsed";
-    EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(room->GmOverRst_ShowStr));
+    EXPECT_TRUE(room->get_FrameTitleInfo().endsWith(room->resultText()));
     screenshot(form, "go_contest_over.png");
 
     const QList<qint32> expected{5005, 5003, 5101, 5101, 5101, 5101, 5103, 5105, 5107, 5111, 5111, 5113, 5115};
@@ -284,6 +291,71 @@ TEST_F(MainWindowGoContestTest, APlayerWhoLosesTheConnectionStopsTheGameUntilHeC
     ASSERT_TRUE(back.arrives("Stone 700 demo 1 4 4"));
 }
 
+// u1002 offers a draw twice: demo is asked with Go's own caption, refuses
+// the first (the game goes on) and accepts the second, which the server
+// reports as a drawn game.
+TEST_F(MainWindowGoContestTest, ADrawOfferIsRefusedThenAcceptedAndTheGameEndsDrawn) {
+    TZKMForm form(env());
+    TFmGOZKCntGmRm* room = openGame(form);
+    ASSERT_NE(room, nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    exchange(*room, other, {3, 3}, {15, 15});
+    QList<TKXQueryRequest> asked;
+    boxes.answerOf = [&](const TKXQueryRequest& request) {
+        asked << request;
+        return asked.size() == 1 ? 0 : 1;
+    };
+
+    other.sender().dts_GoZKGm_AppStdOff(kRoom);
+    ASSERT_TRUE(other.arrives("RspStdOff 700 demo"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].title, lang.text("MSG_APPSTDOFF"));
+    EXPECT_EQ(asked[0].text, lang.text("MSG_APPSTDOFF"));
+    EXPECT_EQ(room->Mng_CntGm().Now_Mod, Mng::kModPlaying) << "a refusal leaves the game going";
+    EXPECT_TRUE(room->timers().clock_Running());
+    room->Mng_CntGm().on_BoardClick({4, 4}, Qt::LeftButton);
+    ASSERT_TRUE(other.arrives("Stone 700 demo 1 4 4"));
+
+    other.sender().dts_GoZKGm_AppStdOff(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->status() == TFmGOZKCntGmRm::kOver; }, 5000));
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(room->resultText(), lang.text("MSG_GAMESTANDOFF"));
+    EXPECT_TRUE(room->Img_RstF_EQ->isVisibleTo(room));
+    EXPECT_TRUE(memoHas(*room, room->resultText()));
+}
+
+// The game starts before u1002 has come: he counts as away at once and the
+// game waits; when he logs in, the server's come-back lets it go on.
+// The game starts before u1009, whom the hall does not list, has come: he
+// counts as away at once and the game waits; when he logs in, the server's
+// come-back lets it go on.
+TEST_F(MainWindowGoContestTest, APlayerMissingAtTheStartIsAwayUntilHeComes) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    form.goContest().runGuessDialog = [](TDlgZKCntGuessFst&) { return 0; };
+    ASSERT_TRUE(peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005, roomBody("demo", "u1009", 3, false, {"demo"}))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_CntGm().Now_Mod == Mng::kModPlaying; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->timers().countdown_Running(); }, 5000));
+    EXPECT_TRUE(room->steps().is_Away(false));
+    EXPECT_FALSE(room->steps().is_Away(true));
+    EXPECT_TRUE(memoHas(*room, QStringLiteral("【 u1009 】") + lang.text("MSG_DISCONNECTSONE")));
+    EXPECT_FALSE(room->timers().clock_Running());
+    EXPECT_TRUE(room->Mng_CntGm().IS_INDISCONT);
+
+    ContestClient late(QStringLiteral("u1009"));
+    ASSERT_TRUE(late.net.logIn(peer.normalPort()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->timers().countdown_Running(); }, 5000));
+    EXPECT_FALSE(room->steps().any_Away());
+    EXPECT_TRUE(memoHas(*room, QStringLiteral("【 u1009 】") + lang.text("MSG_DISCTCOMBACK")));
+    EXPECT_TRUE(room->timers().clock_Running());
+    EXPECT_FALSE(room->Mng_CntGm().IS_INDISCONT);
+}
+
 TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     TZKMForm form(env());
     TFmGOZKCntGmRm* room = openGame(form);
@@ -308,6 +380,38 @@ TEST_F(MainWindowGoContestTest, ANoticeForTheRoomGoesToItsFullScreenWindow) {
     screenshot(full, "go_contest_fullscreen.png");
 }
 
+
+// The server puts on an added game of u1002 (user 1) and demo: the countdown
+// over the board shows plain seconds and holds the room; when the other
+// entrant refuses the game, the countdown stops and the game never begins.
+TEST_F(MainWindowGoContestTest, ARefusedAddedGameStopsTheCountdownOverTheBoard) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const platform::LanguageTexts& lang = form.langTexts();
+    ASSERT_TRUE(
+        peer.relayControl(TKXGONETUtils::crt_Msg(1, 5005, roomBody("u1002", "demo", 30, true, {"u1002", "demo"}))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goContest().get_GoZKCntGmRm(kRoom) != nullptr; }, 5000));
+    TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(kRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    EXPECT_EQ(room->Lbl_RdyGm->text(), lang.text("ZKGM_GMADDPYVSRDY"));
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("30"));
+    EXPECT_FALSE(room->Btn_RExtRoom->isEnabled()) << "a player may not leave his coming game";
+    clock.advance(2000);
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("28"));
+    screenshot(*room, "go_contest_ready.png");
+
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        1, 5007, net::SequenceBuilder().integer(kRoom).string("C1").boolean(false).build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room->Pnl_GmReady->isVisibleTo(room); }, 5000));
+    EXPECT_EQ(room->status(), TFmGOZKCntGmRm::kNotStarted);
+    EXPECT_TRUE(room->Btn_RExtRoom->isEnabled());
+    const qint32 left = room->countdown();
+    clock.advance(40000);
+    EXPECT_EQ(room->countdown(), left) << "the countdown stopped";
+    EXPECT_EQ(room->STmShow_GmReady->text(), QStringLiteral("28"));
+}
 
 TEST_F(MainWindowGoContestTest, TheContestsAtLoginGiveTheGameItsBoardSize) {
     TZKMForm form(env());

@@ -33,13 +33,13 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     const TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(roomid);
     state.insert("exists", room != nullptr);
     if (!room) return state;
-    state.insert("contest", room->ZKCnt_SeqId);
-    state.insert("game", room->ZKCTGM_SeqId);
-    state.insert("playing", room->Status_CntGm == TFmGOZKCntGmRm::kUnderWay &&
+    state.insert("contest", room->contestId());
+    state.insert("game", room->gameId());
+    state.insert("playing", room->status() == TFmGOZKCntGmRm::kUnderWay &&
                                 room->Mng_CntGm().Now_Mod == TKXGoGamePlayManager::kModPlaying);
-    state.insert("over", room->Status_CntGm == TFmGOZKCntGmRm::kOver);
+    state.insert("over", room->status() == TFmGOZKCntGmRm::kOver);
     state.insert("memo", room->memoLines().join('\n'));
-    const TKXZKGameInfo* game = area.get_GameInfo(room->ZKCTGM_SeqId);
+    const TKXZKGameInfo* game = area.get_GameInfo(room->gameId());
     state.insert("gameStatus", game ? game->zkgm_status : -1);
     return state;
 }
