@@ -2,10 +2,11 @@
 // school messages to them, and the voice of the rooms.
 
 #include "CZKMFormSchool.h"
-#include "CZKMFormGoRecords.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormVoice.h"
@@ -242,8 +243,11 @@ void TZKMFormSchool::toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, 
     if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->set_CanSaveSGF(true);
 }
 
-void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
-    form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
+void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm, qint32 chessType) {
+    if (chessType == kChessTypeCChess)
+        form_.cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, candgm);
+    else
+        form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
 
 void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {
@@ -255,14 +259,14 @@ const TKXUiContext& TZKMFormSchool::uiContext() const { return form_.uiContext()
 
 // ---- the rest
 
-QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain) const {
+QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const {
     const TKXChatLines lines = form_.chatLines();
-    return plain ? lines.get_ShowChatMsg(usid, msg) : lines.get_ShowChatMsg_New(usid, msg, kChessTypeGo);
+    return plain ? lines.get_ShowChatMsg(usid, msg) : lines.get_ShowChatMsg_New(usid, msg, chessType);
 }
 
-QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain) const {
+QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const {
     const TKXChatLines lines = form_.chatLines();
-    return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, kChessTypeGo);
+    return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, chessType);
 }
 
 QString TZKMFormSchool::choose_SgfFile() {

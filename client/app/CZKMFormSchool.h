@@ -73,8 +73,8 @@ public:
     void open_VoiceOut() override;
     void close_VoiceOut() override;
     bool is_VoiceOutOpen() const override;
-    QString chatLine(const QString& usid, const QString& msg, bool plain) const override;
-    QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
+    QString chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const override;
+    QString chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const override;
     QString choose_SgfFile() override;
     QString choose_SgnFile() override;
     void opendlg_ServSGF(qint32 rmid) override;
@@ -82,7 +82,7 @@ public:
     void save_Sgf(const TKXGoSGFInfo& record) override;
     void doSDlg_SdVolCtrl(QWidget* button, bool ismic) override;
     void toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) override;
-    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm, qint32 chessType) override;
     void set_StudyDlgCanDgm(qint32 rmid, bool candgm) override;
     const TKXUiContext& uiContext() const override;
     // The volume pop-up, once it was opened.
