@@ -12,6 +12,8 @@
 #include "CZKMFormVoice.h"
 #include "KeptDialogs.h"
 
+#include "client/cchess/CDlgCChsQPStudy.h"
+#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "client/go/CKXGoShowManager.h"
@@ -31,6 +33,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QUrl>
+
+#include <limits>
 
 namespace {
 using Room = TKXGoFrameInterface;
@@ -253,6 +257,26 @@ void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, 
 void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {
     TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog();
     if (dialog && dialog->room_num == rmid) dialog->Is_CanDgmToRm = candgm;
+    cchess::TDlgCChsQPStudy* study = form_.cchsGame().studyWindow();
+    if (study && study->RoomNum() == rmid) study->set_CanSdDgm(candgm);
+}
+
+// ---- the Chinese chess rooms
+
+TKXGoSoundOutput& TZKMFormSchool::ccSoundOutput() { return form_.cchsGame().soundOutput(); }
+
+cchess::TKXCCQiPu::LevelName TZKMFormSchool::ccLevelName() const { return form_.cchsGame().levelName(); }
+
+// The study window at the end of the room's record.
+void TZKMFormSchool::toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool candgm) {
+    form_.cchsGame().toShowStudyDlgText_CC(qpinfo, rmid, std::numeric_limits<qint32>::max(), candgm);
+}
+
+void TZKMFormSchool::save_CCRecord(const cchess::TKXCCQiPu& record) { form_.cchsGame().save_Record(record); }
+
+cchess::TFrameCCHSSclLkOnRm* TZKMFormSchool::ccLookOnRoom(qint32 rmid) const {
+    int tbindex = -1;
+    return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.get_RoomFrame(rmid, tbindex));
 }
 
 const TKXUiContext& TZKMFormSchool::uiContext() const { return form_.uiContext(); }

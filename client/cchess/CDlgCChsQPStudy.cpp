@@ -327,21 +327,30 @@ void TDlgCChsQPStudy::setStayOnTop(bool on) {
     if (shown) show();
 }
 
-void TDlgCChsQPStudy::Btn_SaveSGFClick() {
-    const TKXCCQiPu& record = Mng_QPStudy->Manul_Chs();
-    if (Mng_QPStudy->Mng_Mode == TKXCCQPStudyMng::kModeNone || !record.hasContentToSave()) {
-        host_.Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+void save_QiPuAs(const TKXCCQiPu& record, TKXCCStudyDlgHost& host, const platform::LanguageTexts& texts,
+                 const std::function<void(bool)>& aroundDialog) {
+    const auto text = [&texts](const char* key) { return texts.text(QLatin1String(key)); };
+    if (!record.hasContentToSave()) {
+        host.Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    setStayOnTop(false);
-    const QString proposed = QDir(host_.recordsFolder()).filePath(record.proposedFileName());
-    const QString chosen = host_.chooseSaveFile(proposed, text("MSG_SGFFILE") + QStringLiteral(" (*.ccf)"));
-    setStayOnTop(true);
+    if (aroundDialog) aroundDialog(true);
+    const QString proposed = QDir(host.recordsFolder()).filePath(record.proposedFileName());
+    const QString chosen = host.chooseSaveFile(proposed, text("MSG_SGFFILE") + QStringLiteral(" (*.ccf)"));
+    if (aroundDialog) aroundDialog(false);
     if (chosen.isEmpty()) return;
     QString error;
     const QString path = record.saveToChosenFile(chosen, &error);
-    host_.Show_KXFMsgDlg(platform::fillPlaceholders(text(path.isEmpty() ? "CCQP_SAVEFAIL" : "CCQP_SAVED"),
-                                                    {path.isEmpty() ? error : QDir::toNativeSeparators(path)}));
+    host.Show_KXFMsgDlg(platform::fillPlaceholders(text(path.isEmpty() ? "CCQP_SAVEFAIL" : "CCQP_SAVED"),
+                                                   {path.isEmpty() ? error : QDir::toNativeSeparators(path)}));
+}
+
+void TDlgCChsQPStudy::Btn_SaveSGFClick() {
+    if (Mng_QPStudy->Mng_Mode == TKXCCQPStudyMng::kModeNone) {
+        host_.Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
+        return;
+    }
+    save_QiPuAs(Mng_QPStudy->Manul_Chs(), host_, ctx_.lang, [this](bool before) { setStayOnTop(!before); });
 }
 
 void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {

@@ -47,6 +47,12 @@ public:
     virtual void giveBack_OwnerDlg(QWidget& owner) = 0;
 };
 
+// Asks where to save a record and saves it there, telling the result; a
+// record with nothing to save says so. aroundDialog runs with true before
+// the file dialog and with false after it.
+void save_QiPuAs(const TKXCCQiPu& record, TKXCCStudyDlgHost& host, const platform::LanguageTexts& texts,
+                 const std::function<void(bool)>& aroundDialog = {});
+
 class TDlgCChsQPStudy final : public TXPanelSkinForm, public qpstudy::TKXQPStudyTools, private TKXCCStudyHost {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ class TKXGoResourceMIX;
 class TKXGoSGFInfo;
 struct TKXGoShowServices;
 
-class TKXSchoolRoomHost : public TKXSclRoomHost {
+class TKXSchoolRoomHost : public virtual TKXSclRoomHost {
 public:
     // A record file the teacher chooses to load (empty: none chosen).
     virtual QString choose_SgfFile() = 0;
