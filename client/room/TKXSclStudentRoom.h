@@ -59,11 +59,12 @@ public:
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
 
-    // Leaving gives the microphone back and closes the voice.
+    // Leaving gives the microphone back, closes the voice and leaves full screen.
     void exit_Room() override {
         release_Mic();
         this->close_Capture();
         this->sclHost().close_VoiceOut();
+        this->sclHost().leave_FullScreen();
         this->post_CloseRoom(true);
     }
 

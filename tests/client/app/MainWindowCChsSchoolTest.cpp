@@ -3,7 +3,8 @@
 // from the entry state, the teacher's board actions so far and from then on
 // reach the student's board in their order, the teacher's voice is heard
 // over the connection and over UDP, the raised hand and the microphone go
-// through the peer, and the teacher's permissions reach the room.
+// through the peer, the teacher's permissions reach the room, and leaving
+// ends the voice and full screen.
 
 #include "SchoolVoiceDoubles.h"
 
@@ -191,6 +192,14 @@ TEST_F(MainWindowCChsSchoolTest, TheStudentHearsTheTeacherRaisesAHandAndSpeaks) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !room->SBtn_SdSet_PHand->isEnabled(); }, 5000));
     EXPECT_FALSE(room->Is_SclPmHnd);
     EXPECT_TRUE(room->raisedHands().isEmpty());
+
+    // Leaving in full screen: the voice closes, full screen ends, the tab goes.
+    form.opt_FullScreen();
+    ASSERT_TRUE(form.isFullScreenMode());
+    room->exit_Room();
+    EXPECT_FALSE(form.isFullScreenMode());
+    EXPECT_FALSE(form.school().is_VoiceOutOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.school().ccLookOnRoom(kRoom) == nullptr; }, 5000));
 }
 
 }  // namespace
