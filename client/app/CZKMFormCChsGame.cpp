@@ -13,6 +13,8 @@
 
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
+#include "client/cchess/TKXCCRecordSave.h"
+#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
@@ -71,6 +73,7 @@ cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
     if (auto* contest = qobject_cast<TFmCCZKCntGmRm*>(room)) return contest;
     if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room)) return relay;
     if (auto* boc = qobject_cast<TKXCCBocRoomFrame*>(room)) return boc;
+    if (auto* school = qobject_cast<cchess::TKXCCSclRoomFrame*>(room)) return school;
     return nullptr;
 }
 
@@ -96,6 +99,19 @@ cchess::TFmCCZKCntGmRmTarget* TZKMFormCChsGame::openContestRoom(qint32 roomid, c
 cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab() {
     return qobject_cast<TFrameCCHSPlayRoom*>(
         form_.crt_RoomTab(kChessTypeCChess, Room::kRmGamePlay, 0, form_.roomTabCaption(0, "USPOS_RMGM")));
+}
+
+cchess::TKXCChsSclLkOnTarget* TZKMFormCChsGame::crt_CChsSclLkOnRoomTab(qint32 rmid) {
+    return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.crt_RoomTab(
+        kChessTypeCChess, Room::kRmSchoolLookOn, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
+}
+
+void TZKMFormCChsGame::save_Record(const cchess::TKXCCQiPu& record) {
+    const QString notice = cchess::saveRecordAs(
+        record, recordsFolder(),
+        [this](const QString& proposed, const QString& filter) { return chooseSaveFile(proposed, filter); },
+        form_.langTexts());
+    if (!notice.isEmpty()) Show_KXFMsgDlg(notice);
 }
 
 void TZKMFormCChsGame::roomNumberSet(QWidget* room, qint32 rmid) {
@@ -275,8 +291,8 @@ void TZKMFormCChsGame::toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint
     study.show();
 }
 
-void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx) {
-    cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, true);
+void TZKMFormCChsGame::toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx, bool candgm) {
+    cchess::TDlgCChsQPStudy& study = new_StudyWindow(rmid, -1, candgm);
     study.ini_QUInfo(qpinfo, false);
     study.doGoJump_DxShow(jumpstidx);
     study.show();

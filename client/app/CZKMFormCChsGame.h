@@ -33,9 +33,11 @@ public:
     // The lesson playback room's side.
     TZKMFormCChsLessons& lessons() { return *lessons_; }
     // The study window on a record text of a room, at a move.
-    void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx);
+    void toShowStudyDlgText_CC(const QString& qpinfo, qint32 rmid, qint32 jumpstidx, bool candgm = true);
     // A record at a move index (at its end for a negative index).
     void toShowStudyDlgAt_CC(const cchess::TKXCCQiPu& record, qint32 rmid, qint32 jumpstidx, bool candgm);
+    // Saves a record where the user chooses.
+    void save_Record(const cchess::TKXCCQiPu& record);
     // The study window on a user's record text at its end, giving owner back when it closes.
     void toShowStudyDlgOwned_CC(const QString& qpinfo, QWidget& owner);
 
@@ -48,6 +50,7 @@ public:
     QList<cchess::TKXCChsFrameTarget*> get_RoomTabFrames() override;
     cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override;
     cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override;
+    cchess::TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) override;
     void activate_LastRoomTab() override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;

@@ -78,7 +78,7 @@ void TZKMFormGoBroadcast::toShowStudyDlg_Go(const QString& sgf, qint32 roomid, b
 }
 
 void TZKMFormGoBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
-    form_.school().toShowStudyDlg_Dgm(dgm, rmid, candgm);
+    form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
 
 void TZKMFormGoBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }

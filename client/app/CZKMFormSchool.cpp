@@ -2,15 +2,18 @@
 // school messages to them, and the voice of the rooms.
 
 #include "CZKMFormSchool.h"
-#include "CZKMFormGoRecords.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
+#include "CZKMFormGoRecords.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormVoice.h"
 #include "KeptDialogs.h"
 
+#include "client/cchess/CDlgCChsQPStudy.h"
+#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "client/go/CKXGoShowManager.h"
@@ -30,6 +33,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QUrl>
+
+#include <limits>
 
 namespace {
 using Room = TKXGoFrameInterface;
@@ -242,27 +247,50 @@ void TZKMFormSchool::toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, 
     if (TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog()) dialog->set_CanSaveSGF(true);
 }
 
-void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
-    form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
+void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm, qint32 chessType) {
+    if (chessType == kChessTypeCChess)
+        form_.cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, candgm);
+    else
+        form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
 
 void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {
     TDialogGameLookOn* dialog = form_.goWatch().lookOnDialog();
     if (dialog && dialog->room_num == rmid) dialog->Is_CanDgmToRm = candgm;
+    cchess::TDlgCChsQPStudy* study = form_.cchsGame().studyWindow();
+    if (study && study->RoomNum() == rmid) study->set_CanSdDgm(candgm);
+}
+
+// ---- the Chinese chess rooms
+
+TKXGoSoundOutput& TZKMFormSchool::ccSoundOutput() { return form_.cchsGame().soundOutput(); }
+
+cchess::TKXCCQiPu::LevelName TZKMFormSchool::ccLevelName() const { return form_.cchsGame().levelName(); }
+
+// The study window at the end of the room's record.
+void TZKMFormSchool::toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool candgm) {
+    form_.cchsGame().toShowStudyDlgText_CC(qpinfo, rmid, std::numeric_limits<qint32>::max(), candgm);
+}
+
+void TZKMFormSchool::save_CCRecord(const cchess::TKXCCQiPu& record) { form_.cchsGame().save_Record(record); }
+
+cchess::TFrameCCHSSclLkOnRm* TZKMFormSchool::ccLookOnRoom(qint32 rmid) const {
+    int tbindex = -1;
+    return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.get_RoomFrame(rmid, tbindex));
 }
 
 const TKXUiContext& TZKMFormSchool::uiContext() const { return form_.uiContext(); }
 
 // ---- the rest
 
-QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain) const {
+QString TZKMFormSchool::chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const {
     const TKXChatLines lines = form_.chatLines();
-    return plain ? lines.get_ShowChatMsg(usid, msg) : lines.get_ShowChatMsg_New(usid, msg, kChessTypeGo);
+    return plain ? lines.get_ShowChatMsg(usid, msg) : lines.get_ShowChatMsg_New(usid, msg, chessType);
 }
 
-QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain) const {
+QString TZKMFormSchool::chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const {
     const TKXChatLines lines = form_.chatLines();
-    return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, kChessTypeGo);
+    return plain ? lines.get_ShowChatMsg(usid, msgid) : lines.get_ShowChatMsg_New(usid, msgid, chessType);
 }
 
 QString TZKMFormSchool::choose_SgfFile() {

@@ -8,6 +8,7 @@
 // voice output, whose received blocks (over the connection or UDP) are
 // decoded and played while it is open.
 
+#include "client/cchess/school/TKXCCSclRoomHost.h"
 #include "client/go/TKXSchoolRoomHost.h"
 #include "client/protocol/SchoolTargets.h"
 
@@ -22,9 +23,12 @@ class TDlgSdMVolCtrl;
 class TFrameSchoolRoom;
 class TFrameStudyLookOn;
 class TZKMForm;
+namespace cchess {
+class TFrameCCHSSclLkOnRm;
+}
 struct TKXGoShowServices;
 
-class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost {
+class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost, public cchess::TKXCCSclRoomHost {
 public:
     explicit TZKMFormSchool(TZKMForm& form);
     ~TZKMFormSchool() override;
@@ -73,8 +77,8 @@ public:
     void open_VoiceOut() override;
     void close_VoiceOut() override;
     bool is_VoiceOutOpen() const override;
-    QString chatLine(const QString& usid, const QString& msg, bool plain) const override;
-    QString chatLine(const QString& usid, qint32 msgid, bool plain) const override;
+    QString chatLine(const QString& usid, const QString& msg, bool plain, qint32 chessType) const override;
+    QString chatLine(const QString& usid, qint32 msgid, bool plain, qint32 chessType) const override;
     QString choose_SgfFile() override;
     QString choose_SgnFile() override;
     void opendlg_ServSGF(qint32 rmid) override;
@@ -82,7 +86,7 @@ public:
     void save_Sgf(const TKXGoSGFInfo& record) override;
     void doSDlg_SdVolCtrl(QWidget* button, bool ismic) override;
     void toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, bool candgm) override;
-    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    void toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm, qint32 chessType) override;
     void set_StudyDlgCanDgm(qint32 rmid, bool candgm) override;
     const TKXUiContext& uiContext() const override;
     // The volume pop-up, once it was opened.
@@ -96,6 +100,15 @@ public:
     void leave_FullScreen() override;
     TKXGoResourceMIX& resourceMix() override;
     const TKXGoShowServices& showServices() override;
+
+    // ---- cchess::TKXCCSclRoomHost
+    TKXGoResourceMIX& ccResMix() override { return resourceMix(); }
+    TKXGoSoundOutput& ccSoundOutput() override;
+    cchess::TKXCCQiPu::LevelName ccLevelName() const override;
+    void toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool candgm) override;
+    void save_CCRecord(const cchess::TKXCCQiPu& record) override;
+    // The Chinese chess students' room of a number, or null.
+    cchess::TFrameCCHSSclLkOnRm* ccLookOnRoom(qint32 rmid) const;
 
 private:
     // Runs step on the attendee's room of the number, guarded; nothing without one.

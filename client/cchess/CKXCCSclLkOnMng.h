@@ -9,24 +9,13 @@
 
 #include "CKXCCQiPu.h"
 #include "CKXCCShowManagerInterface.h"
+#include "TKXCCLessonBoard.h"
 
 #include <QList>
 
 #include <functional>
 
 namespace cchess {
-
-// The snapshot of a whole lesson board.
-struct TKXCCLessonBoard {
-    qint32 rmmode = -1;
-    QString qpinfo;
-    qint32 nowstpidx = 0;
-    QList<CXCCStone> addstlist;
-    QList<KXCC_MARK> admklist;
-    QList<CXCCMovPs> stplaymvlist;
-    QList<CXCCMovPs> ststdymvlist;
-    QList<KXCC_MARK> stdymklist;
-};
 
 class TKXCCSclLkOnMng final : public TKXCCShowManagerInterface {
     Q_OBJECT

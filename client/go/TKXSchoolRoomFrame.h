@@ -1,212 +1,57 @@
 #pragma once
 
-// What the teacher's school room and the attendee's room share: the lesson
-// board's panel, the right column (the teacher's pane, the voice buttons,
-// the user list with the microphone and raised hands, the chat pane and the
-// chat row, the room buttons), chat, the microphone holder, the two
-// permissions, and the voice capture of the microphone holder. Each room
-// derives from it and adds its own board manager and what differs.
+// What the Go teacher's school room and the attendee's room share over
+// every game's school room: the Go lesson board's edge and record tab, the
+// territory estimate and move numbers, the Go study dialog, saving the
+// record and the room's title. Each room derives from it and adds its own
+// board manager and what differs.
 
-#include "client/room/TKXSclUserMenu.h"
-
-#include "client/model/TKXOrvanSmcDgm.h"
 #include "client/protocol/GoPlayTargets.h"
-#include "client/room/TKXGoFrameInterface.h"
+#include "client/room/TKXSclRoomFrame.h"
 
-#include <QSet>
-
-#include <memory>
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
-class QTreeView;
-class QGridLayout;
-class QHBoxLayout;
-class QVBoxLayout;
-class QWidget;
-class TACMWaveIn;
 class TDialogOrbitJudgeShow;
 class TKXGoLessonBoardMng;
-class TKXPlayRoomHost;
-class TKXRoomChatLine;
-class TKXWebPaneMenu;
 class TKXSchoolRoomHost;
-class WebPane;
 
-class TKXSchoolRoomFrame : public TKXGoFrameInterface, public TKXGoSchoolRoomTarget {
+class TKXSchoolRoomFrame : public TKXSclRoomFrame, public TKXGoSchoolRoomTarget {
     Q_OBJECT
 public:
-    // State images of the user list.
-    static constexpr qint32 kIconHand = 26;
-    static constexpr qint32 kIconMic = 27;
-    static constexpr qint32 kIconTeacher = 28;
-
     TKXSchoolRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXSchoolRoomHost& sclHost,
                        QWidget* parent = nullptr);
     ~TKXSchoolRoomFrame() override;
 
-    // ---- base operations both rooms answer alike
     void reset_GoImg(const TKXGoResourceMIX& res) override;
-    void reset_WebFont() override;
-    qint32 get_ChessType() const override { return 0; }
-    void update_user(const TKXGoUserInfo& usinfo) override;
     void set_RoomNum(qint32 roomnum) override;
-    void add_ChatMsg(const QString& html) override;
-    void set_CanChat(bool canchat) override;
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override;
-
-    // Chat lines of the room: the teacher's into the teacher's pane, the
-    // others' into the chat pane.
-    void add_ChatMsgByUsid(const QString& userid, const QString& msg) override;
-    void add_ChatMsgByUsid(const QString& userid, qint32 msgid) override;
-    void add_SysInfo(const QString& html) { add_ChatMsg(html); }
-    // A line of a poster: the teacher's into the teacher's pane, the
-    // others' into the chat pane.
-    void add_PosterLine(bool teacher, const QString& html);
-    // A diagram posted in the room, shown as a line of its poster's pane.
-    void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override;
+    void add_ChatMsgByUsid(const QString& userid, const QString& msg) override {
+        TKXSclRoomFrame::add_ChatMsgByUsid(userid, msg);
+    }
+    void add_ChatMsgByUsid(const QString& userid, qint32 msgid) override {
+        TKXSclRoomFrame::add_ChatMsgByUsid(userid, msgid);
+    }
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override { TKXSclRoomFrame::rec_UsScmDgm(sminfo); }
 
     // The room's board manager.
     virtual TKXGoLessonBoardMng& lessonBoard() const = 0;
-    // The teacher's user id.
-    virtual QString teacherId() const = 0;
-
-    // ---- state
-    bool Rm_IsSound = false;
-    bool Is_SclPmDgm = true;
-    bool Is_SclPmHnd = false;
-    QString Usid_Mic;
-    bool is_CanChatMsg = true;
-    bool is_CanDgmMsg = true;
-    bool is_HandRaised(const QString& usid) const { return hands_.contains(usid); }
-    bool is_Capturing() const;
-    const QSet<QString>& raisedHands() const { return hands_; }
-
-    // The user menu for a user of the list (from the list) or of the chat
-    // pane, prepared and popped up at a screen point.
-    void popup_UserMenu(const QString& usid, bool fromList, QPoint at);
-    void ListView_RoomUserContextMenu(const QPoint& pos);
-    TKXSclUserMenu& userMenu() const { return *userMenu_; }
     // The record's information on the record tab, and the window caption.
     void show_SGFInfo();
-    // The diagram of the id, posted in the room, in the study dialog.
-    void Show_UsScmDgmDlg(const QString& sdgmid);
-    const TXSmcDgmListMng& diagrams() const { return List_ShowDgm; }
     TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
 
-    // ---- controls
-    QWidget* Panel_Board;
-    QPushButton* Btn_ShowCodP;
-    QPushButton* Btn_FullScreenP;
-    QTabWidget* PageControl_Right;
-    QWidget* TabSht_Info;
-    QWidget* TabSht_Record;
-    QPlainTextEdit* Memo_SGFInfo;
-    QPushButton* Btn_RMenu;
-    QMenu* R_UsOptMenu;
-    QMenu* Menu_CallMng;
-    QAction* Menu_RmImpolite;
-    QAction* Menu_SaveSGF;
-    QMenu* PopMenu_WBOpe;
-    QLabel* Label_UsRmOwner;
-    QLabel* Image_IsSound;
-    WebPane* WB_RmOwnerMsg;
-    WebPane* WB_ChatInfo;
-    QTreeView* ListView_RoomUser;
-    QPushButton* SBtn_SdSet_Mic;
-    QPushButton* SBtn_SdSet_WvVol;
-    QPushButton* SBtn_SdSet_Set;
-    QMenu* PMnu_SclSet;
-    QPushButton* Btn_PreChatMsg;
-    QLineEdit* Edit_Chat;
-    QPushButton* Btn_ChatImgs;
     QPushButton* Btn_ROrbit;
-    QPushButton* Btn_RStudy;
     QPushButton* Btn_RShowNum;
-    QPushButton* Btn_RExtRoom;
-    // The voice buttons' row, where each room adds its own.
-    QWidget* Panel_SdSet;
-    // The board's column: the board, and what a room puts under it.
-    QWidget* Panel_Left;
 
 protected:
-    TKXPlayRoomHost& playHost() const { return playHost_; }
-    // The user menu of the room's kind; made once by the derived room.
-    void crt_UserMenu(TKXSclUserMenu::Kind kind);
-    // What the user menu knows of a user of this room.
-    virtual TKXSclUserMenu::Subject menuSubject(const QString& usid, bool fromList) const;
+    TKXSchoolRoomHost& sclHost() const { return goSclHost_; }
+    void toggle_BoardCod() override;
+    void open_StudyDlg() override;
+    void save_Record() override;
     // The record tab's lines of the board's record: framed with rules of "="
     // (the teacher's tab) or not.
     virtual bool framed_SGFInfo() const { return false; }
-    // Records and diagrams posted in the room: a unit of a running recording.
-    virtual void on_DiagramShown(const TKXOrvanSmcDgm&) {}
-    // The room's menu is about to open.
-    virtual void set_UserOptMenu() {}
-    // The study dialog was opened on the board's position.
-    virtual void on_StudyDlgShown() {}
-    TKXSchoolRoomHost& sclHost() const { return sclHost_; }
-    QString selfId() const;
-    bool isSelf(const QString& usid) const { return !usid.isEmpty() && usid == selfId(); }
-
-    // Users: a row added or refreshed, a row removed; the state image of a row.
-    void list_User(const TKXGoUserInfo& user);
-    void unlist_User(const QString& usid);
-    virtual qint32 rowStateIcon(const QString& usid) const;
-    void refresh_RowIcons();
-    void set_Hand(const QString& usid, bool raised);
-    void clear_Hands();
-    // The users of a list that the hall knows, with their raised hands.
-    void add_userList(const QStringList& usids, const QStringList& hands);
-
-    // Voice: the capture of the microphone holder, and the voice icon.
-    void open_Capture();
-    void close_Capture();
-    void show_SoundIcon(bool on);
-    // One captured block of PCM.
-    virtual void ACMWaveIn1Data(const QByteArray& pcm) = 0;
-    // A chat line the own user sent.
-    virtual void on_ChatSent(const QString&) {}
-    // The voice reception over UDP or the connection, while the output is open.
-    void set_RecSoundUdp(bool udp);
-
-    QString roomNotice(const char* key) const;
-    // A push button with the control's name as object name.
-    static QPushButton* sclButton(QWidget* parent, const char* name, const QString& caption, bool enabled = true);
-    void add_BelowBoard(QWidget* widget);
-    // A voice button into the voice buttons' rows, three to a row.
-    void add_SdSetButton(QPushButton* button);
-
-    QAction* Menu_SdRc_UDP;
-    QAction* Menu_SdRc_TCP;
-    // The buttons at the board's edge, and the record tab's column.
-    QHBoxLayout* edgeButtons_ = nullptr;
-    QVBoxLayout* recordColumn_ = nullptr;
 
 private:
-    void ini_AllCtrls();
-    void Btn_ROrbitClick();
-    void Btn_RStudyClick();
-    void refresh_RecMenu();
-    void ini_RoomMenus();
-    void ini_WebPanes();
-    void hook_Pane(WebPane* pane, bool chat);
-
-    TKXPlayRoomHost& playHost_;
-    TKXSchoolRoomHost& sclHost_;
-    std::unique_ptr<TACMWaveIn> ACWave_In;
-    QVBoxLayout* leftColumn_ = nullptr;
-    QGridLayout* sdSetGrid_ = nullptr;
-    QSet<QString> hands_;
-    TKXSclUserMenu* userMenu_ = nullptr;
+    TKXSchoolRoomHost& goSclHost_;
     TDialogOrbitJudgeShow* dlg_orbit = nullptr;
-    TXSmcDgmListMng List_ShowDgm;
-    TKXRoomChatLine* chatLine_ = nullptr;
-    TKXWebPaneMenu* paneMenu_ = nullptr;
-    bool is_AddSystpInfo = false;
 };

@@ -147,4 +147,40 @@ std::optional<QList<cchess::KXCC_MARK>> readMarkList(const TKXGONETSERObject* va
     return marks;
 }
 
+std::optional<QList<cchess::CXCCStone>> readPieceList(const TKXGONETSERObject* value) {
+    if (!isSequence(value)) return std::nullopt;
+    BodyReader r(value);
+    QList<cchess::CXCCStone> pieces;
+    pieces.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i) {
+        BodyReader item = r.sequence(i);
+        cchess::CXCCStone piece;
+        piece.c_pos = QPoint(item.integer(0), item.integer(1));
+        piece.c_col = item.integer(2);
+        piece.c_type = item.integer(3);
+        if (!r.ok() || !item.ok() || !cchess::is_CCBoardPos(piece.c_pos)) return std::nullopt;
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+std::optional<cchess::TKXCCLessonBoard> readLessonBoard(BodyReader& body, int first, int lists) {
+    cchess::TKXCCLessonBoard board;
+    board.rmmode = body.integer(first);
+    board.qpinfo = body.string(first + 1);
+    board.nowstpidx = body.integer(first + 2);
+    auto pieces = readPieceList(body.value(lists));
+    auto marks = readMarkList(body.value(lists + 1));
+    auto played = readMoveList(body.value(lists + 2));
+    auto studied = readMoveList(body.value(lists + 3));
+    auto studyMarks = readMarkList(body.value(lists + 4));
+    if (!body.ok() || !pieces || !marks || !played || !studied || !studyMarks) return std::nullopt;
+    board.addstlist = std::move(*pieces);
+    board.admklist = std::move(*marks);
+    board.stplaymvlist = std::move(*played);
+    board.ststdymvlist = std::move(*studied);
+    board.stdymklist = std::move(*studyMarks);
+    return board;
+}
+
 }  // namespace cchsmsg

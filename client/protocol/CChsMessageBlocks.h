@@ -110,6 +110,12 @@ std::optional<QList<cchess::CXCCMovPs>> readMoveList(const TKXGONETSERObject* va
 std::optional<QStringList> readUserList(const TKXGONETSERObject* value);
 std::optional<cchess::KXCC_MARK> readMark(const TKXGONETSERObject* value);
 std::optional<QList<cchess::KXCC_MARK>> readMarkList(const TKXGONETSERObject* value);
+// Pieces [x, y, colour, kind], each on the board.
+std::optional<QList<cchess::CXCCStone>> readPieceList(const TKXGONETSERObject* value);
+// A lesson board: mode, record text and step from index first on, the five
+// lists (pieces, marks, play moves, study moves, study marks) from index
+// lists on.
+std::optional<cchess::TKXCCLessonBoard> readLessonBoard(BodyReader& body, int first, int lists);
 // Four Integers: source x, y, target x, y; both squares on the board.
 std::optional<std::pair<QPoint, QPoint>> readMove(BodyReader& r, int first);
 // True for a Sequence body of fewer than n values (a short body that is

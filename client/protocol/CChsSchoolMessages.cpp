@@ -1,5 +1,6 @@
 // The Chinese chess school-room messages: the teacher's board actions, sent
-// by the teacher's board and relayed by the server to the students' rooms.
+// by the teacher's board and relayed by the server to the students' rooms,
+// and the room's whole state for a student entering it.
 
 #include "CChsMessageBlocks.h"
 
@@ -49,6 +50,30 @@ qint32 recvRecord(H& h, const M& m) {
     return 0;
 }
 
+// The room's whole state for a student entering it: 19 values.
+qint32 recvRoomState(H& h, const M& m) {
+    BodyReader r(m);
+    cchess::TKXCChsSclRoomState s;
+    s.roomid = r.integer(0);
+    s.voice = r.boolean(1);
+    s.ownerId = r.string(2);
+    s.ownerNick = r.string(3);
+    s.ownerLevel = r.integer(4);
+    s.micUserId = r.string(5);
+    s.waitSeconds = r.integer(6);
+    s.freeDgm = r.boolean(7);
+    s.freeHnd = r.boolean(8);
+    const auto users = readUserList(r.value(12));
+    const auto hands = readUserList(r.value(13));
+    auto board = readLessonBoard(r, 9, 14);
+    if (!r.ok() || !users || !hands || !board) return 0;
+    s.users = *users;
+    s.handUsers = *hands;
+    s.board = std::move(*board);
+    h.dts_CChsSclRspCMIN(s);
+    return 0;
+}
+
 constexpr ClassRow kSchoolRows[] = {
     {"TXAct_CCHSSCLCLBD", sendOne<20300, K::Integer>, recvRoom<&H::dts_CChsSclRspCLBD>},
     {"TXAct_CCHSSCLCBADMD", sendOne<20302, K::Integer>, recvRoom<&H::dts_CChsSclRspCBADMD>},
@@ -67,6 +92,7 @@ constexpr ClassRow kSchoolRows[] = {
     {"TXAct_CCHSSCLCLMK", sendOne<20328, K::Integer>, recvRoom<&H::dts_CChsSclRspCLMK>},
     {"TXAct_CCHSSCLSTDBG", sendOne<20330, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDBG>},
     {"TXAct_CCHSSCLSTDED", sendOne<20332, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDED>},
+    {"TXAct_CCHSSCLCMIN", nullptr, recvRoomState},
 };
 
 }  // namespace

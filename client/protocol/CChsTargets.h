@@ -8,6 +8,7 @@
 #include "ReviewTargets.h"
 
 #include "client/cchess/CKXCCLogicDef.h"
+#include "client/cchess/TKXCCLessonBoard.h"
 
 #include <QList>
 #include <QPoint>
@@ -189,10 +190,30 @@ struct TKXCChsConsultRequest {
     const TKXGoUserInfo* userOther = nullptr;
 };
 
-// A students' school room: the teacher's board actions relayed by the server.
+// The whole state of a school room for a student who enters it.
+struct TKXCChsSclRoomState {
+    qint32 roomid = 0;
+    bool voice = false;
+    QString ownerId;
+    QString ownerNick;
+    qint32 ownerLevel = 0;
+    // The microphone holder; empty while no lesson runs.
+    QString micUserId;
+    // The teacher's disconnection wait, in seconds.
+    qint32 waitSeconds = 0;
+    bool freeDgm = true;
+    bool freeHnd = false;
+    QStringList users;
+    QStringList handUsers;
+    TKXCCLessonBoard board;
+};
+
+// A students' school room: its entry state and the teacher's board actions
+// relayed by the server.
 class TKXCChsSclLkOnTarget {
 public:
     virtual ~TKXCChsSclLkOnTarget() = default;
+    virtual void NtRec_IniRmInfo(const TKXCChsSclRoomState& state) = 0;
     virtual void NtRec_CLBD() = 0;
     virtual void NtRec_CBADMD() = 0;
     virtual void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) = 0;
@@ -225,6 +246,9 @@ public:
     virtual TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) = 0;
     // A new play room on a new tab; null when none can be made.
     virtual TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() = 0;
+    // A new students' school room of the number on a new tab; null when
+    // none can be made.
+    virtual TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) = 0;
     // Makes the last tab the active page.
     virtual void activate_LastRoomTab() = 0;
     virtual bool can_OpenNewRoom() = 0;

@@ -911,6 +911,14 @@ void TKXCChsTrsBean::dts_CChsSclRspCLMK(qint32 rmid) {
 void TKXCChsTrsBean::dts_CChsSclRspSTDBG(qint32 rmid) {
     if (auto* room = sclLkOnRoom(rmid)) room->NtRec_STDBG();
 }
+// A room of the number already open keeps its state; the answer is dropped.
+void TKXCChsTrsBean::dts_CChsSclRspCMIN(const TKXCChsSclRoomState& state) {
+    if (!host_ || sclLkOnRoom(state.roomid)) return;
+    TKXCChsSclLkOnTarget* room = host_->crt_CChsSclLkOnRoomTab(state.roomid);
+    if (!room) return;
+    room->NtRec_IniRmInfo(state);
+    host_->activate_LastRoomTab();
+}
 void TKXCChsTrsBean::dts_CChsSclRspSTDED(qint32 rmid) {
     if (auto* room = sclLkOnRoom(rmid)) room->NtRec_STDED();
 }

@@ -268,6 +268,8 @@ public:
     void dts_CChsSclRspCLMK(qint32 rmid);
     void dts_CChsSclRspSTDBG(qint32 rmid);
     void dts_CChsSclRspSTDED(qint32 rmid);
+    // A student enters a school room: its tab with the room's whole state.
+    void dts_CChsSclRspCMIN(const cchess::TKXCChsSclRoomState& state);
     void dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt);
     void dts_CChsRecAddMark_FP(qint32 rmid, QPoint srcpt, const QString& admk);
     void dts_CChsRecClrMark_FP(qint32 rmid);

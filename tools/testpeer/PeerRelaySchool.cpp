@@ -3,7 +3,9 @@
 // board actions so far; the teacher's board actions go to the attendees,
 // the microphone holder's voice to everyone else (over UDP to those who
 // listen that way, else on the connection), and the microphone, the
-// permissions and raised hands are announced to the whole room.
+// permissions and raised hands are announced to the whole room. Go and
+// Chinese chess rooms differ in their codes, their snapshot and the board
+// actions they relay.
 
 #include "PeerRelay.h"
 
@@ -41,6 +43,14 @@ constexpr qint32 kFreeBoard = 12;
 constexpr qint32 kBoardSize = 19;
 constexpr qint32 kWaitSeconds = 60;
 constexpr qint32 kAnswer = 1;
+// Chinese chess: creation, the entry state, and the teacher's board actions
+// (even operations), relayed one operation up.
+constexpr qint32 kOpCCCreate = 20210;
+constexpr qint32 kOpCCCreated = 20211;
+constexpr qint32 kOpCCState = 20334;
+constexpr qint32 kCCBoardFirst = 20300;
+constexpr qint32 kCCBoardLast = 20332;
+constexpr qint32 kCCNoBoard = -1;
 
 SerObjectPtr copyBody(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
@@ -54,6 +64,7 @@ void send(RelayLink* link, qint32 type, qint32 op, SerObjectPtr body) {
 
 struct PeerRelay::SchoolRoom {
     RelayLink* teacher = nullptr;
+    bool cchess = false;
     bool voice = false;
     bool freeDgm = true;
     bool freeHnd = true;
@@ -67,16 +78,18 @@ struct PeerRelay::SchoolRoom {
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
-    if (op == kOpCreate) {
+    if (op == kOpCreate || op == kOpCCCreate) {
         const bool voice = r.boolean(1);
         if (!r.ok()) return false;
         const qint32 room = newRoom({&from});
         auto state = std::make_shared<SchoolRoom>();
         state->teacher = &from;
+        state->cchess = op == kOpCCCreate;
         state->voice = voice;
         state->mic = from.userId();
         schools_[room] = state;
-        send(&from, kAnswer, kOpCreated, net::SequenceBuilder().integer(room).boolean(voice).build());
+        send(&from, kAnswer, state->cchess ? kOpCCCreated : kOpCreated,
+             net::SequenceBuilder().integer(room).boolean(voice).build());
         return true;
     }
     // Everything else names a school room first (or is its number alone).
@@ -101,7 +114,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     if (op == kOpEnter) {
         if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
         for (RelayLink* link : all) {
-            if (link == s.teacher)
+            if (link == s.teacher && !s.cchess)
                 send(link, kAnswer, kOpUserCame, net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
             else
                 send(link, kAnswer, kOpUserEntered, net::SequenceBuilder().integer(*room).string(from.userId()).build());
@@ -110,6 +123,17 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         net::SequenceBuilder users, hands;
         for (RelayLink* link : all) users.string(link->userId());
         for (const QString& id : s.hands) hands.string(id);
+        if (s.cchess) {
+            const auto none = [] { return net::SequenceBuilder(); };
+            net::SequenceBuilder state;
+            state.integer(*room).boolean(s.voice).string(s.teacher->userId()).string(s.teacher->userId()).integer(0)
+                .string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd).integer(kCCNoBoard)
+                .string(QString()).integer(0).sequence(users).sequence(hands).sequence(none()).sequence(none())
+                .sequence(none()).sequence(none()).sequence(none());
+            send(&from, kAnswer, kOpCCState, state.build());
+            for (const QByteArray& frame : s.board) from.sendFrame(frame);
+            return true;
+        }
         net::SequenceBuilder snapshot;
         snapshot.integer(*room).boolean(s.voice).string(s.teacher->userId()).string(s.teacher->userId())
             .integer(kBoardSize).string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd)
@@ -118,6 +142,15 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
         send(&from, kAnswer, kOpSnapshot, snapshot.build());
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
+        return true;
+    }
+    // Chinese chess board actions reach the students one operation up.
+    if (s.cchess && fromTeacher && op >= kCCBoardFirst && op <= kCCBoardLast && op % 2 == 0 &&
+        message.get_Msg_Type() == 0) {
+        const QByteArray frame = TKXGONETUtils::crt_Msg(kAnswer, op + 1, copyBody(message.MSG_Body.get()));
+        s.board.push_back(frame);
+        for (RelayLink* link : all)
+            if (link != &from) link->sendFrame(frame);
         return true;
     }
     // The teacher's board actions (operations 1002 to 1015) reach the attendees.

@@ -3,6 +3,7 @@
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/go/records/TKXGoLessonActions.h"
 #include "client/net/BodyReader.h"
+#include "client/protocol/CChsMessageBlocks.h"
 
 namespace cchess {
 
@@ -12,33 +13,6 @@ using R = TKXGoRecdUtils;
 
 constexpr qint32 code(R::ChessAction action) { return R::chessCode(R::ChessGame::Chinese, action); }
 
-bool readPieces(BodyReader& body, int index, QList<CXCCStone>& out) {
-    BodyReader list = body.sequence(index);
-    for (int i = 0; body.ok() && list.ok() && i < list.count(); ++i) {
-        BodyReader item = list.sequence(i);
-        CXCCStone piece;
-        piece.c_pos = QPoint(item.integer(0), item.integer(1));
-        piece.c_col = item.integer(2);
-        piece.c_type = item.integer(3);
-        if (!item.ok() || !list.ok() || !is_CCBoardPos(piece.c_pos)) return false;
-        out.append(piece);
-    }
-    return body.ok() && list.ok();
-}
-
-bool readMarks(BodyReader& body, int index, QList<KXCC_MARK>& out) {
-    BodyReader list = body.sequence(index);
-    for (int i = 0; body.ok() && list.ok() && i < list.count(); ++i) {
-        BodyReader item = list.sequence(i);
-        KXCC_MARK mark;
-        mark.mk_val = item.string(0);
-        mark.mk_pos = QPoint(item.integer(1), item.integer(2));
-        if (!item.ok() || !list.ok() || !is_CCBoardPos(mark.mk_pos)) return false;
-        out.append(mark);
-    }
-    return body.ok() && list.ok();
-}
-
 std::optional<CXCCMovPs> readMove(BodyReader& item, int first = 0) {
     const CXCCMovPs move(QPoint(item.integer(first), item.integer(first + 1)),
                          QPoint(item.integer(first + 2), item.integer(first + 3)));
@@ -46,29 +20,10 @@ std::optional<CXCCMovPs> readMove(BodyReader& item, int first = 0) {
     return move;
 }
 
-bool readMoves(BodyReader& body, int index, QList<CXCCMovPs>& out) {
-    BodyReader list = body.sequence(index);
-    for (int i = 0; body.ok() && list.ok() && i < list.count(); ++i) {
-        BodyReader item = list.sequence(i);
-        const auto move = readMove(item);
-        if (!move || !list.ok()) return false;
-        out.append(*move);
-    }
-    return body.ok() && list.ok();
-}
-
 }  // namespace
 
 std::optional<TKXCCLessonBoard> read_LessonBoard(BodyReader& b, int first) {
-    TKXCCLessonBoard board;
-    board.rmmode = b.integer(first);
-    board.qpinfo = b.string(first + 1);
-    board.nowstpidx = b.integer(first + 2);
-    if (!b.ok() || !readPieces(b, first + 3, board.addstlist) || !readMarks(b, first + 4, board.admklist) ||
-        !readMoves(b, first + 5, board.stplaymvlist) || !readMoves(b, first + 6, board.ststdymvlist) ||
-        !readMarks(b, first + 7, board.stdymklist))
-        return std::nullopt;
-    return board;
+    return cchsmsg::readLessonBoard(b, first, first + 3);
 }
 
 void DoAction_ByMsg(const TKXGONETSERMessage& msg, TKXCCLessonTarget& t) {

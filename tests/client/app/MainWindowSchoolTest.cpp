@@ -8,6 +8,7 @@
 // voice, received over the connection, through the voice output.
 
 #include "GoGameWindow.h"
+#include "SchoolVoiceDoubles.h"
 
 #include "client/app/CZKMFormGoRecords.h"
 #include "client/app/CZKMFormSchool.h"
@@ -48,101 +49,17 @@ namespace {
 using scltest::SchoolClient;
 
 constexpr qint32 kRoom = 100;
-constexpr int kRate = 8000;
-constexpr double kTone = 440.0;
+using schooltest::energyAt;
+using schooltest::kTone;
+using schooltest::RecordingSpeaker;
+using schooltest::relayHallScript;
+using schooltest::tone;
 
-// PCM of a tone, 16-bit little-endian mono at 8 kHz, from sample `from` on.
-QByteArray tone(double hz, int samples, int from = 0) {
-    QByteArray pcm(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i) {
-        const auto v = qint16(std::lround(8000.0 * std::sin(2.0 * std::numbers::pi * hz * (from + i) / kRate)));
-        pcm[2 * i] = char(v & 0xFF);
-        pcm[2 * i + 1] = char((v >> 8) & 0xFF);
-    }
-    return pcm;
-}
-
-// The energy of PCM at one frequency (Goertzel).
-double energyAt(const QByteArray& pcm, double hz) {
-    const int n = int(pcm.size() / 2);
-    const double k = 2.0 * std::cos(2.0 * std::numbers::pi * hz / kRate);
-    double s1 = 0, s2 = 0;
-    for (int i = 0; i < n; ++i) {
-        const auto x = qint16(quint8(pcm[2 * i]) | (quint8(pcm[2 * i + 1]) << 8));
-        const double s = x + k * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return s1 * s1 + s2 * s2 - k * s1 * s2;
-}
-
-// A microphone the test speaks into.
-class ToneMicrophone final : public TKXAudioCaptureDevice {
-public:
-    bool start(qint32, std::function<void(QByteArrayView)> onBytes) override {
-        onBytes_ = std::move(onBytes);
-        return true;
-    }
-    void stop() override { onBytes_ = nullptr; }
-    bool running() const { return bool(onBytes_); }
-    // Delivers `ms` of the tone.
-    void speak(int ms) {
-        const int samples = ms * kRate / 1000;
-        if (onBytes_) onBytes_(tone(kTone, samples, spoken_));
-        spoken_ += samples;
-    }
-
-private:
-    std::function<void(QByteArrayView)> onBytes_;
-    int spoken_ = 0;
-};
-
-// Speakers the test listens to.
-class RecordingSpeaker final : public TKXAudioPlaybackDevice {
-public:
-    bool open() override {
-        ++opens;
-        return true;
-    }
-    void write(const QByteArray& pcm) override { played += pcm; }
-    void pause() override {}
-    void resume() override {}
-    void setVolume(quint32 v) override { volume = v; }
-    void setPlaybackRate(quint32) override {}
-    void close() override { ++closes; }
-    void setQueueLimit(qint64 bytes) override { limit = bytes; }
-    QByteArray played;
-    quint32 volume = 0;
-    int opens = 0;
-    int closes = 0;
-    qint64 limit = -1;
-};
-
-QString relayHallScript() {
-    QString script = apptest::hallPeerScript();
-    script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
-    return QStringLiteral("relay\n") + script;
-}
-
-class MainWindowSchoolTest : public gowindow::GoWindowTest {
+class MainWindowSchoolTest : public schooltest::SchoolWindowTest {
 protected:
     void SetUp() override {
         startPeer(relayHallScript());
         ASSERT_TRUE(peer.isRelaying());
-    }
-    TZKMFormEnv schoolEnv() {
-        TZKMFormEnv e = env();
-        e.captureDevice = [this] {
-            auto mic = std::make_unique<ToneMicrophone>();
-            microphones.push_back(mic.get());
-            return mic;
-        };
-        e.playbackDevice = [this] {
-            auto speaker = std::make_unique<RecordingSpeaker>();
-            speakers.push_back(speaker.get());
-            return speaker;
-        };
-        return e;
     }
     // Decodes the voice blocks with the window's codec, as one stream.
     static QByteArray decoded(const TZKMForm& form, const QList<QByteArray>& blocks) {
@@ -199,8 +116,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         return *microphone;
     }
-    std::vector<ToneMicrophone*> microphones;
-    std::vector<RecordingSpeaker*> speakers;
     SchoolClient other{QStringLiteral("u1002")};
 };
 

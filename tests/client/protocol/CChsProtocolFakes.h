@@ -129,6 +129,25 @@ public:
     qint32 get_RoomType() const override { return kRmTpSclStudent; }
     qint32 get_ChessType() const override { return kChessTypeCChs; }
     TKXCChsSclLkOnTarget* asSclLkOnRoom() override { return this; }
+    // The entry state in one line: room, voice, teacher, nick, level,
+    // holder, wait, diagrams, hands, users, hands raised, then the board:
+    // mode, record, step and the sizes of its five lists.
+    void NtRec_IniRmInfo(const TKXCChsSclRoomState& s) override {
+        const TKXCCLessonBoard& b = s.board;
+        QStringList parts{QStringLiteral("IniRmInfo"), QString::number(s.roomid), QString::number(s.voice),
+                          s.ownerId, s.ownerNick, QString::number(s.ownerLevel), s.micUserId,
+                          QString::number(s.waitSeconds), QString::number(s.freeDgm), QString::number(s.freeHnd),
+                          s.users.join(u','), s.handUsers.join(u','), QString::number(b.rmmode), b.qpinfo,
+                          QString::number(b.nowstpidx)};
+        for (const auto size : {b.addstlist.size(), b.admklist.size(), b.stplaymvlist.size(), b.ststdymvlist.size(),
+                                b.stdymklist.size()})
+            parts << QString::number(size);
+        log_ << parts.join(u' ');
+        if (!b.addstlist.isEmpty()) {
+            const CXCCStone& p = b.addstlist.first();
+            log_ << QStringLiteral("piece %1 %2 %3 %4 %5").arg(p.c_pos.x()).arg(p.c_pos.y()).arg(p.c_col).arg(p.c_type).arg(p.c_id);
+        }
+    }
     void NtRec_CLBD() override { log_ << QStringLiteral("CLBD"); }
     void NtRec_CBADMD() override { log_ << QStringLiteral("CBADMD"); }
     void NtRec_CBADST(qint32 x, qint32 y, qint32 col, qint32 kind) override {
@@ -385,6 +404,10 @@ public:
         note("crt_CChsPlayRoomTab");
         if (!canCreate) return nullptr;
         return &addPlayRoom(0);
+    }
+    TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) override {
+        note("crt_CChsSclLkOnRoomTab " + n(rmid));
+        return canCreate ? &addSclLkOnRoom(rmid) : nullptr;
     }
     void activate_LastRoomTab() override { note("activate_LastRoomTab"); }
     bool can_OpenNewRoom() override { return canOpen; }

@@ -11,8 +11,12 @@
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFmCCVRBocRm.h"
 #include "client/cchess/room/CFmCCZKCntGmRm.h"
-#include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
+#include "client/cchess/room/CFrameCCHSVRGMRm.h"
+#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
+
+#include <QJsonArray>
+#include <QPlainTextEdit>
 
 #include <QApplication>
 #include <QJsonArray>
@@ -45,6 +49,24 @@ bool clickMove(TKXCCShowManagerInterface& mng, const QJsonObject& move) {
         clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
     }
     return true;
+}
+
+// A school room: the lesson board, its mode, record step and marks, the
+// record tab, the microphone and the raised hands.
+QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
+    const TKXCCSclLkOnMng& mng = room.board();
+    QJsonArray hands;
+    for (const QString& id : room.raisedHands()) hands.append(id);
+    return {
+        {"board", boardOf(mng)},
+        {"mode", mng.Mng_Mode},
+        {"step", mng.Index_QPStep},
+        {"marks", int(mng.Add_Marks().size())},
+        {"record", room.Memo_SGFInfo->toPlainText()},
+        {"mic", room.Usid_Mic},
+        {"capturing", room.is_Capturing()},
+        {"hands", hands},
+    };
 }
 
 // The contest room: the board and moves the user sees, the record's moves.
@@ -87,6 +109,7 @@ QJsonObject relayedRoom(const TKXCCBocRoomFrame& room, const TKXCCBocRecordMng& 
 class HostCChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* school = dynamic_cast<const TKXCCSclRoomFrame*>(&frame)) return schoolRoom(*school);
         if (const auto* contest = dynamic_cast<const TFmCCZKCntGmRm*>(&frame)) return contestRoom(*contest);
         if (const auto* watch = dynamic_cast<const TFmCCVRBocLKOnRm*>(&frame))
             return relayedRoom(*watch, watch->Boc_BdMng());

@@ -1,0 +1,98 @@
+#include "CFrameCCHSSclLkOnRm.h"
+
+#include "client/go/records/TKXPanelResizeWatch.h"
+#include "client/room/TKXPlayRoomHost.h"
+#include "platform/LanguageTexts.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace cchess {
+
+namespace {
+// The lines of a record's short information: red, black, kind, date,
+// total time (only when a number), step time, result.
+constexpr int kResultLine = 6;
+}  // namespace
+
+TKXCCSclRoomFrame::TKXCCSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
+                                     QWidget* parent)
+    : TKXSclRoomFrame(host, playHost, ccHost, kChessTypeCChs, parent), ccHost_(ccHost) {
+    Mng_Scl = std::make_unique<TKXCCSclLkOnMng>(Panel_Board, ccHost.ccResMix(), host.langTexts(),
+                                                ccHost.ccSoundOutput(), ccHost.ccLevelName(),
+                                                [this](const QString& msg) { this->host().Show_KXFMsgDlg(msg); });
+    new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
+}
+
+TKXCCSclRoomFrame::~TKXCCSclRoomFrame() = default;
+
+void TKXCCSclRoomFrame::set_RoomNum(qint32 roomnum) {
+    TKXSclRoomFrame::set_RoomNum(roomnum);
+    Mng_Scl->Room_ID = roomnum;
+}
+
+bool TKXCCSclRoomFrame::in_RecordMode() const {
+    return Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QP || Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QPSTUDY;
+}
+
+void TKXCCSclRoomFrame::show_QPInfoLines(const QStringList& lines) {
+    if (!lines.isEmpty()) show_RecordLines(lines, true);
+}
+
+void TKXCCSclRoomFrame::open_StudyDlg() {
+    ccHost_.toShowStudyDlg_CC(Mng_Scl->get_NowStdyDlgQPString(), get_RoomNum(), is_CanDgmMsg);
+}
+
+void TKXCCSclRoomFrame::set_UserOptMenu() { Menu_SaveSGF->setEnabled(in_RecordMode()); }
+
+QString TKXCCSclRoomFrame::get_FrameTitleInfo() const {
+    QString title = roomTitle("CAP_CPCCHS_AB");
+    if (!in_RecordMode()) return title;
+    const QStringList lines = Mng_Scl->Manul_Chs().get_QPInfoShowStrListSimple();
+    if (lines.size() < 3) return title;
+    title += QStringLiteral("  ") + text("FMT_SCLQPSTD") + QStringLiteral(" >> ") + lines[1] + QStringLiteral("【") +
+             text("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[0] + QStringLiteral("【") +
+             text("CAP_RED") + QStringLiteral("】   ") + lines[2] + QStringLiteral("   ");
+    if (lines.size() > kResultLine) title += lines[kResultLine];
+    return title;
+}
+
+// ---- the student's room
+
+TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
+                                         QWidget* parent)
+    : TKXSclStudentRoom(host, playHost, ccHost, parent) {
+    setObjectName(QStringLiteral("TFrameCCHSSclLkOnRm"));
+    Is_recSound_Udp = true;
+}
+
+// Leaving gave the microphone back; the capture goes with the room.
+TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
+
+void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKXCChsSclRoomState& s) {
+    set_RoomNum(s.roomid);
+    const bool ownerOnline = begin_Entry(s.ownerId, s.ownerNick, s.micUserId, s.freeDgm, s.freeHnd);
+    set_IsSound(s.voice);
+    add_userList(s.users, s.handUsers);
+    board().NtIniMng_ALL(s.board);
+    if (in_RecordMode()) show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
+    end_Entry(ownerOnline, s.waitSeconds);
+}
+
+void TFrameCCHSSclLkOnRm::NtRec_CLBD() {
+    board().set_ClrBoardAll();
+    clear_RecordLines();
+}
+
+void TFrameCCHSSclLkOnRm::NtRec_NBPYMD() {
+    board().set_NewBoardAll();
+    clear_RecordLines();
+}
+
+// The record tab follows the record, also when the text did not load.
+void TFrameCCHSSclLkOnRm::NtRec_LDQP(const QString& qpstr) {
+    board().doqp_LoadFromString(qpstr);
+    show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
+}
+
+}  // namespace cchess
