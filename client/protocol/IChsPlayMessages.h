@@ -66,3 +66,6 @@ qint32 wirePromotion(qint32 code);
 void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
 // The review messages (after-game review, entering a room under review).
 void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
+// The relay and broadcast messages (the operator's, commentator's and
+// watchers' rooms).
+void registerIChsBroadcastMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
