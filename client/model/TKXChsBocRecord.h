@@ -169,9 +169,13 @@ protected:
         const qint32 result = onBoard ? play_Painted(move) : kRefusedResult;
         const bool shown = onBoard && !refused(result);
         if (!shown && !keepRefused) return result;
+        remember_StudyMove(move, shown);
+        return result;
+    }
+    // A study move already played on the board (shown) or only remembered.
+    void remember_StudyMove(const Move& move, bool shown) {
         St_AddMoves.append(move);
         studyOnBoard_.append(shown);
-        return result;
     }
     // Drops the last study move, taking it back (painted, or on the model
     // alone) when it is on the board; false without study moves.

@@ -2,13 +2,15 @@
 // castling, en passant and promotion, refusals that leave the board
 // unchanged, the set-up of a game under way, the live record) and the
 // watchers' big board (promotions kept through browsing, the commentator's
-// study, the study record's set-up).
+// study, the study record's set-up) and the commentator's big board (study
+// moves sent with their promotion code, marks, modes).
 
 #include "IChessTestHelpers.h"
 #include "IChessViewSupport.h"
 
 #include "client/ichess/TKXICSmallBDMng.h"
 #include "client/ichess/TKXICVRGmBocLkOnMng.h"
+#include "client/ichess/TKXICVRGmBocMng.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,93 @@ TEST_F(LkOnBoardFixture, StudyRecordSetUpHasThePromotedPieceAndLeavesTheBoard) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->stone_id, kGame);
     EXPECT_TRUE(game->add_stones.isEmpty());
+}
+
+// ---- the commentator's big board
+
+class RecordingSender final : public TKXICBocMngSender {
+public:
+    void snd_ChgSts(qint32 sts, qint32 idx) override { sent << QStringLiteral("sts %1 %2").arg(sts).arg(idx); }
+    void snd_GoStep(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 pw) override {
+        sent << QStringLiteral("go %1 %2 %3 %4 %5").arg(sx).arg(sy).arg(dx).arg(dy).arg(pw);
+    }
+    void snd_AddMark(qint32 x, qint32 y, const QString& mk) override {
+        sent << QStringLiteral("mark %1 %2 ").arg(x).arg(y) + mk;
+    }
+    void snd_ClrMark() override { sent << "clear"; }
+    void snd_BkOne(qint32 idx) override { sent << QStringLiteral("back %1").arg(idx); }
+    void snd_Bk5(qint32 idx) override { sent << QStringLiteral("back5 %1").arg(idx); }
+    void snd_BkSt() override { sent << "start"; }
+    void snd_GNOne(qint32 idx) override { sent << QStringLiteral("next %1").arg(idx); }
+    void snd_GN5(qint32 idx) override { sent << QStringLiteral("next5 %1").arg(idx); }
+    void show_Notice(const char* key) override { sent << QLatin1String(key); }
+    QStringList sent;
+};
+
+struct CommentatorBoardFixture : ::testing::Test {
+    using Mng = TKXICVRGmBocMng;
+    CommentatorBoardFixture() : env(QSize(500, 490)), board(&env.panel, env.mix, env.services(), sender) {}
+
+    KXIC_Stone at(const char* square) const { return board.board().stoneAt(sq(square)); }
+    void click(const char* square) { board.click_Square(sq(square)); }
+
+    ChessBoardEnv env;
+    RecordingSender sender;
+    Mng board;
+};
+
+TEST_F(CommentatorBoardFixture, StudyMovesAreSentWithTheChosenPromotionAndTheGameComesBack) {
+    board.set_MngIniInfo(2, kGame);
+    EXPECT_EQ(at("b8").c_type, KXIC_KNIGHT);
+    EXPECT_EQ(board.doqp_goPres(), 14);
+    EXPECT_EQ(board.doqp_goPres(), 13);
+    EXPECT_EQ(at("a1").c_type, KXIC_ROOK);
+    EXPECT_EQ(at("a1").c_col, KXIC_COL_WHITE);
+    ASSERT_TRUE(board.set_ToStudy(true));
+
+    // Black promotes to a rook in the study; the game promoted to a queen.
+    env.promotion.answer = KXIC_ROOK;
+    click("b2");
+    click("a1");
+    EXPECT_EQ(at("a1").c_type, KXIC_ROOK);
+    EXPECT_EQ(at("a1").c_col, KXIC_COL_BLACK);
+    click("g1");
+    click("h1");
+    // A click on an empty square with nothing selected does nothing.
+    click("e4");
+    ASSERT_TRUE(board.set_MoadToAdd(true));
+    click("c6");
+    EXPECT_EQ(board.Index_StdStep(), 2);
+    ASSERT_EQ(board.get_StudyMoves().size(), 2);
+    EXPECT_EQ(board.get_StudyMoves()[0].pwn_chg, 11);
+    const TKXOrvanSmcDgm dgm = board.get_NowScmDgm("me");
+    EXPECT_EQ(dgm.sdgm_stdidx, 13);
+    EXPECT_FALSE(dgm.sdgm_qpinfo.isEmpty());
+
+    ASSERT_TRUE(board.set_ToStudy(false));
+    EXPECT_EQ(at("a1").c_type, KXIC_ROOK);
+    EXPECT_EQ(at("a1").c_col, KXIC_COL_WHITE);
+    EXPECT_EQ(at("g1").c_type, KXIC_KING);
+    EXPECT_EQ(board.doqp_goEnd(), 15);
+    EXPECT_EQ(at("a1").c_type, KXIC_QUEEN);
+    EXPECT_EQ(sender.sent, (QStringList{"back 14", "sts 15 14", "back 13", "sts 16 13", "go 1 6 0 7 11",
+                                        "go 6 7 7 7 -1", "mark 2 2 A", "sts 15 13", "sts 14 15"}));
+}
+
+TEST_F(CommentatorBoardFixture, RelayedMovesFollowTheGameAndRefusedOnesAreDropped) {
+    board.set_MngIniInfo(1, {});
+    EXPECT_EQ(board.Mng_Mode, Mng::kModNone);
+    board.net_RmGoStart();
+    for (const KXIC_MOVPOS& m : kGame)
+        board.net_RmGoStone(m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), m.pwn_chg);
+    board.net_RmGoStone(6, 7, 7, 7, 0);  // g1-h1: white again, out of turn
+    EXPECT_EQ(board.record().stone_id.size(), kGame.size());
+    EXPECT_EQ(board.get_IndexQPStep(), 15);
+    EXPECT_EQ(at("b8").c_type, KXIC_KNIGHT);
+    board.net_RmRegret();
+    EXPECT_EQ(at("c7").c_type, KXIC_PAWN);
+    EXPECT_EQ(board.get_IndexQPStep(), 14);
+    EXPECT_TRUE(sender.sent.isEmpty());
 }
 
 }  // namespace
