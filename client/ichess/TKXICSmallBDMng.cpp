@@ -32,4 +32,13 @@ qint32 TKXICSmallBDMng::side_ToMove() const {
     return board().playHistory().count() % 2 == 0 ? KXIC_COL_WHITE : KXIC_COL_BLACK;
 }
 
+void TKXICSmallBDMng::make_PgnText(TKXICQiPu& record, bool gameOver) const {
+    QList<KXIC_PGNMOV> moves = pgn_Moves();
+    if (moves.isEmpty()) return;
+    if (gameOver)
+        record.PgnFile_DoCreate_Boc(moves);
+    else
+        record.PgnFile_DoCreate(moves, true);
+}
+
 }  // namespace ichess

@@ -21,6 +21,10 @@ public:
     qint32 rec_GoStone(QPoint from, QPoint to, qint32 pwchg);
     // The PGN texts of the moves on the board, for the live game's record.
     const QList<KXIC_PGNMOV>& pgn_Moves() const { return board().playHistory().stone_movs_pgn; }
+    // The live game's PGN text into the record (its head filled before):
+    // the broadcast's form once the game is over, else the game's, white
+    // first. Nothing without a move.
+    void make_PgnText(TKXICQiPu& record, bool gameOver) const;
 
 private:
     std::unique_ptr<TKXICQiPu> new_Record(const QList<KXIC_MOVPOS>& moves) const override;

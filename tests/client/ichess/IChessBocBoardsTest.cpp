@@ -12,6 +12,11 @@
 #include "client/ichess/TKXICVRGmBocLkOnMng.h"
 #include "client/ichess/TKXICVRGmBocMng.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace ichess;
@@ -72,6 +77,45 @@ TEST_F(SmallBoardFixture, RelayedGamePlaysCastlingEnPassantAndPromotion) {
     EXPECT_TRUE(pgn.contains("bxa1=Q")) << pgn.join(' ').toStdString();
     board.game_Over();
     EXPECT_EQ(board.get_NowMod(), TKXICSmallBDMng::kGmOver);
+}
+
+// The live record's PGN text after the relayed game.
+QString livePgn(TKXICSmallBDMng& board, bool over) {
+    board.game_Start();
+    for (const KXIC_MOVPOS& m : kGame) board.rec_GoStone(m.src_pos, m.dst_pos, m.pwn_chg);
+    TKXICQiPu record;
+    record.game_white = QStringLiteral("White");
+    record.game_black = QStringLiteral("Black");
+    board.make_PgnText(record, over);
+    return record.pgn_filecont;
+}
+
+TEST_F(SmallBoardFixture, LiveRecordIsPgnWithCastlingEnPassantAndPromotions) {
+    const QString pgn = livePgn(board, false);
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[White \"White"))) << pgn.toStdString();
+    EXPECT_TRUE(pgn.contains(QStringLiteral("1. e4 a6 2. e5 d5 3. exd6"))) << pgn.toStdString();
+    EXPECT_TRUE(pgn.contains(QStringLiteral("6. O-O axb2 7. dxc7 bxa1=Q 8. cxb8=N"))) << pgn.toStdString();
+    const QString over = livePgn(board, true);
+    EXPECT_TRUE(over.contains(QStringLiteral("cxb8=N"))) << over.toStdString();
+    TKXICQiPu empty;
+    board.game_Start();
+    board.make_PgnText(empty, false);
+    EXPECT_TRUE(empty.pgn_filecont.isEmpty());
+}
+
+TEST_F(SmallBoardFixture, LiveRecordIsAcceptedByPgnExtract) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"));
+    if (tool.isEmpty()) GTEST_SKIP() << "pgn-extract is not installed";
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("live.pgn")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(livePgn(board, false).toUtf8());
+    file.close();
+    QProcess check;
+    check.start(tool, {QStringLiteral("-s"), file.fileName()});
+    ASSERT_TRUE(check.waitForFinished(10000));
+    EXPECT_EQ(check.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(check.readAllStandardOutput()).contains(QStringLiteral("cxb8=N")));
 }
 
 TEST_F(SmallBoardFixture, MovesOutOfTurnOrAgainstTheRulesLeaveTheBoardUnchanged) {
