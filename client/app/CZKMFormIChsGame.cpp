@@ -2,6 +2,7 @@
 // in the main window.
 
 #include "CZKMFormIChsGame.h"
+#include "CZKMFormIChsBroadcast.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
@@ -43,6 +44,12 @@ TZKMFormIChsGame& TZKMForm::ichsGame() {
 TZKMFormIChsGame::TZKMFormIChsGame(TZKMForm& form) : form_(form) {}
 
 TZKMFormIChsGame::~TZKMFormIChsGame() = default;
+
+void TZKMFormIChsGame::show_LastRoomTab() { form_.show_LastRoomTab(); }
+
+TKXGoFrameInterface* TZKMFormIChsGame::crt_RoomTab(qint32 roomType, qint32 roomid, const QString& caption) {
+    return form_.crt_RoomTab(kChessTypeIChess, roomType, roomid, caption);
+}
 
 TFrameICHSPlayRoom* TZKMFormIChsGame::get_IChsPlayRoom(qint32 roomid) const {
     return dynamic_cast<TFrameICHSPlayRoom*>(get_RoomFrame(roomid));

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TZKMForm;
+class TZKMFormIChsBroadcast;
 class TKXGoFrameInterface;
 
 class TZKMFormIChsGame final : public TKXIChsHandlerHost,
@@ -25,6 +26,12 @@ public:
 
     // The international chess play room of a number on the tabs, or null.
     TFrameICHSPlayRoom* get_IChsPlayRoom(qint32 roomid) const;
+    // The relay room's host and the handler's opener of relay and broadcast
+    // rooms (CZKMFormIChsBroadcast.cpp).
+    TZKMFormIChsBroadcast& broadcast();
+    // Shows the room tab made last; makes a chess room tab (not yet shown).
+    void show_LastRoomTab();
+    TKXGoFrameInterface* crt_RoomTab(qint32 roomType, qint32 roomid, const QString& caption);
 
     // ---- TKXIChsHandlerHost
     int tabCount() const override;
@@ -86,6 +93,7 @@ private:
     TZKMForm& form_;
     std::unique_ptr<ichess::TKXICPromotionDialogAsker> promotion_;
     std::unique_ptr<TKXGoSoundOutput> ownSound_;
+    std::unique_ptr<TZKMFormIChsBroadcast> broadcast_;
     QPointer<ichess::TDlgIChsQPStudy> study_;
     qint32 studyRoom_ = 0;
     qint32 studyNum_ = 0;

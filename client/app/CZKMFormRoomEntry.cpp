@@ -11,6 +11,7 @@
 #include "CZKMFormRooms.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormCChsBroadcast.h"
+#include "CZKMFormIChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormWebBroadcast.h"
@@ -91,6 +92,7 @@ void TZKMForm::ini_GameTrsBeans() {
     registerRecordAccessMessages(*trsRoot_, *connection_, goRecords().accessTarget());
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
+    IChsTrsBean->setBocOpener(&ichsGame().broadcast());
     GoTrsBean->setBocOpener(&goBroadcast());
     registerGoBroadcastMessages(*trsRoot_, *GoTrsBean);
     TZKMFormWebBroadcast::registerMessages(*this);

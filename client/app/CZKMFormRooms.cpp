@@ -28,6 +28,7 @@
 #include "client/go/CKXGoLookOnStudyMng.h"
 #include "CZKMFormWZQGame.h"
 #include "CZKMFormCChsBroadcast.h"
+#include "CZKMFormIChsBroadcast.h"
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
@@ -103,6 +104,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeCChess, Room::kRmRelay, &crt_CChsRelayRoomFrame},
         {kChessTypeCChess, Room::kRmBocLookOn, &crt_CChsBocLkOnRoomFrame},
         {kChessTypeCChess, Room::kRmBocCommentator, &crt_CChsBocRoomFrame},
+        {kChessTypeIChess, Room::kRmRelay, &crt_IChsRelayRoomFrame},
         {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},

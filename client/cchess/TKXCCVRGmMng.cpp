@@ -6,59 +6,41 @@ namespace cchess {
 
 TKXCCVRGmMng::TKXCCVRGmMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
                            TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName, MovePlayed played)
-    : TKXCCShowManagerInterface(parent, resmix, texts, sound),
-      Manul_Chs(std::make_unique<TKXCCQiPu>(texts, std::move(levelName))),
-      played_(std::move(played)) {
-    Mng_Mode = kModNone;
+    : TKXChsRelayBoard(std::move(played), parent, resmix, texts, sound),
+      Manul_Chs(std::make_unique<TKXCCQiPu>(texts, std::move(levelName))) {
     set_IsRedDown(true);
 }
 
 TKXCCVRGmMng::~TKXCCVRGmMng() = default;
 
-void TKXCCVRGmMng::set_GmStart() {
+void TKXCCVRGmMng::show_Start() {
     the_board().clear_Board();
     set_IsRedDown(true);
     to_iniStones();
-    Mng_Mode = kModPlaying;
-    STCol_Turn = KXCC_COL_RD;
 }
 
-void TKXCCVRGmMng::clear_Board() {
-    Mng_Mode = kModNone;
+void TKXCCVRGmMng::show_Empty() {
     the_board().clear_Board();
     set_IsRedDown(true);
     ini_StonesAndData();
 }
 
-void TKXCCVRGmMng::set_MngIniInfo(bool started, const QList<CXCCMovPs>& moves) {
-    if (!started) {
-        clear_Board();
-        return;
-    }
+void TKXCCVRGmMng::show_Moves(const QList<CXCCMovPs>& moves) {
     the_board().clear_Board();
     set_IsRedDown(true);
-    Mng_Mode = kModPlaying;
     Manul_Chs->set_StepList(moves);
     the_board().ini_StoneToBoard();
     ini_StonesAndData();
     for (const CXCCMovPs& move : moves) go_LogicStone(move.src_pos, move.dst_pos);
     to_ResizeBdSize();
-    STCol_Turn = moves.size() % 2 == 1 ? KXCC_COL_BK : KXCC_COL_RD;
-}
-
-bool TKXCCVRGmMng::goBack_OneStep() {
-    if (!goBack_OneStepBase()) return false;
-    flip_Turn();
-    return true;
 }
 
 void TKXCCVRGmMng::click_Square(QPoint model) {
-    if (!is_CCBoardPos(model) || Mng_Mode != kModPlaying) return;
+    if (!is_CCBoardPos(model) || !is_InGaming()) return;
     if (!pickOrTarget(model, STCol_Turn)) return;
     const QPoint from = sel_pos;
     if (go_Stone(from, model) == KXCC_MV_ILLEGAL) return;
-    flip_Turn();
-    if (played_) played_(from, model);
+    operator_Played(CXCCMovPs(from, model));
 }
 
 void TKXCCVRGmMng::ShowCtrl_MNGMouseDown(QMouseEvent& event) {
@@ -66,7 +48,7 @@ void TKXCCVRGmMng::ShowCtrl_MNGMouseDown(QMouseEvent& event) {
 }
 
 void TKXCCVRGmMng::ShowCtrl_MNGMouseMove(QMouseEvent& event) {
-    if (Mng_Mode != kModPlaying) return;
+    if (!is_InGaming()) return;
     const QPoint pos = event.position().toPoint();
     to_Paint_MouseMove(pos.x(), pos.y());
 }

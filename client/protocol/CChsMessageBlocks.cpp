@@ -1,5 +1,7 @@
 #include "CChsMessageBlocks.h"
 
+#include <limits>
+
 namespace cchsmsg {
 
 namespace {
@@ -25,7 +27,9 @@ private:
     const ClassRow& row_;
 };
 
-bool isSequence(const TKXGONETSERObject* value) { return value && value->get_Type() == SER_TAG_SEQUENCE; }
+using chsboc::isSequence;
+
+bool onBoard(const QPoint& pos) { return cchess::is_CCBoardPos(pos); }
 
 }  // namespace
 
@@ -115,36 +119,12 @@ std::optional<QList<cchess::CXCCMovPs>> readMoveList(const TKXGONETSERObject* va
     return moves;
 }
 
-std::optional<QStringList> readUserList(const TKXGONETSERObject* value) {
-    if (!isSequence(value)) return std::nullopt;
-    BodyReader r(value);
-    QStringList users;
-    users.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i) users.append(r.string(i));
-    if (!r.ok()) return std::nullopt;
-    return users;
-}
-
 std::optional<cchess::KXCC_MARK> readMark(const TKXGONETSERObject* value) {
-    BodyReader r(value);
-    cchess::KXCC_MARK mark;
-    mark.mk_val = r.string(0);
-    mark.mk_pos = QPoint(r.integer(1), r.integer(2));
-    if (!r.ok() || !isSequence(value) || !cchess::is_CCBoardPos(mark.mk_pos)) return std::nullopt;
-    return mark;
+    return chsboc::readMark<cchess::KXCC_MARK, onBoard>(value);
 }
 
 std::optional<QList<cchess::KXCC_MARK>> readMarkList(const TKXGONETSERObject* value) {
-    if (!isSequence(value)) return std::nullopt;
-    BodyReader r(value);
-    QList<cchess::KXCC_MARK> marks;
-    marks.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i) {
-        const auto mark = readMark(r.value(i));
-        if (!mark) return std::nullopt;
-        marks.append(*mark);
-    }
-    return marks;
+    return chsboc::readList<cchess::KXCC_MARK, readMark>(value, std::numeric_limits<qsizetype>::max());
 }
 
 std::optional<QList<cchess::CXCCStone>> readPieceList(const TKXGONETSERObject* value) {

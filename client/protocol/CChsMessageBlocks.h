@@ -7,6 +7,7 @@
 // is missing, of another kind, or holds a square off the board.
 
 #include "CKXCChsTrsBean.h"
+#include "ChsBroadcastWire.h"
 
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
@@ -107,7 +108,7 @@ struct Conditions {
 };
 std::optional<Conditions> readConditions(const TKXGONETSERObject* value);
 std::optional<QList<cchess::CXCCMovPs>> readMoveList(const TKXGONETSERObject* value);
-std::optional<QStringList> readUserList(const TKXGONETSERObject* value);
+using chsboc::readUserList;
 std::optional<cchess::KXCC_MARK> readMark(const TKXGONETSERObject* value);
 std::optional<QList<cchess::KXCC_MARK>> readMarkList(const TKXGONETSERObject* value);
 // Pieces [x, y, colour, kind], each on the board.

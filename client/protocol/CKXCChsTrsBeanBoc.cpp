@@ -3,6 +3,7 @@
 // commentator's board on to them.
 
 #include "CKXCChsTrsBean.h"
+#include "ChsBocRoomLookup.h"
 
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/TKXGONETUtils.h"
@@ -43,18 +44,10 @@ constexpr qint32 kTrsBocTsWatcherLeave = 20146;
 
 QString num(qint32 v) { return QString::number(v); }
 
-// The room of a number and type on the tabs: a client may hold the
-// commentator's and a watchers' room of one number.
 template <typename Target>
 Target* frameAs(TKXCChsHost* host, qint32 rmid, qint32 roomtype) {
     if (!host) return nullptr;
-    for (TKXCChsFrameTarget* frame : host->get_RoomTabFrames()) {
-        if (!frame || frame->get_RoomNum() != rmid || frame->get_ChessType() != kChessTypeCChs ||
-            frame->get_RoomType() != roomtype)
-            continue;
-        if (auto* room = dynamic_cast<Target*>(frame)) return room;
-    }
-    return nullptr;
+    return chsboc::findRoomOnTabs<Target>(host->get_RoomTabFrames(), rmid, kChessTypeCChs, roomtype);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // receivers find the room a message is for and call it.
 
 #include "GameTrsBeans.h"
+#include "IChsBroadcastTargets.h"
 #include "IChsTargets.h"
 
 #include "client/go/CKXRecordListItems.h"
@@ -228,6 +229,96 @@ public:
     void dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo);
     void dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
     void dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
+    // ---- Relay and broadcast rooms (CKXIChsTrsBeanBoc.cpp)
+    static constexpr qint32 kRoomBocCommentator = 5;
+    static constexpr qint32 kRoomBocWatch = 6;
+    static constexpr qint32 kRoomRelay = 7;
+    // Where the relay and broadcast rooms are opened and found; null: these
+    // receivers do nothing.
+    void setBocOpener(ichess::TKXIChsBocRoomOpener* opener) { bocOpener_ = opener; }
+    ichess::TFrameICHSVRGMRmTarget* get_ICVRGmRoom(qint32 rmid) const;
+    ichess::TFmICVRBocRmTarget* get_ICVRBocRm(qint32 rmid) const;
+    ichess::TFmICVRBocLKOnRmTarget* get_ICVRBocLkOnRm(qint32 rmid) const;
+
+    // Relay room senders: a move carries its promotion code, -1 for none.
+    void dts_ICAppUPVRGmInfo(qint32 rmid, const ichess::KXIC_GAMEINFO& info);
+    void dts_ICAppVRGmStart(qint32 rmid) { sendRoom(30113, rmid); }
+    void dts_ICAppVRGmGoSt(qint32 rmid, qint32 srx, qint32 sry, qint32 dsx, qint32 dsy, qint32 pwchg, qint32 wttm,
+                           qint32 wtsct, qint32 bktm, qint32 bksct);
+    void dts_ICAppVRGmPst(qint32 rmid) { sendRoom(30115, rmid); }
+    void dts_ICAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& midinfo);
+    void dts_ICAppVRGmOver(qint32 rmid, const QString& overinfo, const QString& otherinfo, qint32 rstmark);
+    void dts_ICAppVRGmSvQP(qint32 rmid) { sendRoom(30119, rmid); }
+    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(30120, rmid); }
+    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(30121, rmid); }
+    void dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid);
+
+    // Relay room receivers.
+    void dts_ICRspCrtVRGmRm(qint32 rmid, const QString& rmdsc, qint32 errcd);
+    void dts_ICRspVRGmCmAgn(qint32 rmid, const ichess::TKXICRelayRestore& room);
+    void dts_ICRspUPVRGmInfo(qint32 rmid, bool isok) { toRelay(rmid, &Relay::dotrs_NRvGmInfo, isok); }
+    void dts_ICRspVRGmStart(qint32 rmid, bool isok) { toRelay(rmid, &Relay::dts_NRvGmStart, isok); }
+    void dts_ICRspVRGmOver(qint32 rmid, bool isok) { toRelay(rmid, &Relay::dts_NRvGmOver, isok); }
+    void dts_ICRspVRGmSvQP(qint32 rmid, bool isok) { toRelay(rmid, &Relay::dts_NRvSvSaveQP, isok); }
+    void dts_ICRspVRGmAuzhBocUsid(qint32 rmid, const QString& usid, qint32 retid) {
+        toRelay(rmid, &Relay::dts_NRvAuthBocUser, usid, retid);
+    }
+
+    // Broadcast senders.
+    void dts_ICAppCrtVRBocRoom(qint32 rmid, const QString& rmdesc, bool islock, const QString& pwd);
+    void dts_ICAppBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx);
+    void dts_ICAppBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg);
+    void dts_ICAppBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_ICAppBOCMngClrMark(qint32 rmid) { sendRoom(30134, rmid); }
+    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(30135, rmid, stidx); }
+    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(30136, rmid, stidx); }
+    void dts_ICAppBOCMngBkSt(qint32 rmid) { sendRoom(30137, rmid); }
+    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(30138, rmid, stidx); }
+    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(30139, rmid, stidx); }
+    void dts_ICAppBOCMngGNLst(qint32 rmid, qint32 stidx) { sendRoomStep(30140, rmid, stidx); }
+    void dts_ICAppBOCMngJump(qint32 rmid, qint32 stidx) { sendRoomStep(30141, rmid, stidx); }
+    void dts_ICAppBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm* sminfo);
+    void dts_ICAppBOCMngMtExtRm(qint32 vrrmid, qint32 rmid) { sendRoomStep(30143, vrrmid, rmid); }
+    void dts_ICAppBOCMngDelExtRm(qint32 vrrmid, qint32 rmid) { sendRoomStep(30144, vrrmid, rmid); }
+    void dts_ICBocNmUserAppExtRm(qint32 vrrmid, qint32 rmid) { sendRoomStep(30145, vrrmid, rmid); }
+    void dts_ICTsBocNmUserAppExtRm(qint32 bocrmid, qint32 rmid) { sendRoomStep(30146, bocrmid, rmid); }
+
+    // Broadcast receivers: the rooms opened, the relayed game (a
+    // commentator's room of the number first), the commentator's board.
+    void dts_ICCrtVRBocRoom(const ichess::TKXICBocOpening& opening);
+    void dts_ICRspBocMngCnBoc(const ichess::TKXICBocOpening& opening);
+    void dts_ICCrtVRBocLkOnRoom(const ichess::TKXICBocOpening& opening);
+    void dts_ICRspBOCGmInfoChange(qint32 rmid, const ichess::KXIC_GAMEINFO& gminfo) {
+        toGame(rmid, &BocGame::ntRc_GmInfoChg, gminfo);
+    }
+    void dts_ICRspBOCGmStart(qint32 rmid) { toGame(rmid, &BocGame::ntRc_GmStart); }
+    void dts_ICRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg,
+                            qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct);
+    void dts_ICRspBOCRegtOne(qint32 rmid) { toGame(rmid, &BocGame::ntRc_GmRegretOne); }
+    void dts_ICRspBocGmOver(qint32 rmid, const QString& gmrst, const QString& gmotherinfo) {
+        toGame(rmid, &BocGame::ntRc_GmOver, gmrst, gmotherinfo);
+    }
+    void dts_ICRspBOCMngScmDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
+        toGame(rmid, &BocGame::rec_ScmDgmByBoc, sminfo);
+    }
+    void dts_ICRspBOCMngChgSts(qint32 rmid, qint32 nowsts, qint32 stidx) {
+        toLkOn(rmid, &LkOn::ntRc_BC_ChgMngMode, nowsts, stidx);
+    }
+    void dts_ICRspBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg);
+    void dts_ICRspBOCMngAddMark(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_ICRspBOCMngClrMark(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_ClrMark); }
+    void dts_ICRspBOCMngBkOne(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_Pres, stidx); }
+    void dts_ICRspBOCMngBk5(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_Pres5, stidx); }
+    void dts_ICRspBOCMngBkSt(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_Start); }
+    void dts_ICRspBOCMngGNOne(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_Next, stidx); }
+    void dts_ICRspBOCMngGN5(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_Next5, stidx); }
+    void dts_ICRspBOCMngGNLst(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_End, stidx); }
+    void dts_ICRspBOCMngJump(qint32 rmid, qint32 stidx) { toLkOn(rmid, &LkOn::ntRc_BC_ToNum, stidx); }
+    void dts_ICRspBOCMngMtExtRm(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_extRmBocPause); }
+    void dts_ICRspBOCMngDelExtRm(qint32 rmid) { toLkOn(rmid, &LkOn::ntRc_BC_extRmBocOver); }
+    void dts_ICRspBOCMngCnBocLkOn(qint32 rmid, const QString& usid) {
+        toLkOn(rmid, &LkOn::ntRc_BC_UsCminCtnMng, usid);
+    }
 
     static constexpr qint32 kTrsApply = 30001;
     static constexpr qint32 kTrsCrtGameRoom = 30040;
@@ -250,9 +341,31 @@ private:
     // Runs a relayed review step in the play room, when there is one.
     void review(qint32 rmid, void (TKXRoomReviewTarget::*step)());
 
+    using Relay = ichess::TFrameICHSVRGMRmTarget;
+    using BocGame = ichess::TKXICBocGameTarget;
+    using LkOn = ichess::TFmICVRBocLKOnRmTarget;
+    // Calls a method of the relay room, the game of a broadcast room
+    // (commentator's first) or a watcher's room of the number, when it is open.
+    template <typename... P, typename... A>
+    void toRelay(qint32 rmid, void (Relay::*call)(P...), A&&... args) {
+        if (auto* room = get_ICVRGmRoom(rmid)) (room->*call)(std::forward<A>(args)...);
+    }
+    template <typename... P, typename... A>
+    void toGame(qint32 rmid, void (BocGame::*call)(P...), A&&... args) {
+        if (auto* room = bocGameRoom(rmid)) (room->*call)(std::forward<A>(args)...);
+    }
+    template <typename... P, typename... A>
+    void toLkOn(qint32 rmid, void (LkOn::*call)(P...), A&&... args) {
+        if (auto* room = get_ICVRBocLkOnRm(rmid)) (room->*call)(std::forward<A>(args)...);
+    }
+    ichess::TKXICBocGameTarget* bocGameRoom(qint32 rmid) const;
+    // Opens a broadcast room tab with the opening; false when none opened.
+    bool openBocRoom(ichess::TKXICBocGameTarget* room, const ichess::TKXICBocOpening& opening);
+
     const platform::LanguageTexts& lang_;
     TKXIChsHandlerHost* host_ = nullptr;
     TKXIChsListTarget* lists_ = nullptr;
+    ichess::TKXIChsBocRoomOpener* bocOpener_ = nullptr;
 };
 
 // Registers every international chess message class the handler serves.

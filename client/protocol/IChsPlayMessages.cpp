@@ -167,22 +167,13 @@ public:
     }
 };
 
-// 30041 / 30210 and 30111 / 31100: school and relay rooms, sent only.
+// 30041 / 30210: school rooms, sent only.
 class TKXAct_ICHSCRTSCLRM final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
         return p.size() == 6 && net::sendFields(handler().sender(), NetSocket::Normal, 30210, p,
                                                 {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
-    }
-};
-
-class TKXAct_ICCrtVRGmRm final : public IChsMessage {
-public:
-    using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override {
-        return p.size() == 2 &&
-               net::sendFields(handler().sender(), NetSocket::Normal, 31100, p, {K::String, K::Boolean});
     }
 };
 
@@ -734,5 +725,5 @@ void registerIChsHallMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h) 
     registerIChsReviewMessages(root, h);
     registerIChsListMessages(root, h);
     reg<TKXAct_ICHSCRTSCLRM>(root, "TKXAct_ICHSCRTSCLRM", h);
-    reg<TKXAct_ICCrtVRGmRm>(root, "TKXAct_ICCrtVRGmRm", h);
+    registerIChsBroadcastMessages(root, h);
 }

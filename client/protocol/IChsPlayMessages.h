@@ -68,3 +68,6 @@ void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& han
 void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
 // The record and lesson list messages.
 void registerIChsListMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
+// The relay and broadcast messages (the operator's, commentator's and
+// watchers' rooms).
+void registerIChsBroadcastMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);

@@ -19,8 +19,11 @@ constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kModeStudy = 16;
 constexpr int kInfoValues = 12;
-// Chinese chess's operations are Go's plus this.
+// Chinese chess's and chess's operations are Go's plus these.
 constexpr qint32 kCChsBase = 20000;
+constexpr qint32 kIChsBase = 30000;
+// The most numbers of a move: chess's two squares and promotion code.
+constexpr int kMostMoveNumbers = 5;
 
 // Operations of the relay room.
 enum : qint32 {
@@ -70,11 +73,11 @@ SequenceBuilder numbers(const std::vector<qint32>& values) {
     return b;
 }
 
-// The Integers of a nested Sequence (a move), at most four.
+// The Integers of a nested Sequence (a move), at most five.
 std::vector<qint32> readNumbers(BodyReader& r, int index) {
     BodyReader inner = r.sequence(index);
     std::vector<qint32> values;
-    for (int i = 0; i < inner.count() && i < 4; ++i) values.push_back(inner.integer(i));
+    for (int i = 0; i < inner.count() && i < kMostMoveNumbers; ++i) values.push_back(inner.integer(i));
     return values;
 }
 
@@ -89,7 +92,7 @@ bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONE
     if (message.get_Msg_Type() != 0) return false;
     const qint32 raw = message.get_Head_Operation();
     if (raw == kEnterRoom) return broadcastFrame(relay, from, raw, 0, message);
-    const qint32 base = raw >= kCreate + kCChsBase ? kCChsBase : 0;
+    const qint32 base = raw >= kCreate + kIChsBase ? kIChsBase : raw >= kCreate + kCChsBase ? kCChsBase : 0;
     const qint32 op = raw - base;
     if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message);
     if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message);
@@ -99,9 +102,9 @@ bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONE
 std::vector<PeerRelayBroadcast::Value> PeerRelayBroadcast::infoOf(const Game& game) {
     if (!game.info.empty()) return game.info;
     // Seven texts, then Go's three times, komi and other information, or
-    // Chinese chess's four times and other information.
+    // the chess games' four times and other information.
     std::vector<Value> empty(kInfoValues);
-    const int times = game.base == kCChsBase ? 4 : 3;
+    const int times = game.base != 0 ? 4 : 3;
     for (int i = 7; i < 7 + times; ++i) empty[size_t(i)].integer = true;
     return empty;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The relay and broadcast part of the relay, for Go and (its operations
-// 20000 higher, moves of four squares) Chinese chess: an operator's relay room
+// The relay and broadcast part of the relay, for Go, (its operations 20000
+// higher, moves of four squares) Chinese chess and (30000 higher, moves of
+// four squares and a promotion code) chess: an operator's relay room
 // (create, game information, start, moves with clocks, passes, take-backs,
 // the end, saving, a commentator named), the broadcast rooms that follow a
 // relay room (the commentator's creates one; watchers enter it and get the
@@ -36,7 +37,8 @@ public:
     void dropped(const RelayLink& link);
 
 private:
-    // A move's numbers: Go's colour, x, y; Chinese chess's two squares.
+    // A move's numbers: Go's colour, x, y; Chinese chess's two squares;
+    // chess's two squares and promotion code.
     using Move = std::vector<qint32>;
     // One value of the game's information, in the kind it came.
     struct Value {

@@ -6,7 +6,7 @@ using At = RelayRoomAt;
 
 // Broadcasts: the commentator's board steps reach the watchers as the
 // operation one higher (PeerRelayBroadcast.h notes them for late joiners);
-// Chinese chess's are Go's plus 20000.
+// Chinese chess's are Go's plus 20000, chess's plus 30000.
 constexpr RelayRow kRows[] = {
     {1127, 0, 1128, 1, At::First, false},
     {1129, 0, 1130, 1, At::First, false},
@@ -30,6 +30,17 @@ constexpr RelayRow kRows[] = {
     {21143, 0, 21144, 1, At::First, false},
     {21145, 0, 21146, 1, At::First, false},
     {21147, 0, 21148, 1, At::First, false},
+    {31127, 0, 31128, 1, At::First, false},
+    {31129, 0, 31130, 1, At::First, false},
+    {31131, 0, 31132, 1, At::First, false},
+    {31133, 0, 31134, 1, At::Body, false},
+    {31135, 0, 31136, 1, At::First, false},
+    {31137, 0, 31138, 1, At::First, false},
+    {31139, 0, 31140, 1, At::Body, false},
+    {31141, 0, 31142, 1, At::First, false},
+    {31143, 0, 31144, 1, At::First, false},
+    {31145, 0, 31146, 1, At::First, false},
+    {31147, 0, 31148, 1, At::First, false},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "CFrameCCHSVRGMRm.h"
 
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/room/TKXChsRelayInfo.h"
 #include "client/room/TKXResizeWatch.h"
 
 #include <QLineEdit>
@@ -9,6 +10,9 @@
 using namespace cchess;
 
 namespace {
+
+const TKXChsFirstSide<KXCC_GAMEINFO> kRedSide = {&KXCC_GAMEINFO::rd_name, &KXCC_GAMEINFO::rd_faceid,
+                                                 &KXCC_GAMEINFO::rd_level};
 
 const TKXRelayRoomLook kCChsLook{
     {{{"SShp_RDInfo", "Edit_RDName", "Edit_RDFace", "Edit_RDLevel", "Label_RDUserName", "SShp_RDMTTime",
@@ -34,7 +38,9 @@ TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& r
     connect(Btn_Study, &QPushButton::clicked, this, &TFrameCCHSVRGMRm::Btn_StudyClick);
     Mng_VirGm_ = std::make_unique<TKXCCVRGmMng>(
         Panel_LeftBase, relayHost.resourceMix(), host.langTexts(), relayHost.soundOutput(), relayHost.levelName(),
-        [this](QPoint from, QPoint to) { dts_NSdGoStone(from.x(), from.y(), to.x(), to.y()); });
+        [this](const CXCCMovPs& mv) {
+            dts_NSdGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(), mv.dst_pos.y());
+        });
     // The board fits its panel after every resize.
     new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
     ini_Ready();
@@ -52,24 +58,8 @@ void TFrameCCHSVRGMRm::set_RoomNum(qint32 roomnum) {
 void TFrameCCHSVRGMRm::set_StoneSoundAffect(bool issd) { Mng_VirGm_->set_IsPlaySound(issd); }
 
 void TFrameCCHSVRGMRm::ini_VRGmInfo(const TKXCCRelayRestore& room) {
-    const KXCC_GAMEINFO& g = room.gminfo;
-    TKXRelayRoomState state;
-    state.info.name = {g.rd_name, g.bk_name};
-    state.info.face = {g.rd_faceid, g.bk_faceid};
-    state.info.level = {g.rd_level, g.bk_level};
-    state.info.gmname = g.gm_name;
-    state.info.lmtm = g.gm_lmttm;
-    state.info.lmstptm = g.gm_stplmtm;
-    state.info.lmsec = g.gm_lmtsec;
-    state.info.secct = g.gm_lmtsecct;
-    state.info.gmotherinfo = g.gm_otherinfo;
-    state.gmstmod = room.gmstmod;
-    state.qpsvd = room.qpsvd;
-    state.gmresult = g.gm_result;
-    state.aubocusid = room.aubocusid;
-    state.lftm = {room.rd.lftm, room.bk.lftm};
-    state.sct = {room.rd.sct, room.bk.sct};
-    restore_Room(state, [this, &room] { Mng_VirGm_->set_MngIniInfo(true, room.strec); });
+    restore_Room(relayStateOf(room, kRedSide, &TKXCCRelayRestore::rd),
+                 [this, &room] { Mng_VirGm_->set_MngIniInfo(true, room.strec); });
 }
 
 // ---- requests
@@ -82,20 +72,7 @@ void TFrameCCHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qin
 }
 
 void TFrameCCHSVRGMRm::snd_GmInfo(const TKXRelayGameInfo& info) {
-    KXCC_GAMEINFO g;
-    g.rd_name = info.name[0];
-    g.rd_faceid = info.face[0];
-    g.rd_level = info.level[0];
-    g.bk_name = info.name[1];
-    g.bk_faceid = info.face[1];
-    g.bk_level = info.level[1];
-    g.gm_name = info.gmname;
-    g.gm_lmttm = info.lmtm;
-    g.gm_stplmtm = info.lmstptm;
-    g.gm_lmtsec = info.lmsec;
-    g.gm_lmtsecct = info.secct;
-    g.gm_otherinfo = info.gmotherinfo;
-    relayHost_.cchsTrsBean().dts_CCAppUPVRGmInfo(get_RoomNum(), g);
+    relayHost_.cchsTrsBean().dts_CCAppUPVRGmInfo(get_RoomNum(), gameInfoOf<KXCC_GAMEINFO>(info, kRedSide));
 }
 
 void TFrameCCHSVRGMRm::snd_GmStart() { relayHost_.cchsTrsBean().dts_CCAppVRGmStart(get_RoomNum()); }

@@ -1,9 +1,10 @@
-// The test peer's Chinese chess relay and broadcast: an operator's relay
-// room relays its moves to a commentator's broadcast, and a watcher who
-// enters late gets the game, the commentator's study and marks in an
-// opening the client reads with the values sent.
+// The test peer's Chinese chess and chess relay and broadcast: an
+// operator's relay room relays its moves to a commentator's broadcast, and
+// a watcher who enters late gets the game, the commentator's study and
+// marks in an opening the client reads with the values sent.
 
 #include "CChsBroadcastFakes.h"
+#include "IChsBroadcastFakes.h"
 
 #include "client/net/TKXGONETUtils.h"
 #include "platform/LanguageTexts.h"
@@ -98,6 +99,87 @@ TEST_F(PeerCChsBroadcastTest, ALateWatcherGetsTheGameAndTheCommentatorsStudy) {
     log.clear();
     feed(oper, 21108, std::make_unique<TKXGONETSERIntegerObject>(rm));
     read(watcher.last(21125));
+    EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_GmRegretOne").arg(bc)});
+}
+
+// ---- chess: five-number moves, promotions relayed as sent
+
+class PeerIChsBroadcastTest : public ::testing::Test {
+protected:
+    PeerIChsBroadcastTest() {
+        registerIChsHallMessages(root, handler);
+        handler.setHost(&form);
+        handler.setBocOpener(&opener);
+    }
+    void feed(Link& from, qint32 op, SerObjectPtr body) {
+        relay.handle(from, TKXGONETSERMessage(TKXGONETUtils::crt_Msg(0, op, std::move(body))), links);
+    }
+    void read(const QByteArray& frame) {
+        ASSERT_FALSE(frame.isEmpty());
+        root.do_ReceiveTrs(TKXGONETSERMessage(frame));
+    }
+    void move(qint32 rm, std::initializer_list<qint32> numbers) {
+        SequenceBuilder mv;
+        for (const qint32 n : numbers) mv.integer(n);
+        feed(oper, 31106, SequenceBuilder().integer(rm).sequence(mv)
+                              .sequence(SequenceBuilder().integer(3590).integer(3))
+                              .sequence(SequenceBuilder().integer(3600).integer(3)).build());
+    }
+
+    PeerRelay relay;
+    Link oper{QStringLiteral("op")}, commentator{QStringLiteral("c1")}, watcher{QStringLiteral("w1")};
+    std::vector<RelayLink*> links{&oper, &commentator, &watcher};
+
+    QStringList log;
+    prototest::Host host;
+    prototest::Sender sender;
+    TKXGONETTransActionRoot root{host};
+    ichstest::Host form{log};
+    ichstest::RecIcBocOpener opener{log};
+    platform::MapLanguageTexts texts;
+    TKXIChsTrsBean handler{root, sender, form, texts};
+};
+
+TEST_F(PeerIChsBroadcastTest, ALateWatcherGetsTheGameWithItsPromotionAndTheCommentatorsStudy) {
+    feed(oper, 31100, SequenceBuilder().string("决赛").boolean(false).build());
+    const qint32 rm = BodyReader(TKXGONETSERMessage(oper.last(31101))).integer(0);
+    ASSERT_GT(rm, 0);
+    SequenceBuilder info;
+    info.integer(rm).string("卡尔森").string("f1").string("特大").string("丁").string("f2").string("特大").string("决赛");
+    info.integer(3600).integer(30).integer(60).integer(3).string("第一轮");
+    feed(oper, 31102, info.build());
+    feed(oper, 31104, std::make_unique<TKXGONETSERIntegerObject>(rm));
+    ASSERT_FALSE(oper.last(31105).isEmpty());
+
+    feed(commentator, 31120, SequenceBuilder().integer(rm).string("talk").boolean(false).string("").build());
+    const qint32 bc = BodyReader(TKXGONETSERMessage(commentator.last(31121))).integer(1);
+    move(rm, {4, 6, 4, 4, -1});
+    move(rm, {1, 1, 1, 0, 12});  // the peer passes on what it is sent
+    ASSERT_FALSE(commentator.last(31124).isEmpty()) << "the move reaches the broadcast";
+
+    feed(commentator, 31127, SequenceBuilder().integer(bc).integer(16).integer(1).build());
+    feed(commentator, 31129,
+         SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(3).integer(1).integer(3).integer(3).integer(-1)).build());
+    feed(commentator, 31131, SequenceBuilder().integer(bc).sequence(SequenceBuilder().string("A").integer(4).integer(4)).build());
+
+    log.clear();
+    feed(watcher, 904, SequenceBuilder().integer(bc).string("").build());
+    read(watcher.last(31158));
+    ASSERT_EQ(log.size(), 3) << log.join('\n').toStdString();
+    EXPECT_EQ(log[1], QStringLiteral("room%1.ini_FstSetInfo %2 %1 卡尔森,f1,特大,丁,f2,特大,决赛,3600,30,60,3,第一轮,rst= "
+                                     "st2 moves[(4,6>4,4=0)(1,1>1,0=12)] 3590/3 3600/3 dgms0 users[c1,w1] c1  0 "
+                                     "mode16 idx1 study[(3,1>3,3=0)] marks[A4,4]")
+                          .arg(bc)
+                          .arg(rm));
+    // The commentator's next study move reaches the watcher with its promotion code.
+    log.clear();
+    feed(commentator, 31129,
+         SequenceBuilder().integer(bc).sequence(SequenceBuilder().integer(1).integer(1).integer(1).integer(0).integer(13)).build());
+    read(watcher.last(31130));
+    EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_BC_GoStone (1,1>1,0=13)").arg(bc)});
+    log.clear();
+    feed(oper, 31108, std::make_unique<TKXGONETSERIntegerObject>(rm));
+    read(watcher.last(31125));
     EXPECT_EQ(log, QStringList{QStringLiteral("room%1.ntRc_GmRegretOne").arg(bc)});
 }
 

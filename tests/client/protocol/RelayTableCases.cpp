@@ -6,6 +6,7 @@ namespace {
 
 constexpr RoomKind kBoc = RoomKind::Broadcast;
 constexpr RoomKind kCBoc = RoomKind::CChsBroadcast;
+constexpr RoomKind kIBoc = RoomKind::IChsBroadcast;
 
 // Room 100 is the plain room of every game, 101 the broadcast; "ann" sends,
 // "bob" receives.
@@ -89,6 +90,17 @@ std::vector<RelayCase> broadcastCases() {
         {"CChsBroadcastNextFive", 21143, 0, "TXAct_CCBocMngNext5", {"101", "11"}, {"room101.ntRc_BC_Next5 11"}, kCBoc},
         {"CChsBroadcastToEnd", 21145, 0, "TXAct_CCBocMngEnd", {"101", "120"}, {"room101.ntRc_BC_End 120"}, kCBoc},
         {"CChsBroadcastJump", 21147, 0, "TXAct_CCBocMngJump", {"101", "33"}, {"room101.ntRc_BC_ToNum 33"}, kCBoc},
+        {"IChsBroadcastStudyMode", 31127, 0, "TXAct_ICBocChgStus", {"101", "16", "5"}, {"room101.ntRc_BC_ChgMngMode 16 5"}, kIBoc},
+        {"IChsBroadcastStudyMove", 31129, 0, "TXAct_ICBocMngGoStn", {"101", "6", "1", "6", "0", "11"}, {"room101.ntRc_BC_GoStone (6,1>6,0=11)"}, kIBoc},
+        {"IChsBroadcastMark", 31131, 0, "TXAct_ICBocMngMark", {"101", "A", "7", "7"}, {"room101.ntRc_BC_AddMark 7 7 A"}, kIBoc},
+        {"IChsBroadcastMarksCleared", 31133, 0, "TXAct_ICBocMngClrMark", {"101"}, {"room101.ntRc_BC_ClrMark"}, kIBoc},
+        {"IChsBroadcastBackOne", 31135, 0, "TXAct_ICBocMngPres", {"101", "4"}, {"room101.ntRc_BC_Pres 4"}, kIBoc},
+        {"IChsBroadcastBackFive", 31137, 0, "TXAct_ICBocMngPres5", {"101", "0"}, {"room101.ntRc_BC_Pres5 0"}, kIBoc},
+        {"IChsBroadcastToStart", 31139, 0, "TXAct_ICBocMngStart", {"101"}, {"room101.ntRc_BC_Start"}, kIBoc},
+        {"IChsBroadcastNextOne", 31141, 0, "TXAct_ICBocMngNext", {"101", "6"}, {"room101.ntRc_BC_Next 6"}, kIBoc},
+        {"IChsBroadcastNextFive", 31143, 0, "TXAct_ICBocMngNext5", {"101", "11"}, {"room101.ntRc_BC_Next5 11"}, kIBoc},
+        {"IChsBroadcastToEnd", 31145, 0, "TXAct_ICBocMngEnd", {"101", "120"}, {"room101.ntRc_BC_End 120"}, kIBoc},
+        {"IChsBroadcastJump", 31147, 0, "TXAct_ICBocMngJump", {"101", "33"}, {"room101.ntRc_BC_ToNum 33"}, kIBoc},
     };
 }
 

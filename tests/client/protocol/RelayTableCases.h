@@ -10,8 +10,9 @@
 
 namespace relaytable {
 
-// A broadcast is of a Go or (CChsBroadcast) a Chinese chess relayed game.
-enum class RoomKind { Plain, Broadcast, CChsBroadcast };
+// A broadcast is of a Go, (CChsBroadcast) a Chinese chess or (IChsBroadcast)
+// a chess relayed game.
+enum class RoomKind { Plain, Broadcast, CChsBroadcast, IChsBroadcast };
 
 struct RelayCase {
     const char* name;  // the case's name in the test report

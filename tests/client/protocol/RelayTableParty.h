@@ -12,6 +12,7 @@
 #include "GoBroadcastFakes.h"
 #include "GoPlayFakes.h"
 #include "GoWatchFakes.h"
+#include "IChsBroadcastFakes.h"
 #include "IChsFakes.h"
 #include "PDRoomFakes.h"
 #include "ProtocolFakes.h"
@@ -56,7 +57,9 @@ struct Party {
 
         ichsHost.self = self;
         ichsHandler.setHost(&ichsHost);
+        ichsHandler.setBocOpener(&ichsBoc);
         registerIChsHallMessages(root, ichsHandler);
+        ichsBoc.add<ichstest::RecIcBocRoom>(kBroadcastRoom, 6);
         ichstest::Room& ichsRoom = ichsHost.addRoom(kPlainRoom, 2);
         ichsRoom.owner = ann.user_id;
         ichsRoom.challenger = bob.user_id;
@@ -94,6 +97,7 @@ struct Party {
     TKXCChsTrsBean cchsHandler{root, sender, cchsHost, texts};
 
     ichstest::Host ichsHost{log};
+    ichstest::RecIcBocOpener ichsBoc{log};
     TKXIChsTrsBean ichsHandler{root, sender, ichsHost, texts};
 
     pdfake::Host pdHost{log};

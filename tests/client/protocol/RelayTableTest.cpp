@@ -60,8 +60,9 @@ public:
             feed(ann, 0, 903, std::make_unique<TKXGONETSERIntegerObject>(0));
             feed(bob, 0, 904, net::SequenceBuilder().integer(kPlainRoom).build());
         } else {
-            // Chinese chess's relay and broadcast operations are Go's plus 20000.
-            const qint32 base = kind == RoomKind::CChsBroadcast ? 20000 : 0;
+            // Chinese chess's relay and broadcast operations are Go's plus
+            // 20000, chess's plus 30000.
+            const qint32 base = kind == RoomKind::CChsBroadcast ? 20000 : kind == RoomKind::IChsBroadcast ? 30000 : 0;
             feed(ann, 0, base + 1100, net::SequenceBuilder().string("live").build());
             feed(ann, 0, base + 1120, net::SequenceBuilder().integer(kPlainRoom).build());
             feed(bob, 0, 904, net::SequenceBuilder().integer(kBroadcastRoom).build());

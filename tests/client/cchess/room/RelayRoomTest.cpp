@@ -11,7 +11,7 @@
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "tests/client/protocol/CChsProtocolFakes.h"
 #include "tests/support/LanguageList.h"
-#include "tests/support/RoomFrameHostStub.h"
+#include "tests/support/RelayRoomHosts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,36 +30,8 @@ namespace {
 
 QPoint pt(int x, int y) { return {x, y}; }
 
-class FrameHost final : public ::roomtest::FrameHostStub {
-public:
-    explicit FrameHost(const platform::LanguageTexts& texts) : texts_(texts), webMsgs_(context()) {}
-    const platform::LanguageTexts& langTexts() const override { return texts_; }
-    const TKXWebMsgUtil& webMsgs() const override { return webMsgs_; }
-    const TKXGoUserInfo* selfUser() const override { return nullptr; }
-    const TKXGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
-    void Show_KXFMsgDlg(const QString& text) override { shown << text; }
-    QString get_ErrorResultString(qint32 code) const override { return QString::number(code); }
-    QObject* messageTarget() override { return &posted; }
-    QStringList shown;
-    QObject posted;
-
-private:
-    TKXWebMsgUtil::Context context() const {
-        return TKXWebMsgUtil::Context{texts_, QStringLiteral("/"), [](const QString& s) { return s; },
-                                      [](int) { return QString(); }};
-    }
-    const platform::LanguageTexts& texts_;
-    TKXWebMsgUtil webMsgs_;
-};
-
-class AnsweringBoxes final : public TKXQueryBoxes {
-public:
-    int ask(const TKXQueryRequest& request) override {
-        asked << request.text;
-        return 1;
-    }
-    QStringList asked;
-};
+using roomtest::AnsweringBoxes;
+using FrameHost = roomtest::TextFrameHost;
 
 class RelayHost final : public TKXCChsRelayRoomHost {
 public:

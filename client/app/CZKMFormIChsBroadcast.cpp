@@ -1,0 +1,73 @@
+// The main window's side of the chess relay room.
+
+#include "CZKMFormIChsBroadcast.h"
+
+#include "CZKMForm.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormRooms.h"
+
+#include "client/model/TKXGoUserInfo.h"
+#include "client/room/TKXGoFrameInterface.h"
+#include "platform/LanguageTexts.h"
+
+std::unique_ptr<TKXGoFrameInterface> crt_IChsRelayRoomFrame(TZKMForm& form) {
+    return std::make_unique<TFrameICHSVRGMRm>(form.roomHost(), form.ichsGame().broadcast());
+}
+
+TZKMFormIChsBroadcast& TZKMFormIChsGame::broadcast() {
+    if (!broadcast_) broadcast_ = std::make_unique<TZKMFormIChsBroadcast>(form_);
+    return *broadcast_;
+}
+
+// ---- what the relay room reaches
+
+TKXQueryBoxes& TZKMFormIChsBroadcast::queryBoxes() { return form_.queryBoxes(); }
+
+QString TZKMFormIChsBroadcast::selfNick() const {
+    return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
+}
+
+void TZKMFormIChsBroadcast::show_WaitNotice(const QString& text) {
+    if (text.isEmpty())
+        form_.do_SysWaitDlg_Close(false);
+    else
+        form_.do_SysWaitDlg_Show(text, false);
+}
+
+void TZKMFormIChsBroadcast::leave_FullScreen() {
+    if (form_.isFullScreenMode()) form_.opt_FullScreen();
+}
+
+void TZKMFormIChsBroadcast::update_FormCaption() { form_.update_FormCaption(); }
+
+const TKXGoResourceMIX& TZKMFormIChsBroadcast::resourceMix() { return form_.ichsGame().resourceMix(); }
+
+ichess::TKXICBoardServices TZKMFormIChsBroadcast::boardServices() { return form_.ichsGame().boardServices(); }
+
+TKXIChsTrsBean& TZKMFormIChsBroadcast::ichsTrsBean() { return form_.ichsGame().handler(); }
+
+void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) {
+    form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1);
+}
+
+// ---- the rooms the handler opens and finds
+
+ichess::TFrameICHSVRGMRmTarget* TZKMFormIChsBroadcast::crt_ICRelayRoomTab(qint32 rmid) {
+    const QString caption =
+        platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_ICVGMRM")), {QString::number(rmid)});
+    return qobject_cast<TFrameICHSVRGMRm*>(
+        form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmRelay, rmid, caption));
+}
+
+void TZKMFormIChsBroadcast::activate_LastRoomTab() { form_.ichsGame().show_LastRoomTab(); }
+
+QList<ichess::TKXICBocFrame*> TZKMFormIChsBroadcast::get_BocRoomFrames() {
+    QList<ichess::TKXICBocFrame*> rooms;
+    for (TKXGoFrameInterface* room : form_.get_AllRoomFrame())
+        if (auto* frame = dynamic_cast<ichess::TKXICBocFrame*>(room)) rooms.append(frame);
+    return rooms;
+}
+
+void TZKMFormIChsBroadcast::show_ErrorResult(qint32 errcd) {
+    form_.Show_KXFMsgDlg(form_.get_ErrorResultString(errcd));
+}

@@ -1,0 +1,115 @@
+#include "CFrameICHSVRGMRm.h"
+
+#include "client/protocol/CKXIChsTrsBean.h"
+#include "client/room/TKXChsRelayInfo.h"
+#include "client/room/TKXResizeWatch.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace ichess;
+
+namespace {
+
+const TKXRelayRoomLook kIChsLook{
+    {{{"SShp_WTInfo", "Edit_WTName", "Edit_WTFace", "Edit_WTLevel", "Label_WTUserName", "SShp_WTMTTime",
+       "SShp_WTSecCT", "VRGM_WTBSINFO"},
+      {"SShp_BKInfo", "Edit_BkName", "Edit_BKFace", "Edit_BKLevel", "Label_BKUserName", "SShp_BKMTTime",
+       "SShp_BKSecCT", "VRGM_BKBSINFO"}}},
+    {"VRGM_RESTWTWIN", "VRGM_RESTBKWIN", "VRGM_RESTSTDOFF", "VRGM_RESTNOUSE"},
+    "ROOM_ICVGMRM",
+    3,
+    1,
+    true,
+    nullptr,
+    nullptr,
+    nullptr,
+    {"0", "0", "0", "0"},
+};
+
+const TKXChsFirstSide<KXIC_GAMEINFO> kWhiteSide = {&KXIC_GAMEINFO::wt_name, &KXIC_GAMEINFO::wt_faceid,
+                                                   &KXIC_GAMEINFO::wt_level};
+
+}  // namespace
+
+TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& relayHost, QWidget* parent)
+    : TKXRelayRoomFrame(host, relayHost, kIChsLook, parent),
+      relayHost_(relayHost),
+      services_(relayHost.boardServices()) {
+    setObjectName(QStringLiteral("TFrameICHSVRGMRm"));
+    connect(Btn_Study, &QPushButton::clicked, this, &TFrameICHSVRGMRm::Btn_StudyClick);
+    Mng_VirGm_ = std::make_unique<TKXICVRGmMng>(Panel_LeftBase, relayHost.resourceMix(), services_,
+                                                [this](const KXIC_MOVPOS& mv) {
+                                                    dts_NSdGoStone(mv.src_pos.x(), mv.src_pos.y(), mv.dst_pos.x(),
+                                                                   mv.dst_pos.y(), mv.pwn_chg);
+                                                });
+    // The board fits its panel after every resize.
+    new TKXResizeWatch(Panel_LeftBase, [this] { Mng_VirGm_->to_ResizeBdSize(); });
+    ini_Ready();
+}
+
+TFrameICHSVRGMRm::~TFrameICHSVRGMRm() = default;
+
+void TFrameICHSVRGMRm::reset_GoImg(const TKXGoResourceMIX&) { Mng_VirGm_->to_ResizeBdSize(); }
+
+void TFrameICHSVRGMRm::set_RoomNum(qint32 roomnum) {
+    TKXGoFrameInterface::set_RoomNum(roomnum);
+    Mng_VirGm_->Room_ID = roomnum;
+}
+
+void TFrameICHSVRGMRm::set_StoneSoundAffect(bool issd) { Mng_VirGm_->set_StoneSoundAffect(issd); }
+
+void TFrameICHSVRGMRm::ini_VRGmInfo(const TKXICRelayRestore& room) {
+    restore_Room(relayStateOf(room, kWhiteSide, &TKXICRelayRestore::wt),
+                 [this, &room] { Mng_VirGm_->set_MngIniInfo(true, room.strec); });
+}
+
+// ---- requests
+
+void TFrameICHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg) {
+    send_HoldingClocks([&] {
+        relayHost_.ichsTrsBean().dts_ICAppVRGmGoSt(get_RoomNum(), srcx, srcy, dstx, dsty, pwchg, LmtTm_WT, LmtSct_WT,
+                                                   LmtTm_BK, LmtSct_BK);
+    });
+}
+
+void TFrameICHSVRGMRm::snd_GmInfo(const TKXRelayGameInfo& info) {
+    relayHost_.ichsTrsBean().dts_ICAppUPVRGmInfo(get_RoomNum(), gameInfoOf<KXIC_GAMEINFO>(info, kWhiteSide));
+}
+
+void TFrameICHSVRGMRm::snd_GmStart() { relayHost_.ichsTrsBean().dts_ICAppVRGmStart(get_RoomNum()); }
+
+void TFrameICHSVRGMRm::snd_Regret() { relayHost_.ichsTrsBean().dts_ICAppVRGmPst(get_RoomNum()); }
+
+void TFrameICHSVRGMRm::snd_MidInfo(qint32 stidx, const QString& midinfo) {
+    relayHost_.ichsTrsBean().dts_ICAppVRGmMidInfo(get_RoomNum(), stidx, midinfo);
+}
+
+void TFrameICHSVRGMRm::snd_GmOver(const QString& overinfo, qint32 rstmark) {
+    relayHost_.ichsTrsBean().dts_ICAppVRGmOver(get_RoomNum(), overinfo, QString(), rstmark);
+}
+
+void TFrameICHSVRGMRm::snd_SaveQP() { relayHost_.ichsTrsBean().dts_ICAppVRGmSvQP(get_RoomNum()); }
+
+void TFrameICHSVRGMRm::snd_KeepLeave() { relayHost_.ichsTrsBean().dts_ICAppVRGmExtRmMtRm(get_RoomNum()); }
+
+void TFrameICHSVRGMRm::snd_DeleteLeave() { relayHost_.ichsTrsBean().dts_ICAppVRGmExtRmDelRm(get_RoomNum()); }
+
+void TFrameICHSVRGMRm::snd_AuthBoc(const QString& usid) {
+    relayHost_.ichsTrsBean().dts_ICAppVRGmAuzhBocUsid(get_RoomNum(), usid);
+}
+
+// ---- the study window
+
+void TFrameICHSVRGMRm::Btn_StudyClick() {
+    TKXICQiPu record(&host().langTexts());
+    record.initial_sgf();
+    record.game_white = UserNm_WT;
+    record.game_black = UserNm_BK;
+    record.game_whitelevel = Edit_Level[0]->text();
+    record.game_blacklevel = Edit_Level[1]->text();
+    record.game_name = Edit_GMName->text();
+    const QList<KXIC_MOVPOS> played = Mng_VirGm_->board().playHistory().stone_movs;
+    record.set_StepList(&played);
+    relayHost_.toShowStudyDlg_IC(record, get_RoomNum());
+}
