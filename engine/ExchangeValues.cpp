@@ -306,27 +306,65 @@ int Core::CoreAnswerValue(MoveTrial& trial, int answer)
     EvaluationWork& w = search_.work;
     const int v = w.value;
     const int s = w.side;
-    if (CorePlayMove(answer, 3 - s) == 0) {
+    const int o = 3 - s;
+    // O's balance as the move left it, from O's side.
+    const int before = CoreBalanceFor(o);
+    if (CorePlayMove(answer, o) == 0) {
         trial.replay();
         return v;
     }
+    const int theirCaptures = std::max<int>(search_.trial.captured, 0);
+    CoreFullStatus(pos_.CoreBoard[answer]);
+    // S's string: gone when the answer captured it, else judged as the
+    // evaluation found it.
     const std::uint8_t at = pos_.CoreBoard[w.point];
-    std::uint8_t oldStatus = StatusSettledSafe;
-    if (isRealChain(at)) {
-        oldStatus = pos_.header.ChainFlags[at];
-        pos_.header.ChainFlags[at] = w.working;
+    bool oldSafe = false;
+    if (at == 0 || at == OffBoard) {
+        setStatus(pos_, w.chain, FlagsFree);
+    } else {
+        oldSafe = pos_.header.ChainFlags[at] == StatusSettledSafe;
+        setStatus(pos_, at, w.working);
     }
-    pos_.header.LastCaptureCount = static_cast<std::int16_t>(w.captured - std::max<int>(search_.trial.captured, 0));
-    int value = CoreAnalysisValue();
-    const int gained = CoreBalanceFor(3 - s);
-    trial.replay();
-    if (gained <= 0)
+    // The position judged from O's side, the answer being O's move.
+    const std::uint8_t mover = pos_.SideToMove;
+    pos_.SideToMove = static_cast<std::uint8_t>(o);
+    search_.SideToEvaluate = static_cast<std::uint8_t>(o);
+    CoreAnalysis();
+    const int change = -eval_.LastScore;
+    pos_.SideToMove = mover;
+    search_.SideToEvaluate = static_cast<std::uint8_t>(s);
+    search_.ViewedColour = static_cast<std::uint8_t>(o);
+    const int balance = CoreBalanceFor(o);
+    if (balance <= 0) {
+        trial.replay();
         return v;
+    }
+    // The answer took a large gain and presses S's string, which joined
+    // others, in a region that is given up: the move is worth nothing.
+    if (balance - before >= 12 && isRealChain(at) && pos_.header.ChainStones[at] > 1 &&
+        pos_.header.ChainLibs[at] < pos_.snapshot.header.ChainLibs[at]) {
+        const int region = CoreRegionAt(w.point);
+        const int kind = region != 0 ? pos_.GroupState[region] : 0;
+        if (kind >= 0xE5 && kind <= 0xFE) {
+            trial.replay();
+            return 0;
+        }
+    }
+    pos_.header.LastCaptureCount = static_cast<std::int16_t>(w.captured - theirCaptures);
+    // S's side of the change, converted once (the analysis already scaled
+    // it for a pending ko).
+    const std::uint16_t scaling = eval_.ScalingFlag;
+    eval_.ScalingFlag = 0;
+    const int converted = CoreScoreToValue(change);
+    eval_.ScalingFlag = scaling;
+    int value = CoreMoveGain(converted);
+    const bool snapshotSafe = isRealChain(at) && pos_.snapshot.header.ChainFlags[at] == StatusSettledSafe;
+    trial.replay();
     if (value < Even)
         return value;
     if (v < Even)
         return v;
-    if (oldStatus == StatusSettledSafe)
+    if (oldSafe || snapshotSafe)
         value = CoreAdjustValue(value);
     return std::min(value, v);
 }

@@ -80,9 +80,11 @@ private:
     // The analysis and the gain accounting after the opponent plays at the
     // cell (-1 when the move is illegal); the caller replays the trial.
     int afterOpponentAt(Cell c);
-    void decide(int v)
+    // Lowered values keep at least 1; a value taken from an answer stays
+    // as the answer gave it, 0 (no value) included.
+    void decide(int v, int floor = 1)
     {
-        w_.value = std::clamp(v, 1, 255);
+        w_.value = std::clamp(v, floor, 255);
         w_.decision = 2;
     }
     int bonus() const { return core_.search().values.bonus(w_.side, w_.point); }
@@ -327,7 +329,7 @@ bool ShapeRuleSet::cuttingRow()
         core_.CoreTwoAnswerValue(trial_, frame_.point(SW), frame_.point(SE));
         return true;
     }
-    decide(core_.CoreAnswerValue(trial_, frame_.point(west ? SW : SE)));
+    decide(core_.CoreAnswerValue(trial_, frame_.point(west ? SW : SE)), 0);
     return true;
 }
 
@@ -402,7 +404,7 @@ bool ShapeRuleSet::diagonalAnswers()
                 core_.CoreRecordFollowUpGain(w_.point, a, w_.side);
             if (settled)
                 core_.CoreRaiseShapeBonus(w_.point, w_.side, 0);
-            decide(a);
+            decide(a, 0);
             answered = true;
             return true;
         });

@@ -498,6 +498,108 @@ TEST(CuttingRowTest, ACutBetweenTwoRegionsOfOneColourIsAnsweredOnTheDiagonal)
     }
 }
 
+// ---------------------------------------------------------------- the value after an answer
+
+// What the value after the opponent's answer must be.
+enum class Answered { Nothing, Something, EvenOrMore, BelowEven };
+
+struct AnswerCase {
+    const char* name;
+    // X the evaluated side, '*' its move, 'a' the opponent's answer.
+    std::vector<std::string> rows;
+    Answered expected;
+};
+
+const std::vector<AnswerCase> AnswerCases = {
+    // X's first-line move joins the stone beside it; O's answer on top of
+    // that stone takes a liberty of the pair, whose region is given up: the
+    // move is worth nothing.
+    {"the answer presses a joined string in a region given up",
+     {".........", ".........", ".........", "...X.....", "....X..O.", "...X...X.", ".........", "..aO.....",
+      "..X*....."},
+     Answered::Nothing},
+    // The same answer against a move that joins nothing: a lone stone is
+    // never written off this way.
+    {"the same answer against a lone stone",
+     {".........", ".........", ".........", "...X.....", "....X..O.", "...X...X.", ".........", "..aO.....",
+      "...*....."},
+     Answered::Something},
+    // The pair pressed the same way, but the region it stands in is of the
+    // special kind, not one given up.
+    {"the same press in a region of the special kind",
+     {".........", ".........", ".........", ".........", ".........", ".........", ".........", "..aO.O...",
+      "..X*....."},
+     Answered::Something},
+    // O's answer beside the move, under O's stone on the edge: read by the
+    // status routine the answering stone is weak, so the answer costs the
+    // move nothing.
+    {"an answering stone read as weak leaves the move its value",
+     {"......O..", "......*a.", ".X....X.X", ".........", "OX.......", ".........", "....O....", "O........",
+      "......OX."},
+     Answered::EvenOrMore},
+    // On the edge the answering stone is read as it stands, and the answer
+    // costs the move its gain.
+    {"an answering stone read as it stands on the edge takes the gain",
+     {"......O..", ".........", ".X....X.X", "........a", "OX......*", ".........", "....O....", "O........",
+      "......OX."},
+     Answered::BelowEven},
+};
+
+class AnswerValueTest : public ::testing::TestWithParam<AnswerCase> {};
+
+// Each diagram in the eight symmetries and with the colours exchanged; the
+// move is valued as the evaluation settles it before the answer is read.
+TEST_P(AnswerValueTest, TheValueAfterTheOpponentsAnswer)
+{
+    const AnswerCase& c = GetParam();
+    for (int swap = 0; swap < 2; ++swap) {
+        for (int symmetry = 0; symmetry < 8; ++symmetry) {
+            SCOPED_TRACE(testing::Message() << c.name << ", symmetry " << symmetry << ", swapped " << swap);
+            std::vector<std::string> rows = enginetest::transformedRows(c.rows, symmetry, swap != 0);
+            const auto [px, py] = enginetest::takeMark(rows, '*');
+            const auto [ax, ay] = enginetest::takeMark(rows, 'a');
+            const int side = swap != 0 ? White : Black;
+            DiagramBoard b(rows);
+            Core& core = judged(b, side);
+            const int p = b.index(px, py);
+            const int a = b.index(ax, ay);
+            const CoreState before(core);
+            {
+                MoveTrial trial(core, p, side);
+                EvaluationWork& w = core.search().work;
+                w = {};
+                w.point = p;
+                w.side = side;
+                w.liberties = trial.replay();
+                ASSERT_GT(w.liberties, 0);
+                w.chain = core.search().LastMoveGroup;
+                w.found = w.working = core.CoreFullStatus(w.chain);
+                w.value = core.CoreSettleAfterMove(trial);
+                const int v = core.CoreAnswerValue(trial, a);
+                switch (c.expected) {
+                case Answered::Nothing:
+                    EXPECT_EQ(v, 0);
+                    break;
+                case Answered::Something:
+                    EXPECT_GT(v, 0);
+                    break;
+                case Answered::EvenOrMore:
+                    EXPECT_GE(v, 0x20);
+                    break;
+                case Answered::BelowEven:
+                    EXPECT_LT(v, 0x20);
+                    EXPECT_GT(v, 0);
+                    break;
+                }
+                EXPECT_LE(v, w.value);
+            }
+            EXPECT_EQ(before.differences(core), "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, AnswerValueTest, ::testing::ValuesIn(AnswerCases));
+
 // ---------------------------------------------------------------- exchanges
 
 // The atari exchange and the opponent's counters on a move of black's at
