@@ -499,7 +499,11 @@ int Core::CoreMoveGain(int v)
         total = -total;
         b = -b;
     }
-    const int captured = std::max<int>(s.trial.captured, 0);
+    // The stones captured since the snapshot, net of the evaluated side's own
+    // stones lost: the callers write that count into the header after a line
+    // of moves. The trial record only holds the last move's captures, which
+    // after an answer are the opponent's.
+    const int captured = std::clamp<int>(pos_.header.LastCaptureCount, -LastPoint, LastPoint);
     total = total + 12 * captured + b;
     s.Change1 = static_cast<std::int16_t>(std::clamp(change1, -32768, 32767));
     s.Change2 = static_cast<std::int16_t>(std::clamp(change2, -32768, 32767));

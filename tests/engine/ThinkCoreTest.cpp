@@ -263,10 +263,18 @@ TEST(SearchServicesTest, MoveGainReturnsSmallValuesAndCountsCapturesAndTheBalanc
     core.evaluation().LastScore = 0;
     EXPECT_EQ(core.CoreMoveGain(0x60), core.CoreScoreToValue(0)) << "nothing changed";
     core.evaluation().LastScore = 0;
-    core.search().trial.captured = 2;
+    core.position().header.LastCaptureCount = 2;
     EXPECT_EQ(core.CoreMoveGain(0x60), 44) << "12 a captured stone";
+    // After the opponent's answer the trial record holds the answer's own
+    // captures; the net count the callers write is what counts, so stones the
+    // evaluated side lost weigh against it.
+    core.evaluation().LastScore = -100;
+    core.search().trial.captured = 2;
+    core.position().header.LastCaptureCount = -2;
+    EXPECT_EQ(core.CoreMoveGain(0x60), core.CoreScoreToValue(-24)) << "two own stones lost";
     core.evaluation().LastScore = 0;
     core.search().trial.captured = 0;
+    core.position().header.LastCaptureCount = 0;
     core.search().ExtraBalance = 30;
     EXPECT_EQ(core.CoreMoveGain(0x60), core.CoreScoreToValue(30));
 }
