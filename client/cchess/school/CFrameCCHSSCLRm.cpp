@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,8 +45,10 @@ constexpr PieceEntry kPieces[] = {
     {"MN_Rd_Bing", "MN_BK_Bing", "CAP_CCHSST_BG"},
 };
 // The piece names on the menus and the chosen-piece picture.
-constexpr const char16_t* kRedNames[] = {u"帅", u"仕", u"相", u"马", u"车", u"炮", u"兵"};
-constexpr const char16_t* kBlackNames[] = {u"将", u"士", u"象", u"马", u"车", u"炮", u"卒"};
+constexpr char16_t kRedNames[] = {u'帅', u'仕', u'相', u'马', u'车', u'炮', u'兵'};
+constexpr char16_t kBlackNames[] = {u'将', u'士', u'象', u'马', u'车', u'炮', u'卒'};
+
+QString pieceName(bool red, qint32 kind) { return QString(QChar((red ? kRedNames : kBlackNames)[kind - 1])); }
 
 }  // namespace
 
@@ -96,9 +99,9 @@ void TFrameCCHSSCLRm::ini_ToolPanel() {
     ChkBox_Add = new QCheckBox(text("CAP_ADDSTMK"), Panel_LeftBotmBase);
     ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
     ChkBox_Add->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; }"));
-    Btn_AddRedStone = sclButton(Panel_LeftBotmBase, "Btn_AddRedStone", QString(kRedNames[0]));
+    Btn_AddRedStone = sclButton(Panel_LeftBotmBase, "Btn_AddRedStone", pieceName(true, KXCC_JIANG));
     Btn_AddRedStone->setStyleSheet(QStringLiteral("QPushButton { color: #b00000; font-weight: bold; }"));
-    Btn_AddBlackStone = sclButton(Panel_LeftBotmBase, "Btn_AddBlackStone", QString(kBlackNames[0]));
+    Btn_AddBlackStone = sclButton(Panel_LeftBotmBase, "Btn_AddBlackStone", pieceName(false, KXCC_JIANG));
     Btn_AddBlackStone->setStyleSheet(QStringLiteral("QPushButton { color: black; font-weight: bold; }"));
     Btn_AddCht = sclButton(Panel_LeftBotmBase, "Btn_AddCht", QStringLiteral("A"));
     const std::pair<QPushButton*, const char*> hints[] = {
@@ -178,9 +181,9 @@ void TFrameCCHSSCLRm::ini_PieceMenus() {
     for (qint32 kind = KXCC_JIANG; kind <= KXCC_BING; ++kind) {
         const PieceEntry& e = kPieces[kind - 1];
         const QString blackCaption = kind == KXCC_JIANG ? text("CAP_CCHSST_WG") : text(e.caption);
-        QAction* red = PPMenu_AddRdSt->addAction(QString(kRedNames[kind - 1]) + QStringLiteral("  ") + text(e.caption));
+        QAction* red = PPMenu_AddRdSt->addAction(pieceName(true, kind) + QStringLiteral("  ") + text(e.caption));
         red->setObjectName(QLatin1String(e.red));
-        QAction* black = PPMenu_AddBkSt->addAction(QString(kBlackNames[kind - 1]) + QStringLiteral("  ") + blackCaption);
+        QAction* black = PPMenu_AddBkSt->addAction(pieceName(false, kind) + QStringLiteral("  ") + blackCaption);
         black->setObjectName(QLatin1String(e.black));
         connect(red, &QAction::triggered, this, [this, kind] { choose_SetupPiece(kind, KXCC_COL_RD); });
         connect(black, &QAction::triggered, this, [this, kind] { choose_SetupPiece(kind, KXCC_COL_BK); });
@@ -207,7 +210,7 @@ void TFrameCCHSSCLRm::choose_SetupPiece(qint32 kind, qint32 colour) {
     Btn_AddBlackStone->setChecked(colour == KXCC_COL_BK);
     Btn_AddCht->setChecked(false);
     const bool red = colour == KXCC_COL_RD;
-    Image_AddSt->setText(QString((red ? kRedNames : kBlackNames)[kind - 1]));
+    Image_AddSt->setText(pieceName(red, kind));
     Image_AddSt->setStyleSheet(red ? QStringLiteral("QLabel { color: #b00000; font-weight: bold; }")
                                    : QStringLiteral("QLabel { color: black; font-weight: bold; }"));
 }

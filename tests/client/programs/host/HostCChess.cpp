@@ -71,7 +71,6 @@ QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
     state.insert("mic", room.Usid_Mic);
     state.insert("capturing", room.is_Capturing());
     state.insert("hands", hands);
-    state.insert("type", room.get_RoomType());
     if (const auto* teacher = dynamic_cast<const TFrameCCHSSCLRm*>(&room)) {
         state.insert("recording", teacher->recorder().is_inrecing());
         state.insert("tick", teacher->recorder().tm_mark());
