@@ -125,15 +125,15 @@ TEST_F(MainWindowCChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     dlg.LstVw_SelfSGF->setCurrentIndex(dlg.LstVw_SelfSGF->model()->index(5, 1));
     dlg.LstVw_DblClick(Dlg::kTabSelf);
     net::SequenceBuilder ask;
-    EXPECT_TRUE(sent(20088, ask.integer(kRoom).string("c5")));
+    EXPECT_TRUE(sent(20338, ask.integer(kRoom).string("c5")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_Scl().Mng_Mode == M::MNGMODE_QP; }, 5000));
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(room->Mng_Scl().Index_QPStep, 6);
     EXPECT_TRUE(room->Memo_SGFInfo->toPlainText().contains(QStringLiteral("红方甲")));
     EXPECT_TRUE(room->get_FrameTitleInfo().contains(QStringLiteral("黑方乙")));
     net::SequenceBuilder end;
-    EXPECT_TRUE(sent(20079, end.integer(kRoom).integer(6)));
-    EXPECT_TRUE(bodiesOf(20076).isEmpty());
+    EXPECT_TRUE(sent(20318, end.integer(kRoom).integer(6)));
+    EXPECT_TRUE(bodiesOf(20312).isEmpty());
 
     // The recording holds the load and the jump to the end at the time they came.
     QByteArray unit;
@@ -187,7 +187,7 @@ TEST_F(MainWindowCChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpe
     room->Btn_Restore->click();
     EXPECT_EQ(board.Mng_Mode, M::MNGMODE_QP);
     EXPECT_EQ(board.the_board().stoneAt(QPoint(1, 0)).c_type, KXCC_MA);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bodiesOf(20086).isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bodiesOf(20332).isEmpty(); }, 5000));
 }
 
 }  // namespace
