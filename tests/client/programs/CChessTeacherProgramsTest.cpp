@@ -32,13 +32,13 @@ protected:
     QJsonObject school(Program& p, QJsonObject args) { return p.call("school", args); }
 
     // The teacher's step: it shows on the student's board as on the
-    // teacher's, and the moment is kept for the playback.
+    // teacher's, and the moment (the recording's tick) is kept for the
+    // playback.
     bool step(const std::function<bool()>& act, const char* what) {
         if (!act()) {
             ADD_FAILURE() << what << ": " << teacher->lastError().toStdString();
             return false;
         }
-        if (!teacher->advance(kStepMs)) return false;
         const QJsonObject t = teacher->room(room);
         const auto same = [&](const QJsonObject& s) {
             return s.value("board") == t.value("board") && s.value("mode") == t.value("mode") &&
@@ -51,7 +51,8 @@ protected:
         }
         moments.push_back({t.value("tick").toInt(), t.value("board").toString(), t.value("mode").toInt(),
                            t.value("marks").toInt()});
-        return true;
+        // The next step comes later in the lesson.
+        return teacher->advance(kStepMs);
     }
     bool click(const char* name) { return teacher->call("click", {{"room", room}, {"name", name}}).value("ok").toBool(); }
     bool action(const char* name) {
@@ -167,9 +168,13 @@ TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTau
     ASSERT_TRUE(file.endsWith(QStringLiteral("象棋第一课.cgd"))) << file.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file));
 
-    // The student plays the file back: the teacher's board at every moment,
-    // and the teacher's voice.
-    ASSERT_TRUE(school(*student, {{"do", "replay"}, {"file", file}}).value("ok").toBool());
+    // The student leaves (one voice room at a time) and plays the file
+    // back: the teacher's board at every moment, and the teacher's voice.
+    ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "Btn_RExtRoom"}}).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return student->call("roomOfType", {{"type", 4}}).value("room").toInt() == 0; }, kWaitMs));
+    const QJsonObject replay = school(*student, {{"do", "replay"}, {"file", file}});
+    ASSERT_TRUE(replay.value("ok").toBool()) << compact(replay).toStdString();
     constexpr qint32 kReplayRoom = -200;
     int ticked = 0;
     for (const Moment& m : moments) {
