@@ -14,7 +14,7 @@
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
 #include "client/cchess/TKXCCRecordSave.h"
-#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
+#include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"
 #include "client/hall/CDlgGmTpSel.h"
@@ -104,6 +104,11 @@ cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab() {
 cchess::TKXCChsSclLkOnTarget* TZKMFormCChsGame::crt_CChsSclLkOnRoomTab(qint32 rmid) {
     return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.crt_RoomTab(
         kChessTypeCChess, Room::kRmSchoolLookOn, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
+}
+
+cchess::TKXCChsSclRoomTarget* TZKMFormCChsGame::crt_CChsSclRoomTab(qint32 rmid) {
+    return qobject_cast<cchess::TFrameCCHSSCLRm*>(form_.crt_RoomTab(
+        kChessTypeCChess, Room::kRmTeacherSchool, rmid, form_.roomTabCaption(rmid, "USPOS_RMCLASS")));
 }
 
 void TZKMFormCChsGame::save_Record(const cchess::TKXCCQiPu& record) {
@@ -313,7 +318,7 @@ void TZKMFormCChsGame::toShow_RecordViewNote(const QString& text) {
 
 void TZKMFormCChsGame::dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid,
                                             const QList<cchess::KXCChsQPList_Info>& list) {
-    if (!records_->rec_RecordList(usid, rmid, list)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_RecordList(usid, rmid, list)) records_->rec_SclRecordList(usid, rmid, list);
 }
 void TZKMFormCChsGame::dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
     if (!records_->rec_GameList(false, rmid, list)) notBuilt("CAP_SRVSGF");
@@ -322,7 +327,7 @@ void TZKMFormCChsGame::dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCV
     if (!records_->rec_GameList(true, rmid, list)) notBuilt("CAP_SRVSGF");
 }
 void TZKMFormCChsGame::dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
-    if (!records_->rec_Record(rmid, qpinfo)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_Record(rmid, qpinfo)) records_->rec_SclRecord(rmid, qpinfo);
 }
 void TZKMFormCChsGame::dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
     if (!records_->rec_RecordWithDiagrams(false, rmid, qpinfo, dgms)) notBuilt("CAP_SRVSGF");

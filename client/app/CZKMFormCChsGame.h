@@ -51,6 +51,7 @@ public:
     cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override;
     cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override;
     cchess::TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) override;
+    cchess::TKXCChsSclRoomTarget* crt_CChsSclRoomTab(qint32 rmid) override;
     void activate_LastRoomTab() override;
     bool can_OpenNewRoom() override;
     bool can_CrtPlayRoom() override;

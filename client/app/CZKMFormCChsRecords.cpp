@@ -63,6 +63,39 @@ bool TZKMFormCChsRecords::rec_RecordWithDiagrams(bool broadcast, qint32 rmid, co
     return true;
 }
 
+// ---- the server record list of a teacher's school room
+
+cchess::TDlgCChsSvQPList& TZKMFormCChsRecords::SVQPDLG_CCHS() {
+    if (!sclList_) sclList_ = std::make_unique<cchess::TDlgCChsSvQPList>(form_.uiContext(), form_.queryBoxes(), *this);
+    return *sclList_;
+}
+
+void TZKMFormCChsRecords::opendlg_SclServQP(qint32 rmid) {
+    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
+    if (dlg.isVisible()) return;
+    dlg.set_RoomID(rmid);
+    form_.dialogs().showDlg_InCenter(dlg);
+}
+
+void TZKMFormCChsRecords::rec_SclRecordList(const QString& usid, qint32 rmid,
+                                            const QList<cchess::KXCChsQPList_Info>& list) {
+    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
+    dlg.set_OpeCtrlEnable(true);
+    TKXCChsTrsBean* h = handler();
+    if (!h || !h->get_CChsSclRoom(rmid)) return;
+    dlg.set_RoomID(rmid);
+    dlg.add_SgfListInfo(usid, list);
+    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+}
+
+void TZKMFormCChsRecords::rec_SclRecord(qint32 rmid, const QString& qpinfo) {
+    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
+    dlg.set_OpeCtrlEnable(true);
+    dlg.hide();
+    TKXCChsTrsBean* h = handler();
+    if (cchess::TKXCChsSclRoomTarget* room = h ? h->get_CChsSclRoom(rmid) : nullptr) room->NtRc_SvSingQP(qpinfo);
+}
+
 // ---- the user record list
 
 cchess::TDlgCChsUsQPList& TZKMFormCChsRecords::USCCHS_QPDLG() {

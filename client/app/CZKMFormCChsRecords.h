@@ -38,6 +38,15 @@ public:
     bool rec_Record(qint32 rmid, const QString& qpinfo);
     bool rec_RecordWithDiagrams(bool broadcast, qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms);
 
+    // ---- the server record list of a teacher's school room
+    cchess::TDlgCChsSvQPList& SVQPDLG_CCHS();
+    // Shown centred for the room; nothing while it shows.
+    void opendlg_SclServQP(qint32 rmid);
+    // A page for the room while its teacher's room is open; the record
+    // chosen goes to that room's board.
+    void rec_SclRecordList(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list);
+    void rec_SclRecord(qint32 rmid, const QString& qpinfo);
+
     // ---- TKXCCQPPcHost
     QString ownUserId() const override;
     QString ownUserNick() const override;
@@ -74,4 +83,5 @@ private:
     TZKMForm& form_;
     TZKMFormCChsGame& game_;
     std::unique_ptr<cchess::TDlgCChsUsQPList> userList_;
+    std::unique_ptr<cchess::TDlgCChsSvQPList> sclList_;
 };

@@ -20,6 +20,7 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/go/CFramePlayGoRoom.h"
+#include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
@@ -86,6 +87,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeGo, Room::kRmTeacherSchool, &makeSchoolRoom<TFrameSchoolRoom>},
         {kChessTypeGo, Room::kRmSchoolLookOn, &makeSchoolRoom<TFrameStudyLookOn>},
         {kChessTypeCChess, Room::kRmSchoolLookOn, &makeSchoolRoom<cchess::TFrameCCHSSclLkOnRm>},
+        {kChessTypeCChess, Room::kRmTeacherSchool, &makeSchoolRoom<cchess::TFrameCCHSSCLRm>},
         {kChessTypeCChess, Room::kRmGamePlay, &makeCChsPlayRoom},
         {kChessTypeCChess, Room::kRmContestGame, &crt_CCContestRoom},
         {kChessTypeCChess, Room::kRmRecordView, [](TZKMForm& f) { return f.cchsGame().records().crt_QPPcRoom(); }},

@@ -13,7 +13,8 @@
 #include "KeptDialogs.h"
 
 #include "client/cchess/CDlgCChsQPStudy.h"
-#include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
+#include "client/cchess/school/CFrameCCHSSCLRm.h"
+#include "platform/LanguageTexts.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "client/go/CKXGoShowManager.h"
@@ -273,6 +274,19 @@ void TZKMFormSchool::toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool 
 }
 
 void TZKMFormSchool::save_CCRecord(const cchess::TKXCCQiPu& record) { form_.cchsGame().save_Record(record); }
+
+QString TZKMFormSchool::choose_CCRecordFile() {
+    const platform::LanguageTexts& lang = form_.langTexts();
+    return QFileDialog::getOpenFileName(&form_, lang.text(QStringLiteral("CAP_LOADSGFFILE")), form_.get_QiPuRtPath_CChs(),
+                                        lang.text(QStringLiteral("MSG_SGFFILE")) + QStringLiteral(" (*.ccf)"));
+}
+
+void TZKMFormSchool::opendlg_CCServQP(qint32 rmid) { form_.cchsGame().records().opendlg_SclServQP(rmid); }
+
+cchess::TFrameCCHSSCLRm* TZKMFormSchool::ccTeacherRoom(qint32 rmid) const {
+    int tbindex = -1;
+    return qobject_cast<cchess::TFrameCCHSSCLRm*>(form_.get_RoomFrame(rmid, tbindex));
+}
 
 cchess::TFrameCCHSSclLkOnRm* TZKMFormSchool::ccLookOnRoom(qint32 rmid) const {
     int tbindex = -1;

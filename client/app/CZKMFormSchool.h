@@ -25,6 +25,7 @@ class TFrameStudyLookOn;
 class TZKMForm;
 namespace cchess {
 class TFrameCCHSSclLkOnRm;
+class TFrameCCHSSCLRm;
 }
 struct TKXGoShowServices;
 
@@ -107,6 +108,10 @@ public:
     cchess::TKXCCQiPu::LevelName ccLevelName() const override;
     void toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool candgm) override;
     void save_CCRecord(const cchess::TKXCCQiPu& record) override;
+    QString choose_CCRecordFile() override;
+    void opendlg_CCServQP(qint32 rmid) override;
+    // The Chinese chess teacher's room of a number, or null.
+    cchess::TFrameCCHSSCLRm* ccTeacherRoom(qint32 rmid) const;
     // The Chinese chess students' room of a number, or null.
     cchess::TFrameCCHSSclLkOnRm* ccLookOnRoom(qint32 rmid) const;
 

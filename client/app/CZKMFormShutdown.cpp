@@ -30,6 +30,7 @@
 
 #include "CDialogWaitSvInfo.h"
 
+#include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -112,12 +113,10 @@ bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
         if (boxes_->ask(question) != 1) return false;
     }
     int tbindex = -1;
-    if (auto* school = qobject_cast<TFrameSchoolRoom*>(get_RoomSchool_All(tbindex))) {
-        if (force)
-            school->exit_Room_Frc2();
-        else if (!school->exit_Room_Qry2())
-            return false;
-    }
+    const auto leave = [force](auto* school) { return force ? (school->exit_Room_Frc2(), true) : school->exit_Room_Qry2(); };
+    QWidget* teacher = get_RoomSchool_All(tbindex);
+    if (auto* school = qobject_cast<TFrameSchoolRoom*>(teacher); school && !leave(school)) return false;
+    if (auto* school = qobject_cast<cchess::TFrameCCHSSCLRm*>(teacher); school && !leave(school)) return false;
     doFree_AllRoomPages();
     return true;
 }

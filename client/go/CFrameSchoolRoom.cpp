@@ -1,6 +1,7 @@
 #include "CFrameSchoolRoom.h"
 
 #include "CKXGoRecdUtils.h"
+#include "TKXGoLessonSnapshot.h"
 #include "TKXGoRecordRoomParts.h"
 #include "TKXGoSgfUnitFile.h"
 #include "TKXSchoolRoomHost.h"
@@ -32,52 +33,18 @@
 namespace {
 using R = TKXGoRecdUtils;
 constexpr qint32 kTrsResize = 1511;
-constexpr int kRecTickMs = 100;
-constexpr int kStopAskSeconds = 30;
-constexpr int kBoxSeconds = 20;
-constexpr qint32 kOpeMicBack = 4;
 constexpr int kBoardSizes[] = {9, 13, 19};
 }  // namespace
 
 TFrameSchoolRoom::TFrameSchoolRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXSchoolRoomHost& sclHost,
                                    QWidget* parent)
-    : TKXSchoolRoomFrame(host, playHost, sclHost, parent) {
+    : TKXSclTeacherRoom(host, playHost, sclHost, parent) {
     setObjectName(QStringLiteral("TFrameSchoolRoom"));
     TKXGoStudyRMHost& boardHost = *this;
     mng_ = std::make_unique<TKXGoStudyRMMng>(Panel_Board, sclHost.resourceMix(), 19, sclHost.showServices(), boardHost);
     Mng_LookOn = mng_.get();
-    Usid_Mic = selfId();
-    Is_SclPmHnd = true;
-    Label_UsRmOwner->setText(text("CAP_SCLUSER") + QStringLiteral(" :  ") +
-                             (host.selfUser() ? host.selfUser()->user_nickname : QString()));
     ini_BottomCtrls();
     ini_RecordTab();
-    crt_UserMenu(TKXSclUserMenu::Kind::Teacher);
-    userMenu().onSelPw = [this](const QString& usid) { dNet_SclRc_OwnDoSelMicPw(usid); };
-
-    SBtn_SdSet_RcPw = sclButton(Panel_SdSet, "SBtn_SdSet_RcPw", text("SCM_RCMPW"), false);
-    add_SdSetButton(SBtn_SdSet_RcPw);
-    connect(SBtn_SdSet_RcPw, &QPushButton::clicked, this, [this] { dNet_Snd_MicUser(selfId()); });
-
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PDgm = PMnu_SclSet->addAction(text("SCM_PMS_DGM"));
-    Menu_Set_FDgm = PMnu_SclSet->addAction(text("SCM_FBT_DGM"));
-    PMnu_SclSet->addSeparator();
-    Menu_Set_PHnd = PMnu_SclSet->addAction(text("SCM_PMS_HND"));
-    Menu_Set_FHnd = PMnu_SclSet->addAction(text("SCM_FBT_HND"));
-    const std::pair<QAction*, const char*> names[] = {{Menu_Set_PDgm, "Menu_Set_PDgm"},
-                                                      {Menu_Set_FDgm, "Menu_Set_FDgm"},
-                                                      {Menu_Set_PHnd, "Menu_Set_PHnd"},
-                                                      {Menu_Set_FHnd, "Menu_Set_FHnd"}};
-    for (const auto& [item, name] : names) {
-        item->setObjectName(QLatin1String(name));
-        item->setCheckable(true);
-    }
-    connect(Menu_Set_PDgm, &QAction::triggered, this, [this] { set_PmFreeDgm(true); });
-    connect(Menu_Set_FDgm, &QAction::triggered, this, [this] { set_PmFreeDgm(false); });
-    connect(Menu_Set_PHnd, &QAction::triggered, this, [this] { set_PmFreeHnd(true); });
-    connect(Menu_Set_FHnd, &QAction::triggered, this, [this] { set_PmFreeHnd(false); });
-    refresh_PmMenu();
     update_ToolButtons();
 }
 
@@ -108,23 +75,6 @@ void TFrameSchoolRoom::ini_BottomCtrls() {
     connect(Rbt_WTFirst, &QRadioButton::clicked, this, [this] { set_TurnByRadio(false); });
     Btn_ClearSGF = sclButton(Panel_Bottom, "Btn_ClearSGF", text("CAP_CLEARBOARD"));
     Btn_ResetBoard = sclButton(Panel_Bottom, "Btn_ResetBoard", text("CAP_RESIZEBOARD"));
-    Btn_StartRec = sclButton(Panel_Bottom, "Btn_StartRec", text("CAP_STARTREC"), false);
-    Btn_PauseRec = sclButton(Panel_Bottom, "Btn_PauseRec", text("CAP_PAUSEREC"), false);
-    Btn_StopRec = sclButton(Panel_Bottom, "Btn_StopRec", text("CAP_STOPREC"), false);
-    ShpLabel_RecTime = new QLabel(Panel_Bottom);
-    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
-    ShpLabel_RecTime->setStyleSheet(QStringLiteral("QLabel { color: white; background: #a00000; font-weight: bold;"
-                                                   " padding: 1px 6px; }"));
-    ShpLabel_RecTime->hide();
-    Timer_Rec = new QTimer(this);
-    Timer_Rec->setInterval(kRecTickMs);
-    connect(Timer_Rec, &QTimer::timeout, this, [this] { Timer_RecTimer(); });
-    connect(Btn_StartRec, &QPushButton::clicked, this, [this] {
-        const QString name = sclHost().ask_LessonName();
-        if (!name.trimmed().isEmpty()) do_StartRec(name);
-    });
-    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { do_PauseRec(); });
-    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { do_StopRec(); });
     const std::pair<QPushButton*, const char*> hints[] = {{Btn_BKWTTrs, "HINT_BKWTTRS"},
                                                          {Btn_AddBlack, "HINT_ADDBKSTONE"},
                                                          {Btn_AddWhite, "HINT_ADDWTSTONE"},
@@ -414,113 +364,7 @@ void TFrameSchoolRoom::on_ChatSent(const QString& text) {
     rec_Action([&text](qint32 tm) { return R::crtMsgBts_ShowTxt(tm, text); });
 }
 
-void TFrameSchoolRoom::rec_Action(const std::function<QByteArray(qint32)>& unit) {
-    if (recorder_.is_inrecing()) recorder_.append_Action(unit(recorder_.tm_mark()));
-}
-
-// ---- lesson recording
-
-bool TFrameSchoolRoom::ask(const QString& question, int seconds, const char* yes, const char* no) {
-    const BusyScope busy(*this);
-    TKXQueryRequest request;
-    request.text = question;
-    request.okCaption = text(yes);
-    request.cancelCaption = text(no);
-    request.showTime = seconds;
-    return playHost().queryBoxes().ask(request) == 1;
-}
-
-void TFrameSchoolRoom::update_RecButtons() {
-    const bool recording = recorder_.is_inrecing();
-    const TKXGoUserInfo* self = host().selfUser();
-    Btn_StartRec->setEnabled(!recording && Rm_IsSound && self && self->can_UpLoad_Go());
-    Btn_PauseRec->setEnabled(recording);
-    Btn_StopRec->setEnabled(recording);
-    ShpLabel_RecTime->setVisible(recording);
-}
-
-// An existing lesson of the name is never replaced.
-bool TFrameSchoolRoom::do_StartRec(const QString& name) {
-    if (recorder_.is_inrecing()) return false;
-    const QString path = TKXSclLessonRecorder::lessonPath(sclHost().programFolder(), name);
-    if (path.isEmpty()) return false;
-    if (QFileInfo::exists(path)) {
-        notice_Folder(platform::fillPlaceholders(text("QP_VDSVMSG3"), {name.trimmed()}), path);
-        return false;
-    }
-    str_sv_fname = path;
-    recorder_.start(TKXSclLessonRecorder::snapshotOf(*mng_, rec_sgfstr));
-    ShpLabel_RecTime->setText(TKXGoUtils::get_TimeMidSecStringShow(0));
-    Timer_Rec->start();
-    update_RecButtons();
-    return true;
-}
-
-// The box is modal: while it shows, neither ticks nor voice are recorded.
-void TFrameSchoolRoom::do_PauseRec() {
-    if (!recorder_.is_inrecing()) return;
-    recorder_.set_Pause(true);
-    Timer_Rec->stop();
-    {
-        const BusyScope busy(*this);
-        TKXQueryRequest request;
-        request.text = text("MSG_RECPAUSENOTE");
-        request.onlyQuit = true;
-        request.showTime = -1;
-        playHost().queryBoxes().ask(request);
-    }
-    recorder_.set_Pause(false);
-    if (recorder_.is_inrecing()) Timer_Rec->start();
-}
-
-void TFrameSchoolRoom::do_StopRec(bool automatic) {
-    if (!recorder_.is_inrecing()) return;
-    const bool tooShort = !automatic && recorder_.tm_mark() < R::ShortRecordingTenths;
-    if (tooShort &&
-        !ask(platform::fillPlaceholders(text("MSG_CTVCD_NT1"), {QString::number(R::ShortRecordingMinutes)}),
-             kStopAskSeconds))
-        return;
-    Timer_Rec->stop();
-    if (tooShort) {
-        recorder_.drop();
-        update_RecButtons();
-        return;
-    }
-    const QByteArray unit = recorder_.finish();
-    update_RecButtons();
-    save_Lesson(unit);
-}
-
-void TFrameSchoolRoom::save_Lesson(const QByteArray& unit) {
-    QString path = str_sv_fname;
-    while (!TKXSclLessonRecorder::writeLesson(path, unit)) {
-        const QString failed = platform::fillPlaceholders(text("MSG_RECSAVEFAIL"), {QDir::toNativeSeparators(path)});
-        if (!ask(failed, -1, "CAP_SAVEAS", "CAP_CLOSE")) return;
-        path = sclHost().choose_LessonFile(path);
-        if (path.isEmpty()) return;
-    }
-    str_sv_fname = path;
-    notice_Folder(platform::fillPlaceholders(text("QP_VDSVMSG2"), {QDir::toNativeSeparators(path)}), path);
-}
-
-void TFrameSchoolRoom::notice_Folder(const QString& notice, const QString& path) {
-    if (ask(notice, kBoxSeconds, "QP_OPDIR", "CAP_CLOSE")) sclHost().open_Folder(QFileInfo(path).absolutePath());
-}
-
-void TFrameSchoolRoom::Timer_RecTimer() {
-    const bool due = recorder_.tick();
-    ShpLabel_RecTime->setText(TKXGoUtils::get_TimeMidSecStringShow(recorder_.tm_mark() / 10));
-    if (due) do_StopRec(true);
-}
-
 // ---- users
-
-void TFrameSchoolRoom::add_user(const TKXGoUserInfo* usinfo, bool isroom_user) {
-    if (!usinfo) return;
-    TKXGoFrameInterface::add_user(usinfo, isroom_user);
-    list_User(*usinfo);
-    if (userModel().rowCount() > 1) Is_OtherUser = true;
-}
 
 void TFrameSchoolRoom::add_userByIP(const TKXGoUserInfo* usinfo, qint32 port) {
     if (!usinfo) return;
@@ -532,114 +376,30 @@ void TFrameSchoolRoom::add_userByIP(const TKXGoUserInfo* usinfo, qint32 port) {
         add_user(usinfo, false);
 }
 
-// The microphone of a leaving holder comes back to the teacher, locally.
 void TFrameSchoolRoom::del_user(const QString& userid) {
     UserIp_Dic.remove(userid);
-    TKXGoFrameInterface::del_user(userid);
-    unlist_User(userid);
-    if (userModel().rowCount() < 2) Is_OtherUser = false;
-    if (userid == Usid_Mic && userid != selfId()) dNet_SclRc_WhoMicPw(selfId(), kOpeMicBack);
+    TKXSclTeacherRoom::del_user(userid);
 }
 
-// ---- voice and the microphone
+// ---- lesson recording
 
-void TFrameSchoolRoom::set_IsSound(bool issound) {
-    Rm_IsSound = issound;
-    if (issound) open_Capture();
-    show_SoundIcon(issound);
-    update_RecButtons();
+QByteArray TFrameSchoolRoom::lessonSnapshot() const { return goLessonSnapshot(*mng_, rec_sgfstr); }
+
+QByteArray TFrameSchoolRoom::pack_Lesson(const QByteArray& sound, const QByteArray& actions, qint32 seconds) const {
+    return R::crt_OrvanRecData(R::GameGo, sound, actions, seconds, qint32(sound.size()));
 }
 
-// Sent only while another user listens and the teacher holds the microphone.
-void TFrameSchoolRoom::ACMWaveIn1Data(const QByteArray& pcm) {
-    const QByteArray coded = sclHost().enc_Voice(pcm);
-    if (coded.isEmpty()) return;
-    recorder_.append_Voice(coded);
-    if (Is_OtherUser && Usid_Mic == selfId()) sclHost().doNt_Snd_SclRmSdSound(get_RoomNum(), coded);
+QString TFrameSchoolRoom::lessonExtension() const { return R::fileExtension(R::GameGo); }
+
+bool TFrameSchoolRoom::can_RecLesson() const {
+    const TKXGoUserInfo* self = host().selfUser();
+    return self && self->can_UpLoad_Go();
 }
 
-void TFrameSchoolRoom::dNet_Snd_MicUser(const QString& usid) {
-    if (usid.isEmpty()) return;
-    SBtn_SdSet_RcPw->setEnabled(usid != selfId() && Rm_IsSound);
-    const QString old = Usid_Mic;
-    Usid_Mic = usid;
-    if (old != usid) refresh_RowIcons();
-    sclHost().doSnd_Scl_SelMicUser(get_RoomNum(), usid);
-    sclHost().send_UdpSelfId();
-}
-
-void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) {
-    if (Usid_Mic == selfId()) sclHost().send_UdpSelfId();
-    Usid_Mic = usid;
-    if (usid == selfId()) {
-        add_ChatMsg(roomNotice("SCM_PUNT10"));
-        SBtn_SdSet_RcPw->setEnabled(false);
-        refresh_RowIcons();
-        sclHost().close_VoiceOut();
-        return;
-    }
-    sclHost().open_VoiceOut();
-    SBtn_SdSet_RcPw->setEnabled(true);
-    if (const TKXGoUserInfo* user = host().get_UserInfo_InAll(usid)) {
-        set_Hand(usid, false);
-        const QString note = get_SdOpeNoteStr(opmark, user->user_nickname);
-        if (!note.isEmpty()) add_ChatMsg(note);
-    }
-    refresh_RowIcons();
-}
-
-// ---- permissions
-
-void TFrameSchoolRoom::refresh_PmMenu() {
-    Menu_Set_PDgm->setChecked(Is_SclPmDgm);
-    Menu_Set_FDgm->setChecked(!Is_SclPmDgm);
-    Menu_Set_PHnd->setChecked(Is_SclPmHnd);
-    Menu_Set_FHnd->setChecked(!Is_SclPmHnd);
-}
-
-void TFrameSchoolRoom::set_PmFreeDgm(bool allowed) {
-    if (allowed != Is_SclPmDgm) {
-        Is_SclPmDgm = allowed;
-        sclHost().doSnd_Scl_OnOffDgm(get_RoomNum(), allowed);
-    }
-    refresh_PmMenu();
-}
-
-void TFrameSchoolRoom::set_PmFreeHnd(bool allowed) {
-    if (allowed != Is_SclPmHnd) {
-        Is_SclPmHnd = allowed;
-        clear_Hands();
-        sclHost().doSnd_Scl_OnOffHnd(get_RoomNum(), allowed);
-    }
-    refresh_PmMenu();
-}
-
-void TFrameSchoolRoom::dNet_SclRc_PmFtDgm(bool ispms) {
-    Is_SclPmDgm = ispms;
-    add_ChatMsg(roomNotice(ispms ? "SCM_PUNT5" : "SCM_PUNT4"));
-}
-
-void TFrameSchoolRoom::dNet_SclRc_PmFtHnd(bool ispms) {
-    Is_SclPmHnd = ispms;
-    clear_Hands();
-    add_ChatMsg(roomNotice(ispms ? "SCM_PUNT7" : "SCM_PUNT6"));
-}
-
-// The teacher's room shows a hand whatever the permission.
-void TFrameSchoolRoom::dNet_SclRc_UsACHnd(const QString& usid, bool isahd) {
-    if (host().get_UserInfo_InAll(usid)) set_Hand(usid, isahd);
-}
-
-// ---- set-up and leaving
+// ---- set-up
 
 void TFrameSchoolRoom::ini_AllRmInfo(const TKXSclRoomState& s) {
-    set_RoomNum(s.roomid);
-    set_IsSound(s.voice);
-    add_user(host().selfUser(), true);
-    Usid_Mic = selfId();
-    Is_SclPmDgm = s.freeDgm;
-    Is_SclPmHnd = s.freeHnd;
-    add_userList(s.users, s.handUsers);
+    begin_RoomState(s.roomid, s.voice, s.freeDgm, s.freeHnd, s.users, s.handUsers);
     mng_->clear_RMBoard(false);
     mng_->game_resetRoad(s.boardSize);
     const auto stones = [](const GoStoneList& list) {
@@ -660,33 +420,6 @@ void TFrameSchoolRoom::ini_AllRmInfo(const TKXSclRoomState& s) {
         show_SGFInfo();
     }
     update_ToolButtons();
-    refresh_PmMenu();
-    sclHost().close_VoiceOut();
+    end_RoomState();
 }
 
-bool TFrameSchoolRoom::ask_Leave() {
-    return ask(text(recorder_.is_inrecing() ? "MSG_CTVCD_NT2" : "MSG_CTVCD_NT3"), kBoxSeconds);
-}
-
-void TFrameSchoolRoom::leave_Lesson() {
-    Timer_Rec->stop();
-    recorder_.drop();
-    update_RecButtons();
-    close_Capture();
-    sclHost().close_VoiceOut();
-    sclHost().leave_FullScreen();
-}
-
-void TFrameSchoolRoom::exit_Room() {
-    if (!ask_Leave()) return;
-    leave_Lesson();
-    post_CloseRoom(true);
-}
-
-bool TFrameSchoolRoom::exit_Room_Qry2() {
-    if (!ask_Leave()) return false;
-    leave_Lesson();
-    return true;
-}
-
-void TFrameSchoolRoom::exit_Room_Frc2() { leave_Lesson(); }

@@ -8,7 +8,8 @@
 
 #include "CKXGoStudyRMMng.h"
 #include "TKXSchoolRoomFrame.h"
-#include "TKXSclLessonRecorder.h"
+
+#include "client/room/TKXSclTeacherRoom.h"
 
 #include "client/protocol/SchoolTargets.h"
 
@@ -30,7 +31,7 @@ struct UserUDP_Info {
     qint32 user_port = -1;
 };
 
-class TFrameSchoolRoom final : public TKXSchoolRoomFrame, private TKXGoStudyRMHost {
+class TFrameSchoolRoom final : public TKXSclTeacherRoom<TKXSchoolRoomFrame>, private TKXGoStudyRMHost {
     Q_OBJECT
 public:
     TFrameSchoolRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXSchoolRoomHost& sclHost,
@@ -38,33 +39,15 @@ public:
     ~TFrameSchoolRoom() override;
 
     qint32 get_RoomType() const override { return kRmTeacherSchool; }
-    void add_user(const TKXGoUserInfo* usinfo, bool isroom_user) override;
-    void del_user(const QString& userid) override;
-    void game_goStone(qint32, qint32, qint32) override {}
-    void game_goMark(qint32, qint32, QChar) override {}
-    void exit_Room() override;
-    void dNet_SclRc_OwnDoSelMicPw(const QString& usid) override { dNet_Snd_MicUser(usid); }
-    void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) override;
-    void dNet_SclRc_PmFtDgm(bool ispms) override;
-    void dNet_SclRc_PmFtHnd(bool ispms) override;
-    void dNet_SclRc_UsACHnd(const QString& usid, bool isahd) override;
-    void dNet_SclRc_OwDisnt(qint32) override {}
-    void dNet_SclRc_OwDsOff() override {}
-    TKXGoLessonBoardMng& lessonBoard() const override { return *Mng_LookOn; }
     QString teacherId() const override { return selfId(); }
+    void del_user(const QString& userid) override;
+    TKXGoLessonBoardMng& lessonBoard() const override { return *Mng_LookOn; }
 
     // A user came in, reachable on a UDP port.
     void add_userByIP(const TKXGoUserInfo* usinfo, qint32 port);
     UserUDP_Info get_UserUDP(const QString& usid) const { return UserIp_Dic.value(usid); }
-    // Voice of the room, set once.
-    void set_IsSound(bool issound);
     // The state of the own running room on coming back.
     void ini_AllRmInfo(const TKXSclRoomState& state);
-    // Hands the microphone to a user (the own id takes it back).
-    void dNet_Snd_MicUser(const QString& usid);
-    // The permissions, from the settings menu.
-    void set_PmFreeDgm(bool allowed);
-    void set_PmFreeHnd(bool allowed);
     // A new board size: the board cleared and the size sent.
     void reset_BoardSize(int size);
     // The server's record for the board, and a record unit's text.
@@ -78,22 +61,9 @@ public:
     const std::vector<std::unique_ptr<TKXGoSGFInfo>>& unitRecords() const { return SgfUn_List; }
     qint32 sel_sgfnum = -1;
 
-    // Lesson recording: started under a name (false when nothing started),
-    // paused, stopped (automatic: at the time limit, saved without asking).
-    bool do_StartRec(const QString& name);
-    void do_PauseRec();
-    void do_StopRec(bool automatic = false);
-    void Timer_RecTimer();
-    // The program closes: the teacher is asked first (false: stay), or not
-    // asked when it is terminated. Neither closes the tab.
-    bool exit_Room_Qry2();
-    void exit_Room_Frc2();
-    const TKXSclLessonRecorder& recorder() const { return recorder_; }
-    QString str_sv_fname;
     QString rec_sgfstr;
 
     TKXGoStudyRMMng& manager() { return *Mng_LookOn; }
-    bool Is_OtherUser = false;
 
     QWidget* Panel_Bottom;
     QPushButton* Btn_goStart;
@@ -115,12 +85,6 @@ public:
     QPushButton* Btn_LoadSGF;
     QPushButton* Btn_ClearSGF;
     QPushButton* Btn_ResetBoard;
-    QPushButton* Btn_StartRec;
-    QPushButton* Btn_PauseRec;
-    QPushButton* Btn_StopRec;
-    QLabel* ShpLabel_RecTime;
-    QTimer* Timer_Rec;
-    QPushButton* SBtn_SdSet_RcPw;
     QRadioButton* Rbt_BKFirst;
     QRadioButton* Rbt_WTFirst;
     QPushButton* Btn_ShowTools;
@@ -131,13 +95,12 @@ public:
     QAction* Mnu_ServerSGF;
     QAction* Mnu_LocalSGFUN;
     QAction* Mnu_ServerSGFUN;
-    QAction* Menu_Set_PDgm;
-    QAction* Menu_Set_FDgm;
-    QAction* Menu_Set_PHnd;
-    QAction* Menu_Set_FHnd;
 
 protected:
-    void ACMWaveIn1Data(const QByteArray& pcm) override;
+    QByteArray lessonSnapshot() const override;
+    QByteArray pack_Lesson(const QByteArray& sound, const QByteArray& actions, qint32 seconds) const override;
+    QString lessonExtension() const override;
+    bool can_RecLesson() const override;
     void on_ChatSent(const QString& text) override;
     bool framed_SGFInfo() const override { return true; }
     void on_DiagramShown(const TKXOrvanSmcDgm& dgm) override;
@@ -158,24 +121,9 @@ private:
     void set_TurnByRadio(bool blackFirst);
     void select_FirstAfter(bool addedBlack);
     void Btn_goJumpClick();
-    void refresh_PmMenu();
-    // Appends an action unit stamped with the recording's time.
-    void rec_Action(const std::function<QByteArray(qint32)>& unit);
-    void update_RecButtons();
-    bool ask(const QString& question, int seconds, const char* yes = "CAP_STPUS_YES", const char* no = "CAP_STPUS_NO");
-    // The leaving question: a running recording would be dropped.
-    bool ask_Leave();
-    // The voice devices closed, a recording dropped, full screen left.
-    void leave_Lesson();
-    // A finished lesson written; while a write fails the user may choose
-    // another name or folder, so the lesson is not lost.
-    void save_Lesson(const QByteArray& unit);
-    // A notice about a lesson's file that offers to open its folder.
-    void notice_Folder(const QString& notice, const QString& path);
 
     TKXGoStudyRMMng* Mng_LookOn = nullptr;  // owned through the unique pointer below
     std::unique_ptr<TKXGoStudyRMMng> mng_;
     QHash<QString, UserUDP_Info> UserIp_Dic;
-    TKXSclLessonRecorder recorder_;
     std::vector<std::unique_ptr<TKXGoSGFInfo>> SgfUn_List;
 };

@@ -68,9 +68,6 @@ public:
     // The largest inflated unit accepted (30 minutes of PCM is about 29 MB).
     static constexpr qsizetype MaxUnitBytes = 64 * 1024 * 1024;
 
-    static constexpr int AutoStopTenths = 18000;       // a recording stops by itself after 30 minutes
-    static constexpr int ShortRecordingTenths = 4800;  // stopping earlier asks with MSG_CTVCD_NT1
-    static constexpr int ShortRecordingMinutes = 8;
     static QString fileFilter(int gameType);     // "(*.sgd)|*.sgd", "(*.cgd)|*.cgd", "(*.igd)|*.igd"
     static QString fileExtension(int gameType);  // "sgd", "cgd", "igd"
 

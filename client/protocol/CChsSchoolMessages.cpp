@@ -74,6 +74,25 @@ qint32 recvRoomState(H& h, const M& m) {
     return 0;
 }
 
+// The teacher's own room on coming back: 14 values.
+qint32 recvTeacherState(H& h, const M& m) {
+    BodyReader r(m);
+    cchess::TKXCChsSclTeacherState s;
+    s.roomid = r.integer(0);
+    s.voice = r.boolean(1);
+    s.freeDgm = r.boolean(2);
+    s.freeHnd = r.boolean(3);
+    const auto users = readUserList(r.value(7));
+    const auto hands = readUserList(r.value(8));
+    auto board = readLessonBoard(r, 4, 9);
+    if (!r.ok() || !users || !hands || !board) return 0;
+    s.users = *users;
+    s.handUsers = *hands;
+    s.board = std::move(*board);
+    h.dotrs_CChsCrtSCLRm(s);
+    return 0;
+}
+
 constexpr ClassRow kSchoolRows[] = {
     {"TXAct_CCHSSCLCLBD", sendOne<20300, K::Integer>, recvRoom<&H::dts_CChsSclRspCLBD>},
     {"TXAct_CCHSSCLCBADMD", sendOne<20302, K::Integer>, recvRoom<&H::dts_CChsSclRspCBADMD>},
@@ -93,6 +112,7 @@ constexpr ClassRow kSchoolRows[] = {
     {"TXAct_CCHSSCLSTDBG", sendOne<20330, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDBG>},
     {"TXAct_CCHSSCLSTDED", sendOne<20332, K::Integer>, recvRoom<&H::dts_CChsSclRspSTDED>},
     {"TXAct_CCHSSCLCMIN", nullptr, recvRoomState},
+    {"TxAct_SclDsNBk_CC", nullptr, recvTeacherState},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ inline constexpr qint32 kChessTypeCChs = 1;
 
 class TFrameCCHSPlayRoomTarget;
 class TKXCChsSclLkOnTarget;
+class TKXCChsSclRoomTarget;
 class TFmCCZKCntGmRmTarget;
 
 // Any room frame on a tab, as the Chinese chess handler uses it. The
@@ -52,6 +53,8 @@ public:
     virtual TFmCCZKCntGmRmTarget* asContestRoom() { return nullptr; }
     // The students' school room behind this frame; null for every other room.
     virtual TKXCChsSclLkOnTarget* asSclLkOnRoom() { return nullptr; }
+    // The teacher's school room behind this frame; null for every other room.
+    virtual TKXCChsSclRoomTarget* asSclRoom() { return nullptr; }
 
     // Chat lines: an HTML line (play and broadcast rooms), a line by user
     // (school rooms), a line for the contest room.
@@ -208,6 +211,28 @@ struct TKXCChsSclRoomState {
     TKXCCLessonBoard board;
 };
 
+// The whole state of the teacher's own school room on coming back.
+struct TKXCChsSclTeacherState {
+    qint32 roomid = 0;
+    bool voice = false;
+    bool freeDgm = true;
+    bool freeHnd = true;
+    QStringList users;
+    QStringList handUsers;
+    TKXCCLessonBoard board;
+};
+
+// The teacher's school room: made new or with its whole state, and a
+// server record chosen for its board.
+class TKXCChsSclRoomTarget {
+public:
+    virtual ~TKXCChsSclRoomTarget() = default;
+    // A new room: its voice, and the own user listed.
+    virtual void ini_NewRoom(bool issound) = 0;
+    virtual void ini_AllRmInfo(const TKXCChsSclTeacherState& state) = 0;
+    virtual void NtRc_SvSingQP(const QString& qpstr) = 0;
+};
+
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.
 class TKXCChsSclLkOnTarget {
@@ -249,6 +274,12 @@ public:
     // A new students' school room of the number on a new tab; null when
     // none can be made.
     virtual TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) = 0;
+    // A new teacher's school room of the number on a new tab; null when none
+    // can be made.
+    virtual TKXCChsSclRoomTarget* crt_CChsSclRoomTab(qint32 rmid) {
+        (void)rmid;
+        return nullptr;
+    }
     // Makes the last tab the active page.
     virtual void activate_LastRoomTab() = 0;
     virtual bool can_OpenNewRoom() = 0;

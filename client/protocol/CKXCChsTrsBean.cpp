@@ -919,6 +919,31 @@ void TKXCChsTrsBean::dts_CChsSclRspCMIN(const TKXCChsSclRoomState& state) {
     room->NtRec_IniRmInfo(state);
     host_->activate_LastRoomTab();
 }
+TKXCChsSclRoomTarget* TKXCChsTrsBean::get_CChsSclRoom(qint32 roomid) const {
+    if (!host_) return nullptr;
+    for (TKXCChsFrameTarget* frame : host_->get_RoomTabFrames()) {
+        if (!frame || frame->get_RoomNum() != roomid || frame->get_RoomType() != kRmTpSclTeacher ||
+            frame->get_ChessType() != kChessTypeCChs)
+            continue;
+        if (TKXCChsSclRoomTarget* room = frame->asSclRoom()) return room;
+    }
+    return nullptr;
+}
+// The teacher's own new room; a repeated answer opens nothing new.
+void TKXCChsTrsBean::dotrs_CChsCrtSCLRm(qint32 roomid, bool issound) {
+    if (!host_ || get_CChsSclRoom(roomid)) return;
+    TKXCChsSclRoomTarget* room = host_->crt_CChsSclRoomTab(roomid);
+    if (!room) return;
+    room->ini_NewRoom(issound);
+    host_->activate_LastRoomTab();
+}
+void TKXCChsTrsBean::dotrs_CChsCrtSCLRm(const TKXCChsSclTeacherState& state) {
+    if (!host_ || get_CChsSclRoom(state.roomid)) return;
+    TKXCChsSclRoomTarget* room = host_->crt_CChsSclRoomTab(state.roomid);
+    if (!room) return;
+    room->ini_AllRmInfo(state);
+    host_->activate_LastRoomTab();
+}
 void TKXCChsTrsBean::dts_CChsSclRspSTDED(qint32 rmid) {
     if (auto* room = sclLkOnRoom(rmid)) room->NtRec_STDED();
 }

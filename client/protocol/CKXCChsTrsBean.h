@@ -270,6 +270,11 @@ public:
     void dts_CChsSclRspSTDED(qint32 rmid);
     // A student enters a school room: its tab with the room's whole state.
     void dts_CChsSclRspCMIN(const cchess::TKXCChsSclRoomState& state);
+    // The teacher's school room of a number; null when it is not open.
+    cchess::TKXCChsSclRoomTarget* get_CChsSclRoom(qint32 roomid) const;
+    // The teacher's own room: new (20211) or with its whole state (20335).
+    void dotrs_CChsCrtSCLRm(qint32 roomid, bool issound);
+    void dotrs_CChsCrtSCLRm(const cchess::TKXCChsSclTeacherState& state);
     void dts_CChsRecMoveStone_FP(qint32 rmid, QPoint srcpt, QPoint dstpt);
     void dts_CChsRecAddMark_FP(qint32 rmid, QPoint srcpt, const QString& admk);
     void dts_CChsRecClrMark_FP(qint32 rmid);

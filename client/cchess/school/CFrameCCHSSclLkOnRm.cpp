@@ -16,11 +16,9 @@ constexpr int kResultLine = 6;
 }  // namespace
 
 TKXCCSclRoomFrame::TKXCCSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
-                                     QWidget* parent)
-    : TKXSclRoomFrame(host, playHost, ccHost, kChessTypeCChs, parent), ccHost_(ccHost) {
-    Mng_Scl = std::make_unique<TKXCCSclLkOnMng>(Panel_Board, ccHost.ccResMix(), host.langTexts(),
-                                                ccHost.ccSoundOutput(), ccHost.ccLevelName(),
-                                                [this](const QString& msg) { this->host().Show_KXFMsgDlg(msg); });
+                                     const BoardMaker& makeBoard, QWidget* parent)
+    : TKXSclRoomFrame(host, playHost, ccHost, kChessTypeCChs, parent), ccHost_(ccHost),
+      Mng_Scl(makeBoard(Panel_Board, ccHost, host)) {
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
 }
 
@@ -61,7 +59,7 @@ QString TKXCCSclRoomFrame::get_FrameTitleInfo() const {
 
 TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
                                          QWidget* parent)
-    : TKXSclStudentRoom(host, playHost, ccHost, parent) {
+    : TKXSclStudentRoom(host, playHost, ccHost, &makeBoard<TKXCCSclLkOnMng>, parent) {
     setObjectName(QStringLiteral("TFrameCCHSSclLkOnRm"));
     Is_recSound_Udp = true;
 }

@@ -9,9 +9,11 @@
 
 #include "client/cchess/CKXCCSclLkOnMng.h"
 #include "client/protocol/CChsTargets.h"
+#include "client/room/TKXGoFrameHost.h"
 #include "client/room/TKXSclRoomFrame.h"
 #include "client/room/TKXSclStudentRoom.h"
 
+#include <functional>
 #include <memory>
 
 namespace cchess {
@@ -21,8 +23,12 @@ namespace cchess {
 class TKXCCSclRoomFrame : public TKXSclRoomFrame, public TKXCChsFrameTarget {
     Q_OBJECT
 public:
+    // The room's lesson board, made on the board's panel.
+    using BoardMaker = std::function<std::unique_ptr<TKXCCLessonBoardMng>(QWidget* panel, TKXCCSclRoomHost& ccHost,
+                                                                          TKXGoFrameHost& host)>;
+
     TKXCCSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
-                      QWidget* parent = nullptr);
+                      const BoardMaker& makeBoard, QWidget* parent = nullptr);
     ~TKXCCSclRoomFrame() override;
 
     // ---- the frame
@@ -42,7 +48,7 @@ public:
     // The room; in the record modes the record's players, kind and result.
     QString get_FrameTitleInfo() const override;
 
-    TKXCCSclLkOnMng& board() const { return *Mng_Scl; }
+    TKXCCLessonBoardMng& board() const { return *Mng_Scl; }
     // The record's information lines on the record tab (nothing for none).
     void show_QPInfoLines(const QStringList& lines);
     bool in_RecordMode() const;
@@ -57,8 +63,15 @@ protected:
 
 private:
     TKXCCSclRoomHost& ccHost_;
-    std::unique_ptr<TKXCCSclLkOnMng> Mng_Scl;
+    std::unique_ptr<TKXCCLessonBoardMng> Mng_Scl;
 };
+
+// A lesson board of a school room, with the main window's message box.
+template <class Board>
+std::unique_ptr<TKXCCLessonBoardMng> makeBoard(QWidget* panel, TKXCCSclRoomHost& ccHost, TKXGoFrameHost& host) {
+    return std::make_unique<Board>(panel, ccHost.ccResMix(), host.langTexts(), ccHost.ccSoundOutput(),
+                                   ccHost.ccLevelName(), [&host](const QString& msg) { host.Show_KXFMsgDlg(msg); });
+}
 
 class TFrameCCHSSclLkOnRm final : public TKXSclStudentRoom<TKXCCSclRoomFrame>, public TKXCChsSclLkOnTarget {
     Q_OBJECT

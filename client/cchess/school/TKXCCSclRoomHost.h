@@ -22,6 +22,10 @@ public:
     virtual void toShowStudyDlg_CC(const QString& qpinfo, qint32 rmid, bool candgm) = 0;
     // Saves a record where the user chooses ("ERR_NOSGFINFOTOSAVE" without one).
     virtual void save_CCRecord(const TKXCCQiPu& record) = 0;
+    // A record file the teacher chooses to load (empty: none chosen), and
+    // the server record list for the room (nothing while it shows).
+    virtual QString choose_CCRecordFile() = 0;
+    virtual void opendlg_CCServQP(qint32 rmid) = 0;
 };
 
 }  // namespace cchess

@@ -216,7 +216,7 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     QTest::mouseClick(room->Btn_Study, Qt::LeftButton);
     board.on_BoardClick({4, 4}, Qt::LeftButton);
     microphones[0]->speak(800);
-    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    for (int i = 0; i < TKXSclLessonRecorder::kShortTenths; ++i) room->Timer_RecTimer();
     boxes.shown.clear();
     room->do_StopRec();
     EXPECT_FALSE(room->recorder().is_inrecing());
@@ -229,7 +229,7 @@ TEST_F(MainWindowSchoolTest, TheTeachersWindowHoldsALessonWithVoice) {
     int sound = 0;
     EXPECT_EQ(TKXGoRecdUtils::checkDataType(unit, sound), TKXGoRecdUtils::GameGo);
     EXPECT_EQ(TKXGoRecdUtils::get_SoundData(unit, sound).size(), 2 * 760);
-    EXPECT_EQ(TKXGoRecdUtils::get_RecTmVal(unit), (31 + TKXGoRecdUtils::ShortRecordingTenths) / 10);
+    EXPECT_EQ(TKXGoRecdUtils::get_RecTmVal(unit), (31 + TKXSclLessonRecorder::kShortTenths) / 10);
     QList<qint32> codes;
     for (const auto& m : TKXGoRecdUtils::get_MSGData(unit)) codes << m->get_Head_Operation();
     EXPECT_EQ(codes, (QList<qint32>{TKXGoRecdUtils::GoIniB, TKXGoRecdUtils::GoBeginStudy, TKXGoRecdUtils::GoStone}));
@@ -552,7 +552,7 @@ TEST_F(MainWindowSchoolTest, ALessonRecordedAfterComingBackCarriesTheRecord) {
     EXPECT_EQ(room->rec_sgfstr, state.sgf);
 
     ASSERT_TRUE(room->do_StartRec(QStringLiteral("back")));
-    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    for (int i = 0; i < TKXSclLessonRecorder::kShortTenths; ++i) room->Timer_RecTimer();
     room->do_StopRec();
     QFile file(form.RootPath_EXE + QStringLiteral("/self/back.sgd"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -604,7 +604,7 @@ TEST_F(MainWindowSchoolTest, ALessonThatCannotBeWrittenIsSavedElsewhere) {
     QDir(self).removeRecursively();
     ASSERT_TRUE(testsupport::writeFile(self, "not a folder"));
     ASSERT_TRUE(room->do_StartRec(QStringLiteral("lost")));
-    for (int i = 0; i < TKXGoRecdUtils::ShortRecordingTenths; ++i) room->Timer_RecTimer();
+    for (int i = 0; i < TKXSclLessonRecorder::kShortTenths; ++i) room->Timer_RecTimer();
 
     QTemporaryDir elsewhere;
     const QString chosen = elsewhere.filePath(QStringLiteral("kept.sgd"));

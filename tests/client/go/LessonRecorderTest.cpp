@@ -3,7 +3,9 @@
 #include "CKXGoRecdUtils.h"
 #include "CKXGoStudyRMLookOnMng.h"
 #include "GoViewTestSupport.h"
-#include "TKXSclLessonRecorder.h"
+#include "TKXGoLessonSnapshot.h"
+
+#include "client/room/TKXSclLessonRecorder.h"
 
 #include "client/net/BodyReader.h"
 
@@ -17,6 +19,10 @@ using namespace goview;
 namespace {
 
 using R = TKXGoRecdUtils;
+
+QByteArray goLesson(const QByteArray& sound, const QByteArray& actions, qint32 seconds) {
+    return R::crt_OrvanRecData(R::GameGo, sound, actions, seconds, qint32(sound.size()));
+}
 
 struct Recorded {
     QList<std::pair<qint32, qint32>> units;  // time mark, action code
@@ -47,8 +53,8 @@ TEST(LessonRecorder, ALessonIsWrittenAndReadBack) {
     board.add_Stone(15, 15, 2, true);
     board.add_CNMark(9, 9, u'A');
 
-    TKXSclLessonRecorder rec;
-    rec.start(TKXSclLessonRecorder::snapshotOf(board, QString()));
+    TKXSclLessonRecorder rec(goLesson);
+    rec.start(goLessonSnapshot(board, QString()));
     EXPECT_TRUE(rec.is_inrecing());
     const QByteArray block(760, '\x33');
     EXPECT_TRUE(rec.append_Voice(block));
@@ -64,7 +70,7 @@ TEST(LessonRecorder, ALessonIsWrittenAndReadBack) {
     rec.append_Action(R::crtMsgBts_ShowTxt(rec.tm_mark(), QStringLiteral("看这里")));
 
     const QTemporaryDir dir;
-    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("第一课"));
+    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("第一课"), QStringLiteral("sgd"));
     EXPECT_EQ(path, dir.filePath(QStringLiteral("self/第一课.sgd")));
     ASSERT_TRUE(TKXSclLessonRecorder::writeLesson(path, rec.finish()));
     EXPECT_FALSE(rec.is_inrecing());
@@ -89,32 +95,32 @@ TEST(LessonRecorder, TheSnapshotFollowsTheBoardMode) {
         BodyReader r(m);
         return std::make_pair(m.get_Head_Operation(), r.integer(1));
     };
-    EXPECT_EQ(body(TKXSclLessonRecorder::snapshotOf(board, handicap)), std::make_pair(qint32(R::GoIniB), -1));
+    EXPECT_EQ(body(goLessonSnapshot(board, handicap)), std::make_pair(qint32(R::GoIniB), -1));
     board.go_Next(false);
-    EXPECT_EQ(body(TKXSclLessonRecorder::snapshotOf(board, handicap)), std::make_pair(qint32(R::GoIniB), 0));
+    EXPECT_EQ(body(goLessonSnapshot(board, handicap)), std::make_pair(qint32(R::GoIniB), 0));
     board.set_ToStudyPlay(false);
-    EXPECT_EQ(TKXGONETSERMessage(TKXSclLessonRecorder::snapshotOf(board, handicap)).get_Head_Operation(), R::GoIniC);
+    EXPECT_EQ(TKXGONETSERMessage(goLessonSnapshot(board, handicap)).get_Head_Operation(), R::GoIniC);
     board.clear_RMBoard(false);
     board.add_Stone(3, 3, 1, true);
     board.set_ToStudyPlay(false);
-    EXPECT_EQ(TKXGONETSERMessage(TKXSclLessonRecorder::snapshotOf(board, QString())).get_Head_Operation(), R::GoIniD);
+    EXPECT_EQ(TKXGONETSERMessage(goLessonSnapshot(board, QString())).get_Head_Operation(), R::GoIniD);
 }
 
 TEST(LessonRecorder, NamesAreMadeSafeAndTheSoundBufferNeverOverflows) {
     const QTemporaryDir dir;
-    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("../../etc/passwd"));
+    const QString path = TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("../../etc/passwd"), QStringLiteral("sgd"));
     EXPECT_TRUE(path.startsWith(dir.filePath(QStringLiteral("self/"))));
     EXPECT_FALSE(path.mid(dir.filePath(QStringLiteral("self/")).size()).contains(u'/'));
-    EXPECT_TRUE(TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("  ")).isEmpty());
+    EXPECT_TRUE(TKXSclLessonRecorder::lessonPath(dir.path(), QStringLiteral("  "), QStringLiteral("sgd")).isEmpty());
     EXPECT_FALSE(TKXSclLessonRecorder::writeLesson(dir.filePath(QStringLiteral("self/x.sgd")), {}));
 
-    TKXSclLessonRecorder rec;
+    TKXSclLessonRecorder rec(goLesson);
     rec.start({});
     const QByteArray big(TKXSclLessonRecorder::kSoundBufferBytes - 10, '\x01');
     EXPECT_TRUE(rec.append_Voice(big));
     EXPECT_FALSE(rec.append_Voice(QByteArray(38, '\x02')));
     EXPECT_EQ(rec.rec_nowbts_sz(), big.size());
-    for (int i = 1; i < R::AutoStopTenths - 1; ++i) rec.tick();
+    for (int i = 1; i < TKXSclLessonRecorder::kAutoStopTenths - 1; ++i) rec.tick();
     EXPECT_TRUE(rec.tick());
 }
 

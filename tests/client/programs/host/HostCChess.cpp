@@ -13,6 +13,8 @@
 #include "client/cchess/room/CFmCCZKCntGmRm.h"
 #include "client/cchess/room/CFrameCCHSPlayRoom.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"
+#include "client/cchess/school/CFmCCHSRecdLkOn.h"
+#include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 
 #include <QJsonArray>
@@ -51,22 +53,31 @@ bool clickMove(TKXCCShowManagerInterface& mng, const QJsonObject& move) {
     return true;
 }
 
-// A school room: the lesson board, its mode, record step and marks, the
-// record tab, the microphone and the raised hands.
+// A lesson board: its pieces, mode, record step and marks.
+QJsonObject lessonBoard(const TKXCCLessonBoardMng& mng) {
+    return {{"board", boardOf(mng)},
+            {"mode", mng.Mng_Mode},
+            {"step", mng.Index_QPStep},
+            {"marks", int(mng.Add_Marks().size())}};
+}
+
+// A school room: the lesson board, the record tab, the microphone and the
+// raised hands; the teacher's recording (its tick, the file written).
 QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
-    const TKXCCSclLkOnMng& mng = room.board();
+    QJsonObject state = lessonBoard(room.board());
     QJsonArray hands;
     for (const QString& id : room.raisedHands()) hands.append(id);
-    return {
-        {"board", boardOf(mng)},
-        {"mode", mng.Mng_Mode},
-        {"step", mng.Index_QPStep},
-        {"marks", int(mng.Add_Marks().size())},
-        {"record", room.Memo_SGFInfo->toPlainText()},
-        {"mic", room.Usid_Mic},
-        {"capturing", room.is_Capturing()},
-        {"hands", hands},
-    };
+    state.insert("record", room.Memo_SGFInfo->toPlainText());
+    state.insert("mic", room.Usid_Mic);
+    state.insert("capturing", room.is_Capturing());
+    state.insert("hands", hands);
+    if (const auto* teacher = dynamic_cast<const TFrameCCHSSCLRm*>(&room)) {
+        state.insert("recording", teacher->recorder().is_inrecing());
+        state.insert("tick", teacher->recorder().tm_mark());
+        state.insert("lessonFile", teacher->str_sv_fname);
+        state.insert("others", teacher->Is_OtherUser);
+    }
+    return state;
 }
 
 // The contest room: the board and moves the user sees, the record's moves.
@@ -110,6 +121,11 @@ class HostCChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
         if (const auto* school = dynamic_cast<const TKXCCSclRoomFrame*>(&frame)) return schoolRoom(*school);
+        if (const auto* replay = dynamic_cast<const TFmCCHSRecdLkOn*>(&frame)) {
+            QJsonObject state = lessonBoard(const_cast<TFmCCHSRecdLkOn*>(replay)->board());
+            state.insert("record", replay->Memo_QPInfo->toPlainText());
+            return state;
+        }
         if (const auto* contest = dynamic_cast<const TFmCCZKCntGmRm*>(&frame)) return contestRoom(*contest);
         if (const auto* watch = dynamic_cast<const TFmCCVRBocLKOnRm*>(&frame))
             return relayedRoom(*watch, watch->Boc_BdMng());
@@ -138,6 +154,16 @@ public:
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
         if (auto* contest = dynamic_cast<TFmCCZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         if (auto* relay = dynamic_cast<TFrameCCHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
+        // The teacher's board: a move, or one square ("at") for a piece or a mark.
+        if (auto* teacher = dynamic_cast<TFrameCCHSSCLRm*>(&frame)) {
+            if (!move.contains("at")) return clickMove(teacher->Mng_Scl(), move);
+            const QPoint square = pointOf(move, "at");
+            if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
+            TKXCCShowManagerInterface& mng = teacher->Mng_Scl();
+            const QPoint screen = mng.modelToScreen(square);
+            clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
+            return true;
+        }
         // The commentator's move is a study move: the study starts first.
         if (auto* boc = dynamic_cast<TFmCCVRBocRm*>(&frame)) {
             if (boc->Boc_BdMng().Mng_Mode != TKXCCBocRecordMng::kModStudy) boc->Btn_StudyClick();

@@ -4,6 +4,7 @@
 #include "HostContest.h"
 #include "HostGames.h"
 #include "HostGroups.h"
+#include "HostSchool.h"
 #include "HostUserContest.h"
 
 #include "client/app/CZKMForm.h"
@@ -110,8 +111,8 @@ QJsonObject controlsOf(const QWidget& root) {
 }  // namespace
 
 HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes& boxes, HostGames& games,
-                         QLocalSocket& socket)
-    : form_(form), clock_(clock), boxes_(boxes), games_(games), socket_(socket) {
+                         HostVoice& voice, QLocalSocket& socket)
+    : form_(form), clock_(clock), boxes_(boxes), games_(games), voice_(voice), socket_(socket) {
     const auto room = [](const QJsonObject& c) { return qint32(c.value("room").toInt(-1)); };
     handlers_ = {
         {"ping", [](const QJsonObject&) { return QJsonObject{{"ok", true}}; }},
@@ -149,6 +150,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
         {"enter-key", [this](const QJsonObject& c) { return pressEnter(c); }},
         {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
+        {"school", [this](const QJsonObject& c) { return schoolCommand(form_, voice_, c); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
         // An item of a usable combo box, chosen as a user picks it.

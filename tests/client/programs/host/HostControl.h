@@ -24,11 +24,12 @@ namespace programs {
 
 class HostBoxes;
 class HostGames;
+class HostVoice;
 
 class HostControl final : public QObject {
     Q_OBJECT
 public:
-    HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes& boxes, HostGames& games,
+    HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes& boxes, HostGames& games, HostVoice& voice,
                 QLocalSocket& socket);
 
 private:
@@ -61,6 +62,7 @@ private:
     platform::ManualClock& clock_;
     HostBoxes& boxes_;
     HostGames& games_;
+    HostVoice& voice_;
     QLocalSocket& socket_;
     QByteArray pending_;
     std::map<QString, Handler> handlers_;

@@ -7,6 +7,7 @@
 #include "HostBoxes.h"
 #include "HostControl.h"
 #include "HostGames.h"
+#include "HostSchool.h"
 
 #include "client/app/CZKMForm.h"
 #include "client/app/TZKMFormHosts.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     TZKMFormEnv env{clock, plain, folder};
     env.boxes = &boxes;
     env.sound = &sound;
+    programs::HostVoice voice;
+    voice.install(env);
     env.serverList = everyGameServerList(quint16(args.value("query").toUInt()), quint16(args.value("udp").toUInt()));
     env.quitApplication = [] { QCoreApplication::exit(0); };
     env.loginFrameFactory = createLoginFrame;
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
         form.resize(kWidth, kHeight);
         form.show();
         programs::HostGames games(form);
-        programs::HostControl control(form, clock, boxes, games, socket);
+        programs::HostControl control(form, clock, boxes, games, voice, socket);
         status = QApplication::exec();
     }
     socket.disconnectFromServer();
