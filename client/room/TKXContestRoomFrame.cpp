@@ -105,7 +105,7 @@ void TKXContestRoomFrame::dts_RecStdOff(const QString& usid) {
         game_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {noticeName(usid)}));
         return;
     }
-    const bool yes = ask(drawCaption(), text("MSG_APPSTDOFF"));
+    const bool yes = ask(drawCaption(), drawQuestion(text("MSG_APPSTDOFF")));
     if (yes) pause_OwnGame();
     send_DrawAnswer(yes);
 }

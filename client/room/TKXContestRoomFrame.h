@@ -181,6 +181,8 @@ protected:
     virtual QString noticeName(const QString& usid) const;
     // The caption of the question about the other player's draw offer.
     virtual QString drawCaption() const { return boxCaption(); }
+    // A draw question as the room asks it.
+    virtual QString drawQuestion(const QString& question) const { return question; }
     // "【 nick 】" with the away or the back notice.
     QString awayNotice(bool user1) const;
     QString backNotice(const QString& usid) const;
