@@ -209,6 +209,55 @@ TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
     }
 }
 
+// Moves the server passes on are checked before they reach the board: a
+// move from someone who does not play, from the player whose turn it is
+// not, of the other side's piece, against the rules or off the board
+// changes nothing; the next proper move is taken with its clock.
+TEST_F(MainWindowCChsContestTest, HostileMovesAreRefusedAndTheNextProperMoveIsTaken) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const qint32 roomid = kRoom + 4;
+    // demo watches u1002 (user 1, red) against u1003 after red's first move.
+    net::SequenceBuilder b;
+    b.integer(roomid).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
+    b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
+    b.integer(500).integer(480).integer(0).integer(0).integer(0).integer(0).integer(0);
+    b.integer(3).integer(-1).string(QString()).boolean(false);
+    b.integer(600).integer(5).integer(0).integer(0);
+    b.sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)));
+    b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 22000, b.build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(roomid) != nullptr; }, 5000));
+    TFmCCZKCntGmRm& room = *form.cchsContest().get_CCZKCntGmRm(roomid);
+    ASSERT_EQ(room.manager().get_NowStCount(), 1);
+
+    struct Move {
+        const char* what;
+        const char* mover;
+        qint32 sx, sy, dx, dy;
+    } const hostile[] = {
+        {"not a player", "u1009", 7, 0, 6, 2},         {"a watcher's own id", "demo", 7, 0, 6, 2},
+        {"out of turn", "u1002", 7, 9, 6, 7},          {"the other side's piece", "u1003", 0, 9, 0, 8},
+        {"against the rules", "u1003", 7, 0, 7, 5},    {"off the board", "u1003", 7, 0, 12, -3},
+    };
+    const auto send = [&](const Move& m, qint32 left) {
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+            1, 22002, net::SequenceBuilder().integer(roomid).string(m.mover).integer(left).integer(m.sx).integer(m.sy)
+                          .integer(m.dx).integer(m.dy).build()));
+    };
+    for (const Move& m : hostile) ASSERT_TRUE(send(m, 1)) << m.what;
+    ASSERT_TRUE(send({"proper", "u1003", 7, 0, 6, 2}, 470));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.manager().get_NowStCount() >= 2; }, 5000));
+    QTest::qWait(100);
+    ASSERT_EQ(room.manager().get_NowStCount(), 2);
+    const cchess::CXCCMovPs& taken = room.manager().Manul_Chs().stone_id.at(1);
+    EXPECT_EQ(taken.src_pos, QPoint(7, 0));
+    EXPECT_EQ(taken.dst_pos, QPoint(6, 2));
+    EXPECT_EQ(room.SpTm_Bk_AllTm->text(), QStringLiteral("00:07:50"));
+    EXPECT_EQ(room.status(), TKXContestGameFrame::kStatusPlaying);
+}
+
 // The game-over animation by winner, first mover and the local user's place.
 TEST(CChsContestFlashTest, TheAnimationFollowsTheWinnerTheFirstMoverAndTheLoser) {
     struct Case {
