@@ -306,7 +306,8 @@ void TFmCCZKCntGmRm::memo_Notice(const QString& notice) {
 }
 
 QString TFmCCZKCntGmRm::drawAnswerNotice(const QString& usid, bool isagree) const {
-    if (is_SelfGmUser()) return text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO");
+    // The other player's answer; the echo of the own answer names its sender.
+    if (is_SelfGmUser() && usid != selfId()) return text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO");
     return TKXContestGameFrame::drawAnswerNotice(usid, isagree);
 }
 

@@ -128,7 +128,7 @@ private:
     // ---- the memo
     // Game lines go to the memo, each after a separator.
     void memo_Notice(const QString& notice) override;
-    // A player reads the answer to his offer plainly.
+    // A player reads the other player's answer plainly.
     QString drawAnswerNotice(const QString& usid, bool isagree) const override;
     // The result with the last move's rule verdict once the game is long enough.
     QString result_Notice() const override;

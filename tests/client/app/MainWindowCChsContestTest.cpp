@@ -10,6 +10,7 @@
 #include "client/app/CZKMFormGoContest.h"
 #include "client/app/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
+#include "client/contest/TKXZKGameInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/ContestGameTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -66,6 +67,12 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
         dialog->do_SelOk();
     });
     answer.start(20);
+    // The contest area knows the game and how a draw ends it.
+    TKXZKGameInfo known;
+    known.set_gmSeqId(kGame);
+    known.zkgm_cntseqid = QStringLiteral("C1");
+    known.zkgm_stdoffopk_showstr = QStringLiteral("和棋时先行方判负");
+    form.goContest().contests().add_OneGmInfo(&known);
 
     scheduleGame(30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
@@ -92,6 +99,16 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     EXPECT_TRUE(room.Label_RedName->text().startsWith(form.USER_INFO->user_nickname));
     EXPECT_TRUE(window->isVisible());
     screenshot(*window, "cchess_contest_started.png");
+
+    // The first-move text is in the memo and heads the draw question; a
+    // draw not offered leaves the button on.
+    EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(known.zkgm_stdoffopk_showstr));
+    boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
+    room.Btn_ToStdOff->click();
+    boxes.answerOf = nullptr;
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    EXPECT_TRUE(boxes.shown.last().startsWith(QStringLiteral(" 【 和棋时先行方判负 】 "))) << boxes.shown.last().toStdString();
+    EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
 
     // The end the server reports: red won; the window keeps the result.
     room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
