@@ -225,5 +225,42 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
                                [](const QJsonObject& w) { return !w.value("ok").toBool(); }, kWaitMs));
 }
 
+// Chinese chess: both players shuffle their horses. Red, on receiving the
+// eighth move, is warned of the repetition rule in a box; red's ninth move
+// repeats once more, red claims the draw by rule and every program reports
+// it, red's memo naming the rule.
+TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule) {
+    const ContestGame game = cchessGame();
+    Program* first = open("demo", game.kind);
+    Program* second = open("u1002", game.kind);
+    ASSERT_TRUE(first && second);
+    const auto players = {first, second};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {}));
+    for (Program* p : players) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+
+    const QJsonObject red[] = {fromTo(1, 9, 2, 7), fromTo(2, 7, 1, 9)};
+    const QJsonObject black[] = {fromTo(1, 0, 2, 2), fromTo(2, 2, 1, 0)};
+    const auto warned = [&] {
+        for (const QString& shown : first->boxes())
+            if (shown.contains(QStringLiteral("( 提示 : 双方循环不变，判和 )"))) return true;
+        return false;
+    };
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
+            << i;
+        if (i < 7) EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
+    }
+    EXPECT_TRUE(first->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) { return warned(); }));
+
+    ASSERT_TRUE(first->call("play", {{"room", kRoom}, {"move", red[0]}}).value("ok").toBool());
+    for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    const auto memo = [](Program& p) { return p.text(kRoom, QStringLiteral("Memo_ResultInfo")); };
+    EXPECT_TRUE(memo(*first).contains(QStringLiteral("循环判和"))) << memo(*first).toStdString();
+    for (Program* p : players) {
+        EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+        EXPECT_EQ(p->room(kRoom).value("recorded").toInt(), 9) << p->user().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace programs
