@@ -512,10 +512,9 @@ void TKXContestGameFrame::doGm_Continue() {
 void TKXContestGameFrame::doGm_GmToEq_Apply() {
     Btn_ToStdOff->setEnabled(false);
     if (!is_SelfGmUser() || !board_OwnPlay() || timers_->countdown_Running()) return;
-    const TKXDrawOffer offer = offer_DrawRequest({boxCaption(), drawQuestion(text("MSG_ASAPPSTDOFF")),
-                                                  [this](const QString& line) { memo_Notice(line); },
+    const TKXDrawOffer offer = offer_DrawRequest({boxCaption(), [this](const QString& line) { memo_Notice(line); },
                                                   [this] { return board_OwnPlay(); }, [this] { doGm_Pause(); },
-                                                  [this] { send_DrawOffer(); }});
+                                                  [this] { send_DrawOffer(); }, drawQuestion(text("MSG_ASAPPSTDOFF"))});
     if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
 }
 

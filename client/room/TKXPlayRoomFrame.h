@@ -112,11 +112,11 @@ public:
     // What an own draw offer does that differs by room.
     struct TKXDrawOfferSteps {
         QString caption;                             // the question's caption
-        QString question;                            // empty: the plain draw question
         std::function<void(const QString&)> notice;  // a line of the room
         std::function<bool()> playing;               // the own game runs, asked after the question
         std::function<void()> pause;                 // the game waits for the answer
         std::function<void()> send;                  // the offer goes out
+        QString question;                            // empty: the plain draw question
     };
     enum class TKXDrawOffer { Sent, NoneLeft, Declined, NotNow };
     // The own draw offer after the room's own checks: with none left the room

@@ -68,11 +68,13 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     });
     answer.start(20);
     // The contest area knows the game and how a draw ends it.
-    TKXZKGameInfo known;
-    known.set_gmSeqId(kGame);
-    known.zkgm_cntseqid = QStringLiteral("C1");
-    known.zkgm_stdoffopk_showstr = QStringLiteral("和棋时先行方判负");
-    form.goContest().contests().add_OneGmInfo(&known);
+    TKXZKGameInfo game;
+    game.set_gmSeqId(kGame);
+    game.zkgm_cntseqid = QStringLiteral("C1");
+    form.goContest().contests().add_OneGmInfo(&game);
+    TKXZKGameInfo* known = form.goContest().contests().get_GameInfo(kGame);
+    ASSERT_NE(known, nullptr);
+    known->zkgm_stdoffopk_showstr = QStringLiteral("和棋时先行方判负");
 
     scheduleGame(30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
@@ -102,7 +104,7 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
 
     // The first-move text is in the memo and heads the draw question; a
     // draw not offered leaves the button on.
-    EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(known.zkgm_stdoffopk_showstr));
+    EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(known->zkgm_stdoffopk_showstr));
     boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
     room.Btn_ToStdOff->click();
     boxes.answerOf = nullptr;

@@ -248,7 +248,9 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
     for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
             << i;
-        if (i < 7) EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
+        if (i < 7) {
+            EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
+        }
     }
     EXPECT_TRUE(first->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) { return warned(); }));
 
