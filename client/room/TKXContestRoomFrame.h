@@ -61,7 +61,8 @@ public:
 
     // ---- draw offers
     // The other player offers a draw: a player is asked (yes pauses the own
-    // game) and answers; anyone else reads who offered.
+    // game) and answers; anyone else reads who offered. The echo of the own
+    // offer changes nothing.
     void dts_RecStdOff(const QString& usid);
 
     // ---- resignation

@@ -160,12 +160,7 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
 
     // Red's seat is at the foot where red stands at the foot of the board.
     const auto redAtFoot = [](Program& p, bool atFoot) {
-        return p.waitFor({{"cmd", "widgets"}, {"room", kRoom}}, [&](const QJsonObject& w) {
-            const QJsonObject c = w.value("controls").toObject();
-            const int red = c.value("Panel_FstUser").toObject().value("y").toInt();
-            const int black = c.value("Panel_SctUser").toObject().value("y").toInt();
-            return (red > black) == atFoot;
-        });
+        return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
     };
     EXPECT_TRUE(redAtFoot(*first, true));
     EXPECT_TRUE(redAtFoot(*second, false));
@@ -197,7 +192,7 @@ TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeats
             return w.value("controls").toObject().value("Memo_ResultInfo").toObject().value("text").toString().contains(line);
         });
     };
-    EXPECT_TRUE(memoShows(*second, QStringLiteral("对方不同意和棋")));
+    EXPECT_TRUE(memoShows(*second, QStringLiteral("对方不同意和棋"))) << first->boxes().join(u'|').toStdString();
     EXPECT_TRUE(memoShows(*second, QStringLiteral("您还可以提议2次")));
     EXPECT_TRUE(memoShows(*watcher, QStringLiteral("demo 】 拒绝和棋")));
     ASSERT_TRUE(move(*second, kRoom, game.moves[9], players));
