@@ -105,6 +105,10 @@ QString TZKMFormContestRooms::contestGameText(const QString&, const QString& gmi
     return kind.isEmpty() ? form_.langTexts().text(QStringLiteral("ZKGM_CAP")) : kind;
 }
 
+QString TZKMFormContestRooms::firstMoveText(const QString& gmid, bool isaddgm) const {
+    return form_.goContest().firstMoveText(gmid, isaddgm);
+}
+
 QString TZKMFormContestRooms::doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) {
     return form_.zkArea().doMsg_CntGmOver(chessType_, cntid, gmid, iswin, isstdoff);
 }

@@ -29,6 +29,7 @@ public:
     void dSnd_ZKGm_GmGusFst(qint32 rmid, bool firstchoice, bool isfst) override;
     void setFullScreen(qint32 rmid, bool full) override;
     QString contestGameText(const QString& cntid, const QString& gmid) const override;
+    QString firstMoveText(const QString& gmid, bool isaddgm) const override;
     QString doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) override;
     void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
 

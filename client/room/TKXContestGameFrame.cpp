@@ -1,4 +1,5 @@
 #include "TKXContestGameFrame.h"
+#include "SeatOrder.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
@@ -81,6 +82,8 @@ void TKXContestGameFrame::finish_Setup() {
     steps_->stop_Ready();
     show_Badges(kBadgeNone);
     Pnl_GmRdy->hide();
+    // Inside the full-screen window the window itself is the full screen.
+    Btn_FullScreenP->setEnabled(!in_FullScreenWindow());
     if (const TKXGoUserInfo* self = host().selfUser()) add_user(self, true);
     set_CanChat(playHost().can_ChatAll());
     setSkin_IsLkOn(true);
@@ -98,8 +101,12 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
     Btn_TrsBoard->setToolTip(text("HINT_TRSBOARD"));
     Btn_ShowCodP = makeButton(tools, "Btn_ShowCodP", QStringLiteral("#"), false);
     Btn_ShowCodP->setToolTip(text("HINT_BOARDCOD"));
+    Btn_FullScreenP = makeButton(tools, "Btn_FullScreenP", QStringLiteral("□"), true);
+    Btn_FullScreenP->setToolTip(text("CAP_FULLSCREEN"));
     auto* toolCol = new QVBoxLayout(tools);
     toolCol->setContentsMargins(0, 0, 0, 0);
+    Btn_FullScreenP->setFixedSize(24, 24);
+    toolCol->addWidget(Btn_FullScreenP);
     toolCol->addStretch(1);
     for (QPushButton* b : {Btn_TrsBoard, Btn_ShowCodP}) {
         b->setFixedSize(24, 24);
@@ -120,7 +127,13 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
     left->addWidget(top, 1);
     left->addWidget(ini_BottomTools(look.fiveStepButtons));
 
-    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { board_Turn(); });
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
+        board_Turn();
+        set_GmUsPnlTop();
+    });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] {
+        if (!in_FullScreenWindow()) playHost().opt_FullScreen();
+    });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { board_Coordinates(); });
 }
 
@@ -163,6 +176,9 @@ QWidget* TKXContestGameFrame::ini_PlayerColumn(const Look& look) {
     SpTm_DisCnt->setStyleSheet(
         QStringLiteral("QLabel { background: rgb(198,0,0); color: white; font-size: 18px; font-weight: bold; }"));
     SpTm_DisCnt->hide();
+    seatColumn_ = column;
+    firstSeat_ = first;
+    secondSeat_ = second;
     auto* col = new QVBoxLayout(column);
     col->setContentsMargins(0, 3, 0, 2);
     col->addWidget(second);
@@ -237,6 +253,24 @@ bool TKXContestGameFrame::is_SelfPlayGming() const {
 
 void TKXContestGameFrame::room_Notice(const QString& notice) {
     if (!notice.isEmpty()) add_ChatMsg(host().webMsgs().get_RmNtWebMsg(notice));
+}
+
+void TKXContestGameFrame::set_GmUsPnlTop() {
+    order_SeatColumn(seatColumn_, firstSeat_, secondSeat_, board_FirstAtFoot());
+}
+
+bool TKXContestGameFrame::in_FullScreenWindow() const {
+    const QWidget* panel = parentWidget();
+    return panel && panel->objectName() == QLatin1String("Panel_SPF_ContBase");
+}
+
+QString TKXContestGameFrame::drawQuestion(const QString& question) const {
+    const QString first = first_MoveText();
+    return first.isEmpty() ? question : QStringLiteral(" 【 ") + first + QStringLiteral(" 】 ") + question;
+}
+
+QString TKXContestGameFrame::drawAnswerNotice(const QString& usid, bool isagree) const {
+    return platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)});
 }
 
 void TKXContestGameFrame::set_Users(const TKXZKCtGmPlayers& players, const QStringList& uslist) {
@@ -367,8 +401,9 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
     set_ContestRule(stmall, stmstp);
     playState().startGame(0);
     board_Begin();
+    set_GmUsPnlTop();
     record_Header(kBadgeNone);
-    if (isaddgm) room_Notice(text("ZKGMMSG_GMISADGM"));
+    if (isaddgm) memo_Notice(text("ZKGMMSG_GMISADGM"));
     is_rm_gming = true;
     doUs_LstVw_Update_ReGm();
     TKXPlayClockRule rule;
@@ -382,11 +417,13 @@ void TKXContestGameFrame::dts_RecZKCntGmStart(const QString& gmseqid, const QStr
         timers_->clock_Start();
         if (player) {
             timers_->doGm_HeartBeat(true);
-            room_Notice(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
+            memo_Notice(text(is_SelfIsFirst() == 1 ? "GAME_READYGO" : "GAME_READYOTHERGO"));
         }
     }
     playHost().update_FormCaption();
     set_ButtonOpe();
+    const QString first = first_MoveText();
+    if (!first.isEmpty()) memo_Notice(first);
 }
 
 void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringList& uslist) {
@@ -409,6 +446,7 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
     // An ordinary watcher of a running game is kept some moves behind.
     const bool delayed = running && !is_SelfGmUser() && !self_ManagesContests();
     board_Enter(running, delayed);
+    set_GmUsPnlTop();
     is_rm_gming = true;
     doUs_LstVw_Update_ReGm();
     set_Clocks(e.us1isfst ? e.us1lftm : e.us2lftm, e.us1isfst ? e.us2lftm : e.us1lftm);
@@ -433,6 +471,8 @@ void TKXContestGameFrame::enter_Game(const TKXCntGmEntryHead& e, const QStringLi
         memo_Result();
     }
     setSkin_IsLkOn(!(running && is_SelfGmUser()));
+    const QString first = first_MoveText();
+    if (!first.isEmpty()) memo_Notice(first);
 }
 
 // ---- moves
@@ -472,14 +512,14 @@ void TKXContestGameFrame::doGm_Continue() {
 void TKXContestGameFrame::doGm_GmToEq_Apply() {
     Btn_ToStdOff->setEnabled(false);
     if (!is_SelfGmUser() || !board_OwnPlay() || timers_->countdown_Running()) return;
-    const TKXDrawOffer offer = offer_DrawRequest({boxCaption(), [this](const QString& line) { room_Notice(line); },
+    const TKXDrawOffer offer = offer_DrawRequest({boxCaption(), [this](const QString& line) { memo_Notice(line); },
                                                   [this] { return board_OwnPlay(); }, [this] { doGm_Pause(); },
-                                                  [this] { send_DrawOffer(); }});
+                                                  [this] { send_DrawOffer(); }, drawQuestion(text("MSG_ASAPPSTDOFF"))});
     if (offer == TKXDrawOffer::Declined) Btn_ToStdOff->setEnabled(true);
 }
 
 void TKXContestGameFrame::dts_RecRspStdOff(const QString& usid, bool isagree) {
-    room_Notice(platform::fillPlaceholders(text(isagree ? "MSG_RSPSTDOFFUSOK" : "MSG_RSPSTDOFFUSNO"), {noticeName(usid)}));
+    memo_Notice(drawAnswerNotice(usid, isagree));
     // Only the answer to the own pending offer lets the game go on.
     const bool asked = usid != selfId() && playState().takeAnswer(TKXPlayRequest::Draw);
     if (asked && !isagree) doGm_Continue();
@@ -503,7 +543,7 @@ void TKXContestGameFrame::dts_GameOver(qint32 winner, const QString& winscr) {
     const qint32 badge = result_Badge(winner, winscr);
     show_Badges(badge);
     cnthost_.setFullScreen(get_RoomNum(), false);
-    room_Notice(GmOverRst_ShowStr);
+    room_Notice(result_Notice());
     memo_Result();
     is_rm_gming = false;
     setSkin_IsLkOn(true);

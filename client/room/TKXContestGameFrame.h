@@ -43,6 +43,9 @@ public:
     virtual void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) = 0;
     // The contest game's description for titles and notices.
     virtual QString contestGameText(const QString& cntid, const QString& gmid) const = 0;
+    // The contest area's first-move text of a game; empty when it does not
+    // know the game.
+    virtual QString firstMoveText(const QString& gmid, bool isaddgm) const = 0;
     // A player's game ended: the contest area's notice, empty for none.
     virtual QString doMsg_CntGmOver(const QString& cntid, const QString& gmid, bool iswin, bool isstdoff) = 0;
     // The chat line of a user's text.
@@ -136,6 +139,8 @@ public:
     QLabel* SpTm_DisCnt;
     QPushButton* Btn_TrsBoard;
     QPushButton* Btn_ShowCodP;
+    // The main window's full screen; off inside the room's full-screen window.
+    QPushButton* Btn_FullScreenP;
     QWidget* Pnl_PlayTools;
     QPushButton* Btn_ToStdOff;
     QWidget* Pnl_LkOnTools;
@@ -178,6 +183,8 @@ protected:
     virtual void board_Over() = 0;
     virtual void board_Browse(Browse step) = 0;
     virtual void board_Turn() = 0;
+    // The first mover's pieces stand at the foot of the board.
+    virtual bool board_FirstAtFoot() const { return true; }
     virtual void board_Coordinates() = 0;
     virtual void board_Resized() = 0;
     virtual void open_Study() = 0;
@@ -215,6 +222,20 @@ protected:
     void doGm_Pause();
     void doGm_Continue();
     void room_Notice(const QString& notice);
+    // A line about the game: the room notice unless the game keeps it in
+    // its memo.
+    virtual void memo_Notice(const QString& notice) { room_Notice(notice); }
+    // The result as the panes announce it.
+    virtual QString result_Notice() const { return GmOverRst_ShowStr; }
+    // The notice of a player's answer to a draw offer.
+    virtual QString drawAnswerNotice(const QString& usid, bool isagree) const;
+    // The contest area's first-move text of the game, empty for none.
+    QString first_MoveText() const { return cnthost_.firstMoveText(gameId(), Is_CntGmAtch); }
+    // The seats follow the board: the first mover's at the foot when his
+    // pieces stand there.
+    void set_GmUsPnlTop();
+    // The room fills a full-screen window.
+    bool in_FullScreenWindow() const;
     TKXContestRoomHost& cnthost() const { return cnthost_; }
     // The pairing's users and the movers.
     const TKXGoUserInfo& firstMover() const { return User1_IsFst ? GmUserObj_Fst : GmUserObj_Sct; }
@@ -226,7 +247,7 @@ private:
     const QString& pairId(bool user1) const override { return (user1 ? GmUserObj_Fst : GmUserObj_Sct).user_id; }
     QString pairNick(bool user1) const override { return (user1 ? GmUserObj_Fst : GmUserObj_Sct).user_nickname; }
     // ---- players away and back
-    void game_Notice(const QString& notice) override { room_Notice(notice); }
+    void game_Notice(const QString& notice) override { memo_Notice(notice); }
     void away_Shown(bool away) override { board_SetAway(away); }
     void resume_Game() override;
     // ---- resignation
@@ -235,6 +256,8 @@ private:
     void hall_InGame() override { cnthost_.dts_NmGmRdyOrCnl(chessType_, true, false); }
     // ---- the contest
     QString contest_GameText() const override { return cnthost_.contestGameText(contestId(), gameId()); }
+    // Draw questions carry the game's first-move text.
+    QString drawQuestion(const QString& question) const override;
     QString contest_GameOver(bool won, bool draw) override {
         return cnthost_.doMsg_CntGmOver(contestId(), gameId(), won, draw);
     }
@@ -271,6 +294,9 @@ private:
     QImage winPicture_, drawPicture_, voidPicture_;
     std::unique_ptr<TKXPlayRoomTimers> timers_;
     std::unique_ptr<QObject> resizeHook_;
+    QWidget* seatColumn_ = nullptr;
+    QWidget* firstSeat_ = nullptr;
+    QWidget* secondSeat_ = nullptr;
     TKXGoUserInfo GmUserObj_Fst;  // user 1 of the pairing
     TKXGoUserInfo GmUserObj_Sct;  // user 2
 };

@@ -101,11 +101,13 @@ void TKXContestRoomFrame::tell_ContestOver(qint32 winner) {
 
 void TKXContestRoomFrame::dts_RecStdOff(const QString& usid) {
     BusyScope busy(*this);
+    // The echo of the own offer asks nothing: only the other player answers.
+    if (!usid.isEmpty() && usid == selfId()) return;
     if (!is_SelfPlayGming()) {
         game_Notice(platform::fillPlaceholders(text("MSG_APPSTDOFFUS"), {noticeName(usid)}));
         return;
     }
-    const bool yes = ask(drawCaption(), text("MSG_APPSTDOFF"));
+    const bool yes = ask(drawCaption(), drawQuestion(text("MSG_APPSTDOFF")));
     if (yes) pause_OwnGame();
     send_DrawAnswer(yes);
 }

@@ -61,7 +61,8 @@ public:
 
     // ---- draw offers
     // The other player offers a draw: a player is asked (yes pauses the own
-    // game) and answers; anyone else reads who offered.
+    // game) and answers; anyone else reads who offered. The echo of the own
+    // offer changes nothing.
     void dts_RecStdOff(const QString& usid);
 
     // ---- resignation
@@ -181,6 +182,8 @@ protected:
     virtual QString noticeName(const QString& usid) const;
     // The caption of the question about the other player's draw offer.
     virtual QString drawCaption() const { return boxCaption(); }
+    // A draw question as the room asks it.
+    virtual QString drawQuestion(const QString& question) const { return question; }
     // "【 nick 】" with the away or the back notice.
     QString awayNotice(bool user1) const;
     QString backNotice(const QString& usid) const;

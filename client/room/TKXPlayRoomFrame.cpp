@@ -2,6 +2,7 @@
 #include "TKXChatEnterFilter.h"
 #include "TKXPlayRoomTimers.h"
 
+#include "client/controls/CKXWebMsgUtil.h"
 #include "client/controls/WebPane.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/CKXGoUtils.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kRightWidth = 270;
 constexpr int kChatMaxLength = 200;
+// The rule prompt's box closes itself after so many seconds.
+constexpr int kRuleNoteSeconds = 30;
 
 }  // namespace
 
@@ -396,7 +399,8 @@ TKXPlayRoomFrame::TKXDrawOffer TKXPlayRoomFrame::offer_DrawRequest(const TKXDraw
         steps.notice(text("MSG_GMRMSTDOFFOVF"));
         return TKXDrawOffer::NoneLeft;
     }
-    if (!ask(steps.caption, text("MSG_ASAPPSTDOFF"))) return TKXDrawOffer::Declined;
+    if (!ask(steps.caption, steps.question.isEmpty() ? text("MSG_ASAPPSTDOFF") : steps.question))
+        return TKXDrawOffer::Declined;
     if (!steps.playing() || !state_.beginRequest(TKXPlayRequest::Draw)) return TKXDrawOffer::NotNow;
     steps.pause();
     state_.noteDrawOffer();
@@ -439,6 +443,15 @@ bool TKXPlayRoomFrame::tell_Remindable(const QString& title, const QString& mess
     request.notRemindCaption = caption;
     playHost_.queryBoxes().ask(request);
     return ticked;
+}
+
+bool TKXPlayRoomFrame::tell_RuleNote(const QString& ntstr, bool inBox) {
+    if (ntstr.isEmpty()) return inBox;
+    if (!inBox) {
+        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
+        return false;
+    }
+    return !tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
 }
 
 // ---- leaving

@@ -116,6 +116,7 @@ public:
         std::function<bool()> playing;               // the own game runs, asked after the question
         std::function<void()> pause;                 // the game waits for the answer
         std::function<void()> send;                  // the offer goes out
+        QString question;                            // empty: the plain draw question
     };
     enum class TKXDrawOffer { Sent, NoneLeft, Declined, NotNow };
     // The own draw offer after the room's own checks: with none left the room
@@ -134,6 +135,10 @@ public:
     // A message box with only OK that closes itself after seconds and offers
     // "do not remind me" (captioned caption, empty: the box's own); true when ticked.
     bool tell_Remindable(const QString& title, const QString& message, int seconds, const QString& caption);
+    // A rule prompt (nothing for an empty text): in a box that closes itself
+    // after 30 seconds and offers not to remind again when inBox, else a line
+    // in the chat pane. Answers whether prompts stay in a box.
+    bool tell_RuleNote(const QString& ntstr, bool inBox);
 
     // ---- controls (object names as the rooms name them)
     QWidget* Panel_Left;

@@ -25,8 +25,6 @@ constexpr int kFaceSize = 56;
 constexpr int kPieceSize = 24;
 constexpr int kCornerButton = 22;
 constexpr int kCornerStep = 26;
-// The rule prompt's box closes itself after so many seconds.
-constexpr int kRuleNoteSeconds = 30;
 
 // The board's panel: tells its owner when its size changed.
 class BoardPanel final : public QWidget {
@@ -471,15 +469,6 @@ void TKXTwoColourRoomFrame::set_GameButtons(const TKXColourButtonState& state) {
     Btn_ToLoss->setEnabled(b.resign);
     Btn_Regret->setEnabled(b.takeBack);
     Btn_StandOff->setEnabled(b.draw);
-}
-
-bool TKXTwoColourRoomFrame::tell_RuleNote(const QString& ntstr, bool inBox) {
-    if (ntstr.isEmpty()) return inBox;
-    if (!inBox) {
-        add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(ntstr));
-        return false;
-    }
-    return !tell_Remindable(text("CGR_NOTE_CAP"), ntstr, kRuleNoteSeconds, text("MSG_CGMRULESEQ_SNT"));
 }
 
 bool TKXTwoColourRoomFrame::ask_Again() {

@@ -203,10 +203,6 @@ protected:
     }
     // The request, review and study buttons.
     void set_GameButtons(const TKXColourButtonState& state);
-    // A rule prompt (nothing for an empty text): in a box that closes itself
-    // after 30 seconds and offers not to remind again when inBox, else a line
-    // in the chat pane. Answers whether prompts stay in a box.
-    bool tell_RuleNote(const QString& ntstr, bool inBox);
     // ---- take-back and draw requests (trsid: the game's message)
     // The own take-back request while its button is on: the game pauses.
     void request_TakeBack(qint32 trsid);

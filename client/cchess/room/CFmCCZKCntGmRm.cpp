@@ -155,10 +155,12 @@ void TFmCCZKCntGmRm::open_Study() {
 
 void TFmCCZKCntGmRm::refresh_Study(qint32 shownBefore) {
     TDlgCChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), gameNumber());
-    const qint32 shown = mng_->visibleCount();
-    if (!study || shown <= shownBefore || shown > mng_->get_NowStCount()) return;
-    const CXCCMovPs& move = mng_->Manul_Chs().stone_id.at(shown - 1);
-    study->doRfsh_GoStep(move.src_pos, move.dst_pos);
+    const qint32 shown = qMin(mng_->visibleCount(), mng_->get_NowStCount());
+    if (!study) return;
+    for (qint32 i = qMax(0, shownBefore); i < shown; ++i) {
+        const CXCCMovPs& move = mng_->Manul_Chs().stone_id.at(i);
+        study->doRfsh_GoStep(move.src_pos, move.dst_pos);
+    }
 }
 
 // ---- the board
@@ -204,10 +206,14 @@ void TFmCCZKCntGmRm::dts_RecIniGmPlayRm(const TKXCCCntGmRoomEntry& entry) {
 
 void TFmCCZKCntGmRm::dts_GameOver(qint32 winner, const QString& winscr) {
     gameResult_ = winscr;
+    // A delayed watcher's study window takes the moves the delay held back.
+    const bool delayed = !is_SelfGmUser() && !self_ManagesContests() && status() == kStatusPlaying;
+    const qint32 shownBefore = mng_->visibleCount();
     const TKXGoUserInfo& user1 = user1IsFirst() ? firstMover() : secondMover();
     const TKXGoUserInfo& user2 = user1IsFirst() ? secondMover() : firstMover();
     const qint32 self = selfId() == user1.user_id ? 1 : selfId() == user2.user_id ? 2 : 0;
     TKXContestGameFrame::dts_GameOver(winner, winscr);
+    if (delayed) refresh_Study(shownBefore);
     const qint32 flash = get_GameOverFlashId(winner, user1IsFirst(), self);
     if (flash > 0) playHost().showDlg_Flash(flash);
 }
@@ -287,7 +293,30 @@ void TFmCCZKCntGmRm::show_RuleHint() {
     const TKXCCHistory& history = mng_->the_board().history();
     if (history.count() < kRulePromptMoves) return;
     const QString& hint = history.stone_movs.back().mv_rule_pmt;
-    if (!hint.isEmpty()) add_ChatMsg(host().webMsgs().get_GmRuNtWebMsg(hint));
+    if (hint.isEmpty()) return;
+    const bool inBox = services_.ruleNotesInBox();
+    const bool stays = tell_RuleNote(hint, inBox);
+    if (stays != inBox) services_.set_RuleNotesInBox(stays);
+}
+
+// ---- the memo
+
+void TFmCCZKCntGmRm::memo_Notice(const QString& notice) {
+    if (!notice.isEmpty()) add_GameInfo(QStringList{QStringLiteral("========="), notice});
+}
+
+QString TFmCCZKCntGmRm::drawAnswerNotice(const QString& usid, bool isagree) const {
+    // The other player's answer; the echo of the own answer names its sender.
+    if (is_SelfGmUser() && usid != selfId()) return text(isagree ? "MSG_STDOFFOK" : "MSG_STDOFFNO");
+    return TKXContestGameFrame::drawAnswerNotice(usid, isagree);
+}
+
+QString TFmCCZKCntGmRm::result_Notice() const {
+    QString notice = resultText();
+    const TKXCCHistory& history = mng_->the_board().history();
+    if (history.count() >= kRulePromptMoves && !history.stone_movs.back().mv_rule_rst.isEmpty())
+        notice += QStringLiteral(" ( ") + history.stone_movs.back().mv_rule_rst + QStringLiteral(" )");
+    return notice;
 }
 
 // ---- sending

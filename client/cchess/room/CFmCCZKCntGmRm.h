@@ -108,6 +108,7 @@ private:
     void board_Over() override { mng_->game_Over(); }
     void board_Browse(Browse step) override;
     void board_Turn() override { mng_->to_TrsBoard(); }
+    bool board_FirstAtFoot() const override { return mng_->get_IsRedDown(); }
     void board_Coordinates() override { mng_->to_PaintBoardCod(); }
     void board_Resized() override { mng_->to_ResizeBdSize(); }
     void open_Study() override;
@@ -124,6 +125,13 @@ private:
     QString sideCaption(bool first) const override { return text(first ? "CAP_RED" : "CAP_BLACK"); }
     QString scoreText(const QString& winscr) const override;
     qint32 result_Badge(qint32 winner, const QString& winscr) const override;
+    // ---- the memo
+    // Game lines go to the memo, each after a separator.
+    void memo_Notice(const QString& notice) override;
+    // A player reads the other player's answer plainly.
+    QString drawAnswerNotice(const QString& usid, bool isagree) const override;
+    // The result with the last move's rule verdict once the game is long enough.
+    QString result_Notice() const override;
     // ---- sending
     void send_DrawOffer() override;
     void send_DrawAnswer(bool agree) override;
@@ -140,7 +148,8 @@ private:
     void show_RuleHint();
     // The record with the game's header and result.
     void fill_Record(cchess::TKXCCQiPu& record) const;
-    // The last move the user may see reaches an open study window of the game.
+    // The moves the user saw since shownBefore reach an open study window of
+    // the game.
     void refresh_Study(qint32 shownBefore);
 
     TKXCChsRoomServices& services_;

@@ -10,6 +10,7 @@
 #include "client/app/CZKMFormGoContest.h"
 #include "client/app/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
+#include "client/contest/TKXZKGameInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/ContestGameTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -66,6 +67,14 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
         dialog->do_SelOk();
     });
     answer.start(20);
+    // The contest area knows the game and how a draw ends it.
+    TKXZKGameInfo game;
+    game.set_gmSeqId(kGame);
+    game.zkgm_cntseqid = QStringLiteral("C1");
+    form.goContest().contests().add_OneGmInfo(&game);
+    TKXZKGameInfo* known = form.goContest().contests().get_GameInfo(kGame);
+    ASSERT_NE(known, nullptr);
+    known->zkgm_stdoffopk_showstr = QStringLiteral("和棋时先行方判负");
 
     scheduleGame(30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
@@ -92,6 +101,16 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     EXPECT_TRUE(room.Label_RedName->text().startsWith(form.USER_INFO->user_nickname));
     EXPECT_TRUE(window->isVisible());
     screenshot(*window, "cchess_contest_started.png");
+
+    // The first-move text is in the memo and heads the draw question; a
+    // draw not offered leaves the button on.
+    EXPECT_TRUE(room.Memo_ResultInfo->toPlainText().contains(known->zkgm_stdoffopk_showstr));
+    boxes.answerOf = [](const TKXQueryRequest&) { return 2; };
+    room.Btn_ToStdOff->click();
+    boxes.answerOf = nullptr;
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    EXPECT_TRUE(boxes.shown.last().startsWith(QStringLiteral(" 【 和棋时先行方判负 】 "))) << boxes.shown.last().toStdString();
+    EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
 
     // The end the server reports: red won; the window keeps the result.
     room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
@@ -207,6 +226,55 @@ TEST_F(MainWindowCChsContestTest, EnteringAGameShowsItsAwayPlayerOrItsResult) {
             screenshot(room, "cchess_contest_entered_over.png");
         }
     }
+}
+
+// Moves the server passes on are checked before they reach the board: a
+// move from someone who does not play, from the player whose turn it is
+// not, of the other side's piece, against the rules or off the board
+// changes nothing; the next proper move is taken with its clock.
+TEST_F(MainWindowCChsContestTest, HostileMovesAreRefusedAndTheNextProperMoveIsTaken) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const qint32 roomid = kRoom + 4;
+    // demo watches u1002 (user 1, red) against u1003 after red's first move.
+    net::SequenceBuilder b;
+    b.integer(roomid).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
+    b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
+    b.integer(500).integer(480).integer(0).integer(0).integer(0).integer(0).integer(0);
+    b.integer(3).integer(-1).string(QString()).boolean(false);
+    b.integer(600).integer(5).integer(0).integer(0);
+    b.sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)));
+    b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 22000, b.build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(roomid) != nullptr; }, 5000));
+    TFmCCZKCntGmRm& room = *form.cchsContest().get_CCZKCntGmRm(roomid);
+    ASSERT_EQ(room.manager().get_NowStCount(), 1);
+
+    struct Move {
+        const char* what;
+        const char* mover;
+        qint32 sx, sy, dx, dy;
+    } const hostile[] = {
+        {"not a player", "u1009", 7, 0, 6, 2},         {"a watcher's own id", "demo", 7, 0, 6, 2},
+        {"out of turn", "u1002", 7, 9, 6, 7},          {"the other side's piece", "u1003", 0, 9, 0, 8},
+        {"against the rules", "u1003", 7, 0, 7, 5},    {"off the board", "u1003", 7, 0, 12, -3},
+    };
+    const auto send = [&](const Move& m, qint32 left) {
+        return peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+            1, 22002, net::SequenceBuilder().integer(roomid).string(m.mover).integer(left).integer(m.sx).integer(m.sy)
+                          .integer(m.dx).integer(m.dy).build()));
+    };
+    for (const Move& m : hostile) ASSERT_TRUE(send(m, 1)) << m.what;
+    ASSERT_TRUE(send({"proper", "u1003", 7, 0, 6, 2}, 470));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.manager().get_NowStCount() >= 2; }, 5000));
+    QTest::qWait(100);
+    ASSERT_EQ(room.manager().get_NowStCount(), 2);
+    const cchess::CXCCMovPs& taken = room.manager().Manul_Chs().stone_id.at(1);
+    EXPECT_EQ(taken.src_pos, QPoint(7, 0));
+    EXPECT_EQ(taken.dst_pos, QPoint(6, 2));
+    EXPECT_EQ(room.SpTm_Bk_AllTm->text(), QStringLiteral("00:07:50"));
+    EXPECT_EQ(room.status(), TKXContestGameFrame::kStatusPlaying);
 }
 
 // The game-over animation by winner, first mover and the local user's place.

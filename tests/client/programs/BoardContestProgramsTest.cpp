@@ -143,5 +143,121 @@ TEST_F(BoardContestProgramsTest, ADraughtsGameIsPlayedToAResignationWhileAWatche
     playToResignation(draughtsGame());
 }
 
+// Chinese chess: each seat sits by its player's pieces and follows a turned
+// board; a refused draw offer lets the game go on, an agreed one ends it as
+// a draw that every program reports; the full-screen button works on a tab
+// and is off in the full-screen window, which closes when its player leaves.
+TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeatsFollowTheBoard) {
+    const ContestGame game = cchessGame();
+    Program* first = open("demo", game.kind);
+    Program* second = open("u1002", game.kind);
+    Program* watcher = open("u1003", game.kind);
+    ASSERT_TRUE(first && second && watcher);
+    const auto players = {first, second};
+    const auto all = {first, second, watcher};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+
+    // Red's seat is at the foot where red stands at the foot of the board.
+    const auto redAtFoot = [](Program& p, bool atFoot) {
+        return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("redAtFoot").toBool() == atFoot; });
+    };
+    EXPECT_TRUE(redAtFoot(*first, true));
+    EXPECT_TRUE(redAtFoot(*second, false));
+    EXPECT_TRUE(redAtFoot(*watcher, true));
+    ASSERT_TRUE(watcher->click(kRoom, "Btn_TrsBoard"));
+    EXPECT_TRUE(redAtFoot(*watcher, false));
+
+    // The main window's full screen from a tab; none in the full-screen window.
+    EXPECT_FALSE(first->controls(kRoom).value("Btn_FullScreenP").toObject().value("enabled").toBool());
+    ASSERT_TRUE(watcher->click(kRoom, "Btn_FullScreenP"));
+    EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return r.value("on").toBool(); }));
+    ASSERT_TRUE(watcher->click(kRoom, "Btn_FullScreenP"));
+    EXPECT_TRUE(watcher->waitFor({{"cmd", "fullScreen"}}, [](const QJsonObject& r) { return !r.value("on").toBool(); }));
+
+    // Nine half-moves: the watcher, one behind the delay, studies what he sees.
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, game.moves[i], players)) << i;
+    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    ASSERT_TRUE(watcher->click(kRoom, "Btn_RStudy"));
+    const auto studied = [&](int moves) {
+        return watcher->waitFor({{"cmd", "cchsStudy"}}, [&](const QJsonObject& r) { return r.value("moves").toInt() == moves; });
+    };
+    EXPECT_TRUE(studied(9 - kWatchDelay));
+
+    // Black offers a draw, red refuses: black reads the refusal and plays on.
+    first->call("answer", {{"text", "您同意吗"}, {"answer", kRefused}});
+    ASSERT_TRUE(second->click(kRoom, "Btn_ToStdOff"));
+    const auto memoShows = [](Program& p, const QString& line) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", kRoom}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("Memo_ResultInfo").toObject().value("text").toString().contains(line);
+        });
+    };
+    EXPECT_TRUE(memoShows(*second, QStringLiteral("对方不同意和棋"))) << first->boxes().join(u'|').toStdString();
+    EXPECT_TRUE(memoShows(*second, QStringLiteral("您还可以提议2次")));
+    EXPECT_TRUE(memoShows(*watcher, QStringLiteral("demo 】 拒绝和棋")));
+    ASSERT_TRUE(move(*second, kRoom, game.moves[9], players));
+    EXPECT_TRUE(studied(10 - kWatchDelay));
+
+    // Red offers, black agrees: every program reports the draw, and the
+    // watcher's study takes the moves the delay held back.
+    ASSERT_TRUE(first->click(kRoom, "Btn_ToStdOff"));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    EXPECT_TRUE(memoShows(*first, QStringLiteral("对方同意和棋")));
+    EXPECT_TRUE(memoShows(*watcher, QStringLiteral("u1002 】 同意和棋")));
+    for (Program* p : all) {
+        const QJsonObject r = p->room(kRoom);
+        EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+        EXPECT_TRUE(r.value("title").toString().endsWith(QStringLiteral("和棋"))) << p->user().toStdString();
+        EXPECT_EQ(r.value("recorded").toInt(), 10) << p->user().toStdString();
+        EXPECT_TRUE(p->controls(kRoom).value("Img_RstF_EQ").toObject().value("visible").toBool()) << p->user().toStdString();
+    }
+    EXPECT_TRUE(studied(10));
+    screenshot(*first, {{"window", game.window}}, "cchess_contest_draw.png");
+
+    // Red leaves: his full-screen window closes with the room.
+    ASSERT_TRUE(first->click(kRoom, "Btn_RExtRoom"));
+    EXPECT_TRUE(first->waitFor({{"cmd", "widgets"}, {"window", game.window}},
+                               [](const QJsonObject& w) { return !w.value("ok").toBool(); }, kWaitMs));
+}
+
+// Chinese chess: both players shuffle their horses. Red, on receiving the
+// eighth move, is warned of the repetition rule in a box; red's ninth move
+// repeats once more, red claims the draw by rule and every program reports
+// it, red's memo naming the rule.
+TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule) {
+    const ContestGame game = cchessGame();
+    Program* first = open("demo", game.kind);
+    Program* second = open("u1002", game.kind);
+    ASSERT_TRUE(first && second);
+    const auto players = {first, second};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {}));
+    for (Program* p : players) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+
+    const QJsonObject red[] = {fromTo(1, 9, 2, 7), fromTo(2, 7, 1, 9)};
+    const QJsonObject black[] = {fromTo(1, 0, 2, 2), fromTo(2, 2, 1, 0)};
+    const auto warned = [&] {
+        for (const QString& shown : first->boxes())
+            if (shown.contains(QStringLiteral("( 提示 : 双方循环不变，判和 )"))) return true;
+        return false;
+    };
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, i % 2 == 0 ? red[(i / 2) % 2] : black[(i / 2) % 2], players))
+            << i;
+        if (i < 7) {
+            EXPECT_FALSE(warned()) << "no warning before the eighth move: " << i;
+        }
+    }
+    EXPECT_TRUE(first->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject&) { return warned(); }));
+
+    ASSERT_TRUE(first->call("play", {{"room", kRoom}, {"move", red[0]}}).value("ok").toBool());
+    for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    const auto memo = [](Program& p) { return p.text(kRoom, QStringLiteral("Memo_ResultInfo")); };
+    EXPECT_TRUE(memo(*first).contains(QStringLiteral("循环判和"))) << memo(*first).toStdString();
+    for (Program* p : players) {
+        EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+        EXPECT_EQ(p->room(kRoom).value("recorded").toInt(), 9) << p->user().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace programs

@@ -226,6 +226,35 @@ TEST_F(CChessBroadcastProgramsTest, TheSmallBoardsFollowTheGameAndAWatcherSavesI
     EXPECT_EQ(opened.value("black").toString(), QStringLiteral("郑惟桐"));
 }
 
+// A second watcher entering after three relayed moves holds the operator's
+// record on both boards, and follows the next move with the first watcher.
+TEST_F(CChessBroadcastProgramsTest, ASecondWatcherEnteringLateHoldsTheOperatorsRecord) {
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *op = op_, *watcher = wt_;
+    const QJsonObject moves[] = {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2), fromTo(7, 9, 6, 7), fromTo(1, 0, 2, 2)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", moves[i]}}).value("ok").toBool()) << i;
+    ASSERT_TRUE(recorded(*op, relay, 3));
+
+    Program* late = open("u1001", kCChess);
+    ASSERT_TRUE(late);
+    ASSERT_TRUE(late->call("bocRule", {{"on", true}}).value("ok").toBool());
+    ASSERT_TRUE(late->call("enter", {{"room", bc}}).value("ok").toBool());
+    const QJsonValue relayed = op->room(relay).value("board");
+    EXPECT_TRUE(late->roomHas(bc, [&](const QJsonObject& r) {
+        return r.value("recorded").toInt() == 3 && r.value("liveMoves").toInt() == 3 && r.value("live") == relayed &&
+               r.value("board") == relayed;
+    })) << compact(late->room(bc)).toStdString();
+
+    ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", moves[3]}}).value("ok").toBool());
+    ASSERT_TRUE(recorded(*op, relay, 4));
+    const QJsonValue after = op->room(relay).value("board");
+    for (Program* p : {watcher, late})
+        EXPECT_TRUE(p->roomHas(bc, [&](const QJsonObject& r) {
+            return r.value("recorded").toInt() == 4 && r.value("live") == after && r.value("board") == after;
+        })) << p->user().toStdString() << ": " << compact(p->room(bc)).toStdString();
+}
+
 // A manager watching gets the room menu with the small board and the
 // withdrawal of the recommendation; the small board shows on his choice.
 TEST_F(CChessBroadcastProgramsTest, AManagerShowsTheSmallBoardFromTheRoomMenu) {

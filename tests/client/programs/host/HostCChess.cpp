@@ -17,6 +17,7 @@
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 
+#include <QBoxLayout>
 #include <QJsonArray>
 #include <QPlainTextEdit>
 
@@ -80,10 +81,19 @@ QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
     return state;
 }
 
+// Whether the first mover's seat is below the second's in their column.
+bool firstSeatAtFoot(const TFmCCZKCntGmRm& room) {
+    const auto* first = room.findChild<QWidget*>(QStringLiteral("Panel_FstUser"));
+    const auto* second = room.findChild<QWidget*>(QStringLiteral("Panel_SctUser"));
+    const auto* column = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
+    return column && second && column->indexOf(const_cast<QWidget*>(first)) > column->indexOf(const_cast<QWidget*>(second));
+}
+
 // The contest room: the board and moves the user sees, the record's moves.
 QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
     const TKXCCZKCntGmMng& mng = room.manager();
     return {
+        {"redAtFoot", firstSeatAtFoot(room)},
         {"board", boardOf(mng)},
         {"moves", int(mng.the_board().history().count())},
         {"recorded", mng.get_NowStCount()},
