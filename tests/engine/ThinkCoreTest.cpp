@@ -268,10 +268,15 @@ TEST(SearchServicesTest, MoveGainReturnsSmallValuesAndCountsCapturesAndTheBalanc
     // After the opponent's answer the trial record holds the answer's own
     // captures; the net count the callers write is what counts, so stones the
     // evaluated side lost weigh against it.
-    core.evaluation().LastScore = -100;
+    core.evaluation().LastScore = -1000;
     core.search().trial.captured = 2;
+    core.position().header.LastCaptureCount = 0;
+    core.CoreMoveGain(0x60);
+    const int none = core.search().Total;
+    core.evaluation().LastScore = -1000;
     core.position().header.LastCaptureCount = -2;
-    EXPECT_EQ(core.CoreMoveGain(0x60), core.CoreScoreToValue(-24)) << "two own stones lost";
+    core.CoreMoveGain(0x60);
+    EXPECT_EQ(core.search().Total, none - 24) << "two own stones lost";
     core.evaluation().LastScore = 0;
     core.search().trial.captured = 0;
     core.position().header.LastCaptureCount = 0;

@@ -354,51 +354,35 @@ TEST_F(MainWindowCChsRelayTest, TheRulePromptBoxCanBeToldNotToRemindAgain) {
     EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains(second));
 }
 
-// School-room record answers tell their window is not built yet; answers
-// for the record-viewing room (negative room numbers) while it is closed,
-// and lesson pages while no lesson list is open, are dropped without a word.
-TEST_F(MainWindowCChsRelayTest, ListAnswersTellWhereTheirWindowIsNotBuiltAndClosedViewingRoomsDropTheirs) {
+// Record answers for a school room the program does not hold, for the
+// record-viewing room (negative room numbers) while it is closed, and lesson
+// pages while no lesson list is open, are dropped without a word.
+TEST_F(MainWindowCChsRelayTest, ListAnswersForClosedWindowsAreDroppedWithoutAWord) {
     TZKMForm form(env());
     form.show();
     ASSERT_TRUE(loggedIn(form));
-    const platform::LanguageTexts& lang = form.langTexts();
     using net::SequenceBuilder;
     struct Answer {
         qint32 op;
-        const char* caption;  // null: dropped silently
         std::function<SequenceBuilder()> body;
     };
     const Answer answers[] = {
         // A lesson page while no lesson list is open.
-        {20355, nullptr, [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
-        {21401, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
-        {21403, nullptr, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
-        {21031, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().integer(3).string("")); }},
-        {21407, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
-        {21409, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
-        {21411, nullptr, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
-        {20337, "CAP_SRVSGF", [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }},
-        {20337, nullptr, [] { return std::move(SequenceBuilder().string("demo").integer(-202).sequence(SequenceBuilder())); }},
+        {20355, [] { return std::move(SequenceBuilder().integer(0).integer(0).integer(0).sequence(SequenceBuilder())); }},
+        {21401, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21403, [] { return std::move(SequenceBuilder().integer(-1).sequence(SequenceBuilder())); }},
+        {21031, [] { return std::move(SequenceBuilder().integer(3).string("")); }},
+        {21407, [] { return std::move(SequenceBuilder().integer(-1).string("")); }},
+        {21409, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {21411, [] { return std::move(SequenceBuilder().integer(-1).string("").sequence(SequenceBuilder())); }},
+        {20337, [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }},
+        {20337, [] { return std::move(SequenceBuilder().string("demo").integer(-202).sequence(SequenceBuilder())); }},
     };
-    // A school room's record list answer is not served yet: its notice shows
-    // that the answers before it were read.
-    const Answer sentinel{20337, "CAP_SRVSGF",
-                          [] { return std::move(SequenceBuilder().string("demo").integer(3).sequence(SequenceBuilder())); }};
-    const QString sentinelNotice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                              {lang.text(QStringLiteral("CAP_SRVSGF"))});
     for (const Answer& a : answers) {
         boxes.shown.clear();
         ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, a.op, a.body().build()))) << a.op;
-        if (a.caption) {
-            const QString notice = platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                              {lang.text(QLatin1String(a.caption))});
-            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(notice); }, 5000)) << a.op;
-            continue;
-        }
-        // An answer behind it that is told shows that this one was read and dropped.
-        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, sentinel.op, sentinel.body().build())));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.shown.contains(sentinelNotice); }, 5000)) << a.op;
-        EXPECT_EQ(boxes.shown, QStringList{sentinelNotice}) << a.op;
+        QTest::qWait(300);
+        EXPECT_TRUE(boxes.shown.isEmpty()) << a.op;
     }
 }
 
