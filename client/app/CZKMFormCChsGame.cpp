@@ -72,7 +72,7 @@ cchess::TKXCChsFrameTarget* chsFrameOf(Room* room) {
     if (auto* play = qobject_cast<TFrameCCHSPlayRoom*>(room)) return play;
     if (auto* contest = qobject_cast<TFmCCZKCntGmRm*>(room)) return contest;
     if (auto* relay = qobject_cast<TFrameCCHSVRGMRm*>(room)) return relay;
-    if (auto* boc = qobject_cast<TKXCCBocRoomFrame*>(room)) return boc;
+    if (auto* boc = dynamic_cast<TKXCCBocRoomFrame*>(room)) return boc;
     if (auto* school = qobject_cast<cchess::TKXCCSclRoomFrame*>(room)) return school;
     return nullptr;
 }

@@ -1,4 +1,4 @@
-// The main window's side of the chess relay room.
+// The main window's side of the chess relay and broadcast rooms.
 
 #include "CZKMFormIChsBroadcast.h"
 
@@ -7,11 +7,24 @@
 #include "CZKMFormRooms.h"
 
 #include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/room/TKXGoFrameInterface.h"
 #include "platform/LanguageTexts.h"
 
+#include <QFileDialog>
+
 std::unique_ptr<TKXGoFrameInterface> crt_IChsRelayRoomFrame(TZKMForm& form) {
     return std::make_unique<TFrameICHSVRGMRm>(form.roomHost(), form.ichsGame().broadcast());
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_IChsBocLkOnRoomFrame(TZKMForm& form) {
+    TZKMFormIChsBroadcast& boc = form.ichsGame().broadcast();
+    return std::make_unique<TFmICVRBocLKOnRm>(form.roomHost(), form.playRoomHost(), boc, boc);
+}
+
+std::unique_ptr<TKXGoFrameInterface> crt_IChsBocRoomFrame(TZKMForm& form) {
+    TZKMFormIChsBroadcast& boc = form.ichsGame().broadcast();
+    return std::make_unique<TFmICVRBocRm>(form.roomHost(), form.playRoomHost(), boc, boc);
 }
 
 TZKMFormIChsBroadcast& TZKMFormIChsGame::broadcast() {
@@ -50,6 +63,29 @@ void TZKMFormIChsBroadcast::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, q
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, false, -1);
 }
 
+// ---- what the broadcast rooms reach
+
+bool TZKMFormIChsBroadcast::pmt_boc_sstdy() const { return form_.CNTRULE_DIC && form_.CNTRULE_DIC->pmt_boc_sstdy; }
+
+void TZKMFormIChsBroadcast::toShowStudyDlgBoc_IC(const ichess::TKXICQiPu& record, qint32 rmid, qint32 jumpstidx,
+                                                 bool candgm) {
+    form_.ichsGame().toShowStudyDlgAt_IC(record, rmid, jumpstidx, candgm);
+}
+
+void TZKMFormIChsBroadcast::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 bcrmid) { form_.dts_NtMngRevkBCRM(vrrmid, bcrmid); }
+
+QString TZKMFormIChsBroadcast::chooseRecordFile(const QString& proposedName) {
+    return QFileDialog::getSaveFileName(&form_, QString(), form_.get_QiPuRtPath_IChs() + u'/' + proposedName,
+                                        form_.langTexts().text(QStringLiteral("MSG_SGFFILE")) +
+                                            QStringLiteral(" (*.icf);;PGN (*.pgn)"));
+}
+
+void TZKMFormIChsBroadcast::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm) {
+    form_.ichsGame().toShowStudyDlgDgm_IC(dgm, rmid, candgm);
+}
+
+void TZKMFormIChsBroadcast::dotrs_AppComInRoom(qint32 rmid) { form_.dotrs_AppComInRoom(rmid); }
+
 // ---- the rooms the handler opens and finds
 
 ichess::TFrameICHSVRGMRmTarget* TZKMFormIChsBroadcast::crt_ICRelayRoomTab(qint32 rmid) {
@@ -57,6 +93,20 @@ ichess::TFrameICHSVRGMRmTarget* TZKMFormIChsBroadcast::crt_ICRelayRoomTab(qint32
         platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_ICVGMRM")), {QString::number(rmid)});
     return qobject_cast<TFrameICHSVRGMRm*>(
         form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmRelay, rmid, caption));
+}
+
+ichess::TFmICVRBocRmTarget* TZKMFormIChsBroadcast::crt_ICBocRoomTab(qint32 rmid) {
+    return qobject_cast<TFmICVRBocRm*>(
+        form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmBocCommentator, rmid, roomCaption(rmid)));
+}
+
+ichess::TFmICVRBocLKOnRmTarget* TZKMFormIChsBroadcast::crt_ICBocLkOnRoomTab(qint32 rmid) {
+    return qobject_cast<TFmICVRBocLKOnRm*>(
+        form_.ichsGame().crt_RoomTab(TKXGoFrameInterface::kRmBocLookOn, rmid, roomCaption(rmid)));
+}
+
+QString TZKMFormIChsBroadcast::roomCaption(qint32 rmid) const {
+    return platform::fillPlaceholders(form_.langTexts().text(QStringLiteral("ROOM_ICBDRM")), {QString::number(rmid)});
 }
 
 void TZKMFormIChsBroadcast::activate_LastRoomTab() { form_.ichsGame().show_LastRoomTab(); }

@@ -224,6 +224,16 @@ void TZKMFormIChsGame::toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32
     window.raise();
 }
 
+void TZKMFormIChsGame::toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint32 roomid, qint32 jumpstidx,
+                                           bool cansend) {
+    ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
+    studyNum_ = -1;
+    window.ini_QUInfo(&record, jumpstidx < 0);
+    if (jumpstidx >= 0) window.doGoJump_DxShow(jumpstidx);
+    window.show();
+    window.raise();
+}
+
 void TZKMFormIChsGame::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) {
     ichess::TDlgIChsQPStudy& window = studyWindow(roomid, cansend);
     studyNum_ = -1;

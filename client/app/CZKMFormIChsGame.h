@@ -75,6 +75,8 @@ public:
     bool ruleNotesInBox() const override;
     void set_RuleNotesInBox(bool inbox) override;
     void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 roomid, bool cansend, qint32 qpnum) override;
+    // The study window on a record at a move index (at its end for a negative index).
+    void toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint32 roomid, qint32 jumpstidx, bool cansend);
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
     // A record text in the study window, which gives owner back when it

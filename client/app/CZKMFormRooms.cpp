@@ -107,6 +107,8 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeCChess, Room::kRmBocLookOn, &crt_CChsBocLkOnRoomFrame},
         {kChessTypeCChess, Room::kRmBocCommentator, &crt_CChsBocRoomFrame},
         {kChessTypeIChess, Room::kRmRelay, &crt_IChsRelayRoomFrame},
+        {kChessTypeIChess, Room::kRmBocLookOn, &crt_IChsBocLkOnRoomFrame},
+        {kChessTypeIChess, Room::kRmBocCommentator, &crt_IChsBocRoomFrame},
         {kChessTypeGo, Room::kRmWebBroadcast, &crt_NetBocRoomFrame},
         {kChessTypeGo, TFmGOZKCntGmRm::kRoomType, [](TZKMForm& f) -> std::unique_ptr<Room> { return f.goContest().crt_RoomFrame(); }},
         {kChessTypeGo, Room::kRmGoRecordMaker, [](TZKMForm& f) { return f.goRecords().crt_SGFMakerRoom(); }},

@@ -658,8 +658,13 @@ void TKXIChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, con
 }
 
 void TKXIChsTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
-    if (rmid < 0 || !host_) return;
-    TKXIChsPlayRoomTarget* room = host_->get_RoomFrame(rmid);
-    if (!room || room->get_ChessType() != kChessType) return;
-    if (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch) room->rec_UsScmDgm(sminfo);
+    if (rmid < 0) return;
+    TKXIChsPlayRoomTarget* room = host_ ? host_->get_RoomFrame(rmid) : nullptr;
+    if (room && room->get_ChessType() == kChessType &&
+        (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch)) {
+        room->rec_UsScmDgm(sminfo);
+        return;
+    }
+    // The broadcast rooms, commentator's and watchers'.
+    if (ichess::TKXICBocGameTarget* boc = bocGameRoom(rmid)) boc->rec_ScmDgmByUser(sminfo);
 }

@@ -74,6 +74,8 @@ public:
     virtual void ntRc_GmRegretOne() = 0;
     virtual void ntRc_GmOver(const QString& gmrst, const QString& gmotherinfo) = 0;
     virtual void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& dgminfo) = 0;
+    // A diagram a user shares in the room.
+    virtual void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) = 0;
 };
 
 // The commentator's room also takes the users of a return.

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QStandardPaths>
+
 #include <QDir>
 #include <QFile>
 
@@ -26,6 +28,12 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return file.write(bytes) == bytes.size();
+}
+
+QString findTool(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    if (!found.isEmpty()) return found;
+    return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
 }
 
 }  // namespace testsupport

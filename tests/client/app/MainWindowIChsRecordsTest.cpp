@@ -6,6 +6,7 @@
 // that gives the list back when it closes, its PGN export read by
 // pgn-extract when that is installed.
 
+#include "TestSupport.h"
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormIChsGame.h"
@@ -27,7 +28,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -283,8 +283,7 @@ TEST_F(MainWindowIChsRecordsTest, UserRecordsArePagedAndOneOpensInTheStudyWindow
     EXPECT_TRUE(pgnText.contains(QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bc4"))) << pgnText.toStdString();
     EXPECT_TRUE(pgnText.contains(QStringLiteral("Bc5"))) << pgnText.toStdString();
     EXPECT_TRUE(pgnText.contains(QStringLiteral("[Result \"0-1\"]"))) << pgnText.toStdString();
-    const QString pgnExtract = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"),
-                                                              {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
+    const QString pgnExtract = testsupport::findTool(QStringLiteral("pgn-extract"));
     if (!pgnExtract.isEmpty()) {
         QProcess run;
         run.start(pgnExtract, {QStringLiteral("-s"), "-l" + dir.filePath(QStringLiteral("log.txt")),

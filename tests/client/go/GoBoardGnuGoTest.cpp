@@ -1,5 +1,6 @@
 // Plays seeded random games through the board and through GNU Go and
 // compares legal moves, stones and captures after every move and take-back.
+#include "TestSupport.h"
 #include "CKXGoBoard.h"
 #include "CKXGoSGFInfo.h"
 #include "GtpEngine.h"
@@ -9,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QSet>
-#include <QStandardPaths>
 
 #include "GoTestPrinters.h"
 
@@ -22,10 +22,7 @@ using gocolour::White;
 using testsupport::GtpEngine;
 
 QString gnugoPath() {
-    QString path = QStandardPaths::findExecutable(QStringLiteral("gnugo"));
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(QStringLiteral("gnugo"), {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
-    return path;
+    return testsupport::findTool(QStringLiteral("gnugo"));
 }
 
 QString colourName(int colour) { return colour == Black ? QStringLiteral("black") : QStringLiteral("white"); }

@@ -5,6 +5,7 @@
 // study, the study record's set-up) and the commentator's big board (study
 // moves sent with their promotion code, marks, modes).
 
+#include "TestSupport.h"
 #include "IChessTestHelpers.h"
 #include "IChessViewSupport.h"
 
@@ -14,7 +15,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ TEST_F(SmallBoardFixture, LiveRecordIsPgnWithCastlingEnPassantAndPromotions) {
 }
 
 TEST_F(SmallBoardFixture, LiveRecordIsAcceptedByPgnExtract) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"));
+    const QString tool = testsupport::findTool(QStringLiteral("pgn-extract"));
     if (tool.isEmpty()) GTEST_SKIP() << "pgn-extract is not installed";
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("live.pgn")));

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "IChessTestHelpers.h"
 #include "client/ichess/CKXICQiPu.h"
 #include "platform/LanguageTexts.h"
@@ -5,7 +6,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -267,8 +267,7 @@ std::pair<QString, QString> randomGame(std::mt19937& rng, Features& seen, int ga
 }  // namespace
 
 TEST(IChessPgn, RandomGamesReadAndReplayElsewhere) {
-    const QString pgnExtract = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"),
-                                                              {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
+    const QString pgnExtract = testsupport::findTool(QStringLiteral("pgn-extract"));
     ASSERT_FALSE(pgnExtract.isEmpty()) << "pgn-extract is not installed";
     std::mt19937 rng(20261213);
     Features seen;

@@ -7,6 +7,7 @@
 // and hostile moves that the rooms refuse. The record of a mated game is read
 // back by pgn-extract when it is installed.
 
+#include "TestSupport.h"
 #include "IChessRoomClient.h"
 #include "IChessTestHelpers.h"
 
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,8 +171,7 @@ TEST_F(IChessRoomRelayTest, FoolsMateEndsTheGameForBothAndTheRecordReadsBack) {
     ASSERT_TRUE(saved.saveToFile_AllFmt(pgnPath, &error)) << error.toStdString();
     const QString finalPlacement = board(wRoom()).board().currentFenPlacement();
     EXPECT_EQ(finalPlacement, QStringLiteral("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR"));
-    QString extract = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"));
-    if (extract.isEmpty()) extract = QStandardPaths::findExecutable(QStringLiteral("pgn-extract"), {QStringLiteral("/usr/games")});
+    const QString extract = testsupport::findTool(QStringLiteral("pgn-extract"));
     if (extract.isEmpty()) GTEST_SKIP() << "pgn-extract is not installed";
     QProcess run;
     run.start(extract, {QStringLiteral("-F"), QStringLiteral("-s"), pgnPath});

@@ -90,6 +90,7 @@ public:
     void rec_ScmDgmByBoc(const TKXOrvanSmcDgm& d) override {
         note("rec_ScmDgmByBoc " + num(d.sdgm_stdidx) + ":" + d.sdgm_id + ":" + d.sdgm_usid + ":" + d.sdgm_note);
     }
+    void rec_ScmDgmByUser(const TKXOrvanSmcDgm& d) override { note("rec_ScmDgmByUser " + d.sdgm_id); }
     void add_userList(const QStringList& uslist) override { note("add_userList " + uslist.join(',')); }
     void ntRc_BC_ChgMngMode(qint32 mode, qint32 idx) override {
         note("ntRc_BC_ChgMngMode " + num(mode) + " " + num(idx));

@@ -9,6 +9,8 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/app/CZKMFormIChsGame.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXTimeShow.h"
@@ -300,6 +302,19 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              const qint32 id = room(c);
              return later([this, id] {
                  form_.cchsGame().cchsTrsBean()->dts_CCAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
+             });
+         }},
+        // The same in chess.
+        {"ichsRelay",
+         [this](const QJsonObject& c) {
+             const QString name = c.value("name").toString();
+             return later([this, name] { form_.ichsGame().handler().dts_ICAppCrtVRGmRm(name, false); });
+         }},
+        {"ichsBroadcast",
+         [this, room](const QJsonObject& c) {
+             const qint32 id = room(c);
+             return later([this, id] {
+                 form_.ichsGame().handler().dts_ICAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
              });
          }},
         {"enter",

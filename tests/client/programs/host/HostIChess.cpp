@@ -3,7 +3,11 @@
 #include "HostGame.h"
 
 #include "client/ichess/CDlgIChsQPStudy.h"
+#include "client/ichess/TKXICSmallBDMng.h"
+#include "client/ichess/room/CFmICVRBocLKOnRm.h"
+#include "client/ichess/room/CFmICVRBocRm.h"
 #include "client/ichess/room/CFrameICHSPlayRoom.h"
+#include "client/ichess/room/CFrameICHSVRGMRm.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QApplication>
@@ -40,9 +44,52 @@ QString studyBoard() {
     return {};
 }
 
+// Clicks a move's two squares on a board's mark layer; false off the board.
+bool clickMove(TKXICShowManagerInterface& mng, const QJsonObject& move) {
+    const int u = mng.painter().ST_UnitSz;
+    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
+        if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
+    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
+        // A sliding piece or the check notice holds the board's input back.
+        if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
+        const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
+        clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
+    }
+    return true;
+}
+
+// A broadcast room: the big board, the relayed moves it holds, its mode and
+// move index, the study on it; the small board and its moves; the users.
+QJsonObject broadcastRoom(const TKXICBocRoomFrame& room, const TKXICBocRecordMng& mng) {
+    const TKXICSmallBDMng& live = room.Mng_Small();
+    return {
+        {"board", boardOf(mng.board())},
+        {"recorded", int(mng.record().stone_id.size())},
+        {"mode", mng.Mng_Mode},
+        {"index", mng.get_IndexQPStep()},
+        {"study", int(mng.get_StudyMoves().size())},
+        {"marks", int(mng.get_Marks().size())},
+        {"live", boardOf(live.board())},
+        {"liveMoves", int(live.board().playHistory().count())},
+        {"liveShown", room.Panel_VRRmBase->isVisible()},
+        {"users", QJsonArray::fromStringList(room.shownUserIds())},
+        {"title", room.get_FrameTitleInfo()},
+        {"studyWindow", studyBoard()},
+    };
+}
+
 class HostIChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* watch = dynamic_cast<const TFmICVRBocLKOnRm*>(&frame))
+            return broadcastRoom(*watch, watch->Boc_BdMng());
+        if (const auto* boc = dynamic_cast<const TFmICVRBocRm*>(&frame)) return broadcastRoom(*boc, boc->Boc_BdMng());
+        if (const auto* relay = dynamic_cast<const TFrameICHSVRGMRm*>(&frame)) {
+            const TKXICVRGmMng& mng = relay->Mng_VirGm();
+            return {{"board", boardOf(mng.board())},
+                    {"recorded", int(mng.board().playHistory().count())},
+                    {"playing", relay->GM_Mode() == TKXRelayRoomFrame::kModePlaying}};
+        }
         const auto* room = dynamic_cast<const TFrameICHSPlayRoom*>(&frame);
         if (!room) return {};
         const TKXICGMPlayMng& mng = room->Mng_GamePlay();
@@ -70,19 +117,14 @@ public:
     // Clicks the piece and its target square on the mark layer; a pawn
     // reaching the last rank asks for its piece in a dialog of its own.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
-        auto* room = dynamic_cast<TFrameICHSPlayRoom*>(&frame);
-        if (!room) return false;
-        TKXICGMPlayMng& mng = room->Mng_GamePlay();
-        const int u = mng.painter().ST_UnitSz;
-        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
-            if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
-        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
-            // A sliding piece or the check notice holds the board's input back.
-            if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
-            const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
-            clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
+        if (auto* relay = dynamic_cast<TFrameICHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
+        // The commentator's move is a study move: the study starts first.
+        if (auto* boc = dynamic_cast<TFmICVRBocRm*>(&frame)) {
+            if (boc->Boc_BdMng().Mng_Mode != TKXICBocRecordMng::kModStudy) boc->Btn_StudyClick();
+            return clickMove(boc->Boc_BdMng(), move);
         }
-        return true;
+        auto* room = dynamic_cast<TFrameICHSPlayRoom*>(&frame);
+        return room && clickMove(room->Mng_GamePlay(), move);
     }
 };
 

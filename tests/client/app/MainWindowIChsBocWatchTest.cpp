@@ -1,0 +1,79 @@
+// The real main window opens a chess broadcast watching room from the
+// server's opening and takes the relayed moves the server passes on only
+// when the rules allow them: a move out of turn, against the rules or off
+// the board changes neither board; a promotion code on a move that brings
+// no pawn to the last rank is ignored and the move taken.
+
+#include "GoGameWindow.h"
+
+#include "client/ichess/TKXICSmallBDMng.h"
+#include "client/ichess/TKXICVRGmBocLkOnMng.h"
+#include "client/ichess/room/CFmICVRBocLKOnRm.h"
+#include "tests/client/protocol/CChsProtocolFakes.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace ichess;
+
+constexpr qint32 kRoom = 57;
+// The twelve game values, white first.
+const QString kInfo = QStringLiteral("S:丁立人 S:1 S:特级大师 S:韦奕 S:2 S:特级大师 S:决赛 I:5400 I:30 I:60 I:1 S:第一局");
+
+class MainWindowIChsBocWatchTest : public gowindow::GoWindowTest {
+protected:
+    void SetUp() override { startPeer(apptest::hallPeerScript()); }
+    bool send(const QString& notation) { return peer.sendOnNormal(cchstest::frame(notation)); }
+    // A relayed move with its promotion code.
+    bool relay(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 pwchg) {
+        return send(QStringLiteral("1 31124 [I:%1 [I:%2 I:%3 I:%4 I:%5 I:%6] [I:5300 I:1] [I:5400 I:1]]")
+                        .arg(kRoom)
+                        .arg(sx)
+                        .arg(sy)
+                        .arg(dx)
+                        .arg(dy)
+                        .arg(pwchg));
+    }
+};
+
+TEST_F(MainWindowIChsBocWatchTest, RelayedMovesPassTheRulesBeforeTheBoards) {
+    TZKMForm form(env());
+    form.resize(1150, 780);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    // The game running, no move yet; the commentator c1 follows it.
+    ASSERT_TRUE(send("1 31158 [I:12 I:" + QString::number(kRoom) + " " + kInfo +
+                     " I:2 S:c1 S:讲解 I:9 I:14 I:0 [] [] [S:c1] [] [] [I:5400 I:1] [I:5400 I:1] S:]"));
+    TFmICVRBocLKOnRm* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = form.findChild<TFmICVRBocLKOnRm*>()) != nullptr; }, 5000));
+    EXPECT_TRUE(room->Memo_GmInfo->toPlainText().contains(QStringLiteral("白方 : 丁立人 , 特级大师")));
+    EXPECT_EQ(room->Label_WhiteName->text(), QStringLiteral("丁立人"));
+    const TKXICVRGmBocLkOnMng& big = room->Boc_BdMng();
+    const TKXICSmallBDMng& live = room->Mng_Small();
+
+    // Black first, a pawn three squares, a move off the board; then the
+    // proper first move, which carries a knight's code it cannot use.
+    ASSERT_TRUE(relay(4, 1, 4, 3, -1));
+    ASSERT_TRUE(relay(4, 6, 4, 3, -1));
+    ASSERT_TRUE(relay(4, 6, 4, 9, -1));
+    ASSERT_TRUE(relay(4, 6, 4, 4, KXIC_PROMOTE_KNIGHT));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return big.record().stone_id.size() >= 1; }, 5000));
+    QTest::qWait(100);
+    ASSERT_EQ(big.record().stone_id.size(), 1);
+    EXPECT_EQ(live.board().playHistory().count(), 1);
+    for (const TKXICBoard* board : {&big.board(), &live.board()}) {
+        EXPECT_EQ(board->stoneAt({4, 4}).c_type, KXIC_PAWN);
+        EXPECT_EQ(board->stoneAt({4, 6}).c_type, 0);
+        EXPECT_EQ(board->stoneAt({4, 1}).c_type, KXIC_PAWN);
+    }
+
+    // Black's answer is taken in turn.
+    ASSERT_TRUE(relay(4, 1, 4, 3, -1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return big.record().stone_id.size() == 2; }, 5000));
+    EXPECT_EQ(live.board().playHistory().count(), 2);
+    screenshot(*room, "ichess_boc_watch.png");
+}
+
+}  // namespace
