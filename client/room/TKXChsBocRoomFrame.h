@@ -143,17 +143,53 @@ private:
     TKXBocRoomMenus* roomMenus_ = nullptr;
 };
 
+// A broadcast room with its big board B: the relayed game's start, moves
+// and take-backs reach the small board and B, and the commentary follows B
+// while it follows the game.
+template <class G, class B>
+class TKXChsBocBoardRoom : public TKXChsBocRoomFrame<G> {
+public:
+    using Base = TKXChsBocRoomFrame<G>;
+    using typename Base::Move;
+    using Board = B;
+
+    ~TKXChsBocBoardRoom() override;
+
+    void ntRc_GmStart() override;
+    void ntRc_GmRegretOne() override;
+
+    B& Boc_BdMng() const { return *Boc_BdMng_; }
+
+protected:
+    using Base::Base;
+
+    // What both rooms' construction ends with: the big board in the left
+    // panel, the own user in the list (as the commentator or a watcher),
+    // the chat and the small board shown to the commentator.
+    void ini_Room(std::unique_ptr<B> board, bool commentator);
+    // What an opening ends with: the controls, and the commentary of the
+    // shown move once the pane has its first page.
+    void end_Opening();
+    void on_GameMove(const Move& move);
+    virtual void upd_BocCtrlState() = 0;
+
+    typename G::Board& bigBoard() const override { return *Boc_BdMng_; }
+    qint32 shown_StIdx() const override { return Boc_BdMng_ ? Boc_BdMng_->get_IndexQPStep() : 0; }
+
+    std::unique_ptr<B> Boc_BdMng_;
+};
+
 // The room in which a user watches a broadcast: the big board shows the
 // commentator's board (the game's latest position, the commentator's
 // browsing or study) or the watcher's own browsing.
 template <class G>
-class TKXChsBocLkOnRoom : public TKXChsBocRoomFrame<G>, public virtual G::LkOnTarget {
+class TKXChsBocLkOnRoom : public TKXChsBocBoardRoom<G, typename G::LkOnBoard>, public virtual G::LkOnTarget {
 public:
-    using Base = TKXChsBocRoomFrame<G>;
+    using Base = TKXChsBocBoardRoom<G, typename G::LkOnBoard>;
     using typename Base::Move;
     using typename Base::Opening;
     using typename Base::Step;
-    using Board = typename G::LkOnBoard;
+    using typename Base::Board;
 
     TKXChsBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
                       typename G::Host& bocHost, QWidget* parent = nullptr);
@@ -164,8 +200,6 @@ public:
 
     // ---- the relayed game and the commentator (the handler)
     void ini_FstSetInfo(const Opening& opening) override;
-    void ntRc_GmStart() override;
-    void ntRc_GmRegretOne() override;
     void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) override;
     void ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) override;
     void ntRc_BC_ClrMark() override;
@@ -185,8 +219,6 @@ public:
     void enter_OwnBrowse();
     void leave_OwnBrowse();
 
-    Board& Boc_BdMng() const { return *Boc_BdMng_; }
-
     // ---- controls
     QPushButton* Btn_RefreshWithRmOwner;
     QMenu* PMnu_BocStatus;
@@ -194,27 +226,23 @@ public:
     QAction* Mnu_QPStudy;
 
 protected:
-    // A relayed move and a move of the commentator's study (the game's
-    // handler calls give them in the game's own form).
-    void on_GameMove(const Move& move);
+    // A move of the commentator's study (the game's handler calls give
+    // it, and the relayed moves, in the game's own form).
     void on_StudyMove(const Move& move);
 
-    typename G::Board& bigBoard() const override;
     qint32 do_Step(Step step) override;
-    qint32 shown_StIdx() const override;
     // Browsing alone, the study window opens where the watcher is.
     qint32 study_JumpIndex() const override;
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
 
 private:
     void ini_Tools();
-    void upd_BocCtrlState();
+    void upd_BocCtrlState() override;
     void leave_Commentator();
     // The commentator's board actions, when the rule shows them.
     bool showsCommentator() const { return this->bocHost().pmt_boc_sstdy(); }
 
     bool broadcastOver_ = false;
-    std::unique_ptr<Board> Boc_BdMng_;
 };
 
 // The commentator's broadcast room: the commentator follows the relayed
@@ -222,15 +250,15 @@ private:
 // marks; every step reaches the watchers. A study is posted as a diagram
 // with a note. Leaving pauses the broadcast, or ends it and deletes the room.
 template <class G>
-class TKXChsBocCommentRoom : public TKXChsBocRoomFrame<G>,
+class TKXChsBocCommentRoom : public TKXChsBocBoardRoom<G, typename G::CommentBoard>,
                              public virtual G::CommentTarget,
                              protected G::MngSender {
 public:
-    using Base = TKXChsBocRoomFrame<G>;
+    using Base = TKXChsBocBoardRoom<G, typename G::CommentBoard>;
     using typename Base::Move;
     using typename Base::Opening;
     using typename Base::Step;
-    using Board = typename G::CommentBoard;
+    using typename Base::Board;
     static constexpr int kMaxNote = 200;
 
     TKXChsBocCommentRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXGoBocSocialHost& socialHost,
@@ -244,8 +272,6 @@ public:
     // ---- the relayed game (the handler)
     void ini_FstSetInfo(const Opening& opening) override;
     void add_userList(const QStringList& uslist) override { Base::add_userList(uslist); }
-    void ntRc_GmStart() override;
-    void ntRc_GmRegretOne() override;
 
     // ---- the commentator's tools
     void Btn_StudyClick();
@@ -254,8 +280,6 @@ public:
     void Btn_UpChangeClick();
     void extRm_BocPause();
     void extRm_BocOver();
-
-    Board& Boc_BdMng() const { return *Boc_BdMng_; }
 
     // ---- controls
     QPushButton* Btn_Study;
@@ -269,12 +293,9 @@ public:
     QAction* Mnu_ExtDelRm;
 
 protected:
-    void on_GameMove(const Move& move);
     typename G::Bean& bean() const { return G::bean(this->bocHost()); }
 
-    typename G::Board& bigBoard() const override;
     qint32 do_Step(Step step) override;
-    qint32 shown_StIdx() const override;
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) override;
     void on_BocDgmAdded() override;
 
@@ -291,9 +312,8 @@ protected:
 
 private:
     void ini_Tools();
-    void upd_BocCtrlState();
+    void upd_BocCtrlState() override;
     void close_Tab();
 
     bool closing_ = false;
-    std::unique_ptr<Board> Boc_BdMng_;
 };

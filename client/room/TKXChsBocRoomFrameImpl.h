@@ -356,44 +356,75 @@ void TKXChsBocRoomFrame<G>::Menu_SaveSGFClick() {
     if (!notice.isEmpty()) host().Show_KXFMsgDlg(notice);
 }
 
+// ================================================================ a room with its big board
+
+template <class G, class B>
+TKXChsBocBoardRoom<G, B>::~TKXChsBocBoardRoom() = default;
+
+template <class G, class B>
+void TKXChsBocBoardRoom<G, B>::ini_Room(std::unique_ptr<B> board, bool commentator) {
+    Boc_BdMng_ = std::move(board);
+    new TKXResizeWatch(this->Panel_LeftBase, [this] { Boc_BdMng_->to_ResizeBdSize(); });
+    if (const TKXGoUserInfo* self = this->host().selfUser()) this->add_user(self, commentator);
+    this->set_CanChat(this->playHost().can_ChatAll());
+    this->show_SmallBoard(commentator);
+    upd_BocCtrlState();
+}
+
+template <class G, class B>
+void TKXChsBocBoardRoom<G, B>::end_Opening() {
+    upd_BocCtrlState();
+    // A pane that finished its first page before the set-up shows the
+    // commentary now.
+    if (!this->Is_FirstShow) this->chg_NowStIdx(shown_StIdx(), false);
+}
+
+template <class G, class B>
+void TKXChsBocBoardRoom<G, B>::ntRc_GmStart() {
+    this->set_GameMode(gobroadcast::kGameRunning);
+    this->live_Start();
+    Boc_BdMng_->net_RmGoStart();
+    upd_BocCtrlState();
+    this->add_GameStartLine();
+}
+
+template <class G, class B>
+void TKXChsBocBoardRoom<G, B>::on_GameMove(const Move& move) {
+    this->live_Move(move);
+    Boc_BdMng_->net_RmMove(move);
+    if (Boc_BdMng_->Mng_Mode == B::kModFollow) this->follow_Index(shown_StIdx());
+}
+
+template <class G, class B>
+void TKXChsBocBoardRoom<G, B>::ntRc_GmRegretOne() {
+    this->live_Regret();
+    Boc_BdMng_->net_RmRegret();
+    if (Boc_BdMng_->Mng_Mode == B::kModFollow) this->chg_NowStIdx(shown_StIdx(), true);
+}
+
 // ================================================================ the watchers' room
 
 template <class G>
 TKXChsBocLkOnRoom<G>::TKXChsBocLkOnRoom(TKXGoFrameHost& host, TKXPlayRoomHost& playHost,
                                         TKXGoBocSocialHost& socialHost, typename G::Host& bocHost, QWidget* parent)
     : Base(host, playHost, socialHost, bocHost, parent) {
-    Boc_BdMng_ = G::makeLkOnBoard(this->Panel_LeftBase, bocHost, host.langTexts());
-    new TKXResizeWatch(this->Panel_LeftBase, [this] { Boc_BdMng_->to_ResizeBdSize(); });
     ini_Tools();
-    if (const TKXGoUserInfo* self = host.selfUser()) this->add_user(self, false);
-    this->set_CanChat(playHost.can_ChatAll());
-    this->show_SmallBoard(false);
-    upd_BocCtrlState();
+    this->ini_Room(G::makeLkOnBoard(this->Panel_LeftBase, bocHost, host.langTexts()), false);
 }
 
 template <class G>
 TKXChsBocLkOnRoom<G>::~TKXChsBocLkOnRoom() = default;
 
-template <class G>
-typename G::Board& TKXChsBocLkOnRoom<G>::bigBoard() const {
-    return *Boc_BdMng_;
-}
-
-template <class G>
-qint32 TKXChsBocLkOnRoom<G>::shown_StIdx() const {
-    return Boc_BdMng_ ? Boc_BdMng_->get_IndexQPStep() : 0;
-}
-
 // The watcher's own browsing steps.
 template <class G>
 qint32 TKXChsBocLkOnRoom<G>::do_Step(Step step) {
     switch (step) {
-    case Base::kStart: return Boc_BdMng_->cli_go_Start();
-    case Base::kPres5: return Boc_BdMng_->cli_go_Pres5();
-    case Base::kPres: return Boc_BdMng_->cli_go_Pres();
-    case Base::kNext: return Boc_BdMng_->cli_go_Next();
-    case Base::kNext5: return Boc_BdMng_->cli_go_Next5();
-    case Base::kEnd: return Boc_BdMng_->cli_go_End();
+    case Base::kStart: return this->Boc_BdMng_->cli_go_Start();
+    case Base::kPres5: return this->Boc_BdMng_->cli_go_Pres5();
+    case Base::kPres: return this->Boc_BdMng_->cli_go_Pres();
+    case Base::kNext: return this->Boc_BdMng_->cli_go_Next();
+    case Base::kNext5: return this->Boc_BdMng_->cli_go_Next5();
+    case Base::kEnd: return this->Boc_BdMng_->cli_go_End();
     case Base::kStepCount: break;
     }
     return -1;
@@ -437,39 +468,13 @@ template <class G>
 void TKXChsBocLkOnRoom<G>::ini_FstSetInfo(const Opening& opening) {
     const bool started = this->ini_Opening(opening);
     if (showsCommentator())
-        Boc_BdMng_->set_MngIniInfo(started, opening.bcmngmod, opening.bcmngstidx, opening.strec, opening.bcstlist,
+        this->Boc_BdMng_->set_MngIniInfo(started, opening.bcmngmod, opening.bcmngstidx, opening.strec, opening.bcstlist,
                                    opening.mkrecd);
     else
-        Boc_BdMng_->set_MngIniInfo(started, Board::kModFollow, 0, opening.strec, {}, {});
+        this->Boc_BdMng_->set_MngIniInfo(started, Board::kModFollow, 0, opening.strec, {}, {});
     this->set_UserRoomOwner(opening.bcmngid);
     this->add_userList(opening.uslist);
-    upd_BocCtrlState();
-    // A pane that finished its first page before the set-up shows the
-    // commentary now.
-    if (!this->Is_FirstShow) this->chg_NowStIdx(shown_StIdx(), false);
-}
-
-template <class G>
-void TKXChsBocLkOnRoom<G>::ntRc_GmStart() {
-    this->set_GameMode(gobroadcast::kGameRunning);
-    this->live_Start();
-    Boc_BdMng_->net_RmGoStart();
-    upd_BocCtrlState();
-    this->add_GameStartLine();
-}
-
-template <class G>
-void TKXChsBocLkOnRoom<G>::on_GameMove(const Move& move) {
-    this->live_Move(move);
-    Boc_BdMng_->net_RmMove(move);
-    if (Boc_BdMng_->Mng_Mode == Board::kModFollow) this->follow_Index(shown_StIdx());
-}
-
-template <class G>
-void TKXChsBocLkOnRoom<G>::ntRc_GmRegretOne() {
-    this->live_Regret();
-    Boc_BdMng_->net_RmRegret();
-    if (Boc_BdMng_->Mng_Mode == Board::kModFollow) this->chg_NowStIdx(shown_StIdx(), true);
+    this->end_Opening();
 }
 
 // ---- the commentator's board
@@ -477,69 +482,69 @@ void TKXChsBocLkOnRoom<G>::ntRc_GmRegretOne() {
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx) {
     if (!showsCommentator()) return;
-    Boc_BdMng_->rmw_change_mode(chgmode, stdidx);
-    if (Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(stdidx);
+    this->Boc_BdMng_->rmw_change_mode(chgmode, stdidx);
+    if (this->Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(stdidx);
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::on_StudyMove(const Move& move) {
-    if (showsCommentator()) Boc_BdMng_->rmw_sty_AddMove(move);
+    if (showsCommentator()) this->Boc_BdMng_->rmw_sty_AddMove(move);
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_AddMark(qint32 px, qint32 py, QChar addchr) {
-    if (showsCommentator()) Boc_BdMng_->rmw_sty_AddMark(px, py, addchr);
+    if (showsCommentator()) this->Boc_BdMng_->rmw_sty_AddMark(px, py, addchr);
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_ClrMark() {
-    if (showsCommentator()) Boc_BdMng_->rmw_sty_ClearMark();
+    if (showsCommentator()) this->Boc_BdMng_->rmw_sty_ClearMark();
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_Pres(qint32 mngstidx) {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_Pres(mngstidx));
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_Pres(mngstidx));
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_Pres5(qint32 mngstidx) {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_Pres5(mngstidx));
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_Pres5(mngstidx));
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_Start() {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_Start());
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_Start());
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_Next(qint32 mngstidx) {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_Next(mngstidx));
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_Next(mngstidx));
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_Next5(qint32 mngstidx) {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_Next5(mngstidx));
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_Next5(mngstidx));
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_End(qint32 mngstidx) {
-    if (showsCommentator()) this->follow_Index(Boc_BdMng_->rmw_go_End(mngstidx));
+    if (showsCommentator()) this->follow_Index(this->Boc_BdMng_->rmw_go_End(mngstidx));
 }
 
 // A jump is the commentator's browsing at that index.
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_ToNum(qint32 num) {
     if (!showsCommentator()) return;
-    Boc_BdMng_->rmw_change_mode(Board::kModBrowse, num);
-    if (Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(num);
+    this->Boc_BdMng_->rmw_change_mode(Board::kModBrowse, num);
+    if (this->Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(num);
 }
 
 // Unless the watcher browses alone, the board goes back to following the game.
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_extRmBocPause() {
-    if (Boc_BdMng_->Mng_Mode != Board::kModNone && Boc_BdMng_->Mng_Mode != Board::kModOwn)
-        Boc_BdMng_->rmw_change_mode(Board::kModFollow, 0);
-    Boc_BdMng_->RMW_MODE = Board::kModFollow;
+    if (this->Boc_BdMng_->Mng_Mode != Board::kModNone && this->Boc_BdMng_->Mng_Mode != Board::kModOwn)
+        this->Boc_BdMng_->rmw_change_mode(Board::kModFollow, 0);
+    this->Boc_BdMng_->RMW_MODE = Board::kModFollow;
     leave_Commentator();
 }
 
@@ -575,25 +580,25 @@ void TKXChsBocLkOnRoom<G>::set_ShowUsRmOwnerInfo(const TKXGoUserInfo* usinfo) {
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::enter_OwnBrowse() {
-    if (!Boc_BdMng_->to_LkOnGmQPMode()) return;
+    if (!this->Boc_BdMng_->to_LkOnGmQPMode()) return;
     chsboc::setChecked(Mnu_SynVRGm, false);
     chsboc::setChecked(Mnu_QPStudy, true);
     upd_BocCtrlState();
-    this->chg_NowStIdx(shown_StIdx(), false);
+    this->chg_NowStIdx(this->shown_StIdx(), false);
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::leave_OwnBrowse() {
-    if (!Boc_BdMng_->to_RefreshWithTeacher()) return;
+    if (!this->Boc_BdMng_->to_RefreshWithTeacher()) return;
     chsboc::setChecked(Mnu_SynVRGm, true);
     chsboc::setChecked(Mnu_QPStudy, false);
     upd_BocCtrlState();
-    this->chg_NowStIdx(shown_StIdx(), false);
+    this->chg_NowStIdx(this->shown_StIdx(), false);
 }
 
 template <class G>
 void TKXChsBocLkOnRoom<G>::upd_BocCtrlState() {
-    const qint32 mode = Boc_BdMng_ ? Boc_BdMng_->Mng_Mode : Board::kModNone;
+    const qint32 mode = this->Boc_BdMng_ ? this->Boc_BdMng_->Mng_Mode : Board::kModNone;
     const bool own = mode == Board::kModOwn;
     for (QPushButton* b : {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres, this->Btn_goNext,
                            this->Btn_goNext5, this->Btn_goEnd})
@@ -605,7 +610,7 @@ void TKXChsBocLkOnRoom<G>::upd_BocCtrlState() {
 
 template <class G>
 qint32 TKXChsBocLkOnRoom<G>::study_JumpIndex() const {
-    return Boc_BdMng_->Mng_Mode == Board::kModOwn ? Boc_BdMng_->get_IndexQPStep() : -1;
+    return this->Boc_BdMng_->Mng_Mode == Board::kModOwn ? this->Boc_BdMng_->get_IndexQPStep() : -1;
 }
 
 // ================================================================ the commentator's room
@@ -615,39 +620,25 @@ TKXChsBocCommentRoom<G>::TKXChsBocCommentRoom(TKXGoFrameHost& host, TKXPlayRoomH
                                               TKXGoBocSocialHost& socialHost, typename G::Host& bocHost,
                                               QWidget* parent)
     : Base(host, playHost, socialHost, bocHost, parent) {
-    Boc_BdMng_ = G::makeCommentBoard(this->Panel_LeftBase, bocHost, host.langTexts(),
-                                     static_cast<typename G::MngSender&>(*this));
-    new TKXResizeWatch(this->Panel_LeftBase, [this] { Boc_BdMng_->to_ResizeBdSize(); });
     ini_Tools();
-    if (const TKXGoUserInfo* self = host.selfUser()) this->add_user(self, true);
-    this->set_CanChat(playHost.can_ChatAll());
-    this->show_SmallBoard(true);
-    upd_BocCtrlState();
+    this->ini_Room(G::makeCommentBoard(this->Panel_LeftBase, bocHost, host.langTexts(),
+                                       static_cast<typename G::MngSender&>(*this)),
+                   true);
 }
 
 template <class G>
 TKXChsBocCommentRoom<G>::~TKXChsBocCommentRoom() = default;
 
 template <class G>
-typename G::Board& TKXChsBocCommentRoom<G>::bigBoard() const {
-    return *Boc_BdMng_;
-}
-
-template <class G>
-qint32 TKXChsBocCommentRoom<G>::shown_StIdx() const {
-    return Boc_BdMng_ ? Boc_BdMng_->get_IndexQPStep() : 0;
-}
-
-template <class G>
 qint32 TKXChsBocCommentRoom<G>::do_Step(Step step) {
     qint32 reached = -1;
     switch (step) {
-    case Base::kStart: reached = Boc_BdMng_->doqp_goStart(); break;
-    case Base::kPres5: reached = Boc_BdMng_->doqp_goPres5(); break;
-    case Base::kPres: reached = Boc_BdMng_->doqp_goPres(); break;
-    case Base::kNext: reached = Boc_BdMng_->doqp_goNext(); break;
-    case Base::kNext5: reached = Boc_BdMng_->doqp_goNext5(); break;
-    case Base::kEnd: reached = Boc_BdMng_->doqp_goEnd(); break;
+    case Base::kStart: reached = this->Boc_BdMng_->doqp_goStart(); break;
+    case Base::kPres5: reached = this->Boc_BdMng_->doqp_goPres5(); break;
+    case Base::kPres: reached = this->Boc_BdMng_->doqp_goPres(); break;
+    case Base::kNext: reached = this->Boc_BdMng_->doqp_goNext(); break;
+    case Base::kNext5: reached = this->Boc_BdMng_->doqp_goNext5(); break;
+    case Base::kEnd: reached = this->Boc_BdMng_->doqp_goEnd(); break;
     case Base::kStepCount: break;
     }
     upd_BocCtrlState();
@@ -692,8 +683,8 @@ void TKXChsBocCommentRoom<G>::ini_Tools() {
     QObject::connect(Btn_Study, &QPushButton::clicked, this, [this] { Btn_StudyClick(); });
     QObject::connect(Btn_Restore, &QPushButton::clicked, this, [this] { Btn_RestoreClick(); });
     QObject::connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) {
-        Boc_BdMng_->set_MoadToAdd(on);
-        ChkBox_Add->setChecked(Boc_BdMng_->Is_AddMark);
+        this->Boc_BdMng_->set_MoadToAdd(on);
+        ChkBox_Add->setChecked(this->Boc_BdMng_->Is_AddMark);
     });
     QObject::connect(Btn_ClrMark, &QPushButton::clicked, this, [this] { Btn_ClrMarkClick(); });
     QObject::connect(Btn_UpChange, &QPushButton::clicked, this, [this] { Btn_UpChangeClick(); });
@@ -715,7 +706,7 @@ void TKXChsBocCommentRoom<G>::ini_Tools() {
 
 template <class G>
 void TKXChsBocCommentRoom<G>::upd_BocCtrlState() {
-    const qint32 mode = Boc_BdMng_ ? Boc_BdMng_->Mng_Mode : Board::kModNone;
+    const qint32 mode = this->Boc_BdMng_ ? this->Boc_BdMng_->Mng_Mode : Board::kModNone;
     const bool game = mode != Board::kModNone;
     const bool study = mode == Board::kModStudy;
     for (QPushButton* b : {this->Btn_goStart, this->Btn_goPres5, this->Btn_goPres}) b->setEnabled(game);
@@ -724,7 +715,7 @@ void TKXChsBocCommentRoom<G>::upd_BocCtrlState() {
     for (QPushButton* b : {Btn_Restore, Btn_UpChange, Btn_ClrMark}) b->setEnabled(study);
     this->Btn_RStudy->setEnabled(game);
     ChkBox_Add->setEnabled(study);
-    ChkBox_Add->setChecked(Boc_BdMng_ && Boc_BdMng_->Is_AddMark);
+    ChkBox_Add->setChecked(this->Boc_BdMng_ && this->Boc_BdMng_->Is_AddMark);
     Memo_GmVaryText->setReadOnly(!study);
 }
 
@@ -733,61 +724,37 @@ void TKXChsBocCommentRoom<G>::upd_BocCtrlState() {
 template <class G>
 void TKXChsBocCommentRoom<G>::ini_FstSetInfo(const Opening& opening) {
     this->ini_Opening(opening);
-    Boc_BdMng_->set_MngIniInfo(this->gm_now_mode(), opening.strec);
+    this->Boc_BdMng_->set_MngIniInfo(this->gm_now_mode(), opening.strec);
     add_userList(opening.uslist);
     this->bocHost().update_FormCaption();
-    upd_BocCtrlState();
-    if (!this->Is_FirstShow) this->chg_NowStIdx(shown_StIdx(), false);
-}
-
-template <class G>
-void TKXChsBocCommentRoom<G>::ntRc_GmStart() {
-    this->set_GameMode(gobroadcast::kGameRunning);
-    this->live_Start();
-    Boc_BdMng_->net_RmGoStart();
-    upd_BocCtrlState();
-    this->add_GameStartLine();
-}
-
-template <class G>
-void TKXChsBocCommentRoom<G>::on_GameMove(const Move& move) {
-    this->live_Move(move);
-    Boc_BdMng_->net_RmMove(move);
-    if (Boc_BdMng_->Mng_Mode == Board::kModFollow) this->follow_Index(shown_StIdx());
-}
-
-template <class G>
-void TKXChsBocCommentRoom<G>::ntRc_GmRegretOne() {
-    this->live_Regret();
-    Boc_BdMng_->net_RmRegret();
-    if (Boc_BdMng_->Mng_Mode == Board::kModFollow) this->chg_NowStIdx(shown_StIdx(), true);
+    this->end_Opening();
 }
 
 // ---- the commentator's tools
 
 template <class G>
 void TKXChsBocCommentRoom<G>::Btn_StudyClick() {
-    Boc_BdMng_->set_ToStudy(true);
+    this->Boc_BdMng_->set_ToStudy(true);
     upd_BocCtrlState();
 }
 
 template <class G>
 void TKXChsBocCommentRoom<G>::Btn_RestoreClick() {
-    Boc_BdMng_->set_ToStudy(false);
+    this->Boc_BdMng_->set_ToStudy(false);
     upd_BocCtrlState();
-    this->chg_NowStIdx(shown_StIdx(), false);
+    this->chg_NowStIdx(this->shown_StIdx(), false);
 }
 
 template <class G>
 void TKXChsBocCommentRoom<G>::Btn_ClrMarkClick() {
-    Boc_BdMng_->rmw_clrAllMark();
+    this->Boc_BdMng_->rmw_clrAllMark();
 }
 
 // The study goes out as a diagram with its note; the note waits for the
 // diagram to come back before it takes the next one.
 template <class G>
 void TKXChsBocCommentRoom<G>::Btn_UpChangeClick() {
-    TKXOrvanSmcDgm dgm = Boc_BdMng_->get_NowScmDgm(this->selfId());
+    TKXOrvanSmcDgm dgm = this->Boc_BdMng_->get_NowScmDgm(this->selfId());
     dgm.sdgm_note = Memo_GmVaryText->toPlainText();
     Btn_UpChange->setEnabled(false);
     Memo_GmVaryText->setReadOnly(true);
@@ -796,7 +763,7 @@ void TKXChsBocCommentRoom<G>::Btn_UpChangeClick() {
 
 template <class G>
 void TKXChsBocCommentRoom<G>::on_BocDgmAdded() {
-    if (Boc_BdMng_->Mng_Mode != Board::kModStudy) return;
+    if (this->Boc_BdMng_->Mng_Mode != Board::kModStudy) return;
     Btn_UpChange->setEnabled(true);
     Memo_GmVaryText->clear();
     Memo_GmVaryText->setReadOnly(false);

@@ -10,6 +10,8 @@
 #include <QLabel>
 
 template class TKXChsBocRoomFrame<CChsBocGame>;
+template class TKXChsBocBoardRoom<CChsBocGame, CChsBocGame::LkOnBoard>;
+template class TKXChsBocBoardRoom<CChsBocGame, CChsBocGame::CommentBoard>;
 template class TKXChsBocLkOnRoom<CChsBocGame>;
 template class TKXChsBocCommentRoom<CChsBocGame>;
 

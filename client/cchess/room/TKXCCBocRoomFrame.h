@@ -9,5 +9,7 @@
 using TKXCCBocRoomFrame = TKXChsBocRoomFrame<CChsBocGame>;
 
 extern template class TKXChsBocRoomFrame<CChsBocGame>;
+extern template class TKXChsBocBoardRoom<CChsBocGame, CChsBocGame::LkOnBoard>;
+extern template class TKXChsBocBoardRoom<CChsBocGame, CChsBocGame::CommentBoard>;
 extern template class TKXChsBocLkOnRoom<CChsBocGame>;
 extern template class TKXChsBocCommentRoom<CChsBocGame>;

@@ -9,6 +9,8 @@
 #include <QLabel>
 
 template class TKXChsBocRoomFrame<IChsBocGame>;
+template class TKXChsBocBoardRoom<IChsBocGame, IChsBocGame::LkOnBoard>;
+template class TKXChsBocBoardRoom<IChsBocGame, IChsBocGame::CommentBoard>;
 template class TKXChsBocLkOnRoom<IChsBocGame>;
 template class TKXChsBocCommentRoom<IChsBocGame>;
 

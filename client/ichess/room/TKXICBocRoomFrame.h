@@ -9,5 +9,7 @@
 using TKXICBocRoomFrame = TKXChsBocRoomFrame<IChsBocGame>;
 
 extern template class TKXChsBocRoomFrame<IChsBocGame>;
+extern template class TKXChsBocBoardRoom<IChsBocGame, IChsBocGame::LkOnBoard>;
+extern template class TKXChsBocBoardRoom<IChsBocGame, IChsBocGame::CommentBoard>;
 extern template class TKXChsBocLkOnRoom<IChsBocGame>;
 extern template class TKXChsBocCommentRoom<IChsBocGame>;
