@@ -21,13 +21,6 @@ constexpr int kOwnMode = 18;
 
 class CChessBroadcastProgramsTest : public GameProgramsTest {
 protected:
-    // The newest room of a type in a program, once there is one.
-    static qint32 newestRoom(Program& p, int type) {
-        QJsonObject last;
-        p.waitFor({{"cmd", "roomOfType"}, {"type", type}}, [](const QJsonObject& r) { return r.value("room").toInt() > 0; },
-                  10000, &last);
-        return last.value("room").toInt();
-    }
     // The operator fills in the players and the clocks and starts the game.
     static bool startRelay(Program& op, qint32 relay) {
         const std::pair<const char*, const char*> fields[] = {
@@ -42,9 +35,6 @@ protected:
             return false;
         return op.roomHas(relay, [](const QJsonObject& r) { return r.value("playing").toBool(); });
     }
-    static bool recorded(Program& p, qint32 room, int moves) {
-        return p.roomHas(room, [moves](const QJsonObject& r) { return r.value("recorded").toInt() == moves; });
-    }
     static bool lists(Program& p, qint32 room, const QString& user, bool listed = true) {
         return p.roomHas(room, [&](const QJsonObject& r) { return r.value("users").toArray().contains(user) == listed; });
     }
@@ -56,13 +46,6 @@ protected:
     static bool say(Program& p, qint32 room, const QString& line) {
         return p.call("type", {{"room", room}, {"name", "Edit_Chat"}, {"text", line}}).value("ok").toBool() &&
                p.call("enter-key", {{"room", room}, {"name", "Edit_Chat"}}).value("ok").toBool();
-    }
-    static void screenshot(Program& p, qint32 room, const QString& file) {
-        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-        EXPECT_TRUE(p.call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + file}})
-                        .value("ok")
-                        .toBool())
-            << file.toStdString();
     }
 
     // Three programs: the operator's relay started, the commentator's

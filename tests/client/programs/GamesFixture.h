@@ -7,6 +7,7 @@
 
 #include "ProgramsFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -100,6 +101,26 @@ protected:
     // A move from one square to another: [x, y] of the board model.
     static QJsonObject fromTo(int fx, int fy, int tx, int ty) {
         return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
+    }
+
+    // The newest room of a type in a program, once there is one (0: none came).
+    static qint32 newestRoom(Program& p, int type) {
+        QJsonObject last;
+        p.waitFor({{"cmd", "roomOfType"}, {"type", type}}, [](const QJsonObject& r) { return r.value("room").toInt() > 0; },
+                  10000, &last);
+        return last.value("room").toInt();
+    }
+    // Whether a room comes to hold a number of recorded moves.
+    static bool recorded(Program& p, qint32 room, int moves) {
+        return p.roomHas(room, [moves](const QJsonObject& r) { return r.value("recorded").toInt() == moves; });
+    }
+    // A room as the program shows it, into the screenshots folder.
+    static void screenshot(Program& p, qint32 room, const QString& file) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(p.call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + file}})
+                        .value("ok")
+                        .toBool())
+            << file.toStdString();
     }
 };
 

@@ -5,8 +5,8 @@
 // study move reaches a watcher's board and never joins the record; a
 // watcher saves the relayed game as PGN that pgn-extract reads back.
 
-#include "TestSupport.h"
 #include "GamesFixture.h"
+#include "TestSupport.h"
 
 #include "platform/LegacyText.h"
 
@@ -28,22 +28,6 @@ QJsonObject squares(const char* from, const char* to) { return {{"from", square(
 
 class IChessBroadcastProgramsTest : public GameProgramsTest {
 protected:
-    static qint32 newestRoom(Program& p, int type) {
-        QJsonObject last;
-        p.waitFor({{"cmd", "roomOfType"}, {"type", type}}, [](const QJsonObject& r) { return r.value("room").toInt() > 0; },
-                  10000, &last);
-        return last.value("room").toInt();
-    }
-    static bool recorded(Program& p, qint32 room, int moves) {
-        return p.roomHas(room, [moves](const QJsonObject& r) { return r.value("recorded").toInt() == moves; });
-    }
-    static void screenshot(Program& p, qint32 room, const QString& file) {
-        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
-        EXPECT_TRUE(p.call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + file}})
-                        .value("ok")
-                        .toBool())
-            << file.toStdString();
-    }
 
     // The operator's relay started, the commentator's broadcast on it and the
     // watcher in it, seeing the commentator's board.
