@@ -59,23 +59,4 @@ TKXQPListModel::Row CChsSvQPListTraits::gameRow(const Game& e) {
             {}};
 }
 
-void CChsSvQPListTraits::askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text,
-                                 qint32 rmid, qint32 page) {
-    switch (tab) {
-    case TKXSrvQPListDialog::kTabSelf:
-    case TKXSrvQPListDialog::kTabOther: host.dts_CChsSclAppQPLIST(key, text, rmid, page); break;
-    case TKXSrvQPListDialog::kTabVRGm: host.dts_CCAppVRGmQPList(key, text, rmid, page); break;
-    case TKXSrvQPListDialog::kTabBoc: host.dts_CCAppBocQPList(key, text, rmid, page); break;
-    }
-}
-
-void CChsSvQPListTraits::askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id) {
-    switch (tab) {
-    case TKXSrvQPListDialog::kTabSelf:
-    case TKXSrvQPListDialog::kTabOther: host.dts_CChsSclAppQPINFO(rmid, id); break;
-    case TKXSrvQPListDialog::kTabVRGm: host.dts_CCAppVRGmQPInfo(rmid, id); break;
-    case TKXSrvQPListDialog::kTabBoc: host.dts_CCAppBocQPInfo(rmid, id); break;
-    }
-}
-
 }  // namespace cchess

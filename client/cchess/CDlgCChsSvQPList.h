@@ -37,9 +37,11 @@ struct CChsSvQPListTraits {
     static const QString& id(const Game& e) { return e.cchsqp_id; }
     static TKXQPListModel::Row recordRow(const Record& e, const QString& refUser, const platform::LanguageTexts& lang);
     static TKXQPListModel::Row gameRow(const Game& e);
-    static void askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text, qint32 rmid,
-                        qint32 page);
-    static void askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id);
+    // Own and another user's records, relayed games, broadcasts.
+    static constexpr void (Host::*kListAsks[4])(qint32, const QString&, qint32, qint32) = {
+        &Host::dts_CChsSclAppQPLIST, &Host::dts_CChsSclAppQPLIST, &Host::dts_CCAppVRGmQPList, &Host::dts_CCAppBocQPList};
+    static constexpr void (Host::*kRecordAsks[4])(qint32, const QString&) = {
+        &Host::dts_CChsSclAppQPINFO, &Host::dts_CChsSclAppQPINFO, &Host::dts_CCAppVRGmQPInfo, &Host::dts_CCAppBocQPInfo};
 };
 
 class TDlgCChsSvQPList final : public TKXChessSvQPList<CChsSvQPListTraits> {

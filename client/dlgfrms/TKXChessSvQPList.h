@@ -9,8 +9,8 @@
 //   static const QString& id(const Record&), id(const Game&);
 //   static TKXQPListModel::Row recordRow(const Record&, const QString& refUser, const platform::LanguageTexts&);
 //   static TKXQPListModel::Row gameRow(const Game&);
-//   static void askList(Host&, Tab, qint32 key, const QString& text, qint32 rmid, qint32 page);
-//   static void askRecord(Host&, Tab, qint32 rmid, const QString& id);
+//   static constexpr ListAsk kListAsks[4];      // the host's request of each tab's list
+//   static constexpr RecordAsk kRecordAsks[4];  // and of a record of it
 
 #include "TKXSrvQPListDialog.h"
 
@@ -24,6 +24,9 @@ public:
     using Record = typename Traits::Record;
     using Game = typename Traits::Game;
     using Host = typename Traits::Host;
+    // A list request (search key, text, room, page) and a record request (room, record id).
+    using ListAsk = void (Host::*)(qint32, const QString&, qint32, qint32);
+    using RecordAsk = void (Host::*)(qint32, const QString&);
 
     TKXChessSvQPList(const TKXUiContext& ctx, TKXQueryBoxes& boxes, Host& host, const QString& title,
                      const Columns& records, const Columns& games, QWidget* parent)
@@ -56,12 +59,14 @@ private:
     QString ownUserId() const override { return host_.ownUserId(); }
     QString ownUserNick() const override { return host_.ownUserNick(); }
     void request_List(Tab tab, qint32 key, const QString& text, qint32 page) override {
-        Traits::askList(host_, tab, key, text, roomId(), page);
+        const ListAsk ask = Traits::kListAsks[std::size_t(tab)];
+        (host_.*ask)(key, text, roomId(), page);
     }
     // Broadcast records are asked for only by the record-viewing room.
     bool request_Record(Tab tab, const QString& id) override {
         if (tab == kTabBoc && roomId() >= 0) return false;
-        Traits::askRecord(host_, tab, roomId(), id);
+        const RecordAsk ask = Traits::kRecordAsks[std::size_t(tab)];
+        (host_.*ask)(roomId(), id);
         return true;
     }
     void forget_Entries(Tab tab) override {

@@ -44,23 +44,4 @@ TKXQPListModel::Row IChsSvQPListTraits::gameRow(const Game& e) {
             {}};
 }
 
-void IChsSvQPListTraits::askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text,
-                                 qint32 rmid, qint32 page) {
-    switch (tab) {
-    case TKXSrvQPListDialog::kTabSelf:
-    case TKXSrvQPListDialog::kTabOther: host.dts_IChsSclAppQPLIST(key, text, rmid, page); break;
-    case TKXSrvQPListDialog::kTabVRGm: host.dts_ICAppVRGmQPList(key, text, rmid, page); break;
-    case TKXSrvQPListDialog::kTabBoc: host.dts_ICAppBocQPList(key, text, rmid, page); break;
-    }
-}
-
-void IChsSvQPListTraits::askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id) {
-    switch (tab) {
-    case TKXSrvQPListDialog::kTabSelf:
-    case TKXSrvQPListDialog::kTabOther: host.dts_IChsSclAppQPINFO(rmid, id); break;
-    case TKXSrvQPListDialog::kTabVRGm: host.dts_ICAppVRGmQPInfo(rmid, id); break;
-    case TKXSrvQPListDialog::kTabBoc: host.dts_ICAppBocQPInfo(rmid, id); break;
-    }
-}
-
 }  // namespace ichess

@@ -37,9 +37,11 @@ struct IChsSvQPListTraits {
     static const QString& id(const Game& e) { return e.ichsqp_id; }
     static TKXQPListModel::Row recordRow(const Record& e, const QString& refUser, const platform::LanguageTexts& lang);
     static TKXQPListModel::Row gameRow(const Game& e);
-    static void askList(Host& host, TKXSrvQPListDialog::Tab tab, qint32 key, const QString& text, qint32 rmid,
-                        qint32 page);
-    static void askRecord(Host& host, TKXSrvQPListDialog::Tab tab, qint32 rmid, const QString& id);
+    // Own and another user's records, relayed games, broadcasts.
+    static constexpr void (Host::*kListAsks[4])(qint32, const QString&, qint32, qint32) = {
+        &Host::dts_IChsSclAppQPLIST, &Host::dts_IChsSclAppQPLIST, &Host::dts_ICAppVRGmQPList, &Host::dts_ICAppBocQPList};
+    static constexpr void (Host::*kRecordAsks[4])(qint32, const QString&) = {
+        &Host::dts_IChsSclAppQPINFO, &Host::dts_IChsSclAppQPINFO, &Host::dts_ICAppVRGmQPInfo, &Host::dts_ICAppBocQPInfo};
 };
 
 class TDlgIChsSvQPList final : public TKXChessSvQPList<IChsSvQPListTraits> {
