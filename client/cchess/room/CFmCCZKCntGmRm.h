@@ -43,6 +43,7 @@ public:
     qint32 get_ChessType() const override { return kChessType; }
     qint32 get_RoomNum() const override { return Room_Num; }
     void set_StoneSoundAffect(bool issd) override;
+    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
 
     // ---- the handler's room
     bool is_SelfPlayGming() const override { return TKXContestGameFrame::is_SelfPlayGming(); }

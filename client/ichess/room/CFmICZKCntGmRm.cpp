@@ -1,6 +1,7 @@
 #include "CFmICZKCntGmRm.h"
 
 #include "client/ichess/CDlgIChsQPStudy.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 

@@ -19,7 +19,7 @@ class TFmICZKCntGmRm final
     Q_OBJECT
 public:
     using Mng = ichess::TKXICZKCntGmMng;
-    static constexpr qint32 kChessType = TKXIChsTrsBean::kChessType;
+    static constexpr qint32 kChessType = 2;
 
     TFmICZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
                    TKXContestRoomHost& cnthost, QWidget* parent = nullptr);
