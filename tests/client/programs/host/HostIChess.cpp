@@ -3,6 +3,7 @@
 #include "HostGame.h"
 
 #include "client/ichess/CDlgIChsQPStudy.h"
+#include "client/ichess/room/CFmICZKCntGmRm.h"
 #include "client/ichess/room/CFrameICHSPlayRoom.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
@@ -40,9 +41,42 @@ QString studyBoard() {
     return {};
 }
 
+// The contest room: the board and moves the user sees, the record's moves.
+QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
+    const TKXICZKCntGmMng& mng = room.manager();
+    return {
+        {"board", boardOf(mng.board())},
+        {"moves", mng.get_HisStoneMVCount()},
+        {"recorded", mng.get_NowStCount()},
+        {"ownTurn", mng.Game_Turn},
+        {"mode", mng.Mng_Mode},
+        {"status", room.status()},
+        {"playing", room.is_SelfPlayGming()},
+        {"result", room.resultText()},
+        {"record", room.lastSavedRecord()},
+        {"memo", room.Memo_ResultInfo->lines().join('\n')},
+    };
+}
+
+// Clicks the piece and its target square on the mark layer; a pawn reaching
+// the last rank asks for its piece in a dialog of its own.
+bool clickMove(TKXICShowManagerInterface& mng, const QJsonObject& move) {
+    const int u = mng.painter().ST_UnitSz;
+    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
+        if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
+    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
+        // A sliding piece or the check notice holds the board's input back.
+        if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
+        const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
+        clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
+    }
+    return true;
+}
+
 class HostIChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* contest = dynamic_cast<const TFmICZKCntGmRm*>(&frame)) return contestRoom(*contest);
         const auto* room = dynamic_cast<const TFrameICHSPlayRoom*>(&frame);
         if (!room) return {};
         const TKXICGMPlayMng& mng = room->Mng_GamePlay();
@@ -67,22 +101,10 @@ public:
         };
     }
 
-    // Clicks the piece and its target square on the mark layer; a pawn
-    // reaching the last rank asks for its piece in a dialog of its own.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
+        if (auto* contest = dynamic_cast<TFmICZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         auto* room = dynamic_cast<TFrameICHSPlayRoom*>(&frame);
-        if (!room) return false;
-        TKXICGMPlayMng& mng = room->Mng_GamePlay();
-        const int u = mng.painter().ST_UnitSz;
-        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
-            if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
-        for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
-            // A sliding piece or the check notice holds the board's input back.
-            if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
-            const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
-            clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
-        }
-        return true;
+        return room && clickMove(room->Mng_GamePlay(), move);
     }
 };
 
