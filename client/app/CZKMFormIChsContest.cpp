@@ -5,6 +5,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormIChsGame.h"
+#include "CZKMFormRooms.h"
 
 #include "client/hall/CFrameHall.h"
 #include "client/ichess/room/CDlgCtGmFullScrIC.h"
