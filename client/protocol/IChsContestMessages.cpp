@@ -82,18 +82,10 @@ public:
     using IChsMessage::IChsMessage;
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         BodyReader r(msg);
-        const qint32 room = r.integer(0);
-        const QString usid = r.string(1);
-        const bool us1isdcnet = r.boolean(2);
-        const bool us2isdcnet = r.boolean(3);
-        const qint32 us1lftm = r.integer(4);
-        const qint32 us2lftm = r.integer(5);
-        const qint32 us1dsct = r.integer(6);
-        const qint32 us2dsct = r.integer(7);
-        const qint32 actvus = r.integer(8);
-        if (r.ok())
-            handler().dts_ICZKGm_RecGmUsComBack(room, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct,
-                                                us2dsct, actvus);
+        TKXCntGmComeBack c;
+        if (readCntGmComeBack(r, c))
+            handler().dts_ICZKGm_RecGmUsComBack(c.rmid, c.usid, c.us1isdcnet, c.us2isdcnet, c.us1lftm, c.us2lftm,
+                                                c.us1dsct, c.us2dsct, c.actvus);
         return 0;
     }
 };

@@ -15,6 +15,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -58,9 +59,20 @@ public:
     const QString& lastSavedRecord() const { return lastSaved_; }
 
 protected:
+    // What differs in the rule: the rule colours of the two movers, how the
+    // rule lines join the added seconds, whether a separator heads them.
+    struct RuleStyle {
+        qint32 firstColour;
+        qint32 secondColour;
+        const char* stepJoin;
+        bool separated;
+    };
+
     TKXChsContestFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXContestRoomHost& cnthost,
-                       const Look& look, Services& services, QWidget* parent)
-        : TKXContestGameFrame(host, playHost, cnthost, look, parent), services_(services) {}
+                       const Look& look, Services& services, RuleStyle style, QWidget* parent)
+        : TKXContestGameFrame(host, playHost, cnthost, look, parent), services_(services), style_(style) {
+        Rule::set_Default_GMRule(&GM_RuleInfo);
+    }
 
     // The room makes its board, then finishes the frame's set-up.
     void set_Board(std::unique_ptr<Mng> mng) {
@@ -112,6 +124,15 @@ protected:
     void record_Header(qint32 badge) override {
         if (badge == kBadgeNone) gameDate_ = TKXGoUtils::get_NowDatetimeString(playHost().clock());
     }
+    void set_ContestRule(qint32 stmall, qint32 stmstp) override {
+        // Times from the server are kept within a day.
+        constexpr qint32 kMaxSeconds = 24 * 3600;
+        Rule::set_Default_GMRule(&GM_RuleInfo);
+        GM_RuleInfo.time_base = std::clamp(stmall, 0, kMaxSeconds);
+        GM_RuleInfo.time_step = std::clamp(stmstp, 0, kMaxSeconds);
+        GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? style_.secondColour : style_.firstColour;
+        add_RuleLines();
+    }
     qint32 rule_Base() const override { return GM_RuleInfo.time_base; }
     qint32 rule_Step() const override { return GM_RuleInfo.time_step; }
     qint32 result_Badge(qint32 winner, const QString&) const override {
@@ -149,6 +170,45 @@ protected:
     // The moves the user saw since shownBefore reach an open study window of
     // the game.
     virtual void refresh_Study(qint32 shownBefore) = 0;
+    // Each move the user sees from shownBefore on, for the study window.
+    template <class Study, class Show>
+    void feed_Study(Study* study, qint32 shownBefore, Show show) const {
+        if (!study) return;
+        const qint32 shown = qMin(mng_->visibleCount(), mng_->get_NowStCount());
+        for (qint32 i = qMax(0, shownBefore); i < shown; ++i) show(*study, mng_->Manul_Chs().stone_id.at(i));
+    }
+    // The record's header: players by mover, levels, the game, the result.
+    template <class Record>
+    void fill_Record(Record& record) const {
+        const TKXGoUserInfo& first = firstMover();
+        const TKXGoUserInfo& second = secondMover();
+        record.set_QiPuAttrInfo(&GM_RuleInfo, gameDate_, gameInfo(), first.user_nickname,
+                                QString::number(userLevel(first)), second.user_nickname,
+                                QString::number(userLevel(second)), gameResult_, QString());
+    }
+
+    // ---- received moves
+    // Whether a received move is the other player's to play: only while the
+    // game runs and from the player of the side to move. The echo of the own
+    // move sets the own clock, which restarts when restart says so.
+    bool received_FromMover(const QString& usid, qint32 lefttime, bool restart) {
+        if (status() != kStatusPlaying) return false;
+        if (!usid.isEmpty() && usid == selfId()) {
+            if (is_SelfIsFirst() < 0) return false;
+            other_MoveMade(is_SelfIsFirst() == 1, lefttime);
+            if (restart) clocks().clock_Start();
+            return false;
+        }
+        return usid == (mng_->Is_GmFstTurn ? gmusid_fst : gmusid_sct);
+    }
+    // After a received move is on the board: the study, the memo, the
+    // mover's clock and the buttons.
+    void received_Shown(qint32 shownBefore, const char* verdict, bool firstMoved, qint32 lefttime) {
+        refresh_Study(shownBefore);
+        add_MoveVerdict(verdict);
+        other_MoveMade(firstMoved, lefttime);
+        set_ButtonOpe();
+    }
     // The study window's record: what the user may see, with the header.
     template <class Record, class Fill>
     std::unique_ptr<Record> study_Record(Fill fill) const {
@@ -172,16 +232,16 @@ protected:
     void add_MoveVerdict(const char* key) {
         if (key) add_GameInfo(QStringList{kSeparator(), text(key)});
     }
-    // The rule lines: the time limit and the seconds added per move, joined
-    // by stepJoin, after a separator when separated.
-    void add_RuleLines(const QString& stepJoin, bool separated) {
+    // The rule lines: the time limit and the seconds added per move.
+    void add_RuleLines() {
         const qint32 base = GM_RuleInfo.time_base;
         const QString limit = base < 60 ? text("GAME_LMTMCAPS") + QStringLiteral(" : ") + QString::number(base)
                                         : text("GAME_LMTMCAP") + QStringLiteral(" : ") + QString::number(base / 60);
-        const QString step = text("GAME_ONESTEPADSEC") + stepJoin + QString::number(GM_RuleInfo.time_step);
+        const QString step =
+            text("GAME_ONESTEPADSEC") + QLatin1String(style_.stepJoin) + QString::number(GM_RuleInfo.time_step);
         QStringList lines{QStringLiteral("  ") + limit + QStringLiteral(" ; ") + step,
                           QStringLiteral("  ") + text("GAME_NOTPMTREGRET")};
-        if (separated) lines.prepend(kSeparator());
+        if (style_.separated) lines.prepend(kSeparator());
         add_GameInfo(lines);
     }
     // A rule hint as a box or in the players' pane, as the setting says.
@@ -201,6 +261,7 @@ protected:
     static QString kSeparator() { return QStringLiteral("========="); }
 
     Services& services_;
+    const RuleStyle style_;
     std::unique_ptr<Mng> mng_;
     Rule GM_RuleInfo;
     // The moves and result of the last entry, until the board has taken them.

@@ -10,17 +10,11 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace cchess;
 
 namespace {
 
-// Times from the server are kept within a day.
-constexpr qint32 kMaxSeconds = 24 * 3600;
 constexpr int kSeatPiece = 22;
-
-qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
 
 TKXContestGameFrame::Look cchessLook(const TKXGoResourceMIX& mix) {
     TKXContestGameFrame::Look look;
@@ -53,13 +47,14 @@ const char* verdictKey(qint32 rst) {
 
 TFmCCZKCntGmRm::TFmCCZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCChsRoomServices& services,
                                TKXContestRoomHost& cnthost, const TKXCChsPreparedChat& chat, QWidget* parent)
-    : TKXChsContestFrame(host, playHost, cnthost, cchessLook(services.resourceMix()), services, parent), chat_(chat) {
+    : TKXChsContestFrame(host, playHost, cnthost, cchessLook(services.resourceMix()), services,
+                         {KXCC_COL_RD, KXCC_COL_BK, " :", true}, parent),
+      chat_(chat) {
     setObjectName(QStringLiteral("TFmCCZKCntGmRm"));
     Label_RedName = Label_FstName;
     Label_BlackName = Label_SctName;
     SpTm_Rd_AllTm = SpTm_Fst_AllTm;
     SpTm_Bk_AllTm = SpTm_Sct_AllTm;
-    TKXCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
     set_Board(std::make_unique<Mng>(Pnl_BdBase, services.resourceMix(), host.langTexts(), services.soundOutput(),
                                     services.levelName(), static_cast<TKXCCZKCntGmHost&>(*this)));
 }
@@ -88,22 +83,7 @@ QString TFmCCZKCntGmRm::scoreText(const QString& winscr) const {
     return TKXCCQiPu::get_GameOverString(winscr, host().langTexts());
 }
 
-void TFmCCZKCntGmRm::set_ContestRule(qint32 stmall, qint32 stmstp) {
-    TKXCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
-    GM_RuleInfo.time_base = seconds(stmall);
-    GM_RuleInfo.time_step = seconds(stmstp);
-    GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? KXCC_COL_BK : KXCC_COL_RD;
-    add_RuleLines(QStringLiteral(" :"), true);
-}
-
 // ---- the record
-
-void TFmCCZKCntGmRm::fill_Record(TKXCCQiPu& record) const {
-    const TKXGoUserInfo& red = firstMover();
-    const TKXGoUserInfo& black = secondMover();
-    record.set_QiPuAttrInfo(&GM_RuleInfo, gameDate_, gameInfo(), red.user_nickname, QString::number(red.us_cchs_level),
-                            black.user_nickname, QString::number(black.us_cchs_level), gameResult_, QString());
-}
 
 void TFmCCZKCntGmRm::record_Save() {
     TKXCCQiPu record(mng_->Manul_Chs());
@@ -119,13 +99,8 @@ void TFmCCZKCntGmRm::open_Study() {
 }
 
 void TFmCCZKCntGmRm::refresh_Study(qint32 shownBefore) {
-    TDlgCChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), gameNumber());
-    const qint32 shown = qMin(mng_->visibleCount(), mng_->get_NowStCount());
-    if (!study) return;
-    for (qint32 i = qMax(0, shownBefore); i < shown; ++i) {
-        const CXCCMovPs& move = mng_->Manul_Chs().stone_id.at(i);
-        study->doRfsh_GoStep(move.src_pos, move.dst_pos);
-    }
+    feed_Study(services_.studyWindowOf(get_RoomNum(), gameNumber()), shownBefore,
+               [](TDlgCChsQPStudy& study, const CXCCMovPs& move) { study.doRfsh_GoStep(move.src_pos, move.dst_pos); });
 }
 
 // ---- moves
@@ -158,17 +133,8 @@ void TFmCCZKCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst) {
 
 void TFmCCZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
                                     qint32 lefttime) {
-    if (status() != kStatusPlaying) return;
-    if (!usid.isEmpty() && usid == selfId()) {
-        // The server's echo of the own move sets only the own clock.
-        if (is_SelfIsFirst() < 0) return;
-        other_MoveMade(is_SelfIsFirst() == 1, lefttime);
-        clocks().clock_Start();
-        return;
-    }
-    // Only the player of the side to move moves.
+    if (!received_FromMover(usid, lefttime, true)) return;
     const bool firstMoves = mng_->Is_GmFstTurn;
-    if (usid != (firstMoves ? gmusid_fst : gmusid_sct)) return;
     const qint32 shownBefore = mng_->visibleCount();
     const qint32 rst = mng_->game_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
     if (rst == KXCC_MV_ILLEGAL) return;
@@ -176,10 +142,7 @@ void TFmCCZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 srcx, qint32 src
         const TKXCCHistory& history = mng_->the_board().history();
         if (history.count() >= kRulePromptMoves) show_RuleNote(history.stone_movs.back().mv_rule_pmt);
     }
-    refresh_Study(shownBefore);
-    add_MoveVerdict(verdictKey(rst));
-    other_MoveMade(firstMoves, lefttime);
-    set_ButtonOpe();
+    received_Shown(shownBefore, verdictKey(rst), firstMoves, lefttime);
     if (!board_Away()) clocks().clock_Start();
 }
 

@@ -82,7 +82,6 @@ private:
     bool board_FirstAtFoot() const override { return mng_->get_IsRedDown(); }
     void open_Study() override;
     void record_Save() override;
-    void set_ContestRule(qint32 stmall, qint32 stmstp) override;
     void refresh_Study(qint32 shownBefore) override;
     // ---- texts and users
     QString levelText(qint32 level) const override;
@@ -102,8 +101,5 @@ private:
     QByteArray timeOverWave() const override;
 
     TKXCChsTrsBean* sender() const { return services_.cchsTrsBean(); }
-    // The record with the game's header and result.
-    void fill_Record(cchess::TKXCCQiPu& record) const;
-
     const TKXCChsPreparedChat& chat_;
 };

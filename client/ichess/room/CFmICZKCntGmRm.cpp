@@ -5,16 +5,9 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
 
-#include <algorithm>
-
 using namespace ichess;
 
 namespace {
-
-// Times from the server are kept within a day.
-constexpr qint32 kMaxSeconds = 24 * 3600;
-
-qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
 
 QImage icon(const TKXGoResourceMIX& mix, int i) {
     return i < mix.StoneIconList_IC.size() ? mix.StoneIconList_IC.at(i) : QImage();
@@ -52,13 +45,13 @@ const char* verdictKey(qint32 rst) {
 
 TFmICZKCntGmRm::TFmICZKCntGmRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXIChsRoomServices& services,
                                TKXContestRoomHost& cnthost, QWidget* parent)
-    : TKXChsContestFrame(host, playHost, cnthost, ichessLook(services.resourceMix()), services, parent) {
+    : TKXChsContestFrame(host, playHost, cnthost, ichessLook(services.resourceMix()), services,
+                         {KXIC_COL_WHITE, KXIC_COL_BLACK, " : ", false}, parent) {
     setObjectName(QStringLiteral("TFmICZKCntGmRm"));
     Label_WTName = Label_FstName;
     Label_BKName = Label_SctName;
     SpTm_Wt_AllTm = SpTm_Fst_AllTm;
     SpTm_BK_AllTm = SpTm_Sct_AllTm;
-    TKXIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
     set_Board(std::make_unique<Mng>(Pnl_BdBase, services.resourceMix(), services.boardServices(),
                                     &TKXGoUserInfo::getUserICHSLevelString, static_cast<TKXICZKCntGmHost&>(*this)));
 }
@@ -83,23 +76,7 @@ QString TFmICZKCntGmRm::scoreText(const QString& winscr) const {
     return TKXICQiPu(&host().langTexts()).get_GameOverString(winscr);
 }
 
-void TFmICZKCntGmRm::set_ContestRule(qint32 stmall, qint32 stmstp) {
-    TKXIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
-    GM_RuleInfo.time_base = seconds(stmall);
-    GM_RuleInfo.time_step = seconds(stmstp);
-    GM_RuleInfo.stone_col = is_SelfIsFirst() == 2 ? KXIC_COL_BLACK : KXIC_COL_WHITE;
-    add_RuleLines(QStringLiteral(" : "), false);
-}
-
 // ---- the record
-
-void TFmICZKCntGmRm::fill_Record(TKXICQiPu& record) const {
-    const TKXGoUserInfo& white = firstMover();
-    const TKXGoUserInfo& black = secondMover();
-    record.set_QiPuAttrInfo(&GM_RuleInfo, gameDate_, gameInfo(), white.user_nickname,
-                            QString::number(white.us_ichs_level), black.user_nickname,
-                            QString::number(black.us_ichs_level), gameResult_, QString());
-}
 
 void TFmICZKCntGmRm::record_Save() {
     TKXICQiPu record(mng_->Manul_Chs());
@@ -116,13 +93,10 @@ void TFmICZKCntGmRm::open_Study() {
 }
 
 void TFmICZKCntGmRm::refresh_Study(qint32 shownBefore) {
-    TDlgIChsQPStudy* study = services_.studyWindowOf(get_RoomNum(), gameNumber());
-    const qint32 shown = qMin(mng_->visibleCount(), mng_->get_NowStCount());
-    if (!study) return;
-    for (qint32 i = qMax(0, shownBefore); i < shown; ++i) {
-        const KXIC_MOVPOS& move = mng_->Manul_Chs().stone_id.at(i);
-        study->doRfsh_GoStep(move.src_pos, move.dst_pos, move.pwn_chg);
-    }
+    feed_Study(services_.studyWindowOf(get_RoomNum(), gameNumber()), shownBefore,
+               [](TDlgIChsQPStudy& study, const KXIC_MOVPOS& move) {
+                   study.doRfsh_GoStep(move.src_pos, move.dst_pos, move.pwn_chg);
+               });
 }
 
 // ---- moves
@@ -160,24 +134,12 @@ void TFmICZKCntGmRm::dts_BiHe() {
 
 void TFmICZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
                                     qint32 pwchg, qint32 lefttime) {
-    if (status() != kStatusPlaying) return;
-    if (!usid.isEmpty() && usid == selfId()) {
-        // The server's echo of the own move sets only the own clock.
-        if (is_SelfIsFirst() < 0) return;
-        other_MoveMade(is_SelfIsFirst() == 1, lefttime);
-        if (!mng_->is_SysRuleJd_Detm()) clocks().clock_Start();
-        return;
-    }
-    // Only the player of the side to move moves.
+    if (!received_FromMover(usid, lefttime, !mng_->is_SysRuleJd_Detm())) return;
     const bool firstMoves = mng_->Is_GmFstTurn;
-    if (usid != (firstMoves ? gmusid_fst : gmusid_sct)) return;
     const qint32 shownBefore = mng_->visibleCount();
     const qint32 rst = mng_->game_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty), pwchg);
     if (rst < 0) return;
-    refresh_Study(shownBefore);
-    add_MoveVerdict(verdictKey(rst));
-    other_MoveMade(firstMoves, lefttime);
-    set_ButtonOpe();
+    received_Shown(shownBefore, verdictKey(rst), firstMoves, lefttime);
     if (board_OwnPlay()) {
         if (mng_->is_SysRuleJd_Detm()) return;
         if (mng_->is_SysRuleJd_Note()) show_RuleNote(mng_->get_SysRuleJd_Str());

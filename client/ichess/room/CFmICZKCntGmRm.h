@@ -60,7 +60,6 @@ private:
     bool board_FirstAtFoot() const override { return mng_->get_IsWhiteDown(); }
     void open_Study() override;
     void record_Save() override;
-    void set_ContestRule(qint32 stmall, qint32 stmstp) override;
     void refresh_Study(qint32 shownBefore) override;
     // ---- texts and users
     QString levelText(qint32 level) const override;
@@ -80,6 +79,4 @@ private:
     QByteArray timeOverWave() const override;
 
     TKXIChsTrsBean& sender() const { return services_.handler(); }
-    // The record with the game's header and result.
-    void fill_Record(ichess::TKXICQiPu& record) const;
 };
