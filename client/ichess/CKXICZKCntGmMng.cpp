@@ -141,7 +141,8 @@ void TKXICZKCntGmMng::do_MouseGoStone(const QPoint& dst) {
     if (playLive(mv) < 0) return;
     const TKXICHistory& history = board().playHistory();
     KXIC_MOVPOS entry = history.count() > 0 ? history.stone_movs.last() : mv;
-    entry.pwn_chg = pwchg;
+    // The record knows 0 for a move without promotion, as every received move.
+    entry.pwn_chg = isPromotionCode(pwchg) ? pwchg : 0;
     record_.addLastStep(entry);
     own_Moved();
     host_.dts_SndGoStone(mv.src_pos, mv.dst_pos, rst, pwchg);
