@@ -33,10 +33,13 @@ TEST_F(MainWindowIChsContestTest, HostileMovesAreRefusedAndTheNextProperPromotio
     ASSERT_TRUE(loggedIn(form));
     // demo watches u1002 (user 1, white) against u1003; white's a-pawn stands
     // on a7 after eight half-moves: a4 b5 axb5 a6 bxa6 c6 a7 c5.
+    const int played[][4] = {{0, 6, 0, 4}, {1, 1, 1, 3}, {0, 4, 1, 3}, {0, 1, 0, 2},
+                             {1, 3, 0, 2}, {2, 1, 2, 2}, {0, 2, 0, 1}, {2, 2, 2, 3}};
     net::SequenceBuilder moves;
-    for (const auto& m : {moveOf(0, 6, 0, 4), moveOf(1, 1, 1, 3), moveOf(0, 4, 1, 3), moveOf(0, 1, 0, 2),
-                          moveOf(1, 3, 0, 2), moveOf(2, 1, 2, 2), moveOf(0, 2, 0, 1), moveOf(2, 2, 2, 3)})
-        moves.sequence(m);
+    for (const auto& m : played) {
+        net::SequenceBuilder move = moveOf(m[0], m[1], m[2], m[3]);
+        moves.sequence(move);
+    }
     net::SequenceBuilder b;
     b.integer(kRoom).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
     b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
