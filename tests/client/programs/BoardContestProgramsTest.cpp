@@ -320,8 +320,8 @@ TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) 
 }
 
 // Chess: the shortest known stalemate. White's tenth move leaves black
-// without a legal move; white's program claims the stalemate and every
-// program reports the drawn game with white's stalemate.
+// without a legal move; white's program claims the stalemate and both
+// programs report the drawn game, their records naming white's stalemate.
 TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
     const ContestGame game = ichessGame();
     Program* white = open("demo", game.kind);
@@ -338,13 +338,15 @@ TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
     for (size_t i = 0; i < std::size(line); ++i)
         ASSERT_TRUE(move(i % 2 ? *black : *white, kRoom, chess(line[i].first, line[i].second), players)) << i;
     for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    // Both show the draw; the saved records carry white's stalemate (a draw
+    // by rule would carry another code).
     for (Program* p : players) {
         const QJsonObject r = p->room(kRoom);
-        EXPECT_TRUE(r.value("result").toString().contains(QStringLiteral("白方逼和"))) << compact(r).toStdString();
+        EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << compact(r).toStdString();
         EXPECT_EQ(r.value("recorded").toInt(), 19) << p->user().toStdString();
+        const QString record = savedGame(r.value("record").toString());
+        EXPECT_TRUE(record.contains("WH+")) << record.toStdString();
     }
-    // White's own move names the stalemate in white's memo.
-    EXPECT_TRUE(white->room(kRoom).value("memo").toString().contains(QStringLiteral("=========\n和棋")));
     screenshot(*white, {{"window", game.window}}, "ichess_contest_stalemate.png");
 }
 
