@@ -347,6 +347,8 @@ TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
         const QString record = savedGame(r.value("record").toString());
         EXPECT_TRUE(record.contains("WH+")) << record.toStdString();
     }
+    // The picture once the last move has slid into place.
+    EXPECT_TRUE(white->roomHas(kRoom, [](const QJsonObject& r) { return !r.value("sliding").toBool(); }));
     screenshot(*white, {{"window", game.window}}, "ichess_contest_stalemate.png");
 }
 

@@ -55,6 +55,7 @@ QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
         {"result", room.resultText()},
         {"record", room.lastSavedRecord()},
         {"memo", room.Memo_ResultInfo->lines().join('\n')},
+        {"sliding", mng.is_InputBlocked()},
     };
 }
 
