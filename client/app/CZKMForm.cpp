@@ -21,6 +21,7 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormCChsContest.h"
+#include "CZKMFormIChsContest.h"
 #include "CZKMFormPDContest.h"
 
 #include "CDialogSysInfoQuery.h"

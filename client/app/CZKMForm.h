@@ -102,6 +102,7 @@ class TZKMFormPDGame;
 class TZKMFormPDRecords;
 class TZKMFormPDContest;
 class TZKMFormCChsContest;
+class TZKMFormIChsContest;
 class TZKMFormContestRooms;
 class TZKMFormWZQGame;
 class TKXGoSoundOutput;
@@ -830,6 +831,8 @@ public:
     TZKMFormPDContest& pdContest();
     // The Chinese chess contest rooms' host (CZKMFormCChsContest.cpp).
     TZKMFormCChsContest& cchsContest();
+    // The chess contest rooms' host (CZKMFormIChsContest.cpp).
+    TZKMFormIChsContest& ichsContest();
     // The contest rooms' host of a game (draughts, Chinese chess); null for
     // another game.
     TZKMFormContestRooms* contestRooms(qint32 chessType);
@@ -878,6 +881,7 @@ private:
     std::unique_ptr<TZKMFormPDRecords> pdRecords_;
     std::unique_ptr<TZKMFormPDContest> pdContest_;
     std::unique_ptr<TZKMFormCChsContest> cchsContest_;
+    std::unique_ptr<TZKMFormIChsContest> ichsContest_;
     friend class TZKMFormWZQGame;
     std::unique_ptr<TZKMFormWZQGame> wzqGame_;
     friend class TZKMFormGoBroadcast;

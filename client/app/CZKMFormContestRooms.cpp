@@ -2,6 +2,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsContest.h"
+#include "CZKMFormIChsContest.h"
 #include "CZKMFormPDContest.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormRooms.h"
@@ -122,6 +123,7 @@ void TZKMFormContestRooms::rec_SelfDBScrCntOver(const QString& cntid, const QStr
 TZKMFormContestRooms* TZKMForm::contestRooms(qint32 chessType) {
     switch (chessType) {
         case kChessTypeCChess: return &cchsContest();
+        case kChessTypeIChess: return &ichsContest();
         case kChessTypeDraughts: return &pdContest();
         default: return nullptr;
     }

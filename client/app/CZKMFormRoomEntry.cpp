@@ -3,6 +3,7 @@
 
 #include "CZKMFormIChsRecords.h"
 #include "CZKMForm.h"
+#include "CZKMFormIChsContest.h"
 #include "TFmZKArea.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoRecords.h"
@@ -93,6 +94,7 @@ void TZKMForm::ini_GameTrsBeans() {
     goGameStarter = [this](qint32 roomid) { goGame().dotrs_GMStart(roomid); };
     IChsTrsBean->setHost(&ichsGame());
     IChsTrsBean->setBocOpener(&ichsGame().broadcast());
+    IChsTrsBean->setContestOpener(&ichsContest());
     GoTrsBean->setBocOpener(&goBroadcast());
     registerGoBroadcastMessages(*trsRoot_, *GoTrsBean);
     TZKMFormWebBroadcast::registerMessages(*this);

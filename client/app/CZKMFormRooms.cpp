@@ -34,6 +34,7 @@
 #include "CZKMFormWebBroadcast.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormCChsContest.h"
+#include "CZKMFormIChsContest.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
 #include "CZKMFormRewardRooms.h"
@@ -95,6 +96,7 @@ const std::vector<RoomClass>& roomClasses() {
          [](TZKMForm& f) { return f.cchsGame().lessons().crt_RecdLkOnRoom(); }},
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
+        {kChessTypeIChess, Room::kRmContestGame, &crt_ICContestRoom},
         {kChessTypeIChess, Room::kRmRecordView, [](TZKMForm& f) { return f.ichsRecords().crt_QPPcRoom(); }},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},

@@ -25,6 +25,7 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormCChsContest.h"
+#include "CZKMFormIChsContest.h"
 #include "CZKMFormPDContest.h"
 #include "CZKMFormIChsRecords.h"
 
@@ -184,6 +185,7 @@ TZKMForm::~TZKMForm() {
     pdRecords_.reset();
     pdContest_.reset();
     cchsContest_.reset();
+    ichsContest_.reset();
     if (KXHotKey_Obj) {
         KXHotKey_Obj->do_UnRgsHotKey();
         KXHotKey_Obj->do_DelHtkeyAtom();

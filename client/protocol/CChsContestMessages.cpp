@@ -58,17 +58,10 @@ qint32 recvGameOver(H& h, const M& m) {
 
 qint32 recvComeBack(H& h, const M& m) {
     BodyReader r(m);
-    const qint32 rmid = r.integer(0);
-    const QString usid = r.string(1);
-    const bool us1isdcnet = r.boolean(2);
-    const bool us2isdcnet = r.boolean(3);
-    const qint32 us1lftm = r.integer(4);
-    const qint32 us2lftm = r.integer(5);
-    const qint32 us1dsct = r.integer(6);
-    const qint32 us2dsct = r.integer(7);
-    const qint32 actvus = r.integer(8);
-    if (r.ok())
-        h.dts_CCZKGm_RecGmUsComBack(rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
+    TKXCntGmComeBack c;
+    if (readCntGmComeBack(r, c))
+        h.dts_CCZKGm_RecGmUsComBack(c.rmid, c.usid, c.us1isdcnet, c.us2isdcnet, c.us1lftm, c.us2lftm, c.us1dsct,
+                                    c.us2dsct, c.actvus);
     return 0;
 }
 

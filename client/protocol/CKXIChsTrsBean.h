@@ -7,6 +7,7 @@
 
 #include "GameTrsBeans.h"
 #include "IChsBroadcastTargets.h"
+#include "IChsContestTargets.h"
 #include "IChsTargets.h"
 
 #include "client/go/CKXRecordListItems.h"
@@ -202,6 +203,31 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
     void dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo);
 
+    // ---- Contest game room (CKXIChsTrsBeanContest.cpp)
+    static constexpr qint32 kRoomContest = 20;
+    // Where the contest rooms open and are found; null: the contest
+    // receivers do nothing.
+    void setContestOpener(ichess::TKXIChsContestOpener* opener) { contestOpener_ = opener; }
+    ichess::TFmICZKCntGmRmTarget* get_ICZKCntGmRm(qint32 roomid) const;
+    void dts_ICZKCntGm_AppStepGo(qint32 roomid, qint32 lftime, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
+                                 qint32 pwchg);
+    void dts_ICZKGm_AppStdOff(qint32 rmid) { sendRoom(30201, rmid); }
+    void dts_ICZKGm_AppRspStdOff(qint32 rmid, bool isagree);
+    void dts_ICZKGm_AppTmFlow(qint32 rmid) { sendRoom(30203, rmid); }
+    void dts_ICZKGm_AppSurnd(qint32 rmid) { sendRoom(30204, rmid); }
+    void dts_ICZKGm_AppOvRule(qint32 rmid) { sendRoom(30205, rmid); }
+    void dts_ICZKGm_AppWinOther(qint32 rmid) { sendRoom(30206, rmid); }
+    void dts_ICZKGm_AppStalemate(qint32 rmid) { sendRoom(30207, rmid); }
+    void dts_ICZKGm_AppRuleEqGm(qint32 rmid) { sendRoom(30208, rmid); }
+    void dts_GoZKGm_CmStRm(const ichess::TKXICCntGmRoomEntry& entry);
+    void dts_ICZKCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt,
+                                 const QPoint& dstpt, qint32 pwchg);
+    void dts_ICZKGm_RecStdOff(qint32 rmid, const QString& usid);
+    void dts_ICZKGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree);
+    void dts_ICZKGm_RecGameOver(qint32 rmid, qint32 winner, const QString& winscr);
+    void dts_ICZKGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
+                                   qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+
     // ---- Senders: record and lesson lists (a negative room is the
     // record-viewing room's)
     void dts_ICReqVIDLIST(qint32 srchkey, const QString& srchdata, qint32 pageindex, qint32 schgrpid,
@@ -366,6 +392,7 @@ private:
     TKXIChsHandlerHost* host_ = nullptr;
     TKXIChsListTarget* lists_ = nullptr;
     ichess::TKXIChsBocRoomOpener* bocOpener_ = nullptr;
+    ichess::TKXIChsContestOpener* contestOpener_ = nullptr;
 };
 
 // Registers every international chess message class the handler serves.

@@ -33,3 +33,16 @@ void readCntGmEntryHead(BodyReader& r, TKXCntGmEntryHead& e) {
     e.stmsnd = r.integer(27);
     e.stmcut = r.integer(28);
 }
+
+bool readCntGmComeBack(BodyReader& r, TKXCntGmComeBack& c) {
+    c.rmid = r.integer(0);
+    c.usid = r.string(1);
+    c.us1isdcnet = r.boolean(2);
+    c.us2isdcnet = r.boolean(3);
+    c.us1lftm = r.integer(4);
+    c.us2lftm = r.integer(5);
+    c.us1dsct = r.integer(6);
+    c.us2dsct = r.integer(7);
+    c.actvus = r.integer(8);
+    return r.ok();
+}

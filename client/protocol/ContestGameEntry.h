@@ -31,3 +31,16 @@ inline constexpr int kCntGmEntryUsers = 30;
 
 // Reads values 0 to 28; a missing or mistyped value fails the reader.
 void readCntGmEntryHead(BodyReader& r, TKXCntGmEntryHead& e);
+
+// A player's return after a disconnection: room, the returning user, both
+// players' disconnected flags, times left and disconnections, the player to
+// move.
+struct TKXCntGmComeBack {
+    qint32 rmid = 0;
+    QString usid;
+    bool us1isdcnet = false, us2isdcnet = false;
+    qint32 us1lftm = 0, us2lftm = 0, us1dsct = 0, us2dsct = 0, actvus = 0;
+};
+
+// Reads the nine values; false when one is missing or of another kind.
+bool readCntGmComeBack(BodyReader& r, TKXCntGmComeBack& c);

@@ -35,6 +35,27 @@ std::optional<QList<qint32>> numbers(const QStringList& params, std::initializer
 
 namespace ichsblocks {
 
+bool sendGoStone(TKXIChsTrsBean& handler, qint32 op, const QStringList& p) {
+    if (p.size() < 7) return false;
+    const auto v = numbers(p, {0, 1, 2, 3, 4, 5, 6});
+    if (!v) return false;
+    net::SequenceBuilder body;
+    body.integer((*v)[0]).string(handler.localUserId());
+    for (int i = 1; i < 7; ++i) body.integer((*v)[i]);
+    return net::sendBody(handler.sender(), NetSocket::Normal, op, body.build());
+}
+
+bool readGoStone(const TKXGONETSERMessage& msg, GoStoneFields& f) {
+    BodyReader r(msg);
+    f.room = r.integer(0);
+    f.mover = r.string(1);
+    f.lefttime = r.integer(2);
+    f.src = QPoint(r.integer(3), r.integer(4));
+    f.dst = QPoint(r.integer(5), r.integer(6));
+    f.pwchg = wirePromotion(r.integer(7));
+    return r.ok() && ichess::isOnBoard(f.src) && ichess::isOnBoard(f.dst) && f.pwchg >= 0;
+}
+
 qint32 wirePromotion(qint32 code) {
     if (code == 0 || code == -1) return 0;
     if (code >= ichess::KXIC_PROMOTE_QUEEN && code <= ichess::KXIC_PROMOTE_BISHOP) return code;
@@ -269,31 +290,10 @@ public:
 // ---------------------------------------------------------------- the game
 
 // 30020 / 30101: room, the local user, time left, source, target, promotion.
-class TKXAct_IChsGmGoStone final : public IChsMessage {
-public:
-    using IChsMessage::IChsMessage;
-    bool do_SendTrs(const QStringList& p) override {
-        if (p.size() < 7) return false;
-        const auto v = numbers(p, {0, 1, 2, 3, 4, 5, 6});
-        if (!v) return false;
-        net::SequenceBuilder body;
-        body.integer((*v)[0]).string(handler().localUserId());
-        for (int i = 1; i < 7; ++i) body.integer((*v)[i]);
-        return net::sendBody(handler().sender(), NetSocket::Normal, 30101, body.build());
-    }
-    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
-        BodyReader r(msg);
-        const qint32 room = r.integer(0);
-        const QString mover = r.string(1);
-        const qint32 lefttime = r.integer(2);
-        const QPoint src(r.integer(3), r.integer(4));
-        const QPoint dst(r.integer(5), r.integer(6));
-        const qint32 pwchg = wirePromotion(r.integer(7));
-        if (!r.ok() || !ichess::isOnBoard(src) || !ichess::isOnBoard(dst) || pwchg < 0) return 0;
-        handler().dotrs_IChsGMGoStoneByOther(mover, room, lefttime, src, dst, pwchg);
-        return 0;
-    }
-};
+void recvPlayMove(TKXIChsTrsBean& h, const ichsblocks::GoStoneFields& f) {
+    h.dotrs_IChsGMGoStoneByOther(f.mover, f.room, f.lefttime, f.src, f.dst, f.pwchg);
+}
+using TKXAct_IChsGmGoStone = IChsGoStoneMessage<30101, recvPlayMove>;
 
 // Players' form: a single Integer room; watchers' form: room, user.
 template <qint32 Op, void (TKXIChsTrsBean::*Player)(qint32), void (TKXIChsTrsBean::*Watcher)(qint32, const QString&)>
@@ -726,4 +726,5 @@ void registerIChsHallMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h) 
     registerIChsListMessages(root, h);
     reg<TKXAct_ICHSCRTSCLRM>(root, "TKXAct_ICHSCRTSCLRM", h);
     registerIChsBroadcastMessages(root, h);
+    registerIChsContestMessages(root, h);
 }

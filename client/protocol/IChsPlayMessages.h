@@ -61,7 +61,33 @@ bool readMoves(BodyReader& seq, QList<ichess::KXIC_MOVPOS>& moves);
 bool readUsers(BodyReader& seq, QStringList& users);
 // A promotion code of the wire: 0 none (-1 read as none), 10 to 13; else -2.
 qint32 wirePromotion(qint32 code);
+// A move with its mover: room, mover, time left, source, target, promotion.
+struct GoStoneFields {
+    qint32 room = 0;
+    QString mover;
+    qint32 lefttime = 0;
+    QPoint src, dst;
+    qint32 pwchg = 0;
+};
+// Sends room, the local user, then the six numbers of texts 1 to 6; false
+// with fewer than seven texts or a text that is no number.
+bool sendGoStone(TKXIChsTrsBean& handler, qint32 op, const QStringList& p);
+// False for a missing value, a square off the board or a bad promotion code.
+bool readGoStone(const TKXGONETSERMessage& msg, GoStoneFields& f);
 }  // namespace ichsblocks
+
+// A move message: sent under the head SendOp, received into Receive.
+template <qint32 SendOp, void (*Receive)(TKXIChsTrsBean&, const ichsblocks::GoStoneFields&)>
+class IChsGoStoneMessage final : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    bool do_SendTrs(const QStringList& p) override { return ichsblocks::sendGoStone(handler(), SendOp, p); }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        ichsblocks::GoStoneFields f;
+        if (ichsblocks::readGoStone(msg, f)) Receive(handler(), f);
+        return 0;
+    }
+};
 
 void registerIChsPlayMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
 // The review messages (after-game review, entering a room under review).
@@ -71,3 +97,5 @@ void registerIChsListMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& han
 // The relay and broadcast messages (the operator's, commentator's and
 // watchers' rooms).
 void registerIChsBroadcastMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);
+// The contest game messages.
+void registerIChsContestMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& handler);

@@ -152,6 +152,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (draughts_.handle(*this, from, message, links)) return true;
     if (draughtsContest_.handle(from, message, links)) return true;
     if (cchessContest_.handle(from, message, links)) return true;
+    if (ichessContest_.handle(from, message, links)) return true;
     if (gomoku_.handle(*this, from, message, links)) return true;
     for (const RelayRow& row : relayRows()) {
         if (row.op == op && row.msgType == type) return forward(row, from, message, links);

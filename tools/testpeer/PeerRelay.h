@@ -178,6 +178,7 @@ private:
                                          [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
+    PeerRelayBoardContest ichessContest_{ichessContestProfile()};
     PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); }};

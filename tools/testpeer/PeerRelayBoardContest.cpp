@@ -29,15 +29,32 @@ RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
     return it == links.end() ? nullptr : *it;
 }
 
-// Four Integers on the board of 9 by 10 squares.
-bool copySquares(BodyReader& r, int first, net::SequenceBuilder& out) {
-    qint32 v[4];
-    for (int i = 0; i < 4; ++i) v[i] = r.integer(first + i);
+// Four Integers on a board of the columns and rows, then promote more
+// Integers, each 0, -1 or 10 to 13.
+bool copySquares(BodyReader& r, int first, net::SequenceBuilder& out, qint32 columns, qint32 rows, int promote) {
+    qint32 v[5];
+    for (int i = 0; i < 4 + promote; ++i) v[i] = r.integer(first + i);
     if (!r.ok()) return false;
     for (int i = 0; i < 4; ++i)
-        if (v[i] < 0 || v[i] > (i % 2 == 0 ? 8 : 9)) return false;
-    for (qint32 value : v) out.integer(value);
+        if (v[i] < 0 || v[i] >= (i % 2 == 0 ? columns : rows)) return false;
+    for (int i = 4; i < 4 + promote; ++i)
+        if (v[i] != 0 && v[i] != -1 && (v[i] < 10 || v[i] > 13)) return false;
+    for (int i = 0; i < 4 + promote; ++i) out.integer(v[i]);
     return true;
+}
+
+// Moves as squares: in a move body from value 3, in the set-up as Sequences.
+void squareMoves(PeerBoardContestProfile& p, qint32 columns, qint32 rows, int promote) {
+    p.copyMove = [=](BodyReader& r, net::SequenceBuilder& out) {
+        return copySquares(r, 3, out, columns, rows, promote);
+    };
+    p.copyPlayed = [=](BodyReader& list, int i, net::SequenceBuilder& out) {
+        BodyReader move = list.sequence(i);
+        net::SequenceBuilder squares;
+        if (!copySquares(move, 0, squares, columns, rows, promote)) return false;
+        out.sequence(squares);
+        return true;
+    };
 }
 
 }  // namespace
@@ -65,14 +82,16 @@ PeerBoardContestProfile cchessContestProfile() {
     p.ruleDraw = 22030;
     p.firstSide = 'R';
     p.ownLoss = 'R';
-    p.copyMove = [](BodyReader& r, net::SequenceBuilder& out) { return copySquares(r, 3, out); };
-    p.copyPlayed = [](BodyReader& list, int i, net::SequenceBuilder& out) {
-        BodyReader move = list.sequence(i);
-        net::SequenceBuilder squares;
-        if (!copySquares(move, 0, squares)) return false;
-        out.sequence(squares);
-        return true;
-    };
+    squareMoves(p, 9, 10, 0);
+    return p;
+}
+
+PeerBoardContestProfile ichessContestProfile() {
+    PeerBoardContestProfile p;
+    p.entry = 32000;
+    p.ruleDraw = 32030;
+    p.stalemate = 32011;
+    squareMoves(p, 8, 8, 1);
     return p;
 }
 
@@ -80,7 +99,8 @@ bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& me
                                    const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
     const qint32 entry = profile_.entry;
-    const bool ours = (op >= entry && op <= entry + kOwnWin) || op == profile_.ruleDraw;
+    const bool ours = (op >= entry && op <= entry + kOwnWin) || op == profile_.ruleDraw ||
+                      (profile_.stalemate != 0 && op == profile_.stalemate);
     if (message.get_Msg_Type() != 0 || !ours) return false;
     if (op == entry) {
         setUp(message, links);
@@ -105,6 +125,10 @@ bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& me
     const qint32 otherWins = isUser1 ? kWinnerUser2 : kWinnerUser1;
     if (op == profile_.ruleDraw) {
         end(room, kWinnerDraw, QStringLiteral("SEQ"), links);
+        return true;
+    }
+    if (op == profile_.stalemate) {
+        end(room, kWinnerDraw, code(profile_.stalemated, true), links);
         return true;
     }
     switch (op - entry) {

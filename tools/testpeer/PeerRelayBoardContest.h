@@ -1,7 +1,7 @@
 #pragma once
 
 // The contest games of the relay for the board games whose contest messages
-// share one shape (draughts and Chinese chess); a profile gives each game
+// share one shape (draughts and the two chess games); a profile gives each game
 // its operations, its result codes and the form of its moves. A contest game
 // is set up by a control frame no client sends (the entry operation, type 0:
 // room, contest id, game id, user 1, user 2, whether user 1 moves first,
@@ -32,11 +32,13 @@ struct PeerBoardContestProfile {
     qint32 entry = 0;
     // The draw by rule.
     qint32 ruleDraw = 0;
+    // A stalemate claimed by the mover who caused it (a draw); 0 for none.
+    qint32 stalemate = 0;
     // Result codes: the letter of the side that moves first, then the
     // reason's letter of a time-out, a resignation, a loss by rule and a
     // win on the board.
     char firstSide = 'W';
-    char timeOut = 'T', surrender = 'L', ownLoss = 'M', ownWin = 'M';
+    char timeOut = 'T', surrender = 'L', ownLoss = 'M', ownWin = 'M', stalemated = 'H';
     // Copies the move that begins at value 3 of a move body; false when it
     // is malformed.
     std::function<bool(BodyReader& body, net::SequenceBuilder& out)> copyMove;
@@ -44,9 +46,10 @@ struct PeerBoardContestProfile {
     std::function<bool(BodyReader& list, int index, net::SequenceBuilder& out)> copyPlayed;
 };
 
-// The profiles of the two games.
+// The profiles of the games.
 PeerBoardContestProfile draughtsContestProfile();
 PeerBoardContestProfile cchessContestProfile();
+PeerBoardContestProfile ichessContestProfile();
 
 class PeerRelayBoardContest {
 public:

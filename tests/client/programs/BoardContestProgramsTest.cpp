@@ -1,5 +1,6 @@
 // Two real programs play a contest game of Chinese chess and of draughts
-// through the test peer, a third follows it as an ordinary watcher: the
+// (and chess, below) through the test peer, a third follows it as an
+// ordinary watcher: the
 // server sets the game up, both players enter it in their full-screen
 // windows, a move out of turn changes nothing, they play ten half-moves, one
 // resigns and every program shows the result; the watcher sees the running
@@ -42,6 +43,18 @@ protected:
                                     .split(QLatin1Char(' ')))
             moves << pdn(m);
         return {"draughts", 3, 42000, "draughts::TDlgCtGmFullScrPD", "SpTm_Wt_AllTm", moves, pdn(QStringLiteral("19-23"))};
+    }
+
+    static ContestGame ichessGame() {
+        return {"ichess", 2, 32000, "TDlgCtGmFullScrIC", "SpTm_Wt_AllTm",
+                {chess("a2", "a4"), chess("b7", "b5"), chess("a4", "b5"), chess("a7", "a6"), chess("b5", "a6"),
+                 chess("c7", "c6"), chess("a6", "a7"), chess("c6", "c5"), chess("a7", "b8"), chess("c5", "c4")},
+                chess("b7", "b5")};
+    }
+
+    // A chess move by square names (a8 is 0, 0 on the board model).
+    static QJsonObject chess(const char* from, const char* to) {
+        return fromTo(from[0] - 'a', '8' - from[1], to[0] - 'a', '8' - to[1]);
     }
 
     // The server sets up a running game of room kRoom: user1 moves first,
@@ -257,6 +270,86 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
         EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
         EXPECT_EQ(p->room(kRoom).value("recorded").toInt(), 9) << p->user().toStdString();
     }
+}
+
+// Chess: white's pawn runs to b8 and becomes a knight chosen in the promotion
+// dialog of white's full-screen window; every program shows the knight (the
+// watcher once the game is over), black resigns, and both players save the
+// same record.
+TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) {
+    const ContestGame game = ichessGame();
+    Program* white = open("demo", game.kind);
+    Program* black = open("u1002", game.kind);
+    Program* watcher = open("u1003", game.kind);
+    ASSERT_TRUE(white && black && watcher);
+    const auto players = {white, black};
+    const auto all = {white, black, watcher};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+    EXPECT_TRUE(white->waitFor({{"cmd", "widgets"}, {"window", game.window}},
+                               [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
+    EXPECT_EQ(white->text(kRoom, game.firstClock), QStringLiteral("00:10:00"));
+    black->call("play", {{"room", kRoom}, {"move", game.outOfTurn}});
+    EXPECT_EQ(black->room(kRoom).value("recorded").toInt(), 0);
+
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *white : *black, kRoom, game.moves[i], players)) << i;
+    ASSERT_TRUE(white->call("play", {{"room", kRoom}, {"move", game.moves[8]}}).value("ok").toBool());
+    ASSERT_TRUE(white->waitForModal("ichess::TDialogPawnChange"));
+    ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Image_Knight"}}).value("ok").toBool());
+    ASSERT_TRUE(white->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool());
+    ASSERT_TRUE(seeMoves(kRoom, 9, players, "a7xb8=N"));
+    for (Program* p : players) EXPECT_EQ(p->room(kRoom).value("board").toString()[1], QChar('N')) << p->user().toStdString();
+    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return r.value("recorded").toInt() == 9; }));
+    EXPECT_EQ(watcher->room(kRoom).value("moves").toInt(), 9 - kWatchDelay);
+    screenshot(*white, {{"window", game.window}}, "ichess_contest_fullscreen.png");
+    screenshot(*watcher, {{"room", kRoom}}, "ichess_contest_watcher.png");
+
+    ASSERT_TRUE(black->click(kRoom, "Btn_ToLoss"));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    const QJsonObject end = white->room(kRoom);
+    EXPECT_FALSE(end.value("result").toString().isEmpty());
+    for (Program* p : all) {
+        const QJsonObject r = p->room(kRoom);
+        EXPECT_EQ(r.value("result"), end.value("result")) << p->user().toStdString();
+        EXPECT_EQ(r.value("moves").toInt(), 9) << p->user().toStdString();
+        EXPECT_EQ(r.value("board"), end.value("board")) << p->user().toStdString();
+    }
+    const QString record = savedGame(end.value("record").toString());
+    EXPECT_FALSE(record.isEmpty());
+    EXPECT_EQ(savedGame(black->room(kRoom).value("record").toString()).toStdString(), record.toStdString());
+}
+
+// Chess: the shortest known stalemate. White's tenth move leaves black
+// without a legal move; white's program claims the stalemate and both
+// programs report the drawn game, their records naming white's stalemate.
+TEST_F(BoardContestProgramsTest, AChessStalemateIsClaimedAndEndsTheGameDrawn) {
+    const ContestGame game = ichessGame();
+    Program* white = open("demo", game.kind);
+    Program* black = open("u1002", game.kind);
+    ASSERT_TRUE(white && black);
+    const auto players = {white, black};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {}));
+    for (Program* p : players) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+
+    const std::pair<const char*, const char*> line[] = {
+        {"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"}, {"h2", "h4"},
+        {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"}, {"d7", "b7"}, {"d8", "d3"},
+        {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}, {"c8", "e6"}};
+    for (size_t i = 0; i < std::size(line); ++i)
+        ASSERT_TRUE(move(i % 2 ? *black : *white, kRoom, chess(line[i].first, line[i].second), players)) << i;
+    for (Program* p : players) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    // Both show the draw; the saved records carry white's stalemate (a draw
+    // by rule would carry another code).
+    for (Program* p : players) {
+        const QJsonObject r = p->room(kRoom);
+        EXPECT_EQ(r.value("result").toString(), QStringLiteral("和棋")) << compact(r).toStdString();
+        EXPECT_EQ(r.value("recorded").toInt(), 19) << p->user().toStdString();
+        const QString record = savedGame(r.value("record").toString());
+        EXPECT_TRUE(record.contains("WH+")) << record.toStdString();
+    }
+    // The picture once the last move has slid into place.
+    EXPECT_TRUE(white->roomHas(kRoom, [](const QJsonObject& r) { return !r.value("sliding").toBool(); }));
+    screenshot(*white, {{"window", game.window}}, "ichess_contest_stalemate.png");
 }
 
 }  // namespace

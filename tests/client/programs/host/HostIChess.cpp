@@ -6,6 +6,7 @@
 #include "client/ichess/TKXICSmallBDMng.h"
 #include "client/ichess/room/CFmICVRBocLKOnRm.h"
 #include "client/ichess/room/CFmICVRBocRm.h"
+#include "client/ichess/room/CFmICZKCntGmRm.h"
 #include "client/ichess/room/CFrameICHSPlayRoom.h"
 #include "client/ichess/room/CFrameICHSVRGMRm.h"
 #include "client/model/TKXOrvanSmcDgm.h"
@@ -44,7 +45,26 @@ QString studyBoard() {
     return {};
 }
 
-// Clicks a move's two squares on a board's mark layer; false off the board.
+// The contest room: the board and moves the user sees, the record's moves.
+QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
+    const TKXICZKCntGmMng& mng = room.manager();
+    return {
+        {"board", boardOf(mng.board())},
+        {"moves", mng.get_HisStoneMVCount()},
+        {"recorded", mng.get_NowStCount()},
+        {"ownTurn", mng.Game_Turn},
+        {"mode", mng.Mng_Mode},
+        {"status", room.status()},
+        {"playing", room.is_SelfPlayGming()},
+        {"result", room.resultText()},
+        {"record", room.lastSavedRecord()},
+        {"memo", room.Memo_ResultInfo->lines().join('\n')},
+        {"sliding", mng.is_InputBlocked()},
+    };
+}
+
+// Clicks a move's two squares on a board's mark layer (a pawn reaching the
+// last rank asks for its piece in a dialog of its own); false off the board.
 bool clickMove(TKXICShowManagerInterface& mng, const QJsonObject& move) {
     const int u = mng.painter().ST_UnitSz;
     for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
@@ -81,6 +101,7 @@ QJsonObject broadcastRoom(const TKXICBocRoomFrame& room, const TKXICBocRecordMng
 class HostIChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* contest = dynamic_cast<const TFmICZKCntGmRm*>(&frame)) return contestRoom(*contest);
         if (const auto* watch = dynamic_cast<const TFmICVRBocLKOnRm*>(&frame))
             return broadcastRoom(*watch, watch->Boc_BdMng());
         if (const auto* boc = dynamic_cast<const TFmICVRBocRm*>(&frame)) return broadcastRoom(*boc, boc->Boc_BdMng());
@@ -114,9 +135,8 @@ public:
         };
     }
 
-    // Clicks the piece and its target square on the mark layer; a pawn
-    // reaching the last rank asks for its piece in a dialog of its own.
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
+        if (auto* contest = dynamic_cast<TFmICZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         if (auto* relay = dynamic_cast<TFrameICHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
         // The commentator's move is a study move: the study starts first.
         if (auto* boc = dynamic_cast<TFmICVRBocRm*>(&frame)) {
