@@ -9,6 +9,7 @@
 
 #include "client/ichess/CKXICLogicDef.h"
 #include "client/ichess/CKXIChsGameRuleInfo.h"
+#include "client/ichess/TKXICLessonBoardMng.h"
 
 #include <QList>
 #include <QPoint>
@@ -102,6 +103,49 @@ public:
     virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) = 0;
 };
 
+// The whole state of a school room for a student who enters it.
+struct TKXIChsSclRoomState {
+    qint32 roomid = 0;
+    bool voice = false;
+    QString ownerId;
+    QString ownerNick;
+    qint32 ownerLevel = 0;
+    // The microphone holder; empty while no lesson runs.
+    QString micUserId;
+    // The teacher's disconnection wait, in seconds.
+    qint32 waitSeconds = 0;
+    bool freeDgm = true;
+    bool freeHnd = false;
+    QStringList users;
+    QStringList handUsers;
+    ichess::TKXICLessonBoard board;
+};
+
+// A students' school room: its entry state and the teacher's board actions
+// relayed by the server.
+class TKXIChsSclLkOnTarget {
+public:
+    virtual ~TKXIChsSclLkOnTarget() = default;
+    virtual void NtRec_IniRmInfo(const TKXIChsSclRoomState& state) = 0;
+    virtual void NtRec_CLBD() = 0;
+    virtual void NtRec_CBADMD() = 0;
+    virtual void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) = 0;
+    virtual void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) = 0;
+    virtual void NtRec_CBPYMD() = 0;
+    virtual void NtRec_NBPYMD() = 0;
+    virtual void NtRec_LDQP(const QString& qpstr) = 0;
+    virtual void NtRec_GONEXT(qint32 stpidx) = 0;
+    virtual void NtRec_GONEXT5(qint32 stpidx) = 0;
+    virtual void NtRec_GOEND(qint32 stpidx) = 0;
+    virtual void NtRec_GOPRES(qint32 stpidx) = 0;
+    virtual void NtRec_GOPRES5(qint32 stpidx) = 0;
+    virtual void NtRec_GOSTART(qint32 stpidx) = 0;
+    virtual void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) = 0;
+    virtual void NtRec_CLMK() = 0;
+    virtual void NtRec_STDBG() = 0;
+    virtual void NtRec_STDED() = 0;
+};
+
 // The main window, its tabs and dialogs, and the hall, as the handler uses them.
 class TKXIChsHandlerHost {
 public:
@@ -118,6 +162,17 @@ public:
     virtual TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) = 0;
     virtual bool can_OpenNewRoom() = 0;
     virtual void dts_SndExtRmMsg(qint32 roomid) = 0;
+    // The students' school room of a number on the tabs; null for none.
+    virtual TKXIChsSclLkOnTarget* get_IChsSclLkOnRoom(qint32 roomid) const {
+        (void)roomid;
+        return nullptr;
+    }
+    // A new students' school room of the number on a new tab, made the
+    // active page; null when none can be made.
+    virtual TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) {
+        (void)roomid;
+        return nullptr;
+    }
 
     // The local user and the main window's flags.
     virtual QString localUserId() const = 0;

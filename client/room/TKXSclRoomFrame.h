@@ -159,6 +159,11 @@ protected:
     // The room's title: number, the game's short name (a language key) and
     // the school room's mark.
     QString roomTitle(const char* gameKey) const;
+    // The title in a record mode: the room's, then from the record's short
+    // information lines the second player (black) against the first (of
+    // the first colour), the game kind and the result.
+    QString recordTitle(const char* gameKey, const QStringList& lines, const char* firstColour,
+                        const QString& result) const;
 
     // Users: a row added or refreshed, a row removed; the state image of a row.
     void list_User(const TKXGoUserInfo& user);

@@ -253,6 +253,33 @@ protected:
             show_OwnerGone();
     }
 
+    // The chess games' lesson rooms: the room's whole state for a student
+    // entering it (teacher, permissions, voice, users, the lesson board and
+    // its record tab), the board cleared or new, and a record loaded (the
+    // record tab follows it, also when the text did not load).
+    template <class State>
+    void enter_Lesson(const State& s) {
+        this->set_RoomNum(s.roomid);
+        const bool ownerOnline = begin_Entry(s.ownerId, s.ownerNick, s.micUserId, s.freeDgm, s.freeHnd);
+        set_IsSound(s.voice);
+        this->add_userList(s.users, s.handUsers);
+        this->board().NtIniMng_ALL(s.board);
+        if (this->in_RecordMode()) this->show_QPInfoLines(this->board().Manul_Chs().get_QPInfoShowStrList());
+        end_Entry(ownerOnline, s.waitSeconds);
+    }
+    void clear_LessonBoard() {
+        this->board().set_ClrBoardAll();
+        this->clear_RecordLines();
+    }
+    void new_LessonBoard() {
+        this->board().set_NewBoardAll();
+        this->clear_RecordLines();
+    }
+    void load_LessonRecord(const QString& qpstr) {
+        this->board().doqp_LoadFromString(qpstr);
+        this->show_QPInfoLines(this->board().Manul_Chs().get_QPInfoShowStrList());
+    }
+
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* user) {
         UsNick_Owner = user->user_nickname;
         this->Label_UsRmOwner->setText(this->text("CAP_SCLUSER") + QStringLiteral(" :  ") + user->user_nickname +

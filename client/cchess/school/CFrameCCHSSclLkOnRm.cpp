@@ -44,15 +44,9 @@ void TKXCCSclRoomFrame::open_StudyDlg() {
 void TKXCCSclRoomFrame::set_UserOptMenu() { Menu_SaveSGF->setEnabled(in_RecordMode()); }
 
 QString TKXCCSclRoomFrame::get_FrameTitleInfo() const {
-    QString title = roomTitle("CAP_CPCCHS_AB");
-    if (!in_RecordMode()) return title;
+    if (!in_RecordMode()) return roomTitle("CAP_CPCCHS_AB");
     const QStringList lines = Mng_Scl->Manul_Chs().get_QPInfoShowStrListSimple();
-    if (lines.size() < 3) return title;
-    title += QStringLiteral("  ") + text("FMT_SCLQPSTD") + QStringLiteral(" >> ") + lines[1] + QStringLiteral("【") +
-             text("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[0] + QStringLiteral("【") +
-             text("CAP_RED") + QStringLiteral("】   ") + lines[2] + QStringLiteral("   ");
-    if (lines.size() > kResultLine) title += lines[kResultLine];
-    return title;
+    return recordTitle("CAP_CPCCHS_AB", lines, "CAP_RED", lines.value(kResultLine));
 }
 
 // ---- the student's room
@@ -67,30 +61,6 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& 
 // Leaving gave the microphone back; the capture goes with the room.
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
 
-void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKXCChsSclRoomState& s) {
-    set_RoomNum(s.roomid);
-    const bool ownerOnline = begin_Entry(s.ownerId, s.ownerNick, s.micUserId, s.freeDgm, s.freeHnd);
-    set_IsSound(s.voice);
-    add_userList(s.users, s.handUsers);
-    board().NtIniMng_ALL(s.board);
-    if (in_RecordMode()) show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
-    end_Entry(ownerOnline, s.waitSeconds);
-}
-
-void TFrameCCHSSclLkOnRm::NtRec_CLBD() {
-    board().set_ClrBoardAll();
-    clear_RecordLines();
-}
-
-void TFrameCCHSSclLkOnRm::NtRec_NBPYMD() {
-    board().set_NewBoardAll();
-    clear_RecordLines();
-}
-
-// The record tab follows the record, also when the text did not load.
-void TFrameCCHSSclLkOnRm::NtRec_LDQP(const QString& qpstr) {
-    board().doqp_LoadFromString(qpstr);
-    show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
-}
+void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKXCChsSclRoomState& s) { enter_Lesson(s); }
 
 }  // namespace cchess

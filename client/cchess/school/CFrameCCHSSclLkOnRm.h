@@ -87,15 +87,15 @@ public:
     void NtRec_IniRmInfo(const TKXCChsSclRoomState& state) override;
 
     // ---- the teacher's board actions
-    void NtRec_CLBD() override;
+    void NtRec_CLBD() override { clear_LessonBoard(); }
     void NtRec_CBADMD() override { board().set_MngModeToAddStart(); }
     void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) override {
         board().NtRec_CBADST(posx, posy, stcol, sttype);
     }
     void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) override { board().NtRec_AdMark(posx, posy, admk); }
     void NtRec_CBPYMD() override { board().set_MngModeToCBPlay(); }
-    void NtRec_NBPYMD() override;
-    void NtRec_LDQP(const QString& qpstr) override;
+    void NtRec_NBPYMD() override { new_LessonBoard(); }
+    void NtRec_LDQP(const QString& qpstr) override { load_LessonRecord(qpstr); }
     // The step index is the teacher's; the board steps from its own position.
     void NtRec_GONEXT(qint32) override { board().doqp_goNext(); }
     void NtRec_GONEXT5(qint32) override { board().doqp_goNext5(); }
