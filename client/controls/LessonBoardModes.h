@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 namespace lessonboard {
 
@@ -25,6 +26,7 @@ inline constexpr qint32 kModeQP = 6;
 inline constexpr qint32 kModeQPStudy = 7;
 
 inline bool isStudyMode(qint32 mode) { return mode == kModeCBStudy || mode == kModeNBStudy || mode == kModeQPStudy; }
+inline bool isRecordMode(qint32 mode) { return mode == kModeQP || mode == kModeQPStudy; }
 
 // The snapshot of a whole lesson board: the board mode, the loaded record
 // and its step, the set-up pieces and marks, the moves played and studied,
@@ -39,6 +41,26 @@ struct TKXLessonBoardState {
     QList<Move> stplaymvlist;
     QList<Move> ststdymvlist;
     QList<Mark> stdymklist;
+};
+
+// The whole state of a school room for a student who enters it: the
+// teacher, the microphone holder (empty while no lesson runs), the
+// teacher's disconnection wait in seconds, the permissions, the users with
+// their raised hands, and the lesson board.
+template <class Board>
+struct TKXLessonRoomEntry {
+    qint32 roomid = 0;
+    bool voice = false;
+    QString ownerId;
+    QString ownerNick;
+    qint32 ownerLevel = 0;
+    QString micUserId;
+    qint32 waitSeconds = 0;
+    bool freeDgm = true;
+    bool freeHnd = false;
+    QStringList users;
+    QStringList handUsers;
+    Board board;
 };
 
 // What the study window's record text is made of in the board's mode.

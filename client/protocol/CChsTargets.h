@@ -194,22 +194,7 @@ struct TKXCChsConsultRequest {
 };
 
 // The whole state of a school room for a student who enters it.
-struct TKXCChsSclRoomState {
-    qint32 roomid = 0;
-    bool voice = false;
-    QString ownerId;
-    QString ownerNick;
-    qint32 ownerLevel = 0;
-    // The microphone holder; empty while no lesson runs.
-    QString micUserId;
-    // The teacher's disconnection wait, in seconds.
-    qint32 waitSeconds = 0;
-    bool freeDgm = true;
-    bool freeHnd = false;
-    QStringList users;
-    QStringList handUsers;
-    TKXCCLessonBoard board;
-};
+using TKXCChsSclRoomState = lessonboard::TKXLessonRoomEntry<TKXCCLessonBoard>;
 
 // The whole state of the teacher's own school room on coming back.
 struct TKXCChsSclTeacherState {

@@ -143,6 +143,9 @@ public:
     void dts_IChsSclRspSTDED(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_STDED); }
     // A room already open only takes the state; a new one opens on a tab.
     void dts_IChsSclRspCMIN(const TKXIChsSclRoomState& state);
+    // The teacher's new school room: the teacher's room is not built, so
+    // the user is told and the room is left.
+    void dotrs_IChsCrtSCLRm(qint32 rmid, bool issound);
 
     // ---- Room finders and whole-client questions
     TKXIChsPlayRoomTarget* get_IChsGamePlayRoom(qint32 roomid) const;

@@ -3,6 +3,8 @@
 
 #include "CKXIChsTrsBean.h"
 
+#include "platform/LanguageTexts.h"
+
 namespace {
 QString num(qint32 v) { return QString::number(v); }
 }  // namespace
@@ -26,4 +28,10 @@ void TKXIChsTrsBean::dts_IChsSclAppGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy,
 void TKXIChsTrsBean::dts_IChsSclRspCMIN(const TKXIChsSclRoomState& state) {
     if (!host_ || host_->get_IChsSclLkOnRoom(state.roomid)) return;
     if (TKXIChsSclLkOnTarget* room = host_->crt_IChsSclLkOnRoomTab(state.roomid)) room->NtRec_IniRmInfo(state);
+}
+
+void TKXIChsTrsBean::dotrs_IChsCrtSCLRm(qint32 rmid, bool) {
+    if (!host_) return;
+    host_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("USPOS_RMCLASS")}));
+    host_->dts_SndExtRmMsg(rmid);
 }

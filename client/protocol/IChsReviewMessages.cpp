@@ -4,6 +4,7 @@
 // room; the teacher's board actions in a school room, relayed to the
 // students, and the room's whole state for a student who enters it.
 
+#include "ChsSclEntry.h"
 #include "IChsPlayMessages.h"
 
 #include <optional>
@@ -378,20 +379,11 @@ public:
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
         BodyReader r(msg);
         TKXIChsSclRoomState s;
-        s.roomid = r.integer(0);
-        s.voice = r.boolean(1);
-        s.ownerId = r.string(2);
-        s.ownerNick = r.string(3);
-        s.ownerLevel = r.integer(4);
-        s.micUserId = r.string(5);
-        s.waitSeconds = r.integer(6);
-        s.freeDgm = r.boolean(7);
-        s.freeHnd = r.boolean(8);
+        readSclEntryHead(r, s);
         BodyReader users = r.sequence(12);
         BodyReader hands = r.sequence(13);
         if (!readUsers(users, s.users) || !readUsers(hands, s.handUsers) || !readLessonBoard(r, 9, 14, s.board))
             return 0;
-        if (s.waitSeconds < 0) s.waitSeconds = 0;
         handler().dts_IChsSclRspCMIN(s);
         return 0;
     }

@@ -104,22 +104,7 @@ public:
 };
 
 // The whole state of a school room for a student who enters it.
-struct TKXIChsSclRoomState {
-    qint32 roomid = 0;
-    bool voice = false;
-    QString ownerId;
-    QString ownerNick;
-    qint32 ownerLevel = 0;
-    // The microphone holder; empty while no lesson runs.
-    QString micUserId;
-    // The teacher's disconnection wait, in seconds.
-    qint32 waitSeconds = 0;
-    bool freeDgm = true;
-    bool freeHnd = false;
-    QStringList users;
-    QStringList handUsers;
-    ichess::TKXICLessonBoard board;
-};
+using TKXIChsSclRoomState = lessonboard::TKXLessonRoomEntry<ichess::TKXICLessonBoard>;
 
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.

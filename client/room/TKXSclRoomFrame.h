@@ -90,6 +90,10 @@ public:
     // The diagram of the id, posted in the room, in the study window.
     void Show_UsScmDgmDlg(const QString& sdgmid);
     const TXSmcDgmListMng& diagrams() const { return List_ShowDgm; }
+    // The record's information lines on the record tab (nothing for none).
+    void show_QPInfoLines(const QStringList& lines) {
+        if (!lines.isEmpty()) show_RecordLines(lines, true);
+    }
     // The level text of a user in this room's game.
     QString levelText(const TKXGoUserInfo& user) const;
 

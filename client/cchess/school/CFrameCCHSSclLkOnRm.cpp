@@ -29,13 +29,7 @@ void TKXCCSclRoomFrame::set_RoomNum(qint32 roomnum) {
     Mng_Scl->Room_ID = roomnum;
 }
 
-bool TKXCCSclRoomFrame::in_RecordMode() const {
-    return Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QP || Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QPSTUDY;
-}
-
-void TKXCCSclRoomFrame::show_QPInfoLines(const QStringList& lines) {
-    if (!lines.isEmpty()) show_RecordLines(lines, true);
-}
+bool TKXCCSclRoomFrame::in_RecordMode() const { return lessonboard::isRecordMode(Mng_Scl->Mng_Mode); }
 
 void TKXCCSclRoomFrame::open_StudyDlg() {
     ccHost_.toShowStudyDlg_CC(Mng_Scl->get_NowStdyDlgQPString(), get_RoomNum(), is_CanDgmMsg);
@@ -53,14 +47,12 @@ QString TKXCCSclRoomFrame::get_FrameTitleInfo() const {
 
 TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
                                          QWidget* parent)
-    : TKXSclStudentRoom(host, playHost, ccHost, &makeBoard<TKXCCSclLkOnMng>, parent) {
+    : TKXCCSclLkOnRoom(host, playHost, ccHost, &makeBoard<TKXCCSclLkOnMng>, parent) {
     setObjectName(QStringLiteral("TFrameCCHSSclLkOnRm"));
     Is_recSound_Udp = true;
 }
 
 // Leaving gave the microphone back; the capture goes with the room.
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
-
-void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKXCChsSclRoomState& s) { enter_Lesson(s); }
 
 }  // namespace cchess

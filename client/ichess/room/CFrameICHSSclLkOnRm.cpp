@@ -21,13 +21,7 @@ void TKXICSclRoomFrame::set_RoomNum(qint32 roomnum) {
     Mng_Scl->Room_ID = roomnum;
 }
 
-bool TKXICSclRoomFrame::in_RecordMode() const {
-    return Mng_Scl->Mng_Mode == lessonboard::kModeQP || Mng_Scl->Mng_Mode == lessonboard::kModeQPStudy;
-}
-
-void TKXICSclRoomFrame::show_QPInfoLines(const QStringList& lines) {
-    if (!lines.isEmpty()) show_RecordLines(lines, true);
-}
+bool TKXICSclRoomFrame::in_RecordMode() const { return lessonboard::isRecordMode(Mng_Scl->Mng_Mode); }
 
 void TKXICSclRoomFrame::open_StudyDlg() {
     icHost_.toShowStudyDlg_IC(Mng_Scl->get_NowStdyDlgQPString(), get_RoomNum(), is_CanDgmMsg);
@@ -45,14 +39,12 @@ QString TKXICSclRoomFrame::get_FrameTitleInfo() const {
 
 TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXICSclRoomHost& icHost,
                                          QWidget* parent)
-    : TKXSclStudentRoom(host, playHost, icHost, &makeLessonBoard<TKXICSclLkOnMng>, parent) {
+    : TKXICSclLkOnRoom(host, playHost, icHost, &makeLessonBoard<TKXICSclLkOnMng>, parent) {
     setObjectName(QStringLiteral("TFrameICHSSclLkOnRm"));
     Is_recSound_Udp = true;
 }
 
 // Leaving gave the microphone back; the capture goes with the room.
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm() = default;
-
-void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(const TKXIChsSclRoomState& s) { enter_Lesson(s); }
 
 }  // namespace ichess

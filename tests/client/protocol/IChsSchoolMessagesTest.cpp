@@ -139,6 +139,13 @@ TEST_F(IChsSchoolMessagesTest, EntryOpensTheRoomOnceWithItsWholeState) {
                                 "pieces=11@4,0,21@4,7,16@0,6 moves=1/0 marks=A@4,4"}));
 }
 
+TEST_F(IChsSchoolMessagesTest, ATeachersRoomIsLeftWithANotice) {
+    texts.set(QStringLiteral("MSG_FNC_NOTBUILT"), QStringLiteral("“%1%”未开放"));
+    texts.set(QStringLiteral("USPOS_RMCLASS"), QStringLiteral("教室"));
+    receive(30211, SequenceBuilder().integer(12).boolean(true));
+    EXPECT_EQ(log, (QStringList{"host.Show_KXFMsgDlg “教室”未开放", "host.dts_SndExtRmMsg 12"}));
+}
+
 TEST_F(IChsSchoolMessagesTest, HostileFramesAreDropped) {
     receive(30334, entry(8, SequenceBuilder(), SequenceBuilder()));
     log.clear();
