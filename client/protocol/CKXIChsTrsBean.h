@@ -410,8 +410,8 @@ private:
     }
     using SclLkOn = TKXIChsSclLkOnTarget;
     // Calls a method of the students' school room of the number, when it is open.
-    template <typename... P, typename... A>
-    void toSclLkOn(qint32 rmid, void (SclLkOn::*call)(P...), A&&... args) {
+    template <class C, typename... P, typename... A>
+    void toSclLkOn(qint32 rmid, void (C::*call)(P...), A&&... args) {
         if (auto* room = host_ ? host_->get_IChsSclLkOnRoom(rmid) : nullptr) (room->*call)(std::forward<A>(args)...);
     }
     ichess::TKXICBocGameTarget* bocGameRoom(qint32 rmid) const;

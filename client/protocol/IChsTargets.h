@@ -5,6 +5,7 @@
 // room tabs, flags, dialogs and hall. The rooms and the main window implement
 // these; tests record.
 
+#include "ChsSclTargets.h"
 #include "ReviewTargets.h"
 
 #include "client/ichess/CKXICLogicDef.h"
@@ -108,27 +109,9 @@ using TKXIChsSclRoomState = lessonboard::TKXLessonRoomEntry<ichess::TKXICLessonB
 
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.
-class TKXIChsSclLkOnTarget {
+class TKXIChsSclLkOnTarget : public TKXChsSclLkOnActions<TKXIChsSclRoomState> {
 public:
-    virtual ~TKXIChsSclLkOnTarget() = default;
-    virtual void NtRec_IniRmInfo(const TKXIChsSclRoomState& state) = 0;
-    virtual void NtRec_CLBD() = 0;
-    virtual void NtRec_CBADMD() = 0;
-    virtual void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) = 0;
-    virtual void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) = 0;
-    virtual void NtRec_CBPYMD() = 0;
-    virtual void NtRec_NBPYMD() = 0;
-    virtual void NtRec_LDQP(const QString& qpstr) = 0;
-    virtual void NtRec_GONEXT(qint32 stpidx) = 0;
-    virtual void NtRec_GONEXT5(qint32 stpidx) = 0;
-    virtual void NtRec_GOEND(qint32 stpidx) = 0;
-    virtual void NtRec_GOPRES(qint32 stpidx) = 0;
-    virtual void NtRec_GOPRES5(qint32 stpidx) = 0;
-    virtual void NtRec_GOSTART(qint32 stpidx) = 0;
     virtual void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) = 0;
-    virtual void NtRec_CLMK() = 0;
-    virtual void NtRec_STDBG() = 0;
-    virtual void NtRec_STDED() = 0;
 };
 
 // The main window, its tabs and dialogs, and the hall, as the handler uses them.
