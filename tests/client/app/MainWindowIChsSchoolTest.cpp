@@ -24,7 +24,7 @@ using schooltest::energyAt;
 using schooltest::kTone;
 using schooltest::tone;
 
-constexpr qint32 kRoom = 100;
+constexpr qint32 kRoom = schooltest::kSchoolRoom;
 constexpr qint32 kIChess = 2;
 
 QPoint sq(const char* name) {
@@ -53,38 +53,18 @@ SerObjectPtr mark(const char* text, const char* at) {
     return roomAnd(std::move(net::SequenceBuilder().string(text).integer(p.x()).integer(p.y())));
 }
 
-class MainWindowIChsSchoolTest : public schooltest::SchoolWindowTest {
+class MainWindowIChsSchoolTest : public schooltest::ChsSchoolWindowTest {
 protected:
-    void SetUp() override {
-        startPeer(schooltest::relayHallScript());
-        ASSERT_TRUE(peer.isRelaying());
-    }
-    bool teach(qint32 op, SerObjectPtr body) { return net::sendBody(teacher, NetSocket::Normal, op, std::move(body)); }
-    // The student's window in the hall as an international chess program,
-    // and the teacher's new school room with voice.
-    bool studentAndTeacher(TZKMForm& form) {
-        form.resize(1100, 760);
-        form.show();
-        if (!loggedIn(form)) return false;
-        form.PT_GM_TYPE = kIChess;
-        if (!teacher.logIn(peer.normalPort())) return false;
-        teacher.inRoom(kRoom, 1);
-        net::sendBody(teacher, NetSocket::Normal, 30210,
-                      net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
-        return QTest::qWaitFor([&] { return teacher.frames.contains(QStringLiteral("30211/1")); }, 5000);
-    }
+    bool studentAndTeacher(TZKMForm& form) { return ChsSchoolWindowTest::studentAndTeacher(form, kIChess, 30000); }
     TFrameICHSSclLkOnRm* lookOnRoom(TZKMForm& form) {
         return dynamic_cast<TFrameICHSSclLkOnRm*>(form.ichsGame().get_IChsSclLkOnRoom(kRoom));
     }
     TFrameICHSSclLkOnRm* enter(TZKMForm& form) {
-        form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
-        const bool open = QTest::qWaitFor([&] { return lookOnRoom(form) != nullptr; }, 5000);
-        return open ? lookOnRoom(form) : nullptr;
+        return ChsSchoolWindowTest::enter(form, [&] { return lookOnRoom(form); });
     }
     static KXIC_Stone at(const TFrameICHSSclLkOnRm& room, const char* square) {
         return room.board().board().stoneAt(sq(square));
     }
-    scltest::SchoolClient teacher{QStringLiteral("u1002")};
 };
 
 TEST_F(MainWindowIChsSchoolTest, TheStudentsBoardFollowsTheTeachersActionsInOrder) {
