@@ -14,6 +14,7 @@
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
 #include "client/hall/TKXChatLines.h"
+#include "client/ichess/room/CFrameICHSSclLkOnRm.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXIChsTrsBean.h"
@@ -75,6 +76,18 @@ TKXIChsPlayRoomTarget* TZKMFormIChsGame::openPlayRoom(qint32 roomid) {
     auto* chess = qobject_cast<TFrameICHSPlayRoom*>(room);
     if (chess) form_.show_LastRoomTab();
     return chess;
+}
+
+TKXIChsSclLkOnTarget* TZKMFormIChsGame::get_IChsSclLkOnRoom(qint32 roomid) const {
+    int tbindex = -1;
+    return qobject_cast<ichess::TFrameICHSSclLkOnRm*>(form_.get_RoomFrame(roomid, tbindex));
+}
+
+TKXIChsSclLkOnTarget* TZKMFormIChsGame::crt_IChsSclLkOnRoomTab(qint32 roomid) {
+    auto* room = qobject_cast<ichess::TFrameICHSSclLkOnRm*>(form_.crt_RoomTab(
+        kChessTypeIChess, TKXGoFrameInterface::kRmSchoolLookOn, roomid, form_.roomTabCaption(roomid, "USPOS_RMCLASS")));
+    if (room) form_.show_LastRoomTab();
+    return room;
 }
 
 bool TZKMFormIChsGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }

@@ -40,6 +40,8 @@ public:
     TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override;
     bool can_OpenNewRoom() override;
     void dts_SndExtRmMsg(qint32 roomid) override;
+    TKXIChsSclLkOnTarget* get_IChsSclLkOnRoom(qint32 roomid) const override;
+    TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) override;
     QString localUserId() const override;
     bool isMainWindowVisible() const override;
     bool& USIs_GmApping() override;

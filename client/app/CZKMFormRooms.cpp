@@ -22,6 +22,7 @@
 #include "client/go/CFramePlayGoRoom.h"
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
+#include "client/ichess/room/CFrameICHSSclLkOnRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "CZKMFormGoRecords.h"
@@ -97,6 +98,7 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGamePlay, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmContestGame, &crt_ICContestRoom},
+        {kChessTypeIChess, Room::kRmSchoolLookOn, &makeSchoolRoom<ichess::TFrameICHSSclLkOnRm>},
         {kChessTypeIChess, Room::kRmRecordView, [](TZKMForm& f) { return f.ichsRecords().crt_QPPcRoom(); }},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},

@@ -2,6 +2,8 @@
 // school messages to them, and the voice of the rooms.
 
 #include "CZKMFormSchool.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormIChsRecords.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
@@ -291,6 +293,30 @@ cchess::TFrameCCHSSCLRm* TZKMFormSchool::ccTeacherRoom(qint32 rmid) const {
 cchess::TFrameCCHSSclLkOnRm* TZKMFormSchool::ccLookOnRoom(qint32 rmid) const {
     int tbindex = -1;
     return qobject_cast<cchess::TFrameCCHSSclLkOnRm*>(form_.get_RoomFrame(rmid, tbindex));
+}
+
+// ---- the international chess rooms
+
+ichess::TKXICBoardServices TZKMFormSchool::icBoardServices() { return form_.ichsGame().boardServices(); }
+
+// The study window at the end of the room's record.
+void TZKMFormSchool::toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid, bool candgm) {
+    ichess::TKXICQiPu record(&form_.langTexts());
+    if (record.loadFromString(qpinfo, false) < 0) {
+        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_SGFERROR")));
+        return;
+    }
+    form_.ichsGame().toShowStudyDlg_IC(record, rmid, candgm, -1);
+}
+
+void TZKMFormSchool::save_ICRecord(const ichess::TKXICQiPu& record) {
+    if (!record.hasContentToSave()) {
+        form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_NOSGFINFOTOSAVE")));
+        return;
+    }
+    const QString path = form_.ichsRecords().chooseSaveFile(record.saveDialogFileName());
+    QString error;
+    if (!path.isEmpty() && !record.saveToFile_AllFmt(path, &error)) form_.Show_KXFMsgDlg(error);
 }
 
 const TKXUiContext& TZKMFormSchool::uiContext() const { return form_.uiContext(); }

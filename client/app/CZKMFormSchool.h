@@ -9,6 +9,7 @@
 // decoded and played while it is open.
 
 #include "client/cchess/school/TKXCCSclRoomHost.h"
+#include "client/ichess/room/TKXICSclRoomHost.h"
 #include "client/go/TKXSchoolRoomHost.h"
 #include "client/protocol/SchoolTargets.h"
 
@@ -29,7 +30,8 @@ class TFrameCCHSSCLRm;
 }
 struct TKXGoShowServices;
 
-class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost, public cchess::TKXCCSclRoomHost {
+class TZKMFormSchool final : public TKXSchoolTarget, public TKXSchoolRoomHost, public cchess::TKXCCSclRoomHost,
+                             public ichess::TKXICSclRoomHost {
 public:
     explicit TZKMFormSchool(TZKMForm& form);
     ~TZKMFormSchool() override;
@@ -110,6 +112,12 @@ public:
     void save_CCRecord(const cchess::TKXCCQiPu& record) override;
     QString choose_CCRecordFile() override;
     void opendlg_CCServQP(qint32 rmid) override;
+    // ---- ichess::TKXICSclRoomHost
+    const TKXGoResourceMIX& icResMix() override { return resourceMix(); }
+    ichess::TKXICBoardServices icBoardServices() override;
+    void toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid, bool candgm) override;
+    void save_ICRecord(const ichess::TKXICQiPu& record) override;
+
     // The Chinese chess teacher's room of a number, or null.
     cchess::TFrameCCHSSCLRm* ccTeacherRoom(qint32 rmid) const;
     // The Chinese chess students' room of a number, or null.

@@ -24,18 +24,7 @@ TKXICQPStudyMng::TKXICQPStudyMng(QWidget* parent, const TKXGoResourceMIX& resmix
 
 // ---------------------------------------------------------------- loading
 
-void TKXICQPStudyMng::qp_ShowRecordStart() {
-    if (Manul_Chs.add_stones.isEmpty()) {
-        board().ini_StoneToBoard();
-    } else {
-        board().ini_BoardByAddStones(Manul_Chs.add_stones);
-        // A set-up keeps the castling its kings and rooks on their home
-        // squares allow (the position's FEN castling field).
-        const QString castling = board().fenCastling();
-        board().setFenState(castling.isEmpty() ? QStringLiteral("-") : castling, kNone);
-    }
-    ini_StonesAndData();
-}
+void TKXICQPStudyMng::qp_ShowRecordStart() { show_RecordStart(Manul_Chs.add_stones); }
 
 bool TKXICQPStudyMng::load(TKXICQiPu record, bool jumpEnd, bool clearMarks) {
     Manul_Chs = std::move(record);
@@ -104,24 +93,9 @@ void TKXICQPStudyMng::qp_EmptyBoard(bool newBoard) {
     ini_StonesAndData();
 }
 
-bool TKXICQPStudyMng::qp_DelLastSetUpPiece() {
-    const KXIC_Stone st = board().del_LastAddOneStone();
-    if (!isOnBoard(st.c_pos)) return false;
-    painter().clrDraw_Stone(st.c_pos.x(), st.c_pos.y(), is_WhiteDown, &board());
-    return true;
-}
+bool TKXICQPStudyMng::qp_DelLastSetUpPiece() { return remove_LastSetUpPiece(); }
 
-bool TKXICQPStudyMng::qp_PlaceSetUpPiece(QPoint model) {
-    if (!board().add_OneStoneInBD(add_stone, model)) {
-        TKXQueryRequest box;
-        box.text = services().lang.text(QStringLiteral("ERR_ICHSADSTPOS"));
-        box.onlyQuit = true;
-        services().boxes.ask(box);
-        return false;
-    }
-    painter().Draw_Stone(model.x(), model.y(), is_WhiteDown, &board());
-    return true;
-}
+bool TKXICQPStudyMng::qp_PlaceSetUpPiece(QPoint model) { return place_SetUpPiece(add_stone, model); }
 
 // ---------------------------------------------------------------- free study
 
@@ -175,13 +149,7 @@ void TKXICQPStudyMng::qp_DropMarks() {
     painter().clrDraw_ChrNumMarks();
 }
 
-void TKXICQPStudyMng::qp_DrawMarks(bool recordMarks) {
-    for (const KXIC_MARK& mk : recordMarks ? Manul_Chs.add_marks : Add_Marks) {
-        if (!isOnBoard(mk.mk_pos)) continue;
-        const QPoint s = is_WhiteDown ? mk.mk_pos : trs_ICFlipPos(mk.mk_pos);
-        painter().Draw_ChrMark(s.x(), s.y(), mk.mk_val);
-    }
-}
+void TKXICQPStudyMng::qp_DrawMarks(bool recordMarks) { draw_CharMarks(recordMarks ? Manul_Chs.add_marks : Add_Marks); }
 
 void TKXICQPStudyMng::to_ResizeBdSize() {
     TKXICShowManagerInterface::to_ResizeBdSize();

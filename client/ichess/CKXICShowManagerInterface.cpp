@@ -1,7 +1,9 @@
 #include "CKXICShowManagerInterface.h"
 
+#include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXGoSoundOutput.h"
+#include "platform/LanguageTexts.h"
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -483,6 +485,48 @@ void TKXICShowManagerInterface::ctltm_gentTimer() {
     if (++show_gtct > kCheckNoticeTicks) {
         to_clrMoveMark(true);
         ctltm_gent->stop();
+    }
+}
+
+// ---------------------------------------------------------------- set-up and marks
+
+void TKXICShowManagerInterface::show_RecordStart(const QList<KXIC_Stone>& setUp) {
+    if (setUp.isEmpty()) {
+        the_board->ini_StoneToBoard();
+    } else {
+        the_board->ini_BoardByAddStones(setUp);
+        // A set-up keeps the castling its kings and rooks on their home
+        // squares allow (the position's FEN castling field).
+        const QString castling = the_board->fenCastling();
+        the_board->setFenState(castling.isEmpty() ? QStringLiteral("-") : castling, kNone);
+    }
+    ini_StonesAndData();
+}
+
+bool TKXICShowManagerInterface::place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model) {
+    if (!the_board->add_OneStoneInBD(piece, model)) {
+        TKXQueryRequest box;
+        box.text = services_.lang.text(QStringLiteral("ERR_ICHSADSTPOS"));
+        box.onlyQuit = true;
+        services_.boxes.ask(box);
+        return false;
+    }
+    paint_ctrl->Draw_Stone(model.x(), model.y(), is_WhiteDown, the_board.get());
+    return true;
+}
+
+bool TKXICShowManagerInterface::remove_LastSetUpPiece() {
+    const KXIC_Stone st = the_board->del_LastAddOneStone();
+    if (!isOnBoard(st.c_pos)) return false;
+    paint_ctrl->clrDraw_Stone(st.c_pos.x(), st.c_pos.y(), is_WhiteDown, the_board.get());
+    return true;
+}
+
+void TKXICShowManagerInterface::draw_CharMarks(const QList<KXIC_MARK>& marks) {
+    for (const KXIC_MARK& mk : marks) {
+        if (!isOnBoard(mk.mk_pos)) continue;
+        const QPoint s = modelOf(mk.mk_pos);
+        paint_ctrl->Draw_ChrMark(s.x(), s.y(), mk.mk_val);
     }
 }
 

@@ -69,6 +69,15 @@ public:
     void do_PawnChangeSelf(int x, int y, KXIC_Stone& outst);
     void do_PawnChangeOther(int x, int y, qint32 pwchg);
 
+    // Set-up and letter marks: the position a record starts from (its set-up
+    // pieces, or the opening position without any), a set-up piece placed
+    // ("ERR_ICHSADSTPOS" where it cannot stand) or the last one taken off,
+    // and letter marks drawn on their model squares.
+    void show_RecordStart(const QList<KXIC_Stone>& setUp);
+    bool place_SetUpPiece(const KXIC_Stone& piece, const QPoint& model);
+    bool remove_LastSetUpPiece();
+    void draw_CharMarks(const QList<KXIC_MARK>& marks);
+
     // Moves on the model only.
     qint32 go_LogicStone(const KXIC_MOVPOS& mv);
     bool go_LogicBackOneStep();

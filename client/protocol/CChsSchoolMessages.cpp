@@ -3,6 +3,7 @@
 // and the room's whole state for a student entering it.
 
 #include "CChsMessageBlocks.h"
+#include "ChsSclEntry.h"
 
 namespace cchsmsg {
 
@@ -54,15 +55,7 @@ qint32 recvRecord(H& h, const M& m) {
 qint32 recvRoomState(H& h, const M& m) {
     BodyReader r(m);
     cchess::TKXCChsSclRoomState s;
-    s.roomid = r.integer(0);
-    s.voice = r.boolean(1);
-    s.ownerId = r.string(2);
-    s.ownerNick = r.string(3);
-    s.ownerLevel = r.integer(4);
-    s.micUserId = r.string(5);
-    s.waitSeconds = r.integer(6);
-    s.freeDgm = r.boolean(7);
-    s.freeHnd = r.boolean(8);
+    readSclEntryHead(r, s);
     const auto users = readUserList(r.value(12));
     const auto hands = readUserList(r.value(13));
     auto board = readLessonBoard(r, 9, 14);

@@ -4,6 +4,7 @@
 // frames (the play room above all) and the main window with its hall,
 // dialogs and flags. The real windows implement these; tests record calls.
 
+#include "ChsSclTargets.h"
 #include "ContestGameEntry.h"
 #include "ReviewTargets.h"
 
@@ -194,22 +195,7 @@ struct TKXCChsConsultRequest {
 };
 
 // The whole state of a school room for a student who enters it.
-struct TKXCChsSclRoomState {
-    qint32 roomid = 0;
-    bool voice = false;
-    QString ownerId;
-    QString ownerNick;
-    qint32 ownerLevel = 0;
-    // The microphone holder; empty while no lesson runs.
-    QString micUserId;
-    // The teacher's disconnection wait, in seconds.
-    qint32 waitSeconds = 0;
-    bool freeDgm = true;
-    bool freeHnd = false;
-    QStringList users;
-    QStringList handUsers;
-    TKXCCLessonBoard board;
-};
+using TKXCChsSclRoomState = lessonboard::TKXLessonRoomEntry<TKXCCLessonBoard>;
 
 // The whole state of the teacher's own school room on coming back.
 struct TKXCChsSclTeacherState {
@@ -235,27 +221,9 @@ public:
 
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.
-class TKXCChsSclLkOnTarget {
+class TKXCChsSclLkOnTarget : public TKXChsSclLkOnActions<TKXCChsSclRoomState> {
 public:
-    virtual ~TKXCChsSclLkOnTarget() = default;
-    virtual void NtRec_IniRmInfo(const TKXCChsSclRoomState& state) = 0;
-    virtual void NtRec_CLBD() = 0;
-    virtual void NtRec_CBADMD() = 0;
-    virtual void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) = 0;
-    virtual void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) = 0;
-    virtual void NtRec_CBPYMD() = 0;
-    virtual void NtRec_NBPYMD() = 0;
-    virtual void NtRec_LDQP(const QString& qpstr) = 0;
-    virtual void NtRec_GONEXT(qint32 stpidx) = 0;
-    virtual void NtRec_GONEXT5(qint32 stpidx) = 0;
-    virtual void NtRec_GOEND(qint32 stpidx) = 0;
-    virtual void NtRec_GOPRES(qint32 stpidx) = 0;
-    virtual void NtRec_GOPRES5(qint32 stpidx) = 0;
-    virtual void NtRec_GOSTART(qint32 stpidx) = 0;
     virtual void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) = 0;
-    virtual void NtRec_CLMK() = 0;
-    virtual void NtRec_STDBG() = 0;
-    virtual void NtRec_STDED() = 0;
 };
 
 // The main window, its hall and its contest area, as the Chinese chess

@@ -98,6 +98,56 @@ public:
     void dts_IChsAppClrMark_FP(qint32 rmid) { sendRoom(30058, rmid); }
     void dts_IChsAppEndFP_FP(qint32 rmid) { sendRoom(30059, rmid); }
 
+    // ---- Senders: the teacher's board in a school room
+    void dts_IChsSclAppCLBD(qint32 rmid) { sendRoom(30070, rmid); }
+    void dts_IChsSclAppCBADMD(qint32 rmid) { sendRoom(30071, rmid); }
+    void dts_IChsSclAppCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype);
+    void dts_IChsSclAppCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk);
+    void dts_IChsSclAppCBPYMD(qint32 rmid) { sendRoom(30074, rmid); }
+    void dts_IChsSclAppNBPYMD(qint32 rmid) { sendRoom(30075, rmid); }
+    void dts_IChsSclAppLDQP(qint32 rmid, const QString& qpstr);
+    void dts_IChsSclAppGONEXT(qint32 rmid, qint32 stpidx) { sendRoomStep(30077, rmid, stpidx); }
+    void dts_IChsSclAppGONEXT5(qint32 rmid, qint32 stpidx) { sendRoomStep(30078, rmid, stpidx); }
+    void dts_IChsSclAppGOEND(qint32 rmid, qint32 stpidx) { sendRoomStep(30079, rmid, stpidx); }
+    void dts_IChsSclAppGOPRES(qint32 rmid, qint32 stpidx) { sendRoomStep(30080, rmid, stpidx); }
+    void dts_IChsSclAppGOPRES5(qint32 rmid, qint32 stpidx) { sendRoomStep(30081, rmid, stpidx); }
+    void dts_IChsSclAppGOSTART(qint32 rmid, qint32 stpidx) { sendRoomStep(30082, rmid, stpidx); }
+    void dts_IChsSclAppGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg);
+    void dts_IChsSclAppCLMK(qint32 rmid) { sendRoom(30084, rmid); }
+    void dts_IChsSclAppSTDBG(qint32 rmid) { sendRoom(30085, rmid); }
+    void dts_IChsSclAppSTDED(qint32 rmid) { sendRoom(30086, rmid); }
+
+    // ---- Receivers: the teacher's board relayed to a students' school
+    // room, and the room's whole state for a student entering it
+    void dts_IChsSclRspCLBD(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_CLBD); }
+    void dts_IChsSclRspCBADMD(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_CBADMD); }
+    void dts_IChsSclRspCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) {
+        toSclLkOn(rmid, &SclLkOn::NtRec_CBADST, posx, posy, stcol, sttype);
+    }
+    void dts_IChsSclRspCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk) {
+        toSclLkOn(rmid, &SclLkOn::NtRec_AdMark, posx, posy, admk);
+    }
+    void dts_IChsSclRspCBPYMD(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_CBPYMD); }
+    void dts_IChsSclRspNBPYMD(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_NBPYMD); }
+    void dts_IChsSclRspLDQP(qint32 rmid, const QString& qpstr) { toSclLkOn(rmid, &SclLkOn::NtRec_LDQP, qpstr); }
+    void dts_IChsSclRspGONEXT(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GONEXT, stpidx); }
+    void dts_IChsSclRspGONEXT5(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GONEXT5, stpidx); }
+    void dts_IChsSclRspGOEND(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GOEND, stpidx); }
+    void dts_IChsSclRspGOPRES(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GOPRES, stpidx); }
+    void dts_IChsSclRspGOPRES5(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GOPRES5, stpidx); }
+    void dts_IChsSclRspGOSTART(qint32 rmid, qint32 stpidx) { toSclLkOn(rmid, &SclLkOn::NtRec_GOSTART, stpidx); }
+    void dts_IChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) {
+        toSclLkOn(rmid, &SclLkOn::NtRec_GOSTEP, srcx, srcy, dstx, dsty, bgchg);
+    }
+    void dts_IChsSclRspCLMK(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_CLMK); }
+    void dts_IChsSclRspSTDBG(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_STDBG); }
+    void dts_IChsSclRspSTDED(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_STDED); }
+    // A room already open only takes the state; a new one opens on a tab.
+    void dts_IChsSclRspCMIN(const TKXIChsSclRoomState& state);
+    // The teacher's new school room: the teacher's room is not built, so
+    // the user is told and the room is left.
+    void dotrs_IChsCrtSCLRm(qint32 rmid, bool issound);
+
     // ---- Room finders and whole-client questions
     TKXIChsPlayRoomTarget* get_IChsGamePlayRoom(qint32 roomid) const;
     bool is_HaveGmRoomPlaying() const;
@@ -383,6 +433,12 @@ private:
     template <typename... P, typename... A>
     void toLkOn(qint32 rmid, void (LkOn::*call)(P...), A&&... args) {
         if (auto* room = get_ICVRBocLkOnRm(rmid)) (room->*call)(std::forward<A>(args)...);
+    }
+    using SclLkOn = TKXIChsSclLkOnTarget;
+    // Calls a method of the students' school room of the number, when it is open.
+    template <class C, typename... P, typename... A>
+    void toSclLkOn(qint32 rmid, void (C::*call)(P...), A&&... args) {
+        if (auto* room = host_ ? host_->get_IChsSclLkOnRoom(rmid) : nullptr) (room->*call)(std::forward<A>(args)...);
     }
     ichess::TKXICBocGameTarget* bocGameRoom(qint32 rmid) const;
     // Opens a broadcast room tab with the opening; false when none opened.

@@ -188,13 +188,20 @@ public:
     }
 };
 
-// 30041 / 30210: school rooms, sent only.
+// 30041 / 30210: school rooms; 30211: the teacher's new room [room, voice].
 class TKXAct_ICHSCRTSCLRM final : public IChsMessage {
 public:
     using IChsMessage::IChsMessage;
     bool do_SendTrs(const QStringList& p) override {
         return p.size() == 6 && net::sendFields(handler().sender(), NetSocket::Normal, 30210, p,
                                                 {K::String, K::Boolean, K::String, K::Integer, K::Integer, K::Integer});
+    }
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        const qint32 room = r.integer(0);
+        const bool voice = r.boolean(1);
+        if (r.ok()) handler().dotrs_IChsCrtSCLRm(room, voice);
+        return 0;
     }
 };
 

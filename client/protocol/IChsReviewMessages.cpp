@@ -1,13 +1,17 @@
-// The international chess review messages: the steps of the after-game
-// review, its free study with moves and marks, the hand-over of the right to
-// steer, and the review states sent to a user who enters the room.
+// The international chess review and school messages: the steps of the
+// after-game review, its free study with moves and marks, the hand-over of
+// the right to steer, and the review states sent to a user who enters the
+// room; the teacher's board actions in a school room, relayed to the
+// students, and the room's whole state for a student who enters it.
 
+#include "ChsSclEntry.h"
 #include "IChsPlayMessages.h"
 
 #include <optional>
 
 using ichess::KXIC_MARK;
 using ichess::KXIC_MOVPOS;
+using ichess::KXIC_Stone;
 using ichess::TKXIChsGameRuleInfo;
 using namespace ichsblocks;
 
@@ -18,6 +22,7 @@ using H = TKXIChsTrsBean;
 
 constexpr qint32 kShortBody = 1001;
 constexpr qsizetype kMaxMarks = 64;  // marks of one study
+constexpr qsizetype kMaxSetUpPieces = 64;  // pieces of one set-up
 
 std::optional<qint32> number(const QString& text) {
     bool ok = false;
@@ -173,25 +178,30 @@ public:
     }
 };
 
-// A study move: source x, y, target x, y, promotion (texts 1 to 5).
-struct StudyMove {
-    static bool build(const QStringList& p, net::SequenceBuilder& block) {
-        if (p.size() < 6) return false;
-        for (int i = 1; i < 6; ++i) {
-            const auto v = number(p.at(i));
-            if (!v) return false;
-            block.integer(*v);
-        }
-        return true;
+// Integers from texts 1 to n, in order.
+bool buildIntegers(const QStringList& p, int n, net::SequenceBuilder& block) {
+    if (p.size() < n + 1) return false;
+    for (int i = 1; i <= n; ++i) {
+        const auto v = number(p.at(i));
+        if (!v) return false;
+        block.integer(*v);
     }
+    return true;
+}
+
+// A move: source x, y, target x, y, promotion (texts 1 to 5).
+template <void (*Deliver)(H&, qint32, const KXIC_MOVPOS&)>
+struct MoveBlock {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) { return buildIntegers(p, 5, block); }
     static void receive(H& h, qint32 room, BodyReader& block) {
         KXIC_MOVPOS move;
-        if (readMove(block, move)) h.dts_IChsRecMoveStone_FP(room, move.src_pos, move.dst_pos, move.pwn_chg);
+        if (readMove(block, move)) Deliver(h, room, move);
     }
 };
 
 // A mark: its text, x, y (texts 1 to 3).
-struct StudyMark {
+template <void (*Deliver)(H&, qint32, const KXIC_MARK&)>
+struct MarkBlock {
     static bool build(const QStringList& p, net::SequenceBuilder& block) {
         const auto x = number(p.value(2));
         const auto y = number(p.value(3));
@@ -201,16 +211,44 @@ struct StudyMark {
     }
     static void receive(H& h, qint32 room, BodyReader& block) {
         KXIC_MARK mark;
-        if (readMark(block, mark)) h.dts_IChsRecAddMark_FP(room, mark.mk_pos, mark.mk_val);
+        if (readMark(block, mark)) Deliver(h, room, mark);
     }
 };
 
+// A set-up piece: x, y, colour (1 white, 2 black), kind (1 king to 6 pawn).
+bool readSetUpPiece(BodyReader& block, KXIC_Stone& piece) {
+    piece.c_pos = QPoint(block.integer(0), block.integer(1));
+    piece.c_col = block.integer(2);
+    piece.c_type = block.integer(3);
+    return block.ok() && ichess::TKXICLessonBoardMng::is_SetUpPiece(piece) && ichess::isOnBoard(piece.c_pos);
+}
+
+struct SetUpBlock {
+    static bool build(const QStringList& p, net::SequenceBuilder& block) { return buildIntegers(p, 4, block); }
+    static void receive(H& h, qint32 room, BodyReader& block) {
+        KXIC_Stone piece;
+        if (readSetUpPiece(block, piece))
+            h.dts_IChsSclRspCBADST(room, piece.c_pos.x(), piece.c_pos.y(), piece.c_col, piece.c_type);
+    }
+};
+
+void studyMove(H& h, qint32 room, const KXIC_MOVPOS& m) {
+    h.dts_IChsRecMoveStone_FP(room, m.src_pos, m.dst_pos, m.pwn_chg);
+}
+void studyMark(H& h, qint32 room, const KXIC_MARK& k) { h.dts_IChsRecAddMark_FP(room, k.mk_pos, k.mk_val); }
+void lessonMove(H& h, qint32 room, const KXIC_MOVPOS& m) {
+    h.dts_IChsSclRspGOSTEP(room, m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), m.pwn_chg);
+}
+void lessonMark(H& h, qint32 room, const KXIC_MARK& k) {
+    h.dts_IChsSclRspCBADMK(room, k.mk_pos.x(), k.mk_pos.y(), k.mk_val);
+}
+
 // 30056 / 30263 and 30057 / 30265.
-class TXAct_ICHSFPMvStone final : public RoomBlockMessage<30263, StudyMove> {
+class TXAct_ICHSFPMvStone final : public RoomBlockMessage<30263, MoveBlock<&studyMove>> {
 public:
     using RoomBlockMessage::RoomBlockMessage;
 };
-class TXAct_ICHSFPAddMark final : public RoomBlockMessage<30265, StudyMark> {
+class TXAct_ICHSFPAddMark final : public RoomBlockMessage<30265, MarkBlock<&studyMark>> {
 public:
     using RoomBlockMessage::RoomBlockMessage;
 };
@@ -275,6 +313,82 @@ public:
     }
 };
 
+
+// ---------------------------------------------------------------- school rooms
+
+template <qint32 Op, void (H::*Receiver)(qint32)>
+class SclRoom final : public RoomStep<Op, Receiver> {
+public:
+    using RoomStep<Op, Receiver>::RoomStep;
+};
+template <qint32 Op, void (H::*Receiver)(qint32, qint32)>
+class SclIndex final : public IndexStep<Op, Receiver> {
+public:
+    using IndexStep<Op, Receiver>::IndexStep;
+};
+template <qint32 Op, class Block>
+class SclBlock final : public RoomBlockMessage<Op, Block> {
+public:
+    using RoomBlockMessage<Op, Block>::RoomBlockMessage;
+};
+
+// 30076 / 30312: [room, record text].
+class TXAct_ICHSSCLLDQP final : public IChsFieldsMessage<30312, 0, -1, K::Integer, K::String> {
+public:
+    using IChsFieldsMessage::IChsFieldsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        const qint32 room = r.integer(0);
+        const QString record = r.string(1);
+        if (r.ok()) handler().dts_IChsSclRspLDQP(room, record);
+        return 0;
+    }
+};
+
+bool readSetUpPieces(BodyReader seq, QList<KXIC_Stone>& pieces) {
+    if (!seq.isSequence() || seq.count() > kMaxSetUpPieces) return false;
+    for (int i = 0; i < seq.count(); ++i) {
+        BodyReader block = seq.sequence(i);
+        KXIC_Stone piece;
+        if (!readSetUpPiece(block, piece)) return false;
+        pieces.append(piece);
+    }
+    return seq.ok();
+}
+
+// The lesson board from place first on: mode, record text, step index,
+// then (after the lists places at lists) set-up pieces, set-up marks, play
+// moves, study moves and study marks.
+bool readLessonBoard(BodyReader& r, int first, int lists, ichess::TKXICLessonBoard& b) {
+    b.rmmode = r.integer(first);
+    b.qpinfo = r.string(first + 1);
+    b.nowstpidx = r.integer(first + 2);
+    BodyReader setUpMarks = r.sequence(lists + 1);
+    BodyReader play = r.sequence(lists + 2);
+    BodyReader study = r.sequence(lists + 3);
+    BodyReader studyMarks = r.sequence(lists + 4);
+    return readSetUpPieces(r.sequence(lists), b.addstlist) && readMarks(setUpMarks, b.admklist) &&
+           readMoves(play, b.stplaymvlist) && readMoves(study, b.ststdymvlist) &&
+           readMarks(studyMarks, b.stdymklist) && r.ok();
+}
+
+// 30334: the room's whole state for a student entering it, nineteen values.
+class TXAct_ICHSSCLCMIN final : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        TKXIChsSclRoomState s;
+        readSclEntryHead(r, s);
+        BodyReader users = r.sequence(12);
+        BodyReader hands = r.sequence(13);
+        if (!readUsers(users, s.users) || !readUsers(hands, s.handUsers) || !readLessonBoard(r, 9, 14, s.board))
+            return 0;
+        handler().dts_IChsSclRspCMIN(s);
+        return 0;
+    }
+};
+
 template <typename T>
 void reg(TKXGONETTransActionRoot& root, const char* name, H& handler) {
     root.registerClassOf<T>(name, handler);
@@ -301,4 +415,22 @@ void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h
     reg<TXAct_ICHSFPEnd>(root, "TXAct_ICHSFPEnd", h);
     reg<TXAct_ICHSGMRMFPSingle>(root, "TXAct_ICHSGMRMFPSingle", h);
     reg<TXAct_ICHSGMRMFPStudy>(root, "TXAct_ICHSGMRMFPStudy", h);
+    reg<SclRoom<30300, &H::dts_IChsSclRspCLBD>>(root, "TXAct_ICHSSCLCLBD", h);
+    reg<SclRoom<30302, &H::dts_IChsSclRspCBADMD>>(root, "TXAct_ICHSSCLCBADMD", h);
+    reg<SclBlock<30304, SetUpBlock>>(root, "TXAct_ICHSSCLCBADST", h);
+    reg<SclBlock<30306, MarkBlock<&lessonMark>>>(root, "TXAct_ICHSSCLCBADMK", h);
+    reg<SclRoom<30308, &H::dts_IChsSclRspCBPYMD>>(root, "TXAct_ICHSSCLCBPYMD", h);
+    reg<SclRoom<30310, &H::dts_IChsSclRspNBPYMD>>(root, "TXAct_ICHSSCLNBPYMD", h);
+    reg<TXAct_ICHSSCLLDQP>(root, "TXAct_ICHSSCLLDQP", h);
+    reg<SclIndex<30314, &H::dts_IChsSclRspGONEXT>>(root, "TXAct_ICHSSCLGONEXT", h);
+    reg<SclIndex<30316, &H::dts_IChsSclRspGONEXT5>>(root, "TXAct_ICHSSCLGONEXT5", h);
+    reg<SclIndex<30318, &H::dts_IChsSclRspGOEND>>(root, "TXAct_ICHSSCLGOEND", h);
+    reg<SclIndex<30320, &H::dts_IChsSclRspGOPRES>>(root, "TXAct_ICHSSCLGOPRES", h);
+    reg<SclIndex<30322, &H::dts_IChsSclRspGOPRES5>>(root, "TXAct_ICHSSCLGOPRES5", h);
+    reg<SclIndex<30324, &H::dts_IChsSclRspGOSTART>>(root, "TXAct_ICHSSCLGOSTART", h);
+    reg<SclBlock<30326, MoveBlock<&lessonMove>>>(root, "TXAct_ICHSSCLGOSTEP", h);
+    reg<SclRoom<30328, &H::dts_IChsSclRspCLMK>>(root, "TXAct_ICHSSCLCLMK", h);
+    reg<SclRoom<30330, &H::dts_IChsSclRspSTDBG>>(root, "TXAct_ICHSSCLSTDBG", h);
+    reg<SclRoom<30332, &H::dts_IChsSclRspSTDED>>(root, "TXAct_ICHSSCLSTDED", h);
+    reg<TXAct_ICHSSCLCMIN>(root, "TXAct_ICHSSCLCMIN", h);
 }

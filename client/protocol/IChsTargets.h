@@ -5,10 +5,12 @@
 // room tabs, flags, dialogs and hall. The rooms and the main window implement
 // these; tests record.
 
+#include "ChsSclTargets.h"
 #include "ReviewTargets.h"
 
 #include "client/ichess/CKXICLogicDef.h"
 #include "client/ichess/CKXIChsGameRuleInfo.h"
+#include "client/ichess/TKXICLessonBoardMng.h"
 
 #include <QList>
 #include <QPoint>
@@ -102,6 +104,16 @@ public:
     virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) = 0;
 };
 
+// The whole state of a school room for a student who enters it.
+using TKXIChsSclRoomState = lessonboard::TKXLessonRoomEntry<ichess::TKXICLessonBoard>;
+
+// A students' school room: its entry state and the teacher's board actions
+// relayed by the server.
+class TKXIChsSclLkOnTarget : public TKXChsSclLkOnActions<TKXIChsSclRoomState> {
+public:
+    virtual void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) = 0;
+};
+
 // The main window, its tabs and dialogs, and the hall, as the handler uses them.
 class TKXIChsHandlerHost {
 public:
@@ -118,6 +130,17 @@ public:
     virtual TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) = 0;
     virtual bool can_OpenNewRoom() = 0;
     virtual void dts_SndExtRmMsg(qint32 roomid) = 0;
+    // The students' school room of a number on the tabs; null for none.
+    virtual TKXIChsSclLkOnTarget* get_IChsSclLkOnRoom(qint32 roomid) const {
+        (void)roomid;
+        return nullptr;
+    }
+    // A new students' school room of the number on a new tab, made the
+    // active page; null when none can be made.
+    virtual TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) {
+        (void)roomid;
+        return nullptr;
+    }
 
     // The local user and the main window's flags.
     virtual QString localUserId() const = 0;

@@ -318,6 +318,16 @@ QString TKXSclRoomFrame::roomTitle(const char* gameKey) const {
     return QString::number(get_RoomNum()) + text("USPOS_ROOMHD") + text(gameKey) + text("USPOS_RMCLASS");
 }
 
+QString TKXSclRoomFrame::recordTitle(const char* gameKey, const QStringList& lines, const char* firstColour,
+                                     const QString& result) const {
+    QString title = roomTitle(gameKey);
+    if (lines.size() < 3) return title;
+    return title + QStringLiteral("  ") + text("FMT_SCLQPSTD") + QStringLiteral(" >> ") + lines[1] +
+           QStringLiteral("【") + text("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[0] +
+           QStringLiteral("【") + text(firstColour) + QStringLiteral("】   ") + lines[2] + QStringLiteral("   ") +
+           result;
+}
+
 // ---- diagrams
 
 void TKXSclRoomFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) {

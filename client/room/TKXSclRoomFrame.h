@@ -90,6 +90,10 @@ public:
     // The diagram of the id, posted in the room, in the study window.
     void Show_UsScmDgmDlg(const QString& sdgmid);
     const TXSmcDgmListMng& diagrams() const { return List_ShowDgm; }
+    // The record's information lines on the record tab (nothing for none).
+    void show_QPInfoLines(const QStringList& lines) {
+        if (!lines.isEmpty()) show_RecordLines(lines, true);
+    }
     // The level text of a user in this room's game.
     QString levelText(const TKXGoUserInfo& user) const;
 
@@ -159,6 +163,11 @@ protected:
     // The room's title: number, the game's short name (a language key) and
     // the school room's mark.
     QString roomTitle(const char* gameKey) const;
+    // The title in a record mode: the room's, then from the record's short
+    // information lines the second player (black) against the first (of
+    // the first colour), the game kind and the result.
+    QString recordTitle(const char* gameKey, const QStringList& lines, const char* firstColour,
+                        const QString& result) const;
 
     // Users: a row added or refreshed, a row removed; the state image of a row.
     void list_User(const TKXGoUserInfo& user);

@@ -253,6 +253,33 @@ protected:
             show_OwnerGone();
     }
 
+    // The chess games' lesson rooms: the room's whole state for a student
+    // entering it (teacher, permissions, voice, users, the lesson board and
+    // its record tab), the board cleared or new, and a record loaded (the
+    // record tab follows it, also when the text did not load).
+    template <class State>
+    void enter_Lesson(const State& s) {
+        this->set_RoomNum(s.roomid);
+        const bool ownerOnline = begin_Entry(s.ownerId, s.ownerNick, s.micUserId, s.freeDgm, s.freeHnd);
+        set_IsSound(s.voice);
+        this->add_userList(s.users, s.handUsers);
+        this->board().NtIniMng_ALL(s.board);
+        if (this->in_RecordMode()) this->show_QPInfoLines(this->board().Manul_Chs().get_QPInfoShowStrList());
+        end_Entry(ownerOnline, s.waitSeconds);
+    }
+    void clear_LessonBoard() {
+        this->board().set_ClrBoardAll();
+        this->clear_RecordLines();
+    }
+    void new_LessonBoard() {
+        this->board().set_NewBoardAll();
+        this->clear_RecordLines();
+    }
+    void load_LessonRecord(const QString& qpstr) {
+        this->board().doqp_LoadFromString(qpstr);
+        this->show_QPInfoLines(this->board().Manul_Chs().get_QPInfoShowStrList());
+    }
+
     void set_ShowUsRmOwnerInfo(const TKXGoUserInfo* user) {
         UsNick_Owner = user->user_nickname;
         this->Label_UsRmOwner->setText(this->text("CAP_SCLUSER") + QStringLiteral(" :  ") + user->user_nickname +
@@ -332,4 +359,38 @@ private:
     QTimer* Timer_OwDsNet;
     qint32 ownerWait_ = 0;
     bool ownHand_ = false;
+};
+
+// The students' room of a chess game: the teacher's board actions, relayed
+// by the server, on the room's lesson board. Target is the game handler's
+// interface of the room, State its entry state; the game's room adds the
+// move, whose fields differ.
+template <class Room, class Target, class State>
+class TKXChsSclLkOnRoom : public TKXSclStudentRoom<Room>, public Target {
+public:
+    using TKXSclStudentRoom<Room>::TKXSclStudentRoom;
+
+    qint32 get_RoomType() const override { return TKXSclStudentRoom<Room>::get_RoomType(); }
+    void NtRec_IniRmInfo(const State& state) override { this->enter_Lesson(state); }
+    void NtRec_CLBD() override { this->clear_LessonBoard(); }
+    void NtRec_CBADMD() override { this->board().set_MngModeToAddStart(); }
+    void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) override {
+        this->board().NtRec_CBADST(posx, posy, stcol, sttype);
+    }
+    void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) override {
+        this->board().NtRec_AdMark(posx, posy, admk);
+    }
+    void NtRec_CBPYMD() override { this->board().set_MngModeToCBPlay(); }
+    void NtRec_NBPYMD() override { this->new_LessonBoard(); }
+    void NtRec_LDQP(const QString& qpstr) override { this->load_LessonRecord(qpstr); }
+    // The step index is the teacher's; the board steps from its own position.
+    void NtRec_GONEXT(qint32) override { this->board().doqp_goNext(); }
+    void NtRec_GONEXT5(qint32) override { this->board().doqp_goNext5(); }
+    void NtRec_GOEND(qint32) override { this->board().doqp_goEnd(); }
+    void NtRec_GOPRES(qint32) override { this->board().doqp_goPres(); }
+    void NtRec_GOPRES5(qint32) override { this->board().doqp_goPres5(); }
+    void NtRec_GOSTART(qint32) override { this->board().doqp_goStart(); }
+    void NtRec_CLMK() override { this->board().clear_AddMark(); }
+    void NtRec_STDBG() override { this->board().set_ToStudy(true); }
+    void NtRec_STDED() override { this->board().set_ToStudy(false); }
 };

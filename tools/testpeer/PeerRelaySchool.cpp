@@ -4,8 +4,8 @@
 // the microphone holder's voice to everyone else (over UDP to those who
 // listen that way, else on the connection), and the microphone, the
 // permissions and raised hands are announced to the whole room. Go and
-// Chinese chess rooms differ in their codes, their snapshot and the board
-// actions they relay.
+// the chess games' rooms differ in their codes, their snapshot and the
+// board actions they relay.
 
 #include "PeerRelay.h"
 
@@ -43,14 +43,17 @@ constexpr qint32 kFreeBoard = 12;
 constexpr qint32 kBoardSize = 19;
 constexpr qint32 kWaitSeconds = 60;
 constexpr qint32 kAnswer = 1;
-// Chinese chess: creation, the entry state, and the teacher's board actions
-// (even operations), relayed one operation up.
-constexpr qint32 kOpCCCreate = 20210;
-constexpr qint32 kOpCCCreated = 20211;
-constexpr qint32 kOpCCState = 20334;
-constexpr qint32 kCCBoardFirst = 20300;
-constexpr qint32 kCCBoardLast = 20332;
-constexpr qint32 kCCNoBoard = -1;
+// The chess games (operations from their base, 20000 Chinese chess, 30000
+// international chess): creation, the entry state, and the teacher's board
+// actions (even operations), relayed one operation up.
+constexpr qint32 kCChessBase = 20000;
+constexpr qint32 kIChessBase = 30000;
+constexpr qint32 kOpChsCreate = 210;
+constexpr qint32 kOpChsCreated = 211;
+constexpr qint32 kOpChsState = 334;
+constexpr qint32 kChsBoardFirst = 300;
+constexpr qint32 kChsBoardLast = 332;
+constexpr qint32 kChsNoBoard = -1;
 
 SerObjectPtr copyBody(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
@@ -64,7 +67,8 @@ void send(RelayLink* link, qint32 type, qint32 op, SerObjectPtr body) {
 
 struct PeerRelay::SchoolRoom {
     RelayLink* teacher = nullptr;
-    bool cchess = false;
+    // The chess game's operation base; 0 for Go.
+    qint32 chess = 0;
     bool voice = false;
     bool freeDgm = true;
     bool freeHnd = true;
@@ -78,17 +82,17 @@ struct PeerRelay::SchoolRoom {
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     const qint32 op = message.get_Head_Operation();
     BodyReader r(message);
-    if (op == kOpCreate || op == kOpCCCreate) {
+    if (op == kOpCreate || op == kCChessBase + kOpChsCreate || op == kIChessBase + kOpChsCreate) {
         const bool voice = r.boolean(1);
         if (!r.ok()) return false;
         const qint32 room = newRoom({&from});
         auto state = std::make_shared<SchoolRoom>();
         state->teacher = &from;
-        state->cchess = op == kOpCCCreate;
+        state->chess = op == kOpCreate ? 0 : op - kOpChsCreate;
         state->voice = voice;
         state->mic = from.userId();
         schools_[room] = state;
-        send(&from, kAnswer, state->cchess ? kOpCCCreated : kOpCreated,
+        send(&from, kAnswer, state->chess ? state->chess + kOpChsCreated : kOpCreated,
              net::SequenceBuilder().integer(room).boolean(voice).build());
         return true;
     }
@@ -114,7 +118,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     if (op == kOpEnter) {
         if (std::find(all.begin(), all.end(), &from) != all.end()) return true;
         for (RelayLink* link : all) {
-            if (link == s.teacher && !s.cchess)
+            if (link == s.teacher && !s.chess)
                 send(link, kAnswer, kOpUserCame, net::SequenceBuilder().integer(*room).string(from.userId()).integer(0).build());
             else
                 send(link, kAnswer, kOpUserEntered, net::SequenceBuilder().integer(*room).string(from.userId()).build());
@@ -123,14 +127,14 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         net::SequenceBuilder users, hands;
         for (RelayLink* link : all) users.string(link->userId());
         for (const QString& id : s.hands) hands.string(id);
-        if (s.cchess) {
+        if (s.chess) {
             const auto none = [] { return net::SequenceBuilder(); };
             net::SequenceBuilder state;
             state.integer(*room).boolean(s.voice).string(s.teacher->userId()).string(s.teacher->userId()).integer(0)
-                .string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd).integer(kCCNoBoard)
+                .string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd).integer(kChsNoBoard)
                 .string(QString()).integer(0).sequence(users).sequence(hands).sequence(none()).sequence(none())
                 .sequence(none()).sequence(none()).sequence(none());
-            send(&from, kAnswer, kOpCCState, state.build());
+            send(&from, kAnswer, s.chess + kOpChsState, state.build());
             for (const QByteArray& frame : s.board) from.sendFrame(frame);
             return true;
         }
@@ -144,8 +148,8 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         for (const QByteArray& frame : s.board) from.sendFrame(frame);
         return true;
     }
-    // Chinese chess board actions reach the students one operation up.
-    if (s.cchess && fromTeacher && op >= kCCBoardFirst && op <= kCCBoardLast && op % 2 == 0 &&
+    // Chess board actions reach the students one operation up.
+    if (s.chess && fromTeacher && op >= s.chess + kChsBoardFirst && op <= s.chess + kChsBoardLast && op % 2 == 0 &&
         message.get_Msg_Type() == 0) {
         const QByteArray frame = TKXGONETUtils::crt_Msg(kAnswer, op + 1, copyBody(message.MSG_Body.get()));
         s.board.push_back(frame);

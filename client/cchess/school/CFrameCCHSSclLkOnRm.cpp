@@ -29,13 +29,7 @@ void TKXCCSclRoomFrame::set_RoomNum(qint32 roomnum) {
     Mng_Scl->Room_ID = roomnum;
 }
 
-bool TKXCCSclRoomFrame::in_RecordMode() const {
-    return Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QP || Mng_Scl->Mng_Mode == TKXCCSclLkOnMng::MNGMODE_QPSTUDY;
-}
-
-void TKXCCSclRoomFrame::show_QPInfoLines(const QStringList& lines) {
-    if (!lines.isEmpty()) show_RecordLines(lines, true);
-}
+bool TKXCCSclRoomFrame::in_RecordMode() const { return lessonboard::isRecordMode(Mng_Scl->Mng_Mode); }
 
 void TKXCCSclRoomFrame::open_StudyDlg() {
     ccHost_.toShowStudyDlg_CC(Mng_Scl->get_NowStdyDlgQPString(), get_RoomNum(), is_CanDgmMsg);
@@ -44,53 +38,21 @@ void TKXCCSclRoomFrame::open_StudyDlg() {
 void TKXCCSclRoomFrame::set_UserOptMenu() { Menu_SaveSGF->setEnabled(in_RecordMode()); }
 
 QString TKXCCSclRoomFrame::get_FrameTitleInfo() const {
-    QString title = roomTitle("CAP_CPCCHS_AB");
-    if (!in_RecordMode()) return title;
+    if (!in_RecordMode()) return roomTitle("CAP_CPCCHS_AB");
     const QStringList lines = Mng_Scl->Manul_Chs().get_QPInfoShowStrListSimple();
-    if (lines.size() < 3) return title;
-    title += QStringLiteral("  ") + text("FMT_SCLQPSTD") + QStringLiteral(" >> ") + lines[1] + QStringLiteral("【") +
-             text("CAP_BLACK") + QStringLiteral("】") + QStringLiteral(" VS  ") + lines[0] + QStringLiteral("【") +
-             text("CAP_RED") + QStringLiteral("】   ") + lines[2] + QStringLiteral("   ");
-    if (lines.size() > kResultLine) title += lines[kResultLine];
-    return title;
+    return recordTitle("CAP_CPCCHS_AB", lines, "CAP_RED", lines.value(kResultLine));
 }
 
 // ---- the student's room
 
 TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
                                          QWidget* parent)
-    : TKXSclStudentRoom(host, playHost, ccHost, &makeBoard<TKXCCSclLkOnMng>, parent) {
+    : TKXCCSclLkOnRoom(host, playHost, ccHost, &makeBoard<TKXCCSclLkOnMng>, parent) {
     setObjectName(QStringLiteral("TFrameCCHSSclLkOnRm"));
     Is_recSound_Udp = true;
 }
 
 // Leaving gave the microphone back; the capture goes with the room.
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
-
-void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKXCChsSclRoomState& s) {
-    set_RoomNum(s.roomid);
-    const bool ownerOnline = begin_Entry(s.ownerId, s.ownerNick, s.micUserId, s.freeDgm, s.freeHnd);
-    set_IsSound(s.voice);
-    add_userList(s.users, s.handUsers);
-    board().NtIniMng_ALL(s.board);
-    if (in_RecordMode()) show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
-    end_Entry(ownerOnline, s.waitSeconds);
-}
-
-void TFrameCCHSSclLkOnRm::NtRec_CLBD() {
-    board().set_ClrBoardAll();
-    clear_RecordLines();
-}
-
-void TFrameCCHSSclLkOnRm::NtRec_NBPYMD() {
-    board().set_NewBoardAll();
-    clear_RecordLines();
-}
-
-// The record tab follows the record, also when the text did not load.
-void TFrameCCHSSclLkOnRm::NtRec_LDQP(const QString& qpstr) {
-    board().doqp_LoadFromString(qpstr);
-    show_QPInfoLines(board().Manul_Chs().get_QPInfoShowStrList());
-}
 
 }  // namespace cchess

@@ -49,8 +49,6 @@ public:
     QString get_FrameTitleInfo() const override;
 
     TKXCCLessonBoardMng& board() const { return *Mng_Scl; }
-    // The record's information lines on the record tab (nothing for none).
-    void show_QPInfoLines(const QStringList& lines);
     bool in_RecordMode() const;
 
 protected:
@@ -73,42 +71,19 @@ std::unique_ptr<TKXCCLessonBoardMng> makeBoard(QWidget* panel, TKXCCSclRoomHost&
                                    ccHost.ccLevelName(), [&host](const QString& msg) { host.Show_KXFMsgDlg(msg); });
 }
 
-class TFrameCCHSSclLkOnRm final : public TKXSclStudentRoom<TKXCCSclRoomFrame>, public TKXCChsSclLkOnTarget {
+using TKXCCSclLkOnRoom = TKXChsSclLkOnRoom<TKXCCSclRoomFrame, TKXCChsSclLkOnTarget, TKXCChsSclRoomState>;
+
+class TFrameCCHSSclLkOnRm final : public TKXCCSclLkOnRoom {
     Q_OBJECT
 public:
     TFrameCCHSSclLkOnRm(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXCCSclRoomHost& ccHost,
                         QWidget* parent = nullptr);
     ~TFrameCCHSSclLkOnRm() override;
-
-    qint32 get_RoomType() const override { return TKXSclStudentRoom::get_RoomType(); }
     TKXCChsSclLkOnTarget* asSclLkOnRoom() override { return this; }
 
-    // The room's whole state for a student entering it.
-    void NtRec_IniRmInfo(const TKXCChsSclRoomState& state) override;
-
-    // ---- the teacher's board actions
-    void NtRec_CLBD() override;
-    void NtRec_CBADMD() override { board().set_MngModeToAddStart(); }
-    void NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) override {
-        board().NtRec_CBADST(posx, posy, stcol, sttype);
-    }
-    void NtRec_AdMark(qint32 posx, qint32 posy, const QString& admk) override { board().NtRec_AdMark(posx, posy, admk); }
-    void NtRec_CBPYMD() override { board().set_MngModeToCBPlay(); }
-    void NtRec_NBPYMD() override;
-    void NtRec_LDQP(const QString& qpstr) override;
-    // The step index is the teacher's; the board steps from its own position.
-    void NtRec_GONEXT(qint32) override { board().doqp_goNext(); }
-    void NtRec_GONEXT5(qint32) override { board().doqp_goNext5(); }
-    void NtRec_GOEND(qint32) override { board().doqp_goEnd(); }
-    void NtRec_GOPRES(qint32) override { board().doqp_goPres(); }
-    void NtRec_GOPRES5(qint32) override { board().doqp_goPres5(); }
-    void NtRec_GOSTART(qint32) override { board().doqp_goStart(); }
     void NtRec_GOSTEP(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) override {
         board().NtRec_GOSTEP(srcx, srcy, dstx, dsty);
     }
-    void NtRec_CLMK() override { board().clear_AddMark(); }
-    void NtRec_STDBG() override { board().set_ToStudy(true); }
-    void NtRec_STDED() override { board().set_ToStudy(false); }
 };
 
 }  // namespace cchess

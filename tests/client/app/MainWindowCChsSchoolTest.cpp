@@ -28,7 +28,7 @@ using schooltest::kTone;
 using schooltest::tone;
 using M = TKXCCSclLkOnMng;
 
-constexpr qint32 kRoom = 100;
+constexpr qint32 kRoom = schooltest::kSchoolRoom;
 constexpr qint32 kCChess = 1;
 
 // A record of two moves between two named players.
@@ -51,37 +51,15 @@ net::SequenceBuilder move(int sx, int sy, int dx, int dy) {
     return std::move(net::SequenceBuilder().integer(sx).integer(sy).integer(dx).integer(dy));
 }
 
-class MainWindowCChsSchoolTest : public schooltest::SchoolWindowTest {
+class MainWindowCChsSchoolTest : public schooltest::ChsSchoolWindowTest {
 protected:
-    void SetUp() override {
-        startPeer(schooltest::relayHallScript());
-        ASSERT_TRUE(peer.isRelaying());
-    }
-    // A board action of the teacher, as the teacher's board sends it.
-    bool teach(qint32 op, SerObjectPtr body) { return net::sendBody(teacher, NetSocket::Normal, op, std::move(body)); }
-    // The student's window in the hall as a Chinese chess program, and the
-    // teacher's new school room with voice.
-    bool studentAndTeacher(TZKMForm& form) {
-        form.resize(1100, 760);
-        form.show();
-        if (!loggedIn(form)) return false;
-        form.PT_GM_TYPE = kCChess;
-        if (!teacher.logIn(peer.normalPort())) return false;
-        teacher.inRoom(kRoom, 1);
-        net::sendBody(teacher, NetSocket::Normal, 20210,
-                      net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
-        return QTest::qWaitFor([&] { return teacher.frames.contains(QStringLiteral("20211/1")); }, 5000);
-    }
-    // The student's window comes into the room.
+    bool studentAndTeacher(TZKMForm& form) { return ChsSchoolWindowTest::studentAndTeacher(form, kCChess, 20000); }
     TFrameCCHSSclLkOnRm* enter(TZKMForm& form) {
-        form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
-        const bool open = QTest::qWaitFor([&] { return form.school().ccLookOnRoom(kRoom) != nullptr; }, 5000);
-        return open ? form.school().ccLookOnRoom(kRoom) : nullptr;
+        return ChsSchoolWindowTest::enter(form, [&] { return form.school().ccLookOnRoom(kRoom); });
     }
     static qint32 kindAt(const TFrameCCHSSclLkOnRm& room, int x, int y) {
         return room.board().the_board().stoneAt(QPoint(x, y)).c_type;
     }
-    scltest::SchoolClient teacher{QStringLiteral("u1002")};
 };
 
 TEST_F(MainWindowCChsSchoolTest, TheStudentsBoardFollowsTheTeachersActionsInOrder) {

@@ -6,6 +6,9 @@
 #include "GoGameWindow.h"
 #include "VoiceDoubles.h"
 
+#include "client/net/TKXGONETUtils.h"
+#include "tests/client/protocol/SchoolRelayClient.h"
+
 #include <vector>
 
 namespace schooltest {
@@ -35,6 +38,45 @@ protected:
     }
     std::vector<ToneMicrophone*> microphones;
     std::vector<RecordingSpeaker*> speakers;
+};
+
+// A chess school room against a net-level teacher through the relaying
+// test peer; the game's operations from its base (20000 Chinese chess,
+// 30000 international chess).
+inline constexpr qint32 kSchoolRoom = 100;
+
+class ChsSchoolWindowTest : public SchoolWindowTest {
+protected:
+    static constexpr qint32 kRoom = kSchoolRoom;
+
+    void SetUp() override {
+        startPeer(relayHallScript());
+        ASSERT_TRUE(peer.isRelaying());
+    }
+    // A board action of the teacher, as the teacher's board sends it.
+    bool teach(qint32 op, SerObjectPtr body) { return net::sendBody(teacher, NetSocket::Normal, op, std::move(body)); }
+    // The student's window in the hall as a program of the chess type, and
+    // the teacher's new school room with voice.
+    bool studentAndTeacher(TZKMForm& form, qint32 chessType, qint32 opBase) {
+        form.resize(1100, 760);
+        form.show();
+        if (!loggedIn(form)) return false;
+        form.PT_GM_TYPE = chessType;
+        if (!teacher.logIn(peer.normalPort())) return false;
+        teacher.inRoom(kRoom, 1);
+        net::sendBody(teacher, NetSocket::Normal, opBase + 210,
+                      net::SequenceBuilder().string("lesson").boolean(true).string("").integer(0).integer(0).integer(0).build());
+        const QString created = QStringLiteral("%1/1").arg(opBase + 211);
+        return QTest::qWaitFor([&] { return teacher.frames.contains(created); }, 5000);
+    }
+    // The student's window comes into the room; the room as found.
+    template <class Find>
+    auto enter(TZKMForm& form, Find find) -> decltype(find()) {
+        form.trsRoot().do_SendTrs(1410, {QString::number(kRoom), QStringLiteral("demo")});
+        const bool open = QTest::qWaitFor([&] { return find() != nullptr; }, 5000);
+        return open ? find() : nullptr;
+    }
+    scltest::SchoolClient teacher{QStringLiteral("u1002")};
 };
 
 }  // namespace schooltest

@@ -133,6 +133,54 @@ private:
 
 // The main window: rooms on tabs from index 2, users of the hall, dialogs
 // answered from preset results.
+// A students' school room that writes each call into the shared log.
+class SclRoom final : public TKXIChsSclLkOnTarget {
+public:
+    SclRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
+    qint32 num() const { return num_; }
+    void NtRec_IniRmInfo(const TKXIChsSclRoomState& s) override {
+        const auto& b = s.board;
+        QStringList pieces;
+        for (const auto& p : b.addstlist) pieces << QStringLiteral("%1%2@%3").arg(p.c_col).arg(p.c_type).arg(pt(p.c_pos));
+        QStringList moves;
+        for (const auto& m : b.stplaymvlist + b.ststdymvlist) moves << pt(m.src_pos) + "-" + pt(m.dst_pos) + "=" + QString::number(m.pwn_chg);
+        QStringList marks;
+        for (const auto& k : b.admklist + b.stdymklist) marks << k.mk_val + "@" + pt(k.mk_pos);
+        note(QStringLiteral("ini %1 %2 %3 %4 %5 mic=%6 wait=%7 %8%9 users=%10 hands=%11 mode=%12 step=%13 qp=%14 "
+                            "pieces=%15 moves=%16/%17 marks=%18")
+                 .arg(s.roomid).arg(yes(s.voice), s.ownerId, s.ownerNick).arg(s.ownerLevel).arg(s.micUserId)
+                 .arg(s.waitSeconds).arg(yes(s.freeDgm), yes(s.freeHnd), s.users.join(','), s.handUsers.join(','))
+                 .arg(b.rmmode).arg(b.nowstpidx).arg(b.qpinfo, pieces.join(','))
+                 .arg(b.stplaymvlist.size()).arg(b.ststdymvlist.size()).arg(marks.join(',')));
+    }
+    void NtRec_CLBD() override { note("CLBD"); }
+    void NtRec_CBADMD() override { note("CBADMD"); }
+    void NtRec_CBADST(qint32 x, qint32 y, qint32 c, qint32 t) override {
+        note(QStringLiteral("CBADST %1,%2 %3 %4").arg(x).arg(y).arg(c).arg(t));
+    }
+    void NtRec_AdMark(qint32 x, qint32 y, const QString& k) override { note(QStringLiteral("AdMark %1,%2 ").arg(x).arg(y) + k); }
+    void NtRec_CBPYMD() override { note("CBPYMD"); }
+    void NtRec_NBPYMD() override { note("NBPYMD"); }
+    void NtRec_LDQP(const QString& qp) override { note("LDQP " + qp); }
+    void NtRec_GONEXT(qint32 i) override { note(QStringLiteral("GONEXT %1").arg(i)); }
+    void NtRec_GONEXT5(qint32 i) override { note(QStringLiteral("GONEXT5 %1").arg(i)); }
+    void NtRec_GOEND(qint32 i) override { note(QStringLiteral("GOEND %1").arg(i)); }
+    void NtRec_GOPRES(qint32 i) override { note(QStringLiteral("GOPRES %1").arg(i)); }
+    void NtRec_GOPRES5(qint32 i) override { note(QStringLiteral("GOPRES5 %1").arg(i)); }
+    void NtRec_GOSTART(qint32 i) override { note(QStringLiteral("GOSTART %1").arg(i)); }
+    void NtRec_GOSTEP(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 pw) override {
+        note(QStringLiteral("GOSTEP %1,%2 %3,%4 %5").arg(sx).arg(sy).arg(dx).arg(dy).arg(pw));
+    }
+    void NtRec_CLMK() override { note("CLMK"); }
+    void NtRec_STDBG() override { note("STDBG"); }
+    void NtRec_STDED() override { note("STDED"); }
+
+private:
+    void note(const QString& call) { log_ << QStringLiteral("scl%1.").arg(num_) + call; }
+    QStringList& log_;
+    qint32 num_;
+};
+
 class Host final : public TKXIChsHandlerHost, public TKXGameApplyTarget {
 public:
     explicit Host(QStringList& log) : log_(log) {
@@ -160,6 +208,16 @@ public:
         return &addRoom(roomid, 2);
     }
     bool can_OpenNewRoom() override { return canOpen; }
+    TKXIChsSclLkOnTarget* get_IChsSclLkOnRoom(qint32 roomid) const override {
+        for (const auto& r : sclRooms)
+            if (r->num() == roomid) return r.get();
+        return nullptr;
+    }
+    TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) override {
+        note(QStringLiteral("crt_IChsSclLkOnRoomTab %1").arg(roomid));
+        sclRooms.push_back(std::make_unique<SclRoom>(log_, roomid));
+        return sclRooms.back().get();
+    }
     void dts_SndExtRmMsg(qint32 roomid) override { note(QStringLiteral("dts_SndExtRmMsg %1").arg(roomid)); }
     QString localUserId() const override { return self; }
     bool isMainWindowVisible() const override { return visible; }
@@ -197,6 +255,7 @@ public:
     QString get_GMApplyWebStr(const TKXGoUserInfo&) const override { return QString(); }
 
     std::vector<std::unique_ptr<Room>> tabs;
+    std::vector<std::unique_ptr<SclRoom>> sclRooms;
     QString self = QStringLiteral("me");
     std::map<QString, TKXGoUserInfo> users;
     QStringList blocked;
