@@ -55,10 +55,11 @@ TKXICShowManagerInterface::~TKXICShowManagerInterface() { ctltm_gent->stop(); }
 
 void TKXICShowManagerInterface::hook_BoardMouse(std::function<void(int, int)> click,
                                                 std::function<void(int, int)> move,
-                                                std::function<void(int, int)> baseMove, std::function<void()> leave) {
+                                                std::function<void(int, int)> baseMove, std::function<void()> leave,
+                                                ClickButtons buttons) {
     BoardLayerMouseHooks hooks;
-    hooks.onPress = [this, click](QMouseEvent& e) {
-        if (e.button() != Qt::LeftButton) return;
+    hooks.onPress = [this, click, buttons](QMouseEvent& e) {
+        if (buttons == ClickButtons::Left && e.button() != Qt::LeftButton) return;
         const QPoint px = e.position().toPoint();
         press_sq = transClickPosToLogicPos(px.x(), px.y());
         click(px.x(), px.y());

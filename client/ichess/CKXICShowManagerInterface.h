@@ -126,11 +126,15 @@ public:
     qint32 Mng_Mode = -1;
 
 protected:
-    // Hooks the board's mouse: a press is a click on a pixel of the squares;
-    // a drag from a selected piece that is released on another square is a
+    // Which mouse buttons click on a board.
+    enum class ClickButtons { Left, Any };
+    // Hooks the board's mouse: a press is a click on a pixel of the squares
+    // (of the left button, or of any with ClickButtons::Any); a left-button
+    // drag from a selected piece that is released on another square is a
     // click there, one released off the board does nothing.
     void hook_BoardMouse(std::function<void(int, int)> click, std::function<void(int, int)> move,
-                         std::function<void(int, int)> baseMove, std::function<void()> leave);
+                         std::function<void(int, int)> baseMove, std::function<void()> leave,
+                         ClickButtons buttons = ClickButtons::Left);
     void play_Wave(const QByteArray& wave) const;
     void start_CheckNotice(bool withSound);
 

@@ -20,7 +20,7 @@ TKXICZKCntGmMng::TKXICZKCntGmMng(QWidget* parent, const TKXGoResourceMIX& resmix
                     [this](int x, int y) {
                         if (accepts_Input()) to_Paint_MouseBaseMove(x, y);
                     },
-                    [] {});
+                    [] {}, ClickButtons::Any);
 }
 
 // ---- who looks ----

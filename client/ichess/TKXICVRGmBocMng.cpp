@@ -8,7 +8,7 @@ TKXICVRGmBocMng::TKXICVRGmBocMng(QWidget* parent, const TKXGoResourceMIX& resmix
     : TKXChsBocComment(sender, parent, resmix, services, std::move(levelText)) {
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
                     [this](int x, int y) { ShowCtrl_MouseMove(x, y); }, [](int, int) {},
-                    [this] { ShowCtrl_MouseMove(-1, -1); });
+                    [this] { ShowCtrl_MouseMove(-1, -1); }, ClickButtons::Any);
 }
 
 void TKXICVRGmBocMng::net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 pwchg) {

@@ -8,7 +8,7 @@ TKXICVRGmMng::TKXICVRGmMng(QWidget* parent, const TKXGoResourceMIX& resmix, cons
     set_IsWhiteDown(true);
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
                     [this](int x, int y) { ShowCtrl_MouseMove(x, y); }, [](int, int) {},
-                    [this] { ShowCtrl_MouseMove(-1, -1); });
+                    [this] { ShowCtrl_MouseMove(-1, -1); }, ClickButtons::Any);
 }
 
 void TKXICVRGmMng::show_Start() {

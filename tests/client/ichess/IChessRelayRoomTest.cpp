@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -167,6 +168,19 @@ TEST_F(IChsRelayRoomTest, MovesAlternateFromWhiteWithCastlingEnPassantAndPromoti
     room.CBox_GmResult->setCurrentIndex(0);
     room.Btn_GmOver->click();
     EXPECT_EQ(sender.frames, QList<QByteArray>{frame("0 31110 [I:12 S:黑方认负 S: I:1]")});
+}
+
+// Every mouse button clicks on the operator's board.
+TEST_F(IChsRelayRoomTest, ARightClickMovesLikeALeftClick) {
+    start();
+    sender.frames.clear();
+    TKXICVRGmMng& mng = room.Mng_VirGm();
+    const int u = mng.painter().ST_UnitSz;
+    for (const char* square : {"e2", "e4"}) {
+        const QPoint s = sq(square);
+        QTest::mouseClick(&mng.painter().ctl_StMKLayer(), Qt::RightButton, {}, QPoint(s.x() * u + u / 2, s.y() * u + u / 2));
+    }
+    EXPECT_EQ(movesSent(), QStringList{"4 6 4 4 -1"});
 }
 
 TEST_F(IChsRelayRoomTest, AReturningOperatorGetsTheRoomAsItStands) {
