@@ -2,6 +2,8 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
+#include "CZKMFormIChsLessons.h"
+#include "CZKMFormIChsRecords.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormRooms.h"
@@ -35,8 +37,11 @@ namespace {
 
 constexpr qint32 kOpLessonData = 183;
 constexpr qint32 kOpUnitData = 173;
+constexpr qint32 kOpCChsLessonData = 20357;
+constexpr qint32 kOpIChsLessonData = 30357;
 constexpr qint32 kGo = 0;
 constexpr qint32 kChineseChess = 1;
+constexpr qint32 kIChess = 2;
 constexpr int kFeeQuestionSeconds = 30;
 
 // The category tables when the program has no language dictionary.
@@ -211,9 +216,11 @@ TFrameSchoolRoom* TZKMFormGoRecords::teacherRoom() const {
 }
 
 void TZKMFormGoRecords::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) {
-    TKXGoSrvListDialog* dlg = msghd == kOpLessonData ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
-                              : msghd == kOpUnitData ? dlg_unlist_.get()
-                                                     : nullptr;
+    TKXGoSrvListDialog* dlg = msghd == kOpLessonData        ? static_cast<TKXGoSrvListDialog*>(dlg_vdlist_.get())
+                              : msghd == kOpUnitData        ? dlg_unlist_.get()
+                              : msghd == kOpCChsLessonData ? chessLessonList(kChineseChess)
+                              : msghd == kOpIChsLessonData ? chessLessonList(kIChess)
+                                                            : nullptr;
     if (dlg && dlg->isVisible()) dlg->set_UpDateProgess(msgsize, recsize);
 }
 
@@ -286,14 +293,17 @@ void TZKMFormGoRecords::dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) {
 
 // ---- group counts and fees
 
-// The Chinese chess lesson list shares the group counts and the fees.
-TKXGoSrvListDialog* TZKMFormGoRecords::cchsLessonList() const {
-    return form_.cchsGame().lessons().dlg_cc_vdlist();
+// The chess games' lesson lists share the group counts and the fees; null
+// for another game or a list not made yet.
+TKXGoSrvListDialog* TZKMFormGoRecords::chessLessonList(qint32 chstp) const {
+    if (chstp == kChineseChess) return form_.cchsGame().lessons().dlg_cc_vdlist();
+    if (chstp == kIChess) return form_.ichsRecords().lessons().dlg_ic_vdlist();
+    return nullptr;
 }
 
 void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QList<TKXGrpOwnRdUnCut>& rdunlst) {
-    if (chstp == kChineseChess && rdktp == recordaccess::kKindLessons) {
-        if (TKXGoSrvListDialog* dlg = cchsLessonList()) dlg->do_RecGpOwnIfLst(rdunlst);
+    if ((chstp == kChineseChess || chstp == kIChess) && rdktp == recordaccess::kKindLessons) {
+        if (TKXGoSrvListDialog* dlg = chessLessonList(chstp)) dlg->do_RecGpOwnIfLst(rdunlst);
         return;
     }
     if (chstp != kGo) return;
@@ -304,8 +314,8 @@ void TZKMFormGoRecords::doRec_GpOw_RdUnLst(qint32 rdktp, qint32 chstp, const QLi
 }
 
 TKXGoSrvListDialog* TZKMFormGoRecords::feeDialog(const TKXUsCsmFee& fee) const {
-    if (fee.csmchstp == kChineseChess && fee.csmtp != recordaccess::kCsmUnit) {
-        TKXGoSrvListDialog* dlg = cchsLessonList();
+    if ((fee.csmchstp == kChineseChess || fee.csmchstp == kIChess) && fee.csmtp != recordaccess::kCsmUnit) {
+        TKXGoSrvListDialog* dlg = chessLessonList(fee.csmchstp);
         return dlg && dlg->isVisible() ? dlg : nullptr;
     }
     if (fee.csmchstp != kGo) return nullptr;

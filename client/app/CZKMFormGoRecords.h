@@ -123,7 +123,7 @@ private:
     TFrameSchoolRoom* teacherRoom() const;
     // The list dialog for a fee of the consumption kind, when it is shown.
     TKXGoSrvListDialog* feeDialog(const TKXUsCsmFee& fee) const;
-    TKXGoSrvListDialog* cchsLessonList() const;
+    TKXGoSrvListDialog* chessLessonList(qint32 chstp) const;
     void showCentred(QWidget& dialog);
     QString text(const char* key) const;
 

@@ -15,6 +15,7 @@
 #include "client/hall/CFrameHall.h"
 #include "client/hall/TKXChatLines.h"
 #include "client/ichess/room/CFrameICHSSclLkOnRm.h"
+#include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/CKXIChsTrsBean.h"
@@ -86,6 +87,18 @@ TKXIChsSclLkOnTarget* TZKMFormIChsGame::get_IChsSclLkOnRoom(qint32 roomid) const
 TKXIChsSclLkOnTarget* TZKMFormIChsGame::crt_IChsSclLkOnRoomTab(qint32 roomid) {
     auto* room = qobject_cast<ichess::TFrameICHSSclLkOnRm*>(form_.crt_RoomTab(
         kChessTypeIChess, TKXGoFrameInterface::kRmSchoolLookOn, roomid, form_.roomTabCaption(roomid, "USPOS_RMCLASS")));
+    if (room) form_.show_LastRoomTab();
+    return room;
+}
+
+TKXIChsSclRoomTarget* TZKMFormIChsGame::get_IChsSclRoom(qint32 roomid) const {
+    int tbindex = -1;
+    return qobject_cast<ichess::TFrameICHSSCLRm*>(form_.get_RoomFrame(roomid, tbindex));
+}
+
+TKXIChsSclRoomTarget* TZKMFormIChsGame::crt_IChsSclRoomTab(qint32 roomid) {
+    auto* room = qobject_cast<ichess::TFrameICHSSCLRm*>(form_.crt_RoomTab(
+        kChessTypeIChess, TKXGoFrameInterface::kRmTeacherSchool, roomid, form_.roomTabCaption(roomid, "USPOS_RMCLASS")));
     if (room) form_.show_LastRoomTab();
     return room;
 }

@@ -42,6 +42,8 @@ public:
     void dts_SndExtRmMsg(qint32 roomid) override;
     TKXIChsSclLkOnTarget* get_IChsSclLkOnRoom(qint32 roomid) const override;
     TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) override;
+    TKXIChsSclRoomTarget* get_IChsSclRoom(qint32 roomid) const override;
+    TKXIChsSclRoomTarget* crt_IChsSclRoomTab(qint32 roomid) override;
     QString localUserId() const override;
     bool isMainWindowVisible() const override;
     bool& USIs_GmApping() override;

@@ -2,6 +2,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormIChsGame.h"
+#include "CZKMFormIChsLessons.h"
 #include "CZKMFormRooms.h"
 #include "DialogAccess.h"
 #include "TZKMDlgMnger.h"
@@ -20,6 +21,11 @@ TZKMFormIChsRecords& TZKMForm::ichsRecords() {
 TZKMFormIChsRecords::TZKMFormIChsRecords(TZKMForm& form) : form_(form) {}
 
 TZKMFormIChsRecords::~TZKMFormIChsRecords() = default;
+
+TZKMFormIChsLessons& TZKMFormIChsRecords::lessons() {
+    if (!lessons_) lessons_ = std::make_unique<TZKMFormIChsLessons>(form_);
+    return *lessons_;
+}
 
 TKXIChsTrsBean* TZKMFormIChsRecords::handler() const { return form_.ichsTrsBean(); }
 
@@ -84,6 +90,20 @@ ichess::TFMICQPPc* TZKMFormIChsRecords::get_ICQPPcRm() const {
     return qobject_cast<ichess::TFMICQPPc*>(room);
 }
 
+// ---- the server record list of a teacher's school room
+
+ichess::TDlgIChsSvQPList& TZKMFormIChsRecords::SVQPDLG_ICHS() {
+    if (!sclList_) sclList_ = std::make_unique<ichess::TDlgIChsSvQPList>(form_.uiContext(), form_.queryBoxes(), *this);
+    return *sclList_;
+}
+
+void TZKMFormIChsRecords::opendlg_SclServQP(qint32 rmid) {
+    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
+    if (dlg.isVisible()) return;
+    dlg.set_RoomID(rmid);
+    form_.dialogs().showDlg_InCenter(dlg);
+}
+
 QString TZKMFormIChsRecords::ownUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 QString TZKMFormIChsRecords::ownUserNick() const {
     return form_.USER_INFO ? form_.USER_INFO->user_nickname : QString();
@@ -144,20 +164,34 @@ void TZKMFormIChsRecords::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm) {
 }
 
 // ---- list answers: negative room numbers belong to the record-viewing
-// room (an answer for it while it is closed is dropped); the school rooms'
-// lists are not in the program yet.
+// room (an answer for it while it is closed is dropped), others to the
+// teacher's school room of the number; the commentators' rooms take no
+// lists.
 
 void TZKMFormIChsRecords::notBuilt() const {
     form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("CAP_SRVSGF")));
 }
 
-void TZKMFormIChsRecords::dts_ICRspVIDLIST(qint32, qint32, qint32, const QList<TKXICVidInfo>&) {}
-void TZKMFormIChsRecords::dts_ICRspVIDINFO(const QByteArray&) {}
+void TZKMFormIChsRecords::dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
+                                           const QList<TKXICVidInfo>& list) {
+    if (lessons_) lessons_->rec_VidList(srchkey, sgrpid, sopemark, list);
+}
+void TZKMFormIChsRecords::dts_ICRspVIDINFO(const QByteArray& vddata) { lessons().rec_VidInfo(vddata); }
 
+// A page for a school room while its teacher's room is open.
 void TZKMFormIChsRecords::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
                                                const QList<ichess::KXIChsQPList_Info>& list) {
-    if (rmid >= 0) return notBuilt();
-    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPListInfo(usid, list);
+    if (rmid < 0) {
+        if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPListInfo(usid, list);
+        return;
+    }
+    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
+    dlg.set_OpeCtrlEnable(true);
+    TKXIChsTrsBean* h = handler();
+    if (!h || !h->get_IChsSclRoom(rmid)) return;
+    dlg.set_RoomID(rmid);
+    dlg.add_SgfListInfo(usid, list);
+    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
 }
 void TZKMFormIChsRecords::dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
     if (rmid >= 0) return notBuilt();
@@ -167,9 +201,17 @@ void TZKMFormIChsRecords::dts_ICRspBocQPList(qint32 rmid, const QList<ichess::KX
     if (rmid >= 0) return notBuilt();
     if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_BocQPListInfo(list);
 }
+// The record chosen for a school room goes to its teacher's board.
 void TZKMFormIChsRecords::dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
-    if (rmid >= 0) return notBuilt();
-    if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPInfo(qpinfo);
+    if (rmid < 0) {
+        if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPInfo(qpinfo);
+        return;
+    }
+    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
+    dlg.set_OpeCtrlEnable(true);
+    dlg.hide();
+    TKXIChsTrsBean* h = handler();
+    if (TKXIChsSclRoomTarget* room = h ? h->get_IChsSclRoom(rmid) : nullptr) room->NtRc_SvSingQP(qpinfo);
 }
 void TZKMFormIChsRecords::dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
     if (rmid >= 1) return notBuilt();

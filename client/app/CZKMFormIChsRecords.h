@@ -2,10 +2,12 @@
 
 // The main window's international chess record lists and record-viewing
 // room: the user record list that the user information dialog opens, the
-// room's maker for the room table and the services it reaches, and the list
+// room's maker for the room table and the services it reaches, the server
+// record list of a teacher's school room, the lesson playback, and the list
 // answers of the international chess handler (negative room numbers are the
-// room's).
+// record-viewing room's).
 
+#include "client/ichess/CDlgIChsSvQPList.h"
 #include "client/ichess/CDlgIChsUsQPList.h"
 #include "client/ichess/room/CFMICQPPc.h"
 #include "client/protocol/CKXIChsTrsBean.h"
@@ -13,6 +15,7 @@
 #include <memory>
 
 class TZKMForm;
+class TZKMFormIChsLessons;
 class TKXGoFrameInterface;
 
 class TZKMFormIChsRecords final : public TKXIChsListTarget,
@@ -31,6 +34,14 @@ public:
     // The record-viewing room on its tab, or null.
     ichess::TFMICQPPc* get_ICQPPcRm() const;
     std::unique_ptr<TKXGoFrameInterface> crt_QPPcRoom();
+
+    // The lesson playback room's side: its maker, its list and services.
+    TZKMFormIChsLessons& lessons();
+
+    // ---- the server record list of a teacher's school room
+    ichess::TDlgIChsSvQPList& SVQPDLG_ICHS();
+    // Shown centred for the room; nothing while it shows.
+    void opendlg_SclServQP(qint32 rmid);
 
     // ---- TKXIChsListTarget
     void dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark, const QList<TKXICVidInfo>& list) override;
@@ -80,4 +91,6 @@ private:
 
     TZKMForm& form_;
     std::unique_ptr<ichess::TDlgIChsUsQPList> userList_;
+    std::unique_ptr<ichess::TDlgIChsSvQPList> sclList_;
+    std::unique_ptr<TZKMFormIChsLessons> lessons_;
 };

@@ -23,6 +23,8 @@
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/cchess/school/CFrameCCHSSclLkOnRm.h"
 #include "client/ichess/room/CFrameICHSSclLkOnRm.h"
+#include "client/ichess/school/CFrameICHSSCLRm.h"
+#include "CZKMFormIChsLessons.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/go/CFrameStudyLookOn.h"
 #include "CZKMFormGoRecords.h"
@@ -99,7 +101,10 @@ const std::vector<RoomClass>& roomClasses() {
         {kChessTypeIChess, Room::kRmGameLookOn, &makeIChsPlayRoom},
         {kChessTypeIChess, Room::kRmContestGame, &crt_ICContestRoom},
         {kChessTypeIChess, Room::kRmSchoolLookOn, &makeSchoolRoom<ichess::TFrameICHSSclLkOnRm>},
+        {kChessTypeIChess, Room::kRmTeacherSchool, &makeSchoolRoom<ichess::TFrameICHSSCLRm>},
         {kChessTypeIChess, Room::kRmRecordView, [](TZKMForm& f) { return f.ichsRecords().crt_QPPcRoom(); }},
+        {kChessTypeIChess, Room::kRmIChsLessonReplay,
+         [](TZKMForm& f) { return f.ichsRecords().lessons().crt_RecdLkOnRoom(); }},
         {kChessTypeDraughts, Room::kRmGamePlay, &crt_PDNormalRoom},
         {kChessTypeDraughts, Room::kRmRecordView, &crt_PDQPPcRoom},
         {kChessTypeDraughts, Room::kRmContestGame, &crt_PDContestRoom},

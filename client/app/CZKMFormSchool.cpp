@@ -309,6 +309,10 @@ void TZKMFormSchool::toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid, bool 
     form_.ichsGame().toShowStudyDlg_IC(record, rmid, candgm, -1);
 }
 
+QString TZKMFormSchool::choose_ICRecordFile() { return form_.ichsRecords().chooseRecordFile(); }
+
+void TZKMFormSchool::opendlg_ICServQP(qint32 rmid) { form_.ichsRecords().opendlg_SclServQP(rmid); }
+
 void TZKMFormSchool::save_ICRecord(const ichess::TKXICQiPu& record) {
     if (!record.hasContentToSave()) {
         form_.Show_KXFMsgDlg(form_.langTexts().text(QStringLiteral("ERR_NOSGFINFOTOSAVE")));

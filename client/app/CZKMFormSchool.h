@@ -117,6 +117,8 @@ public:
     ichess::TKXICBoardServices icBoardServices() override;
     void toShowStudyDlg_IC(const QString& qpinfo, qint32 rmid, bool candgm) override;
     void save_ICRecord(const ichess::TKXICQiPu& record) override;
+    QString choose_ICRecordFile() override;
+    void opendlg_ICServQP(qint32 rmid) override;
 
     // The Chinese chess teacher's room of a number, or null.
     cchess::TFrameCCHSSCLRm* ccTeacherRoom(qint32 rmid) const;

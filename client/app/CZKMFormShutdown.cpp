@@ -32,6 +32,7 @@
 #include "CDialogWaitSvInfo.h"
 
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
+#include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/go/CFrameSchoolRoom.h"
 #include "client/hall/TUsActSetMng.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -118,6 +119,7 @@ bool TZKMForm::to_QuitGmAndSclRooms(bool force) {
     QWidget* teacher = get_RoomSchool_All(tbindex);
     if (auto* school = qobject_cast<TFrameSchoolRoom*>(teacher); school && !leave(school)) return false;
     if (auto* school = qobject_cast<cchess::TFrameCCHSSCLRm*>(teacher); school && !leave(school)) return false;
+    if (auto* school = qobject_cast<ichess::TFrameICHSSCLRm*>(teacher); school && !leave(school)) return false;
     doFree_AllRoomPages();
     return true;
 }

@@ -106,6 +106,10 @@ void TZKMForm::doRBtn_Vid() {
         dotrs_CrtCChsRecoreViewRoom();
         return;
     }
+    if (PT_GM_TYPE == kGameIChess) {
+        dotrs_CrtIChsRecoreViewRoom();
+        return;
+    }
     showNotBuiltNotice(button->Caption());
 }
 

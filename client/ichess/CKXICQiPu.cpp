@@ -19,8 +19,6 @@ namespace ichess {
 
 namespace {
 
-// Record files are small; anything far bigger is not a record.
-constexpr qint64 kMaxRecordBytes = 16 * 1024 * 1024;
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -275,7 +273,7 @@ void TKXICQiPu::set_QiPuBaseInfo(const TKXICQiPu* qpobj) {
 // ---------------------------------------------------------------- reading
 
 qint32 TKXICQiPu::loadFromFile(const QString& filname, QString* error) {
-    const platform::BoundedRead read = platform::readBoundedFile(filname, kMaxRecordBytes);
+    const platform::BoundedRead read = platform::readBoundedFile(filname, TKXICQiPu::kMaxRecordBytes);
     if (read.status == platform::BoundedRead::Status::TooLarge) {
         fail(error, QStringLiteral("%1 is too large for a record").arg(filname));
         return -1;
@@ -297,7 +295,7 @@ qint32 TKXICQiPu::loadFromFile(const QString& filname, QString* error) {
 qint32 TKXICQiPu::loadFromString(const QString& filecont, bool fromfile, QString* error) {
     if (!fromfile) initial_sgf();
     qipu_cont = filecont;
-    if (filecont.size() > kMaxRecordBytes) {
+    if (filecont.size() > TKXICQiPu::kMaxRecordBytes) {
         fail(error, QStringLiteral("record text too large"));
         return -1;
     }

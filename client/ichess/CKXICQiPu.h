@@ -24,6 +24,8 @@ class TKXIChsGameRuleInfo;
 
 class TKXICQiPu {
 public:
+    // Record files are small; anything far bigger is not a record.
+    static constexpr qint64 kMaxRecordBytes = 16 * 1024 * 1024;
     // The display text of an international chess level number.
     using LevelTextFunction = std::function<QString(qint32 level)>;
 

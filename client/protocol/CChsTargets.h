@@ -37,8 +37,12 @@ inline constexpr qint32 kChessTypeCChs = 1;
 
 class TFrameCCHSPlayRoomTarget;
 class TKXCChsSclLkOnTarget;
-class TKXCChsSclRoomTarget;
 class TFmCCZKCntGmRmTarget;
+
+// The whole state of the teacher's own school room on coming back, and the
+// teacher's room as the handler reaches it.
+using TKXCChsSclTeacherState = TKXChsSclTeacherState<TKXCCLessonBoard>;
+using TKXCChsSclRoomTarget = TKXChsSclRoomTarget<TKXCChsSclTeacherState>;
 
 // Any room frame on a tab, as the Chinese chess handler uses it. The
 // operations of the rooms of other kinds do nothing unless a room has them.
@@ -196,28 +200,6 @@ struct TKXCChsConsultRequest {
 
 // The whole state of a school room for a student who enters it.
 using TKXCChsSclRoomState = lessonboard::TKXLessonRoomEntry<TKXCCLessonBoard>;
-
-// The whole state of the teacher's own school room on coming back.
-struct TKXCChsSclTeacherState {
-    qint32 roomid = 0;
-    bool voice = false;
-    bool freeDgm = true;
-    bool freeHnd = true;
-    QStringList users;
-    QStringList handUsers;
-    TKXCCLessonBoard board;
-};
-
-// The teacher's school room: made new or with its whole state, and a
-// server record chosen for its board.
-class TKXCChsSclRoomTarget {
-public:
-    virtual ~TKXCChsSclRoomTarget() = default;
-    // A new room: its voice, and the own user listed.
-    virtual void ini_NewRoom(bool issound) = 0;
-    virtual void ini_AllRmInfo(const TKXCChsSclTeacherState& state) = 0;
-    virtual void NtRc_SvSingQP(const QString& qpstr) = 0;
-};
 
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.

@@ -144,9 +144,14 @@ public:
     void dts_IChsSclRspSTDED(qint32 rmid) { toSclLkOn(rmid, &SclLkOn::NtRec_STDED); }
     // A room already open only takes the state; a new one opens on a tab.
     void dts_IChsSclRspCMIN(const TKXIChsSclRoomState& state);
-    // The teacher's new school room: the teacher's room is not built, so
-    // the user is told and the room is left.
+    // The teacher's own room: new (30211) or with its whole state (30335);
+    // a repeated answer opens nothing new.
     void dotrs_IChsCrtSCLRm(qint32 rmid, bool issound);
+    void dotrs_IChsCrtSCLRm(const TKXIChsSclTeacherState& state);
+    // The teacher's own school room of a number; null for none.
+    TKXIChsSclRoomTarget* get_IChsSclRoom(qint32 roomid) const {
+        return host_ ? host_->get_IChsSclRoom(roomid) : nullptr;
+    }
 
     // ---- Room finders and whole-client questions
     TKXIChsPlayRoomTarget* get_IChsGamePlayRoom(qint32 roomid) const;

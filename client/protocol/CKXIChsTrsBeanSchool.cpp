@@ -3,8 +3,6 @@
 
 #include "CKXIChsTrsBean.h"
 
-#include "platform/LanguageTexts.h"
-
 namespace {
 QString num(qint32 v) { return QString::number(v); }
 }  // namespace
@@ -30,8 +28,12 @@ void TKXIChsTrsBean::dts_IChsSclRspCMIN(const TKXIChsSclRoomState& state) {
     if (TKXIChsSclLkOnTarget* room = host_->crt_IChsSclLkOnRoomTab(state.roomid)) room->NtRec_IniRmInfo(state);
 }
 
-void TKXIChsTrsBean::dotrs_IChsCrtSCLRm(qint32 rmid, bool) {
-    if (!host_) return;
-    host_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("USPOS_RMCLASS")}));
-    host_->dts_SndExtRmMsg(rmid);
+void TKXIChsTrsBean::dotrs_IChsCrtSCLRm(qint32 rmid, bool issound) {
+    if (!host_ || host_->get_IChsSclRoom(rmid)) return;
+    if (TKXIChsSclRoomTarget* room = host_->crt_IChsSclRoomTab(rmid)) room->ini_NewRoom(issound);
+}
+
+void TKXIChsTrsBean::dotrs_IChsCrtSCLRm(const TKXIChsSclTeacherState& state) {
+    if (!host_ || host_->get_IChsSclRoom(state.roomid)) return;
+    if (TKXIChsSclRoomTarget* room = host_->crt_IChsSclRoomTab(state.roomid)) room->ini_AllRmInfo(state);
 }

@@ -59,6 +59,10 @@ bool readRule(BodyReader& seq, qint32& roomid, ichess::TKXIChsGameRuleInfo& rule
 bool readMove(BodyReader& seq, ichess::KXIC_MOVPOS& move);
 bool readMoves(BodyReader& seq, QList<ichess::KXIC_MOVPOS>& moves);
 bool readUsers(BodyReader& seq, QStringList& users);
+// A lesson board: mode, record text and step from index first on, the five
+// lists (set-up pieces, set-up marks, play moves, study moves, study marks)
+// from index lists on.
+bool readLessonSnapshot(BodyReader& r, int first, int lists, ichess::TKXICLessonBoard& board);
 // A promotion code of the wire: 0 none (-1 read as none), 10 to 13; else -2.
 qint32 wirePromotion(qint32 code);
 // A move with its mover: room, mover, time left, source, target, promotion.

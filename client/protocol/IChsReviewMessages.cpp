@@ -389,6 +389,28 @@ public:
     }
 };
 
+// 30335: the teacher's own room on coming back, fourteen values: room,
+// voice, free diagrams, free hands, the board's head, users, raised hands,
+// the board's lists.
+class TxAct_SclDsNBk_IC final : public IChsMessage {
+public:
+    using IChsMessage::IChsMessage;
+    qint32 do_ReceiveTrs(const TKXGONETSERMessage& msg) override {
+        BodyReader r(msg);
+        TKXIChsSclTeacherState s;
+        s.roomid = r.integer(0);
+        s.voice = r.boolean(1);
+        s.freeDgm = r.boolean(2);
+        s.freeHnd = r.boolean(3);
+        BodyReader users = r.sequence(7);
+        BodyReader hands = r.sequence(8);
+        if (!readUsers(users, s.users) || !readUsers(hands, s.handUsers) || !readLessonBoard(r, 4, 9, s.board))
+            return 0;
+        handler().dotrs_IChsCrtSCLRm(s);
+        return 0;
+    }
+};
+
 template <typename T>
 void reg(TKXGONETTransActionRoot& root, const char* name, H& handler) {
     root.registerClassOf<T>(name, handler);
@@ -433,4 +455,9 @@ void registerIChsReviewMessages(TKXGONETTransActionRoot& root, TKXIChsTrsBean& h
     reg<SclRoom<30330, &H::dts_IChsSclRspSTDBG>>(root, "TXAct_ICHSSCLSTDBG", h);
     reg<SclRoom<30332, &H::dts_IChsSclRspSTDED>>(root, "TXAct_ICHSSCLSTDED", h);
     reg<TXAct_ICHSSCLCMIN>(root, "TXAct_ICHSSCLCMIN", h);
+    reg<TxAct_SclDsNBk_IC>(root, "TxAct_SclDsNBk_IC", h);
+}
+
+bool ichsblocks::readLessonSnapshot(BodyReader& r, int first, int lists, ichess::TKXICLessonBoard& board) {
+    return readLessonBoard(r, first, lists, board);
 }

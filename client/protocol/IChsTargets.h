@@ -107,6 +107,11 @@ public:
 // The whole state of a school room for a student who enters it.
 using TKXIChsSclRoomState = lessonboard::TKXLessonRoomEntry<ichess::TKXICLessonBoard>;
 
+// The whole state of the teacher's own school room on coming back, and the
+// teacher's room as the handler reaches it.
+using TKXIChsSclTeacherState = TKXChsSclTeacherState<ichess::TKXICLessonBoard>;
+using TKXIChsSclRoomTarget = TKXChsSclRoomTarget<TKXIChsSclTeacherState>;
+
 // A students' school room: its entry state and the teacher's board actions
 // relayed by the server.
 class TKXIChsSclLkOnTarget : public TKXChsSclLkOnActions<TKXIChsSclRoomState> {
@@ -138,6 +143,17 @@ public:
     // A new students' school room of the number on a new tab, made the
     // active page; null when none can be made.
     virtual TKXIChsSclLkOnTarget* crt_IChsSclLkOnRoomTab(qint32 roomid) {
+        (void)roomid;
+        return nullptr;
+    }
+    // The teacher's own school room of a number on the tabs; null for none.
+    virtual TKXIChsSclRoomTarget* get_IChsSclRoom(qint32 roomid) const {
+        (void)roomid;
+        return nullptr;
+    }
+    // A new teacher's school room of the number on a new tab, made the
+    // active page; null when none can be made.
+    virtual TKXIChsSclRoomTarget* crt_IChsSclRoomTab(qint32 roomid) {
         (void)roomid;
         return nullptr;
     }

@@ -1,28 +1,16 @@
 #pragma once
 
-// The recorded board actions of a Chinese chess lesson, decoded and handed
-// to the pupil's lesson board and the room's pane. A malformed action and
-// an unknown code are skipped whole.
+// The recorded board actions of a Chinese chess lesson (codes 1000 to 1019),
+// decoded and handed to the pupil's lesson board and the room's pane.
 
 #include "client/cchess/CKXCCSclLkOnMng.h"
+#include "client/go/records/TKXChsLessonActions.h"
 
 #include <optional>
 
-class BodyReader;
-class TKXGONETSERMessage;
-class TKXOrvanSmcDgm;
-
 namespace cchess {
 
-class TKXCCLessonTarget {
-public:
-    virtual ~TKXCCLessonTarget() = default;
-    virtual TKXCCSclLkOnMng& lessonBoard() = 0;
-    // The loaded record's information lines.
-    virtual void show_QPInfo() = 0;
-    virtual void add_TextMsg(const QString& text) = 0;
-    virtual void add_SmcDgm(const TKXOrvanSmcDgm& dgm) = 0;
-};
+using TKXCCLessonTarget = TKXChsLessonTarget<TKXCCSclLkOnMng>;
 
 // A whole lesson board from index first on: mode, record text, record step,
 // pieces [x, y, colour, kind], marks [text, x, y], play moves and study
@@ -30,7 +18,7 @@ public:
 // missing or a square lies off the board.
 std::optional<TKXCCLessonBoard> read_LessonBoard(BodyReader& body, int first = 0);
 
-// Applies one recorded action by its head code (1000 to 1019).
+// Applies one recorded action by its head code.
 void DoAction_ByMsg(const TKXGONETSERMessage& msg, TKXCCLessonTarget& target);
 
 }  // namespace cchess

@@ -197,25 +197,36 @@ QTreeView* TKXGoSrvListDialog::view(Tab tab) const {
     return views[tab];
 }
 
+// The category tree of the game: one node per level, one child per subtype
+// with its code.
 void TKXGoSrvListDialog::fill_Tree() {
-    const bool go = kind_.chessType == 0;
-    const QList<QStringList>& levels = go ? dic_.GORCUN_TPTEXTLIST : dic_.CCRCUN_TPTEXTLIST;
-    const int most = go ? TKXGOLangDic::kGoRecLevels : TKXGOLangDic::kChessRecLevels;
+    const qint32 game = kind_.chessType;
+    const QList<QStringList>& levels = game == kChessTypeGo       ? dic_.GORCUN_TPTEXTLIST
+                                       : game == kChessTypeCChess ? dic_.CCRCUN_TPTEXTLIST
+                                                                  : dic_.ICRCUN_TPTEXTLIST;
+    const int most = game == kChessTypeGo ? TKXGOLangDic::kGoRecLevels : TKXGOLangDic::kChessRecLevels;
     for (int i = 0; i < levels.size() && i < most; ++i) {
         const QStringList& texts = levels[i];
         auto* level = new QTreeWidgetItem(Tvw_Tips, {texts.value(0)});
         for (int j = 1; j <= TKXGOLangDic::kRecSubTypes; ++j) {
             auto* child = new QTreeWidgetItem(level, {texts.value(j)});
-            child->setData(0, kCodeRole, go ? dic_.GORCUN_TPKEYLIST[size_t(i)][size_t(j)]
-                                            : dic_.CCRCUN_TPKEYLIST[size_t(i)][size_t(j)]);
+            const auto at = [i, j](const auto& table) { return table[size_t(i)][size_t(j)]; };
+            child->setData(0, kCodeRole,
+                           game == kChessTypeGo       ? at(dic_.GORCUN_TPKEYLIST)
+                           : game == kChessTypeCChess ? at(dic_.CCRCUN_TPKEYLIST)
+                                                      : at(dic_.ICRCUN_TPKEYLIST));
         }
     }
 }
 
 QString TKXGoSrvListDialog::categoryText(qint32 code) const {
-    const bool go = kind_.chessType == 0;
-    const QString& prefix = kind_.lessons ? (go ? dic_.HDSTR_KXGOREC : dic_.HDSTR_KXCCREC)
-                                          : (go ? dic_.HDSTR_KXGOQPUN : dic_.HDSTR_KXCCQPUN);
+    const qint32 game = kind_.chessType;
+    const QString& prefix = kind_.lessons ? (game == kChessTypeGo       ? dic_.HDSTR_KXGOREC
+                                             : game == kChessTypeCChess ? dic_.HDSTR_KXCCREC
+                                                                        : dic_.HDSTR_KXICREC)
+                                          : (game == kChessTypeGo       ? dic_.HDSTR_KXGOQPUN
+                                             : game == kChessTypeCChess ? dic_.HDSTR_KXCCQPUN
+                                                                        : dic_.HDSTR_KXICQPUN);
     return prefix + QString::number(code);
 }
 
@@ -272,8 +283,9 @@ void TKXGoSrvListDialog::check_More(S::List list, qint32 scrollMax, qint32 scrol
 
 TKXQPListModel::Row TKXGoSrvListDialog::rowOf(const TKXGoSrvListEntry& e) const {
     const QString access = recordlist::accessCaption(e.lktp, ctx().lang);
-    const QString category =
-        kind_.chessType == 0 ? dic_.get_RecUNTypeCaption(e.tpid) : dic_.get_CCRecUNTypeCaption(e.tpid);
+    const QString category = kind_.chessType == kChessTypeGo       ? dic_.get_RecUNTypeCaption(e.tpid)
+                             : kind_.chessType == kChessTypeCChess ? dic_.get_CCRecUNTypeCaption(e.tpid)
+                                                                   : dic_.get_ICRecUNTypeCaption(e.tpid);
     if (!kind_.lessons) return {e.id, {e.id, e.usid, e.name, category, access, e.updatime}, QColor()};
     return {e.id,
             {e.id, e.usid, e.name, category, get_RecTmShowStr(e.tmlength, ctx().lang), e.langug, access, e.updatime},

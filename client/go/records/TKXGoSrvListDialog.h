@@ -90,8 +90,11 @@ public:
         const char* feeItemKey;
         bool wrongPasswordShown;
         bool kindBoxFollows;   // set_SrchCtrlEnableForAll also switches the kind box
-        qint32 chessType = 0;  // 0 Go, 1 Chinese chess: the category tree and captions
+        qint32 chessType = 0;  // the game: the category tree and captions
     };
+    static constexpr qint32 kChessTypeGo = 0;
+    static constexpr qint32 kChessTypeCChess = 1;
+    static constexpr qint32 kChessTypeIChess = 2;
 
     TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& boxes, const TKXGOLangDic& dic, TKXSrvListHost& host,
                        const Kind& kind, QWidget* parent = nullptr);
