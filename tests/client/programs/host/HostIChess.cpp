@@ -9,10 +9,13 @@
 #include "client/ichess/room/CFmICZKCntGmRm.h"
 #include "client/ichess/room/CFrameICHSPlayRoom.h"
 #include "client/ichess/room/CFrameICHSVRGMRm.h"
+#include "client/ichess/school/CFmICHSRecdLkOn.h"
+#include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QPlainTextEdit>
 
 #include <QTest>
 
@@ -98,9 +101,53 @@ QJsonObject broadcastRoom(const TKXICBocRoomFrame& room, const TKXICBocRecordMng
     };
 }
 
+// A lesson board: its pieces, mode, record step and marks.
+QJsonObject lessonBoard(const TKXICLessonBoardMng& mng) {
+    return {{"board", boardOf(mng.board())},
+            {"mode", mng.Mng_Mode},
+            {"step", mng.Index_QPStep},
+            {"marks", int(mng.Add_Marks().size())}};
+}
+
+// A school room: the lesson board, the record tab, the microphone and the
+// raised hands; the teacher's recording (its tick, the file written).
+QJsonObject schoolRoom(const TKXICSclRoomFrame& room) {
+    QJsonObject state = lessonBoard(room.board());
+    QJsonArray hands;
+    for (const QString& id : room.raisedHands()) hands.append(id);
+    state.insert("record", room.Memo_SGFInfo->toPlainText());
+    state.insert("mic", room.Usid_Mic);
+    state.insert("capturing", room.is_Capturing());
+    state.insert("hands", hands);
+    if (const auto* teacher = dynamic_cast<const TFrameICHSSCLRm*>(&room)) {
+        state.insert("recording", teacher->recorder().is_inrecing());
+        state.insert("tick", teacher->recorder().tm_mark());
+        state.insert("lessonFile", teacher->str_sv_fname);
+        state.insert("others", teacher->Is_OtherUser);
+    }
+    return state;
+}
+
+// One square of a board clicked: a set-up piece or a mark.
+bool clickSquare(TKXICShowManagerInterface& mng, QPoint square) {
+    if (!isOnBoard(square)) return false;
+    // A sliding piece or the check notice holds the board's input back.
+    if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
+    const int u = mng.painter().ST_UnitSz;
+    const QPoint screen = mng.modelOf(square);
+    clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
+    return true;
+}
+
 class HostIChess final : public HostGame {
 public:
     QJsonObject room(const TKXGoFrameInterface& frame) const override {
+        if (const auto* school = dynamic_cast<const TKXICSclRoomFrame*>(&frame)) return schoolRoom(*school);
+        if (const auto* replay = dynamic_cast<const TFmICHSRecdLkOn*>(&frame)) {
+            QJsonObject state = lessonBoard(const_cast<TFmICHSRecdLkOn*>(replay)->board());
+            state.insert("record", replay->Memo_QPInfo->toPlainText());
+            return state;
+        }
         if (const auto* contest = dynamic_cast<const TFmICZKCntGmRm*>(&frame)) return contestRoom(*contest);
         if (const auto* watch = dynamic_cast<const TFmICVRBocLKOnRm*>(&frame))
             return broadcastRoom(*watch, watch->Boc_BdMng());
@@ -138,6 +185,10 @@ public:
     bool play(TKXGoFrameInterface& frame, const QJsonObject& move) override {
         if (auto* contest = dynamic_cast<TFmICZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         if (auto* relay = dynamic_cast<TFrameICHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
+        // The teacher's board: a move, or one square ("at") for a piece or a mark.
+        if (auto* teacher = dynamic_cast<TFrameICHSSCLRm*>(&frame))
+            return move.contains("at") ? clickSquare(teacher->Mng_Scl(), pointOf(move, "at"))
+                                       : clickMove(teacher->Mng_Scl(), move);
         // The commentator's move is a study move: the study starts first.
         if (auto* boc = dynamic_cast<TFmICVRBocRm*>(&frame)) {
             if (boc->Boc_BdMng().Mng_Mode != TKXICBocRecordMng::kModStudy) boc->Btn_StudyClick();

@@ -2,11 +2,16 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/app/CZKMFormCChsLessons.h"
+#include "client/app/CZKMFormIChsLessons.h"
+#include "client/app/CZKMFormIChsRecords.h"
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
-#include "client/cchess/school/CFmCCHSRecdLkOn.h"
+#include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/protocol/CKXCChsTrsBean.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 
 #include <QAction>
+#include <optional>
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
@@ -47,12 +52,30 @@ private:
     std::shared_ptr<schooltest::RecordingSpeaker> s_;
 };
 
-cchess::TFrameCCHSSCLRm* teacherRoom(TZKMForm& form, qint32 rmid) {
+constexpr qint32 kIChess = 2;
+
+bool isIChess(const TZKMForm& form) { return form.PT_GM_TYPE == kIChess; }
+
+// The chess teacher's room of the number: its recording's start.
+std::optional<bool> startRecording(TZKMForm& form, qint32 rmid, const QString& name) {
     int tab = -1;
-    return qobject_cast<cchess::TFrameCCHSSCLRm*>(form.get_RoomFrame(rmid, tab));
+    QObject* room = form.get_RoomFrame(rmid, tab);
+    if (auto* cc = qobject_cast<cchess::TFrameCCHSSCLRm*>(room)) return cc->do_StartRec(name);
+    if (auto* ic = qobject_cast<ichess::TFrameICHSSCLRm*>(room)) return ic->do_StartRec(name);
+    return std::nullopt;
 }
 
-cchess::TFmCCHSRecdLkOn* replayRoom(TZKMForm& form) { return form.cchsGame().lessons().get_CCRoomVdLkOn(); }
+// The game's lesson playback room, opened first when asked.
+TKXLessonReplayFrame* replayRoom(TZKMForm& form, bool open) {
+    if (isIChess(form)) {
+        TZKMFormIChsLessons& lessons = form.ichsRecords().lessons();
+        if (open && !lessons.get_ICRoomVdLkOn()) form.dotrs_CrtIChsRecoreViewRoom();
+        return lessons.get_ICRoomVdLkOn();
+    }
+    TZKMFormCChsLessons& lessons = form.cchsGame().lessons();
+    if (open && !lessons.get_CCRoomVdLkOn()) form.dotrs_CrtCChsRecoreViewRoom();
+    return lessons.get_CCRoomVdLkOn();
+}
 
 }  // namespace
 
@@ -85,15 +108,21 @@ QJsonObject schoolCommand(TZKMForm& form, HostVoice& voice, const QJsonObject& c
     const QString what = c.value("do").toString();
     const qint32 rmid = c.value("room").toInt(-1);
     if (what == "lesson") {
+        if (isIChess(form)) {
+            TKXIChsTrsBean* handler = form.ichsTrsBean();
+            if (!handler) return failed(QStringLiteral("no handler"));
+            handler->dotrs_IChsAppCrtSCLRM(QStringLiteral("lesson"), true, 0, 0, 0, QString());
+            return {{"ok", true}};
+        }
         TKXCChsTrsBean* handler = form.cchsTrsBean();
         if (!handler) return failed(QStringLiteral("no handler"));
         handler->dotrs_CChsAppCrtSCLRM(QStringLiteral("lesson"), true, 0, 0, 0, QString());
         return {{"ok", true}};
     }
     if (what == "record") {
-        cchess::TFrameCCHSSCLRm* room = teacherRoom(form, rmid);
-        if (!room) return failed(QStringLiteral("no teacher room"));
-        return {{"ok", room->do_StartRec(c.value("name").toString())}};
+        const std::optional<bool> started = startRecording(form, rmid, c.value("name").toString());
+        if (!started) return failed(QStringLiteral("no teacher room"));
+        return {{"ok", *started}};
     }
     if (what == "menu") {
         int tab = -1;
@@ -110,15 +139,14 @@ QJsonObject schoolCommand(TZKMForm& form, HostVoice& voice, const QJsonObject& c
     if (what == "replay") {
         QFile file(c.value("file").toString());
         if (!file.open(QIODevice::ReadOnly)) return failed(QStringLiteral("no lesson file"));
-        if (!replayRoom(form)) form.dotrs_CrtCChsRecoreViewRoom();
-        cchess::TFmCCHSRecdLkOn* room = replayRoom(form);
+        TKXLessonReplayFrame* room = replayRoom(form, true);
         if (!room) return failed(QStringLiteral("no playback room"));
         room->Load_RecData(file.readAll());
         room->Timer_Rec->stop();
         return {{"ok", room->playback().isLoaded()}};
     }
     if (what == "ticks") {
-        cchess::TFmCCHSRecdLkOn* room = replayRoom(form);
+        TKXLessonReplayFrame* room = replayRoom(form, false);
         if (!room) return failed(QStringLiteral("no playback room"));
         room->Timer_Rec->stop();
         for (int i = 0; i < c.value("n").toInt(); ++i) room->Action_Play();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The school rooms as the test drives them: the voice of the program (a
-// microphone the test speaks into, speakers it listens to), a Chinese chess
+// microphone the test speaks into, speakers it listens to), a chess
 // lesson room made, a lesson recorded, a user's menu entry in a school
 // room, and a recorded lesson played back tick by tick.
 
@@ -32,7 +32,7 @@ private:
     std::vector<std::shared_ptr<schooltest::RecordingSpeaker>> speakers_;
 };
 
-// {"do": "lesson"} a new Chinese chess school room with voice; "record"
+// {"do": "lesson"} a new school room of the chess game with voice; "record"
 // {room, name}: the teacher's recording started under name; "menu" {room,
 // user, entry}: an entry of the room's user menu for a listed user;
 // "replay" {file}: the lesson file in the playback room, stopped; "ticks"

@@ -1,23 +1,51 @@
-// A Chinese chess lesson between two real programs through the test peer:
-// the teacher opens a school room with voice and records the lesson, the
-// student comes in. The teacher's board steps (a new board, moves, a study
-// with a mark, a position set up piece by piece) reach the student's board
-// in their order; a raised hand and the microphone go both ways; the
-// teacher's tone reaches the student over the connection and over UDP; the
-// recorded lesson plays back in the student's playback room with the
-// teacher's board at every moment and the teacher's voice.
+// A chess lesson between two real programs through the test peer, in each
+// chess game: the teacher opens a school room with voice and records the
+// lesson, the student comes in. The teacher's board steps (a new board,
+// moves, a study with a mark, a position set up piece by piece and played
+// from) reach the student's board in their order; a raised hand and the
+// microphone go both ways; the teacher's tone reaches the student over the
+// connection and over UDP; the recorded lesson plays back in the student's
+// playback room with the teacher's board at every moment and the teacher's
+// voice.
 
 #include "ProgramsFixture.h"
 
 #include <QFileInfo>
 
+#include <functional>
 #include <vector>
 
 namespace programs {
 namespace {
 
-constexpr int kCChess = 1;
 constexpr int kStepMs = 2000;
+
+QJsonObject fromTo(int sx, int sy, int dx, int dy) { return {{"from", QJsonArray{sx, sy}}, {"to", QJsonArray{dx, dy}}}; }
+QJsonObject onSquare(int x, int y) { return {{"at", QJsonArray{x, y}}}; }
+
+// A set-up piece: its menu entry and square.
+struct SetUpPiece {
+    const char* entry;
+    QJsonObject square;
+};
+
+// One game's lesson: what the teacher does and what the boards then hold.
+struct Lesson {
+    int game;
+    QString name;
+    QString fileSuffix;
+    qint32 replayRoom;
+    int squares;
+    std::vector<QJsonObject> opening;  // two moves on a new board
+    QJsonObject studyMove;
+    QJsonObject studyMark;
+    std::vector<SetUpPiece> setUp;  // both kings, then one more piece
+    QJsonObject setUpMark;
+    QJsonObject lastMove;  // from the set-up position
+    // A choice the last move asks for (the promoted piece), if any.
+    const char* lastChoice = nullptr;
+    const char* picturePrefix;
+};
 
 // The teacher's board at one moment of the recording.
 struct Moment {
@@ -27,23 +55,30 @@ struct Moment {
     int marks = 0;
 };
 
-class CChessTeacherProgramsTest : public ProgramsTest {
+class ChessTeacherProgramsTest : public ProgramsTest {
 protected:
     QJsonObject school(Program& p, QJsonObject args) { return p.call("school", args); }
 
     // The teacher's step: it shows on the student's board as on the
     // teacher's, and the moment (the recording's tick) is kept for the
     // playback.
+    static bool sameBoard(const QJsonObject& a, const QJsonObject& b) {
+        return a.value("board") == b.value("board") && a.value("mode") == b.value("mode") &&
+               a.value("marks") == b.value("marks");
+    }
+    // Every step changes the teacher's board, its mode or its marks.
     bool step(const std::function<bool()>& act, const char* what) {
+        const QJsonObject before = teacher->room(room);
         if (!act()) {
             ADD_FAILURE() << what << ": " << teacher->lastError().toStdString();
             return false;
         }
+        if (!teacher->roomHas(room, [&](const QJsonObject& t) { return !sameBoard(t, before); })) {
+            ADD_FAILURE() << what << ": the teacher's board stayed " << compact(before).toStdString();
+            return false;
+        }
         const QJsonObject t = teacher->room(room);
-        const auto same = [&](const QJsonObject& s) {
-            return s.value("board") == t.value("board") && s.value("mode") == t.value("mode") &&
-                   s.value("marks") == t.value("marks");
-        };
+        const auto same = [&](const QJsonObject& s) { return sameBoard(s, t); };
         if (!student->roomHas(room, same)) {
             ADD_FAILURE() << what << ": the student's board " << compact(student->room(room)).toStdString()
                           << " is not the teacher's " << compact(t).toStdString();
@@ -59,10 +94,6 @@ protected:
         return teacher->call("action", {{"room", room}, {"name", name}}).value("ok").toBool();
     }
     bool play(QJsonObject move) { return teacher->call("play", {{"room", room}, {"move", move}}).value("ok").toBool(); }
-    static QJsonObject move(int sx, int sy, int dx, int dy) {
-        return {{"from", QJsonArray{sx, sy}}, {"to", QJsonArray{dx, dy}}};
-    }
-    static QJsonObject at(int x, int y) { return {{"at", QJsonArray{x, y}}}; }
     // The tone is heard by p from byte offset from on: some of it, and much
     // stronger than a frequency away from it.
     bool hearsTone(Program& p, double from) {
@@ -78,6 +109,12 @@ protected:
         return some;
     }
     double heardBytes(Program& p) { return school(p, {{"do", "heard"}, {"from", 0}}).value("bytes").toDouble(); }
+    QString picture(const Lesson& l, const char* what) const {
+        return QStringLiteral(MBNQ_SCREENSHOT_DIR "/programs") + QLatin1String(l.picturePrefix) + QLatin1String(what) +
+               QStringLiteral(".png");
+    }
+
+    void holdLesson(const Lesson& l);
 
     Program* teacher = nullptr;
     Program* student = nullptr;
@@ -85,9 +122,9 @@ protected:
     std::vector<Moment> moments;
 };
 
-TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTaught) {
-    teacher = open(QStringLiteral("u1002"), kCChess);
-    student = open(QStringLiteral("u1001"), kCChess);
+void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
+    teacher = open(QStringLiteral("u1002"), l.game);
+    student = open(QStringLiteral("u1001"), l.game);
     ASSERT_NE(teacher, nullptr);
     ASSERT_NE(student, nullptr);
 
@@ -96,21 +133,19 @@ TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTau
     ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->call("roomOfType", {{"type", 1}}).value("room").toInt() > 0; },
                                 kWaitMs));
     room = teacher->call("roomOfType", {{"type", 1}}).value("room").toInt();
-    ASSERT_TRUE(school(*teacher, {{"do", "record"}, {"room", room}, {"name", QStringLiteral("象棋第一课")}})
-                    .value("ok")
-                    .toBool());
+    ASSERT_TRUE(school(*teacher, {{"do", "record"}, {"room", room}, {"name", l.name}}).value("ok").toBool());
     ASSERT_TRUE(student->call("enter", {{"room", room}}).value("ok").toBool());
     ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 4; }));
     ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("others").toBool(); }));
 
-    // A new board, the central cannon and the horse's answer.
+    // A new board and two moves.
     ASSERT_TRUE(step([&] { return click("Btn_NewBoard"); }, "new board"));
-    ASSERT_TRUE(step([&] { return play(move(7, 7, 4, 7)); }, "cannon"));
-    ASSERT_TRUE(step([&] { return play(move(7, 0, 6, 2)); }, "horse"));
+    ASSERT_TRUE(step([&] { return play(l.opening[0]); }, "first move"));
+    ASSERT_TRUE(step([&] { return play(l.opening[1]); }, "second move"));
     // A study: a move, a letter mark, the marks cleared, the study closed.
     ASSERT_TRUE(step([&] { return click("Btn_Study"); }, "study"));
-    ASSERT_TRUE(step([&] { return play(move(1, 9, 2, 7)); }, "study move"));
-    ASSERT_TRUE(step([&] { return click("ChkBox_Add") && click("Btn_AddCht") && play(at(4, 4)); }, "mark"));
+    ASSERT_TRUE(step([&] { return play(l.studyMove); }, "study move"));
+    ASSERT_TRUE(step([&] { return click("ChkBox_Add") && click("Btn_AddCht") && play(l.studyMark); }, "mark"));
     EXPECT_EQ(student->room(room).value("marks").toInt(), 1);
     ASSERT_TRUE(step([&] { return click("Btn_ClearMark"); }, "marks cleared"));
     ASSERT_TRUE(step([&] { return click("Btn_Restore"); }, "study closed"));
@@ -119,16 +154,23 @@ TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTau
     // A position set up piece by piece with a mark, then played from.
     ASSERT_TRUE(step([&] { return click("Btn_ClearSGF"); }, "cleared"));
     ASSERT_TRUE(step([&] { return click("ChkBox_Add"); }, "set-up"));
-    ASSERT_TRUE(step([&] { return action("MN_Rd_King") && play(at(4, 9)); }, "red general"));
-    ASSERT_TRUE(step([&] { return action("MN_BK_King") && play(at(3, 0)); }, "black general"));
-    ASSERT_TRUE(step([&] { return action("MN_Rd_Che") && play(at(0, 9)); }, "red chariot"));
-    ASSERT_TRUE(step([&] { return click("Btn_AddCht") && play(at(5, 5)); }, "set-up mark"));
+    for (const SetUpPiece& piece : l.setUp)
+        ASSERT_TRUE(step([&] { return action(piece.entry) && play(piece.square); }, piece.entry));
+    ASSERT_TRUE(step([&] { return click("Btn_AddCht") && play(l.setUpMark); }, "set-up mark"));
     ASSERT_TRUE(step([&] { return click("ChkBox_Add"); }, "set-up ended"));
-    ASSERT_TRUE(step([&] { return play(move(0, 9, 0, 1)); }, "chariot"));
+    ASSERT_TRUE(step(
+        [&] {
+            if (!play(l.lastMove)) return false;
+            if (!l.lastChoice) return true;
+            return teacher->waitForModal("ichess::TDialogPawnChange") &&
+                   teacher->call("click", {{"modal", true}, {"name", l.lastChoice}}).value("ok").toBool() &&
+                   teacher->call("click", {{"modal", true}, {"name", "Btn_Ok"}}).value("ok").toBool();
+        },
+        "last move"));
     const QJsonObject taught = teacher->room(room);
     EXPECT_EQ(taught.value("mode").toInt(), 2);
-    EXPECT_EQ(taught.value("board").toString().count(QLatin1Char('.')), 90 - 3);
-    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherRoom.png")}});
+    EXPECT_EQ(taught.value("board").toString().count(QLatin1Char('.')), l.squares - int(l.setUp.size()));
+    teacher->call("grab", {{"room", room}, {"file", picture(l, "TeacherRoom")}});
 
     // A hand raised and the microphone given; the teacher takes it back.
     ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
@@ -159,13 +201,14 @@ TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTau
     before = heardBytes(*student);
     ASSERT_TRUE(school(*teacher, {{"do", "speak"}, {"ms", 1200}}).value("ok").toBool());
     ASSERT_TRUE(hearsTone(*student, before));
+    student->call("grab", {{"room", room}, {"file", picture(l, "StudentRoom")}});
 
     // Past the eight minutes a lesson needs, the recording stops and is written.
     ASSERT_TRUE(teacher->advance(8 * 60 * 1000 + kStepMs));
     ASSERT_TRUE(click("Btn_StopRec"));
     ASSERT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return !r.value("recording").toBool(); }));
     const QString file = teacher->room(room).value("lessonFile").toString();
-    ASSERT_TRUE(file.endsWith(QStringLiteral("象棋第一课.cgd"))) << file.toStdString();
+    ASSERT_TRUE(file.endsWith(l.name + l.fileSuffix)) << file.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file));
 
     // The student leaves (one voice room at a time) and plays the file
@@ -175,19 +218,59 @@ TEST_F(CChessTeacherProgramsTest, ALessonReachesTheStudentAndPlaysBackAsItWasTau
         [&] { return student->call("roomOfType", {{"type", 4}}).value("room").toInt() == 0; }, kWaitMs));
     const QJsonObject replay = school(*student, {{"do", "replay"}, {"file", file}});
     ASSERT_TRUE(replay.value("ok").toBool()) << compact(replay).toStdString();
-    constexpr qint32 kReplayRoom = -200;
     int ticked = 0;
     for (const Moment& m : moments) {
         ASSERT_TRUE(school(*student, {{"do", "ticks"}, {"n", m.tick + 1 - ticked}}).value("ok").toBool());
         ticked = m.tick + 1;
-        const QJsonObject shown = student->room(kReplayRoom);
+        const QJsonObject shown = student->room(l.replayRoom);
         EXPECT_EQ(shown.value("board").toString(), m.board) << "at tick " << m.tick;
         EXPECT_EQ(shown.value("mode").toInt(), m.mode) << "at tick " << m.tick;
         EXPECT_EQ(shown.value("marks").toInt(), m.marks) << "at tick " << m.tick;
     }
     EXPECT_TRUE(hearsTone(*student, 0));
-    student->call("grab",
-                  {{"room", kReplayRoom}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsLessonReplay.png")}});
+    student->call("grab", {{"room", l.replayRoom}, {"file", picture(l, "LessonReplay")}});
+}
+
+// Chinese chess: the central cannon and the horse's answer; a study horse;
+// generals and a chariot set up, the chariot then runs up its file.
+TEST_F(ChessTeacherProgramsTest, AChineseChessLessonReachesTheStudentAndPlaysBackAsItWasTaught) {
+    const Lesson l{1,
+                   QStringLiteral("象棋第一课"),
+                   QStringLiteral(".cgd"),
+                   -200,
+                   90,
+                   {fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2)},
+                   fromTo(1, 9, 2, 7),
+                   onSquare(4, 4),
+                   {{"MN_Rd_King", onSquare(4, 9)}, {"MN_BK_King", onSquare(3, 0)}, {"MN_Rd_Che", onSquare(0, 9)}},
+                   onSquare(5, 5),
+                   fromTo(0, 9, 0, 1),
+                   nullptr,
+                   "CChs"};
+    holdLesson(l);
+}
+
+// International chess: e4 e5 and a study knight; both kings and a white
+// pawn on a7 set up, the pawn then becomes a knight chosen in the dialog.
+TEST_F(ChessTeacherProgramsTest, AChessLessonWithAPromotionReachesTheStudentAndPlaysBackAsItWasTaught) {
+    const Lesson l{2,
+                   QStringLiteral("国际象棋第一课"),
+                   QStringLiteral(".igd"),
+                   -300,
+                   64,
+                   {fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3)},
+                   fromTo(6, 7, 5, 5),
+                   onSquare(3, 3),
+                   {{"MN_WT_King", onSquare(4, 7)}, {"MN_BK_King", onSquare(4, 0)}, {"MN_WT_Bing", onSquare(0, 1)}},
+                   onSquare(5, 5),
+                   fromTo(0, 1, 0, 0),
+                   "Image_Knight",
+                   "IChs"};
+    holdLesson(l);
+    if (HasFatalFailure()) return;
+    // The pawn became the knight on every board.
+    EXPECT_EQ(teacher->room(room).value("board").toString()[0], QLatin1Char('N'));
+    EXPECT_EQ(student->room(-300).value("board").toString()[0], QLatin1Char('N'));
 }
 
 }  // namespace
