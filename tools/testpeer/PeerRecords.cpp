@@ -182,19 +182,20 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
 // lesson's bytes go out unchanged.
 bool PeerRecords::answerShared(qint32 op, const QByteArray& bytes) {
     constexpr qint32 kKeyCategory = 1000;
-    // Chinese chess asks for its lessons with the page before the group and mark.
-    constexpr qint32 kCChsList = 20354, kCChsItem = 20356;
-    const bool cchs = op == kCChsList || op == kCChsItem;
+    // The chess games ask for their lessons with the page before the group and mark.
+    constexpr qint32 kCChsList = 20354, kCChsItem = 20356, kIChsList = 30354, kIChsItem = 30356;
+    const bool ichs = op == kIChsList || op == kIChsItem;
+    const bool cchs = op == kCChsList || op == kCChsItem || ichs;
     const bool lessonOp = op == 180 || op == 182 || cchs;
     if (op != 170 && op != 172 && !lessonOp && op != 190) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
     auto send = [this](qint32 reply, SerObjectPtr body) { peer_.sendOnNormal(TKXGONETUtils::crt_Msg(1, reply, std::move(body))); };
-    const std::vector<Shared>& items = cchs ? cchsLessons : lessonOp ? lessons : units;
+    const std::vector<Shared>& items = ichs ? ichsLessons : cchs ? cchsLessons : lessonOp ? lessons : units;
     if (op == 190) {
         const qint32 kind = r.integer(0), game = r.integer(1);
         if (r.ok()) send(191, SequenceBuilder().integer(kind).integer(game).build());
-    } else if (op == 170 || op == 180 || op == kCChsList) {
+    } else if (op == 170 || op == 180 || op == kCChsList || op == kIChsList) {
         const qint32 key = r.integer(0);
         const QString text = r.string(1);
         const qint32 group = r.integer(cchs ? 3 : 2), mark = r.integer(cchs ? 4 : 3), pg = r.integer(cchs ? 2 : 4);

@@ -60,6 +60,7 @@ public:
     std::vector<Broadcast> cchsRelays;
     std::vector<Broadcast> cchsBroadcasts;
     std::vector<Shared> cchsLessons;
+    std::vector<Shared> ichsLessons;
     // International chess: as Chinese chess, white in white's fields.
     std::vector<Game> ichsGames;
     std::vector<Broadcast> ichsRelays;
