@@ -314,26 +314,26 @@ void TZKMFormCChsGame::toShow_RecordViewNote(const QString& text) {
     if (cchess::TFMCCQPPc* room = records_->get_CCQPPcRm()) room->toShow_QPStdStpNote(text);
 }
 
-// ---- record-list answers; the school rooms' side is not part of the program yet.
+// ---- record-list answers: the record-viewing room's, else a school room's.
 
 void TZKMFormCChsGame::dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid,
                                             const QList<cchess::KXCChsQPList_Info>& list) {
     if (!records_->rec_RecordList(usid, rmid, list)) records_->rec_SclRecordList(usid, rmid, list);
 }
 void TZKMFormCChsGame::dts_CCRspVRGmQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
-    if (!records_->rec_GameList(false, rmid, list)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_GameList(false, rmid, list)) records_->rec_SclGameList(false, rmid, list);
 }
 void TZKMFormCChsGame::dts_CCRspBocQPList(qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list) {
-    if (!records_->rec_GameList(true, rmid, list)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_GameList(true, rmid, list)) records_->rec_SclGameList(true, rmid, list);
 }
 void TZKMFormCChsGame::dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) {
     if (!records_->rec_Record(rmid, qpinfo)) records_->rec_SclRecord(rmid, qpinfo);
 }
 void TZKMFormCChsGame::dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    if (!records_->rec_RecordWithDiagrams(false, rmid, qpinfo, dgms)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_RecordWithDiagrams(false, rmid, qpinfo, dgms)) records_->rec_SclRecord(rmid, qpinfo, false);
 }
 void TZKMFormCChsGame::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    if (!records_->rec_RecordWithDiagrams(true, rmid, qpinfo, dgms)) notBuilt("CAP_SRVSGF");
+    if (!records_->rec_RecordWithDiagrams(true, rmid, qpinfo, dgms)) records_->rec_SclRecord(rmid, qpinfo, false);
 }
 
 cchess::TDlgCChsQPStudy& TZKMFormCChsGame::new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm) {
@@ -355,10 +355,6 @@ cchess::TDlgCChsQPStudy* TZKMFormCChsGame::studyWindowOf(qint32 rmid, qint32 qpn
 void TZKMFormCChsGame::showContestRoom(cchess::TFmCCZKCntGmRmTarget& room) {
     if (auto* frame = dynamic_cast<TFmCCZKCntGmRm*>(&room)) form_.cchsContest().showRoom(*frame);
     form_.update_FormCaption();
-}
-
-void TZKMFormCChsGame::notBuilt(const char* captionKey) {
-    form_.showNotBuiltNotice(form_.langTexts().text(QLatin1String(captionKey)));
 }
 
 void TZKMFormCChsGame::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) { form_.goWatch().dts_SdSmcDgm(rmid, dgm); }

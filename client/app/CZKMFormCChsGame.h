@@ -137,7 +137,6 @@ private:
     void dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo) override;
     void dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) override;
     void dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) override;
-    void notBuilt(const char* captionKey);
     // A new study window on room rmid's game qpnum (-1: no game), replacing the old.
     cchess::TDlgCChsQPStudy& new_StudyWindow(qint32 rmid, qint32 qpnum, bool candgm);
 

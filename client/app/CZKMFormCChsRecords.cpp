@@ -88,12 +88,28 @@ void TZKMFormCChsRecords::rec_SclRecordList(const QString& usid, qint32 rmid,
     if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
 }
 
-void TZKMFormCChsRecords::rec_SclRecord(qint32 rmid, const QString& qpinfo) {
+void TZKMFormCChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
+                                          const QList<cchess::KXCCVRGmQPList_Info>& list) {
+    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
+    dlg.set_OpeCtrlEnable(true);
+    int tbindex = -1;
+    if (!form_.get_RoomFrame(rmid, tbindex)) return;
+    dlg.set_RoomID(rmid);
+    if (broadcast)
+        dlg.add_BocQPListInfo(list);
+    else
+        dlg.add_VRGmQPListInfo(list);
+    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+}
+
+void TZKMFormCChsRecords::rec_SclRecord(qint32 rmid, const QString& qpinfo, bool own) {
+    TKXCChsTrsBean* h = handler();
+    cchess::TKXCChsSclRoomTarget* room = h ? h->get_CChsSclRoom(rmid) : nullptr;
+    if (!own && !room) return;
     cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
     dlg.set_OpeCtrlEnable(true);
     dlg.hide();
-    TKXCChsTrsBean* h = handler();
-    if (cchess::TKXCChsSclRoomTarget* room = h ? h->get_CChsSclRoom(rmid) : nullptr) room->NtRc_SvSingQP(qpinfo);
+    if (room) room->NtRc_SvSingQP(qpinfo);
 }
 
 // ---- the user record list

@@ -45,7 +45,11 @@ public:
     // A page for the room while its teacher's room is open; the record
     // chosen goes to that room's board.
     void rec_SclRecordList(const QString& usid, qint32 rmid, const QList<cchess::KXCChsQPList_Info>& list);
-    void rec_SclRecord(qint32 rmid, const QString& qpinfo);
+    // A relayed or broadcast list for a room that is open.
+    void rec_SclGameList(bool broadcast, qint32 rmid, const QList<cchess::KXCCVRGmQPList_Info>& list);
+    // The record goes to the teacher's room; a relayed or broadcast one
+    // (own false) only when that room is open.
+    void rec_SclRecord(qint32 rmid, const QString& qpinfo, bool own = true);
 
     // ---- TKXCCQPPcHost
     QString ownUserId() const override;

@@ -168,10 +168,6 @@ void TZKMFormIChsRecords::toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm) {
 // teacher's school room of the number; the commentators' rooms take no
 // lists.
 
-void TZKMFormIChsRecords::notBuilt() const {
-    form_.showNotBuiltNotice(form_.langTexts().text(QStringLiteral("CAP_SRVSGF")));
-}
-
 void TZKMFormIChsRecords::dts_ICRspVIDLIST(qint32 srchkey, qint32 sgrpid, qint32 sopemark,
                                            const QList<TKXICVidInfo>& list) {
     if (lessons_) lessons_->rec_VidList(srchkey, sgrpid, sopemark, list);
@@ -193,12 +189,27 @@ void TZKMFormIChsRecords::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
     dlg.add_SgfListInfo(usid, list);
     if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
 }
+// A relayed or broadcast list for a room that is open.
+void TZKMFormIChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
+                                          const QList<ichess::KXICVRGmQPList_Info>& list) {
+    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
+    dlg.set_OpeCtrlEnable(true);
+    int tbindex = -1;
+    if (!form_.get_RoomFrame(rmid, tbindex)) return;
+    dlg.set_RoomID(rmid);
+    if (broadcast)
+        dlg.add_BocQPListInfo(list);
+    else
+        dlg.add_VRGmQPListInfo(list);
+    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+}
+
 void TZKMFormIChsRecords::dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
-    if (rmid >= 0) return notBuilt();
+    if (rmid >= 0) return rec_SclGameList(false, rmid, list);
     if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_VRGmQPListInfo(list);
 }
 void TZKMFormIChsRecords::dts_ICRspBocQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
-    if (rmid >= 0) return notBuilt();
+    if (rmid >= 0) return rec_SclGameList(true, rmid, list);
     if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_BocQPListInfo(list);
 }
 // The record chosen for a school room goes to its teacher's board.
@@ -213,11 +224,23 @@ void TZKMFormIChsRecords::dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinf
     TKXIChsTrsBean* h = handler();
     if (TKXIChsSclRoomTarget* room = h ? h->get_IChsSclRoom(rmid) : nullptr) room->NtRc_SvSingQP(qpinfo);
 }
+// A relayed or broadcast record for a room: only a teacher's school room
+// takes it, without its diagrams.
+void TZKMFormIChsRecords::rec_SclGameRecord(qint32 rmid, const QString& qpinfo) {
+    TKXIChsTrsBean* h = handler();
+    TKXIChsSclRoomTarget* room = h ? h->get_IChsSclRoom(rmid) : nullptr;
+    if (!room) return;
+    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
+    dlg.set_OpeCtrlEnable(true);
+    dlg.hide();
+    room->NtRc_SvSingQP(qpinfo);
+}
+
 void TZKMFormIChsRecords::dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    if (rmid >= 1) return notBuilt();
+    if (rmid >= 1) return rec_SclGameRecord(rmid, qpinfo);
     if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_VRGmQPInfo(qpinfo, dgms);
 }
 void TZKMFormIChsRecords::dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {
-    if (rmid >= 1) return notBuilt();
+    if (rmid >= 1) return rec_SclGameRecord(rmid, qpinfo);
     if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_BocQPInfo(qpinfo, dgms);
 }

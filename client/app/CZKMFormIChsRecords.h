@@ -87,7 +87,9 @@ private:
     void userQPListClosed() override;
 
     TKXIChsTrsBean* handler() const;
-    void notBuilt() const;
+    // The teacher's school room's relayed and broadcast lists and records.
+    void rec_SclGameList(bool broadcast, qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list);
+    void rec_SclGameRecord(qint32 rmid, const QString& qpinfo);
 
     TZKMForm& form_;
     std::unique_ptr<ichess::TDlgIChsUsQPList> userList_;

@@ -97,15 +97,18 @@ struct PeerRecords::Ops {
     qint32 relayList, broadcastList; // answered by op + 1
     qint32 relayRecords[3];          // with their diagrams, answered by op + 1
     qint32 broadcastRecord;
+    // A relayed record for a school room and its answer, without diagrams (0: none).
+    qint32 roomRelayRecord, roomRelayAnswer;
     bool countInEntries;
     SequenceBuilder (*gameEntry)(const Game&);
 };
 
-const PeerRecords::Ops PeerRecords::kGoOps{125, 128, 130, 1030, 1406, 1400, 1402, {1404, 1408, 1410}, 1410, true, &gameEntry};
-const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408}, 21410, false,
-                                             &cchsGameEntry};
-const PeerRecords::Ops PeerRecords::kIChsOps{30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408}, 31410, false,
-                                             &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kGoOps{125,  128,        130,  1030, 1406,  1400,
+                                           1402, {1404, 1408, 1410}, 1410, 0,    0,     true, &gameEntry};
+const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408},
+                                             21410, 21404, 21031, false, &cchsGameEntry};
+const PeerRecords::Ops PeerRecords::kIChsOps{30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408},
+                                             31410, 31404, 31031, false, &cchsGameEntry};
 
 PeerRecords::PeerRecords(TestPeer& peer) : QObject(&peer), peer_(peer) {
     connect(&peer, &TestPeer::frameReceived, this, [this](const TestPeer::Received& frame) {
@@ -126,7 +129,8 @@ void PeerRecords::answer(qint32 op, const QByteArray& bytes) {
 bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops, const Store& store) {
     const auto& rd = ops.relayRecords;
     const bool known = op == ops.userList || op == ops.userRecord || op == ops.roomList || op == ops.record || op == ops.viewRecord || op == ops.relayList ||
-                       op == ops.broadcastList || op == rd[0] || op == rd[1] || op == rd[2];
+                       op == ops.broadcastList || op == rd[0] || op == rd[1] || op == rd[2] ||
+                       (ops.roomRelayRecord != 0 && op == ops.roomRelayRecord);
     if (!known) return false;
     const SerObjectPtr value = TKXGONETSERCodeUtils::decodeSEROBJ(bytes);
     BodyReader r(value.get());
@@ -167,6 +171,11 @@ bool PeerRecords::answerGames(qint32 op, const QByteArray& bytes, const Ops& ops
         for (const Broadcast* b : page(items, [&](const Broadcast& x) { return broadcastMatches(x, key, text); }, pg))
             list.sequence(broadcastEntry(*b, ops.countInEntries));
         send(op + 1, SequenceBuilder().integer(rmid).sequence(list).build());
+    } else if (op == ops.roomRelayRecord) {
+        const qint32 rmid = r.integer(0);
+        const QString id = r.string(1);
+        const Broadcast* b = r.ok() ? byId(store.relays, id) : nullptr;
+        if (b) send(ops.roomRelayAnswer, SequenceBuilder().integer(rmid).string(b->sgf).build());
     } else {
         const std::vector<Broadcast>& items = op == ops.broadcastRecord ? store.broadcasts : store.relays;
         const qint32 rmid = r.integer(0);

@@ -1,7 +1,7 @@
 // The international chess teacher's school room in the real main window
 // through the test peer: the server record list of the room, paged, and a
 // record chosen from it loaded on the lesson board without being sent as a
-// load (and recorded as one); the room rebuilt from the state the server
+// load (and recorded as one), a relayed game the same way; the room rebuilt from the state the server
 // sends when the teacher comes back, a promoting study move included;
 // frames that do not hold a room refused.
 
@@ -17,6 +17,7 @@
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -146,15 +147,40 @@ TEST_F(MainWindowIChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     EXPECT_TRUE(bodiesOf(30312).isEmpty());
     screenshot(form, "ichess_teacher_room.png");
 
+    // A relayed game of the list goes on the board the same way.
+    PeerRecords::Broadcast relay;
+    relay.id = QStringLiteral("r1");
+    relay.date = QStringLiteral("2026-11-30");
+    relay.name = QStringLiteral("国际象棋公开赛");
+    relay.wtname = QStringLiteral("白方丙");
+    relay.bkname = QStringLiteral("黑方丁");
+    relay.result = QStringLiteral("白胜");
+    relay.sgf = recordText(4);
+    library.ichsRelays.push_back(relay);
+    room->Mnu_ServerSGF->trigger();
+    ASSERT_TRUE(dlg.isVisible());
+    dlg.CmBox_QPType->setCurrentIndex(Dlg::kKindVRGm);
+    dlg.SBtn_SrhUserId->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabVRGm).rowCount() == 1; }, 5000));
+    dlg.LstVw_VrGMQP->setCurrentIndex(dlg.model(Dlg::kTabVRGm).index(0, 1));
+    dlg.LstVw_DblClick(Dlg::kTabVRGm);
+    net::SequenceBuilder relayAsk;
+    EXPECT_TRUE(sent(31404, relayAsk.integer(kRoom).string("r1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_Scl().Index_QPStep == 4; }, 5000));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(room->Mng_Scl().board().stoneAt(QPoint(2, 2)).c_type, KXIC_KNIGHT);
+
     // The recording holds the load and the jump to the end at the time they came.
     QByteArray unit;
     ASSERT_TRUE(R::crt_DeCompsMsgData2(R::crt_OrvanRecData(R::GameChess, {}, room->recorder().rec_acbts(), 0, 0), unit));
     const auto actions = R::get_MSGData(unit);
-    ASSERT_EQ(actions.size(), 3u);
+    ASSERT_EQ(actions.size(), 5u);
     EXPECT_EQ(actions[0]->get_Head_Operation(), 2000);
     EXPECT_EQ(actions[1]->get_Head_Operation(), 2007);
     EXPECT_EQ(actions[2]->get_Head_Operation(), 2010);
     EXPECT_EQ(actions[2]->get_Msg_Type(), 8);
+    EXPECT_EQ(actions[3]->get_Head_Operation(), 2007);
+    EXPECT_EQ(actions[4]->get_Head_Operation(), 2010);
 }
 
 TEST_F(MainWindowIChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpenNothing) {
