@@ -1,5 +1,7 @@
 #include "CZKMFormCChsRecords.h"
 
+#include "ChsSclRecordLists.h"
+
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
@@ -70,46 +72,23 @@ cchess::TDlgCChsSvQPList& TZKMFormCChsRecords::SVQPDLG_CCHS() {
     return *sclList_;
 }
 
-void TZKMFormCChsRecords::opendlg_SclServQP(qint32 rmid) {
-    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
-    if (dlg.isVisible()) return;
-    dlg.set_RoomID(rmid);
-    form_.dialogs().showDlg_InCenter(dlg);
-}
+void TZKMFormCChsRecords::opendlg_SclServQP(qint32 rmid) { chsscllists::open(form_, SVQPDLG_CCHS(), rmid); }
 
 void TZKMFormCChsRecords::rec_SclRecordList(const QString& usid, qint32 rmid,
                                             const QList<cchess::KXCChsQPList_Info>& list) {
-    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
-    dlg.set_OpeCtrlEnable(true);
     TKXCChsTrsBean* h = handler();
-    if (!h || !h->get_CChsSclRoom(rmid)) return;
-    dlg.set_RoomID(rmid);
-    dlg.add_SgfListInfo(usid, list);
-    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+    chsscllists::showPage(form_, SVQPDLG_CCHS(), rmid, h && h->get_CChsSclRoom(rmid),
+                          [&](cchess::TDlgCChsSvQPList& dlg) { dlg.add_SgfListInfo(usid, list); });
 }
 
 void TZKMFormCChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
                                           const QList<cchess::KXCCVRGmQPList_Info>& list) {
-    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
-    dlg.set_OpeCtrlEnable(true);
-    int tbindex = -1;
-    if (!form_.get_RoomFrame(rmid, tbindex)) return;
-    dlg.set_RoomID(rmid);
-    if (broadcast)
-        dlg.add_BocQPListInfo(list);
-    else
-        dlg.add_VRGmQPListInfo(list);
-    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+    chsscllists::showGames(form_, SVQPDLG_CCHS(), broadcast, rmid, list);
 }
 
 void TZKMFormCChsRecords::rec_SclRecord(qint32 rmid, const QString& qpinfo, bool own) {
     TKXCChsTrsBean* h = handler();
-    cchess::TKXCChsSclRoomTarget* room = h ? h->get_CChsSclRoom(rmid) : nullptr;
-    if (!own && !room) return;
-    cchess::TDlgCChsSvQPList& dlg = SVQPDLG_CCHS();
-    dlg.set_OpeCtrlEnable(true);
-    dlg.hide();
-    if (room) room->NtRc_SvSingQP(qpinfo);
+    chsscllists::toRoom(SVQPDLG_CCHS(), h ? h->get_CChsSclRoom(rmid) : nullptr, own, qpinfo);
 }
 
 // ---- the user record list

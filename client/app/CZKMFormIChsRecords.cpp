@@ -1,5 +1,7 @@
 #include "CZKMFormIChsRecords.h"
 
+#include "ChsSclRecordLists.h"
+
 #include "CZKMForm.h"
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormIChsLessons.h"
@@ -97,12 +99,7 @@ ichess::TDlgIChsSvQPList& TZKMFormIChsRecords::SVQPDLG_ICHS() {
     return *sclList_;
 }
 
-void TZKMFormIChsRecords::opendlg_SclServQP(qint32 rmid) {
-    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
-    if (dlg.isVisible()) return;
-    dlg.set_RoomID(rmid);
-    form_.dialogs().showDlg_InCenter(dlg);
-}
+void TZKMFormIChsRecords::opendlg_SclServQP(qint32 rmid) { chsscllists::open(form_, SVQPDLG_ICHS(), rmid); }
 
 QString TZKMFormIChsRecords::ownUserId() const { return form_.USER_INFO ? form_.USER_INFO->user_id : QString(); }
 QString TZKMFormIChsRecords::ownUserNick() const {
@@ -181,27 +178,14 @@ void TZKMFormIChsRecords::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid,
         if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPListInfo(usid, list);
         return;
     }
-    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
-    dlg.set_OpeCtrlEnable(true);
     TKXIChsTrsBean* h = handler();
-    if (!h || !h->get_IChsSclRoom(rmid)) return;
-    dlg.set_RoomID(rmid);
-    dlg.add_SgfListInfo(usid, list);
-    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+    chsscllists::showPage(form_, SVQPDLG_ICHS(), rmid, h && h->get_IChsSclRoom(rmid),
+                          [&](ichess::TDlgIChsSvQPList& dlg) { dlg.add_SgfListInfo(usid, list); });
 }
 // A relayed or broadcast list for a room that is open.
 void TZKMFormIChsRecords::rec_SclGameList(bool broadcast, qint32 rmid,
                                           const QList<ichess::KXICVRGmQPList_Info>& list) {
-    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
-    dlg.set_OpeCtrlEnable(true);
-    int tbindex = -1;
-    if (!form_.get_RoomFrame(rmid, tbindex)) return;
-    dlg.set_RoomID(rmid);
-    if (broadcast)
-        dlg.add_BocQPListInfo(list);
-    else
-        dlg.add_VRGmQPListInfo(list);
-    if (!dlg.isVisible()) form_.dialogs().showDlg_InCenter(dlg);
+    chsscllists::showGames(form_, SVQPDLG_ICHS(), broadcast, rmid, list);
 }
 
 void TZKMFormIChsRecords::dts_ICRspVRGmQPList(qint32 rmid, const QList<ichess::KXICVRGmQPList_Info>& list) {
@@ -218,22 +202,14 @@ void TZKMFormIChsRecords::dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinf
         if (ichess::TFMICQPPc* room = get_ICQPPcRm()) room->rec_ZKGmQPInfo(qpinfo);
         return;
     }
-    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
-    dlg.set_OpeCtrlEnable(true);
-    dlg.hide();
     TKXIChsTrsBean* h = handler();
-    if (TKXIChsSclRoomTarget* room = h ? h->get_IChsSclRoom(rmid) : nullptr) room->NtRc_SvSingQP(qpinfo);
+    chsscllists::toRoom(SVQPDLG_ICHS(), h ? h->get_IChsSclRoom(rmid) : nullptr, true, qpinfo);
 }
 // A relayed or broadcast record for a room: only a teacher's school room
 // takes it, without its diagrams.
 void TZKMFormIChsRecords::rec_SclGameRecord(qint32 rmid, const QString& qpinfo) {
     TKXIChsTrsBean* h = handler();
-    TKXIChsSclRoomTarget* room = h ? h->get_IChsSclRoom(rmid) : nullptr;
-    if (!room) return;
-    ichess::TDlgIChsSvQPList& dlg = SVQPDLG_ICHS();
-    dlg.set_OpeCtrlEnable(true);
-    dlg.hide();
-    room->NtRc_SvSingQP(qpinfo);
+    chsscllists::toRoom(SVQPDLG_ICHS(), h ? h->get_IChsSclRoom(rmid) : nullptr, false, qpinfo);
 }
 
 void TZKMFormIChsRecords::dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKXOrvanSmcDgm>& dgms) {

@@ -336,6 +336,24 @@ qint32 TKXICShowManagerInterface::dotrs_GoStoneSelf(const KXIC_MOVPOS& mv, qint3
     return end_Test(mover, rst);
 }
 
+std::optional<TKXICShowManagerInterface::SelfMove> TKXICShowManagerInterface::click_SelectOrMove(QPoint model) {
+    if (!isOnBoard(sel_pos)) {
+        const QPoint screen = modelOf(model);
+        if (get_StoneCol(model) > 0) do_selStone(screen.x(), screen.y());
+        return std::nullopt;
+    }
+    KXIC_MOVPOS move{sel_pos, model};
+    qint32 pwchg = -1;
+    const qint32 result = dotrs_GoStoneSelf(move, pwchg);
+    if (result < 0) {
+        drop_Selection(true);
+        return std::nullopt;
+    }
+    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1;
+    move.is_kcmv = result == KXIC_MV_CASTLE;
+    return SelfMove{move, result};
+}
+
 qint32 TKXICShowManagerInterface::dotrs_GoStoneOther(const KXIC_MOVPOS& mv, qint32 pwchg) {
     if (get_StoneCol(mv.src_pos) < 0) return -1;
     const qint32 mover = get_StoneCol(mv.src_pos);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class TKXGoResourceMIX;
@@ -65,6 +66,16 @@ public:
 
     // Moves on model and screen.
     qint32 dotrs_GoStoneSelf(const KXIC_MOVPOS& mv, qint32& pwchg);
+    // A click on a board that takes the user's moves: with no piece
+    // selected, an own piece clicked is selected; else the move to the
+    // square is played (asking for a promoted piece), and a refused one
+    // drops the selection. The move played (its promotion code 10 to 13,
+    // else -1) and its result; nothing when none was.
+    struct SelfMove {
+        KXIC_MOVPOS move;
+        qint32 result;
+    };
+    std::optional<SelfMove> click_SelectOrMove(QPoint model);
     qint32 dotrs_GoStoneOther(const KXIC_MOVPOS& mv, qint32 pwchg);
     void do_PawnChangeSelf(int x, int y, KXIC_Stone& outst);
     void do_PawnChangeOther(int x, int y, qint32 pwchg);

@@ -26,28 +26,17 @@ void TKXICSCLMng::ShowCtrl_MouseMove(int px, int py) {
     if (isPlay() || isStudy()) to_Paint_MouseMove(px, py);
 }
 
-// Nothing selected: a piece is. Else the move is tried: a refused one drops
-// the selection; a legal one is sent with its promotion code (-1 for none)
-// and remembered with it (0 for none, as the pupils' boards keep it).
+// A legal move is sent with its promotion code (-1 for none) and
+// remembered with it (0 for none, as the pupils' boards keep it).
 void TKXICSCLMng::sb_PlayClick(QPoint model) {
-    if (!isOnBoard(sel_pos)) {
-        const QPoint screen = modelOf(model);
-        if (get_StoneCol(model) > 0) do_selStone(screen.x(), screen.y());
-        return;
-    }
-    KXIC_MOVPOS move{sel_pos, model};
-    qint32 pwchg = -1;
-    const qint32 result = dotrs_GoStoneSelf(move, pwchg);
-    if (result < 0) {
-        drop_Selection(true);
-        return;
-    }
-    const bool promoted = pwchg >= KXIC_PROMOTE_QUEEN;
+    const std::optional<SelfMove> played = click_SelectOrMove(model);
+    if (!played) return;
+    KXIC_MOVPOS move = played->move;
+    const qint32 result = played->result;
     send(lessonboard::kStepMove, {QString::number(move.src_pos.x()), QString::number(move.src_pos.y()),
                                   QString::number(move.dst_pos.x()), QString::number(move.dst_pos.y()),
-                                  QString::number(promoted ? pwchg : -1)});
-    move.pwn_chg = promoted ? pwchg : 0;
-    move.is_kcmv = result == KXIC_MV_CASTLE;
+                                  QString::number(move.pwn_chg)});
+    if (move.pwn_chg < 0) move.pwn_chg = 0;
     record_Move(move);
     if (result == KXIC_MV_KINGTAKEN) show_Message("MSG_CHSKILLKING");
     if (result == KXIC_MV_MATE) show_Message("MSG_CHSKINGBEDD");

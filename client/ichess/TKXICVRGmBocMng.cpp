@@ -23,20 +23,10 @@ void TKXICVRGmBocMng::click_Square(QPoint model) {
         add_ChrMark(model);
         return;
     }
-    if (!isOnBoard(sel_pos)) {
-        const QPoint screen = is_WhiteDown ? model : trs_ICFlipPos(model);
-        if (get_StoneCol(model) > 0) do_selStone(screen.x(), screen.y());
-        return;
-    }
-    KXIC_MOVPOS move{sel_pos, model};
-    qint32 pwchg = -1;
-    const qint32 result = dotrs_GoStoneSelf(move, pwchg);
-    if (result < 0) {
-        drop_Selection(true);
-        return;
-    }
-    move.pwn_chg = pwchg >= KXIC_PROMOTE_QUEEN ? pwchg : -1;
-    move.is_kcmv = result == KXIC_MV_CASTLE;
+    const std::optional<SelfMove> played = click_SelectOrMove(model);
+    if (!played) return;
+    const KXIC_MOVPOS& move = played->move;
+    const qint32 result = played->result;
     sender().snd_GoStep(move.src_pos.x(), move.src_pos.y(), move.dst_pos.x(), move.dst_pos.y(), move.pwn_chg);
     remember_StudyMove(move, true);
     if (result == KXIC_MV_KINGTAKEN) sender().show_Notice("MSG_CHSKILLKING");

@@ -46,27 +46,15 @@ QString recordText(const platform::LanguageTexts& lang, int moves) {
     return record.get_SaveQiPuString();
 }
 
-class MainWindowCChsTeacherTest : public schooltest::SchoolWindowTest {
+class MainWindowCChsTeacherTest : public schooltest::ChsTeacherWindowTest {
 protected:
-    void SetUp() override {
-        startPeer(schooltest::relayHallScript());
-        ASSERT_TRUE(peer.isRelaying());
-    }
-    bool inHall(TZKMForm& form) {
-        form.resize(1100, 760);
-        form.show();
-        if (!loggedIn(form)) return false;
-        form.PT_GM_TYPE = kCChess;
-        return true;
-    }
+    bool inHall(TZKMForm& form) { return ChsTeacherWindowTest::inHall(form, kCChess); }
     // The teacher's new room with voice.
     TFrameCCHSSCLRm* teacherRoom(TZKMForm& form) {
         form.cchsTrsBean()->dotrs_CChsAppCrtSCLRM(QStringLiteral("lesson"), true, 0, 0, 0, QString());
         const bool made = QTest::qWaitFor([&] { return form.school().ccTeacherRoom(kRoom) != nullptr; }, 5000);
         return made ? form.school().ccTeacherRoom(kRoom) : nullptr;
     }
-    // A frame from the server to the window.
-    void serverSends(qint32 op, SerObjectPtr body) { peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
     // The teacher's own room as the server gives it back: 14 values, a
     // record studied at its third move with one move and one mark.
     static net::SequenceBuilder comeBack(const QString& record, qint32 studyX) {
@@ -107,18 +95,9 @@ TEST_F(MainWindowCChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     for (int i = 0; i < 7; ++i) room->Timer_RecTimer();
 
     // The list asks for the own records of the room page by page.
-    room->Mnu_ServerSGF->trigger();
     Dlg& dlg = form.cchsGame().records().SVQPDLG_CCHS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == PeerRecords::kPageSize; }, 5000));
-    EXPECT_TRUE(dlg.isVisible());
-    net::SequenceBuilder first;
-    EXPECT_TRUE(sent(20336, first.integer(Dlg::kKeyOwn).string("demo").integer(kRoom).integer(0)));
-    QScrollBar* bar = dlg.LstVw_SelfSGF->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 3000));
-    bar->setValue(bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == kRecords; }, 5000));
-    net::SequenceBuilder second;
-    EXPECT_TRUE(sent(20336, second.integer(Dlg::kKeyOwn).string("demo").integer(kRoom).integer(1)));
+    pageOwnRecords(*room->Mnu_ServerSGF, dlg, 20336, kRoom, kRecords, PeerRecords::kPageSize);
+    if (HasFatalFailure()) return;
 
     // The sixth record (six moves) comes back for the room: on the board at
     // its end, its lines on the record tab; the end is sent, the load is not.
@@ -155,12 +134,7 @@ TEST_F(MainWindowCChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpe
     // Broken frames: a creation answer without its flag, a state one value
     // short, a state whose study move leaves the board.
     serverSends(20211, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
-    net::SequenceBuilder shortState = comeBack(record, 1);
-    SerObjectPtr built = shortState.build();
-    net::SequenceBuilder thirteen;
-    BodyReader all(built.get());
-    for (int i = 0; i < 13; ++i) thirteen.value(TKXGONETSERCodeUtils::decodeSEROBJ(all.value(i)->get_Encoded()));
-    serverSends(20335, thirteen.build());
+    serverSends(20335, firstValues(comeBack(record, 1).build(), 13));
     serverSends(20335, comeBack(record, 11).build());
     QTest::qWait(300);
     EXPECT_EQ(form.school().ccTeacherRoom(kRoom), nullptr);

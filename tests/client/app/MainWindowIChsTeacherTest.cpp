@@ -45,19 +45,9 @@ QString recordText(int plies) {
     return record.get_SaveQiPuString();
 }
 
-class MainWindowIChsTeacherTest : public schooltest::SchoolWindowTest {
+class MainWindowIChsTeacherTest : public schooltest::ChsTeacherWindowTest {
 protected:
-    void SetUp() override {
-        startPeer(schooltest::relayHallScript());
-        ASSERT_TRUE(peer.isRelaying());
-    }
-    bool inHall(TZKMForm& form) {
-        form.resize(1100, 760);
-        form.show();
-        if (!loggedIn(form)) return false;
-        form.PT_GM_TYPE = kIChess;
-        return true;
-    }
+    bool inHall(TZKMForm& form) { return ChsTeacherWindowTest::inHall(form, kIChess); }
     static TFrameICHSSCLRm* roomOf(TZKMForm& form) {
         return dynamic_cast<TFrameICHSSCLRm*>(form.ichsGame().get_IChsSclRoom(kRoom));
     }
@@ -66,8 +56,6 @@ protected:
         form.ichsTrsBean()->dotrs_IChsAppCrtSCLRM(QStringLiteral("lesson"), true, 0, 0, 0, QString());
         return QTest::qWaitFor([&] { return roomOf(form) != nullptr; }, 5000) ? roomOf(form) : nullptr;
     }
-    // A frame from the server to the window.
-    void serverSends(qint32 op, SerObjectPtr body) { peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
     // The teacher's own room as the server gives it back: 14 values, a set-up
     // (both kings, a white pawn on b7) played on, studied with the pawn
     // promoting on b8 with the code given and one mark.
@@ -118,18 +106,9 @@ TEST_F(MainWindowIChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     for (int i = 0; i < 7; ++i) room->Timer_RecTimer();
 
     // The list asks for the own records of the room page by page.
-    room->Mnu_ServerSGF->trigger();
     Dlg& dlg = form.ichsRecords().SVQPDLG_ICHS();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == PeerRecords::kPageSize; }, 5000));
-    EXPECT_TRUE(dlg.isVisible());
-    net::SequenceBuilder first;
-    EXPECT_TRUE(sent(30336, first.integer(Dlg::kKeyOwn).string("demo").integer(kRoom).integer(0)));
-    QScrollBar* bar = dlg.LstVw_SelfSGF->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 3000));
-    bar->setValue(bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == kRecords; }, 5000));
-    net::SequenceBuilder second;
-    EXPECT_TRUE(sent(30336, second.integer(Dlg::kKeyOwn).string("demo").integer(kRoom).integer(1)));
+    pageOwnRecords(*room->Mnu_ServerSGF, dlg, 30336, kRoom, kRecords, PeerRecords::kPageSize);
+    if (HasFatalFailure()) return;
 
     // The sixth record (six plies) comes back for the room: on the board at
     // its end, its lines on the record tab; the end is sent, the load is not.
@@ -190,11 +169,7 @@ TEST_F(MainWindowIChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpe
     // Broken frames: a creation answer without its flag, a state one value
     // short, a study move with a code that is no piece, a pawn off the board.
     serverSends(30211, std::make_unique<TKXGONETSERIntegerObject>(kRoom));
-    SerObjectPtr built = comeBack(KXIC_PROMOTE_KNIGHT).build();
-    net::SequenceBuilder thirteen;
-    BodyReader all(built.get());
-    for (int i = 0; i < 13; ++i) thirteen.value(TKXGONETSERCodeUtils::decodeSEROBJ(all.value(i)->get_Encoded()));
-    serverSends(30335, thirteen.build());
+    serverSends(30335, firstValues(comeBack(KXIC_PROMOTE_KNIGHT).build(), 13));
     serverSends(30335, comeBack(9).build());
     serverSends(30335, comeBack(KXIC_PROMOTE_KNIGHT, 8).build());
     QTest::qWait(300);

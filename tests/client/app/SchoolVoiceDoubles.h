@@ -6,8 +6,12 @@
 #include "GoGameWindow.h"
 #include "VoiceDoubles.h"
 
+#include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 #include "tests/client/protocol/SchoolRelayClient.h"
+
+#include <QAction>
+#include <QScrollBar>
 
 #include <vector>
 
@@ -77,6 +81,48 @@ protected:
         return open ? find() : nullptr;
     }
     scltest::SchoolClient teacher{QStringLiteral("u1002")};
+};
+
+// A chess teacher's own room through the relaying test peer.
+class ChsTeacherWindowTest : public SchoolWindowTest {
+protected:
+    void SetUp() override {
+        startPeer(relayHallScript());
+        ASSERT_TRUE(peer.isRelaying());
+    }
+    bool inHall(TZKMForm& form, qint32 chessType) {
+        form.resize(1100, 760);
+        form.show();
+        if (!loggedIn(form)) return false;
+        form.PT_GM_TYPE = chessType;
+        return true;
+    }
+    // The room's server list (Dlg) opened by its menu entry asks for the own
+    // records of the room (operation listOp) page by page: the first page at
+    // once, the second when the list is scrolled to its end.
+    template <class Dlg>
+    void pageOwnRecords(QAction& entry, Dlg& dlg, qint32 listOp, qint32 room, int records, int pageSize) {
+        entry.trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == pageSize; }, 5000));
+        EXPECT_TRUE(dlg.isVisible());
+        net::SequenceBuilder first;
+        EXPECT_TRUE(sent(listOp, first.integer(Dlg::kKeyOwn).string("demo").integer(room).integer(0)));
+        QScrollBar* bar = dlg.LstVw_SelfSGF->verticalScrollBar();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 3000));
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.model(Dlg::kTabSelf).rowCount() == records; }, 5000));
+        net::SequenceBuilder second;
+        EXPECT_TRUE(sent(listOp, second.integer(Dlg::kKeyOwn).string("demo").integer(room).integer(1)));
+    }
+    // A frame from the server to the window.
+    void serverSends(qint32 op, SerObjectPtr body) { peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
+    // The first n values of a sequence body, as a body of their own.
+    static SerObjectPtr firstValues(SerObjectPtr body, int n) {
+        net::SequenceBuilder cut;
+        BodyReader all(body.get());
+        for (int i = 0; i < n; ++i) cut.value(TKXGONETSERCodeUtils::decodeSEROBJ(all.value(i)->get_Encoded()));
+        return cut.build();
+    }
 };
 
 }  // namespace schooltest

@@ -181,6 +181,29 @@ private:
     qint32 num_;
 };
 
+// A teacher's school room that writes each call into the shared log.
+class TeacherRoom final : public TKXIChsSclRoomTarget {
+public:
+    TeacherRoom(QStringList& log, qint32 num) : log_(log), num_(num) {}
+    qint32 num() const { return num_; }
+    void ini_NewRoom(bool issound) override { note(QStringLiteral("new voice=%1").arg(issound ? 1 : 0)); }
+    void ini_AllRmInfo(const TKXIChsSclTeacherState& s) override {
+        const auto& b = s.board;
+        QStringList promotions;
+        for (const auto& m : b.stplaymvlist) promotions << QString::number(m.pwn_chg);
+        note(QStringLiteral("state voice=%1 dgm=%2 hnd=%3 users=%4 hands=%5 mode=%6 step=%7 qp=%8 moves=%9/%10@%11")
+                 .arg(s.voice ? 1 : 0).arg(s.freeDgm ? 1 : 0).arg(s.freeHnd ? 1 : 0)
+                 .arg(s.users.join(','), s.handUsers.join(',')).arg(b.rmmode).arg(b.nowstpidx).arg(b.qpinfo)
+                 .arg(b.stplaymvlist.size()).arg(b.ststdymvlist.size()).arg(promotions.join(',')));
+    }
+    void NtRc_SvSingQP(const QString& qpstr) override { note("record " + qpstr); }
+
+private:
+    void note(const QString& call) { log_ << QStringLiteral("teacher%1.").arg(num_) + call; }
+    QStringList& log_;
+    qint32 num_;
+};
+
 class Host final : public TKXIChsHandlerHost, public TKXGameApplyTarget {
 public:
     explicit Host(QStringList& log) : log_(log) {
@@ -217,6 +240,16 @@ public:
         note(QStringLiteral("crt_IChsSclLkOnRoomTab %1").arg(roomid));
         sclRooms.push_back(std::make_unique<SclRoom>(log_, roomid));
         return sclRooms.back().get();
+    }
+    TKXIChsSclRoomTarget* get_IChsSclRoom(qint32 roomid) const override {
+        for (const auto& r : teacherRooms)
+            if (r->num() == roomid) return r.get();
+        return nullptr;
+    }
+    TKXIChsSclRoomTarget* crt_IChsSclRoomTab(qint32 roomid) override {
+        note(QStringLiteral("crt_IChsSclRoomTab %1").arg(roomid));
+        teacherRooms.push_back(std::make_unique<TeacherRoom>(log_, roomid));
+        return teacherRooms.back().get();
     }
     void dts_SndExtRmMsg(qint32 roomid) override { note(QStringLiteral("dts_SndExtRmMsg %1").arg(roomid)); }
     QString localUserId() const override { return self; }
@@ -256,6 +289,7 @@ public:
 
     std::vector<std::unique_ptr<Room>> tabs;
     std::vector<std::unique_ptr<SclRoom>> sclRooms;
+    std::vector<std::unique_ptr<TeacherRoom>> teacherRooms;
     QString self = QStringLiteral("me");
     std::map<QString, TKXGoUserInfo> users;
     QStringList blocked;

@@ -1,7 +1,8 @@
 // International chess school-room messages: golden frames of the teacher's
 // board actions, the relayed actions reaching the students' room of the
-// number, a student's entry opening the room with its whole state, and
-// hostile frames dropped without calling anything.
+// number, a student's entry opening the room with its whole state, the
+// teacher's own room opened new or with its state, and hostile frames
+// dropped without calling anything.
 
 #include "IChsFakes.h"
 
@@ -139,11 +140,19 @@ TEST_F(IChsSchoolMessagesTest, EntryOpensTheRoomOnceWithItsWholeState) {
                                 "pieces=11@4,0,21@4,7,16@0,6 moves=1/0 marks=A@4,4"}));
 }
 
-TEST_F(IChsSchoolMessagesTest, ATeachersRoomIsLeftWithANotice) {
-    texts.set(QStringLiteral("MSG_FNC_NOTBUILT"), QStringLiteral("“%1%”未开放"));
-    texts.set(QStringLiteral("USPOS_RMCLASS"), QStringLiteral("教室"));
+TEST_F(IChsSchoolMessagesTest, TheTeachersRoomOpensOnceNewOrWithItsState) {
     receive(30211, SequenceBuilder().integer(12).boolean(true));
-    EXPECT_EQ(log, (QStringList{"host.Show_KXFMsgDlg “教室”未开放", "host.dts_SndExtRmMsg 12"}));
+    receive(30211, SequenceBuilder().integer(12).boolean(true));
+    SequenceBuilder state;
+    state.integer(13).boolean(false).boolean(false).boolean(true).integer(6).string("qp").integer(2);
+    state.sequence(std::move(SequenceBuilder().string("ann").string("me"))).sequence(std::move(SequenceBuilder().string("me")));
+    state.sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    state.sequence(std::move(SequenceBuilder().sequence(ints({0, 6, 0, 7, 12}))));
+    state.sequence(SequenceBuilder()).sequence(SequenceBuilder());
+    receive(30335, state.build());
+    EXPECT_EQ(log, (QStringList{"host.crt_IChsSclRoomTab 12", "teacher12.new voice=1", "host.crt_IChsSclRoomTab 13",
+                                "teacher13.state voice=0 dgm=0 hnd=1 users=ann,me hands=me mode=6 step=2 qp=qp "
+                                "moves=1/0@12"}));
 }
 
 TEST_F(IChsSchoolMessagesTest, HostileFramesAreDropped) {

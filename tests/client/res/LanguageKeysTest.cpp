@@ -20,7 +20,7 @@ namespace {
 // contest registration attachments' list.
 const char* const kOtherFamilies[] = {"APSKIN_", "FNT_", "INFO_", "RMSD_", "CT_", "SX_", "NTURL_", "PGSZ_", "SDBF",
                                       "TKXNMACT_", "MBNQ_", "WBS_", "WB_", "PMU_", "R_UsOptMenu", "KXGO_UPLOAD",
-                                      "UP_TOKEN", "CTRGAT_", "MN_Rd_", "MN_BK_"};
+                                      "UP_TOKEN", "CTRGAT_", "MN_Rd_", "MN_BK_", "MN_WT_"};
 
 // Language keys the code builds at run time.
 const char* const kBuiltKeys[] = {"SMIL_CMD_0001", "SMIL_CMD_0002", "SMIL_CMD_0003", "SMIL_CMD_0004", "SMIL_CMD_0005",

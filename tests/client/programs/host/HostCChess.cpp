@@ -65,19 +65,8 @@ QJsonObject lessonBoard(const TKXCCLessonBoardMng& mng) {
 // A school room: the lesson board, the record tab, the microphone and the
 // raised hands; the teacher's recording (its tick, the file written).
 QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
-    QJsonObject state = lessonBoard(room.board());
-    QJsonArray hands;
-    for (const QString& id : room.raisedHands()) hands.append(id);
-    state.insert("record", room.Memo_SGFInfo->toPlainText());
-    state.insert("mic", room.Usid_Mic);
-    state.insert("capturing", room.is_Capturing());
-    state.insert("hands", hands);
-    if (const auto* teacher = dynamic_cast<const TFrameCCHSSCLRm*>(&room)) {
-        state.insert("recording", teacher->recorder().is_inrecing());
-        state.insert("tick", teacher->recorder().tm_mark());
-        state.insert("lessonFile", teacher->str_sv_fname);
-        state.insert("others", teacher->Is_OtherUser);
-    }
+    QJsonObject state = schoolState(room, lessonBoard(room.board()));
+    if (const auto* teacher = dynamic_cast<const TFrameCCHSSCLRm*>(&room)) addTeacherState(*teacher, state);
     return state;
 }
 

@@ -4,7 +4,21 @@
 #include <QTest>
 #include <QWidget>
 
+#include "client/room/TKXSclRoomFrame.h"
+
+#include <QPlainTextEdit>
+
 namespace programs {
+
+QJsonObject schoolState(const TKXSclRoomFrame& room, QJsonObject state) {
+    QJsonArray hands;
+    for (const QString& id : room.raisedHands()) hands.append(id);
+    state.insert("record", room.Memo_SGFInfo->toPlainText());
+    state.insert("mic", room.Usid_Mic);
+    state.insert("capturing", room.is_Capturing());
+    state.insert("hands", hands);
+    return state;
+}
 
 QString boardText(int width, int height, const std::function<QChar(int x, int y)>& piece) {
     QString text;

@@ -15,6 +15,8 @@ class QWidget;
 class TKXGoFrameInterface;
 class TZKMForm;
 
+class TKXSclRoomFrame;
+
 namespace programs {
 
 class HostGame {
@@ -47,5 +49,17 @@ QPoint pointOf(const QJsonObject& move);
 QPoint pointOf(const QJsonObject& move, const QString& key);
 // A left click at pixel of a board layer, as the mouse gives it.
 void clickBoard(QWidget& layer, QPoint pixel);
+// A school room's state over its lesson board's (board, mode, step, marks):
+// the record tab, the microphone and the raised hands.
+QJsonObject schoolState(const TKXSclRoomFrame& room, QJsonObject board);
+// A chess teacher's recording (its tick, the file written) and whether
+// another user is in the room.
+template <class Teacher>
+void addTeacherState(const Teacher& teacher, QJsonObject& state) {
+    state.insert("recording", teacher.recorder().is_inrecing());
+    state.insert("tick", teacher.recorder().tm_mark());
+    state.insert("lessonFile", teacher.str_sv_fname);
+    state.insert("others", teacher.Is_OtherUser);
+}
 
 }  // namespace programs
