@@ -6,6 +6,9 @@
 
 #include "client/ichess/CKXICBoard.h"
 #include "client/ichess/CKXICPaintCtrl.h"
+#include "client/ichess/TKXICLessonBoardMng.h"
+
+#include <QTest>
 
 #include <QPainter>
 #include <QTimer>
@@ -184,6 +187,33 @@ TEST(IChessPaint, TargetMarksComeAndGoWithoutLosingThePiece) {
     EXPECT_NE(painter.ctl_board().picture().copy(e2), before);
     painter.clrDraw_MoveMarks({sq("e2"), sq("e3"), sq("e4")}, board, true);
     EXPECT_EQ(painter.ctl_board().picture().copy(e2), before);
+}
+
+// A whole game played by sliding moves draws the board a full repaint
+// draws: the cells a move repaints leave no piece out (the shortest known
+// stalemate, on upright pieces, whose pictures reach into the cell above).
+TEST(IChessPaint, SlidMovesLeaveTheBoardAsAFullRepaintDrawsIt) {
+    ChessBoardEnv env(QSize(620, 600), true, true);
+    env.show();
+    TKXICSclLkOnMng mng(&env.panel, env.mix, env.services());
+    mng.set_NewBoardAll();
+    mng.to_ResizeBdSize();
+    const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"},
+                              {"h2", "h4"}, {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"},
+                              {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"},
+                              {"c8", "e6"}};
+    for (const auto& [from, to] : moves) {
+        const QPoint a = sq(from), b = sq(to);
+        ASSERT_TRUE(mng.NtRec_GOSTEP(a.x(), a.y(), b.x(), b.y(), 0)) << from << to;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, 5000)) << from << to;
+    }
+    EXPECT_EQ(mng.board().stoneAt(sq("g7")).c_type, KXIC_PAWN);
+    // The squares, without the captured pieces beside them.
+    const TKXICPaintCtrl& painter = mng.painter();
+    const QRect squares(painter.squaresOrigin(), QSize(8 * painter.ST_UnitSz, 8 * painter.ST_UnitSz));
+    const QImage played = painter.ctl_board().picture().copy(squares);
+    mng.painter().Draw_RepaintAll(&mng.board(), true);
+    EXPECT_EQ(played, painter.ctl_board().picture().copy(squares));
 }
 
 }  // namespace
