@@ -5,6 +5,7 @@
 
 #include "TKXChsBocRoomFrame.h"
 
+#include "client/controls/NamedChild.h"
 #include "client/controls/WebPane.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/protocol/GoBroadcastTargets.h"
@@ -38,13 +39,6 @@ constexpr int kLeaveMenuRise = 52;
 // The coordinates button stands this far above the board panel's bottom.
 constexpr int kCodRise = 45;
 
-template <class W>
-W* named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 inline void setChecked(QAction* action, bool on) {
     action->setCheckable(true);
     action->setChecked(on);
@@ -77,7 +71,6 @@ TKXChsBocRoomFrame<G>::~TKXChsBocRoomFrame() = default;
 
 template <class G>
 void TKXChsBocRoomFrame<G>::ini_AllCtrls() {
-    using chsboc::named;
     Panel_LeftBase = named<QWidget>(this, "Panel_LeftBase");
     Panel_LeftBase->setMinimumSize(360, 400);
     Panel_RightBase = named<QWidget>(this, "Panel_RightBase");
@@ -144,7 +137,6 @@ void TKXChsBocRoomFrame<G>::ini_RoomMenus() {
 // and the chat.
 template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
-    using chsboc::named;
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GM");
     Label_BocMngUserInfo = named<QLabel>(tab, "Label_BocMngUserInfo");
     Label_BocMngUserInfo->setTextFormat(Qt::PlainText);
@@ -203,7 +195,7 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
 // The players' names over the game's information.
 template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_InfoTab() {
-    QWidget* tab = chsboc::named<QWidget>(PageControl1, "TbSht_GmInfo");
+    QWidget* tab = named<QWidget>(PageControl1, "TbSht_GmInfo");
     auto* names = new QHBoxLayout;
     names->addWidget(Label_BlackName);
     names->addWidget(Label_WhiteName);
@@ -433,7 +425,6 @@ qint32 TKXChsBocLkOnRoom<G>::do_Step(Step step) {
 // The commentator state button with its menu.
 template <class G>
 void TKXChsBocLkOnRoom<G>::ini_Tools() {
-    using chsboc::named;
     Btn_RefreshWithRmOwner = named<QPushButton>(this->Panel_LBTlsBase, "Btn_RefreshWithRmOwner");
     Btn_RefreshWithRmOwner->setText(this->text("BOC_LKONCAP"));
     static_cast<QHBoxLayout*>(this->toolRows().itemAt(0)->layout())->addWidget(Btn_RefreshWithRmOwner);
@@ -648,7 +639,6 @@ qint32 TKXChsBocCommentRoom<G>::do_Step(Step step) {
 // The study row, the diagram row and the leaving menu.
 template <class G>
 void TKXChsBocCommentRoom<G>::ini_Tools() {
-    using chsboc::named;
     QWidget* strip = this->Panel_LBTlsBase;
     Btn_Study = named<QPushButton>(strip, "Btn_Study");
     Btn_Study->setText(this->text("CAP_STUDYPAUSE"));

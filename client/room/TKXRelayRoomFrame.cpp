@@ -2,6 +2,7 @@
 
 #include "CDlgEditGmTime.h"
 
+#include "client/controls/NamedChild.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/model/CKXGoUtils.h"
@@ -40,13 +41,6 @@ const QColor kTurnTime(159, 0, 0);
 const QColor kTurnPeriods(7, 65, 124);
 const QColor kIdle(128, 128, 128);
 
-template <typename W>
-W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 void paintLabel(QLabel* label, const QColor& back) {
     label->setStyleSheet(QStringLiteral("QLabel{background:%1;color:white;font-weight:bold;padding:2px;}").arg(back.name()));
 }
@@ -78,20 +72,20 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     auto* whole = new QHBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->setSpacing(0);
-    Panel_LeftBase = make<QWidget>(this, "Panel_LeftBase");
-    Panel_RightBase = make<QWidget>(this, "Panel_RightBase");
+    Panel_LeftBase = named<QWidget>(this, "Panel_LeftBase");
+    Panel_RightBase = named<QWidget>(this, "Panel_RightBase");
     Panel_RightBase->setFixedWidth(kRightWidth);
     whole->addWidget(Panel_LeftBase, 1);
     whole->addWidget(Panel_RightBase);
-    Btn_ShowCod = make<QPushButton>(Panel_LeftBase, "Btn_ShowCod");
+    Btn_ShowCod = named<QPushButton>(Panel_LeftBase, "Btn_ShowCod");
     Btn_ShowCod->setFixedSize(22, 22);
 
     auto* right = new QVBoxLayout(Panel_RightBase);
     right->setContentsMargins(6, 4, 6, 4);
     right->setSpacing(4);
-    const auto edit = [](QWidget* parent, const char* name) { return make<QLineEdit>(parent, name); };
+    const auto edit = [](QWidget* parent, const char* name) { return named<QLineEdit>(parent, name); };
 
-    SShp_GmInfoHint = make<QGroupBox>(Panel_RightBase, "SShp_GmInfoHint");
+    SShp_GmInfoHint = named<QGroupBox>(Panel_RightBase, "SShp_GmInfoHint");
     auto* info = new QFormLayout(SShp_GmInfoHint);
     info->setContentsMargins(6, 4, 6, 4);
     Edit_GMName = edit(SShp_GmInfoHint, "Edit_GMName");
@@ -115,7 +109,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     auto* players = new QHBoxLayout;
     for (int s = 0; s < 2; ++s) {
         const TKXRelaySideLook& names = look_.sides[size_t(s)];
-        QGroupBox* box = make<QGroupBox>(Panel_RightBase, names.box);
+        QGroupBox* box = named<QGroupBox>(Panel_RightBase, names.box);
         auto* form = new QFormLayout(box);
         form->setContentsMargins(4, 4, 4, 4);
         Edit_Name[s] = edit(box, names.name);
@@ -132,7 +126,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     right->addLayout(players);
 
     right->addWidget(new QLabel(text("VRGM_OTHERINFO"), Panel_RightBase));
-    Memo_OtherInfo = make<QPlainTextEdit>(Panel_RightBase, "Memo_OtherInfo");
+    Memo_OtherInfo = named<QPlainTextEdit>(Panel_RightBase, "Memo_OtherInfo");
     Memo_OtherInfo->setFixedHeight(54);
     connect(Memo_OtherInfo, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo_OtherInfo->toPlainText();
@@ -141,7 +135,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     right->addWidget(Memo_OtherInfo);
 
     const auto button = [&](const char* name, const char* key) {
-        auto* b = make<QPushButton>(Panel_RightBase, name);
+        auto* b = named<QPushButton>(Panel_RightBase, name);
         b->setText(text(key));
         return b;
     };
@@ -155,25 +149,25 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Btn_GmStart = button("Btn_GmStart", "VRGM_GMSTART");
     Btn_UpGmInfo = button("Btn_UpGmInfo", "VRGM_UPGMINFO");
     row({Btn_SureGmInfo, Btn_GmStart, Btn_UpGmInfo});
-    ChxBox_GmResult = make<QCheckBox>(Panel_RightBase, "ChxBox_GmResult");
+    ChxBox_GmResult = named<QCheckBox>(Panel_RightBase, "ChxBox_GmResult");
     ChxBox_GmResult->setText(text("VRGM_RESTCAP"));
-    CBox_GmResult = make<QComboBox>(Panel_RightBase, "CBox_GmResult");
+    CBox_GmResult = named<QComboBox>(Panel_RightBase, "CBox_GmResult");
     for (const char* key : look_.resultKeys) CBox_GmResult->addItem(text(key));
     CBox_GmResult->setCurrentIndex(0);
     Btn_GmOver = button("Btn_GmOver", "VRGM_GMOVER");
     row({ChxBox_GmResult, CBox_GmResult, Btn_GmOver});
     connect(ChxBox_GmResult, &QCheckBox::toggled, CBox_GmResult, &QComboBox::setEnabled);
 
-    SShp_GmOpeHint = make<QGroupBox>(Panel_RightBase, "SShp_GmOpeHint");
+    SShp_GmOpeHint = named<QGroupBox>(Panel_RightBase, "SShp_GmOpeHint");
     auto* clocks = new QGridLayout(SShp_GmOpeHint);
     clocks->setContentsMargins(6, 4, 6, 4);
     clocks->addWidget(new QLabel(text("VRGM_GMTIME"), SShp_GmOpeHint), 1, 0);
     clocks->addWidget(new QLabel(text("VRGM_LMTSECCT"), SShp_GmOpeHint), 2, 0);
     for (int s = 0; s < 2; ++s) {
         const TKXRelaySideLook& names = look_.sides[size_t(s)];
-        Label_UserName[s] = make<QLabel>(SShp_GmOpeHint, names.userName);
-        SShp_MTTime[s] = make<QLabel>(SShp_GmOpeHint, names.time);
-        SShp_SecCT[s] = make<QLabel>(SShp_GmOpeHint, names.periods);
+        Label_UserName[s] = named<QLabel>(SShp_GmOpeHint, names.userName);
+        SShp_MTTime[s] = named<QLabel>(SShp_GmOpeHint, names.time);
+        SShp_SecCT[s] = named<QLabel>(SShp_GmOpeHint, names.periods);
         for (QLabel* l : {Label_UserName[s], SShp_MTTime[s], SShp_SecCT[s]}) l->setAlignment(Qt::AlignCenter);
         clocks->addWidget(Label_UserName[s], 0, s + 1);
         clocks->addWidget(SShp_MTTime[s], 1, s + 1);
@@ -183,7 +177,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Btn_EditTime = button("Btn_EditTime", "VRGM_NWTIMEOPE");
     Btn_Regret = button("Btn_Regret", "CAP_REGRET");
     Row_Operations = row({Btn_EditTime, Btn_Regret});
-    Label_AzUserid = make<QLabel>(Panel_RightBase, "Label_AzUserid");
+    Label_AzUserid = named<QLabel>(Panel_RightBase, "Label_AzUserid");
     Label_AzUserid->setText(text("VRGM_CPAZUSID"));
     Edit_BCUserID = edit(Panel_RightBase, "Edit_BCUserID");
     Btn_AuZtn = button("Btn_AuZtn", "VRGM_CPAUZAN");

@@ -5,6 +5,7 @@
 #include "CKXGoBocLkOnMng.h"
 #include "CKXGoBocSmallBdMng.h"
 
+#include "client/controls/NamedChild.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CKXGoSGFInfo.h"
@@ -42,13 +43,6 @@ constexpr int kStoneIcon = 16;
 constexpr qint32 kCallImpolite = 2;
 constexpr int kManagerMenuRise = 36;
 constexpr int kMenuRise = 68;
-
-template <class W>
-W* named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = named<QPushButton>(parent, name);

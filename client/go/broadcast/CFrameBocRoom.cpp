@@ -2,6 +2,7 @@
 
 #include "TKXGoBocGameText.h"
 
+#include "client/controls/NamedChild.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogOrbitJudgeShow.h"
 #include "client/room/TKXBocRoomMenus.h"
@@ -37,13 +38,6 @@ constexpr int kCallImpolite = 2;
 constexpr int kManagerMenuRise = 42;
 constexpr int kMenuRise = 68;
 const QColor kNoteCaption(128, 0, 0);
-
-template <typename W>
-W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QPixmap stoneIcon(bool black) {
     QPixmap pix(18, 18);
@@ -88,11 +82,11 @@ void TFrameBocRoom::ini_AllCtrls() {
     auto* whole = new QHBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->setSpacing(0);
-    Panel_LeftBase = make<QWidget>(this, "Panel_LeftBase");
+    Panel_LeftBase = named<QWidget>(this, "Panel_LeftBase");
     auto* left = new QVBoxLayout(Panel_LeftBase);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
-    Panel_LftTopBase = make<QWidget>(Panel_LeftBase, "Panel_LftTopBase");
+    Panel_LftTopBase = named<QWidget>(Panel_LeftBase, "Panel_LftTopBase");
     Panel_LftTopBase->setMinimumSize(300, 300);
     left->addWidget(Panel_LftTopBase, 1);
     left->addWidget(ini_ToolBar());
@@ -106,10 +100,10 @@ void TFrameBocRoom::ini_AllCtrls() {
 }
 
 QWidget* TFrameBocRoom::ini_ToolBar() {
-    Panel_LftBtmBase = make<QWidget>(Panel_LeftBase, "Panel_LftBtmBase");
+    Panel_LftBtmBase = named<QWidget>(Panel_LeftBase, "Panel_LftBtmBase");
     auto* outer = new QHBoxLayout(Panel_LftBtmBase);
     outer->setContentsMargins(4, 2, 4, 2);
-    Panel_LBTlsBase = make<QWidget>(Panel_LftBtmBase, "Panel_LBTlsBase");
+    Panel_LBTlsBase = named<QWidget>(Panel_LftBtmBase, "Panel_LBTlsBase");
     outer->addStretch(1);
     outer->addWidget(Panel_LBTlsBase);
     outer->addStretch(1);
@@ -117,19 +111,19 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
     const recordroom::StepButtons steps = recordroom::makeStepButtons(*Panel_LBTlsBase, host().langTexts());
     steps.assignTo(Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Edit_GoJump, Btn_goJump);
     const auto button = [this](const char* name, const char* key) {
-        auto* b = make<QPushButton>(Panel_LBTlsBase, name);
+        auto* b = named<QPushButton>(Panel_LBTlsBase, name);
         b->setText(text(key));
         return b;
     };
     Btn_Study = button("Btn_Study", "CAP_STUDYPAUSE");
     Btn_Restore = button("Btn_Restore", "CAP_STUDYRESTORE");
-    ChkBox_Add = make<QCheckBox>(Panel_LBTlsBase, "ChkBox_Add");
+    ChkBox_Add = named<QCheckBox>(Panel_LBTlsBase, "ChkBox_Add");
     ChkBox_Add->setText(text("BOC_ADDCHART"));
     Btn_ClrMark = button("Btn_ClrMark", "CAP_CLEARMARK");
-    Label_VryDgmNoteCap = make<QLabel>(Panel_LBTlsBase, "Label_VryDgmNoteCap");
+    Label_VryDgmNoteCap = named<QLabel>(Panel_LBTlsBase, "Label_VryDgmNoteCap");
     Label_VryDgmNoteCap->setText(text("BOC_VRYDGMNTCAP"));
     Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:%1;").arg(kNoteCaption.name()));
-    Memo_GmVaryText = make<QPlainTextEdit>(Panel_LBTlsBase, "Memo_GmVaryText");
+    Memo_GmVaryText = named<QPlainTextEdit>(Panel_LBTlsBase, "Memo_GmVaryText");
     Memo_GmVaryText->setFixedHeight(44);
     connect(Memo_GmVaryText, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Memo_GmVaryText->toPlainText();
@@ -153,40 +147,40 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
 }
 
 QWidget* TFrameBocRoom::ini_RightColumn() {
-    Panel_RightBase = make<QWidget>(this, "Panel_RightBase");
+    Panel_RightBase = named<QWidget>(this, "Panel_RightBase");
     Panel_RightBase->setFixedWidth(kRightWidth);
     auto* right = new QVBoxLayout(Panel_RightBase);
     right->setContentsMargins(2, 2, 2, 2);
     right->setSpacing(3);
 
-    Panel_BocBdBase = make<QWidget>(Panel_RightBase, "Panel_BocBdBase");
+    Panel_BocBdBase = named<QWidget>(Panel_RightBase, "Panel_BocBdBase");
     auto* smallBase = new QVBoxLayout(Panel_BocBdBase);
     smallBase->setContentsMargins(0, 0, 0, 0);
-    Panel_BocBd = make<QWidget>(Panel_BocBdBase, "Panel_BocBd");
+    Panel_BocBd = named<QWidget>(Panel_BocBdBase, "Panel_BocBd");
     Panel_BocBd->setFixedHeight(kSmallBoardHeight);
     smallBase->addWidget(Panel_BocBd);
     right->addWidget(Panel_BocBdBase);
 
-    PageControl1 = make<QTabWidget>(Panel_RightBase, "PageControl1");
-    TbSht_GM = make<QWidget>(PageControl1, "TbSht_GM");
+    PageControl1 = named<QTabWidget>(Panel_RightBase, "PageControl1");
+    TbSht_GM = named<QWidget>(PageControl1, "TbSht_GM");
     auto* gm = new QVBoxLayout(TbSht_GM);
     gm->setContentsMargins(0, 0, 0, 0);
-    Panel_Bet = make<QWidget>(TbSht_GM, "Panel_Bet");
+    Panel_Bet = named<QWidget>(TbSht_GM, "Panel_Bet");
     Panel_Bet->hide();
     gm->addWidget(Panel_Bet);
     gm->addWidget(WB_GMVaryMsg, 1);
-    TbSht_RM = make<QWidget>(PageControl1, "TbSht_RM");
+    TbSht_RM = named<QWidget>(PageControl1, "TbSht_RM");
     auto* users = new QVBoxLayout(TbSht_RM);
     users->setContentsMargins(0, 0, 0, 0);
     users->setSpacing(2);
     users->addWidget(ListView_RoomUser, 2);
     users->addWidget(WB_ChatInfo, 3);
     users->addWidget(Panel_RmInfoBottom);
-    TbSht_GmInfo = make<QWidget>(PageControl1, "TbSht_GmInfo");
+    TbSht_GmInfo = named<QWidget>(PageControl1, "TbSht_GmInfo");
     auto* info = new QGridLayout(TbSht_GmInfo);
     info->setContentsMargins(4, 4, 4, 4);
     const auto stone = [this](const char* name, bool black) {
-        auto* l = make<QLabel>(TbSht_GmInfo, name);
+        auto* l = named<QLabel>(TbSht_GmInfo, name);
         l->setPixmap(stoneIcon(black));
         l->setAlignment(Qt::AlignCenter);
         return l;
@@ -203,7 +197,7 @@ QWidget* TFrameBocRoom::ini_RightColumn() {
     right->addWidget(PageControl1, 1);
 
     const auto button = [this](const char* name, const char* key) {
-        auto* b = make<QPushButton>(Panel_RightBase, name);
+        auto* b = named<QPushButton>(Panel_RightBase, name);
         b->setText(text(key));
         return b;
     };
@@ -239,7 +233,7 @@ void TFrameBocRoom::ini_Menus() {
     Mnu_RmNotRmd = roomMenus_->Mnu_RmNotRmd;
     roomMenus_->mark_SmallBoard(true);
 
-    PMU_ExtRm = make<QMenu>(this, "PMU_ExtRm");
+    PMU_ExtRm = named<QMenu>(this, "PMU_ExtRm");
     Mnu_ExtMtnRm = item(PMU_ExtRm, "Mnu_ExtMtnRm", "BOC_EXTMTRM");
     Mnu_ExtDelRm = item(PMU_ExtRm, "Mnu_ExtDelRm", "BOC_EXTDSRM");
 }
