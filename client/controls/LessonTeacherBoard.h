@@ -179,8 +179,6 @@ protected:
     // that is sent (kStepMove) and remembered.
     virtual void sb_PlayClick(QPoint model) = 0;
     virtual qsizetype sb_MaxRecordSize() const = 0;
-    // A set-up piece the board refused on its square.
-    virtual void sb_SetUpRefused() {}
 
 private:
     bool stepped(bool acted, qint32 step) {
@@ -196,10 +194,7 @@ private:
     }
     bool add_SetupStone(QPoint square) {
         if (!Base::is_SetUpPiece(add_stone_)) return false;
-        if (!this->NtRec_CBADST(square.x(), square.y(), add_stone_.c_col, add_stone_.c_type)) {
-            sb_SetUpRefused();
-            return false;
-        }
+        if (!this->NtRec_CBADST(square.x(), square.y(), add_stone_.c_col, add_stone_.c_type)) return false;
         send(kStepSetUpPiece, {QString::number(square.x()), QString::number(square.y()),
                                QString::number(add_stone_.c_col), QString::number(add_stone_.c_type)});
         return true;

@@ -22,7 +22,6 @@ protected:
     bool sb_SetUpValid() override;
     void sb_PlayClick(QPoint model) override;
     qsizetype sb_MaxRecordSize() const override { return TKXICQiPu::kMaxRecordBytes; }
-    void sb_SetUpRefused() override { show_Message("ERR_ICHSADSTPOS"); }
 
 private:
     void ShowCtrl_MouseDown(int px, int py);

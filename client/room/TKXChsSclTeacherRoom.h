@@ -143,7 +143,6 @@ protected:
     bool can_RecLesson() const override;
     void on_ChatSent(const QString& text) override;
     void on_DiagramShown(const TKXOrvanSmcDgm& dgm) override;
-    Host& gameHost() const { return gameHost_; }
 
 private:
     // ---- the board's steps: sent, then handed to the recording

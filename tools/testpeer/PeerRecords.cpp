@@ -103,8 +103,8 @@ struct PeerRecords::Ops {
     SequenceBuilder (*gameEntry)(const Game&);
 };
 
-const PeerRecords::Ops PeerRecords::kGoOps{125,  128,        130,  1030, 1406,  1400,
-                                           1402, {1404, 1408, 1410}, 1410, 0,    0,     true, &gameEntry};
+const PeerRecords::Ops PeerRecords::kGoOps{125,  128,  130,  1030, 1406, 1400, 1402, {1404, 1408, 1410},
+                                           1410, 0,    0,    true, &gameEntry};
 const PeerRecords::Ops PeerRecords::kCChsOps{20280, 20282, 20336, 20338, 21406, 21400, 21402, {21408, 21410, 21408},
                                              21410, 21404, 21031, false, &cchsGameEntry};
 const PeerRecords::Ops PeerRecords::kIChsOps{30280, 30282, 30336, 30338, 31406, 31400, 31402, {31408, 31410, 31408},

@@ -66,6 +66,12 @@ TEST_F(TeacherBoardTest, ASetUpNeedsBothKingsAndAPawnPromotesWithItsCode) {
     EXPECT_EQ(mng->Mng_Mode, lessonboard::kModeCBAdd);
     EXPECT_TRUE(sent.steps.isEmpty());
 
+    // A pawn on the last rank is refused with one box and sends nothing.
+    env.lang.set(QStringLiteral("ERR_ICHSADSTPOS"), QStringLiteral("不能摆在这里"));
+    piece(KXIC_PAWN, KXIC_COL_WHITE, "b8");
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("要有双王"), QStringLiteral("不能摆在这里")}));
+    EXPECT_TRUE(sent.steps.isEmpty());
+
     piece(KXIC_KING, KXIC_COL_BLACK, "e8");
     piece(KXIC_PAWN, KXIC_COL_WHITE, "a7");
     EXPECT_EQ(sent.steps.front(), std::make_pair(30072, QStringList{"7", "4", "0", "2", "1"}));

@@ -44,14 +44,17 @@ QString boardOf(const TKXCCShowManagerInterface& mng) {
     return boardText(KXCC_BOARD_W, KXCC_BOARD_H, [&](int x, int y) { return pieceLetter(board.stoneAt({x, y})); });
 }
 
-// Clicks the piece and its target square on the mark layer.
-bool clickMove(TKXCCShowManagerInterface& mng, const QJsonObject& move) {
-    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
-        if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
-        const QPoint screen = mng.modelToScreen(square);
-        clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
-    }
+// Clicks one square on the mark layer; false off the board.
+bool clickSquare(TKXCCShowManagerInterface& mng, QPoint square) {
+    if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
+    const QPoint screen = mng.modelToScreen(square);
+    clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
     return true;
+}
+
+// Clicks the piece and its target square.
+bool clickMove(TKXCCShowManagerInterface& mng, const QJsonObject& move) {
+    return clickSquare(mng, pointOf(move, "from")) && clickSquare(mng, pointOf(move, "to"));
 }
 
 // A lesson board: its pieces, mode, record step and marks.
@@ -154,15 +157,9 @@ public:
         if (auto* contest = dynamic_cast<TFmCCZKCntGmRm*>(&frame)) return clickMove(contest->manager(), move);
         if (auto* relay = dynamic_cast<TFrameCCHSVRGMRm*>(&frame)) return clickMove(relay->Mng_VirGm(), move);
         // The teacher's board: a move, or one square ("at") for a piece or a mark.
-        if (auto* teacher = dynamic_cast<TFrameCCHSSCLRm*>(&frame)) {
-            if (!move.contains("at")) return clickMove(teacher->Mng_Scl(), move);
-            const QPoint square = pointOf(move, "at");
-            if (!TKXCCPaintCtrl::is_OnBoard(square.x(), square.y())) return false;
-            TKXCCShowManagerInterface& mng = teacher->Mng_Scl();
-            const QPoint screen = mng.modelToScreen(square);
-            clickBoard(mng.paint_ctrl().ctl_marks(), mng.paint_ctrl().cell_Rect(screen.x(), screen.y()).center());
-            return true;
-        }
+        if (auto* teacher = dynamic_cast<TFrameCCHSSCLRm*>(&frame))
+            return move.contains("at") ? clickSquare(teacher->Mng_Scl(), pointOf(move, "at"))
+                                       : clickMove(teacher->Mng_Scl(), move);
         // The commentator's move is a study move: the study starts first.
         if (auto* boc = dynamic_cast<TFmCCVRBocRm*>(&frame)) {
             if (boc->Boc_BdMng().Mng_Mode != TKXCCBocRecordMng::kModStudy) boc->Btn_StudyClick();

@@ -66,19 +66,22 @@ QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
     };
 }
 
-// Clicks a move's two squares on a board's mark layer (a pawn reaching the
-// last rank asks for its piece in a dialog of its own); false off the board.
-bool clickMove(TKXICShowManagerInterface& mng, const QJsonObject& move) {
+// One square of a board's mark layer clicked, once the board takes input again (a
+// sliding piece or the check notice holds it back); false off the board.
+bool clickSquare(TKXICShowManagerInterface& mng, QPoint square) {
+    if (!isOnBoard(square)) return false;
+    if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
     const int u = mng.painter().ST_UnitSz;
-    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")})
-        if (square.x() < 0 || square.x() >= kSquares || square.y() < 0 || square.y() >= kSquares) return false;
-    for (const QPoint square : {pointOf(move, "from"), pointOf(move, "to")}) {
-        // A sliding piece or the check notice holds the board's input back.
-        if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
-        const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
-        clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
-    }
+    const QPoint screen = mng.modelOf(square);  // the flip is its own inverse
+    clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
     return true;
+}
+
+// A move's two squares clicked (a pawn reaching the last rank asks for its
+// piece in a dialog of its own); false when either is off the board.
+bool clickMove(TKXICShowManagerInterface& mng, const QJsonObject& move) {
+    const QPoint from = pointOf(move, "from"), to = pointOf(move, "to");
+    return isOnBoard(from) && isOnBoard(to) && clickSquare(mng, from) && clickSquare(mng, to);
 }
 
 // A broadcast room: the big board, the relayed moves it holds, its mode and
@@ -115,17 +118,6 @@ QJsonObject schoolRoom(const TKXICSclRoomFrame& room) {
     QJsonObject state = schoolState(room, lessonBoard(room.board()));
     if (const auto* teacher = dynamic_cast<const TFrameICHSSCLRm*>(&room)) addTeacherState(*teacher, state);
     return state;
-}
-
-// One square of a board clicked: a set-up piece or a mark.
-bool clickSquare(TKXICShowManagerInterface& mng, QPoint square) {
-    if (!isOnBoard(square)) return false;
-    // A sliding piece or the check notice holds the board's input back.
-    if (!QTest::qWaitFor([&] { return !mng.is_InputBlocked(); }, kWaitMs)) return false;
-    const int u = mng.painter().ST_UnitSz;
-    const QPoint screen = mng.modelOf(square);
-    clickBoard(mng.painter().ctl_StMKLayer(), {screen.x() * u + u / 2, screen.y() * u + u / 2});
-    return true;
 }
 
 class HostIChess final : public HostGame {

@@ -11,10 +11,11 @@
 #include "client/protocol/CKXIChsTrsBean.h"
 
 #include <QAction>
-#include <optional>
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
+
+#include <optional>
 
 namespace programs {
 
