@@ -1,5 +1,5 @@
 #include "CZKMForm.h"
-#include "CDlgCsmCtRgsAtcIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormGroups.h"
@@ -26,7 +26,7 @@
 
 #include "CDialogSysInfoQuery.h"
 #include "CDialogWaitSvInfo.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"

@@ -2,7 +2,7 @@
 #include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKArea.h"
 
 #include "client/hall/CFrameHall.h"

@@ -3,7 +3,7 @@
 // The main window's room bets: the bet messages reach the room frames and
 // the bet dialog; settlements refresh the balances and tell the user.
 
-#include "CDlgRmBetIfAll.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
 
 #include "client/protocol/BetMessages.h"
 

@@ -9,7 +9,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFrameCCHSVRGMRm.h"

@@ -6,8 +6,8 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
-#include "TZKMDlgMnger.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/dlgfrms/TZKMDlgMnger.h"
 
 #include "client/protocol/CKXCChsTrsBean.h"
 

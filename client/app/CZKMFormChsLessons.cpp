@@ -5,7 +5,7 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormIChsLessons.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/protocol/CKXCChsTrsBean.h"
 #include "client/protocol/CKXIChsTrsBean.h"

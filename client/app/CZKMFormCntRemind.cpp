@@ -1,7 +1,7 @@
 // The main window's contest-start reminder.
 
 #include "CZKMForm.h"
-#include "TDlgCntRemind.h"
+#include "client/contest/dialogs/TDlgCntRemind.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"

@@ -6,7 +6,7 @@
 #include "CZKMFormPDContest.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKArea.h"
 
 #include "client/contest/TKXZKGameInfo.h"

@@ -1,8 +1,8 @@
 // The main window's registration attached-information dialog.
 
 #include "CZKMForm.h"
-#include "CDlgCsmCtRgsAtcIf.h"
-#include "DialogAccess.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/contest/TZKCtRgsAtIfDic.h"
 

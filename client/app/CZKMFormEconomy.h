@@ -4,10 +4,10 @@
 // item manager, the own money box and the money transfer dialog.
 
 #include "client/room/TKXBetItemStrip.h"
-#include "CDlgSelfMnyBox.h"
-#include "CDlgSendVirMoney.h"
-#include "CDlgStsChgBase.h"
-#include "CDlgSysRdRwdIf.h"
+#include "client/economy/dialogs/CDlgSelfMnyBox.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
+#include "client/economy/dialogs/CDlgStsChgBase.h"
+#include "client/economy/dialogs/CDlgSysRdRwdIf.h"
 
 #include "client/economy/CZKBetToolsDef.h"
 #include "client/protocol/EconomyMessages.h"

@@ -3,7 +3,7 @@
 // conditions of the paired game (TKXGoGameRequests).
 
 #include "CZKMForm.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TKXGoGameRequests.h"
 
 #include "client/hall/CDialogGameRequest.h"

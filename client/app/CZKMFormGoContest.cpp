@@ -6,7 +6,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormContestRooms.h"
 #include "CZKMFormRooms.h"
-#include "KeptDialogs.h"
+#include "client/dlgfrms/KeptDialogs.h"
 #include "TFmZKArea.h"
 #include "TZKMFormHosts.h"
 

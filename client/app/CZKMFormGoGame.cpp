@@ -5,7 +5,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormCChsGame.h"
-#include "KeptDialogs.h"
+#include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
 #include "client/go/CFramePlayGoRoom.h"

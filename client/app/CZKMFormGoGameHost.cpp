@@ -6,7 +6,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormHallActions.h"
 #include "CZKMFormHallChat.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/CDialogFlashCtrl.h"
 #include "client/hall/CDlgGmTpSel.h"

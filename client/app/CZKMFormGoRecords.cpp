@@ -23,7 +23,7 @@
 #include "client/res/cilbc.h"
 #include "platform/LanguageTexts.h"
 
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/net/ServerConnection.h"
 #include "platform/IniFile.h"
 #include "platform/WindowMessage.h"

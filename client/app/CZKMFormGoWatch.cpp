@@ -4,7 +4,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
-#include "KeptDialogs.h"
+#include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
 #include "client/go/CFramePlayGoRoom.h"

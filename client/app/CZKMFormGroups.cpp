@@ -6,7 +6,7 @@
 #include "CZKMFormEconomy.h"
 #include "CZKMFormMail.h"
 #include "TFmZKArea.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCntGmMng.h"

@@ -7,7 +7,7 @@
 #include "CZKMFormEconomy.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormMail.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"

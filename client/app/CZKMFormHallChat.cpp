@@ -4,7 +4,7 @@
 #include "CZKMFormHallChat.h"
 
 #include "CZKMForm.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/CDialogFaceImgs.h"
 #include "client/dlgfrms/CDlgToZKNet.h"

@@ -7,7 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"
 #include "client/hall/CDlgChsGmConsult.h"

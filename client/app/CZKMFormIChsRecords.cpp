@@ -6,8 +6,8 @@
 #include "CZKMFormIChsGame.h"
 #include "CZKMFormIChsLessons.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
-#include "TZKMDlgMnger.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/dlgfrms/TZKMDlgMnger.h"
 
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"

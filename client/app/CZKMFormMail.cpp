@@ -3,7 +3,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/hall/CFrameHall.h"
 #include "client/model/CKXGoUtils.h"

@@ -7,7 +7,7 @@
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "CZKMFormRooms.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"

@@ -9,8 +9,8 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormPDGame.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
-#include "TZKMDlgMnger.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/dlgfrms/TZKMDlgMnger.h"
 #include "TZKMFormHosts.h"
 
 #include "client/hall/CFrameHall.h"

@@ -16,7 +16,7 @@
 #include "CZKMFormGoBroadcast.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormWebBroadcast.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TZKMFormHosts.h"
 
 #include "client/hall/CDialogIptPwdToRm.h"

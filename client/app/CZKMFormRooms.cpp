@@ -10,7 +10,7 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormGoContest.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TZKMFormHosts.h"
 
 #include "client/dlgfrms/TKXGmFullScrWnd.h"

@@ -12,7 +12,7 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormVoice.h"
-#include "KeptDialogs.h"
+#include "client/dlgfrms/KeptDialogs.h"
 
 #include "client/cchess/CDlgCChsQPStudy.h"
 #include "client/cchess/school/CFrameCCHSSCLRm.h"

@@ -5,7 +5,7 @@
 #include "CZKMFormBets.h"
 #include "CZKMFormEconomy.h"
 #include "CZKMFormRewardRooms.h"
-#include "CDlgCsmCtRgsAtcIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/contest/TZKCtRgsAtIfDic.h"
 #include "CZKMFormSchool.h"
 #include "CZKMFormVoice.h"

@@ -8,7 +8,7 @@
 #include "CZKMFormGoRecords.h"
 #include "CZKMFormTools.h"
 #include "CZKMFormHall.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDlgToZKNet.h"

@@ -3,7 +3,7 @@
 // The main window as a received short message's dialog reaches it. Each
 // dialog owns one.
 
-#include "CDialogRecShortMsg.h"
+#include "client/mail/CDialogRecShortMsg.h"
 
 class TZKMForm;
 

@@ -6,7 +6,7 @@
 #include "CZKMFormGoGame.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TZKMFormHosts.h"
 
 #include "client/dlgfrms/TKXQueryBoxes.h"

@@ -2,7 +2,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormRooms.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/go/broadcast/CFmNetBoc.h"
 #include "client/hall/CFrameHall.h"

@@ -6,7 +6,7 @@
 // record goes to the teacher's board.
 
 #include "CZKMForm.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 namespace chsscllists {
 

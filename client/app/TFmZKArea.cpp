@@ -2,8 +2,8 @@
 #include "CZKMFormEconomy.h"
 #include "TFmZKAreaCsm.h"
 
-#include "CDlgZKCntMng.h"
-#include "CDlgZKCntOpe.h"
+#include "client/contest/dialogs/CDlgZKCntMng.h"
+#include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"

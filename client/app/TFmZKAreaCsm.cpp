@@ -1,10 +1,10 @@
 #include "TFmZKAreaCsm.h"
 
-#include "CDlgCsmCtRgsAtcIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 
-#include "CDlgCsmCtCrt.h"
-#include "CDlgCsmCntManage.h"
-#include "CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
+#include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/hall/CFrameHall.h"

@@ -2,15 +2,15 @@
 // user-created contests: opening them, what they ask of the area, and
 // closing them.
 
-#include "CDlgCmRtLmtGrp.h"
-#include "CDlgCmRtLmtScr.h"
-#include "CDlgCmRtLmtUId.h"
-#include "CDlgCsmCtCrt.h"
-#include "CDlgCsmCntManage.h"
-#include "CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CDlgCmRtLmtGrp.h"
+#include "client/usercontest/dialogs/CDlgCmRtLmtScr.h"
+#include "client/usercontest/dialogs/CDlgCmRtLmtUId.h"
+#include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
+#include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
 #include "client/contest/TKXZKCntListMng.h"

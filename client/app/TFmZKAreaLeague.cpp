@@ -5,16 +5,16 @@
 
 #include "TFmZKArea.h"
 
-#include "CDlgGrpCtRgsNt.h"
-#include "CDlgZKCntMng.h"
-#include "CDlgZKCntOpe.h"
+#include "client/contest/dialogs/CDlgGrpCtRgsNt.h"
+#include "client/contest/dialogs/CDlgZKCntMng.h"
+#include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "CZKMForm.h"
 #include "CZKMFormGoContest.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
 #include "ContestWebViews.h"
-#include "DialogAccess.h"
-#include "TZKMDlgMnger.h"
+#include "client/dlgfrms/DialogAccess.h"
+#include "client/dlgfrms/TZKMDlgMnger.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"

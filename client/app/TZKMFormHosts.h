@@ -7,7 +7,7 @@
 // from them directly.
 
 #include "CZKMForm.h"
-#include "DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include <QPointer>
 

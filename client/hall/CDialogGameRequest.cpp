@@ -1,6 +1,6 @@
 #include "CDialogGameRequest.h"
 
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"

@@ -14,7 +14,7 @@
 #include "CKXImgGdiBitBtn.h"
 #include "CKXOrvanLogicDef.h"
 #include "CKXUserGroup.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "ModelValues.h"
 #include "TKXGoRoomInfo.h"

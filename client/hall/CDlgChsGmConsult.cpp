@@ -1,6 +1,6 @@
 #include "CDlgChsGmConsult.h"
 
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "TKXHallDlgHost.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"

@@ -12,7 +12,7 @@
 #include "CKXLangUrlDic.h"
 #include "CKXOrvanLogicDef.h"
 #include "CXShapeGroup.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "ModelValues.h"
 #include "TKXGoUserInfo.h"

@@ -12,7 +12,7 @@
 #include "CKXGoDrawUtil.h"
 #include "CKXGoUtils.h"
 #include "CKXImgGdiBitBtn.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "ModelValues.h"
 #include "TKXGoUserInfo.h"

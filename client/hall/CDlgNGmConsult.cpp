@@ -1,6 +1,6 @@
 #include "CDlgNGmConsult.h"
 
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "TKXHallDlgHost.h"
 
 #include "client/controls/CKXGoDrawUtil.h"

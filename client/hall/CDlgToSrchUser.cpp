@@ -7,7 +7,7 @@
 #include "CKXGoDrawUtil.h"
 #include "CKXGoResourceMIX.h"
 #include "CKXImgGdiBitBtn.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "TKXGoUserInfo.h"
 #include "TKXHallDlgHost.h"

@@ -1,7 +1,7 @@
 #include "CGmConsultDlgBase.h"
 
 #include "GmConsultCtrls.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"

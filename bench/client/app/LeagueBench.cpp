@@ -7,7 +7,7 @@
 
 #include "ControlsTestSupport.h"
 #include "bench/support/FlatnessReporter.h"
-#include "client/app/CDlgZKCntMng.h"
+#include "client/contest/dialogs/CDlgZKCntMng.h"
 #include "client/contest/CKXZKContestOBJ.h"
 
 #include <QApplication>

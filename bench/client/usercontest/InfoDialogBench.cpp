@@ -6,7 +6,7 @@
 
 #include "ControlsTestSupport.h"
 #include "bench/support/FlatnessReporter.h"
-#include "client/app/CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
-#include "client/hall/HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
 
 #include <QLabel>

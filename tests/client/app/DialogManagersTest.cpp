@@ -2,7 +2,7 @@
 // id, numbered message dialogs, full-screen windows, the two drop messages
 // and window placement. Headless; monitors come from the fake host.
 #include "client/app/CDialogSysInfoQuery.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/CDialogFlashCtrl.h"
 #include "platform/LanguageTexts.h"

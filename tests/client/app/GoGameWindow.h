@@ -6,7 +6,7 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGoGame.h"
 #include "client/go/CFramePlayGoRoom.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"
 #include "client/net/TKXGONETUtils.h"

@@ -8,7 +8,7 @@
 
 #include "client/app/CZKMFormCChsContest.h"
 #include "client/app/CZKMFormGoContest.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
 #include "client/contest/TKXZKGameInfo.h"
 #include "client/net/TKXGONETUtils.h"

@@ -8,7 +8,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"
 #include "client/controls/WebPane.h"

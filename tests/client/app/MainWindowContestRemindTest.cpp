@@ -5,7 +5,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMForm.h"
-#include "client/app/TDlgCntRemind.h"
+#include "client/contest/dialogs/TDlgCntRemind.h"
 #include "client/app/TFmZKArea.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"

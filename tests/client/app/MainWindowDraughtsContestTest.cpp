@@ -7,7 +7,7 @@
 #include "DraughtsWindowTest.h"
 
 #include "client/app/CZKMFormPDContest.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/draughts/CKXPDBoard.h"
 #include "client/draughts/CKXPDQiPu.h"
 #include "client/draughts/room/CDlgCtGmFullScrPD.h"

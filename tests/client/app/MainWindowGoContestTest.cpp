@@ -9,7 +9,7 @@
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormGoContest.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/go/CDialogGameLookOn.h"
 #include "client/protocol/CKXGoTrsBean.h"

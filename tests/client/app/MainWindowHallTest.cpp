@@ -3,7 +3,7 @@
 
 #include "ModalAnswer.h"
 #include "client/app/CZKMForm.h"
-#include "client/app/CDlgSendVirMoney.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
 #include "client/app/CZKMFormEconomy.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormHall.h"

@@ -5,7 +5,7 @@
 #include "DraughtsWindowTest.h"
 
 #include "client/app/CZKMFormIChsContest.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/app/CZKMFormIChsRecords.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/controls/WebPane.h"
 #include "client/hall/CDialogUserInfo.h"
 #include "client/hall/CFrameHall.h"

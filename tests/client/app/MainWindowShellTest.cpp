@@ -5,7 +5,7 @@
 
 #include "client/app/CZKMFormEconomy.h"
 #include "client/app/CZKMForm.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"

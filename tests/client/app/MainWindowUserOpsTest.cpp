@@ -2,14 +2,14 @@
 // received short messages, the user menu, call-manager, a manager's call and
 // being put off the service.
 
-#include "client/app/CDialogRecShortMsg.h"
+#include "client/mail/CDialogRecShortMsg.h"
 #include "client/app/CZKMForm.h"
-#include "client/app/DialogAccess.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CDlgToSrchUser.h"
 #include "client/hall/CFrameHall.h"
-#include "client/hall/HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/res/CKXGOSettingInfoDic.h"

@@ -11,7 +11,7 @@
 #include "client/go/broadcast/CDlgMsgInput.h"
 #include "client/go/broadcast/CFmNetBoc.h"
 #include "client/hall/CDlgCrtNewRm.h"
-#include "client/hall/HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/net/BodyReader.h"

@@ -6,7 +6,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/hall/CDlgCrtNewRm.h"
-#include "client/hall/HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/hall/THallActionHost.h"
 
 #include <QCheckBox>

@@ -26,7 +26,7 @@
 #include "CKXImgGdiBitBtn.h"
 #include "ControlsTestSupport.h"
 #include "FakeHallDlgHost.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "TestSupport.h"
 #include "platform/LanguageTexts.h"

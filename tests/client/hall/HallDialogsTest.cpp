@@ -20,7 +20,7 @@
 #include "CKXUserGroup.h"
 #include "ControlsTestSupport.h"
 #include "FakeHallDlgHost.h"
-#include "HallDlgWidgets.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ImageControl.h"
 #include "TKXGoServerListDic.h"
 #include "TKXGoUserInfo.h"

@@ -1,11 +1,11 @@
 #include "HostUserContest.h"
 
-#include "client/app/CDlgCsmCtCrt.h"
-#include "client/app/CDlgCsmCntManage.h"
-#include "client/app/CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
+#include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include <QLabel>
 #include "client/app/CZKMForm.h"
-#include "client/app/TZKMDlgMnger.h"
+#include "client/dlgfrms/TZKMDlgMnger.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"

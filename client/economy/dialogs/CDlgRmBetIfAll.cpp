@@ -1,0 +1,476 @@
+#include "CDlgRmBetIfAll.h"
+
+#include "client/model/SharedModelServices.h"
+
+#include "client/economy/CZKBetToolsDef.h"
+
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/controls/TKXUiContext.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
+#include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXZKRmBetClrInfo.h"
+#include "platform/LanguageTexts.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using halldlg::make;
+
+namespace {
+
+constexpr int kClientW = 540;
+constexpr int kClientH = 560;
+constexpr int kAreaButtons = 5;
+// Rows of the own-bets table at most.
+constexpr int kMaxAreaRows = 100;
+const QColor kCream(249, 247, 189);
+const QColor kYellow(255, 255, 0);
+const QColor kGrey(128, 128, 128);
+const QColor kGreen(12, 85, 4);
+
+QString money(qint64 v) { return TKXGoUtils::to_splitMoneyStr(v); }
+
+// The area of the record, or null.
+TKXZKRmBetAreaIf* areaOf(const TKXZKRmBetClrInfo& r, qint32 id) {
+    const auto it = r.rbtcrf_arclif.find(id);
+    return it == r.rbtcrf_arclif.end() ? nullptr : it->second.get();
+}
+
+QTreeWidget* makeTable(QWidget* parent, const char* name, const QStringList& columns) {
+    auto* t = make<QTreeWidget>(parent, name);
+    t->setRootIsDecorated(false);
+    t->setHeaderLabels(columns);
+    t->setAlternatingRowColors(true);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->header()->setSectionResizeMode(QHeaderView::Stretch);
+    t->header()->setDefaultAlignment(Qt::AlignCenter);
+    return t;
+}
+
+}  // namespace
+
+// ---- the bet placing panel
+
+TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TFmBetToBet"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    const auto row = [&](int r, const char* capName, const char* key, const char* valueName) {
+        QLabel* cap = halldlg::makeLabel(this, capName, ctx.text(key));
+        halldlg::setLabelStyle(cap, ctx.fonts.SFT_XBIG.font, true, kCream);
+        QLabel* value = halldlg::makeLabel(this, valueName, QStringLiteral("0"));
+        halldlg::setLabelStyle(value, ctx.fonts.SFT_XBIG.font, true, r == 1 ? kYellow : kCream);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(cap, r, 0);
+        grid->addWidget(value, r, 1, 1, 3);
+        return value;
+    };
+    Lbl_SfOwner = row(0, "Lbl_SfOwner_Cap", "MNY_TABCAP", "Lbl_SfOwner");
+    Lbl_SfBetCt = row(1, "Lbl_SfBetCt_Cap", "CAP_BETMYSELF", "Lbl_SfBetCt");
+    Lbl_SefBeB_Ct = row(2, "Lbl_SefBeB_Cap", "BET_SEF_ABCT", "Lbl_SefBeB_Ct");
+    static constexpr const char* kNames[] = {"SBtn_ToBet_W",  "SBtn_ToBet_SW",   "SBtn_ToBet_BW", "SBtn_ToBet_QW",
+                                             "SBtn_ToBet_YI", "SBtn_ToBet_HALF", "SBtn_ToBet_ALL"};
+    static constexpr const char* kKeys[] = {"BET_AMT_W",  "BET_AMT_SW",   "BET_AMT_BW", "BET_AMT_QW",
+                                            "BET_AMT_YI", "BET_AMT_HALF", "BET_AMT_ALL"};
+    for (int b = 0; b < TKXBetAmount::kButtons; ++b) {
+        btn_list[b] = halldlg::makeButton(this, kNames[b], ctx.text(kKeys[b]), ctx);
+        btn_list[b]->setMinimumHeight(30);
+        grid->addWidget(btn_list[b], 3 + b / 4, b % 4);
+        connect(btn_list[b], &TKXImgGdiBitBtn::OnClick, this, [this, b] { press(TKXBetAmount::Button(b)); });
+    }
+    SBtn_ToBet_ZERO = halldlg::makeButton(this, "SBtn_ToBet_ZERO", ctx.text("BET_TBT_ZERO"), ctx);
+    SBtn_ToBet_ZERO->setMinimumHeight(30);
+    grid->addWidget(SBtn_ToBet_ZERO, 4, 3);
+    connect(SBtn_ToBet_ZERO, &TKXImgGdiBitBtn::OnClick, this, [this] {
+        amount_.reset();
+        refresh();
+    });
+    Pnl_StsBs = new TKXBetItemStrip(std::move(looks), ctx.text("BET_TOOL_USCAP"), this);
+    halldlg::setLabelStyle(Pnl_StsBs->Lbl_SelfBtIfCap, ctx.fonts.SFT_BIG.font, true, kCream);
+    grid->addWidget(Pnl_StsBs, 5, 0, 1, 3);
+    grid->addWidget(Pnl_StsBs->Img_Self_Buy, 5, 3, Qt::AlignCenter);
+    connect(Pnl_StsBs, &TKXBetItemStrip::chosenChanged, this, [this](qint32 id) { bet_stsid = id; });
+}
+
+void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items) {
+    Pnl_StsBs->setItems(items);
+    Pnl_StsBs->doSet_ToolsBtn_AllEnb(enable);
+}
+
+void TFmBetToBet::do_IniAllData(qint64 ownCopper, qint64 bebeted) {
+    amount_.do_IniAllData(ownCopper, bebeted);
+    Lbl_SefBeB_Ct->setText(money(bebeted));
+    bet_stsid = 0;
+    refresh();
+}
+
+void TFmBetToBet::press(TKXBetAmount::Button b) {
+    amount_.press(b);
+    refresh();
+}
+
+void TFmBetToBet::refresh() {
+    Lbl_SfOwner->setText(money(amount_.self_owntp()));
+    Lbl_SfBetCt->setText(money(amount_.self_betct()));
+    for (int b = 0; b < TKXBetAmount::kButtons; ++b) btn_list[b]->setEnabled(amount_.enabled(TKXBetAmount::Button(b)));
+}
+
+// ---- the dialog
+
+TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWidget* parent)
+    : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), host_(host) {
+    halldlg::setUpDialog(*this, "TDlgRmBetIfAll", QSize(kClientW, kClientH), ctx.fonts.SFT_NORM.font, false);
+    setS_FixedContextSkin(ctx);
+    setS_Title(ctx.text("CAP_BETINFO"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QWidget* base = Panel_SPF_ContBase;
+    base->setAutoFillBackground(true);
+    QPalette dark = base->palette();
+    dark.setColor(QPalette::Window, QColor(60, 44, 28));
+    base->setPalette(dark);
+    auto* column = new QVBoxLayout(base);
+    column->setContentsMargins(5, 5, 5, 5);
+
+    auto* tabs = new QHBoxLayout;
+    tabs->setSpacing(1);
+    static constexpr const char* kTabKeys[] = {"CAP_ROOMBET", "CAP_BETCLRINFO", "CAP_USERGMDBINFO"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = "SBtn_Top_" + QByteArray::number(i + 1);
+        SBtn_Top[i] = halldlg::makeButton(base, name.constData(), ctx.text(kTabKeys[i]), ctx);
+        SBtn_Top[i]->setMinimumHeight(34);
+        tabs->addWidget(SBtn_Top[i], 1);
+        connect(SBtn_Top[i], &TKXImgGdiBitBtn::OnClick, this, [this, i] { selectPage(i); });
+    }
+    column->addLayout(tabs);
+    NtBook_BetBase = make<QStackedWidget>(base, "NtBook_BetBase");
+    column->addWidget(NtBook_BetBase, 1);
+
+    // The bet page.
+    auto* betPage = make<QWidget>(NtBook_BetBase, "TbSht_Bet");
+    auto* betCol = new QVBoxLayout(betPage);
+    auto* top = make<QWidget>(betPage, "Pnl_Bet_BtIfTop");
+    auto* topGrid = new QGridLayout(top);
+    const auto player = [&](const char* name) {
+        QLabel* l = halldlg::makeLabel(top, name, QString());
+        halldlg::setLabelStyle(l, ctx.fonts.SFT_BIG.font, true, kCream);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    Lbl_Bet_UsFst = player("Lbl_Bet_UsFst");
+    Lbl_Bet_UsSct = player("Lbl_Bet_UsSct");
+    SBtn_Bet_Fst = halldlg::makeButton(top, "SBtn_Bet_Fst", QString(), ctx);
+    SBtn_Bet_Sct = halldlg::makeButton(top, "SBtn_Bet_Sct", QString(), ctx);
+    for (TKXImgGdiBitBtn* b : {SBtn_Bet_Fst, SBtn_Bet_Sct}) b->setMinimumHeight(32);
+    QLabel* vs = player("Img_Bet_UsVs");
+    vs->setText(QStringLiteral("VS"));
+    Lbl_Bet_Area = player("Lbl_Bet_Area");
+    fm_betrate = new TFmBetRate(top);
+    fm_betrate->setMinimumHeight(22);
+    topGrid->addWidget(Lbl_Bet_UsFst, 0, 0);
+    topGrid->addWidget(vs, 0, 1);
+    topGrid->addWidget(Lbl_Bet_UsSct, 0, 2);
+    topGrid->addWidget(SBtn_Bet_Fst, 1, 0);
+    topGrid->addWidget(SBtn_Bet_Sct, 1, 2);
+    topGrid->addWidget(Lbl_Bet_Area, 2, 0, 1, 3);
+    topGrid->addWidget(fm_betrate, 3, 0, 1, 3);
+    betCol->addWidget(top);
+    connect(SBtn_Bet_Fst, &TKXImgGdiBitBtn::OnClick, this, [this] {
+        if (directionOpen_) setDirection(kSideFirst);
+    });
+    connect(SBtn_Bet_Sct, &TKXImgGdiBitBtn::OnClick, this, [this] {
+        if (directionOpen_) setDirection(kSideSecond);
+    });
+    const auto notice = [&](QWidget*& panel, const char* panelName, QLabel*& label, const char* labelName) {
+        panel = make<QWidget>(betPage, panelName);
+        label = halldlg::makeLabel(panel, labelName, QString());
+        halldlg::setLabelStyle(label, ctx.fonts.SFT_XBIG.font, true, kCream);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        auto* l = new QVBoxLayout(panel);
+        l->addWidget(label);
+        betCol->addWidget(panel, 1);
+    };
+    notice(Pnl_Bet_ToSel, "Pnl_Bet_ToSel", Lbl_BetSel_Nt, "Lbl_BetSel_Nt");
+    notice(Pnl_Bet_None, "Pnl_Bet_None", Lbl_BetNone_Nt, "Lbl_BetNone_Nt");
+    Pnl_Bet_ToBet = make<QWidget>(betPage, "Pnl_Bet_ToBet");
+    fm_tobet = new TFmBetToBet(ctx, host_.betItemLooks(), Pnl_Bet_ToBet);
+    (new QVBoxLayout(Pnl_Bet_ToBet))->addWidget(fm_tobet);
+    betCol->addWidget(Pnl_Bet_ToBet, 1);
+    NtBook_BetBase->addWidget(betPage);
+
+    // The details page.
+    auto* infoPage = make<QWidget>(NtBook_BetBase, "TbSht_BetIf");
+    auto* infoCol = new QVBoxLayout(infoPage);
+    auto* areaRow = new QHBoxLayout;
+    for (int i = 0; i < kAreaButtons; ++i) {
+        const QByteArray name = "SBtn_BtIf_Area_" + QByteArray::number(i + 1);
+        const QString caption =
+            i + 1 < kAreaButtons ? QString::number(i + 1) + u' ' + ctx.text("BET_IF_ARCAP") : ctx.text("CAP_ROOMALL");
+        SBtn_BtIf_Area[i] = halldlg::makeButton(infoPage, name.constData(), caption, ctx);
+        SBtn_BtIf_Area[i]->setMinimumHeight(28);
+        areaRow->addWidget(SBtn_BtIf_Area[i], 1);
+        connect(SBtn_BtIf_Area[i], &TKXImgGdiBitBtn::OnClick, this, [this, i] { showArea(i + 1); });
+    }
+    infoCol->addLayout(areaRow);
+    Lbl_AreaTotals = halldlg::makeLabel(infoPage, "Lbl_AreaTotals", QString());
+    halldlg::setLabelStyle(Lbl_AreaTotals, ctx.fonts.SFT_BIG.font, true, kCream);
+    Lbl_AreaTotals->setWordWrap(true);
+    infoCol->addWidget(Lbl_AreaTotals);
+    LstVw_AreaUs = makeTable(infoPage, "LstVw_AreaUs",
+                             {ctx.text("BET_IF_BDRCP"), ctx.text("LGIN_USNK"), ctx.text("USER_LEVEL"),
+                              ctx.text("USGP_MNY_COUNT")});
+    infoCol->addWidget(LstVw_AreaUs, 3);
+    Lbl_BtSts_Cap = halldlg::makeLabel(infoPage, "Lbl_BtSts_Cap", QString());
+    halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx.fonts.SFT_XBIG.font, true, kGrey);
+    Lbl_BtSts_Cap->setAlignment(Qt::AlignCenter);
+    infoCol->addWidget(Lbl_BtSts_Cap);
+    QLabel* selfCap = halldlg::makeLabel(infoPage, "Lbl_SelfBtIfCap", ctx.text("CAP_BETMYSELF"));
+    halldlg::setLabelStyle(selfCap, ctx.fonts.SFT_BIG.font, true, kCream);
+    infoCol->addWidget(selfCap);
+    LstVw_SelfBtIf = makeTable(infoPage, "LstVw_SelfBtIf",
+                               {ctx.text("BET_IF_ARCAP"), ctx.text("BET_IF_BDRCP"), ctx.text("CAP_BETCTNUM"),
+                                ctx.text("BET_TOOL_USBED")});
+    infoCol->addWidget(LstVw_SelfBtIf, 2);
+    NtBook_BetBase->addWidget(infoPage);
+
+    // The players page.
+    auto* usPage = make<QWidget>(NtBook_BetBase, "TbSht_UsIf");
+    auto* usGrid = new QGridLayout(usPage);
+    const auto usLabel = [&](const char* name, int r, int c) {
+        QLabel* l = halldlg::makeLabel(usPage, name, QString());
+        halldlg::setLabelStyle(l, ctx.fonts.SFT_BIG.font, true, kCream);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        usGrid->addWidget(l, r, c);
+        return l;
+    };
+    Lbl_UsIf_Fst = usLabel("Lbl_UsIf_Fst", 0, 0);
+    Lbl_UsIf_Sct = usLabel("Lbl_UsIf_Sct", 0, 1);
+    Lbl_UsIf_FstScr = usLabel("Lbl_UsIf_FstScr", 1, 0);
+    Lbl_UsIf_SctScr = usLabel("Lbl_UsIf_SctScr", 1, 1);
+    usGrid->setRowStretch(2, 1);
+    NtBook_BetBase->addWidget(usPage);
+
+    auto* bottom = new QHBoxLayout;
+    SBtn_ToBet = halldlg::makeButton(base, "SBtn_ToBet", ctx.text("CAP_ROOMBET"), ctx);
+    SBtn_Close = halldlg::makeButton(base, "SBtn_Close", ctx.text("CAP_CLOSE"), ctx);
+    for (TKXImgGdiBitBtn* b : {SBtn_ToBet, SBtn_Close}) {
+        b->setMinimumSize(120, 36);
+        bottom->addWidget(b);
+    }
+    column->addLayout(bottom);
+    connect(SBtn_ToBet, &TKXImgGdiBitBtn::OnClick, this, &TDlgRmBetIfAll::SBtn_ToBetClick);
+    connect(SBtn_Close, &TKXImgGdiBitBtn::OnClick, this, &QWidget::close);
+    selectPage(0);
+}
+
+TDlgRmBetIfAll::~TDlgRmBetIfAll() = default;
+
+void TDlgRmBetIfAll::selectPage(int page) {
+    dfpg_idx = std::clamp(page, 0, 2);
+    NtBook_BetBase->setCurrentIndex(dfpg_idx);
+    for (int i = 0; i < 3; ++i) SBtn_Top[i]->setDown(i == dfpg_idx);
+}
+
+QString TDlgRmBetIfAll::playerText(const QString& nick, const QString& level) const {
+    bool isNumber = false;
+    const qint32 lv = level.toInt(&isNumber);
+    const QString shown = isNumber ? TKXGoUserInfo::getUsLevelShow_InLstVw(lv, chs_type) : level;
+    return shown.isEmpty() ? nick : nick + u'(' + shown + u')';
+}
+
+// Result marks: "2" win, "1" loss, anything else a draw; 20 at most.
+QString TDlgRmBetIfAll::marksText(const QString& marks) const {
+    QString out;
+    for (const QChar c : marks.left(20)) out += c == u'2' ? u'胜' : c == u'1' ? u'负' : u'和';
+    return out;
+}
+
+void TDlgRmBetIfAll::prepareBetPage(qint32 chstp, qint32 area) {
+    chs_type = chstp;
+    now_area = area;
+    Pnl_Bet_ToBet->hide();
+    directionOpen_ = area != 0;
+    Pnl_Bet_None->setVisible(area == 0);
+    Pnl_Bet_ToSel->setVisible(area != 0);
+    Lbl_Bet_Area->setText(area == 0 ? QString()
+                                    : platform::fillPlaceholders(ctx_.text("BET_SEL_ARCP"), {QString::number(area)}));
+    if (area == 0) Lbl_BetNone_Nt->setText(ctx_.text("BET_TBT_NONE"));
+    const QString first = ctx_.lang.text(roombet::winTextKey(chstp, kSideFirst));
+    const QString second = ctx_.lang.text(roombet::winTextKey(chstp, kSideSecond));
+    SBtn_Bet_Fst->setCaption(platform::fillPlaceholders(ctx_.text("BET_SEL_BTCP"), {first}));
+    SBtn_Bet_Sct->setCaption(platform::fillPlaceholders(ctx_.text("BET_SEL_BTCP"), {second}));
+    Lbl_BetSel_Nt->setText(platform::fillPlaceholders(ctx_.text("BET_SEL_SLNT"), {first, second}));
+}
+
+void TDlgRmBetIfAll::showNone(const QString& text) {
+    Lbl_BetNone_Nt->setText(text);
+    Pnl_Bet_None->show();
+    Pnl_Bet_ToBet->hide();
+    Pnl_Bet_ToSel->hide();
+    directionOpen_ = false;
+}
+
+void TDlgRmBetIfAll::setDirection(qint32 d) {
+    if (d != kSideFirst && d != kSideSecond) {
+        Pnl_Bet_ToBet->hide();
+        Pnl_Bet_ToSel->show();
+        return;
+    }
+    fm_tobet->doBet_SelUs(d == kSideFirst);
+    const QFont big = ctx_.fonts.SFT_BIG.font;
+    halldlg::setLabelStyle(Lbl_Bet_UsFst, d == kSideFirst ? ctx_.fonts.SFT_XBIG.font : big, true,
+                           d == kSideFirst ? kYellow : kCream);
+    halldlg::setLabelStyle(Lbl_Bet_UsSct, d == kSideSecond ? ctx_.fonts.SFT_XBIG.font : big, true,
+                           d == kSideSecond ? kYellow : kCream);
+    SBtn_Bet_Fst->setDown(d == kSideFirst);
+    SBtn_Bet_Sct->setDown(d == kSideSecond);
+    Pnl_Bet_ToSel->hide();
+    Pnl_Bet_ToBet->show();
+}
+
+void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
+    record_ = std::make_unique<TKXZKRmBetClrInfo>(&btclrif);
+    const TKXZKRmBetClrInfo& r = *record_;
+    bet_rmid = r.rbtcrf_rmid;
+    const bool open = r.rbtcrf_status == roombet::kStatusOpen;
+    prepareBetPage(r.rbtcrf_chstp, open ? r.rbtcrf_nowa : 0);
+    const qint32 listed = std::clamp(open ? r.rbtcrf_arct : r.rbtcrf_nowa, 0, kMaxAreaRows);
+    int shareFst = 0, shareSct = 0;
+    r.doGet_BetCtRate(r.rbtcrf_nowa, shareFst, shareSct);
+    fm_betrate->do_ReDrawAll(shareFst, shareSct);
+    const QString first = playerText(r.rbtcrf_fstnk, r.rbtcrf_fstlv);
+    const QString second = playerText(r.rbtcrf_sctnk, r.rbtcrf_sctlv);
+    Lbl_Bet_UsFst->setText(first);
+    Lbl_Bet_UsSct->setText(second);
+    const QString games = platform::fillPlaceholders(ctx_.text("USIF_CLRIF_NGMSJLSTSCR"), {QString::number(r.rbtcrf_gmct)});
+    Lbl_UsIf_Fst->setText(betSideCaption(chs_type, kSideFirst) + u' ' + first);
+    Lbl_UsIf_Sct->setText(betSideCaption(chs_type, kSideSecond) + u' ' + second);
+    Lbl_UsIf_FstScr->setText(games + u'\n' + marksText(r.rbtcrf_fstsc));
+    Lbl_UsIf_SctScr->setText(games + u'\n' + marksText(r.rbtcrf_sctsc));
+
+    // The own bets per listed area.
+    LstVw_SelfBtIf->clear();
+    sfus_stsid = 0;
+    for (qint32 n = 1; n <= listed; ++n) {
+        QStringList cells{QString::number(n), ctx_.text("CAP_MSIMGNONE"), QStringLiteral("0"), ctx_.text("CAP_MSIMGNONE")};
+        if (TKXZKRmBetAreaIf* area = areaOf(r, n); area && n <= r.rbtcrf_nowa) {
+            cells[1] = betSideCaption(chs_type, area->get_SelfBet_Drt());
+            cells[2] = money(area->get_SelfBet_Count());
+            const qint32 item = area->get_SelfBet_ToolId();
+            cells[3] = platform::model::sharedModelServices().get_PropsNameOrNone(item);
+            if (n == r.rbtcrf_nowa) sfus_stsid = item;
+        } else if (n > r.rbtcrf_nowa) {
+            cells[1].clear();
+            cells[2].clear();
+            cells[3].clear();
+        }
+        auto* item = new QTreeWidgetItem(LstVw_SelfBtIf, cells);
+        for (int c = 0; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
+    }
+    for (int i = 0; i < kAreaButtons; ++i) {
+        SBtn_BtIf_Area[i]->setVisible(i < listed);
+        SBtn_BtIf_Area[i]->setEnabled(i < r.rbtcrf_nowa);
+    }
+    Lbl_BtSts_Cap->setText(r.rbtcrf_status == roombet::kStatusOver   ? ctx_.text("ROOM_BETOVER")
+                           : r.rbtcrf_status == roombet::kStatusVoid ? ctx_.text("BET_BTCAP_NOVAD")
+                                                                     : QString());
+    halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx_.fonts.SFT_XBIG.font, true,
+                           r.rbtcrf_status == roombet::kStatusVoid ? kGreen : kGrey);
+    showArea(r.rbtcrf_nowa);
+
+    // What the bet page offers.
+    directionOpen_ = false;
+    SBtn_ToBet->setEnabled(false);
+    const TKXGoUserInfo* self = host_.selfUser();
+    const roombet::BetLimits limits = host_.betLimits();
+    const roombet::BetPage page = roombet::betPage(r, self ? self->user_nickname : QString(),
+                                                   self && self->ustype_CanMnyZKCntRm(), limits);
+    if (page.kind == roombet::BetPage::NoArea) return;
+    fm_tobet->setRules(host_.amountRules());
+    fm_tobet->do_IniAllData(self ? self->omny_copp : 0, page.alreadyBet);
+    fm_tobet->doSet_ToolsBtn_AllEnb(false, {});
+    if (page.kind == roombet::BetPage::Refused) {
+        const QString arg = QString(page.refusal) == QLatin1String("BET_BTMSG_MXOVF") ? host_.betMaxText()
+                                                                                       : QString::number(limits.areaMaxCount);
+        showNone(QStringLiteral("    ") + platform::fillPlaceholders(ctx_.text(page.refusal), {arg}));
+        return;
+    }
+    SBtn_ToBet->setEnabled(true);
+    Pnl_Bet_None->hide();
+    if (page.kind == roombet::BetPage::Fixed) {
+        setDirection(page.direction);
+    } else {
+        directionOpen_ = true;
+        setDirection(0);
+    }
+    do_ReshSelf_Sts();
+}
+
+void TDlgRmBetIfAll::showArea(qint32 area) {
+    for (int i = 0; i < kAreaButtons; ++i) SBtn_BtIf_Area[i]->setDown(i + 1 == area);
+    LstVw_AreaUs->clear();
+    Lbl_AreaTotals->clear();
+    if (!record_) return;
+    TKXZKRmBetAreaIf* a = areaOf(*record_, area);
+    if (!a) return;
+    QString fstRate, sctRate;
+    a->doGet_BetWinRate(fstRate, sctRate);
+    int fstShare = 0, sctShare = 0;
+    a->doGet_BetCtRate(fstShare, sctShare);
+    const auto side = [&](qint32 s, qint64 total, int count, int share, const QString& rate) {
+        return betSideCaption(chs_type, s) + QStringLiteral(" %1% ").arg(share) + money(total) + u' ' +
+               ctx_.text("BET_BTRATE_CAP") + u' ' + rate + QStringLiteral(" (%1)").arg(count);
+    };
+    Lbl_AreaTotals->setText(side(kSideFirst, a->get_AllCount_Fst(), int(a->rbtar_fst.size()), fstShare, fstRate) +
+                            QStringLiteral("    ") +
+                            side(kSideSecond, a->get_AllCount_Sct(), int(a->rbtar_sct.size()), sctShare, sctRate));
+    // The own bet first, then the larger amounts.
+    const TKXGoUserInfo* self = host_.selfUser();
+    for (const qint32 s : {kSideFirst, kSideSecond}) {
+        QList<TKXZKRmBetUsInfo*> bettors = a->get_AllBetUsIf(s == kSideFirst);
+        std::stable_sort(bettors.begin(), bettors.end(), [self](const TKXZKRmBetUsInfo* x, const TKXZKRmBetUsInfo* y) {
+            const bool ownX = self && x->rbtus_usid == self->user_id;
+            const bool ownY = self && y->rbtus_usid == self->user_id;
+            if (ownX != ownY) return ownX;
+            return x->rbtus_btct > y->rbtus_btct;
+        });
+        for (const TKXZKRmBetUsInfo* b : bettors) {
+            auto* item = new QTreeWidgetItem(
+                LstVw_AreaUs, {betSideCaption(chs_type, s), b->rbtus_usnk,
+                               TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type), money(b->rbtus_btct)});
+            for (int c = 0; c < 4; ++c) item->setTextAlignment(c, Qt::AlignCenter);
+        }
+    }
+}
+
+void TDlgRmBetIfAll::SBtn_ToBetClick() {
+    if (NtBook_BetBase->currentIndex() != 0) {
+        selectPage(0);
+        return;
+    }
+    const TKXGoUserInfo* self = host_.selfUser();
+    if (self && self->ustype_CanMnyZKCntRm()) {
+        SBtn_ToBet->setEnabled(false);
+        return;
+    }
+    const qint64 amount = fm_tobet->self_betct();
+    const qint32 item = is_BetPropsId(fm_tobet->bet_stsid) && sfus_stsid == 0 ? fm_tobet->bet_stsid : 0;
+    if ((amount >= 1 || item != 0) && roombet::isSentDirection(fm_tobet->self_betdrt))
+        host_.dSnd_NwBet_ToBet(bet_rmid, fm_tobet->self_betdrt, QString::number(amount), item);
+    close();
+}
+
+// Offered while a bet may be placed and no item is staked in the area yet.
+void TDlgRmBetIfAll::do_ReshSelf_Sts() {
+    const QList<qint32> items = host_.ownBetItems();
+    const bool open = directionOpen_ || Pnl_Bet_ToBet->isVisibleTo(this);
+    fm_tobet->doSet_ToolsBtn_AllEnb(open && sfus_stsid == 0 && !items.isEmpty(), items);
+}

@@ -1,0 +1,485 @@
+// The money transfer dialog and the own money box over a recording host:
+// what is refused before anything goes out, what is sent, and that a
+// purchase changes the own items and balances only on the server's answer.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "ControlsTestSupport.h"
+#include "LanguageList.h"
+#include "client/economy/dialogs/CDlgSelfMnyBox.h"
+#include "client/economy/dialogs/CDlgSendVirMoney.h"
+#include "client/economy/dialogs/CDlgSysRdRwdIf.h"
+#include "platform/Clock.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/dlgfrms/TKXQueryBoxes.h"
+#include "client/economy/CZKBetToolsDef.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/social/CKXUserGroup.h"
+
+namespace {
+
+class Boxes final : public TKXQueryBoxes {
+public:
+    int ask(const TKXQueryRequest& r) override {
+        asked << r.text;
+        return answer;
+    }
+    QStringList asked;
+    int answer = 2;
+};
+
+class MoneyHost final : public TDlgSelfMnyBoxHost, public TZKPropsHost {
+public:
+    explicit MoneyHost(const platform::LanguageTexts& lang) : lang_(lang) {
+        self.user_id = "demo";
+        self.user_nickname = QStringLiteral("棋友甲");
+        self.omny_copp = 2000;
+        self.omny_silv = 3;
+        self.omny_gold = 100;
+        self.omny_dmd = 4;
+        manager.user_id = "boss";
+        manager.ustp_ptf = 9;
+        props_.ini_SysAllPrps({"1001", "2001", "2005", "3003"},
+                              {QStringLiteral("1001=铜哨"), QStringLiteral("2001=幸运蛋"),
+                               QStringLiteral("2005=金钥匙"), QStringLiteral("3003=围棋积分卡")},
+                              {QStringLiteral("1001=押注时使用")});
+        props_.doNet_Rec_SysPropsLst({{2001, 1}, {1001, 3}}, {{1001, 10, 0, 400, {}, {}},
+                                                             {2001, 30, 1, 1000, {}, {}},
+                                                             {2005, 30, 0, 1000, {}, {}},
+                                                             {3003, 100, 5, 0, {}, {}}});
+        log.clear();
+        star.zkgrp_id = 412;
+        star.zkgrp_name = QStringLiteral("星光棋社");
+    }
+    // ---- money
+    const TKXGoUserInfo* selfUser() const override { return &self; }
+    const TKXGoUserInfo* onlineUser(const QString& usid) const override {
+        return usid == manager.user_id ? &manager : nullptr;
+    }
+    void Show_KXFMsgDlg(const QString& s, qint32) override { log << "box " + s; }
+    bool dts_ZKMny_AppSendMny(const QString& fm, const QString& to, qint32 kind, const QString& amount,
+                              bool isusid) override {
+        log << QStringLiteral("2402 %1 %2 %3 %4 %5").arg(fm, to).arg(kind).arg(amount).arg(isusid ? 1 : 0);
+        return true;
+    }
+    TZKPropsTMnger& props() override { return props_; }
+    bool sendCart(qint32 kind, const QList<TZKPropsCtInfo>& items) override {
+        QStringList parts;
+        for (const TZKPropsCtInfo& c : items) parts << QStringLiteral("%1x%2").arg(c.prp_id).arg(c.prp_count);
+        log << QStringLiteral("cart %1 ").arg(kind) + parts.join(',');
+        return true;
+    }
+    void doPageUrl_BuyGold() override { log << "buy gold"; }
+    void doRBtn_Shop() override { log << "diamond shop"; }
+    void boxClosed() override { log << "closed"; }
+    QString nowText() const override { return QStringLiteral("2026-12-15 03:30:00"); }
+    qint64 cartCap() const override { return 1000; }
+    qint32 rowMax() const override { return 999; }
+    const TKXZKContestDftRuleObj& contestRules() const override { return rules; }
+    const KXUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 gid) const override { return gid == star.zkgrp_id ? &star : nullptr; }
+    bool dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) override {
+        log << QStringLiteral("2615 %1 ").arg(gid) + amount + " " + note;
+        return true;
+    }
+    // ---- items
+    TKXGoUserInfo* selfUser() override { return &self; }
+    const platform::LanguageTexts& lang() const override { return lang_; }
+    void doShowMsg_InStsOrMn(const QString& text, qint32) override { log << "shown " + text; }
+    void box_ClearCart(qint32 kind) override {
+        if (box) box->doClr_ShopCat(kind);
+    }
+    void box_RefreshOwn() override {
+        if (box) box->do_UPdStsPnl_Self_All();
+    }
+    void box_RefreshAll() override {
+        if (box) box->do_UPdStsPnl_All();
+    }
+    void box_Wait(bool on) override {
+        if (box) box->doShow_SysWaitIf(on);
+    }
+    void doSetBtnEnb_SfBox(bool) override {}
+    bool dSnd_Sts_Lck(qint32 id) override { return log << QStringLiteral("2455 %1").arg(id), true; }
+    bool dSnd_Sts_UsInf(qint32 id, const QString& s) override { return log << QStringLiteral("2456 %1 ").arg(id) + s, true; }
+    void user_upd_Self() override {}
+    qint32 levelLimit(qint32) const override { return 24; }
+    void renameSelf(const QString&) override {}
+    QString programFolder() const override { return QString(); }
+    void showChangeDialog(qint32 stsid) override { log << "change " + QString::number(stsid); }
+    void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32) override {
+        log << "face " + faceid + u' ' + text;
+    }
+
+    TKXGoUserInfo self, manager;
+    KXUsGrp_GrpInfo star;
+    QStringList log;
+    TDlgSelfMnyBox* box = nullptr;
+
+private:
+    const platform::LanguageTexts& lang_;
+    TZKPropsTMnger props_{*this};
+
+public:
+    TKXZKContestDftRuleObj rules{lang_, std::nullopt};
+};
+
+struct MoneyDialogs : ::testing::Test {
+    platform::MapLanguageTexts lang;
+    std::unique_ptr<TKXUiContext> ctx;
+    std::unique_ptr<MoneyHost> host;
+    Boxes boxes;
+    void SetUp() override {
+        testsupport::loadLanguageList(lang);
+        ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
+        host = std::make_unique<MoneyHost>(lang);
+    }
+    QString text(const char* key) const { return lang.text(QLatin1String(key)); }
+    static void shoot(QWidget& w, const char* name) {
+        QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+        EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    }
+    std::unique_ptr<TDlgSelfMnyBox> openBox() {
+        auto box = std::make_unique<TDlgSelfMnyBox>(*ctx, boxes, *host);
+        host->box = box.get();
+        box->do_UPdStsPnl_All();
+        box->show();
+        return box;
+    }
+};
+
+}  // namespace
+
+TEST_F(MoneyDialogs, TheTransferDialogGroupsTheAmountAndSendsItWithoutSeparators) {
+    TDlgSendVirMoney dlg(*ctx, *host);
+    dlg.ini_ShowInfo("u1001");
+    dlg.show();
+    // Opening shows copper, whatever was chosen before.
+    EXPECT_EQ(dlg.CBox_TrsWtMny->currentIndex(), 1);
+    EXPECT_EQ(dlg.Shp_SelfOwner->text(), "2,000");
+    QTest::keyClicks(dlg.Edit_BtCnt, "12345");
+    EXPECT_EQ(dlg.Edit_BtCnt->text(), "12,345");
+    shoot(dlg, "money_transfer_dialog.png");
+
+    dlg.SBtn_OKClick();  // more than half of 2,000
+    EXPECT_EQ(host->log, QStringList{"box " + text("MNY_MNYCPNOTEGH")});
+    EXPECT_TRUE(dlg.isVisible());
+    host->log.clear();
+    dlg.Edit_BtCnt->clear();
+    QTest::keyClicks(dlg.Edit_BtCnt, "1000");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList{"2402 demo u1001 3 1000 1"});
+    EXPECT_FALSE(dlg.isVisible());
+
+    // Silver: at most half of 3.
+    host->log.clear();
+    dlg.ini_ShowInfo("u1001");
+    dlg.show();
+    dlg.CBox_TrsWtMny->setCurrentIndex(0);
+    EXPECT_EQ(dlg.Shp_SelfOwner->text(), "3");
+    dlg.Edit_BtCnt->setText("2");
+    dlg.SBtn_OKClick();
+    dlg.Edit_BtCnt->setText("1");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList({"box " + text("MNY_MNYSVNOTEGH"), "2402 demo u1001 2 1 1"}));
+
+    // A manager is refused and the dialog closes.
+    host->log.clear();
+    host->self.ustp_ptf = 8;
+    dlg.show();
+    dlg.Edit_BtCnt->setText("100");
+    dlg.SBtn_OKClick();
+    EXPECT_EQ(host->log, QStringList{"box " + text("MNY_ERRMNGOPEPMT")});
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(MoneyDialogs, TheBoxSendsCopperByNickAndLogsTheAnswer) {
+    auto box = openBox();
+    EXPECT_EQ(box->Lbl_SfOw_Copp->text(), "2,000");
+    EXPECT_EQ(box->Lbl_SfOw_Gold->text(), "100");
+    box->Edt_SdUsid->setText("boss");
+    QTest::keyClicks(box->Edt_SdCount, "500");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(boxes.asked, QStringList{text("ERR_ZKADM_NOTAPPGM")});
+    box->Edt_SdUsid->setText(QStringLiteral("棋友乙"));
+    box->Edt_SdCount->setText("450");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(boxes.asked.last(), text("MNY_MNYSENDCPMSTUT"));
+    EXPECT_TRUE(host->log.isEmpty());
+    box->Edt_SdCount->setText("1,000");
+    box->Btn_SdMnyClick();
+    EXPECT_EQ(host->log, QStringList{QStringLiteral("2402 demo 棋友乙 3 1000 0")});
+    EXPECT_FALSE(box->Btn_SdMny->S_Enabled());
+    box->dts_Rec_SdMnyToUs_OK(QStringLiteral("您向 【 棋友乙 】 转出 铜币 1,000"));
+    EXPECT_TRUE(box->Btn_SdMny->S_Enabled());
+    EXPECT_TRUE(box->REdt_SdMny->toPlainText().contains(QStringLiteral("2026-12-15 03:30:00")));
+    shoot(*box, "money_box_send.png");
+}
+
+TEST_F(MoneyDialogs, TheBoxDonatesToAnyGroupWithItsCommission) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageGroup);
+    host->self.omny_copp = 10'500'000;
+    // Every failing check is logged at once.
+    box->Edt_SMGp_GpID->setText("77");
+    box->Edt_SMGp_Cut->setText("9,000,000");
+    box->SBtn_SdGpMny_OKClick();
+    QString log = box->REdt_GpSdMny->toPlainText();
+    EXPECT_TRUE(log.contains(platform::fillPlaceholders(text("USGP_ERR_GPIDNOTEXT"), {"77"})));
+    EXPECT_TRUE(log.contains(QStringLiteral("10,000,000"))) << log.toStdString();
+    EXPECT_TRUE(host->log.isEmpty());
+    struct Case {
+        qint64 copper;
+        const char* shown;  // in the log, or null when sent
+    };
+    // 10,000,000 and 5 % commission need 10,500,000.
+    const Case cases[] = {{10'499'999, "10,000,000 + 手续费 500,000 = 10,500,000"}, {10'500'000, nullptr}};
+    for (const Case& c : cases) {
+        box->REdt_GpSdMny->clear();
+        host->log.clear();
+        host->self.omny_copp = c.copper;
+        box->Edt_SMGp_GpID->setText(" 412 ");
+        box->Edt_SMGp_Cut->setText("10,000,000");
+        box->Edt_SMGp_Note->setText(QStringLiteral(" 加油 "));
+        box->SBtn_SdGpMny_OKClick();
+        EXPECT_EQ(box->Lbl_GPName->text(), QStringLiteral("星光棋社"));
+        if (c.shown) {
+            EXPECT_TRUE(box->REdt_GpSdMny->toPlainText().contains(QString::fromUtf8(c.shown)))
+                << box->REdt_GpSdMny->toPlainText().toStdString();
+            EXPECT_TRUE(host->log.isEmpty());
+        } else {
+            EXPECT_EQ(host->log, QStringList{QStringLiteral("2615 412 10000000 加油")});
+        }
+    }
+    EXPECT_FALSE(box->SBtn_SdGpMny_OK->S_Enabled());
+    // The notice names the group; a note is plain text.
+    TKXZKGroupRcMnyObj done;
+    done.sdmy_mytp = 3;
+    done.sdmy_count = "10000000";
+    done.sdmy_note = QStringLiteral("<b>加油</b>");
+    box->dts_Rec_SndMnyToGrp_OK(done, "10000000", 2, 412, "500000");
+    EXPECT_TRUE(box->SBtn_SdGpMny_OK->S_Enabled());
+    log = box->REdt_GpSdMny->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("星光棋社 ( ") + text("USGP_JNVT_VTGPID") + QStringLiteral(" : 412 )"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("10,000,000")) && log.contains(QStringLiteral("500,000")));
+    EXPECT_FALSE(log.contains(QStringLiteral("( （"))) << "the commission text has brackets of its own";
+    EXPECT_TRUE(log.endsWith(QStringLiteral("『 <b>加油</b> 』"))) << log.toStdString();
+    shoot(*box, "money_box_group.png");
+    box->SBtn_SdGpMny_OK->setS_Enabled(false);
+    box->dts_Rec_SndMnyToGrp_Err(13011);
+    EXPECT_TRUE(box->SBtn_SdGpMny_OK->S_Enabled());
+    EXPECT_TRUE(box->REdt_GpSdMny->toPlainText().endsWith(text("USGP_SDMNY_OVFWSF")));
+}
+
+TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    TFmStsShop& bets = *box->fmlist_buy[0];
+    ASSERT_EQ(bets.stslist_ids, QList<qint32>{1001});
+    // Three whistles and then nine more, 10 gold each.
+    bets.stslist_mpnl[0]->Edt_Ct->setText("3");
+    bets.stslist_mpnl[0]->do_RcyOrBuySts();
+    bets.stslist_mpnl[0]->Edt_Ct->setText("9");
+    bets.stslist_mpnl[0]->do_RcyOrBuySts();
+    EXPECT_EQ(box->fmlsvw_buysts->Price_All_Gold, 120);
+    shoot(*box, "money_box_shop.png");
+
+    // More than the own gold: money is offered and nothing is sent.
+    box->SBtn_BuyStsClick();
+    EXPECT_EQ(boxes.asked.last(), platform::fillPlaceholders(text("MSG_SUGS_BUYMNY_MYTP"), {text("MNY_GOLD")}));
+    EXPECT_TRUE(host->log.isEmpty());
+
+    host->self.omny_gold = 500;
+    box->SBtn_BuyStsClick();
+    EXPECT_EQ(host->log, QStringList{"cart 1 1001x12"});
+    EXPECT_TRUE(box->Pnl_SysWait->isVisible());
+    // Nothing changed yet: the own whistles are still three.
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 3);
+
+    host->props().dNet_Rec_BuyStsWGold("120", {{1001, 12}}, {{3, 500}});
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 15);
+    EXPECT_EQ(host->self.omny_copp, 2500);  // the copper the system gave
+    EXPECT_EQ(host->self.omny_gold, 500);   // spent gold comes with the balances
+    EXPECT_FALSE(box->Pnl_SysWait->isVisible());
+    EXPECT_TRUE(box->fmlsvw_buysts->dget_StsList().isEmpty());
+    EXPECT_TRUE(host->log.last().startsWith("shown " + text("USGP_MNY_OPEOK")));
+
+    // The own items page shows the whistles and the egg; recycling two.
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    TFmStsOnePnl& own = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    EXPECT_EQ(own.pts_id, 1001);
+    EXPECT_EQ(own.temp_ct, 15);
+    own.Edt_Ct->setText("2");
+    own.do_RcyOrBuySts();
+    EXPECT_EQ(box->fmlsvw_rcysts->Price_All_Gold, 800);
+    shoot(*box, "money_box_own_items.png");
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    shoot(*box, "money_box_diamonds.png");
+}
+
+TEST_F(MoneyDialogs, AnExchangeIsRefusedWhenTheDiamondsDoNotCoverIt) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    TFmStsOnePnl& panel = *box->fmshop_dmd->stslist_mpnl[1];  // 3003 for 5 diamonds
+    ASSERT_EQ(panel.pts_id, 3003);
+    panel.do_RcyOrBuySts();
+    box->SBtn_DmdStsClick();
+    EXPECT_EQ(boxes.asked.last(), platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {text("USIF_CLRIF_ZKPTCAP")}));
+    EXPECT_TRUE(host->log.isEmpty());
+    host->self.omny_dmd = 5;
+    box->SBtn_DmdStsClick();
+    EXPECT_EQ(host->log, QStringList{"cart 3 3003x1"});
+}
+
+TEST_F(MoneyDialogs, ACartRowsCountIsEditedInItsRow) {
+    auto box = openBox();
+    // Typed into the row's count editor and confirmed with Enter.
+    const auto edit = [](TFmStsLstVw& cart, int row, const char* typed) {
+        emit cart.LstVw_Sts->itemDoubleClicked(cart.LstVw_Sts->topLevelItem(row), 1);
+        EXPECT_TRUE(cart.Pnl_EdtCt->isVisible());
+        cart.Edt_Ct2->selectAll();
+        QTest::keyClicks(cart.Edt_Ct2, QString::fromLatin1(typed));
+        QTest::keyClick(cart.Edt_Ct2, Qt::Key_Return);
+        EXPECT_FALSE(cart.Pnl_EdtCt->isVisible());
+    };
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageBuy);
+    TFmStsLstVw& buy = *box->fmlsvw_buysts;
+    box->fmlist_buy[0]->stslist_mpnl[0]->Edt_Ct->setText("3");
+    box->fmlist_buy[0]->stslist_mpnl[0]->do_RcyOrBuySts();
+    ASSERT_EQ(buy.Price_All_Gold, 30);
+    emit buy.LstVw_Sts->itemDoubleClicked(buy.LstVw_Sts->topLevelItem(0), 1);
+    EXPECT_EQ(buy.Edt_Ct2->text(), "3");
+    shoot(*box, "money_box_cart_editor.png");
+    buy.do_SetUpdVs(nullptr, false);  // closed with nothing typed: nothing changes
+    EXPECT_FALSE(buy.Pnl_EdtCt->isVisible());
+    EXPECT_EQ(buy.Price_All_Gold, 30);
+    edit(buy, 0, "7");
+    EXPECT_EQ(buy.LstVw_Sts->topLevelItem(0)->text(TFmStsLstVw::POS_STNUM), "7");
+    EXPECT_EQ(buy.Price_All_Gold, 70);
+    EXPECT_EQ(box->Lbl_ToTal->text(), "70");
+    edit(buy, 0, "0");  // none: the row goes
+    EXPECT_EQ(buy.LstVw_Sts->topLevelItemCount(), 0);
+    EXPECT_EQ(buy.Price_All_Gold, 0);
+
+    // Recycling: no more than the own three whistles, 400 copper each.
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
+    TFmStsOnePnl& own = *box->fmlist_sfow[0]->stslist_mpnl[0];
+    ASSERT_EQ(own.pts_id, 1001);
+    own.do_RcyOrBuySts();
+    TFmStsLstVw& recycle = *box->fmlsvw_rcysts;
+    ASSERT_EQ(recycle.Price_All_Gold, 400);
+    edit(recycle, 0, "9");
+    EXPECT_EQ(recycle.LstVw_Sts->topLevelItem(0)->text(TFmStsLstVw::POS_STNUM), "3");
+    EXPECT_EQ(recycle.Price_All_Gold, 1200);
+    EXPECT_EQ(own.temp_ct, 0);
+}
+
+TEST_F(MoneyDialogs, APictureMessageNeedsATextAndAVisibleBoxAndMoreDiamondsOpenTheWebShop) {
+    auto box = openBox();
+    box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageDiamond);
+    QStringList shown;
+    box->setPictureNotice([&shown](const QImage& img, const QString& str, int seconds) {
+        shown << QStringLiteral("%1x%2 %3 %4").arg(img.width()).arg(img.height()).arg(str).arg(seconds);
+    });
+    QImage face(48, 40, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    box->Show_NPMsgDlg_Img(face, QString(), 20);
+    EXPECT_TRUE(shown.isEmpty());
+    box->Show_NPMsgDlg_Img(face, QStringLiteral("头像已更换。"), 20);
+    box->Show_NPMsgDlg_Img(QImage(), QStringLiteral("没有图片"), 5);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("48x40 头像已更换。 20"), QStringLiteral("0x0 没有图片 5")}));
+
+    ASSERT_TRUE(box->Lbl_MoreDmd->isVisibleTo(box.get()));
+    EXPECT_EQ(box->Lbl_MoreDmd->text(), text("STS_DMDMORCHG"));
+    shoot(*box, "money_box_diamonds_link.png");
+    host->log.clear();
+    emit box->Lbl_MoreDmd->clicked();
+    EXPECT_EQ(host->log, QStringList({"diamond shop", "closed"}));
+    EXPECT_FALSE(box->isVisible());
+    // Hidden, the box shows no picture message.
+    box->Show_NPMsgDlg_Img(face, QStringLiteral("头像已更换。"), 20);
+    EXPECT_EQ(shown.size(), 2);
+}
+
+TEST_F(MoneyDialogs, UsingItemsAsksTheServerOrSaysWhatIsMissing) {
+    TZKPropsTMnger& props = host->props();
+    props.doUse_Sts(2001);  // the egg without its key
+    EXPECT_EQ(host->log, QStringList{"shown " + platform::fillPlaceholders(text("STS_FDTNONE"),
+                                                                         {QStringLiteral(" 『 金钥匙 』 ")})});
+    host->log.clear();
+    props.doSts_SfOwn_Add(2005, 1, false);
+    props.doUse_Sts(2001);
+    EXPECT_EQ(host->log, QStringList{"2455 2001"});
+    host->log.clear();
+    props.doUse_Sts(3003);  // not owned
+    EXPECT_EQ(host->log, QStringList{"shown " + text("STS_FDTLOSE")});
+    host->log.clear();
+    props.doSts_SfOwn_Add(3003, 1, false);
+    host->self.usScore_GO = -1;
+    props.doUse_Sts(3003);
+    EXPECT_EQ(host->log, QStringList{"2456 3003 "});
+    // A new face is told with its picture; the face id is stored.
+    host->log.clear();
+    props.doSts_SfOwn_Add(3001, 1, false);
+    props.dNet_Rec_StUs_Inf(3001, "U10002");
+    EXPECT_EQ(host->self.user_faceid, "U10002");
+    EXPECT_EQ(host->log, QStringList{"face U10002 " + text("USGP_MNY_OPEOK") + u' ' + text("STS_SFCOK")});
+    EXPECT_FALSE(props.IsSf_OwnSts(3001));
+    // The face and nick items open their dialogs when owned.
+    for (const qint32 change : {3001, 3002}) {
+        host->log.clear();
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"shown " + text("STS_FDTLOSE")});
+        host->log.clear();
+        props.doSts_SfOwn_Add(change, 1, false);
+        props.doUse_Sts(change);
+        EXPECT_EQ(host->log, QStringList{"change " + QString::number(change)});
+    }
+    host->log.clear();
+    props.dNet_Rec_StUs_Inf(3003, "1500");
+    EXPECT_EQ(host->self.usScore_GO, 1500);
+    EXPECT_FALSE(props.IsSf_OwnSts(3003));
+    // Error answers name their reason; unknown codes show nothing.
+    EXPECT_EQ(props.get_StsErrStr(19001), text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") +
+                                              platform::fillPlaceholders(text("STS_MSG_MNYNOF"), {text("MNY_GOLD")}));
+    EXPECT_TRUE(props.get_StsErrStr(12345).isEmpty());
+    // A nickname item refused for a taken nick says so.
+    EXPECT_EQ(props.get_StsErrStr(3008), text("MSG_OPE_FAIL") + QStringLiteral(" ！ ") + text("ERR_USNKBEEN"));
+    // Own-stock updates set absolute counts and drop what falls to 0.
+    props.dNet_Rec_SelfOwnSts({{1001, 0}, {2001, 4}});
+    EXPECT_FALSE(props.IsSf_OwnSts(1001));
+    EXPECT_EQ(props.get_OnePrpObj_SfOwn(2001)->prp_count, 4);
+}
+
+TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
+    platform::ManualClock clock;
+    TDlgSysRdRwdIf notice(*ctx, clock);
+    host->props().dNet_Rec_SysRwdIf(1001, 2);
+    notice.do_SetRwdInfo(host->props(), 1001, 2, 20);
+    EXPECT_TRUE(notice.SLabel_Info->text().contains(host->props().get_PropsCtStr(1001, 2)));
+    EXPECT_EQ(host->props().get_OnePrpObj_SfOwn(1001)->prp_count, 5);
+    notice.show();
+    clock.advance(1000);
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE") + " (19)");
+    shoot(notice, "reward_notice.png");
+    clock.advance(20000);
+    EXPECT_FALSE(notice.isVisible());
+
+    // Without a countdown the plain caption stays until closed; a notice
+    // without picture and text changes nothing.
+    notice.do_SetShowImgAndStr(QImage(), QString(), 5);
+    EXPECT_EQ(notice.Show_Time, 0);
+    notice.show();
+    EXPECT_EQ(notice.SBtn_Close->Caption(), text("CAP_CLOSE"));
+    clock.advance(60000);
+    EXPECT_TRUE(notice.isVisible());
+}
