@@ -70,7 +70,7 @@ public:
     void zkgrp_RecChat(const QString& usid, qint32 phraseid);
     void sgrp_UsScmDgm(const TKXOrvanSmcDgm& dgminfo);
     void sgrp_GpUsInCome(const QString& usid);
-    void sgrp_GpUsOutLeave(const QString& usid);
+    void sgrp_GpUsOutLeave(const QString& usid) override;
     const KXUsGrp_GUser* sgrp_OneUserGpInfo(bool isnick, const QString& usidornk) const;
 
     // ---- TKXGroupRecvTarget

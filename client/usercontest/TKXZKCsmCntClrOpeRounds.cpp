@@ -27,7 +27,6 @@ qint32 statusOfMark(qint32 opmark) {
 }
 
 constexpr qint32 kStatusOver = 5;
-constexpr qint32 kStatusKept = 8;
 
 void addOnce(std::map<QString, QString>& map, const QString& id, const QString& nick) { map.try_emplace(id, nick); }
 

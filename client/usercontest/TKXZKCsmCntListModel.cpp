@@ -160,8 +160,10 @@ bool TKXZKCsmCntListModel::setData(const QModelIndex& index, const QVariant& val
     if (role != Qt::CheckStateRole || !checks_ || !index.isValid() || index.row() >= int(rows_.size())) return false;
     const auto* pairing = std::get_if<const TKXZKCntUsVsTableInfo*>(&rows_[size_t(index.row())]);
     const bool on = value.toInt() == Qt::Checked && pairing && checkable((*pairing)->usvt_gmstus);
-    if (on) checked_.insert(index.row());
-    else checked_.remove(index.row());
+    if (on)
+        checked_.insert(index.row());
+    else
+        checked_.remove(index.row());
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return on;
 }

@@ -141,7 +141,7 @@ SequenceBuilder standingRecord(const PeerGroups::LeagueStanding& s) {
 }  // namespace
 
 PeerGroups::TeamLeague& PeerGroups::openTeamLeague(qint32 game) {
-    league_.emplace();
+    league_ = TeamLeague{};
     league_->game = game;
     return *league_;
 }

@@ -271,7 +271,8 @@ void PeerLeagueScheduler::activate(RelayLink& from, const TKXGONETSERMessage& me
                                    const std::vector<RelayLink*>& links) {
     const auto request = levelRequest(from, message, kOpActivateRefused, 0, 1);
     if (!request) return;
-    const auto [level, code] = *request;
+    const qint32 level = request->first;
+    const qint32 code = request->second;
     levels_[level].gamesActive = code == 1;
     sendAll(links, kOpGamesActive,
             [&] { return net::SequenceBuilder().string(rootId()).string(levelId(level)).integer(code).build(); });
@@ -284,7 +285,8 @@ void PeerLeagueScheduler::operateStage(RelayLink& from, const TKXGONETSERMessage
                                        const std::vector<RelayLink*>& links) {
     const auto request = levelRequest(from, message, kOpStageRefused, kStageClose, kStageNextAndOpen);
     if (!request) return;
-    const auto [found, code] = *request;
+    const qint32 found = request->first;
+    const qint32 code = request->second;
     Level& level = levels_[found];
     if (code == kStageNextAndOpen) ++level.stage;
     level.stageActive = code != kStageClose;

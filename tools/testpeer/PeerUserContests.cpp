@@ -332,9 +332,9 @@ void PeerUserContests::standings(Contest& c, const Contest::Pairing& decided, co
     // Equal scores share a rank.
     for (auto& [id, e] : c.entrants)
         e.rank = 1 + qint32(std::count_if(c.entrants.begin(), c.entrants.end(),
-                                          [&](const auto& other) { return other.second.score > e.score; }));
+                                          [score = e.score](const auto& other) { return other.second.score > score; }));
     for (const auto& [id, e] : c.entrants)
-        sendAll(links, kOpStanding, [&] {
+        sendAll(links, kOpStanding, [&c, &id = id, &e = e] {
             SequenceBuilder st;
             st.string(c.id).string(id).integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score)
                 .integer(e.rank).integer(0).integer(0).integer(kIdle);

@@ -17,6 +17,7 @@
 #include "client/res/ACMWaveOut.h"
 #include "client/res/AudioDevices.h"
 #include "client/res/CKXGoResourceMIX.h"
+#include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/res/cilbc.h"
 #include "tests/client/protocol/SchoolRelayClient.h"
 

@@ -72,7 +72,7 @@ struct League final : TDlgCsmCtIfHost {
     bool selfInCtGaming(const QString&) const override { return false; }
     bool sendGmRdy(const QString&, bool) override { return false; }
     bool sendGmActv(const QString&, bool) override { return false; }
-    bool sendMngVd(const QString&, qint32) override { return false; }
+    bool sendMngVd(const QString&, qint32, const QList<qint32>&) override { return false; }
     bool sendSpcGtm(const QString&, const QString&) override { return false; }
     bool sendSpcDws(const QString&, qint32) override { return false; }
     QString errorText(qint32) const override { return {}; }

@@ -10,7 +10,7 @@
 
 class QLabel;
 class TKXImgGdiBitBtn;
-struct TKXGoUserInfo;
+class TKXGoUserInfo;
 
 // What the item dialogs ask of the main window.
 class TDlgStsChgHost {
