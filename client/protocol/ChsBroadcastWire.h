@@ -22,6 +22,8 @@
 
 #include "client/model/TKXOrvanSmcDgm.h"
 
+#include <QPoint>
+
 #include <optional>
 
 namespace chsboc {
