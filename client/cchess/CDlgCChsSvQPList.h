@@ -4,8 +4,7 @@
 // the Chinese chess record requests and entries. Rows keep their arrival
 // order.
 
-#include "CKXCCLogicDef.h"
-
+#include "client/cchess/core/CKXCCLogicDef.h"
 #include "client/dlgfrms/TKXChessSvQPList.h"
 
 namespace platform {

@@ -4,8 +4,7 @@
 // rows as in the server record list, coloured for the listed user; an entry
 // whose record id is listed already is skipped.
 
-#include "CKXCCLogicDef.h"
-
+#include "client/cchess/core/CKXCCLogicDef.h"
 #include "client/dlgfrms/TKXUserQPListDialog.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 // opponent-mobility test, take-back, set-up placing and the draw and loss
 // rules judged from the move history.
 
-#include "CKXCCLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
 
 #include <QList>
 #include <QPoint>

@@ -7,7 +7,7 @@
 // squares (x 0..8 from the left, y 0..9 from the top) and knows nothing of
 // moves; the board view manager mirrors squares when black is at the bottom.
 
-#include "CKXCCLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
 
 #include <QFont>
 #include <QImage>

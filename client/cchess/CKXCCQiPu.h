@@ -4,7 +4,7 @@
 // optional composed starting position, board marks and the moves with their
 // comments; plus the display texts of a record.
 
-#include "CKXCCLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
 
 #include <QByteArray>
 #include <QDate>

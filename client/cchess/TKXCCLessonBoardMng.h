@@ -7,7 +7,9 @@
 
 #include "CKXCCQiPu.h"
 #include "CKXCCShowManagerInterface.h"
-#include "TKXCCLessonBoard.h"
+
+#include "client/cchess/core/TKXCCLessonBoard.h"
+#include "client/controls/LessonBoardModes.h"
 
 #include <QList>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CKXPDHistory.h"
-#include "CKXPDLogicDef.h"
+
+#include "client/draughts/core/CKXPDLogicDef.h"
 
 #include <array>
 #include <deque>

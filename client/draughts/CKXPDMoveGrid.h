@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CKXPDLogicDef.h"
+#include "client/draughts/core/CKXPDLogicDef.h"
 
 class QTableWidget;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CKXPDBoard.h"
-#include "CKXPDLogicDef.h"
+
+#include "client/draughts/core/CKXPDLogicDef.h"
 
 #include <QColor>
 #include <QFont>

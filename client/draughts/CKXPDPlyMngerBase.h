@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CKXPDGmRuleIf.h"
 #include "CKXPDSMngItfc.h"
+
+#include "client/draughts/core/CKXPDGmRuleIf.h"
 
 #include <functional>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CKXPDLogicDef.h"
 #include "TKXPdPdnParser.h"
+
+#include "client/draughts/core/CKXPDLogicDef.h"
 
 #include <QDateTime>
 

@@ -7,8 +7,8 @@
 #include "CGmConsultDlgBase.h"
 #include "GmConsultCtrls.h"
 
-#include "client/cchess/CKXCCLogicDef.h"
-#include "client/ichess/CKXIChsGameRuleInfo.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include "CKXDlgRpSkinIntface.h"
 #include "GmConsultCtrls.h"
 
-#include "client/draughts/CKXPDGmRuleIf.h"
+#include "client/draughts/core/CKXPDGmRuleIf.h"
 #include "client/gomoku/CKXWZQGmRule.h"
 
 class ImageControl;

@@ -4,11 +4,11 @@
 // on the last rank becomes.
 
 #include "CKXICBoardServices.h"
-#include "CKXICLogicDef.h"
 
 #include "client/controls/BoardPictureLayer.h"
 #include "client/controls/TKXUiContext.h"
 #include "client/dlgfrms/CXPanelSkinForm.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <array>
 

@@ -4,9 +4,8 @@
 // over the chess record requests and entries, white in the first player's
 // columns. Rows keep their arrival order.
 
-#include "CKXICLogicDef.h"
-
 #include "client/dlgfrms/TKXChessSvQPList.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 namespace platform {
 class LanguageTexts;

@@ -4,9 +4,8 @@
 // list: white's nick and level in the first player's columns, rows coloured
 // for the listed user; an entry whose record id is listed already is skipped.
 
-#include "CKXICLogicDef.h"
-
 #include "client/dlgfrms/TKXUserQPListDialog.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <map>
 

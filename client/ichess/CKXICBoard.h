@@ -5,7 +5,7 @@
 // texts (SAN), set-up positions with their FEN fields, take-backs and the
 // automatic draw verdicts.
 
-#include "CKXICLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <QList>
 #include <QPoint>

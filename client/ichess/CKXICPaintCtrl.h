@@ -7,7 +7,6 @@
 // about the game: the view manager says what to draw from which model.
 
 #include "CKXICBoardServices.h"
-#include "CKXICLogicDef.h"
 
 #include <QImage>
 #include <QList>
@@ -19,6 +18,7 @@
 #include <memory>
 
 #include "client/controls/BoardPictureLayer.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 class QTimer;
 class TKXGoResourceMIX;

@@ -1,6 +1,6 @@
 #include "CKXICQiPu.h"
 
-#include "CKXIChsGameRuleInfo.h"
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/PlayerLevelText.h"
 #include "platform/BoundedFile.h"

@@ -3,7 +3,7 @@
 // One international chess game record: header texts, set-up pieces, marks
 // and moves; its own XML file format (".icf") and its PGN export.
 
-#include "CKXICLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <QDate>
 #include <QDateTime>

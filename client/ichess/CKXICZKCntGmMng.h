@@ -8,8 +8,8 @@
 
 #include "CKXICQiPu.h"
 #include "CKXICShowManagerInterface.h"
-#include "CKXIChsGameRuleInfo.h"
 
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
 #include "client/model/TKXCntGmBoardMng.h"
 
 #include <QList>

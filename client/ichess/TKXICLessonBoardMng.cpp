@@ -16,11 +16,6 @@ void TKXICLessonBoardMng::show_Message(const char* key) const {
     services().boxes.ask(box);
 }
 
-bool TKXICLessonBoardMng::is_SetUpPiece(const KXIC_Stone& piece) {
-    return piece.c_type >= KXIC_KING && piece.c_type <= KXIC_PAWN &&
-           (piece.c_col == KXIC_COL_WHITE || piece.c_col == KXIC_COL_BLACK);
-}
-
 void TKXICLessonBoardMng::lb_EmptyBoard() {
     board().clear_Board();
     ini_StonesAndData();

@@ -8,10 +8,9 @@
 #include "CKXICShowManagerInterface.h"
 
 #include "client/controls/LessonBoardModes.h"
+#include "client/ichess/core/TKXICLessonBoard.h"
 
 namespace ichess {
-
-using TKXICLessonBoard = lessonboard::TKXLessonBoardState<KXIC_Stone, KXIC_MARK, KXIC_MOVPOS>;
 
 class TKXICLessonBoardMng : public TKXICShowManagerInterface,
                             public lessonboard::TKXLessonBoardModes<KXIC_Stone, KXIC_MARK, KXIC_MOVPOS> {
@@ -20,8 +19,7 @@ public:
 
     TKXICLessonBoardMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services);
 
-    // A set-up piece of the teacher: kind 1 to 6, colour white or black.
-    static bool is_SetUpPiece(const KXIC_Stone& piece);
+    static bool is_SetUpPiece(const KXIC_Stone& piece) { return isLessonSetUpPiece(piece); }
     bool NtRec_CBADST(qint32 posx, qint32 posy, qint32 stcol, qint32 sttype);
     bool doqp_LoadFromString(const QString& qpstr);
     // A move with its promotion code; false when it is off the board or

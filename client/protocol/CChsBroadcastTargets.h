@@ -10,7 +10,7 @@
 
 #include "GoBroadcastTargets.h"
 
-#include "client/cchess/CKXCCLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
 
 #include <QList>
 #include <QStringList>

@@ -8,8 +8,8 @@
 #include "ContestGameEntry.h"
 #include "ReviewTargets.h"
 
-#include "client/cchess/CKXCCLogicDef.h"
-#include "client/cchess/TKXCCLessonBoard.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
+#include "client/cchess/core/TKXCCLessonBoard.h"
 
 #include <QList>
 #include <QPoint>

@@ -10,7 +10,7 @@
 #include "CChsTargets.h"
 #include "GameTrsBeans.h"
 
-#include "client/go/CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 
 #include <QList>
 #include <QPoint>

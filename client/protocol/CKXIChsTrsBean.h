@@ -10,8 +10,8 @@
 #include "IChsContestTargets.h"
 #include "IChsTargets.h"
 
-#include "client/go/CKXRecordListItems.h"
-#include "client/ichess/CKXICGMPlayMng.h"
+#include "client/ichess/core/TKXICPlayMngTarget.h"
+#include "client/model/CKXRecordListItems.h"
 
 // The record-list windows, the recorded-lesson list and the record-viewing
 // room as the list answers reach them.

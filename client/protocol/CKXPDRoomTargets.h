@@ -7,7 +7,7 @@
 #include "ContestGameEntry.h"
 #include "GnrlTargets.h"
 
-#include "client/draughts/CKXPDGmRuleIf.h"
+#include "client/draughts/core/CKXPDGmRuleIf.h"
 
 #include <QStringList>
 

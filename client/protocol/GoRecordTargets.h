@@ -3,7 +3,7 @@
 // What the Go record-list messages hand over: the entries of the record
 // lists and the receivers of the list and record answers.
 
-#include "client/go/CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 
 #include <QByteArray>

@@ -11,7 +11,7 @@
 
 #include "GoBroadcastTargets.h"
 
-#include "client/ichess/CKXICLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <QList>
 #include <QStringList>

@@ -7,7 +7,7 @@
 
 #include "ContestGameEntry.h"
 
-#include "client/ichess/CKXICLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 
 #include <QList>
 #include <QPoint>

@@ -220,7 +220,7 @@ bool readSetUpPiece(BodyReader& block, KXIC_Stone& piece) {
     piece.c_pos = QPoint(block.integer(0), block.integer(1));
     piece.c_col = block.integer(2);
     piece.c_type = block.integer(3);
-    return block.ok() && ichess::TKXICLessonBoardMng::is_SetUpPiece(piece) && ichess::isOnBoard(piece.c_pos);
+    return block.ok() && ichess::isLessonSetUpPiece(piece) && ichess::isOnBoard(piece.c_pos);
 }
 
 struct SetUpBlock {

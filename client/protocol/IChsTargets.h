@@ -8,9 +8,9 @@
 #include "ChsSclTargets.h"
 #include "ReviewTargets.h"
 
-#include "client/ichess/CKXICLogicDef.h"
-#include "client/ichess/CKXIChsGameRuleInfo.h"
-#include "client/ichess/TKXICLessonBoardMng.h"
+#include "client/ichess/core/CKXICLogicDef.h"
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
+#include "client/ichess/core/TKXICLessonBoard.h"
 
 #include <QList>
 #include <QPoint>

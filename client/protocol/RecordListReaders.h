@@ -5,7 +5,7 @@
 // [I key, I group, I mark, {entry}], and the element layouts that are the
 // same for every game (lessons, record units, commentary diagrams).
 
-#include "client/go/CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/net/RecordLayout.h"
 

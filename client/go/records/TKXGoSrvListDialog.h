@@ -10,7 +10,7 @@
 #include "TKXGoSrvListSearch.h"
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
-#include "client/go/CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 #include "client/protocol/GoRecordMessages.h"
 #include "client/protocol/RecordAccessMessages.h"
 

@@ -3,7 +3,7 @@
 // The receivers of the server's record-unit and recorded-lesson answers:
 // the main window, which hands them to the open room and its list dialog.
 
-#include "client/go/CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,8 +4,8 @@
 #include "CKXGOSEROBJ.h"
 #include "CKXGoRecdUtils.h"
 #include "CKXZKContestDftRuleObj.h"
-#include "client/cchess/CKXCCLogicDef.h"
-#include "client/ichess/CKXICLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 #include "platform/LanguageTexts.h"
 
 #include "GoTestPrinters.h"

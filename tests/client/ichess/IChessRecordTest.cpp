@@ -1,7 +1,7 @@
 #include "AllocationProbe.h"
 #include "TestSupport.h"
 #include "client/ichess/CKXICQiPu.h"
-#include "client/ichess/CKXIChsGameRuleInfo.h"
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
 #include "platform/LanguageTexts.h"
 #include "platform/LegacyText.h"
 

@@ -1,5 +1,5 @@
 #include "IChessTestHelpers.h"
-#include "client/ichess/CKXIChsGameRuleInfo.h"
+#include "client/ichess/core/CKXIChsGameRuleInfo.h"
 #include "platform/LanguageTexts.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "CKXCCLogicDef.h"
 
-#include "client/controls/LessonBoardModes.h"
+#include "client/model/LessonBoardState.h"
 
 namespace cchess {
 

@@ -1,4 +1,4 @@
-#include "client/ichess/CKXICLogicDef.h"
+#include "client/ichess/core/CKXICLogicDef.h"
 #include "platform/LanguageTexts.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "CKXRecordListItems.h"
+#include "client/model/CKXRecordListItems.h"
 #include "platform/LanguageTexts.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The conditions of a draughts game.
-#include "client/draughts/CKXPDGmRuleIf.h"
+#include "client/draughts/core/CKXPDGmRuleIf.h"
 
 #include "platform/LanguageTexts.h"
 

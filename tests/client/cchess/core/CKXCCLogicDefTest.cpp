@@ -1,4 +1,4 @@
-#include "client/cchess/CKXCCLogicDef.h"
+#include "client/cchess/core/CKXCCLogicDef.h"
 
 #include "platform/LanguageTexts.h"
 
