@@ -77,10 +77,20 @@ bool Core::chainTouches(int point, int id) const
 
 int Core::countChainLiberties(int id) const
 {
+    // Each empty neighbour of the chain's stones, counted once.
+    const auto& b = pos_.CoreBoard;
+    std::array<bool, LastPoint + 1> counted{};
     int libs = 0;
-    for (int q = FirstPoint; q <= LastPoint; ++q)
-        if (pos_.CoreBoard[q] == 0 && chainTouches(q, id))
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        if (b[p] != id)
+            continue;
+        for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth}) {
+            if (q < FirstPoint || q > LastPoint || b[q] != 0 || counted[static_cast<std::size_t>(q)])
+                continue;
+            counted[static_cast<std::size_t>(q)] = true;
             ++libs;
+        }
+    }
     return libs;
 }
 
@@ -254,27 +264,24 @@ int Core::unionLibertiesByScan(int point, int frontId)
 {
     const auto& b = pos_.CoreBoard;
     pos_.CoreBoard[point] = static_cast<std::uint8_t>(frontId);
-    auto isUnion = [&](std::uint8_t v) {
-        if (v == 0 || v == OffBoard)
-            return false;
-        for (int i = 0; i < lists_.friendCount; ++i)
-            if (lists_.friends[i].id == v)
-                return true;
-        return false;
-    };
-    auto isCaptured = [&](std::uint8_t v) {
-        if (v == 0 || v == OffBoard || pos_.header.LastCaptureCount == 0)
-            return false;
-        for (int i = 0; i < lists_.enemyCount; ++i)
-            if (lists_.enemies[i].id == v && lists_.enemies[i].liberties == 0 && !isLoneStoneId(v))
-                return true;
-        return false;
-    };
+    // Per cell value: a chain of the union, or an enemy chain this move captures.
+    std::array<bool, 256> inUnion{};
+    std::array<bool, 256> captured{};
+    for (int i = 0; i < lists_.friendCount; ++i)
+        inUnion[lists_.friends[static_cast<std::size_t>(i)].id] = true;
+    if (pos_.header.LastCaptureCount != 0)
+        for (int i = 0; i < lists_.enemyCount; ++i) {
+            const auto& e = lists_.enemies[static_cast<std::size_t>(i)];
+            if (e.liberties == 0 && !isLoneStoneId(e.id))
+                captured[e.id] = true;
+        }
+    inUnion[0] = inUnion[OffBoard] = false;
+    captured[0] = captured[OffBoard] = false;
     int libs = 0;
     for (int q = FirstPoint; q <= LastPoint; ++q) {
         const std::uint8_t v = b[q];
-        if ((v == 0 || isCaptured(v)) &&
-            (isUnion(b[q - 1]) || isUnion(b[q + 1]) || isUnion(b[q - GridWidth]) || isUnion(b[q + GridWidth])))
+        if ((v == 0 || captured[v]) &&
+            (inUnion[b[q - 1]] || inUnion[b[q + 1]] || inUnion[b[q - GridWidth]] || inUnion[b[q + GridWidth]]))
             ++libs;
     }
     pos_.CoreBoard[point] = 0;

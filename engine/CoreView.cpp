@@ -33,6 +33,17 @@ constexpr int turned(int code, int turns)
     return r.start + (code - r.start + step) % r.size;
 }
 
+// turned(code, turns) for every code of the neighbourhood and 0..3 turns.
+constexpr std::array<std::array<std::uint8_t, NeighbourCount>, 4> makeTurnTable()
+{
+    std::array<std::array<std::uint8_t, NeighbourCount>, 4> out{};
+    for (int t = 0; t < 4; ++t)
+        for (int c = 0; c < NeighbourCount; ++c)
+            out[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(turned(c, t));
+    return out;
+}
+constexpr auto TurnTable = makeTurnTable();
+
 constexpr int PointSelf = 255;
 
 }  // namespace
@@ -56,8 +67,9 @@ bool Core::LoadPattern(int point, Pattern& out) const
 void Core::RotatePattern(Pattern& pattern)
 {
     const Pattern old = pattern;
-    for (int c = 0; c < PatternFields; ++c)
-        pattern[static_cast<std::size_t>(c)] = old[static_cast<std::size_t>(turned(c, 1))];
+    const auto& quarter = TurnTable[1];
+    for (std::size_t c = 0; c < PatternFields; ++c)
+        pattern[c] = old[quarter[c]];
 }
 
 void Core::SwapPatternColours(Pattern& pattern)
@@ -89,7 +101,7 @@ int Core::PointAtCode(int base, int code) const
     if (code < 0 || code >= NeighbourCount)
         return 0;
     const int turns = ((4 - pos_.ViewRotation) % 4 + 4) % 4;
-    return base + NeighbourOffsets[static_cast<std::size_t>(turned(code, turns))];
+    return base + NeighbourOffsets[TurnTable[static_cast<std::size_t>(turns)][static_cast<std::size_t>(code)]];
 }
 
 TrialResult Core::TryMove(int point, int colour)

@@ -5,6 +5,7 @@
 #include "InfluencePass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace nuvrad {
@@ -68,15 +69,34 @@ constexpr int deltaY(int code) { return NeighbourDeltas[static_cast<std::size_t>
 
 }  // namespace
 
+namespace {
+
+// The shadow lists as byte masks: 0x40 at each code hidden behind the stone.
+const std::array<EdgeMask, 36> ShadowMasks = [] {
+    std::array<EdgeMask, 36> masks{};
+    for (std::size_t code = 0; code < Shadows.size(); ++code)
+        for (Cell c : Shadows[code].behind)
+            masks[code][c] = 0x40;
+    return masks;
+}();
+
+}  // namespace
+
 void shadowBehind(EdgeMask& reach, int code)
 {
-    if (code < 0 || code >= static_cast<int>(Shadows.size()))
+    if (code < 0 || code >= static_cast<int>(ShadowMasks.size()))
         return;
-    for (Cell c : Shadows[static_cast<std::size_t>(code)].behind) {
-        std::uint8_t& e = reach[c];
-        if (e != OffBoard)
-            e |= 0x40;
-    }
+    // Off-board codes (0xFF) keep their value under the OR.
+    const EdgeMask& mask = ShadowMasks[static_cast<std::size_t>(code)];
+    static_assert(sizeof(EdgeMask) % sizeof(std::uint64_t) == 0);
+    constexpr std::size_t Words = sizeof(EdgeMask) / sizeof(std::uint64_t);
+    std::array<std::uint64_t, Words> a;
+    std::array<std::uint64_t, Words> b;
+    std::memcpy(a.data(), reach.data(), sizeof(EdgeMask));
+    std::memcpy(b.data(), mask.data(), sizeof(EdgeMask));
+    for (std::size_t i = 0; i < Words; ++i)
+        a[i] |= b[i];
+    std::memcpy(reach.data(), a.data(), sizeof(EdgeMask));
 }
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }

@@ -7,19 +7,38 @@
 #include "NuvradEngine.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace nuvrad {
 
 NuvradEngine& loadedEngine();
 
-template <typename Call>
+// What an exception that reaches an export does: the library returns the
+// documented refusal (0); the test build stops with the exception's text,
+// so that no fault passes for a refusal.
+enum class ExceptionPolicy { Refuse, Abort };
+#ifdef NUVRAD_ABORT_ON_EXCEPTION
+inline constexpr ExceptionPolicy ExportExceptionPolicy = ExceptionPolicy::Abort;
+#else
+inline constexpr ExceptionPolicy ExportExceptionPolicy = ExceptionPolicy::Refuse;
+#endif
+
+// Writes "exception in an engine export: <what>" to stderr and aborts.
+[[noreturn]] void abortOnExportException(const char* what) noexcept;
+
+template <ExceptionPolicy Policy = ExportExceptionPolicy, typename Call>
 std::int32_t guarded(Call&& call) noexcept
 {
     try {
         return call();
+    } catch (const std::exception& e) {
+        if constexpr (Policy == ExceptionPolicy::Abort)
+            abortOnExportException(e.what());
     } catch (...) {
-        return 0;
+        if constexpr (Policy == ExceptionPolicy::Abort)
+            abortOnExportException("not a standard exception");
     }
+    return 0;
 }
 
 }  // namespace nuvrad

@@ -1,6 +1,10 @@
 #include "NuvradEngine.h"
 
+#include "ExportGuard.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace nuvrad {
 
@@ -153,5 +157,12 @@ void NuvradEngine::ConvertStatus(const CBoard& codes, std::int32_t* values) cons
 }
 
 std::int32_t NuvradEngine::EndEvent() { return 1; }
+
+void abortOnExportException(const char* what) noexcept
+{
+    std::fprintf(stderr, "exception in an engine export: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
 
 }  // namespace nuvrad

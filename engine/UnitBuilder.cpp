@@ -357,6 +357,10 @@ bool UnitBuilder::BuildUnits()
                 ScanLiberties(p);
                 links_.CoreRelateNeighbours(p);
             }
+            // Every point counts as rated, as after the connection judgment:
+            // a kill's pass re-rates only the empty points it invalidates.
+            for (int p = LastPoint; p >= FirstPoint; --p)
+                ev_.PointState[p] = 0;
             NoteUnitOfInterest();
             if (pos_.header.Level != 1)
                 for (int p = LastPoint; p >= FirstPoint; --p)

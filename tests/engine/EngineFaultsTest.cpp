@@ -112,6 +112,25 @@ TEST_F(EngineFaultsTest, TheRulesBoardTakesEveryStoneWhenTheCoreRunsOutOfChainId
     EXPECT_EQ(at(estimate(19), 19, 10, 10), 1);
 }
 
+TEST_F(EngineFaultsTest, TheEstimateAtLevelThreeJudgesStonesNearTheEdgeAsTheOtherLevels)
+{
+    // Stones near the right edge: the kill trial at this level used to rate
+    // the border cells as empty points and read past the board.
+    auto judgeAt = [&](std::uint32_t level) {
+        EXPECT_EQ(lib.SetLevel(level), 1);
+        EXPECT_EQ(lib.NewEvent(19), 1);
+        EXPECT_EQ(play(18, 7, 1), 1);
+        EXPECT_EQ(play(18, 5, 2), 1);
+        EXPECT_EQ(play(17, 4, 1), 1);
+        return estimate(19);
+    };
+    const std::vector<std::int32_t> values = judgeAt(3);
+    EXPECT_EQ(at(values, 19, 17, 4), 1);
+    EXPECT_EQ(at(values, 19, 18, 5), 3) << "the white stone between black ones is unsettled";
+    EXPECT_EQ(values, judgeAt(4));
+    EXPECT_EQ(values, judgeAt(0));
+}
+
 TEST(EngineMoveListTest, ALongSequenceGrowsTheMoveListGeometrically)
 {
     nuvrad::NuvradEngine engine;

@@ -2,9 +2,13 @@
 
 #include "NuvradLibrary.h"
 
+#include "engine/ExportGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using enginetest::NuvradLibrary;
@@ -30,6 +34,31 @@ protected:
     std::int32_t count = -1;
     std::array<std::int16_t, 361> points{};
 };
+
+std::int32_t throwsRuntimeError() { throw std::runtime_error("table overrun"); }
+std::int32_t throwsBadAlloc() { throw std::bad_alloc(); }
+std::int32_t throwsInt() { throw 7; }
+
+TEST(ExportGuardTest, ResultsPassAndTheLibraryRefusesOnAnException)
+{
+    using nuvrad::ExceptionPolicy;
+    EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Refuse>([] { return 1; }), 1);
+    EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Abort>([] { return 1; }), 1);
+    for (auto call : {throwsRuntimeError, throwsBadAlloc, throwsInt})
+        EXPECT_EQ(nuvrad::guarded<ExceptionPolicy::Refuse>(call), 0);
+}
+
+TEST(ExportGuardDeathTest, TheTestBuildAbortsWithTheExceptionsText)
+{
+    using nuvrad::ExceptionPolicy;
+    EXPECT_DEATH(nuvrad::guarded<ExceptionPolicy::Abort>(throwsRuntimeError), "engine export: table overrun");
+    EXPECT_DEATH(nuvrad::guarded<ExceptionPolicy::Abort>(throwsInt), "engine export: not a standard exception");
+#ifdef NUVRAD_ABORT_ON_EXCEPTION
+    EXPECT_DEATH(nuvrad::guarded(throwsBadAlloc), "engine export: std::bad_alloc");
+#else
+    EXPECT_EQ(nuvrad::guarded(throwsBadAlloc), 0);
+#endif
+}
 
 TEST(ExportsLoadTest, OnlyTheNineExportsAreVisible)
 {

@@ -3,7 +3,8 @@
 // judgment), read through the estimate as the client reads it and from the
 // core behind it: every point is counted once, a dead stone counts for the
 // other colour and its whole string with it, killed units' stones are all
-// dead, and the evaluation leaves its unit map and tables in range.
+// dead, and the evaluation leaves its unit map and tables in range; the
+// same over random call sequences at every core level.
 
 #include "AccuracyMeasure.h"
 #include "RandomPlay.h"
@@ -128,6 +129,64 @@ TEST(JudgmentInvariantsTest, RandomGamesOnNineLines) { judgeGames(9, 24, 60, 10,
 TEST(JudgmentInvariantsTest, RandomGamesOnThirteenLines) { judgeGames(13, 6, 120, 24, 22); }
 
 TEST(JudgmentInvariantsTest, RandomGamesOnNineteenLines) { judgeGames(19, 2, 220, 55, 23); }
+
+// Seeded random call sequences at one core level: moves, take-backs,
+// deletions, legality questions and estimates in any order, on boards of
+// each size. Levels 1..5 are the exported ones, 7 the loaded one; the
+// others are set on the core as the test entry sets them.
+class RandomCallsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
+{
+    const int level = GetParam();
+    std::mt19937 rng(static_cast<unsigned>(100 + level));
+    constexpr int Rounds = 6;
+    constexpr int Calls = 90;
+    constexpr std::array<int, 3> Sizes{9, 13, 19};
+    for (int round = 0; round < Rounds; ++round) {
+        NuvradEngine engine;
+        ASSERT_EQ(engine.FirstInitial(), 1);
+        if (level <= 5)
+            ASSERT_EQ(engine.SetLevel(static_cast<std::uint32_t>(level - 1)), 1);
+        else
+            const_cast<Core&>(engine.think().core()).position().header.Level = static_cast<std::uint8_t>(level);
+        const int size = Sizes[static_cast<std::size_t>(round) % Sizes.size()];
+        ASSERT_EQ(engine.NewEvent(size), 1);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> points{};
+        std::vector<std::int32_t> values(static_cast<std::size_t>(size * size));
+        auto anyPoint = [&] {
+            std::uniform_int_distribution<int> coordinate(1, size);
+            return enginetest::xyOf(coordinate(rng), coordinate(rng));
+        };
+        for (int call = 0; call < Calls; ++call) {
+            const int colour = 1 + call % 2;
+            const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+            std::int32_t result = 1;
+            if (kind < 62) {
+                result = engine.SetMove(enginetest::randomLegalPoint(engine, size, colour, rng), colour, &count,
+                                        points.data());
+            } else if (kind < 67) {
+                // Any empty point, taken by the rules board even where the core refuses it.
+                if (const std::int32_t p = anyPoint(); engine.board().cell(static_cast<XY>(p)) == 0)
+                    result = engine.SetMove(p, colour, &count, points.data());
+            } else if (kind < 75) {
+                result = engine.UnMove(&count, points.data());
+            } else if (kind < 80) {
+                result = engine.DeleteStone(anyPoint());
+            } else if (kind < 85) {
+                result = engine.CanGo(anyPoint(), colour);
+            } else {
+                ASSERT_EQ(engine.CalcTerritory(values.data()), 1);
+                ASSERT_EQ(checkJudgment(engine, values), "") << "level " << level << ", round " << round << ", call "
+                                                             << call;
+            }
+            ASSERT_TRUE(result == 0 || result == 1) << result;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreLevels, RandomCallsTest, ::testing::Range(1, 10));
 
 // Positions of GNU Go self-play games (the stored games of the accuracy
 // guard): the evaluation every fifth move, the whole estimate at mid-game.

@@ -1,0 +1,147 @@
+// The think time on dense 19 x 19 positions: the GNU Go self-play games of
+// the test fixtures cut at moves 150 and 200, and seeded random games of 180
+// moves. For each position the engine chooses a move for the side to move
+// (nothing played); prints the CPU time, the move, its value and a digest of
+// the value maps behind it, then the median and the slowest time.
+//
+//   engine_think_bench [--only i,j,...] [--record FILE] [--check FILE]
+//
+// --record writes the moves, values and digests; --check compares them with
+// such a file and exits 1 on any difference.
+
+#include "tests/engine/AccuracyMeasure.h"
+#include "tests/engine/RandomPlay.h"
+#include "tests/engine/ThinkRecord.h"
+
+#include "engine/NuvradEngine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Position {
+    std::string name;
+    std::vector<std::int32_t> moves;  // black first, alternating, 0 = pass
+};
+
+std::vector<Position> positions()
+{
+    std::vector<Position> out;
+    std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    int game = 0;
+    for (const enginetest::FinishedGame& g : enginetest::readGames(text.str())) {
+        if (g.size != 19)
+            continue;
+        ++game;
+        for (std::size_t cut : {std::size_t{150}, std::size_t{200}})
+            if (g.moves.size() > cut)
+                out.push_back({"gnugo" + std::to_string(game) + "@" + std::to_string(cut),
+                               std::vector<std::int32_t>(g.moves.begin(), g.moves.begin() + static_cast<long>(cut))});
+    }
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        nuvrad::NuvradEngine engine;
+        engine.FirstInitial();
+        engine.NewEvent(19);
+        std::mt19937 rng(seed);
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        Position p{"random" + std::to_string(seed) + "@180", {}};
+        for (int m = 0; m < 180; ++m) {
+            const int colour = 1 + m % 2;
+            const std::int32_t xy = enginetest::randomLegalPoint(engine, 19, colour, rng);
+            engine.SetMove(xy, colour, &count, captured.data());
+            p.moves.push_back(xy);
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::string point(int xy) { return xy == 0 ? "pass" : std::to_string(xy & 0xFF) + "," + std::to_string(xy >> 8); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::set<std::size_t> only;
+    std::string record;
+    std::string check;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--only" && i + 1 < argc) {
+            std::istringstream list(argv[++i]);
+            for (std::string item; std::getline(list, item, ',');)
+                only.insert(static_cast<std::size_t>(std::atoi(item.c_str())));
+        } else if (arg == "--record" && i + 1 < argc) {
+            record = argv[++i];
+        } else if (arg == "--check" && i + 1 < argc) {
+            check = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--only i,j,...] [--record FILE] [--check FILE]\n", argv[0]);
+            return 2;
+        }
+    }
+    std::map<std::string, std::string> expected;
+    if (!check.empty()) {
+        std::ifstream in(check);
+        for (std::string line; std::getline(in, line);)
+            if (const std::size_t space = line.find(' '); space != std::string::npos)
+                expected[line.substr(0, space)] = line.substr(space + 1);
+        if (expected.empty()) {
+            std::fprintf(stderr, "nothing to check in %s\n", check.c_str());
+            return 2;
+        }
+    }
+    std::ofstream out;
+    if (!record.empty())
+        out.open(record);
+    const std::vector<Position> all = positions();
+    std::vector<double> times;
+    int differences = 0;
+    std::printf("%3s %-14s %9s %7s %6s %16s\n", "#", "position", "cpu s", "move", "value", "maps");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!only.empty() && !only.count(i))
+            continue;
+        const enginetest::ThinkOutcome o = enginetest::thinkAfter(19, all[i].moves);
+        times.push_back(o.cpuSeconds);
+        char result[64];
+        std::snprintf(result, sizeof result, "%s %d %016llx", point(o.move).c_str(), o.value,
+                      static_cast<unsigned long long>(o.maps));
+        std::printf("%3zu %-14s %9.3f %7s %6d %016llx", i, all[i].name.c_str(), o.cpuSeconds, point(o.move).c_str(),
+                    o.value, static_cast<unsigned long long>(o.maps));
+        if (!check.empty()) {
+            const auto at = expected.find(all[i].name);
+            const bool same = at != expected.end() && at->second == result;
+            differences += same ? 0 : 1;
+            std::printf("  %s", same ? "same" : ("DIFFERS from " + (at == expected.end() ? "nothing" : at->second)).c_str());
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        if (out)
+            out << all[i].name << ' ' << result << '\n';
+    }
+    if (times.empty())
+        return 2;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (double t : times)
+        total += t;
+    std::printf("positions %zu  median %.3f s  90%% %.3f s  slowest %.3f s  total %.1f s\n", sorted.size(),
+                sorted[sorted.size() / 2], sorted[std::min(sorted.size() - 1, sorted.size() * 9 / 10)], sorted.back(),
+                total);
+    if (!check.empty())
+        std::printf("%d differing\n", differences);
+    return differences == 0 ? 0 : 1;
+}

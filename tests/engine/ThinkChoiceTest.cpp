@@ -1,0 +1,59 @@
+// The move the think chooses, its value and the value maps behind it on
+// positions of GNU Go self-play games on each size, as the engine chose them
+// before its evaluation was made faster: a faster evaluation changes none.
+
+#include "AccuracyMeasure.h"
+#include "ThinkRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct Case {
+    int size;
+    int game;  // 0-based among the fixture's games of that size
+    std::size_t cut;
+    std::int32_t move;
+    int value;
+    std::uint64_t maps;
+};
+
+TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere)
+{
+    std::ifstream in(ENGINE_FIXTURE_DIR "/gnugo_games.txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::vector<enginetest::FinishedGame> games = enginetest::readGames(text.str());
+    auto gameOf = [&](int size, int index) -> const enginetest::FinishedGame* {
+        for (const enginetest::FinishedGame& g : games)
+            if (g.size == size && index-- == 0)
+                return &g;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {9, 0, 20, 263, 103, 0x0070f6af37b97bccull},
+        {9, 1, 31, 773, 148, 0xdced132df7a5f17eull},
+        {9, 3, 40, 2309, 22, 0xcaa2d75e1eedad1bull},
+        {13, 0, 50, 3334, 130, 0x29e7e344779672b6ull},
+        {13, 1, 81, 1544, 9, 0x6599d597df9dbcd0ull},
+        {19, 4, 200, 1798, 61, 0xe4f01a5feff81e31ull},
+        {19, 9, 150, 3586, 53, 0x10cef5779f4c5945ull},
+    };
+    for (const Case& c : cases) {
+        const enginetest::FinishedGame* g = gameOf(c.size, c.game);
+        ASSERT_NE(g, nullptr) << c.size << " lines, game " << c.game;
+        ASSERT_GT(g->moves.size(), c.cut);
+        const std::vector<std::int32_t> moves(g->moves.begin(), g->moves.begin() + static_cast<long>(c.cut));
+        const enginetest::ThinkOutcome o = enginetest::thinkAfter(c.size, moves);
+        EXPECT_EQ(o.move, c.move) << c.size << " lines, game " << c.game << " at " << c.cut;
+        EXPECT_EQ(o.value, c.value) << c.size << " lines, game " << c.game << " at " << c.cut;
+        EXPECT_EQ(o.maps, c.maps) << std::hex << o.maps << std::dec << ": " << c.size << " lines, game " << c.game
+                                  << " at " << c.cut;
+    }
+}
+
+}  // namespace
