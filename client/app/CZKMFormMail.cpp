@@ -1,6 +1,7 @@
 #include "CZKMFormMail.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormEconomy.h"
 #include "CZKMFormGroups.h"
 #include "CZKMFormHall.h"
 #include "client/dlgfrms/DialogAccess.h"
@@ -129,4 +130,9 @@ void TZKMFormMail::dRec_MailBoxAllDel(qint32 retcode, qint32 maildir) {
 
 void TZKMFormMail::dRec_GrpMultMail(qint32 retcode, qint32 csmcount) {
     if (form_.groups()) form_.groups()->dRec_GrpMultMail(retcode, csmcount);
+}
+
+void TZKMFormMail::parse_PropsCtListStr(const QString& propslist, QString& result) const {
+    const TZKMFormEconomy* economy = form_.economyIfMade();
+    result = economy ? economy->props().parse_PropsCtListStr(propslist) : QString();
 }

@@ -56,7 +56,6 @@ public:
     void dRec_MailToRpt(qint32 retcode, qint32 maildir, const QString& mailid) override;
     void dRec_MailBoxSelDel(qint32 retcode, qint32 maildir, const QStringList* mailidlst) override;
     void dRec_MailBoxAllDel(qint32 retcode, qint32 maildir) override;
-    // The group settings dialog is not built: the result has nowhere to go.
     void dRec_GrpMultMail(qint32 retcode, qint32 csmcount) override;
 
     // ---- TDlgZKUserMailHost
@@ -79,9 +78,8 @@ public:
     platform::WindowMessageReceiver& ZKMForm() override;
 
 private:
-    // The item catalogue that names the items of a system mail is not built:
-    // item lists are shown as they came.
-    void parse_PropsCtListStr(const QString& propslist, QString& result) const override { result = propslist; }
+    // Item lists of system mails named from the item catalogue.
+    void parse_PropsCtListStr(const QString& propslist, QString& result) const override;
     void showWriteTo(const QString& usnick);
 
     TZKMForm& form_;

@@ -20,11 +20,10 @@ const platform::model::LogicRuleParameters& TZKMModelServices::ruleParameters() 
     return rules_;
 }
 
-// The list of all groups and the hall's room lists come with the group page
-// and the hall.
+// The list of all groups comes with the group page.
 qint32 TZKMModelServices::get_GroupLogoImgidx(qint32) const { return -1; }
 QString TZKMModelServices::get_GroupName(qint32) const { return {}; }
-qint32 TZKMModelServices::get_RoomChessType(qint32) const { return 0; }
+qint32 TZKMModelServices::get_RoomChessType(qint32 roomId) const { return form_.get_RoomChessType(roomId); }
 
 std::optional<QString> TZKMModelServices::currentServerName() const {
     const ServerEntry* now = form_.currentServer();

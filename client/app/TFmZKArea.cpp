@@ -894,8 +894,8 @@ void TFmZKArea::toCmin_SelGmRm(const QModelIndex& index) {
 void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QString& cop) {
     if (TKXGoUserInfo* user = self()) {
         for (const auto& [textValue, balance] :
-             {std::pair{&gd, &user->omny_gold}, std::pair{&sv, &user->omny_dmd}, std::pair{&cop, &user->omny_copp}})
-            if (const auto value = amountOf(*textValue); value && *value > 0) *balance = *value;
+             {std::pair{&gd, &user->omny_gold}, std::pair{&sv, &user->omny_silv}, std::pair{&cop, &user->omny_copp}})
+            if (const auto value = amountOf(*textValue)) *balance = *value;
     }
     if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->doRefsh_SelfMny();
     const TKXGoUserInfo* user = self();

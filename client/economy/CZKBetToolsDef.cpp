@@ -115,6 +115,19 @@ QString TZKPropsTMnger::get_PropsCtListStr(const QList<TZKPropsCtInfo>& list) co
     return parts.join(QStringLiteral(" ; "));
 }
 
+QString TZKPropsTMnger::parse_PropsCtListStr(const QString& propslist) const {
+    QList<TZKPropsCtInfo> counts;
+    for (const QString& part : propslist.split(u';')) {
+        const qsizetype eq = part.indexOf(u'=');
+        if (part.size() < 3 || eq < 0 || eq == part.size() - 1) continue;
+        bool idOk = false, countOk = false;
+        const qint32 id = part.left(eq).toInt(&idOk);
+        const qint32 count = part.mid(eq + 1).toInt(&countOk);
+        if (idOk && countOk) counts.append({id, count});
+    }
+    return get_PropsCtListStr(counts);
+}
+
 QString TZKPropsTMnger::get_PropsIdListStr(const QList<qint32>& list) const {
     QList<TZKPropsCtInfo> counts;
     for (const qint32 id : list) counts.append({id, 1});

@@ -79,6 +79,9 @@ public:
     QString get_PropsCtStr(qint32 id, qint32 count) const;
     QString get_PropsCtListStr(const QList<TZKPropsCtInfo>& list) const;
     QString get_PropsIdListStr(const QList<qint32>& list) const;
+    // The display text of a list of "id=count" pairs joined by ";"; pairs
+    // that are not two integers are left out.
+    QString parse_PropsCtListStr(const QString& propslist) const;
     // The tool tip of an item on a panel of the kind.
     QString getProps_TipsInfo(qint32 prpid, qint32 pntype) const;
     // The tool tip of a bet item where it is staked; empty for other items.

@@ -377,12 +377,14 @@ void TDlgZKGrpMny::SBtn_DspMnyClick() {
     showStatus(Label_DspMnyOpeNote, "CAP_WAITMSG_DATAUPD");
 }
 
-void TDlgZKGrpMny::dRec_DspMnyOpeResult(bool isok, qint32) {
+void TDlgZKGrpMny::dRec_DspMnyOpeResult(bool isok, qint32 code) {
     SBtn_DspMny->setS_Enabled(true);
-    if (isok)
+    if (isok) {
         showStatus(Label_DspMnyOpeNote, "USGP_MNY_OPEOK");
-    else
-        Label_DspMnyOpeNote->hide();
+        return;
+    }
+    Label_DspMnyOpeNote->setText(dispatchRefusal(code));
+    Label_DspMnyOpeNote->show();
 }
 
 // ---- page 8: dispatch to another user
@@ -432,23 +434,23 @@ void TDlgZKGrpMny::dRec_DspMnyToOthUs_OK(const TKXZKGroupDspMnyObj& rcd) {
     SLbl_DMyOtUs_Note->setText(text);
 }
 
-void TDlgZKGrpMny::dRec_DspMnyToOthUs_ERR(qint32 code) {
-    SBtn_DMyOtUs->setS_Enabled(true);
-    QString text;
+// The text of a refused dispatch from the fund.
+QString TDlgZKGrpMny::dispatchRefusal(qint32 code) const {
     switch (code) {
         case kErrNoManager:
-            text = platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_NOFDMNGER")});
-            break;
+            return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_NOFDMNGER")});
         case kErrFundShort:
-            text = platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_MNYOFGRFD")});
-            break;
-        case kErrNoUser: text = ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT"); break;
+            return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_MNYOFGRFD")});
+        case kErrNoUser: return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT");
         case kErrRule:
-            text = ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + host_.contestRules().get_GrpDspMnyToOthUs_ErrNote();
-            break;
-        default: text = ctx().text("ERR_ZKCT_INISCRSYS"); break;
+            return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + host_.contestRules().get_GrpDspMnyToOthUs_ErrNote();
+        default: return ctx().text("ERR_ZKCT_INISCRSYS");
     }
-    SLbl_DMyOtUs_Note->setText(text);
+}
+
+void TDlgZKGrpMny::dRec_DspMnyToOthUs_ERR(qint32 code) {
+    SBtn_DMyOtUs->setS_Enabled(true);
+    SLbl_DMyOtUs_Note->setText(dispatchRefusal(code));
 }
 
 // ---- page 9: the fund manager

@@ -45,6 +45,9 @@ QImage iconAt(const QList<QImage>& icons, int index) { return index < icons.size
 TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKUserMailHost& host, QWidget* parent)
     : TKXDlgRpSkinIntface(ctx, boxes, parent), host_(host) {
     setObjectName(QStringLiteral("TDlgZKUserMail"));
+    answerWait_.setSingleShot(true);
+    answerWait_.setInterval(kAnswerWaitMs);
+    connect(&answerWait_, &QTimer::timeout, this, [this] { set_DlgEnabled(true); });
     setS_BoardSizeable(false);
     setS_WinIconMaxEnable(false);
     resize(QSize(kClientW, kClientH) + QSize(10, 36));
@@ -339,6 +342,10 @@ void TDlgZKUserMail::doShow_MailDir(qint32 maildir) {
 }
 
 void TDlgZKUserMail::set_DlgEnabled(bool enabled) {
+    if (enabled)
+        answerWait_.stop();
+    else
+        answerWait_.start();
     Panel_SPF_ContBase->setEnabled(enabled);
     Pnl_WtInfoBase->setVisible(!enabled);
     if (!enabled) Pnl_WtInfoBase->raise();

@@ -3,11 +3,14 @@
 // The user's mail window: a column of seven buttons (write and one per
 // box), the write page, six box pages with their lists and the reader. It
 // shows the mail store, sends the user's mail requests and is told by the
-// store about every answer. While a request waits, its content is disabled.
+// store about every answer. While a request waits, its content is disabled,
+// at most for the answer's wait.
 
 #include "TKXMailBoxModel.h"
 
 #include "client/dlgfrms/CKXDlgRpSkinIntface.h"
+
+#include <QTimer>
 
 #include <array>
 
@@ -52,6 +55,7 @@ public:
     static constexpr int kDialogKind = 100;
     static constexpr int kTitleMax = 30;
     static constexpr int kContentMax = 300;
+    static constexpr int kAnswerWaitMs = 10000;
 
     TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZKUserMailHost& host, QWidget* parent = nullptr);
 
@@ -91,6 +95,7 @@ public:
     void doShow_MailDir(qint32 maildir);
     void set_DlgEnabled(bool enabled);
     bool isWaiting() const;
+    void setAnswerWait(int ms) { answerWait_.setInterval(ms); }
     void doOpen_LstVwMail(TKXMailBoxModel& model, int row);
     void doShow_MailCont(const TKXUsMailInfo& mail);
     void doShow_MailClr(const TKXUsMailInfo& mail);
@@ -157,4 +162,6 @@ private:
 
     TDlgZKUserMailHost& host_;
     bool shownOnce_ = false;
+    // Gives the content back when no answer comes.
+    QTimer answerWait_;
 };

@@ -190,9 +190,13 @@ public:
     }
     qint32 do_ReceiveTrs(const TKXGONETSERMessage& m) override {
         BodyReader r(m);
-        if (r.count() <= 2) return 0;
         const qint32 code = r.integer(0);
         const qint32 box = r.integer(1);
+        // A refusal may come without the list.
+        if (r.ok() && r.count() == 2) {
+            target_.dRec_MailBoxSelDel(code, box, nullptr);
+            return 0;
+        }
         BodyReader ids = r.sequence(2);
         QStringList list;
         for (int i = 0; i < ids.count(); ++i) list << ids.string(i);

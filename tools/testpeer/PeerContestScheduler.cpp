@@ -37,8 +37,8 @@ net::SequenceBuilder& money(net::SequenceBuilder& b, qint32 kind, qint64 copper)
     return b.integer(kind)
         .integer(kCopperMoney)
         .string(QString::number(PeerContestScheduler::kFee))
-        .string(QStringLiteral("0"))
-        .string(QStringLiteral("0"))
+        .string(QString())  // gold and silver: not told
+        .string(QString())
         .string(QString::number(copper));
 }
 

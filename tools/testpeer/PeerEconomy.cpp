@@ -18,8 +18,10 @@ constexpr qint32 kOpUseInfo = 3215;
 constexpr qint32 kFaceItem = 3001;
 constexpr qint32 kNickItem = 3002;
 constexpr qint32 kNickTaken = 3008;
+constexpr qint32 kSilver = 2;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kErrorOp = -1;
+constexpr qint32 kNoSilver = 8005;
 constexpr qint32 kNoCopper = 8006;
 constexpr qint32 kNoReceiver = 8007;
 constexpr qint32 kBadItem = 19003;
@@ -76,9 +78,9 @@ qint64 PeerEconomy::goldOf(const QString& userId) const {
     return it == gold_.end() ? kStartGold : it->second;
 }
 
-qint64 PeerEconomy::diamondsOf(const QString& userId) const {
-    const auto it = diamonds_.find(userId);
-    return it == diamonds_.end() ? kStartDiamonds : it->second;
+qint64 PeerEconomy::silverOf(const QString& userId) const {
+    const auto it = silver_.find(userId);
+    return it == silver_.end() ? 0 : it->second;
 }
 
 qint32 PeerEconomy::itemsOf(const QString& userId, qint32 itemId) const {
@@ -106,7 +108,7 @@ void PeerEconomy::balances(RelayLink& link) const {
     SequenceBuilder body;
     body.string(user)
         .string(QString::number(goldOf(user)))
-        .string(QString::number(diamondsOf(user)))
+        .string(QString::number(silverOf(user)))
         .string(QString::number(copperOf_(user)));
     send(link, 3001, body);
 }
@@ -144,25 +146,29 @@ void PeerEconomy::transfer(RelayLink& from, const TKXGONETSERMessage& message, c
         if (link && link != &from && !link->userId().isEmpty() &&
             (link->userId() == to || (!byId && nickname_(link->userId()) == to)))
             receiver = link;
-    if (!r.ok() || kind != kCopper || amount == 0 || !receiver) {
+    if (!r.ok() || (kind != kCopper && kind != kSilver) || amount == 0 || !receiver) {
         refuse(from, kNoReceiver);
         return;
     }
-    if (copperOf_(giver) / 2 < amount) {
-        refuse(from, kNoCopper);
+    // At most half the own balance of the kind may be given.
+    const bool silver = kind == kSilver;
+    const auto balanceOf = [&](const QString& user) { return silver ? silverOf(user) : copperOf_(user); };
+    const auto setBalance = [&](const QString& user, qint64 v) { silver ? setSilver(user, v) : setCopper_(user, v); };
+    if (balanceOf(giver) / 2 < amount) {
+        refuse(from, silver ? kNoSilver : kNoCopper);
         return;
     }
     const QString taker = receiver->userId();
-    setCopper_(giver, copperOf_(giver) - amount);
-    setCopper_(taker, copperOf_(taker) + amount);
+    setBalance(giver, balanceOf(giver) - amount);
+    setBalance(taker, balanceOf(taker) + amount);
     const auto notice = [&](RelayLink& link, qint32 op, const QString& other) {
         const QString user = link.userId();
         SequenceBuilder body;
         body.string(other)
-            .integer(kCopper)
+            .integer(kind)
             .string(QString::number(amount))
             .string(QString::number(goldOf(user)))
-            .string(QString::number(diamondsOf(user)))
+            .string(QString::number(silverOf(user)))
             .string(QString::number(copperOf_(user)))
             .string(QStringLiteral("0"));
         send(link, op, body);

@@ -2,8 +2,8 @@
 
 // Money and items of the relay, per user: the catalogue request (3200) is
 // answered with the user's balances (3001) and his items and the price
-// list (3201); a gift of copper (3004) moves it from the giver to the
-// receiver, who both learn it (3006, 3005), or is refused with a general
+// list (3201); a gift of silver or copper (3004) moves it from the giver to
+// the receiver, who both learn it (3006, 3005), or is refused with a general
 // error report; a purchase with gold (3202) and recycling (3208) change
 // the user's gold, copper and items and are answered (3203, 3209) with the
 // new balances, or refused (3204, 3210). Using a face or nickname item
@@ -24,7 +24,6 @@ class RelayLink;
 class PeerEconomy {
 public:
     static constexpr qint64 kStartGold = 1000;
-    static constexpr qint64 kStartDiamonds = 20;
     // The price list: id, gold, diamonds, copper paid back.
     struct Price {
         qint32 id;
@@ -51,6 +50,8 @@ public:
 
     qint64 goldOf(const QString& userId) const;
     void setGold(const QString& userId, qint64 gold) { gold_[userId] = gold; }
+    qint64 silverOf(const QString& userId) const;
+    void setSilver(const QString& userId, qint64 silver) { silver_[userId] = silver; }
     // The own balances (3001) of the link's user.
     void sendBalances(RelayLink& link) const { balances(link); }
     // The user's count of an item.
@@ -68,12 +69,11 @@ private:
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void recycle(RelayLink& from, const TKXGONETSERMessage& message);
     void useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    qint64 diamondsOf(const QString& userId) const;
 
     Nickname nickname_;
     CopperOf copperOf_;
     SetCopper setCopper_;
     ChangeInfo changeInfo_;
-    std::map<QString, qint64> gold_, diamonds_;
+    std::map<QString, qint64> gold_, silver_;
     std::map<QString, std::map<qint32, qint32>> items_;
 };

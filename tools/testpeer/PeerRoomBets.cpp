@@ -198,8 +198,8 @@ void PeerRoomBets::gameEnded(qint32 room, const QString& winner, const std::vect
             .string(QString::number(b.amount))
             .string(QString::number(payout))
             .string(iswin == 1 ? QString::number(payout - b.amount) : QString())
-            .string(QStringLiteral("0"))
-            .string(QStringLiteral("0"))
+            .string(QString())  // gold and silver: not told
+            .string(QString())
             .string(QString::number(copperOf_(b.user)));
         send(*link, kOpSettled, body);
     }

@@ -338,6 +338,8 @@ void TDlgRmBetIfAll::setDirection(qint32 d) {
 
 void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     record_ = std::make_unique<TKXZKRmBetClrInfo>(&btclrif);
+    // The room's record knows its game even when the hall does not list the room.
+    record_->rbtcrf_chstp = btclrif.rbtcrf_chstp;
     const TKXZKRmBetClrInfo& r = *record_;
     bet_rmid = r.rbtcrf_rmid;
     const bool open = r.rbtcrf_status == roombet::kStatusOpen;

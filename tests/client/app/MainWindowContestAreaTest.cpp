@@ -106,7 +106,7 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     clock.advance(5000);
     EXPECT_TRUE(go->S_Enabled());
 
-    // The cancel: a balance text of 0 leaves the balance.
+    // The cancel: a balance of 0 is a balance.
     const bool chessEnabled = chess->S_Enabled();
     go->OnClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3553); }, 5000));
@@ -116,7 +116,7 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     money(cancelled.integer(0), "0");
     receive(form, 3554, cancelled);
     EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 0);
-    EXPECT_EQ(form.USER_INFO->omny_copp, 9876543210LL);
+    EXPECT_EQ(form.USER_INFO->omny_copp, 0);
     EXPECT_TRUE(go->S_Enabled());
     EXPECT_EQ(go->Caption(), form.langTexts().text("ZKCNT_USAPPCT_PS_GO"));
 
@@ -132,6 +132,34 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
 
     form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
     screenshot(area, "contest_area.png");
+}
+
+TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TKXGoUserInfo& self = *form.USER_INFO;
+    self.omny_dmd = 5;
+    // Money received: giver, kind, amount, gold, silver, copper, commission.
+    struct Case {
+        const char* gold;
+        const char* silver;
+        const char* copper;
+        qint64 goldAfter, silverAfter, copperAfter;
+    };
+    const Case cases[] = {{"7", "8", "9", 7, 8, 9},
+                          {"0", "0", "0", 0, 0, 0},
+                          {"", "12", "abc", 0, 12, 0},
+                          {"40", "x", "30", 40, 12, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gold) + '/' + c.silver + '/' + c.copper);
+        SequenceBuilder given;
+        given.string("u1002").integer(2).string("1").string(c.gold).string(c.silver).string(c.copper).string("0");
+        receive(form, 3005, given);
+        EXPECT_EQ(self.omny_gold, c.goldAfter);
+        EXPECT_EQ(self.omny_silv, c.silverAfter);
+        EXPECT_EQ(self.omny_copp, c.copperAfter);
+        EXPECT_EQ(self.omny_dmd, 5);
+    }
 }
 
 TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForTheNextRound) {

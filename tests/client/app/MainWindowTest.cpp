@@ -6,6 +6,8 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
+#include "client/hall/CFrameHall.h"
+#include "client/model/TKXGoRoomInfo.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXLangUrlDic.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -247,6 +249,14 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     EXPECT_EQ(title, form.langTexts().text(QStringLiteral("APP_TITLE")));
     EXPECT_EQ(platform::model::sharedModelServices().selfUser(), form.USER_INFO.get());
     EXPECT_EQ(platform::model::sharedModelServices().currentServerName(), QStringLiteral("Local 1"));
+    // A room's game comes from the hall's room list.
+    ASSERT_NE(form.hallFrame(), nullptr);
+    TKXGoRoomInfo chess;
+    chess.room_num = 31;
+    chess.chess_type = 2;
+    form.hallFrame()->roomAll_Add(&chess, true);
+    EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(31), 2);
+    EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(32), 0);
 }
 
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {

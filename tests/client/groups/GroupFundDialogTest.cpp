@@ -5,6 +5,7 @@
 #include "client/groups/TKXGrpMnyCheck.h"
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "platform/LanguageTexts.h"
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
@@ -461,9 +462,25 @@ TEST_F(FundManagerTest, DispatchToMembersSendsTheChosenMembers) {
     EXPECT_EQ(cell(dlg, TKXGrpFundList::DpMny, 0, 4), QStringLiteral("【 小林 】，【 小王 】，【 gone 】"));
     EXPECT_EQ(dlg.Edit_DspMnyCt->text(), QStringLiteral("200"));
     EXPECT_EQ(names(dlg.LstVw_DspUsLst).size(), 3);
-    dlg.dRec_DspMnyOpeResult(false, 13013);
-    EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
-    EXPECT_FALSE(dlg.Label_DspMnyOpeNote->isVisible());
+    // A refusal says why.
+    struct Refusal {
+        qint32 code;
+        QString text;
+    };
+    const QString failed = base.lang.text("USGP_ERR_OPENORESULT");
+    const Refusal refusals[] = {
+        {13013, platform::fillPlaceholders(failed, {base.lang.text("USGP_ERR_MNYOFGRFD")})},
+        {13001, platform::fillPlaceholders(failed, {base.lang.text("USGP_ERR_NOFDMNGER")})},
+        {99, base.lang.text("ERR_ZKCT_INISCRSYS")},
+    };
+    for (const Refusal& r : refusals) {
+        dlg.SBtn_DspMny->setS_Enabled(false);
+        dlg.dRec_DspMnyOpeResult(false, r.code);
+        EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
+        EXPECT_TRUE(dlg.Label_DspMnyOpeNote->isVisible()) << r.code;
+        EXPECT_EQ(dlg.Label_DspMnyOpeNote->text(), r.text) << r.code;
+        EXPECT_FALSE(r.text.isEmpty());
+    }
 
     // Recipients who left the group meanwhile.
     base.group.DelOneUser("u2");

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -57,6 +58,24 @@ TEST_F(MailDialogTest, OpensOnTheBoxOfUnreadMailAndPagesByTwentyEight) {
     EXPECT_FALSE(dlg->isWaiting());
     EXPECT_EQ(dlg->models[0]->rowCount(), 33);
     EXPECT_FALSE(dlg->btnReqMore[0]->S_Enabled());
+}
+
+TEST_F(MailDialogTest, TheContentComesBackOnARefusalOrWithoutAnAnswer) {
+    open();
+    dlg->models[0]->setData(dlg->models[0]->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    dlg->btnDelSel[0]->OnClick();
+    EXPECT_TRUE(dlg->isWaiting());
+    // A refusal without the list of ids.
+    host.store.dNtRec_MailBoxSelDel(17102, 1, nullptr);
+    EXPECT_FALSE(dlg->isWaiting());
+    EXPECT_EQ(dlg->models[0]->rowCount(), 28);
+    // No answer at all.
+    dlg->setAnswerWait(20);
+    dlg->btnDelSel[0]->OnClick();
+    EXPECT_TRUE(dlg->isWaiting());
+    EXPECT_FALSE(dlg->Panel_SPF_ContBase->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
+    EXPECT_TRUE(dlg->Panel_SPF_ContBase->isEnabled());
 }
 
 TEST_F(MailDialogTest, ReadingShowsTextAndMarksTheMailRead) {

@@ -134,9 +134,12 @@ TEST_F(MailMessagesTest, AnswersReachTheStore) {
     receive(1525, SequenceBuilder().integer(0).integer(1).sequence(SequenceBuilder().string("a").string("b")));
     receive(1527, SequenceBuilder().integer(0).integer(5));
     receive(1529, SequenceBuilder().integer(0).integer(12));
+    // A refused deletion comes without the list of ids.
+    receive(1525, SequenceBuilder().integer(17102).integer(1));
     EXPECT_EQ(target.log, QStringList({"first a:Ann:1:0,b:Ann:1:1|||f:Ann:4:1|", "more 6 r:Ann:6:1",
                                        "content 0 1 a <b>text</b>", "sent 17100  1  Nobody T C", "new n Ann 1 1 body 0",
-                                       "fav 0 1 a", "rpt 17101 3 g", "del 0 1 a,b", "delall 0 5", "group 0 12"}));
+                                       "fav 0 1 a", "rpt 17101 3 g", "del 0 1 a,b", "delall 0 5", "group 0 12",
+                                       "del 17102 1 -"}));
     EXPECT_TRUE(host.errors.isEmpty()) << host.errors.join('|').toStdString();
 }
 
@@ -171,7 +174,7 @@ TEST_F(MailMessagesTest, HostileBodiesReachNobody) {
         {"a favour answer with a text code", 1521, [] { return SequenceBuilder().string("0").integer(1).string("a").build(); }},
         {"deleted ids that are numbers", 1525, [] { return SequenceBuilder().integer(0).integer(1).sequence(SequenceBuilder().integer(3)).build(); }},
         {"deleted ids that are no list", 1525, [] { return SequenceBuilder().integer(0).integer(1).string("a").build(); }},
-        {"a deletion answer of two items", 1525, [] { return SequenceBuilder().integer(0).integer(1).build(); }},
+        {"a deletion answer of one item", 1525, [] { return SequenceBuilder().integer(17102).build(); }},
         {"an emptied box without its number", 1527, [] { return SequenceBuilder().integer(0).build(); }},
     };
     for (const HostileCase& c : cases) {

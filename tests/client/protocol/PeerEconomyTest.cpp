@@ -1,6 +1,7 @@
 // The test peer's money and shop against frames written by hand: gifts of
-// copper between users, purchases with gold and recycling for copper, each
-// answered with the new balances or refused; face and nickname items used.
+// silver and copper between users, purchases with gold and recycling for
+// copper, each answered with the new balances or refused; face and nickname
+// items used.
 
 #include "CChsProtocolFakes.h"
 
@@ -55,24 +56,41 @@ struct PeerEconomyTest : ::testing::Test {
 
 TEST_F(PeerEconomyTest, CopperGoesFromTheGiverToTheReceiver) {
     send(ann, "0 3004 [S:someone S:u1001 B:1 I:3 S:1000]");
-    EXPECT_EQ(ann.frames, frames({"1 3006 [S:u1001 I:3 S:1000 S:1000 S:20 S:9000 S:0]"}));
-    EXPECT_EQ(bob.frames, frames({"1 3005 [S:demo I:3 S:1000 S:1000 S:20 S:11000 S:0]"}));
+    EXPECT_EQ(ann.frames, frames({"1 3006 [S:u1001 I:3 S:1000 S:1000 S:0 S:9000 S:0]"}));
+    EXPECT_EQ(bob.frames, frames({"1 3005 [S:demo I:3 S:1000 S:1000 S:0 S:11000 S:0]"}));
     // By nickname from the money box.
     send(bob, "0 3004 [S:u1001 S:Ann B:0 I:3 S:500]");
     EXPECT_EQ(copper["demo"], 9500);
-    // More than half the balance, another money kind, nobody: refused.
+    // More than half the balance, silver not held, gold, nobody: refused.
     ann.frames.clear();
     for (const char* refused : {"0 3004 [S:demo S:u1001 B:1 I:3 S:5000]", "0 3004 [S:demo S:u1001 B:1 I:2 S:100]",
-                                "0 3004 [S:demo S:nobody B:1 I:3 S:100]"})
+                                "0 3004 [S:demo S:u1001 B:1 I:1 S:100]", "0 3004 [S:demo S:nobody B:1 I:3 S:100]"})
         send(ann, refused);
-    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8006]", "1 -1 [I:8007]", "1 -1 [I:8007]"}));
+    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8006]", "1 -1 [I:8005]", "1 -1 [I:8007]", "1 -1 [I:8007]"}));
     EXPECT_EQ(copper["demo"], 9500);
+}
+
+TEST_F(PeerEconomyTest, SilverGoesFromTheGiversSilverAndTheBalancesNameEachKind) {
+    economy.setSilver("demo", 300);
+    send(ann, "0 3004 [S:demo S:u1001 B:1 I:2 S:150]");
+    EXPECT_EQ(ann.frames, frames({"1 3006 [S:u1001 I:2 S:150 S:1000 S:150 S:10000 S:0]"}));
+    EXPECT_EQ(bob.frames, frames({"1 3005 [S:demo I:2 S:150 S:1000 S:150 S:10000 S:0]"}));
+    EXPECT_EQ(economy.silverOf("demo"), 150);
+    EXPECT_EQ(economy.silverOf("u1001"), 150);
+    EXPECT_EQ(copper["demo"], 10000);
+    // Half of what is left is the most.
+    ann.frames.clear();
+    send(ann, "0 3004 [S:demo S:u1001 B:1 I:2 S:76]");
+    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8005]"}));
+    ann.frames.clear();
+    economy.sendBalances(ann);
+    EXPECT_EQ(ann.frames, frames({"1 3001 [S:demo S:1000 S:150 S:10000]"}));
 }
 
 TEST_F(PeerEconomyTest, PurchasesAndRecyclingChangeGoldCopperAndItems) {
     send(ann, "0 3202 [I:1 [[I:1001 I:3] [I:2001 I:1]]]");
     EXPECT_EQ(ann.frames, frames({"1 3203 [I:1 S:60 [[I:1001 I:3] [I:2001 I:1]] []]",
-                                  "1 3001 [S:demo S:940 S:20 S:10000]"}));
+                                  "1 3001 [S:demo S:940 S:0 S:10000]"}));
     EXPECT_EQ(economy.itemsOf("demo", 1001), 3);
     ann.frames.clear();
     send(ann, "0 3202 [I:1 [[I:3003 I:10]]]");  // 1,000 gold
@@ -80,13 +98,13 @@ TEST_F(PeerEconomyTest, PurchasesAndRecyclingChangeGoldCopperAndItems) {
     EXPECT_EQ(ann.frames, frames({"1 3204 [I:1 I:19001]", "1 3204 [I:1 I:19003]"}));
     ann.frames.clear();
     send(ann, "0 3208 [I:1 [[I:1001 I:2]]]");
-    EXPECT_EQ(ann.frames, frames({"1 3209 [I:1 S:800 [[I:1001 I:2]]]", "1 3001 [S:demo S:940 S:20 S:10800]"}));
+    EXPECT_EQ(ann.frames, frames({"1 3209 [I:1 S:800 [[I:1001 I:2]]]", "1 3001 [S:demo S:940 S:0 S:10800]"}));
     ann.frames.clear();
     send(ann, "0 3208 [I:1 [[I:1001 I:2]]]");  // one left
     EXPECT_EQ(ann.frames, frames({"1 3210 [I:1 I:19005]"}));
     ann.frames.clear();
     send(ann, "0 3200 I:1");
-    EXPECT_EQ(ann.frames, frames({"1 3001 [S:demo S:940 S:20 S:10800]",
+    EXPECT_EQ(ann.frames, frames({"1 3001 [S:demo S:940 S:0 S:10800]",
                                   "1 3201 [I:1 [[I:1001 I:1] [I:2001 I:1]] [[I:1001 I:10 I:0 I:400 [] []] "
                                   "[I:1002 I:50 I:2 I:2000 [] []] [I:2001 I:30 I:1 I:1000 [] []] "
                                   "[I:2005 I:30 I:0 I:1000 [] []] [I:3001 I:60 I:3 I:0 [] []] "

@@ -483,3 +483,19 @@ TEST_F(MoneyDialogs, TheRewardNoticeCountsDownAndClosesItself) {
     clock.advance(60000);
     EXPECT_TRUE(notice.isVisible());
 }
+
+TEST_F(MoneyDialogs, AnItemListOfASystemMailNamesItsItems) {
+    const TZKPropsTMnger& props = host->props();
+    const QString whistles = props.get_PropsCtStr(1001, 2);
+    const QString keys = props.get_PropsCtStr(2005, 3);
+    ASSERT_TRUE(whistles.contains(QStringLiteral("铜哨")));
+    struct Case {
+        const char* list;
+        QString shown;
+    };
+    const Case cases[] = {{"1001=2;abc;2001=x;2005=3", whistles + QStringLiteral(" ; ") + keys},
+                          {"1001=2", whistles},
+                          {"=2;1001=;x=1;", QString()},
+                          {"", QString()}};
+    for (const Case& c : cases) EXPECT_EQ(props.parse_PropsCtListStr(QString::fromLatin1(c.list)), c.shown) << c.list;
+}

@@ -1,0 +1,90 @@
+// The room bet dialog over a recording host: in every game each side's
+// button names that side and places the bet with the side's direction.
+
+#include <gtest/gtest.h>
+
+#include "ControlsTestSupport.h"
+#include "LanguageList.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXZKRmBetClrInfo.h"
+
+#include <memory>
+
+namespace {
+
+class BetHost final : public TDlgRmBetHost {
+public:
+    BetHost() {
+        self.user_id = QStringLiteral("u9");
+        self.user_nickname = QStringLiteral("watcher");
+        self.omny_copp = 50000;
+    }
+    const TKXGoUserInfo* selfUser() const override { return &self; }
+    roombet::BetLimits betLimits() const override { return {}; }
+    roombet::AmountRules amountRules() const override { return {}; }
+    QString betMaxText() const override { return QStringLiteral("1,000,000,000"); }
+    bool dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& becount, qint32 usstid) override {
+        sent << QStringLiteral("%1 %2 %3 %4").arg(rmid).arg(betdrt).arg(becount).arg(usstid);
+        return true;
+    }
+    QList<qint32> ownBetItems() const override { return {}; }
+    TKXBetItemStrip::Looks betItemLooks() const override {
+        return {[](qint32) { return QPixmap(); }, [](qint32) { return QString(); }};
+    }
+
+    TKXGoUserInfo self;
+    QStringList sent;
+};
+
+// An open first area between two other players in a room of the game.
+std::unique_ptr<TKXZKRmBetClrInfo> openRecord(qint32 game) {
+    auto record = std::make_unique<TKXZKRmBetClrInfo>();
+    TKXZKRmBetClrInfo& r = *record;
+    r.rbtcrf_rmid = 31;
+    r.rbtcrf_chstp = game;
+    r.rbtcrf_arct = 1;
+    r.rbtcrf_nowa = 1;
+    r.rbtcrf_status = 2;
+    r.rbtcrf_fstnk = QStringLiteral("first");
+    r.rbtcrf_sctnk = QStringLiteral("second");
+    auto area = std::make_unique<TKXZKRmBetAreaIf>();
+    area->rbtar_id = 1;
+    r.rbtcrf_arclif.emplace(1, std::move(area));
+    return record;
+}
+
+TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    // Direction 1 is the first player of the room's game, 2 the second.
+    struct Case {
+        qint32 game;
+        const char* firstWins;
+        const char* secondWins;
+    };
+    const Case cases[] = {{0, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"},
+                          {1, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN"},
+                          {2, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
+                          {3, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
+                          {4, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"}};
+    for (const Case& c : cases) {
+        for (const qint32 direction : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("game %1 direction %2").arg(c.game).arg(direction).toStdString());
+            BetHost host;
+            TDlgRmBetIfAll dlg(ctx, host);
+            dlg.iniData_BetIf(*openRecord(c.game));
+            const QString wins = lang.text(QLatin1String(direction == 1 ? c.firstWins : c.secondWins));
+            TKXImgGdiBitBtn* side = direction == 1 ? dlg.SBtn_Bet_Fst : dlg.SBtn_Bet_Sct;
+            EXPECT_EQ(side->Caption(), platform::fillPlaceholders(lang.text(QStringLiteral("BET_SEL_BTCP")), {wins}));
+            side->OnClick();
+            dlg.fm_tobet->btn_list[0]->OnClick();
+            dlg.SBtn_ToBet->OnClick();
+            EXPECT_EQ(host.sent, QStringList{QStringLiteral("31 %1 10000 0").arg(direction)});
+        }
+    }
+}
+
+}  // namespace
