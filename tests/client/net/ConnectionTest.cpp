@@ -452,7 +452,7 @@ TEST_F(ConnectionTest, AFloodBehindAWaitingBoxEndsTheConnectionWithItsMessage) {
         if (message.get_Head_Operation() != 7780) return;
         boxShown = true;
         // The box waits for its user, who never comes.
-        QTest::qWaitFor([&] { return logHas("terminate"); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return logHas("terminate"); }, 20000));
     };
     connection.net_SendMsg(TKXGONETUtils::crt_Msg(0, 7779, std::make_unique<TKXGONETSERNullObject>()));
     ASSERT_TRUE(waitFor([&] { return logHas("terminate"); }, 30000));
