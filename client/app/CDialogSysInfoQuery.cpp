@@ -6,6 +6,7 @@
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/CKXWrdLabel.h"
+#include "client/controls/CKXPlainLabel.h"
 
 TDialogSysInfoQuery::TDialogSysInfoQuery(const TKXUiContext& ctx, QWidget* parent) : TDialogSysInfoQuery2(ctx, parent) {
     Label_Info->setFont(ctx.fonts.SFT_XBIG);
@@ -14,7 +15,7 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(const TKXUiContext& ctx, QWidget* paren
 TDialogSysInfoQuery3::TDialogSysInfoQuery3(const TKXUiContext& ctx, QWidget* parent)
     : TDialogSysInfoQuery2(ctx, parent),
       ChkBox_NotRmd(new QCheckBox(Panel_SPF_ContBase)),
-      Lbl_NotRmd(new QLabel(Panel_SPF_ContBase)) {
+      Lbl_NotRmd(new TKXPlainLabel(Panel_SPF_ContBase)) {
     ChkBox_NotRmd->setObjectName(QStringLiteral("ChkBox_NotRmd"));
     Lbl_NotRmd->setObjectName(QStringLiteral("Lbl_NotRmd"));
     ChkBox_NotRmd->setGeometry(20, 128, 13, 13);

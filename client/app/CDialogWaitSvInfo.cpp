@@ -6,6 +6,7 @@
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/ImageControl.h"
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 constexpr int kWidth = 386;
@@ -17,8 +18,8 @@ TDialogWaitSvInfo::TDialogWaitSvInfo(const TKXUiContext& ctx, const QByteArray& 
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Panel_Bak(new QWidget(this)),
       Image_Bg(new ImageControl(Panel_Bak)),
-      Image1(new QLabel(Panel_Bak)),
-      Label1(new QLabel(Panel_Bak)),
+      Image1(new TKXPlainLabel(Panel_Bak)),
+      Label1(new TKXPlainLabel(Panel_Bak)),
       ctx_(ctx),
       animationBytes_(waitAnimation) {
     setObjectName(QStringLiteral("TDialogWaitSvInfo"));

@@ -23,6 +23,7 @@
 
 #include <exception>
 #include <tuple>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace cchess {
 
@@ -130,14 +131,14 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
     ChkBox_Add->setGeometry(x + 4, y, 104, kNavSide);
 
     const int rightW = clientW - kRightX - 4;
-    Label_InfoCap = make<QLabel>(base, "Label_InfoCap");
+    Label_InfoCap = make<TKXPlainLabel>(base, "Label_InfoCap");
     Label_InfoCap->setGeometry(kRightX, 6, rightW - 70, 26);
     Btn_ClrInfo = make<TKXImgGdiBitBtn>(base, "Btn_ClrInfo");
     Btn_ClrInfo->setGeometry(kRightX + rightW - 66, 4, 66, 28);
     Memo_QPInfo = make<QPlainTextEdit>(base, "Memo_QPInfo");
     Memo_QPInfo->setGeometry(kRightX, 36, rightW, 250);
     Memo_QPInfo->setReadOnly(true);
-    Label_ScmDgm = make<QLabel>(base, "Label_ScmDgm");
+    Label_ScmDgm = make<TKXPlainLabel>(base, "Label_ScmDgm");
     Label_ScmDgm->setGeometry(kRightX, 296, rightW - 100, 26);
     Btn_SdScmDgm = make<TKXImgGdiBitBtn>(base, "Btn_SdScmDgm");
     Btn_SdScmDgm->setGeometry(kRightX + rightW - 96, 294, 96, 28);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace cchess {
 
@@ -32,7 +33,7 @@ TKXCCShowManagerInterface::TKXCCShowManagerInterface(QWidget* parent, TKXGoResou
       paint_(std::make_unique<TKXCCPaintCtrl>(parent, resmix, smallBoard)),
       board_(std::make_unique<TKXCCBoard>(texts)) {
     set_IsRedDown(true);
-    hint_ = new QLabel(parent_);
+    hint_ = new TKXPlainLabel(parent_);
     hint_->setObjectName(QStringLiteral("Label_Hint"));
     hint_->setFixedSize(kHintWidth, kHintHeight);
     hint_->setAutoFillBackground(true);

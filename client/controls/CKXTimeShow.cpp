@@ -4,8 +4,9 @@
 #include <QPainter>
 
 #include "ImageControl.h"
+#include "CKXPlainLabel.h"
 
-TKXTimeShow::TKXTimeShow(QWidget* parent) : QWidget(parent), Show_Label(new QLabel(this)) {
+TKXTimeShow::TKXTimeShow(QWidget* parent) : QWidget(parent), Show_Label(new TKXPlainLabel(this)) {
     Show_Label->setObjectName(QStringLiteral("Show_Label"));
     Show_Label->setAttribute(Qt::WA_TranslucentBackground);
     QFont f = Show_Label->font();
@@ -93,7 +94,7 @@ void TKXTimeShow::paintEvent(QPaintEvent*) {
 
 // ---- shape label ----
 
-TXShapeLabel::TXShapeLabel(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+TXShapeLabel::TXShapeLabel(QWidget* parent) : QWidget(parent), label_(new TKXPlainLabel(this)) {
     label_->setObjectName(QStringLiteral("Show_Label"));
     label_->setAttribute(Qt::WA_TranslucentBackground);
     place();

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ImageControl.h"
+#include "CKXPlainLabel.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TKXTxtHoriScrollCtrl::TKXTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall, const 
     : QObject(mnpnl), Scroll_MnPanel(mnpnl), Tm_Scroll_All(tmall), gameType_(ctx.gameType) {
     if (Tm_Scroll_All) Tm_Scroll_All->stop();
     const auto make = [&](const QString& name, const KXFont& f, TColor col, bool bold) {
-        auto* l = new QLabel(mnpnl);
+        auto* l = new TKXPlainLabel(mnpnl);
         l->setObjectName(name);
         QFont font = f.font;
         font.setBold(bold);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ImageControl.h"
+#include "CKXPlainLabel.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void drawShape(QPainter& p, const QRect& r, TXShapeGroup::TShapeType t, const QC
 
 }  // namespace
 
-TXShapeGroup::TXShapeGroup(QWidget* parent) : QWidget(parent), Show_Label(new QLabel(this)) {
+TXShapeGroup::TXShapeGroup(QWidget* parent) : QWidget(parent), Show_Label(new TKXPlainLabel(this)) {
     Show_Label->setObjectName(QStringLiteral("Show_Label"));
     Show_Label->setAutoFillBackground(true);
     Show_Label->move(8, 0);
@@ -150,7 +151,7 @@ void TXBevelButton::paintEvent(QPaintEvent*) {
 
 TKXZKGroup::TKXZKGroup(QWidget* parent)
     : QWidget(parent), sCtrl_BkImg(new ImageControl(this)), sCtrl_LbImg(new ImageControl(this)),
-      sCtrl_Label(new QLabel(this)) {
+      sCtrl_Label(new TKXPlainLabel(this)) {
     sCtrl_BkImg->setObjectName(QStringLiteral("sCtrl_BkImg"));
     sCtrl_LbImg->setObjectName(QStringLiteral("sCtrl_LbImg"));
     sCtrl_BkImg->hide();  // its picture is painted under the frame by the panel

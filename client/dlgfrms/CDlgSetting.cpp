@@ -21,6 +21,7 @@
 #include "ImageControl.h"
 #include "TKXHotKeySetting.h"
 #include "platform/WindowMessage.h"
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ KXFont boldCopy(const KXFont& f, TColor color) {
 
 // ---- option label ----
 
-TKXOptionLabel::TKXOptionLabel(QAbstractButton* buddy, QWidget* parent) : QLabel(parent), buddy_(buddy) {}
+TKXOptionLabel::TKXOptionLabel(QAbstractButton* buddy, QWidget* parent) : TKXPlainLabel(parent), buddy_(buddy) {}
 
 void TKXOptionLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
@@ -250,7 +251,7 @@ QRadioButton* TDlgSetting::addRadio(QWidget* parent, QButtonGroup* group, int id
 
 QComboBox* TDlgSetting::addCombo(QWidget* page, const char* name, const char* key, QPoint at,
                                  void (TDlgSetting::*repaint)()) {
-    auto* label = new QLabel(page);
+    auto* label = new TKXPlainLabel(page);
     label->setText(ctx().text(key) + QStringLiteral(" :"));
     label->adjustSize();
     label->move(at);
@@ -491,7 +492,7 @@ void TDlgSetting::buildWZQPage(QWidget* page) {
 }
 
 void TDlgSetting::buildSkinPage(QWidget* page) {
-    auto* label = new QLabel(page);
+    auto* label = new TKXPlainLabel(page);
     label->setText(ctx().text("CAP_SELSKINIMG") + QStringLiteral(" :"));
     label->adjustSize();
     label->move(20, 26);

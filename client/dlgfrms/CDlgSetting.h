@@ -2,13 +2,13 @@
 
 #include <QHash>
 #include <QImage>
-#include <QLabel>
 #include <QList>
 
 #include <functional>
 #include <memory>
 
 #include "CKXDlgRpSkinIntface.h"
+#include "client/controls/CKXPlainLabel.h"
 
 class ImageControl;
 class QAbstractButton;
@@ -50,7 +50,7 @@ public:
 };
 
 // A caption next to a check box or radio button; a click on it acts on the button.
-class TKXOptionLabel : public QLabel {
+class TKXOptionLabel : public TKXPlainLabel {
     Q_OBJECT
 public:
     TKXOptionLabel(QAbstractButton* buddy, QWidget* parent);

@@ -5,10 +5,11 @@
 
 #include "CKXGoDrawUtil.h"
 #include "ImageControl.h"
+#include "client/controls/CKXPlainLabel.h"
 
 TDlgToZKNet::TDlgToZKNet(const TKXUiContext& ctx, UrlOpener opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Image_Bg(new ImageControl(this)),
-      Label1(new QLabel(this)), opener_(std::move(opener)) {
+      Label1(new TKXPlainLabel(this)), opener_(std::move(opener)) {
     setFixedSize(428, 55);
     setStyleSheet(QStringLiteral("TDlgToZKNet{background:#363636;}"));
     setAutoFillBackground(true);

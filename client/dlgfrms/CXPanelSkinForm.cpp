@@ -11,6 +11,7 @@
 #include "CFormShadow.h"
 #include "ImageControl.h"
 #include "platform/Compositing.h"
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ Qt::CursorShape cursorOf(int code) {
 TXPanelSkinForm::TXPanelSkinForm(QWidget* parent, const platform::Compositing* compositing)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), Image_Bak(new ImageControl(this)),
       Panel_SPF_TitlBase(new QWidget(this)), Image_TitlBak(new ImageControl(Panel_SPF_TitlBase)),
-      Img_Icon(new ImageControl(Panel_SPF_TitlBase)), Lab_Caption(new QLabel(Panel_SPF_TitlBase)),
+      Img_Icon(new ImageControl(Panel_SPF_TitlBase)), Lab_Caption(new TKXPlainLabel(Panel_SPF_TitlBase)),
       Img_Min(new ImageControl(Panel_SPF_TitlBase)), Img_Norm(new ImageControl(Panel_SPF_TitlBase)),
       Img_Close(new ImageControl(Panel_SPF_TitlBase)), Panel_SPF_ContBase(new QWidget(this)) {
     const auto name = [](QObject* o, const char* n) { o->setObjectName(QLatin1String(n)); };

@@ -9,8 +9,9 @@
 #include "CXPanelSkinForm.h"
 #include "ImageControl.h"
 #include "TKXUiContext.h"
+#include "client/controls/CKXPlainLabel.h"
 
-TKXClickLabel::TKXClickLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TKXClickLabel::TKXClickLabel(QWidget* parent) : TKXPlainLabel(parent) {}
 
 void TKXClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
@@ -67,8 +68,7 @@ void setUpDialog(TXPanelSkinForm& dlg, const char* name, QSize client, const QFo
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* l = make<QLabel>(parent, name);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = make<TKXPlainLabel>(parent, name);
     l->setText(caption);
     return l;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "client/controls/CKXPlainLabel.h"
 
 #include <initializer_list>
 #include <QLineEdit>
@@ -14,8 +14,8 @@ class TKXImgGdiBitBtn;
 class TXPanelSkinForm;
 struct TKXUiContext;
 
-// A caption label that shows its text as plain text and reports clicks.
-class TKXClickLabel : public QLabel {
+// A caption label that reports clicks.
+class TKXClickLabel : public TKXPlainLabel {
     Q_OBJECT
 public:
     explicit TKXClickLabel(QWidget* parent = nullptr);

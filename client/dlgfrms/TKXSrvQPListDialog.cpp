@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr qint32 kSearchKeys[3] = {TKXSrvQPListDialog::kKeyAll, TKXSrvQPListDial
 constexpr int kMessageSeconds = 20;
 
 QLabel* barLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text + QStringLiteral(": "), parent);
+    auto* label = new TKXPlainLabel(text + QStringLiteral(": "), parent);
     label->setStyleSheet(QStringLiteral("QLabel { color: #FFFF90; font-weight: bold; }"));
     return label;
 }

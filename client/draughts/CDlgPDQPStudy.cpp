@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QTextEdit>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace draughts {
 
@@ -35,7 +36,7 @@ enum Skin { LightA, LightB, Dark };
 const QColor kMaroon(128, 0, 0);
 
 QLabel* clickableLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new TKXPlainLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setCursor(Qt::PointingHandCursor);
@@ -146,7 +147,7 @@ void TDlgPDQPStudy::ini_AllCtrls() {
     Lbl_SetSound->installEventFilter(this);
     Pnl_ToolBase->resize(x, row2 + 28);
 
-    Label_ScmDgm = new QLabel(text("CAP_SCMDGMNOTE"), base);
+    Label_ScmDgm = new TKXPlainLabel(text("CAP_SCMDGMNOTE"), base);
     Label_ScmDgm->setObjectName(QStringLiteral("Label_ScmDgm"));
     Label_ScmDgm->setFont(bold);
     QPalette blue = Label_ScmDgm->palette();

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -154,13 +155,13 @@ void TDialogGameLookOn::ini_AllCtrls() {
     auto* pane = new QWidget(base);
     pane->setObjectName(QStringLiteral("Panel_Right"));
     pane->setFixedWidth(kPaneW);
-    Label_InfoCap = new QLabel(text("CAP_SGFINFO"), pane);
+    Label_InfoCap = new TKXPlainLabel(text("CAP_SGFINFO"), pane);
     Label_InfoCap->setObjectName(QStringLiteral("Label_InfoCap"));
     Btn_ClrInfo = button(pane, "Btn_ClrInfo", text("CAP_CLRMEMOINFO"));
     Memo_Orbit = new QPlainTextEdit(pane);
     Memo_Orbit->setObjectName(QStringLiteral("Memo_Orbit"));
     Memo_Orbit->setReadOnly(true);
-    Label_ScmDgm = new QLabel(text("CAP_SCMDGMNOTE"), pane);
+    Label_ScmDgm = new TKXPlainLabel(text("CAP_SCMDGMNOTE"), pane);
     Label_ScmDgm->setObjectName(QStringLiteral("Label_ScmDgm"));
     Btn_SdScmDgm = button(pane, "Btn_SdScmDgm", text("CAP_SDSCMDGM"));
     Memo_ScmDgm = new QPlainTextEdit(pane);

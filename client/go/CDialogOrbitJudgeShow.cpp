@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kRightX = TDialogOrbitJudgeShow::kClientW - kLeftX - kLabelW;
 
 QLabel* makeLabel(QWidget* parent, const char* name, int x, int y, int w)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TKXPlainLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(x, y, w, kLabelH);
     label->setAlignment(Qt::AlignCenter);

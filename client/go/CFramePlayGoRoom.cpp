@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <functional>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int kPlayersWidth = 150;
 using Mng = TKXGoGamePlayManager;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new TKXPlainLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void TFramePlayGoRoom::ini_DiscussBar() {
     auto* turn = new QButtonGroup(p);
     turn->addButton(Rbt_BKFirst);
     turn->addButton(Rbt_WTFirst);
-    Label_ChgUsNick = new QLabel(p);
+    Label_ChgUsNick = new TKXPlainLabel(p);
     Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
     Label_ChgUsNick->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     Btn_RecPower = makeButton(p, "Btn_RecPower", text("CAP_RECPOWER"), false);
@@ -103,7 +104,7 @@ void TFramePlayGoRoom::ini_DiscussBar() {
     // The lead on a row of its own, so that its buttons keep their captions.
     auto* third = new QHBoxLayout;
     third->setSpacing(2);
-    third->addWidget(new QLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
+    third->addWidget(new TKXPlainLabel(text("CAP_FUPANCHGNOWUS") + QStringLiteral(" :"), p));
     third->addWidget(Label_ChgUsNick, 1);
     third->addWidget(Btn_RecPower);
     third->addWidget(Btn_DiscussOver);

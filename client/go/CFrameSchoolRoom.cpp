@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 using R = TKXGoRecdUtils;
@@ -194,7 +195,7 @@ void TFrameSchoolRoom::ini_RecordTab() {
     TabSht_Info->setObjectName(QStringLiteral("TabSht_SCLInfo"));
     PageControl_Right->setTabText(0, text("CAP_SCLINFO"));
     TabSht_Record->setObjectName(QStringLiteral("TabSht_SCLSGFs"));
-    Label_SGFInfo = new QLabel(text("CAP_SGFINFO"), TabSht_Record);
+    Label_SGFInfo = new TKXPlainLabel(text("CAP_SGFINFO"), TabSht_Record);
     Label_SGFInfo->setObjectName(QStringLiteral("Label_SGFInfo"));
     recordColumn_->insertWidget(0, Label_SGFInfo);
     ListView_SgfUn = new QTreeWidget(TabSht_Record);

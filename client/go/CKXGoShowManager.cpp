@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include "client/controls/CKXPlainLabel.h"
 
 TKXGoShowManager::TKXGoShowManager(QWidget* owner, TKXGoResourceMIX& resmix, int goroad,
                                    const TKXGoShowServices& services, bool smallboard)
@@ -42,7 +43,7 @@ TKXGoShowManager::~TKXGoShowManager()
 
 void TKXGoShowManager::ini_HintLabel()
 {
-    label_hint = new QLabel(parent_);
+    label_hint = new TKXPlainLabel(parent_);
     owned_label = std::make_unique<TKXGoOwnedChild>(label_hint);
     label_hint->setObjectName(QStringLiteral("Label_Hint"));
     label_hint->setAutoFillBackground(true);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr qint32 kRstDraw = 3;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString())
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new TKXPlainLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }

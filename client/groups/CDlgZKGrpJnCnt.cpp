@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include "client/controls/CKXPlainLabel.h"
 
 using namespace grpjncnt;
 
@@ -105,7 +106,7 @@ TKXImgGdiBitBtn* TDlgZKGrpJnCnt::makeButton(QWidget* page, const QString& name, 
 
 QLabel* TDlgZKGrpJnCnt::makeLabel(QWidget* page, const QString& name, const QString& text, QRect rect,
                                   const QString& style) {
-    auto* label = new QLabel(text, page);
+    auto* label = new TKXPlainLabel(text, page);
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setStyleSheet(style);

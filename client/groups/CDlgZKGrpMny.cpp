@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeView>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TDlgZKGrpMny::TDlgZKGrpMny(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgZK
     Panel_GrpMnyShow = make<QWidget>(base, QStringLiteral("Panel_GrpMnyShow"));
     Panel_GrpMnyShow->setGeometry(kLeftW, 0, kClientW - kLeftW, kFundH);
     Panel_GrpMnyShow->setFont(ctx.fonts.SFT_NORM.font);
-    auto* fundCap = make<QLabel>(Panel_GrpMnyShow, QStringLiteral("Label_GpNowOwn"));
+    auto* fundCap = make<TKXPlainLabel>(Panel_GrpMnyShow, QStringLiteral("Label_GpNowOwn"));
     fundCap->setText(ctx.text("USGP_MNY_NOWEXT"));
     fundCap->setGeometry(10, 8, 150, 24);
     fundCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -151,7 +152,7 @@ void TDlgZKGrpMny::reformatAmount(QLineEdit& edit) {
 QWidget* TDlgZKGrpMny::makeDonatePage() {
     auto* page = make<QWidget>(PgCtrl, QStringLiteral("TbSht_1"));
     const auto row = [&](const QString& name, const QString& caption, int y) {
-        auto* cap = make<QLabel>(page, name + QStringLiteral("_Cap"));
+        auto* cap = make<TKXPlainLabel>(page, name + QStringLiteral("_Cap"));
         cap->setText(caption);
         cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cap->setGeometry(4, y, 150, 26);

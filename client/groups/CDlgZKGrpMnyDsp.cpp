@@ -23,6 +23,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ QString money(qint64 amount) { return TKXGoUtils::to_splitMoneyStr(amount); }
 
 QLineEdit* TDlgZKGrpMny::labelledEdit(QWidget* page, const QString& name, const QString& caption, QRect caprect,
                                       QRect editrect) {
-    auto* cap = new QLabel(caption, page);
+    auto* cap = new TKXPlainLabel(caption, page);
     cap->setObjectName(name + QStringLiteral("_Cap"));
     cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cap->setGeometry(caprect);
@@ -70,7 +71,7 @@ TKXImgGdiBitBtn* TDlgZKGrpMny::makeButton(QWidget* page, const QString& name, co
 }
 
 QLabel* TDlgZKGrpMny::makeStatus(QWidget* page, const QString& name, QRect rect) {
-    auto* label = new QLabel(ctx().text("CAP_WAITMSG_DATAREQ"), page);
+    auto* label = new TKXPlainLabel(ctx().text("CAP_WAITMSG_DATAREQ"), page);
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: #ff4040; font-weight: bold;"));
     label->setGeometry(rect);
@@ -97,7 +98,7 @@ QTreeView* TDlgZKGrpMny::makeMemberList(QWidget* page, const QString& name, QRec
 QWidget* TDlgZKGrpMny::makeDspMembersPage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_7"));
-    auto* cap = new QLabel(ctx().text("USGP_MNY_DSUSLSTCAP"), page);
+    auto* cap = new TKXPlainLabel(ctx().text("USGP_MNY_DSUSLSTCAP"), page);
     cap->setObjectName(QStringLiteral("Label_DsUsLst"));
     cap->setGeometry(8, 6, 200, 24);
     CmBox_UsLstSel = new QComboBox(page);
@@ -130,12 +131,12 @@ QWidget* TDlgZKGrpMny::makeDspMembersPage() {
 QWidget* TDlgZKGrpMny::makeDspOtherPage() {
     auto* page = new QWidget(PgCtrl);
     page->setObjectName(QStringLiteral("TbSht_8"));
-    auto* head = new QLabel(ctx().text("USGP_MNY_DSOTNTCP"), page);
+    auto* head = new TKXPlainLabel(ctx().text("USGP_MNY_DSOTNTCP"), page);
     head->setObjectName(QStringLiteral("Lbl_DMyOtUs_Cap"));
     head->setStyleSheet(QStringLiteral("color: #7cfc00; font-weight: bold;"));
     head->setWordWrap(true);
     head->setGeometry(16, 10, 490, 48);
-    auto* target = new QLabel(ctx().text("MNY_SDRCUSCAP"), page);
+    auto* target = new TKXPlainLabel(ctx().text("MNY_SDRCUSCAP"), page);
     target->setObjectName(QStringLiteral("Lbl_DMyOtUs_UsTgt"));
     target->setGeometry(16, 70, 200, 24);
     Rbn_DMyOtUs_NK = new QRadioButton(page);
@@ -176,10 +177,10 @@ QWidget* TDlgZKGrpMny::makeFundMngPage() {
     page->setObjectName(QStringLiteral("TbSht_9"));
     const int arrowX = 8 + kListW + 8;
     const int rightX = arrowX + kArrowW + 8;
-    auto* cands = new QLabel(ctx().text("USGP_MNY_CANMNGMYUSLST"), page);
+    auto* cands = new TKXPlainLabel(ctx().text("USGP_MNY_CANMNGMYUSLST"), page);
     cands->setObjectName(QStringLiteral("Label_DpMngLst"));
     cands->setGeometry(8, 6, kListW, 24);
-    auto* mng = new QLabel(ctx().text("USGP_MNY_MNYMNGUSLST"), page);
+    auto* mng = new TKXPlainLabel(ctx().text("USGP_MNY_MNYMNGUSLST"), page);
     mng->setObjectName(QStringLiteral("Label_OpMnyUs"));
     mng->setGeometry(rightX, 6, kListW, 24);
     LstVw_DpMngLst = makeMemberList(page, QStringLiteral("LstVw_DpMngLst"), QRect(8, 36, kListW, kListH));

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const char* const kBlueBold = "color: #0000ff; font-weight: bold;";
 constexpr const char* kBlueCaptions[] = {"LstVw_DM_Add_Cap", "LstVw_BHUS_Add_Cap"};
 
 QLabel* caption(QWidget* page, const QString& text, QRect at, const char* style) {
-    auto* l = new QLabel(text, page);
+    auto* l = new TKXPlainLabel(text, page);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(QLatin1String(style));
     l->setGeometry(at);

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const char* const kMaroonBold = "color: #800000; font-weight: bold;";
 constexpr std::array<const char*, 3> kGameKeys{"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS"};
 
 QLabel* label(QWidget* page, const QString& text, QRect at) {
-    auto* l = new QLabel(text, page);
+    auto* l = new TKXPlainLabel(text, page);
     l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(QLatin1String(kMaroonBold));
     l->setGeometry(at);

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeAppPage() {
     LstVw_BeAppList->setColumnWidth(1, 225);
     connect(LstVw_BeAppList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_BeAppListSelect(); });
-    auto* cap = make<QLabel>(page, QStringLiteral("Label_VtOrAppClrInfoCap"));
+    auto* cap = make<TKXPlainLabel>(page, QStringLiteral("Label_VtOrAppClrInfoCap"));
     cap->setText(ctx().text("USGP_VTJNCLRIFCAP"));
     cap->setStyleSheet(QLatin1String(kMaroon));
     cap->setGeometry(6, 270, 400, 24);
@@ -227,19 +228,19 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
             [this] { LstVw_GrpListSelect(); });
 
     const int x = 398;
-    Lbl_GpIf_GpNm = make<QLabel>(page, QStringLiteral("Lbl_GpIf_GpNm"));
+    Lbl_GpIf_GpNm = make<TKXPlainLabel>(page, QStringLiteral("Lbl_GpIf_GpNm"));
     Lbl_GpIf_GpNm->setTextFormat(Qt::PlainText);
     Lbl_GpIf_GpNm->setStyleSheet(QLatin1String(kMaroon));
     Lbl_GpIf_GpNm->setGeometry(x + 30, 4, kClientW - x - 34, 24);
-    Img_GrpIcon = make<QLabel>(page, QStringLiteral("Img_GrpIcon"));
+    Img_GrpIcon = make<TKXPlainLabel>(page, QStringLiteral("Img_GrpIcon"));
     Img_GrpIcon->setScaledContents(true);
     Img_GrpIcon->setGeometry(x, 4, 24, 24);
     const auto field = [&](const char* capname, const char* key, QLabel*& value, const char* name, int y) {
-        auto* cap = make<QLabel>(page, QLatin1String(capname));
+        auto* cap = make<TKXPlainLabel>(page, QLatin1String(capname));
         cap->setText(ctx().text(key) + QStringLiteral("："));
         cap->setStyleSheet(QLatin1String(kBlue));
         cap->setGeometry(x, y, 90, 24);
-        value = make<QLabel>(page, QLatin1String(name));
+        value = make<TKXPlainLabel>(page, QLatin1String(name));
         value->setTextFormat(Qt::PlainText);
         value->setGeometry(x + 92, y, kClientW - x - 96, 24);
     };
@@ -257,7 +258,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
     connect(Btn_Gplist_AppJn, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKUsGrpInfoOpe2::Btn_Gplist_AppJnClick);
 
     Pnl_GpIf_Dsc = make<QWidget>(page, QStringLiteral("Pnl_GpIf_Dsc"));
-    auto* dsccap = make<QLabel>(Pnl_GpIf_Dsc, QStringLiteral("SLbl_GrpInfoCap"));
+    auto* dsccap = make<TKXPlainLabel>(Pnl_GpIf_Dsc, QStringLiteral("SLbl_GrpInfoCap"));
     dsccap->setText(ctx().text("USGP_GP_DSCNOTECAP"));
     dsccap->setStyleSheet(QLatin1String(kBlue));
     dsccap->setGeometry(0, 0, 200, 22);
@@ -364,7 +365,7 @@ void TDlgZKUsGrpInfoOpe2::Btn_Gplist_AppJnClick() {
 
 QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     auto* page = make<QWidget>(PgCtrl, QStringLiteral("TbSht_3"));
-    auto* srcap = make<QLabel>(page, QStringLiteral("Lbl_SrchGpInfo"));
+    auto* srcap = make<TKXPlainLabel>(page, QStringLiteral("Lbl_SrchGpInfo"));
     srcap->setText(ctx().text("USGP_APPGPSRCHCAP"));
     srcap->setStyleSheet(QLatin1String(kMaroon));
     srcap->setGeometry(6, 4, 300, 24);
@@ -386,7 +387,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     Btn_SchGpInfo->setCaption(ctx().text("USGP_APPGPSRCHCAP"));
     Btn_SchGpInfo->setGeometry(212, 60, 100, 32);
     connect(Btn_SchGpInfo, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKUsGrpInfoOpe2::Btn_SchGpInfoClick);
-    SLbl_AppSrNote = make<QLabel>(page, QStringLiteral("SLbl_AppSrNote"));
+    SLbl_AppSrNote = make<TKXPlainLabel>(page, QStringLiteral("SLbl_AppSrNote"));
     SLbl_AppSrNote->setTextFormat(Qt::PlainText);
     SLbl_AppSrNote->setStyleSheet(QStringLiteral("color: red;"));
     SLbl_AppSrNote->setGeometry(6, 96, 310, 24);
@@ -400,7 +401,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     LstVw_GpSrchList->setColumnWidth(2, 40);
     connect(LstVw_GpSrchList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { LstVw_GpSrchListSelect(); });
-    auto* rst = make<QLabel>(page, QStringLiteral("Label_AppGrpSrchRst"));
+    auto* rst = make<TKXPlainLabel>(page, QStringLiteral("Label_AppGrpSrchRst"));
     rst->setText(ctx().text("USGP_APPGPRST"));
     rst->setStyleSheet(QLatin1String(kBlue));
     rst->setGeometry(326, 4, 300, 24);
@@ -409,7 +410,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     Memo_App_GpSchInfo->setAcceptRichText(false);
     Memo_App_GpSchInfo->setGeometry(326, 32, kClientW - 334, 272);
 
-    auto* appcap = make<QLabel>(page, QStringLiteral("Label_AppTpinCap"));
+    auto* appcap = make<TKXPlainLabel>(page, QStringLiteral("Label_AppTpinCap"));
     appcap->setText(ctx().text("USGP_TBAPPCAP"));
     appcap->setStyleSheet(QLatin1String(kMaroon));
     appcap->setGeometry(6, 316, 300, 24);
@@ -427,7 +428,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
         connect(b, &QRadioButton::clicked, this, [this] { Edt_ApByNm->setFocus(); });
     Edt_ApByNm = make<QLineEdit>(page, QStringLiteral("Edt_ApByNm"));
     Edt_ApByNm->setGeometry(280, 342, 220, 28);
-    auto* notecap = make<QLabel>(page, QStringLiteral("Label_ToAppItdCap"));
+    auto* notecap = make<TKXPlainLabel>(page, QStringLiteral("Label_ToAppItdCap"));
     notecap->setText(ctx().text("USGP_APPITDCLRCAP") + QStringLiteral(" : "));
     notecap->setGeometry(6, 378, 300, 24);
     Memo_AppJnItd = make<QTextEdit>(page, QStringLiteral("Memo_AppJnItd"));

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ TFrameUsGrp::TFrameUsGrp(const TKXUiContext& ctx, TFrameUsGrpHost& host, QWidget
     Panel_UsGrp_Mng->setFixedHeight(kTitleH);
     auto* title = new QHBoxLayout(Panel_UsGrp_Mng);
     title->setContentsMargins(4, 2, 4, 2);
-    Image_SfGrp = new QLabel(Panel_UsGrp_Mng);
+    Image_SfGrp = new TKXPlainLabel(Panel_UsGrp_Mng);
     Image_SfGrp->setObjectName(QStringLiteral("Image_SfGrp"));
     Image_SfGrp->setFixedSize(kLogo, kLogo);
     Image_SfGrp->setScaledContents(true);
-    Label_GpShowCap = new QLabel(Panel_UsGrp_Mng);
+    Label_GpShowCap = new TKXPlainLabel(Panel_UsGrp_Mng);
     Label_GpShowCap->setObjectName(QStringLiteral("Label_GpShowCap"));
     Label_GpShowCap->setTextFormat(Qt::PlainText);
     Label_GpShowCap->setFont(ctx.fonts.SFT_BIG.font);

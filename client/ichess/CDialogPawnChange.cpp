@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace ichess {
 
@@ -58,7 +59,7 @@ TDialogPawnChange::TDialogPawnChange(const TKXUiContext& ctx, const TKXGoResourc
         image->setGeometry(left, kPieceTop, kPieceSide, kPieceSide);
         image->setCursor(Qt::PointingHandCursor);
         *images[i].first = image;
-        auto* label = new QLabel(Panel_Base);
+        auto* label = new TKXPlainLabel(Panel_Base);
         label->setObjectName(QLatin1String(labels[i].second));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(left - gap / 2, kPieceTop + kPieceSide + 6, kPieceSide + gap, 24);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <tuple>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace ichess {
 
@@ -84,14 +85,14 @@ void TDlgIChsQPStudy::ini_AllCtrls() {
     Panel_RtInfoBase->setObjectName(QStringLiteral("Panel_RtInfoBase"));
     Panel_RtInfoBase->setFont(ctx_.fonts.SFT_BIG.font);
 
-    Label_InfoCap = new QLabel(ctx_.text("CAP_SGFINFO"), Panel_RtInfoBase);
+    Label_InfoCap = new TKXPlainLabel(ctx_.text("CAP_SGFINFO"), Panel_RtInfoBase);
     Label_InfoCap->setObjectName(QStringLiteral("Label_InfoCap"));
     controls::setColor(*Label_InfoCap, kCaptionBlue);
     Btn_ClrInfo = makeButton(Panel_RtInfoBase, "Btn_ClrInfo", ctx_.text("CAP_CLRMEMOINFO"), 64);
     Memo_QPInfo = new QPlainTextEdit(Panel_RtInfoBase);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
     Memo_QPInfo->setReadOnly(true);
-    Label_ScmDgm = new QLabel(ctx_.text("CAP_SCMDGMNOTE"), Panel_RtInfoBase);
+    Label_ScmDgm = new TKXPlainLabel(ctx_.text("CAP_SCMDGMNOTE"), Panel_RtInfoBase);
     Label_ScmDgm->setObjectName(QStringLiteral("Label_ScmDgm"));
     controls::setColor(*Label_ScmDgm, kCaptionBlue);
     Btn_SdScmDgm = makeButton(Panel_RtInfoBase, "Btn_SdScmDgm", ctx_.text("CAP_SDSCMDGM"), 84);

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QStyle>
 #include <QTreeView>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -79,23 +80,23 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
 
     // Write page.
     auto* write = make<QWidget>(PgCtrl_All, QStringLiteral("TbSht_1"));
-    auto* lblUs = make<QLabel>(write, QStringLiteral("Lbl_Sd_Us"));
+    auto* lblUs = make<TKXPlainLabel>(write, QStringLiteral("Lbl_Sd_Us"));
     lblUs->setText(ctx.text("UMIL_SDTO") + QStringLiteral(" : "));
     lblUs->setGeometry(8, 14, 70, 26);
     Edt_Sd_Us = make<QLineEdit>(write, QStringLiteral("Edt_Sd_Us"));
     Edt_Sd_Us->setGeometry(80, 12, 300, 30);
-    auto* lblUsNt = make<QLabel>(write, QStringLiteral("Lbl_Sd_Us_Nt"));
+    auto* lblUsNt = make<TKXPlainLabel>(write, QStringLiteral("Lbl_Sd_Us_Nt"));
     lblUsNt->setText(QStringLiteral(" ( ") + ctx.text("CAP_USNICK") + QStringLiteral(" ) "));
     lblUsNt->setFont(bold);
     lblUsNt->setStyleSheet(QStringLiteral("color: #800000"));
     lblUsNt->setGeometry(388, 14, 180, 26);
-    auto* lblTitle = make<QLabel>(write, QStringLiteral("Lbl_Sd_Title"));
+    auto* lblTitle = make<TKXPlainLabel>(write, QStringLiteral("Lbl_Sd_Title"));
     lblTitle->setText(ctx.text("UMIL_TITE") + QStringLiteral(" : "));
     lblTitle->setGeometry(8, 54, 70, 26);
     Edt_Sd_Title = make<QLineEdit>(write, QStringLiteral("Edt_Sd_Title"));
     Edt_Sd_Title->setMaxLength(kTitleMax);
     Edt_Sd_Title->setGeometry(80, 52, 300, 30);
-    auto* lblTitleNt = make<QLabel>(write, QStringLiteral("Lbl_Sd_Title_Nt"));
+    auto* lblTitleNt = make<TKXPlainLabel>(write, QStringLiteral("Lbl_Sd_Title_Nt"));
     QString inwd = ctx.text("UMIL_INWD");
     inwd.replace(QStringLiteral("%1%"), QString::number(kTitleMax));
     lblTitleNt->setText(QStringLiteral(" ( ") + inwd + QStringLiteral(" ) "));
@@ -125,7 +126,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     // Reader.
     auto* reader = make<QWidget>(PgCtrl_All, QStringLiteral("TbSht_8"));
     const auto row = [&](const char* label, const char* edit, int y, QLabel** l) {
-        auto* lb = make<QLabel>(reader, QLatin1String(label));
+        auto* lb = make<TKXPlainLabel>(reader, QLatin1String(label));
         lb->setGeometry(8, y + 2, 80, 26);
         if (l) *l = lb;
         auto* e = make<QLineEdit>(reader, QLatin1String(edit));
@@ -144,7 +145,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     auto rpt = row("Lbl_Mct_UsRpt", "Edt_Mct_UsRpt", 116, &Lbl_Mct_UsRpt);
     rpt.first->setText(ctx.text("UMIL_RCUS") + QStringLiteral(" : "));
     Edt_Mct_UsRpt = rpt.second;
-    Lbl_Mct_UsRptNt = make<QLabel>(reader, QStringLiteral("Lbl_Mct_UsRptNt"));
+    Lbl_Mct_UsRptNt = make<TKXPlainLabel>(reader, QStringLiteral("Lbl_Mct_UsRptNt"));
     Lbl_Mct_UsRptNt->setText(QStringLiteral("  ") + ctx.text("UMIL_PTNT"));
     Lbl_Mct_UsRptNt->setFont(bold);
     Lbl_Mct_UsRptNt->setStyleSheet(QStringLiteral("color: #800000"));
@@ -179,7 +180,7 @@ TDlgZKUserMail::TDlgZKUserMail(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     connect(SBtn_Mct_Del, &TKXImgGdiBitBtn::OnClick, this, &TDlgZKUserMail::dNtSnd_DelMailNVw);
     PgCtrl_All->addWidget(reader);
 
-    Pnl_WtInfoBase = make<QLabel>(this, QStringLiteral("Pnl_WtInfoBase"));
+    Pnl_WtInfoBase = make<TKXPlainLabel>(this, QStringLiteral("Pnl_WtInfoBase"));
     auto* wait = static_cast<QLabel*>(Pnl_WtInfoBase);
     wait->setText(ctx.text("CAP_WAITMSG_DATAREQ"));
     wait->setAlignment(Qt::AlignCenter);
@@ -252,7 +253,7 @@ QWidget* TDlgZKUserMail::makeBoxPage(qint32 box) {
     connect(btnDelSel[i], &TKXImgGdiBitBtn::OnClick, this, [this, box] { dNtSnd_DelMailSel(box); });
     connect(btnDelAll[i], &TKXImgGdiBitBtn::OnClick, this, [this, box] { dNtSnd_DelMailAll(box); });
     connect(btnReqMore[i], &TKXImgGdiBitBtn::OnClick, this, [this, box] { dNtSnd_MoreMailLst(box); });
-    lblCtNt[i] = make<QLabel>(page, QStringLiteral("Lbl_%1_CtNt").arg(sn));
+    lblCtNt[i] = make<TKXPlainLabel>(page, QStringLiteral("Lbl_%1_CtNt").arg(sn));
     QFont bold = c.fonts.SFT_NORM.font;
     bold.setBold(true);
     lblCtNt[i]->setFont(bold);

@@ -19,14 +19,18 @@ void ReceiveQueue::clr_NetMsgBytes() {
     start_ = 0;
 }
 
-void ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
-    if (!rcbyte || btlength <= 0) return;
+bool ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
+    if (!rcbyte || btlength <= 0) return true;
     if (skip_ > 0) {
         const qsizetype dropped = qsizetype(std::min<qint64>(skip_, btlength));
         skip_ -= dropped;
         rcbyte += dropped;
         btlength -= dropped;
-        if (btlength == 0) return;
+        if (btlength == 0) return true;
+    }
+    if (btlength > maxHeldBytes - heldBytes()) {
+        reSet_NetMsgQuene();
+        return false;
     }
     // Bytes already cut are removed once they make up half the buffer, so
     // every byte is moved a bounded number of times.
@@ -36,6 +40,7 @@ void ReceiveQueue::trs_NetReceive(const char* rcbyte, qsizetype btlength) {
     }
     S_MsgBytes.append(rcbyte, btlength);
     opt_NetMsgBytes();
+    return true;
 }
 
 void ReceiveQueue::opt_NetMsgBytes() {
@@ -68,6 +73,8 @@ void ReceiveQueue::opt_NetMsgBytes() {
         if (start_ == S_MsgBytes.size()) clr_NetMsgBytes();
         if (!message->isDecoded()) continue;
         MSG_Queue.push_back(std::move(message));
+        frameSizes_.push_back(frameSize);
+        queuedBytes_ += frameSize;
         opt_OpeNetMsgs();
     }
 }
@@ -85,6 +92,8 @@ void ReceiveQueue::do_OpeNetMsgs() {
     while (!MSG_Queue.empty()) {
         const std::unique_ptr<TKXGONETSERMessage> message = std::move(MSG_Queue.front());
         MSG_Queue.pop_front();
+        queuedBytes_ -= frameSizes_.front();
+        frameSizes_.pop_front();
         try {
             client_.opt_netcommand(*message);
         } catch (const std::exception&) {
@@ -95,6 +104,8 @@ void ReceiveQueue::do_OpeNetMsgs() {
 
 void ReceiveQueue::reSet_NetMsgQuene() {
     MSG_Queue.clear();
+    frameSizes_.clear();
+    queuedBytes_ = 0;
     clr_NetMsgBytes();
     skip_ = 0;
 }

@@ -12,6 +12,9 @@
 // decode is dropped; a length above maxFrameLength drops that frame (its bytes
 // are skipped as they arrive, the stream stays in step); a negative length
 // leaves no way to find the next frame, so the buffered bytes are discarded.
+// The bytes held (buffered and waiting as messages) never pass maxHeldBytes:
+// past it everything held is discarded and the read reports the overflow, on
+// which the connection is closed.
 // Work is linear in the bytes received. One thread only.
 
 #include "CKXGOSEROBJ.h"
@@ -32,20 +35,26 @@ public:
 class ReceiveQueue {
 public:
     static constexpr qint32 maxFrameLength = 16 * 1024 * 1024;
+    static constexpr qsizetype maxHeldBytes = 2 * qsizetype(maxFrameLength) + 1024 * 1024;
 
     explicit ReceiveQueue(ReceiveQueueClient& client) : client_(client) {}
     ReceiveQueue(const ReceiveQueue&) = delete;
     ReceiveQueue& operator=(const ReceiveQueue&) = delete;
 
-    // Entry of a socket read event.
-    void trs_NetReceive(const char* rcbyte, qsizetype btlength);
-    void trs_NetReceive(const QByteArray& rcbyte) { trs_NetReceive(rcbyte.constData(), rcbyte.size()); }
+    // Entry of a socket read event; false when the bytes held passed
+    // maxHeldBytes and were discarded.
+    bool trs_NetReceive(const char* rcbyte, qsizetype btlength);
+    bool trs_NetReceive(const QByteArray& rcbyte) {
+        return trs_NetReceive(rcbyte.constData(), rcbyte.size());
+    }
     // Discards every buffered byte and queued message. A loop that is
     // handling a message goes on until that handler returns, then ends.
     void reSet_NetMsgQuene();
 
     qsizetype bufferedBytes() const { return S_MsgBytes.size() - start_; }
     qsizetype queuedMessages() const { return qsizetype(MSG_Queue.size()); }
+    // Buffered bytes plus the frames of the messages waiting.
+    qsizetype heldBytes() const { return bufferedBytes() + queuedBytes_; }
     bool isDispatching() const { return Is_OpeMsgIng; }
 
 private:
@@ -60,5 +69,7 @@ private:
     qsizetype start_ = 0;
     qint64 skip_ = 0;  // bytes of a dropped over-long frame still to come
     std::deque<std::unique_ptr<TKXGONETSERMessage>> MSG_Queue;
+    std::deque<qsizetype> frameSizes_;  // of the messages in MSG_Queue
+    qsizetype queuedBytes_ = 0;
     bool Is_OpeMsgIng = false;
 };

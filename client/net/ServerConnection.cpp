@@ -123,7 +123,10 @@ void ServerConnection::createSocket(NetSocket which) {
         Client_Skt_Ext = s;
         return;
     }
-    connect(s, &QTcpSocket::readyRead, this, [this, which] { Client_SocketRead(which); });
+    // Unlike readyRead, this comes also while a handler of this socket's
+    // bytes runs a modal box: the bytes go on into the receive queue, where
+    // they wait within its bound, instead of piling up in the socket.
+    connect(s, &QTcpSocket::channelReadyRead, this, [this, which](int) { Client_SocketRead(which); });
     connect(s, &QTcpSocket::errorOccurred, this, [this, which](QAbstractSocket::SocketError error) {
         // The peer closing is a disconnect, not an error.
         if (error != QAbstractSocket::RemoteHostClosedError) Client_SocketError(which);
@@ -468,7 +471,13 @@ void ServerConnection::loginStepFailed(const QString& message) {
 void ServerConnection::Client_SocketRead(NetSocket which) {
     QTcpSocket& s = socket(which);
     const QByteArray bytes = s.readAll();
-    (which == NetSocket::Extension ? NetTrans_Sckt_Ext : NetTrans_Util)->trs_NetReceive(bytes);
+    if ((which == NetSocket::Extension ? NetTrans_Sckt_Ext : NetTrans_Util)->trs_NetReceive(bytes)) return;
+    // More arrived than can wait unhandled: the connection is given up.
+    if (state_ == LoginState::Ended) return;
+    host_.doWait_LdResOk_A();
+    host_.do_SysWaitDlg_Close(true);
+    endProgram();
+    host_.show_AppWarnMsgBox(text("ERR_NETRCVFLOW"));
 }
 
 bool ServerConnection::net_SendMsg(NetSocket which, const QByteArray& bytes) {

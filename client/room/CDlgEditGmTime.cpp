@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ TDlgEditGmTime::TDlgEditGmTime(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QW
     setWindowTitle(ctx.text("VRGM_EDITTIME"));
     const int col1 = 16 + kLabelW + 8;
     const int col2 = col1 + kEditW + 8;
-    Label_GMMTTM = make<QLabel>(this, "Label_GMMTTM", 16, 44, kLabelW, kRowH);
-    Label_GMMTSCT = make<QLabel>(this, "Label_GMMTSCT", 16, 44 + kRowH + 8, kLabelW, kRowH);
-    Label_FstTmInfo = make<QLabel>(this, "Label_FstTmInfo", col1, 10, kEditW, kRowH);
-    Label_SctTmInfo = make<QLabel>(this, "Label_SctTmInfo", col2, 10, kEditW, kRowH);
+    Label_GMMTTM = make<TKXPlainLabel>(this, "Label_GMMTTM", 16, 44, kLabelW, kRowH);
+    Label_GMMTSCT = make<TKXPlainLabel>(this, "Label_GMMTSCT", 16, 44 + kRowH + 8, kLabelW, kRowH);
+    Label_FstTmInfo = make<TKXPlainLabel>(this, "Label_FstTmInfo", col1, 10, kEditW, kRowH);
+    Label_SctTmInfo = make<TKXPlainLabel>(this, "Label_SctTmInfo", col2, 10, kEditW, kRowH);
     Edit_FSTTIME = make<QLineEdit>(this, "Edit_FSTTIME", col1, 44, kEditW, kRowH);
     Edit_SCTTIME = make<QLineEdit>(this, "Edit_SCTTIME", col2, 44, kEditW, kRowH);
     Edit_FSTSECCT = make<QLineEdit>(this, "Edit_FSTSECCT", col1, 44 + kRowH + 8, kEditW, kRowH);

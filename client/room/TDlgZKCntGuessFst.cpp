@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ TDlgZKCntGuessFst::TDlgZKCntGuessFst(const TKXUiContext& ctx, const TKXZKGuessPi
     : TXPanelSkinForm(parent, ctx.compositing), Img_Bak(new ImageControl(Panel_SPF_ContBase)),
       Shp_Fst(new QFrame(Panel_SPF_ContBase)), Shp_Sct(new QFrame(Panel_SPF_ContBase)),
       Shp_Rdm(new QFrame(Panel_SPF_ContBase)),
-      Lbl_Msg(new QLabel(Panel_SPF_ContBase)), Img_Fst(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_Msg(new TKXPlainLabel(Panel_SPF_ContBase)), Img_Fst(new ImageControl(Panel_SPF_ContBase)),
       Img_Sct(new ImageControl(Panel_SPF_ContBase)), Img_Rdm(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_F(new QLabel(Panel_SPF_ContBase)), Lbl_S(new QLabel(Panel_SPF_ContBase)), Lbl_R(new QLabel(Panel_SPF_ContBase)),
+      Lbl_F(new TKXPlainLabel(Panel_SPF_ContBase)), Lbl_S(new TKXPlainLabel(Panel_SPF_ContBase)), Lbl_R(new TKXPlainLabel(Panel_SPF_ContBase)),
       RdBtn_Fst(new QRadioButton(Panel_SPF_ContBase)), RdBtn_Sct(new QRadioButton(Panel_SPF_ContBase)),
       RdBtn_Rdm(new QRadioButton(Panel_SPF_ContBase)), Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
       PgsBar_Ctrl(new QProgressBar(Panel_SPF_ContBase)), ctx_(ctx), pictures_(pictures) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ void TFmEntLottery2::ini_AllCtrls() {
 
     // The turn's countdown and the previous winning kind.
     auto* top = new QHBoxLayout;
-    Lbl_OpStTm_Cap = new QLabel(text("LTRD_LTDWCTTM"), Pnl_LftBase);
+    Lbl_OpStTm_Cap = new TKXPlainLabel(text("LTRD_LTDWCTTM"), Pnl_LftBase);
     STime_Rmd = new TKXTimeShow(Pnl_LftBase);
     STime_Rmd->setObjectName(QStringLiteral("STime_Rmd"));
     STime_Rmd->setS_TimeSize(3);
     STime_Rmd->setFixedSize(120, 30);
-    Lbl_LstOp_Stn = new QLabel(text("LTRD_PRSTGCAP"), Pnl_LftBase);
-    Img_Lst_St = new QLabel(Pnl_LftBase);
+    Lbl_LstOp_Stn = new TKXPlainLabel(text("LTRD_PRSTGCAP"), Pnl_LftBase);
+    Img_Lst_St = new TKXPlainLabel(Pnl_LftBase);
     Img_Lst_St->setObjectName(QStringLiteral("Img_Lst_St"));
     Img_Lst_St->setFixedSize(kKindIcon, kKindIcon);
     top->addWidget(Lbl_OpStTm_Cap);
@@ -100,15 +101,15 @@ void TFmEntLottery2::ini_AllCtrls() {
 
     // Purchases of all users.
     auto* stats = new QGridLayout;
-    auto* buyCap = new QLabel(text("LTRD_LTNWALLCP"), Pnl_LftBase);
+    auto* buyCap = new TKXPlainLabel(text("LTRD_LTNWALLCP"), Pnl_LftBase);
     buyCap->setStyleSheet(QStringLiteral("font-weight: bold;"));
     stats->addWidget(buyCap, 0, 0, 1, 4);
     for (int i = 0; i < 3; ++i) {
-        auto* pic = new QLabel(Pnl_LftBase);
+        auto* pic = new TKXPlainLabel(Pnl_LftBase);
         pic->setPixmap(kindPicture(i + 1));
         pic->setToolTip(kindName(i + 1));
-        LblBCount[size_t(i)] = new QLabel(QStringLiteral("0"), Pnl_LftBase);
-        LblBCtSt[size_t(i)] = new QLabel(QStringLiteral("0%"), Pnl_LftBase);
+        LblBCount[size_t(i)] = new TKXPlainLabel(QStringLiteral("0"), Pnl_LftBase);
+        LblBCtSt[size_t(i)] = new TKXPlainLabel(QStringLiteral("0%"), Pnl_LftBase);
         LblBCount[size_t(i)]->setObjectName(QStringLiteral("LblBCount_%1").arg(i + 1));
         LblBCtSt[size_t(i)]->setObjectName(QStringLiteral("LblBCtSt_%1").arg(i + 1));
         LblBCount[size_t(i)]->setMinimumWidth(110);
@@ -121,9 +122,9 @@ void TFmEntLottery2::ini_AllCtrls() {
     Pnl_PrStBase->setObjectName(QStringLiteral("Pnl_PrStBase"));
     auto* prev = new QHBoxLayout(Pnl_PrStBase);
     prev->setContentsMargins(0, 0, 0, 0);
-    Lbl_PrStCt = new QLabel(Pnl_PrStBase);
-    LblBCtSt_PstAll = new QLabel(Pnl_PrStBase);
-    prev->addWidget(new QLabel(text("LTRD_PRSTGCTCAP"), Pnl_PrStBase));
+    Lbl_PrStCt = new TKXPlainLabel(Pnl_PrStBase);
+    LblBCtSt_PstAll = new TKXPlainLabel(Pnl_PrStBase);
+    prev->addWidget(new TKXPlainLabel(text("LTRD_PRSTGCTCAP"), Pnl_PrStBase));
     prev->addWidget(barBackground(Pnl_PrStBase, Shp_BCtSt_PstAll));
     prev->addWidget(LblBCtSt_PstAll);
     prev->addWidget(Lbl_PrStCt);
@@ -150,7 +151,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     left->addLayout(kinds);
 
     // The amount and the purchase.
-    Lbl_SfCount_Now = new QLabel(QStringLiteral("0"), Pnl_LftBase);
+    Lbl_SfCount_Now = new TKXPlainLabel(QStringLiteral("0"), Pnl_LftBase);
     Lbl_SfCount_Now->setObjectName(QStringLiteral("Lbl_SfCount_Now"));
     Lbl_SfCount_Now->setAlignment(Qt::AlignCenter);
     Lbl_SfCount_Now->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #a00000;"));
@@ -203,12 +204,12 @@ void TFmEntLottery2::ini_AllCtrls() {
 
     // The own purchases of the turn.
     auto* own = new QHBoxLayout;
-    own->addWidget(new QLabel(text("LTRD_LTSELALLCP"), Pnl_LftBase));
-    Img_Sf_1 = new QLabel(Pnl_LftBase);
+    own->addWidget(new TKXPlainLabel(text("LTRD_LTSELALLCP"), Pnl_LftBase));
+    Img_Sf_1 = new TKXPlainLabel(Pnl_LftBase);
     Img_Sf_1->setFixedSize(kKindIcon, kKindIcon);
-    Lbl_SfBuy_1 = new QLabel(QStringLiteral("0"), Pnl_LftBase);
+    Lbl_SfBuy_1 = new TKXPlainLabel(QStringLiteral("0"), Pnl_LftBase);
     Lbl_SfBuy_1->setObjectName(QStringLiteral("Lbl_SfBuy_1"));
-    Lbl_StsUsed = new QLabel(Pnl_LftBase);
+    Lbl_StsUsed = new TKXPlainLabel(Pnl_LftBase);
     Lbl_StsUsed->setObjectName(QStringLiteral("Lbl_StsUsed"));
     own->addWidget(Img_Sf_1);
     own->addWidget(Lbl_SfBuy_1);

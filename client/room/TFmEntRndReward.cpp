@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -65,17 +66,17 @@ void TFmEntRndReward::ini_AllCtrls() {
     ListView_RwdIf->header()->setStretchLastSection(true);
 
     auto* st = new QVBoxLayout;
-    Lbl_RwdAllNt_Cap = new QLabel(Pnl_LftBase);
+    Lbl_RwdAllNt_Cap = new TKXPlainLabel(Pnl_LftBase);
     Lbl_RwdAllNt_Cap->setObjectName(QStringLiteral("Lbl_RwdAllNt_Cap"));
     Lbl_RwdAllNt_Cap->setStyleSheet(QStringLiteral("font-weight: bold; color: #800000;"));
-    Lbl_RwdRmdCt_Cap = new QLabel(Pnl_LftBase);
+    Lbl_RwdRmdCt_Cap = new TKXPlainLabel(Pnl_LftBase);
     Lbl_RwdRmdCt_Cap->setObjectName(QStringLiteral("Lbl_RwdRmdCt_Cap"));
     Lbl_RwdRmdCt_Cap->setStyleSheet(QStringLiteral("font-weight: bold; color: #0000ff;"));
     st->addWidget(Lbl_RwdAllNt_Cap, 0, Qt::AlignHCenter);
     st->addWidget(Lbl_RwdRmdCt_Cap, 0, Qt::AlignHCenter);
 
     auto* countdown = new QHBoxLayout;
-    Lbl_OpStTm_Cap = new QLabel(text("LTRD_LTDWCTTM"), Pnl_LftBase);
+    Lbl_OpStTm_Cap = new TKXPlainLabel(text("LTRD_LTDWCTTM"), Pnl_LftBase);
     Lbl_OpStTm_Cap->setStyleSheet(QStringLiteral("color: red;"));
     STime_Rmd = new TKXTimeShow(Pnl_LftBase);
     STime_Rmd->setObjectName(QStringLiteral("STime_Rmd"));
@@ -88,7 +89,7 @@ void TFmEntRndReward::ini_AllCtrls() {
     st->addLayout(countdown);
 
     auto* box = new QHBoxLayout;
-    Img_BoxOpS = new QLabel(Pnl_LftBase);
+    Img_BoxOpS = new TKXPlainLabel(Pnl_LftBase);
     Img_BoxOpS->setObjectName(QStringLiteral("Img_BoxOpS"));
     Img_BoxOpS->setFixedSize(kBoxPicture, kBoxPicture);
     Img_BoxOpS->setScaledContents(true);
@@ -106,12 +107,12 @@ void TFmEntRndReward::ini_AllCtrls() {
 
     auto* results = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        Img_OpBox[size_t(i)] = new QLabel(Pnl_LftBase);
+        Img_OpBox[size_t(i)] = new TKXPlainLabel(Pnl_LftBase);
         Img_OpBox[size_t(i)]->setObjectName(QStringLiteral("Img_OpBox_%1").arg(i + 1));
         Img_OpBox[size_t(i)]->setFixedSize(kResultPicture, kResultPicture);
         Img_OpBox[size_t(i)]->setScaledContents(true);
         Img_OpBox[size_t(i)]->hide();
-        Lbl_RwdNote[size_t(i)] = new QLabel(Pnl_LftBase);
+        Lbl_RwdNote[size_t(i)] = new TKXPlainLabel(Pnl_LftBase);
         Lbl_RwdNote[size_t(i)]->setObjectName(QStringLiteral("Lbl_RwdNote_%1").arg(i + 1));
         results->addWidget(Img_OpBox[size_t(i)], i, 0);
         results->addWidget(Lbl_RwdNote[size_t(i)], i, 1);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QPixmap placeholder() {
 TKXBetItemStrip::TKXBetItemStrip(Looks looks, const QString& caption, QWidget* parent)
     : QWidget(parent), looks_(std::move(looks)) {
     setObjectName(QStringLiteral("TKXBetItemStrip"));
-    Lbl_SelfBtIfCap = new QLabel(caption, this);
+    Lbl_SelfBtIfCap = new TKXPlainLabel(caption, this);
     Lbl_SelfBtIfCap->setObjectName(QStringLiteral("Lbl_SelfBtIfCap"));
     // The frame lies under the chosen slot.
     Img_Sts_Bk = new QFrame(this);
@@ -65,7 +66,7 @@ TKXBetItemStrip::TKXBetItemStrip(Looks looks, const QString& caption, QWidget* p
         if (slots_.pageOn()) do_IniSts_CUse(false);
     });
 
-    Img_Self_Buy = new QLabel(this);
+    Img_Self_Buy = new TKXPlainLabel(this);
     Img_Self_Buy->setObjectName(QStringLiteral("Img_Self_Buy"));
     Img_Self_Buy->setFixedSize(kSlotPicture, kSlotPicture);
     Img_Self_Buy->setScaledContents(true);

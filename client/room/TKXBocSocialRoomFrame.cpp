@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ TKXBocSocialRoomFrame::~TKXBocSocialRoomFrame() = default;
 
 // Names from the relay are shown as they are, never as rich text.
 void TKXBocSocialRoomFrame::ini_GmInfoCtrls() {
-    Label_BlackName = new QLabel(this);
+    Label_BlackName = new TKXPlainLabel(this);
     Label_BlackName->setObjectName(QStringLiteral("Label_BlackName"));
-    Label_WhiteName = new QLabel(this);
+    Label_WhiteName = new TKXPlainLabel(this);
     Label_WhiteName->setObjectName(QStringLiteral("Label_WhiteName"));
     for (QLabel* l : {Label_BlackName, Label_WhiteName}) {
         l->setTextFormat(Qt::PlainText);

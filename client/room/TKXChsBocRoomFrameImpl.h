@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace chsboc {
 
@@ -138,7 +139,7 @@ void TKXChsBocRoomFrame<G>::ini_RoomMenus() {
 template <class G>
 QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
     QWidget* tab = named<QWidget>(PageControl1, "TbSht_GM");
-    Label_BocMngUserInfo = named<QLabel>(tab, "Label_BocMngUserInfo");
+    Label_BocMngUserInfo = named<TKXPlainLabel>(tab, "Label_BocMngUserInfo");
     Label_BocMngUserInfo->setTextFormat(Qt::PlainText);
     Label_BocMngUserInfo->setStyleSheet(QStringLiteral("QLabel { color: #800000; font-weight: bold; }"));
 
@@ -654,7 +655,7 @@ void TKXChsBocCommentRoom<G>::ini_Tools() {
     studyRow->addStretch(1);
     this->toolRows().addLayout(studyRow);
 
-    auto* caption = named<QLabel>(strip, "Label_VryDgmNoteCap");
+    auto* caption = named<TKXPlainLabel>(strip, "Label_VryDgmNoteCap");
     caption->setText(this->text("BOC_VRYDGMNTCAP"));
     Memo_GmVaryText = named<QPlainTextEdit>(strip, "Memo_GmVaryText");
     Memo_GmVaryText->setFixedHeight(44);

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace chssclroom {
 
@@ -102,7 +103,7 @@ void TKXChsSclTeacherRoom<G>::ini_ToolPanel() {
     Btn_AddFirstStone->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(QLatin1String(G::kFirstSide.textColour)));
     Btn_AddBlackStone->setStyleSheet(QStringLiteral("QPushButton { color: black; font-weight: bold; }"));
-    Image_AddSt = new QLabel(panel);
+    Image_AddSt = new TKXPlainLabel(panel);
     Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
     Image_AddSt->setMinimumWidth(22);
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr qint32 kMaxSeconds = 24 * 3600;
 qint32 seconds(qint32 value) { return std::clamp(value, 0, kMaxSeconds); }
 
 QLabel* label(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
+    auto* l = new TKXPlainLabel(parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 TKXContestRoomFrame::TKXContestRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
     : TKXPlayRoomFrame(host, playHost, parent) {
@@ -24,7 +25,7 @@ void TKXContestRoomFrame::ini_ReadyPanel(QWidget* board, const ReadyLook& look) 
     Pnl_GmReady->setAutoFillBackground(true);
     Pnl_GmReady->setStyleSheet(QStringLiteral("#Pnl_GmReady { background: %1; border: 2px solid %2; }")
                                    .arg(look.background.name(), look.border.name()));
-    Lbl_RdyGm = new QLabel(text("ZKGM_GMPYVSRDY"), Pnl_GmReady);
+    Lbl_RdyGm = new TKXPlainLabel(text("ZKGM_GMPYVSRDY"), Pnl_GmReady);
     Lbl_RdyGm->setObjectName(QStringLiteral("Lbl_RdyGm"));
     QFont bold = Lbl_RdyGm->font();
     bold.setBold(true);
@@ -32,7 +33,7 @@ void TKXContestRoomFrame::ini_ReadyPanel(QWidget* board, const ReadyLook& look) 
     Lbl_RdyGm->setFont(bold);
     Lbl_RdyGm->setAlignment(Qt::AlignCenter);
     Lbl_RdyGm->setWordWrap(look.wrap);
-    STmShow_GmReady = new QLabel(Pnl_GmReady);
+    STmShow_GmReady = new TKXPlainLabel(Pnl_GmReady);
     STmShow_GmReady->setObjectName(QStringLiteral("STmShow_GmReady"));
     STmShow_GmReady->setAlignment(Qt::AlignCenter);
     STmShow_GmReady->setStyleSheet(QStringLiteral("QLabel { color: rgb(198,0,0); font-size: 28px; font-weight: bold; }"));

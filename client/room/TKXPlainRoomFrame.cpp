@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TKXPlainRoomFrame::TKXPlainRoomFrame(TKXGoFrameHost& host, qint32 chessType, qin
 
 void TKXPlainRoomFrame::ini_AllCtrls() {
     setObjectName(QStringLiteral("TKXPlainRoomFrame"));
-    Lbl_Notice = new QLabel(this);
+    Lbl_Notice = new TKXPlainLabel(this);
     Lbl_Notice->setObjectName(QStringLiteral("Lbl_Notice"));
     Lbl_Notice->setWordWrap(true);
     Lbl_Notice->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ QWidget* TKXQPPcRoomFrame::ini_RightColumn() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(text("CAP_SGFINFO"), right);
+    auto* caption = new TKXPlainLabel(text("CAP_SGFINFO"), right);
     caption->setObjectName(QStringLiteral("Label_QPBsInfo"));
     caption->setFont(qphost_.uiContext().fonts.SFT_BIG.font);
     head->addWidget(caption, 1);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     }
     right->addLayout(players);
 
-    right->addWidget(new QLabel(text("VRGM_OTHERINFO"), Panel_RightBase));
+    right->addWidget(new TKXPlainLabel(text("VRGM_OTHERINFO"), Panel_RightBase));
     Memo_OtherInfo = named<QPlainTextEdit>(Panel_RightBase, "Memo_OtherInfo");
     Memo_OtherInfo->setFixedHeight(54);
     connect(Memo_OtherInfo, &QPlainTextEdit::textChanged, this, [this] {
@@ -161,13 +162,13 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     SShp_GmOpeHint = named<QGroupBox>(Panel_RightBase, "SShp_GmOpeHint");
     auto* clocks = new QGridLayout(SShp_GmOpeHint);
     clocks->setContentsMargins(6, 4, 6, 4);
-    clocks->addWidget(new QLabel(text("VRGM_GMTIME"), SShp_GmOpeHint), 1, 0);
-    clocks->addWidget(new QLabel(text("VRGM_LMTSECCT"), SShp_GmOpeHint), 2, 0);
+    clocks->addWidget(new TKXPlainLabel(text("VRGM_GMTIME"), SShp_GmOpeHint), 1, 0);
+    clocks->addWidget(new TKXPlainLabel(text("VRGM_LMTSECCT"), SShp_GmOpeHint), 2, 0);
     for (int s = 0; s < 2; ++s) {
         const TKXRelaySideLook& names = look_.sides[size_t(s)];
-        Label_UserName[s] = named<QLabel>(SShp_GmOpeHint, names.userName);
-        SShp_MTTime[s] = named<QLabel>(SShp_GmOpeHint, names.time);
-        SShp_SecCT[s] = named<QLabel>(SShp_GmOpeHint, names.periods);
+        Label_UserName[s] = named<TKXPlainLabel>(SShp_GmOpeHint, names.userName);
+        SShp_MTTime[s] = named<TKXPlainLabel>(SShp_GmOpeHint, names.time);
+        SShp_SecCT[s] = named<TKXPlainLabel>(SShp_GmOpeHint, names.periods);
         for (QLabel* l : {Label_UserName[s], SShp_MTTime[s], SShp_SecCT[s]}) l->setAlignment(Qt::AlignCenter);
         clocks->addWidget(Label_UserName[s], 0, s + 1);
         clocks->addWidget(SShp_MTTime[s], 1, s + 1);
@@ -177,7 +178,7 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     Btn_EditTime = button("Btn_EditTime", "VRGM_NWTIMEOPE");
     Btn_Regret = button("Btn_Regret", "CAP_REGRET");
     Row_Operations = row({Btn_EditTime, Btn_Regret});
-    Label_AzUserid = named<QLabel>(Panel_RightBase, "Label_AzUserid");
+    Label_AzUserid = named<TKXPlainLabel>(Panel_RightBase, "Label_AzUserid");
     Label_AzUserid->setText(text("VRGM_CPAZUSID"));
     Edit_BCUserID = edit(Panel_RightBase, "Edit_BCUserID");
     Btn_AuZtn = button("Btn_AuZtn", "VRGM_CPAUZAN");

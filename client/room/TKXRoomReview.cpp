@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 using Step = TKXReviewBoard::Step;
 
@@ -31,10 +32,10 @@ void TKXRoomReview::ini_Tools() {
     row->setSpacing(2);
     rows->addLayout(top);
     rows->addLayout(row);
-    auto* caption = new QLabel(room_.text("CAP_FUPANCHGNOWUS") + QStringLiteral(" : "), Panel_GmStudyTools);
+    auto* caption = new TKXPlainLabel(room_.text("CAP_FUPANCHGNOWUS") + QStringLiteral(" : "), Panel_GmStudyTools);
     caption->setObjectName(QStringLiteral("Label_ChgCap"));
     top->addWidget(caption);
-    Label_ChgUsNick = new QLabel(Panel_GmStudyTools);
+    Label_ChgUsNick = new TKXPlainLabel(Panel_GmStudyTools);
     Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
     Label_ChgUsNick->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     top->addWidget(Label_ChgUsNick, 1);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kClockHeight = 30;
 constexpr int kCountdownHeight = 36;
 
 QLabel* namedLabel(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
+    auto* l = new TKXPlainLabel(parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }

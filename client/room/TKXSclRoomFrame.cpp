@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -87,12 +88,12 @@ void TKXSclRoomFrame::ini_AllCtrls() {
     recordColumn_->addWidget(Memo_SGFInfo, 1);
 
     QWidget* info = TabSht_Info;
-    Label_UsRmOwner = new QLabel(info);
+    Label_UsRmOwner = new TKXPlainLabel(info);
     Label_UsRmOwner->setObjectName(QStringLiteral("Label_UsRmOwner"));
     Label_UsRmOwner->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     // The teacher's nick as it is, never as rich text.
     Label_UsRmOwner->setTextFormat(Qt::PlainText);
-    Image_IsSound = new QLabel(info);
+    Image_IsSound = new TKXPlainLabel(info);
     Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
     WB_RmOwnerMsg = new WebPane(info);
     WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));

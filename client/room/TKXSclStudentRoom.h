@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "client/controls/CKXPlainLabel.h"
 
 template <class Room>
 class TKXSclStudentRoom : public Room {
@@ -44,7 +45,7 @@ public:
         this->add_SdSetButton(SBtn_SdSet_Renp);
         QObject::connect(SBtn_SdSet_PHand, &QPushButton::clicked, this, [this] { dNet_Snd_ACHnd(!ownHand_); });
         QObject::connect(SBtn_SdSet_Renp, &QPushButton::clicked, this, [this] { SBtn_SdSet_RenpClick(); });
-        STmS_OwDisNet = new QLabel(this->WB_RmOwnerMsg);
+        STmS_OwDisNet = new TKXPlainLabel(this->WB_RmOwnerMsg);
         STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
         STmS_OwDisNet->setStyleSheet(QStringLiteral("QLabel { color: white; background: #9f0000; font-weight: bold;"
                                                     " padding: 2px 6px; }"));

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include "client/controls/CKXPlainLabel.h"
 
 template <class Room>
 class TKXSclTeacherRoom : public Room {
@@ -348,7 +349,7 @@ private:
         Btn_StartRec = Room::sclButton(this->Panel_Left, "Btn_StartRec", this->text("CAP_STARTREC"), false);
         Btn_PauseRec = Room::sclButton(this->Panel_Left, "Btn_PauseRec", this->text("CAP_PAUSEREC"), false);
         Btn_StopRec = Room::sclButton(this->Panel_Left, "Btn_StopRec", this->text("CAP_STOPREC"), false);
-        ShpLabel_RecTime = new QLabel(this->Panel_Left);
+        ShpLabel_RecTime = new TKXPlainLabel(this->Panel_Left);
         ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
         ShpLabel_RecTime->setStyleSheet(QStringLiteral("QLabel { color: white; background: #a00000; font-weight: bold;"
                                                        " padding: 1px 6px; }"));

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ private:
 };
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new TKXPlainLabel(caption, parent);
     if (name) l->setObjectName(QLatin1String(name));
     return l;
 }

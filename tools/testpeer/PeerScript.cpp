@@ -88,6 +88,24 @@ std::optional<PeerAction> parseAction(QString text, QString* error) {
         action.datagramSize = m.captured(1).toInt();
         return action;
     }
+    static const QRegularExpression flood(QStringLiteral("^flood\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)$"));
+    if (const auto m = flood.match(text); m.hasMatch()) {
+        constexpr int kMostFrames = 4096;
+        constexpr int kMostBytes = 1024 * 1024;
+        constexpr qint64 kMostInAll = 128 * 1024 * 1024;
+        const int count = m.captured(1).toInt();
+        const int bytes = m.captured(4).toInt();
+        if (count < 1 || count > kMostFrames || bytes > kMostBytes || qint64(count) * bytes > kMostInAll) {
+            if (error) *error = QStringLiteral("flood out of range \"%1\"").arg(text);
+            return std::nullopt;
+        }
+        action.msgType = m.captured(2).toInt();
+        action.op = m.captured(3).toInt();
+        action.frame = TKXGONETUtils::crt_Msg(action.msgType, action.op,
+                                              std::make_unique<TKXGONETSERStringObject>(QString(bytes, QLatin1Char('x'))))
+                           .repeated(count);
+        return action;
+    }
     static const QRegularExpression send(QStringLiteral("^send\\s+(-?\\d+)\\s+(-?\\d+)\\s+(.+)$"));
     const auto m = send.match(text);
     if (!m.hasMatch()) {

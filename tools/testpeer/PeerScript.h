@@ -12,6 +12,7 @@
 //   [after MS] send TYPE OP BODY   a frame on the connection (udp: the last normal one)
 //   [after MS] close               close that connection
 //   [after MS] datagram BYTES      a datagram of BYTES zero bytes to the client's UDP port
+//   [after MS] flood COUNT TYPE OP BYTES   COUNT frames at once, each with a text body of BYTES "x"
 // BODY is one value: i:NUMBER, s:TEXT, b:0 or b:1, n (Null), or [VALUE,VALUE,...].
 // "$NORMALPORT" stands for the peer's normal port; "$USERID" in a BODY for
 // the user id the connection logged in with (operation 1).

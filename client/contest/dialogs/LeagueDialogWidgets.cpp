@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace leaguedlg {
 
@@ -76,7 +77,7 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
 
 QLabel* makeLabel(const TKXUiContext& ctx, QWidget* parent, const char* name, const char* key, const QColor& color,
                   bool bold) {
-    auto* label = new QLabel(key ? ctx.text(key) : QString(), parent);
+    auto* label = new TKXPlainLabel(key ? ctx.text(key) : QString(), parent);
     label->setObjectName(QLatin1String(name));
     QFont f = label->font();
     f.setBold(bold);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr QColor kMaroon{128, 0, 0};
 TDlgCntRemind::TDlgCntRemind(const TKXUiContext& ctx, TKXGoSoundOutput* sound, QByteArray wave)
     : TXPanelSkinForm(nullptr, ctx.compositing), Label_Info(new TKXWrdLabel(Panel_SPF_ContBase)),
       Btn_OK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ChkBx_NotRmd(new QCheckBox(Panel_SPF_ContBase)),
-      Lbl_NotRmd(new QLabel(Panel_SPF_ContBase)), Img_AllBk(new ImageControl(Panel_SPF_ContBase)), sound_(sound),
+      Lbl_NotRmd(new TKXPlainLabel(Panel_SPF_ContBase)), Img_AllBk(new ImageControl(Panel_SPF_ContBase)), sound_(sound),
       wave_(std::move(wave)) {
     setObjectName(QStringLiteral("TDlgCntRemind"));
     const std::pair<QObject*, const char*> names[] = {{Label_Info, "Label_Info"},

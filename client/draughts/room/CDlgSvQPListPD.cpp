@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include <iterator>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace draughts {
 
@@ -66,7 +67,7 @@ void TDlgSvQPListPD::ini_AllCtrls() {
         x += width + 4;
     };
     const auto label = [&](const char* name, const char* key) {
-        auto* l = new QLabel(text(key) + QStringLiteral(":"), Pnl_BtmBase);
+        auto* l = new TKXPlainLabel(text(key) + QStringLiteral(":"), Pnl_BtmBase);
         l->setObjectName(QLatin1String(name));
         place(l, l->sizeHint().width());
         return l;
@@ -112,7 +113,7 @@ void TDlgSvQPListPD::ini_AllCtrls() {
     Pnl_WtInfoBase = new QWidget(base);
     Pnl_WtInfoBase->setObjectName(QStringLiteral("Pnl_WtInfoBase"));
     Pnl_WtInfoBase->setAutoFillBackground(true);
-    Lbl_WtMsg = new QLabel(text("CAP_WAITMSG_DATAREQ"), Pnl_WtInfoBase);
+    Lbl_WtMsg = new TKXPlainLabel(text("CAP_WAITMSG_DATAREQ"), Pnl_WtInfoBase);
     Lbl_WtMsg->setObjectName(QStringLiteral("Lbl_WtMsg"));
     QPalette maroon = Lbl_WtMsg->palette();
     maroon.setColor(QPalette::WindowText, kMaroon);

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace draughts {
 
@@ -160,7 +161,7 @@ QWidget* TFMPDQPPc::ini_BottomTools() {
     ChkBox_Add = new QCheckBox(Pnl_BtmTools_M);
     ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
     row->addWidget(ChkBox_Add);
-    Lbl_AddStn = new QLabel(text("CAP_PD_ADDST"), Pnl_BtmTools_M);
+    Lbl_AddStn = new TKXPlainLabel(text("CAP_PD_ADDST"), Pnl_BtmTools_M);
     Lbl_AddStn->setObjectName(QStringLiteral("Lbl_AddStn"));
     Lbl_AddStn->setTextFormat(Qt::PlainText);
     Lbl_AddStn->setCursor(Qt::PointingHandCursor);
@@ -185,7 +186,7 @@ QWidget* TFMPDQPPc::ini_RightColumn() {
     Pnl_QPIfCap_Base->setObjectName(QStringLiteral("Pnl_QPIfCap_Base"));
     auto* cap = new QHBoxLayout(Pnl_QPIfCap_Base);
     cap->setContentsMargins(0, 0, 0, 0);
-    auto* capLabel = new QLabel(text("CAP_SGFINFO"), Pnl_QPIfCap_Base);
+    auto* capLabel = new TKXPlainLabel(text("CAP_SGFINFO"), Pnl_QPIfCap_Base);
     capLabel->setObjectName(QStringLiteral("Label_QPBsInfo"));
     cap->addWidget(capLabel, 1);
     cap->addWidget(makeButton(Pnl_QPIfCap_Base, "Btn_ClrInfo", text("CAP_CLRMEMOINFO")));

@@ -5,6 +5,7 @@
 #include "client/dlgfrms/HallDlgWidgets.h"
 
 #include <QCloseEvent>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TDlgStsChgBase::TDlgStsChgBase(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TD
     setS_FixedContextSkin(ctx);
     setS_Title(ctx.text(title));
     QWidget* base = Panel_SPF_ContBase;
-    Img_PnlBk = halldlg::make<QLabel>(base, "Img_PnlBk");
+    Img_PnlBk = halldlg::make<TKXPlainLabel>(base, "Img_PnlBk");
     Img_PnlBk->setGeometry(0, 0, client.width(), client.height());
     Img_PnlBk->setScaledContents(true);
     Img_PnlBk->lower();

@@ -8,6 +8,7 @@
 #include "client/model/TKXGoUserInfo.h"
 
 #include <QEvent>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kFaceY = 40;
 TDlgStsChgSysFace::TDlgStsChgSysFace(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TDlgStsChgHost& host)
     : TDlgStsChgBase(ctx, boxes, host, "TDlgStsChgSysFace", {kClientW, kClientH}, "LGIN_USFC_SEL", kItem, kDlgFace) {
     Img_Fc_Ori = new ImageControl(Panel_SPF_ContBase);
-    Lbl_Arrow = new QLabel(Panel_SPF_ContBase);
+    Lbl_Arrow = new TKXPlainLabel(Panel_SPF_ContBase);
     Img_Fc_New = new ImageControl(Panel_SPF_ContBase);
     Lbl_Note = new TKXClickLabel(Panel_SPF_ContBase);
     Img_Fc_Ori->setObjectName(QStringLiteral("Img_Fc_Ori"));

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TDlgSysRdRwdIf::TDlgSysRdRwdIf(const TKXUiContext& ctx, platform::Clock& clock, 
     // Our text of the lottery command key names the lottery, not a reward.
     setS_Title(ctx.text("STS_SYSRWD_CAP"));
     QWidget* base = Panel_SPF_ContBase;
-    Img_Sts = halldlg::make<QLabel>(base, "Img_Sts");
+    Img_Sts = halldlg::make<TKXPlainLabel>(base, "Img_Sts");
     Img_Sts->setGeometry(24, 40, kPicture, kPicture);
     SLabel_Info = halldlg::makeLabel(base, "SLabel_Info", QString());
     SLabel_Info->setGeometry(24 + kPicture + 10, 24, kTextW, 120);

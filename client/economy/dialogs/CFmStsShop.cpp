@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include "client/controls/CKXPlainLabel.h"
 
 using halldlg::make;
 
@@ -51,16 +52,16 @@ TFmStsOnePnl::TFmStsOnePnl(const TKXUiContext& ctx, const TZKPropsTMnger& props,
     QFont bold = ctx.fonts.SFT_NORM.font;
     bold.setBold(true);
     setFont(bold);
-    Lbl_SPc = make<QLabel>(this, "Lbl_SPc");
+    Lbl_SPc = make<TKXPlainLabel>(this, "Lbl_SPc");
     Lbl_SPc->setGeometry(2, 1, kPanelW - 4, 18);
     Lbl_SPc->setAlignment(Qt::AlignCenter);
     halldlg::setLabelStyle(Lbl_SPc, bold, true, kMaroon);
-    Img_Sts = make<QLabel>(this, "Img_Sts");
+    Img_Sts = make<TKXPlainLabel>(this, "Img_Sts");
     Img_Sts->setGeometry((kPanelW - kPicture) / 2, 20, kPicture, kPicture);
-    Lbl_Name = make<QLabel>(this, "Lbl_Name");
+    Lbl_Name = make<TKXPlainLabel>(this, "Lbl_Name");
     Lbl_Name->setGeometry(2, 86, kPanelW - 4, 18);
     Lbl_Name->setAlignment(Qt::AlignCenter);
-    Lbl_Price = make<QLabel>(this, "Lbl_Price");
+    Lbl_Price = make<TKXPlainLabel>(this, "Lbl_Price");
     Lbl_Price->setGeometry(2, 104, kPanelW - 4, 18);
     Lbl_Price->setAlignment(Qt::AlignCenter);
     Edt_Ct = make<QLineEdit>(this, "Edt_Ct");

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ QWidget* TFrameBocLkOnRoom::ini_GameTab() {
     bottomColumn->addWidget(Panel_LBTlsBase);
 
     auto* mngLine = named<QWidget>(tab, "Panel_BocMngUsBase");
-    Label_BocMngUserInfo = named<QLabel>(mngLine, "Label_BocMngUserInfo");
+    Label_BocMngUserInfo = named<TKXPlainLabel>(mngLine, "Label_BocMngUserInfo");
     Label_BocMngUserInfo->setTextFormat(Qt::PlainText);
     auto* mngRow = new QHBoxLayout(mngLine);
     mngRow->setContentsMargins(2, 1, 2, 1);
@@ -228,10 +229,10 @@ QWidget* TFrameBocLkOnRoom::ini_InfoTab() {
     top->setFixedHeight(104);
     const auto side = [top](QLabel*& face, const char* faceName, QLabel*& stone, const char* stoneName,
                             QLabel* label) {
-        face = named<QLabel>(top, faceName);
+        face = named<TKXPlainLabel>(top, faceName);
         face->setFixedSize(kFaceSize, kFaceSize);
         face->setScaledContents(true);
-        stone = named<QLabel>(top, stoneName);
+        stone = named<TKXPlainLabel>(top, stoneName);
         stone->setFixedSize(kStoneIcon, kStoneIcon);
         stone->setScaledContents(true);
         auto* column = new QVBoxLayout;

@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ QWidget* TFrameBocRoom::ini_ToolBar() {
     ChkBox_Add = named<QCheckBox>(Panel_LBTlsBase, "ChkBox_Add");
     ChkBox_Add->setText(text("BOC_ADDCHART"));
     Btn_ClrMark = button("Btn_ClrMark", "CAP_CLEARMARK");
-    Label_VryDgmNoteCap = named<QLabel>(Panel_LBTlsBase, "Label_VryDgmNoteCap");
+    Label_VryDgmNoteCap = named<TKXPlainLabel>(Panel_LBTlsBase, "Label_VryDgmNoteCap");
     Label_VryDgmNoteCap->setText(text("BOC_VRYDGMNTCAP"));
     Label_VryDgmNoteCap->setStyleSheet(QStringLiteral("color:%1;").arg(kNoteCaption.name()));
     Memo_GmVaryText = named<QPlainTextEdit>(Panel_LBTlsBase, "Memo_GmVaryText");
@@ -180,7 +181,7 @@ QWidget* TFrameBocRoom::ini_RightColumn() {
     auto* info = new QGridLayout(TbSht_GmInfo);
     info->setContentsMargins(4, 4, 4, 4);
     const auto stone = [this](const char* name, bool black) {
-        auto* l = named<QLabel>(TbSht_GmInfo, name);
+        auto* l = named<TKXPlainLabel>(TbSht_GmInfo, name);
         l->setPixmap(stoneIcon(black));
         l->setAlignment(Qt::AlignCenter);
         return l;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kPlayersWidth = 150;
 constexpr int kBottomHeight = 38;
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new TKXPlainLabel(caption, parent);
     if (name) l->setObjectName(QLatin1String(name));
     return l;
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void TFMGOQPPc::ini_AllCtrls() {
     QWidget* column = recordroom::makeColumn(*this);
     const recordroom::ColumnButtons buttons = recordroom::makeColumnButtons(*column, lang);
     buttons.assignTo(Btn_ROrbit, Btn_RStudy, Btn_RShowNum, Btn_RMenu, Btn_RExtRoom);
-    auto* info = new QLabel(text("CAP_SGFINFO"), column);
+    auto* info = new TKXPlainLabel(text("CAP_SGFINFO"), column);
     info->setObjectName(QStringLiteral("Label_QPBsInfo"));
     Memo_QPInfo = new QPlainTextEdit(column);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TFmSchLmtGrp::TFmSchLmtGrp(const TKXUiContext& ctx, TKXSchLmtGrpHost& host, qint
     Pnl_ChkSelGrp->setFixedHeight(kTopHeight);
     ChkBox_LmGrp = new QCheckBox(Pnl_ChkSelGrp);
     ChkBox_LmGrp->setObjectName(QStringLiteral("ChkBox_LmGrp"));
-    Lbl_LmGrp = new QLabel(ctx.text("MNY_SRLMGRP"), Pnl_ChkSelGrp);
+    Lbl_LmGrp = new TKXPlainLabel(ctx.text("MNY_SRLMGRP"), Pnl_ChkSelGrp);
     Lbl_LmGrp->setObjectName(QStringLiteral("Lbl_LmGrp"));
     Lbl_LmGrp->setCursor(Qt::PointingHandCursor);
     Lbl_LmGrp->installEventFilter(this);
@@ -50,7 +51,7 @@ TFmSchLmtGrp::TFmSchLmtGrp(const TKXUiContext& ctx, TKXSchLmtGrpHost& host, qint
     Pnl_GrpBase = new QWidget(this);
     Pnl_GrpBase->setObjectName(QStringLiteral("Pnl_GrpBase"));
     Pnl_GrpBase->setMinimumHeight(kGroupHeight);
-    Lbl_GpName = new QLabel(ctx.text("CAP_SGFUTNAME"), Pnl_GrpBase);
+    Lbl_GpName = new TKXPlainLabel(ctx.text("CAP_SGFUTNAME"), Pnl_GrpBase);
     Edt_GpName = new QLineEdit(Pnl_GrpBase);
     Edt_GpName->setObjectName(QStringLiteral("Edt_GpName"));
     Btn_SrchGrp = new QPushButton(ctx.text("CAP_SEARCHBYNAME_BTN"), Pnl_GrpBase);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ private:
     QLineEdit& edit_;
 };
 
-QLabel* caption(const QString& text, QWidget* parent) { return new QLabel(text + QStringLiteral(" : "), parent); }
+QLabel* caption(const QString& text, QWidget* parent) { return new TKXPlainLabel(text + QStringLiteral(" : "), parent); }
 
 template <typename W>
 W* named(W* w, const char* name) {
@@ -110,7 +111,7 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
     Edit_LGSD = named(new QLineEdit(text("KXREC_SDNTCAP"), this), "Edit_LGSD");
     Edit_LGSD->setMaxLength(kLanguageLength);
     addRow(named(caption(text("KXREC_FILELGSD"), this), "Label_LGSD"), Edit_LGSD);
-    Label_LGSDDes = named(new QLabel(QStringLiteral("【 ") + text("KXREC_SDDES") + QStringLiteral(" 】"), this),
+    Label_LGSDDes = named(new TKXPlainLabel(QStringLiteral("【 ") + text("KXREC_SDDES") + QStringLiteral(" 】"), this),
                           "Label_LGSDDes");
     Label_LGSDDes->setStyleSheet(kMaroonBold);
     Label_LGSDDes->setWordWrap(true);
@@ -128,7 +129,7 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
     Edit_Pwd->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit_Pwd));
     Edit_Pwd->setEnabled(false);
     auto* pwdRow = new QHBoxLayout;
-    pwdRow->addWidget(new QLabel(text("CAP_PWD") + QStringLiteral(" : "), this));
+    pwdRow->addWidget(new TKXPlainLabel(text("CAP_PWD") + QStringLiteral(" : "), this));
     pwdRow->addWidget(Edit_Pwd, 1);
     grid->addWidget(ChkBx_Pwd, row, 0, Qt::AlignRight);
     grid->addLayout(pwdRow, row++, 1, 1, 2);
@@ -170,17 +171,17 @@ TFmUpdSVd::TFmUpdSVd(const TKXUiContext& ctx, const TKXGOLangDic& dic, TKXUpdSvd
     ownerRow->addStretch(1);
     addRow(named(caption(text("MNY_UPTOCAP"), this), "Lbl_UpTCap"), owners);
 
-    Label_UpAttention = named(new QLabel(text("KXREC_FILEUPATEN"), this), "Label_UpAttention");
+    Label_UpAttention = named(new TKXPlainLabel(text("KXREC_FILEUPATEN"), this), "Label_UpAttention");
     Label_UpAttention->setStyleSheet(kMaroonBold);
     grid->addWidget(Label_UpAttention, row++, 0, 1, 3);
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->hide();
     grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-    Label_UpDesc = named(new QLabel(this), "Label_UpDesc");
+    Label_UpDesc = named(new TKXPlainLabel(this), "Label_UpDesc");
     grid->addWidget(Label_UpDesc, row++, 0, 1, 3);
-    Label_RestShow = named(new QLabel(this), "Label_RestShow");
+    Label_RestShow = named(new TKXPlainLabel(this), "Label_RestShow");
     Label_RestShow->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
-    Label_SucNum = named(new QLabel(this), "Label_SucNum");
+    Label_SucNum = named(new TKXPlainLabel(this), "Label_SucNum");
     Label_SucNum->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     Label_SucNum->setTextFormat(Qt::PlainText);
     auto* result = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TFrameRecordLookOn::TFrameRecordLookOn(TKXGoFrameHost& host, TKXGoLessonReplayHo
 }
 
 QLabel* TFrameRecordLookOn::infoRow(QGridLayout& grid, int row, const char* hint) {
-    auto* caption = new QLabel(text(hint) + QStringLiteral(": "));
-    auto* value = new QLabel;
+    auto* caption = new TKXPlainLabel(text(hint) + QStringLiteral(": "));
+    auto* value = new TKXPlainLabel;
     // Names and results come from the record: shown as they are.
     value->setTextFormat(Qt::PlainText);
     grid.addWidget(caption, row, 0);
@@ -53,7 +54,7 @@ void TFrameRecordLookOn::ini_AllCtrls() {
     Btn_FullScreenP = small.fullScreen;
 
     QWidget* column = recordroom::makeColumn(*this);
-    auto* heading = new QLabel(text("CAP_SGFINFO"), column);
+    auto* heading = new TKXPlainLabel(text("CAP_SGFINFO"), column);
     auto* grid = new QGridLayout;
     Label_BKNick = infoRow(*grid, 0, "CAP_BLACK");
     Label_WTNick = infoRow(*grid, 1, "CAP_WHITE");

@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ QWidget* TFrameSGFMaker::ini_RightColumn() {
         auto* edit = new QLineEdit(ShpGrp_SgfInfo);
         edit->setObjectName(QLatin1String(name));
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(text(caption) + QStringLiteral(" : "), ShpGrp_SgfInfo));
+        row->addWidget(new TKXPlainLabel(text(caption) + QStringLiteral(" : "), ShpGrp_SgfInfo));
         row->addWidget(edit, 1);
         return std::pair{edit, row};
     };
@@ -190,7 +191,7 @@ QWidget* TFrameSGFMaker::ini_RightColumn() {
     REdit_QPInfo = new QPlainTextEdit(column);
     REdit_QPInfo->setObjectName(QStringLiteral("REdit_QPInfo"));
     REdit_QPInfo->setReadOnly(true);
-    Lbl_SgfUnCap = new QLabel(text("CAP_SGFUTINFO"), column);
+    Lbl_SgfUnCap = new TKXPlainLabel(text("CAP_SGFUTINFO"), column);
     Lbl_SgfUnCap->setObjectName(QStringLiteral("Lbl_SgfUnCap"));
     Lbl_SgfUnCap->setStyleSheet(QStringLiteral("font-weight: bold; color: #0000ff;"));
     ListView_SgfUn = new QTreeWidget(column);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 template <class G>
 TKXChsRecdLkOnRoom<G>::TKXChsRecdLkOnRoom(TKXGoFrameHost& host, Host& rphost, QWidget* parent)
@@ -30,7 +31,7 @@ TKXChsRecdLkOnRoom<G>::TKXChsRecdLkOnRoom(TKXGoFrameHost& host, Host& rphost, QW
     Btn_FullScreenP = small.fullScreen;
 
     QWidget* column = recordroom::makeColumn(*this);
-    Label_QPInfo = new QLabel(text("CAP_SGFINFO"), column);
+    Label_QPInfo = new TKXPlainLabel(text("CAP_SGFINFO"), column);
     Label_QPInfo->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
     Memo_QPInfo = new QPlainTextEdit(column);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));

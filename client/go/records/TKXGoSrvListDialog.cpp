@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
 
     auto* left = new QWidget(Panel_SPF_ContBase);
     left->setFixedWidth(250);
-    Label_SrchKeyType = new QLabel(ctx.text("CAP_SRCHKEYTYPE") + QStringLiteral(" : "), left);
+    Label_SrchKeyType = new TKXPlainLabel(ctx.text("CAP_SRCHKEYTYPE") + QStringLiteral(" : "), left);
     Label_SrchKeyType->setStyleSheet(QStringLiteral("QLabel { color: #FFFF90; font-weight: bold; }"));
     ComboBox_SchKey = new QComboBox(left);
     ComboBox_SchKey->setObjectName(QStringLiteral("ComboBox_SchKey"));
@@ -130,14 +131,14 @@ TKXGoSrvListDialog::TKXGoSrvListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
 
     Pnl_WtInfoBase = new QWidget(Panel_SPF_ContBase);
     Pnl_WtInfoBase->setObjectName(QStringLiteral("Pnl_WtInfoBase"));
-    Lbl_WtMsg = new QLabel(ctx.text("CAP_WAITMSG_DATAREQ"), Pnl_WtInfoBase);
+    Lbl_WtMsg = new TKXPlainLabel(ctx.text("CAP_WAITMSG_DATAREQ"), Pnl_WtInfoBase);
     Lbl_WtMsg->setStyleSheet(QStringLiteral("QLabel { color: maroon; }"));
     (new QHBoxLayout(Pnl_WtInfoBase))->addWidget(Lbl_WtMsg, 0, Qt::AlignCenter);
     Pnl_WtInfoBase->hide();
 
     Panel_ShowInfo = new QWidget(Panel_SPF_ContBase);
     Panel_ShowInfo->setObjectName(QStringLiteral("Panel_ShowInfo"));
-    Label_ShowInfo = new QLabel(ctx.text("MSG_SDTDOWNING"), Panel_ShowInfo);
+    Label_ShowInfo = new TKXPlainLabel(ctx.text("MSG_SDTDOWNING"), Panel_ShowInfo);
     Label_ShowInfo->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
     ProgressBar1 = new QProgressBar(Panel_ShowInfo);
     ProgressBar1->setRange(0, 100);

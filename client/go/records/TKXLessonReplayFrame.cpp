@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ TKXLessonReplayFrame::TKXLessonReplayFrame(TKXGoFrameHost& host, TKXLessonReplay
     PlayPgs_Ctrl = new QSlider(Qt::Horizontal, Panel_Play);
     PlayPgs_Ctrl->setObjectName(QStringLiteral("PlayPgs_Ctrl"));
     PlayPgs_Ctrl->setRange(0, 100);
-    Label_NowTm = new QLabel(QStringLiteral("00:00:00"), Panel_Play);
-    Label_RecTm = new QLabel(QStringLiteral(" / 00:00:00"), Panel_Play);
-    Lbl_ChgTm = new QLabel(Panel_Play);
+    Label_NowTm = new TKXPlainLabel(QStringLiteral("00:00:00"), Panel_Play);
+    Label_RecTm = new TKXPlainLabel(QStringLiteral(" / 00:00:00"), Panel_Play);
+    Lbl_ChgTm = new TKXPlainLabel(Panel_Play);
     Lbl_ChgTm->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     Lbl_ChgTm->hide();
     auto* barRow = new QHBoxLayout(Panel_Play);

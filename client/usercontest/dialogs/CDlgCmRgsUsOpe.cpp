@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 using halldlg::make;
 
@@ -74,9 +75,9 @@ TDlgCmRgsUsOpe::TDlgCmRgsUsOpe(bool groups, const TKXUiContext& ctx, TKXQueryBox
     }
     arrows->addStretch();
     g->addLayout(arrows, 1, 1, 2, 1);
-    Lbl_SumNt_A = make<QLabel>(ground, "Lbl_SumNt_A");
+    Lbl_SumNt_A = make<TKXPlainLabel>(ground, "Lbl_SumNt_A");
     halldlg::setLabelStyle(Lbl_SumNt_A, ctx.fonts.SFT_BIG.font, true, halldlg::kMaroon);
-    Lbl_SumNt_B = make<QLabel>(ground, "Lbl_SumNt_B");
+    Lbl_SumNt_B = make<TKXPlainLabel>(ground, "Lbl_SumNt_B");
     halldlg::setLabelStyle(Lbl_SumNt_B, ctx.fonts.SFT_BIG.font, true, halldlg::kBlue);
     g->addWidget(Lbl_SumNt_A, 3, 0);
     g->addWidget(Lbl_SumNt_B, 3, 2);
@@ -189,7 +190,7 @@ void TDlgCmRgsUsOpe::doSnd_DoMoveUs() {
 TDlgCmRgsUsOpeDb::TDlgCmRgsUsOpeDb(const TKXUiContext& ctx, TKXQueryBoxes& boxes, TKXZKCsmCntEnv env,
                                    MoveSender send)
     : TDlgCmRgsUsOpe(false, ctx, boxes, std::move(env), std::move(send)) {
-    Lbl_DstName = make<QLabel>(topRow(), "Lbl_DstName");
+    Lbl_DstName = make<TKXPlainLabel>(topRow(), "Lbl_DstName");
     QFont f = ctx.fonts.SFT_XBIG.font;
     f.setBold(true);
     Lbl_DstName->setFont(f);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include "client/controls/CKXPlainLabel.h"
 
 using namespace cmrtlmt;
 
@@ -62,11 +63,11 @@ TDlgCmRtLmtGrpAsg::TDlgCmRtLmtGrpAsg(const TKXUiContext& ctx, const TKXZKGroupLi
       LstVw_GpSel(new QTreeWidget(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
       RdBtn_All(new QRadioButton(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
       Lbl_AnyGrp(new TKXClickLabel(Panel_SPF_ContBase)), Lbl_AsgGrp(new TKXClickLabel(Panel_SPF_ContBase)),
-      RdBtn_Sel(new QRadioButton(Panel_SPF_ContBase)), Lbl_GpAll(new QLabel(Panel_SPF_ContBase)),
-      Lbl_GpSel(new QLabel(Panel_SPF_ContBase)), SBtn_TrsRgt(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
-      SBtn_TrsLft(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Lbl_Note(new QLabel(Panel_SPF_ContBase)),
+      RdBtn_Sel(new QRadioButton(Panel_SPF_ContBase)), Lbl_GpAll(new TKXPlainLabel(Panel_SPF_ContBase)),
+      Lbl_GpSel(new TKXPlainLabel(Panel_SPF_ContBase)), SBtn_TrsRgt(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
+      SBtn_TrsLft(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)),
       Shape1(new QFrame(Panel_SPF_ContBase)), Bevel1(new QFrame(Panel_SPF_ContBase)),
-      Lbl_SetGpTpCap(new QLabel(Panel_SPF_ContBase)), ctx_(ctx), groups_(groups), logos_(std::move(logos)) {
+      Lbl_SetGpTpCap(new TKXPlainLabel(Panel_SPF_ContBase)), ctx_(ctx), groups_(groups), logos_(std::move(logos)) {
     setObjectName(QStringLiteral("TDlgCmRtLmtGrpAsg"));
     nameAll({{LstVw_GpAll, "LstVw_GpAll"}, {LstVw_GpSel, "LstVw_GpSel"}, {SBtnOK, "SBtnOK"}, {RdBtn_All, "RdBtn_All"},
              {Img_CntBk, "Img_CntBk"}, {Lbl_AnyGrp, "Lbl_AnyGrp"}, {Lbl_AsgGrp, "Lbl_AsgGrp"},
@@ -251,8 +252,8 @@ void TDlgCmRtLmtGrpAsg::SBtnOKClick() {
 TDlgCmRtLmtGrpInfo::TDlgCmRtLmtGrpInfo(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env,
                                        const TKXZKGroupListMng& groups, QList<QImage> logos)
     : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_GpLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_GpLst(new QLabel(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_Note(new QLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ctx_(ctx), env_(env),
+      Lbl_GpLst(new TKXPlainLabel(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
+      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), ctx_(ctx), env_(env),
       groups_(groups), logos_(std::move(logos)) {
     setObjectName(QStringLiteral("TDlgCmRtLmtGrpInfo"));
     nameAll({{LstVw_GpLst, "LstVw_GpLst"}, {Lbl_GpLst, "Lbl_GpLst"}, {Img_CntBk, "Img_CntBk"}, {Lbl_Note, "Lbl_Note"},

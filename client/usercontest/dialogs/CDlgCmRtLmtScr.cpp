@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "client/controls/CKXPlainLabel.h"
 
 using namespace cmrtlmt;
 
@@ -18,7 +19,7 @@ constexpr qint32 kMark = 1;
 const QString kIndent = QStringLiteral("   ");
 
 QLabel* captionLabel(QWidget* parent, const TKXUiContext& ctx, const char* key, QPoint at) {
-    auto* label = new QLabel(parent);
+    auto* label = new TKXPlainLabel(parent);
     label->setFont(ctx.fonts.SFT_BIG.font);
     label->setText(ctx.text(key));
     label->adjustSize();

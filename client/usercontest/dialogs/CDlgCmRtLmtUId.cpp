@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include "client/controls/CKXPlainLabel.h"
 
 using namespace cmrtlmt;
 
@@ -26,7 +27,7 @@ constexpr int kInfoColumns = 3;
 
 TDlgCmRtLmtUIdAsg::TDlgCmRtLmtUIdAsg(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env)
     : TXPanelSkinForm(nullptr, ctx.compositing), LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_UsNick(new QLabel(Panel_SPF_ContBase)), LbEdt_UsNick(new QLineEdit(Panel_SPF_ContBase)),
+      Lbl_UsNick(new TKXPlainLabel(Panel_SPF_ContBase)), LbEdt_UsNick(new QLineEdit(Panel_SPF_ContBase)),
       SBtnAdd(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), SBtnDel(new TKXImgGdiBitBtn(Panel_SPF_ContBase)),
       SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
       SLbl_Note(new TKXWrdLabel(Panel_SPF_ContBase)), ctx_(ctx), env_(env) {
@@ -153,8 +154,8 @@ void TDlgCmRtLmtUIdAsg::SBtnOKClick() {
 
 TDlgCmRtLmtUIdInfo::TDlgCmRtLmtUIdInfo(const TKXUiContext& ctx, const TKXZKCsmCntEnv& env)
     : TXPanelSkinForm(nullptr, ctx.compositing), Img_CntBk(new ImageControl(Panel_SPF_ContBase)),
-      Lbl_UsLst(new QLabel(Panel_SPF_ContBase)), LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
-      Lbl_Note(new QLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), env_(env) {
+      Lbl_UsLst(new TKXPlainLabel(Panel_SPF_ContBase)), LstVw_UsLst(new QTreeWidget(Panel_SPF_ContBase)),
+      Lbl_Note(new TKXPlainLabel(Panel_SPF_ContBase)), SBtnOK(new TKXImgGdiBitBtn(Panel_SPF_ContBase)), env_(env) {
     setObjectName(QStringLiteral("TDlgCmRtLmtUIdInfo"));
     nameAll({{Img_CntBk, "Img_CntBk"}, {Lbl_UsLst, "Lbl_UsLst"}, {LstVw_UsLst, "LstVw_UsLst"},
              {Lbl_Note, "Lbl_Note"}, {SBtnOK, "SBtnOK"}});

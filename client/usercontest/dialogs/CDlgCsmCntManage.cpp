@@ -22,6 +22,7 @@
 
 #include <limits>
 #include <utility>
+#include "client/controls/CKXPlainLabel.h"
 
 using halldlg::make;
 
@@ -60,7 +61,7 @@ TDlgCsmCntManage::TDlgCsmCntManage(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     auto* right = make<QWidget>(content_, "Pnl_RgtBase");
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
-    Lbl_SfNoOwnCsmCt = make<QLabel>(right, "Lbl_SfNoOwnCsmCt");
+    Lbl_SfNoOwnCsmCt = make<TKXPlainLabel>(right, "Lbl_SfNoOwnCsmCt");
     halldlg::setLabelStyle(Lbl_SfNoOwnCsmCt, ctx.fonts.SFT_NORM.font, true, halldlg::kMaroon);
     rv->addWidget(Lbl_SfNoOwnCsmCt);
     LstVw_SfCmc = make<QTreeWidget>(right, "LstVw_SfCmc");
@@ -202,7 +203,7 @@ QWidget* TDlgCsmCntManage::fundPage() {
     LstVw_RwdPrew->setHeaderLabels({text("ZKCNT_LVCLM_JSSEQC"), text("ZKCSMCT_CAP_BONUS")});
     LstVw_RwdPrew->setColumnWidth(0, 200);
     g->addWidget(LstVw_RwdPrew, 6, 0, 1, 3);
-    Lab_RwdFbd = make<QLabel>(p, "Lab_RwdFbd");
+    Lab_RwdFbd = make<TKXPlainLabel>(p, "Lab_RwdFbd");
     Lab_RwdFbd->setWordWrap(true);
     halldlg::setLabelStyle(Lab_RwdFbd, ctx().fonts.SFT_NORM.font, true, QColor(255, 0, 0));
     g->addWidget(Lab_RwdFbd, 7, 0, 1, 3);

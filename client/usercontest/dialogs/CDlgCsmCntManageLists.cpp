@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 using halldlg::make;
 
@@ -95,7 +96,7 @@ QWidget* TDlgCsmCntManage::registrationPage() {
     connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (canEditRgsList()) doRgsUsLst_MvIn();
     });
-    Lbl_UsTotal = make<QLabel>(p, "Lbl_UsTotal");
+    Lbl_UsTotal = make<TKXPlainLabel>(p, "Lbl_UsTotal");
     g->addWidget(Lbl_UsTotal, 2, 0);
     auto* row = new QHBoxLayout;
     SBtn_RgsUs_ReSet = button(p, "SBtn_RgsUs_ReSet", text("ZKCSMCT_CAP_USRST"), ctx());

@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     lv->addStretch();
     h->addWidget(left);
     auto* right = new QVBoxLayout;
-    Lbl_SysIf = make<QLabel>(base, "Lbl_SysIf");
+    Lbl_SysIf = make<TKXPlainLabel>(base, "Lbl_SysIf");
     halldlg::setLabelStyle(Lbl_SysIf, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     right->addWidget(Lbl_SysIf);
     PgCtrl_All = make<QStackedWidget>(base, "PgCtrl_All");
@@ -198,7 +199,7 @@ void TDlgCsmCtIfPages::ini_AllCtrls() {
     Pnl_WtInfoBase = make<QFrame>(this, "Pnl_WtInfoBase");
     Pnl_WtInfoBase->setFrameShape(QFrame::Box);
     Pnl_WtInfoBase->setAutoFillBackground(true);
-    Lbl_WtMsg = make<QLabel>(Pnl_WtInfoBase, "Lbl_WtMsg");
+    Lbl_WtMsg = make<TKXPlainLabel>(Pnl_WtInfoBase, "Lbl_WtMsg");
     Lbl_WtMsg->setText(text("CAP_WAITMSG_DATAREQ"));
     halldlg::setLabelStyle(Lbl_WtMsg, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     Lbl_WtMsg->setAlignment(Qt::AlignCenter);
@@ -257,7 +258,7 @@ QWidget* TDlgCsmCtIfPages::basePage() {
                                   text(kind_.kind == 16 ? "ZKCSMCT_CAP_MXSTG" : "ZKCSMCT_PITRNDCUT"));
     showField(Edt_BsIf_CtRdCut, kind_.kind >= 15);
     if (kind_.kind == 16) {
-        Lbl_UsRgsAdIf = make<QLabel>(p, "Lbl_UsRgsAdIf");
+        Lbl_UsRgsAdIf = make<TKXPlainLabel>(p, "Lbl_UsRgsAdIf");
         halldlg::setLabelStyle(Lbl_UsRgsAdIf, ctx().fonts.SFT_NORM.font, true, kRed);
         Lbl_UsRgsAdIf->setText(text("CAP_PLSATEN") + QStringLiteral(" : ") + text("ZKCSMCT_CAP_RGSADIF") +
                                QStringLiteral(" ! "));
@@ -320,7 +321,7 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
     connect(SBtn_FdIf_RwdClrIf, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_FdIf_RwdClrIfClick);
     SBtn_FdIf_RwdClrIf->setVisible(kind_.kind != 16);
     top->addWidget(SBtn_FdIf_RwdClrIf, 0, 4);
-    Lbl_FdIf_PmtIjt = make<QLabel>(p, "Lbl_FdIf_PmtIjt");
+    Lbl_FdIf_PmtIjt = make<TKXPlainLabel>(p, "Lbl_FdIf_PmtIjt");
     halldlg::setLabelStyle(Lbl_FdIf_PmtIjt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
     v->addWidget(Lbl_FdIf_PmtIjt);
     Pnl_TshBs_22 = make<QWidget>(p, "Pnl_TshBs_22");
@@ -362,7 +363,7 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
             });
             box->addWidget(CBx_FdIf_IjtIfSet[size_t(i)]);
         } else {
-            l.caption = make<QLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_FdIf_IjtIfSetA" : "Lbl_FdIf_IjtIfSetB");
+            l.caption = make<TKXPlainLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_FdIf_IjtIfSetA" : "Lbl_FdIf_IjtIfSetB");
             halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, i == 0 ? halldlg::kMaroon : halldlg::kBlue);
             box->addWidget(l.caption);
         }
@@ -373,7 +374,7 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
         l.view = made.view;
         l.model = made.model;
         box->addWidget(l.view, 1);
-        l.sum = make<QLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_JtMnySum_A" : "Lbl_JtMnySum_B");
+        l.sum = make<TKXPlainLabel>(Pnl_TshBs_22, i == 0 ? "Lbl_JtMnySum_A" : "Lbl_JtMnySum_B");
         halldlg::setLabelStyle(l.sum, ctx().fonts.SFT_NORM.font, true, i == 0 ? halldlg::kMaroon : halldlg::kBlue);
         box->addWidget(l.sum);
         g->addLayout(box, 2, i * 2, 1, lists == 1 ? 4 : 2);
@@ -405,7 +406,7 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         if (kind_.kind == 16)
             connect(l.view->horizontalHeader(), &QHeaderView::sectionClicked, this,
                     &TDlgCsmCtIfPages::LstVw_UsIf_RgsLstColumnClick);
-        l.caption = make<QLabel>(p, sides ? caps[i] : "Lbl_UsTotal");
+        l.caption = make<TKXPlainLabel>(p, sides ? caps[i] : "Lbl_UsTotal");
         halldlg::setLabelStyle(l.caption, ctx().fonts.SFT_NORM.font, true, sides ? kSideColours[i] : halldlg::kMaroon);
         auto* box = new QVBoxLayout;
         box->addWidget(l.caption);
@@ -418,21 +419,21 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         v->addWidget(cap);
         LstVw_VtbIf_His = newList(p, "LstVw_VtbIf", TKXZKCsmCntListModel::Layout::VtbIfLst, 560);
         v->addWidget(LstVw_VtbIf_His.view, 1);
-        Lbl_CtResult = make<QLabel>(p, "SLbl_CtResult");
+        Lbl_CtResult = make<TKXPlainLabel>(p, "SLbl_CtResult");
         halldlg::setLabelStyle(Lbl_CtResult, ctx().fonts.SFT_NORM.font, true, kRed);
         v->addWidget(Lbl_CtResult);
         addPairControls(p, v, LstVw_VtbIf_His);
         return p;
     }
     if (kind_.kind == 16) {
-        Lbl_GTmLstNt = make<QLabel>(p, "Lbl_GTmLstNt");
+        Lbl_GTmLstNt = make<TKXPlainLabel>(p, "Lbl_GTmLstNt");
         halldlg::setLabelStyle(Lbl_GTmLstNt, ctx().fonts.SFT_NORM.font, true, kRed);
         Lbl_GTmLstNt->setWordWrap(true);
         v->addWidget(Lbl_GTmLstNt);
     }
     auto* out = new QHBoxLayout;
     if (kind_.kind == 16) {
-        Lbl_DwTsNt = make<QLabel>(p, "Lbl_DwTsNt");
+        Lbl_DwTsNt = make<TKXPlainLabel>(p, "Lbl_DwTsNt");
         halldlg::setLabelStyle(Lbl_DwTsNt, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
         out->addWidget(Lbl_DwTsNt);
         SBtn_BsIf_RdyGm[1] = button(p, "SBtn_BsIf_RdyGm2", text("GAME_CTGMRDY"), ctx());
@@ -487,7 +488,7 @@ QWidget* TDlgCsmCtIfPages::pairPage(bool now, bool his) {
         v->addWidget(cap);
         LstVw_VtbIf_His = newList(p, merged ? "LstVw_VtbIf" : "LstVw_VtbIf_His", layout, 560);
         v->addWidget(LstVw_VtbIf_His.view, 1);
-        Lbl_CtResult = make<QLabel>(p, "SLbl_CtResult");
+        Lbl_CtResult = make<TKXPlainLabel>(p, "SLbl_CtResult");
         halldlg::setLabelStyle(Lbl_CtResult, ctx().fonts.SFT_NORM.font, true, kRed);
         Lbl_CtResult->setWordWrap(true);
         v->addWidget(Lbl_CtResult);
@@ -1073,12 +1074,12 @@ TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) : kind_(kind) {
     setCsmPageGround(*ground);
     (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
     auto* g = new QGridLayout(ground);
-    Lab_RwdFbd = make<QLabel>(Panel_SPF_ContBase, kind == 13 ? "Lab_Gdb_RwdFbd" : "Lab_RwdFbd");
+    Lab_RwdFbd = make<TKXPlainLabel>(Panel_SPF_ContBase, kind == 13 ? "Lab_Gdb_RwdFbd" : "Lab_RwdFbd");
     halldlg::setLabelStyle(Lab_RwdFbd, ctx.fonts.SFT_NORM.font, true, kRed);
     Lab_RwdFbd->setWordWrap(true);
     int row = 0;
     if (kind == 13) {
-        Lab_Gdb_RwdIsGp = make<QLabel>(Panel_SPF_ContBase, "Lab_Gdb_RwdIsGp");
+        Lab_Gdb_RwdIsGp = make<TKXPlainLabel>(Panel_SPF_ContBase, "Lab_Gdb_RwdIsGp");
         halldlg::setLabelStyle(Lab_Gdb_RwdIsGp, ctx.fonts.SFT_NORM.font, true, kRed);
         g->addWidget(Lab_Gdb_RwdIsGp, row++, 0, 1, 2);
     }

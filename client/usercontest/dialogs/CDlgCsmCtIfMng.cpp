@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
     if (kindOf().kind == 13) {
         auto* vd = new QHBoxLayout;
-        Lbl_MngVd = make<QLabel>(base, "Img_MngVd");
+        Lbl_MngVd = make<TKXPlainLabel>(base, "Img_MngVd");
         halldlg::setLabelStyle(Lbl_MngVd, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
         SBtn_Mng_ToVd = mngButton(base, "SBtn_Mng_ToVd", text("ZKCSMCT_MNG_CTTOVD"), ctx());
         connect(SBtn_Mng_ToVd, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_ToVdClick);

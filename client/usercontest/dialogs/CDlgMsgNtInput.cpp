@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include "client/controls/CKXPlainLabel.h"
 
 using halldlg::make;
 
@@ -20,7 +21,7 @@ TDlgMsgNtInput::TDlgMsgNtInput(const TKXUiContext& ctx) {
     setCsmPageGround(*ground);
     (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
     auto* v = new QVBoxLayout(ground);
-    Lbl_Note = make<QLabel>(ground, "Lbl_Note");
+    Lbl_Note = make<TKXPlainLabel>(ground, "Lbl_Note");
     Lbl_Note->setWordWrap(true);
     halldlg::setLabelStyle(Lbl_Note, ctx.fonts.SFT_NORM.font, true, QColor(0, 0, 0));
     v->addWidget(Lbl_Note);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -19,7 +20,11 @@ namespace {
 // The main window as far as the connection sees it: records what it is asked.
 class FakeMainWindow final : public ConnectionHost, public TransActionHost {
 public:
-    void opt_netcommand(const TKXGONETSERMessage& message) override { root->do_ReceiveTrs(message); }
+    void opt_netcommand(const TKXGONETSERMessage& message) override {
+        if (beforeDispatch) beforeDispatch(message);
+        root->do_ReceiveTrs(message);
+    }
+    std::function<void(const TKXGONETSERMessage&)> beforeDispatch;
     void show_MsgRecLength(qint32, qint32, qint32) override {}
     void show_AppWarnMsgBox(const QString& text) override { log << "warn " + text; }
     void Show_KXFMsgDlg2(const QString& text) override { log << "info " + text + (waitVisible ? " (wait shown)" : ""); }
@@ -154,6 +159,7 @@ protected:
     }
 
     platform::MapLanguageTexts texts{{"ERR_CONNECT", "no connection"},
+                                     {"ERR_NETRCVFLOW", "too much"},
                                      {"MSG_TICKOFF_SHOW", "kicked for %1%"},
                                      {"MSG_LOGIN_SRVOF", "from %1% to %2%"},
                                      {"MSG_WSSVUDPINFO", "udp"},
@@ -432,4 +438,26 @@ TEST_F(ConnectionTest, ClosingTheNormalSocketOnPurposeIsNoLostConnection) {
     EXPECT_FALSE(logHas("terminate"));
     // nothing more goes out
     EXPECT_FALSE(connection.net_SendMsg(TKXGONETUtils::crt_Msg(0, 7777, std::make_unique<TKXGONETSERNullObject>())));
+}
+
+// A box without a countdown holds the handler of one message while the
+// server floods: the bytes wait in the bounded receive queue, not in the
+// socket, and past the bound the connection ends with its own message.
+TEST_F(ConnectionTest, AFloodBehindAWaitingBoxEndsTheConnectionWithItsMessage) {
+    TestPeer& peer =
+        addPeer(QString::fromLatin1(kLoginOkScript) + "on normal 7779: send 0 7780 n; flood 100 0 7781 524288\n", "1");
+    loginAndReachHall(peer);
+    bool boxShown = false;
+    host.beforeDispatch = [&](const TKXGONETSERMessage& message) {
+        if (message.get_Head_Operation() != 7780) return;
+        boxShown = true;
+        // The box waits for its user, who never comes.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return logHas("terminate"); }, 20000));
+    };
+    connection.net_SendMsg(TKXGONETUtils::crt_Msg(0, 7779, std::make_unique<TKXGONETSERNullObject>()));
+    ASSERT_TRUE(waitFor([&] { return logHas("terminate"); }, 30000));
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(logHas("warn too much"));
+    EXPECT_FALSE(logHas("warn no connection"));
+    EXPECT_FALSE(connection.isHeartBeatRunning());
 }

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -134,4 +135,31 @@ TEST_F(ReceiveQueueTest, ResetFromInsideAHandlerDiscardsWhatWaits) {
     EXPECT_EQ(queue.queuedMessages(), 0);
     queue.trs_NetReceive(frame(66));
     EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M66"));
+}
+
+// A box without a countdown holds the handler while the server goes on
+// sending: what waits is bounded, the read past the bound says so, and the
+// queue is empty and usable afterwards.
+TEST_F(ReceiveQueueTest, BytesHeldBehindAWaitingHandlerAreCapped) {
+    const QByteArray big = TKXGONETUtils::crt_NormMsg(0, 71, QString(512 * 1024, QLatin1Char('x')), SER_TAG_STRING);
+    qsizetype most = 0;
+    int accepted = 0;
+    bool refused = false;
+    client.handlers[70] = [&] {
+        while (!refused && accepted < 200) {
+            if (queue.trs_NetReceive(big)) ++accepted;
+            else refused = true;
+            most = std::max(most, queue.heldBytes());
+        }
+        EXPECT_EQ(queue.heldBytes(), 0);
+    };
+    EXPECT_TRUE(queue.trs_NetReceive(frame(70)));
+    EXPECT_TRUE(refused);
+    EXPECT_LE(most, ReceiveQueue::maxHeldBytes);
+    // Two frames of the greatest length can always wait.
+    EXPECT_GE(qint64(accepted) * big.size(), 2 * qint64(ReceiveQueue::maxFrameLength));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")), (QStringList{"M70"}));
+    EXPECT_EQ(queue.queuedMessages(), 0);
+    EXPECT_TRUE(queue.trs_NetReceive(frame(72)));
+    EXPECT_EQ(client.log.filter(QStringLiteral("M")).last(), QStringLiteral("M72"));
 }

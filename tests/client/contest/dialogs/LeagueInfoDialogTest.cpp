@@ -215,6 +215,11 @@ TEST_F(LeagueDialog, SearchRefusesBlankSameAndTooLongText) {
     dlg.Btn_SearchUserClick();
     EXPECT_EQ(dlg.PgCtrl_All->currentIndex(), 4);
     EXPECT_EQ(host.sent.size(), 1u);
+    // A searched nickname that looks like markup is shown as its characters.
+    const QString hostile = QStringLiteral("<img src=x><a href=y>z</a>");
+    dlg.ntRec_ClrJSCntIfLst(QStringLiteral("u3002"), hostile, {info});
+    EXPECT_TRUE(dlg.Lbl_SchUser->text().contains(hostile));
+    EXPECT_EQ(dlg.Lbl_SchUser->textFormat(), Qt::PlainText);
 }
 
 // Every contest and pairing list fits its frame: no column runs past the

@@ -517,6 +517,31 @@ TEST_F(InfoDialog, EachKindShowsItsOwnChoicesListsAndPages) {
     }
 }
 
+// Names typed by other users (the contest's, its sides', the entrants')
+// reach the window title and the list captions as their characters.
+TEST_F(InfoDialog, NamesThatLookLikeMarkupShowAsTheirCharacters) {
+    const QString hostile = QStringLiteral("<img src=x><a href=y>z</a>");
+    for (qint32 kind = 11; kind <= 16; ++kind) {
+        SCOPED_TRACE(kind);
+        fillKind(rec, kind);
+        rec.zkcsmct_name = hostile;
+        for (QString& side : rec.zkcsmct_gpnmlist) side = hostile;
+        for (auto& entry : rec.zkcsmct_usermap) entry.second.csmctuser_nick = hostile;
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(kind, *ctx, boxes, *this);
+        auto* dlg = dynamic_cast<TDlgCsmCtIfPages*>(made.get());
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        int shown = 0;
+        for (const QLabel* label : dlg->findChildren<QLabel*>()) {
+            if (!label->text().contains(hostile)) continue;
+            ++shown;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+        EXPECT_GE(shown, 1);
+    }
+}
+
 TEST_F(InfoDialog, AnEntrantSeesHisOwnSideChosenAndCannotRegisterAgain) {
     fillKind(rec, 12);
     for (const char* side : {"1", "2"}) {
