@@ -260,8 +260,7 @@ void TDlgCsmCntManage::ini_AllSelfOwnCnt() {
         const QSignalBlocker quiet(LstVw_SfCmc);
         LstVw_SfCmc->clear();
     }
-    sel_cntbsobj = nullptr;
-    sel_cntclobj = nullptr;
+    dropShown();
     const std::vector<TKXZKContestInfo*> own = host_.ownContests();
     if (own.empty()) {
         setCtrlSk_Enb(false, text("ZKCSMCT_SEFNOANYCSM"));
@@ -371,11 +370,29 @@ void TDlgCsmCntManage::dRec_OneCntDel(const QString& cntid) {
         const QSignalBlocker quiet(LstVw_SfCmc);
         delete row;
     }
-    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) {
-        sel_cntbsobj = nullptr;
-        sel_cntclobj = nullptr;
-    }
+    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) dropShown();
     if (wasSelected) selectRow(LstVw_SfCmc->topLevelItem(0));
+}
+
+void TDlgCsmCntManage::dRec_CmC_PreDel(const QString& cntid) {
+    addLstVw_CntInfo(host_.baseInfo(cntid));
+    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) doRefresh_SelCnt();
+}
+
+void TDlgCsmCntManage::dropShown() {
+    sel_cntbsobj = nullptr;
+    sel_cntclobj = nullptr;
+    for (auto& l : uslst) l.clear();
+    {
+        const QSignalBlocker quiet(LstVw_GmMng_VtbLst);
+        LstVw_GmMng_VtbLst->clear();
+    }
+    LstVw_RgsMng_OriUsLst->clear();
+    LstVw_RgsMng_RmvUsLst->clear();
+    for (QTreeView* view : {LstVw_UsScr, LstVw_VtbIf_His, LstVw_VtbIf_OpeRst}) view->setModel(nullptr);
+    scoresModel_.reset();
+    historyModel_.reset();
+    pairingModel_.reset();
 }
 
 void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
@@ -389,8 +406,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
     CkBx_BsMng_PmtIjtMny->show();
     if (!cntobj) {
         Lbl_SfNoOwnCsmCt->setText(text("ZKCSMCT_SELCTWMNG"));
-        sel_cntbsobj = nullptr;
-        sel_cntclobj = nullptr;
+        dropShown();
         return;
     }
     TKXZKCsmCntClrInfo* rec = host_.record(cntobj->zkcnt_seqid);
@@ -398,7 +414,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
         SfOwnCmc_All.putReqMkToLst(cntobj->zkcnt_seqid, false);
         setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAREQ"));
         host_.sendDetail(cntobj->zkcnt_seqid);
-        sel_cntclobj = nullptr;
+        dropShown();
         return;
     }
     Pnl_LftBase->setEnabled(true);

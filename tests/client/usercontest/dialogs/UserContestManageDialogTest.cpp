@@ -1208,3 +1208,56 @@ TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
 }
 
 }  // namespace
+
+// The lists of the pairing, scores and history pages point into the held
+// record: a contest destroyed or ended early while its pages show must
+// leave nothing that reads the old record (the test build is sanitized).
+TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord) {
+    const auto lists = [](TDlgCsmCntManage& d) {
+        return std::array<QTreeView*, 3>{d.LstVw_VtbIf_OpeRst, d.LstVw_UsScr, d.LstVw_VtbIf_His};
+    };
+    const auto rows = [](const QTreeView* v) { return v->model() ? v->model()->rowCount() : 0; };
+    const auto savedBases = bases;
+    const auto savedRecords = records;
+    for (const qint32 page : {4, 6, 7}) {
+        SCOPED_TRACE(page);
+        // Destroyed: the next row has no detail yet, so nothing else is shown.
+        bases = savedBases;
+        records = savedRecords;
+        held = {kGroups};
+        records.erase(kDuel);
+        auto dlg = open(kGroups);
+        ASSERT_EQ(dlg->get_NowSelCntObj(), &bases[kGroups]);
+        dlg->sel_PageBtn(page);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_His), 1);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_OpeRst), 5);
+        sent.clear();
+        dlg->dRec_OneCntDel(kGroups);
+        held.erase(kGroups);
+        records.erase(kGroups);
+        bases.erase(kGroups);
+        dlg->grab();
+        EXPECT_EQ(sent, QStringList{"detail " + kDuel});
+        EXPECT_FALSE(dlg->get_NowSelCntObj());
+        for (QTreeView* v : lists(*dlg)) EXPECT_EQ(rows(v), 0) << v->objectName().toStdString();
+
+        // Ended early: the pairings move to the history, which shows them.
+        dlg.reset();
+        bases = savedBases;
+        records = savedRecords;
+        held = {kDuel, kGroups};
+        dlg = open(kGroups);
+        dlg->sel_PageBtn(page);
+        TKXZKContestInfo& base = bases[kGroups];
+        base.zkcnt_nowstage = usercontest::kStageOver;
+        base.zkcnt_stg_Isactive = false;
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe(records[kGroups], e).doStgOpe_PreDel(QStringLiteral("提前结束"));
+        dlg->dRec_CmC_PreDel(kGroups);
+        dlg->grab();
+        EXPECT_EQ(dlg->shownPage(), page);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_OpeRst), 0);
+        ASSERT_EQ(rows(dlg->LstVw_VtbIf_His), 5);
+        EXPECT_EQ(dlg->LstVw_SfCmc->findItems(base.get_CsmCtSStr_Stage(), Qt::MatchExactly, 2).size(), 1);
+    }
+}
