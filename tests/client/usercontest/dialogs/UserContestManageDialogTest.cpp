@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -1260,4 +1261,62 @@ TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord
         ASSERT_EQ(rows(dlg->LstVw_VtbIf_His), 5);
         EXPECT_EQ(dlg->LstVw_SfCmc->findItems(base.get_CsmCtSStr_Stage(), Qt::MatchExactly, 2).size(), 1);
     }
+}
+
+// An export writes the chosen name with its own suffix and replaces only
+// that file, once the user agrees; files of other suffixes stay.
+TEST_F(ManageDialog, ExportsReplaceOnlyTheFileTheyWrite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto put = [&](const char* name, const QByteArray& data) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    };
+    const auto content = [&](const char* name) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    auto dlg = open(kGroups);
+    QString chosen;
+    dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString&) { return chosen; });
+    const struct {
+        const char* chosen;
+        bool book;
+        int answer;            // to the replace question
+        const char* written;   // the one file that changes, or nothing
+    } cases[] = {
+        {"results", true, 2, ""},
+        {"results", true, 1, "results.xlsx"},
+        {"results.xls", true, 1, "results.xlsx"},
+        {"results", false, 1, "results.txt"},
+        {"results.TXT", false, 2, ""},
+    };
+    const char* files[] = {"results", "results.xls", "results.xlsx", "results.txt", "results.TXT"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chosen << " book " << c.book << " answer " << c.answer);
+        for (const char* f : files) put(f, QByteArray("old ") + f);
+        chosen = dir.filePath(QString::fromLatin1(c.chosen));
+        boxes.answer = c.answer;
+        boxes.shown.clear();
+        dlg->doDtOut(4, c.book);
+        EXPECT_EQ(boxes.shown.value(0), text("DTT_MSG_FRPSE"));
+        for (const char* f : files) {
+            if (qstrcmp(f, c.written) != 0) {
+                EXPECT_EQ(content(f), QByteArray("old ") + f) << f;
+                continue;
+            }
+            EXPECT_EQ(boxes.shown.last(), text("MSG_OPE_OK"));
+            const QByteArray now = content(f);
+            EXPECT_TRUE(c.book ? now.startsWith("PK") : now.contains("\t")) << f;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    }
+    // A new name gets its suffix without a question.
+    chosen = dir.filePath(QStringLiteral("fresh"));
+    boxes.shown.clear();
+    dlg->doDtOut(4, true);
+    EXPECT_EQ(boxes.shown, QStringList{text("MSG_OPE_OK")});
+    EXPECT_TRUE(content("fresh.xlsx").startsWith("PK"));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
 }
