@@ -446,3 +446,36 @@ TEST_F(WizardWidgets, TheGroupCountEnablesGroupsAndResetsTheirLimits) {
 }
 
 }  // namespace
+
+// The options of page 1 go out as the user left them, though later pages
+// hide that page before the request is built.
+TEST_F(WizardWidgets, FullScreenAndNoJudgeAreSentAsTheUserSetThem) {
+    struct Case {
+        qint32 game, kind;
+        bool full, noJudge;       // what the user ticks where offered
+        bool sentFull, sentJudge; // what goes out
+    };
+    const Case cases[] = {
+        {0, 12, false, true, false, false}, {0, 16, false, false, false, true}, {0, 11, true, true, false, false},
+        {1, 13, true, true, true, true},    {1, 14, false, false, false, true}, {2, 15, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " kind " << c.kind);
+        ctx->gameType = c.game;
+        Host host(*this);
+        std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(c.kind, *ctx, boxes, host);
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        dlg->Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
+        for (size_t s = 0; s < 4; ++s)
+            if (dlg->Edt_FQ_Set[s] && dlg->Edt_FQ_Set[s]->isVisibleTo(dlg.get()))
+                dlg->Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+        ASSERT_EQ(dlg->ChkBx_GONoJudge->isVisible(), c.game == 0);
+        if (dlg->ChkBx_ChsFullScreen->isVisible()) dlg->ChkBx_ChsFullScreen->setChecked(c.full);
+        if (dlg->ChkBx_GONoJudge->isVisible()) dlg->ChkBx_GONoJudge->setChecked(c.noJudge);
+        for (qint32 page = 1; page <= dlg->traits().pages; ++page) dlg->Btn_NextClick();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent[0].isfullscreen, c.sentFull);
+        EXPECT_EQ(host.sent[0].gocanjudge, c.sentJudge);
+    }
+}
