@@ -1013,7 +1013,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
     const TKXZKCsmCntListModel& m = *list.model;
     for (int c = 1; c < m.columnCount(); ++c) {
         caps << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        widths << m.columnWidths().value(c);
+        widths << TLstvwToXLSUtil::charsOfPixels(m.columnWidths().value(c));
     }
     qint32 code = 0;
     if (book) {

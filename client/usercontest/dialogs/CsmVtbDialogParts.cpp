@@ -99,6 +99,8 @@ void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 
     if (code == TLstvwToXLSUtil::kWritten) dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
     else if (book)
         dlg.Show_NPSelDlg(ctx.text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
+    else
+        dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_FAIL"), 20);
 }
 
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions) {

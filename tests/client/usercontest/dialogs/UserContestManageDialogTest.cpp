@@ -26,6 +26,7 @@
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
 #include "client/usercontest/dialogs/CDlgCmRgsUsOpe.h"
 #include "client/usercontest/dialogs/CDlgCsmCntManage.h"
 #include "client/usercontest/dialogs/CDlgCsmCtMngUpdRgsLmt.h"
@@ -200,8 +201,9 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     bool sendMoveEntrants(const QString& id, qint32 from, qint32 to, const QStringList& ids) override {
         return note(QStringLiteral("move %1 %2 %3 ").arg(id).arg(from).arg(to) + ids.join(u','));
     }
+    bool pairingGoesOut = true;
     bool sendPairingList(const QString& id, qint32 mark, const std::vector<TDbListStrPkg>& t) override {
-        return note(QStringLiteral("pairing %1 %2 %3").arg(id).arg(mark).arg(t.size()));
+        return pairingGoesOut && note(QStringLiteral("pairing %1 %2 %3").arg(id).arg(mark).arg(t.size()));
     }
     bool sendPairingOpe(const QString& id, qint32 ope, bool sys, const QString& n, const QStringList& ids) override {
         return note(QStringLiteral("games %1 %2 %3 %4 ").arg(id).arg(ope).arg(int(sys)).arg(n) + ids.join(u','));
@@ -1319,4 +1321,63 @@ TEST_F(ManageDialog, ExportsReplaceOnlyTheFileTheyWrite) {
     EXPECT_EQ(boxes.shown, QStringList{text("MSG_OPE_OK")});
     EXPECT_TRUE(content("fresh.xlsx").startsWith("PK"));
     EXPECT_FALSE(QFileInfo::exists(chosen));
+}
+
+// Nothing written or sent is never told as done.
+TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
+    // A workbook name too short to be taken.
+    const QList<qint32> widths{10};
+    const QStringList captions{QStringLiteral("名次")};
+    std::vector<TDbListStrPkg> columns(1);
+    columns[0].str_list << QStringLiteral("1");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, true),
+              TLstvwToXLSUtil::kWritten);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.xlsx")));
+    auto dlg = open(kGroups);
+    dlg->setFileChooser([](bool, const QString&, const QString&, const QString&, const QString&) { return QStringLiteral("a"); });
+    boxes.shown.clear();
+    dlg->doDtOut(4, true);
+    EXPECT_EQ(boxes.shown, QStringList{text("DTT_MSG_XLSET")});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // A challenge table that could not be sent: the dialog stays, nothing waits.
+    const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
+    TKXZKContestInfo& base = bases[id];
+    base = bases[kDuel];
+    base.zkcnt_seqid = id;
+    base.zkcnt_type = 15;
+    base.zkcnt_nowstage = 3;
+    TKXZKCsmCntClrInfo& rec = records[id];
+    rec = records[kDuel];
+    rec.zkcsmct_seqid = id;
+    rec.zkcsmct_cttype = 15;
+    rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_gpnmlist.clear();
+    rec.zkcsmct_usermap.clear();
+    for (int i = 1; i <= 2; ++i) {
+        const QString uid = QStringLiteral("p%1").arg(i);
+        rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
+    }
+    held.insert(id);
+    pairingGoesOut = false;
+    dlg = open(id);
+    dlg->sel_PageBtn(4);
+    int shownResult = -1;
+    modal = [&](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngPrt&>(d);
+        t.doOriMvNew(true);
+        t.doOriMvNew(false);
+        t.doSnd_CstmVtb();
+        EXPECT_TRUE(t.isVisible());
+        shownResult = t.result();
+        return shownResult;
+    };
+    boxes.shown.clear();
+    press(dlg->SBtn_SelfOpeUsGmOdr);
+    EXPECT_NE(shownResult, 1);
+    EXPECT_EQ(boxes.shown, QStringList{text("USGP_MNY_OPEFAIL")});
+    EXPECT_FALSE(dlg->isWaiting());
 }
