@@ -1381,3 +1381,28 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     EXPECT_EQ(boxes.shown, QStringList{text("USGP_MNY_OPEFAIL")});
     EXPECT_FALSE(dlg->isWaiting());
 }
+
+// Of a decided game only the loser counts as played: the winner keeps his
+// place in his group's order.
+TEST_F(ManageDialog, GroupOrdersCountOnlyTheLoserOfADecidedGame) {
+    TKXZKCsmCntClrInfo& g = records[kGroups];
+    g.zkcsmct_usgmvtlist.resize(3);
+    g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4"};
+    g.zkcsmct_usgmvtlist[1].str_list = QStringList{"g5", "g2"};
+    g.zkcsmct_usgmvtlist[2].str_list = QStringList{"g6", "g3"};
+    const struct {
+        qint32 winner56, winner15;  // of the games g5-g6 and g1-g5
+        int played2, played3;       // groups 2 (g5, g2) and 3 (g6, g3): entrants shown as played
+    } cases[] = {{0, 0, 1, 2}, {2, 1, 1, 1}, {1, 1, 1, 2}, {1, 2, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winner56 << " " << c.winner15);
+        g.zkcsmct_nowvtlist[2].usvt_winner = c.winner56;
+        g.zkcsmct_nowvtlist[3].usvt_winner = c.winner15;
+        TDlgCsmVtbMngGpg dlg(*ctx, boxes, env());
+        dlg.show();
+        dlg.ini_RgsUsListInfo(&bases[kGroups], &g);
+        EXPECT_EQ(dlg.LstVw_NewSetBed[2]->topLevelItemCount(), c.played3);
+        EXPECT_EQ(dlg.LstVw_NewSet[2]->topLevelItemCount(), 2 - c.played3);
+        EXPECT_EQ(dlg.LstVw_NewSetBed[1]->topLevelItemCount(), c.played2);
+    }
+}
