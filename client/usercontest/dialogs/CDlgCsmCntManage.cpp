@@ -3,6 +3,7 @@
 #include "CDlgCsmCntManage.h"
 
 #include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -634,11 +635,10 @@ void TDlgCsmCntManage::presentRewards(const TKXZKCsmCntClrInfo& rec) {
     const qint32 kind = rec.zkcsmct_cttype;
     const qint32 rows = kind == 14 ? qBound(2, rec.zkcsmct_setcount, 4) : std::numeric_limits<qint32>::max();
     LstVw_RwdPrew->clear();
-    for (const auto& [seq, row] : rwd.Rwd_ListMap) {
-        if (seq > rows) continue;
-        const QString place = seq > 0 ? QString::number(seq)
-                                      : modelEnv_->fill("ZKCSMCT_FD_RDLOS", {QString::number(-qint64(seq))});
-        auto* item = new QTreeWidgetItem({place, TKXGoUtils::to_splitMoneyStr(qint64(row.rwd_cop))});
+    for (const TCsmRewardRow& r : rewardRows(rwd, kind, [this](const char* key) { return text(key); })) {
+        if (r.seq > rows) continue;
+        const qint64 copper = rwd.Rwd_ListMap.at(r.seq).rwd_cop;
+        auto* item = new QTreeWidgetItem({r.caption, TKXGoUtils::to_splitMoneyStr(copper)});
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
         LstVw_RwdPrew->addTopLevelItem(item);

@@ -1,4 +1,5 @@
 #include "CsmVtbDialogParts.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
 
 #include "CsmCrtWizardLogic.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -150,4 +151,21 @@ TCsmOrderColumn orderColumn(QWidget* parent, QChar letter, const QColor& caption
     }
     c.layout->addLayout(arrows);
     return c;
+}
+
+std::vector<TCsmRewardRow> rewardRows(const TKXZKCsmCntRwdMng& rwd, qint32 kind,
+                                      const std::function<QString(const char*)>& text) {
+    const auto& rows = rwd.Rwd_ListMap;
+    std::vector<TCsmRewardRow> out;
+    if (kind == 12) {
+        if (rows.count(1)) out.push_back({text("ZKGM_WINNAME_1"), 1});
+        if (rows.count(2)) out.push_back({text("ZKGM_WINNAME_2"), 2});
+        for (qint32 n = qint32(rows.size()) - 2; n >= 1; --n)
+            if (rows.count(-n)) out.push_back({QString::number(n), -n});
+        return out;
+    }
+    for (const auto& entry : rows)
+        if (entry.first != 0) out.push_back({QString::number(entry.first), entry.first});
+    if (rows.count(0)) out.push_back({text("ZKCSMCT_CAP_OTH"), 0});
+    return out;
 }

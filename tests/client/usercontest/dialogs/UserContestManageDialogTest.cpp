@@ -29,6 +29,7 @@
 #include "client/usercontest/TLstvwToXLSUtil.h"
 #include "client/usercontest/dialogs/CDlgCmRgsUsOpe.h"
 #include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "client/usercontest/dialogs/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/usercontest/dialogs/CDlgCsmVtbMngGdb.h"
 #include "client/usercontest/dialogs/CDlgCsmVtbMngGpg.h"
@@ -1404,5 +1405,41 @@ TEST_F(ManageDialog, GroupOrdersCountOnlyTheLoserOfADecidedGame) {
         EXPECT_EQ(dlg.LstVw_NewSetBed[2]->topLevelItemCount(), c.played3);
         EXPECT_EQ(dlg.LstVw_NewSet[2]->topLevelItemCount(), 2 - c.played3);
         EXPECT_EQ(dlg.LstVw_NewSetBed[1]->topLevelItemCount(), c.played2);
+    }
+}
+
+// Reward lists: kind 12 its prizes, then its rounds from the last; kind 15
+// by place with every other entrant last; the same in both windows.
+TEST_F(ManageDialog, RewardListsShowTheirRowsInTheKindsOrder) {
+    const struct {
+        qint32 kind;
+        std::map<qint32, qint32> rows;  // row number to copper
+        QStringList shown;              // caption and amount per line
+    } cases[] = {
+        {12, {{1, 30000}, {2, 10000}, {-1, 1000}, {-2, 2000}},
+         {text("ZKGM_WINNAME_1") + " 30,000", text("ZKGM_WINNAME_2") + " 10,000", "2 2,000", "1 1,000"}},
+        {15, {{0, 500}, {1, 30000}, {2, 10000}}, {"1 30,000", "2 10,000", text("ZKCSMCT_CAP_OTH") + " 500"}},
+    };
+    const auto linesOf = [](const QTreeWidget* l) {
+        QStringList lines;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            lines << l->topLevelItem(i)->text(0) + u' ' + l->topLevelItem(i)->text(1);
+        return lines;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TKXZKCsmCntRwdMng& rwd = records[kDuel].zkcsmct_rwdmng;
+        rwd.CsmCt_Type = c.kind;
+        rwd.Rwd_ListMap.clear();
+        for (const auto& [seq, copper] : c.rows) rwd.Rwd_ListMap[seq] = {seq, copper, 0};
+        records[kDuel].zkcsmct_cttype = c.kind;
+        bases[kDuel].zkcnt_type = c.kind;
+        auto dlg = open(kDuel);
+        ASSERT_EQ(dlg->get_NowSelCntObj(), &bases[kDuel]);
+        EXPECT_EQ(linesOf(dlg->LstVw_RwdPrew), c.shown);
+        std::unique_ptr<TDlgCmRwdIf> info = newCmRwdIf(c.kind, *ctx);
+        ASSERT_TRUE(info);
+        info->set_RwdInfo(0, 0, &rwd);
+        EXPECT_EQ(linesOf(info->LstVw_RwdPrew), c.shown);
     }
 }
