@@ -1333,6 +1333,7 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     columns[0].str_list << QStringLiteral("1");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QString home = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, true),
               TLstvwToXLSUtil::kWritten);
@@ -1343,6 +1344,7 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     dlg->doDtOut(4, true);
     EXPECT_EQ(boxes.shown, QStringList{text("DTT_MSG_XLSET")});
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QDir::setCurrent(home);
 
     // A challenge table that could not be sent: the dialog stays, nothing waits.
     const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
