@@ -137,11 +137,14 @@ QString TKXDlgRpSkinIntface::get_SaveXLSFileName(const QString& sgsname) {
     return name;
 }
 
+// Nothing is deleted here: the writers replace the file once the new one is
+// complete.
 bool TKXDlgRpSkinIntface::Is_CanDoSvXLSFile(const QString& fname) {
     if (fname.isEmpty()) return false;
     return !QFileInfo::exists(fname) || Show_NPSelDlg(ctx_.text("DTT_MSG_FRPSE")) == 1;
 }
 
+// The chosen name gets the export's own suffix before it is checked.
 QString TKXDlgRpSkinIntface::chooseExportFile(const QString& suggested, bool book) {
     const QString chosen = book ? get_SaveXLSFileName(suggested) : get_SaveTXTFileName(suggested);
     if (chosen.isEmpty()) return {};

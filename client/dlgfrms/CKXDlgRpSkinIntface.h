@@ -36,12 +36,9 @@ public:
                             QString& filename);
     QString get_SaveTXTFileName(const QString& sgsname);
     QString get_SaveXLSFileName(const QString& sgsname);
-    // The file is not there or the user agrees to replace it; nothing is
-    // deleted here: the writers replace it once the new file is complete.
     bool Is_CanDoSvXLSFile(const QString& fname);
-    // The text or spreadsheet file to export to, offered under suggested and
-    // named with its .txt or .xlsx suffix; an existing file only when the
-    // user agrees to replace it; empty for none.
+    // The text or spreadsheet file to export to, offered under suggested; an
+    // existing file only when the user agrees to replace it; empty for none.
     QString chooseExportFile(const QString& suggested, bool book);
 
     void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
