@@ -56,6 +56,7 @@ public:
 
 const QString kDuel = QStringLiteral("1~csm~0~12~own~2026-12-15~20:00");
 const QString kGroups = QStringLiteral("2~csm~0~14~own~2026-12-15~21:00");
+const QString kChallenge = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
 
 struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     platform::MapLanguageTexts lang;
@@ -157,6 +158,30 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
                                pairing(kGroups + "~5", "g2", "g6", 1)};
         g.zkcsmct_hisvtlist = {pairing(kGroups + "~0", "g1", "g4", 5)};
         held = {kDuel, kGroups};
+    }
+
+    // A challenge contest (kind 15) in play with entrants p1..pN, held.
+    TKXZKCsmCntClrInfo& challenge(int entrants) {
+        TKXZKContestInfo& base = bases[kChallenge];
+        base = bases[kDuel];
+        base.zkcnt_seqid = kChallenge;
+        base.zkcnt_type = 15;
+        base.zkcnt_nowstage = 3;
+        base.zkcnt_name = QStringLiteral("擂台挑战赛");
+        TKXZKCsmCntClrInfo& rec = records[kChallenge];
+        rec = records[kDuel];
+        rec.zkcsmct_seqid = kChallenge;
+        rec.zkcsmct_cttype = 15;
+        rec.zkcsmct_name = base.zkcnt_name;
+        rec.zkcsmct_nowstage = 3;
+        rec.zkcsmct_gpnmlist.clear();
+        rec.zkcsmct_usermap.clear();
+        for (int i = 1; i <= entrants; ++i) {
+            const QString uid = QStringLiteral("p%1").arg(i);
+            rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
+        }
+        held.insert(kChallenge);
+        return rec;
     }
 
     // ---- the host
@@ -793,26 +818,9 @@ TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
 }
 
 TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
-    const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
+    const QString id = kChallenge;
     TKXZKContestInfo& base = bases[id];
-    base = bases[kDuel];
-    base.zkcnt_seqid = id;
-    base.zkcnt_type = 15;
-    base.zkcnt_nowstage = 3;
-    base.zkcnt_name = QStringLiteral("擂台挑战赛");
-    TKXZKCsmCntClrInfo& rec = records[id];
-    rec = records[kDuel];
-    rec.zkcsmct_seqid = id;
-    rec.zkcsmct_cttype = 15;
-    rec.zkcsmct_name = base.zkcnt_name;
-    rec.zkcsmct_nowstage = 3;
-    rec.zkcsmct_gpnmlist.clear();
-    rec.zkcsmct_usermap.clear();
-    for (int i = 1; i <= 5; ++i) {
-        const QString uid = QStringLiteral("p%1").arg(i);
-        rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
-    }
-    held.insert(id);
+    TKXZKCsmCntClrInfo& rec = challenge(5);
     std::vector<std::vector<QStringList>> tables;
     const auto sendTo = [&](const QString&, qint32 mark, const std::vector<TDbListStrPkg>& pkgs) {
         EXPECT_EQ(mark, 1);
@@ -1347,26 +1355,9 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
     QDir::setCurrent(home);
 
     // A challenge table that could not be sent: the dialog stays, nothing waits.
-    const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
-    TKXZKContestInfo& base = bases[id];
-    base = bases[kDuel];
-    base.zkcnt_seqid = id;
-    base.zkcnt_type = 15;
-    base.zkcnt_nowstage = 3;
-    TKXZKCsmCntClrInfo& rec = records[id];
-    rec = records[kDuel];
-    rec.zkcsmct_seqid = id;
-    rec.zkcsmct_cttype = 15;
-    rec.zkcsmct_nowstage = 3;
-    rec.zkcsmct_gpnmlist.clear();
-    rec.zkcsmct_usermap.clear();
-    for (int i = 1; i <= 2; ++i) {
-        const QString uid = QStringLiteral("p%1").arg(i);
-        rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
-    }
-    held.insert(id);
+    challenge(2);
     pairingGoesOut = false;
-    dlg = open(id);
+    dlg = open(kChallenge);
     dlg->sel_PageBtn(4);
     int shownResult = -1;
     modal = [&](QDialog& d) {

@@ -361,6 +361,13 @@ struct WizardWidgets : Wizards {
         Wizards::SetUp();
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
     }
+    // The contest's name and its sides' names on page 1.
+    static void fillNames(TDlgCsmCtCrt& dlg) {
+        dlg.Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
+        for (size_t s = 0; s < 4; ++s)
+            if (dlg.Edt_FQ_Set[s] && dlg.Edt_FQ_Set[s]->isVisibleTo(&dlg))
+                dlg.Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+    }
     static void shoot(QWidget& w, const QString& name) {
         // Layouts settle in the event loop.
         QCoreApplication::processEvents();
@@ -376,10 +383,7 @@ TEST_F(WizardWidgets, EveryKindGoesThroughItsPagesAndSendsOnce) {
         std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(kind, *ctx, boxes, host);
         ASSERT_TRUE(dlg);
         dlg->show();
-        dlg->Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
-        for (size_t s = 0; s < 4; ++s)
-            if (dlg->Edt_FQ_Set[s] && dlg->Edt_FQ_Set[s]->isVisibleTo(dlg.get()))
-                dlg->Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+        fillNames(*dlg);
         for (qint32 page = 1; page <= dlg->traits().pages; ++page) {
             EXPECT_EQ(dlg->opestep_idx, page);
             shoot(*dlg, QStringLiteral("userContestWizard%1_page%2").arg(kind).arg(page));
@@ -466,10 +470,7 @@ TEST_F(WizardWidgets, FullScreenAndNoJudgeAreSentAsTheUserSetThem) {
         std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(c.kind, *ctx, boxes, host);
         ASSERT_TRUE(dlg);
         dlg->show();
-        dlg->Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
-        for (size_t s = 0; s < 4; ++s)
-            if (dlg->Edt_FQ_Set[s] && dlg->Edt_FQ_Set[s]->isVisibleTo(dlg.get()))
-                dlg->Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+        fillNames(*dlg);
         ASSERT_EQ(dlg->ChkBx_GONoJudge->isVisible(), c.game == 0);
         if (dlg->ChkBx_ChsFullScreen->isVisible()) dlg->ChkBx_ChsFullScreen->setChecked(c.full);
         if (dlg->ChkBx_GONoJudge->isVisible()) dlg->ChkBx_GONoJudge->setChecked(c.noJudge);
