@@ -392,6 +392,7 @@ void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& p
     refreshLists(base);
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
+    if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_PreDel(cntid);
 }
 
 void TFmZKAreaCsm::dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) {
@@ -526,10 +527,7 @@ void TFmZKAreaCsm::dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& win
     // what the open dialogs show of it is no longer true.
     if (const TKXZKCsmCntClrInfo* record = contests_.get_CsmCntClrInfo(cntid)) showChangedLists(*record);
     if (overmark == 0) {
-        if (TDlgCsmCntManage* mng = mngOwn(cntid)) {
-            mng->addLstVw_CntInfo(contests_.get_CsmCntBaseInfo(cntid));
-            if (mng->get_NowSelCntObj() && mng->get_NowSelCntObj()->zkcnt_seqid == cntid) mng->doRefresh_SelCnt();
-        }
+        if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_PreDel(cntid);
         return;
     }
     if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_GdpNmOverOk(cntid);

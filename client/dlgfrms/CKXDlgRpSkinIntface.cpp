@@ -4,10 +4,25 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "CKXGoUtils.h"
 #include "ImageControl.h"
+
+namespace {
+
+// The file an export writes: the chosen name with the export's own suffix;
+// an old workbook suffix becomes the new one, as a new workbook is written.
+QString withExportSuffix(const QString& name, bool book) {
+    const QString suffix = book ? QStringLiteral("xlsx") : QStringLiteral("txt");
+    const QString given = QFileInfo(name).suffix();
+    if (given.compare(suffix, Qt::CaseInsensitive) == 0) return name;
+    if (book && given.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0) return name + u'x';
+    return name + u'.' + suffix;
+}
+
+}  // namespace
 
 TKXDlgRpSkinIntface::TKXDlgRpSkinIntface(const TKXUiContext& ctx, TKXQueryBoxes& boxes, QWidget* parent)
     : TXPanelSkinForm(parent, ctx.compositing), ctx_(ctx), boxes_(boxes) {
@@ -118,27 +133,23 @@ QString TKXDlgRpSkinIntface::get_SaveTXTFileName(const QString& sgsname) {
 QString TKXDlgRpSkinIntface::get_SaveXLSFileName(const QString& sgsname) {
     QString name;
     doShowDlg_SaveFile(ctx_.programFolder + ctx_.text("DTT_DIRN") + u'/',
-                       ctx_.text("DTT_XLSF_FT") + QStringLiteral(" (*.xls *.xlsx)"), QString(), sgsname, name);
+                       ctx_.text("DTT_XLSF_FT") + QStringLiteral(" (*.xlsx)"), QStringLiteral("xlsx"), sgsname, name);
     return name;
 }
 
+// Nothing is deleted here: the writers replace the file once the new one is
+// complete.
 bool TKXDlgRpSkinIntface::Is_CanDoSvXLSFile(const QString& fname) {
     if (fname.isEmpty()) return false;
-    QString fn1, fn2;
-    if (TKXGoUtils::Is_XLSOXFileExist(fname, fn1, fn2)) {
-        if (Show_NPSelDlg(ctx_.text("DTT_MSG_FRPSE")) != 1) return false;
-        for (const QString& f : {fn1, fn2})
-            if (QFile::exists(f) && !QFile::remove(f)) return false;
-    }
-    return true;
+    return !QFileInfo::exists(fname) || Show_NPSelDlg(ctx_.text("DTT_MSG_FRPSE")) == 1;
 }
 
+// The chosen name gets the export's own suffix before it is checked.
 QString TKXDlgRpSkinIntface::chooseExportFile(const QString& suggested, bool book) {
-    const QString name = book ? get_SaveXLSFileName(suggested) : get_SaveTXTFileName(suggested);
-    if (name.isEmpty()) return {};
-    if (book) return Is_CanDoSvXLSFile(name) ? name : QString();
-    if (QFile::exists(name) && Show_NPSelDlg(ctx_.text("DTT_MSG_FRPSE")) != 1) return {};
-    return name;
+    const QString chosen = book ? get_SaveXLSFileName(suggested) : get_SaveTXTFileName(suggested);
+    if (chosen.isEmpty()) return {};
+    const QString name = withExportSuffix(chosen, book);
+    return Is_CanDoSvXLSFile(name) ? name : QString();
 }
 
 void TKXDlgRpSkinIntface::showEvent(QShowEvent* event) {

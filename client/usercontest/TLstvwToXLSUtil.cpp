@@ -4,12 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <xlsxwriter.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,6 +24,7 @@ constexpr double kCaptionHeight = 28;
 constexpr double kRowHeight = 24;
 constexpr double kPlainHeight = 16;
 constexpr double kLeastWidth = 2;
+constexpr double kPixelsPerChar = 10.5;
 constexpr qint32 kRed = 255;
 
 bool refusedName(const QString& filename) { return filename.size() < kMinFileNameLength; }
@@ -62,6 +65,22 @@ lxw_color_t rgbOf(qint32 bgr) {
     return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
 }
 
+// A plain number, its digits grouped by commas or not, as a number; any
+// other text (ids with leading zeros, names, formulas) stays text.
+struct SheetNumber {
+    double value = 0;
+    bool grouped = false;
+};
+std::optional<SheetNumber> numberOf(const QString& cell) {
+    const QRegularExpression plain(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,6})?$"));
+    const QRegularExpression grouped(QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3}){1,4}$"));
+    const bool isGrouped = grouped.match(cell).hasMatch();
+    if (!isGrouped && !plain.match(cell).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double v = QString(cell).remove(u',').toDouble(&ok);
+    return ok ? std::optional<SheetNumber>(SheetNumber{v, isGrouped}) : std::nullopt;
+}
+
 struct WorkbookCloser {
     void operator()(lxw_workbook* wb) const { workbook_close(wb); }
 };
@@ -78,8 +97,10 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
     lxw_format* centred = workbook_add_format(wb.get());
     lxw_format* bold = workbook_add_format(wb.get());
     lxw_format* titled = workbook_add_format(wb.get());
-    if (!ws || !centred || !bold || !titled) return false;
-    for (lxw_format* f : {centred, bold, titled}) {
+    lxw_format* thousands = workbook_add_format(wb.get());
+    if (!ws || !centred || !bold || !titled || !thousands) return false;
+    format_set_num_format(thousands, "#,##0");
+    for (lxw_format* f : {centred, bold, titled, thousands}) {
         format_set_align(f, LXW_ALIGN_CENTER);
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
     }
@@ -132,15 +153,23 @@ bool writeBook(const QString& path, const QString& title, const QList<qint32>& w
         for (size_t c = 0; ok && c < columns.size(); ++c) {
             const QStringList& cells = columns[c].str_list;
             if (r >= size_t(cells.size()) || cells[qsizetype(r)].isEmpty()) continue;
-            // Always text: a cell that looks like a formula stays text.
-            ok = worksheet_write_string(ws, lxw_row_t(row + r), lxw_col_t(c + 1),
-                                        sheetText(cells[qsizetype(r)]).constData(), centred) == LXW_NO_ERROR;
+            const QString& cell = cells[qsizetype(r)];
+            const auto at_row = lxw_row_t(row + r);
+            const auto at_col = lxw_col_t(c + 1);
+            // Numbers as numbers; anything else text, so a formula stays text.
+            if (const std::optional<SheetNumber> number = numberOf(cell))
+                ok = worksheet_write_number(ws, at_row, at_col, number->value, number->grouped ? thousands : centred) ==
+                     LXW_NO_ERROR;
+            else
+                ok = worksheet_write_string(ws, at_row, at_col, sheetText(cell).constData(), centred) == LXW_NO_ERROR;
         }
     }
     return ok && workbook_close(wb.release()) == LXW_NO_ERROR;
 }
 
 }  // namespace
+
+qint32 TLstvwToXLSUtil::charsOfPixels(qint32 px) { return px > 0 ? qint32(px / kPixelsPerChar) : 0; }
 
 qint32 TLstvwToXLSUtil::LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,
@@ -172,7 +201,7 @@ qint32 TLstvwToXLSUtil::LstvwDataToXLSFile(const QString& filename, const QStrin
                                            const QList<qint32>& colwids, const QStringList& colcaps,
                                            const std::vector<TDbListStrPkg>& itemcaps,
                                            const std::vector<TLvXlsMergeDscObj>& merglst, bool replace) {
-    if (refusedName(filename)) return kWritten;
+    if (refusedName(filename)) return kBookFailed;
     if (!replace && QFileInfo::exists(filename)) return kExists;
     // Written beside the target and renamed over it: a failed export leaves
     // no half file and an earlier file as it was.

@@ -28,6 +28,9 @@ public:
     static constexpr qint32 kBookFailed = 2;
     static constexpr qint32 kExists = 3;    // the file is there and may not be replaced
 
+    // A list column's pixel width as the character width the workbook
+    // writer takes (it adds one).
+    static qint32 charsOfPixels(qint32 px);
     // Sections of lines under the column captions, each with its title.
     static qint32 LstvwDataToTxtFile(const QString& filename, const QStringList& colcaps,
                                      const std::vector<TDbListStrPkg>& itemcaps, const QStringList& titnmlst,

@@ -3,6 +3,7 @@
 #include "CDlgCsmCntManage.h"
 
 #include "CsmCrtWizardLogic.h"
+#include "CsmVtbDialogParts.h"
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -261,8 +262,7 @@ void TDlgCsmCntManage::ini_AllSelfOwnCnt() {
         const QSignalBlocker quiet(LstVw_SfCmc);
         LstVw_SfCmc->clear();
     }
-    sel_cntbsobj = nullptr;
-    sel_cntclobj = nullptr;
+    dropShown();
     const std::vector<TKXZKContestInfo*> own = host_.ownContests();
     if (own.empty()) {
         setCtrlSk_Enb(false, text("ZKCSMCT_SEFNOANYCSM"));
@@ -372,11 +372,29 @@ void TDlgCsmCntManage::dRec_OneCntDel(const QString& cntid) {
         const QSignalBlocker quiet(LstVw_SfCmc);
         delete row;
     }
-    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) {
-        sel_cntbsobj = nullptr;
-        sel_cntclobj = nullptr;
-    }
+    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) dropShown();
     if (wasSelected) selectRow(LstVw_SfCmc->topLevelItem(0));
+}
+
+void TDlgCsmCntManage::dRec_CmC_PreDel(const QString& cntid) {
+    addLstVw_CntInfo(host_.baseInfo(cntid));
+    if (sel_cntbsobj && sel_cntbsobj->zkcnt_seqid == cntid) doRefresh_SelCnt();
+}
+
+void TDlgCsmCntManage::dropShown() {
+    sel_cntbsobj = nullptr;
+    sel_cntclobj = nullptr;
+    for (auto& l : uslst) l.clear();
+    {
+        const QSignalBlocker quiet(LstVw_GmMng_VtbLst);
+        LstVw_GmMng_VtbLst->clear();
+    }
+    LstVw_RgsMng_OriUsLst->clear();
+    LstVw_RgsMng_RmvUsLst->clear();
+    for (QTreeView* view : {LstVw_UsScr, LstVw_VtbIf_His, LstVw_VtbIf_OpeRst}) view->setModel(nullptr);
+    scoresModel_.reset();
+    historyModel_.reset();
+    pairingModel_.reset();
 }
 
 void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
@@ -390,8 +408,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
     CkBx_BsMng_PmtIjtMny->show();
     if (!cntobj) {
         Lbl_SfNoOwnCsmCt->setText(text("ZKCSMCT_SELCTWMNG"));
-        sel_cntbsobj = nullptr;
-        sel_cntclobj = nullptr;
+        dropShown();
         return;
     }
     TKXZKCsmCntClrInfo* rec = host_.record(cntobj->zkcnt_seqid);
@@ -399,7 +416,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
         SfOwnCmc_All.putReqMkToLst(cntobj->zkcnt_seqid, false);
         setCtrlSk_Enb(false, text("CAP_WAITMSG_DATAREQ"));
         host_.sendDetail(cntobj->zkcnt_seqid);
-        sel_cntclobj = nullptr;
+        dropShown();
         return;
     }
     Pnl_LftBase->setEnabled(true);
@@ -619,11 +636,10 @@ void TDlgCsmCntManage::presentRewards(const TKXZKCsmCntClrInfo& rec) {
     const qint32 kind = rec.zkcsmct_cttype;
     const qint32 rows = kind == 14 ? qBound(2, rec.zkcsmct_setcount, 4) : std::numeric_limits<qint32>::max();
     LstVw_RwdPrew->clear();
-    for (const auto& [seq, row] : rwd.Rwd_ListMap) {
-        if (seq > rows) continue;
-        const QString place = seq > 0 ? QString::number(seq)
-                                      : modelEnv_->fill("ZKCSMCT_FD_RDLOS", {QString::number(-qint64(seq))});
-        auto* item = new QTreeWidgetItem({place, TKXGoUtils::to_splitMoneyStr(qint64(row.rwd_cop))});
+    for (const TCsmRewardRow& r : rewardRows(rwd, kind, [this](const char* key) { return text(key); })) {
+        if (r.seq > rows) continue;
+        const qint64 copper = rwd.Rwd_ListMap.at(r.seq).rwd_cop;
+        auto* item = new QTreeWidgetItem({r.caption, TKXGoUtils::to_splitMoneyStr(copper)});
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
         LstVw_RwdPrew->addTopLevelItem(item);

@@ -82,7 +82,10 @@ public:
     // again, since its lists point into the pairings that were replaced.
     void dRec_CmC_NextRound(const QString& cntid);
     void rec_OneCsmCntClrInfo(const TKXZKCsmCntClrInfo* cntobj);
+    // The contest's record is gone: nothing of it is shown any longer.
     void dRec_OneCntDel(const QString& cntid);
+    // The contest ended early: its pairings moved to its history.
+    void dRec_CmC_PreDel(const QString& cntid);
     void reFresh_RgsUsList();
     void do_FreshRgsUsLst(const QString& cntid);
     void dNtRec_CmC_Ope(const QString& cntid);
@@ -217,6 +220,8 @@ private:
     QWidget* frameLeft();
     // Selects the row (or none) and shows its contest.
     void selectRow(QTreeWidgetItem* item);
+    // Forgets the shown contest and every list that points into its record.
+    void dropShown();
     QWidget* basicPage();
     QWidget* fundPage();
     QWidget* registrationPage();

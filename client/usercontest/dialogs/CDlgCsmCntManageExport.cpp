@@ -87,7 +87,7 @@ void TDlgCsmCntManage::exportList(const QAbstractItemModel* model, const QList<i
     QList<qint32> colwids;
     for (int c = 1; c < model->columnCount(); ++c) {
         captions << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        colwids << widths.value(c);
+        colwids << TLstvwToXLSUtil::charsOfPixels(widths.value(c));
     }
     std::vector<TDbListStrPkg> columns(size_t(captions.size()));
     TDbListStrPkg lines;
@@ -102,9 +102,9 @@ void TDlgCsmCntManage::exportList(const QAbstractItemModel* model, const QList<i
         lines.str_list << cells.join(u'\t');
     }
     if (!book) {
-        if (TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true) == TLstvwToXLSUtil::kWritten)
-            box(text("MSG_OPE_OK"));
-        return;
+        const bool written =
+            TLstvwToXLSUtil::LstvwDataToTxtFile(name, captions, lines, suggested, true) == TLstvwToXLSUtil::kWritten;
+        return box(text(written ? "MSG_OPE_OK" : "MSG_OPE_FAIL"));
     }
     switch (TLstvwToXLSUtil::LstvwDataToXLSFile(name, suggested, colwids, captions, columns, {}, true)) {
     case TLstvwToXLSUtil::kWritten: box(text("MSG_OPE_OK")); break;

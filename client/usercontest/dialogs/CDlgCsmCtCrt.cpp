@@ -570,8 +570,9 @@ CsmCrtValues TDlgCsmCtCrt::values() const {
     v.timeSndIdx = Cbx_FQ_TmSnd->currentIndex();
     v.standOffIdx = Cbx_FQ_SOffOpe->currentIndex();
     v.roadIdx = Cbx_GO_Road->currentIndex();
-    v.fullScreen = ChkBx_ChsFullScreen->isVisibleTo(this) && ChkBx_ChsFullScreen->isChecked();
-    v.noJudge = ChkBx_GONoJudge->isVisibleTo(this) && ChkBx_GONoJudge->isChecked();
+    // Offered options are those not hidden; their page may be out of sight.
+    v.fullScreen = !ChkBx_ChsFullScreen->isHidden() && ChkBx_ChsFullScreen->isChecked();
+    v.noJudge = !ChkBx_GONoJudge->isHidden() && ChkBx_GONoJudge->isChecked();
     v.rgsAdIf = ChBox_UsRgsAdIf && ChBox_UsRgsAdIf->isChecked();
     v.note = Mo_FQ_Note->toPlainText();
     v.selfMoney = Edt_FQ_SfMny->text();

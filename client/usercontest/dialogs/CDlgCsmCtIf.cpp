@@ -1014,7 +1014,7 @@ bool TDlgCsmCtIfPages::dtOutList(bool book, const TDlgCsmCtIfList& list, const Q
     const TKXZKCsmCntListModel& m = *list.model;
     for (int c = 1; c < m.columnCount(); ++c) {
         caps << m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        widths << m.columnWidths().value(c);
+        widths << TLstvwToXLSUtil::charsOfPixels(m.columnWidths().value(c));
     }
     qint32 code = 0;
     if (book) {
@@ -1134,11 +1134,8 @@ void TDlgCmRwdIf::set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntRwdMn
     }
     if (LstVw_RwdPrew) {
         LstVw_RwdPrew->clear();
-        for (const auto& [seq, row] : rwdmng->Rwd_ListMap) {
-            const QString entry = seq > 0 ? QString::number(seq)
-                                          : platform::fillPlaceholders(tr("ZKCSMCT_FD_RDLOS"), {QString::number(-seq)});
-            LstVw_RwdPrew->addTopLevelItem(new QTreeWidgetItem({entry, rowText(seq)}));
-        }
+        for (const TCsmRewardRow& r : rewardRows(*rwdmng, kind_, tr))
+            LstVw_RwdPrew->addTopLevelItem(new QTreeWidgetItem({r.caption, rowText(r.seq)}));
         return;
     }
     const int places = kind_ == 14 ? (gpcut == 2 ? 2 : gpcut == 3 ? 3 : 4) : 2;

@@ -165,7 +165,7 @@ void TDlgCsmVtbMngGdb::doSnd_CstmVtb() {
     if (full[0].str_list.size() != full[1].str_list.size()) return Show_NPMsgDlg(text("ZKGM_VT_DBNTEQL"), 20);
     if (TKXZKCsmCntClrOpe(*cmclrif_obj, env_).is_EqualOriUsOrder(full))
         return Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
-    send_(csmct_seqid, kMarkSelfBuilt, fresh);
+    if (!send_(csmct_seqid, kMarkSelfBuilt, fresh)) return Show_NPMsgDlg(text("USGP_MNY_OPEFAIL"), 20);
     done(1);
 }
 

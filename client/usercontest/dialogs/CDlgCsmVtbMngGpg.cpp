@@ -12,12 +12,34 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 using halldlg::make;
 
 namespace {
 
 const QColor kCaptions[] = {QColor(128, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(128, 0, 128)};
+
+// Who has played, by id with his nickname: both users of the earlier
+// rounds; of a game that may no longer be reset only its loser once a
+// winner is decided, else both.
+std::map<QString, QString> playedUsers(const TKXZKCsmCntClrInfo& record) {
+    std::map<QString, QString> played;
+    const auto add = [&played](const QString& id, const QString& nick) {
+        if (!id.isEmpty() && !nick.isEmpty()) played.try_emplace(id, nick);
+    };
+    for (const TKXZKCntUsVsTableInfo& row : record.zkcsmct_hisvtlist) {
+        add(row.usvt_usid_1, row.usvt_usnick_1);
+        add(row.usvt_usid_2, row.usvt_usnick_2);
+    }
+    for (const TKXZKCntUsVsTableInfo& row : record.zkcsmct_nowvtlist) {
+        if (row.can_ReSetVtbGm()) continue;
+        const bool decided = row.usvt_winner == 1 || row.usvt_winner == 2;
+        if (!decided || row.usvt_winner == 2) add(row.usvt_usid_1, row.usvt_usnick_1);
+        if (!decided || row.usvt_winner == 1) add(row.usvt_usid_2, row.usvt_usnick_2);
+    }
+    return played;
+}
 
 }  // namespace
 
@@ -71,8 +93,7 @@ void TDlgCsmVtbMngGpg::ini_RgsUsListInfo(const TKXZKContestInfo* base, TKXZKCsmC
     rgset_count = qBound(2, record->zkcsmct_setcount, kGroups);
     const bool stored = ope.is_GrpBeSetVtOrder();
     setS_Title(record->zkcsmct_name + QStringLiteral(" 『 ") + text("ZKGM_VT_MGCAP") + QStringLiteral(" 』"));
-    std::map<QString, QString> played;
-    if (stored) ope.load_BeGamedUsMap_Gdb(played, nullptr);
+    const std::map<QString, QString> played = stored ? playedUsers(*record) : std::map<QString, QString>{};
     for (int g = 0; g < kGroups; ++g) {
         const size_t i = size_t(g);
         const bool shown = g < rgset_count;

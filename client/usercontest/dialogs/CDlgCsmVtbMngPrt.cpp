@@ -156,7 +156,10 @@ void TDlgCsmVtbMngPrt::doSnd_CstmVtb() {
         Show_NPMsgDlg(text("MSG_OP_EQNOCHG"), 20);
         return;
     }
-    send_(csmct_seqid, kSelfBuilt, pkgs);
+    if (!send_(csmct_seqid, kSelfBuilt, pkgs)) {
+        Show_NPMsgDlg(text("USGP_MNY_OPEFAIL"), 20);
+        return;
+    }
     done(1);
 }
 

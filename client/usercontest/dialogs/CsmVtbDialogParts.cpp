@@ -1,4 +1,5 @@
 #include "CsmVtbDialogParts.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
 
 #include "CsmCrtWizardLogic.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -99,6 +100,8 @@ void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 
     if (code == TLstvwToXLSUtil::kWritten) dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_OK"), 20);
     else if (book)
         dlg.Show_NPSelDlg(ctx.text(code == TLstvwToXLSUtil::kBookFailed ? "DTT_MSG_XLSET" : "DTT_MSG_NOXLS"));
+    else
+        dlg.Show_NPMsgDlg(ctx.text("MSG_OPE_FAIL"), 20);
 }
 
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions) {
@@ -148,4 +151,21 @@ TCsmOrderColumn orderColumn(QWidget* parent, QChar letter, const QColor& caption
     }
     c.layout->addLayout(arrows);
     return c;
+}
+
+std::vector<TCsmRewardRow> rewardRows(const TKXZKCsmCntRwdMng& rwd, qint32 kind,
+                                      const std::function<QString(const char*)>& text) {
+    const auto& rows = rwd.Rwd_ListMap;
+    std::vector<TCsmRewardRow> out;
+    if (kind == 12) {
+        if (rows.count(1)) out.push_back({text("ZKGM_WINNAME_1"), 1});
+        if (rows.count(2)) out.push_back({text("ZKGM_WINNAME_2"), 2});
+        for (qint32 n = qint32(rows.size()) - 2; n >= 1; --n)
+            if (rows.count(-n)) out.push_back({QString::number(n), -n});
+        return out;
+    }
+    for (const auto& entry : rows)
+        if (entry.first != 0) out.push_back({QString::number(entry.first), entry.first});
+    if (rows.count(0)) out.push_back({text("ZKCSMCT_CAP_OTH"), 0});
+    return out;
 }

@@ -23,6 +23,7 @@ class QVBoxLayout;
 class QWidget;
 class TKXDlgRpSkinIntface;
 class TKXImgGdiBitBtn;
+class TKXZKCsmCntRwdMng;
 class TXPanelSkinForm;
 struct TKXUiContext;
 
@@ -68,6 +69,17 @@ void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 
 
 // A list of whole-row selection with the given column captions.
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);
+
+// One listed row of a reward table: its caption and its row number.
+struct TCsmRewardRow {
+    QString caption;
+    qint32 seq = 0;
+};
+// The rows of a reward table as every reward list shows them: kind 12 its
+// first and second prizes, then its rounds from the last one; any other
+// kind by row number with row 0 (every other entrant) last.
+std::vector<TCsmRewardRow> rewardRows(const TKXZKCsmCntRwdMng& rwd, qint32 kind,
+                                      const std::function<QString(const char*)>& text);
 
 // An order of appearance: a mark column, the number under numberCaption
 // and the entrant.

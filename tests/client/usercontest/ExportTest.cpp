@@ -1,6 +1,7 @@
 #include "UserContestFixture.h"
 
 #include "client/usercontest/TKXZKCsmCntExport.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -103,7 +104,7 @@ TEST_F(ContestExportTest, WorkbookReadBackGivesTheSameCells) {
     ASSERT_TRUE(out.doDtOut_XLS_IjtInfo(file("money.xlsx"), msg));
     const QStringList money = cellsOf(file("money.xlsx"));
     EXPECT_TRUE(money.contains(QStringLiteral("E4=投资人甲"))) << money.join('\n').toStdString();
-    EXPECT_TRUE(money.contains(QStringLiteral("F4=1,234,567")));
+    EXPECT_TRUE(money.contains(QStringLiteral("F4=1234567")));
 }
 
 TEST_F(ContestExportTest, TextFileHasOneSectionPerSide) {
@@ -144,4 +145,53 @@ TEST_F(ContestExportTest, AnExistingFileIsReplacedOnlyByChoice) {
     // A folder that cannot be written leaves nothing behind.
     EXPECT_FALSE(out.doDtOut_XLS_CntUs(file("missing/sub/list.xlsx"), msg));
     EXPECT_EQ(keyOf(msg), "DTT_MSG_XLSET");
+}
+
+// List columns are as wide as their pixels allow in characters; numbers
+// are number cells, other text (leading zeros, formulas, names) text.
+TEST_F(ContestExportTest, ListWorkbookColumnsAndNumberCells) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
+    const struct {
+        qint32 px;
+        qint32 chars;  // floor(px / 10.5) + 1, at least 2
+    } widths[] = {{157, 15}, {21, 3}, {10, 2}, {0, 2}, {-40, 2}};
+    const struct {
+        const char* text;
+        const char* cell;  // type and value read back
+    } cells[] = {{"12", "n:12"},      {"007", "s:007"}, {"1,000", "n:1000"},
+                 {"-3.5", "n:-3.5"}, {"Ann", "s:Ann"}, {"1,00", "s:1,00"}};
+    QList<qint32> colwids;
+    QStringList captions;
+    for (const auto& w : widths) {
+        colwids << TLstvwToXLSUtil::charsOfPixels(w.px);
+        captions << QStringLiteral("c");
+    }
+    std::vector<TDbListStrPkg> columns(1);
+    for (const auto& c : cells) columns[0].str_list << QString::fromUtf8(c.text);
+    const QString path = file("list.xlsx");
+    ASSERT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, QString(), colwids, captions, columns, {}, true),
+              TLstvwToXLSUtil::kWritten);
+    static const char* const kReader = R"(
+import sys, zipfile, math, xml.etree.ElementTree as ET
+ns = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
+z = zipfile.ZipFile(sys.argv[1])
+shared = [''.join(t.text or '' for t in si.iter(ns + 't')) for si in ET.fromstring(z.read('xl/sharedStrings.xml')).iter(ns + 'si')]
+sheet = ET.fromstring(z.read('xl/worksheets/sheet1.xml'))
+for col in sheet.iter(ns + 'col'):
+    print('col%s=%d' % (col.get('min'), math.floor(float(col.get('width')))))
+for c in sheet.iter(ns + 'c'):
+    v = c.find(ns + 'v').text
+    print('%s=%s' % (c.get('r'), 's:' + shared[int(v)] if c.get('t') == 's' else 'n:' + v))
+)";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
+    ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    const QStringList read = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (size_t i = 0; i < std::size(widths); ++i)
+        EXPECT_TRUE(read.contains(QStringLiteral("col%1=%2").arg(i + 2).arg(widths[i].chars)))
+            << widths[i].px << "\n" << read.join(u'\n').toStdString();
+    for (size_t i = 0; i < std::size(cells); ++i)
+        EXPECT_TRUE(read.contains(QStringLiteral("B%1=%2").arg(i + 3).arg(QString::fromUtf8(cells[i].cell))))
+            << cells[i].text << "\n" << read.join(u'\n').toStdString();
 }

@@ -344,7 +344,8 @@ TEST_F(InfoDialog, RewardWindowsShowTheRowsOfTheirKind) {
                 EXPECT_EQ(dlg->Edt_RwdMny[2]->text(), QStringLiteral("5,000"));
             }
         } else {
-            EXPECT_EQ(dlg->LstVw_RwdPrew->topLevelItemCount(), int(rwd.Rwd_ListMap.size()));
+            // Kind 12 lists its prizes and rounds only.
+            EXPECT_EQ(dlg->LstVw_RwdPrew->topLevelItemCount(), c.kind == 12 ? 2 : int(rwd.Rwd_ListMap.size()));
         }
         if (c.kind == 11) {
             EXPECT_EQ(dlg->Lab_RwdFbd->isVisible(), c.rule);

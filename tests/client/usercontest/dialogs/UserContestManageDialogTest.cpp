@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -25,8 +26,10 @@
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
+#include "client/usercontest/TLstvwToXLSUtil.h"
 #include "client/usercontest/dialogs/CDlgCmRgsUsOpe.h"
 #include "client/usercontest/dialogs/CDlgCsmCntManage.h"
+#include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "client/usercontest/dialogs/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/usercontest/dialogs/CDlgCsmVtbMngGdb.h"
 #include "client/usercontest/dialogs/CDlgCsmVtbMngGpg.h"
@@ -53,6 +56,7 @@ public:
 
 const QString kDuel = QStringLiteral("1~csm~0~12~own~2026-12-15~20:00");
 const QString kGroups = QStringLiteral("2~csm~0~14~own~2026-12-15~21:00");
+const QString kChallenge = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
 
 struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     platform::MapLanguageTexts lang;
@@ -156,6 +160,30 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
         held = {kDuel, kGroups};
     }
 
+    // A challenge contest (kind 15) in play with entrants p1..pN, held.
+    TKXZKCsmCntClrInfo& challenge(int entrants) {
+        TKXZKContestInfo& base = bases[kChallenge];
+        base = bases[kDuel];
+        base.zkcnt_seqid = kChallenge;
+        base.zkcnt_type = 15;
+        base.zkcnt_nowstage = 3;
+        base.zkcnt_name = QStringLiteral("擂台挑战赛");
+        TKXZKCsmCntClrInfo& rec = records[kChallenge];
+        rec = records[kDuel];
+        rec.zkcsmct_seqid = kChallenge;
+        rec.zkcsmct_cttype = 15;
+        rec.zkcsmct_name = base.zkcnt_name;
+        rec.zkcsmct_nowstage = 3;
+        rec.zkcsmct_gpnmlist.clear();
+        rec.zkcsmct_usermap.clear();
+        for (int i = 1; i <= entrants; ++i) {
+            const QString uid = QStringLiteral("p%1").arg(i);
+            rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
+        }
+        held.insert(kChallenge);
+        return rec;
+    }
+
     // ---- the host
     TKXZKCsmCntEnv env() const override {
         const auto base = [this](const QString& id) -> const TKXZKContestInfo* {
@@ -199,8 +227,9 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
     bool sendMoveEntrants(const QString& id, qint32 from, qint32 to, const QStringList& ids) override {
         return note(QStringLiteral("move %1 %2 %3 ").arg(id).arg(from).arg(to) + ids.join(u','));
     }
+    bool pairingGoesOut = true;
     bool sendPairingList(const QString& id, qint32 mark, const std::vector<TDbListStrPkg>& t) override {
-        return note(QStringLiteral("pairing %1 %2 %3").arg(id).arg(mark).arg(t.size()));
+        return pairingGoesOut && note(QStringLiteral("pairing %1 %2 %3").arg(id).arg(mark).arg(t.size()));
     }
     bool sendPairingOpe(const QString& id, qint32 ope, bool sys, const QString& n, const QStringList& ids) override {
         return note(QStringLiteral("games %1 %2 %3 %4 ").arg(id).arg(ope).arg(int(sys)).arg(n) + ids.join(u','));
@@ -789,26 +818,9 @@ TEST_F(ManageDialog, ExportsWriteTheListsAndAskBeforeReplacing) {
 }
 
 TEST_F(ManageDialog, TheChallengeTableSeatsEntrantsAndSendsItsPairings) {
-    const QString id = QStringLiteral("3~csm~0~15~own~2026-12-15~22:00");
+    const QString id = kChallenge;
     TKXZKContestInfo& base = bases[id];
-    base = bases[kDuel];
-    base.zkcnt_seqid = id;
-    base.zkcnt_type = 15;
-    base.zkcnt_nowstage = 3;
-    base.zkcnt_name = QStringLiteral("擂台挑战赛");
-    TKXZKCsmCntClrInfo& rec = records[id];
-    rec = records[kDuel];
-    rec.zkcsmct_seqid = id;
-    rec.zkcsmct_cttype = 15;
-    rec.zkcsmct_name = base.zkcnt_name;
-    rec.zkcsmct_nowstage = 3;
-    rec.zkcsmct_gpnmlist.clear();
-    rec.zkcsmct_usermap.clear();
-    for (int i = 1; i <= 5; ++i) {
-        const QString uid = QStringLiteral("p%1").arg(i);
-        rec.zkcsmct_usermap[uid] = entrant(uid, QStringLiteral("棋友") + uid, 0);
-    }
-    held.insert(id);
+    TKXZKCsmCntClrInfo& rec = challenge(5);
     std::vector<std::vector<QStringList>> tables;
     const auto sendTo = [&](const QString&, qint32 mark, const std::vector<TDbListStrPkg>& pkgs) {
         EXPECT_EQ(mark, 1);
@@ -1208,3 +1220,219 @@ TEST_F(ManageDialog, TheTwoSideOrderKeepsWhoHasPlayedAndSendsTheRest) {
 }
 
 }  // namespace
+
+// The lists of the pairing, scores and history pages point into the held
+// record: a contest destroyed or ended early while its pages show must
+// leave nothing that reads the old record (the test build is sanitized).
+TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord) {
+    const auto lists = [](TDlgCsmCntManage& d) {
+        return std::array<QTreeView*, 3>{d.LstVw_VtbIf_OpeRst, d.LstVw_UsScr, d.LstVw_VtbIf_His};
+    };
+    const auto rows = [](const QTreeView* v) { return v->model() ? v->model()->rowCount() : 0; };
+    const auto savedBases = bases;
+    const auto savedRecords = records;
+    for (const qint32 page : {4, 6, 7}) {
+        SCOPED_TRACE(page);
+        // Destroyed: the next row has no detail yet, so nothing else is shown.
+        bases = savedBases;
+        records = savedRecords;
+        held = {kGroups};
+        records.erase(kDuel);
+        auto dlg = open(kGroups);
+        ASSERT_EQ(dlg->get_NowSelCntObj(), &bases[kGroups]);
+        dlg->sel_PageBtn(page);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_His), 1);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_OpeRst), 5);
+        sent.clear();
+        dlg->dRec_OneCntDel(kGroups);
+        held.erase(kGroups);
+        records.erase(kGroups);
+        bases.erase(kGroups);
+        dlg->grab();
+        EXPECT_EQ(sent, QStringList{"detail " + kDuel});
+        EXPECT_FALSE(dlg->get_NowSelCntObj());
+        for (QTreeView* v : lists(*dlg)) EXPECT_EQ(rows(v), 0) << v->objectName().toStdString();
+
+        // Ended early: the pairings move to the history, which shows them.
+        dlg.reset();
+        bases = savedBases;
+        records = savedRecords;
+        held = {kDuel, kGroups};
+        dlg = open(kGroups);
+        dlg->sel_PageBtn(page);
+        TKXZKContestInfo& base = bases[kGroups];
+        base.zkcnt_nowstage = usercontest::kStageOver;
+        base.zkcnt_stg_Isactive = false;
+        const TKXZKCsmCntEnv e = env();
+        TKXZKCsmCntClrOpe(records[kGroups], e).doStgOpe_PreDel(QStringLiteral("提前结束"));
+        dlg->dRec_CmC_PreDel(kGroups);
+        dlg->grab();
+        EXPECT_EQ(dlg->shownPage(), page);
+        EXPECT_EQ(rows(dlg->LstVw_VtbIf_OpeRst), 0);
+        ASSERT_EQ(rows(dlg->LstVw_VtbIf_His), 5);
+        EXPECT_EQ(dlg->LstVw_SfCmc->findItems(base.get_CsmCtSStr_Stage(), Qt::MatchExactly, 2).size(), 1);
+    }
+}
+
+// An export writes the chosen name with its own suffix and replaces only
+// that file, once the user agrees; files of other suffixes stay.
+TEST_F(ManageDialog, ExportsReplaceOnlyTheFileTheyWrite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto put = [&](const char* name, const QByteArray& data) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    };
+    const auto content = [&](const char* name) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    auto dlg = open(kGroups);
+    QString chosen;
+    dlg->setFileChooser([&](bool, const QString&, const QString&, const QString&, const QString&) { return chosen; });
+    const struct {
+        const char* chosen;
+        bool book;
+        int answer;            // to the replace question
+        const char* written;   // the one file that changes, or nothing
+    } cases[] = {
+        {"results", true, 2, ""},
+        {"results", true, 1, "results.xlsx"},
+        {"results.xls", true, 1, "results.xlsx"},
+        {"results", false, 1, "results.txt"},
+        {"results.TXT", false, 2, ""},
+    };
+    const char* files[] = {"results", "results.xls", "results.xlsx", "results.txt", "results.TXT"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chosen << " book " << c.book << " answer " << c.answer);
+        for (const char* f : files) put(f, QByteArray("old ") + f);
+        chosen = dir.filePath(QString::fromLatin1(c.chosen));
+        boxes.answer = c.answer;
+        boxes.shown.clear();
+        dlg->doDtOut(4, c.book);
+        EXPECT_EQ(boxes.shown.value(0), text("DTT_MSG_FRPSE"));
+        for (const char* f : files) {
+            if (qstrcmp(f, c.written) != 0) {
+                EXPECT_EQ(content(f), QByteArray("old ") + f) << f;
+                continue;
+            }
+            EXPECT_EQ(boxes.shown.last(), text("MSG_OPE_OK"));
+            const QByteArray now = content(f);
+            EXPECT_TRUE(c.book ? now.startsWith("PK") : now.contains("\t")) << f;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    }
+    // A new name gets its suffix without a question.
+    chosen = dir.filePath(QStringLiteral("fresh"));
+    boxes.shown.clear();
+    dlg->doDtOut(4, true);
+    EXPECT_EQ(boxes.shown, QStringList{text("MSG_OPE_OK")});
+    EXPECT_TRUE(content("fresh.xlsx").startsWith("PK"));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+}
+
+// Nothing written or sent is never told as done.
+TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
+    // A workbook name too short to be taken.
+    const QList<qint32> widths{10};
+    const QStringList captions{QStringLiteral("名次")};
+    std::vector<TDbListStrPkg> columns(1);
+    columns[0].str_list << QStringLiteral("1");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_NE(TLstvwToXLSUtil::LstvwDataToXLSFile(QStringLiteral("a.xlsx"), QString(), widths, captions, columns, {}, true),
+              TLstvwToXLSUtil::kWritten);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.xlsx")));
+    auto dlg = open(kGroups);
+    dlg->setFileChooser([](bool, const QString&, const QString&, const QString&, const QString&) { return QStringLiteral("a"); });
+    boxes.shown.clear();
+    dlg->doDtOut(4, true);
+    EXPECT_EQ(boxes.shown, QStringList{text("DTT_MSG_XLSET")});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QDir::setCurrent(home);
+
+    // A challenge table that could not be sent: the dialog stays, nothing waits.
+    challenge(2);
+    pairingGoesOut = false;
+    dlg = open(kChallenge);
+    dlg->sel_PageBtn(4);
+    int shownResult = -1;
+    modal = [&](QDialog& d) {
+        auto& t = dynamic_cast<TDlgCsmVtbMngPrt&>(d);
+        t.doOriMvNew(true);
+        t.doOriMvNew(false);
+        t.doSnd_CstmVtb();
+        EXPECT_TRUE(t.isVisible());
+        shownResult = t.result();
+        return shownResult;
+    };
+    boxes.shown.clear();
+    press(dlg->SBtn_SelfOpeUsGmOdr);
+    EXPECT_NE(shownResult, 1);
+    EXPECT_EQ(boxes.shown, QStringList{text("USGP_MNY_OPEFAIL")});
+    EXPECT_FALSE(dlg->isWaiting());
+}
+
+// Of a decided game only the loser counts as played: the winner keeps his
+// place in his group's order.
+TEST_F(ManageDialog, GroupOrdersCountOnlyTheLoserOfADecidedGame) {
+    TKXZKCsmCntClrInfo& g = records[kGroups];
+    g.zkcsmct_usgmvtlist.resize(3);
+    g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4"};
+    g.zkcsmct_usgmvtlist[1].str_list = QStringList{"g5", "g2"};
+    g.zkcsmct_usgmvtlist[2].str_list = QStringList{"g6", "g3"};
+    const struct {
+        qint32 winner56, winner15;  // of the games g5-g6 and g1-g5
+        int played2, played3;       // groups 2 (g5, g2) and 3 (g6, g3): entrants shown as played
+    } cases[] = {{0, 0, 1, 2}, {2, 1, 1, 1}, {1, 1, 1, 2}, {1, 2, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winner56 << " " << c.winner15);
+        g.zkcsmct_nowvtlist[2].usvt_winner = c.winner56;
+        g.zkcsmct_nowvtlist[3].usvt_winner = c.winner15;
+        TDlgCsmVtbMngGpg dlg(*ctx, boxes, env());
+        dlg.show();
+        dlg.ini_RgsUsListInfo(&bases[kGroups], &g);
+        EXPECT_EQ(dlg.LstVw_NewSetBed[2]->topLevelItemCount(), c.played3);
+        EXPECT_EQ(dlg.LstVw_NewSet[2]->topLevelItemCount(), 2 - c.played3);
+        EXPECT_EQ(dlg.LstVw_NewSetBed[1]->topLevelItemCount(), c.played2);
+    }
+}
+
+// Reward lists: kind 12 its prizes, then its rounds from the last; kind 15
+// by place with every other entrant last; the same in both windows.
+TEST_F(ManageDialog, RewardListsShowTheirRowsInTheKindsOrder) {
+    const struct {
+        qint32 kind;
+        std::map<qint32, qint32> rows;  // row number to copper
+        QStringList shown;              // caption and amount per line
+    } cases[] = {
+        {12, {{1, 30000}, {2, 10000}, {-1, 1000}, {-2, 2000}},
+         {text("ZKGM_WINNAME_1") + " 30,000", text("ZKGM_WINNAME_2") + " 10,000", "2 2,000", "1 1,000"}},
+        {15, {{0, 500}, {1, 30000}, {2, 10000}}, {"1 30,000", "2 10,000", text("ZKCSMCT_CAP_OTH") + " 500"}},
+    };
+    const auto linesOf = [](const QTreeWidget* l) {
+        QStringList lines;
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            lines << l->topLevelItem(i)->text(0) + u' ' + l->topLevelItem(i)->text(1);
+        return lines;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TKXZKCsmCntRwdMng& rwd = records[kDuel].zkcsmct_rwdmng;
+        rwd.CsmCt_Type = c.kind;
+        rwd.Rwd_ListMap.clear();
+        for (const auto& [seq, copper] : c.rows) rwd.Rwd_ListMap[seq] = {seq, copper, 0};
+        records[kDuel].zkcsmct_cttype = c.kind;
+        bases[kDuel].zkcnt_type = c.kind;
+        auto dlg = open(kDuel);
+        ASSERT_EQ(dlg->get_NowSelCntObj(), &bases[kDuel]);
+        EXPECT_EQ(linesOf(dlg->LstVw_RwdPrew), c.shown);
+        std::unique_ptr<TDlgCmRwdIf> info = newCmRwdIf(c.kind, *ctx);
+        ASSERT_TRUE(info);
+        info->set_RwdInfo(0, 0, &rwd);
+        EXPECT_EQ(linesOf(info->LstVw_RwdPrew), c.shown);
+    }
+}

@@ -361,6 +361,13 @@ struct WizardWidgets : Wizards {
         Wizards::SetUp();
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
     }
+    // The contest's name and its sides' names on page 1.
+    static void fillNames(TDlgCsmCtCrt& dlg) {
+        dlg.Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
+        for (size_t s = 0; s < 4; ++s)
+            if (dlg.Edt_FQ_Set[s] && dlg.Edt_FQ_Set[s]->isVisibleTo(&dlg))
+                dlg.Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+    }
     static void shoot(QWidget& w, const QString& name) {
         // Layouts settle in the event loop.
         QCoreApplication::processEvents();
@@ -376,10 +383,7 @@ TEST_F(WizardWidgets, EveryKindGoesThroughItsPagesAndSendsOnce) {
         std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(kind, *ctx, boxes, host);
         ASSERT_TRUE(dlg);
         dlg->show();
-        dlg->Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
-        for (size_t s = 0; s < 4; ++s)
-            if (dlg->Edt_FQ_Set[s] && dlg->Edt_FQ_Set[s]->isVisibleTo(dlg.get()))
-                dlg->Edt_FQ_Set[s]->setText(QStringLiteral("第%1队").arg(s + 1));
+        fillNames(*dlg);
         for (qint32 page = 1; page <= dlg->traits().pages; ++page) {
             EXPECT_EQ(dlg->opestep_idx, page);
             shoot(*dlg, QStringLiteral("userContestWizard%1_page%2").arg(kind).arg(page));
@@ -446,3 +450,33 @@ TEST_F(WizardWidgets, TheGroupCountEnablesGroupsAndResetsTheirLimits) {
 }
 
 }  // namespace
+
+// The options of page 1 go out as the user left them, though later pages
+// hide that page before the request is built.
+TEST_F(WizardWidgets, FullScreenAndNoJudgeAreSentAsTheUserSetThem) {
+    struct Case {
+        qint32 game, kind;
+        bool full, noJudge;       // what the user ticks where offered
+        bool sentFull, sentJudge; // what goes out
+    };
+    const Case cases[] = {
+        {0, 12, false, true, false, false}, {0, 16, false, false, false, true}, {0, 11, true, true, false, false},
+        {1, 13, true, true, true, true},    {1, 14, false, false, false, true}, {2, 15, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " kind " << c.kind);
+        ctx->gameType = c.game;
+        Host host(*this);
+        std::unique_ptr<TDlgCsmCtCrt> dlg = newCsmCtCrt(c.kind, *ctx, boxes, host);
+        ASSERT_TRUE(dlg);
+        dlg->show();
+        fillNames(*dlg);
+        ASSERT_EQ(dlg->ChkBx_GONoJudge->isVisible(), c.game == 0);
+        if (dlg->ChkBx_ChsFullScreen->isVisible()) dlg->ChkBx_ChsFullScreen->setChecked(c.full);
+        if (dlg->ChkBx_GONoJudge->isVisible()) dlg->ChkBx_GONoJudge->setChecked(c.noJudge);
+        for (qint32 page = 1; page <= dlg->traits().pages; ++page) dlg->Btn_NextClick();
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent[0].isfullscreen, c.sentFull);
+        EXPECT_EQ(host.sent[0].gocanjudge, c.sentJudge);
+    }
+}
