@@ -109,7 +109,7 @@ TEST_F(DialogFixture, DialogBaseAsksOnlyWhileShown) {
     EXPECT_FALSE(dlg.self_show);
 }
 
-TEST_F(DialogFixture, OverwriteQuestionRemovesBothSpreadsheets) {
+TEST_F(DialogFixture, OverwriteQuestionAsksOnlyForTheFileWrittenAndDeletesNothing) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("table"));
     for (const char* ext : {".xls", ".xlsx"}) {
@@ -118,13 +118,17 @@ TEST_F(DialogFixture, OverwriteQuestionRemovesBothSpreadsheets) {
     }
     PlainDialog dlg(ctx, boxes);
     dlg.show();
-    boxes.answer = 2;
-    EXPECT_FALSE(dlg.Is_CanDoSvXLSFile(base));
-    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".xls")));
-    boxes.answer = 1;
+    // The bare name is not there: no question.
     EXPECT_TRUE(dlg.Is_CanDoSvXLSFile(base));
-    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".xls")));
-    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".xlsx")));
+    EXPECT_TRUE(boxes.asked.isEmpty());
+    boxes.answer = 2;
+    EXPECT_FALSE(dlg.Is_CanDoSvXLSFile(base + QStringLiteral(".xlsx")));
+    boxes.answer = 1;
+    EXPECT_TRUE(dlg.Is_CanDoSvXLSFile(base + QStringLiteral(".xlsx")));
+    EXPECT_EQ(boxes.asked.size(), 2);
+    // Replacing is the writer's job, after the new file is complete.
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".xls")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".xlsx")));
     EXPECT_FALSE(dlg.Is_CanDoSvXLSFile(QString()));
 }
 
