@@ -478,7 +478,8 @@ void TDlgCsmCntManage::sel_PageBtn(qint32 page) {
 void TDlgCsmCntManage::doRefresh_SelCnt() {
     const qint32 pressed = shownPage();
     doSel_OneCnt(sel_cntbsobj);
-    if (sel_cntclobj && pressed > 0) sel_PageBtn(pressed);
+    // A page the new stage no longer offers gives way to the stage's own.
+    if (sel_cntclobj && pressed > 0 && tsbtn_list[size_t(pressed - 1)]->isEnabled()) sel_PageBtn(pressed);
 }
 
 // ---- basic page

@@ -1267,10 +1267,15 @@ TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord
         TKXZKCsmCntClrOpe(records[kGroups], e).doStgOpe_PreDel(QStringLiteral("提前结束"));
         dlg->dRec_CmC_PreDel(kGroups);
         dlg->grab();
-        EXPECT_EQ(dlg->shownPage(), page);
+        // The pairing page closes with the contest: the first page an ended contest offers shows.
+        EXPECT_EQ(dlg->shownPage(), page == 4 ? 6 : page);
         EXPECT_EQ(rows(dlg->LstVw_VtbIf_OpeRst), 0);
         ASSERT_EQ(rows(dlg->LstVw_VtbIf_His), 5);
-        EXPECT_EQ(dlg->LstVw_SfCmc->findItems(base.get_CsmCtSStr_Stage(), Qt::MatchExactly, 2).size(), 1);
+        // Its row is updated in place, not listed twice.
+        ASSERT_EQ(dlg->LstVw_SfCmc->topLevelItemCount(), 2);
+        QTreeWidgetItem* row = dlg->LstVw_SfCmc->topLevelItem(1);
+        EXPECT_EQ(row->data(0, Qt::UserRole).toString(), kGroups);
+        EXPECT_EQ(row->text(2), base.get_CsmCtSStr_Stage());
     }
 }
 
@@ -1379,6 +1384,7 @@ TEST_F(ManageDialog, AFailedExportOrSendIsNotReportedAsDone) {
 // Of a decided game only the loser counts as played: the winner keeps his
 // place in his group's order.
 TEST_F(ManageDialog, GroupOrdersCountOnlyTheLoserOfADecidedGame) {
+    rules->csmus_gpg_min = 2;  // the fixture's groups have two entrants each
     TKXZKCsmCntClrInfo& g = records[kGroups];
     g.zkcsmct_usgmvtlist.resize(3);
     g.zkcsmct_usgmvtlist[0].str_list = QStringList{"g1", "g4"};
