@@ -867,6 +867,8 @@ private:
     friend class TZKMFormPDGame;
     friend class TZKMFormContestRooms;
     std::unique_ptr<TZKMFormRoomHost> roomHost_;
+    // The tab limit's notice is open.
+    bool tabLimitNoticeShown_ = false;
     std::unique_ptr<TZKMFormSchool> school_;
     std::unique_ptr<TZKMFormVoice> voice_;
     std::unique_ptr<TZKMFormGoGame> goGame_;

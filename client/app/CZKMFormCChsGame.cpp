@@ -96,9 +96,9 @@ cchess::TFmCCZKCntGmRmTarget* TZKMFormCChsGame::openContestRoom(qint32 roomid, c
     return qobject_cast<TFmCCZKCntGmRm*>(form_.cchsContest().openRoom(roomid, gmid, fullscreen, showNow));
 }
 
-cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab() {
+cchess::TFrameCCHSPlayRoomTarget* TZKMFormCChsGame::crt_CChsPlayRoomTab(qint32 roomid) {
     return qobject_cast<TFrameCCHSPlayRoom*>(
-        form_.crt_RoomTab(kChessTypeCChess, Room::kRmGamePlay, 0, form_.roomTabCaption(0, "USPOS_RMGM")));
+        form_.crt_RoomTab(kChessTypeCChess, Room::kRmGamePlay, roomid, form_.roomTabCaption(roomid, "USPOS_RMGM")));
 }
 
 cchess::TKXCChsSclLkOnTarget* TZKMFormCChsGame::crt_CChsSclLkOnRoomTab(qint32 rmid) {

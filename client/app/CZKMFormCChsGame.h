@@ -49,7 +49,7 @@ public:
     // ---- TKXCChsHost
     QList<cchess::TKXCChsFrameTarget*> get_RoomTabFrames() override;
     cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override;
-    cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override;
+    cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab(qint32 roomid) override;
     cchess::TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) override;
     cchess::TKXCChsSclRoomTarget* crt_CChsSclRoomTab(qint32 rmid) override;
     void activate_LastRoomTab() override;

@@ -36,6 +36,7 @@
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -106,7 +107,11 @@ void TZKMForm::ini_GameTrsBeans() {
 bool TZKMForm::can_OpenNewRoom() {
     if (USER_INFO && USER_INFO->ustype_CanMnyZKCntRm()) return true;
     if (PageControl_Main->count() < kRoomTabLimit + kFixedPageCount) return true;
-    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
+    // One notice at a time: rooms refused while it shows are refused silently.
+    if (!tabLimitNoticeShown_) {
+        const QScopedValueRollback shown(tabLimitNoticeShown_, true);
+        Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
+    }
     return false;
 }
 

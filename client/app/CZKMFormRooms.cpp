@@ -43,6 +43,7 @@
 #include "CZKMFormRewardRooms.h"
 #include "CZKMFormEconomy.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -380,7 +381,16 @@ bool TZKMForm::can_OpenNewRoom_BeAcceptIvt() const {
 
 // ---- Opening room tabs
 
+// Every room opens here: a room of that number already open is reused (its
+// tab moved to the end, where the callers show it), a new one only within
+// the tab limit.
 TKXGoFrameInterface* TZKMForm::crt_RoomTab(qint32 chessType, qint32 roomType, qint32 roomid, const QString& caption) {
+    int tbindex = -1;
+    if (Room* open = get_RoomFrame(roomid, tbindex)) {
+        if (tbindex >= kFixedPageCount) PageControl_Main->tabBar()->moveTab(tbindex, PageControl_Main->count() - 1);
+        return open;
+    }
+    if (!can_OpenNewRoom()) return nullptr;
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet_Room%1").arg(roomid));
     auto* layout = new QVBoxLayout(sheet);

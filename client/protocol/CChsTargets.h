@@ -220,7 +220,7 @@ public:
     // The frame of an open room wherever it is shown; null for none.
     virtual TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) = 0;
     // A new play room on a new tab; null when none can be made.
-    virtual TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() = 0;
+    virtual TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab(qint32 roomid) = 0;
     // A new students' school room of the number on a new tab; null when
     // none can be made.
     virtual TKXCChsSclLkOnTarget* crt_CChsSclLkOnRoomTab(qint32 rmid) = 0;

@@ -296,7 +296,7 @@ void TKXCChsTrsBean::dotrs_CChsRecGMResponse(qint32 resint, const QString& useid
 
 TFrameCCHSPlayRoomTarget* TKXCChsTrsBean::newPlayRoom(qint32 roomid) {
     if (!host_) return nullptr;
-    TFrameCCHSPlayRoomTarget* room = host_->crt_CChsPlayRoomTab();
+    TFrameCCHSPlayRoomTarget* room = host_->crt_CChsPlayRoomTab(roomid);
     if (room) room->set_RoomNum(roomid);
     return room;
 }

@@ -6,6 +6,7 @@
 
 #include "GoGameWindow.h"
 
+#include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGoWatch.h"
 #include "client/controls/WebPane.h"
 #include "client/go/CDialogGameLookOn.h"
@@ -47,6 +48,28 @@ protected:
         form.resize(1100, 760);
         form.show();
         return loggedIn(form) ? started(form, rule) : nullptr;
+    }
+
+    // The come-back record of a game in room: demo owns it and plays black
+    // against Ruoshui, three moves played, white to move.
+    static net::SequenceBuilder comeBackRecord(qint32 room) {
+        const auto move = [](qint32 colour, qint32 x, qint32 y) {
+            return std::move(net::SequenceBuilder().integer(colour).integer(x).integer(y));
+        };
+        net::SequenceBuilder rule;
+        rule.string("").sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
+            .sequence(net::SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(2).integer(1));
+        net::SequenceBuilder record;
+        record.integer(room).sequence(net::SequenceBuilder().integer(580).integer(3))
+            .sequence(net::SequenceBuilder().integer(590).integer(3))
+            .string("u1002")
+            .boolean(true)
+            .string("u1002")
+            .integer(0)
+            .sequence(rule)
+            .sequence(net::SequenceBuilder().sequence(move(1, 2, 2)).sequence(move(2, 6, 6)).sequence(move(1, 2, 3)))
+            .sequence(net::SequenceBuilder().string("demo").string("u1002"));
+        return record;
     }
 
     bool opponentSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
@@ -311,22 +334,7 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
 
     // After a new login the server hands back the interrupted game: demo
     // owns the room and plays black, three moves were played, white is to move.
-    const auto move = [](qint32 colour, qint32 x, qint32 y) {
-        return std::move(net::SequenceBuilder().integer(colour).integer(x).integer(y));
-    };
-    net::SequenceBuilder rule;
-    rule.string("").sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
-        .sequence(net::SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(2).integer(1));
-    net::SequenceBuilder record;
-    record.integer(kRoom).sequence(net::SequenceBuilder().integer(580).integer(3))
-        .sequence(net::SequenceBuilder().integer(590).integer(3))
-        .string("u1002")
-        .boolean(true)
-        .string("u1002")
-        .integer(0)
-        .sequence(rule)
-        .sequence(net::SequenceBuilder().sequence(move(1, 2, 2)).sequence(move(2, 6, 6)).sequence(move(1, 2, 3)))
-        .sequence(net::SequenceBuilder().string("demo").string("u1002"));
+    net::SequenceBuilder record = comeBackRecord(kRoom);
     ASSERT_TRUE(opponentSends(0, 1201, record));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000));
     TFramePlayGoRoom* room = form.goGame().get_GamePlayRoom(kRoom);
@@ -344,6 +352,61 @@ TEST_F(MainWindowGoGameTest, TheOwnComeBackRestoresPositionClocksAndTurn) {
                                           net::SequenceBuilder().integer(2).integer(6).integer(5))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->Mng_GamePlay().Game_Turn; }, 5000));
     EXPECT_EQ(board.get_StoneColor(6, 5), 2);
+}
+
+// A server that hands back games over and over opens no more rooms than a
+// user may: a room already open is reused, and new ones stop at the limit
+// with one notice.
+TEST_F(MainWindowGoGameTest, ComeBacksReuseTheirRoomAndKeepTheTabLimit) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const int fixedPages = form.PageControl_Main->count();
+    for (int i = 0; i < 20; ++i) {
+        net::SequenceBuilder record = comeBackRecord(kRoom);
+        ASSERT_TRUE(opponentSends(0, 1201, record));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom) != nullptr; }, 5000));
+    QTest::qWait(500);  // the other nineteen arrive behind the first
+    EXPECT_EQ(form.PageControl_Main->count(), fixedPages + 1);
+    EXPECT_EQ(form.PageControl_Main->currentIndex(), fixedPages);
+
+    for (qint32 room = kRoom + 1; room <= kRoom + 7; ++room) {
+        net::SequenceBuilder record = comeBackRecord(room);
+        ASSERT_TRUE(opponentSends(0, 1201, record));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(kRoom + 4) != nullptr; }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(form.PageControl_Main->count(), fixedPages + TZKMForm::kRoomTabLimit);
+    EXPECT_EQ(form.goGame().get_GamePlayRoom(kRoom + 5), nullptr);
+    // Rooms 55 to 57 are refused, a notice each (the test's boxes close at once).
+    EXPECT_EQ(boxes.shown.count(form.langTexts().text("MSG_CNTNRMOVFW").replace(QStringLiteral("%1%"), QStringLiteral("5"))),
+              3);
+}
+
+// The Chinese chess come-back goes through the same gate.
+TEST_F(MainWindowGoGameTest, ChineseChessComeBacksReuseTheirRoom) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const int fixedPages = form.PageControl_Main->count();
+    constexpr qint32 kChessRoom = 60;
+    for (int i = 0; i < 10; ++i) {
+        net::SequenceBuilder conditions;
+        conditions.integer(12).sequence(net::SequenceBuilder().integer(600).integer(30).integer(60))
+            .sequence(net::SequenceBuilder().integer(2).integer(3).integer(1));
+        net::SequenceBuilder record;
+        record.integer(kChessRoom).integer(100).integer(200).string("demo").string("u1002").boolean(true).integer(2)
+            .integer(1).sequence(conditions)
+            .sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)))
+            .sequence(net::SequenceBuilder().string("demo").string("u1002"));
+        ASSERT_TRUE(opponentSends(1, 20215, record));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsGame().get_CChsPlayRoom(kChessRoom) != nullptr; }, 5000));
+    QTest::qWait(500);
+    EXPECT_EQ(form.PageControl_Main->count(), fixedPages + 1);
 }
 
 TEST_F(MainWindowGoGameTest, TheBoardsFullScreenButtonGivesTheRoomTheWholeWindowAndEnteringARoomEndsIt) {

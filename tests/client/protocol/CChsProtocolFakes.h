@@ -400,7 +400,7 @@ public:
             if (f->get_RoomNum() == roomid) return f;
         return nullptr;
     }
-    TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab() override {
+    TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab(qint32) override {
         note("crt_CChsPlayRoomTab");
         if (!canCreate) return nullptr;
         return &addPlayRoom(0);
