@@ -895,7 +895,7 @@ void TFmZKArea::zkmny_RefreshSelf(const QString& gd, const QString& sv, const QS
     if (TKXGoUserInfo* user = self()) {
         for (const auto& [textValue, balance] :
              {std::pair{&gd, &user->omny_gold}, std::pair{&sv, &user->omny_silv}, std::pair{&cop, &user->omny_copp}})
-            if (const auto value = amountOf(*textValue)) *balance = *value;
+            if (const auto value = amountOf(*textValue); value && *value >= 0) *balance = *value;
     }
     if (TDlgSelfMnyBox* box = form_.economy().visibleBox()) box->doRefsh_SelfMny();
     const TKXGoUserInfo* user = self();

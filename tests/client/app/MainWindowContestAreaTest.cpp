@@ -149,7 +149,8 @@ TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {
     const Case cases[] = {{"7", "8", "9", 7, 8, 9},
                           {"0", "0", "0", 0, 0, 0},
                           {"", "12", "abc", 0, 12, 0},
-                          {"40", "x", "30", 40, 12, 30}};
+                          {"40", "x", "30", 40, 12, 30},
+                          {"-1", "-5", "-9999999999", 40, 12, 30}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.gold) + '/' + c.silver + '/' + c.copper);
         SequenceBuilder given;
