@@ -195,7 +195,7 @@ QString TZKMFormEconomy::nowText() const { return TKXGoUtils::get_NowDatetimeStr
 const TKXZKContestDftRuleObj& TZKMFormEconomy::contestRules() const { return form_.groups()->contestRules(); }
 
 const KXUsGrp_GrpInfo* TZKMFormEconomy::get_OneGroupClrInfo(qint32 gid) const {
-    return form_.groups() ? form_.groups()->groupDirectory().get_GroupInfo(gid) : nullptr;
+    return groupInfoOf(form_, gid);
 }
 
 bool TZKMFormEconomy::dReq_SdMnyToGroup(const QString& amount, const QString& note, qint32 gid) {

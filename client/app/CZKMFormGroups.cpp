@@ -457,6 +457,10 @@ void TZKMFormGroups::add_WebShowMsg(const QString& html) {
 
 // ---- TFrameUsGrpHost
 
+const KXUsGrp_GrpInfo* groupInfoOf(const TZKMForm& form, qint32 gid) {
+    return form.groups() ? form.groups()->groupDirectory().get_GroupInfo(gid) : nullptr;
+}
+
 const TKXZKGroupListMng& TZKMFormGroups::groupDirectory() const {
     static const TKXZKGroupListMng kNone;
     return GrpInfo_LstMng_ ? *GrpInfo_LstMng_ : kNone;

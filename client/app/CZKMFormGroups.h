@@ -225,3 +225,7 @@ private:
     std::unique_ptr<TKXZKGroupOpeInfoList> GrpOpeLstMng_BeApp_, GrpOpeLstMng_BeVte_;
     QPointer<TFrameUsGrp> page_;
 };
+
+// The group directory's record of group gid; null when none is held.
+const KXUsGrp_GrpInfo* groupInfoOf(const TZKMForm& form, qint32 gid);
+

@@ -11,8 +11,10 @@
 #include "client/protocol/CKXGnrlTrsBean.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoRoomInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int kIconSize = 18;
 constexpr int kRoomIconRows = 5;
 constexpr int kRoomIconColumns = 20;
+// Group logo n is user-list icon 399 + n.
+constexpr qsizetype kFirstGroupLogoIcon = 400;
 
 // Transaction ids of the main window's requests.
 constexpr qint32 kTrsUserInfo = 1601;
@@ -69,8 +73,10 @@ void TZKMFormHall::ini_RoomIconList() {
         for (int row = 0; w > 0 && h > 0 && row < kRoomIconRows; ++row)
             for (int col = 0; col < kRoomIconColumns; ++col) icons_.append(iconOf(strip.copy(col * w, row * h, w, h)));
     }
-    for (const QList<QImage>* list : {&res.ListBmp_UsCountry, &res.ListBmp_UsGrpLogo})
-        for (const QImage& picture : *list) icons_.append(iconOf(picture));
+    for (const QImage& picture : res.ListBmp_UsCountry) icons_.append(iconOf(picture));
+    // Group logos have their fixed place after the flags.
+    if (icons_.size() < kFirstGroupLogoIcon) icons_.resize(kFirstGroupLogoIcon);
+    for (const QImage& picture : res.ListBmp_UsGrpLogo) icons_.append(iconOf(picture));
     for (const QImage& icon : icons_) iconCache_.append(QIcon(QPixmap::fromImage(icon)));
 }
 
@@ -108,7 +114,8 @@ void TZKMFormHall::doRec_NBcRmMsgUpd(qint32 rmid, const QString& msg) {
     TZKMFormWebBroadcast::of(form_).doRec_NBcRmMsgUpd(rmid, msg);
 }
 void TZKMFormHall::doRec_NetBocRmCls(qint32 rmid) { TZKMFormWebBroadcast::of(form_).doRec_NetBocRmCls(rmid); }
-// The group page comes with its subsystem.
+// The general handler tells the group page of members coming and going
+// (dRec_Grl_UserLgInOrUpd, dRec_Grl_UserLgOut); the hall adds nothing.
 void TZKMFormHall::sgrp_GpUsInCome(const QString&) {}
 void TZKMFormHall::sgrp_GpUsOutLeave(const QString&) {}
 
@@ -118,9 +125,11 @@ TKXGoUserInfo* TZKMFormHall::USER_INFO() const { return form_.USER_INFO.get(); }
 
 qint32 TZKMFormHall::PT_GM_TYPE() const { return form_.PT_GM_TYPE; }
 
-// The group list comes with the group page.
-QString TZKMFormHall::get_GroupName(qint32) const { return {}; }
-const KXUsGrp_GrpInfo* TZKMFormHall::get_OneGroupClrInfo(qint32) const { return nullptr; }
+QString TZKMFormHall::get_GroupName(qint32 grpid) const {
+    return platform::model::sharedModelServices().get_GroupName(grpid);
+}
+
+const KXUsGrp_GrpInfo* TZKMFormHall::get_OneGroupClrInfo(qint32 grpid) const { return groupInfoOf(form_, grpid); }
 
 const TKXGoServerInfo* TZKMFormHall::get_OneServerInfo(const QString& servid) const {
     return form_.SERVLIST_DIC ? form_.SERVLIST_DIC->get_OneServerInfo(servid) : nullptr;

@@ -2,6 +2,8 @@
 #include "CZKMFormEconomy.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormGroups.h"
+#include "client/res/CKXGoResourceMIX.h"
 
 #include "client/res/CKXZKContestDftRuleObj.h"
 
@@ -20,9 +22,15 @@ const platform::model::LogicRuleParameters& TZKMModelServices::ruleParameters() 
     return rules_;
 }
 
-// The list of all groups comes with the group page.
-qint32 TZKMModelServices::get_GroupLogoImgidx(qint32) const { return -1; }
-QString TZKMModelServices::get_GroupName(qint32) const { return {}; }
+qint32 TZKMModelServices::get_GroupLogoImgidx(qint32 groupId) const {
+    const KXUsGrp_GrpInfo* group = groupInfoOf(form_, groupId);
+    return group && form_.RES_MIX ? group->get_LogoImgIdx(qint32(form_.RES_MIX->ListBmp_UsGrpLogo.size())) : -1;
+}
+
+QString TZKMModelServices::get_GroupName(qint32 groupId) const {
+    const KXUsGrp_GrpInfo* group = groupInfoOf(form_, groupId);
+    return group ? group->zkgrp_name : QString();
+}
 qint32 TZKMModelServices::get_RoomChessType(qint32 roomId) const { return form_.get_RoomChessType(roomId); }
 
 std::optional<QString> TZKMModelServices::currentServerName() const {

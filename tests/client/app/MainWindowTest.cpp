@@ -1,3 +1,6 @@
+#include "client/res/CKXGoResourceMIX.h"
+#include "client/app/CZKMFormHall.h"
+#include "client/app/CZKMFormGroups.h"
 #include "client/app/CDialogSysInfoQuery.h"
 #include "client/app/CDialogWaitSvInfo.h"
 #include "client/app/CZKMForm.h"
@@ -257,6 +260,23 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     form.hallFrame()->roomAll_Add(&chess, true);
     EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(31), 2);
     EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(32), 0);
+
+    // A group's name and logo come from the group directory.
+    ASSERT_NE(form.groups(), nullptr);
+    ASSERT_NE(form.RES_MIX, nullptr);
+    ASSERT_GE(form.RES_MIX->ListBmp_UsGrpLogo.size(), 2);
+    KXUsGrp_GrpInfo group;
+    group.zkgrp_id = 301;
+    group.zkgrp_name = QStringLiteral("东城棋社");
+    group.zkgrp_imgidx = 2;
+    form.groups()->GrpInfo_LstMng()->add_GroupInfo(&group);
+    EXPECT_EQ(platform::model::sharedModelServices().get_GroupName(301), QStringLiteral("东城棋社"));
+    EXPECT_EQ(platform::model::sharedModelServices().get_GroupName(302), QString());
+    EXPECT_EQ(platform::model::sharedModelServices().get_GroupLogoImgidx(301), 401);
+    EXPECT_EQ(platform::model::sharedModelServices().get_GroupLogoImgidx(302), -1);
+    // The hall's user-list icons hold that logo at that index.
+    ASSERT_GT(form.hallSide().IMGLIST_ICONS().size(), 401);
+    EXPECT_FALSE(form.hallSide().IMGLIST_ICONS().at(401).isNull());
 }
 
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {
