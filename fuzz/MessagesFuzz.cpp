@@ -2,11 +2,13 @@
 // body from the input, framed and decoded as the receive queue decodes, and
 // handed to a transaction root that holds every message class over
 // recording stand-ins. The operations are enumerated from the catalogue, so
-// a class added to it is fuzzed here at once; those that no class reaches
-// in this root are listed at start.
+// a class added to it is fuzzed here at once; the start fails when a receive
+// row reaches no class of this root.
 //
-// Input: two bytes choosing the operation, one byte for the message type
-// (used where the operation takes any type), then the body's wire bytes.
+// Input: two bytes of operation (0xFFFF for -1), one byte of message type,
+// then the body's wire bytes. The operation and type choose their row; an
+// operation of no row chooses a row by its number modulo the rows, and a
+// row's own type wins over the input's unless the row takes any type.
 // Every input gets a new root with new stand-ins.
 
 #include "FuzzSupport.h"
@@ -34,7 +36,9 @@
 #include "client/protocol/UserContestMessages.h"
 #include "client/protocol/WebBroadcastMessages.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -92,25 +96,41 @@ struct Client {
     fuzz::GroupContests groupContests;
 };
 
-// The receive rows that a class of the client reaches; the others are
-// listed once.
-std::vector<ReceiveRow> reachableRows() {
-    const Client client;
-    std::vector<ReceiveRow> rows;
-    int unreachable = 0;
-    for (const IdFamily family : {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
-                                  IdFamily::Draughts, IdFamily::Gomoku}) {
-        for (const ReceiveRow& row : receiveRows(family)) {
-            if (client.party.root.isRegistered(row.className)) {
-                rows.push_back(row);
-            } else {
-                std::fprintf(stderr, "unreachable: operation %d type %d (%s)\n", row.op, row.msgType, row.className);
-                ++unreachable;
-            }
+// The receive rows of the catalogue, ordered by operation, split by
+// whether a class of the client reaches them.
+struct Rows {
+    std::vector<ReceiveRow> reachable;
+    std::vector<ReceiveRow> unreachable;
+};
+
+const Rows& rows() {
+    static const Rows all = [] {
+        const Client client;
+        Rows out;
+        for (const IdFamily family : {IdFamily::General, IdFamily::ChineseChess, IdFamily::InternationalChess,
+                                      IdFamily::Draughts, IdFamily::Gomoku}) {
+            for (const ReceiveRow& row : receiveRows(family))
+                (client.party.root.isRegistered(row.className) ? out.reachable : out.unreachable).push_back(row);
         }
-    }
-    std::fprintf(stderr, "%zu receive rows reachable, %d unreachable\n", rows.size(), unreachable);
-    return rows;
+        std::stable_sort(out.reachable.begin(), out.reachable.end(),
+                         [](const ReceiveRow& a, const ReceiveRow& b) { return a.op < b.op; });
+        return out;
+    }();
+    return all;
+}
+
+// The row of an operation and message type: the row of that type, else the
+// operation's row for any type, else its first row; an operation of no row
+// picks one by its number.
+const ReceiveRow& rowOf(const std::vector<ReceiveRow>& reachable, std::uint16_t word, std::uint8_t type) {
+    const qint32 op = word == 0xFFFF ? -1 : qint32(word);
+    const auto [first, last] = std::equal_range(reachable.begin(), reachable.end(), ReceiveRow{op, 0, nullptr},
+                                                [](const ReceiveRow& a, const ReceiveRow& b) { return a.op < b.op; });
+    if (first == last) return reachable[word % reachable.size()];
+    const auto typed = std::find_if(first, last, [type](const ReceiveRow& row) { return row.msgType == type; });
+    if (typed != last) return *typed;
+    const auto any = std::find_if(first, last, [](const ReceiveRow& row) { return row.msgType == kAnyMessageType; });
+    return any != last ? *any : *first;
 }
 
 QByteArray integer(qint32 value) {
@@ -140,12 +160,25 @@ QByteArray frameOf(qint32 type, qint32 op, const QByteArray& body) {
 
 }  // namespace
 
+// Fails the start, listing them, when a receive row reaches no class.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    const Rows& all = rows();
+    for (const ReceiveRow& row : all.unreachable)
+        std::fprintf(stderr, "unreachable: operation %d type %d (%s)\n", row.op, row.msgType, row.className);
+    if (!all.unreachable.empty()) {
+        std::fprintf(stderr, "%zu receive rows reach no class of the messages target\n", all.unreachable.size());
+        std::exit(1);
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<ReceiveRow> rows = reachableRows();
-    if (rows.empty()) return 0;
+    const std::vector<ReceiveRow>& reachable = rows().reachable;
+    if (reachable.empty()) return 0;
     fuzz::InputReader in(data, size);
-    const ReceiveRow& row = rows[in.word() % rows.size()];
+    const std::uint16_t op = in.word();
     const std::uint8_t type = in.byte();
+    const ReceiveRow& row = rowOf(reachable, op, type);
     const QByteArray body = in.rest();
     // A body longer than a frame may be is not a frame the queue hands over.
     if (body.size() > 1024 * 1024) return 0;

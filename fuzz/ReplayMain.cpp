@@ -1,6 +1,7 @@
 // The fuzz entry as an ordinary program: it replays each file named on the
-// command line, and every file of each folder named, in name order. Fails
-// when there was nothing to replay.
+// command line, and every file of each folder named, in name order, after
+// the target's start hook when it has one. Fails when there was nothing to
+// replay.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// Defined only by targets that prepare once before their inputs.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -29,6 +32,7 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (LLVMFuzzerInitialize && LLVMFuzzerInitialize(&argc, &argv) != 0) return 1;
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         for (const auto& file : inputsOf(argv[i])) {
