@@ -5,7 +5,9 @@ The seeds come from the tests' golden frames and fixtures; run again after
 changing them. Inputs that fuzzing found are kept next to these seeds under
 their own names and are not written here."""
 
+import hashlib
 import pathlib
+import re
 import struct
 import zlib
 
@@ -20,6 +22,10 @@ def be(value):
 
 def integer(value):
     return b"\x02" + be(4) + be(value)
+
+
+def boolean(value):
+    return b"\x01" + be(1) + (b"\x01" if value else b"\x00")
 
 
 def string(text):
@@ -53,7 +59,6 @@ GO_MOVE = hexbytes(
     " 30 00 00 00 42 02 00 00 00 04 00 00 00 0C 04 00 00 00 02 61 62 02 00 00 00 04 00 00 01 2C 02 00 00 00 04"
     " 00 00 00 03 30 00 00 00 1B 02 00 00 00 04 00 00 00 01 02 00 00 00 04 00 00 00 03 02 00 00 00 04 00 00 00 0F"
     " | 05 00 00 00 00")
-GO_MOVE_BODY = GO_MOVE[4 + 5 + 9 + 14:-5]
 
 
 def write(target, name, data):
@@ -62,22 +67,111 @@ def write(target, name, data):
     (folder / name).write_bytes(data)
 
 
+# The messages target reads two bytes of operation (0xFFFF for -1), one of
+# message type, then the body.
+TABLES = ROOT / "client/net/TransActionTables.cpp"
+TEST_SOURCES = ROOT / "tests/client/protocol"
+
+
+def message_input(op, msg_type, body):
+    return struct.pack(">HB", op & 0xFFFF, msg_type) + body
+
+
+def receive_rows():
+    """(operation, message type, class) of every receive row."""
+    text = TABLES.read_text(encoding="utf-8")
+    rows = []
+    for table in re.finditer(r"constexpr ReceiveRow \w+\[\] = \{(.*?)\n\};", text, re.S):
+        rows += [(int(op), int(t), name) for op, t, name in
+                 re.findall(r'\{(-?\d+), (-?\d+), "(\w+)"\}', table.group(1))]
+    return rows
+
+
+def to_int(text):
+    """A whole decimal 32-bit number, else 0, as the tests' parser reads it."""
+    if not re.fullmatch(r"[+-]?\d+", text):
+        return 0
+    value = int(text)
+    return value if -2**31 <= value < 2**31 else 0
+
+
+def parse_value(text, pos):
+    """One value of the notation "[I:1 S:x B:1 N [..]]" from pos: its bytes
+    and the position after it; None for text it does not read."""
+    while text.startswith(" ", pos):
+        pos += 1
+    if text.startswith("[", pos):
+        pos += 1
+        items = []
+        while True:
+            while text.startswith(" ", pos):
+                pos += 1
+            if pos >= len(text):
+                return None
+            if text[pos] == "]":
+                return sequence(*items), pos + 1
+            item = parse_value(text, pos)
+            if item is None:
+                return None
+            items.append(item[0])
+            pos = item[1]
+    end = pos
+    while end < len(text) and text[end] not in " ]":
+        end += 1
+    token, payload = text[pos:end], text[pos + 2:end]
+    if token.startswith("I:"):
+        return integer(to_int(payload)), end
+    if token.startswith("S:"):
+        return string(payload), end
+    if token.startswith("B:"):
+        return boolean(payload == "1"), end
+    if token == "N":
+        return NULL, end
+    return None
+
+
+def golden_frames():
+    """(operation, message type, body) of every whole string literal
+    "TYPE OP VALUE" in the protocol tests; literals joined to other text are
+    left out."""
+    literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+    head = re.compile(r"(-?\d+) (-?\d+) (?=\[)")
+    frames = []
+    for path in sorted(TEST_SOURCES.glob("*Test.cpp")):
+        source = path.read_text(encoding="utf-8")
+        for m in literal.finditer(source):
+            text = m.group(1)
+            match = head.match(text)
+            if not match or "%" in text:
+                continue
+            before = source[:m.start()].rstrip()
+            after = source[m.end():].lstrip()
+            if after.startswith(")"):
+                after = after[1:].lstrip()
+            if before.endswith(("+", '"')) or after.startswith(("+", '"', ".arg", "%")):
+                continue
+            value = parse_value(text, match.end())
+            if value is None or text[value[1]:].strip():
+                continue
+            msg_type, op = int(match.group(1)), int(match.group(2))
+            if 0 <= msg_type <= 0xFF and -1 <= op < 0xFFFF:
+                frames.append((op, msg_type, value[0]))
+    return frames
+
+
 def messages():
-    bodies = {
-        "null": NULL,
-        "integer": integer(1),
-        "string": string("me"),
-        "go-move": GO_MOVE_BODY,
-        "room-user": sequence(integer(100), string("ann"), string("bob"), integer(0), integer(1)),
-        "list": sequence(sequence(integer(12), string("u1"), string("Nick"), integer(3)),
-                         sequence(integer(13), string("u2"), string("Nick2"), integer(4))),
-    }
-    # Rows are picked by index modulo the reachable rows: spread the seeds.
-    for row in range(0, 760, 19):
-        for kind in ("go-move", "room-user", "list"):
-            write("messages", f"row{row:03d}-{kind}", struct.pack(">H", row) + b"\x01" + bodies[kind])
-    for kind in ("null", "integer", "string"):
-        write("messages", f"row000-{kind}", struct.pack(">H", 0) + b"\x00" + bodies[kind])
+    folder = CORPUS / "messages"
+    if folder.exists():
+        for path in folder.iterdir():
+            if re.match(r"(row|op)-?\d+-", path.name):
+                path.unlink()
+    body = sequence(integer(100), string("ann"), string("bob"), integer(0), integer(1))
+    for op, msg_type, _ in receive_rows():
+        kind = "tany" if msg_type < 0 else f"t{msg_type}"
+        write("messages", f"op{op}-{kind}", message_input(op, max(msg_type, 0), body))
+    for op, msg_type, value in golden_frames():
+        data = message_input(op, msg_type, value)
+        write("messages", f"op{op}-t{msg_type}-{hashlib.sha1(data).hexdigest()[:10]}", data)
 
 
 def receive_queue():
@@ -155,7 +249,7 @@ def text_lists():
 
 
 def main():
-    for target in ("messages", "receive_queue", "sgf", "sgf_unit", "lesson", "ccf", "icf", "pdn", "ini", "text_lists"):
+    for target in ("receive_queue", "sgf", "sgf_unit", "lesson", "ccf", "icf", "pdn", "ini", "text_lists"):
         folder = CORPUS / target
         if folder.exists():
             for path in folder.iterdir():
