@@ -165,10 +165,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     const Rows& all = rows();
     for (const ReceiveRow& row : all.unreachable)
         std::fprintf(stderr, "unreachable: operation %d type %d (%s)\n", row.op, row.msgType, row.className);
-    if (!all.unreachable.empty()) {
-        std::fprintf(stderr, "%zu receive rows reach no class of the messages target\n", all.unreachable.size());
-        std::exit(1);
-    }
+    std::fprintf(stderr, "receive rows: %zu reachable, %zu unreachable\n", all.reachable.size(),
+                 all.unreachable.size());
+    if (!all.unreachable.empty()) std::exit(1);
     return 0;
 }
 
