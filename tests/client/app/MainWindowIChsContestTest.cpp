@@ -6,7 +6,10 @@
 
 #include "client/app/CZKMFormCChsContest.h"
 #include "client/app/CZKMFormIChsContest.h"
+#include "client/controls/WebPane.h"
 #include "client/dlgfrms/DialogAccess.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/net/TKXGONETUtils.h"
 
 #include <QAction>
@@ -108,6 +111,39 @@ TEST_F(MainWindowIChsContestTest, HostileMovesAreRefusedAndTheNextProperPromotio
     EXPECT_FALSE(room.resultText().isEmpty());
     EXPECT_TRUE(room.Img_RstF_Sct->isVisibleTo(&room));
     screenshot(room, "ichess_contest_watcher_over.png");
+}
+
+// A player's chat line, a user's diagram and a player's lost connection
+// reach the chess contest room: the line and the diagram's note in its chat
+// pane, the lost player away with the clocks stopped.
+TEST_F(MainWindowIChsContestTest, ChatDiagramsAndALostConnectionReachTheContestRoom) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const qint32 roomid = kRoom + 12;
+    // demo watches u1002 (user 1, white) against u1003 before any move.
+    net::SequenceBuilder none;
+    net::SequenceBuilder b = watchedEntry(roomid, none);
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 32000, b.build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ichsContest().get_ICZKCntGmRm(roomid) != nullptr; }, 5000));
+    TFmICZKCntGmRm& room = *form.ichsContest().get_ICZKCntGmRm(roomid);
+    ASSERT_NE(form.ichsTrsBean(), nullptr);
+    TKXIChsTrsBean& handler = *form.ichsTrsBean();
+
+    handler.dotrs_ShowChatMsg(roomid, QStringLiteral("u1002"), QStringLiteral("good luck"));
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("good luck")));
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("D7");
+    dgm.sdgm_usid = QStringLiteral("u1002");
+    dgm.sdgm_note = QStringLiteral("a sharp line");
+    handler.dts_RecSmcDgm(roomid, dgm);
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("a sharp line")));
+
+    ASSERT_FALSE(room.steps().is_Away(false));
+    handler.dotrs_IChsSNDisConnect(roomid, QStringLiteral("u1003"), QStringLiteral("U3"));
+    EXPECT_TRUE(room.steps().is_Away(false));
+    EXPECT_FALSE(room.timers().clock_Running());
+    EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room));
 }
 
 // A manager judges a game of either chess contest room from the room menu:
