@@ -12,6 +12,7 @@
 
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/app/CZKMFormIChsRecords.h"
+#include "client/app/CZKMFormSchool.h"
 #include "client/dlgfrms/CDlgStrInput.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/ichess/CKXICQiPu.h"
@@ -170,7 +171,7 @@ TEST_F(MainWindowIChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     EXPECT_EQ(actions[4]->get_Head_Operation(), 2010);
 }
 
-// Starting a recording asks the lesson's name: no more than 20 characters
+// A recording's lesson name is asked in its own box: no more than 20 characters
 // can be typed, a blank name keeps the box open, the name is trimmed. A
 // lesson that cannot be written offers the save-as box for chess lessons.
 TEST_F(MainWindowIChsTeacherTest, TheLessonNameIsAskedAndAFailedWriteOffersChessLessons) {
@@ -205,13 +206,14 @@ TEST_F(MainWindowIChsTeacherTest, TheLessonNameIsAskedAndAFailedWriteOffersChess
         }
     });
     drive.start(20);
-    room->Btn_StartRec->click();
+    const QString name = form.school().ask_LessonName();
+    EXPECT_EQ(name, QStringLiteral("Lesson one abcdefg"));
     EXPECT_TRUE(blankKeptOpen);
-    EXPECT_EQ(typed, QStringLiteral("  Lesson one abcdefgh"));
+    EXPECT_EQ(typed, QStringLiteral("  Lesson one abcdefg"));
     EXPECT_TRUE(note.contains(platform::fillPlaceholders(form.langTexts().text(QStringLiteral("QP_VDSVMSG")),
                                                          {QStringLiteral("20")})));
-    ASSERT_TRUE(room->recorder().is_inrecing());
-    EXPECT_TRUE(room->str_sv_fname.endsWith(QStringLiteral("/Lesson one abcdefgh.igd")))
+    ASSERT_TRUE(room->do_StartRec(name));
+    EXPECT_TRUE(room->str_sv_fname.endsWith(QStringLiteral("/Lesson one abcdefg.igd")))
         << room->str_sv_fname.toStdString();
 
     for (int i = 0; i < TKXSclLessonRecorder::kShortTenths; ++i) room->Timer_RecTimer();
