@@ -91,6 +91,10 @@ void TZKMFormContestRooms::dSnd_ZKGm_GmGusFst(qint32 rmid, bool firstchoice, boo
     TKXZKCtGmSender(form_.trsRoot()).dSnd_ZKGm_GmGusFst(rmid, firstchoice, isfst);
 }
 
+void TZKMFormContestRooms::dts_ZKCTGM_JdgResult(qint32 rmid, qint32 jdg) {
+    TKXZKCtGmSender(form_.trsRoot()).dts_ZKCTGM_JdgResult(rmid, jdg);
+}
+
 void TZKMFormContestRooms::setFullScreen(qint32 rmid, bool full) {
     TDlgCtGmFullScrInterface* window = fullScreenOf(form_, rmid);
     if (!window) return;

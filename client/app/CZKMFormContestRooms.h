@@ -27,6 +27,7 @@ public:
     // ---- TKXContestRoomHost
     qint32 guessFirst(qint32 rmid, bool isfst) override;
     void dSnd_ZKGm_GmGusFst(qint32 rmid, bool firstchoice, bool isfst) override;
+    void dts_ZKCTGM_JdgResult(qint32 rmid, qint32 jdg) override;
     void setFullScreen(qint32 rmid, bool full) override;
     QString contestGameText(const QString& cntid, const QString& gmid) const override;
     QString firstMoveText(const QString& gmid, bool isaddgm) const override;

@@ -14,6 +14,7 @@
 #include "client/hall/CDlgGmTpSel.h"
 #include "client/hall/CFrameHall.h"
 #include "client/hall/TKXChatLines.h"
+#include "client/ichess/room/CFmICZKCntGmRm.h"
 #include "client/ichess/room/CFrameICHSSclLkOnRm.h"
 #include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -68,6 +69,15 @@ TKXIChsPlayRoomTarget* TZKMFormIChsGame::playRoomOnTab(int index) const {
 TKXIChsPlayRoomTarget* TZKMFormIChsGame::get_RoomFrame(qint32 roomid) const {
     int tbindex = -1;
     return qobject_cast<TFrameICHSPlayRoom*>(form_.get_RoomFrame(roomid, tbindex));
+}
+
+TKXChsRoomTarget* TZKMFormIChsGame::get_ChsRoom(qint32 roomid) const {
+    int tbindex = -1;
+    TKXGoFrameInterface* room = form_.get_RoomFrame(roomid, tbindex);
+    if (auto* play = qobject_cast<TFrameICHSPlayRoom*>(room)) return play;
+    if (auto* contest = qobject_cast<TFmICZKCntGmRm*>(room)) return contest;
+    if (auto* school = qobject_cast<ichess::TKXICSclRoomFrame*>(room)) return school;
+    return dynamic_cast<ichess::TKXICBocFrame*>(room);
 }
 
 TKXIChsPlayRoomTarget* TZKMFormIChsGame::openPlayRoom(qint32 roomid) {

@@ -37,6 +37,7 @@ public:
     int tabCount() const override;
     TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override;
     TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override;
+    TKXChsRoomTarget* get_ChsRoom(qint32 roomid) const override;
     TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) override;
     bool can_OpenNewRoom() override;
     void dts_SndExtRmMsg(qint32 roomid) override;

@@ -12,6 +12,8 @@
 #include "CZKMFormGoWatch.h"
 #include "CZKMFormHall.h"
 #include "CZKMFormVoice.h"
+#include "client/dlgfrms/CDlgStrInput.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/KeptDialogs.h"
 
 #include "client/cchess/CDlgCChsQPStudy.h"
@@ -34,7 +36,6 @@
 #include "platform/TextSafety.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QUrl>
 
 #include <limits>
@@ -364,18 +365,16 @@ void TZKMFormSchool::save_Sgf(const TKXGoSGFInfo& record) {
         [this](const QString& message) { form_.Show_KXFMsgDlg(message); }, form_.langTexts());
 }
 
-// A name of at most 20 characters, trimmed.
 QString TZKMFormSchool::ask_LessonName() {
-    constexpr int kMaxName = 20;
-    return QInputDialog::getText(&form_, form_.text("CAP_STARTREC"), form_.text("CAP_LESSONNAME"))
-        .trimmed()
-        .left(kMaxName);
+    TDlgStrInput dialog(form_.uiContext());
+    const int result = form_.dialogs().showModelDlg_InCenter(dialog, true);
+    return result == 1 ? dialog.str_ipt : QString();
 }
 
 QString TZKMFormSchool::programFolder() const { return form_.RootPath_EXE; }
 
-QString TZKMFormSchool::choose_LessonFile(const QString& path) {
-    return QFileDialog::getSaveFileName(&form_, form_.text("CAP_SAVEAS"), path, QStringLiteral("(*.sgd)"));
+QString TZKMFormSchool::choose_LessonFile(const QString& path, const QString& extension) {
+    return QFileDialog::getSaveFileName(&form_, form_.text("CAP_SAVEAS"), path, QStringLiteral("(*.%1)").arg(extension));
 }
 
 void TZKMFormSchool::open_Folder(const QString& folder) { form_.env_.plainBoxes.openUrl(QUrl::fromLocalFile(folder)); }

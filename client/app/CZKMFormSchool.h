@@ -98,7 +98,7 @@ public:
     TACMWaveOut* voiceOut() const { return ACWave_Out.get(); }
     QString ask_LessonName() override;
     QString programFolder() const override;
-    QString choose_LessonFile(const QString& path) override;
+    QString choose_LessonFile(const QString& path, const QString& extension) override;
     void open_Folder(const QString& folder) override;
     void leave_FullScreen() override;
     TKXGoResourceMIX& resourceMix() override;

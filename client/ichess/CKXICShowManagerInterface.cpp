@@ -28,6 +28,18 @@ qint32 promotionKindOf(qint32 pwchg) {
     }
 }
 
+bool isPromotionCode(qint32 code) { return code >= KXIC_PROMOTE_QUEEN && code <= KXIC_PROMOTE_BISHOP; }
+
+bool promotesOn(const TKXICBoard& board, const KXIC_MOVPOS& move) {
+    const qint32 lastRow = 7;
+    return board.stoneAt(move.src_pos).c_type == KXIC_PAWN &&
+           (move.dst_pos.y() == 0 || move.dst_pos.y() == lastRow);
+}
+
+bool promotionNamed(const TKXICBoard& board, const KXIC_MOVPOS& move) {
+    return !promotesOn(board, move) || isPromotionCode(move.pwn_chg);
+}
+
 qint32 promotionCodeOf(qint32 kind) {
     switch (kind) {
     case KXIC_QUEEN: return KXIC_PROMOTE_QUEEN;

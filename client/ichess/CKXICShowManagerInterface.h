@@ -168,5 +168,11 @@ private:
 qint32 promotionKindOf(qint32 pwchg);
 // Promotion code of a piece kind; 0 for a kind no pawn becomes.
 qint32 promotionCodeOf(qint32 kind);
+// The code names a piece a pawn becomes.
+bool isPromotionCode(qint32 code);
+// The move brings a pawn of the board to the last rank.
+bool promotesOn(const TKXICBoard& board, const KXIC_MOVPOS& move);
+// The move names a piece when it brings a pawn to the last rank.
+bool promotionNamed(const TKXICBoard& board, const KXIC_MOVPOS& move);
 
 }  // namespace ichess

@@ -2,12 +2,6 @@
 
 namespace ichess {
 
-namespace {
-
-bool isPromotionCode(qint32 code) { return code >= KXIC_PROMOTE_QUEEN && code <= KXIC_PROMOTE_BISHOP; }
-
-}  // namespace
-
 TKXICZKCntGmMng::TKXICZKCntGmMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
                                  TKXICQiPu::LevelTextFunction levelText, TKXICZKCntGmHost& host)
     : TKXCntGmBoardMng(TKXICQiPu(&services.lang, std::move(levelText)), parent, resmix, services),
@@ -67,8 +61,7 @@ qint32 TKXICZKCntGmMng::playLive(const KXIC_MOVPOS& mv) {
     const qint32 mover = firstToMove() ? KXIC_COL_WHITE : KXIC_COL_BLACK;
     const KXIC_Stone piece = live_.stoneAt(mv.src_pos);
     if (piece.c_col != mover) return KXIC_MV_ILLEGAL;
-    const bool promotes = piece.c_type == KXIC_PAWN && (mv.dst_pos.y() == 0 || mv.dst_pos.y() == 7);
-    if (promotes != isPromotionCode(mv.pwn_chg)) return KXIC_MV_ILLEGAL;
+    if (promotesOn(live_, mv) != isPromotionCode(mv.pwn_chg)) return KXIC_MV_ILLEGAL;
     KXIC_Stone dead;
     qint32 rst = live_.go_Stone(mv.src_pos, mv.dst_pos, dead);
     if (rst < 0) return KXIC_MV_ILLEGAL;

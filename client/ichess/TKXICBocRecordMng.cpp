@@ -3,6 +3,7 @@
 namespace ichess {
 
 bool play_WithPromotion(TKXICBoard& board, const KXIC_MOVPOS& move) {
+    if (!promotionNamed(board, move)) return false;
     const KXIC_Stone mover = board.stoneAt(move.src_pos);
     KXIC_Stone taken;
     const qint32 result = board.go_Stone(move.src_pos, move.dst_pos, taken);

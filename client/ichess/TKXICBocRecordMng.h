@@ -44,7 +44,8 @@ private:
 };
 
 // Plays a move on a model with its promotion: false when the rules refuse
-// it (the model is then unchanged).
+// it or a pawn reaching the last rank names no piece (the model is then
+// unchanged).
 bool play_WithPromotion(TKXICBoard& board, const KXIC_MOVPOS& move);
 
 }  // namespace ichess

@@ -33,7 +33,9 @@ private:
     void show_Start() override { ini_Board(); }
     qint32 mover_Of(const KXIC_MOVPOS& move) const override { return get_StoneCol(move.src_pos); }
     qint32 side_ToMove() const override;
-    qint32 play_Move(const KXIC_MOVPOS& move) override { return dotrs_GoStoneOther(move, move.pwn_chg); }
+    qint32 play_Move(const KXIC_MOVPOS& move) override {
+        return promotionNamed(board(), move) ? dotrs_GoStoneOther(move, move.pwn_chg) : KXIC_MV_ILLEGAL;
+    }
     void clear_Selection() override { sel_pos = QPoint(-1, -1); }
     QList<KXIC_MOVPOS> played_Moves() const override { return board().playHistory().stone_movs; }
 

@@ -4,6 +4,7 @@
 // frames (the play room above all) and the main window with its hall,
 // dialogs and flags. The real windows implement these; tests record calls.
 
+#include "ChsRoomTarget.h"
 #include "ChsSclTargets.h"
 #include "ContestGameEntry.h"
 #include "ReviewTargets.h"
@@ -46,12 +47,8 @@ using TKXCChsSclRoomTarget = TKXChsSclRoomTarget<TKXCChsSclTeacherState>;
 
 // Any room frame on a tab, as the Chinese chess handler uses it. The
 // operations of the rooms of other kinds do nothing unless a room has them.
-class TKXCChsFrameTarget {
+class TKXCChsFrameTarget : public TKXChsRoomTarget {
 public:
-    virtual ~TKXCChsFrameTarget() = default;
-    virtual qint32 get_RoomNum() const = 0;
-    virtual qint32 get_RoomType() const = 0;
-    virtual qint32 get_ChessType() const = 0;
     // The play room behind this frame; null for every other room.
     virtual TFrameCCHSPlayRoomTarget* asPlayRoom() { return nullptr; }
     // The contest game room behind this frame; null for every other room.
@@ -61,19 +58,6 @@ public:
     // The teacher's school room behind this frame; null for every other room.
     virtual TKXCChsSclRoomTarget* asSclRoom() { return nullptr; }
 
-    // Chat lines: an HTML line (play and broadcast rooms), a line by user
-    // (school rooms), a line for the contest room.
-    virtual void add_ChatMsg(const QString& html) { (void)html; }
-    virtual void add_ChatMsgByUsid(const QString& usid, const QString& msg) { (void)usid, (void)msg; }
-    virtual void add_ChatMsgByUsid(const QString& usid, qint32 msgid) { (void)usid, (void)msgid; }
-    virtual void dts_RecChatMsg(const QString& usid, const QString& msg) { (void)usid, (void)msg; }
-    virtual void dts_RecChatMsg(const QString& usid, qint32 msgid) { (void)usid, (void)msgid; }
-    // Diagrams: a user's diagram (play, school and contest rooms) and the
-    // same in the broadcast rooms.
-    virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) { (void)dgminfo; }
-    virtual void rec_ScmDgmByUser(const TKXOrvanSmcDgm& dgminfo) { (void)dgminfo; }
-    // A player lost the connection (contest room).
-    virtual void dts_SOneDisConnect(const QString& usid, const QString& usnick) { (void)usid, (void)usnick; }
     // The contest room: true while its game runs and the own user plays it.
     virtual bool is_SelfPlayGming() const { return false; }
     virtual void do_SelfSurnd() {}

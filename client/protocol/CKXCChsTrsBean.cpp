@@ -621,16 +621,7 @@ void TKXCChsTrsBean::dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const TKXCChsGam
 // ---- disconnection and return ----
 
 void TKXCChsTrsBean::dotrs_CChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) {
-    try {
-        TKXCChsFrameTarget* frame = chsFrame(roomid);
-        if (!frame) return;
-        const qint32 type = frame->get_RoomType();
-        if (type == kRmTpContest)
-            frame->dts_SOneDisConnect(usid, usnick);
-        else if (isPlayType(type) && frame->asPlayRoom())
-            frame->asPlayRoom()->dotrs_SOneDisConnect(usid, usnick);
-    } catch (const std::exception&) {
-    }
+    if (TKXCChsFrameTarget* frame = chsFrame(roomid)) route_ChsDisconnect(*frame, usid, usnick);
 }
 
 void TKXCChsTrsBean::dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
@@ -749,25 +740,7 @@ template <typename Line>
 void TKXCChsTrsBean::showChat(qint32 roomid, const QString& userid, const Line& line) {
     if (roomid < 0 || !host_) return;
     const QString html = host_->get_ShowChatMsg_New(userid, line);
-    TKXCChsFrameTarget* frame = chsFrame(roomid);
-    if (!frame) return;
-    switch (frame->get_RoomType()) {
-    case kRmTpSclTeacher:
-    case kRmTpSclStudent:
-        frame->add_ChatMsgByUsid(userid, line);
-        break;
-    case kRmTpPlay:
-    case kRmTpPlayWatch:
-    case kRmTpBocCommentator:
-    case kRmTpBocWatch:
-        frame->add_ChatMsg(html);
-        break;
-    case kRmTpContest:
-        frame->dts_RecChatMsg(userid, line);
-        break;
-    default:
-        break;
-    }
+    if (TKXCChsFrameTarget* frame = chsFrame(roomid)) route_ChsChat(*frame, userid, line, html);
 }
 
 void TKXCChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
@@ -780,23 +753,7 @@ void TKXCChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qin
 
 void TKXCChsTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
     if (rmid < 0) return;
-    TKXCChsFrameTarget* frame = chsFrame(rmid);
-    if (!frame) return;
-    switch (frame->get_RoomType()) {
-    case kRmTpPlay:
-    case kRmTpPlayWatch:
-    case kRmTpContest:
-    case kRmTpSclTeacher:
-    case kRmTpSclStudent:
-        frame->rec_UsScmDgm(sminfo);
-        break;
-    case kRmTpBocCommentator:
-    case kRmTpBocWatch:
-        frame->rec_ScmDgmByUser(sminfo);
-        break;
-    default:
-        break;
-    }
+    if (TKXCChsFrameTarget* frame = chsFrame(rmid)) route_ChsDiagram(*frame, sminfo);
 }
 
 // ---- review receivers ----

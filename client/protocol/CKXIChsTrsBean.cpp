@@ -535,11 +535,7 @@ void TKXIChsTrsBean::dotrs_IChsRecReGmStartLKOn_CT(qint32 rmid, const QString& w
 // ---------------------------------------------------------------- disconnections, watching
 
 void TKXIChsTrsBean::dotrs_IChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) {
-    if (!host_) return;
-    TKXIChsPlayRoomTarget* room = host_->get_RoomFrame(roomid);
-    if (!room || room->get_ChessType() != kChessType) return;
-    if (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch)
-        room->dotrs_SOneDisConnect(usid, usnick);
+    if (TKXChsRoomTarget* room = chsRoom(roomid)) route_ChsDisconnect(*room, usid, usnick);
 }
 
 void TKXIChsTrsBean::dotrs_IChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) {
@@ -652,19 +648,20 @@ void TKXIChsTrsBean::dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const TKXIChsGam
 void TKXIChsTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) {
     if (roomid < 0 || !host_) return;
     const QString html = host_->get_ShowChatMsg_New(userid, msg, kChessType);
-    TKXIChsPlayRoomTarget* room = host_->get_RoomFrame(roomid);
-    if (!room || room->get_ChessType() != kChessType) return;
-    if (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch) room->add_ChatMsg(html);
+    if (TKXChsRoomTarget* room = chsRoom(roomid)) route_ChsChat(*room, userid, msg, html);
 }
 
 void TKXIChsTrsBean::dts_RecSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& sminfo) {
     if (rmid < 0) return;
-    TKXIChsPlayRoomTarget* room = host_ ? host_->get_RoomFrame(rmid) : nullptr;
-    if (room && room->get_ChessType() == kChessType &&
-        (room->get_RoomType() == kRoomPlay || room->get_RoomType() == kRoomWatch)) {
-        room->rec_UsScmDgm(sminfo);
+    if (TKXChsRoomTarget* room = chsRoom(rmid)) {
+        route_ChsDiagram(*room, sminfo);
         return;
     }
     // The broadcast rooms, commentator's and watchers'.
     if (ichess::TKXICBocGameTarget* boc = bocGameRoom(rmid)) boc->rec_ScmDgmByUser(sminfo);
+}
+
+TKXChsRoomTarget* TKXIChsTrsBean::chsRoom(qint32 roomid) const {
+    TKXChsRoomTarget* room = host_ ? host_->get_ChsRoom(roomid) : nullptr;
+    return room && room->get_ChessType() == kChessType ? room : nullptr;
 }

@@ -408,6 +408,8 @@ public:
 
 private:
     TKXIChsPlayRoomTarget* playRoom(qint32 roomid) const;
+    // Any international chess room of the number, for chat, diagrams and lost connections.
+    TKXChsRoomTarget* chsRoom(qint32 roomid) const;
     QString text(const char* key) const;
     QString userText(const TKXGoUserInfo* user) const;
     void sendConsult(qint32 trsid, qint32 roomid, const ichess::TKXIChsGameRuleInfo& rule);

@@ -9,6 +9,7 @@
 // promotion codes are 0 (none) or 10 to 13, clocks and game lengths lie
 // within the caps, the commentator's mode is one of the four modes.
 
+#include "ChsRoomTarget.h"
 #include "GoBroadcastTargets.h"
 
 #include "client/ichess/core/CKXICLogicDef.h"
@@ -55,13 +56,7 @@ struct TKXICRelayRestore {
 };
 
 // A relay or broadcast room as the handler finds it on the tabs.
-class TKXICBocFrame {
-public:
-    virtual ~TKXICBocFrame() = default;
-    virtual qint32 get_RoomNum() const = 0;
-    virtual qint32 get_RoomType() const = 0;
-    virtual qint32 get_ChessType() const = 0;
-};
+class TKXICBocFrame : public TKXChsRoomTarget {};
 
 // What both broadcast rooms take from the relayed game. A move carries its
 // promotion code (0 none, 10 queen, 11 rook, 12 knight, 13 bishop).

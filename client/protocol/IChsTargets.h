@@ -5,6 +5,7 @@
 // room tabs, flags, dialogs and hall. The rooms and the main window implement
 // these; tests record.
 
+#include "ChsRoomTarget.h"
 #include "ChsSclTargets.h"
 #include "ReviewTargets.h"
 
@@ -21,12 +22,8 @@ class TKXGoUserInfo;
 class TKXOrvanSmcDgm;
 
 // An international chess play room (playing, type 2, or watching, type 3).
-class TKXIChsPlayRoomTarget {
+class TKXIChsPlayRoomTarget : public TKXChsRoomTarget {
 public:
-    virtual ~TKXIChsPlayRoomTarget() = default;
-    virtual qint32 get_RoomNum() const = 0;
-    virtual qint32 get_RoomType() const = 0;
-    virtual qint32 get_ChessType() const = 0;
 
     // Players, rules and phases.
     virtual QString get_UserRoom() const = 0;        // USER_ROOM: the owner's id, empty when none
@@ -78,7 +75,7 @@ public:
                                         const QList<ichess::KXIC_MOVPOS>& strec, const QStringList& uslist) = 0;
     virtual void dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm,
                                          qint32 bklftm) = 0;
-    virtual void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
+    void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override = 0;
     virtual void dotm_gmtmoverflow(const QString& usid, const QString& usnick) = 0;
     virtual void dotm_gmfail() = 0;
 
@@ -100,8 +97,8 @@ public:
                                     const QList<ichess::KXIC_MARK>& mkrec) = 0;
 
     // Chat and diagrams.
-    virtual void add_ChatMsg(const QString& html) = 0;
-    virtual void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) = 0;
+    void add_ChatMsg(const QString& html) override = 0;
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& sminfo) override = 0;
 };
 
 // The whole state of a school room for a student who enters it.
@@ -130,6 +127,9 @@ public:
     virtual TKXIChsPlayRoomTarget* playRoomOnTab(int index) const = 0;
     // TZKMForm.get_RoomFrame narrowed to play rooms; null when the room is none.
     virtual TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const = 0;
+    // Any chess room of the number on the tabs, for chat, diagrams and lost
+    // connections; null when the room is none.
+    virtual TKXChsRoomTarget* get_ChsRoom(qint32 roomid) const { return get_RoomFrame(roomid); }
     // Opens a play-room tab with the play-room caption, sets its room number
     // and makes it the active page; null when no room could be made.
     virtual TKXIChsPlayRoomTarget* openPlayRoom(qint32 roomid) = 0;

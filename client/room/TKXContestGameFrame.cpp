@@ -68,6 +68,7 @@ TKXContestGameFrame::TKXContestGameFrame(TKXGoFrameHost& host, TKXPlayRoomHost& 
     timers_ = std::make_unique<TKXPlayRoomTimers>(playHost.clock(), static_cast<TKXPlayRoomTimersHost&>(*this));
     timers_->IS_SDSCT = false;
     ini_AllCtrls(look);
+    ini_JudgeMenu(look.firstWinsKey, look.firstLosesKey);
 }
 
 TKXContestGameFrame::~TKXContestGameFrame() {

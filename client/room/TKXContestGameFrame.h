@@ -41,6 +41,8 @@ public:
     virtual void setFullScreen(qint32 rmid, bool full) = 0;
     // The hall learns that the user is in a game (or no longer).
     virtual void dts_NmGmRdyOrCnl(qint32 chstype, bool doready, bool dosdmsg) = 0;
+    // 3700: a manager's judgement of the room's game.
+    virtual void dts_ZKCTGM_JdgResult(qint32 rmid, qint32 jdg) = 0;
     // The contest game's description for titles and notices.
     virtual QString contestGameText(const QString& cntid, const QString& gmid) const = 0;
     // The contest area's first-move text of a game; empty when it does not
@@ -86,6 +88,9 @@ public:
         QImage firstIcon, secondIcon;  // the movers' piece pictures
         QImage winPicture, drawPicture, voidPicture;
         bool fiveStepButtons = false;
+        // The judgement items: the first mover wins, loses.
+        const char* firstWinsKey = "MENU_JDGWTWIN";
+        const char* firstLosesKey = "MENU_JDGBKWIN";
     };
 
     // ---- frame operations
@@ -274,6 +279,7 @@ private:
     void countdownShown(qint32 secondsLeft) override;
     void countdownOver() override {}
     void seat_Left(int) override {}
+    void send_Judgement(qint32 jdg) override { cnthost_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
     // ---- the countdown steps' host
     qint32 ask_GuessFirst(bool isfst) override;
     void send_GuessFirst(bool firstchoice, bool isfst) override;

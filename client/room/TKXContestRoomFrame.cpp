@@ -5,7 +5,9 @@
 #include "client/model/TKXGoUserInfo.h"
 #include "platform/LanguageTexts.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
@@ -52,6 +54,26 @@ void TKXContestRoomFrame::place_ReadyPanel() {
     const QWidget* board = Pnl_GmReady->parentWidget();
     Pnl_GmReady->move((board->width() - Pnl_GmReady->width()) / 2, (board->height() - Pnl_GmReady->height()) / 2);
     Pnl_GmReady->raise();
+}
+
+void TKXContestRoomFrame::ini_JudgeMenu(const char* firstWinsKey, const char* firstLosesKey) {
+    struct Judgement {
+        const char* from;
+        const char* name;
+        const char* key;
+        qint32 jdg;
+    };
+    const Judgement judgements[] = {{"Menu_MngJdgBKWin", "Menu_MngJdgFstWin", firstWinsKey, 1},
+                                    {"Menu_MngJdgBKLoss", "Menu_MngJdgFstLoss", firstLosesKey, 2},
+                                    {"Menu_MngJdgHe", "Menu_MngJdgHe", "MENU_JDGHE", 3}};
+    for (const Judgement& j : judgements) {
+        QAction* item = Menu_MngJdgGmRes->findChild<QAction*>(QLatin1String(j.from));
+        if (!item) continue;
+        item->setObjectName(QLatin1String(j.name));
+        item->setText(text(j.key));
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, [this, jdg = j.jdg] { send_Judgement(jdg); });
+    }
 }
 
 void TKXContestRoomFrame::hold_OwnGame() {

@@ -112,6 +112,11 @@ protected:
     void ini_ReadyPanel(QWidget* board, const ReadyLook& look);
     // The panel in the middle of the board, over it.
     void place_ReadyPanel();
+    // The manager's judgement items of the room menu send the contest's
+    // judgement: the first mover wins (1), loses (2), a draw (3). The keys
+    // caption the first two items.
+    void ini_JudgeMenu(const char* firstWinsKey, const char* firstLosesKey);
+    virtual void send_Judgement(qint32 jdg) = 0;
 
     // ---- the pairing (user 1 or user 2)
     virtual const QString& pairId(bool user1) const = 0;

@@ -67,8 +67,8 @@ public:
     virtual QString ask_LessonName() = 0;
     virtual QString programFolder() const = 0;
     // Another file for a lesson that could not be written where it was
-    // meant to go (empty: none chosen).
-    virtual QString choose_LessonFile(const QString& path) = 0;
+    // meant to go, of the extension (empty: none chosen).
+    virtual QString choose_LessonFile(const QString& path, const QString& extension) = 0;
     // The folder in the system's file manager.
     virtual void open_Folder(const QString& folder) = 0;
     virtual void leave_FullScreen() = 0;

@@ -399,7 +399,7 @@ private:
             const QString failed =
                 platform::fillPlaceholders(this->text("MSG_RECSAVEFAIL"), {QDir::toNativeSeparators(path)});
             if (!ask(failed, -1, "CAP_SAVEAS", "CAP_CLOSE")) return;
-            path = this->sclHost().choose_LessonFile(path);
+            path = this->sclHost().choose_LessonFile(path, lessonExtension());
             if (path.isEmpty()) return;
         }
         str_sv_fname = path;

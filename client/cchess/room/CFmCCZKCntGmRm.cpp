@@ -27,6 +27,7 @@ TKXContestGameFrame::Look cchessLook(const TKXGoResourceMIX& mix) {
     look.drawPicture = mix.SGmRstPng_S;
     look.voidPicture = mix.SGmRstPng_N;
     look.fiveStepButtons = true;
+    look.firstWinsKey = "MENU_JDGRDWIN";
     return look;
 }
 

@@ -113,6 +113,8 @@ private:
     void board_Over() override;
     void board_Browse(Browse step) override;
     void board_Turn() override { PdCtrl_Mnger->to_TrsWhiteDown(); }
+    // White moves first.
+    bool board_FirstAtFoot() const override { return PdCtrl_Mnger->is_WhiteDown(); }
     void board_Coordinates() override { PdCtrl_Mnger->to_ChgCodDraw(); }
     void board_Resized() override { PdCtrl_Mnger->to_ResizeBdSize(); }
     void open_Study() override;

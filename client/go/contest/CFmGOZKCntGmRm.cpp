@@ -56,7 +56,8 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
     // The leave button asks its own question.
     disconnect(Btn_RExtRoom, &QPushButton::clicked, this, nullptr);
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { Btn_RExtRoomClick(); });
-    ini_RoomMenu();
+    // The first mover plays black.
+    ini_JudgeMenu("MENU_JDGBKWIN", "MENU_JDGWTWIN");
     TKXGOGameRuleInfo::set_Default_GMRule(&gmRule_);
     setSkin_IsLkOn(true);
     upd_AllBtnEnb();
@@ -66,28 +67,6 @@ TFmGOZKCntGmRm::TFmGOZKCntGmRm(TKXGoFrameHost& host, TKXGoPlayRoomHost& goHost, 
 TFmGOZKCntGmRm::~TFmGOZKCntGmRm() = default;
 
 // ---- controls
-
-// The judgement goes to the contest: the first player (black) wins, white
-// wins, or a draw.
-void TFmGOZKCntGmRm::ini_RoomMenu() {
-    struct Judgement {
-        const char* from;
-        const char* name;
-        const char* key;
-        qint32 jdg;
-    };
-    const Judgement judgements[] = {{"Menu_MngJdgBKWin", "Menu_MngJdgFstWin", "MENU_JDGBKWIN", 1},
-                                    {"Menu_MngJdgBKLoss", "Menu_MngJdgFstLoss", "MENU_JDGWTWIN", 2},
-                                    {"Menu_MngJdgHe", "Menu_MngJdgHe", "MENU_JDGHE", 3}};
-    for (const Judgement& j : judgements) {
-        QAction* item = Menu_MngJdgGmRes->findChild<QAction*>(QLatin1String(j.from));
-        if (!item) continue;
-        item->setObjectName(QLatin1String(j.name));
-        item->setText(text(j.key));
-        disconnect(item, &QAction::triggered, this, nullptr);
-        connect(item, &QAction::triggered, this, [this, jdg = j.jdg] { dts_JdgResult(jdg); });
-    }
-}
 
 void TFmGOZKCntGmRm::ini_AllCtrls() {
     Pnl_GmBoardBase = new QWidget(Panel_Left);

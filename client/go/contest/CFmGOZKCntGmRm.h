@@ -113,7 +113,6 @@ public:
     void set_GmPause();
     void set_GmContinue();
     void Btn_RExtRoomClick();
-    void dts_JdgResult(qint32 jdg);
 
     // ---- counting and result
     void Btn_AppCalcClick();
@@ -250,9 +249,9 @@ private:
     // Diagrams are announced in the watchers' pane at once.
     bool holds_PostedDgms() const override { return false; }
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
+    void send_Judgement(qint32 jdg) override;
 
     void ini_AllCtrls();
-    void ini_RoomMenu();
     QWidget* ini_PlayersPanel();
     QWidget* ini_ToolBars();
     void ini_Contest(const QString& cntid, const QString& gmid, const TKXZKCtGmPlayers& players,

@@ -413,7 +413,7 @@ void TFmGOZKCntGmRm::Btn_RExtRoomClick() {
     exit_Room();
 }
 
-void TFmGOZKCntGmRm::dts_JdgResult(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
+void TFmGOZKCntGmRm::send_Judgement(qint32 jdg) { sender_.dts_ZKCTGM_JdgResult(get_RoomNum(), jdg); }
 
 // ---- the end of the game
 

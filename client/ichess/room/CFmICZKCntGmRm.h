@@ -15,6 +15,7 @@ class TFmICZKCntGmRm final
     : public TKXChsContestFrame<ichess::TKXICZKCntGmMng, ichess::TKXIChsGameRuleInfo, ichess::KXIC_MOVPOS,
                                 TKXIChsRoomServices>,
       public ichess::TFmICZKCntGmRmTarget,
+      public TKXChsRoomTarget,
       private ichess::TKXICZKCntGmHost {
     Q_OBJECT
 public:
@@ -29,7 +30,9 @@ public:
     void reset_GoImg(const TKXGoResourceMIX&) override { mng_->to_ResizeBdSize(); }
     qint32 get_ChessType() const override { return kChessType; }
     qint32 get_RoomNum() const override { return Room_Num; }
+    qint32 get_RoomType() const override { return kRmContestGame; }
     void set_StoneSoundAffect(bool issd) override;
+    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
 
     // ---- the handler's room
     void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry& entry) override { enter_Entry(entry); }
@@ -44,6 +47,14 @@ public:
                          qint32 us1dsct, qint32 us2dsct, qint32 actvus) override {
         TKXContestGameFrame::dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
     }
+    void dts_SOneDisConnect(const QString& usid, const QString& usnick) override {
+        TKXContestGameFrame::dts_SOneDisConnect(usid, usnick);
+    }
+    void dts_RecChatMsg(const QString& usid, const QString& msg) override {
+        TKXContestGameFrame::dts_RecChatMsg(usid, msg);
+    }
+    using TKXChsRoomTarget::dts_RecChatMsg;
+    void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXContestGameFrame::rec_UsScmDgm(dgminfo); }
     // The local player claims stalemate: the game waits for the server.
     void dts_BiHe();
 

@@ -13,6 +13,7 @@
 #include "client/draughts/room/CDlgCtGmFullScrPD.h"
 #include "client/protocol/CKXPDTrsBean.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -108,6 +109,37 @@ TEST_F(MainWindowDraughtsContestTest, AContestGameIsPlayedToItsReportedResult) {
 
 // A refusal of a draw goes on with a game paused for the own offer only: a
 // refusal nobody asked for leaves a game paused for another reason paused.
+// The seats follow the board: a black player's board shows black at the
+// foot and so do the seats; turning the board turns them too.
+TEST_F(MainWindowDraughtsContestTest, TheSeatsFollowTheBoardsOrientation) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    // u1002 (user 1) moves first with white; the window's user plays black.
+    other.send(0, 42000, net::SequenceBuilder()
+                             .integer(kRoom + 2)
+                             .string("3-PD-1")
+                             .string("3-PD-1-9")
+                             .string("u1002")
+                             .string("demo")
+                             .boolean(true)
+                             .integer(kBase)
+                             .integer(5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.pdContest().get_PDZKCntGmRm(kRoom + 2) != nullptr; }, 5000));
+    TFmPDZKCntGmRm& room = *form.pdContest().get_PDZKCntGmRm(kRoom + 2);
+    ASSERT_EQ(room.is_SelfIsFirst(), 2);
+    auto* first = room.findChild<QWidget*>(QStringLiteral("Panel_FstUser"));
+    auto* second = room.findChild<QWidget*>(QStringLiteral("Panel_SctUser"));
+    ASSERT_TRUE(first && second && first->parentWidget() == second->parentWidget());
+    const auto* column = qobject_cast<QBoxLayout*>(first->parentWidget()->layout());
+    ASSERT_NE(column, nullptr);
+    const auto firstAtFoot = [&] { return column->indexOf(first) > column->indexOf(second); };
+    EXPECT_FALSE(room.manager().is_WhiteDown());
+    EXPECT_FALSE(firstAtFoot());
+    room.Btn_TrsBoard->click();
+    EXPECT_TRUE(room.manager().is_WhiteDown());
+    EXPECT_TRUE(firstAtFoot());
+}
+
 TEST_F(MainWindowDraughtsContestTest, OnlyTheRefusalOfTheOwnDrawOfferGoesOn) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));

@@ -4,11 +4,17 @@
 
 #include "DraughtsWindowTest.h"
 
+#include "client/app/CZKMFormCChsContest.h"
 #include "client/app/CZKMFormIChsContest.h"
+#include "client/controls/WebPane.h"
 #include "client/dlgfrms/DialogAccess.h"
+#include "client/model/TKXOrvanSmcDgm.h"
+#include "client/protocol/CKXIChsTrsBean.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 namespace {
 
@@ -19,6 +25,20 @@ class MainWindowIChsContestTest : public pdwindow::DraughtsWindowTest {};
 // A move of the entry or the wire: from, to, promotion code.
 net::SequenceBuilder moveOf(int sx, int sy, int dx, int dy, int pwchg = 0) {
     return std::move(net::SequenceBuilder().integer(sx).integer(sy).integer(dx).integer(dy).integer(pwchg));
+}
+
+// The entry of a running game demo watches: u1002 (user 1, white) against
+// u1003, with its moves.
+net::SequenceBuilder watchedEntry(qint32 roomid, net::SequenceBuilder& moves) {
+    net::SequenceBuilder b;
+    b.integer(roomid).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
+    b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
+    b.integer(500).integer(480).integer(0).integer(0).integer(0).integer(0).integer(0);
+    b.integer(3).integer(-1).string(QString()).boolean(false);
+    b.integer(600).integer(5).integer(0).integer(0);
+    b.sequence(moves);
+    b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+    return b;
 }
 
 // Moves from a move body, from, to, the promotion code, hostile or not: a
@@ -40,14 +60,7 @@ TEST_F(MainWindowIChsContestTest, HostileMovesAreRefusedAndTheNextProperPromotio
         net::SequenceBuilder move = moveOf(m[0], m[1], m[2], m[3]);
         moves.sequence(move);
     }
-    net::SequenceBuilder b;
-    b.integer(kRoom).string("c1").string("c1-7").string("u1002").string("U2").integer(5).integer(0);
-    b.string("u1003").string("U3").integer(5).integer(0).boolean(true).boolean(false).boolean(false);
-    b.integer(500).integer(480).integer(0).integer(0).integer(0).integer(0).integer(0);
-    b.integer(3).integer(-1).string(QString()).boolean(false);
-    b.integer(600).integer(5).integer(0).integer(0);
-    b.sequence(moves);
-    b.sequence(net::SequenceBuilder().string("u1002").string("u1003").string("demo"));
+    net::SequenceBuilder b = watchedEntry(kRoom, moves);
     ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 32000, b.build())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.ichsContest().get_ICZKCntGmRm(kRoom) != nullptr; }, 5000));
     TFmICZKCntGmRm& room = *form.ichsContest().get_ICZKCntGmRm(kRoom);
@@ -98,6 +111,89 @@ TEST_F(MainWindowIChsContestTest, HostileMovesAreRefusedAndTheNextProperPromotio
     EXPECT_FALSE(room.resultText().isEmpty());
     EXPECT_TRUE(room.Img_RstF_Sct->isVisibleTo(&room));
     screenshot(room, "ichess_contest_watcher_over.png");
+}
+
+// A player's chat line, a user's diagram and a player's lost connection
+// reach the chess contest room: the line and the diagram's note in its chat
+// pane, the lost player away with the clocks stopped.
+TEST_F(MainWindowIChsContestTest, ChatDiagramsAndALostConnectionReachTheContestRoom) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    const qint32 roomid = kRoom + 12;
+    // demo watches u1002 (user 1, white) against u1003 before any move.
+    net::SequenceBuilder none;
+    net::SequenceBuilder b = watchedEntry(roomid, none);
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, 32000, b.build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.ichsContest().get_ICZKCntGmRm(roomid) != nullptr; }, 5000));
+    TFmICZKCntGmRm& room = *form.ichsContest().get_ICZKCntGmRm(roomid);
+    ASSERT_NE(form.ichsTrsBean(), nullptr);
+    TKXIChsTrsBean& handler = *form.ichsTrsBean();
+
+    handler.dotrs_ShowChatMsg(roomid, QStringLiteral("u1002"), QStringLiteral("good luck"));
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("good luck")));
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("D7");
+    dgm.sdgm_usid = QStringLiteral("u1002");
+    dgm.sdgm_note = QStringLiteral("a sharp line");
+    handler.dts_RecSmcDgm(roomid, dgm);
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("a sharp line")));
+
+    ASSERT_FALSE(room.steps().is_Away(false));
+    handler.dotrs_IChsSNDisConnect(roomid, QStringLiteral("u1003"), QStringLiteral("U3"));
+    EXPECT_TRUE(room.steps().is_Away(false));
+    EXPECT_FALSE(room.timers().clock_Running());
+    EXPECT_TRUE(room.SpTm_DisCnt->isVisibleTo(&room));
+}
+
+// A manager judges a game of either chess contest room from the room menu:
+// each item sends the contest's judgement (room, 1 first mover wins, 2 loses,
+// 3 a draw), never the play rooms' judgement.
+TEST_F(MainWindowIChsContestTest, AManagersJudgementGoesToTheContest) {
+    TZKMForm form(env());
+    form.show();
+    ASSERT_TRUE(loggedIn(form));
+    form.USER_INFO->ustp_ptf = 8;
+    constexpr qint32 kOpContestJudge = 5010;
+    constexpr qint32 kOpPlayRoomJudge = 2006;
+    struct Game {
+        const char* name;
+        qint32 room;
+        qint32 entryOp;
+        const char* firstWinsKey;
+    } const games[] = {{"Chinese chess", kRoom + 10, 22000, "MENU_JDGRDWIN"},
+                       {"chess", kRoom + 11, 32000, "MENU_JDGWTWIN"}};
+    for (const Game& g : games) {
+        // demo watches u1002 against u1003 before any move.
+        net::SequenceBuilder none;
+        net::SequenceBuilder b = watchedEntry(g.room, none);
+        ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(1, g.entryOp, b.build()))) << g.name;
+        TKXContestGameFrame* room = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                room = g.entryOp == 22000 ? static_cast<TKXContestGameFrame*>(form.cchsContest().get_CCZKCntGmRm(g.room))
+                                          : form.ichsContest().get_ICZKCntGmRm(g.room);
+                return room != nullptr;
+            },
+            5000))
+            << g.name;
+        const struct {
+            const char* item;
+            qint32 jdg;
+        } items[] = {{"Menu_MngJdgFstWin", 1}, {"Menu_MngJdgFstLoss", 2}, {"Menu_MngJdgHe", 3}};
+        for (const auto& i : items) {
+            QAction* item = room->Menu_MngJdgGmRes->findChild<QAction*>(QLatin1String(i.item));
+            ASSERT_NE(item, nullptr) << g.name << " " << i.item;
+            item->trigger();
+            net::SequenceBuilder judged;
+            judged.integer(g.room).integer(i.jdg);
+            EXPECT_TRUE(sent(kOpContestJudge, judged)) << g.name << " " << i.item;
+        }
+        EXPECT_EQ(room->Menu_MngJdgGmRes->findChild<QAction*>(QStringLiteral("Menu_MngJdgFstWin"))->text(),
+                  form.langTexts().text(g.firstWinsKey))
+            << g.name;
+    }
+    EXPECT_TRUE(bodiesOf(kOpPlayRoomJudge).isEmpty());
 }
 
 }  // namespace

@@ -8,19 +8,28 @@
 #include "SchoolVoiceDoubles.h"
 
 #include "PeerRecords.h"
+#include "TestSupport.h"
 
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/app/CZKMFormIChsRecords.h"
+#include "client/app/CZKMFormSchool.h"
+#include "client/dlgfrms/CDlgStrInput.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/ichess/CKXICQiPu.h"
 #include "client/ichess/school/CFrameICHSSCLRm.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -160,6 +169,56 @@ TEST_F(MainWindowIChsTeacherTest, AServerRecordIsPagedChosenAndLoadedOnTheLesson
     EXPECT_EQ(actions[2]->get_Msg_Type(), 8);
     EXPECT_EQ(actions[3]->get_Head_Operation(), 2007);
     EXPECT_EQ(actions[4]->get_Head_Operation(), 2010);
+}
+
+// A recording's lesson name is asked in its own box: no more than 20 characters
+// can be typed, a blank name keeps the box open, the name is trimmed. A
+// lesson that cannot be written offers the save-as box for chess lessons.
+TEST_F(MainWindowIChsTeacherTest, TheLessonNameIsAskedAndAFailedWriteOffersChessLessons) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(inHall(form));
+    TFrameICHSSCLRm* room = teacherRoom(form);
+    ASSERT_NE(room, nullptr);
+    // The lessons' folder is taken by a file.
+    const QString self = form.RootPath_EXE + QStringLiteral("/self");
+    QDir(self).removeRecursively();
+    ASSERT_TRUE(testsupport::writeFile(self, "not a folder"));
+
+    bool blankKeptOpen = false;
+    QString typed, note;
+    QStringList filters;
+    QTimer drive;
+    QObject::connect(&drive, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* input = qobject_cast<TDlgStrInput*>(modal)) {
+            QTest::keyClicks(input->Edt_Str, QStringLiteral("   "));
+            input->Btn_OKClick();
+            blankKeptOpen = input->isVisible() && input->result() != 1;
+            input->Edt_Str->clear();
+            QTest::keyClicks(input->Edt_Str, QStringLiteral("  Lesson one abcdefghijklmnop"));
+            typed = input->Edt_Str->text();
+            note = input->Lbl_Note->text();
+            screenshot(*input, "lesson_name_input.png");
+            input->Btn_OKClick();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            filters = files->nameFilters();
+            files->reject();
+        }
+    });
+    drive.start(20);
+    const QString name = form.school().ask_LessonName();
+    EXPECT_EQ(name, QStringLiteral("Lesson one abcdefg"));
+    EXPECT_TRUE(blankKeptOpen);
+    EXPECT_EQ(typed, QStringLiteral("  Lesson one abcdefg"));
+    EXPECT_TRUE(note.contains(platform::fillPlaceholders(form.langTexts().text(QStringLiteral("QP_VDSVMSG")),
+                                                         {QStringLiteral("20")})));
+    ASSERT_TRUE(room->do_StartRec(name));
+    EXPECT_TRUE(room->str_sv_fname.endsWith(QStringLiteral("/Lesson one abcdefg.igd")))
+        << room->str_sv_fname.toStdString();
+
+    for (int i = 0; i < TKXSclLessonRecorder::kShortTenths; ++i) room->Timer_RecTimer();
+    room->do_StopRec();
+    EXPECT_EQ(filters, QStringList{QStringLiteral("(*.igd)")});
 }
 
 TEST_F(MainWindowIChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpenNothing) {

@@ -136,6 +136,23 @@ TEST_F(SmallBoardFixture, MovesOutOfTurnOrAgainstTheRulesLeaveTheBoardUnchanged)
     EXPECT_LT(board.rec_GoStone(sq("d2"), sq("d4"), 0), 0);  // white again: refused
 }
 
+// Codes a pawn reaching the last rank cannot become: none, below the queen,
+// past the bishop, negative.
+const qint32 kNoPiece[] = {0, 9, 14, -1};
+
+TEST_F(SmallBoardFixture, APawnReachingTheLastRankWithoutAPieceIsRefused) {
+    board.set_MngIniInfo(TKXICSmallBDMng::kGmPlaying, kGame.mid(0, 13));
+    for (const qint32 code : kNoPiece) {
+        EXPECT_LT(board.rec_GoStone(sq("b2"), sq("a1"), code), 0) << code;
+        EXPECT_EQ(board.board().playHistory().count(), 13) << code;
+        EXPECT_EQ(at("a1").c_type, KXIC_ROOK) << code;
+        EXPECT_EQ(at("b2").c_type, KXIC_PAWN) << code;
+    }
+    EXPECT_GE(board.rec_GoStone(sq("b2"), sq("a1"), 11), 0);
+    EXPECT_EQ(at("a1").c_type, KXIC_ROOK);
+    EXPECT_EQ(at("a1").c_col, KXIC_COL_BLACK);
+}
+
 TEST_F(SmallBoardFixture, SetUpOfAGameUnderWayReplaysItsMoves) {
     board.set_MngIniInfo(TKXICSmallBDMng::kGmNotStarted, kGame);
     EXPECT_EQ(board.get_NowMod(), TKXICSmallBDMng::kGmNotStarted);
@@ -204,6 +221,20 @@ TEST_F(LkOnBoardFixture, WhileTheCommentatorBrowsesRelayedMovesJoinTheRecordOnly
     EXPECT_EQ(at("c7").c_type, KXIC_PAWN);  // the board still shows move 14
     EXPECT_EQ(board.rmw_go_Next(15), 15);
     EXPECT_EQ(at("b8").c_type, KXIC_KNIGHT);
+}
+
+TEST_F(LkOnBoardFixture, ARelayedPawnReachingTheLastRankWithoutAPieceIsRefused) {
+    board.net_RmGoStart();
+    relay(kGame.mid(0, 13));
+    for (const qint32 code : kNoPiece) {
+        relay({mv("b2", "a1", code)});
+        EXPECT_EQ(board.record().stone_id.size(), 13) << code;
+        EXPECT_EQ(at("a1").c_type, KXIC_ROOK) << code;
+        EXPECT_EQ(at("a1").c_col, KXIC_COL_WHITE) << code;
+    }
+    relay({mv("b2", "a1", 13)});
+    ASSERT_EQ(board.record().stone_id.size(), 14);
+    EXPECT_EQ(at("a1").c_type, KXIC_BISHOP);
 }
 
 TEST_F(LkOnBoardFixture, RefusedRelayedMovesNeverJoinTheRecord) {
