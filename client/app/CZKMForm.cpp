@@ -164,8 +164,8 @@ TZKMForm::TZKMForm(TZKMFormEnv env)
     if (env_.boxes) {
         boxes_ = env_.boxes;
     } else {
-        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(*ui_, this,
-                                                     [this](QWidget& box) { dialogs().set_DlgInScreenCenter(box); });
+        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(
+            *ui_, this, [this](QWidget& box, const QRect& owner) { dialogs().centreOver(box, owner); });
         boxes_ = ownBoxes_.get();
     }
     trsRoot_ = std::make_unique<TKXGONETTransActionRoot>(*this);
