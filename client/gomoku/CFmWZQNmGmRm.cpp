@@ -778,7 +778,7 @@ void TFmWZQNmGmRm::doGm_toSurrend()
 {
     if (!is_SelfPlayGming())
         return;
-    if (!ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming())
+    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming())
         return;
     doGm_Pause();
     wzqHost_.wzqTrsBean().dSnd_NGm_Surnd(get_RoomNum());
