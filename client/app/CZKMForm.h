@@ -345,6 +345,7 @@ public:
     void ini_HallChat(TFrameHall& frame);
     // The web-jump wait box on a web address; anything else is refused.
     void doNet_LogAndJump(const QString& dircturl);
+    void tell_NoBrowser(const QUrl& url);
     // The service's home page in the system's browser.
     void doNet_ZKHomeQPNetPage();
     TZKMFormHallChat* hallChat() const { return hallChat_.get(); }

@@ -52,8 +52,12 @@ class RecordingEntryBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString&, const QString&) override { return false; }
     void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl& url) override { opened << url.toString(); }
+    bool openUrl(const QUrl& url) override {
+        opened << url.toString();
+        return browser;
+    }
     QStringList opened;
+    bool browser = true;  // false: no browser opens anything
 };
 
 class MainWindowShellTest : public ::testing::Test {
@@ -213,6 +217,13 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     button(0)->Click();
     button(8)->Click();
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
+    // without a browser the user is told where to go
+    plain.browser = false;
+    boxes.shown.clear();
+    button(0)->Click();
+    EXPECT_EQ(boxes.shown, QStringList{platform::fillPlaceholders(text(form, "MSG_NOBROWSER"),
+                                                                  {QUrl(form.LGURL_DIC->NTURL_WBHELP).toString()})});
+    plain.browser = true;
 
     boxes.shown.clear();
     // The group button asks for the group lists first and waits for them.
