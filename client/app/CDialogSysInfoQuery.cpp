@@ -1,5 +1,6 @@
 #include "CDialogSysInfoQuery.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -52,17 +53,27 @@ bool TDialogSysInfoQuery3::eventFilter(QObject* watched, QEvent* event) {
     return TDialogSysInfoQuery2::eventFilter(watched, event);
 }
 
+QWidget* TZKMQueryBoxes::owner() const {
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (w && w->isVisible()) return w->window();
+    }
+    return main_;
+}
+
 int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
+    QWidget* const parent = owner();
     std::unique_ptr<TDialogSysInfoQuery2> box;
     TDialogSysInfoQuery3* remind = nullptr;
     if (request.notRemind) {
-        auto own = std::make_unique<TDialogSysInfoQuery3>(ctx_, main_);
+        auto own = std::make_unique<TDialogSysInfoQuery3>(ctx_, parent);
         remind = own.get();
         if (!request.notRemindCaption.isEmpty()) remind->set_NotNtChkStr(request.notRemindCaption);
         own->setWindowFlag(Qt::WindowStaysOnTopHint);
         box = std::move(own);
-    } else if (main_) {
-        box = std::make_unique<TDialogSysInfoQuery>(ctx_, main_);
+    } else if (parent) {
+        box = std::make_unique<TDialogSysInfoQuery>(ctx_, parent);
+        // a box under a stay-on-top window would open beneath it
+        if (parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) box->setWindowFlag(Qt::WindowStaysOnTopHint);
     } else {
         box = std::make_unique<TDialogSysInfoQuery2>(ctx_);
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -73,7 +84,7 @@ int TZKMQueryBoxes::ask(const TKXQueryRequest& request) {
     if (!request.okCaption.isEmpty()) box->set_OkBtnCaption(request.okCaption);
     if (!request.cancelCaption.isEmpty()) box->set_CancelBtnCaption(request.cancelCaption);
     box->set_ShowTime(request.showTime);
-    if (centre_) centre_(*box);
+    if (centre_) centre_(*box, parent && parent->isVisible() ? parent->frameGeometry() : QRect());
     const int answer = box->exec() == 1 ? 1 : 2;
     if (remind) *request.notRemind = remind->isNotRemindChecked();
     return answer;

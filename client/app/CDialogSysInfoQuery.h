@@ -33,16 +33,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// The main window's boxes: a TDialogSysInfoQuery over the main window, or,
-// for a box that belongs to no window, a stay-on-top TDialogSysInfoQuery2.
-// centre places each box before it is shown (the main window centres it on
-// the work area of its own monitor).
+// The main window's boxes. A box belongs to the window that raised it (the
+// topmost modal window, else the active one, else the main window), opens
+// above it, on top when that window stays on top, and is placed by centre
+// over the owner's frame before it is shown. Without any owner it is a
+// stay-on-top TDialogSysInfoQuery2.
 class TZKMQueryBoxes final : public TKXQueryBoxes {
 public:
-    using Placement = std::function<void(QWidget& box)>;
+    using Placement = std::function<void(QWidget& box, const QRect& owner)>;
     TZKMQueryBoxes(const TKXUiContext& ctx, QWidget* mainWindow, Placement centre)
         : ctx_(ctx), main_(mainWindow), centre_(std::move(centre)) {}
     int ask(const TKXQueryRequest& request) override;
+
+    // The window a box raised now belongs to; null for none.
+    QWidget* owner() const;
 
 private:
     const TKXUiContext& ctx_;

@@ -85,6 +85,7 @@ constexpr std::array<RightTool, TZKMForm::kRightToolButtons> kRightTools{{{"CAP_
                                                                           {"CAP_PTASS", 11},
                                                                           {"CAP_PTBBS", 14},
                                                                           {"UMIL_CAP", -1}}};
+constexpr int kRecordsButton = 2;  // captioned with the game's records
 constexpr int kGroupButton = 5;
 constexpr int kChgServerIcon = 28;
 constexpr int kCallManagerWidth = 120;
@@ -164,8 +165,8 @@ TZKMForm::TZKMForm(TZKMFormEnv env)
     if (env_.boxes) {
         boxes_ = env_.boxes;
     } else {
-        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(*ui_, this,
-                                                     [this](QWidget& box) { dialogs().set_DlgInScreenCenter(box); });
+        ownBoxes_ = std::make_unique<TZKMQueryBoxes>(
+            *ui_, this, [this](QWidget& box, const QRect& owner) { dialogs().centreOver(box, owner); });
         boxes_ = ownBoxes_.get();
     }
     trsRoot_ = std::make_unique<TKXGONETTransActionRoot>(*this);
@@ -382,7 +383,7 @@ void TZKMForm::ini_MenuAndBtnCaptions() {
         const int index = std::max(tool.icon, 0);
         TKXImgGdiBitBtn* b = Btn_BaseTools[size_t(n)];
         TKXGoDrawUtil::set_RgtTools_Btn(b, ui_->pictures, bold, list.value(index), listA.value(index), Image_RgtToolBk);
-        b->setCaption(text(tool.caption));
+        b->setCaption(n == kRecordsButton ? recordsCaption(PT_GM_TYPE) : text(tool.caption));
         b->fitFontToWidth(kRightToolsMinFontSize);
         setRgtBtn_Ope(b, true);
     }

@@ -319,6 +319,8 @@ public:
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     QString get_QiPuRtPath_PD() const;
+    // The records caption of a game; Go's for an unknown one.
+    QString recordsCaption(qint32 game) const;
     QString get_SysTipsWordCivility() const;
     void preMsg_SetRmNum(qint32 rmnum) { RMNUM_CHATMSG = rmnum; }
     static qint32 preMsg_TrsToCmd(qint32 group, qint32 index) { return 20000 + 100 * group + index; }
@@ -343,6 +345,7 @@ public:
     void ini_HallChat(TFrameHall& frame);
     // The web-jump wait box on a web address; anything else is refused.
     void doNet_LogAndJump(const QString& dircturl);
+    void tell_NoBrowser(const QUrl& url);
     // The service's home page in the system's browser.
     void doNet_ZKHomeQPNetPage();
     TZKMFormHallChat* hallChat() const { return hallChat_.get(); }
@@ -603,7 +606,7 @@ private:
     void setLoaderFlag(bool& flag);
     void waitInLoop(const std::function<bool()>& done, int wtm);
     bool hasAtLeastTwoServers() const;
-    QString recordFolder(const char* gameCaptionKey) const;
+    QString recordFolder(qint32 game) const;
 
     TZKMFormEnv env_;
     std::unique_ptr<platform::LanguageTexts> texts_;

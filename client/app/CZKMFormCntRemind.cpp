@@ -2,6 +2,7 @@
 
 #include "CZKMForm.h"
 #include "client/contest/dialogs/TDlgCntRemind.h"
+#include "client/dlgfrms/DialogAccess.h"
 
 #include "client/model/CKXOrvanLogicDef.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -10,8 +11,6 @@
 #include "platform/LanguageTexts.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 void TZKMForm::toRemind_CntStart(qint32 roomid, const QString& cnttypestr) {
     if (!Is_SelfShowWnd || !SETTING_DIC || !SETTING_DIC->INFO_SYS_CNTSTARTREMIND) return;
@@ -20,11 +19,7 @@ void TZKMForm::toRemind_CntStart(qint32 roomid, const QString& cnttypestr) {
     message.replace(QStringLiteral("%2%"), cnttypestr);
     message.replace(QStringLiteral("%1%"), QString::number(roomid));
     TDlgCntRemind remind(uiContext(), soundOutput(), RES_MIX ? RES_MIX->WAVEHANDLE_QZY : QByteArray());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect work = screen->availableGeometry();
-        remind.move(work.left() + (work.width() - remind.width()) / 2,
-                    work.top() + (work.height() - remind.height()) / 2);
-    }
+    dialogs().set_DlgInScreenCenter(remind);
     remind.Set_ShowMsg(message);
     remind.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const int result = runCntRemind ? runCntRemind(remind) : remind.exec();

@@ -111,6 +111,7 @@ int TZKMForm::showDlg_Invate(const QString& userid, const QString& text) {
     TDialogInvate dlg(*ui_, *RES_MIX);
     dlg.set_InvateType(gameType());
     dlg.set_UserInfo(userid, text);
+    dialogs().set_DlgInScreenCenter(dlg);
     dialogs().set_SmDlgsOnTop(false);
     const int result = dlg.exec();
     dialogs().set_SmDlgsOnTop(true);

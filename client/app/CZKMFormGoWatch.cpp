@@ -4,6 +4,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGoGame.h"
+#include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/KeptDialogs.h"
 #include "TZKMFormHosts.h"
 
@@ -17,7 +18,6 @@
 #include "platform/LanguageTexts.h"
 
 #include <QFileDialog>
-#include <QScreen>
 
 namespace {
 
@@ -243,8 +243,7 @@ TDialogGameLookOn& TZKMFormGoWatch::new_LookOn(qint32 roomid, qint32 gameNo, boo
 }
 
 void TZKMFormGoWatch::show_LookOn() {
-    if (const QScreen* screen = form_.screen())
-        lookOn_->move(screen->availableGeometry().center() - lookOn_->rect().center());
+    form_.dialogs().set_DlgInScreenCenter(*lookOn_);
     lookOn_->show();
 }
 

@@ -130,19 +130,27 @@ void TZKMFormHallChat::toShowStudyDlg(qint32, const TKXOrvanSmcDgm&) {}
 // The wait box opens the address in the system's browser; only web
 // addresses are taken, and no password goes into any page.
 void TZKMForm::doNet_LogAndJump(const QString& dircturl) {
-    const auto open = [this](const QUrl& url) {
-        env_.plainBoxes.openUrl(url);
-        return true;
+    QUrl unopened;
+    const auto open = [this, &unopened](const QUrl& url) {
+        const bool opened = env_.plainBoxes.openUrl(url);
+        if (!opened) unopened = url;
+        return opened;
     };
     TDlgToZKNet jump(uiContext(), open, this);
     if (!jump.iniJmpUrl(dircturl)) return;
     dialogs().showModelDlg_InCenter(jump, true);
+    if (!unopened.isEmpty()) tell_NoBrowser(unopened);
+}
+
+// Without a browser the user learns where to go.
+void TZKMForm::tell_NoBrowser(const QUrl& url) {
+    Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_NOBROWSER"), {url.toString()}));
 }
 
 void TZKMForm::doNet_ZKHomeQPNetPage() {
     if (!LGURL_DIC) return;
     const QUrl url = TDlgToZKNet::webUrl(LGURL_DIC->NTURL_HOMEQP);
-    if (!url.isEmpty()) env_.plainBoxes.openUrl(url);
+    if (!url.isEmpty() && !env_.plainBoxes.openUrl(url)) tell_NoBrowser(url);
 }
 
 void TZKMForm::ini_HallChat(TFrameHall& frame) {

@@ -13,6 +13,9 @@
 #include "client/res/CKXUsPsCmdNote.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <array>
 
 namespace {
 constexpr qint32 kTrsUserCommand = 1010;
@@ -61,18 +64,47 @@ void TZKMForm::doNt_Rec_SrvLstUsCt(const QList<TKXGoServerInfo>& srviflst) {
     SBtn_Mn_ChgServer->setVisible(SERVLIST_DIC->Server_List.size() > 1);
 }
 
-// program folder / records caption / game caption /, created when missing.
-QString TZKMForm::recordFolder(const char* gameCaptionKey) const {
-    const QString folder = RootPath_EXE + platform::sanitizeFileName(text("CAP_SGFCAP")) + u'/' +
-                           platform::sanitizeFileName(text(gameCaptionKey)) + u'/';
+namespace {
+
+struct GameRecordKeys {
+    const char* records;  // the records caption, also the folder's name
+    const char* game;
+};
+// By game type: Go, Chinese chess, chess, draughts, gomoku.
+constexpr std::array<GameRecordKeys, 5> kGameRecordKeys{{{"USIF_CLRIF_QPGO", "CAP_CPGO"},
+                                                         {"USIF_CLRIF_QPCC", "CAP_CPCCHS"},
+                                                         {"USIF_CLRIF_QPIC", "CAP_CPICHS"},
+                                                         {"USIF_CLRIF_QPPD", "CAP_CPPD"},
+                                                         {"USIF_CLRIF_QPWZQ", "CAP_CPWZQ"}}};
+
+const GameRecordKeys& recordKeysOf(qint32 game) {
+    return game >= 0 && game < qint32(kGameRecordKeys.size()) ? kGameRecordKeys[size_t(game)] : kGameRecordKeys[0];
+}
+
+}  // namespace
+
+QString TZKMForm::recordsCaption(qint32 game) const { return text(recordKeysOf(game).records); }
+
+// program folder / the game's records caption / game caption /, created when
+// missing. Records that earlier versions kept under Go's records caption move
+// there; when they cannot, that folder stays the game's folder.
+QString TZKMForm::recordFolder(qint32 game) const {
+    const GameRecordKeys& keys = recordKeysOf(game);
+    const QString gameFolder = platform::sanitizeFileName(text(keys.game)) + u'/';
+    const QString parent = RootPath_EXE + platform::sanitizeFileName(text(keys.records)) + u'/';
+    const QString folder = parent + gameFolder;
+    const QString earlier = RootPath_EXE + platform::sanitizeFileName(text("CAP_SGFCAP")) + u'/' + gameFolder;
+    if (earlier != folder && !QFileInfo::exists(folder) && QFileInfo(earlier).isDir()) {
+        if (!QDir().mkpath(parent) || !QDir().rename(QDir::cleanPath(earlier), QDir::cleanPath(folder))) return earlier;
+    }
     QDir().mkpath(folder);
     return folder;
 }
 
-QString TZKMForm::get_QiPuRtPath_Go() const { return recordFolder("CAP_CPGO"); }
-QString TZKMForm::get_QiPuRtPath_CChs() const { return recordFolder("CAP_CPCCHS"); }
-QString TZKMForm::get_QiPuRtPath_IChs() const { return recordFolder("CAP_CPICHS"); }
-QString TZKMForm::get_QiPuRtPath_PD() const { return recordFolder("CAP_CPPD"); }
+QString TZKMForm::get_QiPuRtPath_Go() const { return recordFolder(0); }
+QString TZKMForm::get_QiPuRtPath_CChs() const { return recordFolder(1); }
+QString TZKMForm::get_QiPuRtPath_IChs() const { return recordFolder(2); }
+QString TZKMForm::get_QiPuRtPath_PD() const { return recordFolder(3); }
 
 QString TZKMForm::get_SysTipsWordCivility() const {
     return TKXGoUtils::get_HtmlSystemTipsString(text("CAP_SYSTIPSHEAD"), text("CAP_SYSWORDCIVILITYPLS"));

@@ -13,8 +13,8 @@ public:
     virtual bool warnOkCancel(const QString& caption, const QString& text) = 0;
     // A warning box with OK.
     virtual void warnOk(const QString& caption, const QString& text) = 0;
-    // Opens a web page in the default browser.
-    virtual void openUrl(const QUrl& url) = 0;
+    // Opens a web page in the default browser; false when none could open it.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The files are incomplete: asks whether to open the download page, and opens it on OK.

@@ -30,7 +30,7 @@ public:
     void warnOk(const QString& caption, const QString& text) override {
         QMessageBox::warning(nullptr, caption, text, QMessageBox::Ok);
     }
-    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 // Exceptions that escape an event handler reach the main window's handler.

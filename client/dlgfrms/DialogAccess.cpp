@@ -36,6 +36,17 @@ QList<MonitorArea> systemMonitors() {
     return list;
 }
 
+QPoint centredOver(QSize size, const QRect& owner, const QRect& workArea) {
+    const auto place = [](int start, int extent, int outer, int outerExtent, int own) {
+        int at = start + (extent - own) / 2;
+        // a window larger than the work area starts at its edge
+        at = std::min(at, outer + outerExtent - own);
+        return std::max(at, outer);
+    };
+    return {place(owner.left(), owner.width(), workArea.left(), workArea.width(), size.width()),
+            place(owner.top(), owner.height(), workArea.top(), workArea.height(), size.height())};
+}
+
 bool DialogAccess::windowMessage(quint32 msg, qintptr, qintptr lparam) {
     if (msg != WM_DROP_KEPTDLG && msg != WM_DROP_LISTDLG) return false;
     // an id outside the Integer range names no dialog
@@ -76,16 +87,8 @@ QWidget* DialogAccess::getCsmDlg_ClrIfVisible(qint32 cnttype, bool tofront) {
     return dlg;
 }
 
-void DialogAccess::centreOnPrimaryWorkArea(QWidget& dlg) const {
-    const QList<MonitorArea> monitors = host_.monitors();
-    if (monitors.isEmpty()) return;
-    // measured from 0, as the window system places the primary monitor
-    const QRect area = monitors.first().workArea;
-    dlg.move((area.width() - dlg.width()) / 2, (area.height() - dlg.height()) / 2);
-}
-
 void DialogAccess::showDlg_InCenter(QWidget& dlg) {
-    centreOnPrimaryWorkArea(dlg);
+    set_DlgInScreenCenter(dlg);
     dlg.show();
     bringToFront(dlg);
     if (!host_.Is_SelfShowWnd()) {
@@ -109,24 +112,33 @@ void DialogAccess::setSDlg_ToFront(QWidget* dlg) {
     bringToFront(*dlg);
 }
 
-void DialogAccess::set_DlgInScreenCenter(QWidget& dlg) {
+QRect DialogAccess::workAreaAt(QPoint p) const {
     const QList<MonitorArea> monitors = host_.monitors();
-    if (monitors.size() < 2) {
-        centreOnPrimaryWorkArea(dlg);
-        return;
-    }
-    const QPoint corner = host_.mainWindowRect().topLeft() + QPoint(2, 2);
+    if (monitors.isEmpty()) return {};
     const MonitorArea* nearest = &monitors.first();
     qint64 best = std::numeric_limits<qint64>::max();
     for (const MonitorArea& m : monitors) {
-        const qint64 d = distanceSquared(m.bounds, corner);
+        const qint64 d = distanceSquared(m.bounds, p);
         if (d < best) {
             best = d;
             nearest = &m;
         }
     }
-    const QRect& area = nearest->workArea;
-    dlg.move((area.width() - dlg.width()) / 2 + area.left(), (area.height() - dlg.height()) / 2 + area.top());
+    return nearest->workArea;
+}
+
+void DialogAccess::set_DlgInScreenCenter(QWidget& dlg) {
+    centreOver(dlg, host_.isMainWindowShown() ? host_.mainWindowRect() : QRect());
+}
+
+void DialogAccess::centreOver(QWidget& dlg, const QRect& owner) {
+    if (owner.isValid()) {
+        const QRect area = workAreaAt(owner.center());
+        dlg.move(centredOver(dlg.size(), owner, area.isValid() ? area : owner));
+        return;
+    }
+    const QRect area = workAreaAt(host_.mainWindowRect().topLeft() + QPoint(2, 2));
+    if (area.isValid()) dlg.move(centredOver(dlg.size(), area, area));
 }
 
 void DialogAccess::set_DlgInSFmCenter(QWidget& dlg) {

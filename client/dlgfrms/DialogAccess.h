@@ -30,6 +30,10 @@ struct MonitorArea {
 // The monitors of the system, the primary first.
 QList<MonitorArea> systemMonitors();
 
+// The top-left corner of a window of size centred over owner and kept inside
+// workArea as far as it fits.
+QPoint centredOver(QSize size, const QRect& owner, const QRect& workArea);
+
 // What the dialog access needs of the main window.
 class DialogAccessHost {
 public:
@@ -90,19 +94,23 @@ public:
         return CtGmDlg_List.get_OneDlg_WithGmID(ctgmid);
     }
 
-    // Placement.
-    // Centred on the primary work area, shown in front of all windows once.
+    // Placement. Dialogs open centred over the main window while it is shown,
+    // otherwise in the middle of the monitor.
+    // Centred, shown in front of all windows once.
     void showDlg_InCenter(QWidget& dlg);
     // A visible dialog to the front (restored when minimised), a hidden one
     // shown centred; false for none.
     bool showDlg_InRestore(QWidget* dlg);
-    // A visible dialog centred on the main window's monitor and brought to the front.
+    // A visible dialog centred and brought to the front.
     void setSDlg_ToFront(QWidget* dlg);
-    // Shows dlg modally, centred on the main window's monitor and on top;
+    // Shows dlg modally, centred and on top;
     // with tosetdgs the kept dialogs leave the stay-on-top state meanwhile
     // and are on top afterwards.
     int showModelDlg_InCenter(QDialog& dlg, bool tosetdgs);
     void set_DlgInScreenCenter(QWidget& dlg);
+    // Centred over owner (a frame on the screen) inside the work area of the
+    // monitor holding it; an invalid owner: the middle of the main window's monitor.
+    void centreOver(QWidget& dlg, const QRect& owner);
     // Centred on the main window; never left of or above it.
     void set_DlgInSFmCenter(QWidget& dlg);
     void set_SmDlgsOnTop(bool isontop);
@@ -116,7 +124,8 @@ public:
     TKXGmFullScrDlgMng CtGmDlg_List;
 
 private:
-    void centreOnPrimaryWorkArea(QWidget& dlg) const;
+    // The work area of the monitor nearest to the point; null without monitors.
+    QRect workAreaAt(QPoint p) const;
 
     DialogAccessHost& host_;
 };

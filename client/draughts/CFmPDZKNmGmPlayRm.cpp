@@ -815,7 +815,7 @@ void TFmPDZKNmGmPlayRm::doGm_GmToEq_RecRst(const QString& usid, bool isagree) {
 
 void TFmPDZKNmGmPlayRm::dts_SfGmOver_Snd() {
     if (!is_SelfPlayGming()) return;
-    if (!ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) return;
+    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) return;
     Btn_ToLoss->setEnabled(false);
     doGm_Pause();
     if (sender()) sender()->dSnd_NGm_Surnd(get_RoomNum());

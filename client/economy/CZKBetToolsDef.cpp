@@ -365,15 +365,32 @@ void TZKPropsTMnger::doNet_Rec_SysPropsLst(const QList<TZKPropsCtInfo>& sfownlst
     host_.doSetBtnEnb_SfBox(true);
 }
 
+// "Done" and what was spent and got, as one sentence: the parts' own leading
+// commas and the head's full stop give way to one comma between parts.
+QString TZKPropsTMnger::successMessage(const QStringList& parts) const {
+    constexpr char16_t kComma = u'\uFF0C';
+    constexpr char16_t kStop = u'\u3002';
+    QString msg = text("USGP_MNY_OPEOK");
+    if (parts.isEmpty()) return msg;
+    while (msg.endsWith(kStop)) msg.chop(1);
+    for (QString part : parts) {
+        part = part.trimmed();
+        while (part.startsWith(kComma) || part.startsWith(u',')) part = part.mid(1).trimmed();
+        msg += kComma + part;
+    }
+    return msg + kStop;
+}
+
 void TZKPropsTMnger::bought(qint32 moneyid, qint32 cartkind, const QString& spent,
                             const QList<TZKPropsCtInfo>& gtptlst, const QList<TZKPropsCtInfo>& ssndlst) {
-    QString msg = text("USGP_MNY_OPEOK");
+    QStringList parts;
     if (const QString part = get_PropsCountStr(moneyCaption(moneyid), spent, true); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {u' ' + part + u' '});
+        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {u' ' + part + u' '});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
     if (const QString part = get_PropsCtListStr(ssndlst); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_SYSSDCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_SYSSDCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+    const QString msg = successMessage(parts);
     for (const QList<TZKPropsCtInfo>* list : {&gtptlst, &ssndlst})
         for (const TZKPropsCtInfo& c : *list) doSts_SfOwn_Add(c.prp_id, c.prp_count, false);
     host_.box_ClearCart(cartkind);
@@ -400,11 +417,12 @@ void TZKPropsTMnger::dNet_Rec_RcyStsWCop(const QString& addcop, const QList<TZKP
         host_.doShowMsg_InStsOrMn(text("STS_FDTLOSE"), kMessageSeconds);
         return;
     }
-    QString msg = text("USGP_MNY_OPEOK");
+    QStringList parts;
     if (const QString part = get_PropsCountStr(moneyCaption(kCopper), addcop, true); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+    const QString msg = successMessage(parts);
     for (const TZKPropsCtInfo& c : gtptlst) doSts_SfOwn_Del(c.prp_id, c.prp_count, false);
     host_.box_RefreshOwn();
     host_.doShowMsg_InStsOrMn(msg, kSuccessSeconds);
@@ -417,11 +435,12 @@ void TZKPropsTMnger::dNet_RecErr_BCR(qint32 errcode) {
 }
 
 void TZKPropsTMnger::dNet_Rec_StUs_Lck(const QList<qint32>& csmstlst, const QList<TZKPropsCtInfo>& gtptlst) {
-    QString msg = text("USGP_MNY_OPEOK");
+    QStringList parts;
     if (const QString part = get_PropsIdListStr(csmstlst); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_CSMCTCP"), {QStringLiteral(" 【  ") + part + QStringLiteral(" 】 ")});
     if (const QString part = get_PropsCtListStr(gtptlst); !part.isEmpty())
-        msg += platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+        parts << platform::fillPlaceholders(text("STS_MSG_GETCTCP"), {QStringLiteral(" 『  ") + part + QStringLiteral(" 』 ")});
+    const QString msg = successMessage(parts);
     for (const qint32 id : csmstlst) doSts_SfOwn_Del(id, 1, false);
     for (const TZKPropsCtInfo& c : gtptlst) doSts_SfOwn_Add(c.prp_id, c.prp_count, false);
     host_.box_RefreshOwn();

@@ -127,6 +127,7 @@ public:
 private:
     QList<TZKPropsCtInfo>* ownList(qint32 id);
     QString moneyCaption(qint32 id) const;
+    QString successMessage(const QStringList& parts) const;
     // The shared result of a purchase or an exchange.
     void bought(qint32 moneyid, qint32 cartkind, const QString& spent, const QList<TZKPropsCtInfo>& gtptlst,
                 const QList<TZKPropsCtInfo>& ssndlst);

@@ -92,6 +92,14 @@ int TKXLotteryRoomState::enabledButtons(qint64 copper) const {
     return n;
 }
 
+TKXLotteryRoomState::Buy TKXLotteryRoomState::amountBlock(qint64 copper) const {
+    if (remaining() < kSteps[0]) return Buy::OverMax;
+    if (copper < firstStepCost()) return Buy::NoCopper;
+    return Buy::Send;
+}
+
+qint64 TKXLotteryRoomState::firstStepCost() const { return mulSat(kSteps[0], rules_.pmt_lotprc); }
+
 TKXLotteryRoomState::Buy TKXLotteryRoomState::checkBuy(qint64 copper, bool manager) const {
     if (manager) return Buy::Manager;
     if (!loty_canbuy) return Buy::NotOpen;

@@ -51,6 +51,13 @@ public:
     void clearAmount() { loty_selfbuy_now = 0; }
     // How many amount buttons, from the first, are enabled for this copper.
     int enabledButtons(qint64 copper) const;
+    // Why the first amount button is off: OverMax (the turn's limit leaves
+    // less than its step) or NoCopper (its step costs more); Send when it is on.
+    Buy amountBlock(qint64 copper) const;
+    // The copper the first button's step costs.
+    qint64 firstStepCost() const;
+    // Stones the own user may still add in this turn.
+    qint64 remaining() const { return rules_.bet_lot_max - loty_selfbuy_all - loty_selfbuy_now; }
     bool buyEnabled() const { return loty_selfbuy_now >= 1 || bet_stsid != 0; }
     // The prop chosen for the next purchase (0 none).
     void choseProp(qint32 stsid) { bet_stsid = stsid; }
@@ -90,7 +97,6 @@ public:
     qint32 ownKind = 0;
 
 private:
-    qint64 remaining() const { return rules_.bet_lot_max - loty_selfbuy_all - loty_selfbuy_now; }
     static void fill(TKXSelfLotteryStatsInfo& stats, const TKXLotteryList& list);
 
     TKXLotteryRules rules_;

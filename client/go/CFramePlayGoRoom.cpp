@@ -692,7 +692,7 @@ void TFramePlayGoRoom::game_ShowStandOff() {
 
 void TFramePlayGoRoom::Btn_ToLossClick() {
     BusyScope busy(*this);
-    if (ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) game_to_Surrender(false);
+    if (confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) game_to_Surrender(false);
 }
 
 void TFramePlayGoRoom::game_to_Surrender(bool isfromnet) {

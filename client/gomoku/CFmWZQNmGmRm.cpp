@@ -204,7 +204,7 @@ void TFmWZQNmGmRm::ini_ToolBars()
     Btn_ToLoss = makeButton(Pnl_Lft_BtmTlGm, "Btn_ToLoss", text("CAP_TOLOSS"), false);
     Btn_StandOff = makeButton(Pnl_Lft_BtmTlGm, "Btn_StandOff", text("CAP_STANDOFF"), false);
     Btn_Regret = makeButton(Pnl_Lft_BtmTlGm, "Btn_Regret", text("CAP_REGRET"), false);
-    Btn_Pass = makeButton(Pnl_Lft_BtmTlGm, "Btn_Pass", QStringLiteral("PASS"), false);
+    Btn_Pass = makeButton(Pnl_Lft_BtmTlGm, "Btn_Pass", text("CAP_PASSONE"), false);
     Btn_BkFbRule = makeButton(Pnl_Lft_BtmTlGm, "Btn_BkFbRule", text("WZQ_FBNT_CAP"), false);
     auto* game = new QHBoxLayout(Pnl_Lft_BtmTlGm);
     game->setContentsMargins(0, 0, 0, 0);
@@ -778,7 +778,7 @@ void TFmWZQNmGmRm::doGm_toSurrend()
 {
     if (!is_SelfPlayGming())
         return;
-    if (!ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming())
+    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD")) || !is_SelfPlayGming())
         return;
     doGm_Pause();
     wzqHost_.wzqTrsBean().dSnd_NGm_Surnd(get_RoomNum());
@@ -994,7 +994,7 @@ void TFmWZQNmGmRm::Timer_CalTimer()
 void TFmWZQNmGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb)
 {
     QLabel* display = isfst ? SpTm_BK_AllTm : SpTm_Wt_AllTm;
-    display->setText(QString::number(clocks_.shownSeconds(isfst)));
+    display->setText(clocks_.shownText(isfst));
     display->setStyleSheet(clockStyle(clocks_.countdownStyle(isfst), isenb));
     display->setEnabled(isenb);
     (isfst ? Lbl_BKSct : Lbl_WTSct)->setText(clocks_.periodsText(isfst));

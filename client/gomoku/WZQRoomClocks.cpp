@@ -53,6 +53,15 @@ void TKXWZQRoomClocks::set_Remaining(bool isfst, qint32 rmtm, qint32 sct)
 
 qint32 TKXWZQRoomClocks::shownSeconds(bool isfst) const { return std::max(clock(isfst).tm_remall, 0); }
 
+QString TKXWZQRoomClocks::shownText(bool isfst) const
+{
+    const qint32 s = shownSeconds(isfst);
+    if (clock(isfst).tm_remscount != clock(isfst).tm_scount) return QString::number(s);
+    const auto two = [](qint32 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const QString minutes = two(s / 60 % 60) + u':' + two(s % 60);
+    return s >= 3600 ? QString::number(s / 3600) + u':' + minutes : minutes;
+}
+
 QString TKXWZQRoomClocks::periodsText(bool isfst) const
 {
     return QString::number(std::max(clock(isfst).tm_remscount, 0));

@@ -7,6 +7,8 @@
 
 #include "client/model/TKXGOGameRuleInfo.h"
 
+#include <QString>
+
 #include <array>
 
 // What one tick of a clock did.
@@ -37,6 +39,9 @@ public:
     const TKXOrvanGmTmMng& clock(bool isfst) const { return clocks_[isfst ? 0 : 1]; }
     // The seconds shown (0 once the time is used up) and the periods label.
     qint32 shownSeconds(bool isfst) const;
+    // The clock label: in base time the shown seconds as mm:ss (h:mm:ss from
+    // an hour on), in a period its seconds.
+    QString shownText(bool isfst) const;
     QString periodsText(bool isfst) const;
     // The clock is in the large countdown style.
     bool countdownStyle(bool isfst) const;

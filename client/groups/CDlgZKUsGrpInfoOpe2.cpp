@@ -250,7 +250,7 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
     Pnl_GpIf_Add = make<QWidget>(page, QStringLiteral("Pnl_GpIf_Add"));
     Memo_AppInfo = make<QTextEdit>(Pnl_GpIf_Add, QStringLiteral("Memo_AppInfo"));
     Memo_AppInfo->setAcceptRichText(false);
-    Memo_AppInfo->setPlainText(ctx().text("USGP_APPITDCLRCAP"));
+    Memo_AppInfo->setPlaceholderText(ctx().text("USGP_APPITDCLRCAP"));
     Btn_Gplist_AppJn = make<TKXImgGdiBitBtn>(Pnl_GpIf_Add, QStringLiteral("Btn_Gplist_AppJn"));
     TKXGoDrawUtil::set_GdiBtnSkin_LightA(Btn_Gplist_AppJn, ctx().pictures, ctx().fonts.SFT_NORM, false);
     Btn_Gplist_AppJn->setCaption(ctx().text("USGP_OPEAPPIN"));

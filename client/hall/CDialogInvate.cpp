@@ -8,11 +8,9 @@
 #include "client/controls/TKXUiContext.h"
 #include "client/res/CKXGoResourceMIX.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 
 using halldlg::make;
@@ -112,8 +110,6 @@ void TDialogInvate::set_UserInfo(const QString& us_id, const QString& us_info) {
 
 void TDialogInvate::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     PB1->setValue(0);
     Timer1->start();
     const InviteLook look = lookOf(invate_type);

@@ -181,6 +181,13 @@ void TFmEntLottery2::ini_AllCtrls() {
     });
     amounts->addWidget(SBtn_ToBet_ZERO);
     left->addLayout(amounts);
+    // Why no amount can be added; its line stays so nothing below moves.
+    Lbl_AmountNote = new TKXPlainLabel(Pnl_LftBase);
+    Lbl_AmountNote->setObjectName(QStringLiteral("Lbl_AmountNote"));
+    Lbl_AmountNote->setAlignment(Qt::AlignCenter);
+    Lbl_AmountNote->setStyleSheet(QStringLiteral("color: #a00000;"));
+    Lbl_AmountNote->setMinimumHeight(Lbl_AmountNote->fontMetrics().height());
+    left->addWidget(Lbl_AmountNote);
 
     // The bet items that may go with the purchase.
     Pnl_BetItems = new TKXBetItemStrip(money().betItemLooks(), text("BET_TOOL_USCAP"), Pnl_LftBase);
@@ -266,6 +273,7 @@ void TFmEntLottery2::doSet_CanBuy(bool canbuy) {
         return;
     }
     for (QPushButton* b : sbtn_list) b->setEnabled(false);
+    Lbl_AmountNote->clear();
     SBtn_ToBet_ZERO->setEnabled(false);
     Pnl_BetItems->doSet_ToolsBtn_AllEnb(false);
     SBtn_Buy->setEnabled(false);
@@ -334,6 +342,17 @@ void TFmEntLottery2::doReFresh_MnyBtns() {
     SBtn_ToBet_ZERO->setEnabled(true);
     const int enabled = state_.enabledButtons(selfCopper());
     for (int i = 0; i < int(sbtn_list.size()); ++i) sbtn_list[size_t(i)]->setEnabled(i < enabled);
+    QString note;
+    switch (state_.amountBlock(selfCopper())) {
+        case TKXLotteryRoomState::Buy::OverMax:
+            note = platform::fillPlaceholders(text("LTRD_LTMSG_OVFBUY"), {grouped(std::max<qint64>(state_.remaining(), 0))});
+            break;
+        case TKXLotteryRoomState::Buy::NoCopper:
+            note = platform::fillPlaceholders(text("LTRD_LTMSG_CPNTEH"), {grouped(state_.firstStepCost())});
+            break;
+        default: break;
+    }
+    Lbl_AmountNote->setText(note);
 }
 
 void TFmEntLottery2::doSel_BuyStone(qint32 kind) {

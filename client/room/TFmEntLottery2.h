@@ -54,6 +54,7 @@ public:
     QLabel* LblBCtSt_PstAll;
     QFrame* Shp_BCtSt_PstAll;
     QLabel* Lbl_SfCount_Now;
+    QLabel* Lbl_AmountNote;
     std::array<QPushButton*, 7> sbtn_list;
     QPushButton* SBtn_ToBet_ZERO;
     QPushButton* SBtn_Buy;

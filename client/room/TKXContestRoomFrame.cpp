@@ -160,7 +160,7 @@ bool TKXContestRoomFrame::away_AtStart(const std::function<bool(const QString&)>
 void TKXContestRoomFrame::dts_SfGmOver_Snd(bool askFirst) {
     BusyScope busy(*this);
     if (!can_Resign()) return;
-    if (askFirst && !ask(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
+    if (askFirst && !confirm(boxCaption(), text("MSG_ZKCNTACQSURRD"))) return;
     resign_Now();
 }
 

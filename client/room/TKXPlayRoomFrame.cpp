@@ -314,14 +314,18 @@ void TKXPlayRoomFrame::add_ChatMsg(const QString& html) {
     if (!WBsw_ChatInfo->click(QStringLiteral("auto_scroll"))) WBsw_ChatInfo->scrollToEnd();
 }
 
+// The permission tip is shown once, and again whenever the permission changes.
 void TKXPlayRoomFrame::set_CanChat(bool canchat) {
     const bool allowed = canchat && playHost_.can_ChatAll();
+    const bool tip = !chatTipShown_ || allowed != is_CanChatMsg;
+    chatTipShown_ = true;
     is_CanChatMsg = is_CanDgmMsg = allowed;
     Btn_PreChatMsg->setEnabled(allowed);
     Edit_Chat->setEnabled(allowed);
     Btn_ChatImgs->setEnabled(allowed);
-    add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
-        text("CAP_SYSTIPSHEAD"), allowed ? text("MSG_PERMITMSG_SHOW") : text("MSG_FORBIDMSG_SHOW")));
+    if (tip)
+        add_ChatMsg(TKXGoUtils::get_HtmlSystemTipsString(
+            text("CAP_SYSTIPSHEAD"), allowed ? text("MSG_PERMITMSG_SHOW") : text("MSG_FORBIDMSG_SHOW")));
 }
 
 void TKXPlayRoomFrame::Edit_ChatSend() {
@@ -391,6 +395,16 @@ bool TKXPlayRoomFrame::ask(const QString& caption, const QString& question) {
     TKXQueryRequest request;
     request.title = caption;
     request.text = question;
+    return playHost_.queryBoxes().ask(request) == 1;
+}
+
+bool TKXPlayRoomFrame::confirm(const QString& caption, const QString& question) {
+    BusyScope busy(*this);
+    TKXQueryRequest request;
+    request.title = caption;
+    request.text = question;
+    request.okCaption = text("CAP_OK");
+    request.cancelCaption = text("CAP_CANCEL");
     return playHost_.queryBoxes().ask(request) == 1;
 }
 

@@ -109,6 +109,8 @@ public:
 
     // A question box: true for OK.
     bool ask(const QString& caption, const QString& question);
+    // A question of the user's own step, answered with confirm or cancel.
+    bool confirm(const QString& caption, const QString& question);
     // What an own draw offer does that differs by room.
     struct TKXDrawOfferSteps {
         QString caption;                             // the question's caption
@@ -203,6 +205,7 @@ protected:
     TXSmcDgmListMng List_ShowDgm;
 
 private:
+    bool chatTipShown_ = false;
     void ini_RightCtrls();
     void ini_Menus();
     void ini_ChatPage();

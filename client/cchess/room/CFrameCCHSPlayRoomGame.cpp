@@ -399,7 +399,7 @@ void TFrameCCHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& usid) {
 
 void TFrameCCHSPlayRoom::Btn_ToLossClick() {
     if (!is_InPlyGming()) return;
-    if (!ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) return;
+    if (!confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) return;
     if (is_InPlyGming()) doself_Surrender();
 }
 

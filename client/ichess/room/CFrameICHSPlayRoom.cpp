@@ -492,7 +492,7 @@ void TFrameICHSPlayRoom::do_RecStdOffRsp(bool isagree, const QString& userid) {
 void TFrameICHSPlayRoom::Btn_ToLossClick() {
     if (SFRM_TYPE != kRmGamePlay || !Is_InGaming_) return;
     BusyScope busy(*this);
-    if (ask(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) doself_Surrender();
+    if (confirm(text("MSG_ACQSURRD"), text("MSG_ACQSURRD"))) doself_Surrender();
 }
 
 void TFrameICHSPlayRoom::doself_Surrender() {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QTest>
 
 #include <thread>
 
@@ -310,14 +311,14 @@ TEST_F(DialogAccessTest, ContestDialogsByKind) {
     EXPECT_EQ(inf->pos(), QPoint(5, 5));
     inf->show();
     EXPECT_EQ(access.getCsmDlg_ClrIf(11, true), inf);
-    EXPECT_EQ(inf->pos(), QPoint(400, 330));
+    EXPECT_EQ(inf->pos(), QPoint(200, 150));
 }
 
 TEST_F(DialogAccessTest, Placement) {
     QWidget* dlg = keep(DLGTP_UserInfo, {200, 100});
     access.showDlg_InCenter(*dlg);
     EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(dlg->pos(), QPoint(400, 330));
+    EXPECT_EQ(dlg->pos(), QPoint(200, 150));  // over the main window
     EXPECT_TRUE(host.hotKeyList.isEmpty());
 
     // a dialog wider than the main window starts at its left edge
@@ -325,11 +326,19 @@ TEST_F(DialogAccessTest, Placement) {
     access.set_DlgInSFmCenter(*wide);
     EXPECT_EQ(wide->pos(), QPoint(100, 100));
 
-    // two monitors: centred on the one of the main window's top-left corner
+    // two monitors: over the main window, inside its monitor's work area
     host.screens.append({QRect(1000, 0, 1200, 900), QRect(1000, 0, 1200, 860)});
     host.mainRect.moveTo(1500, 100);
     access.setSDlg_ToFront(dlg);
+    EXPECT_EQ(dlg->pos(), QPoint(1600, 200));
+    host.mainRect.moveTo(2000, 700);  // partly off the monitor
+    access.setSDlg_ToFront(dlg);
+    EXPECT_EQ(dlg->pos(), QPoint(2000, 760));
+    // a hidden main window: the middle of its monitor
+    host.mainShown = false;
+    access.setSDlg_ToFront(dlg);
     EXPECT_EQ(dlg->pos(), QPoint(1500, 380));
+    host.mainShown = true;
     wide->move(1, 1);
     access.setSDlg_ToFront(wide);  // hidden: left alone
     EXPECT_EQ(wide->pos(), QPoint(1, 1));
@@ -382,7 +391,7 @@ TEST_F(DialogAccessTest, ModalBoxTakesKeptDialogsOffTopOnlyWhileTheMainWindowSho
     EXPECT_FALSE(onTopDuring);
     EXPECT_TRUE(isStayOnTop(*info));
     EXPECT_TRUE(isStayOnTop(box));
-    EXPECT_EQ(box.pos(), QPoint(350, 280));
+    EXPECT_EQ(box.pos(), QPoint(150, 100));
     EXPECT_EQ(host.unfreezes, 2);
 
     // hidden main window: the other dialogs are not touched
@@ -394,9 +403,11 @@ TEST_F(DialogAccessTest, ModalBoxTakesKeptDialogsOffTopOnlyWhileTheMainWindowSho
     EXPECT_EQ(host.unfreezes, 2);
 }
 
-// With the main window on the second monitor, modal dialogs and the main
-// window's message and question boxes open in the middle of that monitor.
-TEST_F(DialogAccessTest, BoxesOpenOnTheMonitorOfTheMainWindow) {
+// With the main window on the second monitor, modal dialogs open over it; a
+// box raised by another window opens over that window and above it (on top
+// when that window stays on top); a box of no window opens in the middle of
+// the main window's monitor.
+TEST_F(DialogAccessTest, BoxesOpenOverTheWindowThatRaisedThem) {
     host.screens.append({QRect(1000, 0, 1200, 900), QRect(1000, 20, 1200, 860)});
     host.mainRect.moveTo(1500, 100);
     QDialog modal;
@@ -404,23 +415,71 @@ TEST_F(DialogAccessTest, BoxesOpenOnTheMonitorOfTheMainWindow) {
     modal.resize(300, 200);
     QTimer::singleShot(0, &modal, [&] { modal.done(1); });
     EXPECT_EQ(access.showModelDlg_InCenter(modal, false), 1);
-    EXPECT_EQ(modal.pos(), QPoint(1450, 350));
+    EXPECT_EQ(modal.pos(), QPoint(1550, 150));
 
     platform::MapLanguageTexts lang;
     const TKXUiContext ctx{lang, {}, {}, {}, {}};
-    TZKMQueryBoxes boxes(ctx, nullptr, [this](QWidget& box) { access.set_DlgInScreenCenter(box); });
-    QRect shownAt;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        shownAt = box->geometry();
-        box->done(1);
-    });
-    TKXQueryRequest question;
-    question.text = QStringLiteral("?");
-    EXPECT_EQ(boxes.ask(question), 1);
-    ASSERT_TRUE(shownAt.isValid());
-    EXPECT_EQ(shownAt.topLeft(), QPoint(1000 + (1200 - shownAt.width()) / 2, 20 + (860 - shownAt.height()) / 2));
+    TZKMQueryBoxes boxes(ctx, nullptr, [this](QWidget& box, const QRect& owner) { access.centreOver(box, owner); });
+    struct Shown {
+        QRect geometry;
+        QWidget* parent = nullptr;
+        bool onTop = false;
+    };
+    // Asks once and reports the box as it is shown.
+    const auto ask = [&boxes] {
+        Shown shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            shown = {box->geometry(), box->parentWidget(), isStayOnTop(*box)};
+            box->done(1);
+        });
+        TKXQueryRequest question;
+        question.text = QStringLiteral("?");
+        EXPECT_EQ(boxes.ask(question), 1);
+        return shown;
+    };
+    const Shown alone = ask();
+    ASSERT_TRUE(alone.geometry.isValid());
+    EXPECT_EQ(alone.parent, nullptr);
+    EXPECT_TRUE(alone.onTop);
+    EXPECT_EQ(alone.geometry.topLeft(),
+              QPoint(1000 + (1200 - alone.geometry.width()) / 2, 20 + (860 - alone.geometry.height()) / 2));
+
+    // a stay-on-top window raising the box, modal (the wizard) or only
+    // active (the money box, the mail window); and a plain one
+    const struct {
+        bool modal, onTop;
+        QRect at;
+    } owners[] = {{true, true, {1100, 300, 500, 400}}, {false, true, {1200, 100, 600, 500}},
+                  {false, false, {1050, 400, 700, 300}}};
+    for (const auto& o : owners) {
+        QDialog owner;
+        owner.setWindowFlag(Qt::FramelessWindowHint);
+        owner.setWindowFlag(Qt::WindowStaysOnTopHint, o.onTop);
+        owner.setGeometry(o.at);
+        Shown shown;
+        if (o.modal) {
+            QTimer::singleShot(0, &owner, [&] {
+                shown = ask();
+                owner.done(1);
+            });
+            owner.exec();
+        } else {
+            owner.show();
+            owner.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+            shown = ask();
+            owner.hide();
+        }
+        ASSERT_TRUE(shown.geometry.isValid()) << o.modal;
+        EXPECT_EQ(shown.parent, &owner) << o.modal;
+        EXPECT_EQ(shown.onTop, o.onTop) << o.modal;
+        const QSize size = shown.geometry.size();
+        EXPECT_EQ(shown.geometry.topLeft(), o.at.topLeft() + QPoint((o.at.width() - size.width()) / 2,
+                                                                     (o.at.height() - size.height()) / 2))
+            << o.modal << o.onTop;
+    }
 }
 
 TEST_F(DialogAccessTest, HotKeyHidesShownDialogsAndShowsOnlyThoseAgain) {

@@ -101,7 +101,7 @@ public:
         return false;
     }
     void warnOk(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     bool hasText(const QString& text) const {
         return std::any_of(shown.begin(), shown.end(), [&](const QString& s) { return s.endsWith(u'|' + text); });
     }

@@ -25,6 +25,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -50,8 +52,12 @@ class RecordingEntryBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString&, const QString&) override { return false; }
     void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl& url) override { opened << url.toString(); }
+    bool openUrl(const QUrl& url) override {
+        opened << url.toString();
+        return browser;
+    }
     QStringList opened;
+    bool browser = true;  // false: no browser opens anything
 };
 
 class MainWindowShellTest : public ::testing::Test {
@@ -160,6 +166,46 @@ TEST_F(MainWindowShellTest, ToolCaptionsShowWhole) {
     }
 }
 
+// Each game's programs caption their records tool with that game's records
+// and keep its records in a folder of that name; records an earlier version
+// kept under Go's records folder move along.
+TEST_F(MainWindowShellTest, RecordsToolAndFolderNameTheirOwnGame) {
+    TZKMForm form(env());
+    ASSERT_NE(reachHall(form), nullptr);
+    const QString captions[] = {QStringLiteral("围棋棋谱"), QStringLiteral("象棋棋谱"),
+                                QStringLiteral("国际象棋棋谱"), QStringLiteral("国际跳棋棋谱"),
+                                QStringLiteral("五子棋棋谱")};
+    for (qint32 game = 0; game < 5; ++game) {
+        form.PT_GM_TYPE = game;
+        form.ini_MenuAndBtnCaptions();
+        EXPECT_EQ(form.Btn_BaseTools[2]->Caption(), captions[game]) << game;
+    }
+    form.PT_GM_TYPE = 0;
+
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("围棋棋谱/象棋/2024-5")));
+    QFile kept(root.filePath(QStringLiteral("围棋棋谱/象棋/2024-5/a.ccf")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("record");
+    kept.close();
+    const struct {
+        QString folder;
+        QString want;
+    } cases[] = {{form.get_QiPuRtPath_Go(), QStringLiteral("围棋棋谱/围棋/")},
+                 {form.get_QiPuRtPath_CChs(), QStringLiteral("象棋棋谱/象棋/")},
+                 {form.get_QiPuRtPath_IChs(), QStringLiteral("国际象棋棋谱/国际象棋/")},
+                 {form.get_QiPuRtPath_PD(), QStringLiteral("国际跳棋棋谱/国际跳棋/")}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(QDir::cleanPath(c.folder), QDir::cleanPath(root.filePath(c.want)));
+        EXPECT_TRUE(QFileInfo(c.folder).isDir()) << c.want.toStdString();
+    }
+    QFile moved(root.filePath(QStringLiteral("象棋棋谱/象棋/2024-5/a.ccf")));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray("record"));
+    EXPECT_FALSE(root.exists(QStringLiteral("围棋棋谱/象棋")));
+    EXPECT_EQ(form.get_QiPuRtPath_CChs(), cases[1].folder);  // the second time finds it there
+}
+
 // Every tool button does something: help and forum open their pages in the
 // browser, the tool menu pops up, mail opens the mail dialog, and a part of
 // the program not built yet says so.
@@ -171,6 +217,13 @@ TEST_F(MainWindowShellTest, ToolButtonsOpenTheirTargetsOrSayTheyAreNotBuilt) {
     button(0)->Click();
     button(8)->Click();
     EXPECT_EQ(plain.opened, (QStringList{form.LGURL_DIC->NTURL_WBHELP, form.LGURL_DIC->NTURL_USBBS}));
+    // without a browser the user is told where to go
+    plain.browser = false;
+    boxes.shown.clear();
+    button(0)->Click();
+    EXPECT_EQ(boxes.shown, QStringList{platform::fillPlaceholders(text(form, "MSG_NOBROWSER"),
+                                                                  {QUrl(form.LGURL_DIC->NTURL_WBHELP).toString()})});
+    plain.browser = true;
 
     boxes.shown.clear();
     // The group button asks for the group lists first and waits for them.

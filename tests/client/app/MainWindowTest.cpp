@@ -58,7 +58,10 @@ public:
         return false;
     }
     void warnOk(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    void openUrl(const QUrl& url) override { opened << url; }
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
     QStringList shown;
     QList<QUrl> opened;
 };

@@ -150,7 +150,7 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
     other.send(0, 50015, net::SequenceBuilder().integer(roomid).string("demo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->is_SelfPlayGming(); }, 5000));
     EXPECT_EQ(room->firstUserId(), QStringLiteral("demo"));
-    EXPECT_EQ(room->SpTm_BK_AllTm->text(), QStringLiteral("600"));
+    EXPECT_EQ(room->SpTm_BK_AllTm->text(), QStringLiteral("10:00"));
     EXPECT_TRUE(room->Btn_ToLoss->isEnabled());
 
     // The opening: the window lays black's three stones, u1002 keeps white,
@@ -172,7 +172,7 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
     ASSERT_TRUE(stoneShows(*room, 2, 12, WZQ_EMPTY));
     otherStone(roomid, 9, 9);
     ASSERT_TRUE(stoneShows(*room, 9, 9, kWhite));
-    EXPECT_EQ(room->SpTm_Wt_AllTm->text(), QStringLiteral("590"));
+    EXPECT_EQ(room->SpTm_Wt_AllTm->text(), QStringLiteral("09:50"));
     click(*room, 4, 7);
     ASSERT_TRUE(stoneShows(*room, 4, 7, kBlack));
     otherStone(roomid, 10, 10);

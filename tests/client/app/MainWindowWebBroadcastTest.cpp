@@ -31,7 +31,10 @@ class UrlBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString&, const QString&) override { return false; }
     void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl& url) override { opened << url; }
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
     QList<QUrl> opened;
 };
 

@@ -29,7 +29,10 @@ public:
         return answerOk;
     }
     void warnOk(const QString& caption, const QString& text) override { shown << caption + u'|' + text; }
-    void openUrl(const QUrl& url) override { opened << url; }
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
 
     bool answerOk = true;
     QStringList shown;

@@ -85,7 +85,7 @@ public:
         return false;
     }
     void warnOk(const QString&, const QString& text) override { shown << text; }
-    void openUrl(const QUrl&) override {}
+    bool openUrl(const QUrl&) override { return true; }
     QStringList shown;
 };
 
@@ -113,7 +113,10 @@ class NoEntryBoxes final : public EntryBoxes {
 public:
     bool warnOkCancel(const QString&, const QString&) override { return false; }
     void warnOk(const QString&, const QString&) override {}
-    void openUrl(const QUrl& url) override { opened << url; }
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
     QList<QUrl> opened;
 };
 

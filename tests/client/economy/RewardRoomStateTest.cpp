@@ -35,23 +35,29 @@ TEST(LotteryRoomState, AmountButtonsFollowTheRemainderAndTheCopper) {
         qint64 bought;  // own stones already in the turn
         qint64 copper;
         int enabled;
+        TKXLotteryRoomState::Buy block;  // why the first button is off
     };
+    using Buy = TKXLotteryRoomState::Buy;
     TKXLotteryRules rules;
     rules.bet_lot_max = 100000000;
     const Case cases[] = {
-        {100000000 - 150, 1000000000000, 1},  // only 100 fits in the remainder
-        {0, 1000, 0},                         // 100 stones cost 10000 copper
-        {0, 10000, 1},
-        {0, 999999, 2},
-        {0, 1000000000000, 7},
-        {100000000, 1000000000000, 0},
+        {100000000 - 150, 1000000000000, 1, Buy::Send},  // only 100 fits in the remainder
+        {0, 1000, 0, Buy::NoCopper},                     // 100 stones cost 10000 copper
+        {0, 9900, 0, Buy::NoCopper},
+        {0, 10000, 1, Buy::Send},
+        {0, 999999, 2, Buy::Send},
+        {0, 1000000000000, 7, Buy::Send},
+        {100000000, 1000000000000, 0, Buy::OverMax},
+        {100000000 - 99, 0, 0, Buy::OverMax},  // the limit is told before the copper
     };
     for (const Case& c : cases) {
         TKXLotteryRoomState s(rules);
         const QString own = QString::number(c.bought);
         s.ini_LotteryRmInfo(1, true, 0, 30, {}, {{1, own, 0}});
         EXPECT_EQ(s.enabledButtons(c.copper), c.enabled) << c.bought << " " << c.copper;
+        EXPECT_EQ(s.amountBlock(c.copper), c.block) << c.bought << " " << c.copper;
     }
+    EXPECT_EQ(TKXLotteryRoomState(rules).firstStepCost(), 10000);
     // A press never takes the turn past the limit.
     TKXLotteryRoomState s(rules);
     s.ini_LotteryRmInfo(1, true, 0, 30, {}, {{1, "99999850", 0}});

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 TKXZKNGmConsule times(qint32 base, qint32 seconds, qint32 periods)
@@ -73,6 +75,19 @@ TEST(WZQRoomClocks, ServerValuesAreClampedAndASwapExchangesTheClocks)
     clocks.swap_Sides();
     EXPECT_EQ(clocks.clock(true).tm_remall, TKXWZQRoomClocks::kMaxSeconds);
     EXPECT_EQ(clocks.clock(false).tm_remall, -1);
+}
+
+TEST(WZQRoomClocks, LabelShowsMinutesAndSeconds)
+{
+    TKXWZQRoomClocks clocks;
+    clocks.ini_TmValByCst(times(600, 30, 3));
+    // base time while all periods are left, then a period's seconds
+    for (const auto& [seconds, periods, text] :
+         {std::tuple{898, 3, "14:58"}, {59, 3, "00:59"}, {0, 3, "00:00"}, {-1, 3, "00:00"}, {3600, 3, "1:00:00"},
+          {TKXWZQRoomClocks::kMaxSeconds, 3, "99:00:00"}, {25, 2, "25"}, {0, 0, "0"}}) {
+        clocks.set_Remaining(true, seconds, periods);
+        EXPECT_EQ(clocks.shownText(true), QLatin1String(text)) << seconds << ' ' << periods;
+    }
 }
 
 TEST(WZQRoomClocks, CountdownStyleAndCues)

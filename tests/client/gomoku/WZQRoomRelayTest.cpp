@@ -331,6 +331,7 @@ TEST_F(WZQRoomRelayTest, APassAndASecondPassEndTheGameAsADraw)
     Client& b = owner;
     Client& w = challenger;
     ASSERT_TRUE(b.gm().Btn_Pass->isEnabled());
+    EXPECT_EQ(b.gm().Btn_Pass->text(), QStringLiteral("停一手"));
     b.gm().Btn_Pass->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.logHas(w.t("MSG_GOPASSONE")); }, 5000));
     EXPECT_TRUE(w.gm().playManager().gm_Turn());
@@ -380,13 +381,13 @@ TEST_F(WZQRoomRelayTest, TheOwnClockRunsOutAndTheGameIsLostOnTime)
     startGame();
     Client& b = owner;
     Client& w = challenger;
-    EXPECT_EQ(b.gm().SpTm_BK_AllTm->text(), QStringLiteral("5"));
+    EXPECT_EQ(b.gm().SpTm_BK_AllTm->text(), QStringLiteral("00:05"));
     QStringList shown;
     for (int second = 0; second < 6; ++second) {
         clock.advance(1000);
         shown << b.gm().SpTm_BK_AllTm->text();
     }
-    EXPECT_EQ(shown, (QStringList{"4", "3", "2", "1", "0", "0"}));
+    EXPECT_EQ(shown, (QStringList{"00:04", "00:03", "00:02", "00:01", "00:00", "00:00"}));
     EXPECT_EQ(b.gm().status(), TFmWZQNmGmRm::kPlaying);
     clock.advance(1000);
     for (Client* c : {&b, &w})

@@ -251,6 +251,10 @@ TEST_F(GroupUiTest, DialogForAUserInNoGroupShowsTheDirectoryAndApplies) {
     EXPECT_TRUE(dlg.Memo_ZKGrpClrInfo->toPlainText().contains(QStringLiteral("名称 : 星光棋社<b>")));
     EXPECT_TRUE(dlg.Btn_Gplist_AppJn->S_Enabled());
     controlstest::screenshot(dlg, QStringLiteral("group-dialog-directory"));
+    // the note's caption is only a hint: an untouched note is no note
+    EXPECT_EQ(dlg.Memo_AppInfo->placeholderText(), QStringLiteral("申请说明"));
+    dlg.Btn_Gplist_AppJnClick();
+    EXPECT_TRUE(host.sent.isEmpty());
     dlg.Memo_AppInfo->setPlainText(QStringLiteral("  \n "));
     dlg.Btn_Gplist_AppJnClick();
     EXPECT_TRUE(host.sent.isEmpty());

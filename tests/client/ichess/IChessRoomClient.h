@@ -37,10 +37,12 @@ public:
     int ask(const TKXQueryRequest& request) override {
         asked << request.text;
         titles << request.title;
+        buttons << request.okCaption + u'/' + request.cancelCaption;
         if (request.notRemind) *request.notRemind = tickNotRemind;
         return answers.value(request.text, 1);
     }
     QStringList asked, titles;
+    QStringList buttons;  // "ok/cancel" captions; empty ones are the box's own
     QHash<QString, int> answers;
     bool tickNotRemind = false;  // "do not remind me" is ticked where offered
 };

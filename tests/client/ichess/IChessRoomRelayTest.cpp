@@ -219,6 +219,11 @@ TEST_F(IChessRoomRelayTest, DrawByAgreementAndTheOfferCount) {
 
 TEST_F(IChessRoomRelayTest, DiagramsWaitForTheResultAndOpenInTheStudyWindow) {
     startGame();
+    // the chat permission is told once per entry
+    const QString may = QStringLiteral("您可以在本房间发言");
+    EXPECT_EQ(wRoom()->WBsw_ChatInfo->toPlainText().count(may), 1);
+    wRoom()->set_CanChat(true);
+    EXPECT_EQ(wRoom()->WBsw_ChatInfo->toPlainText().count(may), 1);
     play(QStringLiteral("e2e4"));
     ASSERT_FALSE(HasFatalFailure());
     // Two diagrams arrive during the game: they wait.
@@ -233,6 +238,10 @@ TEST_F(IChessRoomRelayTest, DiagramsWaitForTheResultAndOpenInTheStudyWindow) {
     // White resigns: black wins, and the diagrams show in their order.
     QTest::mouseClick(wRoom()->Btn_ToLoss, Qt::LeftButton);
     ASSERT_TRUE(bothOver(QStringLiteral("WL-")));
+    // the resignation is confirmed, not agreed to
+    const qsizetype resign = white.boxes.asked.indexOf(QStringLiteral("您确定要认输吗？"));
+    ASSERT_GE(resign, 0);
+    EXPECT_EQ(white.boxes.buttons.value(resign), QStringLiteral("确定/取消"));
     const QString chat = wRoom()->WBsw_ChatInfo->toPlainText();
     ASSERT_TRUE(chat.contains(QStringLiteral("变化7"))) << chat.toStdString();
     EXPECT_LT(chat.indexOf(QStringLiteral("变化7")), chat.indexOf(QStringLiteral("变化8")));

@@ -140,6 +140,18 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
     }, kWaitMs));
 }
 
+// With less copper than the smallest step costs, the amount buttons are off
+// and the room says why.
+TEST_F(RewardRoomsProgramsTest, CopperShortOfTheSmallestStepIsTold) {
+    scheduler().setCopper("demo", 9900);
+    Program* ann = open("demo", kGo);
+    ASSERT_TRUE(ann);
+    ASSERT_TRUE(enter(*ann, kLottery));
+    EXPECT_TRUE(enabled(*ann, kLottery, "SBtn_ToBet_B", false));
+    EXPECT_TRUE(shows(*ann, kLottery, "Lbl_AmountNote", QStringLiteral("铜币不足，需要 10,000 铜币。")));
+    shoot(*ann, kLottery, "programsLotteryRoom_noCopper.png");
+}
+
 TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
     Program* ann = open("demo", kGo);
     Program* bob = open("u1001", kGo);

@@ -311,7 +311,12 @@ TEST_F(MoneyDialogs, APurchaseChangesTheOwnItemsOnlyOnTheServersAnswer) {
     EXPECT_EQ(host->self.omny_gold, 500);   // spent gold comes with the balances
     EXPECT_FALSE(box->Pnl_SysWait->isVisible());
     EXPECT_TRUE(box->fmlsvw_buysts->dget_StsList().isEmpty());
-    EXPECT_TRUE(host->log.last().startsWith("shown " + text("USGP_MNY_OPEOK")));
+    // one sentence: "done, spent ..., got ..." without doubled punctuation
+    const QString done = host->log.last();
+    EXPECT_TRUE(done.startsWith("shown " + text("USGP_MNY_OPEOK").chopped(1) + u'，')) << done.toStdString();
+    EXPECT_TRUE(done.endsWith(u'。')) << done.toStdString();
+    for (const char* doubled : {"。，", "，，", "。。"}) EXPECT_FALSE(done.contains(QString::fromUtf8(doubled)));
+    EXPECT_EQ(done.count(u'，'), 3) << done.toStdString();
 
     // The own items page shows the whistles and the egg; recycling two.
     box->set_ToolsBtnDown(TDlgSelfMnyBox::kPageOwn);
