@@ -772,7 +772,7 @@ void TFmZKArea::SBtn_AppCtIn_JSClick(qint32 chstp) {
     if (state == 1) trs = kTrsKnockoutCancelReady;
     if (trs == 0) return;
     if (!form_.trsRoot().do_SendTrs(trs, {contest})) {
-        form_.showNotBuiltNotice(b->Caption());
+        form_.showSendFailure();
         return;
     }
     b->setS_Enabled(false);

@@ -65,7 +65,7 @@ public:
     bool isNormalManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsNormMng(); }
     bool sendRequest(qint32 trs, const QStringList& fields) override { return form_.trsRoot().do_SendTrs(trs, fields); }
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
-    void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
+    void sendFailed() override { form_.showSendFailure(); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }

@@ -11,6 +11,7 @@
 #include "client/contest/dialogs/CDlgZKCntMng.h"
 #include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "client/app/CZKMFormGroups.h"
+#include "client/app/CZKMFormGoWatch.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
@@ -282,6 +283,38 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
 
     receive(form, 4523, SequenceBuilder().string("L1").integer(15002));
     EXPECT_TRUE(go->S_Enabled());
+}
+
+// Requests that could not go out tell the connection's error, not a
+// function that is not open yet.
+TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionError) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
+    TKXZKContestInfo level;
+    level.zkcnt_seqid = QStringLiteral("L1");
+    level.zkcnt_prntseqid = QStringLiteral("R1");
+    level.zkcnt_type = ZKCNT_TYPE_PSJS;
+    level.zkcnt_chstype = 0;
+    area.ZKCnt_Mng.add_NewJSContest(&level);
+    area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
+    area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+    go->setS_Enabled(true);
+    form.connection().closeNormalSocket();
+    const QString error = form.langTexts().text(QStringLiteral("ERR_CONNECT"));
+
+    boxes.shown.clear();
+    go->OnClick();
+    EXPECT_EQ(boxes.shown, QStringList{error});
+    EXPECT_TRUE(go->S_Enabled());
+
+    boxes.shown.clear();
+    form.IS_CanChatAll = true;
+    TKXOrvanSmcDgm diagram;
+    diagram.sdgm_usid = QStringLiteral("u1001");
+    form.goWatch().dSnd_HGpSmcDgm(-1, diagram);
+    EXPECT_EQ(boxes.shown, QStringList{error});
 }
 
 // The hall's registration list follows the whole report and the single
