@@ -75,7 +75,7 @@ void TDlgZKCntOpe::ini_AllCtrls() {
     PgCtrl_All->setObjectName(QStringLiteral("PgCtrl_All"));
     PgCtrl_All->setGeometry(136, 4, kListWidth + 16, 470);
     const std::vector<std::pair<const char*, int>> contestColumns = {
-        {"ZKCNT_LVCLM_CHSTP", 40}, {"USGP_ST_BHCPLEVEL", 60}, {"ZKCNT_LVCLM_CNTCAP", 0}, {"ZKCNT_LVCLM_STGRNDCP", 90}};
+        {"ZKCNT_LVCLM_CHSTP", 32}, {"USGP_ST_BHCPLEVEL", 60}, {"ZKCNT_LVCLM_CNTCAP", 0}, {"ZKCNT_LVCLM_STGRNDCP", 90}};
     const QColor maroon(128, 0, 0);
     const QColor blue(0, 0, 255);
 

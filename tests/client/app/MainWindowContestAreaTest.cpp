@@ -213,6 +213,58 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     EXPECT_LE(list.fontMetrics().horizontalAdvance(kind) + 6, list.header()->sectionSize(3));
 }
 
+// A contest room in the hall names its contest, not its game id, and its
+// state follows the status changes of its game.
+TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollowsItsGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const char* contest = "2~x~0~5~7~D~T";
+    const QString gameId = QStringLiteral("3~x~0~5~7~D~x~1~1");
+    SequenceBuilder g;
+    g.string(gameId.toUtf8().constData()).integer(700).string("u1002").string("u1002").integer(1500).integer(86)
+        .integer(0).string("u1003").string("u1003").integer(1400).integer(86).integer(0).boolean(true).integer(3)
+        .integer(-1).string("");
+    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
+                            .sequence(SequenceBuilder().sequence(g))
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+    ASSERT_NE(area.get_GameInfo(gameId), nullptr);
+    TFrameHall& hall = *form.hallFrame();
+    const auto addRoom = [&](qint32 number, const QString& game) {
+        TKXGoRoomInfo room;
+        room.room_num = number;
+        room.room_type = 11;
+        room.room_status = 1;
+        room.room_zkcnt_gmid = game;
+        hall.roomAll_Add(&room, false);
+    };
+    const QString unknownGame = QStringLiteral("3~x~0~5~7~D~x~2~4");
+    addRoom(700, gameId);
+    addRoom(701, unknownGame);
+    QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
+    const auto rowOf = [&](qint32 number) {
+        for (int r = 0; r < rooms.rowCount(); ++r)
+            if (rooms.index(r, 0).data().toString() == QString::number(number)) return r;
+        return -1;
+    };
+    const QString line = rooms.index(rowOf(700), 9).data().toString();
+    EXPECT_TRUE(line.startsWith(form.langTexts().text("ZKCNT_PSCAP"))) << line.toStdString();
+    EXPECT_EQ(rooms.index(rowOf(701), 9).data().toString(), TKXZKGameInfo::get_GmShowStr(unknownGame));
+    EXPECT_FALSE(TKXZKGameInfo::get_GmShowStr(unknownGame).contains(QLatin1Char('~')));
+
+    // Game status 3 is a running room, 4 a paused one, any other an ended one.
+    const qint32 steps[][2] = {{3, 1}, {4, 3}, {5, 4}};
+    for (const auto& step : steps) {
+        receive(form, 3557, SequenceBuilder().string(contest).string(gameId.toUtf8().constData()).integer(step[0])
+                                .integer(1).string("B+R"));
+        ASSERT_NE(hall.get_RoomInfo_InAll(700), nullptr);
+        EXPECT_EQ(hall.get_RoomInfo_InAll(700)->room_status, step[1]) << step[0];
+        EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(), hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
+    }
+    EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
+}
+
 // A group score round: its pairings' games go into the hall's contest-game
 // list and the pairings into the contest pane; the contest takes the round
 // and whether it goes on.
@@ -410,6 +462,7 @@ TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
             const TKXQueryRequest& asked = boxes.requests[0];
             EXPECT_EQ(asked.text, form.langTexts().text(QLatin1String(c.asked))) << c.name;
             EXPECT_EQ(asked.showTime, 20) << c.name;
+            EXPECT_EQ(asked.okCaption, form.langTexts().text("CAP_CANCELDEAD")) << c.name;
             EXPECT_EQ(asked.cancelCaption, form.langTexts().text("ZKGMOV_CNPZKS_NO")) << c.name;
         } else {
             EXPECT_TRUE(boxes.shown.isEmpty()) << c.name;

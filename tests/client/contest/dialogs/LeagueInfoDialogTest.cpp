@@ -313,6 +313,10 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
         ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
         fits(list);
     }
+    // The contest lists' game column holds the game's picture alone.
+    for (QTreeWidget* list : {dlg.LstVw_PsIf_CntLevLst, dlg.LstVw_GrpIf_CntLst, dlg.LstVw_PsVtb_Cnt,
+                              dlg.LstVw_GrpVtb_Cnt, dlg.LstVw_SfIf_CtLst, dlg.LstVw_UsIf_CtLst, dlg.LstVw_PsIf_UsLstCnt})
+        EXPECT_EQ(list->header()->sectionSize(0), 32) << list->objectName().toStdString();
     const struct {
         QTreeWidget* list;
         const char* id;
