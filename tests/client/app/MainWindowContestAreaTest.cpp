@@ -369,6 +369,32 @@ TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionErr
     EXPECT_EQ(boxes.shown, QStringList{error});
 }
 
+// A user-created contest's link in the hall chat asks for its details, which
+// open its information dialog; an unknown contest asks nothing.
+TEST_F(MainWindowContestAreaTest, AContestLinkInTheHallChatAsksForTheContestsDetails) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TFrameHall& hall = *form.hallFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall.WBsw_HallInfo->hasDocument(); }, 5000));
+    QCoreApplication::processEvents();  // the page's links are hooked
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = QStringLiteral("2~7~0~121~D");
+    base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+    base.zkcnt_IsCsmCnt = true;
+    area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+
+    ASSERT_TRUE(hall.WBsw_HallInfo->callFunction(QStringLiteral("set_ct_plg"), {QStringLiteral("2~9~0~121~D")}));
+    ASSERT_TRUE(hall.WBsw_HallInfo->callFunction(QStringLiteral("set_ct_plg"), {base.zkcnt_seqid}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3800); }, 5000));
+    QTest::qWait(50);
+    std::vector<QByteArray> asked;
+    for (const auto& r : peer.received())
+        if (r.op == 3800) asked.push_back(r.body);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].contains(base.zkcnt_seqid.toUtf8()));
+}
+
 // The hall's registration list follows the whole report and the single
 // updates: most registrations first, an update rewrites its row in place.
 TEST_F(MainWindowContestAreaTest, RegistrationReportsFillTheHallsStatusList) {
