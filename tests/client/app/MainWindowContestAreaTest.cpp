@@ -337,6 +337,54 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     EXPECT_TRUE(go->S_Enabled());
 }
 
+// The contests at login: a running score game registers its player, the
+// own league standing lets him get ready at once, and the leagues and the
+// user-created contests are in the contest pane.
+TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const char* root = "1~9~0~1~2026~1~2026-01-01";
+    const char* level = "2~9~0~21~2026-01-01";
+    SequenceBuilder game;
+    game.string("3~x~0~5~7~D~x~1~1").integer(700).string("demo").string("demo").integer(1500).integer(86).integer(0)
+        .string("u1002").string("u1002").integer(1400).integer(86).integer(0).boolean(true).integer(3).integer(-1)
+        .string("");
+    SequenceBuilder score;
+    score.string("2~x~0~5~7~D~T").integer(1).sequence(SequenceBuilder().sequence(game)).sequence(SequenceBuilder())
+        .sequence(SequenceBuilder());
+    SequenceBuilder levelRecord;
+    levelRecord.string(level).boolean(true).string("第一级").integer(2).integer(3).integer(0).boolean(true)
+        .boolean(true).boolean(true).sequence(SequenceBuilder());
+    SequenceBuilder league;
+    league.string(root).string("春季联赛").string("第一阶段").boolean(false)
+        .sequence(SequenceBuilder().sequence(levelRecord));
+    SequenceBuilder standing;
+    standing.string(root).string(level).string("demo").string("demo").integer(0).integer(1).integer(0).integer(0)
+        .integer(1).integer(0).integer(0).integer(2).integer(1).boolean(true).integer(0);
+    SequenceBuilder userContest;
+    userContest.string("2~7~0~16~u1002~2026-12-15~20:00").string("u1002").string("周末擂台").integer(ZKCNT_TYPE_PSPLG)
+        .integer(0);
+    const auto one = [](SequenceBuilder& record) { return SequenceBuilder().sequence(record); };
+    SequenceBuilder body;
+    body.sequence(one(score)).sequence(SequenceBuilder()).sequence(one(league)).sequence(SequenceBuilder())
+        .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(one(standing))
+        .sequence(one(userContest)).sequence(SequenceBuilder());
+    receive(form, 3581, body);
+
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 2);
+    EXPECT_FALSE(area.SBtn_AppCt_PS[0]->S_Enabled());
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.jscnt_sts_go, 4);
+    EXPECT_TRUE(area.SBtn_AppCtIn_JS[0]->S_Enabled());
+    EXPECT_EQ(area.SBtn_AppCtIn_JS[0]->Caption(), form.langTexts().text("ZKCNT_USAPPCTGM_JS_GO"));
+    ASSERT_NE(area.ZKCnt_SelfPtPMng.get_JsCntInfo(QLatin1String(level)), nullptr);
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.get_JsCntInfo(QLatin1String(level))->cuser_ctscr, 2);
+    EXPECT_NE(area.get_ContestInfo(QLatin1String(root)), nullptr);
+    const QString pane = form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText();
+    for (const char* shown : {"春季联赛", "第一阶段", "周末擂台", "u1002"})
+        EXPECT_TRUE(pane.contains(QString::fromUtf8(shown))) << shown;
+}
+
 // Requests that could not go out tell the connection's error, not a
 // function that is not open yet.
 TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionError) {
