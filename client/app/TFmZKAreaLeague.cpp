@@ -16,6 +16,7 @@
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 
+#include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"

@@ -63,6 +63,17 @@ protected:
         hall.SBtn_HallRm_AllClick(hall.SBtn_HallRm_Cnt);
         hall.SBtn_TBSht[4]->OnClick();
     }
+    // A Go league level L1 of root R1 that the own user may apply to.
+    static void mayApplyToGoLevel(TFmZKArea& area) {
+        TKXZKContestInfo level;
+        level.zkcnt_seqid = QStringLiteral("L1");
+        level.zkcnt_prntseqid = QStringLiteral("R1");
+        level.zkcnt_type = ZKCNT_TYPE_PSJS;
+        level.zkcnt_chstype = 0;
+        area.ZKCnt_Mng.add_NewJSContest(&level);
+        area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
+        area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+    }
     QList<qint32> sentOps() const {
         QList<qint32> ops;
         for (const auto& r : peer.received()) ops << r.op;
@@ -312,14 +323,7 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     ASSERT_NE(loggedIn(form), nullptr);
     TFmZKArea& area = form.zkArea();
     TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
-    TKXZKContestInfo level;
-    level.zkcnt_seqid = QStringLiteral("L1");
-    level.zkcnt_prntseqid = QStringLiteral("R1");
-    level.zkcnt_type = ZKCNT_TYPE_PSJS;
-    level.zkcnt_chstype = 0;
-    area.ZKCnt_Mng.add_NewJSContest(&level);
-    area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
-    area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+    mayApplyToGoLevel(area);
 
     go->OnClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3519); }, 5000));
@@ -392,14 +396,7 @@ TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionErr
     ASSERT_NE(loggedIn(form), nullptr);
     TFmZKArea& area = form.zkArea();
     TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
-    TKXZKContestInfo level;
-    level.zkcnt_seqid = QStringLiteral("L1");
-    level.zkcnt_prntseqid = QStringLiteral("R1");
-    level.zkcnt_type = ZKCNT_TYPE_PSJS;
-    level.zkcnt_chstype = 0;
-    area.ZKCnt_Mng.add_NewJSContest(&level);
-    area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
-    area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+    mayApplyToGoLevel(area);
     go->setS_Enabled(true);
     form.connection().closeNormalSocket();
     const QString error = form.langTexts().text(QStringLiteral("ERR_CONNECT"));

@@ -39,6 +39,9 @@ protected:
                          kWaitMs);
     }
 
+    // The right column's contest button brings the contest tab.
+    static bool contestTab(Program& p) { return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool(); }
+
     static QJsonObject button(Program& p) {
         return p.call("widgets").value("controls").toObject().value(kKnockoutButton).toObject();
     }
@@ -208,9 +211,7 @@ TEST_F(LeagueProgramsTest, ALoginDuringAnOpenLeagueFindsTheLeagueAndTheOwnStandi
     peer.relay()->leagueScheduler().openLeague(kGo);
     Program* one = open("demo", kGo);
     Program* two = open("u1002", kGo);
-    ASSERT_TRUE(one && two);
-    for (Program* p : {one, two})
-        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+    ASSERT_TRUE(one && two && contestTab(*one) && contestTab(*two));
     applyBoth(*one, *two);
     ASSERT_TRUE(one->quit());
 
@@ -221,7 +222,7 @@ TEST_F(LeagueProgramsTest, ALoginDuringAnOpenLeagueFindsTheLeagueAndTheOwnStandi
     Program* late = open("u1003", kGo);
     ASSERT_TRUE(back && late);
     for (Program* p : {back, late}) {
-        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool()) << p->user().toStdString();
+        ASSERT_TRUE(contestTab(*p)) << p->user().toStdString();
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, paneShowsLeague, kWaitMs)) << compact(contest(*p)).toStdString();
     }
     ASSERT_TRUE(knockoutIs(*back, kMayReady)) << compact(contest(*back)).toStdString();
