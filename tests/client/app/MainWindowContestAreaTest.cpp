@@ -369,7 +369,11 @@ TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
     SequenceBuilder userContest;
     userContest.string("2~7~0~16~u1002~2026-12-15~20:00").string("u1002").string("周末擂台").integer(ZKCNT_TYPE_PSPLG)
         .integer(0);
-    const auto one = [](SequenceBuilder& record) { return SequenceBuilder().sequence(record); };
+    const auto one = [](SequenceBuilder& record) {
+        SequenceBuilder list;
+        list.sequence(record);
+        return list;
+    };
     SequenceBuilder body;
     body.sequence(one(score)).sequence(SequenceBuilder()).sequence(one(league)).sequence(SequenceBuilder())
         .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(one(standing))
