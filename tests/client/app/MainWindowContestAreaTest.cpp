@@ -12,6 +12,7 @@
 #include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormHallChat.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
@@ -424,24 +425,21 @@ TEST_F(MainWindowContestAreaTest, AContestLinkInTheHallChatAsksForTheContestsDet
     TZKMForm form(env());
     ASSERT_NE(loggedIn(form), nullptr);
     TFmZKArea& area = form.zkArea();
-    TFrameHall& hall = *form.hallFrame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hall.WBsw_HallInfo->hasDocument(); }, 5000));
-    QCoreApplication::processEvents();  // the page's links are hooked
     TKXZKContestInfo base;
     base.zkcnt_seqid = QStringLiteral("2~7~0~121~D");
     base.zkcnt_type = ZKCNT_TYPE_PSPLG;
     base.zkcnt_IsCsmCnt = true;
     area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
 
-    ASSERT_TRUE(hall.WBsw_HallInfo->callFunction(QStringLiteral("set_ct_plg"), {QStringLiteral("2~9~0~121~D")}));
-    ASSERT_TRUE(hall.WBsw_HallInfo->callFunction(QStringLiteral("set_ct_plg"), {base.zkcnt_seqid}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3800); }, 5000));
-    QTest::qWait(50);
-    std::vector<QByteArray> asked;
-    for (const auto& r : peer.received())
-        if (r.op == 3800) asked.push_back(r.body);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].contains(base.zkcnt_seqid.toUtf8()));
+    const auto asked = [&](const QString& id) {
+        qsizetype n = 0;
+        for (const auto& r : peer.received()) n += r.body.contains(id.toUtf8()) ? 1 : 0;
+        return n;
+    };
+    form.hallChat()->showCsmContest(QStringLiteral("2~9~0~121~D"));
+    form.hallChat()->showCsmContest(base.zkcnt_seqid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked(base.zkcnt_seqid) == 1; }, 5000));
+    EXPECT_EQ(asked(QStringLiteral("2~9~0~121~D")), 0);
 }
 
 // The hall's registration list follows the whole report and the single

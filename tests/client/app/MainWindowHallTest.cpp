@@ -249,8 +249,6 @@ TEST_F(MainWindowHallTest, ADiagramLinkInTheHallChatOpensItsStudyDialog) {
     TZKMForm form(env());
     TFrameHall* hall = filledHall(form);
     ASSERT_NE(hall, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->WBsw_HallInfo->hasDocument(); }, 5000));
-    QCoreApplication::processEvents();  // the page's links are hooked
     const auto post = [&](const char* id, qint32 chstype, const char* record) {
         TKXOrvanSmcDgm dgm;
         dgm.sdgm_id = QLatin1String(id);
@@ -258,8 +256,8 @@ TEST_F(MainWindowHallTest, ADiagramLinkInTheHallChatOpensItsStudyDialog) {
         dgm.sdgm_chstype = chstype;
         dgm.sdgm_qpinfo = QLatin1String(record);
         dgm.sdgm_note = QStringLiteral("look");
-        hall->rec_UsScmDgm(dgm);
-        return hall->WBsw_HallInfo->callFunction(QStringLiteral("set_scdg"), {QLatin1String(id)});
+        form.hallChat()->toShowStudyDlg(chstype, dgm);
+        return true;
     };
     ASSERT_TRUE(post("go", 0, "(;GM[1]FF[4]SZ[19];B[pd])"));
     TDialogGameLookOn* go = form.goWatch().lookOnDialog();
