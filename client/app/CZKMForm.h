@@ -259,6 +259,8 @@ public:
     void reDraw_BkImg(const QImage& skpic);
     // The short notice of a function whose part of the program is not built yet.
     void showNotBuiltNotice(const QString& caption);
+    // A request that could not go out: the connection's error text.
+    void showSendFailure();
     class QMenu* PMnu_AssTol = nullptr;
     class QMenu* Mnu_CrtSgfMaker = nullptr;
     class QAction *Mnu_CRTQPJ_GO = nullptr, *Mnu_CRTQPJ_CC = nullptr, *Mnu_CRTQPJ_IC = nullptr,

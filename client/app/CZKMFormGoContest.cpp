@@ -227,23 +227,8 @@ void TZKMFormGoContest::dts_GoZKGm_RecRspStdOff(qint32 roomid, const QString& us
 
 // ---- the contest store
 
-// The contest area's lists and buttons are not built: the contests and
-// games go into the store the rooms read.
 void TZKMFormGoContest::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) {
-    for (const TKXZKCntData_PSScrCnt& data : state.psScore) {
-        std::vector<TKXZKGameInfo> games(data.gmlst_1);
-        games.insert(games.end(), data.gmlst_2.begin(), data.gmlst_2.end());
-        games.insert(games.end(), data.gmlst_3.begin(), data.gmlst_3.end());
-        contests_.add_NewContestGame(&data.cntinfo, games);
-    }
-    for (const TKXZKCntData_GRPScrCnt& data : state.groupScore)
-        contests_.add_ListGrpGminfo(&data.cntinfo, data.gmlst_1, data.gmlst_2);
-    for (const TKXZKCntData_PSJSCnt& data : state.psLeagues) contests_.add_NewJSContest(&data.cntinfo, data.ctslist);
-    for (const TKXZKCntData_GrpJSCnt& data : state.teamLeagues) contests_.add_NewJSContest(&data.cntinfo, data.ctslist);
-    contests_.add_LstGmInfo(state.psLeagueGames);
-    contests_.add_LstGmInfo(state.teamLeagueGames);
-    contests_.add_NewCsmCtBaseInfo_List(state.csmContests);
-    contests_.add_LstGmInfo(state.csmGames);
+    form_.zkArea().zkcnt_Rec_IniAllCntAndSelfInfo(state);
 }
 
 void TZKMFormGoContest::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,

@@ -291,14 +291,11 @@ void TZKMFormGoWatch::dts_SdSmcDgm(qint32 rmid, const TKXOrvanSmcDgm& dgm) {
 }
 
 void TZKMFormGoWatch::dSnd_HGpSmcDgm(qint32 dest, const TKXOrvanSmcDgm& dgm) {
-    const platform::LanguageTexts& lang = form_.langTexts();
     if (!chatAllowed()) return;
     const bool sent = form_.trsRoot().do_SendTrs(
         kTrsHallDiagram, {QString::number(dest), dgm.sdgm_usid, QString::number(dgm.sdgm_chstype), dgm.sdgm_qpinfo,
                           dgm.sdgm_admkinfo, dgm.sdgm_note});
-    if (!sent)
-        form_.Show_KXFMsgDlg(platform::fillPlaceholders(lang.text(QStringLiteral("MSG_FNC_NOTBUILT")),
-                                                        {lang.text(QStringLiteral("CAP_SDSCMDGM"))}));
+    if (!sent) form_.showSendFailure();
 }
 
 void TZKMFormGoWatch::Show_KXFMsgDlg(const QString& text) { form_.Show_KXFMsgDlg(text); }

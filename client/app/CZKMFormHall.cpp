@@ -7,12 +7,15 @@
 #include "CZKMFormCChsGame.h"
 #include "CZKMFormPDRecords.h"
 #include "CZKMFormWebBroadcast.h"
+#include "CZKMFormGoContest.h"
 
 #include "client/protocol/CKXGnrlTrsBean.h"
 
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
 
+#include "client/contest/TKXZKCntGmMng.h"
+#include "client/contest/TKXZKGameInfo.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/model/SharedModelServices.h"
 #include "client/model/TKXGoRoomInfo.h"
@@ -88,8 +91,12 @@ qint32 TZKMFormHall::gameType() const { return form_.PT_GM_TYPE; }
 
 QIcon TZKMFormHall::listIcon(qint32 index) const { return iconCache_.value(index); }
 
-// The contest area's game objects come with the contest area.
-QString TZKMFormHall::contestGameLine(const QString& gameId) const { return gameId; }
+// The contest's text of a known game; else the text its id alone gives.
+QString TZKMFormHall::contestGameLine(const QString& gameId) const {
+    TKXZKCntGmMng& contests = form_.goContest().contests();
+    if (TKXZKGameInfo* game = contests.get_GameInfo(gameId)) return game->get_GmCntInfo_FRmList(&contests.store());
+    return TKXZKGameInfo::get_GmShowStr(gameId);
+}
 
 QImage TZKMFormHall::skinBackground() const { return form_.uiContext().skin; }
 

@@ -4,11 +4,18 @@
 #include "CZKMFormHallChat.h"
 
 #include "CZKMForm.h"
+#include "CZKMFormCChsGame.h"
+#include "CZKMFormGoWatch.h"
+#include "CZKMFormIChsGame.h"
+#include "CZKMFormPDRecords.h"
+#include "TFmZKArea.h"
+#include "TFmZKAreaCsm.h"
 #include "client/dlgfrms/DialogAccess.h"
 
 #include "client/dlgfrms/CDialogFaceImgs.h"
 #include "client/dlgfrms/CDlgToZKNet.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXGOLangDic.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -118,12 +125,22 @@ void TZKMFormHallChat::showHallUserMenu(const QString& userid) {
     frame_->PopMenu_User->popup(QCursor::pos());
 }
 
-// User-created contests are not part of the program yet: the link does nothing.
-void TZKMFormHallChat::showCsmContest(const QString&) {}
+// A contest link asks for the user-created contest's details, which open
+// its information dialog.
+void TZKMFormHallChat::showCsmContest(const QString& cntid) { form_.zkArea().csmEvents().doLstVw_ReqCsmClrInfo(cntid); }
 
-// The study dialogs of the games are not part of the program yet: a diagram
-// link in the hall does nothing.
-void TZKMFormHallChat::toShowStudyDlg(qint32, const TKXOrvanSmcDgm&) {}
+// A diagram posted in the hall opens in its game's study dialog, which may
+// send diagrams on.
+void TZKMFormHallChat::toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) {
+    constexpr qint32 kHall = -1;
+    switch (chstp) {
+    case kChessTypeGo: form_.goWatch().toShowStudyDlg_Dgm(dgm, kHall, true); break;
+    case kChessTypeCChess: form_.cchsGame().toShowStudyDlgDgm_CC(dgm, kHall, true); break;
+    case kChessTypeIChess: form_.ichsGame().toShowStudyDlgDgm_IC(dgm, kHall, true); break;
+    case kChessTypeDraughts: form_.pdRecords().showStudyDlg(dgm, kHall, true); break;
+    default: break;
+    }
+}
 
 // ---- The main window's web jumps
 

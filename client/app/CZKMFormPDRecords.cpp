@@ -89,6 +89,14 @@ void TZKMFormPDRecords::showStudyDlg(const draughts::TKXPDQiPu& record, qint32 r
     form_.dialogs().showDlg_InCenter(dlg);
 }
 
+void TZKMFormPDRecords::showStudyDlg(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm) {
+    draughts::TDlgPDQPStudy& dlg = newStudyDlg();
+    dlg.load_QPPdnInfo(dgm);
+    dlg.set_RoomNum(roomid);
+    dlg.set_CanSdDgm(candgm);
+    form_.dialogs().showDlg_InCenter(dlg);
+}
+
 void TZKMFormPDRecords::dRec_RmQpList(qint32 schkey, const QString& schval, qint32 rmid,
                                       const QList<const TXZKQPListInfo*>* qplist) {
     draughts::TDlgSvQPListPD& dlg = SVQPDLG_PD();

@@ -31,6 +31,8 @@ public:
     draughts::TFMPDQPPc* get_PDQPPcRm() const;
     // The study dialog on a room's record, at the given move.
     void showStudyDlg(const draughts::TKXPDQiPu& record, qint32 roomid, qint32 stidx, bool candgm);
+    // The study dialog on a posted diagram.
+    void showStudyDlg(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool candgm);
 
     // ---- TKXQPListTarget
     void dRec_UsQpList(const QString& usid, const QList<const TXZKQPListInfo*>* qplist) override;

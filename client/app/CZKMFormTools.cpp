@@ -53,6 +53,8 @@ void TZKMForm::showNotBuiltNotice(const QString& caption) {
     Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {caption}));
 }
 
+void TZKMForm::showSendFailure() { Show_KXFMsgDlg(text("ERR_CONNECT")); }
+
 void TZKMForm::openWebPage(const QString& url) {
     if (TDlgToZKNet::webUrl(url).isEmpty()) {
         Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_WEBADDR_BAD"), {url}));

@@ -772,7 +772,7 @@ void TFmZKArea::SBtn_AppCtIn_JSClick(qint32 chstp) {
     if (state == 1) trs = kTrsKnockoutCancelReady;
     if (trs == 0) return;
     if (!form_.trsRoot().do_SendTrs(trs, {contest})) {
-        form_.showNotBuiltNotice(b->Caption());
+        form_.showSendFailure();
         return;
     }
     b->setS_Enabled(false);
@@ -845,6 +845,13 @@ void TFmZKArea::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid
     const QString selfid = self() ? self()->user_id : QString();
     const bool mine = !selfid.isEmpty() && (game->zkgm_fstusid == selfid || game->zkgm_sctusid == selfid);
     const qint32 chstp = game->zkgm_chstype;
+    // The game's room in the hall shows the new state.
+    if (TFrameHall* hall = form_.hallFrame()) {
+        if (TKXGoRoomInfo* room = hall->get_RoomInfo_InAll(game->zkgm_rmid)) {
+            room->updIf_WithProp(4, QString::number(gmsts == 3 ? 1 : gmsts == 4 ? 3 : 4));
+            hall->update_RoomView(room);
+        }
+    }
     ZKCnt_Mng.upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
     if (knockoutOver && mine) {
         *knockoutState(chstp) = 4;

@@ -210,6 +210,10 @@ public:
     // ---- TKXZKCntListTarget: the store's messages go to the store the
     // contest rooms read; the lists are cached for the league dialogs.
     void zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) override;
+    // Every league with its levels, then every user-created contest, into
+    // the contest pane.
+    void addJSInfo_ToWeb();
+    void addCsmCtInfo_ToWeb();
     void zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) override;
     void rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;
     void rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;

@@ -16,6 +16,7 @@
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 
+#include "client/contest/CKXZKContestOBJ.h"
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
@@ -27,6 +28,7 @@
 #include "platform/LanguageTexts.h"
 #include "platform/WindowMessage.h"
 
+#include <deque>
 #include <optional>
 
 namespace {
@@ -65,7 +67,7 @@ public:
     bool isNormalManager() const override { return form_.USER_INFO && form_.USER_INFO->ustype_IsNormMng(); }
     bool sendRequest(qint32 trs, const QStringList& fields) override { return form_.trsRoot().do_SendTrs(trs, fields); }
     QString errorText(qint32 errcode) const override { return form_.get_ErrorResultString(errcode); }
-    void notBuilt(const QString& caption) override { form_.showNotBuiltNotice(caption); }
+    void sendFailed() override { form_.showSendFailure(); }
     void dialogClosed() override { platform::sendMessage(form_, kMsgDropDialog, DLGTP_ZKCntOpe, DLGTP_ZKCntOpe); }
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override { return directoryLookup(form_); }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
@@ -200,8 +202,56 @@ void TFmZKArea::dRec_JSCnt_MngError(qint32 refusal, qint32 errcode) {
     showError(errcode, false);
 }
 
+// The contests at login: each kind through its own receiver, then the own
+// league standings, the knockout buttons and the contest pane.
 void TFmZKArea::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) {
-    form_.goContest().zkcnt_Rec_IniAllCntAndSelfInfo(state);
+    // The records carry only their ids: the kind, game and texts come from them.
+    const auto parsed = [](auto data) {
+        data.cntinfo.set_ContestSeqID(data.cntinfo.zkcnt_seqid);
+        return data;
+    };
+    for (const TKXZKCntData_PSScrCnt& data : state.psScore) zkcnt_Rec_PsScrCntInfo(parsed(data));
+    for (const TKXZKCntData_GRPScrCnt& data : state.groupScore) zkcnt_Rec_GrpScrCntInfo(parsed(data));
+    const auto addLeague = [this, &parsed](const auto& received, qint32 rootKind) {
+        auto data = parsed(received);
+        if (data.cntinfo.zkcnt_type != rootKind) return;
+        for (TKXZKContestInfo& level : data.ctslist) level.set_ContestSeqID(level.zkcnt_seqid);
+        ZKCnt_Mng.add_NewJSContest(&data.cntinfo, data.ctslist);
+    };
+    for (const TKXZKCntData_PSJSCnt& data : state.psLeagues) addLeague(data, ZKCNT_TYPE_JSPSROOT);
+    for (const TKXZKCntData_GrpJSCnt& data : state.teamLeagues) addLeague(data, ZKCNT_TYPE_JSUNTROOT);
+    ZKCnt_Mng.add_LstGmInfo(state.psLeagueGames);
+    ZKCnt_Mng.add_LstGmInfo(state.teamLeagueGames);
+    std::vector<TKXZKCntUserJSClrPtInfo> standings = state.standings;
+    ZKCnt_SelfPtPMng.ini_SelfJsCntInfo(standings, ZKCnt_Mng.store());
+    for (qint32 n = 0; n < kKnockoutGames; ++n) rfsh_SelfJsCntBtn(n);
+    addJSInfo_ToWeb();
+    std::vector<TKXZKContestInfo> csmContests = state.csmContests;
+    for (TKXZKContestInfo& contest : csmContests) contest.zkcnt_IsCsmCnt = true;
+    ZKCnt_Mng.add_NewCsmCtBaseInfo_List(csmContests);
+    dRec_JSPSCnt_NewCntGame(state.csmGames);
+    addCsmCtInfo_ToWeb();
+}
+
+void TFmZKArea::addJSInfo_ToWeb() {
+    QString html;
+    for (TKXZKContestInfo* root : ZKCnt_Mng.store().get_AllJSInfo()) {
+        std::deque<TKXWebContestInfo> subs;
+        QList<const TKXWebContestInfo*> subViews;
+        for (const TKXZKContestInfo* sub : ZKCnt_Mng.store().get_AllJSSubInfo(root->zkcnt_seqid, true))
+            subViews.append(&subs.emplace_back(ContestWebViews::contest(*sub)));
+        html += form_.webMsgUtil().getJSCntHtmlStr(ContestWebViews::contest(*root), subViews);
+    }
+    if (!html.isEmpty()) toPane(html);
+}
+
+void TFmZKArea::addCsmCtInfo_ToWeb() {
+    QString html;
+    for (const TKXZKContestInfo* contest : ZKCnt_Mng.store().get_AllCsmCntBSCInfo()) {
+        const TKXWebContestInfo view = ContestWebViews::contest(*contest);
+        html += form_.webMsgUtil().get_CsmCntHtmlStr(&view);
+    }
+    if (!html.isEmpty()) toPane(html);
 }
 
 void TFmZKArea::zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) {

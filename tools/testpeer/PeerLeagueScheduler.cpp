@@ -2,6 +2,7 @@
 
 #include "PeerRelay.h"
 #include "PeerContestGames.h"
+#include "PeerLoginContests.h"
 #include "PeerRelayContest.h"
 
 #include "BodyReader.h"
@@ -34,7 +35,6 @@ constexpr qint32 kOpPairings = 3515;
 constexpr qint32 kOpPairingsDone = 3516;
 constexpr qint32 kOpPairingsRefused = 4515;
 constexpr qint32 kOpLevelUpdate = 3588;
-constexpr qint32 kOpNewLeague = 3561;
 constexpr qint32 kOpNewGames = 3562;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpStanding = 3583;
@@ -158,9 +158,46 @@ QString PeerLeagueScheduler::newGameId(qint32 code, qint32 stage) {
         .arg(nextGame_++);
 }
 
+// The end of a login tells the client every contest: the open league with
+// its levels and, for an entrant who comes back, his standing, whose
+// requests he now makes from this connection.
 void PeerLeagueScheduler::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame) {
-    if (game_ && frame.isDecoded() && frame.get_Head_Operation() == kOpOnlineUsers)
-        send(&to, kOpNewLeague, leagueBody());
+    if (!frame.isDecoded() || frame.get_Head_Operation() != kOpOnlineUsers) return;
+    peerlogin::LoginContests contests;
+    if (game_) {
+        contests.personalLeagues.push_back(leagueBody());
+        for (auto& [code, level] : levels_)
+            for (Entrant& e : level.entrants)
+                if (e.userId == to.userId()) {
+                    e.link = &to;
+                    contests.standings.push_back(standingRecord(code, e));
+                }
+    }
+    send(&to, peerlogin::kOpLoginContests, peerlogin::loginContestsBody(std::move(contests)));
+}
+
+// [root, level, id, nick, band score, wins, losses, draws, the same in the
+// stage, league score, place, still in, stage lost in].
+SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) const {
+    const qint32 wins = e.score / kWinPoints;
+    const qint32 losses = e.out ? 1 : 0;
+    return net::SequenceBuilder()
+        .string(rootId())
+        .string(levelId(code))
+        .string(e.userId)
+        .string(nickname_(e.userId))
+        .integer(0)
+        .integer(wins)
+        .integer(losses)
+        .integer(0)
+        .integer(wins)
+        .integer(losses)
+        .integer(0)
+        .integer(e.score)
+        .integer(0)
+        .boolean(!e.out)
+        .integer(e.out ? levels_.at(code).stage : 0)
+        .build();
 }
 
 bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,

@@ -1,8 +1,8 @@
 #pragma once
 
 // The personal knockout leagues of the relay, as the contest scheduler runs
-// them: an opened league (3561, a root with one level per score band) is
-// shown to every client that ends its login; applications (3519) put the
+// them: an opened league (a root with one level per score band) is shown
+// to every client that ends its login, with an entrant's own standing (3581); applications (3519) put the
 // user into the level of his band (3520); when two users are in a level its
 // first stage opens with its games (3508, 3510). Ready users (3521, 3522)
 // are paired two by two (a player who lost is out and refused, 4521): all
@@ -116,6 +116,7 @@ private:
     void pair(qint32 code, const std::vector<RelayLink*>& links);
     void report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
     SerObjectPtr leagueBody() const;
+    SerObjectPtr standingRecord(qint32 code, const Entrant& e) const;
     std::optional<qint32> codeOf(const QString& levelid) const;
 
     PeerRelayContest& games_;

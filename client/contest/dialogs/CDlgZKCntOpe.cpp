@@ -75,7 +75,7 @@ void TDlgZKCntOpe::ini_AllCtrls() {
     PgCtrl_All->setObjectName(QStringLiteral("PgCtrl_All"));
     PgCtrl_All->setGeometry(136, 4, kListWidth + 16, 470);
     const std::vector<std::pair<const char*, int>> contestColumns = {
-        {"ZKCNT_LVCLM_CHSTP", 40}, {"USGP_ST_BHCPLEVEL", 60}, {"ZKCNT_LVCLM_CNTCAP", 0}, {"ZKCNT_LVCLM_STGRNDCP", 90}};
+        {"ZKCNT_LVCLM_CHSTP", 32}, {"USGP_ST_BHCPLEVEL", 60}, {"ZKCNT_LVCLM_CNTCAP", 0}, {"ZKCNT_LVCLM_STGRNDCP", 90}};
     const QColor maroon(128, 0, 0);
     const QColor blue(0, 0, 255);
 
@@ -528,7 +528,7 @@ void TDlgZKCntOpe::doBtn_ReqJsCtGrpVtClrInfo() {
     const QString vtid = sel.first()->data(0, Qt::UserRole).toString();
     if (vtid.isEmpty()) return;
     if (!host_.sendRequest(kTrsTeamPairing, {contest->zkcnt_seqid, vtid})) {
-        host_.notBuilt(text("MENU_CTGP_CRVTIF"));
+        host_.sendFailed();
         return;
     }
     LstVw_GrpVtb_Cnt->setEnabled(false);
@@ -634,7 +634,7 @@ void TDlgZKCntOpe::Btn_SearchUserClick() {
         return;
     }
     if (!host_.sendRequest(kTrsSearch, {byNick ? QStringLiteral("0") : QStringLiteral("1"), what})) {
-        host_.notBuilt(Btn_SearchUser->Caption());
+        host_.sendFailed();
         return;
     }
     user_reqsts = 1;
@@ -753,7 +753,7 @@ void TDlgZKCntOpe::askEntrantList(TKXImgGdiBitBtn* button, bool results) {
     const qint32 stage = contest->zkcnt_nowstage;
     if (results ? stage < 99 : (stage < 4 || stage > 98)) return;
     if (!host_.sendRequest(results ? kTrsResults : kTrsEntrants, {contest->zkcnt_seqid})) {
-        host_.notBuilt(button->Caption());
+        host_.sendFailed();
         button->setS_Enabled(true);
         return;
     }

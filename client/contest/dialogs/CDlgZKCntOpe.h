@@ -40,8 +40,8 @@ public:
     // Sends a request; false when nothing was sent.
     virtual bool sendRequest(qint32 trs, const QStringList& fields) = 0;
     virtual QString errorText(qint32 errcode) const = 0;
-    // The short notice of a function not built yet.
-    virtual void notBuilt(const QString& caption) = 0;
+    // Tells the user that a request could not go out.
+    virtual void sendFailed() = 0;
     // The dialog closed: the host drops it.
     virtual void dialogClosed() = 0;
     // The groups the main window knows, for the team pairing results.

@@ -11,6 +11,8 @@
 #include "client/contest/dialogs/CDlgZKCntMng.h"
 #include "client/contest/dialogs/CDlgZKCntOpe.h"
 #include "client/app/CZKMFormGroups.h"
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormHallChat.h"
 #include "client/app/TFmZKArea.h"
 #include "client/app/TFmZKAreaCsm.h"
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
@@ -61,6 +63,17 @@ protected:
         TFrameHall& hall = *form.hallFrame();
         hall.SBtn_HallRm_AllClick(hall.SBtn_HallRm_Cnt);
         hall.SBtn_TBSht[4]->OnClick();
+    }
+    // A Go league level L1 of root R1 that the own user may apply to.
+    static void mayApplyToGoLevel(TFmZKArea& area) {
+        TKXZKContestInfo level;
+        level.zkcnt_seqid = QStringLiteral("L1");
+        level.zkcnt_prntseqid = QStringLiteral("R1");
+        level.zkcnt_type = ZKCNT_TYPE_PSJS;
+        level.zkcnt_chstype = 0;
+        area.ZKCnt_Mng.add_NewJSContest(&level);
+        area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
+        area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
     }
     QList<qint32> sentOps() const {
         QList<qint32> ops;
@@ -213,6 +226,58 @@ TEST_F(MainWindowContestAreaTest, ARoundFillsTheHallListAndTheGameOverAsksForThe
     EXPECT_LE(list.fontMetrics().horizontalAdvance(kind) + 6, list.header()->sectionSize(3));
 }
 
+// A contest room in the hall names its contest, not its game id, and its
+// state follows the status changes of its game.
+TEST_F(MainWindowContestAreaTest, AContestRoomInTheHallNamesItsContestAndFollowsItsGame) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const char* contest = "2~x~0~5~7~D~T";
+    const QString gameId = QStringLiteral("3~x~0~5~7~D~x~1~1");
+    SequenceBuilder g;
+    g.string(gameId.toUtf8().constData()).integer(700).string("u1002").string("u1002").integer(1500).integer(86)
+        .integer(0).string("u1003").string("u1003").integer(1400).integer(86).integer(0).boolean(true).integer(3)
+        .integer(-1).string("");
+    receive(form, 3555, SequenceBuilder().string(contest).integer(1)
+                            .sequence(SequenceBuilder().sequence(g))
+                            .sequence(SequenceBuilder())
+                            .sequence(SequenceBuilder()));
+    ASSERT_NE(area.get_GameInfo(gameId), nullptr);
+    TFrameHall& hall = *form.hallFrame();
+    const auto addRoom = [&](qint32 number, const QString& game) {
+        TKXGoRoomInfo room;
+        room.room_num = number;
+        room.room_type = 11;
+        room.room_status = 1;
+        room.room_zkcnt_gmid = game;
+        hall.roomAll_Add(&room, false);
+    };
+    const QString unknownGame = QStringLiteral("3~x~0~5~7~D~x~2~4");
+    addRoom(700, gameId);
+    addRoom(701, unknownGame);
+    QAbstractItemModel& rooms = *hall.ListView_RmInfo_All->model();
+    const auto rowOf = [&](qint32 number) {
+        for (int r = 0; r < rooms.rowCount(); ++r)
+            if (rooms.index(r, 0).data().toString() == QString::number(number)) return r;
+        return -1;
+    };
+    const QString line = rooms.index(rowOf(700), 9).data().toString();
+    EXPECT_TRUE(line.startsWith(form.langTexts().text("ZKCNT_PSCAP"))) << line.toStdString();
+    EXPECT_EQ(rooms.index(rowOf(701), 9).data().toString(), TKXZKGameInfo::get_GmShowStr(unknownGame));
+    EXPECT_FALSE(TKXZKGameInfo::get_GmShowStr(unknownGame).contains(QLatin1Char('~')));
+
+    // Game status 3 is a running room, 4 a paused one, any other an ended one.
+    const qint32 steps[][2] = {{3, 1}, {4, 3}, {5, 4}};
+    for (const auto& step : steps) {
+        receive(form, 3557, SequenceBuilder().string(contest).string(gameId.toUtf8().constData()).integer(step[0])
+                                .integer(1).string("B+R"));
+        ASSERT_NE(hall.get_RoomInfo_InAll(700), nullptr);
+        EXPECT_EQ(hall.get_RoomInfo_InAll(700)->room_status, step[1]) << step[0];
+        EXPECT_EQ(rooms.index(rowOf(700), 8).data().toString(), hall.get_RoomInfo_InAll(700)->get_RMShowString_Status());
+    }
+    EXPECT_EQ(hall.get_RoomInfo_InAll(701)->room_status, 1);
+}
+
 // A group score round: its pairings' games go into the hall's contest-game
 // list and the pairings into the contest pane; the contest takes the round
 // and whether it goes on.
@@ -260,14 +325,7 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
     ASSERT_NE(loggedIn(form), nullptr);
     TFmZKArea& area = form.zkArea();
     TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
-    TKXZKContestInfo level;
-    level.zkcnt_seqid = QStringLiteral("L1");
-    level.zkcnt_prntseqid = QStringLiteral("R1");
-    level.zkcnt_type = ZKCNT_TYPE_PSJS;
-    level.zkcnt_chstype = 0;
-    area.ZKCnt_Mng.add_NewJSContest(&level);
-    area.ZKCnt_SelfPtPMng.jscnt_sts_go = 3;
-    area.ZKCnt_SelfPtPMng.self_jscntid_go = QStringLiteral("R1");
+    mayApplyToGoLevel(area);
 
     go->OnClick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sentOps().contains(3519); }, 5000));
@@ -283,6 +341,106 @@ TEST_F(MainWindowContestAreaTest, KnockoutButtonAppliesAndReadies) {
 
     receive(form, 4523, SequenceBuilder().string("L1").integer(15002));
     EXPECT_TRUE(go->S_Enabled());
+}
+
+// The contests at login: a running score game registers its player, the
+// own league standing lets him get ready at once, and the leagues and the
+// user-created contests are in the contest pane.
+TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    const char* root = "1~9~0~1~2026~1~2026-01-01";
+    const char* level = "2~9~0~21~2026-01-01";
+    SequenceBuilder game;
+    game.string("3~x~0~5~7~D~x~1~1").integer(700).string("demo").string("demo").integer(1500).integer(86).integer(0)
+        .string("u1002").string("u1002").integer(1400).integer(86).integer(0).boolean(true).integer(3).integer(-1)
+        .string("");
+    SequenceBuilder score;
+    score.string("2~x~0~5~7~D~T").integer(1).sequence(SequenceBuilder().sequence(game)).sequence(SequenceBuilder())
+        .sequence(SequenceBuilder());
+    SequenceBuilder levelRecord;
+    levelRecord.string(level).boolean(true).string("第一级").integer(2).integer(3).integer(0).boolean(true)
+        .boolean(true).boolean(true).sequence(SequenceBuilder());
+    SequenceBuilder league;
+    league.string(root).string("春季联赛").string("第一阶段").boolean(false)
+        .sequence(SequenceBuilder().sequence(levelRecord));
+    SequenceBuilder standing;
+    standing.string(root).string(level).string("demo").string("demo").integer(0).integer(1).integer(0).integer(0)
+        .integer(1).integer(0).integer(0).integer(2).integer(1).boolean(true).integer(0);
+    SequenceBuilder userContest;
+    userContest.string("2~7~0~16~u1002~2026-12-15~20:00").string("u1002").string("周末擂台").integer(ZKCNT_TYPE_PSPLG)
+        .integer(0);
+    const auto one = [](SequenceBuilder& record) {
+        SequenceBuilder list;
+        list.sequence(record);
+        return list;
+    };
+    SequenceBuilder body;
+    body.sequence(one(score)).sequence(SequenceBuilder()).sequence(one(league)).sequence(SequenceBuilder())
+        .sequence(SequenceBuilder()).sequence(SequenceBuilder()).sequence(one(standing))
+        .sequence(one(userContest)).sequence(SequenceBuilder());
+    receive(form, 3581, body);
+
+    EXPECT_EQ(*area.ZKCnt_SelfPtPMng.scoreState(0), 2);
+    EXPECT_FALSE(area.SBtn_AppCt_PS[0]->S_Enabled());
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.jscnt_sts_go, 4);
+    EXPECT_TRUE(area.SBtn_AppCtIn_JS[0]->S_Enabled());
+    EXPECT_EQ(area.SBtn_AppCtIn_JS[0]->Caption(), form.langTexts().text("ZKCNT_USAPPCTGM_JS_GO"));
+    ASSERT_NE(area.ZKCnt_SelfPtPMng.get_JsCntInfo(QLatin1String(level)), nullptr);
+    EXPECT_EQ(area.ZKCnt_SelfPtPMng.get_JsCntInfo(QLatin1String(level))->cuser_ctscr, 2);
+    EXPECT_NE(area.get_ContestInfo(QLatin1String(root)), nullptr);
+    const QString pane = form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText();
+    for (const char* shown : {"春季联赛", "第一阶段", "周末擂台", "u1002"})
+        EXPECT_TRUE(pane.contains(QString::fromUtf8(shown))) << shown;
+}
+
+// Requests that could not go out tell the connection's error, not a
+// function that is not open yet.
+TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionError) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXImgGdiBitBtn* go = area.SBtn_AppCtIn_JS[0];
+    mayApplyToGoLevel(area);
+    go->setS_Enabled(true);
+    form.connection().closeNormalSocket();
+    const QString error = form.langTexts().text(QStringLiteral("ERR_CONNECT"));
+
+    boxes.shown.clear();
+    go->OnClick();
+    EXPECT_EQ(boxes.shown, QStringList{error});
+    EXPECT_TRUE(go->S_Enabled());
+
+    boxes.shown.clear();
+    form.IS_CanChatAll = true;
+    TKXOrvanSmcDgm diagram;
+    diagram.sdgm_usid = QStringLiteral("u1001");
+    form.goWatch().dSnd_HGpSmcDgm(-1, diagram);
+    EXPECT_EQ(boxes.shown, QStringList{error});
+}
+
+// A user-created contest's link in the hall chat asks for its details, which
+// open its information dialog; an unknown contest asks nothing.
+TEST_F(MainWindowContestAreaTest, AContestLinkInTheHallChatAsksForTheContestsDetails) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    TKXZKContestInfo base;
+    base.zkcnt_seqid = QStringLiteral("2~7~0~121~D");
+    base.zkcnt_type = ZKCNT_TYPE_PSPLG;
+    base.zkcnt_IsCsmCnt = true;
+    area.ZKCnt_Mng.add_NewCsmCtBaseInfo(&base, false);
+
+    const auto asked = [&](const QString& id) {
+        qsizetype n = 0;
+        for (const auto& r : peer.received()) n += r.body.contains(id.toUtf8()) ? 1 : 0;
+        return n;
+    };
+    form.hallChat()->showCsmContest(QStringLiteral("2~9~0~121~D"));
+    form.hallChat()->showCsmContest(base.zkcnt_seqid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked(base.zkcnt_seqid) == 1; }, 5000));
+    EXPECT_EQ(asked(QStringLiteral("2~9~0~121~D")), 0);
 }
 
 // The hall's registration list follows the whole report and the single
@@ -378,6 +536,7 @@ TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
             const TKXQueryRequest& asked = boxes.requests[0];
             EXPECT_EQ(asked.text, form.langTexts().text(QLatin1String(c.asked))) << c.name;
             EXPECT_EQ(asked.showTime, 20) << c.name;
+            EXPECT_EQ(asked.okCaption, form.langTexts().text("CAP_CANCELDEAD")) << c.name;
             EXPECT_EQ(asked.cancelCaption, form.langTexts().text("ZKGMOV_CNPZKS_NO")) << c.name;
         } else {
             EXPECT_TRUE(boxes.shown.isEmpty()) << c.name;

@@ -8,6 +8,9 @@
 #include "client/app/CZKMFormGroups.h"
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormHallActions.h"
+#include "client/app/CZKMFormGoWatch.h"
+#include "client/app/CZKMFormPDRecords.h"
+#include "client/go/CDialogGameLookOn.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/CDialogFaceImgs.h"
@@ -39,6 +42,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -239,6 +243,38 @@ TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheT
 // phrase from the phrase menu go out as chat messages of the hall, a filtered
 // word only shows the civility tip, the face picker fills the input, and a
 // line from the server shows as text with its sender's name as a menu link.
+// A diagram posted in the hall opens from its link in its game's study
+// dialog, which belongs to no room and may send diagrams on.
+TEST_F(MainWindowHallTest, ADiagramLinkInTheHallChatOpensItsStudyDialog) {
+    TZKMForm form(env());
+    TFrameHall* hall = filledHall(form);
+    ASSERT_NE(hall, nullptr);
+    const auto post = [&](const char* id, qint32 chstype, const char* record) {
+        TKXOrvanSmcDgm dgm;
+        dgm.sdgm_id = QLatin1String(id);
+        dgm.sdgm_usid = QStringLiteral("demo");
+        dgm.sdgm_chstype = chstype;
+        dgm.sdgm_qpinfo = QLatin1String(record);
+        dgm.sdgm_note = QStringLiteral("look");
+        form.hallChat()->toShowStudyDlg(chstype, dgm);
+        return true;
+    };
+    ASSERT_TRUE(post("go", 0, "(;GM[1]FF[4]SZ[19];B[pd])"));
+    TDialogGameLookOn* go = form.goWatch().lookOnDialog();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(go->isVisible());
+    EXPECT_EQ(go->room_num, -1);
+    EXPECT_TRUE(go->Is_CanDgmToRm);
+    go->close();
+
+    ASSERT_TRUE(post("pd", 3, "1. 32-28"));
+    draughts::TDlgPDQPStudy* pd = form.pdRecords().user_pdqpdlg();
+    ASSERT_NE(pd, nullptr);
+    EXPECT_TRUE(pd->isVisible());
+    EXPECT_TRUE(pd->REdIf_Scl->toPlainText().contains(QStringLiteral("look")));
+    pd->close();
+}
+
 TEST_F(MainWindowHallTest, HallChatGoesToTheServerAndComesBack) {
     TZKMForm form(env());
     form.do_Set_GmTp(true, 0, QStringLiteral("demo"), QStringLiteral("key"), QString());

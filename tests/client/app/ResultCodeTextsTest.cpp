@@ -16,6 +16,7 @@ protected:
         {QStringLiteral("ERR_UNPWD"), QStringLiteral("密码错误")},
         {QStringLiteral("ERR_ZKCT_GPUSINCT"), QStringLiteral("队员%1%已在比赛中")},
         {QStringLiteral("MSG_OPE_FAIL"), QStringLiteral("操作失败")},
+        {QStringLiteral("USGP_ERR_MNYOFGRFD"), QStringLiteral("基金不足")},
         {QStringLiteral("KXR_SGSXP"), QStringLiteral("已签到")},
         {QStringLiteral("ERR_CSCT_16007"), QStringLiteral("次数已满")},
         {QStringLiteral("ERR_LOTRM_STOPED"), QStringLiteral("已停止")},
@@ -60,6 +61,7 @@ TEST_F(ResultCodeTextsTest, ErrorDisplayByCode) {
 TEST_F(ResultCodeTextsTest, RefusalTexts) {
     EXPECT_EQ(texts_.get_ErrorResultString(3002), QStringLiteral("密码错误"));
     EXPECT_EQ(texts_.get_ErrorResultString(13014), QStringLiteral("队员已在比赛中"));
+    EXPECT_EQ(texts_.get_ErrorResultString(13013), QStringLiteral("基金不足"));
     EXPECT_EQ(texts_.get_ErrorResultString(17022), QStringLiteral("操作失败 : 已签到"));
     EXPECT_EQ(texts_.get_ErrorResultString(17023), QStringLiteral("操作失败 : "));
     EXPECT_EQ(texts_.get_ErrorResultString(3013), QString());

@@ -145,7 +145,7 @@ TEST_F(GroupContestProgramsTest, TheServerRefusesARegistrationTheFundCannotPay) 
     for (const char* id : {"m1", "m2", "m3", "m4", "m5"})
         ASSERT_TRUE(activate(*b, "LstVw_BhScrCtUsLst", QStringLiteral("队员") + QLatin1String(id)));
     ASSERT_TRUE(click(*b, "SBtn_JnUtScr"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("13013")).isEmpty(); }, kWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("棋友会基金不足")).isEmpty(); }, kWaitMs))
         << b->boxes().join('|').toStdString();
     // The page is loaded afresh and usable again: a double click moves a member.
     EXPECT_TRUE(b->waitFor(inDialog("rows", {{"name", "LstVw_BhScrCtUsApp"}}), [](const QJsonObject& r) {

@@ -39,6 +39,9 @@ protected:
                          kWaitMs);
     }
 
+    // The right column's contest button brings the contest tab.
+    static bool contestTab(Program& p) { return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool(); }
+
     static QJsonObject button(Program& p) {
         return p.call("widgets").value("controls").toObject().value(kKnockoutButton).toObject();
     }
@@ -199,6 +202,36 @@ TEST_F(LeagueProgramsTest, TwoEntrantsApplyGetReadyPlayAGameAndAreAskedForTheNex
                                kWaitMs));
     EXPECT_TRUE(knockoutIs(*black, kReadySent));
     EXPECT_EQ(sentCount(3521), readies + 1);
+}
+
+// Logins while a league runs: an entrant who comes back is known as one and
+// may get ready at once, and is paired from his new connection; a user who
+// comes late finds the league in the contest pane and no level to apply to.
+TEST_F(LeagueProgramsTest, ALoginDuringAnOpenLeagueFindsTheLeagueAndTheOwnStanding) {
+    peer.relay()->leagueScheduler().openLeague(kGo);
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    ASSERT_TRUE(one && two && contestTab(*one) && contestTab(*two));
+    applyBoth(*one, *two);
+    ASSERT_TRUE(one->quit());
+
+    const auto paneShowsLeague = [](const QJsonObject& c) {
+        return c.value("pane").toString().contains(QStringLiteral("测试联赛"));
+    };
+    Program* back = open("demo", kGo);
+    Program* late = open("u1003", kGo);
+    ASSERT_TRUE(back && late);
+    for (Program* p : {back, late}) {
+        ASSERT_TRUE(contestTab(*p)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, paneShowsLeague, kWaitMs)) << compact(contest(*p)).toStdString();
+    }
+    ASSERT_TRUE(knockoutIs(*back, kMayReady)) << compact(contest(*back)).toStdString();
+    EXPECT_EQ(contest(*back).value("leagueScore").toInt(), 0);
+    EXPECT_EQ(contest(*late).value("knockoutGo").toInt(), 0);
+    EXPECT_FALSE(button(*late).value("enabled").toBool());
+
+    for (Program* p : {back, two}) ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
+    for (Program* p : {back, two}) EXPECT_TRUE(knockoutIs(*p, kPlaying)) << compact(contest(*p)).toStdString();
 }
 
 TEST_F(LeagueProgramsTest, AManagerStopsAndStartsALevelsGamesAndTheEntrantsReadyButtonsFollow) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QDir>
@@ -35,18 +36,20 @@ public:
     TKXZKCntGmMng mng;
     TKXZKCntSelfInfo self;
     std::vector<std::pair<qint32, QStringList>> sent;
-    QStringList notices;
+    bool sendsGoOut = true;
+    int sendFailures = 0;
     TKXZKCntGmMng& contests() override { return mng; }
     TKXZKCntSelfInfo& selfParticipation() override { return self; }
     QString selfId() const override { return QStringLiteral("u1001"); }
     QString selfNick() const override { return QStringLiteral("小明"); }
     bool isNormalManager() const override { return false; }
     bool sendRequest(qint32 trs, const QStringList& fields) override {
+        if (!sendsGoOut) return false;
         sent.emplace_back(trs, fields);
         return true;
     }
     QString errorText(qint32) const override { return QString(); }
-    void notBuilt(const QString& caption) override { notices << caption; }
+    void sendFailed() override { ++sendFailures; }
     void dialogClosed() override {}
     TDlgCntUsVtbClrInfo::GroupLookup groupLookup() const override {
         return [](qint32 grpid) -> std::optional<TDlgCntUsVtbClrInfo::Group> {
@@ -222,6 +225,50 @@ TEST_F(LeagueDialog, SearchRefusesBlankSameAndTooLongText) {
     EXPECT_EQ(dlg.Lbl_SchUser->textFormat(), Qt::PlainText);
 }
 
+// A request that could not go out is told as such once, and the dialog does
+// not wait for an answer to it.
+TEST_F(LeagueDialog, ARequestThatCouldNotGoOutIsToldAndNotWaitedFor) {
+    TKXZKContestInfo team = level(QStringLiteral("T1"), 0, 5);
+    team.zkcnt_type = ZKCNT_TYPE_UTJS;
+    TKXZKCntGrpVsTableInfo vt;
+    vt.gpvt_seqid = QStringLiteral("V1");
+    team.reset_GRPVtInfo({vt});
+    host.mng.add_NewJSContest(&team);
+    host.sendsGoOut = false;
+    struct Case {
+        const char* name;
+        std::function<void(TDlgZKCntOpe&)> act;
+        std::function<bool(TDlgZKCntOpe&)> stillUsable;
+    };
+    const Case cases[] = {
+        {"entrants", [](TDlgZKCntOpe& d) { d.SBtn_Sh_PJSUSListClick(); },
+         [](TDlgZKCntOpe& d) { return d.SBtn_Sh_PJSUSList->S_Enabled() && d.LstVw_PsIf_UsLstCnt->isEnabled(); }},
+        {"search",
+         [](TDlgZKCntOpe& d) {
+             d.Edit_UserID->setText(QStringLiteral("小红"));
+             d.Btn_SearchUserClick();
+         },
+         [](TDlgZKCntOpe& d) { return d.Btn_SearchUser->S_Enabled(); }},
+        {"team pairing",
+         [](TDlgZKCntOpe& d) {
+             d.LstVw_GrpVtb_Cnt->topLevelItem(0)->setSelected(true);
+             d.LstVw_GrpVtb_TbLst->topLevelItem(0)->setSelected(true);
+             d.Mnu_ReqClrGpVtIfClick();
+         },
+         [](TDlgZKCntOpe& d) { return d.LstVw_GrpVtb_TbLst->isEnabled() && d.LstVw_GrpVtb_Cnt->isEnabled(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.sendFailures = 0;
+        TDlgZKCntOpe dlg(*ctx, boxes, host);
+        dlg.ini_Data();
+        c.act(dlg);
+        EXPECT_EQ(host.sendFailures, 1);
+        EXPECT_TRUE(c.stillUsable(dlg));
+    }
+    EXPECT_TRUE(host.sent.empty());
+}
+
 // Every contest and pairing list fits its frame: no column runs past the
 // visible area, the stage column is wide enough for its text, and the
 // level column shows the level of the record.
@@ -266,6 +313,10 @@ TEST_F(LeagueDialog, ContestListsFitTheirFrameAndShowTheLevel) {
         ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
         fits(list);
     }
+    // The contest lists' game column holds the game's picture alone.
+    for (QTreeWidget* list : {dlg.LstVw_PsIf_CntLevLst, dlg.LstVw_GrpIf_CntLst, dlg.LstVw_PsVtb_Cnt,
+                              dlg.LstVw_GrpVtb_Cnt, dlg.LstVw_SfIf_CtLst, dlg.LstVw_UsIf_CtLst, dlg.LstVw_PsIf_UsLstCnt})
+        EXPECT_EQ(list->header()->sectionSize(0), 32) << list->objectName().toStdString();
     const struct {
         QTreeWidget* list;
         const char* id;

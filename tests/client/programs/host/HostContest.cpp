@@ -5,7 +5,9 @@
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormGoContest.h"
 #include "client/app/TFmZKArea.h"
+#include "client/controls/WebPane.h"
 #include "client/go/contest/CFmGOZKCntGmRm.h"
+#include "client/hall/CFrameHall.h"
 
 #include <QJsonArray>
 
@@ -21,6 +23,9 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
                       {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
                       {"knockoutGo", area.ZKCnt_SelfPtPMng.jscnt_sts_go},
                       {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
+    // The text of the hall's contest pane.
+    if (const TFrameHall* hall = form.hallFrame(); hall && hall->WBSw_ZKCntTopInfo)
+        state.insert("pane", hall->WBSw_ZKCntTopInfo->toPlainText());
     // The own standing in the first knockout level of Go, when there is one.
     const QStringList levels = area.ZKCnt_SelfPtPMng.get_JsPsCntSeqId(0);
     if (const TKXZKCntUserJSClrPtInfo* part =
