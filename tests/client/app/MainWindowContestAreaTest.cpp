@@ -536,7 +536,7 @@ TEST_F(MainWindowContestAreaTest, LadderGameOverAsksToGetReadyForTheNextGame) {
             const TKXQueryRequest& asked = boxes.requests[0];
             EXPECT_EQ(asked.text, form.langTexts().text(QLatin1String(c.asked))) << c.name;
             EXPECT_EQ(asked.showTime, 20) << c.name;
-            EXPECT_EQ(asked.okCaption, form.langTexts().text("CAP_CANCELDEAD")) << c.name;
+            EXPECT_EQ(asked.okCaption, form.langTexts().text("CAP_GMRDY")) << c.name;
             EXPECT_EQ(asked.cancelCaption, form.langTexts().text("ZKGMOV_CNPZKS_NO")) << c.name;
         } else {
             EXPECT_TRUE(boxes.shown.isEmpty()) << c.name;
