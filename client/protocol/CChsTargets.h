@@ -135,7 +135,7 @@ public:
                                          qint32 bklftm) = 0;
     virtual void dotm_gmtmoverflow(const QString& usid, const QString& usnick) = 0;
     virtual void dotm_gmfail() = 0;
-    virtual void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) = 0;
+    void dotrs_SOneDisConnect(const QString& usid, const QString& usnick) override = 0;
 
     // After-game review: its steps, and the study moves and marks of Chinese chess.
     virtual TKXRoomReviewTarget& roomReview() = 0;
