@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -83,10 +82,8 @@ TKXSrvQPListDialog::TKXSrvQPListDialog(const TKXUiContext& ctx, TKXQueryBoxes& b
     connect(ComboBox_SchKey, &QComboBox::currentIndexChanged, this, [this] { ComboBox_SchKeyChange(); });
 }
 
-// The views let go of the rows before the models go; the views' scrolling
-// asks for no page while the dialog goes.
+// The views let go of the rows before the models go.
 TKXSrvQPListDialog::~TKXSrvQPListDialog() {
-    for (Tab t : {kTabSelf, kTabOther, kTabVRGm, kTabBoc}) list(t)->verticalScrollBar()->blockSignals(true);
     for (TKXQPListModel* model : models_) model->clear();
 }
 
@@ -174,9 +171,10 @@ void TKXSrvQPListDialog::set_OpeCtrlEnable(bool enabled) {
 void TKXSrvQPListDialog::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
     TKXQPListPages& own = pages_[kTabSelf];
-    // Asked at every showing (not the window system's own show events) until
-    // the list is complete or a further page was asked for.
-    if (!event->spontaneous() && own.page_index == 0 && !own.is_enough) request_Page(kTabSelf, 0);
+    if (own.page_index == 0 && !own.is_enough) {
+        request_Page(kTabSelf, 0);
+        own.page_index = 1;
+    }
 }
 
 void TKXSrvQPListDialog::request_Page(Tab tab, qint32 page) {
@@ -194,7 +192,11 @@ void TKXSrvQPListDialog::check_More(Tab tab, qint32 scrollMax, qint32 scrollPos,
     qint32& pageRows = pageRows_[tab];
     if (pageRows < 1) pageRows = rows;
     if (!p.wants_More(scrollMax, scrollPos, pageRows)) return;
-    request_Page(tab, ++p.page_index);
+    if (tab == kTabSelf) {
+        request_Page(tab, p.page_index++);
+    } else {
+        request_Page(tab, ++p.page_index);
+    }
 }
 
 void TKXSrvQPListDialog::SBtn_SrhUserIdClick() {
@@ -234,14 +236,14 @@ void TKXSrvQPListDialog::add_RecordPage(const QString& usid, qsizetype count,
     set_OpeCtrlEnable(true);
     const bool own = usid == ownUserId();
     const Tab tab = own ? kTabSelf : kTabOther;
+    if (!own) {
+        PgCtrl_SgfList->setTabVisible(kTabOther, true);
+        PgCtrl_SgfList->setCurrentIndex(kTabOther);
+    }
     pages_[tab].take_Page(count);
     if (count == 0) {
         if (!own) Show_NPMsgDlg(ctx().text("MSG_NOQPLISTINFO"));
         return;
-    }
-    if (!own) {
-        PgCtrl_SgfList->setTabVisible(kTabOther, true);
-        PgCtrl_SgfList->setCurrentIndex(kTabOther);
     }
     models_[tab]->add_Rows(makeRows(tab, own ? ownUserId() : searchText_[kTabOther]));
 }

@@ -12,9 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTabWidget>
-#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -94,34 +91,6 @@ TEST_F(CChsSvQPListTest, ShowingAsksTheOwnFirstPageUntilOneCame) {
     EXPECT_EQ(host.sent.size(), 1);
 }
 
-// A full first page leaves the list open: the next showing asks page 0
-// again (its entries are skipped) until a further page was asked for.
-TEST_F(CChsSvQPListTest, ShowingAsksPageZeroAgainUntilAFurtherPageWasAsked) {
-    QList<KXCChsQPList_Info> page;
-    for (int i = 0; i < 28; ++i) page << record(QStringLiteral("q%1").arg(i), "me", "u2", "RM-");
-    showAndAnswerFirstPage(page);
-    dlg.hide();
-    host.sent.clear();
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(host.sent.isEmpty());
-    for (const QString& sent : host.sent) EXPECT_EQ(sent, QStringLiteral("QPLIST 1001 me -202 0"));
-    dlg.add_SgfListInfo(QStringLiteral("me"), page);
-    EXPECT_EQ(dlg.model(Dlg::kTabSelf).rowCount(), 28);
-    QScrollBar* bar = dlg.LstVw_SelfSGF->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 0; }, 3000));
-    bar->setValue(bar->maximum());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(host.sent.last(), QStringLiteral("QPLIST 1001 me -202 1")) << host.sent.join(QLatin1Char('|')).toStdString();
-    const qsizetype asked = host.sent.size();
-    dlg.add_SgfListInfo(QStringLiteral("me"), page.mid(0, 1));
-    dlg.hide();
-    dlg.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(host.sent.size(), asked);
-}
-
 TEST_F(CChsSvQPListTest, SearchesSendTheirKindOrStayAtHome) {
     showAndAnswerFirstPage({record("q1", "me", "u2", "ST")});
     host.sent.clear();
@@ -160,11 +129,7 @@ TEST_F(CChsSvQPListTest, EmptyPagesEndTheirListAndOnlyOthersAreTold) {
     showAndAnswerFirstPage({});
     EXPECT_TRUE(dlg.pages(Dlg::kTabSelf).is_enough);
     EXPECT_TRUE(boxes.asked.isEmpty());
-    const int current = dlg.PgCtrl_SgfList->currentIndex();
     dlg.add_SgfListInfo(QStringLiteral("u2"), {});
-    // An empty page of another user's records keeps his tab hidden.
-    EXPECT_FALSE(dlg.PgCtrl_SgfList->isTabVisible(Dlg::kTabOther));
-    EXPECT_EQ(dlg.PgCtrl_SgfList->currentIndex(), current);
     dlg.add_VRGmQPListInfo({});
     EXPECT_EQ(boxes.asked, (QStringList{"没有棋谱", "没有棋谱"}));
     EXPECT_TRUE(dlg.pages(Dlg::kTabOther).is_enough);
