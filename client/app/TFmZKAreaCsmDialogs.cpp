@@ -57,7 +57,7 @@ public:
     bool sendCreate(const TKXZKCmCCreate& request) override {
         return area_.do_CsmCntCrt(request);
     }
-    void buyMoney() override {}
+    void buyMoney() override { form_.doPageUrl_BuyGold(); }
     void dialogClosed(qint32 dlgtp) override { platform::sendMessage(form_, WM_DROP_KEPTDLG, dlgtp, dlgtp); }
 
 private:
@@ -196,7 +196,7 @@ public:
         return sender().dSnd_CmC_GmTmUpd(cntid, all, step, snd, count);
     }
     int showModal(QDialog& dlg) override { return form_.dialogs().showModelDlg_InCenter(dlg, true); }
-    void buyMoney() override {}
+    void buyMoney() override { form_.doPageUrl_BuyGold(); }
 
 private:
     TKXZKCmCSender sender() const { return TKXZKCmCSender(form_.trsRoot(), form_.connection()); }

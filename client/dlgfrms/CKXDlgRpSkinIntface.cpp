@@ -1,4 +1,5 @@
 #include "CKXDlgRpSkinIntface.h"
+#include "KeptDialogs.h"
 
 #include <QDir>
 #include <QEvent>
@@ -164,11 +165,7 @@ void TKXDlgRpSkinIntface::hideEvent(QHideEvent* event) {
 }
 
 void TKXDlgRpSkinIntface::changeEvent(QEvent* event) {
-    // Stays on top while active (set once; changing flags re-creates the window).
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
-        !(windowFlags() & Qt::WindowStaysOnTopHint)) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        show();
-    }
+    // Stays on top while active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) setStayOnTop(*this, true);
     TXPanelSkinForm::changeEvent(event);
 }

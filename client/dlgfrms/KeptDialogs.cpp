@@ -1,5 +1,7 @@
 #include "KeptDialogs.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -101,9 +103,24 @@ void HotKeyHiding::showAgain(const QList<QPointer<QWidget>>& stillKept) {
 
 bool isStayOnTop(const QWidget& dlg) { return dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
+namespace {
+
+// Eats the show event of a window shown again after its flags changed: the
+// window comes back as it was, not as if it were opened anew (a wizard
+// would go back to its first page, a form clear its fields).
+class SameWindowAgain final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Show; }
+};
+
+}  // namespace
+
 void setStayOnTop(QWidget& dlg, bool ontop) {
     if (isStayOnTop(dlg) == ontop) return;
     const bool shown = dlg.isVisible();
     dlg.setWindowFlag(Qt::WindowStaysOnTopHint, ontop);
-    if (shown) dlg.show();  // changing the flags hides a window
+    if (!shown) return;
+    SameWindowAgain filter;
+    dlg.installEventFilter(&filter);
+    dlg.show();  // changing the flags hides a window
 }

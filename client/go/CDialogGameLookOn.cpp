@@ -4,6 +4,7 @@
 #include "TKXGoOrbitText.h"
 #include "TKXGoPlayTexts.h"
 
+#include "client/dlgfrms/KeptDialogs.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/ModelValues.h"
 #include "platform/LanguageTexts.h"
@@ -352,14 +353,14 @@ void TDialogGameLookOn::Btn_SaveSGFClick() {
         host_.Show_KXFMsgDlg(text("ERR_NOSGFINFOTOSAVE"));
         return;
     }
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setStayOnTop(*this, false);
     record.saveToFileByNODate(
         host_.recordFolder(),
         [this](const QString& folder, const QString& name, const QString& filter) {
             return host_.chooseSaveFile(folder, name, filter);
         },
         [this](const QString& message) { host_.Show_KXFMsgDlg(message); }, lang_);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setStayOnTop(*this, true);
 }
 
 void TDialogGameLookOn::Btn_CalcStartClick() {

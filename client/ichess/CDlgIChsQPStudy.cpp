@@ -4,6 +4,7 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/ImageControl.h"
 #include "client/controls/QPStudyPane.h"
+#include "client/dlgfrms/KeptDialogs.h"
 #include "client/dlgfrms/TKXUserQPListDialog.h"
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -299,13 +300,12 @@ void TDlgIChsQPStudy::Btn_SaveSGFClick() {
         Show_NPMsgDlg(ctx_.text("ERR_NOSGFINFOTOSAVE"), 0);
         return;
     }
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setStayOnTop(*this, false);
     QString name;
     const QString filter = ctx_.text("MSG_SGFFILE") + QStringLiteral("(*.icf);;PGN(*.pgn)");
     const bool chosen = doShowDlg_SaveFile(ctx_.programFolder, filter, QStringLiteral("icf"),
                                            record.saveDialogFileName(), name);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();
+    setStayOnTop(*this, true);
     QString error;
     if (chosen && !name.isEmpty() && !record.saveToFile_AllFmt(name, &error)) Show_NPMsgDlg(error, 0);
 }

@@ -1,6 +1,7 @@
 #include "TDlgCtGmFullScrInterface.h"
 
 #include "client/controls/ImageControl.h"
+#include "client/dlgfrms/KeptDialogs.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,12 +48,7 @@ QRect TDlgCtGmFullScrInterface::screenWorkArea() const {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void TDlgCtGmFullScrInterface::setStayOnTop(bool on) {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) show();
-}
+void TDlgCtGmFullScrInterface::setStayOnTop(bool on) { ::setStayOnTop(*this, on); }
 
 void TDlgCtGmFullScrInterface::reStore_DlgNorm() {
     setStayOnTop(false);

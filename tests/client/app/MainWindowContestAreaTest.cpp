@@ -18,6 +18,8 @@
 #include "client/usercontest/dialogs/CDlgCsmCtRgsAtcIf.h"
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "client/usercontest/dialogs/CDlgCmRtLmtGrp.h"
+#include "client/usercontest/dialogs/CDlgCsmCtCrt.h"
+#include "client/dlgfrms/HallDlgWidgets.h"
 #include "ModalAnswer.h"
 #include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
@@ -900,6 +902,31 @@ TEST_F(MainWindowContestAreaTest, AGroupLimitOpensItsGroupList) {
     emit dlg->SBtn_BsIf_UsLmt[0]->OnClick();
     EXPECT_EQ(listed, QStringList{QStringLiteral("东城棋社")});
     EXPECT_EQ(int(boxes.shown.size()), boxesBefore);
+}
+
+// The wizard offers to buy money when the own stake is above the purse;
+// taking the offer opens the purchase page.
+TEST_F(MainWindowContestAreaTest, TheWizardsBuyOfferOpensThePurchasePage) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    form.USER_INFO->omny_copp = 1000000;
+    TFmZKAreaCsm& area = form.zkArea().csmEvents();
+    area.toShowDlg_CsmCntCrt(11);
+    TDlgCsmCtCrt* wizard = area.getDlg_CsmCntCrt(11);
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->isVisible());
+    wizard->Edt_FQ_CtNm->setText(QStringLiteral("周末邀请赛"));
+    wizard->Btn_NextClick();
+    ASSERT_EQ(wizard->opestep_idx, 2);
+    wizard->Edt_FQ_SfMny->setText(QStringLiteral("2,000,000"));
+    const QString buy = form.langTexts().text(QStringLiteral("ZKCNT_USCNTMNY_BUYVIRMNY"));
+    plain.opened.clear();
+    wizard->Btn_NextClick();
+    ASSERT_FALSE(boxes.requests.isEmpty());
+    EXPECT_EQ(boxes.requests.last().okCaption, buy);
+    // The page the user filled stays in front.
+    EXPECT_EQ(wizard->opestep_idx, 2);
+    EXPECT_EQ(plain.opened.size(), 1);
 }
 
 }  // namespace

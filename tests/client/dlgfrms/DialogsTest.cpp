@@ -12,6 +12,7 @@
 #include "CKXDlgRpSkinIntface.h"
 #include "CKXImgGdiBitBtn.h"
 #include "CKXWrdLabel.h"
+#include "KeptDialogs.h"
 #include "ControlsTestSupport.h"
 #include "PopupWndBase.h"
 #include "platform/LanguageTexts.h"
@@ -188,4 +189,35 @@ TEST_F(DialogFixture, WebJumpOpensOnlyWebAddresses) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].host(), QStringLiteral("shop.example.org"));
     controlstest::screenshot(dlg, QStringLiteral("webjump"));
+}
+
+// Taking a shown window on or off the top brings it back as it was: its
+// own show handling (a wizard's first page, a form's cleared fields) runs
+// only when it is really opened.
+TEST(StayOnTopTest, ChangingTheFlagKeepsTheWindowShownWithoutShowingItAnew) {
+    class Counting final : public QDialog {
+    public:
+        int shows = 0;
+
+    protected:
+        void showEvent(QShowEvent* event) override {
+            QDialog::showEvent(event);
+            ++shows;
+        }
+    };
+    Counting dlg;
+    setStayOnTop(dlg, true);
+    EXPECT_TRUE(isStayOnTop(dlg));
+    EXPECT_FALSE(dlg.isVisible());
+    dlg.show();
+    ASSERT_EQ(dlg.shows, 1);
+    for (const bool on : {false, true, false}) {
+        setStayOnTop(dlg, on);
+        EXPECT_EQ(isStayOnTop(dlg), on);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    EXPECT_EQ(dlg.shows, 1);
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(dlg.shows, 2);
 }
