@@ -56,8 +56,8 @@ void TFrameHall::open_DlgCrtRoom(qint32 chstp) {
     if (actions_->showModelDlg_InCenter(*dlg, true) != 1) return;
     switch (dlg->c_rmtp) {
     case kRoomVirtualGame:
-        // Only Go has its relay room; the server would open the others' for nothing.
-        if (chstp != kGo) {
+        // Draughts and gomoku have no relay room; the server would open one for nothing.
+        if (chstp == kDraughts || chstp == kGomoku) {
             actions_->Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_FNC_NOTBUILT"), {text("CAP_RMBOCGM")}),
                                      kNoticeSeconds);
             break;

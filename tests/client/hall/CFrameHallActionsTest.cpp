@@ -463,9 +463,9 @@ TEST_F(FrameHallActions, ContestMenuOffersTheKindsAndTheLeagueToContestManagersO
 
 }  // namespace
 
-// The broadcast kinds: a relay room is asked for only where the game has
-// one (Go); other games say the kind is not available; a web broadcast
-// room is asked for in every game.
+// The broadcast kinds: a relay room is asked for where the game has one
+// (Go and both chess games); a web broadcast room is asked for in every
+// game.
 TEST_F(FrameHallActions, BroadcastKindsSendWhatTheGameHas) {
     struct Case {
         qint32 game;
@@ -474,8 +474,8 @@ TEST_F(FrameHallActions, BroadcastKindsSendWhatTheGameHas) {
         const char* sent;  // the request, empty when a box explains instead
     };
     const Case cases[] = {
-        {0, 8, "vr", "crtvr 0 Cup 1"},   {1, 8, "vr", ""}, {2, 9, "vr", ""},
-        {0, 1, "vip", "crtvr 0 Cup 0"},  {1, 1, "vip", ""},
+        {0, 8, "vr", "crtvr 0 Cup 1"},   {1, 8, "vr", "crtvr 1 Cup 1"}, {2, 9, "vr", "crtvr 2 Cup 1"},
+        {0, 1, "vip", "crtvr 0 Cup 0"},  {1, 1, "vip", "crtvr 1 Cup 0"},
         {0, 8, "web", "crtweb 0 https://live.example.org/a Cup"},
         {1, 8, "web", "crtweb 1 https://live.example.org/a Cup"},
         {2, 9, "web", "crtweb 2 https://live.example.org/a Cup"},

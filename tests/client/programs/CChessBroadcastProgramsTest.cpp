@@ -52,13 +52,13 @@ protected:
     // broadcast on it and the watcher (of the id) in it; false at the first
     // step that fails.
     bool openBroadcast(const char* watcherId) {
-        op_ = open("demo", kCChess);
+        op_ = open("u1009", kCChess);  // a manager
         cm_ = open("u1002", kCChess);
         wt_ = open(watcherId, kCChess);
         return op_ && cm_ && wt_ && openBroadcast(*op_, *cm_, *wt_);
     }
     bool openBroadcast(Program& op, Program& commentator, Program& watcher) {
-        if (!op.call("cchsRelay", {{"name", QStringLiteral("决赛")}}).value("ok").toBool()) return false;
+        if (!createRelay(op, QStringLiteral("决赛"))) return false;
         relay = newestRoom(op, kRelayRoom);
         if (relay <= 0 || !startRelay(op, relay)) return false;
         if (!commentator.call("cchsBroadcast", {{"room", relay}}).value("ok").toBool()) return false;
@@ -76,12 +76,12 @@ protected:
 };
 
 TEST_F(CChessBroadcastProgramsTest, TheCommentatorsStudyMoveReachesTheWatcher) {
-    Program* op = open("demo", kCChess);
+    Program* op = open("u1009", kCChess);  // a manager
     Program* commentator = open("u1002", kCChess);
     Program* watcher = open("u1003", kCChess);
     ASSERT_TRUE(op && commentator && watcher);
 
-    ASSERT_TRUE(op->call("cchsRelay", {{"name", QStringLiteral("决赛")}}).value("ok").toBool());
+    ASSERT_TRUE(createRelay(*op, QStringLiteral("决赛")));
     const qint32 relay = newestRoom(*op, kRelayRoom);
     ASSERT_GT(relay, 0);
     ASSERT_TRUE(startRelay(*op, relay));
@@ -240,9 +240,13 @@ TEST_F(CChessBroadcastProgramsTest, ASecondWatcherEnteringLateHoldsTheOperatorsR
 
 // A manager watching gets the room menu with the small board and the
 // withdrawal of the recommendation; the small board shows on his choice.
+// The operator, a manager, watches the commentator's broadcast too.
 TEST_F(CChessBroadcastProgramsTest, AManagerShowsTheSmallBoardFromTheRoomMenu) {
-    ASSERT_TRUE(openBroadcast("u1009"));
-    Program *op = op_, *manager = wt_;
+    ASSERT_TRUE(openBroadcast("u1003"));
+    Program *op = op_, *manager = op_;
+    ASSERT_TRUE(manager->call("bocRule", {{"on", true}}).value("ok").toBool());
+    ASSERT_TRUE(manager->call("enter", {{"room", bc}}).value("ok").toBool());
+    ASSERT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return r.value("exists").toBool(); }));
     ASSERT_TRUE(op->call("play", {{"room", relay}, {"move", fromTo(7, 7, 4, 7)}}).value("ok").toBool());
     ASSERT_TRUE(manager->roomHas(bc, [](const QJsonObject& r) { return r.value("liveMoves").toInt() == 1; }));
     ASSERT_FALSE(manager->room(bc).value("liveShown").toBool());

@@ -103,6 +103,18 @@ protected:
         return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
     }
 
+    // A manager creates a relay room as a user does: the hall's create-room
+    // button, the relay kind and the room's description.
+    static bool createRelay(Program& manager, const QString& description) {
+        const auto modal = [](const char* name) { return QJsonObject{{"modal", true}, {"name", name}}; };
+        const auto ok = [](const QJsonObject& r) { return r.value("ok").toBool(); };
+        QJsonObject text = modal("REdt_RmMsg_2");
+        text.insert("text", description);
+        return ok(manager.call("click", {{"name", "Btn_CreateRoom"}})) && manager.waitForModal("TDlgCrtNewRm") &&
+               ok(manager.call("click", modal("RdBtn_CRm_VrGm"))) && ok(manager.call("type", text)) &&
+               ok(manager.call("click", modal("Btn_Ok")));
+    }
+
     // The newest room of a type in a program, once there is one (0: none came).
     static qint32 newestRoom(Program& p, int type) {
         QJsonObject last;

@@ -32,11 +32,11 @@ protected:
     // The operator's relay started, the commentator's broadcast on it and the
     // watcher in it, seeing the commentator's board.
     bool openBroadcast() {
-        op = open("demo", kChess);
+        op = open("u1009", kChess);  // a manager
         commentator = open("u1002", kChess);
         watcher = open("u1003", kChess);
         if (!op || !commentator || !watcher) return false;
-        if (!op->call("ichsRelay", {{"name", QStringLiteral("决赛")}}).value("ok").toBool()) return false;
+        if (!createRelay(*op, QStringLiteral("决赛"))) return false;
         relay = newestRoom(*op, kRelayRoom);
         if (relay <= 0) return false;
         const std::pair<const char*, const char*> fields[] = {

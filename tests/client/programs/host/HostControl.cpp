@@ -291,12 +291,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              form_.CNTRULE_DIC->pmt_boc_sstdy = c.value("on").toBool();
              return QJsonObject{{"ok", true}};
          }},
-        // A Chinese chess relay room, and a commentator's broadcast on one.
-        {"cchsRelay",
-         [this](const QJsonObject& c) {
-             const QString name = c.value("name").toString();
-             return later([this, name] { form_.cchsGame().cchsTrsBean()->dts_CCAppCrtVRGmRm(name, false); });
-         }},
+        // A commentator's broadcast on a Chinese chess relay room.
         {"cchsBroadcast",
          [this, room](const QJsonObject& c) {
              const qint32 id = room(c);
@@ -305,11 +300,6 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              });
          }},
         // The same in chess.
-        {"ichsRelay",
-         [this](const QJsonObject& c) {
-             const QString name = c.value("name").toString();
-             return later([this, name] { form_.ichsGame().handler().dts_ICAppCrtVRGmRm(name, false); });
-         }},
         {"ichsBroadcast",
          [this, room](const QJsonObject& c) {
              const qint32 id = room(c);
