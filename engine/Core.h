@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "StatePool.h"
 #include "EvaluationTables.h"
 #include "SearchTables.h"
 #include "TacticalTables.h"
@@ -175,6 +176,25 @@ struct WeakNeighbours {
 class CoreStateGuard;
 class MoveTrial;
 
+// The core state a CoreStateGuard puts back.
+struct CoreStateCopy {
+    CorePosition pos;
+    EvaluationTables eval;
+    PlacementSwitches sw;
+    PlacementLists lists;
+    std::array<int, 4> lonePoints{};
+    int loneCount = 0;
+    std::array<std::uint8_t, ChainIdCount> groupUnits{};
+    std::uint16_t recorded = 0;
+    int reportLength = 0;
+};
+
+// The reading and search tables a MoveTrial puts back.
+struct SearchStateCopy {
+    TacticalTables tactics;
+    SearchTables search;
+};
+
 class Core {
     friend class CoreStateGuard;
 
@@ -244,7 +264,11 @@ public:
     PlacementResult probe(int point, int colour);
     PlacementResult placeChecked(int point, int colour, bool updatePatterns);
     PlacementResult placeUnchecked(int point, int colour);
-    bool chainTouches(int point, int id) const;
+    bool chainTouches(int point, int id) const
+    {
+        const auto& b = pos_.CoreBoard;
+        return b[point - GridWidth] == id || b[point + GridWidth] == id || b[point - 1] == id || b[point + 1] == id;
+    }
     int countChainLiberties(int id) const;
 
     // Play, deletion, take-back and rebuild.
@@ -454,6 +478,9 @@ public:
     int CoreScoreToValue(int total);
     SearchTables& search() { return search_; }
     const SearchTables& search() const { return search_; }
+    // Kept copies for the guards and trials.
+    StatePool<CoreStateCopy>& stateCopies() { return stateCopies_; }
+    StatePool<SearchStateCopy>& searchCopies() { return searchCopies_; }
 
     // Move evaluation: both move values of a point (its marks back), one
     // colour's move at a point (-1 for no value), the status marks of the
@@ -573,6 +600,8 @@ private:
     SearchTables search_;
     ClockSource clock_;
     MessageSink messages_;
+    StatePool<CoreStateCopy> stateCopies_;
+    StatePool<SearchStateCopy> searchCopies_;
 };
 
 }  // namespace nuvrad

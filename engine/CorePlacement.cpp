@@ -69,12 +69,6 @@ void Core::restoreRaisedCells()
     loneCount_ = 0;
 }
 
-bool Core::chainTouches(int point, int id) const
-{
-    const auto& b = pos_.CoreBoard;
-    return b[point - GridWidth] == id || b[point + GridWidth] == id || b[point - 1] == id || b[point + 1] == id;
-}
-
 int Core::countChainLiberties(int id) const
 {
     // Each empty neighbour of the chain's stones, counted once.
@@ -277,12 +271,28 @@ int Core::unionLibertiesByScan(int point, int frontId)
         }
     inUnion[0] = inUnion[OffBoard] = false;
     captured[0] = captured[OffBoard] = false;
+    // Every cell of a union chain is reached from the point through the
+    // union: each liberty next to one is counted once.
+    std::array<bool, LastPoint + 1> seen{};
+    std::array<int, LastPoint + 1> stack{};
+    int top = 0;
     int libs = 0;
-    for (int q = FirstPoint; q <= LastPoint; ++q) {
-        const std::uint8_t v = b[q];
-        if ((v == 0 || captured[v]) &&
-            (inUnion[b[q - 1]] || inUnion[b[q + 1]] || inUnion[b[q - GridWidth]] || inUnion[b[q + GridWidth]]))
-            ++libs;
+    stack[static_cast<std::size_t>(top++)] = point;
+    seen[static_cast<std::size_t>(point)] = true;
+    while (top > 0) {
+        const int s = stack[static_cast<std::size_t>(--top)];
+        for (const int q : {s - 1, s + 1, s - GridWidth, s + GridWidth}) {
+            if (q < FirstPoint || q > LastPoint || seen[static_cast<std::size_t>(q)])
+                continue;
+            const std::uint8_t v = b[q];
+            if (inUnion[v]) {
+                seen[static_cast<std::size_t>(q)] = true;
+                stack[static_cast<std::size_t>(top++)] = q;
+            } else if (v == 0 || captured[v]) {
+                seen[static_cast<std::size_t>(q)] = true;
+                ++libs;
+            }
+        }
     }
     pos_.CoreBoard[point] = 0;
     return libs;

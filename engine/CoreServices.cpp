@@ -4,6 +4,7 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace nuvrad {
 
@@ -104,10 +105,21 @@ int Core::CoreLibertyList(int chain, std::array<int, 4>& out) const
 {
     if (chain <= 0 || chain >= 122)
         return 0;
+    // The empty neighbours of the chain's stones as bits, then the first
+    // four of them in point order.
+    const auto& b = pos_.CoreBoard;
+    std::array<std::uint64_t, (LastPoint + 64) / 64> liberties{};
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        if (b[p] != chain)
+            continue;
+        for (const int q : {p - GridWidth, p - 1, p + 1, p + GridWidth})
+            if (q >= FirstPoint && q <= LastPoint && b[q] == 0)
+                liberties[static_cast<std::size_t>(q / 64)] |= std::uint64_t{1} << (q % 64);
+    }
     int found = 0;
-    for (int q = FirstPoint; q <= LastPoint && found < 4; ++q)
-        if (pos_.CoreBoard[q] == 0 && chainTouches(q, chain))
-            out[static_cast<std::size_t>(found++)] = q;
+    for (std::size_t w = 0; w < liberties.size() && found < 4; ++w)
+        for (std::uint64_t bits = liberties[w]; bits != 0 && found < 4; bits &= bits - 1)
+            out[static_cast<std::size_t>(found++)] = static_cast<int>(w * 64) + std::countr_zero(bits);
     return found;
 }
 

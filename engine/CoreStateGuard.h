@@ -15,14 +15,24 @@ namespace nuvrad {
 
 class CoreStateGuard {
 public:
-    explicit CoreStateGuard(Core& core)
-        : core_(core),
-          saved_(std::make_unique<Saved>(Saved{core.pos_, core.eval_, core.sw_, core.lists_, core.lonePoints_,
-                                               core.loneCount_, core.search_.GroupUnitTable,
-                                               core.search_.SearchRecordedPoint, core.control_.ReportLength}))
+    explicit CoreStateGuard(Core& core) : core_(core), saved_(core.stateCopies().take())
     {
+        CoreStateCopy& s = *saved_;
+        s.pos = core.pos_;
+        s.eval = core.eval_;
+        s.sw = core.sw_;
+        s.lists = core.lists_;
+        s.lonePoints = core.lonePoints_;
+        s.loneCount = core.loneCount_;
+        s.groupUnits = core.search_.GroupUnitTable;
+        s.recorded = core.search_.SearchRecordedPoint;
+        s.reportLength = core.control_.ReportLength;
     }
-    ~CoreStateGuard() { restore(); }
+    ~CoreStateGuard()
+    {
+        restore();
+        core_.stateCopies().give(std::move(saved_));
+    }
     CoreStateGuard(const CoreStateGuard&) = delete;
     CoreStateGuard& operator=(const CoreStateGuard&) = delete;
 
@@ -40,19 +50,8 @@ public:
     }
 
 private:
-    struct Saved {
-        CorePosition pos;
-        EvaluationTables eval;
-        PlacementSwitches sw;
-        PlacementLists lists;
-        std::array<int, 4> lonePoints;
-        int loneCount;
-        std::array<std::uint8_t, ChainIdCount> groupUnits;
-        std::uint16_t recorded;
-        int reportLength;
-    };
     Core& core_;
-    std::unique_ptr<Saved> saved_;
+    std::unique_ptr<CoreStateCopy> saved_;
 };
 
 }  // namespace nuvrad

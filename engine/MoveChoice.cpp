@@ -797,6 +797,7 @@ void Core::chooseMove()
                 pos_.BestMove = static_cast<std::uint16_t>(book.point);
                 t.BestValue = static_cast<std::int16_t>(5 * book.value);
                 t.ChoiceState = 1;
+                t.ChosenBy = ChoiceStep::Library;
                 restoreEvaluationSnapshot();
                 return;
             }
@@ -883,16 +884,25 @@ void Core::chooseMove()
         break;
     }
 
+    const int scanned = pos_.BestMove;
+    t.ChosenBy = (t.ChoiceState & 0x7F) == 1 ? ChoiceStep::LibraryKept
+                 : (t.ChoiceState & 0x80)    ? ChoiceStep::SecondPass
+                                             : ChoiceStep::Scan;
+
     // 9. Ko threats.
     koThreats();
+    if (pos_.BestMove != scanned)
+        t.ChosenBy = ChoiceStep::KoThreat;
 
     // 10. The tactical confirmation (RefineChosenMove).
     if (pos_.BestMove != 0 && t.BestValue >= 0) {
         const int chosen = pos_.BestMove;
         const int replacement = searchConfirmMove(chosen);
         if (replacement != chosen && isGridPoint(replacement) && replacement != pos_.header.KoPoint &&
-            !illegalFor(replacement, side))
+            !illegalFor(replacement, side)) {
             pos_.BestMove = static_cast<std::uint16_t>(replacement);
+            t.ChosenBy = ChoiceStep::Confirmation;
+        }
     }
 
     // 11. A library proposal kept as the best.
@@ -902,11 +912,13 @@ void Core::chooseMove()
     }
 
     // 12. No positive best: a neutral move, or none.
-    if (pos_.BestMove == 0 || t.BestValue <= 0)
-        neutralMove();
+    if ((pos_.BestMove == 0 || t.BestValue <= 0) && neutralMove())
+        t.ChosenBy = ChoiceStep::Neutral;
 
     // 13. Clean up.
     cleanUpChoice();
+    if (pos_.BestMove == 0)
+        t.ChosenBy = ChoiceStep::None;
 }
 
 }  // namespace nuvrad

@@ -17,21 +17,23 @@ namespace nuvrad {
 class MoveTrial {
 public:
     MoveTrial(Core& core, int point, int side)
-        : core_(core), point_(point), side_(side), outer_(core),
-          outerSaved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()})),
-          state_((core.CoreTakeSearchSnapshot(), core)),
-          saved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()}))
+        : core_(core), point_(point), side_(side), outer_(core), outerSaved_(copy(core)),
+          state_((core.CoreTakeSearchSnapshot(), core)), saved_(copy(core))
     {
     }
     // A trial that measures against the search snapshot as it stands.
     struct KeepSnapshot {};
     MoveTrial(Core& core, int point, int side, KeepSnapshot)
-        : core_(core), point_(point), side_(side), outer_(core),
-          outerSaved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()})), state_(core),
-          saved_(std::make_unique<Saved>(Saved{core.tactics(), core.search()}))
+        : core_(core), point_(point), side_(side), outer_(core), outerSaved_(copy(core)), state_(core),
+          saved_(copy(core))
     {
     }
-    ~MoveTrial() { put(*outerSaved_); }
+    ~MoveTrial()
+    {
+        put(*outerSaved_);
+        core_.searchCopies().give(std::move(saved_));
+        core_.searchCopies().give(std::move(outerSaved_));
+    }
     MoveTrial(const MoveTrial&) = delete;
     MoveTrial& operator=(const MoveTrial&) = delete;
 
@@ -57,10 +59,15 @@ public:
     }
 
 private:
-    struct Saved {
-        TacticalTables tactics;
-        SearchTables search;
-    };
+    using Saved = SearchStateCopy;
+
+    static std::unique_ptr<Saved> copy(Core& core)
+    {
+        std::unique_ptr<Saved> saved = core.searchCopies().take();
+        saved->tactics = core.tactics();
+        saved->search = core.search();
+        return saved;
+    }
 
     void put(const Saved& saved)
     {

@@ -70,6 +70,18 @@ struct ChoiceSnapshot {
     std::uint16_t KoPoint = 0;
 };
 
+// The step of the move choice that settled the last choice.
+enum class ChoiceStep : std::uint8_t {
+    None = 0,          // no move (a pass)
+    Library = 1,       // the opening library's proposal, taken at once
+    LibraryKept = 2,   // the library's proposal, kept through the scan
+    Scan = 3,          // the candidate scan
+    SecondPass = 4,    // the scan's second pass
+    KoThreat = 5,      // a ko threat
+    Confirmation = 6,  // replaced by the tactical confirmation
+    Neutral = 7,       // no positive best: a neutral move
+};
+
 struct MoveChoiceTables {
     // Signed bytes per point, 0x80 + (chain id and 1) on stones.
     PointMap EvalCurrent1;
@@ -91,6 +103,7 @@ struct MoveChoiceTables {
     std::int16_t BestValue = 0;
     std::uint16_t RecheckMove = 0;  // point in bits 0-8, a re-check counter in bits 12-13
     std::uint8_t ChoiceState = 0;   // 1 library proposal, 3 a board point; bit 7 the second pass
+    ChoiceStep ChosenBy = ChoiceStep::None;
     int BookValue = -1;
     std::uint8_t Threshold = 0;
     std::int8_t Komi = 0;  // half points

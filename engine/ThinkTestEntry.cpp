@@ -242,6 +242,8 @@ std::int32_t NuvradCoreState(std::int32_t cell, std::int32_t argument)
             return control.ScoreResult;
         case PassCountdown:
             return control.PassCountdown;
+        case ChosenBy:
+            return static_cast<std::int32_t>(c.choice().ChosenBy);
         default:
             return 0;
         }

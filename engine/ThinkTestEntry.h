@@ -73,6 +73,7 @@ enum NuvradCoreCell : std::int32_t {
     CapturedWhite = 17,
     ScoreResult = 18,
     PassCountdown = 19,
+    ChosenBy = 20,         // the step of the last move choice (nuvrad::ChoiceStep)
 };
 
 using ThinkFn = std::int32_t (*)(std::int32_t, std::int32_t*, std::int32_t*, std::int16_t*);

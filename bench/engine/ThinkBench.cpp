@@ -7,7 +7,9 @@
 //   engine_think_bench [--only i,j,...] [--record FILE] [--check FILE]
 //
 // --record writes the moves, values and digests; --check compares them with
-// such a file and exits 1 on any difference.
+// such a file and exits 1 on any difference. ThinkBenchRecord.txt beside
+// this file holds them as the engine chose them before its think was made
+// faster: a faster think must leave every line the same.
 
 #include "tests/engine/AccuracyMeasure.h"
 #include "tests/engine/RandomPlay.h"

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 using namespace nuvrad;
 using enginetest::checkAgainstRebuild;
@@ -119,6 +120,24 @@ TEST(CoreBoardTest, PointsMapOntoTheCoreGridForEachSize)
     }
 }
 
+TEST(StatePoolTest, AGivenCopyIsTakenAgainAndACopiedPoolKeepsNone)
+{
+    nuvrad::StatePool<std::array<int, 4>> pool;
+    std::unique_ptr<std::array<int, 4>> first = pool.take();
+    std::unique_ptr<std::array<int, 4>> second = pool.take();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first.get(), second.get());
+    const std::array<int, 4>* kept = first.get();
+    pool.give(std::move(first));
+    const nuvrad::StatePool<std::array<int, 4>> copied(pool);
+    nuvrad::StatePool<std::array<int, 4>> copy = copied;
+    const std::unique_ptr<std::array<int, 4>> fromCopy = copy.take();
+    EXPECT_NE(fromCopy.get(), kept) << "a copy shares no kept object";
+    const std::unique_ptr<std::array<int, 4>> again = pool.take();
+    EXPECT_EQ(again.get(), kept);
+    EXPECT_NE(pool.take().get(), kept) << "taken once only";
+}
+
 TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
 {
     std::mt19937 rng(17);
@@ -157,6 +176,16 @@ TEST(CorePlacementTest, ProbeLeavesTheCoreUnchanged)
                 const int id = placed->position().CoreBoard[p];
                 if (!isLoneStoneId(id)) {
                     ASSERT_EQ(real.liberties, placed->countChainLiberties(id)) << p;
+                    // The liberty list: the first four liberties in point order.
+                    const auto& b = placed->position().CoreBoard;
+                    std::vector<int> first;
+                    for (int q = FirstPoint; q <= LastPoint && first.size() < 4; ++q)
+                        if (b[q] == 0 && (b[q - 1] == id || b[q + 1] == id || b[q - GridWidth] == id ||
+                                          b[q + GridWidth] == id))
+                            first.push_back(q);
+                    std::array<int, 4> listed{};
+                    const int n = placed->CoreLibertyList(id, listed);
+                    ASSERT_EQ(std::vector<int>(listed.begin(), listed.begin() + n), first) << p;
                 }
             }
         }

@@ -36,8 +36,9 @@ struct ThinkGameResult {
 
 inline std::string gtpVertex(int x, int y, int size)
 {
-    const char letter = static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0));
-    return std::string(1, letter) + std::to_string(size - y + 1);
+    std::string vertex(1, static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0)));
+    vertex += std::to_string(size - y + 1);
+    return vertex;
 }
 
 inline bool gtpPoint(const std::string& v, int size, int& x, int& y)
@@ -69,8 +70,12 @@ inline std::vector<std::int32_t> gtpStones(const GtpCommand& gtp, int size)
     return map;
 }
 
+// Told of every engine move after the engine chose it and before the GTP
+// engine plays it: the move's number (0-based), the colour and the point.
+using EngineMoveObserver = std::function<void(int, int, std::int32_t)>;
+
 inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& gtp, int size, int engineColour,
-                                     int maxMoves)
+                                     int maxMoves, const EngineMoveObserver& observe = {})
 {
     ThinkGameResult r;
     if (lib.NewEvent(size) != 1) {
@@ -97,6 +102,8 @@ inline ThinkGameResult playThinkGame(ThinkEntryLibrary& lib, const GtpCommand& g
                 r.failure = "the engine gave no move at move " + std::to_string(m + 1);
                 return r;
             }
+            if (observe)
+                observe(m, colour, xy);
             if (xy == 0) {
                 ++r.enginePasses;
                 ++passes;

@@ -7,6 +7,8 @@
 #include "ThinkEntryLibrary.h"
 #include "ThinkGames.h"
 
+#include "engine/ThinkTables.h"
+
 #include "GtpEngine.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,7 @@ TEST_F(ThinkPathTest, FirstMoveOnAnEmptyBoardFollowsTheTickets)
             const std::int32_t move = think(1);
             ++seen[move];
             EXPECT_EQ(lib.CoreState(cell::MoveCount, 0), 1);
+            EXPECT_EQ(lib.CoreState(cell::ChosenBy, 0), static_cast<std::int32_t>(nuvrad::ChoiceStep::Library));
         }
         EXPECT_EQ(seen, expected) << s.size << " lines";
     }
@@ -213,6 +216,7 @@ TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass)
     ASSERT_EQ(lib.FillValueMaps(0x20), 1);
     EXPECT_EQ(think(2), 0);
     EXPECT_EQ(lib.CoreState(cell::GameOver, 0), 0);
+    EXPECT_EQ(lib.CoreState(cell::ChosenBy, 0), static_cast<std::int32_t>(nuvrad::ChoiceStep::None));
     ASSERT_EQ(lib.FillValueMaps(0x20), 1);
     EXPECT_EQ(think(2), 0);
     EXPECT_EQ(lib.CoreState(cell::GameOver, 0), 0) << "PassCountdown was 0";
@@ -220,6 +224,18 @@ TEST_F(ThinkPathTest, EveryCandidateASelfAtariGivesAPass)
     ASSERT_EQ(lib.FillValueMaps(0x20), 1);
     EXPECT_EQ(think(2), 0);
     EXPECT_EQ(lib.CoreState(cell::GameOver, 0), 1) << "the opponent had passed";
+}
+
+// A stone in atari in the middle of the board is taken, as the candidate
+// scan chooses it.
+TEST_F(ThinkPathTest, TheScanTakesAStoneInAtari)
+{
+    ASSERT_EQ(lib.NewEvent(9), 1);
+    for (const auto& [x, y, colour] : {std::array{5, 5, 1}, std::array{4, 5, 2}, std::array{3, 3, 1},
+                                       std::array{6, 5, 2}, std::array{7, 7, 1}, std::array{5, 6, 2}})
+        ASSERT_EQ(play(x, y, colour), 1);
+    EXPECT_EQ(think(2), xy(5, 4));
+    EXPECT_EQ(lib.CoreState(cell::ChosenBy, 0), static_cast<std::int32_t>(nuvrad::ChoiceStep::Scan));
 }
 
 // Toggling a point three times restores it.
