@@ -5,6 +5,7 @@
 #include <QHoverEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
@@ -236,6 +237,14 @@ void THallListView::setColumnFloors(const QList<int>& floors) {
 
 void THallListView::growColumns(int firstRow, int lastRow) {
     if (floors_.isEmpty() || !model()) return;
+    // Measuring a cell lays its text out: a whole list of thousands of rows
+    // would hold the window for a second.
+    constexpr int kMeasuredAtOnce = 256;
+    lastRow = std::min(lastRow, listRowCount() - 1);
+    if (lastRow - firstRow >= kMeasuredAtOnce) {
+        firstRow = std::max(firstRow, firstShownRow());
+        lastRow = std::min(lastRow, firstShownRow() + rowsPerPage());
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (int c = 0; c < floors_.size() && c < model()->columnCount(rootIndex()); ++c) {
@@ -248,6 +257,8 @@ void THallListView::growColumns(int firstRow, int lastRow) {
         if (need > header()->sectionSize(c)) header()->resizeSection(c, need);
     }
 }
+
+void THallListView::growColumnsOnScreen() { growColumns(firstShownRow(), firstShownRow() + rowsPerPage()); }
 
 void THallListView::rowsInserted(const QModelIndex& parent, int first, int last) {
     QAbstractItemView::rowsInserted(parent, first, last);
@@ -334,9 +345,15 @@ void THallListView::updateScrollRanges() {
     across->setSingleStep(qMax(2, width / (header()->count() + 1)));
 }
 
-void THallListView::scrollContentsBy(int dx, int) {
+void THallListView::scrollContentsBy(int dx, int dy) {
     if (dx != 0) header()->setOffset(horizontalScrollBar()->value());
+    if (dy != 0) growColumnsOnScreen();
     viewport()->update();
+}
+
+void THallListView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    growColumnsOnScreen();
 }
 
 void THallListView::paintEvent(QPaintEvent* event) {

@@ -22,7 +22,9 @@ public:
     void doItemsLayout() override;
     void keyboardSearch(const QString& search) override;
     // Each column with a floor above 0 is at least that wide and grows to its
-    // widest caption or cell as rows come and change; it never shrinks.
+    // widest caption or cell as rows come and change; it never shrinks. A
+    // whole list that arrives at once is measured on screen, the rest of it
+    // as it scrolls into view.
     void setColumnFloors(const QList<int>& floors);
 
 protected:
@@ -36,12 +38,14 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     void growColumns(int firstRow, int lastRow);
+    void growColumnsOnScreen();
     void listRowsRemoved(const QModelIndex& parent, int first, int last);
     void listRowsMoved(const QModelIndex& parent, int first, int last, const QModelIndex& destination, int row);
     // The rows from first on have new numbers: new scroll range, and a

@@ -58,7 +58,7 @@ struct ShownHall {
     TFrameHall frame{host, ctx};
     const int users;
 
-    explicit ShownHall(int count) : users(count) {
+    explicit ShownHall(int count, int roomCount = kRooms) : users(count) {
         services.self.user_nickname = QStringLiteral("me");
         TKXGoUserListManager online;
         for (int i = 0; i < users; ++i) {
@@ -72,7 +72,7 @@ struct ShownHall {
         frame.user_Add(1, &online);
         TKXGoRoomListManager rooms;
         static const qint32 kTypes[] = {3, 3, 3, 4, 1, 2, 5, 11, 23};
-        for (int i = 0; i < kRooms; ++i) {
+        for (int i = 0; i < roomCount; ++i) {
             auto room = makeRoom(1000 + i, kTypes[i % 9], 1 + i % 3, QString::number(i % 30));
             rooms.add_room(room.get());
         }
@@ -210,6 +210,34 @@ void BM_EventLoopPass(benchmark::State& state) {
     reportPerItem(state, "per_pass");
 }
 
+// A whole room list (the server's list at login) arriving in a shown hall
+// whose lists are empty: the records into the store, the models, the sort
+// and the event loop's pass after it. Reported per room.
+void BM_RoomListArrival(benchmark::State& state) {
+    const int count = int(state.range(0));
+    TKXGoRoomListManager rooms;
+    static const qint32 kTypes[] = {3, 3, 3, 4, 1, 2, 5, 11, 23, 9};
+    for (int i = 0; i < count; ++i) {
+        auto room = makeRoom(1000 + i, kTypes[i % 10], 1 + i % 3, QString::number(i % 30));
+        room->rm_fuser_nknm = userNick(i);
+        room->rm_suser_nknm = userNick(i + 1);
+        rooms.add_room(room.get());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto hall = std::make_unique<ShownHall>(kSmallHall, 0);
+        state.ResumeTiming();
+        hall->frame.roomAll_Add(&rooms);
+        ShownHall::settle();
+        state.PauseTiming();
+        hall.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["per_room"] = benchmark::Counter(double(state.iterations()) * count,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(kSmallHall)->Arg(kLargeHall)->Repetitions(kRepetitions)->Unit(benchmark::kMicrosecond);
 }
@@ -219,6 +247,7 @@ BENCHMARK(BM_UserStoreUpdate)->Apply(sizes)->Iterations(kUpdates);
 BENCHMARK(BM_UserPropertyUpdate)->Apply(sizes)->Iterations(kUpdates);
 BENCHMARK(BM_ArriveAndLeave)->Apply(sizes)->Iterations(2000);
 BENCHMARK(BM_EventLoopPass)->Apply(sizes)->Iterations(200);
+BENCHMARK(BM_RoomListArrival)->Apply(sizes)->Iterations(3);
 
 // The ratios, then one arrival or departure over one record update.
 class HallReporter final : public benchsupport::FlatnessReporter {

@@ -527,3 +527,39 @@ TEST(FrameHallColumns, RoomCellsFitTheirColumns) {
 }
 
 }  // namespace
+
+// A whole list arriving at once is measured on screen; a wider cell further
+// down widens its column when it scrolls into view.
+TEST(FrameHallColumns, ALongListGrowsItsColumnsAsRowsComeIntoView) {
+    FakeModelServices services;
+    FakeHallHost host{services};
+    const TKXUiContext ctx = controlstest::makeContext(services.texts);
+    TFrameHall frame(host, ctx);
+    frame.resize(frame.sizeHint().expandedTo(QSize(800, 600)));
+    frame.show();
+    const QString wide = QStringLiteral("一位昵称很长很长的围棋爱好者");
+    RoomRecords rooms;
+    for (int i = 0; i < 2000; ++i) {
+        auto room = makeRoom(100 + i, 3, 1);
+        room->rm_fuser_nknm = QStringLiteral("棋手%1").arg(i);
+        if (i == 1500) room->rm_fuser_nknm = wide;
+        rooms.push_back(std::move(room));
+    }
+    TKXGoRoomListManager list;
+    for (const auto& room : rooms) list.add_room(room.get());
+    frame.roomAll_Add(&list);
+    QApplication::processEvents();
+
+    QTreeView* view = frame.ListView_RmInfo_All;
+    const QAbstractItemModel* model = view->model();
+    QModelIndex cell;
+    for (int row = 0; row < model->rowCount() && !cell.isValid(); ++row)
+        for (int c = 0; c < model->columnCount() && !cell.isValid(); ++c)
+            if (model->index(row, c).data().toString() == wide) cell = model->index(row, c);
+    ASSERT_TRUE(cell.isValid());
+    const int need = QFontMetrics(view->font()).horizontalAdvance(wide);
+    EXPECT_LT(view->header()->sectionSize(cell.column()), need);
+    view->scrollTo(cell);
+    QApplication::processEvents();
+    EXPECT_GE(view->header()->sectionSize(cell.column()), need);
+}
