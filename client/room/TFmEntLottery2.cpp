@@ -3,6 +3,7 @@
 
 #include "client/controls/CKXTimeShow.h"
 #include "client/controls/CKXWebMsgUtil.h"
+#include "client/controls/KeptPlace.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -92,6 +93,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     Img_Lst_St = new TKXPlainLabel(Pnl_LftBase);
     Img_Lst_St->setObjectName(QStringLiteral("Img_Lst_St"));
     Img_Lst_St->setFixedSize(kKindIcon, kKindIcon);
+    keepPlaceWhenHidden({Img_Lst_St});
     top->addWidget(Lbl_OpStTm_Cap);
     top->addWidget(STime_Rmd);
     top->addStretch(1);
@@ -129,6 +131,7 @@ void TFmEntLottery2::ini_AllCtrls() {
     prev->addWidget(LblBCtSt_PstAll);
     prev->addWidget(Lbl_PrStCt);
     prev->addStretch(1);
+    keepPlaceWhenHidden({Pnl_PrStBase});
     stats->addWidget(Pnl_PrStBase, 4, 0, 1, 4);
     left->addLayout(stats);
 

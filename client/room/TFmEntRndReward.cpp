@@ -1,6 +1,7 @@
 #include "TFmEntRndReward.h"
 
 #include "client/controls/CKXTimeShow.h"
+#include "client/controls/KeptPlace.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXGoResourceMIX.h"
@@ -82,6 +83,7 @@ void TFmEntRndReward::ini_AllCtrls() {
     STime_Rmd->setObjectName(QStringLiteral("STime_Rmd"));
     STime_Rmd->setS_TimeSize(1);
     STime_Rmd->setFixedSize(60, 30);
+    keepPlaceWhenHidden({Lbl_OpStTm_Cap, STime_Rmd});
     countdown->addStretch(1);
     countdown->addWidget(Lbl_OpStTm_Cap);
     countdown->addWidget(STime_Rmd);

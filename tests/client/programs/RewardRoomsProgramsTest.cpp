@@ -114,6 +114,10 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
     EXPECT_EQ(scheduler().copperOf("demo"), kCopper - 100 * PeerRewardRooms::kStonePrice);
 
     // The server draws Chinese chess: Ann takes the whole pool of 20,000.
+    const auto firstRowAt = [](Program& p) {
+        return control(p.call(in(kLottery, "widgets")), "LblBCount_1").value("y").toInt(-1);
+    };
+    const int rowBefore = firstRowAt(*bob);
     rooms().drawLottery(2, 60);
     EXPECT_TRUE(told(*ann, QStringLiteral("您赢得 20,000 铜币")));
     for (Program* p : {ann, bob}) {
@@ -124,6 +128,8 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
         }, kWaitMs));
         EXPECT_TRUE(enabled(*p, kLottery, "Img_Sel_1", true));
     }
+    // The last draw's kind shows without moving the rows below it.
+    EXPECT_EQ(firstRowAt(*bob), rowBefore);
     shoot(*ann, kLottery, "programsLotteryRoom_drawn.png");
     EXPECT_FALSE(bob->call(QStringLiteral("boxes")).value("shown").toVariant().toStringList().join('|').contains(
         QStringLiteral("您赢得")));
@@ -169,8 +175,12 @@ TEST_F(RewardRoomsProgramsTest, EachProgramGetsTheRewardTheServerPutInItsBox) {
         EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", false));
     }
     shoot(*bob, kReward, "programsRewardRoom_countdown.png");
+    const auto openAt = [](Program& p) { return control(p.call(in(kReward, "widgets")), "SBtn_Open").value("y").toInt(-1); };
+    const int during = openAt(*bob);
     ASSERT_TRUE(advanceAll({ann, bob}, kCountdownMs - 5000));
     for (Program* p : {ann, bob}) EXPECT_TRUE(enabled(*p, kReward, "SBtn_Open", true));
+    // The button stays where it was when the countdown goes.
+    EXPECT_EQ(openAt(*bob), during);
     ASSERT_TRUE(click(*ann, kReward, "SBtn_Open"));
     EXPECT_TRUE(shows(*ann, kReward, "Lbl_RwdNote_1", QStringLiteral("获得 1,200 铜币")));
     EXPECT_TRUE(enabled(*ann, kReward, "SBtn_Open", false));
