@@ -31,7 +31,7 @@ public:
     }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
-    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
+    void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }
     qint32 get_GameStones() const override { return mng_->get_NowStCount(); }
 
     // The game-over animation: winner code, whether user 1 moved first, the

@@ -88,6 +88,7 @@ void TKXContestGameFrame::finish_Setup() {
     Btn_FullScreenP->setEnabled(!in_FullScreenWindow());
     if (const TKXGoUserInfo* self = host().selfUser()) add_user(self, true);
     set_CanChat(playHost().can_ChatAll());
+    ini_PlayersChatPane();
     setSkin_IsLkOn(true);
 }
 
@@ -329,6 +330,7 @@ QString TKXContestGameFrame::resultOf(qint32 winner, const QString& winscr) cons
 void TKXContestGameFrame::setSkin_IsLkOn(bool islkon) {
     Pnl_LkOnTools->setVisible(islkon);
     Pnl_PlayTools->setVisible(!islkon);
+    show_ChatPaneOf(islkon);
     board_SetActor(islkon ? -1 : is_SelfIsFirst());
     set_ButtonOpe();
 }
@@ -591,15 +593,10 @@ void TKXContestGameFrame::resume_Game() {
 // ---- chat
 
 void TKXContestGameFrame::dts_RecChatMsg(const QString& userid, const QString& msg) {
-    add_ChatMsg(cnthost_.chatLine(userid, msg));
+    show_ChatLine(userid, cnthost_.chatLine(userid, msg));
 }
 
-void TKXContestGameFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& dgm) {
-    const TKXGoUserInfo* user = host().get_UserInfo_InAll(dgm.sdgm_usid);
-    add_ChatMsg(TKXGoUtils::get_HtmlUsScmDgmMsgString_New(
-        host().langTexts(), dgm.sdgm_id, dgm.sdgm_usid, user ? user->user_nickname : QString(),
-        user ? levelText(userLevel(*user)) : QString(), dgm.sdgm_note, QString(), false));
-}
+void TKXContestGameFrame::rec_UsScmDgm(const TKXOrvanSmcDgm& dgm) { rec_PostedDgm(dgm); }
 
 // ---- clocks
 

@@ -204,6 +204,7 @@ protected:
     // ---- the game's texts and users
     virtual QString levelText(qint32 level) const = 0;
     virtual qint32 userLevel(const TKXGoUserInfo& user) const = 0;
+    QString posterLevel(const TKXGoUserInfo& poster) const override { return levelText(userLevel(poster)); }
     virtual qint32 userScore(const TKXGoUserInfo& user) const = 0;
     virtual void set_UserLevel(TKXGoUserInfo& user, qint32 level, qint32 score) const = 0;
     // The text of a score text, and which mover it names the winner.

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
+#include "client/controls/WebPane.h"
+#include "client/model/CKXGoUtils.h"
 
 TKXContestRoomFrame::TKXContestRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
     : TKXPlayRoomFrame(host, playHost, parent) {
@@ -278,4 +281,41 @@ QString TKXContestRoomFrame::awayNotice(bool user1) const {
 
 QString TKXContestRoomFrame::backNotice(const QString& usid) const {
     return QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + text("MSG_DISCTCOMBACK");
+}
+
+// ---- chat
+
+void TKXContestRoomFrame::ini_PlayersChatPane() {
+    Wbw_GmChat = new WebPane(WBsw_ChatInfo->parentWidget());
+    Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
+    Wbw_GmChat->navigateBlank();
+    connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] { hook_ChatLinks(Wbw_GmChat); });
+    Wbw_GmChat->loadPage(TKXGoUtils::get_HtmlPageString());
+    if (auto* split = qobject_cast<QSplitter*>(WBsw_ChatInfo->parentWidget())) split->addWidget(Wbw_GmChat);
+}
+
+namespace {
+
+void addTo(WebPane& pane, const QString& html) {
+    if (pane.insertAdjacentHTML_BeforeEnd(html) && !pane.click(QStringLiteral("auto_scroll"))) pane.scrollToEnd();
+}
+
+}  // namespace
+
+void TKXContestRoomFrame::add_ChatMsg(const QString& html) {
+    TKXPlayRoomFrame::add_ChatMsg(html);
+    if (Wbw_GmChat) addTo(*Wbw_GmChat, html);
+}
+
+void TKXContestRoomFrame::show_ChatLine(const QString& userid, const QString& html) {
+    if (html.isEmpty()) return;
+    TKXPlayRoomFrame::add_ChatMsg(html);
+    const TKXGoUserInfo* user = host().get_UserInfo_InAll(userid);
+    const bool fromPlayerOrManager = is_Player(userid) || (user && user->ustype_CanMnyZKCntRm());
+    if (Wbw_GmChat && is_LkOnInGming() && fromPlayerOrManager) addTo(*Wbw_GmChat, html);
+}
+
+void TKXContestRoomFrame::show_ChatPaneOf(bool lookOn) {
+    WBsw_ChatInfo->setVisible(lookOn || !Wbw_GmChat);
+    if (Wbw_GmChat) Wbw_GmChat->setVisible(!lookOn);
 }

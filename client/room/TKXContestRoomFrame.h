@@ -89,8 +89,14 @@ public:
     bool user1IsFirst() const { return User1_IsFst; }
     qint32 gameNumber() const { return Now_QPNumID; }
 
+    // ---- chat
+    // A line for the room: both panes.
+    void add_ChatMsg(const QString& html) override;
+
     // ---- controls
     QPushButton* Btn_ToLoss = nullptr;
+    // The players' chat pane beside the watchers' pane (WBsw_ChatInfo).
+    WebPane* Wbw_GmChat = nullptr;
     // The ready panel over the board.
     QWidget* Pnl_GmReady = nullptr;
     QLabel* Lbl_RdyGm = nullptr;
@@ -117,6 +123,16 @@ protected:
     // caption the first two items.
     void ini_JudgeMenu(const char* firstWinsKey, const char* firstLosesKey);
     virtual void send_Judgement(qint32 jdg) = 0;
+    // The players' chat pane under the watchers' pane; a room calls it once
+    // its right side is built.
+    void ini_PlayersChatPane();
+    // A received chat line goes to the watchers' pane; while the game runs
+    // it reaches the players' pane only from a player or a contest manager.
+    void show_ChatLine(const QString& userid, const QString& html);
+    // A watcher sees the watchers' pane, a player the players' pane.
+    void show_ChatPaneOf(bool lookOn);
+    // Posted diagrams are announced in the watchers' pane at once.
+    bool holds_PostedDgms() const override { return false; }
 
     // ---- the pairing (user 1 or user 2)
     virtual const QString& pairId(bool user1) const = 0;

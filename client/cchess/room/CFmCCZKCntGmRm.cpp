@@ -183,4 +183,6 @@ QByteArray TFmCCZKCntGmRm::timeOverWave() const { return services_.resourceMix()
 
 // ---- chat
 
-void TFmCCZKCntGmRm::dts_RecChatMsg(const QString& usid, qint32 msgid) { add_ChatMsg(chat_.preparedChatLine(usid, msgid)); }
+void TFmCCZKCntGmRm::dts_RecChatMsg(const QString& usid, qint32 msgid) {
+    show_ChatLine(usid, chat_.preparedChatLine(usid, msgid));
+}

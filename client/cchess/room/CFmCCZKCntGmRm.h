@@ -43,7 +43,7 @@ public:
     qint32 get_ChessType() const override { return kChessType; }
     qint32 get_RoomNum() const override { return Room_Num; }
     void set_StoneSoundAffect(bool issd) override;
-    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
+    void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }
 
     // ---- the handler's room
     bool is_SelfPlayGming() const override { return TKXContestGameFrame::is_SelfPlayGming(); }
@@ -68,6 +68,9 @@ public:
     }
     void dts_RecChatMsg(const QString& usid, qint32 msgid) override;
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXContestGameFrame::rec_UsScmDgm(dgminfo); }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override {
+        services_.toShowStudyDlgDgm_CC(dgm, get_RoomNum(), is_CanDgmMsg);
+    }
 
     // ---- controls (the movers' seats: red moves first)
     QLabel* Label_RedName;

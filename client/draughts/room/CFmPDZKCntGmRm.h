@@ -35,7 +35,7 @@ public:
     void game_goMark(qint32, qint32, QChar) override {}
     void set_StoneSoundAffect(bool issd) override;
     QString get_FrameTitleInfo() const override { return TKXContestGameFrame::get_FrameTitleInfo(); }
-    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
+    void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }
     void update_user(const TKXGoUserInfo& usinfo) override { TKXPlayRoomFrame::update_user(usinfo); }
     void set_CanChat(bool canchat) override { TKXPlayRoomFrame::set_CanChat(canchat); }
     void exit_Room() override { TKXContestGameFrame::exit_Room(); }

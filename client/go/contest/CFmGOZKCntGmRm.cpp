@@ -94,13 +94,7 @@ void TFmGOZKCntGmRm::ini_AllCtrls() {
     Btn_ROrbit = makeButton(Panel_RightTools, "Btn_ROrbit", text("CAP_ORBITJUDGE"), false);
     for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit}) rightTools->addWidget(b);
 
-    // The players' pane beside the watchers' pane of the frame.
-    Wbw_GmChat = new WebPane(WBsw_ChatInfo->parentWidget());
-    Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
-    Wbw_GmChat->navigateBlank();
-    connect(Wbw_GmChat, &WebPane::documentComplete, this, [this] { hook_ChatLinks(Wbw_GmChat); });
-    Wbw_GmChat->loadPage(TKXGoUtils::get_HtmlPageString());
-    if (auto* split = qobject_cast<QSplitter*>(WBsw_ChatInfo->parentWidget())) split->addWidget(Wbw_GmChat);
+    ini_PlayersChatPane();
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -344,12 +338,6 @@ void TFmGOZKCntGmRm::show_Notice(const QString& notice) {
 
 QString TFmGOZKCntGmRm::sysLine(const QString& notice) const { return host().webMsgs().get_NmMngSysWebMsg(notice, true); }
 
-void TFmGOZKCntGmRm::add_ChatMsg(const QString& html) {
-    TKXPlayRoomFrame::add_ChatMsg(html);
-    if (Wbw_GmChat->insertAdjacentHTML_BeforeEnd(html) && !Wbw_GmChat->click(QStringLiteral("auto_scroll")))
-        Wbw_GmChat->scrollToEnd();
-}
-
 void TFmGOZKCntGmRm::dts_RecChatMsg(const QString& userid, const QString& msg) {
     show_ChatLine(userid, cntHost_.chatLine(userid, msg));
 }
@@ -358,20 +346,9 @@ void TFmGOZKCntGmRm::dts_RecChatMsg(const QString& userid, qint32 msgid) {
     show_ChatLine(userid, cntHost_.chatLine(userid, msgid));
 }
 
-void TFmGOZKCntGmRm::show_ChatLine(const QString& userid, const QString& html) {
-    if (html.isEmpty()) return;
-    TKXPlayRoomFrame::add_ChatMsg(html);
-    const TKXGoUserInfo* user = host().get_UserInfo_InAll(userid);
-    const bool fromPlayerOrManager = is_Player(userid) || (user && user->ustype_CanMnyZKCntRm());
-    if (is_LkOnInGming() && fromPlayerOrManager && Wbw_GmChat->insertAdjacentHTML_BeforeEnd(html) &&
-        !Wbw_GmChat->click(QStringLiteral("auto_scroll")))
-        Wbw_GmChat->scrollToEnd();
-}
-
 void TFmGOZKCntGmRm::setSkin_IsLkOn(bool islkon) {
     RmTp_IsLkON = islkon;
-    WBsw_ChatInfo->setVisible(islkon);
-    Wbw_GmChat->setVisible(!islkon);
+    show_ChatPaneOf(islkon);
     Pnl_Lft_BtmTlLkOn->setVisible(islkon);
     Pnl_Lft_BtmTlGm->setVisible(!islkon);
     mng_->game_setSelfActor(islkon ? -1 : is_SelfIsFirst());

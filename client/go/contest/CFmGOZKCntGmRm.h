@@ -82,7 +82,6 @@ public:
     void game_goMark(qint32, qint32, QChar) override {}
     void set_StoneSoundAffect(bool issd) override;
     bool can_CntinBet() const override;
-    void add_ChatMsg(const QString& html) override;
     bool is_InGaming() const override { return is_SelfPlayGming(); }
     qint32 get_GameStones() const override { return mng_->get_NowStCount(); }
     bool is_LkOnInGming() const override;
@@ -201,7 +200,6 @@ public:
     QPushButton* Btn_RShowNum;
     QPushButton* Btn_ROrbit;
     // The watchers' pane is the frame's chat pane; this one is the players'.
-    WebPane* Wbw_GmChat;
 
 private:
     // ---- TKXGoGamePlayHost
@@ -246,8 +244,6 @@ private:
     // The contest's user menu: no owner items; a manager may not put the
     // players out.
     void set_MenuOpe() override;
-    // Diagrams are announced in the watchers' pane at once.
-    bool holds_PostedDgms() const override { return false; }
     void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override;
     void send_Judgement(qint32 jdg) override;
 
@@ -266,7 +262,6 @@ private:
     void doSet_UsIf_GmRst(qint32 code);
     void show_Captured();
     void show_Notice(const QString& text);
-    void show_ChatLine(const QString& userid, const QString& html);
     void show_Flash(qint32 code);
     void follow_Watching();
     void stop_Timers();

@@ -32,7 +32,7 @@ public:
     qint32 get_RoomNum() const override { return Room_Num; }
     qint32 get_RoomType() const override { return kRmContestGame; }
     void set_StoneSoundAffect(bool issd) override;
-    void add_ChatMsg(const QString& html) override { TKXPlayRoomFrame::add_ChatMsg(html); }
+    void add_ChatMsg(const QString& html) override { TKXContestRoomFrame::add_ChatMsg(html); }
 
     // ---- the handler's room
     void dts_RecIniGmPlayRm(const ichess::TKXICCntGmRoomEntry& entry) override { enter_Entry(entry); }
@@ -55,6 +55,9 @@ public:
     }
     using TKXChsRoomTarget::dts_RecChatMsg;
     void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXContestGameFrame::rec_UsScmDgm(dgminfo); }
+    void open_PostedDgm(const TKXOrvanSmcDgm& dgm) override {
+        services_.toShowStudyDlgDgm_IC(dgm, get_RoomNum(), is_CanDgmMsg);
+    }
     // The local player claims stalemate: the game waits for the server.
     void dts_BiHe();
 

@@ -7,7 +7,9 @@
 #include "DraughtsWindowTest.h"
 
 #include "client/app/CZKMFormCChsContest.h"
+#include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGoContest.h"
+#include "client/controls/WebPane.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
 #include "client/contest/TKXZKGameInfo.h"
@@ -111,6 +113,29 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     ASSERT_FALSE(boxes.shown.isEmpty());
     EXPECT_TRUE(boxes.shown.last().startsWith(QStringLiteral(" 【 和棋时先行方判负 】 "))) << boxes.shown.last().toStdString();
     EXPECT_TRUE(room.Btn_ToStdOff->isEnabled());
+
+    // While the game runs the player reads the players' pane: the other
+    // player's line reaches it, a watcher's only the watchers' pane.
+    EXPECT_TRUE(room.Wbw_GmChat->isVisibleTo(window));
+    EXPECT_FALSE(room.WBsw_ChatInfo->isVisibleTo(window));
+    room.dts_RecChatMsg(QStringLiteral("u1002"), QStringLiteral("请多指教"));
+    room.dts_RecChatMsg(QStringLiteral("u1003"), QStringLiteral("红方要赢"));
+    for (WebPane* pane : {room.WBsw_ChatInfo, room.Wbw_GmChat})
+        EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("请多指教")));
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("红方要赢")));
+    EXPECT_FALSE(room.Wbw_GmChat->toPlainText().contains(QStringLiteral("红方要赢")));
+    // A posted diagram is announced to the watchers at once and opens.
+    TKXOrvanSmcDgm dgm;
+    dgm.sdgm_id = QStringLiteral("D7");
+    dgm.sdgm_usid = QStringLiteral("u1003");
+    dgm.sdgm_note = QStringLiteral("炮二平五");
+    room.rec_UsScmDgm(dgm);
+    ASSERT_NE(room.shownDiagrams().get_SmcDgm(QStringLiteral("D7")), nullptr);
+    EXPECT_TRUE(room.WBsw_ChatInfo->toPlainText().contains(QStringLiteral("炮二平五")));
+    room.Show_UsScmDgmDlg(QStringLiteral("D7"));
+    ASSERT_NE(form.cchsGame().studyWindow(), nullptr);
+    EXPECT_TRUE(form.cchsGame().studyWindow()->isVisible());
+    form.cchsGame().studyWindow()->close();
 
     // The end the server reports: red won; the window keeps the result.
     room.dts_GameOver(TKXContestGameFrame::kUser1, QStringLiteral("RL+"));
