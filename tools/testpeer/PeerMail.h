@@ -3,8 +3,9 @@
 // The server's mail service in relay mode: each user's six boxes in memory,
 // pages of 28, content on demand, mails written to nicknames delivered to
 // the receivers' inboxes (and pushed when they are online), favourites,
-// reports and deletion, and one mail to several group members. A receiver
-// the peer does not know fails the send.
+// reports (a reported mail is copied to the reported box, 6) and deletion,
+// and one mail to several group members. A receiver the peer does not know
+// fails the send. Short messages (151) reach their online target (152).
 
 #include "CKXGOSEROBJ.h"
 
@@ -43,6 +44,7 @@ public:
 private:
     void send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void shortMessage(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) const;
     const Mail& deliver(const QString& me, const QString& user, const QString& date, const QString& title,
                         const QString& content, const std::vector<RelayLink*>& links);
     Mail* find(const QString& user, qint32 maildir, const QString& id);
