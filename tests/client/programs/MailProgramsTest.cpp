@@ -1,11 +1,15 @@
 // Two real programs exchange mail through the test peer: a mail written from
 // the hall's user menu reaches the other program, which opens it by itself,
 // answers it, keeps one in its favourites and deletes another; a mail to a
-// nickname nobody has fails and the write page keeps it.
+// nickname nobody has fails and the write page keeps it. A short message
+// reaches the other program's box and its answer comes back.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 #include "TestPeer.h"
+
+#include <QDir>
 
 namespace programs {
 namespace {
@@ -175,6 +179,29 @@ TEST_F(MailProgramsTest, MailGoesBothWaysIsKeptAndDeletedAndAFailedSendKeepsTheT
     EXPECT_EQ(page.value("RhEdt_WrtMail").toObject().value("text").toString(), "Keep this text");
     EXPECT_TRUE(page.value("SBtn_Sd_Send").toObject().value("enabled").toBool());
     EXPECT_EQ(waitRows(*a, "LstVw_SndBox", 2).size(), 2);
+}
+
+TEST_F(MailProgramsTest, AShortMessageReachesTheOtherProgramAndIsAnswered) {
+    const QString box = QStringLiteral("TDialogRecShortMsg");
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(a->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1002"}}},
+                           [](const QJsonObject& h) { return h.value("users").toObject().value("u1002").toBool(); }));
+    const auto received = [&](Program& p, const QString& sender, const QString& text) {
+        return p.waitFor(in(box, "widgets"), [&](const QJsonObject& w) {
+            const QJsonObject c = w.value("controls").toObject();
+            return c.value("Edit_SdID").toObject().value("text").toString() == sender &&
+                   c.value("Memo_RecMsg").toObject().value("text").toString() == text;
+        }, kWaitMs);
+    };
+    ASSERT_TRUE(a->call("shortMessage", {{"user", "u1002"}, {"text", QStringLiteral("今晚下一盘？")}}).value("ok").toBool());
+    ASSERT_TRUE(received(*b, "demo", QStringLiteral("今晚下一盘？")));
+    ASSERT_TRUE(b->call(in(box, "type", {{"name", "Memo_SdMsg"}, {"text", QStringLiteral("好，八点")}})).value("ok").toBool());
+    ASSERT_TRUE(b->call(in(box, "click", {{"name", "Btn_OK"}})).value("ok").toBool());
+    EXPECT_TRUE(received(*a, "u1002", QStringLiteral("好，八点")));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    a->call(in(box, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsShortMessage.png")}}));
 }
 
 }  // namespace
