@@ -58,8 +58,12 @@ void PeerMail::shortMessage(RelayLink& from, const TKXGONETSERMessage& message,
     reply(*to, kOpShortMessageIn, body);
 }
 
+std::deque<PeerMail::Mail>& PeerMail::boxOf(const QString& user, qint32 maildir) {
+    return maildir == kReportedBox ? reported_ : boxes_[user][maildir];
+}
+
 PeerMail::Mail* PeerMail::find(const QString& user, qint32 maildir, const QString& id) {
-    auto& box = boxes_[user][maildir];
+    auto& box = boxOf(user, maildir);
     const auto at = std::find_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; });
     return at == box.end() ? nullptr : &*at;
 }
@@ -86,7 +90,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 held = r.integer(1);
         if (!r.ok() || b < 1 || b > 6) return true;
         SequenceBuilder body;
-        body.integer(b).sequence(page(boxes_[me][b], held));
+        body.integer(b).sequence(page(boxOf(me, b), held));
         reply(from, 1513, body);
         return true;
     }
@@ -107,11 +111,11 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const QString id = r.string(1);
         Mail* m = r.ok() ? find(me, b, id) : nullptr;
         if (m && op == 1522 && !m->reported) {
-            // The reported box keeps a copy.
+            // The managers' box of reported mails keeps a copy.
             m->reported = true;
             Mail copy = *m;
             copy.box = kReportedBox;
-            boxes_[me][kReportedBox].push_front(copy);
+            reported_.push_front(copy);
         }
         if (m && op == 1520) {
             Mail moved = *m;
@@ -130,7 +134,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 b = r.integer(0);
         BodyReader ids = r.sequence(1);
         SequenceBuilder gone;
-        auto& box = boxes_[me][b];
+        auto& box = boxOf(me, b);
         for (int i = 0; i < ids.count(); ++i) {
             const QString id = ids.string(i);
             box.erase(std::remove_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; }), box.end());
@@ -145,7 +149,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1526: {
         const auto b = serInteger(message.MSG_Body.get());
         if (!b) return true;
-        boxes_[me][*b].clear();
+        boxOf(me, *b).clear();
         SequenceBuilder body;
         body.integer(0).integer(*b);
         reply(from, 1527, body);

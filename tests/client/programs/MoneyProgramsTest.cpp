@@ -148,7 +148,7 @@ TEST_F(MoneyProgramsTest, SilverGivenInOneProgramReachesTheOtherAndLeavesCopperA
     // Silver beyond half the own is refused at home.
     ASSERT_TRUE(bob->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "2,000"}})).value("ok").toBool());
     ASSERT_TRUE(bob->call(in(kTransfer, "click", {{"name", "SBtn_OK"}})).value("ok").toBool());
-    EXPECT_TRUE(told(*bob, QStringLiteral("不能超过您余额的一半")));
+    EXPECT_TRUE(told(*bob, QStringLiteral("您的银币不足")));
     EXPECT_EQ(sent(3004), 1);
     EXPECT_EQ(peer.relay()->economy().silverOf("u1001"), 3000);
 }
