@@ -295,6 +295,7 @@ TEST_F(GroupProgramsTest, AMemberComingAndGoingMovesInTheOpenGroupPage) {
     ASSERT_TRUE(b->quit());
     EXPECT_TRUE(pageIs(QStringLiteral("星光棋社 (1/3)"), QJsonArray{"demo"}, QJsonArray{"demo", "u1001", "u1002"}))
         << shows(last);
+    ASSERT_TRUE(a->call("click", {{"name", "SBtn_HallUs_Grp"}}).value("ok").toBool());
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     EXPECT_TRUE(a->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupPresence.png")}})
                     .value("ok")
