@@ -230,7 +230,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     infoCol->addWidget(Lbl_AreaTotals);
     LstVw_AreaUs = makeTable(infoPage, "LstVw_AreaUs",
                              {ctx.text("BET_IF_BDRCP"), ctx.text("LGIN_USNK"), ctx.text("USER_LEVEL"),
-                              ctx.text("USGP_MNY_COUNT")});
+                              ctx.text("USGP_MNY_COUNT"), ctx.text("BET_TOOL_USBED"), ctx.text("ZKCNT_LVCLM_LEVEL")});
     infoCol->addWidget(LstVw_AreaUs, 3);
     Lbl_BtSts_Cap = halldlg::makeLabel(infoPage, "Lbl_BtSts_Cap", QString());
     halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx.fonts.SFT_XBIG.font, true, kGrey);
@@ -450,10 +450,14 @@ void TDlgRmBetIfAll::showArea(qint32 area) {
             return x->rbtus_btct > y->rbtus_btct;
         });
         for (const TKXZKRmBetUsInfo* b : bettors) {
-            auto* item = new QTreeWidgetItem(
-                LstVw_AreaUs, {betSideCaption(chs_type, s), b->rbtus_usnk,
-                               TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type), money(b->rbtus_btct)});
-            for (int c = 0; c < 4; ++c) item->setTextAlignment(c, Qt::AlignCenter);
+            const QStringList cells{betSideCaption(chs_type, s),
+                                    b->rbtus_usnk,
+                                    TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type),
+                                    money(b->rbtus_btct),
+                                    b->get_UsToolStr(),
+                                    b->get_UsBetLevelStr()};
+            auto* item = new QTreeWidgetItem(LstVw_AreaUs, cells);
+            for (int c = 0; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
         }
     }
 }

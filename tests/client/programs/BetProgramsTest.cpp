@@ -198,6 +198,14 @@ TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
         const QJsonArray rows = r.value("rows").toArray();
         return !rows.isEmpty() && rows.first().toArray().contains(QStringLiteral("铜哨"));
     }, kWaitMs));
+    // The area's bettor list names the item and the bet level beside the amount.
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [](const QJsonObject& r) {
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 1 && rows.first().toArray().size() == 6 &&
+               rows.first().toArray().at(3).toString() == "10,000" &&
+               rows.first().toArray().at(4).toString() == QStringLiteral("铜哨") &&
+               !rows.first().toArray().at(5).toString().isEmpty();
+    }, kWaitMs)) << compact(white.call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
     ASSERT_TRUE(clickIn(white, "SBtn_Top_1"));
     EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
         return !control(d, "Img_St1").value("enabled").toBool() && !control(d, "ChkBx_St1").value("enabled").toBool();
