@@ -140,3 +140,7 @@ bool TZKMFormBets::dSnd_NwBet_ToBet(qint32 rmid, qint32 betdrt, const QString& b
 QList<qint32> TZKMFormBets::ownBetItems() const { return form_.economy().ownBetItems(); }
 
 TKXBetItemStrip::Looks TZKMFormBets::betItemLooks() const { return form_.economy().betItemLooks(); }
+
+bool TZKMFormBets::canOpenMoneyBox() const { return form_.economy().selfBoxOffered(); }
+
+void TZKMFormBets::openBuyItems() { form_.economy().doRBtn_Shop_BuySts(); }

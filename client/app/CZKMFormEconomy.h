@@ -35,6 +35,8 @@ public:
     // Opens the box (showDlg_UsSelfBox) on a page, or where it was left.
     void showDlg_UsSelfBox(int page = -1);
     void doRBtn_Shop_BuySts() { showDlg_UsSelfBox(TDlgSelfMnyBox::kPageBuy); }
+    // The hall's own-money button is usable: the box may open and is not shown.
+    bool selfBoxOffered() const { return boxEnabled_ && !visibleBox(); }
     TDlgSelfMnyBox* getDlg_Sts_SelfBox() const { return USMnyBox_Self.get(); }
     TDlgSelfMnyBox* visibleBox() const;
     TDlgSendVirMoney* sendMoneyDialog() const { return Dlg_SdMoney.get(); }

@@ -405,10 +405,31 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     rst->setText(ctx().text("USGP_APPGPRST"));
     rst->setStyleSheet(QLatin1String(kBlue));
     rst->setGeometry(326, 4, 300, 24);
+    Pnl_SrGpIfBase = make<QWidget>(page, QStringLiteral("Pnl_SrGpIfBase"));
+    Pnl_SrGpIfBase->setGeometry(326, 32, kClientW - 334, 84);
+    Img_SrchGrpIcon = make<TKXPlainLabel>(Pnl_SrGpIfBase, QStringLiteral("Img_SrchGrpIcon"));
+    Img_SrchGrpIcon->setScaledContents(true);
+    Img_SrchGrpIcon->setGeometry(0, 0, 24, 24);
+    Lbl_GpSrch_GpNmShow = make<TKXPlainLabel>(Pnl_SrGpIfBase, QStringLiteral("Lbl_GpSrch_GpNmShow"));
+    Lbl_GpSrch_GpNmShow->setTextFormat(Qt::PlainText);
+    Lbl_GpSrch_GpNmShow->setStyleSheet(QLatin1String(kMaroon));
+    Lbl_GpSrch_GpNmShow->setGeometry(30, 0, kClientW - 368, 24);
+    const auto srchField = [&](const char* capname, const char* key, QLabel*& value, const char* name, int y) {
+        auto* cap = make<TKXPlainLabel>(Pnl_SrGpIfBase, QLatin1String(capname));
+        cap->setText(ctx().text(key) + QStringLiteral("："));
+        cap->setStyleSheet(QLatin1String(kBlue));
+        cap->setGeometry(0, y, 90, 24);
+        value = make<TKXPlainLabel>(Pnl_SrGpIfBase, QLatin1String(name));
+        value->setTextFormat(Qt::PlainText);
+        value->setGeometry(92, y, kClientW - 430, 24);
+    };
+    srchField("Lbl_GpSrch_GpID_Cap", "USGP_GP_IDCAP", Lbl_GpSrch_GpID, "Lbl_GpSrch_GpID", 28);
+    srchField("Lbl_GpSrch_GpCrt_Cap", "USGP_GP_CRTUSNICICAP", Lbl_GpSrch_GpCrt, "Lbl_GpSrch_GpCrt", 56);
+    Pnl_SrGpIfBase->hide();
     Memo_App_GpSchInfo = make<QTextEdit>(page, QStringLiteral("Memo_App_GpSchInfo"));
     Memo_App_GpSchInfo->setReadOnly(true);
     Memo_App_GpSchInfo->setAcceptRichText(false);
-    Memo_App_GpSchInfo->setGeometry(326, 32, kClientW - 334, 272);
+    Memo_App_GpSchInfo->setGeometry(326, 120, kClientW - 334, 184);
 
     auto* appcap = make<TKXPlainLabel>(page, QStringLiteral("Label_AppTpinCap"));
     appcap->setText(ctx().text("USGP_TBAPPCAP"));
@@ -513,6 +534,7 @@ void TDlgZKUsGrpInfoOpe2::LstVw_GpSrchListSelect() {
 }
 
 void TDlgZKUsGrpInfoOpe2::showSrchRow(const KXUsGrp_GrpInfo* g) {
+    Pnl_SrGpIfBase->hide();
     if (!g) {
         Memo_App_GpSchInfo->clear();
         Edt_ApByNm->clear();
@@ -521,6 +543,14 @@ void TDlgZKUsGrpInfoOpe2::showSrchRow(const KXUsGrp_GrpInfo* g) {
     showGroupDescription(Memo_App_GpSchInfo, *g, true);
     Edt_ApByNm->setText(RdBtn_ApGpID->isChecked() ? QString::number(g->zkgrp_id) : g->zkgrp_name);
     Edit_GrpIdOrName->setText(RBtn_SrGp_ID->isChecked() ? QString::number(g->zkgrp_id) : g->zkgrp_name);
+    Lbl_GpSrch_GpNmShow->setText(g->zkgrp_name);
+    Lbl_GpSrch_GpID->setText(QString::number(g->zkgrp_id));
+    Lbl_GpSrch_GpCrt->setText(g->zkgrp_crtusname);
+    const QList<QImage> logos = host_.groupLogos();
+    const bool logo = g->zkgrp_imgidx >= 1 && g->zkgrp_imgidx <= logos.size();
+    Img_SrchGrpIcon->setPixmap(logo ? QPixmap::fromImage(logos[g->zkgrp_imgidx - 1]) : QPixmap());
+    Img_SrchGrpIcon->setVisible(logo);
+    Pnl_SrGpIfBase->show();
 }
 
 // ---- view types and tabs

@@ -90,6 +90,12 @@ public:
     QTreeView* LstVw_GpSrchList = nullptr;
     QStandardItemModel* srchModel = nullptr;
     QTextEdit* Memo_App_GpSchInfo = nullptr;
+    // The selected search result: logo, name, id and creator.
+    QWidget* Pnl_SrGpIfBase = nullptr;
+    QLabel* Img_SrchGrpIcon = nullptr;
+    QLabel* Lbl_GpSrch_GpNmShow = nullptr;
+    QLabel* Lbl_GpSrch_GpID = nullptr;
+    QLabel* Lbl_GpSrch_GpCrt = nullptr;
     QRadioButton* RdBtn_ApGpID = nullptr;
     QRadioButton* RdBtn_ApGpName = nullptr;
     QLineEdit* Edt_ApByNm = nullptr;

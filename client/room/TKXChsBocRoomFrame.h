@@ -89,6 +89,9 @@ public:
     QTabWidget* PageControl1;
     QLabel* Label_BocMngUserInfo;
     QWidget* Panel_LBTlsBase;
+    // The room's bet strip under the game tab; shown while the room takes bets.
+    QWidget* Split_Bet;
+    QWidget* Panel_Bet;
     QPushButton* Btn_goStart;
     QPushButton* Btn_goPres5;
     QPushButton* Btn_goPres;

@@ -63,6 +63,9 @@ TKXChsBocRoomFrame<G>::TKXChsBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost&
     ini_AllCtrls();
     ini_SmallBoard();
     ini_RoomMenus();
+    do_RmBet_IniCtrl(Panel_Bet, Split_Bet);
+    Split_Bet->setFixedHeight(6);
+    Panel_Bet->hide();
 }
 
 template <class G>
@@ -186,6 +189,10 @@ QWidget* TKXChsBocRoomFrame<G>::ini_GameTab() {
     column->setSpacing(1);
     column->addWidget(Label_BocMngUserInfo);
     column->addWidget(outer, 1);
+    Split_Bet = named<QWidget>(tab, "Split_Bet");
+    Panel_Bet = named<QWidget>(tab, "Panel_Bet");
+    column->addWidget(Split_Bet);
+    column->addWidget(Panel_Bet);
     column->addWidget(Panel_RmInfoBottom);
     const int nameWidth = (chsboc::kRightWidth - 3) * 2 / 5;
     ListView_RoomUser->setColumnWidth(TKXRoomUserModel::NickColumn, nameWidth);

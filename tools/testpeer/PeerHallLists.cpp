@@ -51,6 +51,26 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
 
 }  // namespace
 
+QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
+    if (!connectedOnly_) return frame;
+    TKXGONETSERMessage message(frame);
+    auto* list = message.isDecoded() && message.get_Head_Operation() == kOpOnlineUsers
+                     ? dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get())
+                     : nullptr;
+    if (!list) return frame;
+    std::set<QString> connected;
+    for (const RelayLink* link : links) connected.insert(link->userId());
+    auto& records = list->the_value;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&](const SerObjectPtr& record) {
+                                     BodyReader r(record.get());
+                                     const QString id = r.string(0);
+                                     return !r.ok() || !connected.contains(id);
+                                 }),
+                  records.end());
+    return message.create_NETMessage();
+}
+
 void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     if (!frame.isDecoded() || frame.get_Head_Operation() != kOpOnlineUsers) return;
     const auto* list = dynamic_cast<const TKXGONETSERSequenceObject*>(frame.MSG_Body.get());

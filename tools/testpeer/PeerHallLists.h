@@ -28,6 +28,11 @@ public:
         std::vector<RelayLink*> members;
     };
 
+    // Whether the online-user list (101) a client gets names only the users
+    // connected (itself among them); by default it goes as the script wrote it.
+    void setConnectedOnly(bool only) { connectedOnly_ = only; }
+    // A frame of the script as the client gets it.
+    QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const;
     // A frame the script sent to a client: the online-user list (101) gives
     // the users' records; the client has logged in, the others learn it and
     // it gets the rooms listed so far.
@@ -64,4 +69,5 @@ private:
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
     std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
+    bool connectedOnly_ = false;
 };

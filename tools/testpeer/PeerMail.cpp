@@ -16,6 +16,9 @@ using net::SequenceBuilder;
 constexpr qint32 kPage = 28;
 constexpr qint32 kNoUser = 17100;
 constexpr qint32 kNotFound = 1;
+constexpr qint32 kReportedBox = 6;
+// A short message [target id, text] reaches the target online as [sender id, text].
+constexpr qint32 kOpShortMessage = 151, kOpShortMessageIn = 152;
 // The group mail's default rule: free up to 3 receivers, else 1000 copper each.
 constexpr qint32 kGroupMailFree = 3, kGroupMailFee = 1000;
 
@@ -43,14 +46,34 @@ RelayLink* online(const std::vector<RelayLink*>& links, const QString& user) {
 
 }  // namespace
 
+void PeerMail::shortMessage(RelayLink& from, const TKXGONETSERMessage& message,
+                            const std::vector<RelayLink*>& links) const {
+    BodyReader r(message);
+    const QString target = r.string(0);
+    const QString text = r.string(1);
+    RelayLink* to = r.ok() ? online(links, target) : nullptr;
+    if (!to || to == &from) return;
+    SequenceBuilder body;
+    body.string(from.userId()).string(text);
+    reply(*to, kOpShortMessageIn, body);
+}
+
+std::deque<PeerMail::Mail>& PeerMail::boxOf(const QString& user, qint32 maildir) {
+    return maildir == kReportedBox ? reported_ : boxes_[user][maildir];
+}
+
 PeerMail::Mail* PeerMail::find(const QString& user, qint32 maildir, const QString& id) {
-    auto& box = boxes_[user][maildir];
+    auto& box = boxOf(user, maildir);
     const auto at = std::find_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; });
     return at == box.end() ? nullptr : &*at;
 }
 
 bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
+    if (op == kOpShortMessage) {
+        shortMessage(from, message, links);
+        return true;
+    }
     if (op < 1510 || op > 1530 || op % 2 != 0) return false;
     const QString me = from.userId();
     BodyReader r(message);
@@ -67,7 +90,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 held = r.integer(1);
         if (!r.ok() || b < 1 || b > 6) return true;
         SequenceBuilder body;
-        body.integer(b).sequence(page(boxes_[me][b], held));
+        body.integer(b).sequence(page(boxOf(me, b), held));
         reply(from, 1513, body);
         return true;
     }
@@ -87,7 +110,13 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
         Mail* m = r.ok() ? find(me, b, id) : nullptr;
-        if (m && op == 1522) m->reported = true;
+        if (m && op == 1522 && !m->reported) {
+            // The managers' box of reported mails keeps a copy.
+            m->reported = true;
+            Mail copy = *m;
+            copy.box = kReportedBox;
+            reported_.push_front(copy);
+        }
         if (m && op == 1520) {
             Mail moved = *m;
             auto& old = boxes_[me][b];
@@ -105,7 +134,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
         const qint32 b = r.integer(0);
         BodyReader ids = r.sequence(1);
         SequenceBuilder gone;
-        auto& box = boxes_[me][b];
+        auto& box = boxOf(me, b);
         for (int i = 0; i < ids.count(); ++i) {
             const QString id = ids.string(i);
             box.erase(std::remove_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; }), box.end());
@@ -120,7 +149,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1526: {
         const auto b = serInteger(message.MSG_Body.get());
         if (!b) return true;
-        boxes_[me][*b].clear();
+        boxOf(me, *b).clear();
         SequenceBuilder body;
         body.integer(0).integer(*b);
         reply(from, 1527, body);

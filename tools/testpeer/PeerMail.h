@@ -1,10 +1,12 @@
 #pragma once
 
-// The server's mail service in relay mode: each user's six boxes in memory,
+// The server's mail service in relay mode: each user's boxes in memory,
 // pages of 28, content on demand, mails written to nicknames delivered to
 // the receivers' inboxes (and pushed when they are online), favourites,
-// reports and deletion, and one mail to several group members. A receiver
-// the peer does not know fails the send.
+// reports (a copy goes to the reported box, 6, that every manager reads)
+// and deletion, and one mail to several group members. A receiver the peer
+// does not know fails the send. Short messages (151) reach their online
+// target (152).
 
 #include "CKXGOSEROBJ.h"
 
@@ -38,17 +40,21 @@ public:
         bool reported = false;
     };
     // A user's box, newest first; for tests that fill a store.
-    std::deque<Mail>& box(const QString& user, qint32 maildir) { return boxes_[user][maildir]; }
+    std::deque<Mail>& box(const QString& user, qint32 maildir) { return boxOf(user, maildir); }
 
 private:
     void send(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void groupMail(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void shortMessage(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) const;
     const Mail& deliver(const QString& me, const QString& user, const QString& date, const QString& title,
                         const QString& content, const std::vector<RelayLink*>& links);
     Mail* find(const QString& user, qint32 maildir, const QString& id);
+    // A user's box; the reported box (6) is the one every manager reads.
+    std::deque<Mail>& boxOf(const QString& user, qint32 maildir);
 
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<QString, std::map<qint32, std::deque<Mail>>> boxes_;
+    std::deque<Mail> reported_;
     qint32 nextId_ = 1;
 };

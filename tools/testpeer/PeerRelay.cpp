@@ -96,10 +96,17 @@ PeerRelay::PeerRelay() {
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     goGames_.setListener(
-        [this](qint32 room, const QString& black, const QString& white) { roomBets_.gameStarted(room, black, white); },
-        [this](qint32 room, const QString& winner, const std::vector<RelayLink*>& members) {
-            roomBets_.gameEnded(room, winner, members);
-        });
+        [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
+        [this](qint32 room, const QString& winner, const std::vector<RelayLink*>&) { gameEnded(room, winner); });
+}
+
+void PeerRelay::gameStarted(qint32 room, const QString& first, const QString& second) {
+    roomBets_.gameStarted(room, first, second);
+}
+
+void PeerRelay::gameEnded(qint32 room, const QString& winner) {
+    const auto it = rooms_.find(room);
+    roomBets_.gameEnded(room, winner, it == rooms_.end() ? std::vector<RelayLink*>() : it->second.members);
 }
 
 bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {

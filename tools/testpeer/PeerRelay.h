@@ -93,6 +93,12 @@ public:
     // The nickname of the online-user list sent to the clients; a user never
     // listed is named by the id.
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
+    // The online-user list names only the users connected when it is sent.
+    void listConnectedOnly(bool only) { hall_.setConnectedOnly(only); }
+    // A frame of the script as the client gets it.
+    QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
+        return hall_.toClient(frame, links);
+    }
     // The users' mail boxes.
     PeerMail& mail() { return mail_; }
     // The groups and their members.
@@ -137,6 +143,10 @@ private:
     // A room of the hall lists: one a user created or two players were paired in.
     qint32 newGameRoom(std::vector<RelayLink*> members, qint32 game);
     void refreshHall(const std::vector<RelayLink*>& links);
+    // Every game's start (its first and second player) and end (the winner,
+    // empty for none): the room's bets open and are settled.
+    void gameStarted(qint32 room, const QString& first, const QString& second);
+    void gameEnded(qint32 room, const QString& winner);
     // Chinese chess pairing and the results the server decides (PeerRelayCchess.cpp).
     bool cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cchessResult(qint32 room, const QString& userId, const QString& code);
@@ -196,7 +206,7 @@ private:
     PeerProfiles profiles_{[this](const QString& id, const PeerProfiles::Profile& p) {
         hall_.keepProfile(id, p.nickname, p.faceId);
     }};
-    // Bets on the Go games; stakes are paid in the same copper.
+    // Bets on the rooms' games; stakes are paid in the same copper.
     PeerRoomBets roomBets_{
         [this](qint32 room) {
             const auto it = rooms_.find(room);

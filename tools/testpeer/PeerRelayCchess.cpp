@@ -100,6 +100,11 @@ void PeerRelay::cchessResult(qint32 room, const QString& userId, const QString& 
         body.integer(room).string(userId).string(code);
         sendFrame(link, 1, kOpResult, body);
     }
+    if (const auto book = cchessRooms_.find(room); book != cchessRooms_.end()) {
+        const CchessRoom& game = *book->second;
+        const QString black = game.red == game.owner ? game.challenger : game.owner;
+        gameEnded(room, winnerOfResult(code, game.red, black));
+    }
 }
 
 bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
@@ -176,6 +181,7 @@ bool PeerRelay::cchess(RelayLink& from, const TKXGONETSERMessage& message, const
                 body.string(red).string(black).value(std::move(conditions));
                 sendFrame(link, 2, kOpWatchersStart, body);
             }
+            gameStarted(room, red, black);
             return true;
         }
         case kOpRegApp:

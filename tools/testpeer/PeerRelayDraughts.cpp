@@ -192,6 +192,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
                  .string(second)
                  .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))
                  .build());
+    relay.gameStarted(room, first, second);
 }
 
 QString PeerRelayDraughts::codeFor(qint32 room, const QString& player, const char* reason, bool playerWins) const {
@@ -277,7 +278,8 @@ void PeerRelayDraughts::loggedIn(PeerRelay& relay, RelayLink& link) {
 }
 
 void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code) {
-    if (const auto game = games_.find(room); game != games_.end()) {
+    const auto game = games_.find(room);
+    if (game != games_.end()) {
         game->second.running = false;
         game->second.result = code;
     }
@@ -285,6 +287,8 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
     if (it == relay.rooms_.end()) return;
     for (RelayLink* link : it->second.members)
         send(link, kGameOver, net::SequenceBuilder().integer(room).string(QString()).string(code).build());
+    // White moves first: "+" is the first player's win.
+    if (game != games_.end()) relay.gameEnded(room, winnerOfResult(code, game->second.first, game->second.second));
 }
 
 // 40102: the room, its state, the players (their ids as nicknames), the

@@ -210,6 +210,7 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
         body.integer(room).string(g.first).string(g.second).value(copyOf(g.consult.get()));
         sendTo(link, kStart, body.build());
     }
+    relay.gameStarted(room, g.first, g.second);
 }
 
 void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message, bool deletion)
@@ -251,6 +252,8 @@ void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, 
     it->second.result = code;
     for (RelayLink* link : membersOf(relay, room))
         sendTo(link, kOver, net::SequenceBuilder().integer(room).string(byUser).string(code).build());
+    // Black moves first; "+" is white's win.
+    relay.gameEnded(room, winnerOfResult(code, it->second.second, it->second.first));
 }
 
 bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) const

@@ -55,10 +55,19 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
     };
+    // The player of the room's first two members who is not white.
+    const auto blackOf = [&](qint32 room, const QString& white) {
+        const std::vector<RelayLink*> all = members(room);
+        for (size_t i = 0; i < all.size() && i < 2; ++i)
+            if (all[i]->userId() != white) return all[i]->userId();
+        return QString();
+    };
     const auto announce = [&](qint32 room, const QString& code) {
         chessBooks_.noteResult(room, code);
         for (RelayLink* link : members(room))
             post(link, 1, kResult, net::SequenceBuilder().integer(room).string(from.userId()).string(code).build());
+        const auto white = ichessWhite_.find(room);
+        if (white != ichessWhite_.end()) gameEnded(room, winnerOfResult(code, white->second, blackOf(room, white->second)));
     };
     if (op == kApply) {
         if (const auto asked = serString(message.MSG_Body.get()))
@@ -90,6 +99,7 @@ bool PeerRelay::handleIchess(RelayLink& from, const TKXGONETSERMessage& message,
         ichessWhite_[room] = white;
         for (RelayLink* link : members(room))
             if (link != &from) post(link, 0, 30057, net::SequenceBuilder().integer(room).string(white).build());
+        gameStarted(room, white, blackOf(room, white));
         return true;
     }
     if (op == kDrawAnswer) {

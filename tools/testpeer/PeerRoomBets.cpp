@@ -41,6 +41,12 @@ RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& user) {
 
 }  // namespace
 
+QString winnerOfResult(const QString& code, const QString& plus, const QString& minus) {
+    if (code.endsWith(QLatin1Char('+'))) return plus;
+    if (code.endsWith(QLatin1Char('-'))) return minus;
+    return {};
+}
+
 qint64 PeerRoomBets::Book::total(qint32 side) const {
     qint64 sum = 0;
     for (const Bet& b : bets)

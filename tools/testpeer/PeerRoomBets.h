@@ -1,6 +1,6 @@
 #pragma once
 
-// Room bets of the relay's Go games, one area per game. When a game starts
+// Room bets of the relay's games, one area per game. When a game starts
 // betting opens (3100 status 2 to the room; a newcomer gets the state as he
 // enters); the full record is sent on request (3102 → 3103); a bet (3104)
 // is checked, paid from the user's copper and told to the room (3101), the
@@ -19,6 +19,10 @@
 #include <vector>
 
 class RelayLink;
+
+// The winner named by the last sign of a game's result code: plus for "+",
+// minus for "-"; empty for a code without a winner (a draw).
+QString winnerOfResult(const QString& code, const QString& plus, const QString& minus);
 
 class PeerRoomBets {
 public:

@@ -180,8 +180,10 @@ void TestPeer::run(const std::vector<PeerAction>& actions, Connection* connectio
             case PeerAction::Kind::Send:
                 if (alive && connection) {
                     const QByteArray frame = action.frameFor(connection->userId());
-                    connection->send(relay_ ? ownRecordFirst(frame, connection->userId()) : frame);
-                    if (relay_) relay_->sentToClient(*connection, TKXGONETSERMessage(frame), openNormalLinks());
+                    const std::vector<RelayLink*> links = relay_ ? openNormalLinks() : std::vector<RelayLink*>();
+                    connection->send(relay_ ? relay_->toClient(ownRecordFirst(frame, connection->userId()), links)
+                                            : frame);
+                    if (relay_) relay_->sentToClient(*connection, TKXGONETSERMessage(frame), links);
                 }
                 break;
             case PeerAction::Kind::Close:

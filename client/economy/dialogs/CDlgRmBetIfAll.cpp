@@ -97,11 +97,15 @@ TFmBetToBet::TFmBetToBet(const TKXUiContext& ctx, TKXBetItemStrip::Looks looks, 
     grid->addWidget(Pnl_StsBs, 5, 0, 1, 3);
     grid->addWidget(Pnl_StsBs->Img_Self_Buy, 5, 3, Qt::AlignCenter);
     connect(Pnl_StsBs, &TKXBetItemStrip::chosenChanged, this, [this](qint32 id) { bet_stsid = id; });
+    SBtn_BuyTools = halldlg::makeButton(this, "SBtn_BuyTools", ctx.text("BET_TOOL_BUY"), ctx);
+    SBtn_BuyTools->setMinimumHeight(30);
+    grid->addWidget(SBtn_BuyTools, 6, 3);
 }
 
-void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items) {
+void TFmBetToBet::doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items, bool buyOpen) {
     Pnl_StsBs->setItems(items);
     Pnl_StsBs->doSet_ToolsBtn_AllEnb(enable);
+    SBtn_BuyTools->setEnabled(buyOpen);
 }
 
 void TFmBetToBet::do_IniAllData(qint64 ownCopper, qint64 bebeted) {
@@ -201,6 +205,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     notice(Pnl_Bet_None, "Pnl_Bet_None", Lbl_BetNone_Nt, "Lbl_BetNone_Nt");
     Pnl_Bet_ToBet = make<QWidget>(betPage, "Pnl_Bet_ToBet");
     fm_tobet = new TFmBetToBet(ctx, host_.betItemLooks(), Pnl_Bet_ToBet);
+    connect(fm_tobet->SBtn_BuyTools, &TKXImgGdiBitBtn::OnClick, this, &TDlgRmBetIfAll::SBtn_BuyToolsClick);
     (new QVBoxLayout(Pnl_Bet_ToBet))->addWidget(fm_tobet);
     betCol->addWidget(Pnl_Bet_ToBet, 1);
     NtBook_BetBase->addWidget(betPage);
@@ -225,7 +230,7 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
     infoCol->addWidget(Lbl_AreaTotals);
     LstVw_AreaUs = makeTable(infoPage, "LstVw_AreaUs",
                              {ctx.text("BET_IF_BDRCP"), ctx.text("LGIN_USNK"), ctx.text("USER_LEVEL"),
-                              ctx.text("USGP_MNY_COUNT")});
+                              ctx.text("USGP_MNY_COUNT"), ctx.text("BET_TOOL_USBED"), ctx.text("ZKCNT_LVCLM_LEVEL")});
     infoCol->addWidget(LstVw_AreaUs, 3);
     Lbl_BtSts_Cap = halldlg::makeLabel(infoPage, "Lbl_BtSts_Cap", QString());
     halldlg::setLabelStyle(Lbl_BtSts_Cap, ctx.fonts.SFT_XBIG.font, true, kGrey);
@@ -398,7 +403,7 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     if (page.kind == roombet::BetPage::NoArea) return;
     fm_tobet->setRules(host_.amountRules());
     fm_tobet->do_IniAllData(self ? self->omny_copp : 0, page.alreadyBet);
-    fm_tobet->doSet_ToolsBtn_AllEnb(false, {});
+    fm_tobet->doSet_ToolsBtn_AllEnb(false, {}, host_.canOpenMoneyBox());
     if (page.kind == roombet::BetPage::Refused) {
         const QString arg = QString(page.refusal) == QLatin1String("BET_BTMSG_MXOVF") ? host_.betMaxText()
                                                                                        : QString::number(limits.areaMaxCount);
@@ -445,10 +450,14 @@ void TDlgRmBetIfAll::showArea(qint32 area) {
             return x->rbtus_btct > y->rbtus_btct;
         });
         for (const TKXZKRmBetUsInfo* b : bettors) {
-            auto* item = new QTreeWidgetItem(
-                LstVw_AreaUs, {betSideCaption(chs_type, s), b->rbtus_usnk,
-                               TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type), money(b->rbtus_btct)});
-            for (int c = 0; c < 4; ++c) item->setTextAlignment(c, Qt::AlignCenter);
+            const QStringList cells{betSideCaption(chs_type, s),
+                                    b->rbtus_usnk,
+                                    TKXGoUserInfo::getUsLevelShow_InLstVw(b->rbtus_chlv, chs_type),
+                                    money(b->rbtus_btct),
+                                    b->get_UsToolStr(),
+                                    b->get_UsBetLevelStr()};
+            auto* item = new QTreeWidgetItem(LstVw_AreaUs, cells);
+            for (int c = 0; c < cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
         }
     }
 }
@@ -474,5 +483,13 @@ void TDlgRmBetIfAll::SBtn_ToBetClick() {
 void TDlgRmBetIfAll::do_ReshSelf_Sts() {
     const QList<qint32> items = host_.ownBetItems();
     const bool open = directionOpen_ || Pnl_Bet_ToBet->isVisibleTo(this);
-    fm_tobet->doSet_ToolsBtn_AllEnb(open && sfus_stsid == 0 && !items.isEmpty(), items);
+    fm_tobet->doSet_ToolsBtn_AllEnb(open && sfus_stsid == 0 && !items.isEmpty(), items, host_.canOpenMoneyBox());
+}
+
+// The own money box opens on its items to buy in place of this dialog.
+void TDlgRmBetIfAll::SBtn_BuyToolsClick() {
+    if (!host_.canOpenMoneyBox()) return;
+    fm_tobet->SBtn_BuyTools->setEnabled(false);
+    host_.openBuyItems();
+    close();
 }

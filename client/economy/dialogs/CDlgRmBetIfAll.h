@@ -37,6 +37,10 @@ public:
     // The own bet items (ids in order), and how a slot shows them.
     virtual QList<qint32> ownBetItems() const = 0;
     virtual TKXBetItemStrip::Looks betItemLooks() const = 0;
+    // Whether the own money box may be opened (the hall's own-money button is usable).
+    virtual bool canOpenMoneyBox() const = 0;
+    // Opens the own money box on its page of items to buy.
+    virtual void openBuyItems() = 0;
 };
 
 // The bet placing panel: own copper, the amount composed from the amount
@@ -49,7 +53,8 @@ public:
     void setRules(roombet::AmountRules rules) { amount_ = TKXBetAmount(rules); }
     void do_IniAllData(qint64 ownCopper, qint64 bebeted);
     // The slots offer the own items, or (with enable false) nothing.
-    void doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items);
+    // buyOpen: the item purchase button is usable.
+    void doSet_ToolsBtn_AllEnb(bool enable, const QList<qint32>& items, bool buyOpen);
     void doBet_SelUs(bool isfst) { self_betdrt = isfst ? 1 : 2; }
     qint64 self_betct() const { return amount_.self_betct(); }
 
@@ -61,6 +66,7 @@ public:
     std::array<TKXImgGdiBitBtn*, TKXBetAmount::kButtons> btn_list{};
     TKXImgGdiBitBtn* SBtn_ToBet_ZERO = nullptr;
     TKXBetItemStrip* Pnl_StsBs = nullptr;
+    TKXImgGdiBitBtn* SBtn_BuyTools = nullptr;
 
 private:
     void press(TKXBetAmount::Button b);
@@ -83,6 +89,7 @@ public:
     void do_ShowPg_GmUser() { selectPage(2); }
 
     void SBtn_ToBetClick();
+    void SBtn_BuyToolsClick();
     void setDirection(qint32 d);
     void showArea(qint32 area);
 

@@ -8,10 +8,12 @@
 
 #include "GoGameWindow.h"
 
+#include "client/app/CZKMFormBets.h"
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/cchess/TKXCCVRGmBocLkOnMng.h"
 #include "client/cchess/room/CFmCCVRBocLKOnRm.h"
 #include "client/cchess/room/CFmCCVRBocRm.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/controls/WebPane.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "tests/client/protocol/CChsBroadcastParty.h"
@@ -165,6 +167,21 @@ TEST_F(MainWindowCChsBocWatchTest, TheWatcherFollowsTheRelayAndTheCommentatorsBo
     room->Mnu_SynVRGm->trigger();
     EXPECT_EQ(big.Mng_Mode, TKXCCVRGmBocLkOnMng::kModStudy);
     EXPECT_FALSE(room->Btn_goNext->isEnabled());
+
+    // The room's bet strip shows once the room takes bets, its bet button usable.
+    const QWidget* strip = room->findChild<QWidget*>(QStringLiteral("Panel_Bet"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+    TKXZKRmBetBsInfo bets;
+    bets.rbtbs_rmid = bc;
+    bets.rbtbs_arct = 1;
+    bets.rbtbs_nowa = 1;
+    bets.rbtbs_status = 2;
+    form.bets().dRec_NwBet_BsIf(bets);
+    EXPECT_TRUE(strip->isVisible());
+    const auto* toBet = strip->findChild<TKXImgGdiBitBtn*>(QStringLiteral("SBtn_ToBet"));
+    ASSERT_NE(toBet, nullptr);
+    EXPECT_TRUE(toBet->isVisible() && toBet->S_Enabled());
     screenshot(form, "cchess_boc_watch_room.png");
 
     // The commentator ends the broadcast; the watcher leaves.

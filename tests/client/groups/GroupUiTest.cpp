@@ -341,6 +341,12 @@ TEST_F(GroupUiTest, SearchAndApplyByIdOrNameCheckTheirInput) {
     dlg.Btn_SchGpInfoClick();
     EXPECT_EQ(dlg.srchModel->rowCount(), 3);
     EXPECT_FALSE(dlg.Edt_ApByNm->text().isEmpty());
+    // The selected result's panel: its name, id and creator.
+    const QString id = dlg.srchModel->item(0, 1)->text();
+    EXPECT_TRUE(dlg.Pnl_SrGpIfBase->isVisible());
+    EXPECT_EQ(dlg.Lbl_GpSrch_GpNmShow->text(), dlg.srchModel->item(0, 3)->text());
+    EXPECT_EQ(dlg.Lbl_GpSrch_GpID->text(), id);
+    EXPECT_EQ(dlg.Lbl_GpSrch_GpCrt->text(), QStringLiteral("会长") + id);
     controlstest::screenshot(dlg, QStringLiteral("group-dialog-search"));
     dlg.RdBtn_ApGpID->setChecked(true);
     dlg.Edt_ApByNm->setText("99");

@@ -4,8 +4,11 @@
 // both bets (the balances move in the watcher's program and at the peer); a
 // game ended by an agreed draw is void and gives the stakes back. A bet
 // item chosen in the dialog's slots goes with the stake, once per area.
+// In Chinese chess, chess, draughts and gomoku rooms the dialog names each
+// game's colours, the watcher's bet on the first mover's colour is a bet on
+// that player, and the first mover's win pays it.
 
-#include "ProgramsFixture.h"
+#include "GamesFixture.h"
 #include "WindowCalls.h"
 
 #include "PeerEconomy.h"
@@ -22,7 +25,7 @@ QJsonObject rule9() {
     return {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}};
 }
 
-class BetProgramsTest : public ProgramsTest {
+class BetProgramsTest : public GameProgramsTest {
 protected:
     static QJsonObject control(const QJsonObject& widgets, const QString& name) {
         return widgets.value("controls").toObject().value(name).toObject();
@@ -195,11 +198,107 @@ TEST_F(BetProgramsTest, ABetItemGoesWithTheStakeOncePerArea) {
         const QJsonArray rows = r.value("rows").toArray();
         return !rows.isEmpty() && rows.first().toArray().contains(QStringLiteral("铜哨"));
     }, kWaitMs));
+    // The area's bettor list names the item and the bet level beside the amount.
+    EXPECT_TRUE(white.waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [](const QJsonObject& r) {
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 1 && rows.first().toArray().size() == 6 &&
+               rows.first().toArray().at(3).toString() == "10,000" &&
+               rows.first().toArray().at(4).toString() == QStringLiteral("铜哨") &&
+               !rows.first().toArray().at(5).toString().isEmpty();
+    }, kWaitMs)) << compact(white.call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
     ASSERT_TRUE(clickIn(white, "SBtn_Top_1"));
     EXPECT_TRUE(white.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
         return !control(d, "Img_St1").value("enabled").toBool() && !control(d, "ChkBx_St1").value("enabled").toBool();
     }, kWaitMs));
 }
+
+// A game other than Go: its pairing and the colours of its first and
+// second player as the bet dialog and the room's bet strip name them.
+struct BetGame {
+    const char* name;
+    int game;
+    const char* dialog;
+    QJsonObject rule;
+    const char* firstWin;
+    const char* secondWin;
+    const char* firstMark;
+    const char* secondMark;
+};
+
+void PrintTo(const BetGame& g, std::ostream* os) { *os << g.name; }
+
+class BetGamesProgramsTest : public BetProgramsTest, public ::testing::WithParamInterface<BetGame> {};
+
+TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin) {
+    const BetGame& g = GetParam();
+    peer.relay()->contestScheduler().setCopper("u1003", 50000);
+    for (const char* player : {"demo", "u1002"}) peer.relay()->contestScheduler().setCopper(player, 30000);
+    Program* watcher = open("u1003", g.game);
+    ASSERT_TRUE(watcher);
+    const Pairing paired = openPaired(g.game, QLatin1String(g.dialog), g.rule);
+    ASSERT_GT(paired.room, 0);
+    const qint32 room = paired.room;
+    ASSERT_TRUE(enter(*watcher, room));
+
+    // The dialog names the first mover first, in his colour.
+    ASSERT_TRUE(openBetDialog(*watcher, room));
+    const QString firstWin = QString::fromUtf8(g.firstWin);
+    const QString secondWin = QString::fromUtf8(g.secondWin);
+    const QString firstNick = peer.relay()->nicknameOf(paired.first->user());
+    EXPECT_TRUE(watcher->waitFor(in(kBetDialog, "widgets"), [&](const QJsonObject& d) {
+        return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith(firstNick) &&
+               control(d, "SBtn_Bet_Fst").value("text").toString() == QStringLiteral("押 ") + firstWin &&
+               control(d, "SBtn_Bet_Sct").value("text").toString() == QStringLiteral("押 ") + secondWin;
+    }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "widgets"))).toStdString();
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_BetSel_Nt",
+                            QStringLiteral("请选择押注：%1 还是 %2？").arg(firstWin, secondWin)));
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_Bet_Fst"));
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_ToBet_W"));
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(*watcher, "Lbl_SfBetCt", "20,000"));
+    watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBet_%1.png")
+                                                           .arg(QLatin1String(g.name))}}));
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_ToBet"));
+    EXPECT_TRUE(peerCopper("u1003", 30000));
+
+    // The second player stakes on himself: his side is set.
+    Program& second = *paired.second;
+    ASSERT_TRUE(openBetDialog(second, room));
+    EXPECT_FALSE(control(second.call(in(kBetDialog, "widgets")), "Lbl_BetSel_Nt").value("visible").toBool());
+    ASSERT_TRUE(clickIn(second, "SBtn_ToBet_W"));
+    ASSERT_TRUE(dialogShows(second, "Lbl_SfBetCt", "10,000"));
+    ASSERT_TRUE(clickIn(second, "SBtn_ToBet"));
+    EXPECT_TRUE(peerCopper(second.user(), 20000));
+
+    // The strip marks the sides in the game's colours, 2 to 1 for the first.
+    EXPECT_TRUE(watcher->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+        return control(w, "Lbl_Rate_Fst").value("text").toString() == "1.5" &&
+               control(w, "Img_Fst").value("text").toString() == QString::fromUtf8(g.firstMark) &&
+               control(w, "Img_Sct").value("text").toString() == QString::fromUtf8(g.secondMark);
+    }, kWaitMs));
+
+    // The second player resigns: the first mover's win pays the watcher.
+    ASSERT_TRUE(second.click(room, "Btn_ToLoss"));
+    EXPECT_TRUE(peerCopper("u1003", 60000));
+    EXPECT_TRUE(told(*watcher, QStringLiteral("押注铜币 20,000，获得铜币 30,000，净赚 10,000")));
+    EXPECT_TRUE(ownCopper(*watcher, 60000));
+    EXPECT_TRUE(told(second, QStringLiteral("押注未获胜")));
+    EXPECT_TRUE(peerCopper(second.user(), 20000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BetGamesProgramsTest,
+    ::testing::Values(
+        BetGame{"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+                "红方胜", "黑方胜", "红", "黑"},
+        BetGame{"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+                "白方胜", "黑方胜", "白", "黑"},
+        BetGame{"draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+                "白方胜", "黑方胜", "白", "黑"},
+        BetGame{"gomoku", 4, "TDlgWZQGmConsult",
+                {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}, "黑方胜", "白方胜", "黑",
+                "白"}),
+    [](const ::testing::TestParamInfo<BetGame>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace programs

@@ -2,7 +2,9 @@
 // the group dialog, the creator accepts, the new member chats in the group
 // pane, is made a branch manager in the settings dialog and leaves; a creator
 // invites, appoints a deputy in the settings dialog, the server refuses the
-// deputy a branch, and the creator revokes and dismisses him.
+// deputy a branch, and the creator revokes and dismisses him. A member who
+// logs in and out while the creator's group page is open moves in its tree
+// and its count of members online.
 
 #include "ProgramsFixture.h"
 
@@ -260,6 +262,44 @@ TEST_F(GroupProgramsTest, ACreatorInvitesAppointsAndDismisses) {
         return !s.value("members").toObject().contains("u1002") &&
                s.value("caption").toString() == QStringLiteral("象棋之家 (1/1)");
     }));
+}
+
+TEST_F(GroupProgramsTest, AMemberComingAndGoingMovesInTheOpenGroupPage) {
+    // The hall lists only who is connected: both other members are away.
+    peer.relay()->listConnectedOnly(true);
+    PeerGroups::Group& g = peer.relay()->groups().addGroup(502, QStringLiteral("星光棋社"), "demo");
+    g.members["u1001"] = {QStringLiteral("青山"), 0, 4};
+    g.members["u1002"] = {QStringLiteral("Ruoshui"), 0, 4};
+    Program* a = open("demo", kGo);
+    ASSERT_TRUE(a);
+    QJsonObject last;
+    const auto pageIs = [&](const QString& caption, const QJsonArray& online, const QJsonArray& tree) {
+        return groupIs(*a, [&](const QJsonObject& s) {
+            return s.value("page").toBool() && s.value("caption").toString() == caption &&
+                   s.value("online").toArray() == online && s.value("tree").toArray() == tree;
+        }, &last);
+    };
+    const auto shows = [&](const QJsonObject& s) { return QJsonDocument(s).toJson().toStdString(); };
+    ASSERT_TRUE(groupIs(*a, [](const QJsonObject& s) { return s.value("tree").toArray().size() == 3; }, &last))
+        << shows(last);
+    EXPECT_EQ(last.value("caption").toString(), QStringLiteral("星光棋社 (1/3)"));
+    EXPECT_EQ(last.value("online").toArray(), QJsonArray{"demo"});
+
+    // u1002 logs in: he is online, above the member still away.
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(pageIs(QStringLiteral("星光棋社 (2/3)"), QJsonArray{"demo", "u1002"}, QJsonArray{"demo", "u1002", "u1001"}))
+        << shows(last);
+
+    // He goes: back among the members away, below them.
+    ASSERT_TRUE(b->quit());
+    EXPECT_TRUE(pageIs(QStringLiteral("星光棋社 (1/3)"), QJsonArray{"demo"}, QJsonArray{"demo", "u1001", "u1002"}))
+        << shows(last);
+    ASSERT_TRUE(a->call("click", {{"name", "SBtn_HallUs_Grp"}}).value("ok").toBool());
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(a->call("grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupPresence.png")}})
+                    .value("ok")
+                    .toBool());
 }
 
 }  // namespace

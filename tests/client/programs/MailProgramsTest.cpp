@@ -1,11 +1,16 @@
 // Two real programs exchange mail through the test peer: a mail written from
 // the hall's user menu reaches the other program, which opens it by itself,
 // answers it, keeps one in its favourites and deletes another; a mail to a
-// nickname nobody has fails and the write page keeps it.
+// nickname nobody has fails and the write page keeps it. A short message
+// reaches the other program's box and its answer comes back. A reported
+// mail reaches the reported box a manager's dialog shows.
 
 #include "ProgramsFixture.h"
+#include "WindowCalls.h"
 
 #include "TestPeer.h"
+
+#include <QDir>
 
 namespace programs {
 namespace {
@@ -175,6 +180,55 @@ TEST_F(MailProgramsTest, MailGoesBothWaysIsKeptAndDeletedAndAFailedSendKeepsTheT
     EXPECT_EQ(page.value("RhEdt_WrtMail").toObject().value("text").toString(), "Keep this text");
     EXPECT_TRUE(page.value("SBtn_Sd_Send").toObject().value("enabled").toBool());
     EXPECT_EQ(waitRows(*a, "LstVw_SndBox", 2).size(), 2);
+}
+
+TEST_F(MailProgramsTest, AReportedMailReachesTheManagersReportedBox) {
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(mailReady(*a) && mailReady(*b));
+    ASSERT_TRUE(a->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1002"}}},
+                           [](const QJsonObject& h) { return h.value("users").toObject().value("u1002").toBool(); }));
+    ASSERT_TRUE(a->call("userMenu", {{"user", "u1002"}, {"entry", "MenuUs_SdMsg"}}).value("ok").toBool());
+    ASSERT_TRUE(shows(*a, "Edt_Sd_Us", "Ruoshui"));
+    ASSERT_TRUE(type(*a, "Edt_Sd_Title", "Cheap gold") && type(*a, "RhEdt_WrtMail", "Buy now") &&
+                clickMail(*a, "SBtn_Sd_Send"));
+    ASSERT_TRUE(reads(*b, "Cheap gold"));
+    ASSERT_TRUE(visible(*b, "SBtn_Mct_Rpt"));
+    ASSERT_TRUE(clickMail(*b, "SBtn_Mct_Rpt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peerTitles("u1009", 6) == QList<QString>{"Cheap gold"}; }, kWaitMs));
+
+    // The contest manager's dialog asks for the reported box as it opens.
+    Program* m = open("u1009", kGo);
+    ASSERT_TRUE(m && mailReady(*m));
+    ASSERT_TRUE(m->call("click", {{"name", kMailButton}}).value("ok").toBool());
+    const QJsonArray reported = waitRows(*m, "LstVw_RptBox", 1);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].toArray().contains("Cheap gold")) << QJsonDocument(reported).toJson().toStdString();
+    EXPECT_TRUE(reported[0].toArray().contains("Ruoshui")) << QJsonDocument(reported).toJson().toStdString();
+}
+
+TEST_F(MailProgramsTest, AShortMessageReachesTheOtherProgramAndIsAnswered) {
+    const QString box = QStringLiteral("TDialogRecShortMsg");
+    Program* a = open("demo", kGo);
+    Program* b = open("u1002", kGo);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(a->waitFor({{"cmd", "hall"}, {"users", QJsonArray{"u1002"}}},
+                           [](const QJsonObject& h) { return h.value("users").toObject().value("u1002").toBool(); }));
+    const auto received = [&](Program& p, const QString& sender, const QString& text) {
+        return p.waitFor(in(box, "widgets"), [&](const QJsonObject& w) {
+            const QJsonObject c = w.value("controls").toObject();
+            return c.value("Edit_SdID").toObject().value("text").toString() == sender &&
+                   c.value("Memo_RecMsg").toObject().value("text").toString() == text;
+        }, kWaitMs);
+    };
+    ASSERT_TRUE(a->call("shortMessage", {{"user", "u1002"}, {"text", QStringLiteral("今晚下一盘？")}}).value("ok").toBool());
+    ASSERT_TRUE(received(*b, "demo", QStringLiteral("今晚下一盘？")));
+    ASSERT_TRUE(b->call(in(box, "type", {{"name", "Memo_SdMsg"}, {"text", QStringLiteral("好，八点")}})).value("ok").toBool());
+    ASSERT_TRUE(b->call(in(box, "click", {{"name", "Btn_OK"}})).value("ok").toBool());
+    EXPECT_TRUE(received(*a, "u1002", QStringLiteral("好，八点")));
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    a->call(in(box, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsShortMessage.png")}}));
 }
 
 }  // namespace

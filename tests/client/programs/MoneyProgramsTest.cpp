@@ -1,7 +1,8 @@
 // Two real programs give each other copper through the test peer: the
 // transfer dialog of the hall's user menu and the own money box each send
 // a gift, both programs learn the new balances from the server's answers,
-// and a gift beyond half the balance is refused before anything is sent.
+// and a gift beyond half the balance is refused before anything is sent;
+// silver given moves only silver, in both programs and at the server.
 // Items bought in the shop page of the box are paid from the own gold on
 // the server's answer; a cart beyond the own gold is refused at home.
 // A nickname item used in the box renames its user in the other program's
@@ -109,6 +110,47 @@ TEST_F(MoneyProgramsTest, CopperGivenInOneProgramReachesTheOther) {
     EXPECT_TRUE(told(*bob, QStringLiteral("不能超过您余额的一半")));
     EXPECT_EQ(sent(3004), 2);
     EXPECT_EQ(copperOf("u1001"), 6000);
+}
+
+TEST_F(MoneyProgramsTest, SilverGivenInOneProgramReachesTheOtherAndLeavesCopperAlone) {
+    peer.relay()->economy().setSilver("demo", 8000);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    const qint64 start = PeerContestScheduler::kStartCopper;
+    // The user menu's dialog with silver chosen shows the own silver.
+    const auto silverDialog = [](Program& p, const QString& to) {
+        return p.call("userMenu", {{"user", to}, {"entry", "MenuUs_TrsMoney"}}).value("ok").toBool() &&
+               p.waitFor(in(kTransfer, "widgets"), [](const QJsonObject& w) { return w.value("ok").toBool(); },
+                         kWaitMs) &&
+               p.call(in(kTransfer, "choose", {{"name", "CBox_TrsWtMny"}, {"index", 0}})).value("ok").toBool();
+    };
+    ASSERT_TRUE(ann->waitFor({{"cmd", "userContests"}}, [](const QJsonObject& s) {
+        return s.value("copper").toString() == "10000";
+    }, kWaitMs));
+    ASSERT_TRUE(silverDialog(*ann, "u1001"));
+    EXPECT_TRUE(shows(*ann, kTransfer, "Shp_SelfOwner", "8,000"));
+    ASSERT_TRUE(ann->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "3,000"}})).value("ok").toBool());
+    ASSERT_TRUE(ann->call(in(kTransfer, "click", {{"name", "SBtn_OK"}})).value("ok").toBool());
+    EXPECT_TRUE(told(*ann, QStringLiteral("赠送成功。")));
+    EXPECT_TRUE(told(*bob, QStringLiteral("给您转来 银币 3,000")));
+    EXPECT_EQ(peer.relay()->economy().silverOf("demo"), 5000);
+    EXPECT_EQ(peer.relay()->economy().silverOf("u1001"), 3000);
+    EXPECT_EQ(copperOf("demo"), start);
+    EXPECT_EQ(copperOf("u1001"), start);
+
+    // Both programs hold the moved silver: each one's dialog shows it.
+    ASSERT_TRUE(silverDialog(*bob, "demo"));
+    EXPECT_TRUE(shows(*bob, kTransfer, "Shp_SelfOwner", "3,000"));
+    ASSERT_TRUE(silverDialog(*ann, "u1001"));
+    EXPECT_TRUE(shows(*ann, kTransfer, "Shp_SelfOwner", "5,000"));
+
+    // Silver beyond half the own is refused at home.
+    ASSERT_TRUE(bob->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "2,000"}})).value("ok").toBool());
+    ASSERT_TRUE(bob->call(in(kTransfer, "click", {{"name", "SBtn_OK"}})).value("ok").toBool());
+    EXPECT_TRUE(told(*bob, QStringLiteral("您的银币不足")));
+    EXPECT_EQ(sent(3004), 1);
+    EXPECT_EQ(peer.relay()->economy().silverOf("u1001"), 3000);
 }
 
 TEST_F(MoneyProgramsTest, ItemsBoughtInTheShopArePaidWithGoldOnTheServersAnswer) {

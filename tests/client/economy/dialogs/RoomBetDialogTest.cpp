@@ -1,5 +1,7 @@
 // The room bet dialog over a recording host: in every game each side's
-// button names that side and places the bet with the side's direction.
+// button names that side and places the bet with the side's direction; the
+// item purchase button opens the money box's purchase page in its place
+// while the box may open.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/model/TKXZKRmBetClrInfo.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -33,9 +37,13 @@ public:
     TKXBetItemStrip::Looks betItemLooks() const override {
         return {[](qint32) { return QPixmap(); }, [](qint32) { return QString(); }};
     }
+    bool canOpenMoneyBox() const override { return boxOffered; }
+    void openBuyItems() override { ++buyOpened; }
 
     TKXGoUserInfo self;
     QStringList sent;
+    bool boxOffered = true;
+    int buyOpened = 0;
 };
 
 // An open first area between two other players in a room of the game.
@@ -84,6 +92,32 @@ TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
             dlg.SBtn_ToBet->OnClick();
             EXPECT_EQ(host.sent, QStringList{QStringLiteral("31 %1 10000 0").arg(direction)});
         }
+    }
+}
+
+TEST(RoomBetDialog, TheItemPurchaseButtonOpensTheBoxInPlaceOfTheDialogWhileTheBoxMayOpen) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "box offered" : "box not offered");
+        BetHost host;
+        host.boxOffered = offered;
+        TDlgRmBetIfAll dlg(ctx, host);
+        dlg.iniData_BetIf(*openRecord(0));
+        dlg.show();
+        TKXImgGdiBitBtn* buy = dlg.fm_tobet->SBtn_BuyTools;
+        EXPECT_EQ(buy->Caption(), lang.text(QStringLiteral("BET_TOOL_BUY")));
+        EXPECT_EQ(buy->isEnabled(), offered);
+        if (offered) {
+            dlg.SBtn_Bet_Fst->OnClick();
+            QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+            EXPECT_TRUE(dlg.grab().toImage().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/roomBetDialogBuyItems.png")));
+        }
+        dlg.SBtn_BuyToolsClick();
+        EXPECT_EQ(host.buyOpened, offered ? 1 : 0);
+        EXPECT_EQ(dlg.isVisible(), !offered);
+        EXPECT_TRUE(host.sent.isEmpty());
     }
 }
 

@@ -168,6 +168,12 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
          }},
         {"activate", [this](const QJsonObject& c) { return activate(c); }},
         {"userMenu", [this](const QJsonObject& c) { return userMenu(c); }},
+        // A short message to a user, as the main window sends one.
+        {"shortMessage",
+         [this](const QJsonObject& c) {
+             form_.dotrs_UserReqSendShortMsg(c.value("user").toString(), c.value("text").toString());
+             return QJsonObject{{"ok", true}};
+         }},
         {"action", [this](const QJsonObject& c) { return action(c); }},
         {"chatLink", [this](const QJsonObject& c) { return chatLink(c); }},
         {"pageLink", [this](const QJsonObject& c) { return pageLink(c); }},

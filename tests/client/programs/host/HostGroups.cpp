@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeView>
 
 namespace programs {
 
@@ -45,9 +46,20 @@ QJsonObject groupState(TZKMForm& form) {
             held.insert(entry->ctgrp_ctid_clrct, QJsonArray::fromStringList(entry->ctgrp_uslst));
         if (!held.isEmpty()) leagueEntries.insert(QString::number(id), held);
     }
-    for (const KXUsGrp_GUser* m : g.get_GroupAllUser(true))
+    QJsonArray online;
+    for (const KXUsGrp_GUser* m : g.get_GroupAllUser(true)) {
         members.insert(m->guser_id, QJsonArray{m->guser_gunit, m->guser_type});
+        if (m->guser_iscnt) online.append(m->guser_id);
+    }
     TFrameUsGrp* page = groups->sgrp_getMainShowCtrl();
+    // The members of the page's tree in the order it shows them, branch by branch.
+    QJsonArray tree;
+    const auto* view = page ? page->findChild<QTreeView*>(QStringLiteral("TrVw_UsGrpList")) : nullptr;
+    if (const QAbstractItemModel* model = view ? view->model() : nullptr)
+        for (int u = 0; u < model->rowCount(); ++u) {
+            const QModelIndex unit = model->index(u, 0);
+            for (int r = 0; r < model->rowCount(unit); ++r) tree.append(model->index(r, 0, unit).data(Qt::UserRole).toString());
+        }
     return {{"ok", true},
             {"page", page != nullptr},
             {"caption", page ? page->caption()->text() : QString()},
@@ -55,6 +67,8 @@ QJsonObject groupState(TZKMForm& form) {
             {"group", form.USER_INFO->user_orgid},
             {"branches", branches},
             {"members", members},
+            {"online", online},
+            {"tree", tree},
             {"scoreEntries", scoreEntries},
             {"leagueEntries", leagueEntries},
             {"fund", g.group_mnycount},
