@@ -330,13 +330,35 @@ int Core::CoreTestForcingMove(int point, int colour, int& answer)
     // The connection threat: the opponent captures the string made at a
     // point where the string would join another friendly group.
     trial.replay();
-    if ((record.joinedCount == 0 && libs > 2) || record.captured > 0)
+    if (record.joinedCount == 0 && libs > 2)
         return 0;
+    const PositionSnapshot& before = pos_.snapshot;
+    if (record.captured > 0) {
+        // After a capture: the opponent answers, and the mover fills the
+        // last liberty of its string where a captured stone stood.
+        if (a != 0 && isEmpty(a))
+            CorePlayMove(a, 3 - colour);
+        std::array<int, 4> libsOf{};
+        int n = 0;
+        const int id = pos_.CoreBoard[point];
+        if (id >= LoneIdFirst) {
+            for (std::size_t side = 0; side < 4; ++side)
+                if (isEmpty(point + NeighbourOffsets[side]))
+                    libsOf[static_cast<std::size_t>(n++)] = point + NeighbourOffsets[side];
+        } else if (id != 0) {
+            n = CoreLibertyList(id, libsOf);
+        }
+        int fill = 0;
+        for (int i = 0; i < n; ++i)
+            if (before.board[libsOf[static_cast<std::size_t>(i)]] != 0)
+                fill = libsOf[static_cast<std::size_t>(i)];
+        if (fill == 0 || CorePlayMove(fill, colour) <= 1)
+            return 0;
+    }
     const int g = pos_.CoreBoard[point];
     int x = 0;
     if (CoreReadCapture(g, x) <= 0 || !isGridPoint(x))
         return 0;
-    const PositionSnapshot& before = pos_.snapshot;
     if (before.board[x] != 0 || x == before.header.KoPoint)
         return 0;
     bool joinsAnother = false;

@@ -724,6 +724,37 @@ TEST(ForcingMoveTest, AConnectionThreatIsAnsweredWhereTheOpponentCaptures)
     }
 }
 
+// Black's move at * captures the white stone beside it. Black fills the
+// point of the captured stone; white can then capture the joined string at
+// the point between it and black's stone above, where black threatens to
+// connect: the move is forcing with that point as the answer. Without the
+// stone above the capture threatens no connection.
+TEST(ForcingMoveTest, ACaptureIsForcingWhereTheOpponentCapturesTheFilledString)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lower;  // the last three rows
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"the connection threat", {"..XO.....", ".O.XOO...", ".O*OX.O.."}, 0x100},
+        {"the threat beside another string", {"..XO.....", ".O.XOO...", ".O*OX.X.."}, 0x100},
+        {"no group to connect to", {"...O.....", ".O.XOO...", ".O*OX.O.."}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows(6, ".........");
+        rows.insert(rows.end(), c.lower.begin(), c.lower.end());
+        const auto [px, py] = enginetest::takeMark(rows, '*');
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        const CoreState before(core);
+        int answer = -1;
+        EXPECT_EQ(core.CoreTestForcingMove(b.index(px, py), Black, answer), c.expected) << c.name;
+        EXPECT_EQ(answer, c.expected != 0 ? b.index(3, 8) : 0) << c.name;
+        EXPECT_EQ(before.differences(core), "") << c.name;
+    }
+}
+
 namespace {
 
 // A fresh 9x9 game after `moves` random legal moves, judged with black, the
