@@ -29,7 +29,10 @@
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
 
+#include <QElapsedTimer>
 #include <QString>
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -93,6 +96,15 @@ public:
     // The nickname of the online-user list sent to the clients; a user never
     // listed is named by the id.
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
+    // A user's nickname and level in a game (0 Go ... 4 gomoku) as the hall
+    // lists know them.
+    std::pair<QString, qint32> playerOf(const QString& userId, qint32 game) const {
+        return {hall_.nicknameOf(userId), hall_.gameLevelOf(userId, game)};
+    }
+    // The relay's clock in milliseconds: a monotonic one unless a test sets
+    // its own.
+    void setClock(std::function<qint64()> nowMs) { clock_ = std::move(nowMs); }
+    qint64 nowMs() const { return clock_ ? clock_() : started_.elapsed(); }
     // The users' mail boxes.
     PeerMail& mail() { return mail_; }
     // The groups and their members.
@@ -153,6 +165,8 @@ private:
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
+    QElapsedTimer started_;
+    std::function<qint64()> clock_;
     PeerHallLists hall_;
     PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
                    [this](const QString& nick) { return hall_.idOf(nick); }};
