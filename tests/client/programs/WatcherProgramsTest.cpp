@@ -1,9 +1,12 @@
 // A third real program watches two players through the test peer: entering
 // a running game it names the players with their levels beside their own
 // colours and shows the clocks as the players' programs do, and when one
-// resigns it shows the result the players' programs show.
+// resigns it shows the result the players' programs show, neither clock
+// still looking as if it ran.
 
 #include "GamesFixture.h"
+
+#include "client/room/TKXPlayRoomTimers.h"
 
 namespace programs {
 namespace {
@@ -76,6 +79,16 @@ TEST_P(WatcherProgramsTest, TheWatcherNamesThePlayersAndTheWinnerOfAResignation)
     ASSERT_TRUE(allOver(room, all));
     const QString result = first->room(room).value("result").toString();
     for (Program* p : all) EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString()) << p->user().toStdString();
+    // No clock shows as running any more.
+    const QString idle = clockPanelColour(false, false).name();
+    for (Program* p : all)
+        for (const QString& name : c.clockLabels) {
+            const QJsonObject clock = p->controls(room).value(name).toObject();
+            if (!clock.value("visible").toBool() || name.contains(QLatin1String("Sec"))) continue;
+            EXPECT_EQ(p->call("colour", {{"room", room}, {"name", name}}).value("colour").toString().toStdString(),
+                      idle.toStdString())
+                << p->user().toStdString() << ": " << name.toStdString();
+        }
     watcher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsWatcher_") + QLatin1String(c.name) + QStringLiteral(".png")}});
 }
 
