@@ -6,7 +6,7 @@
 
 #include "GamesFixture.h"
 
-#include "client/room/TKXPlayRoomTimers.h"
+#include <QColor>
 
 namespace programs {
 namespace {
@@ -79,12 +79,13 @@ TEST_P(WatcherProgramsTest, TheWatcherNamesThePlayersAndTheWinnerOfAResignation)
     ASSERT_TRUE(allOver(room, all));
     const QString result = first->room(room).value("result").toString();
     for (Program* p : all) EXPECT_EQ(p->room(room).value("result").toString().toStdString(), result.toStdString()) << p->user().toStdString();
-    // No clock shows as running any more.
-    const QString idle = clockPanelColour(false, false).name();
+    // No clock shows as running any more: each is grey.
+    const QString idle = QColor(128, 128, 128).name();
     for (Program* p : all)
         for (const QString& name : c.clockLabels) {
             const QJsonObject clock = p->controls(room).value(name).toObject();
-            if (!clock.value("visible").toBool() || name.contains(QLatin1String("Sec"))) continue;
+            const bool time = name.contains(QLatin1String("Tm")) || name.contains(QLatin1String("Time"));
+            if (!time || !clock.value("visible").toBool()) continue;
             EXPECT_EQ(p->call("colour", {{"room", room}, {"name", name}}).value("colour").toString().toStdString(),
                       idle.toStdString())
                 << p->user().toStdString() << ": " << name.toStdString();

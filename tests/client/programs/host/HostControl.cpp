@@ -415,8 +415,8 @@ QJsonObject HostControl::widgets(const QJsonObject& command) const {
 }
 
 QJsonObject HostControl::colourOf(const QJsonObject& command) const {
-    const QWidget* root = scope(command);
-    const QWidget* w = root ? root->findChild<QWidget*>(command.value("name").toString()) : nullptr;
+    QWidget* root = scope(command);
+    QWidget* w = root ? root->findChild<QWidget*>(command.value("name").toString()) : nullptr;
     if (!w || w->width() < 3 || w->height() < 1) return failed(QStringLiteral("no such control"));
     const QImage image = w->grab().toImage();
     return {{"ok", true}, {"colour", image.pixelColor(1, image.height() / 2).name()}};
