@@ -939,7 +939,7 @@ TKXRunningClock TFmPDZKNmGmPlayRm::runningClock() const { return turn_Clock(is_I
 void TFmPDZKNmGmPlayRm::clockShown(int side) {
     QLabel* shown = side == kSideWhite ? SpTm_Wt_AllTm : SpTm_BK_AllTm;
     const TKXPlayClockSide& s = timers_->clocks().side(side);
-    const bool running = is_InGmPlaying() && runningClock().side == side;
+    const bool running = is_InGmPlaying() && !timers_->is_GameOver() && runningClock().side == side;
     const qint32 left = qMax(0, s.Base);
     bool& small = clockLookSmall_[side == kSideWhite ? 0 : 1];
     if (running && left < kSmallTimeLook) small = true;

@@ -568,7 +568,7 @@ TKXRunningClock TFramePlayGoRoom::runningClock() const {
 
 TKXGoClockView TFramePlayGoRoom::clockView() const {
     return {{Label_BlackTime, Label_WhiteTime}, {Label_BlackSecCout, Label_WhiteSecCout}, ShpLabel_DisCont,
-            &timers_->clocks(), IS_SDPLAY};
+            &timers_->clocks(), IS_SDPLAY, timers_->is_GameOver()};
 }
 
 void TFramePlayGoRoom::countdownOver() {

@@ -23,7 +23,7 @@ void TKXGoRoomClockHost::clockShown(int side) {
     view.clock[index]->setText(clocks.clockText(side));
     const QString ct = clocks.periodsText(side);
     if (!ct.isEmpty()) view.periods[index]->setText(ct);
-    const int running = runningClock().side;
+    const int running = view.gameOver ? -1 : runningClock().side;
     for (int s : {kSideBlack, kSideWhite}) {
         QLabel* l = view.clock[s];
         QPalette pal = l->palette();

@@ -19,6 +19,7 @@ struct TKXGoClockView {
     QLabel* countdown = nullptr;  // the wait for a disconnected player
     const TKXPlayClock* clocks = nullptr;
     bool soundOn = true;
+    bool gameOver = false;  // neither clock shows as running
 };
 
 class TKXGoRoomClockHost : public TKXPlayRoomTimersHost {

@@ -47,7 +47,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption = QStrin
 
 QString clockStyle(bool countdown, bool enabled)
 {
-    const QString colour = enabled ? QStringLiteral("#0b3d91") : QStringLiteral("#8a8a8a");
+    const QString colour = clockPanelColour(enabled, false).name();
     return QStringLiteral("QLabel { color: white; background: %1; font-weight: bold; font-size: %2px; }")
         .arg(colour)
         .arg(countdown ? kClockFontCountdown : kClockFontNormal);
@@ -989,6 +989,13 @@ void TFmWZQNmGmRm::Timer_CalTimer()
     if (tick.seconds >= 0)
         GmTmMng_SctSound(tick.seconds);
     GmTmMng_OnlyShow(first, true);
+}
+
+// The room shows its clocks itself; at a game's end neither shows as running.
+void TFmWZQNmGmRm::clockShown(int side)
+{
+    if (timers_ && timers_->is_GameOver())
+        GmTmMng_OnlyShow(side == 0, false);
 }
 
 void TFmWZQNmGmRm::GmTmMng_OnlyShow(bool isfst, bool isenb)

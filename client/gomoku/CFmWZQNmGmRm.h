@@ -176,7 +176,7 @@ public:
 private:
     // ---- TKXPlayRoomTimersHost: heart beat and disconnect countdown
     TKXRunningClock runningClock() const override { return {}; }
-    void clockShown(int) override {}
+    void clockShown(int side) override;
     void playCue(TKXClockCue cue) override;
     bool secondCuesSilenced() const override;
     void ownTimeOver() override {}

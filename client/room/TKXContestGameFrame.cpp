@@ -610,7 +610,7 @@ TKXRunningClock TKXContestGameFrame::runningClock() const {
 
 void TKXContestGameFrame::clockShown(int side) {
     QLabel* shown = side == kSideFirst ? SpTm_Fst_AllTm : SpTm_Sct_AllTm;
-    const bool running = runningClock().side == side;
+    const bool running = !timers_->is_GameOver() && runningClock().side == side;
     shown->setText(timers_->clocks().clockText(side));
     shown->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; font-size: 16px; font-weight: bold; }")
                              .arg(clockPanelColour(running, false).name()));

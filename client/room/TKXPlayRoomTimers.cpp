@@ -138,6 +138,7 @@ void TKXPlayRoomTimers::show_Both()
 void TKXPlayRoomTimers::start_Game(const TKXPlayClockRule& rule)
 {
     clock_Stop();
+    over_ = false;
     clocks_.start(rule);
     show_Both();
     clock_Start();
@@ -147,6 +148,7 @@ void TKXPlayRoomTimers::set_ReturnTimes(const TKXPlayClockRule& rule, qint32 fir
                                         qint32 secondBase, qint32 secondPeriods)
 {
     clock_Stop();
+    over_ = false;
     clocks_.start(rule);
     clocks_.set_Times(firstBase, firstPeriods, secondBase, secondPeriods);
     show_Both();
@@ -254,6 +256,8 @@ void TKXPlayRoomTimers::game_Over()
     clock_Stop();
     doGm_HeartBeat(false);
     dotm_stopdisconnect();
+    over_ = true;
+    show_Both();
 }
 
 // ---- heart beat

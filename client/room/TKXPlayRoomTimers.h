@@ -168,8 +168,11 @@ public:
     bool clock_Running() const override;
     // Timer_CalTimer: the steps due since the last tick.
     void Timer_CalTimer();
-    // The game ended: clock, heart beat and countdown stop.
+    // The game ended: clock, heart beat and countdown stop, and both clocks
+    // are shown again as clocks that do not run.
     void game_Over();
+    // From game_Over() until the next game's clocks are set.
+    bool is_GameOver() const { return over_; }
 
     // ---- heart beat
     void doGm_HeartBeat(bool on);
@@ -210,6 +213,7 @@ private:
     CueChooser baseCues_ = nullptr;
     std::function<void()> ownStep_;
     TKXPlayClock clocks_;
+    bool over_ = false;
     std::unique_ptr<platform::Timer> timerCal_;
     std::unique_ptr<platform::Timer> timerHeartBeat_;
     std::unique_ptr<platform::Timer> timerDisCt_;

@@ -16,7 +16,9 @@ enum : qint32 {
     kConsultEdit = 54,
     kFirstMover = 56,
     kMove = 101,
+    kRegApp = 102,
     kRegAnswer = 103,
+    kDrawApp = 108,
     kSurrender = 106,
     kDrawAnswer = 109,
     kTimeOver = 112,
@@ -75,9 +77,15 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
     // Requests whose body is the room alone.
     if (const auto room = serInteger(message.MSG_Body.get())) {
         const auto it = games_.find(*room);
+        if (it == games_.end()) return;
         const bool ends = op == kSurrender || op == kTimeOver || op == kKillKing || op == kStalemate ||
                           op == kRuleLoss || op == kRuleDraw;
-        if (ends && it != games_.end()) it->second.running = false;
+        if (ends) {
+            it->second.running = false;
+            it->second.clock.stop(now());
+        } else if (op == kRegApp || op == kDrawApp) {
+            it->second.clock.hold(now());
+        }
         return;
     }
     const qint32 room = r.integer(0);
@@ -104,20 +112,27 @@ void PeerChessBooks::observe(const RelayLink& from, const TKXGONETSERMessage& me
             std::vector<qint32> squares;
             for (int i = kMoveSquares; i < r.count() && i < kMoveSquares + kMaxMoveValues; ++i) squares.push_back(r.integer(i));
             if (!r.ok()) return;
-            game.times[from.userId() == game.owner ? 0 : 1] = left;
+            game.clock.moved(from.userId() == game.owner ? 0 : 1, left, 0, now());
             game.moves.push_back(std::move(squares));
             return;
         }
         case kRegAnswer: {
             const auto it = games_.find(room);
-            if (it == games_.end() || !r.boolean(1) || !r.ok()) return;
+            if (it == games_.end()) return;
+            it->second.clock.release(now());
+            if (!r.boolean(1) || !r.ok()) return;
             auto& moves = it->second.moves;
             moves.resize(moves.size() >= size_t(kPlies) ? moves.size() - kPlies : 0);
             return;
         }
         case kDrawAnswer:
-            if (const auto it = games_.find(room); it != games_.end() && r.boolean(1) && r.ok())
-                it->second.running = false;
+            if (const auto it = games_.find(room); it != games_.end()) {
+                it->second.clock.release(now());
+                if (r.boolean(1) && r.ok()) {
+                    it->second.running = false;
+                    it->second.clock.stop(now());
+                }
+            }
             return;
         default: return;
     }
@@ -202,12 +217,19 @@ void PeerChessBooks::start(Game& game, qint32 room, const QString& first) {
     const SerObjectPtr block = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     BodyReader c(block.get());
     const qint32 baseTime = c.sequence(kBlockTimes).integer(0);
-    game.times[0] = game.times[1] = c.ok() ? baseTime : 0;
+    game.clock.start(c.ok() ? baseTime : 0, 0, 0, first == game.owner ? 0 : 1, now());
+}
+
+std::pair<QString, qint32> PeerChessBooks::playerOf(const QString& userId, qint32 base) const {
+    constexpr qint32 kCchessGame = 1;
+    constexpr qint32 kIchessGame = 2;
+    if (!playerOf_) return {userId, 0};
+    return playerOf_(userId, base == kIchessBase ? kIchessGame : kCchessGame);
 }
 
 // [conditions block, moves, users, owner, rival, first's nick and level,
 // second's nick and level, the owner moves first, owner's and rival's time
-// left]; the peer knows the players by their ids.
+// left now].
 bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
     if (it == games_.end()) return false;
@@ -224,19 +246,21 @@ bool PeerChessBooks::sendEntry(RelayLink& to, qint32 room) const {
     net::SequenceBuilder users;
     for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
     const QString second = game.first == game.owner ? game.rival : game.owner;
+    const auto [firstNick, firstLevel] = playerOf(game.first, game.base);
+    const auto [secondNick, secondLevel] = playerOf(second, game.base);
     net::SequenceBuilder body;
     body.value(std::move(conditions))
         .sequence(moves)
         .sequence(users)
         .string(game.owner)
         .string(game.rival)
-        .string(game.first)
-        .integer(0)
-        .string(second)
-        .integer(0)
+        .string(firstNick)
+        .integer(firstLevel)
+        .string(secondNick)
+        .integer(secondLevel)
         .boolean(game.first == game.owner)
-        .integer(game.times[0])
-        .integer(game.times[1]);
+        .integer(game.clock.left(0, now()).base)
+        .integer(game.clock.left(1, now()).base);
     to.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, game.base + kRunningGame, body.build()));
     return true;
 }
@@ -259,14 +283,16 @@ bool PeerChessBooks::sendReview(RelayLink& to, qint32 room, const Game& game) co
     net::SequenceBuilder users;
     for (const RelayLink* link : membersOf_(room)) users.string(link->userId());
     const QString second = game.first == game.owner ? game.rival : game.owner;
+    const auto [firstNick, firstLevel] = playerOf(game.first, game.base);
+    const auto [secondNick, secondLevel] = playerOf(second, game.base);
     net::SequenceBuilder body;
     body.value(std::move(conditions))
         .sequence(moveList(game.moves))
         .sequence(users)
-        .string(game.first)
-        .integer(0)
-        .string(second)
-        .integer(0)
+        .string(firstNick)
+        .integer(firstLevel)
+        .string(secondNick)
+        .integer(secondLevel)
         .string(game.result)
         .string(game.owner)
         .string(game.review.changer)

@@ -3,13 +3,15 @@
 // The relay's books of the Chinese chess and international chess games in
 // its rooms (international chess's operations are Chinese chess's plus
 // 10000), for a user who enters a room whose game runs: the conditions
-// last proposed, the players, the moves and the time each player had left
-// at his last move. Such a user gets the game's state (20202, 30202). The
+// last proposed, the players, the moves and the clocks (the time running
+// since the last move, standing while a request waits). Such a user gets
+// the game's state with the players' nicknames and levels (20202, 30202). The
 // first two members of a room play. After the game the books follow its
 // review (the step, the study's moves and marks, who steers), and a user who
 // enters a room under review gets it (20205 or 20206, 30205 or 30206).
 
 #include "CKXGOSEROBJ.h"
+#include "PeerGameClock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +26,14 @@ class PeerChessBooks {
 public:
     using MembersOf = std::function<std::vector<RelayLink*>(qint32)>;
     explicit PeerChessBooks(MembersOf membersOf) : membersOf_(std::move(membersOf)) {}
+    // The relay's clock (ms) and a user's nickname and level in a game (1
+    // Chinese chess, 2 international chess) as the hall lists know them.
+    using Now = std::function<qint64()>;
+    using PlayerOf = std::function<std::pair<QString, qint32>(const QString& userId, qint32 game)>;
+    void setSources(Now now, PlayerOf playerOf) {
+        now_ = std::move(now);
+        playerOf_ = std::move(playerOf);
+    }
 
     // Notes what a player's chess frame changes in its room's game; the
     // frame is still the relay's to pass on.
@@ -49,7 +59,7 @@ private:
         QString first;            // red, or white
         bool running = false;
         std::vector<std::vector<qint32>> moves;  // the squares (and promotion) of each move
-        qint32 times[2] = {0, 0};                // owner, rival
+        PeerGameClock clock;                     // owner, rival
         QString result;
         Review review;
     };
@@ -58,6 +68,11 @@ private:
     static bool observeReview(Game& game, qint32 op, const RelayLink& from, const TKXGONETSERMessage& message);
     bool sendReview(RelayLink& to, qint32 room, const Game& game) const;
 
+    qint64 now() const { return now_ ? now_() : 0; }
+    std::pair<QString, qint32> playerOf(const QString& userId, qint32 base) const;
+
     MembersOf membersOf_;
+    Now now_;
+    PlayerOf playerOf_;
     std::map<qint32, Game> games_;
 };

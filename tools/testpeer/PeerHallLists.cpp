@@ -223,13 +223,17 @@ QByteArray PeerHallLists::userInfoOf(const QString& userId, qint32 opmark) const
     return info.build()->get_Encoded();
 }
 
-QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
+qint32 PeerHallLists::gameLevelOf(const QString& userId, qint32 game) const {
     const auto it = users_.find(userId);
-    if (it == users_.end()) return QStringLiteral("0");
+    if (it == users_.end() || game < 0 || game >= kGames) return 0;
     const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
     BodyReader r(record.get());
     const qint32 level = r.integer(kFirstLevel + kFieldsPerGame * game);
-    return QString::number(r.ok() ? level : 0);
+    return r.ok() ? level : 0;
+}
+
+QString PeerHallLists::levelOf(const QString& userId, qint32 game) const {
+    return QString::number(gameLevelOf(userId, game));
 }
 
 // Number, hall type, users, game, each player's nickname, level and group,

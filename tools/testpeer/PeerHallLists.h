@@ -57,6 +57,8 @@ public:
     QString nicknameOf(const QString& userId) const;
     // The id of the listed user of that nickname; empty when none is.
     QString idOf(const QString& nickname) const;
+    // A listed user's level in a game (0 Go ... 4 gomoku); 0 for a user never listed.
+    qint32 gameLevelOf(const QString& userId, qint32 game) const;
     // The platform type of a listed user (9 contest manager); 0 for a user never listed.
     qint32 platformTypeOf(const QString& userId) const;
 

@@ -93,6 +93,10 @@ void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
 }
 
 PeerRelay::PeerRelay() {
+    started_.start();
+    goGames_.setSources([this] { return nowMs(); }, [this](const QString& id) { return playerOf(id, kGo); });
+    chessBooks_.setSources([this] { return nowMs(); },
+                           [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     goGames_.setListener(

@@ -29,7 +29,10 @@
 #include "PeerLeagueScheduler.h"
 #include "PeerRelayWebBroadcast.h"
 
+#include <QElapsedTimer>
 #include <QString>
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -99,6 +102,15 @@ public:
     QByteArray toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
         return hall_.toClient(frame, links);
     }
+    // A user's nickname and level in a game (0 Go ... 4 gomoku) as the hall
+    // lists know them.
+    std::pair<QString, qint32> playerOf(const QString& userId, qint32 game) const {
+        return {hall_.nicknameOf(userId), hall_.gameLevelOf(userId, game)};
+    }
+    // The relay's clock in milliseconds: a monotonic one unless a test sets
+    // its own.
+    void setClock(std::function<qint64()> nowMs) { clock_ = std::move(nowMs); }
+    qint64 nowMs() const { return clock_ ? clock_() : started_.elapsed(); }
     // The users' mail boxes.
     PeerMail& mail() { return mail_; }
     // The groups and their members.
@@ -163,6 +175,8 @@ private:
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;
+    QElapsedTimer started_;
+    std::function<qint64()> clock_;
     PeerHallLists hall_;
     PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
                    [this](const QString& nick) { return hall_.idOf(nick); }};

@@ -116,7 +116,7 @@ bool PeerRelayDraughts::handle(PeerRelay& relay, RelayLink& from, const TKXGONET
             return true;
         }
         case kFirstUser: start(relay, message); return true;
-        case kMove: move(message); return false;  // the rows forward it
+        case kMove: move(relay, message); return false;  // the rows forward it
         case kTakeBack:
         case kDraw: {
             const auto room = serInteger(message.MSG_Body.get());
@@ -184,6 +184,7 @@ void PeerRelayDraughts::start(PeerRelay& relay, const TKXGONETSERMessage& messag
     BodyReader c(conditions.get());
     const qint32 base = c.integer(kConsultBaseTime);
     game.times[0] = game.times[1] = c.ok() ? base : 0;
+    game.clock.start(game.times[0], 0, 0, 0, relay.nowMs());
     for (RelayLink* link : it->second.members)
         send(link, kStarted,
              net::SequenceBuilder()
@@ -203,14 +204,16 @@ QString PeerRelayDraughts::codeFor(qint32 room, const QString& player, const cha
 }
 
 // 40020 [room, user, seconds left, move]: the move and the mover's clock.
-void PeerRelayDraughts::move(const TKXGONETSERMessage& message) {
+void PeerRelayDraughts::move(const PeerRelay& relay, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
     const qint32 left = r.integer(2);
     const QString text = r.string(3);
     const auto it = games_.find(room);
     if (!r.ok() || it == games_.end() || !it->second.running) return;
-    it->second.times[it->second.moves.size() % 2] = left;
+    const int side = int(it->second.moves.size() % 2);
+    it->second.times[side] = left;
+    it->second.clock.moved(side, left, 0, relay.nowMs());
     it->second.moves.push_back(text);
 }
 
@@ -281,6 +284,7 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
     const auto game = games_.find(room);
     if (game != games_.end()) {
         game->second.running = false;
+        game->second.clock.stop(relay.nowMs());
         game->second.result = code;
     }
     const auto it = relay.rooms_.find(room);
@@ -291,8 +295,8 @@ void PeerRelayDraughts::over(PeerRelay& relay, qint32 room, const QString& code)
     if (game != games_.end()) relay.gameEnded(room, winnerOfResult(code, game->second.first, game->second.second));
 }
 
-// 40102: the room, its state, the players (their ids as nicknames), the
-// clocks, the last result, the conditions, the users and the moves.
+// 40102: the room, its state, the players, the clocks as they stand now, the last result, the conditions, the users and
+// the moves.
 bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 room) const {
     const auto it = games_.find(room);
     const auto members = relay.rooms_.find(room);
@@ -305,6 +309,10 @@ bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 
     net::SequenceBuilder moves;
     for (const QString& m : game.moves) moves.string(m);
     const qint32 state = game.running ? kStateRunning : game.result.isEmpty() ? kStateNone : kStateOver;
+    constexpr qint32 kDraughtsGame = 3;
+    const auto [firstNick, firstLevel] = relay.playerOf(first, kDraughtsGame);
+    const auto [secondNick, secondLevel] = relay.playerOf(second, kDraughtsGame);
+    const qint64 now = relay.nowMs();
     send(&to, kEntry,
          net::SequenceBuilder()
              .integer(room)
@@ -312,13 +320,13 @@ bool PeerRelayDraughts::sendEntry(const PeerRelay& relay, RelayLink& to, qint32 
              .string(game.owner)
              .string(game.challenger)
              .string(QString())
-             .string(first)
-             .integer(0)
-             .string(second)
-             .integer(0)
+             .string(firstNick)
+             .integer(firstLevel)
+             .string(secondNick)
+             .integer(secondLevel)
              .boolean(first == game.owner)
-             .integer(game.times[0])
-             .integer(game.times[1])
+             .integer(game.running ? game.clock.left(0, now).base : game.times[0])
+             .integer(game.running ? game.clock.left(1, now).base : game.times[1])
              .integer(0)
              .string(game.result)
              .value(TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions))

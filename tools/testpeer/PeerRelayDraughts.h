@@ -11,6 +11,7 @@
 // brings the player back into the game at the next login (40060 to him,
 // 40061 to the others).
 
+#include "PeerGameClock.h"
 #include <QByteArray>
 #include <QString>
 
@@ -50,11 +51,12 @@ private:
         QByteArray conditions;  // the encoded record
         bool running = false;
         std::vector<QString> moves;
-        qint32 times[2] = {0, 0};  // white, black
+        qint32 times[2] = {0, 0};  // white, black: at the last move
+        PeerGameClock clock;       // white, black: running
         std::vector<QString> missing;
         QString result;  // the end code of the last game
     };
-    void move(const TKXGONETSERMessage& message);
+    void move(const PeerRelay& relay, const TKXGONETSERMessage& message);
     void start(PeerRelay& relay, const TKXGONETSERMessage& message);
     void over(PeerRelay& relay, qint32 room, const QString& code);
     // The end code of a game lost or won by a player: white's sign is "+".

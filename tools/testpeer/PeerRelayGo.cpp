@@ -33,6 +33,7 @@ constexpr qint32 kOpResultAgreed = 806;
 constexpr qint32 kOpContinue = 807;
 constexpr qint32 kOpMarkSeki = 808;
 constexpr qint32 kCodeChanged = 2;
+constexpr qint32 kMaxBaseMinutes = 24 * 60;
 // What watchers get.
 constexpr qint32 kOpAgreed = 607;
 constexpr qint32 kOpRunningGame = 905;
@@ -83,13 +84,13 @@ int PeerGoGames::moveCount(qint32 room) const {
 }
 
 QString PeerGoGames::nickOf(const QString& userId) const {
-    const auto it = names_.find(userId);
-    return it == names_.end() ? userId : it->second.first;
+    if (const auto it = names_.find(userId); it != names_.end()) return it->second.first;
+    return playerOf_ ? playerOf_(userId).first : userId;
 }
 
 qint32 PeerGoGames::levelOf(const QString& userId) const {
-    const auto it = names_.find(userId);
-    return it == names_.end() ? 0 : it->second.second;
+    if (const auto it = names_.find(userId); it != names_.end()) return it->second.second;
+    return playerOf_ ? playerOf_(userId).second : 0;
 }
 
 qint32 PeerGoGames::colourOf(const Game& game, const QString& userId) const {
@@ -120,12 +121,17 @@ void PeerGoGames::start(Game& game, const QString& black, const std::vector<Rela
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     BodyReader r(conditions.get());
     BodyReader times = r.sequence(1);
-    const qint32 base = times.integer(0) * 60;
+    const qint32 base = times.integer(0);
+    const qint32 periodSeconds = times.integer(1);
     const qint32 periods = times.integer(2);
-    for (int side = 0; side < 2; ++side) {
-        game.base[side] = times.ok() ? base : 0;
-        game.periods[side] = times.ok() ? periods : 0;
-    }
+    // Black moves first, white in a handicap game.
+    BodyReader kind = r.sequence(2);
+    const qint32 handicap = kind.integer(3);
+    const int first = kind.ok() && handicap > 1 ? 1 : 0;
+    if (times.ok() && base >= 0 && base <= kMaxBaseMinutes)
+        game.clock.start(base * 60, periods, periodSeconds, first, now());
+    else
+        game.clock.start(0, 0, 0, first, now());
     if (!tellWatchers) return;
     net::SequenceBuilder agreed;
     agreed.string(game.black).string(game.white).value(copyOf(conditions.get()));
@@ -144,6 +150,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
     const auto ends = [&](const QString& winner) {
         const bool was = game.running;
         game.running = false;
+        game.clock.stop(now());
         if (was && ended_) ended_(room, winner, members);
     };
     const auto other = [&](const QString& id) { return id == game.black ? game.white : game.black; };
@@ -169,9 +176,7 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         const Move move{triple.integer(0), triple.integer(1), triple.integer(2)};
         if (!r.ok() || !game.running) break;
         game.moves.push_back(move);
-        const int side = move.colour == kBlack ? 0 : 1;
-        game.base[side] = bstime;
-        game.periods[side] = secct;
+        game.clock.moved(move.colour == kBlack ? 0 : 1, bstime, secct, now());
         notice(721, copyOf(body));
         break;
     }
@@ -181,34 +186,47 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         if (!r.ok() || !game.running) break;
         const qint32 colour = colourOf(game, user);
         game.moves.push_back({colour, -1, -1});
-        game.base[colour == kBlack ? 0 : 1] = bstime;
-        game.periods[colour == kBlack ? 0 : 1] = secct;
+        game.clock.moved(colour == kBlack ? 0 : 1, bstime, secct, now());
         notice(724, net::SequenceBuilder().integer(room).integer(bstime).integer(secct).string(user).build());
         break;
     }
-    case kOpRegret: notice(722, userNotice(room, user)); break;
+    case kOpRegret:
+        game.clock.hold(now());
+        notice(722, userNotice(room, user));
+        break;
     case kOpRegretAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         if (agree)
             for (int i = 0; i < 2 && !game.moves.empty(); ++i) game.moves.pop_back();
+        game.clock.release(now());
         notice(723, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
     case kOpSurrender: notice(726, userNotice(room, user)); ends(other(user)); break;
-    case kOpDraw: notice(728, userNotice(room, user)); break;
+    case kOpDraw:
+        game.clock.hold(now());
+        notice(728, userNotice(room, user));
+        break;
     case kOpDrawAnswer: {
         const bool agree = r.boolean(1);
         if (!r.ok()) break;
         notice(729, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        game.clock.release(now());
         if (agree) ends(QString());
         break;
     }
     case kOpTimeFlow: notice(732, userNotice(room, user)); ends(other(user)); break;
-    case kOpCount: notice(821, userNotice(room, user)); break;
+    case kOpCount:
+        game.clock.hold(now());
+        notice(821, userNotice(room, user));
+        break;
     case kOpCountAnswer: {
+        // Counting keeps the clocks standing until play goes on (807).
         const bool agree = r.boolean(1);
-        if (r.ok()) notice(822, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
+        if (!r.ok()) break;
+        if (!agree) game.clock.release(now());
+        notice(822, net::SequenceBuilder().integer(room).string(user).boolean(agree).build());
         break;
     }
     case kOpMarkDead: notice(823, copyOf(body)); break;
@@ -222,7 +240,10 @@ void PeerGoGames::forwarded(const RelayRow& row, RelayLink& from, const TKXGONET
         notice(826, net::SequenceBuilder().integer(room).string(game.winner).string(game.score).build());
         ends(game.winner == game.black || game.winner == game.white ? game.winner : QString());
         break;
-    case kOpContinue: notice(827, userNotice(room, user)); break;
+    case kOpContinue:
+        game.clock.release(now());
+        notice(827, userNotice(room, user));
+        break;
     default: break;
     }
 }
@@ -233,6 +254,8 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
     const Game& game = it->second;
     const SerObjectPtr conditions = TKXGONETSERCodeUtils::decodeSEROBJ(game.conditions);
     if (!conditions) return false;
+    const PeerGameClock::Side black = game.clock.left(0, now());
+    const PeerGameClock::Side white = game.clock.left(1, now());
     net::SequenceBuilder stones;
     for (const Move& m : game.moves) stones.sequence(net::SequenceBuilder().integer(m.colour).integer(m.x).integer(m.y));
     net::SequenceBuilder users;
@@ -249,10 +272,10 @@ bool PeerGoGames::entered(RelayLink& from, qint32 room, const std::vector<RelayL
         .string(nickOf(game.white))
         .integer(levelOf(game.white))
         .boolean(owner == game.black)
-        .integer(game.base[0])
-        .integer(game.base[1])
-        .integer(game.periods[0])
-        .integer(game.periods[1]);
+        .integer(black.base)
+        .integer(white.base)
+        .integer(black.periods)
+        .integer(white.periods);
     sendTo(&from, 1, kOpRunningGame, body.build());
     return true;
 }

@@ -12,6 +12,7 @@
 // challenger and 618 with the new black player to the watchers.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerGameClock.h"
 
 #include <QString>
 
@@ -35,8 +36,16 @@ public:
         started_ = std::move(started);
         ended_ = std::move(ended);
     }
-    // The nickname and level the peer reports for a user (the id and 0 when
-    // not set).
+    // The relay's clock (ms) and a user's nickname and Go level as the hall
+    // lists know them.
+    using Now = std::function<qint64()>;
+    using PlayerOf = std::function<std::pair<QString, qint32>(const QString& userId)>;
+    void setSources(Now now, PlayerOf playerOf) {
+        now_ = std::move(now);
+        playerOf_ = std::move(playerOf);
+    }
+    // The nickname and level the peer reports for a user in place of the
+    // hall's.
     void setPlayerName(const QString& userId, const QString& nick, qint32 level);
 
     // The room's game runs; the moves it keeps.
@@ -66,8 +75,7 @@ private:
         bool rematchAsked = false;
         bool rematchAgreed = false;
         std::vector<Move> moves;
-        qint32 base[2] = {0, 0};
-        qint32 periods[2] = {0, 0};
+        PeerGameClock clock;  // black, white
         QString winner, score;
     };
     // A game starts: the books emptied, both clocks full; the watchers learn
@@ -78,7 +86,11 @@ private:
     QString nickOf(const QString& userId) const;
     qint32 levelOf(const QString& userId) const;
 
+    qint64 now() const { return now_ ? now_() : 0; }
+
     MembersOf membersOf_;
+    Now now_;
+    PlayerOf playerOf_;
     Started started_;
     Ended ended_;
     std::map<qint32, Game> games_;

@@ -112,6 +112,8 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         const auto room = serInteger(message.MSG_Body.get());
         if (!room)
             return true;
+        if (const auto it = games_.find(*room); it != games_.end())
+            it->second.clock.hold(relay.nowMs());
         for (RelayLink* link : membersOf(relay, *room))
             if (link != &from)
                 sendTo(link, op + 1, net::SequenceBuilder().integer(*room).string(from.userId()).build());
@@ -126,6 +128,8 @@ bool PeerRelayGomoku::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSE
         for (RelayLink* link : membersOf(relay, room))
             sendTo(link, op + 1, net::SequenceBuilder().integer(room).string(from.userId()).boolean(agree).build());
         const auto it = games_.find(room);
+        if (it != games_.end())
+            it->second.clock.release(relay.nowMs());
         if (agree && it != games_.end() && op == kTakeBackAnswer)
             it->second.stones.resize(it->second.stones.size() >= 2 ? it->second.stones.size() - 2 : 0);
         if (agree && op == kDrawAnswer)
@@ -205,6 +209,8 @@ void PeerRelayGomoku::start(PeerRelay& relay, const TKXGONETSERMessage& message)
         g.times[side] = c.integer(10);
         g.periods[side] = c.integer(13);
     }
+    // The first user lays the opening stones.
+    g.clock.start(g.times[0], g.periods[0], c.integer(12), 0, relay.nowMs());
     for (RelayLink* link : membersOf(relay, room)) {
         net::SequenceBuilder body;
         body.integer(room).string(g.first).string(g.second).value(copyOf(g.consult.get()));
@@ -226,6 +232,7 @@ void PeerRelayGomoku::move(PeerRelay& relay, RelayLink& from, const TKXGONETSERM
         const int side = from.userId() == g.first ? 0 : 1;
         g.times[side] = time;
         g.periods[side] = periods;
+        g.clock.moved(side, time, periods, relay.nowMs());
         if (deletion) {
             const qint32 index = r.integer(4);
             if (r.ok() && index >= 1 && index <= qint32(g.stones.size()))
@@ -248,6 +255,7 @@ void PeerRelayGomoku::end(PeerRelay& relay, qint32 room, const QString& byUser, 
     if (it == games_.end() || !it->second.running)
         return;
     it->second.running = false;
+    it->second.clock.stop(relay.nowMs());
     it->second.over = true;
     it->second.result = code;
     for (RelayLink* link : membersOf(relay, room))
@@ -269,21 +277,27 @@ bool PeerRelayGomoku::sendEntry(PeerRelay& relay, RelayLink& to, qint32 room) co
     for (const Stone& s : g.stones)
         stones.sequence(net::SequenceBuilder().integer(s.x).integer(s.y).integer(s.colour));
     const bool ownerFirst = g.first == g.owner;
+    constexpr qint32 kGomokuGame = 4;
+    const auto [firstNick, firstLevel] = relay.playerOf(g.first, kGomokuGame);
+    const auto [secondNick, secondLevel] = relay.playerOf(g.second, kGomokuGame);
+    const qint64 now = relay.nowMs();
+    const PeerGameClock::Side first = g.running ? g.clock.left(0, now) : PeerGameClock::Side{g.times[0], g.periods[0]};
+    const PeerGameClock::Side second = g.running ? g.clock.left(1, now) : PeerGameClock::Side{g.times[1], g.periods[1]};
     net::SequenceBuilder body;
     body.integer(room)
         .integer(g.running ? kPlaying : g.over ? kFinished : 0)
         .string(g.owner)
         .string(g.challenger)
         .string(QString())
-        .string(relay.nicknameOf(g.first))
-        .integer(0)
-        .string(relay.nicknameOf(g.second))
-        .integer(0)
+        .string(firstNick)
+        .integer(firstLevel)
+        .string(secondNick)
+        .integer(secondLevel)
         .boolean(ownerFirst)
-        .integer(g.times[0])
-        .integer(g.times[1])
-        .integer(g.periods[0])
-        .integer(g.periods[1])
+        .integer(first.base)
+        .integer(second.base)
+        .integer(first.periods)
+        .integer(second.periods)
         .integer(0)
         .integer(0)
         .boolean(g.chosen)

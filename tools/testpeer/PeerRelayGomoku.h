@@ -7,6 +7,7 @@
 // decide from a surrender, a time-out, a five, a forbidden point or a draw,
 // and the snapshot of a running game for a user who enters the room.
 
+#include "PeerGameClock.h"
 #include "CKXGOSEROBJ.h"
 
 #include <QString>
@@ -42,8 +43,9 @@ private:
         QString first, second;
         SerObjectPtr consult;  // the last conditions proposed
         std::vector<Stone> stones;
-        qint32 times[2] = {0, 0};
+        qint32 times[2] = {0, 0};    // at the last move
         qint32 periods[2] = {0, 0};
+        PeerGameClock clock;         // running
         bool running = false;
         bool over = false;
         bool chosen = false;  // the offered fifth stone was removed

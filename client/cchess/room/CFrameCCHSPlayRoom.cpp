@@ -174,7 +174,7 @@ TKXRunningClock TFrameCCHSPlayRoom::runningClock() const {
 
 void TFrameCCHSPlayRoom::clockShown(int side) {
     const qint32 left = timers_->clocks().side(side).Base;
-    const bool running = Is_InGaming_ && (side == kSideRed) == red_ToMove();
+    const bool running = Is_InGaming_ && !timers_->is_GameOver() && (side == kSideRed) == red_ToMove();
     show_SeatClock(side, left, running, left <= kCountdownStyleAt && Is_InGaming_ && gmRule_.time_base >= 1);
     // The own clock ran out on the own turn.
     const int own = mng_ && mng_->self_IsRed() ? kSideRed : kSideBlack;

@@ -167,7 +167,8 @@ TKXRunningClock TFmGOZKCntGmRm::runningClock() const {
 }
 
 TKXGoClockView TFmGOZKCntGmRm::clockView() const {
-    return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY};
+    return {{SpTm_BK, SpTm_WT}, {Label_BlackSecCout, Label_WhiteSecCout}, SpTm_DisCnt, &timers_->clocks(), IS_SDPLAY,
+            timers_->is_GameOver()};
 }
 
 // ---- disconnection

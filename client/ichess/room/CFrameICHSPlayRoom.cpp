@@ -349,7 +349,8 @@ void TFrameICHSPlayRoom::clockShown(int side) {
     const TKXPlayClockSide& s = timers_->clocks().side(side);
     const int running = runningClock().side;
     for (int sd : {kSideWhite, kSideBlack}) {
-        const bool active = sd == running || (running < 0 && Is_InGaming_ && sd == sideToMove());
+        const bool active = !timers_->is_GameOver() &&
+                            (sd == running || (running < 0 && Is_InGaming_ && sd == sideToMove()));
         const qint32 left = timers_->clocks().side(sd).Base;
         show_SeatClock(sd, left, active, active && left >= 0 && left <= 10);
     }

@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(peer.listen());
         QString error;
         ASSERT_TRUE(peer.loadScript(script, &error)) << error.toStdString();
+        // The peer's time stands while the windows' clocks move by hand.
+        if (peer.relay()) peer.relay()->setClock([] { return qint64(0); });
     }
 
     // The small hall in relay mode; each login is answered with its own id.

@@ -45,11 +45,12 @@ protected:
         return {first, first == a ? b : a, room};
     }
 
-    // watcher enters room and sees its game running.
+    // watcher enters room and sees its game running (a Go room says it is
+    // watching one).
     static bool enter(Program& watcher, qint32 room) {
         watcher.call("enter", {{"room", room}});
         return watcher.roomHas(room, [](const QJsonObject& r) {
-            return r.value("inGame").toBool() && !r.value("playing").toBool();
+            return (r.value("inGame").toBool() && !r.value("playing").toBool()) || r.value("watching").toBool();
         });
     }
 
@@ -58,7 +59,9 @@ protected:
         bool over = true;
         for (Program* p : all)
             if (!p->roomHas(room, [](const QJsonObject& r) {
-                    return !r.value("inGame").toBool() && !r.value("result").toString().isEmpty();
+                    // A Go room tells no result, only that nobody plays or watches a game.
+                    const bool shown = !r.contains("result") || !r.value("result").toString().isEmpty();
+                    return !r.value("inGame").toBool() && !r.value("watching").toBool() && shown;
                 })) {
                 ADD_FAILURE() << p->user().toStdString() << "'s game is not over: " << compact(p->room(room)).toStdString();
                 over = false;

@@ -30,6 +30,8 @@ protected:
         script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
         QString error;
         ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
+        // The peer's time goes on with the programs' clocks.
+        peer.relay()->setClock([this] { return peerMs_; });
     }
 
     void TearDown() override {
@@ -109,10 +111,11 @@ protected:
         return true;
     }
 
-    // Moves the clocks of all, in that order: a side's clock runs in every
-    // program at once, so a test moves the loser's program last and its
-    // time-out reaches clocks that ran as well.
-    static bool advanceAll(std::initializer_list<Program*> all, qint64 ms) {
+    // Moves the clocks of all, in that order, and the peer's: a side's clock
+    // runs in every program at once, so a test moves the loser's program
+    // last and its time-out reaches clocks that ran as well.
+    bool advanceAll(std::initializer_list<Program*> all, qint64 ms) {
+        peerMs_ += ms;
         for (Program* p : all)
             if (!p->advance(ms)) return false;
         return true;
@@ -137,6 +140,7 @@ protected:
 
 private:
     std::list<Program> programs_;
+    qint64 peerMs_ = 0;
 };
 
 }  // namespace programs

@@ -45,6 +45,8 @@ protected:
     // ua and ub are paired in room 100 and start a 9x9 game, ua black.
     void startGame() {
         for (WatchClient* c : {&ua, &ub, &uc}) ASSERT_TRUE(c->net.logIn(peer.normalPort()));
+        // The peer's time stands: the clocks it reports are the players'.
+        peer.relay()->setClock([] { return qint64(0); });
         peer.relay()->goGames().setPlayerName("ua", "Ann", 15);
         peer.relay()->goGames().setPlayerName("ub", "Bo", 12);
         ua.net.sendSingle(0, 3, std::make_unique<TKXGONETSERStringObject>(QStringLiteral("ub")));

@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -149,6 +150,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"widgets", [this](const QJsonObject& c) { return widgets(c); }},
         {"click", [this](const QJsonObject& c) { return click(c); }},
         {"grab", [this](const QJsonObject& c) { return grab(c); }},
+        {"colour", [this](const QJsonObject& c) { return colourOf(c); }},
         {"type", [this](const QJsonObject& c) { return typeText(c); }},
         {"enter-key", [this](const QJsonObject& c) { return pressEnter(c); }},
         {"groupState", [this](const QJsonObject&) { return groupState(form_); }},
@@ -406,6 +408,14 @@ QJsonObject HostControl::widgets(const QJsonObject& command) const {
     const QWidget* root = scope(command);
     if (!root) return failed(QStringLiteral("no such window"));
     return {{"ok", true}, {"controls", controlsOf(*root)}};
+}
+
+QJsonObject HostControl::colourOf(const QJsonObject& command) const {
+    QWidget* root = scope(command);
+    QWidget* w = root ? root->findChild<QWidget*>(command.value("name").toString()) : nullptr;
+    if (!w || w->width() < 3 || w->height() < 1) return failed(QStringLiteral("no such control"));
+    const QImage image = w->grab().toImage();
+    return {{"ok", true}, {"colour", image.pixelColor(1, image.height() / 2).name()}};
 }
 
 QJsonObject HostControl::grab(const QJsonObject& command) const {

@@ -50,6 +50,8 @@ private:
     QWidget* scope(const QJsonObject& command) const;
     // Saves a picture of the scope's window to the file named in the command.
     QJsonObject grab(const QJsonObject& command) const;
+    // The colour a named control below the scope paints at its left edge.
+    QJsonObject colourOf(const QJsonObject& command) const;
     QJsonObject click(const QJsonObject& command);
     // The Enter key in a named line, as a user sends what is typed.
     QJsonObject pressEnter(const QJsonObject& command);
