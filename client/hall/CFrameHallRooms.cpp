@@ -17,7 +17,6 @@ constexpr qint32 kRoomClass = 1;
 constexpr qint32 kRoomGame = 3;
 constexpr qint32 kRoomVirtualGame = 9;
 constexpr qint32 kRoomWebBroadcast = 24;
-constexpr qint32 kGo = 0;
 constexpr qint32 kDraughts = 3;
 constexpr qint32 kGomoku = 4;
 constexpr qint32 kNoticeSeconds = 20;
