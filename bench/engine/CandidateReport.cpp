@@ -13,6 +13,7 @@
 #include "tests/engine/ThinkEntryLibrary.h"
 
 #include "GtpPipe.h"
+#include "ThinkEntryStart.h"
 
 #include <algorithm>
 #include <array>
@@ -134,11 +135,8 @@ int main(int argc, char** argv)
             games = std::max(1, std::atoi(argv[i]));
     }
     enginetest::ThinkEntryLibrary lib;
-    if (!lib.entryLoaded()) {
-        std::fprintf(stderr, "libNuvradThinkTest.so did not load: %s\n", lib.error().c_str());
+    if (!enginebench::startThinkEntry(lib))
         return 1;
-    }
-    lib.FirstInitial();
     std::printf("%5s %7s %10s %12s %10s\n", "size", "games", "positions", "in top moves", "by chance");
     for (const int size : {9, 13, 19}) {
         if (onlySize != 0 && size != onlySize)

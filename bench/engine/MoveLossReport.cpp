@@ -14,6 +14,7 @@
 #include "tests/engine/ThinkGames.h"
 
 #include "GtpPipe.h"
+#include "ThinkEntryStart.h"
 
 #include <algorithm>
 #include <array>
@@ -98,14 +99,8 @@ int main(int argc, char** argv)
         return 2;
     }
     enginetest::ThinkEntryLibrary lib;
-    if (!lib.entryLoaded()) {
-        std::fprintf(stderr, "libNuvradThinkTest.so did not load: %s\n", lib.error().c_str());
+    if (!enginebench::startThinkEntryForGames(lib, level))
         return 1;
-    }
-    lib.FirstInitial();
-    lib.SetClock(2, 0);
-    if (level >= 0)
-        lib.SetLevel(static_cast<std::uint32_t>(level));
 
     std::vector<Measured> all;
     int wins = 0;

@@ -11,6 +11,7 @@
 #include "tests/engine/ThinkGames.h"
 
 #include "GtpPipe.h"
+#include "ThinkEntryStart.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,14 +44,8 @@ int main(int argc, char** argv)
     if (maxMoves <= 0)
         maxMoves = 3 * size * size;
     enginetest::ThinkEntryLibrary lib;
-    if (!lib.entryLoaded()) {
-        std::fprintf(stderr, "libNuvradThinkTest.so did not load: %s\n", lib.error().c_str());
+    if (!enginebench::startThinkEntryForGames(lib, level))
         return 1;
-    }
-    lib.FirstInitial();
-    lib.SetClock(2, 0);
-    if (level >= 0)
-        lib.SetLevel(static_cast<std::uint32_t>(level));
     std::printf("%5s %7s %7s %7s %7s %9s %9s %10s  %s\n", "game", "engine", "moves", "passes", "illegal", "mismatch",
                 "finished", "ms/move", "GNU Go's score");
     int illegal = 0;

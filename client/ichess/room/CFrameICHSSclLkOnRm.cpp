@@ -9,7 +9,7 @@ namespace ichess {
 
 TKXICSclRoomFrame::TKXICSclRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, TKXICSclRoomHost& icHost,
                                      const BoardMaker& makeBoard, QWidget* parent)
-    : TKXSclRoomFrame(host, playHost, icHost, TKXIChsTrsBean::kChessType, parent), icHost_(icHost),
+    : TKXChsSclRoomFrame(host, playHost, icHost, TKXIChsTrsBean::kChessType, parent), icHost_(icHost),
       Mng_Scl(makeBoard(Panel_Board, icHost)) {
     new TKXPanelResizeWatch(*Panel_Board, [this](QSize) { Mng_Scl->to_ResizeBdSize(); });
 }

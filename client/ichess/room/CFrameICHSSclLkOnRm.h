@@ -9,7 +9,7 @@
 
 #include "client/ichess/TKXICLessonBoardMng.h"
 #include "client/protocol/IChsTargets.h"
-#include "client/room/TKXSclRoomFrame.h"
+#include "client/room/TKXChsSclRoomFrame.h"
 #include "client/room/TKXSclStudentRoom.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace ichess {
 // The international chess parts of a school room over every game's: the
 // lesson board's panel, the record tab and title, the study window and
 // saving.
-class TKXICSclRoomFrame : public TKXSclRoomFrame, public TKXChsRoomTarget {
+class TKXICSclRoomFrame : public TKXChsSclRoomFrame<TKXChsRoomTarget> {
     Q_OBJECT
 public:
     // The room's lesson board, made on the board's panel.
@@ -31,16 +31,6 @@ public:
     ~TKXICSclRoomFrame() override;
 
     // ---- the frame
-    qint32 get_RoomNum() const override { return TKXSclRoomFrame::get_RoomNum(); }
-    qint32 get_ChessType() const override { return TKXSclRoomFrame::get_ChessType(); }
-    void add_ChatMsg(const QString& html) override { TKXSclRoomFrame::add_ChatMsg(html); }
-    void add_ChatMsgByUsid(const QString& usid, const QString& msg) override {
-        TKXSclRoomFrame::add_ChatMsgByUsid(usid, msg);
-    }
-    void add_ChatMsgByUsid(const QString& usid, qint32 msgid) override {
-        TKXSclRoomFrame::add_ChatMsgByUsid(usid, msgid);
-    }
-    void rec_UsScmDgm(const TKXOrvanSmcDgm& dgminfo) override { TKXSclRoomFrame::rec_UsScmDgm(dgminfo); }
     void reset_GoImg(const TKXGoResourceMIX&) override { Mng_Scl->to_ResizeBdSize(); }
     void set_RoomNum(qint32 roomnum) override;
     void set_StoneSoundAffect(bool issd) override { Mng_Scl->set_StoneSoundAffect(issd); }
