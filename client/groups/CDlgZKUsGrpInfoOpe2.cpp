@@ -37,6 +37,18 @@ W* make(QWidget* parent, const QString& name) {
     return w;
 }
 
+// A blue caption at (x, y) and its plain value label beside it.
+QLabel* captionedValue(QWidget* parent, const char* capname, const QString& caption, const char* name, int x, int y,
+                       int valueWidth) {
+    auto* cap = make<TKXPlainLabel>(parent, QLatin1String(capname));
+    cap->setText(caption + QStringLiteral("："));
+    cap->setStyleSheet(QLatin1String(kBlue));
+    cap->setGeometry(x, y, 90, 24);
+    auto* value = make<TKXPlainLabel>(parent, QLatin1String(name));
+    value->setGeometry(x + 92, y, valueWidth, 24);
+    return value;
+}
+
 QTreeView* makeList(QWidget* parent, const QString& name, QAbstractItemModel* model) {
     auto* view = make<QTreeView>(parent, name);
     view->setRootIsDecorated(false);
@@ -229,23 +241,15 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeDirPage() {
 
     const int x = 398;
     Lbl_GpIf_GpNm = make<TKXPlainLabel>(page, QStringLiteral("Lbl_GpIf_GpNm"));
-    Lbl_GpIf_GpNm->setTextFormat(Qt::PlainText);
     Lbl_GpIf_GpNm->setStyleSheet(QLatin1String(kMaroon));
     Lbl_GpIf_GpNm->setGeometry(x + 30, 4, kClientW - x - 34, 24);
     Img_GrpIcon = make<TKXPlainLabel>(page, QStringLiteral("Img_GrpIcon"));
     Img_GrpIcon->setScaledContents(true);
     Img_GrpIcon->setGeometry(x, 4, 24, 24);
-    const auto field = [&](const char* capname, const char* key, QLabel*& value, const char* name, int y) {
-        auto* cap = make<TKXPlainLabel>(page, QLatin1String(capname));
-        cap->setText(ctx().text(key) + QStringLiteral("："));
-        cap->setStyleSheet(QLatin1String(kBlue));
-        cap->setGeometry(x, y, 90, 24);
-        value = make<TKXPlainLabel>(page, QLatin1String(name));
-        value->setTextFormat(Qt::PlainText);
-        value->setGeometry(x + 92, y, kClientW - x - 96, 24);
-    };
-    field("Lbl_GpIf_GpCrter_Cap", "USGP_GP_CRTUSNICICAP", Lbl_GpIf_GpCrter, "Lbl_GpIf_GpCrter", 34);
-    field("Lbl_GpIf_GpCtTm_Cap", "USGP_GP_CRTDATECAP", Lbl_GpIf_GpCtTm, "Lbl_GpIf_GpCtTm", 62);
+    Lbl_GpIf_GpCrter = captionedValue(page, "Lbl_GpIf_GpCrter_Cap", ctx().text("USGP_GP_CRTUSNICICAP"),
+                                      "Lbl_GpIf_GpCrter", x, 34, kClientW - x - 96);
+    Lbl_GpIf_GpCtTm = captionedValue(page, "Lbl_GpIf_GpCtTm_Cap", ctx().text("USGP_GP_CRTDATECAP"), "Lbl_GpIf_GpCtTm", x,
+                                     62, kClientW - x - 96);
 
     Pnl_GpIf_Add = make<QWidget>(page, QStringLiteral("Pnl_GpIf_Add"));
     Memo_AppInfo = make<QTextEdit>(Pnl_GpIf_Add, QStringLiteral("Memo_AppInfo"));
@@ -411,20 +415,12 @@ QWidget* TDlgZKUsGrpInfoOpe2::makeSearchPage() {
     Img_SrchGrpIcon->setScaledContents(true);
     Img_SrchGrpIcon->setGeometry(0, 0, 24, 24);
     Lbl_GpSrch_GpNmShow = make<TKXPlainLabel>(Pnl_SrGpIfBase, QStringLiteral("Lbl_GpSrch_GpNmShow"));
-    Lbl_GpSrch_GpNmShow->setTextFormat(Qt::PlainText);
     Lbl_GpSrch_GpNmShow->setStyleSheet(QLatin1String(kMaroon));
     Lbl_GpSrch_GpNmShow->setGeometry(30, 0, kClientW - 368, 24);
-    const auto srchField = [&](const char* capname, const char* key, QLabel*& value, const char* name, int y) {
-        auto* cap = make<TKXPlainLabel>(Pnl_SrGpIfBase, QLatin1String(capname));
-        cap->setText(ctx().text(key) + QStringLiteral("："));
-        cap->setStyleSheet(QLatin1String(kBlue));
-        cap->setGeometry(0, y, 90, 24);
-        value = make<TKXPlainLabel>(Pnl_SrGpIfBase, QLatin1String(name));
-        value->setTextFormat(Qt::PlainText);
-        value->setGeometry(92, y, kClientW - 430, 24);
-    };
-    srchField("Lbl_GpSrch_GpID_Cap", "USGP_GP_IDCAP", Lbl_GpSrch_GpID, "Lbl_GpSrch_GpID", 28);
-    srchField("Lbl_GpSrch_GpCrt_Cap", "USGP_GP_CRTUSNICICAP", Lbl_GpSrch_GpCrt, "Lbl_GpSrch_GpCrt", 56);
+    Lbl_GpSrch_GpID = captionedValue(Pnl_SrGpIfBase, "Lbl_GpSrch_GpID_Cap", ctx().text("USGP_GP_IDCAP"),
+                                     "Lbl_GpSrch_GpID", 0, 28, kClientW - 430);
+    Lbl_GpSrch_GpCrt = captionedValue(Pnl_SrGpIfBase, "Lbl_GpSrch_GpCrt_Cap", ctx().text("USGP_GP_CRTUSNICICAP"),
+                                      "Lbl_GpSrch_GpCrt", 0, 56, kClientW - 430);
     Pnl_SrGpIfBase->hide();
     Memo_App_GpSchInfo = make<QTextEdit>(page, QStringLiteral("Memo_App_GpSchInfo"));
     Memo_App_GpSchInfo->setReadOnly(true);
