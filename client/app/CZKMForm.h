@@ -347,6 +347,9 @@ public:
     void ini_HallChat(TFrameHall& frame);
     // The web-jump wait box on a web address; anything else is refused.
     void doNet_LogAndJump(const QString& dircturl);
+    // Opens a chat pane's diagram in the study dialog of its game (none for
+    // gomoku); the dialog may send diagrams to room rmid.
+    void toShowStudyDlg_Dgm(qint32 chstp, const TKXOrvanSmcDgm& dgm, qint32 rmid);
     void tell_NoBrowser(const QUrl& url);
     // The service's home page in the system's browser.
     void doNet_ZKHomeQPNetPage();

@@ -550,8 +550,12 @@ QString TZKMFormGroups::diagramLine(const TKXOrvanSmcDgm& dgm) const {
                                                         get_ChessTypeCaption(dgm.sdgm_chstype, false));
 }
 
-// The study windows do not open from chat panes yet (the hall's do not either).
-void TZKMFormGroups::toShowStudyDlg(qint32, const TKXOrvanSmcDgm&) {}
+// A diagram shared in the group opens in its game's study dialog, which
+// belongs to the group's chat and may send diagrams on.
+void TZKMFormGroups::toShowStudyDlg(qint32 chstype, const TKXOrvanSmcDgm& dgm) {
+    constexpr qint32 kGroupChat = -2;
+    form_.toShowStudyDlg_Dgm(chstype, dgm, kGroupChat);
+}
 
 // ---- TDlgZKUsGrpInfoHost
 

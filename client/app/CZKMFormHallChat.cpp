@@ -129,15 +129,21 @@ void TZKMFormHallChat::showHallUserMenu(const QString& userid) {
 // its information dialog.
 void TZKMFormHallChat::showCsmContest(const QString& cntid) { form_.zkArea().csmEvents().doLstVw_ReqCsmClrInfo(cntid); }
 
-// A diagram posted in the hall opens in its game's study dialog, which may
-// send diagrams on.
+// A diagram posted in the hall opens in its game's study dialog, which
+// belongs to no room and may send diagrams on.
 void TZKMFormHallChat::toShowStudyDlg(qint32 chstp, const TKXOrvanSmcDgm& dgm) {
     constexpr qint32 kHall = -1;
+    form_.toShowStudyDlg_Dgm(chstp, dgm, kHall);
+}
+
+// ---- The main window's study dialogs
+
+void TZKMForm::toShowStudyDlg_Dgm(qint32 chstp, const TKXOrvanSmcDgm& dgm, qint32 rmid) {
     switch (chstp) {
-    case kChessTypeGo: form_.goWatch().toShowStudyDlg_Dgm(dgm, kHall, true); break;
-    case kChessTypeCChess: form_.cchsGame().toShowStudyDlgDgm_CC(dgm, kHall, true); break;
-    case kChessTypeIChess: form_.ichsGame().toShowStudyDlgDgm_IC(dgm, kHall, true); break;
-    case kChessTypeDraughts: form_.pdRecords().showStudyDlg(dgm, kHall, true); break;
+    case kChessTypeGo: goWatch().toShowStudyDlg_Dgm(dgm, rmid, true); break;
+    case kChessTypeCChess: cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, true); break;
+    case kChessTypeIChess: ichsGame().toShowStudyDlgDgm_IC(dgm, rmid, true); break;
+    case kChessTypeDraughts: pdRecords().showStudyDlg(dgm, rmid, true); break;
     default: break;
     }
 }

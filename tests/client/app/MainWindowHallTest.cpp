@@ -244,7 +244,8 @@ TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheT
 // word only shows the civility tip, the face picker fills the input, and a
 // line from the server shows as text with its sender's name as a menu link.
 // A diagram posted in the hall opens from its link in its game's study
-// dialog, which belongs to no room and may send diagrams on.
+// dialog, which belongs to no room and may send diagrams on; a group chat's
+// diagram opens there for the group's room.
 TEST_F(MainWindowHallTest, ADiagramLinkInTheHallChatOpensItsStudyDialog) {
     TZKMForm form(env());
     TFrameHall* hall = filledHall(form);
@@ -264,6 +265,19 @@ TEST_F(MainWindowHallTest, ADiagramLinkInTheHallChatOpensItsStudyDialog) {
     ASSERT_NE(go, nullptr);
     EXPECT_TRUE(go->isVisible());
     EXPECT_EQ(go->room_num, -1);
+    EXPECT_TRUE(go->Is_CanDgmToRm);
+    go->close();
+
+    // The group chat's link opens the same dialog for the group's room.
+    TKXOrvanSmcDgm shared;
+    shared.sdgm_id = QStringLiteral("grp");
+    shared.sdgm_chstype = 0;
+    shared.sdgm_qpinfo = QStringLiteral("(;GM[1]FF[4]SZ[19];B[dd])");
+    form.groups()->toShowStudyDlg(0, shared);
+    go = form.goWatch().lookOnDialog();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(go->isVisible());
+    EXPECT_EQ(go->room_num, -2);
     EXPECT_TRUE(go->Is_CanDgmToRm);
     go->close();
 
