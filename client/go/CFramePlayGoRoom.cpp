@@ -734,7 +734,7 @@ void TFramePlayGoRoom::game_setAppCalc(bool isagree) {
 void TFramePlayGoRoom::game_ShowReqCalc() {
     if (mode() != Mng::kModPlaying) return;
     BusyScope busy(*this);
-    const bool agree = ask(text("MSG_GMAPPCALC"), text("MSG_GMAPPCALC")) && mode() == Mng::kModPlaying;
+    const bool agree = ask_Request(*timers_, text("MSG_GMAPPCALC")) && mode() == Mng::kModPlaying;
     if (agree) game_DoCalc();
     sender_.sendCountAnswer(get_RoomNum(), agree);
     if (agree) tell(text("MSG_APPLYCALC"));

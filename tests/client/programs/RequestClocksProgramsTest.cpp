@@ -1,6 +1,6 @@
-// Two real programs through the test peer: while one player's take-back or
-// draw request waits for the other's answer, neither program runs the
-// clock, and both show the same clocks afterwards.
+// Two real programs through the test peer: while one player's take-back,
+// draw or count request waits for the other's answer, neither program runs
+// the clock, and both show the same clocks afterwards.
 
 #include "GamesFixture.h"
 
@@ -9,6 +9,7 @@ namespace {
 
 const QString kTakeBackQuestion = QStringLiteral("对方请求悔棋，您同意吗？");
 const QString kDrawQuestion = QStringLiteral("对方提议和棋，您同意吗？");
+const QString kCountQuestion = QStringLiteral("对方申请数子，您同意吗？");
 
 struct RequestCase {
     const char* name;
@@ -27,6 +28,8 @@ struct RequestCase {
 QJsonObject fromTo(int fx, int fy, int tx, int ty) {
     return {{"from", QJsonArray{fx, fy}}, {"to", QJsonArray{tx, ty}}};
 }
+QJsonObject point(int x, int y) { return {{"x", x}, {"y", y}, {"mouse", true}}; }
+QJsonObject squares(int from, int to) { return {{"squares", QJsonArray{from, to}}}; }
 
 class RequestClocksProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<RequestCase> {
 protected:
@@ -82,6 +85,14 @@ const RequestCase kCases[] = {
     {"gomokuDraw", 4, "TDlgWZQGmConsult",
      {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}, {}, {}, "Btn_StandOff",
      &kDrawQuestion, {"SpTm_BK_AllTm", "Lbl_BKSct", "SpTm_Wt_AllTm", "Lbl_WTSct"}},
+    {"goCount", 0, "TDialogGameRequest",
+     {{"base", 10}, {"sec", 30}, {"count", 3}, {"road", 9}, {"kind", 2}, {"takebacks", 2}, {"colour", 1}},
+     point(2, 2), point(6, 6), "Btn_AppCalc", &kCountQuestion,
+     {"Label_BlackTime", "Label_BlackSecCout", "Label_WhiteTime", "Label_WhiteSecCout"}},
+    {"ichessDraw", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3), "Btn_StandOff", &kDrawQuestion, {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
+    {"draughtsDraw", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
+     squares(31, 26), squares(18, 23), "Btn_StandOff", &kDrawQuestion, {"SpTm_Wt_AllTm", "SpTm_BK_AllTm"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Games, RequestClocksProgramsTest, ::testing::ValuesIn(kCases),
