@@ -143,6 +143,11 @@ void TKXGoDrawUtil::ini_PDStrGrid_Ctrl(QTableWidget* strgridctrl, QWidget* prntp
     strgridctrl->setColumnCount(3);
     strgridctrl->setRowCount(0);
     strgridctrl->setCursor(cursor);
+    // A grid waiting for a game is disabled but keeps the look of a move list.
+    QPalette look = strgridctrl->palette();
+    for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Text})
+        look.setBrush(QPalette::Disabled, role, look.brush(QPalette::Active, role));
+    strgridctrl->setPalette(look);
     strgridctrl->setItemDelegate(new PDStrGridDelegate(fonts, strgridctrl));
     new PDStrGridHooks(prntpnl, strgridctrl);
     PDStrGrid_ParentPnl_BaseResize(prntpnl);

@@ -18,7 +18,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -219,18 +218,9 @@ QWidget* TFmPDZKNmGmPlayRm::ini_BottomTools() {
 QWidget* TFmPDZKNmGmPlayRm::ini_MoveGrid() {
     auto* base = new QWidget(Panel_RightTools);
     base->setObjectName(QStringLiteral("Pnl_PdnMvBs"));
-    StGrid_Stmv = new QTableWidget(0, 3, base);
-    StGrid_Stmv->setObjectName(QStringLiteral("StGrid_Stmv"));
-    StGrid_Stmv->horizontalHeader()->hide();
-    StGrid_Stmv->verticalHeader()->hide();
-    StGrid_Stmv->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StGrid_Stmv->setSelectionMode(QAbstractItemView::SingleSelection);
-    StGrid_Stmv->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StGrid_Stmv = crt_PDMoveGrid(base);
     StGrid_Stmv->setFixedHeight(130);
     StGrid_Stmv->setEnabled(false);
-    auto* col = new QVBoxLayout(base);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(StGrid_Stmv);
     connect(StGrid_Stmv, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (gridText(StGrid_Stmv, 0, 0) != QLatin1String("1")) return;
         const QString cell = gridText(StGrid_Stmv, row, column);

@@ -2,7 +2,12 @@
 
 #include "CKXPDQiPu.h"
 
+#include "client/controls/CKXGoDrawUtil.h"
+#include "client/controls/TKXUiContext.h"
+
+#include <QFontInfo>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace draughts {
 
@@ -118,6 +123,22 @@ void doSGrid_DelAllPdn(QTableWidget* sgridctrl) {
     sgridctrl->setRowCount(0);
     appendRow(sgridctrl, QString(), QString(), QString());
     selectCell(sgridctrl, 0, 0);
+}
+
+QTableWidget* crt_PDMoveGrid(QWidget* parent) {
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(QStringLiteral("StGrid_Stmv"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* fill = new QVBoxLayout(parent);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(grid);
+    TKXUiFonts fonts;
+    fonts.SFT_NORM.font = grid->font();
+    fonts.SFT_BIG.font = grid->font();
+    fonts.SFT_BIG.font.setPixelSize(QFontInfo(grid->font()).pixelSize() + 2);
+    TKXGoDrawUtil::ini_PDStrGrid_Ctrl(grid, parent, fonts, QCursor(Qt::PointingHandCursor));
+    return grid;
 }
 
 }  // namespace draughts

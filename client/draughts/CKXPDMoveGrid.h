@@ -3,6 +3,7 @@
 #include "client/draughts/core/CKXPDLogicDef.h"
 
 class QTableWidget;
+class QWidget;
 
 namespace draughts {
 
@@ -18,6 +19,10 @@ void doSGrid_DelLstPdn(QTableWidget* sgridctrl);
 void doSGrid_DelAllPdn(QTableWidget* sgridctrl);
 // Selects the cell of move stidx of the record (nothing when it has none).
 void doSGrid_SelStIdx(QTableWidget* sgridctrl, const TKXPDQiPu& qpobj, qint32 stidx);
+// The move grid of a draughts room filling its parent: read-only, one cell
+// selected at a time, numbers in the room's font and moves bold and bigger,
+// sized with the parent and never scrolled by the wheel.
+QTableWidget* crt_PDMoveGrid(QWidget* parent);
 // The text of a cell; empty when there is none.
 QString gridText(const QTableWidget* sgridctrl, int row, int col);
 

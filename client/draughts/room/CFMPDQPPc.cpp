@@ -1,6 +1,5 @@
 #include "CFMPDQPPc.h"
 #include "TKXPDEventHook.h"
-#include "TKXPDRoomParts.h"
 
 #include "client/draughts/CKXPDMoveGrid.h"
 #include "client/draughts/CKXPDQiPu.h"
@@ -9,7 +8,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>

@@ -1,5 +1,4 @@
 #include "CFmPDZKCntGmRm.h"
-#include "TKXPDRoomParts.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/draughts/CKXPDMoveGrid.h"

@@ -182,6 +182,15 @@ TEST(DrawUtilExtraTest, DraughtsMoveGridColumnsWheelAndCells) {
     EXPECT_GT(count(cur, isRed), 5);
     EXPECT_EQ(count(other, isRed), 0);
     EXPECT_GT(count(other, isDark), 5);
+
+    // A grid waiting for a game is disabled: its cells keep the move list's
+    // white, not the greyed look of a disabled control.
+    const QPoint empty = grid->viewport()->mapTo(&panel, other.topLeft() + QPoint(4, 4));
+    const QColor base = shot.pixelColor(empty);
+    grid->setEnabled(false);
+    const QImage off = controlstest::screenshot(panel, QStringLiteral("draughtsMoveGridWaiting"));
+    EXPECT_EQ(off.pixelColor(empty), base);
+    EXPECT_EQ(base, grid->palette().color(QPalette::Active, QPalette::Base));
 }
 
 TEST(DrawUtilExtraTest, IconFormsOfTheTransparentSkins) {
