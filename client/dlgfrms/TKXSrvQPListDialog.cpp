@@ -170,11 +170,10 @@ void TKXSrvQPListDialog::set_OpeCtrlEnable(bool enabled) {
 
 void TKXSrvQPListDialog::showEvent(QShowEvent* event) {
     TKXDlgRpSkinIntface::showEvent(event);
-    TKXQPListPages& own = pages_[kTabSelf];
-    if (own.page_index == 0 && !own.is_enough) {
-        request_Page(kTabSelf, 0);
-        own.page_index = 1;
-    }
+    // Every showing asks for the first page until a page completed the list
+    // or a further page was asked; entries listed already are skipped.
+    const TKXQPListPages& own = pages_[kTabSelf];
+    if (own.page_index == 0 && !own.is_enough) request_Page(kTabSelf, 0);
 }
 
 void TKXSrvQPListDialog::request_Page(Tab tab, qint32 page) {
@@ -192,11 +191,7 @@ void TKXSrvQPListDialog::check_More(Tab tab, qint32 scrollMax, qint32 scrollPos,
     qint32& pageRows = pageRows_[tab];
     if (pageRows < 1) pageRows = rows;
     if (!p.wants_More(scrollMax, scrollPos, pageRows)) return;
-    if (tab == kTabSelf) {
-        request_Page(tab, p.page_index++);
-    } else {
-        request_Page(tab, ++p.page_index);
-    }
+    request_Page(tab, ++p.page_index);
 }
 
 void TKXSrvQPListDialog::SBtn_SrhUserIdClick() {
@@ -236,14 +231,14 @@ void TKXSrvQPListDialog::add_RecordPage(const QString& usid, qsizetype count,
     set_OpeCtrlEnable(true);
     const bool own = usid == ownUserId();
     const Tab tab = own ? kTabSelf : kTabOther;
-    if (!own) {
-        PgCtrl_SgfList->setTabVisible(kTabOther, true);
-        PgCtrl_SgfList->setCurrentIndex(kTabOther);
-    }
     pages_[tab].take_Page(count);
     if (count == 0) {
         if (!own) Show_NPMsgDlg(ctx().text("MSG_NOQPLISTINFO"));
         return;
+    }
+    if (!own) {
+        PgCtrl_SgfList->setTabVisible(kTabOther, true);
+        PgCtrl_SgfList->setCurrentIndex(kTabOther);
     }
     models_[tab]->add_Rows(makeRows(tab, own ? ownUserId() : searchText_[kTabOther]));
 }

@@ -56,10 +56,8 @@ void TDialogServSGF::add_SgfListInfo(const QString& usid, const GoSgfList& list)
     add_RecordPage(usid, list.size(), [&](Tab tab, const QString& ref) {
         auto& map = tab == kTabSelf ? ListMap_SelfSGF : ListMap_OtherSGF;
         Rows rows;
-        for (const KXGoSGF_Info& e : list) {
-            rows << goqprows::sgfRow(e, ref, ctx().lang);
-            map[e.sgf_id] = e;
-        }
+        for (const KXGoSGF_Info& e : list)
+            if (map.emplace(e.sgf_id, e).second) rows << goqprows::sgfRow(e, ref, ctx().lang);
         return rows;
     });
 }
@@ -72,10 +70,8 @@ void TDialogServSGF::add_GameRows(Tab tab, const GoVRGmQPList& list) {
     add_GamePage(tab, list.size(), [&] {
         auto& map = tab == kTabBoc ? ListMap_BocSGF : ListMap_VrGmSGF;
         Rows rows;
-        for (const KXGoVRGmQPList_Info& e : list) {
-            rows << goqprows::gameRow(e);
-            map[e.sgf_id] = e;
-        }
+        for (const KXGoVRGmQPList_Info& e : list)
+            if (map.emplace(e.sgf_id, e).second) rows << goqprows::gameRow(e);
         return rows;
     });
 }

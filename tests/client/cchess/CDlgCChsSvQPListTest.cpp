@@ -134,6 +134,9 @@ TEST_F(CChsSvQPListTest, EmptyPagesEndTheirListAndOnlyOthersAreTold) {
     EXPECT_EQ(boxes.asked, (QStringList{"没有棋谱", "没有棋谱"}));
     EXPECT_TRUE(dlg.pages(Dlg::kTabOther).is_enough);
     EXPECT_TRUE(dlg.pages(Dlg::kTabVRGm).is_enough);
+    // An empty page of another user's records brings no tab forward.
+    EXPECT_FALSE(dlg.isTabShown(Dlg::kTabOther));
+    EXPECT_EQ(dlg.PgCtrl_SgfList->currentIndex(), Dlg::kTabSelf);
 }
 
 TEST_F(CChsSvQPListTest, RecordRequestsFollowTheListAndTheRoom) {
