@@ -20,8 +20,9 @@ constexpr qint32 kOpOpenBox = 219;
 constexpr qint32 kOpPhrase = 901;
 constexpr qint32 kOpChatLine = 902;
 constexpr qint32 kChatType = 2;
-constexpr qint32 kLotteryType = 100;
-constexpr qint32 kRewardType = 101;
+// Hall room types of the two rooms.
+constexpr qint32 kLotteryType = 21;
+constexpr qint32 kRewardType = 22;
 constexpr qint32 kNoCopperLottery = 16002;
 constexpr qint32 kLotteryStopped = 16001;
 constexpr qint32 kTooMany = 16003;
@@ -36,11 +37,12 @@ void send(RelayLink& link, qint32 op, SerObjectPtr body, qint32 type = 1) {
     link.sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
 }
 
-SerObjectPtr roomRecord(qint32 room, qint32 type) {
+// The hall's record of a room; its note is the number of the turn or round.
+SerObjectPtr roomRecord(qint32 room, qint32 type, qint32 turn) {
     SequenceBuilder r;
     r.integer(room).integer(type).integer(0).integer(0);
     for (int seat = 0; seat < 2; ++seat) r.string(QString()).string(QString()).integer(0);
-    r.integer(1).string(QString()).boolean(false).integer(0).string(QString()).boolean(false).boolean(false)
+    r.integer(1).string(QString::number(turn)).boolean(false).integer(0).string(QString()).boolean(false).boolean(false)
         .boolean(false).integer(0);
     return r.build();
 }
@@ -49,8 +51,12 @@ SerObjectPtr roomRecord(qint32 room, qint32 type) {
 
 void PeerRewardRooms::loggedIn(RelayLink& link) {
     if (std::find(online_.begin(), online_.end(), &link) == online_.end()) online_.push_back(&link);
-    send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType), kListType);
-    send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType), kListType);
+    listRooms(link);
+}
+
+void PeerRewardRooms::listRooms(RelayLink& link) const {
+    send(link, kOpRoomChanged, roomRecord(kLotteryRoom, kLotteryType, turn_), kListType);
+    send(link, kOpRoomChanged, roomRecord(kRewardRoom, kRewardType, std::max(round_, 1)), kListType);
 }
 
 bool PeerRewardRooms::handle(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -188,6 +194,7 @@ void PeerRewardRooms::drawLottery(qint32 kind, qint32 nextSeconds) {
     lastKind_ = kind;
     ++turn_;
     canBuy_ = nextSeconds >= 0;
+    for (RelayLink* link : online_) listRooms(*link);
 }
 
 void PeerRewardRooms::enterReward(RelayLink& from) {
@@ -212,8 +219,10 @@ void PeerRewardRooms::openRewardRound(const std::vector<qint32>& amounts) {
     allBoxes_ = qint32(amounts.size());
     openedBy_.clear();
     winners_.clear();
-    for (RelayLink* link : online_)
+    for (RelayLink* link : online_) {
+        listRooms(*link);
         send(*link, 225, SequenceBuilder().integer(kRewardRoom).integer(round_).integer(allBoxes_).build());
+    }
 }
 
 void PeerRewardRooms::openBox(RelayLink& from, const TKXGONETSERMessage& message) {

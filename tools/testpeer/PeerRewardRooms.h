@@ -1,8 +1,9 @@
 #pragma once
 
 // The lottery room and the random-reward room of the relay. Both rooms are
-// listed in every hall at login (108). Entering one (904) is answered with
-// its state (210, 218). In the lottery room a purchase (211) takes the
+// listed in every hall (108) as lottery and reward rooms with the number of
+// their turn or round, at login and at each new turn or round. Entering one
+// (904) is answered with its state (210, 218). In the lottery room a purchase (211) takes the
 // user's copper and is answered (212, or 213 with a code), and the room
 // learns the new counts (214); a draw the test asks for pays the holders
 // of the winning kind the whole pool in proportion to their stones (215 to
@@ -50,6 +51,8 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message);
     // A connection went away.
     void dropped(const RelayLink& link);
+    // The hall's records of both rooms, with the current turn and round.
+    void listRooms(RelayLink& link) const;
 
     // The server's draw of the turn: kind 1 to 3, or 0 for none; a negative
     // nextSeconds ends the lottery.

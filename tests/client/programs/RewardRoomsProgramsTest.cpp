@@ -86,6 +86,18 @@ protected:
                         .toBool());
     }
 
+    // p's hall room list shows room's row with its kind and note.
+    static bool hallRowsShow(Program& p, qint32 room, const char* kind, const char* note) {
+        const QString id = QString::number(room);
+        QJsonArray cells;
+        const bool seen = p.waitFor({{"cmd", "hall"}, {"roomRows", QJsonArray{room}}}, [&](const QJsonObject& h) {
+            cells = h.value("roomRows").toObject().value(id).toArray();
+            return cells.contains(QString::fromUtf8(kind)) && cells.contains(QString::fromUtf8(note));
+        }, kWaitMs);
+        if (!seen) ADD_FAILURE() << "room " << room << " row: " << QJsonDocument(cells).toJson().toStdString();
+        return seen;
+    }
+
     PeerContestScheduler& scheduler() { return peer.relay()->contestScheduler(); }
     PeerRewardRooms& rooms() { return peer.relay()->rewardRooms(); }
 };
@@ -96,6 +108,9 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
     Program* ann = open("demo", kGo);
     Program* bob = open("u1001", kGo);
     ASSERT_TRUE(ann && bob);
+    // The hall lists both rooms first, by their kind and turn.
+    EXPECT_TRUE(hallRowsShow(*bob, kLottery, "彩票室", "第 1 期"));
+    EXPECT_TRUE(hallRowsShow(*bob, kReward, "奖励室", "第 1 期"));
     ASSERT_TRUE(enter(*ann, kLottery));
     ASSERT_TRUE(enter(*bob, kLottery));
 
@@ -130,6 +145,7 @@ TEST_F(RewardRoomsProgramsTest, BothSeeTheServersDrawAndTheWinnerIsPaid) {
     }
     // The last draw's kind shows without moving the rows below it.
     EXPECT_EQ(firstRowAt(*bob), rowBefore);
+    EXPECT_TRUE(hallRowsShow(*bob, kLottery, "彩票室", "第 2 期"));
     shoot(*ann, kLottery, "programsLotteryRoom_drawn.png");
     EXPECT_FALSE(bob->call(QStringLiteral("boxes")).value("shown").toVariant().toStringList().join('|').contains(
         QStringLiteral("您赢得")));

@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QAbstractItemView>
+#include <QTreeView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -381,8 +382,20 @@ QJsonObject HostControl::hall(const QJsonObject& command) const {
                                                          {"second", room->rm_suser_nknm}})
                                 : QJsonValue(false));
     }
+    // The texts of a listed room's row as the room list shows them.
+    QJsonObject rows;
+    const QAbstractItemModel* roomList = hall ? hall->ListView_RmInfo_All->model() : nullptr;
+    for (const QJsonValue id : command.value("roomRows").toArray()) {
+        QJsonArray cells;
+        for (int row = 0; roomList && row < roomList->rowCount(); ++row) {
+            if (roomList->index(row, 0).data().toString() != QString::number(id.toInt())) continue;
+            for (int col = 0; col < roomList->columnCount(); ++col) cells.append(roomList->index(row, col).data().toString());
+        }
+        rows.insert(QString::number(id.toInt()), cells);
+    }
     state.insert("users", users);
     state.insert("rooms", listedRooms);
+    state.insert("roomRows", rows);
     QJsonArray rooms;
     for (const TKXGoFrameInterface* frame : form_.get_AllRoomFrame()) rooms.append(frame->get_RoomNum());
     state.insert("openRooms", rooms);
