@@ -147,6 +147,7 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
 
     form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
     screenshot(area, "contest_area.png");
+    screenshot(form, "contest_tab_main_window.png");
 }
 
 TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {
