@@ -13,25 +13,9 @@
 
 namespace {
 
-using peerleague::refuse;
-using peerleague::send;
-using peerleague::sendAll;
+using namespace peerleague;
 
-constexpr qint32 kOpCreateRefused = 4503;
-constexpr qint32 kOpLeague = 3561;
-constexpr qint32 kOpInfoUpdated = 3512;
-constexpr qint32 kOpInfoRefused = 4511;
-constexpr qint32 kOpSearchAnswer = 3518;
-constexpr qint32 kOpSearchRefused = 4517;
-constexpr qint32 kOpStandingAnswer = 3596;
-constexpr qint32 kOpReadyCancelled = 3524;
-constexpr qint32 kOpCancelRefused = 4523;
-constexpr qint32 kOpPlayersAnswer = 3586;
-constexpr qint32 kOpResultsAnswer = 3592;
-constexpr qint32 kOpChampion = 3598;
-constexpr qint32 kOpLevelUpdate = 3588;
 constexpr qint32 kLastGame = 2;
-constexpr qint32 kGroupStage = 4;
 constexpr int kInfoTexts = 5;
 
 }  // namespace
@@ -175,7 +159,7 @@ void PeerLeagueScheduler::playerList(RelayLink& from, const TKXGONETSERMessage& 
 void PeerLeagueScheduler::endIfDecided(qint32 code, const std::vector<RelayLink*>& links) {
     Level& level = levels_[code];
     const auto in = std::count_if(level.entrants.begin(), level.entrants.end(), [](const Entrant& e) { return !e.out; });
-    if (level.stage < kGroupStage || level.stage == kStageOver || level.entrants.size() < 2 || in != 1) return;
+    if (level.stage < kLastPlayedStage || level.stage == kStageOver || level.entrants.size() < 2 || in != 1) return;
     level.stage = kStageOver;
     level.stageActive = level.gamesActive = false;
     level.ready.clear();

@@ -13,47 +13,11 @@
 
 namespace {
 
-using peerleague::refuse;
-using peerleague::send;
-using peerleague::sendAll;
+using namespace peerleague;
 
 constexpr qint32 kOpOnlineUsers = 101;
-constexpr qint32 kOpApply = 3519;
-constexpr qint32 kOpApplyRefused = 4519;
-constexpr qint32 kOpApplied = 3520;
-constexpr qint32 kOpReady = 3521;
-constexpr qint32 kOpReadyOk = 3522;
-constexpr qint32 kOpReadyRefused = 4521;
-constexpr qint32 kOpStage = 3508;
-constexpr qint32 kOpGamesActive = 3510;
-constexpr qint32 kOpActivate = 3509;
-constexpr qint32 kOpActivateRefused = 4509;
-constexpr qint32 kOpStageOpe = 3507;
-constexpr qint32 kOpStageRefused = 4507;
-constexpr qint32 kOpEnd = 3505;
-constexpr qint32 kOpEnded = 3506;
-constexpr qint32 kOpEndRefused = 4505;
-constexpr qint32 kOpTable = 3513;
-constexpr qint32 kOpTableAnswer = 3514;
-constexpr qint32 kOpTableRefused = 4513;
-constexpr qint32 kOpPairings = 3515;
-constexpr qint32 kOpPairingsDone = 3516;
-constexpr qint32 kOpPairingsRefused = 4515;
-constexpr qint32 kOpLevelUpdate = 3588;
-constexpr qint32 kOpNewGames = 3562;
-constexpr qint32 kOpGameStatus = 3557;
-constexpr qint32 kOpStanding = 3583;
-constexpr qint32 kOpCreate = 3503;
-constexpr qint32 kOpUpdateInfo = 3511;
-constexpr qint32 kOpSearch = 3517;
-constexpr qint32 kOpCancelReady = 3523;
-constexpr qint32 kOpPlayers = 3585;
-constexpr qint32 kOpResults = 3591;
-constexpr qint32 kOpRefresh = 3595;
 constexpr qint32 kStageClose = 0;
 constexpr qint32 kStageNextAndOpen = 2;
-// The last stage a knockout plays games in.
-constexpr qint32 kLastPlayedStage = 4;
 // Pairing operations: start (waiting), cancel (the row goes), end (playing).
 constexpr qint32 kPairingStart = 4, kPairingCancel = 5, kPairingEnd = 6;
 constexpr qint32 kPairingWaiting = 3, kPairingPlaying = 4;
