@@ -681,10 +681,14 @@ TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHi
                                  return c.value("pane").toString().contains(QStringLiteral("已取消准备"));
                              },
                              kWaitMs));
-    // The other's readiness finds nobody ready to play.
+    // The other's readiness finds nobody ready to play; once the first is
+    // ready again the two are paired.
     ASSERT_TRUE(clickButton(*two));
     ASSERT_TRUE(knockoutIs(*two, kReadySent));
     EXPECT_EQ(contest(*one).value("knockoutGo").toInt(), kMayReady);
+    ASSERT_TRUE(clickButton(*one));
+    for (Program* p : {one, two}) EXPECT_TRUE(knockoutIs(*p, kPlaying)) << p->user().toStdString();
+    EXPECT_EQ(sentCount(3521), 3);
 }
 
 // A connection the relay sees, keeping what it is sent.
