@@ -442,6 +442,14 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
             << p->user().toStdString() << compact(contest(*p)).toStdString();
     applyBoth(*one, *two);
     EXPECT_EQ(serString(lastBody(3519).get()), std::optional<QString>(league.rootId()));
+    // The manager's page of the level's entrants asks for them.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_6"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Sh_PJSUSList"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Sh_PJSUSList"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
+                                 [](const QJsonObject& r) { return r.value("rows").toArray().size() == 2; }, kWaitMs))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_PJSUsLst"}}))).toStdString();
+    EXPECT_EQ(serString(lastBody(3585).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
 
     // The texts of the league, its stage and its first level.
     const QString rewritten = QStringLiteral("春季围棋个人淘汰赛，每周六开赛");
