@@ -5,7 +5,9 @@
 // next game: the winner says yes and is ready again, the loser says no.
 // A contest manager's program stops and starts a level's games, operates
 // its stages and pairing table and ends it from the league management
-// dialog, and the entrants' programs follow.
+// dialog, and the entrants' programs follow. A manager creates a league and
+// rewrites its texts, and its level runs to its champion; other users read
+// the players, results and searched standings in the information dialog.
 
 #include "ProgramsFixture.h"
 
