@@ -579,7 +579,10 @@ TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRuns
     EXPECT_TRUE(shown(*two, QStringLiteral("的亚军")));
     for (Program* p : {one, two})
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
-                               [](const QJsonObject& c) { return c.value("pane").toString().contains(QStringLiteral("Ruoshui")); },
+                               [](const QJsonObject& c) {
+                                   const QString pane = c.value("pane").toString();
+                                   return pane.contains(QStringLiteral("冠军")) && pane.contains(QStringLiteral("亚军"));
+                               },
                                kWaitMs));
     ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("已结束")))
         << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
