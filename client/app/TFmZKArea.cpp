@@ -983,6 +983,7 @@ TKXZKContestInfo* TFmZKArea::leagueLevel(const QString& levelid) {
 void TFmZKArea::dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
     if (root.zkcnt_type != ZKCNT_TYPE_JSPSROOT) return;
     ZKCnt_Mng.add_NewJSContest(&root, levels);
+    reLoad_OneJSInfo_ToWeb(root.zkcnt_seqid);
     if (root.zkcnt_chstype >= 0 && root.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(root.zkcnt_chstype);
     if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
@@ -990,6 +991,7 @@ void TFmZKArea::dRec_JSPSCnt_InfoLst(const TKXZKContestInfo& root, const std::ve
 void TFmZKArea::dRec_JSGrpCnt_InfoLst(const TKXZKContestInfo& root, const std::vector<TKXZKContestInfo>& levels) {
     if (root.zkcnt_type != ZKCNT_TYPE_JSUNTROOT) return;
     ZKCnt_Mng.add_NewJSContest(&root, levels);
+    reLoad_OneJSInfo_ToWeb(root.zkcnt_seqid);
     if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
 }
 
@@ -1040,6 +1042,7 @@ void TFmZKArea::dRec_JSCnt_UpdInfo(const QString& rootid, const QString& levelid
         root->zkcnt_stginfo = stginfo;
     }
     if (TKXZKContestInfo* level = ZKCnt_Mng.get_ContestInfo(levelid)) level->zkcnt_allinfo = levelinfo;
+    reLoad_OneJSInfo_ToWeb(rootid);
     if (TDlgZKCntMng* mng = mngDialog()) mng->dRec_UpdJsCntInfo_OK();
 }
 

@@ -214,6 +214,9 @@ public:
     // the contest pane.
     void addJSInfo_ToWeb();
     void addCsmCtInfo_ToWeb();
+    // The HTML of one league with its levels, appended to the contest pane.
+    void reLoad_OneJSInfo_ToWeb(const QString& rootid);
+    QString jsInfoHtml(const TKXZKContestInfo& root) const;
     void zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) override;
     void rec_CntUsListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;
     void rec_JSPS_RstListInfo(const QString& cntid, const std::vector<TKXZKCsmCntUserInfo>& users) override;

@@ -233,16 +233,24 @@ void TFmZKArea::zkcnt_Rec_IniAllCntAndSelfInfo(const TKXZKCntLoginState& state) 
     addCsmCtInfo_ToWeb();
 }
 
+QString TFmZKArea::jsInfoHtml(const TKXZKContestInfo& root) const {
+    std::deque<TKXWebContestInfo> subs;
+    QList<const TKXWebContestInfo*> subViews;
+    for (const TKXZKContestInfo* sub : ZKCnt_Mng.store().get_AllJSSubInfo(root.zkcnt_seqid, true))
+        subViews.append(&subs.emplace_back(ContestWebViews::contest(*sub)));
+    return form_.webMsgUtil().getJSCntHtmlStr(ContestWebViews::contest(root), subViews);
+}
+
 void TFmZKArea::addJSInfo_ToWeb() {
     QString html;
-    for (TKXZKContestInfo* root : ZKCnt_Mng.store().get_AllJSInfo()) {
-        std::deque<TKXWebContestInfo> subs;
-        QList<const TKXWebContestInfo*> subViews;
-        for (const TKXZKContestInfo* sub : ZKCnt_Mng.store().get_AllJSSubInfo(root->zkcnt_seqid, true))
-            subViews.append(&subs.emplace_back(ContestWebViews::contest(*sub)));
-        html += form_.webMsgUtil().getJSCntHtmlStr(ContestWebViews::contest(*root), subViews);
-    }
+    for (TKXZKContestInfo* root : ZKCnt_Mng.store().get_AllJSInfo()) html += jsInfoHtml(*root);
     if (!html.isEmpty()) toPane(html);
+}
+
+void TFmZKArea::reLoad_OneJSInfo_ToWeb(const QString& rootid) {
+    const TKXZKContestInfo* root = ZKCnt_Mng.get_ContestInfo(rootid);
+    if (root && (root->zkcnt_type == ZKCNT_TYPE_JSPSROOT || root->zkcnt_type == ZKCNT_TYPE_JSUNTROOT))
+        toPane(jsInfoHtml(*root));
 }
 
 void TFmZKArea::addCsmCtInfo_ToWeb() {
@@ -258,6 +266,9 @@ void TFmZKArea::zkcnt_Rec_UpJSCntInfo_PS(const TKXZKContestInfo& level) {
     form_.goContest().zkcnt_Rec_UpJSCntInfo_PS(level);
     if (TDlgZKCntMng* mng = mngDialog()) mng->reLoad_ZkJSCntInfo();
     if (TDlgZKCntOpe* dlg = infoDialog()) dlg->ini_Data();
+    // The level's parent is the one it is held under.
+    if (const TKXZKContestInfo* held = ZKCnt_Mng.get_ContestInfo(level.zkcnt_seqid))
+        reLoad_OneJSInfo_ToWeb(held->zkcnt_prntseqid);
     if (level.zkcnt_chstype >= 0 && level.zkcnt_chstype < kKnockoutGames) rfsh_SelfJsCntBtn(level.zkcnt_chstype);
 }
 

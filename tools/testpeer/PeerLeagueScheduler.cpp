@@ -2,6 +2,7 @@
 
 #include "PeerRelay.h"
 #include "PeerContestGames.h"
+#include "PeerLeagueWire.h"
 #include "PeerLoginContests.h"
 #include "PeerRelayContest.h"
 
@@ -12,80 +13,49 @@
 
 namespace {
 
-constexpr qint32 kServerType = 1;
+using namespace peerleague;
+
 constexpr qint32 kOpOnlineUsers = 101;
-constexpr qint32 kOpApply = 3519;
-constexpr qint32 kOpApplied = 3520;
-constexpr qint32 kOpReady = 3521;
-constexpr qint32 kOpReadyOk = 3522;
-constexpr qint32 kOpReadyRefused = 4521;
-constexpr qint32 kOpStage = 3508;
-constexpr qint32 kOpGamesActive = 3510;
-constexpr qint32 kOpActivate = 3509;
-constexpr qint32 kOpActivateRefused = 4509;
-constexpr qint32 kOpStageOpe = 3507;
-constexpr qint32 kOpStageRefused = 4507;
-constexpr qint32 kOpEnd = 3505;
-constexpr qint32 kOpEnded = 3506;
-constexpr qint32 kOpEndRefused = 4505;
-constexpr qint32 kOpTable = 3513;
-constexpr qint32 kOpTableAnswer = 3514;
-constexpr qint32 kOpTableRefused = 4513;
-constexpr qint32 kOpPairings = 3515;
-constexpr qint32 kOpPairingsDone = 3516;
-constexpr qint32 kOpPairingsRefused = 4515;
-constexpr qint32 kOpLevelUpdate = 3588;
-constexpr qint32 kOpNewGames = 3562;
-constexpr qint32 kOpGameStatus = 3557;
-constexpr qint32 kOpStanding = 3583;
 constexpr qint32 kStageClose = 0;
 constexpr qint32 kStageNextAndOpen = 2;
-// The last stage a knockout plays games in.
-constexpr qint32 kLastPlayedStage = 4;
 // Pairing operations: start (waiting), cancel (the row goes), end (playing).
 constexpr qint32 kPairingStart = 4, kPairingCancel = 5, kPairingEnd = 6;
 constexpr qint32 kPairingWaiting = 3, kPairingPlaying = 4;
 constexpr qint32 kResultWin = 1;
 constexpr qint32 kResultLoss = 2;
 constexpr qint32 kWinPoints = 2;
-constexpr qint32 kLeagueSerial = 9;
 const char* const kDate = "2026-01-01";
-
-void send(RelayLink* link, qint32 op, SerObjectPtr body) {
-    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
-}
-
-void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::function<SerObjectPtr()>& body) {
-    for (RelayLink* link : links) send(link, op, body());
-}
-
-// A manager's request refused with a code.
-void refuse(RelayLink& from, qint32 op, qint32 code) {
-    send(&from, op, std::make_unique<TKXGONETSERIntegerObject>(code));
-}
 
 // The single text of a request whose body is one String.
 std::optional<QString> textOf(const TKXGONETSERMessage& message) { return serString(message.MSG_Body.get()); }
 
 }  // namespace
 
-PeerLeagueScheduler::PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType)
-    : games_(games), nickname_(std::move(nickname)), platformType_(std::move(platformType)) {}
+PeerLeagueScheduler::PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType,
+                                         IdOf idOf)
+    : games_(games), nickname_(std::move(nickname)), platformType_(std::move(platformType)), idOf_(std::move(idOf)) {}
 
-void PeerLeagueScheduler::openLeague(qint32 game) {
+void PeerLeagueScheduler::openLeague(qint32 game) { start(game, QStringLiteral("测试联赛")); }
+
+void PeerLeagueScheduler::start(qint32 game, const QString& allInfo) {
     if (game < 0 || game > 2) return;
+    ++serial_;
     game_ = game;
+    allOver_ = false;
+    allInfo_ = allInfo;
+    stageInfo_ = QStringLiteral("报名阶段");
     levels_.clear();
-    for (qint32 code = kFirstLevel; code <= kLastLevel; ++code) levels_[code] = Level{};
+    for (qint32 code = kFirstLevel; code <= kLastLevel; ++code)
+        levels_[code] = Level{QStringLiteral("淘汰赛第 %1 级").arg(code - kFirstLevel + 1)};
 }
 
 QString PeerLeagueScheduler::rootId() const {
-    return QStringLiteral("1~%1~%2~1~2026~1~%3").arg(kLeagueSerial).arg(game_.value_or(0)).arg(QLatin1String(kDate));
+    return QStringLiteral("1~%1~%2~1~2026~1~%3").arg(serial_).arg(game_.value_or(0)).arg(QLatin1String(kDate));
 }
 
 QString PeerLeagueScheduler::levelId(qint32 code) const {
     return QStringLiteral("2~%1~%2~%3~%4")
-        .arg(kLeagueSerial)
+        .arg(serial_)
         .arg(game_.value_or(0))
         .arg(code)
         .arg(QLatin1String(kDate));
@@ -106,7 +76,7 @@ SerObjectPtr PeerLeagueScheduler::levelRecord(qint32 code, const Level& level) c
     return net::SequenceBuilder()
         .string(levelId(code))
         .boolean(level.active)
-        .string(QStringLiteral("淘汰赛第 %1 级").arg(code - kFirstLevel + 1))
+        .string(level.info)
         .integer(qint32(level.entrants.size()))
         .integer(level.stage)
         .integer(0)
@@ -123,8 +93,8 @@ SerObjectPtr PeerLeagueScheduler::leagueBody() const {
     for (const auto& [code, level] : levels_) levels.value(levelRecord(code, level));
     return net::SequenceBuilder()
         .string(rootId())
-        .string(QStringLiteral("测试联赛"))
-        .string(QStringLiteral("报名阶段"))
+        .string(allInfo_)
+        .string(stageInfo_)
         .boolean(allOver_)
         .sequence(levels)
         .build();
@@ -151,7 +121,7 @@ SerObjectPtr PeerLeagueScheduler::pairingRow(const Level& level, const Pairing& 
 // "3~league~game~level~league~stage~set~table": each game its own table.
 QString PeerLeagueScheduler::newGameId(qint32 code, qint32 stage) {
     return QStringLiteral("3~%1~%2~%3~%1~%4~1~%5")
-        .arg(kLeagueSerial)
+        .arg(serial_)
         .arg(game_.value_or(0))
         .arg(code)
         .arg(stage)
@@ -202,9 +172,14 @@ SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) 
 
 bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                  const std::vector<RelayLink*>& links) {
-    if (!game_) return false;
     const qint32 op = message.get_Head_Operation();
-    if (op == kOpApply)
+    if (op == kOpCreate)
+        create(from, message, links);
+    else if (op == kOpSearch)
+        search(from, message);
+    else if (!game_)
+        return false;
+    else if (op == kOpApply)
         apply(from, message, links);
     else if (op == kOpReady)
         ready(from, message, links);
@@ -218,6 +193,14 @@ bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mess
         pairingTable(from, message);
     else if (op == kOpPairings)
         operatePairings(from, message, links);
+    else if (op == kOpUpdateInfo)
+        updateInfo(from, message, links);
+    else if (op == kOpRefresh)
+        refreshStanding(from, message);
+    else if (op == kOpCancelReady)
+        cancelReady(from, message);
+    else if (op == kOpPlayers || op == kOpResults)
+        playerList(from, message, op == kOpResults);
     else
         return false;
     return true;
@@ -227,15 +210,24 @@ bool PeerLeagueScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mess
 // two, its first stage and its games open for all.
 void PeerLeagueScheduler::apply(RelayLink& from, const TKXGONETSERMessage& message,
                                 const std::vector<RelayLink*>& links) {
-    if (textOf(message) != rootId()) return;
+    const QString root = textOf(message).value_or(QString());
+    if (root != rootId()) {
+        refuse(from, kOpApplyRefused, root, kNoLevelCode);
+        return;
+    }
     for (auto& [code, level] : levels_)
         if (std::any_of(level.entrants.begin(), level.entrants.end(),
-                        [&](const Entrant& e) { return e.userId == from.userId(); }))
+                        [&](const Entrant& e) { return e.userId == from.userId(); })) {
+            refuse(from, kOpApplyRefused, root, kAppliedCode);
             return;
+        }
     // Every applicant plays in the first level: the test league has one band.
     const qint32 code = kFirstLevel;
     Level& level = levels_[code];
-    if (!level.active) return;
+    if (!level.active || level.stage == kStageOver) {
+        refuse(from, kOpApplyRefused, root, kNoLevelCode);
+        return;
+    }
     level.entrants.push_back({&from, from.userId(), 0});
     send(&from, kOpApplied, net::SequenceBuilder().string(rootId()).string(levelId(code)).build());
     const bool opens = level.entrants.size() == 2 && level.stage == 2;
@@ -257,21 +249,24 @@ void PeerLeagueScheduler::apply(RelayLink& from, const TKXGONETSERMessage& messa
 // [level]: readiness is confirmed; two ready players of a level are paired.
 void PeerLeagueScheduler::ready(RelayLink& from, const TKXGONETSERMessage& message,
                                 const std::vector<RelayLink*>& links) {
-    const auto levelid = textOf(message);
-    const auto code = levelid ? codeOf(*levelid) : std::nullopt;
-    if (!code) return;
-    Level& level = levels_[*code];
-    const auto entrant =
-        std::find_if(level.entrants.begin(), level.entrants.end(), [&](const Entrant& e) { return e.link == &from; });
-    if (entrant == level.entrants.end() || !level.active || level.stage < 3 || level.stage > kLastPlayedStage ||
-        !level.stageActive || !level.gamesActive || std::count(level.ready.begin(), level.ready.end(), &from))
-        return;
-    if (entrant->out) {
-        send(&from, kOpReadyRefused, net::SequenceBuilder().string(*levelid).integer(kOutCode).build());
+    const QString levelid = textOf(message).value_or(QString());
+    const auto code = codeOf(levelid);
+    Level* level = code ? &levels_[*code] : nullptr;
+    const auto entrant = level ? std::find_if(level->entrants.begin(), level->entrants.end(),
+                                              [&](const Entrant& e) { return e.link == &from; })
+                               : std::vector<Entrant>::iterator{};
+    if (!level || entrant == level->entrants.end() || !level->active || level->stage < 3 ||
+        level->stage > kLastPlayedStage || !level->stageActive || !level->gamesActive ||
+        std::count(level->ready.begin(), level->ready.end(), &from)) {
+        refuse(from, kOpReadyRefused, levelid, kNoLevelCode);
         return;
     }
-    level.ready.push_back(&from);
-    send(&from, kOpReadyOk, std::make_unique<TKXGONETSERStringObject>(*levelid));
+    if (entrant->out) {
+        refuse(from, kOpReadyRefused, levelid, kOutCode);
+        return;
+    }
+    level->ready.push_back(&from);
+    send(&from, kOpReadyOk, std::make_unique<TKXGONETSERStringObject>(levelid));
     pair(*code, links);
 }
 
@@ -488,8 +483,10 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
         if (entrant == level.entrants.end()) continue;
         if (won)
             entrant->score += kWinPoints;
-        else
+        else {
             entrant->out = true;
+            entrant->outAt = ++outs_;
+        }
         send(game.links[i], kOpStanding,
              net::SequenceBuilder()
                  .string(levelid)
@@ -498,6 +495,7 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
                  .integer(entrant->score)
                  .build());
     }
+    endIfDecided(game.code, links);
 }
 
 void PeerLeagueScheduler::drop(const RelayLink& link) {

@@ -16,6 +16,12 @@
 // refused (4509, 4507, 4505, 4515, 4513). An accepted application tells every
 // client the level's new entrant count (3588). The first stage pairs the
 // level's first two entrants; their game starts when both are ready.
+// A contest manager creates the league (3503; all clients learn it, 3561)
+// and rewrites its texts (3511, 3512); anyone searches a user's standings
+// (3517, 3518), refreshes one (3595, 3596), asks a level's players or
+// results (3585, 3586, 3591, 3592) and withdraws his readiness (3523,
+// 3524). A game of the group stage that leaves one entrant in ends the
+// level: all clients learn its champion (3598) and the level over (3588).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -44,12 +50,23 @@ public:
     // The codes that refuse a manager's operation: not a contest manager, no such level.
     static constexpr qint32 kNotManagerCode = 15003;
     static constexpr qint32 kNoLevelCode = 15004;
+    // The code that refuses a search for a user nobody knows, or a
+    // withdrawal by a user who is not ready.
+    static constexpr qint32 kNoUserCode = 15013;
+    // The code that refuses a second application.
+    static constexpr qint32 kAppliedCode = 15006;
+    // The code that refuses creating a league while one runs, or of no game.
+    static constexpr qint32 kLeagueRunsCode = 15010;
     // The platform type of a contest manager.
     static constexpr qint32 kContestManager = 9;
+    // The stage of a level that is over.
+    static constexpr qint32 kStageOver = 99;
 
     using Nickname = std::function<QString(const QString& userId)>;
     using PlatformType = std::function<qint32(const QString& userId)>;
-    PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType);
+    // The id of the listed user of a nickname; empty when none is.
+    using IdOf = std::function<QString(const QString& nickname)>;
+    PeerLeagueScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType, IdOf idOf = {});
 
     // Opens a league of game (0 to 2); clients learn it when their login ends.
     void openLeague(qint32 game);
@@ -71,6 +88,7 @@ private:
         QString userId;
         qint32 score = 0;
         bool out = false;  // lost a game: out of the knockout
+        qint32 outAt = 0;  // the order of going out: who went out later placed better
     };
     // One row of a level's pairing table: its game id names it.
     struct Pairing {
@@ -82,6 +100,7 @@ private:
         QString note;
     };
     struct Level {
+        QString info;
         bool active = true;
         qint32 stage = 2;
         bool stageActive = true;
@@ -102,6 +121,23 @@ private:
     void end(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pairingTable(RelayLink& from, const TKXGONETSERMessage& message);
     void operatePairings(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Requests of the league management and information dialogs (PeerLeagueInfo.cpp).
+    void create(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void updateInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void search(RelayLink& from, const TKXGONETSERMessage& message);
+    void refreshStanding(RelayLink& from, const TKXGONETSERMessage& message);
+    void cancelReady(RelayLink& from, const TKXGONETSERMessage& message);
+    void playerList(RelayLink& from, const TKXGONETSERMessage& message, bool results);
+    // The level's champion and runner-up when a game of the group stage left one entrant in.
+    void endIfDecided(qint32 code, const std::vector<RelayLink*>& links);
+    // The user a search names: by id, or by nickname; empty when nobody is known so.
+    QString searched(bool byId, const QString& text) const;
+    // [id, nick, country, group, score, place] of an entrant.
+    SerObjectPtr playerRecord(const Entrant& e, qint32 place) const;
+    // The level's entrants, best placed first.
+    std::vector<const Entrant*> ranking(const Level& level) const;
+    // Opens a league of game with its texts under a new serial.
+    void start(qint32 game, const QString& allInfo);
     // Whether the sender manages contests; else he is refused with the operation.
     bool managerOrRefused(RelayLink& from, qint32 refusal) const;
     // A manager's [root, level, code] request for an open level with a code
@@ -122,7 +158,12 @@ private:
     PeerRelayContest& games_;
     Nickname nickname_;
     PlatformType platformType_;
+    IdOf idOf_;
     std::optional<qint32> game_;
+    qint32 serial_ = 8;  // the next league takes the serial after it
+    QString allInfo_;
+    QString stageInfo_;
+    qint32 outs_ = 0;
     bool allOver_ = false;
     std::map<qint32, Level> levels_;
     std::map<qint32, Game> rooms_;

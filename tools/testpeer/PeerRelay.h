@@ -199,7 +199,8 @@ private:
     PeerRelayContest contest_;
     PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
-                                         [this](const QString& id) { return hall_.platformTypeOf(id); }};
+                                         [this](const QString& id) { return hall_.platformTypeOf(id); },
+                                         [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerRelayBoardContest ichessContest_{ichessContestProfile()};

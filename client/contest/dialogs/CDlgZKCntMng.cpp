@@ -106,18 +106,23 @@ void TDlgZKCntMng::ini_AllCtrls() {
     auto* v = new QVBoxLayout(p);
     auto* games = new QHBoxLayout;
     games->addWidget(label(p, "Lbl_Crt_ChsType", "ZKCNT_LVCLM_CHSTP", kMaroon, true));
+    // Exclusive radio buttons are the buttons of one parent and its
+    // children: the game buttons get a box of their own, as the kind buttons.
+    auto* gameBox = new QWidget(p);
+    auto* gameRow = new QHBoxLayout(gameBox);
+    gameRow->setContentsMargins(0, 0, 0, 0);
     for (auto [field, name, key] : {std::tuple{&RdBtn_Crt_GO, "RdBtn_Crt_GO", "CAP_CPGO"},
                                     std::tuple{&RdBtn_Crt_CC, "RdBtn_Crt_CC", "CAP_CPCCHS"},
                                     std::tuple{&RdBtn_Crt_IC, "RdBtn_Crt_IC", "CAP_CPICHS"}}) {
-        *field = halldlg::make<QRadioButton>(p, name);
+        *field = halldlg::make<QRadioButton>(gameBox, name);
         (*field)->setText(text(key));
-        games->addWidget(*field);
+        gameRow->addWidget(*field);
     }
+    games->addWidget(gameBox);
     games->addStretch();
     v->addLayout(games);
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(label(p, "Lbl_Crt_CntType", "ZKCNT_LVCLM_CNTTP", kBlue, true));
-    // The kind buttons are a group of their own.
     auto* kindBox = new QWidget(p);
     auto* kindRow = new QHBoxLayout(kindBox);
     kindRow->setContentsMargins(0, 0, 0, 0);

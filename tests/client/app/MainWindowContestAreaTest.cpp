@@ -398,6 +398,36 @@ TEST_F(MainWindowContestAreaTest, TheContestsAtLoginSetTheOwnStateAndThePane) {
         EXPECT_TRUE(pane.contains(QString::fromUtf8(shown))) << shown;
 }
 
+// A league created, its texts rewritten and a level updated: each shows
+// the league anew in the contest pane.
+TEST_F(MainWindowContestAreaTest, ALeagueCreatedRewrittenOrUpdatedIsShownInTheContestPane) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    const char* root = "1~9~0~1~2026~1~2026-01-01";
+    const char* level = "2~9~0~21~2026-01-01";
+    const auto levelRecord = [&](const char* info, qint32 entrants) {
+        SequenceBuilder record;
+        record.string(level).boolean(true).string(info).integer(entrants).integer(2).integer(0).boolean(true)
+            .boolean(true).boolean(false).sequence(SequenceBuilder());
+        return record;
+    };
+    const auto pane = [&] { return form.hallFrame()->WBSw_ZKCntTopInfo->toPlainText(); };
+    SequenceBuilder levels;
+    levels.sequence(levelRecord("第一级", 0));
+    SequenceBuilder created;
+    created.string(root).string("春季联赛").string("报名阶段").boolean(false).sequence(levels);
+    receive(form, 3561, created);
+    EXPECT_TRUE(pane().contains(QStringLiteral("春季联赛"))) << pane().toStdString();
+    SequenceBuilder texts;
+    texts.string(root).string(level).string("秋季联赛").string("预选赛阶段").string("高段组");
+    receive(form, 3512, texts);
+    EXPECT_TRUE(pane().contains(QStringLiteral("秋季联赛"))) << pane().toStdString();
+    EXPECT_TRUE(pane().contains(QStringLiteral("预选赛阶段"))) << pane().toStdString();
+    SequenceBuilder updated = levelRecord("高段组（已满）", 2);
+    receive(form, 3588, updated);
+    EXPECT_TRUE(pane().contains(QStringLiteral("高段组（已满）"))) << pane().toStdString();
+}
+
 // Requests that could not go out tell the connection's error, not a
 // function that is not open yet.
 TEST_F(MainWindowContestAreaTest, ARequestThatCouldNotGoOutShowsTheConnectionError) {

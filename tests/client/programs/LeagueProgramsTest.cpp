@@ -5,7 +5,9 @@
 // next game: the winner says yes and is ready again, the loser says no.
 // A contest manager's program stops and starts a level's games, operates
 // its stages and pairing table and ends it from the league management
-// dialog, and the entrants' programs follow.
+// dialog, and the entrants' programs follow. A manager creates a league and
+// rewrites its texts, and its level runs to its champion; other users read
+// the players, results and searched standings in the information dialog.
 
 #include "ProgramsFixture.h"
 
@@ -402,6 +404,306 @@ TEST_F(LeagueProgramsTest, AManagerRunsTheStagesAndThePairingTableAndEndsTheLeve
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
 }
 
+// A manager creates a Go league in the management dialog and rewrites its
+// texts; the entrants apply to it, the manager opens its group stage, and
+// the game there decides the level: both players learn their places, and an
+// entrant's information dialog lists the level's players, then its results.
+TEST_F(LeagueProgramsTest, AManagerCreatesALeagueRewritesItsTextsAndItsLevelRunsToItsChampion) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(one && two && manager);
+    for (Program* p : {one, two, manager}) ASSERT_TRUE(contestTab(*p)) << p->user().toStdString();
+    EXPECT_FALSE(button(*one).value("enabled").toBool());
+
+    const QString about = QStringLiteral("春季围棋个人淘汰赛");
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_1"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "RdBtn_Crt_GO"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("type", inDialog({{"name", "Memo_Crt_AllInfo"}, {"text", about}})).value("ok").toBool());
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(
+        manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueManager_create.png")}}))
+            .value("ok")
+            .toBool());
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_CrtNewJS"}})).value("ok").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentCount(3503) == 1; }, kWaitMs));
+    {
+        const SerObjectPtr body = lastBody(3503);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.integer(0), kGo);
+        EXPECT_EQ(r.string(1), about);
+        EXPECT_TRUE(r.ok());
+    }
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_JSList", 0, 1, QStringLiteral("2026年第1季 围棋个人淘汰赛")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_JSList"}}))).toStdString();
+    // Every client learns it; it is the league the entrants apply to.
+    for (Program* p : {one, two})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
+                               [&](const QJsonObject& c) { return c.value("pane").toString().contains(about); }, kWaitMs))
+            << p->user().toStdString() << compact(contest(*p)).toStdString();
+    applyBoth(*one, *two);
+    EXPECT_EQ(serString(lastBody(3519).get()), std::optional<QString>(league.rootId()));
+    // The manager's page of the level's entrants asks for them.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_6"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Sh_PJSUSList"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Sh_PJSUSList"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->waitFor(inDialog({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
+                                 [](const QJsonObject& r) { return r.value("rows").toArray().size() == 2; }, kWaitMs))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_PJSUsLst"}}))).toStdString();
+    EXPECT_EQ(serString(lastBody(3585).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+
+    // The texts of the league, its stage and its first level.
+    const QString rewritten = QStringLiteral("春季围棋个人淘汰赛，每周六开赛");
+    const QString stageNote = QStringLiteral("小组赛一局定胜负");
+    const QString levelNote = QStringLiteral("第一级：业余高段");
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_2"}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call("activate", inDialog({{"name", "LstVw_CntLvList"}, {"row", 0}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_UpdCntInfo"));
+    for (auto [memo, value] : {std::pair{"Memo_IfUp_All", rewritten}, std::pair{"Memo_IfUp_Stg", stageNote},
+                               std::pair{"Memo_IfUp_SubCt", levelNote}})
+        ASSERT_TRUE(manager->call("type", inDialog({{"name", memo}, {"text", value}})).value("ok").toBool()) << memo;
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_UpdCntInfo"}})).value("ok").toBool());
+    for (Program* p : {one, two})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
+                               [&](const QJsonObject& c) { return c.value("pane").toString().contains(rewritten); },
+                               kWaitMs))
+            << p->user().toStdString() << compact(contest(*p)).toStdString();
+    {
+        const SerObjectPtr body = lastBody(3511);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.string(0), league.rootId());
+        EXPECT_EQ(r.string(1), league.levelId(PeerLeagueScheduler::kFirstLevel));
+        EXPECT_EQ(r.string(2), rewritten);
+        EXPECT_EQ(r.string(3), stageNote);
+        EXPECT_EQ(r.string(4), levelNote);
+        EXPECT_TRUE(r.ok());
+    }
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_UpdCntInfo"));
+    EXPECT_EQ(dialogText(*manager, "Memo_IfUp_SubCt"), levelNote);
+
+    // The first stage closes and the group stage opens.
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_3"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogControlEnabled(*manager, "SBtn_Stg_StgOpe"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("预选赛暂停")));
+    ASSERT_TRUE(dialogControlEnabled(*manager, "Cmbox_EndOpe"));
+    ASSERT_TRUE(manager->call("choose", inDialog({{"name", "Cmbox_EndOpe"}, {"index", 1}})).value("ok").toBool());
+    ASSERT_EQ(dialogText(*manager, "Cmbox_EndOpe"), QStringLiteral("开始小组赛"));
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Stg_StgOpe"}})).value("ok").toBool());
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("小组赛进行中")));
+
+    // The entrant opens his information dialog again: his own standing is
+    // asked again in the new stage, and the level's players are listed.
+    const QJsonObject info{{"window", "TDlgZKCntOpe"}};
+    const auto inInfo = [&](QJsonObject command) {
+        command.insert("window", "TDlgZKCntOpe");
+        return command;
+    };
+    EXPECT_EQ(sentCount(3595), 0);
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "Img_Close"}})).value("ok").toBool());
+    ASSERT_TRUE(one->waitFor({{"cmd", "windows"}},
+                             [](const QJsonObject& w) { return !compact(w).contains("TDlgZKCntOpe"); }, kWaitMs));
+    ASSERT_TRUE(contestTab(*one));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentCount(3595) == 1; }, kWaitMs));
+    {
+        const SerObjectPtr body = lastBody(3595);
+        BodyReader r(body.get());
+        EXPECT_TRUE(r.boolean(0));
+        EXPECT_EQ(r.string(1), QStringLiteral("demo"));
+        EXPECT_EQ(r.string(2), league.levelId(PeerLeagueScheduler::kFirstLevel));
+        EXPECT_TRUE(r.ok());
+    }
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Lft_7"}})).value("ok").toBool());
+    ASSERT_TRUE(one->call("activate", inInfo({{"name", "LstVw_PsIf_UsLstCnt"}, {"row", 0}})).value("ok").toBool());
+    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "widgets"}}),
+                             [](const QJsonObject& w) {
+                                 return w.value("controls").toObject().value("SBtn_Sh_PJSUSList").toObject().value("enabled").toBool();
+                             },
+                             kWaitMs));
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Sh_PJSUSList"}})).value("ok").toBool());
+    const auto rowsAre = [&](Program& p, const char* list, int rows) {
+        return p.waitFor(inInfo({{"cmd", "rows"}, {"name", list}}),
+                         [&](const QJsonObject& r) { return r.value("rows").toArray().size() == rows; }, kWaitMs);
+    };
+    ASSERT_TRUE(rowsAre(*one, "LstVw_PJSUsLst", 2)) << compact(one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}}))).toStdString();
+    {
+        const QJsonArray rows = one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}})).value("rows").toArray();
+        QStringList nicks;
+        for (const auto& row : rows) nicks << row.toArray().at(1).toString();
+        nicks.sort();
+        EXPECT_EQ(nicks, (QStringList{QStringLiteral("Demo"), QStringLiteral("Ruoshui")}));
+    }
+    EXPECT_EQ(serString(lastBody(3585).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+    EXPECT_TRUE(one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_players.png")}}))
+                    .value("ok")
+                    .toBool());
+
+    // Both get ready and play; the one who resigns is the runner-up.
+    for (Program* p : {one, two}) p->call("answer", {{"text", kNextGame}, {"answer", 2}});
+    for (Program* p : {one, two}) ASSERT_TRUE(clickButton(*p)) << p->user().toStdString();
+    for (Program* p : {one, two})
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, [](const QJsonObject& c) { return c.value("exists").toBool(); },
+                               kWaitMs))
+            << p->user().toStdString();
+    Program* first = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (Program* p : {one, two})
+                if (compact(p->call("modal")).contains("RdBtn_Fst")) first = p;
+            return first != nullptr;
+        },
+        kWaitMs));
+    ASSERT_TRUE(first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    for (Program* p : {one, two})
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kRoom}}, [](const QJsonObject& c) { return c.value("playing").toBool(); },
+                               kWaitMs))
+            << p->user().toStdString();
+    for (Program* p : {one, two}) {
+        const bool reminded = p->modal() == "TDlgCntRemind";
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
+    ASSERT_TRUE(two->click(kRoom, "Btn_ToLoss"));
+
+    const auto shown = [](Program& p, const QString& place) {
+        return p.waitFor({{"cmd", "boxes"}},
+                         [&](const QJsonObject& b) {
+                             for (const auto& box : b.value("shown").toArray())
+                                 if (box.toString().startsWith(QStringLiteral("恭喜您获得")) && box.toString().contains(place))
+                                     return true;
+                             return false;
+                         },
+                         kWaitMs);
+    };
+    EXPECT_TRUE(shown(*one, QStringLiteral("的冠军")));
+    EXPECT_TRUE(shown(*two, QStringLiteral("的亚军")));
+    for (Program* p : {one, two})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}},
+                               [](const QJsonObject& c) {
+                                   const QString pane = c.value("pane").toString();
+                                   return pane.contains(QStringLiteral("冠军")) && pane.contains(QStringLiteral("亚军"));
+                               },
+                               kWaitMs));
+    ASSERT_TRUE(dialogCellIs(*manager, "LstVw_CntLvList", 0, 2, QStringLiteral("已结束")))
+        << compact(manager->call("rows", inDialog({{"name", "LstVw_CntLvList"}}))).toStdString();
+    for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, false)) << p->user().toStdString();
+
+    // The level over, its results: the champion first.
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Lft_7"}})).value("ok").toBool());
+    ASSERT_TRUE(one->call("activate", inInfo({{"name", "LstVw_PsIf_UsLstCnt"}, {"row", 0}})).value("ok").toBool());
+    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "widgets"}}),
+                             [](const QJsonObject& w) {
+                                 return w.value("controls").toObject().value("SBtn_Sh_PJSRst").toObject().value("enabled").toBool();
+                             },
+                             kWaitMs))
+        << compact(one->call("widgets", info)).toStdString();
+    ASSERT_TRUE(one->call("click", inInfo({{"name", "SBtn_Sh_PJSRst"}})).value("ok").toBool());
+    ASSERT_TRUE(one->waitFor(inInfo({{"cmd", "rows"}, {"name", "LstVw_PJSUsLst"}}),
+                             [](const QJsonObject& r) {
+                                 const QJsonArray rows = r.value("rows").toArray();
+                                 return rows.size() == 2 && rows.at(0).toArray().at(4).toString() == QStringLiteral("1");
+                             },
+                             kWaitMs))
+        << compact(one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}}))).toStdString();
+    const QJsonArray results = one->call("rows", inInfo({{"name", "LstVw_PJSUsLst"}})).value("rows").toArray();
+    EXPECT_EQ(results.at(0).toArray().at(1).toString(), QStringLiteral("Demo"));
+    EXPECT_EQ(results.at(1).toArray().at(1).toString(), QStringLiteral("Ruoshui"));
+    EXPECT_EQ(results.at(1).toArray().at(4).toString(), QStringLiteral("2"));
+    EXPECT_EQ(sentCount(3591), 1);
+    EXPECT_TRUE(one->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_results.png")}}))
+                    .value("ok")
+                    .toBool());
+}
+
+// Another user searches an entrant in his information dialog by nickname
+// and by id and reads his standing; a user nobody knows is refused. An
+// entrant who got ready withdraws, and is paired only when ready again.
+TEST_F(LeagueProgramsTest, AUserSearchesEntrantsStandingsAndAnEntrantWithdrawsHisReadiness) {
+    PeerLeagueScheduler& league = peer.relay()->leagueScheduler();
+    league.openLeague(kGo);
+    Program* one = open("demo", kGo);
+    Program* two = open("u1002", kGo);
+    Program* other = open("u1003", kGo);
+    ASSERT_TRUE(one && two && other);
+    for (Program* p : {one, two, other}) ASSERT_TRUE(contestTab(*p)) << p->user().toStdString();
+    applyBoth(*one, *two);
+
+    const auto inInfo = [](QJsonObject command) {
+        command.insert("window", "TDlgZKCntOpe");
+        return command;
+    };
+    const auto infoText = [&](const char* name) {
+        return other->call("widgets", inInfo({})).value("controls").toObject().value(name).toObject().value("text").toString();
+    };
+    ASSERT_TRUE(other->call("click", inInfo({{"name", "SBtn_Lft_6"}})).value("ok").toBool());
+    struct Search {
+        int by;  // 0 id, 1 nickname
+        const char* text;
+        const char* found;
+    };
+    for (const Search& s : {Search{1, "Ruoshui", " Ruoshui ( u1002 ) "}, Search{0, "demo", " Demo ( demo ) "}}) {
+        ASSERT_TRUE(other->call("choose", inInfo({{"name", "CBox_LgIdx"}, {"index", s.by}})).value("ok").toBool());
+        ASSERT_TRUE(other->call("type", inInfo({{"name", "Edit_UserID"}, {"text", s.text}})).value("ok").toBool());
+        ASSERT_TRUE(other->call("click", inInfo({{"name", "Btn_SearchUser"}})).value("ok").toBool()) << s.text;
+        ASSERT_TRUE(other->waitFor(inInfo({{"cmd", "widgets"}}),
+                                   [&](const QJsonObject& w) {
+                                       return w.value("controls").toObject().value("Lbl_SchUser").toObject().value("text") ==
+                                              QString::fromUtf8(s.found);
+                                   },
+                                   kWaitMs))
+            << s.text << ": " << infoText("Lbl_SchUser").toStdString();
+        const QJsonArray contests = other->call("rows", inInfo({{"name", "LstVw_UsIf_CtLst"}})).value("rows").toArray();
+        ASSERT_EQ(contests.size(), 1) << s.text;
+        EXPECT_EQ(other->call("rows", inInfo({{"name", "LstVw_UsIf_CtScr"}})).value("rows").toArray().size(), 2) << s.text;
+        EXPECT_TRUE(infoText("Memo_UsIf_Info").contains(QStringLiteral("测试联赛"))) << infoText("Memo_UsIf_Info").toStdString();
+        const SerObjectPtr body = lastBody(3517);
+        BodyReader r(body.get());
+        EXPECT_EQ(r.boolean(0), s.by == 0);
+        EXPECT_EQ(r.string(1), QString::fromUtf8(s.text));
+    }
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(other->call("grab", inInfo({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsLeagueInfo_search.png")}}))
+                    .value("ok")
+                    .toBool());
+    // Nobody is called so: the refusal is told and another search may go.
+    ASSERT_TRUE(other->call("type", inInfo({{"name", "Edit_UserID"}, {"text", "nobody"}})).value("ok").toBool());
+    ASSERT_TRUE(other->call("click", inInfo({{"name", "Btn_SearchUser"}})).value("ok").toBool());
+    EXPECT_TRUE(other->waitFor({{"cmd", "boxes"}},
+                               [](const QJsonObject& b) {
+                                   return b.value("shown").toArray().contains(QStringLiteral("该用户不在比赛中。"));
+                               },
+                               kWaitMs));
+    EXPECT_TRUE(other->waitFor(inInfo({{"cmd", "widgets"}}),
+                               [](const QJsonObject& w) {
+                                   return w.value("controls").toObject().value("Btn_SearchUser").toObject().value("enabled").toBool();
+                               },
+                               kWaitMs));
+    EXPECT_EQ(infoText("Lbl_SchUser"), QStringLiteral(" Demo ( demo ) "));
+
+    // The entrant gets ready, the button offers to withdraw, and he does.
+    ASSERT_TRUE(clickButton(*one));
+    ASSERT_TRUE(knockoutIs(*one, kReadySent));
+    ASSERT_TRUE(one->advance(3000));
+    ASSERT_TRUE(clickButton(*one));
+    ASSERT_TRUE(knockoutIs(*one, kMayReady));
+    EXPECT_TRUE(buttonEnabledIs(*one, true));
+    EXPECT_EQ(button(*one).value("text").toString(), QStringLiteral("围棋淘汰赛准备"));
+    EXPECT_EQ(serString(lastBody(3523).get()), std::optional<QString>(league.levelId(PeerLeagueScheduler::kFirstLevel)));
+    EXPECT_TRUE(one->waitFor({{"cmd", "contest"}},
+                             [](const QJsonObject& c) {
+                                 return c.value("pane").toString().contains(QStringLiteral("已取消准备"));
+                             },
+                             kWaitMs));
+    // The other's readiness finds nobody ready to play; once the first is
+    // ready again the two are paired.
+    ASSERT_TRUE(clickButton(*two));
+    ASSERT_TRUE(knockoutIs(*two, kReadySent));
+    EXPECT_EQ(contest(*one).value("knockoutGo").toInt(), kMayReady);
+    ASSERT_TRUE(clickButton(*one));
+    for (Program* p : {one, two}) EXPECT_TRUE(knockoutIs(*p, kPlaying)) << p->user().toStdString();
+    EXPECT_EQ(sentCount(3521), 3);
+}
+
 // A connection the relay sees, keeping what it is sent.
 class Link final : public RelayLink {
 public:
@@ -440,6 +742,16 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
             return net::SequenceBuilder().string(r).string(l).integer(code).string("").sequence(net::SequenceBuilder()).build();
         };
     };
+    const auto created = [](qint32 game) -> Body {
+        return [=] { return net::SequenceBuilder().integer(game).string(QStringLiteral("新联赛")).build(); };
+    };
+    const auto texts = [](QString r, QString l) -> Body {
+        return [=] { return net::SequenceBuilder().string(r).string(l).string("a").string("b").string("c").build(); };
+    };
+    const auto search = [](bool byId, QString what) -> Body {
+        return [=] { return net::SequenceBuilder().boolean(byId).string(what).build(); };
+    };
+    const auto text = [](QString t) -> Body { return [=] { return std::make_unique<TKXGONETSERStringObject>(t); }; };
     struct Case {
         const char* what;
         const char* user;
@@ -450,6 +762,7 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
     };
     const qint32 notManager = PeerLeagueScheduler::kNotManagerCode;
     const qint32 noLevel = PeerLeagueScheduler::kNoLevelCode;
+    const qint32 noUser = PeerLeagueScheduler::kNoUserCode;
     const Case cases[] = {
         {"games by an entrant", "u1002", 3509, levelCode(root, level, 0), 4509, notManager},
         {"games by an unknown user", "nobody", 3509, levelCode(root, level, 0), 4509, notManager},
@@ -466,6 +779,18 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         {"pairings by an entrant", "u1002", 3515, pairings(root, level, 4), 4515, notManager},
         {"pairings with a bad operation", "u1009", 3515, pairings(root, level, 99), 4515, noLevel},
         {"pairings without their list", "u1009", 3515, levelCode(root, level, 4), 4515, noLevel},
+        {"a league by an entrant", "u1002", 3503, created(0), 4503, notManager},
+        {"a league while one runs", "u1009", 3503, created(1), 4503, PeerLeagueScheduler::kLeagueRunsCode},
+        {"texts by an entrant", "u1002", 3511, texts(root, level), 4511, notManager},
+        {"texts of an unknown level", "u1009", 3511, texts(root, unknown), 4511, noLevel},
+        {"texts of another league", "u1009", 3511, texts(QStringLiteral("1~8~0~1"), QString()), 4511, noLevel},
+        {"a search for nobody", "u1002", 3517, search(true, QStringLiteral("nobody")), 4517, noUser},
+        {"a search for no nickname", "u1002", 3517, search(false, QString()), 4517, noUser},
+        {"withdrawing readiness never declared", "u1002", 3523, text(level), 4523, noUser},
+        {"withdrawing in an unknown level", "u1002", 3523, text(unknown), 4523, noUser},
+        {"readiness in an unknown level", "u1002", 3521, text(unknown), 4521, noLevel},
+        {"a second application", "u1002", 3519, text(root), 4519, PeerLeagueScheduler::kAppliedCode},
+        {"an application to another league", "u1003", 3519, text(QStringLiteral("1~8~0~1")), 4519, noLevel},
     };
     for (const Case& c : cases) {
         Link from{QString::fromLatin1(c.user)};
@@ -478,7 +803,11 @@ TEST_F(LeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefuse
         ASSERT_TRUE(answer.isDecoded()) << c.what;
         EXPECT_EQ(answer.get_Head_Operation(), c.refusalOp) << c.what;
         EXPECT_EQ(answer.get_Msg_Type(), 1) << c.what;
-        EXPECT_EQ(serInteger(answer.MSG_Body.get()), std::optional<qint32>(c.refusal)) << c.what;
+        // The code alone, or after the id the request named.
+        BodyReader refused(answer);
+        const auto code = refused.isSequence() ? std::optional<qint32>(refused.integer(1)) : serInteger(answer.MSG_Body.get());
+        EXPECT_EQ(code, std::optional<qint32>(c.refusal)) << c.what;
+        EXPECT_TRUE(refused.ok()) << c.what;
     }
     // Nothing changed for the entrants.
     for (Program* p : {one, two}) EXPECT_TRUE(buttonEnabledIs(*p, true)) << p->user().toStdString();

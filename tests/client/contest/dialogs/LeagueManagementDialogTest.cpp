@@ -184,6 +184,41 @@ TEST_F(LeagueManagement, CreatingTakesTheGameAndKind) {
     EXPECT_TRUE(dlg.SBtn_CrtNewJS->S_Enabled());
 }
 
+// The game and kind buttons as a user clicks them, a chosen one again too:
+// each row keeps one game and one kind chosen.
+TEST_F(LeagueManagement, ClickedGameAndKindButtonsChooseWhatIsCreated) {
+    struct Case {
+        std::vector<const char*> clicks;
+        qint32 trs;
+        const char* game;
+    };
+    const Case cases[] = {
+        {{"RdBtn_Crt_GO"}, TDlgZKCntMng::kTrsCreatePersonal, "0"},
+        {{"RdBtn_Crt_CC", "RdBtn_Crt_PS"}, TDlgZKCntMng::kTrsCreatePersonal, "1"},
+        {{"RdBtn_Crt_GRP", "RdBtn_Crt_GO"}, TDlgZKCntMng::kTrsCreateTeam, "0"},
+        {{"RdBtn_Crt_IC", "RdBtn_Crt_GRP", "RdBtn_Crt_IC"}, TDlgZKCntMng::kTrsCreateTeam, "2"},
+        {{"RdBtn_Crt_GRP", "RdBtn_Crt_CC", "RdBtn_Crt_PS"}, TDlgZKCntMng::kTrsCreatePersonal, "1"},
+    };
+    for (const Case& c : cases) {
+        TDlgZKCntMng dlg(*ctx, boxes, host);
+        host.sent.clear();
+        std::string clicked;
+        for (const char* name : c.clicks) {
+            auto* button = dlg.findChild<QRadioButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            button->click();
+            clicked += std::string(name) + " ";
+        }
+        const int games = int(dlg.RdBtn_Crt_GO->isChecked()) + dlg.RdBtn_Crt_CC->isChecked() + dlg.RdBtn_Crt_IC->isChecked();
+        EXPECT_EQ(games, 1) << clicked;
+        EXPECT_NE(dlg.RdBtn_Crt_PS->isChecked(), dlg.RdBtn_Crt_GRP->isChecked()) << clicked;
+        dlg.BtnDo_CrtNewJs();
+        ASSERT_EQ(host.sent.size(), 1u) << clicked;
+        EXPECT_EQ(host.sent[0].first, c.trs) << clicked;
+        EXPECT_EQ(host.sent[0].second.value(0), QLatin1String(c.game)) << clicked;
+    }
+}
+
 TEST_F(LeagueManagement, EntrantsTeamStandingsAndTheScoreSwitch) {
     addLeague();
     TKXZKContestInfo team = contestOf(QStringLiteral("2~9~0~41~2026-01-01"), kRoot, 41, 3, true);
