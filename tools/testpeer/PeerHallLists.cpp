@@ -250,12 +250,12 @@ QByteArray PeerHallLists::recordOf(const GameRoom& room) const {
             .integer(0);
     }
     record.integer(room.members.size() >= kPlayers ? kPlaying : kWaiting)
-        .string(QString())
+        .string(room.note)
         .boolean(false)
         .integer(0)
         .string(QString())
         .boolean(false)
-        .boolean(false)
+        .boolean(room.locked)
         .boolean(false)
         .integer(0);
     return record.build()->get_Encoded();

@@ -26,6 +26,8 @@ public:
         qint32 number;
         qint32 game;
         std::vector<RelayLink*> members;
+        QString note;
+        bool locked = false;
     };
 
     // Whether the online-user list (101) a client gets names only the users

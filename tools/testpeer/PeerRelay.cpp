@@ -31,6 +31,10 @@ constexpr qint32 kOpRoomNotStarted = 906;
 constexpr qint32 kOpPairedRoom = 107;
 constexpr qint32 kOpReadyNotice = 83;
 constexpr qint32 kOpRoomPair = 85;
+// A refusal: a frame of operation -1 with the code.
+constexpr qint32 kOpError = -1;
+constexpr qint32 kWrongPassword = 9003;
+constexpr qint32 kNoSuchRoom = 9004;
 constexpr size_t kPlayers = 2;
 constexpr qint32 kChatType = 2;
 constexpr qint32 kHallChat = -1;
@@ -88,7 +92,7 @@ bool PeerRelay::handle(RelayLink& from, const TKXGONETSERMessage& message, const
 void PeerRelay::refreshHall(const std::vector<RelayLink*>& links) {
     std::vector<PeerHallLists::GameRoom> listed;
     for (const auto& [number, room] : rooms_)
-        if (room.listed) listed.push_back({number, room.game, room.members});
+        if (room.listed) listed.push_back({number, room.game, room.members, room.note, room.password.has_value()});
     hall_.refresh(listed, links);
 }
 
@@ -140,7 +144,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         case kOpApply: apply(from, message, links); return true;
         case kOpApplyAnswer: answer(from, message, links); return true;
         case kOpGameKind: pair(from, message, links); return true;
-        case kOpCreateRoom: create(from); return true;
+        case kOpCreateRoom: create(from, message); return true;
         case kOpEnterRoom: enter(from, message); return true;
         case kOpExitRoom: leave(from, message); return true;
         case kOpRoomReady: ready(from, message); return true;
@@ -210,18 +214,33 @@ qint32 PeerRelay::newGameRoom(std::vector<RelayLink*> members, qint32 game) {
     return room;
 }
 
-// 903 is Go's room creation; the other games create theirs with their own.
-void PeerRelay::create(RelayLink& from) {
+// 903 [description, locked, password] is Go's room creation; the other
+// games create theirs with their own.
+void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const QString note = r.string(0);
+    const bool locked = r.boolean(1);
+    const QString password = r.string(2);
     const qint32 room = newGameRoom({&from}, kGo);
+    if (r.ok()) {
+        rooms_[room].note = note;
+        if (locked) rooms_[room].password = password;
+    }
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
-// The others learn who came; the newcomer watches a game not started yet.
+// 904 [room, password]: the others learn who came; the newcomer watches a
+// game not started yet. A room the relay does not hold (the script's rooms
+// have no one in them) is refused, as a locked room with another password.
 void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
+    const QString password = r.string(1);
+    if (!r.ok()) return;
     const auto it = rooms_.find(room);
-    if (!r.ok() || it == rooms_.end()) return;
+    const auto refuse = [&](qint32 code) { sendTo(&from, 1, kOpError, net::SequenceBuilder().integer(code).build()); };
+    if (it == rooms_.end()) return refuse(kNoSuchRoom);
+    if (it->second.password && *it->second.password != password) return refuse(kWrongPassword);
     auto& members = it->second.members;
     if (std::find(members.begin(), members.end(), &from) != members.end()) return;
     for (RelayLink* link : members) {

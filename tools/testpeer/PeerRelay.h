@@ -36,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -140,12 +141,14 @@ private:
         std::set<const RelayLink*> ready;  // members ready for the next game
         bool listed = false;               // a game room of the hall lists
         qint32 game = 0;                   // its game, as its path tells it
+        QString note;                      // the creator's description
+        std::optional<QString> password;   // a locked room's
     };
     bool dispatch(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool forward(const RelayRow& row, RelayLink& from, const TKXGONETSERMessage& message,
                  const std::vector<RelayLink*>& links);
     void enter(RelayLink& from, const TKXGONETSERMessage& message);
-    void create(RelayLink& from);
+    void create(RelayLink& from, const TKXGONETSERMessage& message);
     void leave(RelayLink& from, const TKXGONETSERMessage& message);
     void ready(RelayLink& from, const TKXGONETSERMessage& message);
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);

@@ -1,5 +1,7 @@
 // Real programs meeting in the hall through the test peer: the invitation
-// dialog a game application opens shows the program's own game.
+// dialog a game application opens shows the program's own game; a room
+// created with a password lets in only who gives it, and a room nobody
+// holds says so.
 
 #include "ProgramsFixture.h"
 
@@ -54,6 +56,58 @@ TEST_F(HallProgramsTest, TheInvitationShowsTheGameOfEachProgram) {
         EXPECT_TRUE(applicant->quit());
         EXPECT_TRUE(asked->quit());
     }
+}
+
+TEST_F(HallProgramsTest, ALockedRoomAsksItsPasswordAndARoomNobodyHoldsSaysSo) {
+    constexpr int kGo = 0;
+    const auto modal = [](const char* name, const char* text = nullptr) {
+        QJsonObject o{{"modal", true}, {"name", name}};
+        if (text) o.insert("text", QString::fromUtf8(text));
+        return o;
+    };
+    const auto ok = [](const QJsonObject& r) { return r.value("ok").toBool(); };
+    Program* owner = open(QStringLiteral("demo"), kGo);
+    Program* guest = open(QStringLiteral("u1002"), kGo);
+    ASSERT_TRUE(owner && guest);
+    // The owner creates a game room with a password in the hall's dialog.
+    ASSERT_TRUE(ok(owner->call("click", {{"name", "Btn_CreateRoom"}})));
+    ASSERT_TRUE(owner->waitForModal("TDlgCrtNewRm"));
+    ASSERT_TRUE(ok(owner->call("click", modal("CkBox_Pwd"))));
+    ASSERT_TRUE(ok(owner->call("type", modal("Edit_Pwd", "1234"))));
+    ASSERT_TRUE(ok(owner->call("type", modal("REdt_RmMsg_1", "闲聊一局"))));
+    ASSERT_TRUE(ok(owner->call("click", modal("Btn_Ok"))));
+    qint32 room = 0;
+    ASSERT_TRUE(owner->waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
+        const QJsonArray open = h.value("openRooms").toArray();
+        room = open.isEmpty() ? 0 : open.last().toInt();
+        return room > 0;
+    }, kWaitMs));
+
+    // The guest's hall lists it locked: entering asks the password; a wrong
+    // one is refused with its text, the right one lets him in.
+    const auto enterWith = [&](const char* password) {
+        return ok(guest->call("enter", {{"room", room}, {"fromHall", true}})) &&
+               guest->waitForModal("TDialogIptPwdToRm") && ok(guest->call("type", modal("Edit_Pwd", password))) &&
+               ok(guest->call("click", modal("Btn_Ok")));
+    };
+    const auto told = [&](const QString& text) {
+        return guest->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
+            return b.value("shown").toVariant().toStringList().join(QLatin1Char('|')).contains(text);
+        }, kWaitMs);
+    };
+    ASSERT_TRUE(enterWith("9999"));
+    EXPECT_TRUE(told(QStringLiteral("房间密码错误")));
+    EXPECT_FALSE(guest->call("hall").value("openRooms").toArray().contains(room));
+    ASSERT_TRUE(enterWith("1234"));
+    EXPECT_TRUE(guest->waitFor({{"cmd", "hall"}}, [&](const QJsonObject& h) {
+        return h.value("openRooms").toArray().contains(room);
+    }, kWaitMs));
+
+    // A room of the hall's list that no one holds any more is refused so.
+    ASSERT_TRUE(ok(owner->call("enter", {{"room", 2}, {"fromHall", true}})));
+    EXPECT_TRUE(owner->waitFor({{"cmd", "boxes"}}, [&](const QJsonObject& b) {
+        return b.value("shown").toVariant().toStringList().join(QLatin1Char('|')).contains(QStringLiteral("房间不存在"));
+    }, kWaitMs));
 }
 
 }  // namespace

@@ -316,9 +316,12 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
                  form_.ichsGame().handler().dts_ICAppCrtVRBocRoom(id, QStringLiteral("live"), false, QString());
              });
          }},
+        // Asks to enter a room; "fromHall" as the hall's room list does it
+        // (with its checks and the password question), else straight away.
         {"enter",
          [this, room](const QJsonObject& c) {
              const qint32 id = room(c);
+             if (c.value("fromHall").toBool()) return later([this, id] { form_.dotrs_AppComInRoom(id); });
              return later([this, id] { form_.trsRoot().do_SendTrs(1410, {QString::number(id), QString()}); });
          }},
         {"quit",
