@@ -8,6 +8,7 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/CKXOrvanLogicDef.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -106,18 +107,21 @@ void TDlgZKCntMng::ini_AllCtrls() {
     auto* v = new QVBoxLayout(p);
     auto* games = new QHBoxLayout;
     games->addWidget(label(p, "Lbl_Crt_ChsType", "ZKCNT_LVCLM_CHSTP", kMaroon, true));
+    // The games and the kinds each choose alone: the page's radio buttons
+    // would otherwise all be one group.
+    auto* gameGroup = new QButtonGroup(p);
     for (auto [field, name, key] : {std::tuple{&RdBtn_Crt_GO, "RdBtn_Crt_GO", "CAP_CPGO"},
                                     std::tuple{&RdBtn_Crt_CC, "RdBtn_Crt_CC", "CAP_CPCCHS"},
                                     std::tuple{&RdBtn_Crt_IC, "RdBtn_Crt_IC", "CAP_CPICHS"}}) {
         *field = halldlg::make<QRadioButton>(p, name);
         (*field)->setText(text(key));
+        gameGroup->addButton(*field);
         games->addWidget(*field);
     }
     games->addStretch();
     v->addLayout(games);
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(label(p, "Lbl_Crt_CntType", "ZKCNT_LVCLM_CNTTP", kBlue, true));
-    // The kind buttons are a group of their own.
     auto* kindBox = new QWidget(p);
     auto* kindRow = new QHBoxLayout(kindBox);
     kindRow->setContentsMargins(0, 0, 0, 0);
@@ -125,8 +129,11 @@ void TDlgZKCntMng::ini_AllCtrls() {
     RdBtn_Crt_PS->setText(text("ZKCNT_JSCAP"));
     RdBtn_Crt_GRP = halldlg::make<QRadioButton>(kindBox, "RdBtn_Crt_GRP");
     RdBtn_Crt_GRP->setText(text("ZKCNT_JSUNTCAP"));
-    kindRow->addWidget(RdBtn_Crt_PS);
-    kindRow->addWidget(RdBtn_Crt_GRP);
+    auto* kindGroup = new QButtonGroup(p);
+    for (QRadioButton* kind : {RdBtn_Crt_PS, RdBtn_Crt_GRP}) {
+        kindGroup->addButton(kind);
+        kindRow->addWidget(kind);
+    }
     kinds->addWidget(kindBox);
     kinds->addStretch();
     v->addLayout(kinds);

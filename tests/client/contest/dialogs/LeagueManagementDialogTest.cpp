@@ -184,6 +184,22 @@ TEST_F(LeagueManagement, CreatingTakesTheGameAndKind) {
     EXPECT_TRUE(dlg.SBtn_CrtNewJS->S_Enabled());
 }
 
+// A click on the chosen game or kind keeps it chosen; each row chooses alone.
+TEST_F(LeagueManagement, ClickingTheChosenGameAndKindKeepsThem) {
+    TDlgZKCntMng dlg(*ctx, boxes, host);
+    dlg.RdBtn_Crt_GO->click();
+    dlg.RdBtn_Crt_GRP->click();
+    dlg.RdBtn_Crt_GRP->click();
+    EXPECT_TRUE(dlg.RdBtn_Crt_GO->isChecked());
+    EXPECT_TRUE(dlg.RdBtn_Crt_GRP->isChecked());
+    EXPECT_FALSE(dlg.RdBtn_Crt_PS->isChecked());
+    dlg.BtnDo_CrtNewJs();
+    EXPECT_EQ(lastSent(TDlgZKCntMng::kTrsCreateTeam).value(0), QStringLiteral("0"));
+    dlg.RdBtn_Crt_CC->click();
+    EXPECT_FALSE(dlg.RdBtn_Crt_GO->isChecked());
+    EXPECT_TRUE(dlg.RdBtn_Crt_GRP->isChecked());
+}
+
 TEST_F(LeagueManagement, EntrantsTeamStandingsAndTheScoreSwitch) {
     addLeague();
     TKXZKContestInfo team = contestOf(QStringLiteral("2~9~0~41~2026-01-01"), kRoot, 41, 3, true);
