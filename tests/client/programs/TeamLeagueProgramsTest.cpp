@@ -125,7 +125,8 @@ protected:
         ASSERT_TRUE(groupClick(p, "SBtn_Lft_3"));
         ASSERT_TRUE(activateRow(p, inGroup({}), "LstVw_CntLst_Vtb", 0));
         ASSERT_TRUE(rowsAre(p, inGroup({}), "LstVw_BhUsApp_UsLst", [](const QJsonArray& r) { return r.size() == 6; }));
-        QStringList order{peer.relay()->nicknameOf(p.user())};
+        PeerGroups& groups = peer.relay()->groups();
+        QStringList order{groups.group(groups.groupOf(p.user()))->members.at(p.user()).nick};
         for (int i = 1; i <= 5; ++i) order << QStringLiteral("队员") + prefix + QString::number(i);
         for (const QString& name : order) {
             int row = -1;
@@ -223,6 +224,11 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
                                [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
             << p->user().toStdString();
     EXPECT_EQ(one->call("contest", {{"room", kRoom}}).value("contest").toString(), level);
+    // The players close the start reminder as users do.
+    for (Program* p : {one, two}) {
+        const bool reminded = p->waitForModal("TDlgCntRemind");
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
 
     // The second resigns: every program holds the team pairing decided for the first.
     ASSERT_TRUE(two->click(kRoom, "Btn_ToLoss"));
