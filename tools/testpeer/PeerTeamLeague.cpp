@@ -316,7 +316,7 @@ void PeerTeamLeague::pairBranches(qint32 code) {
     }
 }
 
-// "3~8~game~level~pairing~round~board": the round shows as a letter.
+// "3~8~game~level~pairing~round~set~board": the set shows as a letter.
 void PeerTeamLeague::fillGames(qint32 code, TeamPairing& pairing) {
     if (pairing.status == kBye || !pairing.games.empty()) return;
     const QString contest = levelId(code);
@@ -325,7 +325,7 @@ void PeerTeamLeague::fillGames(qint32 code, TeamPairing& pairing) {
     if (one == league_->lineUps.end() || two == league_->lineUps.end()) return;
     for (int i = 0; i < std::min(one->second.size(), two->second.size()); ++i) {
         UserPairing game;
-        game.game = QStringLiteral("3~8~%1~%2~%3~%4~%5")
+        game.game = QStringLiteral("3~8~%1~%2~%3~%4~1~%5")
                         .arg(league_->game).arg(code).arg(pairing.id.section(u'-', 1)).arg(pairing.round).arg(i + 1);
         game.ids = {one->second[i], two->second[i]};
         pairing.games.push_back(std::move(game));

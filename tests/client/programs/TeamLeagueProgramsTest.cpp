@@ -201,8 +201,8 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     ASSERT_TRUE(manager->waitForModal("TDlgCntUsVtbClrInfo"));
     ASSERT_TRUE(rowsAre(*manager, {{"modal", true}}, "LstVw_UsVtb", [&](const QJsonArray& r) {
         const QStringList first = r.isEmpty() ? QStringList() : r[0].toVariant().toStringList();
-        return r.size() == 6 && first.contains(peer.relay()->nicknameOf("demo")) &&
-               first.contains(peer.relay()->nicknameOf("u1002"));
+        return r.size() == 6 && first.mid(1, 2) == QStringList{"A", "1"} &&
+               first.contains(peer.relay()->nicknameOf("demo")) && first.contains(peer.relay()->nicknameOf("u1002"));
     }));
     grab(*manager, {{"modal", true}}, "programsTeamLeague_userPairings.png");
     ASSERT_TRUE(manager->call("click", {{"modal", true}, {"name", "Btn_Close"}}).value("ok").toBool());
