@@ -249,6 +249,24 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     }));
     grab(*manager, inManager({}), "programsTeamLeague_decided.png");
 
+    // A player reads the decided team pairing and its games in the league
+    // information dialog.
+    const QJsonObject info{{"window", "TDlgZKCntOpe"}};
+    ASSERT_TRUE(one->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    QJsonObject infoWidgets = info;
+    infoWidgets.insert("cmd", "widgets");
+    ASSERT_TRUE(enabled(*one, infoWidgets, "SBtn_Lft_4"));
+    ASSERT_TRUE(one->call("click", {{"window", "TDlgZKCntOpe"}, {"name", "SBtn_Lft_4"}}).value("ok").toBool());
+    ASSERT_TRUE(activateRow(*one, info, "LstVw_GrpVtb_Cnt", 0));
+    ASSERT_TRUE(activateRow(*one, info, "LstVw_GrpVtb_TbLst", 0));
+    ASSERT_TRUE(one->waitForModal("TDlgCntUsVtbClrInfo"));
+    ASSERT_TRUE(rowsAre(*one, {{"modal", true}}, "LstVw_UsVtb", [&](const QJsonArray& r) {
+        return r.size() == 6 && r[0].toArray()[7].toString().contains(peer.relay()->nicknameOf("demo")) &&
+               r[1].toArray()[7] == QStringLiteral("无效");
+    }));
+    grab(*one, {{"modal", true}}, "programsTeamLeague_infoUserPairings.png");
+    ASSERT_TRUE(one->call("click", {{"modal", true}, {"name", "Btn_Close"}}).value("ok").toBool());
+
     // The group's contest history counts the won team pairing.
     {
         Link from{"demo"};
