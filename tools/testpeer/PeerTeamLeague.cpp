@@ -458,6 +458,7 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
     pairing.winner = wins[0] > wins[1] ? 1 : wins[1] > wins[0] ? 2 : kStandOff;
     pairing.result = QStringLiteral("%1:%2").arg(wins[0]).arg(wins[1]);
     const QString levelid = levelId(code);
+    recordStandings(code, pairing);
     sendAll(links, kOpPairingResult, [&] {
         return SequenceBuilder().string(levelid).string(pairing.id).integer(pairing.status).integer(pairing.winner)
             .string(pairing.result).build();
@@ -470,6 +471,33 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
 }
 
 // ---- the groups' side
+
+// Each side's branch standing takes the decided round: 2 points for a win,
+// 1 for a stand-off; winners read from the side's own view.
+void PeerTeamLeague::recordStandings(qint32 code, const TeamPairing& pairing) {
+    const QString contest = levelId(code);
+    const auto entries = league_->entries.find(contest);
+    if (entries == league_->entries.end()) return;
+    const auto seen = [](qint32 winner, size_t side) {
+        return winner == qint32(side) + 1 ? 1 : winner == 1 || winner == 2 ? 2 : winner;
+    };
+    for (size_t side = 0; side < pairing.groups.size(); ++side) {
+        const qint32 gid = pairing.groups[side];
+        const qint32 other = pairing.groups[1 - side];
+        if (!gid || !other || entries->second.count(gid) == 0) continue;
+        std::vector<Standing>& held = league_->standings[gid];
+        auto standing = std::find_if(held.begin(), held.end(), [&](const Standing& s) { return s.contest == contest; });
+        if (standing == held.end())
+            standing = held.insert(held.end(), Standing{contest, entries->second.at(gid), branchName(code, gid), 0, 0, {}});
+        const qint32 winner = seen(pairing.winner, side);
+        standing->score += winner == 1 ? 2 : winner == kStandOff ? 1 : 0;
+        StandingRound round{pairing.round, branchName(code, other), other, winner, {}};
+        for (const UserPairing& game : pairing.games)
+            round.games.push_back({game.game, game.ids[side], nickname_(game.ids[side]), game.ids[1 - side],
+                                   nickname_(game.ids[1 - side]), seen(game.winner, side), game.result});
+        standing->rounds.push_back(std::move(round));
+    }
+}
 
 // [group]: the own branches' standings.
 void PeerTeamLeague::standings(RelayLink& from, const TKXGONETSERMessage& message) {

@@ -21,8 +21,9 @@
 // players are online (3562, 5005); a player who is not loses by no-show,
 // and a pairing of two absent players has no result. Each game's end tells
 // every client its result (3557); when every user pairing of a team
-// pairing is decided the side with more wins takes it: every client learns
-// the result (3567), the decision (3584) and the level (3590).
+// pairing is decided the side with more wins takes it: both branches'
+// standings take the round, and every client learns the result (3567), the
+// decision (3584) and the level (3590).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -146,6 +147,7 @@ private:
     void fillGames(qint32 code, TeamPairing& pairing);
     void startGames(qint32 code, TeamPairing& pairing, const std::vector<RelayLink*>& links);
     void decideWhenDone(qint32 code, TeamPairing& pairing, const std::vector<RelayLink*>& links);
+    void recordStandings(qint32 code, const TeamPairing& pairing);
 
     SerObjectPtr leagueBody() const;
     SerObjectPtr levelRecord(qint32 code, const Level& level) const;

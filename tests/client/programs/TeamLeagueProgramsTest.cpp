@@ -267,13 +267,32 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
     grab(*one, {{"modal", true}}, "programsTeamLeague_infoUserPairings.png");
     ASSERT_TRUE(one->call("click", {{"modal", true}, {"name", "Btn_Close"}}).value("ok").toBool());
 
-    // The group's contest history counts the won team pairing.
-    {
+    // The group's standing and contest history count the won team pairing.
+    const auto ask = [&](qint32 op) {
         Link from{"demo"};
-        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, 3539, std::make_unique<TKXGONETSERIntegerObject>(500)));
-        ASSERT_TRUE(groups.handle(from, request, {&from}));
-        ASSERT_EQ(from.frames.size(), 1);
-        const TKXGONETSERMessage answer(from.frames.first());
+        const TKXGONETSERMessage request(TKXGONETUtils::crt_Msg(0, op, std::make_unique<TKXGONETSERIntegerObject>(500)));
+        EXPECT_TRUE(groups.handle(from, request, {&from}));
+        EXPECT_EQ(from.frames.size(), 1);
+        return from.frames.value(0);
+    };
+    {
+        const TKXGONETSERMessage answer(ask(3537));
+        EXPECT_EQ(answer.get_Head_Operation(), 3538);
+        BodyReader r(answer);
+        BodyReader standings = r.sequence(1);
+        ASSERT_EQ(standings.count(), 1);
+        BodyReader standing = standings.sequence(0);
+        EXPECT_EQ(standing.string(0), level);
+        EXPECT_EQ(standing.integer(1), 10);
+        EXPECT_EQ(standing.integer(3), 2);  // points of a won round
+        BodyReader round = standing.sequence(5).sequence(0);
+        EXPECT_EQ(round.string(1), QStringLiteral("明月一队"));
+        EXPECT_EQ(round.integer(3), 1);
+        EXPECT_EQ(round.sequence(4).count(), 6);
+        EXPECT_TRUE(r.ok() && standing.ok() && round.ok());
+    }
+    {
+        const TKXGONETSERMessage answer(ask(3539));
         EXPECT_EQ(answer.get_Head_Operation(), 3540);
         BodyReader r(answer);
         EXPECT_EQ(r.integer(0), 500);
