@@ -208,20 +208,6 @@ bool PeerTeamLeague::handle(RelayLink& from, const TKXGONETSERMessage& message, 
     case kOpHistory: history(from, message); return true;
     case kOpStandings: standings(from, message); return true;
     case kOpGames: userPairings(from, message); return true;
-    default: break;
-    }
-    if (!league_) {
-        switch (message.get_Head_Operation()) {
-        case kOpEnd: refuse(from, kOpEndRefused, kNoLevel); return true;
-        case kOpStage: refuse(from, kOpStageRefused, kNoLevel); return true;
-        case kOpTable: refuse(from, kOpTableRefused, kNoLevel); return true;
-        case kOpPairings: refuse(from, kOpPairingsRefused, kNoLevel); return true;
-        case kOpApply: refuse(from, kOpApplyRefused, kNoContest); return true;
-        case kOpLineUp: refuse(from, kOpLineUpRefused, kNoContest); return true;
-        default: return false;
-        }
-    }
-    switch (message.get_Head_Operation()) {
     case kOpEnd: end(from, message, links); return true;
     case kOpStage: operateStage(from, message, links); return true;
     case kOpTable: pairingTable(from, message); return true;
@@ -267,7 +253,8 @@ void PeerTeamLeague::end(RelayLink& from, const TKXGONETSERMessage& message, con
     const bool allLevels = r.boolean(2);
     const bool whole = r.boolean(3);
     const auto one = allLevels || whole ? std::nullopt : requestedLevel(r);
-    if (!r.ok() || root != rootId() || (!allLevels && !whole && !one)) return refuse(from, kOpEndRefused, kNoLevel);
+    if (!r.ok() || !league_ || root != rootId() || (!allLevels && !whole && !one))
+        return refuse(from, kOpEndRefused, kNoLevel);
     for (auto& [code, level] : league_->levels)
         if (!one || code == *one) level.active = level.stageActive = false;
     if (!one) allOver_ = true;
@@ -395,6 +382,7 @@ void PeerTeamLeague::operatePairings(RelayLink& from, const TKXGONETSERMessage& 
 void PeerTeamLeague::startGames(qint32 code, TeamPairing& pairing, const std::vector<RelayLink*>& links) {
     const QString contest = levelId(code);
     for (UserPairing& game : pairing.games) {
+        if (game.status == kDecided) continue;
         RelayLink* first = online(links, game.ids[0]);
         RelayLink* second = online(links, game.ids[1]);
         if (!first || !second) {

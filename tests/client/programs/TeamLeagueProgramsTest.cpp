@@ -356,6 +356,9 @@ TEST_F(TeamLeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRe
         {"creation by a user", "demo", 3525, create(kGo), 4525, notManager},
         {"creation of an unknown game", "u1009", 3525, create(7), 4525, noLevel},
         {"stage of no league", "u1009", 3529, levelCode(root, level, 0), 4529, noLevel},
+        {"stage of no league by a user", "demo", 3529, levelCode(root, level, 0), 4529, notManager},
+        {"ending all levels of no league", "u1009", 3527, ending(root, QString(), true, false), 4527, noLevel},
+        {"a branch into no league", "demo", 3543, levelCode(root, level, 500), 4543, 15005},
     };
     const Case afterCreation[] = {
         {"a second league", "u1009", 3525, create(kGo), 4525, 15006},
