@@ -500,35 +500,31 @@ void PeerTeamLeague::standings(RelayLink& from, const TKXGONETSERMessage& messag
     send(from, kOpStandingsReply, SequenceBuilder().integer(gid.value_or(0)).sequence(list).build());
 }
 
-// [group]: the champion counts (none here) and per branch its decided
-// team pairings of the open league.
+// [group]: the champion counts (none here) and per branch the rounds its
+// league standings hold: won, lost and drawn.
 void PeerTeamLeague::history(RelayLink& from, const TKXGONETSERMessage& message) {
+    constexpr int kChampionCounts = 9, kBranchChampionCounts = 3, kScoreResults = 3, kOtherResults = 3;
     const qint32 gid = serInteger(message.MSG_Body.get()).value_or(0);
+    std::vector<Standing> standings;
+    if (league_ && league_->standings.count(gid)) standings = league_->standings.at(gid);
     SequenceBuilder branches;
     if (const PeerGroups::Group* g = groups_.group(gid))
         for (const auto& [bid, branch] : g->branches) {
-            std::array<qint32, 3> results{};  // wins, losses, stand-offs
-            if (league_)
-                for (const auto& [code, level] : league_->levels)
-                    for (const TeamPairing& pairing : level.pairings) {
-                        const auto entries = league_->entries.find(levelId(code));
-                        const int side = pairing.groups[0] == gid ? 1 : pairing.groups[1] == gid ? 2 : 0;
-                        if (!side || pairing.status != kDecided || entries == league_->entries.end() ||
-                            entries->second.count(gid) == 0 || entries->second.at(gid) != bid)
-                            continue;
-                        ++results[pairing.winner == side ? 0 : pairing.winner == kStandOff ? 2 : 1];
-                    }
+            std::array<qint32, 3> results{};  // the round's winner 1, 2 or 3 as the branch sees it
+            for (const Standing& standing : standings)
+                for (const StandingRound& round : standing.rounds)
+                    if (standing.branch == bid && round.winner >= 1 && round.winner <= 3) ++results[size_t(round.winner - 1)];
             SequenceBuilder record;
             record.integer(bid).string(branch.name).string(branch.manager).string(nickname_(branch.manager))
                 .integer(branch.level).integer(branch.game);
-            for (int i = 0; i < 6; ++i) record.integer(0);
-            record.integer(results[0]).integer(results[1]).integer(results[2]);
-            for (int i = 0; i < 3; ++i) record.integer(0);
+            for (int i = 0; i < kBranchChampionCounts + kScoreResults; ++i) record.integer(0);
+            for (const qint32 n : results) record.integer(n);
+            for (int i = 0; i < kOtherResults; ++i) record.integer(0);
             branches.sequence(record);
         }
     SequenceBuilder body;
     body.integer(gid);
-    for (int i = 0; i < 9; ++i) body.integer(0);
+    for (int i = 0; i < kChampionCounts; ++i) body.integer(0);
     send(from, kOpHistoryReply, body.sequence(branches).build());
 }
 
