@@ -1,9 +1,9 @@
 // The group contests of the peer's groups. The score contest: a manager
 // registers a branch with five of its members and the fee leaves the group
 // fund; a waiting registration may be cancelled, which pays the fee back.
-// The team league: a manager registers one branch of the contest's level per
-// group and submits its line-up of six; a member asks for the own branches'
-// standings. Every online member of the group hears of each confirmation.
+// The team league (PeerTeamLeague.cpp) asks here who may enter a branch and
+// which line-up a request names. Every online member of the group hears of
+// each confirmation.
 
 #include "PeerGroups.h"
 
@@ -109,129 +109,17 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
     return true;
 }
 
-// ---- the team league
+// ---- what the team league asks of the groups
 
-namespace {
-
-constexpr qint32 kOpLeague = 3566;
-constexpr qint32 kOpApply = 3543, kOpApplied = 3544, kOpApplyRefused = 4543;
-constexpr qint32 kOpLineUp = 3547, kOpLineUpOk = 3548, kOpLineUpRefused = 4547;
-constexpr qint32 kOpStandings = 3537, kOpStandingsReply = 3538;
-constexpr qint32 kNotManager = 15009, kNoContest = 15005, kAlreadyIn = 15006, kNotEntered = 15014,
-                 kWrongCount = 15015;
-constexpr int kLineUp = 6;
-constexpr qint32 kRegistering = 2;
-const char* const kLeagueDate = "2026-01-01";
-
-SequenceBuilder standingRecord(const PeerGroups::LeagueStanding& s) {
-    SequenceBuilder rounds;
-    for (const auto& r : s.rounds) {
-        SequenceBuilder games;
-        for (const auto& g : r.games)
-            games.sequence(SequenceBuilder().string(g.id).string(g.member).string(g.memberNick).string(g.opponent)
-                               .string(g.opponentNick).integer(g.winner).string(g.score));
-        rounds.sequence(SequenceBuilder().integer(r.round).string(r.opponentBranch).integer(r.opponentGroup)
-                            .integer(r.winner).sequence(games));
-    }
-    SequenceBuilder r;
-    r.string(s.contest).integer(s.branch).string(s.branchName).integer(s.score).integer(s.place).sequence(rounds);
-    return r;
+bool PeerGroups::mayEnter(qint32 gid, const QString& user, qint32 bid) const {
+    const Group* g = group(gid);
+    if (!g) return false;
+    const auto branch = g->branches.find(bid);
+    return branch != g->branches.end() && mayRegister(*g, user, branch->second);
 }
 
-}  // namespace
-
-PeerGroups::TeamLeague& PeerGroups::openTeamLeague(qint32 game) {
-    league_ = TeamLeague{};
-    league_->game = game;
-    return *league_;
-}
-
-QString PeerGroups::teamLeagueRoot() const {
-    return QStringLiteral("1~8~%1~2~2026~1~%2").arg(league_ ? league_->game : 0).arg(QLatin1String(kLeagueDate));
-}
-
-QString PeerGroups::teamLeagueContest(qint32 code) const {
-    return QStringLiteral("2~8~%1~%2~%3").arg(league_ ? league_->game : 0).arg(code).arg(QLatin1String(kLeagueDate));
-}
-
-// [root, all information, stage information, all over, [contest]...]; each
-// contest: id, active, information, entrants, stage, round, stage open,
-// contest open, games open.
-void PeerGroups::sendTeamLeague(RelayLink& to) const {
-    if (!league_) return;
-    SequenceBuilder contests;
-    for (qint32 code = kFirstLeagueCode; code <= kLastLeagueCode; ++code) {
-        const auto entries = league_->entries.find(teamLeagueContest(code));
-        const qint32 entrants = entries == league_->entries.end() ? 0 : qint32(entries->second.size());
-        contests.sequence(SequenceBuilder()
-                              .string(teamLeagueContest(code))
-                              .boolean(true)
-                              .string(QStringLiteral("团体联赛第 %1 级").arg(code - kFirstLeagueCode + 1))
-                              .integer(entrants)
-                              .integer(kRegistering)
-                              .integer(0)
-                              .boolean(true)
-                              .boolean(true)
-                              .boolean(false));
-    }
-    sendTo(to, kOpLeague, SequenceBuilder().string(teamLeagueRoot()).string(QStringLiteral("棋友会联赛"))
-                              .string(QStringLiteral("报名阶段")).boolean(false).sequence(contests).build());
-}
-
-bool PeerGroups::handleLeagues(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
-    const qint32 op = message.get_Head_Operation();
-    if (op != kOpApply && op != kOpLineUp && op != kOpStandings) return false;
-    const QString me = from.userId();
-    const qint32 mine = groupOf(me);
-    if (op == kOpStandings) {
-        const std::optional<qint32> gid = serInteger(message.MSG_Body.get());
-        SequenceBuilder list;
-        if (league_ && gid && *gid == mine && mine > 0) {
-            const auto held = league_->standings.find(mine);
-            if (held != league_->standings.end())
-                for (const LeagueStanding& s : held->second) list.sequence(standingRecord(s));
-        }
-        sendTo(from, kOpStandingsReply, SequenceBuilder().integer(gid.value_or(0)).sequence(list).build());
-        return true;
-    }
-    const bool applying = op == kOpApply;
-    const auto refuse = [&](qint32 code) {
-        sendTo(from, applying ? kOpApplyRefused : kOpLineUpRefused, std::make_unique<TKXGONETSERIntegerObject>(code));
-        return true;
-    };
-    BodyReader r(message);
-    const QString root = r.string(0);
-    const QString contest = r.string(1);
-    const qint32 gid = r.integer(2);
-    const qint32 bid = r.integer(3);
-    if (!r.ok() || !league_ || root != teamLeagueRoot()) return refuse(kNoContest);
-    std::optional<qint32> code;
-    for (qint32 c = kFirstLeagueCode; c <= kLastLeagueCode; ++c)
-        if (teamLeagueContest(c) == contest) code = c;
-    if (!code) return refuse(kNoContest);
-    if (gid <= 0 || gid != mine) return refuse(kNotManager);
-    Group& g = groups_[gid];
-    const auto branch = g.branches.find(bid);
-    if (branch == g.branches.end()) return refuse(kNotManager);
-    if (!mayRegister(g, me, branch->second)) return refuse(kNotManager);
-    std::map<qint32, qint32>& entries = league_->entries[contest];
-    if (applying) {
-        const qint32 level = *code - kFirstLeagueCode + 1;
-        if (branch->second.game != league_->game || branch->second.level != level) return refuse(kNoContest);
-        if (entries.count(gid)) return refuse(kAlreadyIn);
-        entries[gid] = bid;
-        toMembers(gid, 1, kOpApplied, [&] {
-            return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).build();
-        }, links);
-        return true;
-    }
-    const auto entry = entries.find(gid);
-    if (entry == entries.end() || entry->second != bid) return refuse(kNotEntered);
-    const std::optional<QStringList> players = branchPlayers(r.sequence(4), g, bid, kLineUp);
-    if (!players) return refuse(kWrongCount);
-    league_->lineUps[{contest, gid}] = *players;
-    toMembers(gid, 1, kOpLineUpOk, [&] {
-        return SequenceBuilder().string(root).string(contest).integer(gid).integer(bid).sequence(idList(*players)).build();
-    }, links);
-    return true;
+std::optional<QStringList> PeerGroups::lineUpOf(const TKXGONETSERMessage& message, int at, qint32 gid, qint32 bid,
+                                                int count) const {
+    const Group* g = group(gid);
+    return g ? branchPlayers(BodyReader(message).sequence(at), *g, bid, count) : std::nullopt;
 }

@@ -125,13 +125,13 @@ void PeerGroups::toMembers(qint32 gid, qint32 type, qint32 op, const std::functi
 
 void PeerGroups::loggedIn(RelayLink& link) {
     if (const qint32 gid = groupOf(link.userId())) sendOwnGroup(link, gid, kOwnGroup);
-    sendTeamLeague(link);
+    teamLeague_.loggedIn(link);
 }
 
 bool PeerGroups::handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     if (handleFund(from, message, links)) return true;
     if (handleContests(from, message, links)) return true;
-    if (handleLeagues(from, message, links)) return true;
+    if (teamLeague_.handle(from, message, links)) return true;
     const qint32 op = message.get_Head_Operation();
     const QString me = from.userId();
     const qint32 mine = groupOf(me);

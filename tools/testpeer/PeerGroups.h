@@ -8,6 +8,7 @@
 // with the operation's error reply.
 
 #include "CKXGOSEROBJ.h"
+#include "PeerTeamLeague.h"
 
 #include <QString>
 
@@ -23,8 +24,10 @@ public:
     using Nickname = std::function<QString(const QString&)>;
     using UserOfNick = std::function<QString(const QString&)>;
 
-    PeerGroups(Nickname nickname, UserOfNick userOfNick)
-        : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)) {}
+    PeerGroups(Nickname nickname, UserOfNick userOfNick, PeerRelayContest& games,
+               PeerTeamLeague::PlatformType platformType)
+        : nickname_(std::move(nickname)), userOfNick_(std::move(userOfNick)),
+          teamLeague_(*this, games, nickname_, std::move(platformType)) {}
 
     struct Branch {
         QString name, manager;
@@ -82,44 +85,22 @@ public:
         std::map<QString, QString> applications;  // applicant: note
     };
 
-    // The own branches' standings in a team league, as 3538 carries them.
-    struct LeagueGame {
-        QString id, member, memberNick, opponent, opponentNick;
-        qint32 winner = -1;
-        QString score;
-    };
-    struct LeagueRound {
-        qint32 round = 1;
-        QString opponentBranch;
-        qint32 opponentGroup = 0;
-        qint32 winner = -1;
-        std::vector<LeagueGame> games;
-    };
-    struct LeagueStanding {
-        QString contest;
-        qint32 branch = 0;
-        QString branchName;
-        qint32 score = 0;
-        qint32 place = 0;
-        std::vector<LeagueRound> rounds;
-    };
-    // A team league of one game with a contest per branch level (codes 41
-    // to 44), all taking registrations: one branch of a group per contest.
-    struct TeamLeague {
-        qint32 game = 0;
-        // Contest id: group id to the registered branch.
-        std::map<QString, std::map<qint32, qint32>> entries;
-        // Contest id and group id to the line-up a branch submitted.
-        std::map<std::pair<QString, qint32>, QStringList> lineUps;
-        std::map<qint32, std::vector<LeagueStanding>> standings;
-    };
-    static constexpr qint32 kFirstLeagueCode = 41;
-    static constexpr qint32 kLastLeagueCode = 44;
+    // The team league of the groups' branches.
+    using LeagueGame = PeerTeamLeague::StandingGame;
+    using LeagueRound = PeerTeamLeague::StandingRound;
+    using LeagueStanding = PeerTeamLeague::Standing;
+    using TeamLeague = PeerTeamLeague::League;
+    static constexpr qint32 kFirstLeagueCode = PeerTeamLeague::kFirstLevel;
+    static constexpr qint32 kLastLeagueCode = PeerTeamLeague::kLastLevel;
     // Opens the team league; clients learn it when their login ends.
-    TeamLeague& openTeamLeague(qint32 game);
-    TeamLeague* teamLeague() { return league_ ? &*league_ : nullptr; }
-    QString teamLeagueRoot() const;
-    QString teamLeagueContest(qint32 code) const;
+    TeamLeague& openTeamLeague(qint32 game) { return teamLeague_.open(game); }
+    TeamLeague* teamLeague() { return teamLeague_.league(); }
+    QString teamLeagueRoot() const { return teamLeague_.rootId(); }
+    QString teamLeagueContest(qint32 code) const { return teamLeague_.levelId(code); }
+    // A frame the contest game relay took, for the team league's games.
+    void contestGameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
+        teamLeague_.gameFrame(from, message, links);
+    }
 
     // A group with its creator as the only member.
     Group& addGroup(qint32 gid, const QString& name, const QString& creator);
@@ -142,11 +123,14 @@ private:
     // The group score contest: registering a branch (3571) and cancelling
     // it (3573); false for any other frame.
     bool handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    // The team league: a branch's registration (3543), the line-up of a
-    // registered branch (3547) and the own group's standings (3537); false
-    // for any other frame.
-    bool handleLeagues(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    void sendTeamLeague(RelayLink& to) const;
+    friend class PeerTeamLeague;
+    // The creator, a deputy or the branch's own manager enters a branch of
+    // the group into a contest.
+    bool mayEnter(qint32 gid, const QString& user, qint32 bid) const;
+    // The count distinct members of the branch a request lists at an item;
+    // none otherwise.
+    std::optional<QStringList> lineUpOf(const TKXGONETSERMessage& message, int at, qint32 gid, qint32 bid,
+                                        int count) const;
     bool dispatchToMembers(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     bool dispatchToOther(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void historyPage(RelayLink& from, qint32 op, const Group& g, qint32 page);
@@ -162,7 +146,7 @@ private:
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<qint32, Group> groups_;
-    std::optional<TeamLeague> league_;
+    PeerTeamLeague teamLeague_;
     qint32 nextBranch_ = 10;
     qint32 nextDiagram_ = 1;
 };

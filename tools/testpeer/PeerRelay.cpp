@@ -158,6 +158,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (contest_.handle(from, message, links)) {
         contestScheduler_.gameFrame(from, message, links);
         leagueScheduler_.gameFrame(from, message, links);
+        groups_.contestGameFrame(from, message, links);
         userContests_.gameFrame(from, message, links);
         return true;
     }

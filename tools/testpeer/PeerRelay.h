@@ -184,7 +184,8 @@ private:
     PeerMail mail_{[this](const QString& id) { return hall_.nicknameOf(id); },
                    [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerGroups groups_{[this](const QString& id) { return hall_.nicknameOf(id); },
-                       [this](const QString& nick) { return hall_.idOf(nick); }};
+                       [this](const QString& nick) { return hall_.idOf(nick); }, contest_,
+                       [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerRelayGomoku gomoku_;
     qint32 nextRoom_ = 100;
     qint32 nextDiagram_ = 1;

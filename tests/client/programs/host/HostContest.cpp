@@ -34,6 +34,13 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
         state.insert("leagueWins", part->cuser_winct_all);
         state.insert("leagueLosses", part->cuser_filct_all);
     }
+    // Every team pairing of the held team leagues: [status, winner, result].
+    QJsonObject teamPairings;
+    for (TKXZKContestInfo* root : area.ZKCnt_Mng.store().get_AllJSInfo())
+        for (TKXZKContestInfo* level : area.ZKCnt_Mng.store().get_AllJSSubInfo(root->zkcnt_seqid, true))
+            for (const TKXZKCntGrpVsTableInfo* p : level->get_GRPVtInfoLst())
+                teamPairings.insert(p->gpvt_seqid, QJsonArray{p->gpvt_gmstus, p->gpvt_winner, p->gpvt_resscr});
+    state.insert("teamPairings", teamPairings);
     if (roomid < 0) return state;
     const TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(roomid);
     state.insert("exists", room != nullptr);
