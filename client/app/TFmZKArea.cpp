@@ -31,6 +31,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QHeaderView>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QApplication>
 #include <QPainter>
@@ -967,7 +968,10 @@ void TFmZKArea::zkmny_RspOpeError(qint32 errcd) {
 TFmZKArea& TZKMForm::zkArea() {
     if (!zkArea_) {
         zkArea_ = new TFmZKArea(*this, goContest().contests(), TabSheet_ZKArea);
-        zkArea_->setGeometry(0, 0, 782, 430);
+        // The area fills its page; its controls keep their places.
+        auto* fill = new QVBoxLayout(TabSheet_ZKArea);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(zkArea_);
         frame_area = zkArea_;
     }
     return *zkArea_;

@@ -148,6 +148,8 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     form.PageControl_Main->setCurrentWidget(form.TabSheet_ZKArea);
     screenshot(area, "contest_area.png");
     screenshot(form, "contest_tab_main_window.png");
+    // The area fills its page, not a block in a corner of it.
+    EXPECT_EQ(area.size(), form.TabSheet_ZKArea->size());
 }
 
 TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {
