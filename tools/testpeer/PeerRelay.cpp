@@ -230,13 +230,13 @@ void PeerRelay::create(RelayLink& from, const TKXGONETSERMessage& message) {
     sendTo(&from, 1, kOpRoomCreated, std::make_unique<TKXGONETSERIntegerObject>(room));
 }
 
-// 904 [room, password]: the others learn who came; the newcomer watches a
+// 904 [room, password (may be missing)]: the others learn who came; the newcomer watches a
 // game not started yet. A room the relay does not hold (the script's rooms
 // have no one in them) is refused, as a locked room with another password.
 void PeerRelay::enter(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 room = r.integer(0);
-    const QString password = r.string(1);
+    const QString password = r.count() > 1 ? r.string(1) : QString();
     if (!r.ok()) return;
     const auto it = rooms_.find(room);
     const auto refuse = [&](qint32 code) { sendTo(&from, 1, kOpError, net::SequenceBuilder().integer(code).build()); };
