@@ -5,6 +5,8 @@
 
 #include "client/net/BodyReader.h"
 
+#include <QDate>
+
 namespace peergames {
 namespace {
 
@@ -15,6 +17,8 @@ constexpr qint32 kOpSurrender = 5118;
 constexpr qint32 kOpTimeOver = 5119;
 constexpr qint32 kOpDrawAnswer = 5125;
 constexpr qint32 kStartCountdown = 3;
+constexpr qint32 kOpGameStatus = 3557;
+constexpr qint32 kCopperMoney = 3;
 
 std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
     if (const auto room = serInteger(message.MSG_Body.get())) return room;
@@ -77,6 +81,33 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 qint32 sideOf(const Game& game, const QString& winner) {
     if (winner.isEmpty()) return 0;
     return winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+}
+
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids) {
+    const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
+    const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(kind).arg(levelCode) + when;
+    return Game{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"), ids};
+}
+
+net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 fee, qint64 copper) {
+    return b.integer(kind)
+        .integer(kCopperMoney)
+        .string(QString::number(fee))
+        .string(QString())
+        .string(QString())
+        .string(QString::number(copper));
+}
+
+void tellOver(const Game& game, const QString& winner, const QString& score, const std::vector<RelayLink*>& links) {
+    for (RelayLink* link : links)
+        link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, kOpGameStatus,
+                                               net::SequenceBuilder()
+                                                   .string(game.contest)
+                                                   .string(game.game)
+                                                   .integer(kStatusOver)
+                                                   .integer(sideOf(game, winner))
+                                                   .string(score)
+                                                   .build()));
 }
 
 }  // namespace peergames

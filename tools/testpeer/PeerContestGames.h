@@ -61,4 +61,17 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 // 1 when the winner is the first player, 2 the second, 0 neither.
 qint32 sideOf(const Game& game, const QString& winner);
 
+// The game of a score or double-score contest: the contest's id tells the
+// serial, the game kind and the level code; the game is the first of
+// round 1.
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids);
+
+// [kind, money kind copper, fee, gold, silver (not told), copper]: the
+// money part of the contest replies.
+net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 fee, qint64 copper);
+
+// Every client learns that the game is over (3557): [contest, game,
+// status, winner side, score].
+void tellOver(const Game& game, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
+
 }  // namespace peergames

@@ -7,8 +7,6 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
-#include <QDate>
-
 #include <algorithm>
 
 namespace {
@@ -20,9 +18,7 @@ constexpr qint32 kOpApplyRefused = 4551;
 constexpr qint32 kOpCancel = 3553;
 constexpr qint32 kOpCancelled = 3554;
 constexpr qint32 kOpRound = 3555;
-constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpCounts = 3602;
-constexpr qint32 kCopperMoney = 3;
 constexpr qint32 kLastLevel = 14;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
@@ -33,20 +29,13 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(link, op, body());
 }
 
-net::SequenceBuilder& money(net::SequenceBuilder& b, qint32 kind, qint64 copper) {
-    return b.integer(kind)
-        .integer(kCopperMoney)
-        .string(QString::number(PeerContestScheduler::kFee))
-        .string(QString())  // gold and silver: not told
-        .string(QString())
-        .string(QString::number(copper));
-}
-
-
 }  // namespace
 
 PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname)
-    : games_(games), nickname_(std::move(nickname)) {}
+    : games_(games),
+      nickname_(nickname),
+      double_(games, std::move(nickname), [this](const QString& id) { return copperOf(id); },
+              [this](const QString& id, qint64 copper) { setCopper(id, copper); }) {}
 
 qint64 PeerContestScheduler::copperOf(const QString& userId) const {
     const auto it = copper_.find(userId);
@@ -58,7 +47,7 @@ bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 op = message.get_Head_Operation();
     if (op == kOpApply) apply(from, message, links);
     else if (op == kOpCancel) cancel(from, message, links);
-    else return false;
+    else return double_.handle(from, message, links);
     return true;
 }
 
@@ -93,7 +82,7 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
     copper_[userId] = copper - kFee;
     registered_[size_t(game)].push_back({&from, userId, level});
     net::SequenceBuilder ok;
-    money(ok, game, copper - kFee)
+    peergames::moneyFields(ok, game, kFee, copper - kFee)
         .boolean(false)
         .integer(0)
         .integer(0)
@@ -118,7 +107,7 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     registered_[size_t(game)].erase(it);
     copper_[userId] = copperOf(userId) + kFee;
     net::SequenceBuilder ok;
-    send(&from, kOpCancelled, money(ok, game, copperOf(userId)).build());
+    send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
     counts(game, level, links);
 }
 
@@ -140,10 +129,7 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
     list.erase(list.begin(), list.begin() + 2);
     const qint32 serial = nextContest_++;
     const qint32 room = nextRoom_++;
-    const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
-    const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(game).arg(one.level) + when;
-    const peergames::Game played{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"),
-                                 {one.userId, two.userId}};
+    const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
     rooms_[room] = played;
     sendAll(links, kOpRound, [&] {
         net::SequenceBuilder record;
@@ -159,33 +145,20 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
+    double_.gameFrame(from, message, links);
     const auto ended = peergames::endOf(from, message, [this](qint32 room) {
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? nullptr : &it->second.ids;
     });
-    if (ended) report(ended->room, ended->winner, ended->score, links);
-}
-
-// [contest, game, status, winner (1 the first player, 2 the second, 0 none), score].
-void PeerContestScheduler::report(qint32 room, const QString& winner, const QString& score,
-                                  const std::vector<RelayLink*>& links) {
-    const auto it = rooms_.find(room);
-    if (it == rooms_.end()) return;
+    if (!ended) return;
+    const auto it = rooms_.find(ended->room);
     const peergames::Game game = it->second;
     rooms_.erase(it);
-    const qint32 code = peergames::sideOf(game, winner);
-    sendAll(links, kOpGameStatus, [&] {
-        return net::SequenceBuilder()
-            .string(game.contest)
-            .string(game.game)
-            .integer(peergames::kStatusOver)
-            .integer(code)
-            .string(score)
-            .build();
-    });
+    peergames::tellOver(game, ended->winner, ended->score, links);
 }
 
 void PeerContestScheduler::drop(const RelayLink& link) {
+    double_.drop(link);
     for (auto& list : registered_)
         list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
                    list.end());

@@ -7,10 +7,12 @@
 // clients (3602). Two users registered for one game are paired: all clients
 // learn the contest round with its game (3555), and the contest game relay
 // puts the game on in a room of its own (5005). When that game ends, all
-// clients learn its result (3557).
+// clients learn its result (3557). The double-score contests go along
+// (PeerDoubleScore.h), paid from the same copper.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
+#include "PeerDoubleScore.h"
 
 #include <QString>
 
@@ -40,6 +42,8 @@ public:
     qint64 copperOf(const QString& userId) const;
     void setCopper(const QString& userId, qint64 copper) { copper_[userId] = copper; }
 
+    PeerDoubleScore& doubleScore() { return double_; }
+
     // Handles a registration or a cancel; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: a game of a paired round that it
@@ -58,7 +62,6 @@ private:
     void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(qint32 game, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
-    void report(qint32 room, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
     std::vector<Entry>::iterator find(qint32 game, const QString& userId);
 
     PeerRelayContest& games_;
@@ -69,4 +72,5 @@ private:
     std::map<qint32, peergames::Game> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;
+    PeerDoubleScore double_;
 };

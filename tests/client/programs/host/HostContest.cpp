@@ -18,8 +18,10 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     QJsonArray scores;
     for (qint32 game = 0; game < TFmZKArea::kScoreGames; ++game)
         scores.append(*area.ZKCnt_SelfPtPMng.scoreState(game));
+    const TKXZKCntSelfInfo& own = area.ZKCnt_SelfPtPMng;
     QJsonObject state{{"ok", true},
                       {"scoreStates", scores},
+                      {"doubleStates", QJsonArray{own.dbcnt_sts_go, own.dbcnt_sts_cc, own.dbcnt_sts_ic}},
                       {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
                       {"knockoutGo", area.ZKCnt_SelfPtPMng.jscnt_sts_go},
                       {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};

@@ -431,7 +431,9 @@ QJsonObject HostControl::click(const QJsonObject& command) {
     QWidget* target = root ? root->findChild<QWidget*>(command.value("name").toString()) : nullptr;
     if (!target) return failed(QStringLiteral("no such control"));
     const auto* image = qobject_cast<const TKXImgGdiBitBtn*>(target);
-    if (!target->isEnabled() || !target->isVisible() || (image && !image->S_Enabled()))
+    // "hidden" reaches a control on a page that is never shown.
+    const bool shown = target->isVisible() || command.value("hidden").toBool();
+    if (!target->isEnabled() || !shown || (image && !image->S_Enabled()))
         return failed(QStringLiteral("control not usable"));
     return later([target = QPointer<QWidget>(target)] {
         if (!target) return;
