@@ -20,14 +20,14 @@ constexpr qint32 kStartCountdown = 3;
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kCopperMoney = 3;
 
-std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
-    if (const auto room = serInteger(message.MSG_Body.get())) return room;
-    BodyReader r(message);
-    const qint32 room = r.integer(0);
-    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
-}
-
 }  // namespace
+
+std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message) {
+    if (const auto value = serInteger(message.MSG_Body.get())) return value;
+    BodyReader r(message);
+    const qint32 value = r.integer(0);
+    return r.ok() ? std::optional<qint32>(value) : std::nullopt;
+}
 
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
                    const Nickname& nickname) {
@@ -58,7 +58,7 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
 }
 
 std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& message, const PlayersOf& players) {
-    const auto room = roomOf(message);
+    const auto room = leadingInteger(message);
     const std::array<QString, 2>* ids = room ? players(*room) : nullptr;
     if (!ids) return std::nullopt;
     const QString other = from.userId() == (*ids)[0] ? (*ids)[1] : (*ids)[0];

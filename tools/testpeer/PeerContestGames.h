@@ -32,6 +32,9 @@ struct Game {
     std::array<QString, 2> ids;  // the first moves first
 };
 
+// The body when it is an Integer, else its first element when that is one.
+std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message);
+
 // [game, room, player 1 (id, nick, score, country, group), player 2
 //  likewise, first moves first, status, no winner, no result].
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,

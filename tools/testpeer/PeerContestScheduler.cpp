@@ -19,6 +19,8 @@ constexpr qint32 kOpCancel = 3553;
 constexpr qint32 kOpCancelled = 3554;
 constexpr qint32 kOpRound = 3555;
 constexpr qint32 kOpCounts = 3602;
+constexpr qint32 kOpSwitch = 3599, kOpSwitched = 3600;
+constexpr qint32 kSwitchOn = 1, kSwitchOff = 2;
 constexpr qint32 kLastLevel = 14;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
@@ -31,9 +33,10 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
 
 }  // namespace
 
-PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname)
+PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType)
     : games_(games),
       nickname_(nickname),
+      platformType_(std::move(platformType)),
       double_(games, std::move(nickname), [this](const QString& id) { return copperOf(id); },
               [this](const QString& id, qint64 copper) { setCopper(id, copper); }) {}
 
@@ -47,6 +50,7 @@ bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 op = message.get_Head_Operation();
     if (op == kOpApply) apply(from, message, links);
     else if (op == kOpCancel) cancel(from, message, links);
+    else if (op == kOpSwitch) switchOnOff(from, message, links);
     else return double_.handle(from, message, links);
     return true;
 }
@@ -71,6 +75,10 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         const qint32 code = it->second;
         refusals_.erase(it);
         refuse(code);
+        return;
+    }
+    if (!active_) {
+        refuse(kNotStarted);
         return;
     }
     const qint64 copper = copperOf(userId);
@@ -109,6 +117,20 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     net::SequenceBuilder ok;
     send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
     counts(game, level, links);
+}
+
+// [1 on, 2 off] from a contest manager: every client learns the state; any
+// other sender is told the state as it stands.
+void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage& message,
+                                       const std::vector<RelayLink*>& links) {
+    const auto operation = peergames::leadingInteger(message);
+    const bool manager = platformType_(from.userId()) == kContestManager;
+    if (manager && operation && (*operation == kSwitchOn || *operation == kSwitchOff)) {
+        active_ = *operation == kSwitchOn;
+        sendAll(links, kOpSwitched, [&] { return std::make_unique<TKXGONETSERBooleanObject>(active_); });
+        return;
+    }
+    send(&from, kOpSwitched, std::make_unique<TKXGONETSERBooleanObject>(active_));
 }
 
 // [game * 1000 + level, registered, limit] to every client.

@@ -197,7 +197,8 @@ private:
     PeerRelayBroadcast broadcast_;
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
-    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
+    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
+                                           [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                          [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};

@@ -18,6 +18,8 @@ const qint32 kRoom = PeerContestScheduler::kFirstRoom;
 const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
 const QString kNotRegistrationTime = QStringLiteral("现在不是报名时间。");
 const QString kBuyMoney = QStringLiteral("建议购买游戏币");
+const QString kNotStarted = QStringLiteral("积分赛尚未开始。");
+const char* const kManagerDialog = "TDlgZKCntMng";
 constexpr qint32 kCodeNotRegistrationTime = 15007;
 
 class ContestProgramsTest : public ProgramsTest {
@@ -142,6 +144,55 @@ TEST_F(ContestProgramsTest, ARefusedRegistrationAndARefusedFeeShowTheirTextsAndG
     EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
     EXPECT_EQ(scheduler().copperOf("demo"), PeerContestScheduler::kFee - 1);
     EXPECT_EQ(sentCount(3551), 2);
+}
+
+// A contest manager switches the score contests off and on from his
+// management dialog; every program learns it, and a user's registration
+// waits for them to be on again.
+TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersRegistrationFollows) {
+    Program* user = open("demo", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(user && manager);
+    ASSERT_TRUE(openArea(*user));
+    ASSERT_TRUE(manager->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    const auto inDialog = [](QJsonObject command) {
+        command.insert("window", kManagerDialog);
+        return command;
+    };
+    const auto enabled = [&](const char* name, bool is) {
+        return manager->waitFor(inDialog({{"cmd", "widgets"}}),
+                                [&](const QJsonObject& w) {
+                                    return w.value("controls").toObject().value(name).toObject().value("enabled").toBool() ==
+                                           is;
+                                },
+                                kWaitMs);
+    };
+    const auto openIs = [](Program& p, bool open) {
+        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("scoreOpen").toBool() == open; },
+                         kWaitMs);
+    };
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_8"}})).value("ok").toBool());
+    ASSERT_TRUE(enabled("SBtn_ZKScrCtStop", true));
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStart", false));
+
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_ZKScrCtStop"}})).value("ok").toBool());
+    for (Program* p : {user, manager}) EXPECT_TRUE(openIs(*p, false)) << p->user().toStdString();
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStart", true));
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStop", false));
+    EXPECT_TRUE(manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsScoreContestsOff.png")}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(shows(*user, kNotStarted));
+    EXPECT_TRUE(buttonIs(*user, true));
+    EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
+
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_ZKScrCtStart"}})).value("ok").toBool());
+    for (Program* p : {user, manager}) EXPECT_TRUE(openIs(*p, true)) << p->user().toStdString();
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStop", true));
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(scoreStateIs(*user, 1));
+    EXPECT_TRUE(scheduler().active());
 }
 
 }  // namespace
