@@ -30,9 +30,10 @@ std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message) {
 }
 
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname) {
+                   const Nickname& nickname, const std::array<qint32, 2>& groups) {
     record.string(game.game).integer(room);
-    for (const QString& id : game.ids) record.string(id).string(nickname(id)).integer(kPlayerScore).integer(0).integer(0);
+    for (size_t i = 0; i < game.ids.size(); ++i)
+        record.string(game.ids[i]).string(nickname(game.ids[i])).integer(kPlayerScore).integer(0).integer(groups[i]);
     record.boolean(true).integer(status).integer(-1).string(QString());
 }
 
@@ -83,10 +84,10 @@ qint32 sideOf(const Game& game, const QString& winner) {
     return winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
 }
 
-Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids) {
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids, const QString& place) {
     const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
     const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(kind).arg(levelCode) + when;
-    return Game{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"), ids};
+    return Game{QStringLiteral("2") + stem, QStringLiteral("3") + stem + place, ids};
 }
 
 net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 fee, qint64 copper) {

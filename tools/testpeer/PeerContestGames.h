@@ -38,7 +38,7 @@ std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message);
 // [game, room, player 1 (id, nick, score, country, group), player 2
 //  likewise, first moves first, status, no winner, no result].
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname);
+                   const Nickname& nickname, const std::array<qint32, 2>& groups = {});
 
 // The game record of the league and user-created contest messages: an empty
 // text and the contest first, a note last.
@@ -64,10 +64,11 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 // 1 when the winner is the first player, 2 the second, 0 neither.
 qint32 sideOf(const Game& game, const QString& winner);
 
-// The game of a score or double-score contest: the contest's id tells the
-// serial, the game kind and the level code; the game is the first of
-// round 1.
-Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids);
+// The game of a score, group score or double-score contest: the contest's
+// id tells the serial, the game kind and the level code; place ends the
+// game's id (round and table; for a group score game round, set and table).
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids,
+               const QString& place = QStringLiteral("~1~1"));
 
 // [kind, money kind copper, fee, gold, silver (not told), copper]: the
 // money part of the contest replies.

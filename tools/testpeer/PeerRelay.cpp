@@ -155,6 +155,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         contestScheduler_.gameFrame(from, message, links);
         leagueScheduler_.gameFrame(from, message, links);
         userContests_.gameFrame(from, message, links);
+        groupScoreRounds_.gameFrame(from, message, links);
         return true;
     }
     if (cchess(from, message, links)) return true;

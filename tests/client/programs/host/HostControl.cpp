@@ -157,12 +157,18 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"school", [this](const QJsonObject& c) { return schoolCommand(form_, voice_, c); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
-        // An item of a usable combo box, chosen as a user picks it.
+        // An item of a usable combo box or a page of a tab control, chosen
+        // as a user picks it.
         {"choose",
          [this](const QJsonObject& c) {
              QWidget* root = scope(c);
-             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
              const int index = c.value("index").toInt(-1);
+             if (auto* tabs = root ? root->findChild<QTabWidget*>(c.value("name").toString()) : nullptr) {
+                 if (!tabs->isVisible() || index < 0 || index >= tabs->count()) return failed(QStringLiteral("no such page"));
+                 tabs->setCurrentIndex(index);
+                 return QJsonObject{{"ok", true}};
+             }
+             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
              if (!combo || !combo->isEnabled() || index < 0 || index >= combo->count())
                  return failed(QStringLiteral("no such item"));
              combo->setCurrentIndex(index);
