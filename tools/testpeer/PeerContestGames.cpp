@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace peergames {
 namespace {
 
@@ -109,6 +111,41 @@ void tellOver(const Game& game, const QString& winner, const QString& score, con
                                                    .integer(sideOf(game, winner))
                                                    .string(score)
                                                    .build()));
+}
+
+bool Waiting::has(qint32 game, const QString& userId) const {
+    const auto& list = lists_[size_t(game)];
+    return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
+}
+
+std::optional<Waiting::Entry> Waiting::take(qint32 game, const QString& userId) {
+    auto& list = lists_[size_t(game)];
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
+    if (it == list.end()) return std::nullopt;
+    const Entry entry = *it;
+    list.erase(it);
+    return entry;
+}
+
+std::optional<std::array<Waiting::Entry, 2>> Waiting::takePair(qint32 game) {
+    auto& list = lists_[size_t(game)];
+    if (list.size() < 2) return std::nullopt;
+    const std::array<Entry, 2> pair{list[0], list[1]};
+    list.erase(list.begin(), list.begin() + 2);
+    return pair;
+}
+
+void Waiting::drop(const RelayLink& link) {
+    for (auto& list : lists_)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }), list.end());
+}
+
+std::optional<qint32> Waiting::takeRefusal(const QString& userId) {
+    const auto it = refusals_.find(userId);
+    if (it == refusals_.end()) return std::nullopt;
+    const qint32 code = it->second;
+    refusals_.erase(it);
+    return code;
 }
 
 }  // namespace peergames

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,34 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 
 // 1 when the winner is the first player, 2 the second, 0 neither.
 qint32 sideOf(const Game& game, const QString& winner);
+
+// The users of a contest waiting to be paired, per game kind, first come
+// first paired; and the refusals a test has the next registration meet.
+class Waiting {
+public:
+    struct Entry {
+        RelayLink* link;
+        QString userId;
+        qint32 level = 0;
+    };
+    explicit Waiting(size_t games) : lists_(games) {}
+    bool has(qint32 game, const QString& userId) const;
+    void add(qint32 game, const Entry& entry) { lists_[size_t(game)].push_back(entry); }
+    // Takes the user's entry out; none when he was not waiting.
+    std::optional<Entry> take(qint32 game, const QString& userId);
+    // The first two waiting users, taken out; none while fewer wait.
+    std::optional<std::array<Entry, 2>> takePair(qint32 game);
+    const std::vector<Entry>& of(qint32 game) const { return lists_[size_t(game)]; }
+    // A connection went away: its entries go with it.
+    void drop(const RelayLink& link);
+
+    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    std::optional<qint32> takeRefusal(const QString& userId);
+
+private:
+    std::vector<std::vector<Entry>> lists_;
+    std::map<QString, qint32> refusals_;
+};
 
 // The game of a score, group score or double-score contest: the contest's
 // id tells the serial, the game kind and the level code; place ends the

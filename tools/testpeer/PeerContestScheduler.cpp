@@ -55,11 +55,6 @@ bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mes
     return true;
 }
 
-std::vector<PeerContestScheduler::Entry>::iterator PeerContestScheduler::find(qint32 game, const QString& userId) {
-    auto& list = registered_[size_t(game)];
-    return std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
-}
-
 // [user, game, level]: the sender registers himself, once per game.
 void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& message,
                                  const std::vector<RelayLink*>& links) {
@@ -71,10 +66,8 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
     const auto refuse = [&](qint32 code) {
         send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
-    if (const auto it = refusals_.find(userId); it != refusals_.end()) {
-        const qint32 code = it->second;
-        refusals_.erase(it);
-        refuse(code);
+    if (const auto code = registered_.takeRefusal(userId)) {
+        refuse(*code);
         return;
     }
     if (!active_) {
@@ -86,9 +79,9 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         refuse(kNotEnoughMoney);
         return;
     }
-    if (level < 0 || level > kLastLevel || find(game, userId) != registered_[size_t(game)].end()) return;
+    if (level < 0 || level > kLastLevel || registered_.has(game, userId)) return;
     copper_[userId] = copper - kFee;
-    registered_[size_t(game)].push_back({&from, userId, level});
+    registered_.add(game, {&from, userId, level});
     net::SequenceBuilder ok;
     peergames::moneyFields(ok, game, kFee, copper - kFee)
         .boolean(false)
@@ -96,7 +89,7 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         .integer(0)
         .integer(0)
         .integer(0)
-        .integer(qint32(registered_[size_t(game)].size()));
+        .integer(qint32(registered_.of(game).size()));
     send(&from, kOpApplied, ok.build());
     counts(game, level, links);
     pair(game, links);
@@ -109,10 +102,9 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     const QString userId = r.string(0);
     const qint32 game = r.integer(1);
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
-    const auto it = find(game, userId);
-    if (it == registered_[size_t(game)].end()) return;
-    const qint32 level = it->level;
-    registered_[size_t(game)].erase(it);
+    const auto entry = registered_.take(game, userId);
+    if (!entry) return;
+    const qint32 level = entry->level;
     copper_[userId] = copperOf(userId) + kFee;
     net::SequenceBuilder ok;
     send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
@@ -135,8 +127,9 @@ void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage
 
 // [game * 1000 + level, registered, limit] to every client.
 void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const {
-    const auto& list = registered_[size_t(game)];
-    const auto count = std::count_if(list.begin(), list.end(), [&](const Entry& e) { return e.level == level; });
+    const auto& list = registered_.of(game);
+    const auto count =
+        std::count_if(list.begin(), list.end(), [&](const peergames::Waiting::Entry& e) { return e.level == level; });
     sendAll(links, kOpCounts, [&] {
         return net::SequenceBuilder().integer(game * 1000 + level).integer(qint32(count)).integer(0).build();
     });
@@ -144,11 +137,9 @@ void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<R
 
 // The first two registered users of a game play round 1 of a new contest.
 void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& links) {
-    auto& list = registered_[size_t(game)];
-    if (list.size() < 2) return;
-    const Entry one = list[0];
-    const Entry two = list[1];
-    list.erase(list.begin(), list.begin() + 2);
+    const auto pair = registered_.takePair(game);
+    if (!pair) return;
+    const auto& [one, two] = *pair;
     const qint32 serial = nextContest_++;
     const qint32 room = nextRoom_++;
     const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
@@ -181,7 +172,5 @@ void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMes
 
 void PeerContestScheduler::drop(const RelayLink& link) {
     double_.drop(link);
-    for (auto& list : registered_)
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
-                   list.end());
+    registered_.drop(link);
 }

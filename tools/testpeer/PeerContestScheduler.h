@@ -42,7 +42,7 @@ public:
     PeerContestScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType);
 
     // The next registration of userId is refused with code.
-    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    void refuseNext(const QString& userId, qint32 code) { registered_.refuseNext(userId, code); }
     // The copper a user has; kStartCopper before his first registration.
     qint64 copperOf(const QString& userId) const;
     void setCopper(const QString& userId, qint64 copper) { copper_[userId] = copper; }
@@ -59,25 +59,18 @@ public:
     void drop(const RelayLink& link);
 
 private:
-    struct Entry {
-        RelayLink* link;
-        QString userId;
-        qint32 level;
-    };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(qint32 game, const std::vector<RelayLink*>& links);
     void switchOnOff(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
-    std::vector<Entry>::iterator find(qint32 game, const QString& userId);
 
     PeerRelayContest& games_;
     Nickname nickname_;
     PlatformType platformType_;
     bool active_ = true;
-    std::array<std::vector<Entry>, kGames> registered_;
+    peergames::Waiting registered_{kGames};
     std::map<QString, qint64> copper_;
-    std::map<QString, qint32> refusals_;
     std::map<qint32, peergames::Game> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;

@@ -46,16 +46,11 @@ void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<Rela
     const auto refuse = [&](qint32 code) {
         send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
-    if (const auto it = refusals_.find(userId); it != refusals_.end()) {
-        const qint32 code = it->second;
-        refusals_.erase(it);
-        return refuse(code);
-    }
-    auto& list = registered_[size_t(game)];
-    if (std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; })) return;
+    if (const auto code = registered_.takeRefusal(userId)) return refuse(*code);
+    if (registered_.has(game, userId)) return;
     const qint64 copper = copperOf_(userId);
     if (!free_ && copper < kFee) return refuse(kNotEnoughMoney);
-    list.push_back({&from, userId});
+    registered_.add(game, {&from, userId});
     if (free_) {
         send(&from, kOpAppliedShort, std::make_unique<TKXGONETSERIntegerObject>(game));
     } else {
@@ -68,14 +63,10 @@ void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<Rela
 }
 
 void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
-    auto& list = registered_[size_t(game)];
-    const auto it =
-        std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == from.userId(); });
-    if (it == list.end()) {
+    if (!registered_.take(game, from.userId())) {
         send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
         return;
     }
-    list.erase(it);
     if (free_) {
         send(&from, kOpCancelledShort, std::make_unique<TKXGONETSERIntegerObject>(game));
         return;
@@ -89,11 +80,9 @@ void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
 // The first two registered users of a game play it: the record [contest,
 // game fields] reaches every client.
 void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
-    auto& list = registered_[size_t(game)];
-    if (list.size() < 2) return;
-    const Entry one = list[0];
-    const Entry two = list[1];
-    list.erase(list.begin(), list.begin() + 2);
+    const auto pair = registered_.takePair(game);
+    if (!pair) return;
+    const auto& [one, two] = *pair;
     const qint32 room = nextRoom_++;
     const peergames::Game played =
         peergames::scoreGame(nextContest_++, game, kLevelCode, {one.userId, two.userId});
@@ -145,7 +134,5 @@ void PeerDoubleScore::settle(qint32 room, const QString& winner, const QString& 
 }
 
 void PeerDoubleScore::drop(const RelayLink& link) {
-    for (auto& list : registered_)
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
-                   list.end());
+    registered_.drop(link);
 }

@@ -42,7 +42,7 @@ public:
     PeerDoubleScore(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper);
 
     // The next registration of userId is refused with code.
-    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    void refuseNext(const QString& userId, qint32 code) { registered_.refuseNext(userId, code); }
     // Entries cost nothing and are answered with the short forms.
     void setFreeEntries(bool free) { free_ = free; }
 
@@ -53,10 +53,6 @@ public:
     void drop(const RelayLink& link);
 
 private:
-    struct Entry {
-        RelayLink* link;
-        QString userId;
-    };
     struct Played {
         peergames::Game game;
         bool free;
@@ -71,8 +67,7 @@ private:
     CopperOf copperOf_;
     SetCopper setCopper_;
     bool free_ = false;
-    std::array<std::vector<Entry>, kGames> registered_;
-    std::map<QString, qint32> refusals_;
+    peergames::Waiting registered_{kGames};
     std::map<qint32, Played> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;
