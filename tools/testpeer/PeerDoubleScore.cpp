@@ -47,7 +47,7 @@ void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<Rela
         send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
     if (const auto code = registered_.takeRefusal(userId)) return refuse(*code);
-    if (registered_.has(game, userId)) return;
+    if (registered_.has(game, userId)) return refuse(kAlreadyRegistered);
     const qint64 copper = copperOf_(userId);
     if (!free_ && copper < kFee) return refuse(kNotEnoughMoney);
     registered_.add(game, {&from, userId});

@@ -33,6 +33,7 @@ public:
     // Result codes of a refusal.
     static constexpr qint32 kNotEnoughMoney = 15016;
     static constexpr qint32 kNotRegistered = 15013;
+    static constexpr qint32 kAlreadyRegistered = 15006;
     // Own results of 3657.
     static constexpr qint32 kWin = 1, kLoss = 2, kDraw = 3;
 
