@@ -173,6 +173,7 @@ void TZKMFormHallActions::dotrs_UserReqTickOffPtFormByMng(const QString& usid) {
 // ---- Contests and tool buttons
 
 void TZKMFormHallActions::do_RgsOrCnlPsCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlPsCnt(chstp); }
+void TZKMFormHallActions::do_RgsOrCnlDBScrCnt(qint32 chstp) { form_.zkArea().do_RgsOrCnlDBScrCnt(chstp); }
 
 void TZKMFormHallActions::toShowDlg_CsmCntCrt(qint32 cntkind) { form_.zkArea().csmEvents().toShowDlg_CsmCntCrt(cntkind); }
 // The management dialog of user-created contests is not built yet.

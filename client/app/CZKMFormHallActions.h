@@ -50,6 +50,7 @@ public:
     void toShow_SUserDlg() override;
     void toShowDlg_SelfMny() override;
     void do_RgsOrCnlPsCnt(qint32 chstp) override;
+    void do_RgsOrCnlDBScrCnt(qint32 chstp) override;
     void toShowDlg_CsmCntCrt(qint32 cntkind) override;
     void toShowDlg_CsmCntManage() override;
     void doSetBtnEnb_BaseTools(qint32 number, bool enabled) override;

@@ -552,16 +552,9 @@ void TFmZKArea::zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) {
     for (const TKXZKGameInfo& g : data.gmlst_3)
         if (mine(g)) dropout = g.zkgm_winner >= 1 ? 3 : -3;
     if (plays) {
-        TKXZKCntUserPtPInfo* part = ZKCnt_SelfPtPMng.get_ScrCntInfo(contest.zkcnt_seqid);
-        if (!part) {
-            TKXZKCntUserPtPInfo fresh;
-            fresh.ctuspt_ctseqid_clrct = contest.zkcnt_seqid;
-            fresh.set_cttype();
-            ZKCnt_SelfPtPMng.scrcnt_list.push_back(fresh);
-            part = &ZKCnt_SelfPtPMng.scrcnt_list.back();
-        }
-        part->ctuspt_userstus = 2;
-        part->ctuspt_dout_stage = dropout;
+        TKXZKCntUserPtPInfo& part = ownScorePart(contest.zkcnt_seqid);
+        part.ctuspt_userstus = 2;
+        part.ctuspt_dout_stage = dropout;
         if (qint32* state = ZKCnt_SelfPtPMng.scoreState(contest.zkcnt_chstype)) {
             if (dropout < 0) *state = 2;
             else if (*state == 2) *state = 0;
@@ -577,16 +570,83 @@ void TFmZKArea::zkcnt_Rec_PsScrCntInfo(const TKXZKCntData_PSScrCnt& data) {
                                                  views.games(data.gmlst_2), views.games(data.gmlst_3)));
 }
 
+TKXZKCntUserPtPInfo& TFmZKArea::ownScorePart(const QString& cntid) {
+    if (TKXZKCntUserPtPInfo* part = ZKCnt_SelfPtPMng.get_ScrCntInfo(cntid)) return *part;
+    TKXZKCntUserPtPInfo fresh;
+    fresh.ctuspt_ctseqid_clrct = cntid;
+    fresh.set_cttype();
+    ZKCnt_SelfPtPMng.scrcnt_list.push_back(fresh);
+    return ZKCnt_SelfPtPMng.scrcnt_list.back();
+}
+
 // The manager's record of the contest (or the received one) takes the round
-// and whether the contest goes on; the pairings and their games are stored
-// and shown in the contest pane.
+// and whether the contest goes on. An own branch paired in the round plays
+// it with the members its games name; one that is out of the later round
+// is told on the group page. The pairings and their games are stored and
+// shown in the contest pane.
 void TFmZKArea::zkcnt_Rec_GrpScrCntInfo(const TKXZKCntData_GRPScrCnt& data) {
     TKXZKContestInfo received = data.cntinfo;
     TKXZKContestInfo* held = ZKCnt_Mng.get_ContestInfo(received.zkcnt_seqid);
     TKXZKContestInfo& contest = held ? *held : received;
     contest.zkcnt_CtRound = data.cntinfo.zkcnt_CtRound;
     contest.zkcnt_ctn_Isactive = data.cntinfo.zkcnt_ctn_Isactive;
+    TZKMFormGroups* groups = form_.groups();
+    const QString selfid = self() ? self()->user_id : QString();
+    qint32 mark = 0;
+    bool plays = false;
+    qint32 dropout = -1;
+    QString branchName;
+    if (groups) {
+        TKXUserGroup& own = groups->SelfGrp_Obj();
+        const auto ownBranch = [&](const TKXZKCntGroupPtInfo& p) {
+            return own.group_id == p.gpscrct_gpid_1   ? own.getUnitRcd(p.gpscrct_gpbchid_1)
+                   : own.group_id == p.gpscrct_gpid_2 ? own.getUnitRcd(p.gpscrct_gpbchid_2)
+                                                      : nullptr;
+        };
+        // The branch plays with the own group's player of every game.
+        const auto play = [&](const KXUsGrp_GUnit& unit, const TKXZKCntGroupPtInfo& p, qint32 stage) {
+            QStringList ids;
+            for (const TKXZKGameInfo& g : p.gpscrct_cntlist) {
+                ids << (own.group_id == g.zkgm_fstusgroup ? g.zkgm_fstusid : g.zkgm_sctusid);
+                if (selfid.isEmpty() || (g.zkgm_fstusid != selfid && g.zkgm_sctusid != selfid)) continue;
+                if (stage == 1) plays = true;
+                if (stage == 1 || plays) dropout = stage;
+            }
+            own.GrpScrCt_Play(unit.gunit_id, contest.zkcnt_seqid, ids);
+        };
+        if (own.group_id > 0) {
+            for (const TKXZKCntGroupPtInfo& p : data.gmlst_1) {
+                const KXUsGrp_GUnit* unit = ownBranch(p);
+                if (!unit) continue;
+                if (contest.zkcnt_CtRound == 1)
+                    play(*unit, p, 1);
+                else
+                    own.GrpScrCt_PlayOver(unit->gunit_id);
+                branchName = unit->gunit_name;
+                mark = 1;
+            }
+            for (const TKXZKCntGroupPtInfo& p : data.gmlst_2) {
+                const KXUsGrp_GUnit* unit = ownBranch(p);
+                if (!unit) continue;
+                mark = 2;
+                if (contest.zkcnt_ctn_Isactive)
+                    play(*unit, p, 2);
+                else
+                    own.GrpScrCt_PlayOver(unit->gunit_id);
+            }
+        }
+    }
+    if (plays) {
+        TKXZKCntUserPtPInfo& part = ownScorePart(contest.zkcnt_seqid);
+        part.ctuspt_userstus = 2;
+        part.ctuspt_dout_stage = dropout;
+    }
     ZKCnt_Mng.add_ListGrpGminfo(&contest, data.gmlst_1, data.gmlst_2);
+    if (mark == 1 && contest.zkcnt_ctn_Isactive && contest.zkcnt_CtRound != 1 && groups &&
+        groups->sgrp_getMainShowCtrl()) {
+        const TKXWebContestInfo shown = ContestWebViews::contest(contest);
+        groups->add_WebShowMsg(form_.webMsgUtil().getGrpScrCntLoseHtml(&shown, branchName));
+    }
     ContestWebViews views;
     toPane(form_.webMsgUtil().getGrpScrCntHtml(ContestWebViews::contest(contest), views.pairings(data.gmlst_1),
                                                views.pairings(data.gmlst_2)));

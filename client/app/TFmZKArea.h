@@ -259,6 +259,8 @@ private:
     void notice(const QString& html, bool toPane = true);
     // The HTML into the contest pane alone.
     void toPane(const QString& html);
+    // The own score participation of a contest, made when there is none.
+    TKXZKCntUserPtPInfo& ownScorePart(const QString& cntid);
     qint32* scoreOf(qint32 chstp) const;
     qint32* knockoutState(qint32 chstp);
     QString* knockoutContest(qint32 chstp);

@@ -143,7 +143,9 @@ void TKXZKCntGmMng::removeHallRowsOf(const QString& cntid) {
 bool TKXZKCntGmMng::del_OneContestInfo(const QString& cntid) {
     const TKXZKContestInfo* contest = get_ContestInfo(cntid);
     if (!contest) return false;
-    if (contest->zkcnt_type != ZKCNT_TYPE_DBUSSCR) removeHallRowsOf(cntid);
+    // A double-score game reaches the hall list by its status change; its
+    // row goes with the game, as every other contest's.
+    removeHallRowsOf(cntid);
     return cntlistmng.del_OneContestInfo(cntid);
 }
 

@@ -151,7 +151,7 @@ QString TKXWebMsgUtil::getGrpScrCntWinHtml(const TKXWebContestInfo* cntinfo, con
                       : dmd        ? "ZKGM_GRPSRCTWIN_ODMD"
                                    : "ZKGM_GRPSRCTWIN_DMDCP_2";
     const auto P = [](const QString& x) {
-        return QStringLiteral(R"(<b><font color="ff0000">)") + escapeHtml(x) + QStringLiteral("</font></b>");
+        return QStringLiteral(R"(<b><font color="#ff0000">)") + escapeHtml(x) + QStringLiteral("</font></b>");
     };
     QStringList args{outcomeHeader(*cntinfo),
                      QStringLiteral(R"(&nbsp;<font style="color:#AA0000"><b>)") + escapeHtml(bchname) +

@@ -26,6 +26,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 constexpr int kTopHeight = 32;
@@ -298,9 +301,16 @@ void TFrameHall::buildForm() {
     TbSht_TmpNoUse = addPage(PgCtrl_WBBs, "TbSht_TmpNoUse");
     PgCtrl_WBBs->setTabVisible(1, false);
     newButton(TbSht_TmpNoUse, "Btn_HSRightTBar", "CAP_HIDERIGHTTOOLBAR");
-    newButton(TbSht_TmpNoUse, "SBtn_DbScr_GO", "ZKCNT_GMREADY_GO");
-    newButton(TbSht_TmpNoUse, "SBtn_DbScr_CC", "ZKCNT_GMREADY_CC");
-    newButton(TbSht_TmpNoUse, "SBtn_DbScr_IC", "ZKCNT_GMREADY_IC");
+    // The double-score buttons register through the contest area.
+    const std::array<std::pair<const char*, const char*>, 3> doubleScore{{{"SBtn_DbScr_GO", "ZKCNT_GMREADY_GO"},
+                                                                          {"SBtn_DbScr_CC", "ZKCNT_GMREADY_CC"},
+                                                                          {"SBtn_DbScr_IC", "ZKCNT_GMREADY_IC"}}};
+    for (qint32 game = 0; game < 3; ++game)
+        connect(newButton(TbSht_TmpNoUse, doubleScore[size_t(game)].first, doubleScore[size_t(game)].second),
+                &TKXImgGdiBitBtn::OnClick,
+                this, [this, game] {
+                    if (actions_) actions_->do_RgsOrCnlDBScrCnt(game);
+                });
 
     // Timers (all start stopped).
     const auto newTimer = [this](const char* name, int interval) {

@@ -67,6 +67,9 @@ public:
     // Registers for or cancels the score contest of a game type (the contest
     // area's do_RgsOrCnlPsCnt_GO, _CC, _IC, _PD or _WZQ).
     virtual void do_RgsOrCnlPsCnt(qint32 chstp) = 0;
+    // Registers for or cancels the double-score contest of Go, Chinese chess
+    // or international chess (the area's do_RgsOrCnlDBScrCnt_GO, _CC, _IC).
+    virtual void do_RgsOrCnlDBScrCnt(qint32 chstp) = 0;
     // Opens the creation dialog of a user-created contest kind (11 to 16).
     virtual void toShowDlg_CsmCntCrt(qint32 cntkind) = 0;
     // Opens the management dialog of the user's own contests.

@@ -489,6 +489,16 @@ bool TKXUserGroup::GrpJS_AppUsVtp(const QString& cntid, qint32 unitid, const QSt
     return true;
 }
 
+bool TKXUserGroup::GrpScrCt_Play(qint32 unitid, const QString& cntid, const QStringList& ids) {
+    const auto it = GUnit_Map.find(unitid);
+    if (it == GUnit_Map.end()) return false;
+    TKXZKCntGroupPtPInfo& scr = it->second.gunit_cnt_scr;
+    scr.ctgrp_ctid_clrct = cntid;
+    scr.ctgrp_cntstus = 4;
+    scr.ctgrp_uslst = ids;
+    return true;
+}
+
 bool TKXUserGroup::GrpScrCt_PlayOver(qint32 unitid) {
     const auto it = GUnit_Map.find(unitid);
     if (it == GUnit_Map.end()) return false;

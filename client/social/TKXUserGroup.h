@@ -101,6 +101,9 @@ public:
     bool GrpScrCt_AppOk(qint32 unitid, const QStringList& ids);
     bool GrpScrCt_Cancel(qint32 unitid);
     bool GrpScrCt_PlayOver(qint32 unitid);
+    // The branch plays a round of contest cntid with these members; false
+    // for no such branch.
+    bool GrpScrCt_Play(qint32 unitid, const QString& cntid, const QStringList& ids);
     // A confirmed league registration (status 0) and line-up of a branch;
     // false when the branch, or for the line-up its registration, is unknown.
     bool GrpJS_AppOk(const QString& rootid, const QString& cntid, qint32 unitid);

@@ -5,6 +5,10 @@
 
 #include "client/net/BodyReader.h"
 
+#include <QDate>
+
+#include <algorithm>
+
 namespace peergames {
 namespace {
 
@@ -15,20 +19,23 @@ constexpr qint32 kOpSurrender = 5118;
 constexpr qint32 kOpTimeOver = 5119;
 constexpr qint32 kOpDrawAnswer = 5125;
 constexpr qint32 kStartCountdown = 3;
-
-std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
-    if (const auto room = serInteger(message.MSG_Body.get())) return room;
-    BodyReader r(message);
-    const qint32 room = r.integer(0);
-    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
-}
+constexpr qint32 kOpGameStatus = 3557;
+constexpr qint32 kCopperMoney = 3;
 
 }  // namespace
 
+std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message) {
+    if (const auto value = serInteger(message.MSG_Body.get())) return value;
+    BodyReader r(message);
+    const qint32 value = r.integer(0);
+    return r.ok() ? std::optional<qint32>(value) : std::nullopt;
+}
+
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname) {
+                   const Nickname& nickname, const std::array<qint32, 2>& groups) {
     record.string(game.game).integer(room);
-    for (const QString& id : game.ids) record.string(id).string(nickname(id)).integer(kPlayerScore).integer(0).integer(0);
+    for (size_t i = 0; i < game.ids.size(); ++i)
+        record.string(game.ids[i]).string(nickname(game.ids[i])).integer(kPlayerScore).integer(0).integer(groups[i]);
     record.boolean(true).integer(status).integer(-1).string(QString());
 }
 
@@ -54,7 +61,7 @@ void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& g
 }
 
 std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& message, const PlayersOf& players) {
-    const auto room = roomOf(message);
+    const auto room = leadingInteger(message);
     const std::array<QString, 2>* ids = room ? players(*room) : nullptr;
     if (!ids) return std::nullopt;
     const QString other = from.userId() == (*ids)[0] ? (*ids)[1] : (*ids)[0];
@@ -77,6 +84,68 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 qint32 sideOf(const Game& game, const QString& winner) {
     if (winner.isEmpty()) return 0;
     return winner == game.ids[0] ? 1 : winner == game.ids[1] ? 2 : 0;
+}
+
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids, const QString& place) {
+    const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
+    const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(kind).arg(levelCode) + when;
+    return Game{QStringLiteral("2") + stem, QStringLiteral("3") + stem + place, ids};
+}
+
+net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 fee, qint64 copper) {
+    return b.integer(kind)
+        .integer(kCopperMoney)
+        .string(QString::number(fee))
+        .string(QString())
+        .string(QString())
+        .string(QString::number(copper));
+}
+
+void tellOver(const Game& game, const QString& winner, const QString& score, const std::vector<RelayLink*>& links) {
+    for (RelayLink* link : links)
+        link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, kOpGameStatus,
+                                               net::SequenceBuilder()
+                                                   .string(game.contest)
+                                                   .string(game.game)
+                                                   .integer(kStatusOver)
+                                                   .integer(sideOf(game, winner))
+                                                   .string(score)
+                                                   .build()));
+}
+
+bool Waiting::has(qint32 game, const QString& userId) const {
+    const auto& list = lists_[size_t(game)];
+    return std::any_of(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
+}
+
+std::optional<Waiting::Entry> Waiting::take(qint32 game, const QString& userId) {
+    auto& list = lists_[size_t(game)];
+    const auto it = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
+    if (it == list.end()) return std::nullopt;
+    const Entry entry = *it;
+    list.erase(it);
+    return entry;
+}
+
+std::optional<std::array<Waiting::Entry, 2>> Waiting::takePair(qint32 game) {
+    auto& list = lists_[size_t(game)];
+    if (list.size() < 2) return std::nullopt;
+    const std::array<Entry, 2> pair{list[0], list[1]};
+    list.erase(list.begin(), list.begin() + 2);
+    return pair;
+}
+
+void Waiting::drop(const RelayLink& link) {
+    for (auto& list : lists_)
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }), list.end());
+}
+
+std::optional<qint32> Waiting::takeRefusal(const QString& userId) {
+    const auto it = refusals_.find(userId);
+    if (it == refusals_.end()) return std::nullopt;
+    const qint32 code = it->second;
+    refusals_.erase(it);
+    return code;
 }
 
 }  // namespace peergames

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,10 +33,13 @@ struct Game {
     std::array<QString, 2> ids;  // the first moves first
 };
 
+// The body when it is an Integer, else its first element when that is one.
+std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message);
+
 // [game, room, player 1 (id, nick, score, country, group), player 2
 //  likewise, first moves first, status, no winner, no result].
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname);
+                   const Nickname& nickname, const std::array<qint32, 2>& groups = {});
 
 // The game record of the league and user-created contest messages: an empty
 // text and the contest first, a note last.
@@ -60,5 +64,47 @@ std::optional<Ended> endOf(const RelayLink& from, const TKXGONETSERMessage& mess
 
 // 1 when the winner is the first player, 2 the second, 0 neither.
 qint32 sideOf(const Game& game, const QString& winner);
+
+// The users of a contest waiting to be paired, per game kind, first come
+// first paired; and the refusals a test has the next registration meet.
+class Waiting {
+public:
+    struct Entry {
+        RelayLink* link;
+        QString userId;
+        qint32 level = 0;
+    };
+    explicit Waiting(size_t games) : lists_(games) {}
+    bool has(qint32 game, const QString& userId) const;
+    void add(qint32 game, const Entry& entry) { lists_[size_t(game)].push_back(entry); }
+    // Takes the user's entry out; none when he was not waiting.
+    std::optional<Entry> take(qint32 game, const QString& userId);
+    // The first two waiting users, taken out; none while fewer wait.
+    std::optional<std::array<Entry, 2>> takePair(qint32 game);
+    const std::vector<Entry>& of(qint32 game) const { return lists_[size_t(game)]; }
+    // A connection went away: its entries go with it.
+    void drop(const RelayLink& link);
+
+    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    std::optional<qint32> takeRefusal(const QString& userId);
+
+private:
+    std::vector<std::vector<Entry>> lists_;
+    std::map<QString, qint32> refusals_;
+};
+
+// The game of a score, group score or double-score contest: the contest's
+// id tells the serial, the game kind and the level code; place ends the
+// game's id (round and table; for a group score game round, set and table).
+Game scoreGame(qint32 serial, qint32 kind, qint32 levelCode, const std::array<QString, 2>& ids,
+               const QString& place = QStringLiteral("~1~1"));
+
+// [kind, money kind copper, fee, gold, silver (not told), copper]: the
+// money part of the contest replies.
+net::SequenceBuilder& moneyFields(net::SequenceBuilder& b, qint32 kind, qint64 fee, qint64 copper);
+
+// Every client learns that the game is over (3557): [contest, game,
+// status, winner side, score].
+void tellOver(const Game& game, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
 
 }  // namespace peergames

@@ -7,8 +7,6 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
-#include <QDate>
-
 #include <algorithm>
 
 namespace {
@@ -20,9 +18,9 @@ constexpr qint32 kOpApplyRefused = 4551;
 constexpr qint32 kOpCancel = 3553;
 constexpr qint32 kOpCancelled = 3554;
 constexpr qint32 kOpRound = 3555;
-constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpCounts = 3602;
-constexpr qint32 kCopperMoney = 3;
+constexpr qint32 kOpSwitch = 3599, kOpSwitched = 3600;
+constexpr qint32 kSwitchOn = 1, kSwitchOff = 2;
 constexpr qint32 kLastLevel = 14;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
@@ -33,20 +31,14 @@ void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::functio
     for (RelayLink* link : links) send(link, op, body());
 }
 
-net::SequenceBuilder& money(net::SequenceBuilder& b, qint32 kind, qint64 copper) {
-    return b.integer(kind)
-        .integer(kCopperMoney)
-        .string(QString::number(PeerContestScheduler::kFee))
-        .string(QString())  // gold and silver: not told
-        .string(QString())
-        .string(QString::number(copper));
-}
-
-
 }  // namespace
 
-PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname)
-    : games_(games), nickname_(std::move(nickname)) {}
+PeerContestScheduler::PeerContestScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType)
+    : games_(games),
+      nickname_(nickname),
+      platformType_(std::move(platformType)),
+      double_(games, std::move(nickname), [this](const QString& id) { return copperOf(id); },
+              [this](const QString& id, qint64 copper) { setCopper(id, copper); }) {}
 
 qint64 PeerContestScheduler::copperOf(const QString& userId) const {
     const auto it = copper_.find(userId);
@@ -58,13 +50,9 @@ bool PeerContestScheduler::handle(RelayLink& from, const TKXGONETSERMessage& mes
     const qint32 op = message.get_Head_Operation();
     if (op == kOpApply) apply(from, message, links);
     else if (op == kOpCancel) cancel(from, message, links);
-    else return false;
+    else if (op == kOpSwitch) switchOnOff(from, message, links);
+    else return double_.handle(from, message, links);
     return true;
-}
-
-std::vector<PeerContestScheduler::Entry>::iterator PeerContestScheduler::find(qint32 game, const QString& userId) {
-    auto& list = registered_[size_t(game)];
-    return std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.userId == userId; });
 }
 
 // [user, game, level]: the sender registers himself, once per game.
@@ -78,10 +66,12 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
     const auto refuse = [&](qint32 code) {
         send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
     };
-    if (const auto it = refusals_.find(userId); it != refusals_.end()) {
-        const qint32 code = it->second;
-        refusals_.erase(it);
-        refuse(code);
+    if (const auto code = registered_.takeRefusal(userId)) {
+        refuse(*code);
+        return;
+    }
+    if (!active_) {
+        refuse(kNotStarted);
         return;
     }
     const qint64 copper = copperOf(userId);
@@ -89,17 +79,17 @@ void PeerContestScheduler::apply(RelayLink& from, const TKXGONETSERMessage& mess
         refuse(kNotEnoughMoney);
         return;
     }
-    if (level < 0 || level > kLastLevel || find(game, userId) != registered_[size_t(game)].end()) return;
+    if (level < 0 || level > kLastLevel || registered_.has(game, userId)) return;
     copper_[userId] = copper - kFee;
-    registered_[size_t(game)].push_back({&from, userId, level});
+    registered_.add(game, {&from, userId, level});
     net::SequenceBuilder ok;
-    money(ok, game, copper - kFee)
+    peergames::moneyFields(ok, game, kFee, copper - kFee)
         .boolean(false)
         .integer(0)
         .integer(0)
         .integer(0)
         .integer(0)
-        .integer(qint32(registered_[size_t(game)].size()));
+        .integer(qint32(registered_.of(game).size()));
     send(&from, kOpApplied, ok.build());
     counts(game, level, links);
     pair(game, links);
@@ -112,20 +102,34 @@ void PeerContestScheduler::cancel(RelayLink& from, const TKXGONETSERMessage& mes
     const QString userId = r.string(0);
     const qint32 game = r.integer(1);
     if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return;
-    const auto it = find(game, userId);
-    if (it == registered_[size_t(game)].end()) return;
-    const qint32 level = it->level;
-    registered_[size_t(game)].erase(it);
+    const auto entry = registered_.take(game, userId);
+    if (!entry) return;
+    const qint32 level = entry->level;
     copper_[userId] = copperOf(userId) + kFee;
     net::SequenceBuilder ok;
-    send(&from, kOpCancelled, money(ok, game, copperOf(userId)).build());
+    send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copperOf(userId)).build());
     counts(game, level, links);
+}
+
+// [1 on, 2 off] from a contest manager: every client learns the state; any
+// other sender is told the state as it stands.
+void PeerContestScheduler::switchOnOff(RelayLink& from, const TKXGONETSERMessage& message,
+                                       const std::vector<RelayLink*>& links) {
+    const auto operation = peergames::leadingInteger(message);
+    const bool manager = platformType_(from.userId()) == kContestManager;
+    if (manager && operation && (*operation == kSwitchOn || *operation == kSwitchOff)) {
+        active_ = *operation == kSwitchOn;
+        sendAll(links, kOpSwitched, [&] { return std::make_unique<TKXGONETSERBooleanObject>(active_); });
+        return;
+    }
+    send(&from, kOpSwitched, std::make_unique<TKXGONETSERBooleanObject>(active_));
 }
 
 // [game * 1000 + level, registered, limit] to every client.
 void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const {
-    const auto& list = registered_[size_t(game)];
-    const auto count = std::count_if(list.begin(), list.end(), [&](const Entry& e) { return e.level == level; });
+    const auto& list = registered_.of(game);
+    const auto count =
+        std::count_if(list.begin(), list.end(), [&](const peergames::Waiting::Entry& e) { return e.level == level; });
     sendAll(links, kOpCounts, [&] {
         return net::SequenceBuilder().integer(game * 1000 + level).integer(qint32(count)).integer(0).build();
     });
@@ -133,17 +137,12 @@ void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<R
 
 // The first two registered users of a game play round 1 of a new contest.
 void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& links) {
-    auto& list = registered_[size_t(game)];
-    if (list.size() < 2) return;
-    const Entry one = list[0];
-    const Entry two = list[1];
-    list.erase(list.begin(), list.begin() + 2);
+    const auto pair = registered_.takePair(game);
+    if (!pair) return;
+    const auto& [one, two] = *pair;
     const qint32 serial = nextContest_++;
     const qint32 room = nextRoom_++;
-    const QString when = QDate(2026, 1, 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("~20:00");
-    const QString stem = QStringLiteral("~%1~%2~%3~%1~").arg(serial).arg(game).arg(one.level) + when;
-    const peergames::Game played{QStringLiteral("2") + stem, QStringLiteral("3") + stem + QStringLiteral("~1~1"),
-                                 {one.userId, two.userId}};
+    const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
     rooms_[room] = played;
     sendAll(links, kOpRound, [&] {
         net::SequenceBuilder record;
@@ -159,34 +158,19 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
+    double_.gameFrame(from, message, links);
     const auto ended = peergames::endOf(from, message, [this](qint32 room) {
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? nullptr : &it->second.ids;
     });
-    if (ended) report(ended->room, ended->winner, ended->score, links);
-}
-
-// [contest, game, status, winner (1 the first player, 2 the second, 0 none), score].
-void PeerContestScheduler::report(qint32 room, const QString& winner, const QString& score,
-                                  const std::vector<RelayLink*>& links) {
-    const auto it = rooms_.find(room);
-    if (it == rooms_.end()) return;
+    if (!ended) return;
+    const auto it = rooms_.find(ended->room);
     const peergames::Game game = it->second;
     rooms_.erase(it);
-    const qint32 code = peergames::sideOf(game, winner);
-    sendAll(links, kOpGameStatus, [&] {
-        return net::SequenceBuilder()
-            .string(game.contest)
-            .string(game.game)
-            .integer(peergames::kStatusOver)
-            .integer(code)
-            .string(score)
-            .build();
-    });
+    peergames::tellOver(game, ended->winner, ended->score, links);
 }
 
 void PeerContestScheduler::drop(const RelayLink& link) {
-    for (auto& list : registered_)
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Entry& e) { return e.link == &link; }),
-                   list.end());
+    double_.drop(link);
+    registered_.drop(link);
 }

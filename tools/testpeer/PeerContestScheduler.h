@@ -7,10 +7,14 @@
 // clients (3602). Two users registered for one game are paired: all clients
 // learn the contest round with its game (3555), and the contest game relay
 // puts the game on in a room of its own (5005). When that game ends, all
-// clients learn its result (3557).
+// clients learn its result (3557). The double-score contests go along
+// (PeerDoubleScore.h), paid from the same copper. A contest manager
+// switches the score contests on and off (3599): every client learns the
+// state (3600), and registrations wait for the contests to be on again.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
+#include "PeerDoubleScore.h"
 
 #include <QString>
 
@@ -29,16 +33,22 @@ public:
     static constexpr qint64 kStartCopper = 10000;
     // Result codes of a refused registration.
     static constexpr qint32 kNotEnoughMoney = 15016;
+    static constexpr qint32 kNotStarted = 15004;
+    static constexpr qint32 kContestManager = 9;
     static constexpr qint32 kFirstRoom = 7000;
 
     using Nickname = std::function<QString(const QString& userId)>;
-    PeerContestScheduler(PeerRelayContest& games, Nickname nickname);
+    using PlatformType = std::function<qint32(const QString& userId)>;
+    PeerContestScheduler(PeerRelayContest& games, Nickname nickname, PlatformType platformType);
 
     // The next registration of userId is refused with code.
-    void refuseNext(const QString& userId, qint32 code) { refusals_[userId] = code; }
+    void refuseNext(const QString& userId, qint32 code) { registered_.refuseNext(userId, code); }
     // The copper a user has; kStartCopper before his first registration.
     qint64 copperOf(const QString& userId) const;
     void setCopper(const QString& userId, qint64 copper) { copper_[userId] = copper; }
+
+    PeerDoubleScore& doubleScore() { return double_; }
+    bool active() const { return active_; }
 
     // Handles a registration or a cancel; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -49,24 +59,20 @@ public:
     void drop(const RelayLink& link);
 
 private:
-    struct Entry {
-        RelayLink* link;
-        QString userId;
-        qint32 level;
-    };
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void cancel(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void pair(qint32 game, const std::vector<RelayLink*>& links);
+    void switchOnOff(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
-    void report(qint32 room, const QString& winner, const QString& score, const std::vector<RelayLink*>& links);
-    std::vector<Entry>::iterator find(qint32 game, const QString& userId);
 
     PeerRelayContest& games_;
     Nickname nickname_;
-    std::array<std::vector<Entry>, kGames> registered_;
+    PlatformType platformType_;
+    bool active_ = true;
+    peergames::Waiting registered_{kGames};
     std::map<QString, qint64> copper_;
-    std::map<QString, qint32> refusals_;
     std::map<qint32, peergames::Game> rooms_;
     qint32 nextRoom_ = kFirstRoom;
     qint32 nextContest_ = 1;
+    PeerDoubleScore double_;
 };

@@ -6,6 +6,7 @@
 // each confirmation.
 
 #include "PeerGroups.h"
+#include "PeerGroupScoreRounds.h"
 
 #include "PeerRelay.h"
 
@@ -25,9 +26,6 @@ constexpr qint32 kOutsideRule = 13021;
 constexpr qint32 kCopper = 3;
 constexpr int kPlayers = 5;
 constexpr qint32 kBranchManager = 5, kDeputy = 6, kCreator = 7;
-constexpr std::array<qint64, 4> kFees{400000, 2000000, 8000000, 20000000};
-
-qint64 feeOf(qint32 level) { return level >= 1 && level <= 4 ? kFees[size_t(level - 1)] : 100; }
 
 void sendTo(RelayLink& to, qint32 op, SerObjectPtr body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, std::move(body))); }
 
@@ -61,6 +59,10 @@ bool mayRegister(const PeerGroups::Group& g, const QString& user, const PeerGrou
 
 bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
+    if (op == 3603 && scoreRounds_) {
+        scoreRounds_->registrations(from);
+        return true;
+    }
     if (op != 3571 && op != 3573) return false;
     const bool registering = op == 3571;
     const qint32 errorOp = registering ? 4571 : 4573;
@@ -78,7 +80,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
     if (branch == g.branches.end()) return refuse(kRefused);
     Branch& b = branch->second;
     if (!mayRegister(g, me, b)) return refuse(kRefused);
-    const qint64 fee = feeOf(b.level);
+    const qint64 fee = PeerGroupScoreRounds::feeOf(b.level);
     const qint64 fund = g.fund.toLongLong();
     if (!registering) {
         if (b.scoreStatus != 0) return refuse(kRefused);
@@ -106,6 +108,7 @@ bool PeerGroups::handleContests(RelayLink& from, const TKXGONETSERMessage& messa
         return SequenceBuilder().integer(bid).integer(kCopper).string(QString::number(fee)).string(g.fund)
             .sequence(idList(players)).integer(registered).build();
     }, links);
+    if (scoreRounds_) scoreRounds_->registered(links);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 class RelayLink;
+class PeerGroupScoreRounds;
 
 class PeerGroups {
 public:
@@ -110,6 +111,9 @@ public:
     // The group a user belongs to, 0 for none.
     qint32 groupOf(const QString& user) const;
 
+    // The group score contest's rounds (PeerGroupScoreRounds.h).
+    void setScoreRounds(PeerGroupScoreRounds* rounds) { scoreRounds_ = rounds; }
+
     // A client has logged in: a member gets the own group (114).
     void loggedIn(RelayLink& link);
     // True when the frame was a group request or group chat.
@@ -143,6 +147,8 @@ private:
     bool managesBranch(qint32 gid, const QString& user, qint32 src, qint32 dst) const;
     void fail(RelayLink& to, qint32 op, qint32 code);
 
+    friend class PeerGroupScoreRounds;
+    PeerGroupScoreRounds* scoreRounds_ = nullptr;
     Nickname nickname_;
     UserOfNick userOfNick_;
     std::map<qint32, Group> groups_;

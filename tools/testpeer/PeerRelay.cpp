@@ -160,6 +160,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
         leagueScheduler_.gameFrame(from, message, links);
         groups_.contestGameFrame(from, message, links);
         userContests_.gameFrame(from, message, links);
+        groupScoreRounds_.gameFrame(from, message, links);
         return true;
     }
     if (cchess(from, message, links)) return true;

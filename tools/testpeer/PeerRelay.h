@@ -27,6 +27,7 @@
 #include "PeerProfiles.h"
 #include "PeerContestScheduler.h"
 #include "PeerLeagueScheduler.h"
+#include "PeerGroupScoreRounds.h"
 #include "PeerRelayWebBroadcast.h"
 
 #include <QElapsedTimer>
@@ -201,10 +202,13 @@ private:
     PeerRelayBroadcast broadcast_;
     PeerRelayWebBroadcast webBroadcast_;
     PeerRelayContest contest_;
-    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); }};
+    PeerContestScheduler contestScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
+                                           [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerLeagueScheduler leagueScheduler_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                          [this](const QString& id) { return hall_.platformTypeOf(id); },
                                          [this](const QString& nick) { return hall_.idOf(nick); }};
+    PeerGroupScoreRounds groupScoreRounds_{groups_, contest_, [this](const QString& id) { return nicknameOf(id); },
+                                           [this](const QString& id) { return hall_.platformTypeOf(id); }};
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerRelayBoardContest ichessContest_{ichessContestProfile()};

@@ -1,5 +1,6 @@
 #include "PeerRelay.h"
 #include "PeerRelayContest.h"
+#include "PeerContestGames.h"
 
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
@@ -32,13 +33,6 @@ bool isAnswer(qint32 op) { return op == 5105 || op == kOpDrawAnswer; }
 // Forwarded unchanged to the other player under the operation one higher.
 bool isPassedOn(qint32 op) { return op == 5107 || op == 5109 || op == 5113; }
 
-std::optional<qint32> roomOf(const TKXGONETSERMessage& message) {
-    if (const auto room = serInteger(message.MSG_Body.get())) return room;
-    BodyReader r(message);
-    const qint32 room = r.integer(0);
-    return r.ok() ? std::optional<qint32>(room) : std::nullopt;
-}
-
 void send(RelayLink* link, qint32 type, qint32 op, const SerObjectPtr& body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, TKXGONETSERCodeUtils::decodeSEROBJ(body->get_Encoded())));
 }
@@ -54,7 +48,7 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
     }
     const bool contestOp = op == kOpGuess || (op >= kOpMove && op <= 5125);
     if (!contestOp) return false;
-    const auto room = roomOf(message);
+    const auto room = peergames::leadingInteger(message);
     const auto it = room ? games_.find(*room) : games_.end();
     if (it == games_.end()) return false;
     Game& game = it->second;

@@ -1023,6 +1023,59 @@ TEST_F(MainWindowContestAreaTest, AGroupBranchWinEndsItsPlayAndRecordsTheReward)
     }
 }
 
+// A round-1 pairing of an own branch makes it play with the own group's
+// players of its games and the user a player of the contest; in a later
+// round without it, the branch is out.
+TEST_F(MainWindowContestAreaTest, AGroupRoundSetsTheOwnBranchsPlayAndALaterRoundWithoutItEndsIt) {
+    TZKMForm form(env());
+    ASSERT_NE(loggedIn(form), nullptr);
+    TFmZKArea& area = form.zkArea();
+    ASSERT_NE(form.groups(), nullptr);
+    TKXUserGroup& own = form.groups()->SelfGrp_Obj();
+    KXUsGrp_GUnit unit;
+    unit.gunit_id = 3;
+    unit.gunit_name = QStringLiteral("东院");
+    unit.gunit_cnt_scr.ctgrp_cntstus = 0;
+    own.IniKXGroup(412, QStringLiteral("松风棋社"), 1, {&unit}, {});
+    const auto game = [](const char* gmid, const char* first, qint32 firstGroup, const char* second, qint32 secondGroup) {
+        TKXZKGameInfo g;
+        g.set_gmSeqId(QString::fromLatin1(gmid));
+        g.zkgm_fstusid = QString::fromLatin1(first);
+        g.zkgm_fstusgroup = firstGroup;
+        g.zkgm_sctusid = QString::fromLatin1(second);
+        g.zkgm_sctusgroup = secondGroup;
+        return g;
+    };
+    TKXZKCntGroupPtInfo pairing;
+    pairing.gpscrct_vtpid = QStringLiteral("p1");
+    pairing.gpscrct_gpid_1 = 530;
+    pairing.gpscrct_gpbchid_1 = 1;
+    pairing.gpscrct_gpid_2 = 412;
+    pairing.gpscrct_gpbchid_2 = 3;
+    pairing.gpscrct_cntlist = {game("3~x~0~31~7~D~T~1~1~1", "u1002", 530, "demo", 412),
+                               game("3~x~0~31~7~D~T~1~1~2", "u1003", 412, "u1001", 530)};
+    TKXZKCntData_GRPScrCnt round;
+    round.cntinfo = TKXZKContestInfo(QStringLiteral("2~x~0~31~7~D~T"));
+    round.cntinfo.zkcnt_CtRound = 1;
+    round.cntinfo.zkcnt_ctn_Isactive = true;
+    round.gmlst_1 = {pairing};
+    area.zkcnt_Rec_GrpScrCntInfo(round);
+    const TKXZKCntGroupPtPInfo& entry = own.getUnitRcd(3)->gunit_cnt_scr;
+    EXPECT_EQ(entry.ctgrp_cntstus, 4);
+    EXPECT_EQ(entry.ctgrp_ctid_clrct, round.cntinfo.zkcnt_seqid);
+    EXPECT_EQ(entry.ctgrp_uslst, QStringList({"demo", "u1003"}));
+    const TKXZKCntUserPtPInfo* part = area.ZKCnt_SelfPtPMng.get_ScrCntInfo(round.cntinfo.zkcnt_seqid);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->ctuspt_userstus, 2);
+    EXPECT_EQ(part->ctuspt_dout_stage, 1);
+
+    // Round 2 goes on without the branch: its play ends.
+    round.cntinfo.zkcnt_CtRound = 2;
+    area.zkcnt_Rec_GrpScrCntInfo(round);
+    EXPECT_EQ(own.getUnitRcd(3)->gunit_cnt_scr.ctgrp_cntstus, -1);
+    EXPECT_TRUE(own.getUnitRcd(3)->gunit_cnt_scr.ctgrp_ctid_clrct.isEmpty());
+}
+
 TEST_F(MainWindowContestAreaTest, AnOwnBranchsKnockoutRegistrationAndLineUpAreKept) {
     TZKMForm form(env());
     ASSERT_NE(loggedIn(form), nullptr);

@@ -147,6 +147,22 @@ TEST(ContestStore, GameUpdatesDropDecidedKnockoutGamesOnly) {
     EXPECT_EQ(hall.rowCount(), 0);
 }
 
+TEST(ContestStore, ADoubleScoreGameListedByItsStatusLeavesTheHallListWithItsContest) {
+    FakeModelServices services;
+    TKXZKCntGmMng manager;
+    TKXZKHallGameModel& hall = manager.hallModel();
+    const TKXZKContestInfo contest(QStringLiteral("2~x~0~101~7~D~T"));
+    const TKXZKGameInfo game = gameOf(contest.zkcnt_seqid, QStringLiteral("3~x~0~101~7~D~T~1~1"), 7300, 3);
+    manager.add_NewDBScrCnt(&contest, &game);
+    EXPECT_EQ(hall.rowCount(), 0);
+    manager.upd_OneGmInfo(game.zkgm_seqid, 5, 1, "-1");
+    ASSERT_EQ(hall.rowCount(), 1);
+
+    EXPECT_TRUE(manager.del_OneContestInfo(contest.zkcnt_seqid));
+    EXPECT_FALSE(manager.get_GameInfo(game.zkgm_seqid));
+    EXPECT_EQ(hall.rowCount(), 0);
+}
+
 TEST(ContestStore, CachedListsAndOpenKnockouts) {
     FakeModelServices services;
     TKXZKCntGmMng manager;

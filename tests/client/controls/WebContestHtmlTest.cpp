@@ -48,7 +48,7 @@ TEST_F(ContestFixture, GroupWinPrizesAndHeader) {
         util.getGrpScrCntWinHtml(&info, QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("1200"),
                                  QStringLiteral("gold"), 5);
     EXPECT_TRUE(both.contains(QStringLiteral("1,200")));
-    EXPECT_TRUE(both.contains(QStringLiteral(R"(<b><font color="ff0000">5</font></b>)")));
+    EXPECT_TRUE(both.contains(QStringLiteral(R"(<b><font color="#ff0000">5</font></b>)")));
     EXPECT_TRUE(util.getGrpScrCntLoseHtml(nullptr, {}).isEmpty());
 }
 

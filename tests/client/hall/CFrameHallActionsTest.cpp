@@ -92,6 +92,7 @@ public:
     void toShow_SUserDlg() override { record(QStringLiteral("searchdlg")); }
     void toShowDlg_SelfMny() override { record(QStringLiteral("moneybox")); }
     void do_RgsOrCnlPsCnt(qint32 chstp) override { record(QStringLiteral("scorecontest"), {n(chstp)}); }
+    void do_RgsOrCnlDBScrCnt(qint32 chstp) override { record(QStringLiteral("doublescore"), {n(chstp)}); }
     void toShowDlg_CsmCntCrt(qint32 kind) override { record(QStringLiteral("crtcontest"), {n(kind)}); }
     void toShowDlg_CsmCntManage() override { record(QStringLiteral("mngcontests")); }
     void doSetBtnEnb_BaseTools(qint32 number, bool enabled) override {
@@ -403,6 +404,15 @@ TEST_F(FrameHallActions, TopToolButtonsFollowTheUsersRights) {
     frame->doSetBtnEnb_SfBox(true);
     EXPECT_TRUE(frame->SBtn_SelfMny->S_Enabled());
     EXPECT_EQ(actions.calls.last(), QStringLiteral("tool 5 1"));
+}
+
+TEST_F(FrameHallActions, DoubleScoreButtonsRegisterTheirGameThroughTheContestArea) {
+    for (const char* name : {"SBtn_DbScr_GO", "SBtn_DbScr_CC", "SBtn_DbScr_IC"}) {
+        auto* button = frame->findChild<TKXImgGdiBitBtn*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->OnClick();
+    }
+    EXPECT_EQ(actions.calls, QStringList({"doublescore 0", "doublescore 1", "doublescore 2"}));
 }
 
 TEST_F(FrameHallActions, ScoreContestButtonRegistersAndShowsTheContestAreasState) {

@@ -2,11 +2,14 @@
 // and pay from the contest tab, are paired in a contest room, guess the
 // first mover and play until one resigns; the result reaches both and the
 // winner is told to get ready for the next round. A refused registration
-// and a refused fee show their texts and give the button back.
+// and a refused fee show their texts and give the button back. The
+// double-score contest pairs two registered players for one game and tells
+// each his own result and money.
 
 #include "ProgramsFixture.h"
 
 #include "PeerContestScheduler.h"
+#include "PeerDoubleScore.h"
 
 namespace programs {
 namespace {
@@ -18,11 +21,20 @@ const qint32 kRoom = PeerContestScheduler::kFirstRoom;
 const QString kReadyNext = QStringLiteral("本局已结束，请准备下一轮比赛。");
 const QString kNotRegistrationTime = QStringLiteral("现在不是报名时间。");
 const QString kBuyMoney = QStringLiteral("建议购买游戏币");
+const QString kNotStarted = QStringLiteral("积分赛尚未开始。");
+const char* const kManagerDialog = "TDlgZKCntMng";
+const char* const kDoubleGoButton = "SBtn_DbScr_GO";
+const qint32 kDoubleRoom = PeerDoubleScore::kFirstRoom;
+const QString kAgain = QStringLiteral("是否继续报名");
+const QString kWon = QStringLiteral("获得200铜币，您赢得了本局积分赛，是否继续报名？");
+const QString kLost = QStringLiteral("您输掉了本局积分赛，是否继续报名？");
+constexpr int kCancel = 2;
 constexpr qint32 kCodeNotRegistrationTime = 15007;
 
 class ContestProgramsTest : public ProgramsTest {
 protected:
     PeerContestScheduler& scheduler() { return peer.relay()->contestScheduler(); }
+    PeerDoubleScore& doubles() { return scheduler().doubleScore(); }
 
     static QJsonObject contest(Program& p, qint32 room = -1) { return p.call("contest", {{"room", room}}); }
 
@@ -31,6 +43,20 @@ protected:
                          [&](const QJsonObject& c) { return c.value("scoreStates").toArray().at(0).toInt() == state; },
                          kWaitMs);
     }
+
+    static bool doubleStateIs(Program& p, int state) {
+        return p.waitFor({{"cmd", "contest"}},
+                         [&](const QJsonObject& c) { return c.value("doubleStates").toArray().at(0).toInt() == state; },
+                         kWaitMs);
+    }
+
+    // The hall's Go double-score button: registers, or cancels a waiting
+    // registration.
+    static bool pressDouble(Program& p) {
+        return p.call("click", {{"name", kDoubleGoButton}, {"hidden", true}}).value("ok").toBool();
+    }
+
+    static QString copper(Program& p) { return contest(p).value("copper").toString(); }
 
     // The Go score button of p as the user sees it.
     static QJsonObject goButton(Program& p) {
@@ -142,6 +168,141 @@ TEST_F(ContestProgramsTest, ARefusedRegistrationAndARefusedFeeShowTheirTextsAndG
     EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
     EXPECT_EQ(scheduler().copperOf("demo"), PeerContestScheduler::kFee - 1);
     EXPECT_EQ(sentCount(3551), 2);
+}
+
+// A contest manager switches the score contests off and on from his
+// management dialog; every program learns it, and a user's registration
+// waits for them to be on again.
+TEST_F(ContestProgramsTest, AManagerSwitchesTheScoreContestsOffAndOnAndAUsersRegistrationFollows) {
+    Program* user = open("demo", kGo);
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(user && manager);
+    ASSERT_TRUE(openArea(*user));
+    ASSERT_TRUE(manager->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    const auto inDialog = [](QJsonObject command) {
+        command.insert("window", kManagerDialog);
+        return command;
+    };
+    const auto enabled = [&](const char* name, bool is) {
+        return manager->waitFor(inDialog({{"cmd", "widgets"}}),
+                                [&](const QJsonObject& w) {
+                                    return w.value("controls").toObject().value(name).toObject().value("enabled").toBool() ==
+                                           is;
+                                },
+                                kWaitMs);
+    };
+    const auto openIs = [](Program& p, bool open) {
+        return p.waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) { return c.value("scoreOpen").toBool() == open; },
+                         kWaitMs);
+    };
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_Lft_8"}})).value("ok").toBool());
+    ASSERT_TRUE(enabled("SBtn_ZKScrCtStop", true));
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStart", false));
+
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_ZKScrCtStop"}})).value("ok").toBool());
+    for (Program* p : {user, manager}) EXPECT_TRUE(openIs(*p, false)) << p->user().toStdString();
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStart", true));
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStop", false));
+    EXPECT_TRUE(manager->call("grab", inDialog({{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsScoreContestsOff.png")}}))
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(shows(*user, kNotStarted));
+    EXPECT_TRUE(buttonIs(*user, true));
+    EXPECT_EQ(contest(*user).value("scoreStates").toArray().at(0).toInt(), 0);
+
+    ASSERT_TRUE(manager->call("click", inDialog({{"name", "SBtn_ZKScrCtStart"}})).value("ok").toBool());
+    for (Program* p : {user, manager}) EXPECT_TRUE(openIs(*p, true)) << p->user().toStdString();
+    EXPECT_TRUE(enabled("SBtn_ZKScrCtStop", true));
+    ASSERT_TRUE(register_(*user));
+    EXPECT_TRUE(scoreStateIs(*user, 1));
+    EXPECT_TRUE(scheduler().active());
+}
+
+TEST_F(ContestProgramsTest, ADoubleScoreGameBetweenTwoRegisteredPlayersEndsInAResignationAndEachIsToldHisResultAndMoney) {
+    Program* black = open("demo", 0);
+    Program* white = open("u1002", 0);
+    ASSERT_TRUE(black && white);
+    const qint64 start = PeerContestScheduler::kStartCopper;
+    const qint64 fee = PeerDoubleScore::kFee;
+
+    ASSERT_TRUE(pressDouble(*black));
+    ASSERT_TRUE(doubleStateIs(*black, 1));
+    EXPECT_EQ(copper(*black), QString::number(start - fee));
+    EXPECT_FALSE(contest(*black, kDoubleRoom).value("exists").toBool());
+
+    // The second registration makes the pair: both go into the game's room.
+    ASSERT_TRUE(pressDouble(*white));
+    for (Program* p : {black, white}) {
+        ASSERT_TRUE(doubleStateIs(*p, 2)) << p->user().toStdString();
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}},
+                               [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+            << p->user().toStdString();
+    }
+    EXPECT_EQ(copper(*white), QString::number(start - fee));
+    ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
+                               [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+                               kWaitMs));
+    ASSERT_TRUE(black->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    const auto playing = [](const QJsonObject& c) { return c.value("playing").toBool(); };
+    for (Program* p : {black, white}) {
+        ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", kDoubleRoom}}, playing, kWaitMs)) << p->user().toStdString();
+        const bool reminded = p->modal() == "TDlgCntRemind";
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
+    EXPECT_EQ(contest(*white, kDoubleRoom).value("game"), contest(*black, kDoubleRoom).value("game"));
+
+    // White resigns and declines another game; black wins both fees and
+    // registers again.
+    ASSERT_TRUE(white->call("answer", {{"text", kAgain}, {"answer", kCancel}}).value("ok").toBool());
+    ASSERT_TRUE(white->click(kDoubleRoom, "Btn_ToLoss"));
+    EXPECT_TRUE(shows(*black, kWon));
+    EXPECT_TRUE(shows(*white, kLost));
+    EXPECT_FALSE(white->boxes().join('\n').contains(QStringLiteral("获得")));
+    ASSERT_TRUE(doubleStateIs(*white, 0));
+    EXPECT_EQ(copper(*white), QString::number(start - fee));
+    ASSERT_TRUE(doubleStateIs(*black, 1));
+    EXPECT_EQ(copper(*black), QString::number(start + fee - fee));
+    EXPECT_EQ(sentCount(3650), 3);
+    EXPECT_TRUE(black->waitFor({{"cmd", "contest"}},
+                               [](const QJsonObject& c) { return c.value("contests").toInt() == 0; }, kWaitMs));
+}
+
+TEST_F(ContestProgramsTest, ADoubleScoreRefusalShowsItsTextACancelPaysBackAndFreeEntriesMoveNoMoney) {
+    Program* user = open("demo", 0);
+    ASSERT_TRUE(user);
+    const QString start = QString::number(PeerContestScheduler::kStartCopper);
+
+    struct Refusal {
+        qint32 code;
+        const char* text;
+    };
+    for (const Refusal& r : {Refusal{15007, "现在不是报名时间。"}, Refusal{PeerDoubleScore::kNotEnoughMoney, "建议购买游戏币"}}) {
+        doubles().refuseNext("demo", r.code);
+        ASSERT_TRUE(pressDouble(*user));
+        EXPECT_TRUE(shows(*user, QString::fromUtf8(r.text))) << r.code;
+        EXPECT_EQ(contest(*user).value("doubleStates").toArray().at(0).toInt(), 0) << r.code;
+    }
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper);
+
+    // Registered and cancelled: the fee goes and comes back.
+    ASSERT_TRUE(pressDouble(*user));
+    ASSERT_TRUE(doubleStateIs(*user, 1));
+    EXPECT_EQ(copper(*user), QString::number(PeerContestScheduler::kStartCopper - PeerDoubleScore::kFee));
+    ASSERT_TRUE(pressDouble(*user));
+    ASSERT_TRUE(doubleStateIs(*user, 0));
+    EXPECT_EQ(copper(*user), start);
+
+    // Free entries: the short answers, the same states, the same money.
+    doubles().setFreeEntries(true);
+    ASSERT_TRUE(pressDouble(*user));
+    ASSERT_TRUE(doubleStateIs(*user, 1));
+    ASSERT_TRUE(pressDouble(*user));
+    ASSERT_TRUE(doubleStateIs(*user, 0));
+    EXPECT_EQ(copper(*user), start);
+    EXPECT_EQ(peer.relay()->contestScheduler().copperOf("demo"), PeerContestScheduler::kStartCopper);
+    EXPECT_EQ(sentCount(3650), 4);
+    EXPECT_EQ(sentCount(3653), 2);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include "ProgramsFixture.h"
 
+#include "PeerGroupScoreRounds.h"
 #include "TestPeer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <functional>
+#include <tuple>
 
 namespace programs {
 namespace {
@@ -54,11 +58,12 @@ protected:
         return p.call(inDialog("rows", {{"name", list}})).value("rows").toArray().size();
     }
     // The program's record of the branch: status and player ids.
-    static bool entryIs(Program& p, qint32 status, const QStringList& ids, const QString& fund) {
+    static bool entryIs(Program& p, qint32 status, const QStringList& ids, const QString& fund,
+                        const QString& branch = QStringLiteral("10")) {
         QJsonObject last;
         const bool done = p.waitFor({{"cmd", "groupState"}}, [&](const QJsonObject& s) {
             last = s;
-            const QJsonArray entry = s.value("scoreEntries").toObject().value("10").toArray();
+            const QJsonArray entry = s.value("scoreEntries").toObject().value(branch).toArray();
             return entry.size() == 2 && entry[0].toInt() == status && entry[1].toVariant().toStringList() == ids &&
                    s.value("fund").toString() == fund;
         });
@@ -229,6 +234,111 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSees
         return rows.size() == 1 && rows[0].toArray()[2] == QStringLiteral("明月甲");
     }));
     a->call("grab", {{"window", kContestDialog}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupContest_standings.png")}});
+}
+
+// Two groups' branches wait for the Go score contest of level 1: the
+// second registration pairs them. Each member's program holds its branch
+// as playing with the listed members; the two members online play their
+// game, and the winner's group gets both fees and the place, the other the
+// second place; then the contest is over for both.
+TEST_F(GroupContestProgramsTest, TwoWaitingBranchesArePairedPlayTheirGameAndTheWinnersGroupTakesThePrize) {
+    PeerGroups& groups = peer.relay()->groups();
+    const qint64 fee = PeerGroupScoreRounds::feeOf(1);
+    PeerGroups::Group& star = groups.addGroup(500, QStringLiteral("星光棋社"), "u1002");
+    star.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
+    star.members["demo"] = {peer.relay()->nicknameOf("demo"), 10, 4};
+    const QStringList starIds{"demo", "m1", "m2", "m3", "m4"};
+    for (const QString& id : starIds.mid(1)) star.members[id] = {QStringLiteral("队员") + id, 10, 4};
+    star.branches[10].scoreStatus = 0;
+    star.branches[10].scorePlayers = starIds;
+    star.fund = QStringLiteral("100000");
+    PeerGroups::Group& moon = groups.addGroup(600, QStringLiteral("明月棋社"), "u1003");
+    moon.fund = QString::number(fee + 100000);
+    moon.branches[20] = {QStringLiteral("明月一队"), QString(), 1, kGo};
+    moon.members["u1003"].branch = 20;
+    const QStringList moonIds{"u1003", "n1", "n2", "n3", "n4"};
+    for (const QString& id : moonIds.mid(1)) moon.members[id] = {QStringLiteral("队员") + id, 20, 4};
+    Program* a = open("demo", kGo);
+    Program* c = open("u1003", kGo);
+    ASSERT_TRUE(a && c);
+
+    // The second branch registers from its creator's dialog.
+    ASSERT_TRUE(c->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
+    ASSERT_TRUE(c->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+    for (const QString& id : moonIds) {
+        const QString name = moon.members.at(id).nick;
+        ASSERT_TRUE(activate(*c, "LstVw_BhScrCtUsLst", name))
+            << name.toStdString() << compact(c->call(inDialog("rows", {{"name", "LstVw_BhScrCtUsLst"}}))).toStdString();
+    }
+    ASSERT_TRUE(control(*c, "SBtn_JnUtScr", [](const QJsonObject& b) { return b.value("enabled").toBool(); }));
+    ASSERT_TRUE(click(*c, "SBtn_JnUtScr"));
+    // The registered creator's notice closes; the round's pairing follows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
+    entryIs(*a, 4, starIds, "100000");
+    entryIs(*c, 4, moonIds, "100000", QStringLiteral("20"));
+    EXPECT_EQ(groups.group(500)->branches.at(10).scoreStatus, 4);
+
+    // The two members online play table 1; demo guesses and u1003 resigns.
+    const qint32 room = PeerGroupScoreRounds::kFirstRoom;
+    const auto inRoom = [&](Program& p, const std::function<bool(const QJsonObject&)>& done) {
+        return p.waitFor({{"cmd", "contest"}, {"room", room}}, done, kWaitMs);
+    };
+    for (Program* p : {a, c})
+        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("exists").toBool(); })) << p->user().toStdString();
+    ASSERT_TRUE(a->waitFor({{"cmd", "modal"}},
+                           [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); }, kWaitMs));
+    ASSERT_TRUE(a->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    for (Program* p : {a, c}) {
+        ASSERT_TRUE(inRoom(*p, [](const QJsonObject& s) { return s.value("playing").toBool(); })) << p->user().toStdString();
+        const bool reminded = p->modal() == "TDlgCntRemind";
+        EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+    }
+    ASSERT_TRUE(c->click(room, "Btn_ToLoss"));
+
+    // Place 1 and both fees for the winner's branch, place 2 for the other;
+    // both branches are free again and the contest is gone.
+    entryIs(*a, -1, starIds, QString::number(100000 + 2 * fee));
+    entryIs(*c, -1, moonIds, "100000", QStringLiteral("20"));
+    EXPECT_EQ(groups.group(500)->fund, QString::number(100000 + 2 * fee));
+    ASSERT_FALSE(groups.group(500)->rewards.empty());
+    EXPECT_EQ(groups.group(500)->rewards.front().place, 1);
+    EXPECT_TRUE(groups.group(600)->rewards.empty());
+    for (Program* p : {a, c})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [](const QJsonObject& s) { return s.value("contests").toInt() == 0; },
+                               kWaitMs))
+            << p->user().toStdString();
+}
+
+// A contest manager's list of the groups waiting per game and level.
+TEST_F(GroupContestProgramsTest, AManagerListsTheGroupsWaitingForAGroupScoreContest) {
+    PeerGroups& groups = peer.relay()->groups();
+    for (const auto& [gid, name, level] : {std::tuple{500, "星光棋社", 1}, std::tuple{600, "明月棋社", 1}, std::tuple{700, "清风棋社", 2}}) {
+        PeerGroups::Group& g = groups.addGroup(gid, QString::fromUtf8(name), QStringLiteral("c%1").arg(gid));
+        g.branches[gid + 1] = {QStringLiteral("一队"), QString(), level, kGo};
+        g.branches[gid + 1].scoreStatus = gid == 600 ? -1 : 0;
+    }
+    Program* manager = open("u1009", kGo);
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    const auto inManager = [](QJsonObject command) {
+        command.insert("window", "TDlgZKCntMng");
+        return command;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->call(inManager({{"cmd", "click"}, {"name", "SBtn_Lft_8"}})).value("ok").toBool(); },
+                                kWaitMs));
+    ASSERT_TRUE(manager->call(inManager({{"cmd", "choose"}, {"name", "PageControl1"}, {"index", 1}})).value("ok").toBool());
+    ASSERT_TRUE(manager->call(inManager({{"cmd", "click"}, {"name", "SBtn_GetGrpScrRgs"}})).value("ok").toBool());
+    QJsonObject last;
+    EXPECT_TRUE(manager->waitFor(inManager({{"cmd", "rows"}, {"name", "LstVw_GrpScrRgs"}}), [&](const QJsonObject& r) {
+        last = r;
+        return r.value("rows").toArray().size() == 2;
+    }, kWaitMs)) << QJsonDocument(last).toJson().toStdString();
+    const QJsonArray rows = last.value("rows").toArray();
+    // One row per level, the waiting group's alone in each.
+    EXPECT_FALSE(rows[0].toArray()[1].toString().isEmpty());
+    EXPECT_NE(rows[0].toArray()[1], rows[1].toArray()[1]);
+    for (const QJsonValue& row : rows) EXPECT_FALSE(row.toArray()[2].toString().contains(';'));
+    manager->call(inManager({{"cmd", "grab"}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsGroupScoreRegistrations.png")}}));
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     QJsonArray scores;
     for (qint32 game = 0; game < TFmZKArea::kScoreGames; ++game)
         scores.append(*area.ZKCnt_SelfPtPMng.scoreState(game));
+    const TKXZKCntSelfInfo& own = area.ZKCnt_SelfPtPMng;
     QJsonObject state{{"ok", true},
                       {"scoreStates", scores},
+                      {"doubleStates", QJsonArray{own.dbcnt_sts_go, own.dbcnt_sts_cc, own.dbcnt_sts_ic}},
                       {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
                       {"knockoutGo", area.ZKCnt_SelfPtPMng.jscnt_sts_go},
+                      {"scoreOpen", area.CANRGS_ZKSCRCNT},
                       {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
     // The text of the hall's contest pane.
     if (const TFrameHall* hall = form.hallFrame(); hall && hall->WBSw_ZKCntTopInfo)

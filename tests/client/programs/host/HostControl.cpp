@@ -158,12 +158,18 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
         {"school", [this](const QJsonObject& c) { return schoolCommand(form_, voice_, c); }},
         {"group", [this](const QJsonObject& c) { return groupCommand(form_, c); }},
         {"rows", [this](const QJsonObject& c) { return rows(c); }},
-        // An item of a usable combo box, chosen as a user picks it.
+        // An item of a usable combo box or a page of a tab control, chosen
+        // as a user picks it.
         {"choose",
          [this](const QJsonObject& c) {
              QWidget* root = scope(c);
-             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
              const int index = c.value("index").toInt(-1);
+             if (auto* tabs = root ? root->findChild<QTabWidget*>(c.value("name").toString()) : nullptr) {
+                 if (!tabs->isVisible() || index < 0 || index >= tabs->count()) return failed(QStringLiteral("no such page"));
+                 tabs->setCurrentIndex(index);
+                 return QJsonObject{{"ok", true}};
+             }
+             auto* combo = root ? root->findChild<QComboBox*>(c.value("name").toString()) : nullptr;
              if (!combo || !combo->isEnabled() || index < 0 || index >= combo->count())
                  return failed(QStringLiteral("no such item"));
              combo->setCurrentIndex(index);
@@ -447,7 +453,9 @@ QJsonObject HostControl::click(const QJsonObject& command) {
     QWidget* target = root ? root->findChild<QWidget*>(command.value("name").toString()) : nullptr;
     if (!target) return failed(QStringLiteral("no such control"));
     const auto* image = qobject_cast<const TKXImgGdiBitBtn*>(target);
-    if (!target->isEnabled() || !target->isVisible() || (image && !image->S_Enabled()))
+    // "hidden" reaches a control on a page that is never shown.
+    const bool shown = target->isVisible() || command.value("hidden").toBool();
+    if (!target->isEnabled() || !shown || (image && !image->S_Enabled()))
         return failed(QStringLiteral("control not usable"));
     return later([target = QPointer<QWidget>(target)] {
         if (!target) return;

@@ -1,0 +1,138 @@
+#include "PeerDoubleScore.h"
+
+#include "PeerRelay.h"
+#include "PeerRelayContest.h"
+
+#include "BodyReader.h"
+#include "TKXGONETUtils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint32 kServerType = 1;
+constexpr qint32 kOpApply = 3650, kOpApplied = 3651, kOpApplyRefused = 3652, kOpAppliedShort = 3660;
+constexpr qint32 kOpCancel = 3653, kOpCancelled = 3654, kOpCancelRefused = 3655, kOpCancelledShort = 3661;
+constexpr qint32 kOpPaired = 3656, kOpOwnOver = 3657, kOpContestOver = 3658;
+constexpr qint32 kPlayerLevel = 1;
+
+void send(RelayLink* link, qint32 op, SerObjectPtr body) {
+    if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
+}
+
+}  // namespace
+
+PeerDoubleScore::PeerDoubleScore(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper)
+    : games_(games), nickname_(std::move(nickname)), copperOf_(std::move(copperOf)), setCopper_(std::move(setCopper)) {}
+
+// Registration [user, game, 0] and cancel [user, game]: the sender's own.
+bool PeerDoubleScore::handle(RelayLink& from, const TKXGONETSERMessage& message,
+                             const std::vector<RelayLink*>& links) {
+    const qint32 op = message.get_Head_Operation();
+    if (op != kOpApply && op != kOpCancel) return false;
+    BodyReader r(message);
+    const QString userId = r.string(0);
+    const qint32 game = r.integer(1);
+    if (!r.ok() || game < 0 || game >= kGames || userId != from.userId()) return true;
+    if (op == kOpApply)
+        apply(from, game, links);
+    else
+        cancel(from, game);
+    return true;
+}
+
+void PeerDoubleScore::apply(RelayLink& from, qint32 game, const std::vector<RelayLink*>& links) {
+    const QString userId = from.userId();
+    const auto refuse = [&](qint32 code) {
+        send(&from, kOpApplyRefused, net::SequenceBuilder().integer(game).integer(code).build());
+    };
+    if (const auto code = registered_.takeRefusal(userId)) return refuse(*code);
+    if (registered_.has(game, userId)) return refuse(kAlreadyRegistered);
+    const qint64 copper = copperOf_(userId);
+    if (!free_ && copper < kFee) return refuse(kNotEnoughMoney);
+    registered_.add(game, {&from, userId});
+    if (free_) {
+        send(&from, kOpAppliedShort, std::make_unique<TKXGONETSERIntegerObject>(game));
+    } else {
+        setCopper_(userId, copper - kFee);
+        net::SequenceBuilder ok;
+        peergames::moneyFields(ok, game, kFee, copper - kFee).boolean(false).integer(0).integer(0);
+        send(&from, kOpApplied, ok.build());
+    }
+    pair(game, links);
+}
+
+void PeerDoubleScore::cancel(RelayLink& from, qint32 game) {
+    if (!registered_.take(game, from.userId())) {
+        send(&from, kOpCancelRefused, net::SequenceBuilder().integer(game).integer(kNotRegistered).build());
+        return;
+    }
+    if (free_) {
+        send(&from, kOpCancelledShort, std::make_unique<TKXGONETSERIntegerObject>(game));
+        return;
+    }
+    const qint64 copper = copperOf_(from.userId()) + kFee;
+    setCopper_(from.userId(), copper);
+    net::SequenceBuilder ok;
+    send(&from, kOpCancelled, peergames::moneyFields(ok, game, kFee, copper).build());
+}
+
+// The first two registered users of a game play it: the record [contest,
+// game fields] reaches every client.
+void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
+    const auto pair = registered_.takePair(game);
+    if (!pair) return;
+    const auto& [one, two] = *pair;
+    const qint32 room = nextRoom_++;
+    const peergames::Game played =
+        peergames::scoreGame(nextContest_++, game, kLevelCode, {one.userId, two.userId});
+    rooms_[room] = {played, free_};
+    for (RelayLink* link : links) {
+        net::SequenceBuilder record;
+        record.string(played.contest);
+        peergames::addGameFields(record, played, room, peergames::kStatusWaiting, nickname_);
+        send(link, kOpPaired, record.build());
+    }
+    peergames::putOn(games_, *one.link, room, played, {kPlayerLevel, kPlayerLevel}, nickname_, links);
+}
+
+void PeerDoubleScore::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
+                                const std::vector<RelayLink*>& links) {
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) {
+        const auto it = rooms_.find(room);
+        return it == rooms_.end() ? nullptr : &it->second.game.ids;
+    });
+    if (ended) settle(ended->room, ended->winner, ended->score, links);
+}
+
+// The winner takes both fees, a draw gives each his own back; each player
+// hears [contest, game, own result, money kind, won, gold, silver, copper].
+void PeerDoubleScore::settle(qint32 room, const QString& winner, const QString& score,
+                             const std::vector<RelayLink*>& links) {
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    const Played played = it->second;
+    rooms_.erase(it);
+    peergames::tellOver(played.game, winner, score, links);
+    const qint32 side = peergames::sideOf(played.game, winner);
+    for (size_t seat = 0; seat < 2; ++seat) {
+        const QString& id = played.game.ids[seat];
+        const qint32 own = side == 0 ? kDraw : side == qint32(seat) + 1 ? kWin : kLoss;
+        const qint64 won = played.free ? 0 : own == kWin ? 2 * kFee : own == kDraw ? kFee : 0;
+        const qint64 copper = copperOf_(id) + won;
+        setCopper_(id, copper);
+        const auto link =
+            std::find_if(links.begin(), links.end(), [&](const RelayLink* l) { return l->userId() == id; });
+        if (link == links.end()) continue;
+        net::SequenceBuilder over;
+        over.string(played.game.contest).string(played.game.game);
+        // The own result stands where the replies have the game kind.
+        send(*link, kOpOwnOver, peergames::moneyFields(over, own, won, copper).build());
+    }
+    for (RelayLink* link : links)
+        send(link, kOpContestOver, std::make_unique<TKXGONETSERStringObject>(played.game.contest));
+}
+
+void PeerDoubleScore::drop(const RelayLink& link) {
+    registered_.drop(link);
+}
