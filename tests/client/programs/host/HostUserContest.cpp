@@ -179,6 +179,9 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
             {"result", dlg->Lbl_CtResult ? dlg->Lbl_CtResult->text() : QString()},
             {"investments", investments},
             {"sums", sums},
+            // The investment terms of the funds page; empty while investing is not allowed.
+            {"least", dlg->Pnl_TshBs_22->isHidden() ? QString() : dlg->Edt_FdIf_IJtMin->text()},
+            {"backed", dlg->Pnl_TshBs_22->isHidden() ? QString() : dlg->Edt_FdIf_OwDtWin->text()},
             {"status", dlg->Lbl_SysIf->text()}};
 }
 
