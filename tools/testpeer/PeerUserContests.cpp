@@ -593,7 +593,7 @@ void PeerUserContests::terms(RelayLink& from, const TKXGONETSERMessage& message,
     const QString assignment = r.string(1);
     const qint32 least = r.integer(2);
     Contest* c = r.ok() ? owned(from, id) : nullptr;
-    if (!c) return refuse(from, 3824, contests_.count(id) ? kNoRight : kNoContest);
+    if (!c) return refuse(from, 3824, r.ok() && contests_.count(id) ? kNoRight : kNoContest);
     bool number = false;
     const qint32 side = assignment.toInt(&number);
     const bool sideOk = c->kind == 15 ? !assignment.isEmpty() : number && side >= 0 && side <= c->sides.size();
