@@ -296,6 +296,7 @@ void TFmZKAreaCsm::dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope) {
         const TKXZKCsmCntEnv e = env();
         TKXZKCsmCntClrOpe(*record, e).doRfsh_CntStgOpe(ope.opemark, ope.ctnowstg, round, ope.stgisactv,
                                                        ope.gpgsetord);
+        showChangedLists(*record);
     }
 }
 

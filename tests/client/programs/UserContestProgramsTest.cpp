@@ -795,5 +795,36 @@ TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntra
     EXPECT_EQ(sentCount(3853), 1);
 }
 
+// The owner withdraws his contest from the management dialog while an
+// entrant has its information dialog open: the entrant's dialog shows it over.
+TEST_F(UserContestProgramsTest, TheOwnerWithdrawsHisContestWhileAnEntrantWatches) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("9~csm~0~11~2026~1~I"), QStringLiteral("撤回对抗赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.entrants["u1001"] = {peer.relay()->nicknameOf("u1001"), 1};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+    const auto bobSees = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return bob->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}}, check, kWaitMs);
+    };
+    ASSERT_TRUE(bobSees([&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }));
+    ASSERT_NE(bob->call("userContestDialog", {{"kind", 11}}).value("stage").toString(), QStringLiteral("已结束"));
+
+    ASSERT_TRUE(listsUsers(*ann, duel.id, 1));
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_BsMng_RvcCnt"); }, kWaitMs));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->stage, 99);
+    EXPECT_TRUE(bobSees([](const QJsonObject& d) { return d.value("stage").toString() == QStringLiteral("已结束"); }))
+        << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
+}
+
 }  // namespace
 }  // namespace programs
