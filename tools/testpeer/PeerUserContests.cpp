@@ -72,10 +72,14 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
+    constexpr qint32 kGroupLimit = 2;
     SequenceBuilder names, limits;
-    for (const QString& side : c.sides) {
-        names.string(side);
-        limits.sequence(SequenceBuilder().integer(0).sequence(SequenceBuilder()));
+    for (qsizetype s = 0; s < c.sides.size(); ++s) {
+        names.string(c.sides[s]);
+        const bool grouped = size_t(s) < c.groups.size();
+        SequenceBuilder described;
+        if (grouped) described.string(QString::number(c.groups[size_t(s)]));
+        limits.sequence(SequenceBuilder().integer(grouped ? kGroupLimit : 0).sequence(described));
     }
     SequenceBuilder investments;
     for (const auto& [id, i] : c.investments)
@@ -663,8 +667,8 @@ void PeerUserContests::validation(RelayLink& from, const TKXGONETSERMessage& mes
     const QString id = r.string(0);
     const qint32 mark = r.integer(1);
     BodyReader groups = r.sequence(2);
-    QList<qint32> ids;
-    for (int i = 0; groups.ok() && i < groups.count() && i < 2; ++i) ids << groups.integer(i);
+    std::vector<qint32> ids;
+    for (int i = 0; groups.ok() && i < groups.count() && i < 2; ++i) ids.push_back(groups.integer(i));
     Contest* c = managed(from, id, r.ok() && groups.ok(), 3827);
     if (!c) return;
     if (mark < 0 || mark > 2 || (mark == 2 && c->validation != 1) || c->stage == kStageOver) {
@@ -673,6 +677,7 @@ void PeerUserContests::validation(RelayLink& from, const TKXGONETSERMessage& mes
         return send(from, 3827, refusal);
     }
     c->validation = mark;
+    if (ids.size() == 2) c->groups = ids;
     sendAll(links, 3826, [&] {
         SequenceBuilder list;
         for (qint32 g : ids) list.integer(g);

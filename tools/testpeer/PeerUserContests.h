@@ -87,6 +87,7 @@ public:
         QString assignment = QStringLiteral("0");  // the side the owner's money backs
         QString stageNote;
         qint32 validation = 0;
+        std::vector<qint32> groups;  // one per side when registration is limited to groups
         struct Investment {
             QString nick;
             qint64 amount = 0;

@@ -826,5 +826,48 @@ TEST_F(UserContestProgramsTest, TheOwnerWithdrawsHisContestWhileAnEntrantWatches
         << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
 }
 
+// A contest manager includes a kind-13 contest limited to two groups from
+// the manager page of its information dialog: every program holds it
+// included, and confirming before the contest is over is not offered.
+TEST_F(UserContestProgramsTest, AManagerIncludesAGroupContestAndEveryProgramHoldsIt) {
+    Program* bob = open("u1001", kGo);
+    Program* mia = open("u1009", kGo);
+    ASSERT_TRUE(bob && mia);
+    PeerUserContests::Contest duel = match(QStringLiteral("10~csm~0~13~2026~1~J"), QStringLiteral("棋友会对抗赛"));
+    duel.kind = 13;
+    duel.groups = {7, 8};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    const auto held = [&](Program& p, int state) {
+        return p.waitFor({{"cmd", "userContests"}},
+                         [&](const QJsonObject& s) {
+                             const QJsonObject r = s.value("entrants").toObject().value(duel.id).toObject();
+                             return !r.isEmpty() && r.value("validation").toInt() == state;
+                         },
+                         kWaitMs);
+    };
+    for (Program* p : {bob, mia}) {
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+        ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+        ASSERT_TRUE(held(*p, 0)) << p->user().toStdString() << compact(p->call("userContests")).toStdString();
+    }
+    const QJsonObject window{{"window", "TDlgCsmCtIFGrpDbSetDt"}};
+    const auto mngClick = [&](const char* name) {
+        QJsonObject c = window;
+        c.insert("name", name);
+        return QTest::qWaitFor([&] { return mia->call("click", c).value("ok").toBool(); }, kWaitMs);
+    };
+    ASSERT_TRUE(mngClick("SBtn_Lft_ToMng")) << compact(mia->call("userContests")).toStdString();
+    ASSERT_TRUE(mngClick("SBtn_Mng_ToVd"));
+    for (Program* p : {bob, mia}) EXPECT_TRUE(held(*p, 1)) << p->user().toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->validation, 1);
+    EXPECT_TRUE(shows(*mia, QStringLiteral("服务器已确认。"))) << compact(mia->call("boxes")).toStdString();
+    QJsonObject confirm = window;
+    confirm.insert("name", "SBtn_Mng_VdOk");
+    EXPECT_FALSE(mia->call("click", confirm).value("ok").toBool());
+    EXPECT_EQ(sentCount(3825), 1);
+}
+
 }  // namespace
 }  // namespace programs
