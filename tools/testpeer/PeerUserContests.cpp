@@ -503,6 +503,13 @@ void refuse(RelayLink& to, qint32 op, qint32 code) {
     send(to, op, refusal);
 }
 
+// A refusal that names the contest: [id, code].
+void refuseContest(RelayLink& to, qint32 op, const QString& id, qint32 code) {
+    SequenceBuilder refusal;
+    refusal.string(id).integer(code);
+    send(to, op, refusal);
+}
+
 }  // namespace
 
 void PeerUserContests::removal(RelayLink& from, const TKXGONETSERMessage& message,
@@ -617,9 +624,7 @@ PeerUserContests::Contest* PeerUserContests::managed(RelayLink& from, const QStr
     const auto it = contests_.find(id);
     const qint32 code = !ok || it == contests_.end() ? kNoContest : isManager(from) ? 0 : kNoRight;
     if (code == 0) return &it->second;
-    SequenceBuilder refusal;
-    refusal.string(id).integer(code);
-    send(from, op, refusal);
+    refuseContest(from, op, id, code);
     return nullptr;
 }
 
@@ -631,11 +636,7 @@ void PeerUserContests::preDelete(RelayLink& from, const TKXGONETSERMessage& mess
     const QString note = r.string(1);
     Contest* c = managed(from, id, r.ok(), 3852);
     if (!c) return;
-    if (c->stage == kStageOver) {
-        SequenceBuilder refusal;
-        refusal.string(id).integer(kOver);
-        return send(from, 3852, refusal);
-    }
+    if (c->stage == kStageOver) return refuseContest(from, 3852, id, kOver);
     withdraw(*c, note);
     sendAll(links, 3851, [&] {
         SequenceBuilder body;
@@ -671,11 +672,8 @@ void PeerUserContests::validation(RelayLink& from, const TKXGONETSERMessage& mes
     for (int i = 0; groups.ok() && i < groups.count() && i < 2; ++i) ids.push_back(groups.integer(i));
     Contest* c = managed(from, id, r.ok() && groups.ok(), 3827);
     if (!c) return;
-    if (mark < 0 || mark > 2 || (mark == 2 && c->validation != 1) || c->stage == kStageOver) {
-        SequenceBuilder refusal;
-        refusal.string(id).integer(kNoRight);
-        return send(from, 3827, refusal);
-    }
+    if (mark < 0 || mark > 2 || (mark == 2 && c->validation != 1) || c->stage == kStageOver)
+        return refuseContest(from, 3827, id, kNoRight);
     c->validation = mark;
     if (ids.size() == 2) c->groups = ids;
     sendAll(links, 3826, [&] {

@@ -3,6 +3,7 @@
 // destruction and validation, each told to every client or refused.
 
 #include "CChsProtocolFakes.h"
+#include "PeerTestLink.h"
 
 #include "tools/testpeer/PeerRelay.h"
 #include "tools/testpeer/PeerRelayContest.h"
@@ -14,17 +15,7 @@ using cchstest::frame;
 
 namespace {
 
-class Link final : public RelayLink {
-public:
-    explicit Link(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 struct PeerUserContestsTest : ::testing::Test {
     PeerRelayContest games;
