@@ -745,7 +745,6 @@ TEST_F(UserContestProgramsTest, TheOwnersNewInvestmentTermsReachTheEntrantsOpenD
 // A contest manager withdraws a contest and then destroys it while an
 // entrant has its information dialog open: the entrant's dialog shows the
 // contest over, then closes with a notice, and the contest leaves his list.
-// A manager's request for a contest gone is refused.
 TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntrantWatches) {
     Program* bob = open("u1001", kGo);
     Program* mia = open("u1009", kGo);
@@ -790,7 +789,15 @@ TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntra
                              kWaitMs))
         << compact(bob->call("userContests")).toStdString();
     EXPECT_TRUE(shows(*bob, QStringLiteral("该比赛已被删除。"))) << compact(bob->call("boxes")).toStdString();
-    for (Program* p : {bob, mia}) EXPECT_TRUE(listsUsers(*p, duel.id, -1) || listedUsers(*p, duel.id) == -1);
+    for (Program* p : {bob, mia})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                               [&](const QJsonObject& s) {
+                                   for (const QJsonValue& row : s.value("rows").toArray())
+                                       if (row.toArray().at(0).toString() == duel.id) return false;
+                                   return true;
+                               },
+                               kWaitMs))
+            << p->user().toStdString();
     EXPECT_EQ(userContests().find(duel.id), nullptr);
     EXPECT_EQ(sentCount(3853), 1);
 }
