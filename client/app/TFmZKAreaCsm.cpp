@@ -273,6 +273,9 @@ void TFmZKAreaCsm::dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin
         record->zkcsmct_pmtjnvnt = true;
         record->zkcsmct_owasgwin = assigwin;
         record->zkcsmct_injetmin = minvtct;
+        // An information dialog showing the contest shows the new terms.
+        TDlgCsmCtIfInterface* dlg = getDlg_CsmCtIf(record->zkcsmct_cttype);
+        if (dlg && dlg->isVisible() && dlg->get_CsmCntSeqId() == cntid) dlg->doRefresh_SelCnt();
     }
     if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_UpdIvt(cntid);
 }
@@ -293,6 +296,7 @@ void TFmZKAreaCsm::dNtRec_CmC_FSOpeOk(const TKXZKCmCStgOpe& ope) {
         const TKXZKCsmCntEnv e = env();
         TKXZKCsmCntClrOpe(*record, e).doRfsh_CntStgOpe(ope.opemark, ope.ctnowstg, round, ope.stgisactv,
                                                        ope.gpgsetord);
+        showChangedLists(*record);
     }
 }
 
@@ -392,6 +396,7 @@ void TFmZKAreaCsm::dNtRec_Cmc_MngPreDelOk(const QString& cntid, const QString& p
     refreshLists(base);
     const TKXZKCsmCntEnv e = env();
     TKXZKCsmCntClrOpe(*record, e).doStgOpe_PreDel(predelnote);
+    showChangedLists(*record);
     if (TDlgCsmCntManage* mng = mngOwn(cntid)) mng->dRec_CmC_PreDel(cntid);
 }
 

@@ -65,16 +65,21 @@ SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
 SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     SequenceBuilder d;
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
-        .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string("0")
-        .boolean(c.investable).integer(c.leastInvestment).string("").string("").string("").string("").boolean(false).integer(c.stage)
-        .integer(c.round).boolean(c.active).integer(0).integer(0).boolean(false).string("").integer(2);
+        .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string(c.assignment)
+        .boolean(c.investable).integer(c.leastInvestment).string("").string(c.stageNote).string("").string("")
+        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(0).integer(c.validation)
+        .boolean(false).string("").integer(2);
     d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
+    constexpr qint32 kGroupLimit = 2;
     SequenceBuilder names, limits;
-    for (const QString& side : c.sides) {
-        names.string(side);
-        limits.sequence(SequenceBuilder().integer(0).sequence(SequenceBuilder()));
+    for (qsizetype s = 0; s < c.sides.size(); ++s) {
+        names.string(c.sides[s]);
+        const bool grouped = size_t(s) < c.groups.size();
+        SequenceBuilder described;
+        if (grouped) described.string(QString::number(c.groups[size_t(s)]));
+        limits.sequence(SequenceBuilder().integer(grouped ? kGroupLimit : 0).sequence(described));
     }
     SequenceBuilder investments;
     for (const auto& [id, i] : c.investments)
@@ -111,6 +116,10 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     case 3813: removal(from, message, links); return true;
     case 3860: move(from, message, links); return true;
     case 3833: gamesOperation(from, message, links); return true;
+    case 3822: terms(from, message, links); return true;
+    case 3850: preDelete(from, message, links); return true;
+    case 3853: destroy(from, message, links); return true;
+    case 3825: validation(from, message, links); return true;
     default: return false;
     }
 }
@@ -222,6 +231,17 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     if (r.ok() && owner && (mark == kContinue || mark == kStop) && it->second.stage == 2 &&
         it->second.active == (mark == kStop)) {
         registrationPause(from, mark, it->second, links);
+        return;
+    }
+    constexpr qint32 kWithdraw = 4;
+    if (r.ok() && owner && mark == kWithdraw && it->second.stage != kStageOver) {
+        Contest& c = it->second;
+        withdraw(c, c.stageNote);
+        sendAll(links, 3811, [&] {
+            SequenceBuilder stage;
+            stage.string(id).integer(mark).integer(c.stage).integer(c.round).boolean(c.active).string("");
+            return stage;
+        });
         return;
     }
     if (!r.ok() || !owner || mark != kStart || it->second.stage != 2 || it->second.entrants.size() < 2) {
@@ -483,6 +503,13 @@ void refuse(RelayLink& to, qint32 op, qint32 code) {
     send(to, op, refusal);
 }
 
+// A refusal that names the contest: [id, code].
+void refuseContest(RelayLink& to, qint32 op, const QString& id, qint32 code) {
+    SequenceBuilder refusal;
+    refusal.string(id).integer(code);
+    send(to, op, refusal);
+}
+
 }  // namespace
 
 void PeerUserContests::removal(RelayLink& from, const TKXGONETSERMessage& message,
@@ -554,6 +581,106 @@ void PeerUserContests::gamesOperation(RelayLink& from, const TKXGONETSERMessage&
     sendAll(links, 3834, [&] {
         SequenceBuilder body;
         body.string(id).integer(mark).boolean(automatic).string(note).sequence(stringList(games));
+        return body;
+    });
+}
+
+bool PeerUserContests::isManager(const RelayLink& from) const {
+    return !from.userId().isEmpty() && platformType_ && platformType_(from.userId()) == kContestManager;
+}
+
+void PeerUserContests::withdraw(Contest& c, const QString& note) {
+    c.stage = kStageOver;
+    c.active = false;
+    c.stageNote = note;
+    for (const Contest::Pairing& p : c.pairings) rooms_.erase(p.room);
+}
+
+// [id, side the owner's money backs ("0" none, a nickname in kind 15), least investment]
+void PeerUserContests::terms(RelayLink& from, const TKXGONETSERMessage& message,
+                             const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const QString assignment = r.string(1);
+    const qint32 least = r.integer(2);
+    Contest* c = r.ok() ? owned(from, id) : nullptr;
+    if (!c) return refuse(from, 3824, r.ok() && contests_.count(id) ? kNoRight : kNoContest);
+    bool number = false;
+    const qint32 side = assignment.toInt(&number);
+    const bool sideOk = c->kind == 15 ? !assignment.isEmpty() : number && side >= 0 && side <= c->sides.size();
+    if (c->stage != 2) return refuse(from, 3824, kStarted);
+    if (!sideOk || least < 0) return refuse(from, 3824, kBadAmount);
+    c->investable = true;
+    c->assignment = assignment;
+    c->leastInvestment = least;
+    sendAll(links, 3823, [&] {
+        SequenceBuilder body;
+        body.string(id).string(assignment).integer(least);
+        return body;
+    });
+}
+
+PeerUserContests::Contest* PeerUserContests::managed(RelayLink& from, const QString& id, bool ok, qint32 op) {
+    const auto it = contests_.find(id);
+    const qint32 code = !ok || it == contests_.end() ? kNoContest : isManager(from) ? 0 : kNoRight;
+    if (code == 0) return &it->second;
+    refuseContest(from, op, id, code);
+    return nullptr;
+}
+
+// [id, note]
+void PeerUserContests::preDelete(RelayLink& from, const TKXGONETSERMessage& message,
+                                 const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const QString note = r.string(1);
+    Contest* c = managed(from, id, r.ok(), 3852);
+    if (!c) return;
+    if (c->stage == kStageOver) return refuseContest(from, 3852, id, kOver);
+    withdraw(*c, note);
+    sendAll(links, 3851, [&] {
+        SequenceBuilder body;
+        body.string(id).string(note);
+        return body;
+    });
+}
+
+// [id] or the id alone; the answer's body is the id alone.
+void PeerUserContests::destroy(RelayLink& from, const TKXGONETSERMessage& message,
+                               const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const std::optional<QString> single = serString(message.MSG_Body.get());
+    const QString id = single ? *single : r.string(0);
+    Contest* c = managed(from, id, single || r.ok(), 3855);
+    if (!c) return;
+    withdraw(*c, c->stageNote);
+    contests_.erase(id);
+    for (auto& [link, told] : told_) told.erase(id);
+    for (RelayLink* link : links)
+        if (link && !link->userId().isEmpty())
+            link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, 3854, std::make_unique<TKXGONETSERStringObject>(id)));
+}
+
+// [id, mark (1 validate, 2 confirm, or the state kept while the limits change), [group id]...]
+void PeerUserContests::validation(RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const QString id = r.string(0);
+    const qint32 mark = r.integer(1);
+    BodyReader groups = r.sequence(2);
+    std::vector<qint32> ids;
+    for (int i = 0; groups.ok() && i < groups.count() && i < 2; ++i) ids.push_back(groups.integer(i));
+    Contest* c = managed(from, id, r.ok() && groups.ok(), 3827);
+    if (!c) return;
+    if (mark < 0 || mark > 2 || (mark == 2 && c->validation != 1) || c->stage == kStageOver)
+        return refuseContest(from, 3827, id, kNoRight);
+    c->validation = mark;
+    if (ids.size() == 2) c->groups = ids;
+    sendAll(links, 3826, [&] {
+        SequenceBuilder list;
+        for (qint32 g : ids) list.integer(g);
+        SequenceBuilder body;
+        body.string(id).integer(mark).sequence(list);
         return body;
     });
 }

@@ -23,6 +23,11 @@
 // fee paid back), his moving of entrants to another side before play
 // (3860) and his operations on the current round's games (3833) are told
 // to every client (3814, 3861, 3834) or refused (3815, 3862, 3835).
+// The owner's new investment terms (3822) and his withdrawal (3810, mark
+// 4) are told to every client (3823, 3811) or refused (3824, 3812). A
+// contest manager's withdrawal with a note (3850), destruction (3853) and
+// validation (3825) are told to every client (3851, 3854, 3826) or refused
+// (3852, 3855, 3827).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -50,6 +55,11 @@ public:
     static constexpr qint32 kBadContest = 17020;
     static constexpr qint32 kFirstRoom = 7800;
     static constexpr qint32 kNameTaken = 17021;
+    static constexpr qint32 kStarted = 17004;
+    static constexpr qint32 kNoRight = 17008;
+    static constexpr qint32 kOver = 17009;
+    // The platform type of a contest manager.
+    static constexpr qint32 kContestManager = 9;
 
     struct Contest {
         QString id;
@@ -74,6 +84,10 @@ public:
         std::map<QString, Entrant> entrants;  // by user id
         bool investable = false;
         qint32 leastInvestment = 0;
+        QString assignment = QStringLiteral("0");  // the side the owner's money backs
+        QString stageNote;
+        qint32 validation = 0;
+        std::vector<qint32> groups;  // one per side when registration is limited to groups
         struct Investment {
             QString nick;
             qint64 amount = 0;
@@ -97,11 +111,14 @@ public:
     using Nickname = std::function<QString(const QString& userId)>;
     using CopperOf = std::function<qint64(const QString& userId)>;
     using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
-    PeerUserContests(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper)
+    using PlatformType = std::function<qint32(const QString& userId)>;
+    PeerUserContests(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper,
+                     PlatformType platformType = {})
         : games_(games),
           nickname_(std::move(nickname)),
           copperOf_(std::move(copperOf)),
-          setCopper_(std::move(setCopper)) {}
+          setCopper_(std::move(setCopper)),
+          platformType_(std::move(platformType)) {}
 
     void add(const Contest& contest) { contests_[contest.id] = contest; }
     const Contest* find(const QString& id) const;
@@ -139,10 +156,20 @@ private:
     void gamesOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // The contest id's contest when the sender owns it, else none.
     Contest* owned(const RelayLink& from, const QString& id);
+    void terms(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void preDelete(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void destroy(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void validation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The contest ends before its time: its games are forgotten.
+    void withdraw(Contest& c, const QString& note);
+    bool isManager(const RelayLink& from) const;
+    // The contest a manager's request names; else the refusal [id, code] under op.
+    Contest* managed(RelayLink& from, const QString& id, bool ok, qint32 op);
 
     Nickname nickname_;
     CopperOf copperOf_;
     SetCopper setCopper_;
+    PlatformType platformType_;
     std::map<QString, Contest> contests_;
     std::map<const RelayLink*, std::set<QString>> told_;
     qint32 created_ = 0;

@@ -689,5 +689,192 @@ TEST_F(UserContestProgramsTest, TheOwnerRemovesAnEntrantAndTheEntrantsProgramSee
     EXPECT_EQ(sentCount(3813), 1);
 }
 
+
+// The owner allows investing from the management dialog, his money backing
+// side A, at least 20,000 copper from others: the entrant's open
+// information dialog shows the new terms.
+TEST_F(UserContestProgramsTest, TheOwnersNewInvestmentTermsReachTheEntrantsOpenDialog) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("7~csm~0~12~2026~1~G"), QStringLiteral("投资对抗赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.kind = 12;
+    duel.entrants["u1001"] = {peer.relay()->nicknameOf("u1001"), 2};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+    const auto dialog = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return bob->waitFor({{"cmd", "userContestDialog"}, {"kind", 12}}, check, kWaitMs);
+    };
+    ASSERT_TRUE(dialog([&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }));
+    EXPECT_EQ(bob->call("userContestDialog", {{"kind", 12}}).value("least").toString(), QString());
+
+    ASSERT_TRUE(listsUsers(*ann, duel.id, 1));
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_TRUE(manageClick(*ann, "SBtn_Lft_2"));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) { return m.value("page").toInt() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "CkBx_BsMng_PmtIjtMny"); }, kWaitMs));
+    ASSERT_TRUE(ann->call("type", {{"window", "TDlgCsmCntManage"}, {"name", "Edt_BsMng_IJtMnyMin"}, {"text", "20,000"}})
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(manageClick(*ann, "SBtn_BsMng_IjtDoUpd"));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    const PeerUserContests::Contest* held = userContests().find(duel.id);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->investable);
+    EXPECT_EQ(held->leastInvestment, 20000);
+    EXPECT_EQ(held->assignment, QStringLiteral("1"));
+
+    EXPECT_TRUE(dialog([](const QJsonObject& d) {
+        return d.value("least").toString() == QStringLiteral("20,000") &&
+               d.value("backed").toString().contains(QStringLiteral("红方"));
+    })) << compact(bob->call("userContestDialog", {{"kind", 12}})).toStdString();
+    ASSERT_TRUE(bob->call("click", {{"window", "TDlgCsmCtIFPsDbSetDt"}, {"name", "SBtn_Lft_2"}}).value("ok").toBool());
+    QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
+    EXPECT_TRUE(bob->call("grab", {{"window", "TDlgCsmCtIFPsDbSetDt"},
+                                   {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsUserContestNewTerms.png")}})
+                    .value("ok")
+                    .toBool());
+}
+
+// A contest manager withdraws a contest and then destroys it while an
+// entrant has its information dialog open: the entrant's dialog shows the
+// contest over, then closes with a notice, and the contest leaves his list.
+TEST_F(UserContestProgramsTest, AManagerWithdrawsAndDestroysAContestWhileAnEntrantWatches) {
+    Program* bob = open("u1001", kGo);
+    Program* mia = open("u1009", kGo);
+    ASSERT_TRUE(bob && mia);
+    PeerUserContests::Contest duel = match(QStringLiteral("8~csm~0~11~2026~1~H"), QStringLiteral("撤销对抗赛"));
+    duel.entrants["u1001"] = {peer.relay()->nicknameOf("u1001"), 1};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    for (Program* p : {bob, mia}) {
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+        ASSERT_TRUE(listsUsers(*p, duel.id, 1)) << p->user().toStdString();
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+        ASSERT_TRUE(p->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}},
+                               [&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }, kWaitMs))
+            << p->user().toStdString() << compact(p->call("boxes")).toStdString();
+    }
+    const QJsonObject window{{"window", "TDlgCsmCtIFPsFanQi"}};
+    const auto mngClick = [&](const char* name) {
+        QJsonObject c = window;
+        c.insert("name", name);
+        return QTest::qWaitFor([&] { return mia->call("click", c).value("ok").toBool(); }, kWaitMs);
+    };
+    ASSERT_TRUE(mngClick("SBtn_Lft_ToMng"));
+    QJsonObject memo = window;
+    memo.insert("name", "Memo_CntPreDel");
+    memo.insert("text", QStringLiteral("赛程取消"));
+    ASSERT_TRUE(mia->call("type", memo).value("ok").toBool()) << compact(mia->call("type", memo)).toStdString();
+    ASSERT_TRUE(mngClick("SBtn_CntPreDel"));
+
+    const auto bobSees = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return bob->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}}, check, kWaitMs);
+    };
+    EXPECT_TRUE(bobSees([](const QJsonObject& d) { return d.value("stage").toString() == QStringLiteral("已结束"); }))
+        << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->stage, 99);
+    EXPECT_EQ(userContests().find(duel.id)->stageNote, QStringLiteral("赛程取消"));
+    EXPECT_TRUE(shows(*mia, QStringLiteral("服务器已确认。"))) << compact(mia->call("boxes")).toStdString();
+
+    ASSERT_TRUE(mngClick("SBtn_CntDestroy"));
+    EXPECT_TRUE(bob->waitFor({{"cmd", "userContests"}},
+                             [&](const QJsonObject& s) { return !s.value("infoDialogs").toObject().contains("11"); },
+                             kWaitMs))
+        << compact(bob->call("userContests")).toStdString();
+    EXPECT_TRUE(shows(*bob, QStringLiteral("该比赛已被删除。"))) << compact(bob->call("boxes")).toStdString();
+    for (Program* p : {bob, mia})
+        EXPECT_TRUE(p->waitFor({{"cmd", "userContests"}},
+                               [&](const QJsonObject& s) {
+                                   for (const QJsonValue& row : s.value("rows").toArray())
+                                       if (row.toArray().at(0).toString() == duel.id) return false;
+                                   return true;
+                               },
+                               kWaitMs))
+            << p->user().toStdString();
+    EXPECT_EQ(userContests().find(duel.id), nullptr);
+    EXPECT_EQ(sentCount(3853), 1);
+}
+
+// The owner withdraws his contest from the management dialog while an
+// entrant has its information dialog open: the entrant's dialog shows it over.
+TEST_F(UserContestProgramsTest, TheOwnerWithdrawsHisContestWhileAnEntrantWatches) {
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    PeerUserContests::Contest duel = match(QStringLiteral("9~csm~0~11~2026~1~I"), QStringLiteral("撤回对抗赛"));
+    duel.owner = peer.relay()->nicknameOf("demo");
+    duel.entrants["u1001"] = {peer.relay()->nicknameOf("u1001"), 1};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+    ASSERT_TRUE(listsUsers(*bob, duel.id, 1));
+    ASSERT_TRUE(bob->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+    const auto bobSees = [&](const std::function<bool(const QJsonObject&)>& check) {
+        return bob->waitFor({{"cmd", "userContestDialog"}, {"kind", 11}}, check, kWaitMs);
+    };
+    ASSERT_TRUE(bobSees([&](const QJsonObject& d) { return d.value("contest").toString() == duel.id; }));
+    ASSERT_NE(bob->call("userContestDialog", {{"kind", 11}}).value("stage").toString(), QStringLiteral("已结束"));
+
+    ASSERT_TRUE(listsUsers(*ann, duel.id, 1));
+    ASSERT_NO_FATAL_FAILURE(openManagement(*ann, duel.id));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manageClick(*ann, "SBtn_BsMng_RvcCnt"); }, kWaitMs));
+    ASSERT_TRUE(managing(*ann, [](const QJsonObject& m) {
+        return !m.value("waiting").toBool() && m.value("status").toString() == QStringLiteral("操作成功。");
+    })) << compact(ann->call("userContests")).toStdString() << compact(ann->call("boxes")).toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->stage, 99);
+    EXPECT_TRUE(bobSees([](const QJsonObject& d) { return d.value("stage").toString() == QStringLiteral("已结束"); }))
+        << compact(bob->call("userContestDialog", {{"kind", 11}})).toStdString();
+}
+
+// A contest manager includes a kind-13 contest limited to two groups from
+// the manager page of its information dialog: every program holds it
+// included, and confirming before the contest is over is not offered.
+TEST_F(UserContestProgramsTest, AManagerIncludesAGroupContestAndEveryProgramHoldsIt) {
+    Program* bob = open("u1001", kGo);
+    Program* mia = open("u1009", kGo);
+    ASSERT_TRUE(bob && mia);
+    PeerUserContests::Contest duel = match(QStringLiteral("10~csm~0~13~2026~1~J"), QStringLiteral("棋友会对抗赛"));
+    duel.kind = 13;
+    duel.groups = {7, 8};
+    userContests().add(duel);
+    ASSERT_TRUE(listsUsers(*bob, kCheap, 0));
+    const auto held = [&](Program& p, int state) {
+        return p.waitFor({{"cmd", "userContests"}},
+                         [&](const QJsonObject& s) {
+                             const QJsonObject r = s.value("entrants").toObject().value(duel.id).toObject();
+                             return !r.isEmpty() && r.value("validation").toInt() == state;
+                         },
+                         kWaitMs);
+    };
+    for (Program* p : {bob, mia}) {
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", kCheap}}).value("ok").toBool());
+        ASSERT_TRUE(listsUsers(*p, duel.id, 0)) << p->user().toStdString();
+        ASSERT_TRUE(p->call("openUserContest", {{"contest", duel.id}}).value("ok").toBool());
+        ASSERT_TRUE(held(*p, 0)) << p->user().toStdString() << compact(p->call("userContests")).toStdString();
+    }
+    const QJsonObject window{{"window", "TDlgCsmCtIFGrpDbSetDt"}};
+    const auto mngClick = [&](const char* name) {
+        QJsonObject c = window;
+        c.insert("name", name);
+        return QTest::qWaitFor([&] { return mia->call("click", c).value("ok").toBool(); }, kWaitMs);
+    };
+    ASSERT_TRUE(mngClick("SBtn_Lft_ToMng")) << compact(mia->call("userContests")).toStdString();
+    ASSERT_TRUE(mngClick("SBtn_Mng_ToVd"));
+    for (Program* p : {bob, mia}) EXPECT_TRUE(held(*p, 1)) << p->user().toStdString();
+    EXPECT_EQ(userContests().find(duel.id)->validation, 1);
+    EXPECT_TRUE(shows(*mia, QStringLiteral("服务器已确认。"))) << compact(mia->call("boxes")).toStdString();
+    QJsonObject confirm = window;
+    confirm.insert("name", "SBtn_Mng_VdOk");
+    EXPECT_FALSE(mia->call("click", confirm).value("ok").toBool());
+    EXPECT_EQ(sentCount(3825), 1);
+}
+
 }  // namespace
 }  // namespace programs

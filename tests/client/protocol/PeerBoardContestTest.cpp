@@ -4,6 +4,7 @@
 // game ends gives its winner and result code once.
 
 #include "CChsProtocolFakes.h"
+#include "PeerTestLink.h"
 
 #include "tools/testpeer/PeerRelay.h"
 #include "tools/testpeer/PeerRelayBoardContest.h"
@@ -14,17 +15,7 @@ using cchstest::frame;
 
 namespace {
 
-class Link final : public RelayLink {
-public:
-    explicit Link(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 QList<QByteArray> frames(std::initializer_list<QString> notations) {
     QList<QByteArray> out;

@@ -4,6 +4,7 @@
 // items used.
 
 #include "CChsProtocolFakes.h"
+#include "PeerTestLink.h"
 
 #include "tools/testpeer/PeerEconomy.h"
 #include "tools/testpeer/PeerRelay.h"
@@ -16,17 +17,7 @@ using cchstest::frame;
 
 namespace {
 
-class Link final : public RelayLink {
-public:
-    explicit Link(QString id) : id_(std::move(id)) {}
-    QString userId() const override { return id_; }
-    void setUserId(const QString& id) override { id_ = id; }
-    void sendFrame(const QByteArray& f) override { frames.append(f); }
-    QList<QByteArray> frames;
-
-private:
-    QString id_;
-};
+using peertest::Link;
 
 struct PeerEconomyTest : ::testing::Test {
     std::map<QString, qint64> copper{{"demo", 10000}, {"u1001", 10000}};

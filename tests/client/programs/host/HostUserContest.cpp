@@ -71,6 +71,7 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"standings", standings},
                                             {"sides", sides},
                                             {"result", record->zkcsmct_ResultShow},
+                                            {"validation", record->zkcsmct_mngvdst},
                                             {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
                                                                  record->zkcsmct_tmrule.tm_scnd,
                                                                  record->zkcsmct_tmrule.tm_scount}}});
@@ -179,6 +180,9 @@ QJsonObject userContestDialog(TZKMForm& form, qint32 kind) {
             {"result", dlg->Lbl_CtResult ? dlg->Lbl_CtResult->text() : QString()},
             {"investments", investments},
             {"sums", sums},
+            // The investment terms of the funds page; empty while investing is not allowed.
+            {"least", dlg->Pnl_TshBs_22->isHidden() ? QString() : dlg->Edt_FdIf_IJtMin->text()},
+            {"backed", dlg->Pnl_TshBs_22->isHidden() ? QString() : dlg->Edt_FdIf_OwDtWin->text()},
             {"status", dlg->Lbl_SysIf->text()}};
 }
 
