@@ -6,6 +6,7 @@
 #include "client/net/BodyReader.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -47,14 +48,18 @@ net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nick
     return record;
 }
 
-void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game,
-           const std::array<qint32, 2>& levels, const Nickname& nickname, const std::vector<RelayLink*>& links) {
+void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game, const Nickname& nickname,
+           const std::vector<RelayLink*>& links) {
+    // The game's kind is the third field of its id.
+    const QStringList fields = game.game.split(QLatin1Char('~'));
+    const qint32 kind = fields.size() > 2 ? fields[2].toInt() : 0;
     net::SequenceBuilder users;
     users.string(game.ids[0]).string(game.ids[1]);
     net::SequenceBuilder start;
     start.integer(room).string(game.contest).string(game.game);
     for (size_t i = 0; i < game.ids.size(); ++i)
-        start.string(game.ids[i]).string(nickname(game.ids[i])).integer(levels[i]).integer(kPlayerScore);
+        start.string(game.ids[i]).string(nickname(game.ids[i])).integer(games.levelOf(game.ids[i], kind))
+            .integer(kPlayerScore);
     start.integer(kStartCountdown).boolean(false).boolean(false).sequence(users);
     const TKXGONETSERMessage put(TKXGONETUtils::crt_Msg(kServerType, kOpRoomNotStarted, start.build()));
     games.handle(first, put, links);

@@ -46,9 +46,10 @@ void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, 
 net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname);
 
 // Hands the contest game relay the start of the game in room, as sent by
-// the first player; levels are the players' level codes.
-void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game,
-           const std::array<qint32, 2>& levels, const Nickname& nickname, const std::vector<RelayLink*>& links);
+// the first player, with the players' levels in the game's kind as the
+// hall lists them.
+void putOn(PeerRelayContest& games, RelayLink& first, qint32 room, const Game& game, const Nickname& nickname,
+           const std::vector<RelayLink*>& links);
 
 struct Ended {
     qint32 room = 0;

@@ -140,6 +140,8 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
     const auto pair = registered_.takePair(game);
     if (!pair) return;
     const auto& [one, two] = *pair;
+    // Both registrations are taken: the level's waiting count drops.
+    counts(game, one.level, links);
     const qint32 serial = nextContest_++;
     const qint32 room = nextRoom_++;
     const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
@@ -153,7 +155,7 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
         round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
         return round.build();
     });
-    peergames::putOn(games_, *one.link, room, played, {one.level, two.level}, nickname_, links);
+    peergames::putOn(games_, *one.link, room, played, nickname_, links);
 }
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

@@ -14,7 +14,6 @@ constexpr qint32 kServerType = 1;
 constexpr qint32 kOpApply = 3650, kOpApplied = 3651, kOpApplyRefused = 3652, kOpAppliedShort = 3660;
 constexpr qint32 kOpCancel = 3653, kOpCancelled = 3654, kOpCancelRefused = 3655, kOpCancelledShort = 3661;
 constexpr qint32 kOpPaired = 3656, kOpOwnOver = 3657, kOpContestOver = 3658;
-constexpr qint32 kPlayerLevel = 1;
 
 void send(RelayLink* link, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, std::move(body)));
@@ -93,7 +92,7 @@ void PeerDoubleScore::pair(qint32 game, const std::vector<RelayLink*>& links) {
         peergames::addGameFields(record, played, room, peergames::kStatusWaiting, nickname_);
         send(link, kOpPaired, record.build());
     }
-    peergames::putOn(games_, *one.link, room, played, {kPlayerLevel, kPlayerLevel}, nickname_, links);
+    peergames::putOn(games_, *one.link, room, played, nickname_, links);
 }
 
 void PeerDoubleScore::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

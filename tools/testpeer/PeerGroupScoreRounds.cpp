@@ -17,7 +17,6 @@ constexpr qint32 kOpRound = 3575, kOpPlace = 3576, kOpOver = 3580;
 constexpr qint32 kOpRegistrationList = 3604;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kWaiting = 0, kPlaying = 4, kNotRegistered = -1;
-constexpr qint32 kPlayerLevel = 1;
 constexpr std::array<qint64, 4> kFees{400000, 2000000, 8000000, 20000000};
 const QString kRewardDate = QStringLiteral("2026-01-01");
 
@@ -106,7 +105,7 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
         RelayLink* first = online(links, game.ids[0]);
         if (!first || !online(links, game.ids[1])) continue;
         round.running[room] = game;
-        peergames::putOn(games_, *first, room, game, {kPlayerLevel, kPlayerLevel}, nickname_, links);
+        peergames::putOn(games_, *first, room, game, nickname_, links);
     }
     rounds_.push_back(round);
     if (rounds_.back().running.empty()) {

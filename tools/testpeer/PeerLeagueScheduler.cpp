@@ -439,7 +439,7 @@ void PeerLeagueScheduler::pair(qint32 code, const std::vector<RelayLink*>& links
     sendAll(links, kOpNewGames, [&] {
         return net::SequenceBuilder().sequence(peergames::contestGameRecord(game.played, room, nickname_)).build();
     });
-    peergames::putOn(games_, *one, room, game.played, {code, code}, nickname_, links);
+    peergames::putOn(games_, *one, room, game.played, nickname_, links);
 }
 
 void PeerLeagueScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

@@ -102,6 +102,7 @@ PeerRelay::PeerRelay() {
     chessBooks_.setSources([this] { return nowMs(); },
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
+    contest_.setPlayerLevel([this](const QString& id, qint32 game) { return hall_.gameLevelOf(id, game); });
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,7 +36,13 @@ public:
     // A user logged in: a player of a running game comes back into it.
     void loggedIn(RelayLink& link);
 
+    // A player's level in a game (0 Go ... 4 gomoku) as the hall lists it.
+    using PlayerLevel = std::function<qint32(const QString& userId, qint32 game)>;
+    void setPlayerLevel(PlayerLevel level) { level_ = std::move(level); }
+    qint32 levelOf(const QString& userId, qint32 game) const { return level_ ? level_(userId, game) : 0; }
+
 private:
+    PlayerLevel level_;
     struct Game {
         QString gmid;
         std::array<QString, 2> ids;

@@ -396,7 +396,7 @@ void PeerTeamLeague::startGames(qint32 code, TeamPairing& pairing, const std::ve
         sendAll(links, kOpNewGames, [&] {
             return SequenceBuilder().sequence(peergames::contestGameRecord(played, game.room, nickname_)).build();
         });
-        peergames::putOn(games_, *first, game.room, played, {code, code}, nickname_, links);
+        peergames::putOn(games_, *first, game.room, played, nickname_, links);
     }
     decideWhenDone(code, pairing, links);
 }

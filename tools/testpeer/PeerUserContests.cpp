@@ -290,7 +290,7 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
     });
     for (const Contest::Pairing& p : c.pairings)
         if (RelayLink* first = linkOf(links, p.game.ids[0]))
-            peergames::putOn(games_, *first, p.room, p.game, {0, 0}, nickname_, links);
+            peergames::putOn(games_, *first, p.room, p.game, nickname_, links);
 }
 
 void PeerUserContests::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

@@ -89,6 +89,14 @@ protected:
                          [&](const QJsonObject& b) { return b.value("shown").toArray().contains(text); }, kWaitMs);
     }
 
+    // p's hall lists n registrations waiting in a contest level.
+    static bool waiting(Program& p, const QString& n) {
+        return p.waitFor({{"cmd", "rows"}, {"name", "LstVw_RgsIf_All"}}, [&](const QJsonObject& r) {
+            const QJsonArray rows = r.value("rows").toArray();
+            return rows.size() == 1 && rows.first().toArray().at(4).toString() == n;
+        }, kWaitMs);
+    }
+
     int sentCount(qint32 op) const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.op == op ? 1 : 0;
@@ -110,6 +118,7 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     EXPECT_EQ(contest(*black).value("copper").toString(), QString::number(paid));
     EXPECT_NE(goButton(*black).value("text").toString(), apply);
     EXPECT_EQ(contest(*black, kRoom).value("exists").toBool(), false);
+    EXPECT_TRUE(waiting(*white, QStringLiteral("1")));
 
     // The second one makes the pair: both play round 1 in the contest room.
     ASSERT_TRUE(register_(*white));
@@ -122,6 +131,8 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
         EXPECT_FALSE(goButton(*p).value("enabled").toBool());
     }
     EXPECT_EQ(contest(*white).value("copper").toString(), QString::number(paid));
+    // The pair's registrations are taken: no one waits any more.
+    EXPECT_TRUE(waiting(*black, QStringLiteral("0")));
     // The first player guesses who moves first.
     ASSERT_TRUE(black->waitFor({{"cmd", "modal"}},
                                [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
@@ -138,6 +149,15 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     }
     const QJsonObject started = contest(*black, kRoom);
     EXPECT_EQ(contest(*white, kRoom).value("game"), started.value("game"));
+    // Both rooms name the players with their levels as the hall lists them.
+    for (Program* p : {black, white}) {
+        const QJsonObject c = p->controls(kRoom);
+        QStringList names;
+        for (auto it = c.begin(); it != c.end(); ++it)
+            if (it.key().endsWith(QLatin1String("Name"))) names << it->toObject().value("text").toString();
+        EXPECT_TRUE(names.contains(QStringLiteral("Demo ( 9级 )")) && names.contains(QStringLiteral("Ruoshui ( 4级 )")))
+            << p->user().toStdString() << ": " << names.join(QLatin1Char('|')).toStdString();
+    }
 
     // White resigns: both rooms end, the scheduler's result reaches both
     // areas, and only the winner is told to get ready for the next round.
