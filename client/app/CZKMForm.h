@@ -295,6 +295,11 @@ public:
     void KXGlobExceptionHandler(const std::exception& error, qint32 msghd) override;
 
     // ---- Message boxes and the wait box (CZKMFormBoxes.cpp)
+    // Runs a step that waits for the user (a box, a dialog) once the received
+    // message being handled has been handled, so the messages behind it go on
+    // while the step waits; outside a message's handler it runs at once.
+    // Steps run this way do not call it again.
+    void afterMessage(std::function<void()> step);
     void Show_KXFMsgDlg(const QString& showstr, int showtm = 20, bool istoapp = true);
     void Show_KXFMsgDlg2(const QString& showstr) override;
     int Show_KXFMsgDlg_UsSure(const QString& showstr, int showtm);

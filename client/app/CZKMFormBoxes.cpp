@@ -10,6 +10,8 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/res/CKXLangUrlDic.h"
 
+#include <QTimer>
+
 namespace {
 
 // Web pages of the address list, through the main window's web jump.
@@ -123,6 +125,14 @@ QString TZKMForm::get_ErrorResultString(qint32 code) const { return resultTexts_
 
 QString TZKMForm::get_TimeShowStr(qint32 seconds) const { return TKXGoUtils::get_TimeShowStr(*texts_, seconds); }
 
+void TZKMForm::afterMessage(std::function<void()> step) {
+    if (connection_ && connection_->isHandlingMessage()) {
+        QTimer::singleShot(0, this, std::move(step));
+        return;
+    }
+    step();
+}
+
 void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
     const ErrorDisplay shown = resultTexts_->opt_Error(msghead, errorcode);
     switch (shown.kind) {
@@ -138,19 +148,23 @@ void TZKMForm::opt_Error(qint32 msghead, qint32 errorcode) {
         question.okCaption = shown.closeCaption;
         question.cancelCaption = shown.reloginCaption;
         question.showTime = -1;
-        if (boxes_->ask(question) != 1) connection_->do_TransUsid_ToLogin_AbNormal();
+        afterMessage([this, question] {
+            if (boxes_->ask(question) != 1) connection_->do_TransUsid_ToLogin_AbNormal();
+        });
         return;
     }
     case ErrorDisplayKind::ContestMoneyError:
         zkArea().zkmny_RspOpeError(errorcode);
         return;
     case ErrorDisplayKind::MessageBoxEndIfHidden:
-        Show_KXFMsgDlg(shown.text);
-        if (!isVisible()) to_TerminateApp();
+        afterMessage([this, text = shown.text] {
+            Show_KXFMsgDlg(text);
+            if (!isVisible()) to_TerminateApp();
+        });
         return;
     default:
         // The hall's and contest area's own reactions come with those frames.
-        Show_KXFMsgDlg(shown.text);
+        afterMessage([this, text = shown.text] { Show_KXFMsgDlg(text); });
         return;
     }
 }

@@ -203,16 +203,18 @@ TKXGoGameRequests& TZKMForm::gameRequests() {
     return gameRequests_->requests;
 }
 
+// The conditions dialogs wait for the user; the room is looked up again when
+// the dialog closes.
 void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleif, const QString& userother) {
-    gameRequests().dotrs_FirstShowGmReqDlg(roomid, ruleif, userother);
+    afterMessage([this, roomid, ruleif, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, ruleif, userother); });
 }
 
 void TZKMForm::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, const QString& userother) {
-    gameRequests().dotrs_FirstShowGmReqDlg(roomid, gametype, userother);
+    afterMessage([this, roomid, gametype, userother] { gameRequests().dotrs_FirstShowGmReqDlg(roomid, gametype, userother); });
 }
 
 void TZKMForm::dotrs_ShowGmReqDlg(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {
-    gameRequests().dotrs_ShowGmReqDlg(roomid, ruleinfo);
+    afterMessage([this, roomid, ruleinfo] { gameRequests().dotrs_ShowGmReqDlg(roomid, ruleinfo); });
 }
 
 void TZKMForm::dotrs_EditGameArrange(qint32 roomid, const TKXGOGameRuleInfo& ruleinfo) {

@@ -36,7 +36,6 @@
 #include "platform/LanguageTexts.h"
 #include "platform/TextSafety.h"
 
-#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -107,10 +106,14 @@ void TZKMForm::ini_GameTrsBeans() {
 bool TZKMForm::can_OpenNewRoom() {
     if (USER_INFO && USER_INFO->ustype_CanMnyZKCntRm()) return true;
     if (PageControl_Main->count() < kRoomTabLimit + kFixedPageCount) return true;
-    // One notice at a time: rooms refused while it shows are refused silently.
+    // One notice at a time: rooms refused while it waits or shows are refused
+    // silently.
     if (!tabLimitNoticeShown_) {
-        const QScopedValueRollback shown(tabLimitNoticeShown_, true);
-        Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
+        tabLimitNoticeShown_ = true;
+        afterMessage([this] {
+            Show_KXFMsgDlg(platform::fillPlaceholders(text("MSG_CNTNRMOVFW"), {QString::number(kRoomTabLimit)}));
+            tabLimitNoticeShown_ = false;
+        });
     }
     return false;
 }

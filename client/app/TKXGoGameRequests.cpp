@@ -45,7 +45,7 @@ QString TKXGoGameRequests::userLabel(const TKXGoUserInfo* user) const {
 void TKXGoGameRequests::firstProposal(qint32 roomid, const QString& userother,
                                       const std::function<void(TDialogGameRequest&, qint32)>& setup) {
     const TKXGoUserInfo* other = host_.hallUser(userother);
-    if (!other) {
+    if (!other || !host_.playRoom(roomid)) {
         host_.set_GmResting(false);
         return;
     }

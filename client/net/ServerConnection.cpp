@@ -161,6 +161,10 @@ void ServerConnection::resetQueues() {
 
 bool ServerConnection::isConnected() const { return Client_Socket->state() == QAbstractSocket::ConnectedState; }
 
+bool ServerConnection::isHandlingMessage() const {
+    return (NetTrans_Util && NetTrans_Util->isDispatching()) || (NetTrans_Sckt_Ext && NetTrans_Sckt_Ext->isDispatching());
+}
+
 void ServerConnection::stopTimers() {
     Timer_NMHtBt->stop();
     Timer_NMNetDisct->stop();

@@ -115,6 +115,8 @@ public:
     bool isHeartBeatRunning() const;
     bool isReplyWatchArmed() const;
     bool isUdpPreConnecting() const;
+    // A received message's handler is running (on either connection).
+    bool isHandlingMessage() const;
 
 private:
     QTcpSocket& socket(NetSocket which) const;

@@ -380,9 +380,49 @@ TEST_F(MainWindowGoGameTest, ComeBacksReuseTheirRoomAndKeepTheTabLimit) {
     QTest::qWait(500);
     EXPECT_EQ(form.PageControl_Main->count(), fixedPages + TZKMForm::kRoomTabLimit);
     EXPECT_EQ(form.goGame().get_GamePlayRoom(kRoom + 5), nullptr);
-    // Rooms 55 to 57 are refused, a notice each (the test's boxes close at once).
+    // Rooms 55 to 57 are refused with one notice: they arrive before it shows.
     EXPECT_EQ(boxes.shown.count(form.langTexts().text("MSG_CNTNRMOVFW").replace(QStringLiteral("%1%"), QStringLiteral("5"))),
-              3);
+              1);
+}
+
+// A box or dialog that waits for the user does not hold the messages behind
+// the one that raised it: a malformed arrangement answer asks whether to log
+// in again, the pairing opens the owner's conditions dialog, and in both a
+// come-back that arrives meanwhile opens its room at once.
+TEST_F(MainWindowGoGameTest, MessagesGoOnWhileABoxRaisedByAMessageWaits) {
+    TZKMForm form(env());
+    form.resize(1100, 760);
+    form.show();
+    ASSERT_NE(loggedIn(form), nullptr);
+    const auto comeBackOpens = [&](qint32 room) {
+        net::SequenceBuilder record = comeBackRecord(room);
+        opponentSends(0, 1201, record);
+        return QTest::qWaitFor([&] { return form.goGame().get_GamePlayRoom(room) != nullptr; }, 3000);
+    };
+
+    bool underTheBox = false;
+    boxes.whileOpen = [&] { underTheBox = comeBackOpens(kRoom + 1); };
+    ASSERT_TRUE(opponentSends(1, 601, net::SequenceBuilder().integer(7)));  // an answer without its room
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.requests.isEmpty(); }, 5000));
+    EXPECT_EQ(boxes.requests.front().cancelCaption, form.langTexts().text("CAP_RELOGIN"));
+    EXPECT_TRUE(underTheBox);
+
+    bool underTheDialog = false;
+    bool dialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<TDialogGameRequest*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        watch.stop();
+        dialogSeen = true;
+        underTheDialog = comeBackOpens(kRoom + 2);
+        dlg->done(2);
+    });
+    watch.start(20);
+    ASSERT_TRUE(peer.sendOnNormal(TKXGONETUtils::crt_Msg(
+        2, 107, net::SequenceBuilder().integer(kRoom).integer(2).string("demo").string("u1002").build())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }, 5000));
+    EXPECT_TRUE(underTheDialog);
 }
 
 // The Chinese chess come-back goes through the same gate.
