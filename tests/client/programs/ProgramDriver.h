@@ -28,6 +28,8 @@ public:
 
     const QString& user() const { return user_; }
     QString folder() const { return folder_.path(); }
+    // The process's id, 0 when it is not running.
+    qint64 processId() const { return process_.processId(); }
     // What went wrong last, for a failure message.
     const QString& lastError() const { return lastError_; }
 
