@@ -1,7 +1,7 @@
 // The fuzz entry as an ordinary program: it replays each file named on the
 // command line, and every file of each folder named, in name order, after
-// the target's start hook when it has one. Fails when there was nothing to
-// replay.
+// the target's start hook when it has one, and its clean-up hook after them.
+// Fails when there was nothing to replay.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 // Defined only by targets that prepare once before their inputs.
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// Defined only by targets that free what their start made, before main returns.
+extern "C" __attribute__((weak)) void MbnqFuzzCleanup();
 
 namespace {
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
             ++count;
         }
     }
+    if (MbnqFuzzCleanup) MbnqFuzzCleanup();
     std::printf("replayed %d inputs\n", count);
     return count > 0 ? 0 : 1;
 }

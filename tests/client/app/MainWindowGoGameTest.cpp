@@ -4,6 +4,7 @@
 // group marked by the opponent and the shared result, and a loss on time on
 // the manual clock; each result in the game log and the record saved as SGF.
 
+#include "ComeBackRecords.h"
 #include "GoGameWindow.h"
 
 #include "client/app/CZKMFormCChsGame.h"
@@ -50,27 +51,7 @@ protected:
         return loggedIn(form) ? started(form, rule) : nullptr;
     }
 
-    // The come-back record of a game in room: demo owns it and plays black
-    // against Ruoshui, three moves played, white to move.
-    static net::SequenceBuilder comeBackRecord(qint32 room) {
-        const auto move = [](qint32 colour, qint32 x, qint32 y) {
-            return std::move(net::SequenceBuilder().integer(colour).integer(x).integer(y));
-        };
-        net::SequenceBuilder rule;
-        rule.string("").sequence(net::SequenceBuilder().integer(10).integer(30).integer(3))
-            .sequence(net::SequenceBuilder().integer(2).integer(1).integer(9).integer(0).integer(0).boolean(false).integer(2).integer(1));
-        net::SequenceBuilder record;
-        record.integer(room).sequence(net::SequenceBuilder().integer(580).integer(3))
-            .sequence(net::SequenceBuilder().integer(590).integer(3))
-            .string("u1002")
-            .boolean(true)
-            .string("u1002")
-            .integer(0)
-            .sequence(rule)
-            .sequence(net::SequenceBuilder().sequence(move(1, 2, 2)).sequence(move(2, 6, 6)).sequence(move(1, 2, 3)))
-            .sequence(net::SequenceBuilder().string("demo").string("u1002"));
-        return record;
-    }
+    static net::SequenceBuilder comeBackRecord(qint32 room) { return apptest::goComeBack(room); }
 
     bool opponentSends(qint32 type, qint32 op, net::SequenceBuilder& body) {
         return peer.sendOnNormal(TKXGONETUtils::crt_Msg(type, op, body.build()));
@@ -434,14 +415,7 @@ TEST_F(MainWindowGoGameTest, ChineseChessComeBacksReuseTheirRoom) {
     const int fixedPages = form.PageControl_Main->count();
     constexpr qint32 kChessRoom = 60;
     for (int i = 0; i < 10; ++i) {
-        net::SequenceBuilder conditions;
-        conditions.integer(12).sequence(net::SequenceBuilder().integer(600).integer(30).integer(60))
-            .sequence(net::SequenceBuilder().integer(2).integer(3).integer(1));
-        net::SequenceBuilder record;
-        record.integer(kChessRoom).integer(100).integer(200).string("demo").string("u1002").boolean(true).integer(2)
-            .integer(1).sequence(conditions)
-            .sequence(net::SequenceBuilder().sequence(net::SequenceBuilder().integer(7).integer(7).integer(4).integer(7)))
-            .sequence(net::SequenceBuilder().string("demo").string("u1002"));
+        net::SequenceBuilder record = apptest::chineseChessComeBack(kChessRoom);
         ASSERT_TRUE(opponentSends(1, 20215, record));
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsGame().get_CChsPlayRoom(kChessRoom) != nullptr; }, 5000));
