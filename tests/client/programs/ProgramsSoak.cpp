@@ -101,7 +101,8 @@ protected:
         const int opening = first->room(room).value("moves").toInt();
         const auto players = {a, b};
         const auto all = {a, b, watcher};
-        std::map<QString, std::vector<qint64>> samples;
+        std::map<QString, std::vector<qint64>> samples;  // resident memory, KiB
+        std::map<QString, std::vector<qint64>> heaps;    // allocated, KiB
         int recordsAgreed = 0;
         int clocksAgreed = 0;
 
@@ -147,8 +148,11 @@ protected:
                 std::printf("%s: %d games:", g.name, played + 1);
                 for (Program* p : all) {
                     const qint64 kib = residentKiB(p->processId());
+                    const qint64 heap = qint64(p->call("heap").value("bytes").toDouble()) / 1024;
                     samples[p->user()].push_back(kib);
-                    std::printf(" %s %lld KiB", qPrintable(p->user()), static_cast<long long>(kib));
+                    heaps[p->user()].push_back(heap);
+                    std::printf(" %s %lld KiB (heap %lld KiB)", qPrintable(p->user()), static_cast<long long>(kib),
+                                static_cast<long long>(heap));
                 }
                 std::printf("\n");
                 std::fflush(stdout);
@@ -181,9 +185,12 @@ protected:
         for (const auto& [user, kib] : samples) {
             if (kib.size() < 2) continue;
             const int span = kSampleEvery * int(kib.size() - 1);
-            std::printf("%s: %s grew %.1f KiB a game (%lld KiB after %d games, %lld KiB at the end)\n", g.name,
-                        qPrintable(user), double(kib.back() - kib.front()) / span, static_cast<long long>(kib.front()),
-                        kSampleEvery, static_cast<long long>(kib.back()));
+            const std::vector<qint64>& heap = heaps[user];
+            std::printf("%s: %s grew %.1f KiB a game resident, %.1f KiB allocated (%lld KiB after %d games, %lld KiB "
+                        "at the end)\n",
+                        g.name, qPrintable(user), double(kib.back() - kib.front()) / span,
+                        double(heap.back() - heap.front()) / span, static_cast<long long>(kib.front()), kSampleEvery,
+                        static_cast<long long>(kib.back()));
         }
         EXPECT_EQ(recordsAgreed, games);
         EXPECT_EQ(clocksAgreed, games);

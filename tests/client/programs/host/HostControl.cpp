@@ -25,6 +25,20 @@
 #include "client/controls/WebPane.h"
 #include "platform/Clock.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MBNQ_HOST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MBNQ_HOST_ASAN 1
+#endif
+#endif
+#if MBNQ_HOST_ASAN
+// The address sanitizer's own count (its public interface).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QAbstractItemView>
@@ -112,6 +126,15 @@ QJsonObject controlsOf(const QWidget& root) {
     return controls;
 }
 
+// The bytes the program holds allocated now.
+std::size_t liveHeapBytes() {
+#if MBNQ_HOST_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 }  // namespace
 
 HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes& boxes, HostGames& games,
@@ -120,6 +143,7 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
     const auto room = [](const QJsonObject& c) { return qint32(c.value("room").toInt(-1)); };
     handlers_ = {
         {"ping", [](const QJsonObject&) { return QJsonObject{{"ok", true}}; }},
+        {"heap", [](const QJsonObject&) { return QJsonObject{{"ok", true}, {"bytes", double(liveHeapBytes())}}; }},
         {"login",
          [this](const QJsonObject& c) {
              const QString user = c.value("user").toString();
