@@ -130,6 +130,7 @@ void TZKMFormCChsGame::roomNumberSet(QWidget* room, qint32 rmid) {
 
 void TZKMFormCChsGame::activate_LastRoomTab() { form_.show_LastRoomTab(); }
 bool TZKMFormCChsGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+void TZKMFormCChsGame::afterMessage(std::function<void()> step) { form_.afterMessage(std::move(step)); }
 bool TZKMFormCChsGame::can_CrtPlayRoom() { return form_.can_CrtPlayRoom(); }
 void TZKMFormCChsGame::dts_SndExtRmMsg(qint32 roomid) { form_.dts_SndExtRmMsg(roomid); }
 void TZKMFormCChsGame::update_FormCaption() { form_.update_FormCaption(); }

@@ -47,6 +47,7 @@ public:
     std::unique_ptr<TKXGoFrameInterface> crt_PlayRoomFrame();
 
     // ---- TKXCChsHost
+    void afterMessage(std::function<void()> step) override;
     QList<cchess::TKXCChsFrameTarget*> get_RoomTabFrames() override;
     cchess::TKXCChsFrameTarget* get_RoomFrame(qint32 roomid) override;
     cchess::TFrameCCHSPlayRoomTarget* crt_CChsPlayRoomTab(qint32 roomid) override;

@@ -114,6 +114,7 @@ TKXIChsSclRoomTarget* TZKMFormIChsGame::crt_IChsSclRoomTab(qint32 roomid) {
 }
 
 bool TZKMFormIChsGame::can_OpenNewRoom() { return form_.can_OpenNewRoom(); }
+void TZKMFormIChsGame::afterMessage(std::function<void()> step) { form_.afterMessage(std::move(step)); }
 
 void TZKMFormIChsGame::dts_SndExtRmMsg(qint32 roomid) { form_.dts_SndExtRmMsg(roomid); }
 

@@ -34,6 +34,7 @@ public:
     TKXGoFrameInterface* crt_RoomTab(qint32 roomType, qint32 roomid, const QString& caption);
 
     // ---- TKXIChsHandlerHost
+    void afterMessage(std::function<void()> step) override;
     int tabCount() const override;
     TKXIChsPlayRoomTarget* playRoomOnTab(int index) const override;
     TKXIChsPlayRoomTarget* get_RoomFrame(qint32 roomid) const override;

@@ -4,6 +4,7 @@
 // frames (the play room above all) and the main window with its hall,
 // dialogs and flags. The real windows implement these; tests record calls.
 
+#include <functional>
 #include "ChsRoomTarget.h"
 #include "ChsSclTargets.h"
 #include "ContestGameEntry.h"
@@ -197,6 +198,9 @@ public:
 class TKXCChsHost {
 public:
     virtual ~TKXCChsHost() = default;
+    // Runs a step that waits for the user once the received message being
+    // handled has been handled (the main window's afterMessage); at once here.
+    virtual void afterMessage(std::function<void()> step) { step(); }
 
     // Rooms on the tabs from index 2 on, in page order; a frame that is not
     // Chinese chess may be listed too.

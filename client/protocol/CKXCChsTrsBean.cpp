@@ -330,7 +330,10 @@ void TKXCChsTrsBean::dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const
     room->set_RdyBtns(true, false, true);
     room->doGm_HeartBeat(true);
     host_->activate_LastRoomTab();
-    if (selfOwns) dotrs_CChsFirstShowGmConsultDlg(roomid, gametype, user_challenger);
+    if (selfOwns)
+        host_->afterMessage([this, roomid, gametype, user_challenger] {
+            dotrs_CChsFirstShowGmConsultDlg(roomid, gametype, user_challenger);
+        });
 }
 
 void TKXCChsTrsBean::dotrs_CChsCrtGmRm(qint32 roomid) {
@@ -412,12 +415,13 @@ const TKXGoUserInfo* TKXCChsTrsBean::negotiationPartner(TFrameCCHSPlayRoomTarget
     return owner->user_id != self.user_id ? room.USER_ROOM() : room.USER_CHALLENGER();
 }
 
+// The conditions dialog waits for the user outside the message's handler.
 void TKXCChsTrsBean::dotrs_CChsRecGmConsult(qint32 roomid, const TKXCChsGameRuleInfo& ruleinfo) {
-    receivedConditions(roomid, ruleinfo, false);
+    if (host_) host_->afterMessage([this, roomid, ruleinfo] { receivedConditions(roomid, ruleinfo, false); });
 }
 
 void TKXCChsTrsBean::dotrs_CChsRecEditGmConsult(qint32 roomid, const TKXCChsGameRuleInfo& ruleinfo) {
-    receivedConditions(roomid, ruleinfo, true);
+    if (host_) host_->afterMessage([this, roomid, ruleinfo] { receivedConditions(roomid, ruleinfo, true); });
 }
 
 void TKXCChsTrsBean::receivedConditions(qint32 roomid, const TKXCChsGameRuleInfo& ruleinfo, bool changed) {

@@ -221,7 +221,10 @@ void TKXIChsTrsBean::dotrs_CrtIChsGameRoom(qint32 roomid, qint32 gametype, const
     room->set_IsRmGming(false);
     room->set_RdyBtns(true, false, true);
     room->doGm_HeartBeat(true);
-    if (owner) dotrs_IChsFirstShowGmConsultDlg(roomid, gametype, user_challenger);
+    if (owner)
+        host_->afterMessage([this, roomid, gametype, user_challenger] {
+            dotrs_IChsFirstShowGmConsultDlg(roomid, gametype, user_challenger);
+        });
 }
 
 void TKXIChsTrsBean::dotrs_IChsCrtGmRm(qint32 roomid) {
@@ -338,12 +341,13 @@ void TKXIChsTrsBean::consultReceived(qint32 roomid, const TKXIChsGameRuleInfo& r
     }
 }
 
+// The conditions dialog waits for the user outside the message's handler.
 void TKXIChsTrsBean::dotrs_IChsRecGmConsult(qint32 roomid, const TKXIChsGameRuleInfo& ruleinfo) {
-    consultReceived(roomid, ruleinfo, false);
+    if (host_) host_->afterMessage([this, roomid, ruleinfo] { consultReceived(roomid, ruleinfo, false); });
 }
 
 void TKXIChsTrsBean::dotrs_IChsRecEditGmConsult(qint32 roomid, const TKXIChsGameRuleInfo& ruleinfo) {
-    consultReceived(roomid, ruleinfo, true);
+    if (host_) host_->afterMessage([this, roomid, ruleinfo] { consultReceived(roomid, ruleinfo, true); });
 }
 
 void TKXIChsTrsBean::dotrs_IChsRecGmConsultResult(qint32 roomid, bool rst) {

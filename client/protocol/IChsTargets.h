@@ -5,6 +5,7 @@
 // room tabs, flags, dialogs and hall. The rooms and the main window implement
 // these; tests record.
 
+#include <functional>
 #include "ChsRoomTarget.h"
 #include "ChsSclTargets.h"
 #include "ReviewTargets.h"
@@ -120,6 +121,9 @@ public:
 class TKXIChsHandlerHost {
 public:
     virtual ~TKXIChsHandlerHost() = default;
+    // Runs a step that waits for the user once the received message being
+    // handled has been handled (the main window's afterMessage); at once here.
+    virtual void afterMessage(std::function<void()> step) { step(); }
 
     // Room tabs: their count (0 the hall, 1 the contest area, rooms from 2)
     // and the international chess play room on a tab, null for any other.

@@ -46,14 +46,16 @@ QString relayHallScript() {
     return QStringLiteral("relay\n") + script;
 }
 
-// Answers the conditions dialog, once it is shown modally, with the rule.
+// Answers the conditions dialog, once it is shown modally, with the rule,
+// and notes whether a received message's handler was waiting on it.
 class ConditionsAnswer {
 public:
-    explicit ConditionsAnswer(const TKXCChsGameRuleInfo& rule) : rule_(rule) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+    ConditionsAnswer(const TKXCChsGameRuleInfo& rule, const ServerConnection& connection) : rule_(rule) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &connection] {
             auto* dlg = qobject_cast<TDlgCCGmConsult*>(QApplication::activeModalWidget());
             if (!dlg) return;
             timer_.stop();
+            insideMessage = connection.isHandlingMessage();
             dlg->Rule_Info.set_Rule(&rule_);
             dlg->done(kDialogAgreed);
             answered = true;
@@ -61,6 +63,7 @@ public:
         timer_.start(20);
     }
     bool answered = false;
+    bool insideMessage = false;
 
 private:
     TKXCChsGameRuleInfo rule_;
@@ -136,13 +139,14 @@ protected:
         form.resize(1100, 760);
         form.show();
         if (!loggedIn(form) || !other.logIn(peer.normalPort())) return nullptr;
-        ConditionsAnswer conditions(gameRule);
+        ConditionsAnswer conditions(gameRule, form.connection());
         form.cchsTrsBean()->dotrs_CChsGMApply(QStringLiteral("u1002"));
         if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("20004/1 ")); }, 5000)) return nullptr;
         other.send(0, 20005, net::SequenceBuilder().integer(0).string("demo"));
         if (!QTest::qWaitFor([&] { return other.got(QStringLiteral("20052/0 ")); }, 5000)) return nullptr;
         TFrameCCHSPlayRoom* room = form.cchsGame().get_CChsPlayRoom(kRoom);
         if (!room || !conditions.answered) return nullptr;
+        conditionsInsideMessage = conditions.insideMessage;
         other.send(1, 20053, net::SequenceBuilder().integer(0).integer(kRoom));
         if (!QTest::qWaitFor([&] { return room->Is_InGaming() && other.got(QStringLiteral("20057/0 ")); }, 5000))
             return nullptr;
@@ -180,6 +184,7 @@ protected:
     }
 
     RelayClient other{QStringLiteral("u1002")};
+    bool conditionsInsideMessage = false;
 };
 
 TEST_F(MainWindowCChsRelayTest, APairedGameEndsInTheWindowsMate) {
@@ -192,6 +197,7 @@ TEST_F(MainWindowCChsRelayTest, APairedGameEndsInTheWindowsMate) {
     ASSERT_NE(room, nullptr) << other.frames.join('\n').toStdString();
     const platform::LanguageTexts& lang = form.langTexts();
     EXPECT_EQ(room->get_RoomType(), kRmTpPlay);
+    EXPECT_FALSE(conditionsInsideMessage) << "the pairing's handler waited on the conditions dialog";
     EXPECT_TRUE(room->Mng_GamePlay().Game_Turn);
     EXPECT_TRUE(logHas(*room, lang.text("GAME_READYGO")));
     EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("10:00"));

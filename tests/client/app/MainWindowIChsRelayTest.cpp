@@ -54,6 +54,7 @@ protected:
             auto* dlg = qobject_cast<TDlgICGmConsult*>(QApplication::activeModalWidget());
             if (!dlg) return;
             answer.stop();
+            conditionsInsideMessage = form.connection().isHandlingMessage();
             dlg->Rule_Info = rule;
             dlg->done(1);
             agreed = true;
@@ -73,6 +74,7 @@ protected:
     }
 
     RelayClient other{QStringLiteral("u1002")};
+    bool conditionsInsideMessage = false;
 };
 
 TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResigns) {
@@ -81,6 +83,7 @@ TEST_F(MainWindowIChsRelayTest, TheWindowPlaysChessAgainstANetClientUntilItResig
     // demo fixes the conditions with white and u1002 agrees.
     TFrameICHSPlayRoom* room = startGame(form);
     ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(conditionsInsideMessage) << "the pairing's handler waited on the conditions dialog";
     const platform::LanguageTexts& lang = form.langTexts();
     EXPECT_EQ(form.PageControl_Main->currentWidget()->findChild<TFrameICHSPlayRoom*>(), room);
     ASSERT_TRUE(QTest::qWaitFor(
