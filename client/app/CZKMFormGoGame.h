@@ -79,6 +79,7 @@ public:
 
     TKXQueryBoxes& queryBoxes() override;
     platform::Clock& clock() override;
+    void afterMessage(std::function<void()> step) override;
     void set_GmResting(bool resting) override;
     bool can_ChatAll() const override;
     bool is_InForbitChatRm(qint32 rmid) const override;

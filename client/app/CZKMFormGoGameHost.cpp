@@ -21,6 +21,7 @@
 #include "platform/LanguageTexts.h"
 
 TKXQueryBoxes& TZKMFormPlayRoomHost::queryBoxes() { return form_.queryBoxes(); }
+void TZKMFormPlayRoomHost::afterMessage(std::function<void()> step) { form_.afterMessage(std::move(step)); }
 
 platform::Clock& TZKMFormPlayRoomHost::clock() { return form_.clock(); }
 

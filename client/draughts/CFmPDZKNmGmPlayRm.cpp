@@ -19,12 +19,14 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace draughts {
 
@@ -457,6 +459,15 @@ void TFmPDZKNmGmPlayRm::dRec_GmUsPair(const QString& ownid, const QString& chgid
 }
 
 void TFmPDZKNmGmPlayRm::dtsDlg_Consult(const TKXPDGmRuleIf& gmruif, bool fstshow) {
+    const QPointer<TFmPDZKNmGmPlayRm> self(this);
+    auto rule = std::make_shared<TKXPDGmRuleIf>();
+    rule->set_Rule(&gmruif, false);
+    playHost().afterMessage([self, rule, fstshow] {
+        if (self) self->consult_Now(*rule, fstshow);
+    });
+}
+
+void TFmPDZKNmGmPlayRm::consult_Now(const TKXPDGmRuleIf& gmruif, bool fstshow) {
     BusyScope busy(*this);
     TKXPDGmRuleIf rule;
     rule.set_Rule(&gmruif, false);

@@ -131,7 +131,10 @@ public:
     void dNtRec_NGm_ConsultRst(qint32 ctrst) override;
 
     // ---- the game
+    // The conditions dialog, once the received message being handled has
+    // been handled (the room may be gone by then).
     void dtsDlg_Consult(const TKXPDGmRuleIf& gmruif, bool fstshow);
+    void consult_Now(const TKXPDGmRuleIf& gmruif, bool fstshow);
     void doGm_RegSt_Apply();
     void doGm_doReg_St();
     void doGm_GmToEq_Apply();

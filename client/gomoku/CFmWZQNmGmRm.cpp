@@ -12,8 +12,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+
 #include "client/controls/CKXPlainLabel.h"
 
 namespace {
@@ -362,6 +366,15 @@ void TFmWZQNmGmRm::dRec_GmUsPair(const QString& ownid, const QString& chgid, boo
 }
 
 void TFmWZQNmGmRm::dtsDlg_Consult(const TKXWZQGmRule& gmruif, bool fstshow)
+{
+    const QPointer<TFmWZQNmGmRm> self(this);
+    auto rule = std::make_shared<TKXWZQGmRule>(&gmruif);
+    playHost().afterMessage([self, rule, fstshow] {
+        if (self) self->consult_Now(*rule, fstshow);
+    });
+}
+
+void TFmWZQNmGmRm::consult_Now(const TKXWZQGmRule& gmruif, bool fstshow)
 {
     TKXWZQGmRule rule(&gmruif);
     int result = kConsultCancel;

@@ -93,7 +93,10 @@ public:
     void ini_RmInfo_DsNtBack(const TKXWZQResumeInfo& resume) override;
 
     // ---- negotiation
+    // The conditions dialog, once the received message being handled has
+    // been handled (the room may be gone by then).
     void dtsDlg_Consult(const TKXWZQGmRule& gmruif, bool fstshow);
+    void consult_Now(const TKXWZQGmRule& gmruif, bool fstshow);
     void dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) override;
     void dNtRec_NGm_ConsultRst(qint32 ctrst) override;
 

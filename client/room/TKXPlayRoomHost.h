@@ -5,6 +5,8 @@
 // heart beat, the user and manager operations of its menus, animations and
 // the full-screen switch. The main window implements it; tests give their own.
 
+#include <functional>
+
 #include <QPoint>
 #include <QStringList>
 
@@ -23,6 +25,9 @@ public:
 
     virtual TKXQueryBoxes& queryBoxes() = 0;
     virtual platform::Clock& clock() = 0;
+    // Runs a step that waits for the user once the received message being
+    // handled has been handled; at once here.
+    virtual void afterMessage(std::function<void()> step) { step(); }
 
     // ---- the own user's state in the main window
     // USIs_GmRsting: between agreement and game start.

@@ -123,15 +123,16 @@ std::vector<Ply> drawRuleGame() {
 }
 
 // Proposes the conditions in the window's conditions dialog once it shows,
-// with the base time of the given list item (-1: as shown), and keeps a
-// picture of it.
+// with the base time of the given list item (-1: as shown), keeps a
+// picture of it and notes whether a received message's handler waited on it.
 class ConsultAnswer {
 public:
-    explicit ConsultAnswer(int baseTimeItem = -1) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, baseTimeItem] {
+    ConsultAnswer(const ServerConnection& connection, int baseTimeItem) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &connection, baseTimeItem] {
             auto* dlg = qobject_cast<TDlgPDGmConsult*>(QApplication::activeModalWidget());
             if (!dlg) return;
             timer_.stop();
+            insideMessage = connection.isHandlingMessage();
             if (baseTimeItem >= 0) dlg->CBox_AllTime->setCurrentIndex(baseTimeItem);
             picture = dlg->grab().toImage();
             dlg->Btn_AgreeClick();
@@ -139,6 +140,7 @@ public:
         timer_.start(20);
     }
     QImage picture;
+    bool insideMessage = false;
 
 private:
     QTimer timer_;
@@ -173,7 +175,7 @@ protected:
     // with the conditions the window proposes in its dialog (the base time
     // of the given list item, -1 the default), the window moving first.
     TFmPDZKNmGmPlayRm* startGame(TZKMForm& form, int baseTimeItem = -1) {
-        ConsultAnswer answer(baseTimeItem);
+        ConsultAnswer answer(form.connection(), baseTimeItem);
         form.resize(1100, 760);
         form.show();
         if (!loggedIn(form) || !other.logIn(peer.normalPort())) return nullptr;
@@ -188,6 +190,7 @@ protected:
         other.send(0, 40015, net::SequenceBuilder().integer(kRoom).string("demo"));
         if (!QTest::qWaitFor([&] { return room->is_InGmPlaying(); }, 5000)) return nullptr;
         conditions = answer.picture;
+        conditionsInsideMessage = answer.insideMessage;
         declined = form.langTexts().text(QStringLiteral("GAME_TPSEL_DSGRGM")).section(QStringLiteral("%1%"), 1).trimmed();
         return room;
     }
@@ -270,8 +273,10 @@ protected:
     }
 
     RelayClient other{QStringLiteral("u1002")};
-    // The conditions dialog as the window showed it.
+    // The conditions dialog as the window showed it, and whether the
+    // pairing's handler waited on it.
     QImage conditions;
+    bool conditionsInsideMessage = false;
     // The fixed part of the notice of a declined rematch.
     QString declined;
 };
@@ -460,6 +465,7 @@ TEST_F(MainWindowDraughtsRelayTest, TheConditionsDialogProposesTheChosenTimeAndS
     TFmPDZKNmGmPlayRm* room = startGame(form, 2);  // five minutes
     ASSERT_NE(room, nullptr);
     ASSERT_FALSE(conditions.isNull());
+    EXPECT_FALSE(conditionsInsideMessage) << "the pairing's handler waited on the conditions dialog";
     QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR));
     conditions.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/draughts_conditions.png"));
     EXPECT_EQ(room->rule().time_base, 300);

@@ -37,13 +37,14 @@ QString relayHallScript()
 // Agrees to the gomoku conditions dialog once it is shown modally.
 class ConsultAnswer {
 public:
-    ConsultAnswer()
+    explicit ConsultAnswer(const ServerConnection& connection)
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &connection] {
             auto* dlg = qobject_cast<TDlgWZQGmConsult*>(QApplication::activeModalWidget());
             if (!dlg)
                 return;
             timer_.stop();
+            insideMessage = connection.isHandlingMessage();
             shownRule.set_Rule(&dlg->Rule_Info, false);
             dlg->done(kDialogAgreed);
             answered = true;
@@ -51,6 +52,8 @@ public:
         timer_.start(20);
     }
     bool answered = false;
+    // Whether a received message's handler waited on the dialog.
+    bool insideMessage = false;
     TKXWZQGmRule shownRule;
 
 private:
@@ -127,7 +130,7 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
 
     // u1002 proposes 10 minutes, white for itself; the window's dialog shows
     // black for the window and the window agrees.
-    ConsultAnswer consult;
+    ConsultAnswer consult(form.connection());
     other.send(0, 50010, net::SequenceBuilder()
                              .integer(roomid)
                              .integer(2)
@@ -144,6 +147,7 @@ TEST_F(MainWindowWZQRelayTest, TheWindowPlaysGomokuThroughTheOpeningToAFive)
                              .integer(30)
                              .integer(3));
     ASSERT_TRUE(QTest::qWaitFor([&] { return consult.answered; }, 5000));
+    EXPECT_FALSE(consult.insideMessage) << "the conditions' handler waited on the dialog";
     EXPECT_EQ(consult.shownRule.stone_col, kBlack);
     EXPECT_EQ(consult.shownRule.tm_all, 600);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.got(QStringLiteral("50013/1 ")); }, 5000));
