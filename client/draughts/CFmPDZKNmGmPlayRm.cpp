@@ -507,6 +507,8 @@ void TFmPDZKNmGmPlayRm::choose_FirstPlayer() {
 }
 
 void TFmPDZKNmGmPlayRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj) {
+    // Conditions are the players' business: a watcher is asked nothing.
+    if (!is_SelfRmGmUs()) return;
     TKXPDGmRuleIf received(&ngmcsobj);
     received.doRevert_Color();
     dtsDlg_Consult(received, false);

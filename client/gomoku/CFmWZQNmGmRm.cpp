@@ -403,6 +403,9 @@ void TFmWZQNmGmRm::consult_Now(const TKXWZQGmRule& gmruif, bool fstshow)
 
 void TFmWZQNmGmRm::dNtRec_NGm_Consult(const TKXZKNGmConsule& ngmcsobj)
 {
+    // Conditions are the players' business: a watcher is asked nothing.
+    if (!is_SelfRmGmUs())
+        return;
     TKXWZQGmRule rule(&ngmcsobj);
     rule.doRevert_Color();
     dtsDlg_Consult(rule, false);

@@ -294,6 +294,9 @@ void TKXIChsTrsBean::consultReceived(qint32 roomid, const TKXIChsGameRuleInfo& r
         return;
     }
     const QString self = host_->localUserId();
+    // Conditions are the players' business: a watcher is asked nothing.
+    if (room->get_UserRoom() != self && !room->get_UserChallenger().isEmpty() && room->get_UserChallenger() != self)
+        return;
     if (room->get_UserChallenger().isEmpty()) room->set_UserChallenger(self);
     const bool owner = room->get_UserRoom() == self;
     if (!owner) room->set_UserChallenger(self);

@@ -103,6 +103,8 @@ protected:
         const auto all = {a, b, watcher};
         std::map<QString, std::vector<qint64>> samples;  // resident memory, KiB
         std::map<QString, std::vector<qint64>> heaps;    // allocated, KiB
+        QJsonObject firstClasses;                        // widgets by class at the first sample
+        QJsonObject lastClasses;
         int recordsAgreed = 0;
         int clocksAgreed = 0;
 
@@ -148,11 +150,16 @@ protected:
                 std::printf("%s: %d games:", g.name, played + 1);
                 for (Program* p : all) {
                     const qint64 kib = residentKiB(p->processId());
-                    const qint64 heap = qint64(p->call("heap").value("bytes").toDouble()) / 1024;
+                    const QJsonObject held = p->call("heap");
+                    const qint64 heap = qint64(held.value("bytes").toDouble()) / 1024;
                     samples[p->user()].push_back(kib);
+                    const QJsonObject classes = held.value("classes").toObject();
+                    if (!firstClasses.contains(p->user())) firstClasses.insert(p->user(), classes);
+                    lastClasses.insert(p->user(), classes);
                     heaps[p->user()].push_back(heap);
-                    std::printf(" %s %lld KiB (heap %lld KiB)", qPrintable(p->user()), static_cast<long long>(kib),
-                                static_cast<long long>(heap));
+                    std::printf(" %s %lld KiB (heap %lld KiB, %d widgets)", qPrintable(p->user()),
+                                static_cast<long long>(kib), static_cast<long long>(heap),
+                                held.value("widgets").toInt());
                 }
                 std::printf("\n");
                 std::fflush(stdout);
@@ -191,6 +198,16 @@ protected:
                         g.name, qPrintable(user), double(kib.back() - kib.front()) / span,
                         double(heap.back() - heap.front()) / span, static_cast<long long>(kib.front()), kSampleEvery,
                         static_cast<long long>(kib.back()));
+        }
+        // Widgets that came to be more: what a program keeps per game.
+        for (const QString& user : lastClasses.keys()) {
+            const QJsonObject before = firstClasses.value(user).toObject();
+            const QJsonObject after = lastClasses.value(user).toObject();
+            for (const QString& cls : after.keys()) {
+                const int grew = after.value(cls).toInt() - before.value(cls).toInt();
+                if (grew > 0)
+                    std::printf("%s: %s has %d more %s\n", g.name, qPrintable(user), grew, qPrintable(cls));
+            }
         }
         EXPECT_EQ(recordsAgreed, games);
         EXPECT_EQ(clocksAgreed, games);

@@ -1,7 +1,8 @@
 // Two real programs of each game but Go play a game to a resignation
 // and both ask for another: the pair is paired again in its room, the owner
 // proposes the last conditions (with the colours exchanged but in Chinese
-// chess), the other agrees, and the second game starts.
+// chess), the other agrees, and the second game starts. A third program
+// watches throughout and is asked nothing.
 
 #include "GamesFixture.h"
 
@@ -45,13 +46,15 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
     const RematchGame& g = GetParam();
     Program* a = open("demo", g.game);
     Program* b = open("u1002", g.game);
-    ASSERT_TRUE(a && b);
+    Program* watcher = open("u1003", g.game);
+    ASSERT_TRUE(a && b && watcher);
     const QString dialog = QLatin1String(g.dialog);
     Program* first = nullptr;
     const qint32 room = pair(*a, *b, dialog, g.rule, &first);
     ASSERT_GT(room, 0);
     Program* second = first == a ? b : a;
     const auto players = {first, second};
+    ASSERT_TRUE(enter(*watcher, room));
     ASSERT_TRUE(QTest::qWaitFor([&] { return onTurn(room, *a, *b) == first; }, kWaitMs));
 
     // The side that moves second resigns; both want another game.
@@ -84,6 +87,8 @@ TEST_P(RematchProgramsTest, BothAskForAnotherGameAndASecondGameStarts) {
     const int moves = next->room(room).value("moves").toInt();
     for (Program* p : players) EXPECT_EQ(p->room(room).value("moves").toInt(), moves) << p->user().toStdString();
     ASSERT_TRUE(move(*next, room, g.move, players));
+    // The conditions were the players' business: the watcher was asked nothing.
+    EXPECT_EQ(watcher->modal(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RematchProgramsTest, ::testing::ValuesIn(kGames),

@@ -143,7 +143,19 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
     const auto room = [](const QJsonObject& c) { return qint32(c.value("room").toInt(-1)); };
     handlers_ = {
         {"ping", [](const QJsonObject&) { return QJsonObject{{"ok", true}}; }},
-        {"heap", [](const QJsonObject&) { return QJsonObject{{"ok", true}, {"bytes", double(liveHeapBytes())}}; }},
+        {"heap",
+         [](const QJsonObject&) {
+             QJsonObject classes;
+             const QWidgetList all = QApplication::allWidgets();
+             for (const QWidget* w : all) {
+                 const QString name = QString::fromLatin1(w->metaObject()->className());
+                 classes.insert(name, classes.value(name).toInt() + 1);
+             }
+             return QJsonObject{{"ok", true},
+                                {"bytes", double(liveHeapBytes())},
+                                {"widgets", int(all.size())},
+                                {"classes", classes}};
+         }},
         {"login",
          [this](const QJsonObject& c) {
              const QString user = c.value("user").toString();
