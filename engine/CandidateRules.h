@@ -479,6 +479,7 @@ private:
     void frontRules();
     void farRules();
     void roomEstimate();
+    void widerRoomEstimate();
     bool knightCutRule(bool second);
 };
 

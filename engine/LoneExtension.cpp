@@ -239,20 +239,37 @@ void CandidateRules::farRules()
             return true;
         }))
         return;
-    // Head to head with an opponent stone two points ahead.
+    // The others settle their amounts and then measure the room at stake.
     if (fitsRow(Facing)) {
+        // Head to head with an opponent stone two points ahead.
         addOwn(-2);
         addOpp(unsettled(N2) ? 3 : 1);
-        return;
-    }
-    // A one-point jump already stands ahead: filling it is slow.
-    if (fitsRow(Jumped)) {
+    } else if (fitsRow(Jumped)) {
+        // A one-point jump already stands ahead: filling it is slow.
         addOwn(-3);
+    } else if (is(N1W2, Opp) && is(N1E2, Opp)) {
+        // Opponent stones at a knight's move ahead on both sides close the way out.
+        addOwn(-2);
+    } else {
         return;
     }
-    // Opponent stones at a knight's move ahead on both sides close the way out.
-    if (is(N1W2, Opp) && is(N1E2, Opp))
-        addOwn(-2);
+    widerRoomEstimate();
+}
+
+void CandidateRules::widerRoomEstimate()
+{
+    // Neither side is the open one: the side with more room counts.
+    std::uint8_t& oppValue = core_.position().SideBytes[1];
+    const std::uint8_t before = oppValue;
+    roomEstimate();
+    const std::uint8_t left = oppValue;
+    oppValue = before;
+    {
+        const Mirror mirrored(*this);
+        roomEstimate();
+    }
+    if (static_cast<std::int8_t>(left - before) > static_cast<std::int8_t>(oppValue - before))
+        oppValue = left;
 }
 
 void CandidateRules::roomEstimate()

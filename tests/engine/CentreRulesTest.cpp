@@ -38,6 +38,8 @@ struct Row {
     Entry entry = Entry::Centre;
     // Points (x, y) put in one region; no point is in a region otherwise.
     std::vector<std::pair<int, int>> region = {};
+    // Points (x, y) whose map A reads the value for the own side; 0 elsewhere.
+    std::vector<std::array<int, 3>> area = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
@@ -258,11 +260,20 @@ const Row Rows[] = {
     {"approach to a short stone", around({".X...", "XO...", "..*..", "..X..", "....."}), 4, 2},
     {"approach to a touched stone", around({".X...", ".O...", "..*..", "..X..", "....."}), 0, 2},
     {"approach to a weak stone", around({".....", ".o...", "..*..", "..X..", "....."}), 2, 2},
-    // Lone extension with all diagonals empty.
-    {"extension facing a stone", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 1},
-    {"extension facing a weak stone", around({"..o..", ".....", "..*..", "..X..", "....."}), -2, 3},
-    {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 0},
-    {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, 0},
+    // Lone extension with all diagonals empty: the far rules' amounts, then
+    // the room estimate of the side with more room (no room on either: -1).
+    {"extension facing a stone", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 0},
+    {"extension facing a weak stone", around({"..o..", ".....", "..*..", "..X..", "....."}), -2, 2},
+    {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, -1},
+    {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, -1},
+    // Own influence above 3 on (-1,-1) gives that side's estimate a room of
+    // 4: +6 - 2; the other side still has none.
+    {"extension into a jump, room on the left", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
+     Entry::Centre, {}, {{4, 4, 4}}},
+    {"extension into a jump, room on the right", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
+     Entry::Centre, {}, {{6, 4, 4}}},
+    {"extension facing a stone, room on the left", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 5,
+     Entry::Centre, {}, {{4, 4, 4}}},
 
     // Opponent stones on three sides and an own move on P with one liberty:
     // only the own value falls.
@@ -351,6 +362,9 @@ TEST_P(CentreRowsTest, GivesTheRulesAmounts)
     Judged pos(GetParam().rows);
     for (const auto& [x, y] : GetParam().region)
         pos.core().position().PointGroup[pos.index(x, y)] = 1;
+    // The map holds white's sign; the rules read it for black, the own side.
+    for (const auto& [x, y, v] : GetParam().area)
+        pos.core().position().AreaValue[pos.index(x, y)] = static_cast<std::int8_t>(-v);
     EXPECT_EQ(pos.values(GetParam().entry), (std::pair{GetParam().own, GetParam().opp}));
 }
 
