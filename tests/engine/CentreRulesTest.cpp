@@ -25,9 +25,9 @@ using enginetest::xyOf;
 
 namespace {
 
-// What a row runs: the whole centre rule set, or one of the knight's-move
-// cut entries on its own.
-enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond };
+// What a row runs: the whole centre rule set, one of the knight's-move cut
+// entries on its own, or the hane table upright or mirrored.
+enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond, Hane, HaneMirrored };
 
 struct Row {
     const char* name;
@@ -111,6 +111,14 @@ public:
             break;
         case Entry::KnightRightSecond:
             rules.knightCutRightSecond();
+            break;
+        case Entry::Hane:
+        case Entry::HaneMirrored:
+            rules.setMirror(entry == Entry::HaneMirrored);
+            rules.lS = rules.lib(S);
+            rules.lW = rules.lib(SW);
+            const bool fitted = rules.haneShapes();
+            EXPECT_EQ(fitted, rules.own() != 0 || rules.opp() != 0);
             break;
         }
         EXPECT_EQ(core().position().CoreBoard, board) << "temporary stones stay";
@@ -347,6 +355,31 @@ const Row Rows[] = {
      Entry::KnightLeftSecond},
     {"knight cut second entry, link beside", around({".....", "XO...", "O.*..", "..X..", "....."}), 0, 3,
      Entry::KnightLeftSecond},
+    // The hane table, the opponent stone on (-1,1): the first row that fits.
+    {"hane table, head of two", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4, Entry::Hane},
+    {"hane table, short opponent stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2, Entry::Hane},
+    {"hane table, own stone crawling on the second line", rowsFrom(6, {".........", "....*....", "...OX....", "........."}),
+     6, 8, Entry::Hane},
+    {"hane table, two-liberty own stone over an opponent stone", around({".....", ".....", "..*..", ".OX..", "..O.."}),
+     8, 8, Entry::Hane},
+    {"hane table, weak own stone", around({".....", ".....", "..*..", ".Ox..", "....."}), 5, 4, Entry::Hane},
+    {"hane table, own stone pinched on its row", around({".....", ".....", "..*..", ".OX.O", "....."}), 6, 5,
+     Entry::Hane},
+    {"hane table, roomy opponent stone two right", around({".....", ".....", "..*.O", ".OX..", "....."}), 5, 6,
+     Entry::Hane},
+    {"hane table, short opponent stone two right",
+     wide({".......", ".......", ".....X.", "...*.OX", "..OX...", ".......", "......."}), 6, 3, Entry::Hane},
+    {"hane table, own one-point jump ahead", around({"..X..", ".....", "..*..", ".OX..", "....."}), -1, 4,
+     Entry::Hane},
+    {"hane table, no row fits", around({".....", ".....", "..*..", ".OX..", "....."}), 0, 0, Entry::Hane},
+    // Mirrored, the same rows on the right.
+    {"hane table mirrored, own stone pinched", around({".....", ".....", "..*..", "O.XO.", "....."}), 6, 5,
+     Entry::HaneMirrored},
+    {"hane table mirrored, own stone ahead", around({"..X..", ".....", "..*..", "..XO.", "....."}), -1, 4,
+     Entry::HaneMirrored},
+    {"hane table mirrored, the left shape", around({".....", ".....", "..*..", ".OX.O", "....."}), 0, 0,
+     Entry::HaneMirrored},
+
     // The right entries: the mirror images.
     {"knight cut right, link above", around({"..OX.", "...O.", "..*..", "..X..", "....."}), 0, 3, Entry::KnightRight},
     {"knight cut right, the left shape", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 0,
