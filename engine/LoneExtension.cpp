@@ -163,23 +163,19 @@ void CandidateRules::stepRules()
 
 void CandidateRules::approachRules()
 {
-    // An opponent stone on (-1,-1), (1,-1) empty; the first match decides.
-    if (dead(NW))
-        return;
-    // The extension presses a short stone.
-    if (lib(NW) <= 2) {
-        addOwn(4);
-        addOpp(2);
-        return;
-    }
-    // An own stone already touches it: the opponent's move at P cuts loose.
-    if (is(N1W2, Own) || is(N2W1, Own)) {
-        addOpp(2);
-        return;
-    }
-    // The extension presses it while it is weak.
-    if (unsettled(NW))
-        addBoth(2);
+    // An opponent stone on (-1,-1), (1,-1) empty; the first row that fits decides.
+    static constexpr DiagramRow Rows[] = {
+        // A dead stone needs no approach.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 0, 0, {stateIs(NW, DeadState)}},
+        // The extension presses a short stone.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 4, 2, {libs(NW, 1, 2)}},
+        // An own stone already touches it: the opponent's move at P cuts loose.
+        {"????? / XO??? / ?.P.? / ?.X.? / ?????", 0, 2},
+        {"?X??? / ?O??? / ?.P.? / ?.X.? / ?????", 0, 2},
+        // The extension presses it while it is weak.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 2, 2, {stateIs(NW, UnsettledState)}},
+    };
+    firstRow(Rows);
 }
 
 void CandidateRules::frontRules()
