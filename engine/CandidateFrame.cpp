@@ -45,6 +45,50 @@ bool CandidateRules::fitsRow(const CellList& shape) const
 
 bool CandidateRules::fitsRow(const Diagram& shape) const { return fitsAll(shape); }
 
+bool CandidateRules::holds(const Check& k)
+{
+    int v = 0;
+    switch (k.probe) {
+    case Check::Probe::None:
+        return true;
+    case Check::Probe::Libs:
+        v = lib(k.cell);
+        break;
+    case Check::Probe::State: {
+        const GroupState g = state(k.cell);
+        v = g == GroupState::Dead ? candidate::DeadState
+                                  : (g == GroupState::Unsettled ? candidate::UnsettledState : candidate::SafeState);
+        break;
+    }
+    case Check::Probe::MapA:
+        v = mapA(k.cell);
+        break;
+    case Check::Probe::Line:
+        v = line(k.cell);
+        break;
+    case Check::Probe::LineHere:
+        v = core_.position().PointLine[p_];
+        break;
+    case Check::Probe::OwnTry:
+        v = tryOwn(k.cell);
+        break;
+    case Check::Probe::OppTry:
+        v = tryOpp(k.cell);
+        break;
+    }
+    return v >= k.lo && v <= k.hi;
+}
+
+bool CandidateRules::fitsRow(const DiagramRow& row)
+{
+    if (!fitsAll(row.shape))
+        return false;
+    for (const Check& k : row.checks)
+        if (!holds(k))
+            return false;
+    return true;
+}
+
 bool CandidateRules::succeeds(const TrialResult& t)
 {
     return t.legal() && (t.liberties >= 2 || t.outcome == TrialOutcome::MakesKo);

@@ -52,6 +52,48 @@ struct ShapeAmount {
 
 enum class GroupState { Dead, Safe, Unsettled };
 
+// A further test of a table row: a number read at a cell that must lie
+// within [lo, hi].
+struct Check {
+    enum class Probe : std::uint8_t {
+        None,
+        Libs,      // liberties of the string on the cell
+        State,     // 0 dead, 1 unsettled, 2 safe
+        MapA,      // map A for the own side
+        Line,      // line class of the cell
+        LineHere,  // line class of P (the cell is not read)
+        OwnTry,    // liberties of the own trial move on the cell
+        OppTry,    // liberties of the opponent's trial move on the cell
+    };
+    Probe probe = Probe::None;
+    Cell cell = W;
+    int lo = 0;
+    int hi = 0;
+};
+
+namespace candidate {
+inline constexpr int Many = 99;
+inline constexpr int DeadState = 0;
+inline constexpr int UnsettledState = 1;
+inline constexpr int SafeState = 2;
+constexpr Check libs(Cell c, int lo, int hi = Many) { return {Check::Probe::Libs, c, lo, hi}; }
+constexpr Check stateIs(Cell c, int s) { return {Check::Probe::State, c, s, s}; }
+constexpr Check mapIn(Cell c, int lo, int hi) { return {Check::Probe::MapA, c, lo, hi}; }
+constexpr Check lineIn(Cell c, int lo, int hi) { return {Check::Probe::Line, c, lo, hi}; }
+constexpr Check lineHere(int lo, int hi) { return {Check::Probe::LineHere, W, lo, hi}; }
+constexpr Check ownTry(Cell c, int lo, int hi = Many) { return {Check::Probe::OwnTry, c, lo, hi}; }
+constexpr Check oppTry(Cell c, int lo, int hi = Many) { return {Check::Probe::OppTry, c, lo, hi}; }
+}  // namespace candidate
+
+// A table row written as a diagram: the shape, what it adds to the own and
+// opponent values, and up to two further tests.
+struct DiagramRow {
+    Diagram shape;
+    int own;
+    int opp;
+    std::array<Check, 2> checks{};
+};
+
 // Puts the caller's view (rotation and colour flip) back when it goes out of scope.
 class ViewKeeper {
 public:
@@ -208,6 +250,10 @@ public:
     bool openUpright(int point);
     bool openLike(const CandidateRules& caller, int point);
 
+    // The hane shapes with the opponent stone on (-1,1) and its liberties in
+    // lW: the first row that fits gives its amounts.
+    bool haneShapes();
+
 private:
     // Reading and effects.
     void addOwn(int v);
@@ -219,6 +265,20 @@ private:
     }
     bool fitsRow(const CellList& shape) const;
     bool fitsRow(const Diagram& shape) const;
+    bool holds(const Check& k);
+    bool fitsRow(const DiagramRow& row);
+    // The first row of a table that fits gives its amounts; false when none fits.
+    template <std::size_t N>
+    bool firstRow(const DiagramRow (&rows)[N])
+    {
+        for (const DiagramRow& row : rows)
+            if (fitsRow(row)) {
+                addOwn(row.own);
+                addOpp(row.opp);
+                return true;
+            }
+        return false;
+    }
     GroupState state(Cell c) const;
     bool safe(Cell c) const { return alive(c); }
     bool unsettled(Cell c) const { return weak(c); }
@@ -464,7 +524,6 @@ private:
     bool doubleHaneSteps();
     void insideCut();
     void haneRules();
-    bool haneShapes();
     void haneDefault();
     void haneTail();
     void openExtensionAlone();
@@ -479,6 +538,7 @@ private:
     void frontRules();
     void farRules();
     void roomEstimate();
+    void widerRoomEstimate();
     bool knightCutRule(bool second);
 };
 

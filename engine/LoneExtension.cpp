@@ -163,23 +163,19 @@ void CandidateRules::stepRules()
 
 void CandidateRules::approachRules()
 {
-    // An opponent stone on (-1,-1), (1,-1) empty; the first match decides.
-    if (dead(NW))
-        return;
-    // The extension presses a short stone.
-    if (lib(NW) <= 2) {
-        addOwn(4);
-        addOpp(2);
-        return;
-    }
-    // An own stone already touches it: the opponent's move at P cuts loose.
-    if (is(N1W2, Own) || is(N2W1, Own)) {
-        addOpp(2);
-        return;
-    }
-    // The extension presses it while it is weak.
-    if (unsettled(NW))
-        addBoth(2);
+    // An opponent stone on (-1,-1), (1,-1) empty; the first row that fits decides.
+    static constexpr DiagramRow Rows[] = {
+        // A dead stone needs no approach.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 0, 0, {stateIs(NW, DeadState)}},
+        // The extension presses a short stone.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 4, 2, {libs(NW, 1, 2)}},
+        // An own stone already touches it: the opponent's move at P cuts loose.
+        {"????? / XO??? / ?.P.? / ?.X.? / ?????", 0, 2},
+        {"?X??? / ?O??? / ?.P.? / ?.X.? / ?????", 0, 2},
+        // The extension presses it while it is weak.
+        {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 2, 2, {stateIs(NW, UnsettledState)}},
+    };
+    firstRow(Rows);
 }
 
 void CandidateRules::frontRules()
@@ -239,20 +235,37 @@ void CandidateRules::farRules()
             return true;
         }))
         return;
-    // Head to head with an opponent stone two points ahead.
+    // The others settle their amounts and then measure the room at stake.
     if (fitsRow(Facing)) {
+        // Head to head with an opponent stone two points ahead.
         addOwn(-2);
         addOpp(unsettled(N2) ? 3 : 1);
-        return;
-    }
-    // A one-point jump already stands ahead: filling it is slow.
-    if (fitsRow(Jumped)) {
+    } else if (fitsRow(Jumped)) {
+        // A one-point jump already stands ahead: filling it is slow.
         addOwn(-3);
+    } else if (is(N1W2, Opp) && is(N1E2, Opp)) {
+        // Opponent stones at a knight's move ahead on both sides close the way out.
+        addOwn(-2);
+    } else {
         return;
     }
-    // Opponent stones at a knight's move ahead on both sides close the way out.
-    if (is(N1W2, Opp) && is(N1E2, Opp))
-        addOwn(-2);
+    widerRoomEstimate();
+}
+
+void CandidateRules::widerRoomEstimate()
+{
+    // Neither side is the open one: the side with more room counts.
+    std::uint8_t& oppValue = core_.position().SideBytes[1];
+    const std::uint8_t before = oppValue;
+    roomEstimate();
+    const std::uint8_t left = oppValue;
+    oppValue = before;
+    {
+        const Mirror mirrored(*this);
+        roomEstimate();
+    }
+    if (static_cast<std::int8_t>(left - before) > static_cast<std::int8_t>(oppValue - before))
+        oppValue = left;
 }
 
 void CandidateRules::roomEstimate()

@@ -168,31 +168,52 @@ void CandidateRules::haneRules()
     haneDefault();
 }
 
-// Opponent stone on (-1,1) with lD liberties (kept in lW); the first
-// match decides, and without one the hane default runs.
+// Opponent stone on (-1,1) with lD liberties (kept in lW), (1,1) empty;
+// the mirror image is the same table in the mirrored frame. The own value
+// is the extension's, the opponent value the hane at the head of (0,1).
 bool CandidateRules::haneShapes()
 {
-    // The hane at the head of two opponent stones.
-    static constexpr Diagram HeadOfTwo("????? / ?...? / ..P.? / OOX.? / ?????");
-    if (fitsRow(HeadOfTwo)) {
-        addOwn(6);
-        addOpp(4);
-        return true;
-    }
-    // Beside a two-liberty stone the hane threatens atari on (-1,0).
-    if (lW == 2) {
-        addOwn(4);
-        addOpp(2);
-        return true;
-    }
-    // With an own stone on (-2,0) the hane closes the opponent stone's way
-    // out through (-1,0); the opponent's move on P opens it.
-    static constexpr Diagram Closing("????? / ?...? / X.P.? / ?OX.? / ?????");
-    if (fitsRow(Closing)) {
-        addBoth(4);
-        return true;
-    }
-    return false;
+    static constexpr DiagramRow Rows[] = {
+        // At the head of two opponent stones.
+        {"????? / ?...? / ..P.? / OOX.? / ?????", 6, 4},
+        // Beside a two-liberty stone the extension threatens atari on (-1,0).
+        {"????? / ????? / ?.P.? / ?OX.? / ?????", 4, 2, {libs(SW, 2, 2)}},
+        // An own stone on (-2,0) closes the opponent stone's way out.
+        {"????? / ?...? / X.P.? / ?OX.? / ?????", 4, 4},
+        // Second-line stones under P on the third line: the hane makes the
+        // own stone crawl.
+        {"??????? / ??????? / ??...?? / ??.P.?? / ??OX.?? / ??.x.?? / ?#####?", 6, 8},
+        {"??????? / ??????? / ??...?? / ??.P.?? / ??OX.?? / ??O..?? / ?#####?", 5, 7},
+        // A two-liberty own stone: the hane on P ataris it.
+        {"????? / ????? / ?.P.? / ?OX.? / ??O??", 8, 8, {libs(S, 2, 2)}},
+        {"????? / ????? / ?.P.? / ?OX.? / ?????", 8, 6, {libs(S, 2, 2)}},
+        // Both stones weak: the head decides the fight.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 6, 6, {stateIs(S, UnsettledState), stateIs(SW, UnsettledState)}},
+        // A weak own stone runs; a weak opponent stone is pressed.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 5, 4, {stateIs(S, UnsettledState)}},
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 4, 2, {stateIs(SW, UnsettledState), libs(SW, 2, 3)}},
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 3, 2, {stateIs(SW, UnsettledState)}},
+        // The own stone pinched between opponent stones on its row.
+        {"????? / ?...? / ?.P.? / ?OX.O / ?????", 6, 5},
+        // An opponent stone two right: the hane seals the own stone in.
+        {"????? / ?...? / ?.P.O / ?OX.? / ?????", 5, 6, {libs(E2, 3)}},
+        {"????? / ?...? / ?.P.O / ?OX.? / ?????", 6, 3},
+        // Opponent stones below right: the own stone is being surrounded.
+        {"????? / ?...? / ?.P.? / ?OX.? / ???O?", 4, 4},
+        {"????? / ?...? / ?.P.? / ?OX.? / ?.O.?", 3, 4, {libs(S2, 3)}},
+        // An own stone behind the opponent stone: the extension seals it.
+        {"????? / ?...? / ?.P.? / XOX.? / ?????", 5, 3, {libs(SW, 3, 4)}},
+        {"????? / ?...? / ?.P.? / ?OX.? / XX???", 4, 2, {libs(SW, 3, 4)}},
+        // A solid opponent pair below: the hane has backing.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?O???", 3, 4},
+        // The third line: the own stone below stands on the second line.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 3, 5, {lineIn(S, 2, 2), lineIn(SW, 2, 2)}},
+        // Strong own influence at the head: the opponent's hane is thin.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", 1, -2, {mapIn(W, 4, Many), mapIn(N, 4, Many)}},
+        // Strong opponent influence above: the extension is pressed.
+        {"????? / ?...? / ?.P.? / ?OX.? / ?????", -2, 2, {mapIn(N, -Many, -4), mapIn(E, -Many, -4)}},
+    };
+    return firstRow(Rows);
 }
 
 void CandidateRules::haneDefault()

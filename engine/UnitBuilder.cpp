@@ -324,11 +324,17 @@ bool UnitBuilder::BuildUnits()
     ev_.StringUnit.fill(0);
     ev_.CandidateCount = 0;
     std::fill_n(ev_.UnitWorkList.begin(), 4, 0);
-    ev_.PointState.fill(StateUnrated);
+    // Board points are unrated, the rest never is: below the connection
+    // level nothing clears the states, and a weak group's kill trial rates
+    // every unrated index.
+    ev_.PointState.fill(0);
     pos_.PointGroup.fill(OffBoard);
-    for (int p = FirstPoint; p <= LastPoint; ++p)
-        if (cell(p) != OffBoard)
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        if (cell(p) != OffBoard) {
+            ev_.PointState[p] = StateUnrated;
             pos_.PointGroup[p] = 0;
+        }
+    }
 
     for (int p = FirstPoint; p <= LastPoint; ++p)
         if (cell(p) != OffBoard)
@@ -357,10 +363,6 @@ bool UnitBuilder::BuildUnits()
                 ScanLiberties(p);
                 links_.CoreRelateNeighbours(p);
             }
-            // Every point counts as rated, as after the connection judgment:
-            // a kill's pass re-rates only the empty points it invalidates.
-            for (int p = LastPoint; p >= FirstPoint; --p)
-                ev_.PointState[p] = 0;
             NoteUnitOfInterest();
             if (pos_.header.Level != 1)
                 for (int p = LastPoint; p >= FirstPoint; --p)

@@ -25,9 +25,9 @@ using enginetest::xyOf;
 
 namespace {
 
-// What a row runs: the whole centre rule set, or one of the knight's-move
-// cut entries on its own.
-enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond };
+// What a row runs: the whole centre rule set, one of the knight's-move cut
+// entries on its own, or the hane table upright or mirrored.
+enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond, Hane, HaneMirrored };
 
 struct Row {
     const char* name;
@@ -38,6 +38,8 @@ struct Row {
     Entry entry = Entry::Centre;
     // Points (x, y) put in one region; no point is in a region otherwise.
     std::vector<std::pair<int, int>> region = {};
+    // Points (x, y) whose map A reads the value for the own side; 0 elsewhere.
+    std::vector<std::array<int, 3>> area = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
@@ -109,6 +111,14 @@ public:
             break;
         case Entry::KnightRightSecond:
             rules.knightCutRightSecond();
+            break;
+        case Entry::Hane:
+        case Entry::HaneMirrored:
+            rules.setMirror(entry == Entry::HaneMirrored);
+            rules.lS = rules.lib(S);
+            rules.lW = rules.lib(SW);
+            const bool fitted = rules.haneShapes();
+            EXPECT_EQ(fitted, rules.own() != 0 || rules.opp() != 0);
             break;
         }
         EXPECT_EQ(core().position().CoreBoard, board) << "temporary stones stay";
@@ -258,11 +268,20 @@ const Row Rows[] = {
     {"approach to a short stone", around({".X...", "XO...", "..*..", "..X..", "....."}), 4, 2},
     {"approach to a touched stone", around({".X...", ".O...", "..*..", "..X..", "....."}), 0, 2},
     {"approach to a weak stone", around({".....", ".o...", "..*..", "..X..", "....."}), 2, 2},
-    // Lone extension with all diagonals empty.
-    {"extension facing a stone", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 1},
-    {"extension facing a weak stone", around({"..o..", ".....", "..*..", "..X..", "....."}), -2, 3},
-    {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 0},
-    {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, 0},
+    // Lone extension with all diagonals empty: the far rules' amounts, then
+    // the room estimate of the side with more room (no room on either: -1).
+    {"extension facing a stone", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 0},
+    {"extension facing a weak stone", around({"..o..", ".....", "..*..", "..X..", "....."}), -2, 2},
+    {"extension into a jump", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, -1},
+    {"extension between knight's-move stones", around({".....", "O...O", "..*..", "..X..", "....."}), -2, -1},
+    // Own influence above 3 on (-1,-1) gives that side's estimate a room of
+    // 4: +6 - 2; the other side still has none.
+    {"extension into a jump, room on the left", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
+     Entry::Centre, {}, {{4, 4, 4}}},
+    {"extension into a jump, room on the right", around({"..X..", ".....", "..*..", "..X..", "....."}), -3, 4,
+     Entry::Centre, {}, {{6, 4, 4}}},
+    {"extension facing a stone, room on the left", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 5,
+     Entry::Centre, {}, {{4, 4, 4}}},
 
     // Opponent stones on three sides and an own move on P with one liberty:
     // only the own value falls.
@@ -336,6 +355,33 @@ const Row Rows[] = {
      Entry::KnightLeftSecond},
     {"knight cut second entry, link beside", around({".....", "XO...", "O.*..", "..X..", "....."}), 0, 3,
      Entry::KnightLeftSecond},
+    // The hane table, the opponent stone on (-1,1): the first row that fits.
+    {"hane table, head of two", around({".....", ".....", "..*..", "OOX..", "....."}), 6, 4, Entry::Hane},
+    {"hane table, short opponent stone", around({".....", ".....", "..*..", ".OX..", ".X..."}), 4, 2, Entry::Hane},
+    {"hane table, own stone crawling on the second line", rowsFrom(6, {".........", "....*....", "...OX....", "........."}),
+     6, 8, Entry::Hane},
+    {"hane table, two-liberty own stone over an opponent stone", around({".....", ".....", "..*..", ".OX..", "..O.."}),
+     8, 8, Entry::Hane},
+    {"hane table, weak own stone", around({".....", ".....", "..*..", ".Ox..", "....."}), 5, 4, Entry::Hane},
+    {"hane table, own stone pinched on its row", around({".....", ".....", "..*..", ".OX.O", "....."}), 6, 5,
+     Entry::Hane},
+    {"hane table, roomy opponent stone two right", around({".....", ".....", "..*.O", ".OX..", "....."}), 5, 6,
+     Entry::Hane},
+    {"hane table, short opponent stone two right",
+     wide({".......", ".......", ".....X.", "...*.OX", "..OX...", ".......", "......."}), 6, 3, Entry::Hane},
+    {"hane table, opponent stone below right", around({".....", ".....", "..*..", ".OX..", "...O."}), 4, 4,
+     Entry::Hane},
+    {"hane table, own stone behind an opponent pair", around({".....", ".....", "..*..", "XOX..", ".O..."}), 5, 3,
+     Entry::Hane},
+    {"hane table, no row fits", around({".....", ".....", "..*..", ".OX..", "....."}), 0, 0, Entry::Hane},
+    // Mirrored, the same rows on the right.
+    {"hane table mirrored, own stone pinched", around({".....", ".....", "..*..", "O.XO.", "....."}), 6, 5,
+     Entry::HaneMirrored},
+    {"hane table mirrored, opponent stone below left", around({".....", ".....", "..*..", "..XO.", ".O..."}), 4, 4,
+     Entry::HaneMirrored},
+    {"hane table mirrored, the left shape", around({".....", ".....", "..*..", ".OX.O", "....."}), 0, 0,
+     Entry::HaneMirrored},
+
     // The right entries: the mirror images.
     {"knight cut right, link above", around({"..OX.", "...O.", "..*..", "..X..", "....."}), 0, 3, Entry::KnightRight},
     {"knight cut right, the left shape", around({".XO..", ".O...", "..*..", "..X..", "....."}), 0, 0,
@@ -351,6 +397,9 @@ TEST_P(CentreRowsTest, GivesTheRulesAmounts)
     Judged pos(GetParam().rows);
     for (const auto& [x, y] : GetParam().region)
         pos.core().position().PointGroup[pos.index(x, y)] = 1;
+    // The map holds white's sign; the rules read it for black, the own side.
+    for (const auto& [x, y, v] : GetParam().area)
+        pos.core().position().AreaValue[pos.index(x, y)] = static_cast<std::int8_t>(-v);
     EXPECT_EQ(pos.values(GetParam().entry), (std::pair{GetParam().own, GetParam().opp}));
 }
 

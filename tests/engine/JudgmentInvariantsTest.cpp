@@ -70,6 +70,9 @@ std::string checkJudgment(const NuvradEngine& engine, const std::vector<std::int
         const int t = pos.JudgedTerritoryValue[p];
         if (pos.CoreBoard[p] == 0 && t != 0 && t != 6 && t != -6)
             out << "empty point " << p << " keeps ownership " << t << "; ";
+        // A pass rates every unrated index as an empty point.
+        if (pos.CoreBoard[p] == OffBoard && ev.PointState[p] == StateUnrated)
+            out << "index " << p << " off the board is unrated; ";
     }
     return out.str();
 }
@@ -140,7 +143,7 @@ TEST_P(RandomCallsTest, EveryEstimateKeepsItsInvariants)
 {
     const int level = GetParam();
     std::mt19937 rng(static_cast<unsigned>(100 + level));
-    constexpr int Rounds = 6;
+    constexpr int Rounds = 12;
     constexpr int Calls = 90;
     constexpr std::array<int, 3> Sizes{9, 13, 19};
     for (int round = 0; round < Rounds; ++round) {
