@@ -70,6 +70,7 @@ private:
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void recycle(RelayLink& from, const TKXGONETSERMessage& message);
     void useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The balance a gift of the money kind moves; none for other kinds.
     struct Slot;
     std::optional<Slot> slotOf(qint32 kind);
 
