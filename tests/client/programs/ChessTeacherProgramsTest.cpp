@@ -279,7 +279,7 @@ TEST_F(ChessTeacherProgramsTest, AChessLessonWithAPromotionReachesTheStudentAndP
 }
 
 // The teacher's user list of a lesson with two students: the teacher
-// first, then the student holding the microphone, then a raised hand.
+// first, then the student holding the microphone, then raised hands.
 TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRaisedHandsFirst) {
     teacher = open(QStringLiteral("u1002"), 1);
     student = open(QStringLiteral("u1001"), 1);
@@ -289,7 +289,8 @@ TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRa
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(openLesson());
     const auto listed = [&](Program& p, const QStringList& users) {
-        const bool shown = p.roomHas(room, [&](const QJsonObject& r) { return r.value("users") == QJsonArray::fromStringList(users); });
+        const QJsonArray want = QJsonArray::fromStringList(users);
+        const bool shown = p.roomHas(room, [&](const QJsonObject& r) { return r.value("users") == want; });
         EXPECT_TRUE(shown) << compact(p.room(room)).toStdString();
         return shown;
     };
@@ -303,15 +304,18 @@ TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRa
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
     ASSERT_TRUE(listed(*student, {"u1002", "u1001", "u1003"}));
     ASSERT_TRUE(listed(*other, {"u1002", "u1003", "u1001"}));
-    // The other student gets the microphone: he goes above the raised hand.
-    ASSERT_TRUE(school(*teacher, {{"do", "menu"}, {"room", room}, {"user", "u1001"}, {"entry", "Mnu_Scl_SelPw"}})
+    // Both hands up: the order they came in.
+    ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
+    // The microphone goes above a raised hand.
+    ASSERT_TRUE(school(*teacher, {{"do", "menu"}, {"room", room}, {"user", "u1003"}, {"entry", "Mnu_Scl_SelPw"}})
                     .value("ok")
                     .toBool());
-    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
-    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
-    // The microphone back with the teacher, the raised hand leads again.
-    ASSERT_TRUE(click("SBtn_SdSet_RcPw"));
     ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
+    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
+    // The microphone back with the teacher: the hand that is still up leads.
+    ASSERT_TRUE(click("SBtn_SdSet_RcPw"));
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
 }
 
 }  // namespace
