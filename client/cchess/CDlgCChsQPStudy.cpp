@@ -1,5 +1,6 @@
 #include "CDlgCChsQPStudy.h"
 
+#include "CKXCCMenuPieces.h"
 #include "TKXCCRecordSave.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
@@ -199,7 +200,7 @@ QMenu* TDlgCChsQPStudy::makePieceMenu(const char* name, qint32 colour) {
                                         [this, kind, colour] { choosePiece(kind, colour); });
         item->setObjectName(QStringLiteral("MN_") + (red ? QStringLiteral("Rd") : QStringLiteral("BK")) + u'_' +
                             QLatin1String(kKindNames[i]));
-        const QImage icon = resmix_.CC_MenuStoneList.value(red ? i : i + 7);
+        const QImage icon = menuPieceImage(resmix_, red, kind);
         if (!icon.isNull()) item->setIcon(QIcon(QPixmap::fromImage(icon.scaled(kMenuIcon, kMenuIcon))));
     }
     return menu;
@@ -260,8 +261,8 @@ void TDlgCChsQPStudy::ini_FormSkin() {
         }
     }
     // Pictures that say what the buttons hold when the skin lacks one.
-    const QImage red = resmix_.CC_MenuStoneList.value(KXCC_CHE - 1);
-    const QImage black = resmix_.CC_MenuStoneList.value(KXCC_CHE + 6);
+    const QImage red = menuPieceImage(resmix_, true, KXCC_CHE);
+    const QImage black = menuPieceImage(resmix_, false, KXCC_CHE);
     for (const auto& [button, piece] : {std::pair{Btn_AddRedStone, red}, std::pair{Btn_AddBlackStone, black}}) {
         if (piece.isNull()) continue;
         button->setS_ShowPic(piece);
@@ -351,7 +352,7 @@ void TDlgCChsQPStudy::choosePiece(qint32 kind, qint32 colour) {
     if (!Mng_QPStudy->set_AddToBoardStone(&piece)) return;
     const bool red = colour == KXCC_COL_RD;
     piece_Chosen(red ? qpstudy::kFirstColour : qpstudy::kSecondColour,
-                 resmix_.CC_MenuStoneList.value(red ? kind - 1 : kind + 6));
+                 menuPieceImage(resmix_, red, kind));
 }
 
 void TDlgCChsQPStudy::Btn_SdScmDgmClick() {

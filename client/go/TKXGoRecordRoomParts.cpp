@@ -73,17 +73,6 @@ void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines) {
     memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
 }
 
-QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {
-    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QStringLiteral("▾"), text(lang, "HINT_HIDETOOLBAR"));
-    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, button, &lang] {
-        const bool show = !panel.isVisible();
-        panel.setVisible(show);
-        button->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
-        button->setToolTip(text(lang, show ? "HINT_HIDETOOLBAR" : "HINT_SHOWTOOLBAR"));
-    });
-    return button;
-}
-
 ColumnButtons makeColumnButtons(QWidget& column, const platform::LanguageTexts& lang) {
     ColumnButtons b{makeButton(&column, "Btn_ROrbit", text(lang, "CAP_ORBITJUDGE")),
                     makeButton(&column, "Btn_RStudy", text(lang, "CAP_STUDYGO")),

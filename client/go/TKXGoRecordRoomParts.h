@@ -57,9 +57,7 @@ void appendInfoLines(QPlainTextEdit& memo, const QStringList& lines);
 using boardedge::BoardButtons;
 using boardedge::makeBoardButton;
 using boardedge::makeBoardButtons;
-// The board's button that hides and shows the tool panel under the board:
-// its symbol and hint follow the panel.
-QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang);
+using boardedge::makeToolsButton;
 
 // Estimate, study, move numbers, the disabled menu and leaving, in a grid.
 struct ColumnButtons {

@@ -158,7 +158,7 @@ private:
     TKXImgGdiBitBtn* makeButton(QWidget* page, const QString& name, const QString& caption, QRect rect);
     QLabel* makeStatus(QWidget* page, const QString& name, QRect rect);
     void addMember(QTreeView& list, const KXUsGrp_GUser& user);
-    QString dispatchRefusal(qint32 code) const;
+    QString dispatchRefusal(qint32 code, bool toMembers) const;
     // Moves the selected row of one member list to the end of another; false
     // without a selection.
     static bool moveSelected(QTreeView& from, QTreeView& to);

@@ -384,8 +384,8 @@ void TDlgZKGrpMny::dRec_DspMnyOpeResult(bool isok, qint32 code) {
         showStatus(Label_DspMnyOpeNote, "USGP_MNY_OPEOK");
         return;
     }
-    Label_DspMnyOpeNote->setText(dispatchRefusal(code));
-    Label_DspMnyOpeNote->show();
+    Label_DspMnyOpeNote->hide();
+    Show_NPMsgDlg(dispatchRefusal(code, true), kMsgSeconds);
 }
 
 // ---- page 8: dispatch to another user
@@ -435,23 +435,28 @@ void TDlgZKGrpMny::dRec_DspMnyToOthUs_OK(const TKXZKGroupDspMnyObj& rcd) {
     SLbl_DMyOtUs_Note->setText(text);
 }
 
-// The text of a refused dispatch from the fund.
-QString TDlgZKGrpMny::dispatchRefusal(qint32 code) const {
+// The text of a refused dispatch from the fund, to members or to another
+// user; the two differ in their rule and in who may be missing.
+QString TDlgZKGrpMny::dispatchRefusal(qint32 code, bool toMembers) const {
+    const auto failed = [this](const QString& why) {
+        return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {why});
+    };
     switch (code) {
-        case kErrNoManager:
-            return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_NOFDMNGER")});
-        case kErrFundShort:
-            return platform::fillPlaceholders(ctx().text("USGP_ERR_OPENORESULT"), {ctx().text("USGP_ERR_MNYOFGRFD")});
-        case kErrNoUser: return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT");
+        case kErrNoManager: return failed(ctx().text("USGP_ERR_NOFDMNGER"));
+        case kErrFundShort: return failed(ctx().text("USGP_ERR_MNYOFGRFD"));
+        case kErrNoUser:
+            if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPUSCHGE"));
+            return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + ctx().text("ERR_ZKCT_CTPSUSNTEXT");
         case kErrRule:
+            if (toMembers) return failed(ctx().text("USGP_MNY_ERRDSPMYNOTFT"));
             return ctx().text("MSG_OPE_FAIL") + QStringLiteral(" : ") + host_.contestRules().get_GrpDspMnyToOthUs_ErrNote();
-        default: return ctx().text("ERR_ZKCT_INISCRSYS");
+        default: return toMembers ? ctx().text("USGP_MNY_OPEFAIL") : ctx().text("ERR_ZKCT_INISCRSYS");
     }
 }
 
 void TDlgZKGrpMny::dRec_DspMnyToOthUs_ERR(qint32 code) {
     SBtn_DMyOtUs->setS_Enabled(true);
-    SLbl_DMyOtUs_Note->setText(dispatchRefusal(code));
+    SLbl_DMyOtUs_Note->setText(dispatchRefusal(code, false));
 }
 
 // ---- page 9: the fund manager

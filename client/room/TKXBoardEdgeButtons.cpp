@@ -27,6 +27,20 @@ BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lan
             makeBoardButton(panel, "Btn_FullScreenP", QStringLiteral("□"), lang.text(QStringLiteral("CAP_FULLSCREEN")))};
 }
 
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang) {
+    const auto hint = [&lang](bool shown) {
+        return lang.text(shown ? QStringLiteral("HINT_HIDETOOLBAR") : QStringLiteral("HINT_SHOWTOOLBAR"));
+    };
+    QPushButton* button = makeBoardButton(parent, "Btn_ShowTools", QStringLiteral("▾"), hint(true));
+    QObject::connect(button, &QPushButton::clicked, &panel, [&panel, button, hint] {
+        const bool show = !panel.isVisible();
+        panel.setVisible(show);
+        button->setText(show ? QStringLiteral("▾") : QStringLiteral("▴"));
+        button->setToolTip(hint(show));
+    });
+    return button;
+}
+
 void BoardButtons::place(const QWidget& panel, int rise) const {
     const int x = panel.width() - kEdge;
     fullScreen->move(x, 3);

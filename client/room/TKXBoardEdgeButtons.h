@@ -27,4 +27,8 @@ struct BoardButtons {
 };
 BoardButtons makeBoardButtons(QWidget& panel, const platform::LanguageTexts& lang);
 
+// The board's button that hides and shows the tool panel under the board:
+// its symbol and hint follow the panel.
+QPushButton* makeToolsButton(QWidget& parent, QWidget& panel, const platform::LanguageTexts& lang);
+
 }  // namespace boardedge

@@ -6,7 +6,6 @@
 #include "TKXSclUserMenu.h"
 #include "TKXWebPaneMenu.h"
 
-#include "client/controls/KXColor.h"
 #include "client/controls/WebPane.h"
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -19,34 +18,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeView>
+
+#include <optional>
 #include "client/controls/CKXPlainLabel.h"
 
 namespace {
-
-constexpr int kMinSortRows = 2;
-const QColor kUnlistedColour(128, 128, 128);
-
-// Rows of users the hall does not list are grey; the level column takes
-// the colour of the user's score level in the room's game.
-class UserRowDelegate final : public QStyledItemDelegate {
-public:
-    UserRowDelegate(const TKXGoFrameHost& host, qint32 chessType, QObject* parent)
-        : QStyledItemDelegate(parent), host_(host), chessType_(chessType) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QString usid = index.sibling(index.row(), TKXRoomUserModel::IdColumn).data().toString();
-        if (const auto colour = TKXBocSocialRoomFrame::userTextColour(host_, usid, index.column(), chessType_))
-            option->palette.setColor(QPalette::Text, *colour);
-    }
-
-private:
-    const TKXGoFrameHost& host_;
-    const qint32 chessType_;
-};
 
 // The level name of a user in a game's dictionary (Go for other types).
 QString levelText(const TKXGoUserInfo& user, qint32 chessType) {
@@ -110,27 +87,12 @@ const TKXGoUserInfo* TKXBocSocialRoomFrame::userOf(const QString& usid) const {
 void TKXBocSocialRoomFrame::ini_UserList() {
     ListView_RoomUser = new QTreeView(this);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
-    listProxy_ = new TKXRoomUserSortProxy(
-        host(),
-        [this] {
-            TKXRoomUserOrder order;
-            order.ownerId = Usid_RmOwner;
-            order.managersFirst = false;
-            order.selfId = selfId();
-            order.column = Comp_Sort;
-            order.ascending = Sort_FQ;
-            order.chessType = chessType_;
-            return order;
-        },
-        this);
-    listProxy_->setSourceModel(&userModel());
     TKXRoomUserModel& model = userModel();
     model.setChessType(chessType_);
     const char* const captions[] = {"USER_ROOMUSER", "USER_LEVEL", "USER_WINCT", "USER_FAILCT"};
     for (int c = 0; c < 4; ++c) model.setCaption(c, text(captions[c]));
     QTreeView* view = ListView_RoomUser;
-    view->setModel(listProxy_);
-    view->setItemDelegate(new UserRowDelegate(host(), chessType_, view));
+    view->setModel(&userProxy());
     view->setRootIsDecorated(false);
     view->setSortingEnabled(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,13 +108,15 @@ void TKXBocSocialRoomFrame::ini_UserList() {
             [this](const QPoint& pos) { ListView_RoomUserMouseDown(pos); });
 }
 
-std::optional<QColor> TKXBocSocialRoomFrame::userTextColour(const TKXGoFrameHost& host, const QString& usid,
-                                                            int column, qint32 chessType) {
-    const TKXGoUserInfo* user = host.get_UserInfo_InAll(usid);
-    if (!user) return kUnlistedColour;
-    if (column != TKXRoomUserModel::LevelColumn) return std::nullopt;
-    return kxcolor::toQColor(
-        TColor(TKXGoUserInfo::getUsScrLevelColor_ByChess(user->get_UsScr_WithChsTp(chessType), chessType)));
+TKXRoomUserOrder TKXBocSocialRoomFrame::userOrder() const {
+    TKXRoomUserOrder order;
+    order.kind = TKXRoomUserOrder::Kind::Broadcast;
+    order.ownerId = Usid_RmOwner;
+    order.selfId = selfId();
+    order.column = Comp_Sort;
+    order.ascending = Sort_FQ;
+    order.chessType = chessType_;
+    return order;
 }
 
 void TKXBocSocialRoomFrame::list_User(const TKXGoUserInfo& user) { doUs_LstVw_AddNew(user); }
@@ -188,21 +152,13 @@ void TKXBocSocialRoomFrame::set_RmOwnerUser(const TKXGoUserInfo* usinfo) {
     set_ShowUsRmOwnerInfo(usinfo);
 }
 
-void TKXBocSocialRoomFrame::set_UserListGMOrder() { listProxy_->resort(); }
+void TKXBocSocialRoomFrame::set_UserListGMOrder() { userProxy().resort(); }
 
 void TKXBocSocialRoomFrame::ListView_RoomUserColumnClick(int column) {
-    if (column < TKXRoomUserModel::LevelColumn || column > TKXRoomUserModel::LossesColumn) return;
-    if (userModel().rowCount() < kMinSortRows) return;
+    if (!userOrder().sortsOnClick(column, userModel().rowCount())) return;
     Sort_FQ = !Sort_FQ;
     Comp_Sort = column;
     set_UserListGMOrder();
-}
-
-QStringList TKXBocSocialRoomFrame::shownUserIds() const {
-    QStringList ids;
-    for (int row = 0; row < listProxy_->rowCount(); ++row)
-        ids << listProxy_->index(row, TKXRoomUserModel::IdColumn).data().toString();
-    return ids;
 }
 
 void TKXBocSocialRoomFrame::ListView_RoomUserMouseDown(const QPoint& pos) {

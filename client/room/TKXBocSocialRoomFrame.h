@@ -13,10 +13,6 @@
 #include "client/model/TKXOrvanSmcDgm.h"
 #include "client/room/TKXNoSchoolRoomFrame.h"
 
-#include <QColor>
-
-#include <optional>
-
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -25,7 +21,6 @@ class QPushButton;
 class QTreeView;
 class TKXPlayRoomHost;
 class TKXRoomChatLine;
-class TKXRoomUserSortProxy;
 class TKXSclUserMenu;
 class TKXWebPaneMenu;
 class WebPane;
@@ -97,12 +92,9 @@ public:
     void ListView_RoomUserMouseDown(const QPoint& pos);
     // USID_SHOW takes the id, the menu is prepared and opened at a point.
     void popup_UserMenu(const QString& usid, const QPoint& at);
-    // The user ids of the list in the order shown.
-    QStringList shownUserIds() const;
-    // The text colour of a user's cell: grey for a user the hall does not
-    // list, the score level's colour of the game in the level column, else none.
-    static std::optional<QColor> userTextColour(const TKXGoFrameHost& host, const QString& usid, int column,
-                                                qint32 chessType);
+    // The commentator first, then the own user; grey rows for users the
+    // hall does not know, the level in its colour.
+    TKXRoomUserOrder userOrder() const override;
 
     // ---- the panes
     // Appends a fragment at the end of a pane and scrolls it down.
@@ -171,7 +163,6 @@ private:
     TKXGoBocSocialHost& socialHost_;
     const qint32 chessType_;
     TXSmcDgmBocListMng ScmDgm_BOC_;
-    TKXRoomUserSortProxy* listProxy_ = nullptr;
     TKXWebPaneMenu* paneMenu_ = nullptr;
     TKXSclUserMenu* userMenu_ = nullptr;
     bool chatTipShown_ = false;

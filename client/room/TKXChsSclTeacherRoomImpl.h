@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 #include "client/controls/CKXPlainLabel.h"
 
 namespace chssclroom {
@@ -98,8 +100,11 @@ void TKXChsSclTeacherRoom<G>::ini_ToolPanel() {
     }
     const QImage firstKing = G::pieceImage(gameHost_, true, G::kKing);
     const QImage blackKing = G::pieceImage(gameHost_, false, G::kKing);
-    if (!firstKing.isNull()) Btn_AddFirstStone->setIcon(QIcon(QPixmap::fromImage(firstKing)));
-    if (!blackKing.isNull()) Btn_AddBlackStone->setIcon(QIcon(QPixmap::fromImage(blackKing)));
+    for (const auto& [button, king] : {std::pair{Btn_AddFirstStone, firstKing}, std::pair{Btn_AddBlackStone, blackKing}}) {
+        if (king.isNull()) continue;
+        button->setText(QString());
+        button->setIcon(QIcon(QPixmap::fromImage(king)));
+    }
     Btn_AddFirstStone->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(QLatin1String(G::kFirstSide.textColour)));
     Btn_AddBlackStone->setStyleSheet(QStringLiteral("QPushButton { color: black; font-weight: bold; }"));
@@ -174,11 +179,12 @@ void TKXChsSclTeacherRoom<G>::ini_PieceMenus() {
     for (const auto& piece : G::kPieces) {
         const qint32 kind = piece.kind;
         const auto entry = [&](QMenu* menu, bool first, const char* name, const char* caption) {
-            const QString label = G::pieceLabel(first, kind);
+            // The piece's picture, or its name where the picture is missing.
+            const QImage picture = G::pieceImage(gameHost_, first, kind);
+            const QString label = picture.isNull() ? G::pieceLabel(first, kind) : QString();
             QAction* a = menu->addAction((label.isEmpty() ? QString() : label + QStringLiteral("  ")) +
                                          this->text(caption));
             a->setObjectName(QLatin1String(name));
-            const QImage picture = G::pieceImage(gameHost_, first, kind);
             if (!picture.isNull()) a->setIcon(QIcon(QPixmap::fromImage(picture)));
             const qint32 colour = first ? G::kFirstSide.colour : G::kBlackSide.colour;
             QObject::connect(a, &QAction::triggered, this, [this, kind, colour] { choose_SetupPiece(kind, colour); });

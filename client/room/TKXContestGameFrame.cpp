@@ -1,5 +1,6 @@
 #include "TKXContestGameFrame.h"
 #include "SeatOrder.h"
+#include "TKXBoardEdgeButtons.h"
 
 #include "client/controls/CKXWebMsgUtil.h"
 #include "client/model/CKXGoUtils.h"
@@ -128,7 +129,12 @@ void TKXContestGameFrame::ini_AllCtrls(const Look& look) {
     auto* left = new QVBoxLayout(Panel_Left);
     left->setContentsMargins(2, 2, 2, 2);
     left->addWidget(top, 1);
-    left->addWidget(ini_BottomTools(look.fiveStepButtons));
+    Pnl_Lft_BtmBase = ini_BottomTools(look.fiveStepButtons);
+    left->addWidget(Pnl_Lft_BtmBase);
+    Btn_ShowTools = boardedge::makeToolsButton(*tools, *Pnl_Lft_BtmBase, host().langTexts());
+    Btn_ShowTools->setFlat(false);
+    Btn_ShowTools->setFixedSize(24, 24);
+    toolCol->addWidget(Btn_ShowTools);
 
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] {
         board_Turn();

@@ -146,6 +146,9 @@ public:
     QPushButton* Btn_ShowCodP;
     // The main window's full screen; off inside the room's full-screen window.
     QPushButton* Btn_FullScreenP;
+    // The lower tool bar, and the board's button that hides and shows it.
+    QWidget* Pnl_Lft_BtmBase;
+    QPushButton* Btn_ShowTools;
     QWidget* Pnl_PlayTools;
     QPushButton* Btn_ToStdOff;
     QWidget* Pnl_LkOnTools;

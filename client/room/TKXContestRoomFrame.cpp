@@ -17,6 +17,8 @@
 
 TKXContestRoomFrame::TKXContestRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& playHost, QWidget* parent)
     : TKXPlayRoomFrame(host, playHost, parent) {
+    // Users by name, last first.
+    Sort_FQ = false;
     steps_ = std::make_unique<TKXContestRoomSteps>(playHost.clock(), static_cast<TKXContestRoomStepsHost&>(*this));
 }
 

@@ -43,6 +43,13 @@ public:
     void exit_Room() override;
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override { IS_SDPLAY = issd; }
+    // Users by name; grey rows for users the hall does not know, the level
+    // in its colour.
+    TKXRoomUserOrder userOrder() const override {
+        TKXRoomUserOrder order = TKXPlayRoomFrame::userOrder();
+        order.kind = TKXRoomUserOrder::Kind::Contest;
+        return order;
+    }
 
     // ---- queries
     // The local user is user 1 or user 2 of the pairing.

@@ -42,7 +42,9 @@ TKXGoFrameInterface::TKXGoFrameInterface(TKXGoFrameHost& host, QWidget* parent)
     userProxy_->setSourceModel(userModel_);
 }
 
-TKXGoFrameInterface::~TKXGoFrameInterface() = default;
+// The list's views go with the frame's children, when the room's own order
+// can no longer be asked: they see an empty list from here on.
+TKXGoFrameInterface::~TKXGoFrameInterface() { userProxy_->setSourceModel(nullptr); }
 
 QString TKXGoFrameInterface::text(const char* key) const { return host_.langTexts().text(QLatin1String(key)); }
 
@@ -188,7 +190,7 @@ void TKXGoFrameInterface::doUs_LstVw_ReDrawAll() {
 }
 
 void TKXGoFrameInterface::doUs_LstVw_AllColumnClick(int column) {
-    if (userModel_->rowCount() < kMinSortRows) return;
+    if (!userOrder().sortsOnClick(column, userModel_->rowCount())) return;
     Sort_FQ = !Sort_FQ;
     UsComp_Sort = column;
     userProxy_->resort();

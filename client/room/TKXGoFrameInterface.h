@@ -113,8 +113,11 @@ public:
     void doUs_LstVw_AllColumnClick(int column);
     void ListView_UsInfo_AllDblClick(const QModelIndex& index);
     void doUs_LstVw_SetUsWFStr(const TKXGoUserInfo& usinfo, QString& winstr, QString& losstr) const;
-    // The order the list sorts by now.
-    TKXRoomUserOrder userOrder() const;
+    // The order the list sorts by now and the colours of its cells; each
+    // kind of room gives its own.
+    virtual TKXRoomUserOrder userOrder() const;
+    // The user ids of the list in the order shown.
+    QStringList shownUserIds() const { return userProxy_->shownUserIds(); }
     TKXRoomUserModel& userModel() { return *userModel_; }
     TKXRoomUserSortProxy& userProxy() { return *userProxy_; }
 

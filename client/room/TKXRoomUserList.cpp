@@ -140,10 +140,28 @@ void TKXRoomUserSortProxy::resort() {
     sort(TKXRoomUserModel::NickColumn, Qt::AscendingOrder);
 }
 
-bool TKXRoomUserSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+const TKXGoUserInfo* TKXRoomUserSortProxy::rowUser(int sourceRow) const {
     const auto* model = qobject_cast<const TKXRoomUserModel*>(sourceModel());
-    if (!model) return false;
-    const TKXGoUserInfo* a = host_.get_UserInfo_InAll(model->userIdAt(left.row()));
-    const TKXGoUserInfo* b = host_.get_UserInfo_InAll(model->userIdAt(right.row()));
-    return current_.compare(a, b) < 0;
+    if (!model) return nullptr;
+    const QString usid = model->userIdAt(sourceRow);
+    if (usid.isEmpty()) return nullptr;
+    const TKXGoUserInfo* self = host_.selfUser();
+    return self && self->user_id == usid ? self : host_.get_UserInfo_InAll(usid);
+}
+
+bool TKXRoomUserSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return current_.compare(rowUser(left.row()), rowUser(right.row())) < 0;
+}
+
+QVariant TKXRoomUserSortProxy::data(const QModelIndex& index, int role) const {
+    if (role == Qt::ForegroundRole && index.isValid()) {
+        if (const auto colour = order_().cellColour(rowUser(mapToSource(index).row()), index.column())) return *colour;
+    }
+    return QSortFilterProxyModel::data(index, role);
+}
+
+QStringList TKXRoomUserSortProxy::shownUserIds() const {
+    QStringList ids;
+    for (int row = 0; row < rowCount(); ++row) ids << index(row, TKXRoomUserModel::IdColumn).data().toString();
+    return ids;
 }

@@ -60,8 +60,9 @@ private:
     std::vector<Row> rows_;
 };
 
-// Sorts the rows by the room's order, looking each user up in the hall;
-// sorts only when asked (resort).
+// Sorts the rows by the room's order, looking each user up in the hall
+// (the own user as he is); sorts only when asked (resort). The cells take
+// the colours of the room's kind.
 class TKXRoomUserSortProxy final : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -70,11 +71,17 @@ public:
 
     // Sorts the rows by the order as it is now.
     void resort();
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The user ids in the order shown.
+    QStringList shownUserIds() const;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The user of a source row: the own user for the own id, else the hall's.
+    const TKXGoUserInfo* rowUser(int sourceRow) const;
+
     const TKXGoFrameHost& host_;
     std::function<TKXRoomUserOrder()> order_;
     TKXRoomUserOrder current_;

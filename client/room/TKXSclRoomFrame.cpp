@@ -383,11 +383,25 @@ void TKXSclRoomFrame::ListView_RoomUserContextMenu(const QPoint& pos) {
 
 // ---- users
 
+TKXRoomUserOrder TKXSclRoomFrame::userOrder() const {
+    TKXRoomUserOrder order = TKXGoFrameInterface::userOrder();
+    order.kind = TKXRoomUserOrder::Kind::School;
+    const bool runs = lessonRuns();
+    const QString teacher = teacherId();
+    order.ownerId = runs ? teacher : QString();
+    order.micHolderId = runs && Rm_IsSound && Usid_Mic != teacher ? Usid_Mic : QString();
+    order.hands = &hands_;
+    return order;
+}
+
+// The list keeps its order through every change of users, hands and the
+// microphone.
 void TKXSclRoomFrame::list_User(const TKXGoUserInfo& user) {
     doUs_LstVw_AddNew(user);
     const int row = userModel().rowOf(user.user_id);
     if (row >= 0) userModel().setRowIcon(row, rowStateIcon(user.user_id));
     userModel().setCaption(TKXRoomUserModel::NickColumn, text("USER_ROOMUSER") + QStringLiteral("(%1)").arg(userModel().rowCount()));
+    userProxy().resort();
 }
 
 void TKXSclRoomFrame::unlist_User(const QString& usid) {
@@ -410,6 +424,7 @@ qint32 TKXSclRoomFrame::rowStateIcon(const QString& usid) const {
 void TKXSclRoomFrame::refresh_RowIcons() {
     TKXRoomUserModel& model = userModel();
     for (int row = 0; row < model.rowCount(); ++row) model.setRowIcon(row, rowStateIcon(model.userIdAt(row)));
+    userProxy().resort();
 }
 
 void TKXSclRoomFrame::set_Hand(const QString& usid, bool raised) {
@@ -419,6 +434,7 @@ void TKXSclRoomFrame::set_Hand(const QString& usid, bool raised) {
         hands_.remove(usid);
     const int row = userModel().rowOf(usid);
     if (row >= 0) userModel().setRowIcon(row, rowStateIcon(usid));
+    userProxy().resort();
 }
 
 void TKXSclRoomFrame::clear_Hands() {

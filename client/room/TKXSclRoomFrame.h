@@ -70,6 +70,10 @@ public:
 
     // The teacher's user id.
     virtual QString teacherId() const = 0;
+    // A lesson is held: the teacher is in the room.
+    virtual bool lessonRuns() const { return true; }
+    // The teacher, the own user, the microphone holder, raised hands.
+    TKXRoomUserOrder userOrder() const override;
 
     // ---- state
     bool Rm_IsSound = false;

@@ -57,6 +57,7 @@ public:
 
     qint32 get_RoomType() const override { return TKXGoFrameInterface::kRmSchoolLookOn; }
     QString teacherId() const override { return UsId_Owner; }
+    bool lessonRuns() const override { return Is_SclWorking; }
     void game_goStone(qint32, qint32, qint32) override {}
     void game_goMark(qint32, qint32, QChar) override {}
 

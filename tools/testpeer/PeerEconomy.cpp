@@ -4,6 +4,8 @@
 #include "PeerRelay.h"
 #include "client/net/TKXGONETUtils.h"
 
+#include <limits>
+
 namespace {
 
 using net::SequenceBuilder;
@@ -18,14 +20,17 @@ constexpr qint32 kOpUseInfo = 3215;
 constexpr qint32 kFaceItem = 3001;
 constexpr qint32 kNickItem = 3002;
 constexpr qint32 kNickTaken = 3008;
+constexpr qint32 kGold = 1;
 constexpr qint32 kSilver = 2;
 constexpr qint32 kCopper = 3;
 constexpr qint32 kErrorOp = -1;
+constexpr qint32 kNoGold = 8004;
 constexpr qint32 kNoSilver = 8005;
 constexpr qint32 kNoCopper = 8006;
 constexpr qint32 kNoReceiver = 8007;
+constexpr qint32 kSendFailed = 8009;
 constexpr qint32 kBadItem = 19003;
-constexpr qint32 kNoGold = 19001;
+constexpr qint32 kNoGoldToBuy = 19001;
 constexpr qint32 kTooFew = 19005;
 
 void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
@@ -133,6 +138,26 @@ void PeerEconomy::catalogue(RelayLink& from, const TKXGONETSERMessage& message) 
     send(from, 3201, body);
 }
 
+// The balance of one money kind: gold, silver or copper.
+struct PeerEconomy::Slot {
+    std::function<qint64(const QString&)> get;
+    std::function<void(const QString&, qint64)> set;
+    qint32 tooLittle;
+};
+
+std::optional<PeerEconomy::Slot> PeerEconomy::slotOf(qint32 kind) {
+    switch (kind) {
+        case kGold:
+            return Slot{[this](const QString& u) { return goldOf(u); }, [this](const QString& u, qint64 v) { setGold(u, v); },
+                        kNoGold};
+        case kSilver:
+            return Slot{[this](const QString& u) { return silverOf(u); },
+                        [this](const QString& u, qint64 v) { setSilver(u, v); }, kNoSilver};
+        case kCopper: return Slot{copperOf_, setCopper_, kNoCopper};
+        default: return std::nullopt;
+    }
+}
+
 void PeerEconomy::transfer(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     const QString to = r.string(1);
@@ -146,21 +171,28 @@ void PeerEconomy::transfer(RelayLink& from, const TKXGONETSERMessage& message, c
         if (link && link != &from && !link->userId().isEmpty() &&
             (link->userId() == to || (!byId && nickname_(link->userId()) == to)))
             receiver = link;
-    if (!r.ok() || (kind != kCopper && kind != kSilver) || amount == 0 || !receiver) {
+    // Only gold, silver and copper are given; diamonds are no money kind here.
+    const std::optional<Slot> slot = r.ok() ? slotOf(kind) : std::nullopt;
+    if (!slot || amount == 0) {
+        refuse(from, kSendFailed);
+        return;
+    }
+    if (!receiver) {
         refuse(from, kNoReceiver);
         return;
     }
     // At most half the own balance of the kind may be given.
-    const bool silver = kind == kSilver;
-    const auto balanceOf = [&](const QString& user) { return silver ? silverOf(user) : copperOf_(user); };
-    const auto setBalance = [&](const QString& user, qint64 v) { silver ? setSilver(user, v) : setCopper_(user, v); };
-    if (balanceOf(giver) / 2 < amount) {
-        refuse(from, silver ? kNoSilver : kNoCopper);
+    if (slot->get(giver) / 2 < amount) {
+        refuse(from, slot->tooLittle);
         return;
     }
     const QString taker = receiver->userId();
-    setBalance(giver, balanceOf(giver) - amount);
-    setBalance(taker, balanceOf(taker) + amount);
+    if (slot->get(taker) > std::numeric_limits<qint64>::max() - amount) {
+        refuse(from, kSendFailed);
+        return;
+    }
+    slot->set(giver, slot->get(giver) - amount);
+    slot->set(taker, slot->get(taker) + amount);
     const auto notice = [&](RelayLink& link, qint32 op, const QString& other) {
         const QString user = link.userId();
         SequenceBuilder body;
@@ -191,7 +223,7 @@ void PeerEconomy::buy(RelayLink& from, const TKXGONETSERMessage& message) {
     if (!readCart(list, cart)) return answer(3204, kBadItem);
     qint64 cost = 0;
     for (const auto& [id, count] : cart) cost += qint64(priceOf(id)->gold) * count;
-    if (cost > goldOf(user)) return answer(3204, kNoGold);
+    if (cost > goldOf(user)) return answer(3204, kNoGoldToBuy);
     setGold(user, goldOf(user) - cost);
     SequenceBuilder got;
     for (const auto& [id, count] : cart) {

@@ -2,9 +2,9 @@
 
 // Money and items of the relay, per user: the catalogue request (3200) is
 // answered with the user's balances (3001) and his items and the price
-// list (3201); a gift of silver or copper (3004) moves it from the giver to
-// the receiver, who both learn it (3006, 3005), or is refused with a general
-// error report; a purchase with gold (3202) and recycling (3208) change
+// list (3201); a gift of gold, silver or copper (3004) moves it from the
+// giver to the receiver, who both learn it (3006, 3005), or is refused with
+// a general error report; a purchase with gold (3202) and recycling (3208) change
 // the user's gold, copper and items and are answered (3203, 3209) with the
 // new balances, or refused (3204, 3210). Using a face or nickname item
 // (3215) consumes one and changes the user's face or nickname (3216), or is
@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class RelayLink;
@@ -69,6 +70,9 @@ private:
     void buy(RelayLink& from, const TKXGONETSERMessage& message);
     void recycle(RelayLink& from, const TKXGONETSERMessage& message);
     void useInfo(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The balance a gift of the money kind moves; none for other kinds.
+    struct Slot;
+    std::optional<Slot> slotOf(qint32 kind);
 
     Nickname nickname_;
     CopperOf copperOf_;

@@ -36,6 +36,9 @@ SequenceBuilder page(const std::deque<PeerMail::Mail>& box, qint32 from) {
     return list;
 }
 
+// The boxes a request may name: received to reported.
+bool isBox(qint32 b) { return b >= 1 && b <= kReportedBox; }
+
 void reply(RelayLink& to, qint32 op, SequenceBuilder& body) { to.sendFrame(TKXGONETUtils::crt_Msg(1, op, body.build())); }
 
 RelayLink* online(const std::vector<RelayLink*>& links, const QString& user) {
@@ -88,7 +91,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1512: {
         const qint32 b = r.integer(0);
         const qint32 held = r.integer(1);
-        if (!r.ok() || b < 1 || b > 6) return true;
+        if (!r.ok() || !isBox(b)) return true;
         SequenceBuilder body;
         body.integer(b).sequence(page(boxOf(me, b), held));
         reply(from, 1513, body);
@@ -97,7 +100,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1514: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
-        Mail* m = r.ok() ? find(me, b, id) : nullptr;
+        Mail* m = r.ok() && isBox(b) ? find(me, b, id) : nullptr;
         if (m) m->read = true;
         SequenceBuilder body;
         body.integer(m ? 0 : kNotFound).integer(b).string(id).string(m ? m->content : QString());
@@ -109,7 +112,7 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1522: {
         const qint32 b = r.integer(0);
         const QString id = r.string(1);
-        Mail* m = r.ok() ? find(me, b, id) : nullptr;
+        Mail* m = r.ok() && isBox(b) ? find(me, b, id) : nullptr;
         if (m && op == 1522 && !m->reported) {
             // The managers' box of reported mails keeps a copy.
             m->reported = true;
@@ -133,31 +136,37 @@ bool PeerMail::handle(RelayLink& from, const TKXGONETSERMessage& message, const 
     case 1524: {
         const qint32 b = r.integer(0);
         BodyReader ids = r.sequence(1);
-        SequenceBuilder gone;
+        QStringList chosen;
+        for (int i = 0; i < ids.count(); ++i) chosen << ids.string(i);
+        SequenceBuilder body;
+        // A refusal comes without the list.
+        if (!r.ok() || !ids.ok() || !isBox(b)) {
+            body.integer(kNotFound).integer(b);
+            reply(from, 1525, body);
+            return true;
+        }
         auto& box = boxOf(me, b);
-        for (int i = 0; i < ids.count(); ++i) {
-            const QString id = ids.string(i);
+        SequenceBuilder gone;
+        for (const QString& id : chosen) {
             box.erase(std::remove_if(box.begin(), box.end(), [&](const Mail& m) { return m.id == id; }), box.end());
             gone.string(id);
         }
-        if (!r.ok()) return true;
-        SequenceBuilder body;
         body.integer(0).integer(b).sequence(gone);
         reply(from, 1525, body);
         return true;
     }
     case 1526: {
         const auto b = serInteger(message.MSG_Body.get());
-        if (!b) return true;
-        boxOf(me, *b).clear();
+        const bool known = b && isBox(*b);
+        if (known) boxOf(me, *b).clear();
         SequenceBuilder body;
-        body.integer(0).integer(*b);
+        body.integer(known ? 0 : kNotFound).integer(b.value_or(0));
         reply(from, 1527, body);
         return true;
     }
     case 1530: {
         const qint32 b = r.integer(0);
-        if (Mail* m = r.ok() ? find(me, b, r.string(1)) : nullptr) m->read = true;
+        if (Mail* m = r.ok() && isBox(b) ? find(me, b, r.string(1)) : nullptr) m->read = true;
         return true;
     }
     default: return false;

@@ -5,7 +5,7 @@
 // the receivers' inboxes (and pushed when they are online), favourites,
 // reports (a copy goes to the reported box, 6, that every manager reads)
 // and deletion, and one mail to several group members. A receiver the peer
-// does not know fails the send. Short messages (151) reach their online
+// does not know fails the send; a request naming no box is refused. Short messages (151) reach their online
 // target (152).
 
 #include "CKXGOSEROBJ.h"

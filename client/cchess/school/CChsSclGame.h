@@ -5,6 +5,7 @@
 
 #include "CFrameCCHSSclLkOnRm.h"
 
+#include "client/cchess/CKXCCMenuPieces.h"
 #include "client/cchess/TKXCCSCLMng.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/model/TKXGoUserInfo.h"
@@ -47,13 +48,13 @@ struct CChsSclGame {
         &R::crtMB_CC_SHOWTXT, &R::crtMsgBts_CC_SmcDgm};
 
     static Frame::BoardMaker boardMaker() { return &makeBoard<Mng>; }
-    // The piece's name on the menus and the chosen-piece label; no picture.
+    // The piece's name where its picture is missing.
     static QString pieceLabel(bool red, qint32 kind) {
         static constexpr char16_t kRed[] = {u'帅', u'仕', u'相', u'马', u'车', u'炮', u'兵'};
         static constexpr char16_t kBlack[] = {u'将', u'士', u'象', u'马', u'车', u'炮', u'卒'};
         return kind >= KXCC_JIANG && kind <= KXCC_BING ? QString(QChar((red ? kRed : kBlack)[kind - 1])) : QString();
     }
-    static QImage pieceImage(Host&, bool, qint32) { return {}; }
+    static QImage pieceImage(Host& host, bool red, qint32 kind) { return menuPieceImage(host.ccResMix(), red, kind); }
     static const QList<Stone>& setUpPieces(const Mng& m) { return m.the_board().addStones(); }
     template <class... A>
     static QByteArray snapshotUnit(const A&... a) {

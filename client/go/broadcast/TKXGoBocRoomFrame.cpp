@@ -26,11 +26,6 @@ TKXGoBocRoomFrame::TKXGoBocRoomFrame(TKXGoFrameHost& host, TKXPlayRoomHost& play
 
 TKXGoBocRoomFrame::~TKXGoBocRoomFrame() = default;
 
-std::optional<QColor> TKXGoBocRoomFrame::userTextColour(const TKXGoFrameHost& host, const QString& usid,
-                                                        int column) {
-    return TKXBocSocialRoomFrame::userTextColour(host, usid, column, kChessTypeGo);
-}
-
 qint32 TKXGoBocRoomFrame::shown_StIdx() const { return bigBoard().St_Index; }
 
 void TKXGoBocRoomFrame::crt_SmallBoard(QWidget* panel, const TKXGoShowServices& services) {

@@ -51,8 +51,6 @@ public:
     TDialogOrbitJudgeShow* orbitDialog() const { return dlg_orbit; }
     qint32 gm_now_mode() const { return gm_now_mode_; }
 
-    // A user's cell colour in a Go room.
-    static std::optional<QColor> userTextColour(const TKXGoFrameHost& host, const QString& usid, int column);
 
     KXGO_GAMEINFO Boc_GmInfo;
 

@@ -18,9 +18,13 @@
 #include "client/room/TDlgZKCntGuessFst.h"
 
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -190,6 +194,26 @@ TEST_F(MainWindowCChsContestTest, AWatchersRoomOpensOnATabWithoutTheFullScreenWi
     EXPECT_TRUE(room->Pnl_LkOnTools->isVisibleTo(room));
     EXPECT_FALSE(room->Btn_ToLoss->isEnabled());
     EXPECT_EQ(room->SpTm_Rd_AllTm->text(), QStringLiteral("00:05:00"));
+    // The users by name, last first; levels in their colour.
+    const QAbstractItemModel& users = room->userProxy();
+    ASSERT_EQ(users.rowCount(), 3);
+    QStringList nicks;
+    for (int row = 0; row < users.rowCount(); ++row) {
+        nicks << users.index(row, TKXRoomUserModel::NickColumn).data().toString();
+        EXPECT_TRUE(users.index(row, TKXRoomUserModel::LevelColumn).data(Qt::ForegroundRole).isValid()) << row;
+    }
+    QStringList byName = nicks;
+    std::sort(byName.begin(), byName.end(), std::greater<>());
+    EXPECT_EQ(nicks, byName);
+    // The board's button hides and shows the lower tool bar.
+    ASSERT_TRUE(room->Pnl_Lft_BtmBase->isVisibleTo(room));
+    room->Btn_ShowTools->click();
+    EXPECT_FALSE(room->Pnl_Lft_BtmBase->isVisibleTo(room));
+    EXPECT_EQ(room->Btn_ShowTools->toolTip(), form.langTexts().text(QStringLiteral("HINT_SHOWTOOLBAR")));
+    screenshot(*room, "cchess_contest_tools_hidden.png");
+    room->Btn_ShowTools->click();
+    EXPECT_TRUE(room->Pnl_Lft_BtmBase->isVisibleTo(room));
+    EXPECT_EQ(room->Btn_ShowTools->toolTip(), form.langTexts().text(QStringLiteral("HINT_HIDETOOLBAR")));
     // The refusal of an added game ends the wait.
     form.goContest().dRec_UsRjtGm(kRoom + 1, QStringLiteral("C1"));
     EXPECT_EQ(room->status(), TKXContestGameFrame::kStatusNone);

@@ -11,13 +11,17 @@
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormSchool.h"
 #include "client/cchess/CKXCCQiPu.h"
+#include "client/cchess/school/CChsSclGame.h"
 #include "client/cchess/school/CFrameCCHSSCLRm.h"
 #include "client/go/CKXGoRecdUtils.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
+#include "client/res/CKXGoResourceMIX.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTreeView>
@@ -162,6 +166,48 @@ TEST_F(MainWindowCChsTeacherTest, TheRoomComesBackWithItsStateAndBrokenStatesOpe
     EXPECT_EQ(board.Mng_Mode, M::MNGMODE_QP);
     EXPECT_EQ(board.the_board().stoneAt(QPoint(1, 0)).c_type, KXCC_MA);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bodiesOf(20332).isEmpty(); }, 5000));
+}
+
+TEST_F(MainWindowCChsTeacherTest, ThePieceMenusShowThePiecesPictures) {
+    TZKMForm form(schoolEnv());
+    ASSERT_TRUE(inHall(form));
+    // The pieces' pictures, as the Chinese chess program loads them at start.
+    form.school().ccResMix().load_ccres();
+    TFrameCCHSSCLRm* room = teacherRoom(form);
+    ASSERT_NE(room, nullptr);
+    const QList<QImage>& pictures = form.school().ccResMix().CC_MenuStoneList;
+    ASSERT_EQ(pictures.size(), 14);
+    const auto same = [](const QImage& a, const QImage& b) {
+        return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+               b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    // Red general to soldier, then black: each item the picture of its own
+    // piece and the piece's caption, no character in front.
+    const std::pair<QMenu*, int> menus[] = {{room->PPMenu_AddFirstSt, 0}, {room->PPMenu_AddBkSt, 7}};
+    for (const auto& [menu, first] : menus) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            const QImage& picture = pictures[first + i];
+            const QImage shown = items[i]->icon().pixmap(picture.size()).toImage();
+            EXPECT_TRUE(same(shown, picture)) << first + i;
+            EXPECT_FALSE(same(shown, pictures[(first + i + 1) % 14])) << first + i;
+            const auto& piece = CChsSclGame::kPieces[i];
+            EXPECT_EQ(items[i]->text(), form.langTexts().text(QLatin1String(first ? piece.blackCaption : piece.firstCaption)));
+        }
+    }
+    EXPECT_TRUE(room->Btn_AddFirstStone->text().isEmpty());
+    EXPECT_FALSE(room->Btn_AddBlackStone->icon().isNull());
+
+    // A chosen piece shows its picture beside the buttons.
+    room->ChkBox_Add->click();
+    room->PPMenu_AddBkSt->findChild<QAction*>(QStringLiteral("MN_BK_Ma"))->trigger();
+    EXPECT_EQ(room->Mng_Scl().add_stone().c_type, KXCC_MA);
+    EXPECT_TRUE(same(room->Image_AddSt->pixmap().toImage(), pictures[7 + KXCC_MA - 1]));
+
+    room->PPMenu_AddFirstSt->popup(room->Btn_AddFirstStone->mapToGlobal(QPoint(0, 0)));
+    screenshot(*room->PPMenu_AddFirstSt, "cchess_teacher_piece_menu.png");
+    room->PPMenu_AddFirstSt->hide();
 }
 
 }  // namespace

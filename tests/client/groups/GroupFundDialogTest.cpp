@@ -462,24 +462,30 @@ TEST_F(FundManagerTest, DispatchToMembersSendsTheChosenMembers) {
     EXPECT_EQ(cell(dlg, TKXGrpFundList::DpMny, 0, 4), QStringLiteral("【 小林 】，【 小王 】，【 gone 】"));
     EXPECT_EQ(dlg.Edit_DspMnyCt->text(), QStringLiteral("200"));
     EXPECT_EQ(names(dlg.LstVw_DspUsLst).size(), 3);
-    // A refusal says why.
+    // A refusal says why in a box over the dialog; the status goes away.
     struct Refusal {
         qint32 code;
         QString text;
     };
     const QString failed = base.lang.text("USGP_ERR_OPENORESULT");
+    const auto because = [&](const char* key) { return platform::fillPlaceholders(failed, {base.lang.text(key)}); };
     const Refusal refusals[] = {
-        {13013, platform::fillPlaceholders(failed, {base.lang.text("USGP_ERR_MNYOFGRFD")})},
-        {13001, platform::fillPlaceholders(failed, {base.lang.text("USGP_ERR_NOFDMNGER")})},
-        {99, base.lang.text("ERR_ZKCT_INISCRSYS")},
+        {13013, because("USGP_ERR_MNYOFGRFD")},
+        {13001, because("USGP_ERR_NOFDMNGER")},
+        {13020, because("USGP_MNY_ERRDSPUSCHGE")},
+        {13021, because("USGP_MNY_ERRDSPMYNOTFT")},
+        {99, base.lang.text("USGP_MNY_OPEFAIL")},
     };
     for (const Refusal& r : refusals) {
+        boxes.shown.clear();
         dlg.SBtn_DspMny->setS_Enabled(false);
+        dlg.Label_DspMnyOpeNote->show();
         dlg.dRec_DspMnyOpeResult(false, r.code);
         EXPECT_TRUE(dlg.SBtn_DspMny->S_Enabled());
-        EXPECT_TRUE(dlg.Label_DspMnyOpeNote->isVisible()) << r.code;
-        EXPECT_EQ(dlg.Label_DspMnyOpeNote->text(), r.text) << r.code;
+        EXPECT_FALSE(dlg.Label_DspMnyOpeNote->isVisible()) << r.code;
+        EXPECT_EQ(boxes.shown, QStringList({r.text})) << r.code;
         EXPECT_FALSE(r.text.isEmpty());
+        EXPECT_NE(r.text, failed) << r.code;
     }
 
     // Recipients who left the group meanwhile.

@@ -114,6 +114,14 @@ protected:
                QStringLiteral(".png");
     }
 
+    // The teacher's school room with voice; false when none opened.
+    bool openLesson() {
+        if (!school(*teacher, {{"do", "lesson"}}).value("ok").toBool()) return false;
+        const auto opened = [&] { return teacher->call("roomOfType", {{"type", 1}}).value("room").toInt(); };
+        if (!QTest::qWaitFor([&] { return opened() > 0; }, kWaitMs)) return false;
+        room = opened();
+        return true;
+    }
     void holdLesson(const Lesson& l);
 
     Program* teacher = nullptr;
@@ -129,10 +137,7 @@ void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
     ASSERT_NE(student, nullptr);
 
     // The teacher's room with voice, recording from its start.
-    ASSERT_TRUE(school(*teacher, {{"do", "lesson"}}).value("ok").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->call("roomOfType", {{"type", 1}}).value("room").toInt() > 0; },
-                                kWaitMs));
-    room = teacher->call("roomOfType", {{"type", 1}}).value("room").toInt();
+    ASSERT_TRUE(openLesson());
     ASSERT_TRUE(school(*teacher, {{"do", "record"}, {"room", room}, {"name", l.name}}).value("ok").toBool());
     ASSERT_TRUE(student->call("enter", {{"room", room}}).value("ok").toBool());
     ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 4; }));
@@ -271,6 +276,46 @@ TEST_F(ChessTeacherProgramsTest, AChessLessonWithAPromotionReachesTheStudentAndP
     // The pawn became the knight on every board.
     EXPECT_EQ(teacher->room(room).value("board").toString()[0], QLatin1Char('N'));
     EXPECT_EQ(student->room(-300).value("board").toString()[0], QLatin1Char('N'));
+}
+
+// The teacher's user list of a lesson with two students: the teacher
+// first, then the student holding the microphone, then raised hands.
+TEST_F(ChessTeacherProgramsTest, TheTeachersListPutsTheTeacherTheMicrophoneAndRaisedHandsFirst) {
+    teacher = open(QStringLiteral("u1002"), 1);
+    student = open(QStringLiteral("u1001"), 1);
+    Program* other = open(QStringLiteral("u1003"), 1);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_NE(student, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(openLesson());
+    const auto listed = [&](Program& p, const QStringList& users) {
+        const QJsonArray want = QJsonArray::fromStringList(users);
+        const bool shown = p.roomHas(room, [&](const QJsonObject& r) { return r.value("users") == want; });
+        EXPECT_TRUE(shown) << compact(p.room(room)).toStdString();
+        return shown;
+    };
+    ASSERT_TRUE(student->call("enter", {{"room", room}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001"}));
+    ASSERT_TRUE(other->call("enter", {{"room", room}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
+    // The student who came last raises a hand: he goes up in the teacher's
+    // list; each student sees the teacher first and himself next.
+    ASSERT_TRUE(other->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
+    ASSERT_TRUE(listed(*student, {"u1002", "u1001", "u1003"}));
+    ASSERT_TRUE(listed(*other, {"u1002", "u1003", "u1001"}));
+    // Both hands up: the order they came in.
+    ASSERT_TRUE(student->call("click", {{"room", room}, {"name", "SBtn_SdSet_PHand"}}).value("ok").toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
+    // The microphone goes above a raised hand.
+    ASSERT_TRUE(school(*teacher, {{"do", "menu"}, {"room", room}, {"user", "u1003"}, {"entry", "Mnu_Scl_SelPw"}})
+                    .value("ok")
+                    .toBool());
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1003", "u1001"}));
+    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsCChsTeacherUsers.png")}});
+    // The microphone back with the teacher: the hand that is still up leads.
+    ASSERT_TRUE(click("SBtn_SdSet_RcPw"));
+    ASSERT_TRUE(listed(*teacher, {"u1002", "u1001", "u1003"}));
 }
 
 }  // namespace

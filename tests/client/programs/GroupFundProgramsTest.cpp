@@ -159,6 +159,16 @@ TEST_F(GroupFundProgramsTest, TheFundManagerPaysAMember) {
     ASSERT_TRUE(click(*b, "SBtn_DspMny"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !b->boxes().filter(QStringLiteral("基金不足")).isEmpty(); }, kWaitMs));
     EXPECT_EQ(peer.relay()->groups().group(500)->dispatches.size(), 1u);
+    // The fund shrank at the server meanwhile: its refusal says why, over the dialog.
+    peer.relay()->groups().group(500)->fund = QStringLiteral("100");
+    ASSERT_TRUE(type(*b, "Edit_DspMnyCt", "300"));
+    ASSERT_TRUE(click(*b, "SBtn_DspMny"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b->boxes().contains(QStringLiteral("操作失败。棋友会基金不足。")); }, kWaitMs))
+        << b->boxes().join('|').toStdString();
+    EXPECT_TRUE(control(*b, "Label_DspMnyOpeNote", [](const QJsonObject& c) { return !c.value("visible").toBool(); }));
+    EXPECT_TRUE(control(*b, "SBtn_DspMny", [](const QJsonObject& c) { return c.value("enabled").toBool(); }));
+    EXPECT_EQ(peer.relay()->groups().group(500)->dispatches.size(), 1u);
+    EXPECT_EQ(peer.relay()->groups().group(500)->fund, "100");
 
     // Copper given to the fund manager shows in the open dialog at once.
     const QString transfer = QStringLiteral("TDlgSendVirMoney");

@@ -139,11 +139,18 @@ TEST_F(MoneyProgramsTest, SilverGivenInOneProgramReachesTheOtherAndLeavesCopperA
     EXPECT_EQ(copperOf("demo"), start);
     EXPECT_EQ(copperOf("u1001"), start);
 
-    // Both programs hold the moved silver: each one's dialog shows it.
+    // Both programs hold the moved silver: each one's dialog shows it, and
+    // each one's money box still shows the copper and diamonds it had.
     ASSERT_TRUE(silverDialog(*bob, "demo"));
     EXPECT_TRUE(shows(*bob, kTransfer, "Shp_SelfOwner", "3,000"));
     ASSERT_TRUE(silverDialog(*ann, "u1001"));
     EXPECT_TRUE(shows(*ann, kTransfer, "Shp_SelfOwner", "5,000"));
+    for (Program* p : {ann, bob}) {
+        ASSERT_TRUE(openBox(*p)) << p->user().toStdString();
+        EXPECT_TRUE(shows(*p, kBox, "Lbl_SfOw_Copp", "10,000")) << p->user().toStdString();
+        ASSERT_TRUE(p->call(in(kBox, "click", {{"name", "SBtn_Lft_6"}})).value("ok").toBool());
+        EXPECT_TRUE(shows(*p, kBox, "Lbl_SfOw_Dmd", "0")) << p->user().toStdString();
+    }
 
     // Silver beyond half the own is refused at home.
     ASSERT_TRUE(bob->call(in(kTransfer, "type", {{"name", "Edit_BtCnt"}, {"text", "2,000"}})).value("ok").toBool());

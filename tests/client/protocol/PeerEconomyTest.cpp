@@ -1,5 +1,5 @@
 // The test peer's money and shop against frames written by hand: gifts of
-// silver and copper between users, purchases with gold and recycling for
+// gold, silver and copper between users, purchases with gold and recycling for
 // copper, each answered with the new balances or refused; face and nickname
 // items used.
 
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using cchstest::frame;
@@ -52,13 +53,42 @@ TEST_F(PeerEconomyTest, CopperGoesFromTheGiverToTheReceiver) {
     // By nickname from the money box.
     send(bob, "0 3004 [S:u1001 S:Ann B:0 I:3 S:500]");
     EXPECT_EQ(copper["demo"], 9500);
-    // More than half the balance, silver not held, gold, nobody: refused.
+    // Refusals: each kind's own shortage, nobody to give to, no money kind
+    // (diamonds are none), no amount.
     ann.frames.clear();
-    for (const char* refused : {"0 3004 [S:demo S:u1001 B:1 I:3 S:5000]", "0 3004 [S:demo S:u1001 B:1 I:2 S:100]",
-                                "0 3004 [S:demo S:u1001 B:1 I:1 S:100]", "0 3004 [S:demo S:nobody B:1 I:3 S:100]"})
-        send(ann, refused);
-    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8006]", "1 -1 [I:8005]", "1 -1 [I:8007]", "1 -1 [I:8007]"}));
+    struct Refused {
+        const char* request;
+        const char* answer;
+    };
+    const Refused refused[] = {
+        {"0 3004 [S:demo S:u1001 B:1 I:3 S:5000]", "1 -1 [I:8006]"},
+        {"0 3004 [S:demo S:u1001 B:1 I:2 S:100]", "1 -1 [I:8005]"},
+        {"0 3004 [S:demo S:u1001 B:1 I:1 S:501]", "1 -1 [I:8004]"},
+        {"0 3004 [S:demo S:nobody B:1 I:3 S:100]", "1 -1 [I:8007]"},
+        {"0 3004 [S:demo S:u1001 B:1 I:4 S:100]", "1 -1 [I:8009]"},
+        {"0 3004 [S:demo S:u1001 B:1 I:3 S:-100]", "1 -1 [I:8009]"},
+        {"0 3004 [S:demo S:u1001 B:1 I:3]", "1 -1 [I:8009]"},
+    };
+    for (const Refused& r : refused) {
+        ann.frames.clear();
+        send(ann, r.request);
+        EXPECT_EQ(ann.frames, frames({r.answer})) << r.request;
+    }
     EXPECT_EQ(copper["demo"], 9500);
+    EXPECT_EQ(economy.goldOf("demo"), PeerEconomy::kStartGold);
+}
+
+TEST_F(PeerEconomyTest, GoldGoesFromTheGiversGoldAndAFullBalanceTakesNoMore) {
+    send(ann, "0 3004 [S:demo S:u1001 B:1 I:1 S:500]");
+    EXPECT_EQ(ann.frames, frames({"1 3006 [S:u1001 I:1 S:500 S:500 S:0 S:10000 S:0]"}));
+    EXPECT_EQ(bob.frames, frames({"1 3005 [S:demo I:1 S:500 S:1500 S:0 S:10000 S:0]"}));
+    // A receiver whose balance would pass the largest number keeps it.
+    economy.setSilver("demo", 1000);
+    economy.setSilver("u1001", std::numeric_limits<qint64>::max() - 100);
+    ann.frames.clear();
+    send(ann, "0 3004 [S:demo S:u1001 B:1 I:2 S:101]");
+    EXPECT_EQ(ann.frames, frames({"1 -1 [I:8009]"}));
+    EXPECT_EQ(economy.silverOf("demo"), 1000);
 }
 
 TEST_F(PeerEconomyTest, SilverGoesFromTheGiversSilverAndTheBalancesNameEachKind) {

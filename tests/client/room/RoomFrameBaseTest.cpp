@@ -12,11 +12,16 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -237,6 +242,87 @@ TEST(RoomUserOrder, TheFirstRuleThatSeparatesTwoUsersDecides) {
     chess.ascending = true;
     chess.chessType = 1;
     EXPECT_LT(chess.compare(&*high, &*low), 0);
+}
+
+TEST(RoomUserOrder, EachKindOfRoomListsItsUsersInItsOwnOrder) {
+    // Countries 1 to 7 in this order; m is a manager of the own group.
+    const auto o = user("o", 0, 0, 1), me = user("me", 0, 450, 2), f = user("f", 0, 0, 3), m = user("m", 8, 450, 4),
+               h = user("h", 0, 0, 5), k = user("k", 0, 0, 6), x = user("x", 0, 0, 7);
+    const std::vector<const TKXGoUserInfo*> given{f.get(), h.get(), k.get(), m.get(), me.get(), o.get(), x.get()};
+    const QSet<QString> hands{QStringLiteral("h"), QStringLiteral("x")};
+    using Kind = TKXRoomUserOrder::Kind;
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool teacherIn;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"play: owner, player, manager, own user, then by country", Kind::Play, true,
+         {"o", "f", "m", "me", "x", "k", "h"}},
+        {"broadcast: commentator, own user, own group, then by country", Kind::Broadcast, true,
+         {"o", "me", "m", "x", "k", "h", "f"}},
+        {"contest: by name, last first", Kind::Contest, true, {"x", "o", "me", "m", "k", "h", "f"}},
+        {"school: teacher, own user, microphone, hands, own group", Kind::School, true,
+         {"o", "me", "k", "h", "x", "m", "f"}},
+        {"school without a lesson: own user, hands, own group", Kind::School, false,
+         {"me", "h", "x", "m", "f", "k", "o"}},
+    };
+    for (const Case& c : cases) {
+        TKXRoomUserOrder order;
+        order.kind = c.kind;
+        order.ownerId = c.teacherIn ? QStringLiteral("o") : QString();
+        order.gaming = true;
+        order.firstPlayerId = QStringLiteral("f");
+        order.selfId = QStringLiteral("me");
+        order.selfGroup = 450;
+        order.micHolderId = c.teacherIn ? QStringLiteral("k") : QString();
+        order.hands = &hands;
+        std::vector<const TKXGoUserInfo*> users = given;
+        std::stable_sort(users.begin(), users.end(),
+                         [&](const TKXGoUserInfo* a, const TKXGoUserInfo* b) { return order.compare(a, b) < 0; });
+        QStringList ids;
+        for (const TKXGoUserInfo* u : users) ids << u->user_id;
+        EXPECT_EQ(ids, c.expected) << c.what;
+    }
+    // The level column of a school room compares the scores of the game.
+    TKXRoomUserOrder school;
+    school.kind = Kind::School;
+    school.column = 1;
+    school.ascending = true;
+    school.chessType = 1;
+    auto lowScore = user("ls", 0, 0, 1, 5), highScore = user("hs", 0, 0, 1, 25);
+    lowScore->usScore_CC = 100;
+    highScore->usScore_CC = 900;
+    EXPECT_LT(school.compare(lowScore.get(), highScore.get()), 0);
+    school.kind = Kind::Play;
+    EXPECT_GT(school.compare(lowScore.get(), highScore.get()), 0);
+
+    // Colours: none in play rooms; elsewhere grey rows for users the hall
+    // does not know and the level in its colour.
+    const QColor grey(128, 128, 128);
+    for (Kind kind : {Kind::Play, Kind::Broadcast, Kind::Contest, Kind::School}) {
+        TKXRoomUserOrder order;
+        order.kind = kind;
+        const bool coloured = kind != Kind::Play;
+        EXPECT_EQ(order.cellColour(nullptr, TKXRoomUserModel::WinsColumn), coloured ? std::optional(grey) : std::nullopt);
+        EXPECT_FALSE(order.cellColour(o.get(), TKXRoomUserModel::WinsColumn));
+        const auto level = order.cellColour(o.get(), TKXRoomUserModel::LevelColumn);
+        EXPECT_EQ(level.has_value(), coloured);
+        EXPECT_NE(level.value_or(QColor()), grey);
+    }
+    // Clicks sort from three rows in play rooms, two in broadcast rooms
+    // (not by name), four in school rooms, never in contest rooms.
+    const std::tuple<Kind, int, int, bool> clicks[] = {
+        {Kind::Play, 0, 3, true},      {Kind::Play, 1, 2, false},   {Kind::Broadcast, 1, 2, true},
+        {Kind::Broadcast, 0, 9, false}, {Kind::School, 0, 4, true},  {Kind::School, 3, 3, false},
+        {Kind::Contest, 1, 9, false},
+    };
+    for (const auto& [kind, column, rows, sorts] : clicks) {
+        TKXRoomUserOrder order;
+        order.kind = kind;
+        EXPECT_EQ(order.sortsOnClick(column, rows), sorts) << int(kind) << ' ' << column << ' ' << rows;
+    }
 }
 
 TEST(RoomUserList, ColumnClicksSortFromThreeRowsAndFlipTheDirection) {

@@ -150,12 +150,22 @@ TEST_F(BocRoomSocialTest, UsersAreListedOnceAndTheCountFollows) {
 }
 
 TEST_F(BocRoomSocialTest, UnlistedUsersAreGreyAndLevelsTakeTheirColour) {
+    enterAll();
+    TKXGoUserInfo ghost;
+    ghost.user_id = QStringLiteral("ghost");
+    room.add_user(&ghost, false);
+    const QAbstractItemModel& list = room.userProxy();
+    const auto colour = [&](const char* usid, int column) {
+        const int row = room.shownUserIds().indexOf(QLatin1String(usid));
+        return list.index(row, column).data(Qt::ForegroundRole);
+    };
     const QColor grey(128, 128, 128);
-    EXPECT_EQ(TKXGoBocRoomFrame::userTextColour(hall, QStringLiteral("ghost"), TKXRoomUserModel::WinsColumn), grey);
-    EXPECT_FALSE(TKXGoBocRoomFrame::userTextColour(hall, QStringLiteral("a"), TKXRoomUserModel::WinsColumn));
-    const auto level = TKXGoBocRoomFrame::userTextColour(hall, QStringLiteral("a"), TKXRoomUserModel::LevelColumn);
-    ASSERT_TRUE(level);
-    EXPECT_NE(*level, grey);
+    EXPECT_EQ(colour("ghost", TKXRoomUserModel::WinsColumn).value<QColor>(), grey);
+    EXPECT_EQ(colour("ghost", TKXRoomUserModel::LevelColumn).value<QColor>(), grey);
+    EXPECT_FALSE(colour("a", TKXRoomUserModel::WinsColumn).isValid());
+    const QVariant level = colour("a", TKXRoomUserModel::LevelColumn);
+    ASSERT_TRUE(level.isValid());
+    EXPECT_NE(level.value<QColor>(), grey);
 }
 
 TEST_F(BocRoomSocialTest, ChatLinesGoOutUnlessFilteredOrBlank) {

@@ -17,6 +17,7 @@ QJsonObject schoolState(const TKXSclRoomFrame& room, QJsonObject state) {
     state.insert("mic", room.Usid_Mic);
     state.insert("capturing", room.is_Capturing());
     state.insert("hands", hands);
+    state.insert("users", QJsonArray::fromStringList(room.shownUserIds()));
     return state;
 }
 
