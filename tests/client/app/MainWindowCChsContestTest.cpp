@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
 // A player's bet in a game held in its full-screen window: the bet dialog is
 // the kept one above that window (centred on the work area, on top), the
 // main window's own dialog gives way, the bet goes out with the player's own
-// side, and the closed dialog is freed.
+// side, and the closed dialog is freed, also when betting opens anew.
 TEST_F(MainWindowCChsContestTest, ABetInAFullScreenGameUsesTheKeptDialogAboveTheWindow) {
     TZKMForm form(env());
     ASSERT_TRUE(logInBoth(form));
@@ -230,6 +231,16 @@ TEST_F(MainWindowCChsContestTest, ABetInAFullScreenGameUsesTheKeptDialogAboveThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull(); }, 5000));
     EXPECT_EQ(form.dialogs().getDlg_ByDgTpid(DLGTP_RmBetIf), nullptr);
     EXPECT_EQ(form.bets().getDlg_RmBetIf(), own);
+
+    // Betting that opens anew closes the kept dialog of the room.
+    form.bets().dRec_NwBet_BsClrIf(2, *record(kRoom));
+    kept = form.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->NtBook_BetBase->currentIndex(), 1);
+    state.rbtbs_nowa = 2;
+    form.bets().dRec_NwBet_BsIf(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull(); }, 5000));
 }
 
 // A watcher's room of a scheduled game opens on a tab; the general contest
