@@ -366,8 +366,8 @@ TEST_F(LeagueDialog, PictureWithContent) {
 // A group score contest lists two rows per first-stage pairing, each side's
 // group (its logo when known) and branch; second-stage pairings stay in the memo.
 TEST_F(LeagueDialog, GroupScoreContestListsTheFirstStagePairingsTeamByTeam) {
-    TKXZKContestInfo contest(QStringLiteral("2~x~0~5~7~D~T"));
-    contest.zkcnt_type = ZKCNT_TYPE_UTSCR;
+    TKXZKContestInfo contest(QStringLiteral("2~x~0~31~7~D~T"));
+    ASSERT_EQ(contest.zkcnt_type, ZKCNT_TYPE_UTSCR);
     contest.zkcnt_info = QStringLiteral("团体积分赛");
     const auto pairing = [&](const char* id, qint32 stage, const char* second) {
         TKXZKCntGroupPtInfo part;
