@@ -48,12 +48,42 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
 TZKMForm* g_mainForm = nullptr;
+
+// Qt draws the current tab even when it is hidden, a clipped piece of its
+// caption at the bar's corner; a hidden current tab draws nothing here.
+class MainTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const int current = currentIndex();
+        if (current < 0 || isTabVisible(current)) {
+            QTabBar::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            painter.drawControl(QStyle::CE_TabBarTab, tab);
+        }
+    }
+};
+
+class MainPageControl final : public QTabWidget {
+public:
+    explicit MainPageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new MainTabBar(this)); }
+};
 
 // The language texts of the main window: empty until the dictionary exists.
 class FormTexts final : public platform::LanguageTexts {
@@ -241,7 +271,7 @@ void TZKMForm::ini_FormCtrls() {
 
     Panel_FrameLogin = new QWidget(Panel_SPF_ContBase);
     Panel_FrameLogin->setObjectName(QStringLiteral("Panel_FrameLogin"));
-    PageControl_Main = new QTabWidget(Panel_SPF_ContBase);
+    PageControl_Main = new MainPageControl(Panel_SPF_ContBase);
     PageControl_Main->setObjectName(QStringLiteral("PageControl_Main"));
     PageControl_Main->setTabPosition(QTabWidget::South);
     TabSheet_Hall = new QWidget;

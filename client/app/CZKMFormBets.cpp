@@ -9,7 +9,9 @@
 #include "client/model/CKXGoUtils.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
+#include "client/room/TDlgCtGmFullScrInterface.h"
 #include "client/room/TKXGoFrameInterface.h"
+#include "platform/WindowMessage.h"
 
 namespace {
 
@@ -63,26 +65,53 @@ void TZKMFormBets::crtDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& btclr
     if (const TKXZKRmBetClrInfo* kept = frame->betRecord()) showDlg_RmBetIf(opemark, *kept);
 }
 
-void TZKMFormBets::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) {
+TDlgRmBetIfAll* TZKMFormBets::keptDialog() const {
+    return form_.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf);
+}
+
+TDlgRmBetIfAll& TZKMFormBets::dialogFor(qint32 rmid) {
+    auto* window = dynamic_cast<TDlgCtGmFullScrInterface*>(form_.dialogs().get_GmFullScrDlg(rmid));
+    if (window) {
+        TDlgRmBetIfAll* kept = form_.dialogs().getDlg_OrCreate<TDlgRmBetIfAll>(DLGTP_RmBetIf, [&] {
+            // The main window's own dialog gives way to the one above the window.
+            if (Dlg_BetClrIf) Dlg_BetClrIf->close();
+            return window->crt_BetClrIfDlg<TDlgRmBetIfAll>(form_.uiContext(), *this);
+        });
+        if (kept) return *kept;
+    }
     if (!Dlg_BetClrIf) {
         Dlg_BetClrIf = std::make_unique<TDlgRmBetIfAll>(form_.uiContext(), *this);
         Dlg_BetClrIf->is_GloblDlg = true;
     }
-    Dlg_BetClrIf->iniData_BetIf(record);
+    return *Dlg_BetClrIf;
+}
+
+void TZKMFormBets::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& record) {
+    TDlgRmBetIfAll& dialog = dialogFor(record.rbtcrf_rmid);
+    dialog.iniData_BetIf(record);
     if (opemark == kOpemarkBet)
-        Dlg_BetClrIf->do_ShowPg_BetBs();
+        dialog.do_ShowPg_BetBs();
     else
-        Dlg_BetClrIf->do_ShowPg_BetClrIf();
-    if (Dlg_BetClrIf->isVisible()) {
-        Dlg_BetClrIf->raise();
-        Dlg_BetClrIf->activateWindow();
+        dialog.do_ShowPg_BetClrIf();
+    if (dialog.isVisible()) {
+        dialog.raise();
+        dialog.activateWindow();
+    } else if (dialog.is_GloblDlg) {
+        form_.dialogs().showDlg_InCenter(dialog);
     } else {
-        form_.dialogs().showDlg_InCenter(*Dlg_BetClrIf);
+        dialog.show();
     }
 }
 
 void TZKMFormBets::closeDlg_RmBetIf(qint32 rmid) {
-    if (Dlg_BetClrIf && Dlg_BetClrIf->bet_rmid == rmid) Dlg_BetClrIf->close();
+    if (Dlg_BetClrIf && Dlg_BetClrIf->bet_rmid == rmid)
+        Dlg_BetClrIf->close();
+    else if (TDlgRmBetIfAll* kept = keptDialog(); kept && kept->bet_rmid == rmid)
+        kept->close();
+}
+
+void TZKMFormBets::keptDialogClosed() {
+    platform::postMessage(&form_, WM_DROP_KEPTDLG, DLGTP_RmBetIf, DLGTP_RmBetIf);
 }
 
 void TZKMFormBets::dts_ZKMny_RspRmidToBet(const TKXBetAnswer& a) {

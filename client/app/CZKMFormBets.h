@@ -50,9 +50,15 @@ public:
     TKXBetItemStrip::Looks betItemLooks() const override;
     bool canOpenMoneyBox() const override;
     void openBuyItems() override;
+    void keptDialogClosed() override;
 
 private:
     TKXGoFrameInterface* room(qint32 rmid) const;
+    // The dialog for the room: the kept one above its full-screen window when
+    // a full-screen window holds it, else the main window's own.
+    TDlgRmBetIfAll& dialogFor(qint32 rmid);
+    // The kept dialog above a full-screen window, or null.
+    TDlgRmBetIfAll* keptDialog() const;
 
     TZKMForm& form_;
     std::unique_ptr<TKXBetRequests> requests_;

@@ -3,6 +3,7 @@
 
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "client/hall/CFrameHall.h"
 #include "client/res/CKXGoResourceMIX.h"
 
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -31,7 +32,12 @@ QString TZKMModelServices::get_GroupName(qint32 groupId) const {
     const KXUsGrp_GrpInfo* group = groupInfoOf(form_, groupId);
     return group ? group->zkgrp_name : QString();
 }
-qint32 TZKMModelServices::get_RoomChessType(qint32 roomId) const { return form_.get_RoomChessType(roomId); }
+// A room the hall does not list (a player's own room may be missing there)
+// is of the one game this program serves.
+qint32 TZKMModelServices::get_RoomChessType(qint32 roomId) const {
+    const TFrameHall* hall = form_.hallFrame();
+    return hall && hall->get_RoomInfo_InAll(roomId) ? form_.get_RoomChessType(roomId) : form_.PT_GM_TYPE;
+}
 
 std::optional<QString> TZKMModelServices::currentServerName() const {
     const ServerEntry* now = form_.currentServer();

@@ -38,6 +38,18 @@ T* addOrRefresh(std::map<QString, T>& map, const QString& key, const T& value, R
     return &map.emplace(key, value).first->second;
 }
 
+// A received contest: a refreshed record takes its fields and parses its id
+// again; a new one is a copy that parses its id (kind, game and kind texts).
+TKXZKContestInfo* addContest(std::map<QString, TKXZKContestInfo>& map, const TKXZKContestInfo& info) {
+    if (TKXZKContestInfo* held = findIn(map, info.zkcnt_seqid)) {
+        held->update_ContestInfo(info);
+        return held;
+    }
+    TKXZKContestInfo& copy = map.emplace(info.zkcnt_seqid, info).first->second;
+    copy.set_ContestSeqID(copy.zkcnt_seqid);
+    return &copy;
+}
+
 }  // namespace
 
 template <typename T>
@@ -53,15 +65,11 @@ bool TKXZKCntListMng::is_SelfOwn(const TKXZKContestInfo& contest) {
 }
 
 TKXZKContestInfo* TKXZKCntListMng::add_OneContestInfo(const TKXZKContestInfo* cntinfo) {
-    if (!cntinfo) return nullptr;
-    return addOrRefresh(Cont_ListMap, cntinfo->zkcnt_seqid, *cntinfo,
-                        [&](TKXZKContestInfo& held) { held.update_ContestInfo(*cntinfo); });
+    return cntinfo ? addContest(Cont_ListMap, *cntinfo) : nullptr;
 }
 
 TKXZKContestInfo* TKXZKCntListMng::add_CsmContestInfo(const TKXZKContestInfo* csmctobj) {
-    if (!csmctobj) return nullptr;
-    return addOrRefresh(CsmCont_ListMap, csmctobj->zkcnt_seqid, *csmctobj,
-                        [&](TKXZKContestInfo& held) { held.update_ContestInfo(*csmctobj); });
+    return csmctobj ? addContest(CsmCont_ListMap, *csmctobj) : nullptr;
 }
 
 void TKXZKCntListMng::add_CsmContestInfoList(const std::vector<TKXZKContestInfo>& csmctlist) {

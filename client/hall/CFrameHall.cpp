@@ -363,7 +363,8 @@ void TFrameHall::buildLists() {
                                    text("USER_HALLLEV"),
                                    text("USER_HALLSTUS"),
                                    QStringLiteral("    ") + text("CAP_CHATMSGPREINTC")};
-    const QList<int> roomWidths{60, 40, 30, 40, 90, 40, 90, 40, 70, 40};
+    // The players' columns start narrower than their names may need and grow to them.
+    const QList<int> roomWidths{60, 40, 30, 40, 64, 40, 64, 40, 70, 40};
     const QStringList onlineCaptions{QString(),         text("USER_HALLTIT"), text("USER_LEVEL"),
                                      text("USER_WINCT"), text("USER_FAILCT"), text("USER_HALLPOS")};
     const QList<int> onlineWidths{1, 102, 62, 42, 42, 42};
@@ -396,6 +397,9 @@ void TFrameHall::buildLists() {
             });
     }
     ListView_RmInfo_All->header()->setMinimumSectionSize(1);
+    // A column that grows to its content leaves the note column less.
+    connect(ListView_RmInfo_All->header(), &QHeaderView::sectionResized, this,
+            [this](int column) { if (column != 9) reSize_RmInfoColumn(); });
     connect(ListView_RmInfo_All->header(), &QHeaderView::sectionClicked, this,
             &TFrameHall::ListView_RmInfo_AllColumnClick);
 

@@ -608,7 +608,13 @@ void TFrameHall::ListView_Us_PsListColumnClick(QTreeView* view) {
 
 void TFrameHall::reSize_RmInfoColumn() {
     const int pageWidth = PgCtrl_Room->width();
-    ListView_RmInfo_All->header()->resizeSection(9, 40 + qMax(0, pageWidth - 548 - 32));
+    // The note column takes what the other columns leave of the list, so the
+    // columns end with the list and the note is as wide as the page allows.
+    QHeaderView* rooms = ListView_RmInfo_All->header();
+    constexpr int kNoteColumn = 9;
+    int used = 0;
+    for (int c = 0; c < kNoteColumn && c < rooms->count(); ++c) used += rooms->sectionSize(c);
+    rooms->resizeSection(kNoteColumn, qMax(40, ListView_RmInfo_All->viewport()->width() - used));
     if (LstVw_GmInfoList_All->model() && LstVw_GmInfoList_All->model()->columnCount() > 11)
         LstVw_GmInfoList_All->header()->resizeSection(11, 80 + qMax(0, pageWidth - 600 - 20));
 }

@@ -101,6 +101,12 @@ void TDlgCtGmFullScrInterface::Show_KXFMsgDlg(const QString& showstr) {
     boxes_.ask(request);
 }
 
+void TDlgCtGmFullScrInterface::placeAbove(QWidget& window) const {
+    ::setStayOnTop(window, true);
+    const QRect area = screenWorkArea();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+
 void TDlgCtGmFullScrInterface::showEvent(QShowEvent* event) {
     TXPanelSkinForm::showEvent(event);
     raise();

@@ -7,6 +7,8 @@
 #include "client/dlgfrms/TKXQueryBoxes.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 // The base of the windows in which a contest game is played full screen:
 // sized to the monitor of the main window, kept above other windows while
@@ -34,6 +36,14 @@ public:
     // The guess-first dialog for the game; 0 first, 1 second.
     qint32 show_GuessFstDlg(qint32 chstype, bool isfst);
     void Show_KXFMsgDlg(const QString& showstr) override;
+    // The room bet dialog to show above this window: without owner, centred
+    // on the work area and kept on top; the caller keeps it.
+    template <typename BetDialog, typename... Args>
+    std::unique_ptr<BetDialog> crt_BetClrIfDlg(Args&&... args) const {
+        auto dialog = std::make_unique<BetDialog>(std::forward<Args>(args)...);
+        placeAbove(*dialog);
+        return dialog;
+    }
 
     // Runs the guess-first dialog; tests answer at once.
     std::function<qint32(TDlgZKCntGuessFst&)> runGuessDialog;
@@ -53,4 +63,6 @@ protected:
 
 private:
     void setStayOnTop(bool on);
+    // Centres a window of its own on the work area, kept on top.
+    void placeAbove(QWidget& window) const;
 };

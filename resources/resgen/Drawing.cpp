@@ -111,6 +111,20 @@ QImage backdrop(int w, int h, int n)
     return image;
 }
 
+QImage backgroundTile(int side, int n)
+{
+    const QColor base = QColor::fromHsv((n * 47) % 360, 28, 238);
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(base);
+    QPainter painter(&image);
+    painter.setPen(QPen(base.darker(106), 1));
+    // Lines x - y = k * step; step divides side, so opposite edges meet.
+    const int step = qMax(1, side / 8);
+    for (int k = -side; k < side; k += step)
+        painter.drawLine(k, 0, k + side - 1, side - 1);
+    return image;
+}
+
 QImage stone(int side, bool black, int set)
 {
     QImage image = transparentImage(side, side);

@@ -23,6 +23,9 @@ QImage buttonFace(int w, int h, int n, int state = 0);
 QImage board(int w, int h, int n);
 // A window skin or a dialog background (opaque).
 QImage backdrop(int w, int h, int n);
+// A square window-background tile: a pale tint with faint diagonal lines
+// that run on across its edges, so it tiles without seams.
+QImage backgroundTile(int side, int n);
 
 // A stone of a Go stone set: black or white, with a transparent corner.
 QImage stone(int side, bool black, int set);

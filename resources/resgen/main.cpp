@@ -180,7 +180,8 @@ void buildKXGOC(Library& lib)
 
 void buildKXGOBN(Library& lib)
 {
-    pngRun(lib, 3001, 12, 64, 64, 0, 100);
+    for (int k = 0; k < 12; ++k)
+        lib.png(3001 + k, backgroundTile(64, 100 + k));
     lib.png(11001, buttonFace(80, 24, 110, 3));
     for (const int first : {11002, 11006, 11010})
         for (int state = 0; state < 3; ++state)

@@ -104,6 +104,10 @@ PeerRelay::PeerRelay() {
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     contest_.setPlayerLevel([this](const QString& id, qint32 game) { return hall_.gameLevelOf(id, game); });
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
+    roomBets_.setLevelIn([this](const QString& id, qint32 room) {
+        const auto it = rooms_.find(room);
+        return hall_.gameLevelOf(id, it == rooms_.end() ? kGo : it->second.game);
+    });
     goGames_.setListener(
         [this](qint32 room, const QString& black, const QString& white) { gameStarted(room, black, white); },
         [this](qint32 room, const QString& winner, const std::vector<RelayLink*>&) { gameEnded(room, winner); });

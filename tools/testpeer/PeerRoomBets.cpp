@@ -105,7 +105,7 @@ void PeerRoomBets::record(RelayLink& from, const TKXGONETSERMessage& message) co
         sides[b.side - 1].sequence(SequenceBuilder()
                                        .string(b.user)
                                        .string(nickname_(b.user))
-                                       .integer(0)
+                                       .integer(levelOf(b.user, room))
                                        .string(QString::number(b.amount))
                                        .integer(b.times)
                                        .integer(0)
@@ -120,10 +120,10 @@ void PeerRoomBets::record(RelayLink& from, const TKXGONETSERMessage& message) co
         .integer(book.status)
         .integer(0)
         .string(nickname_(book.first))
-        .string(QStringLiteral("0"))
+        .string(QString::number(levelOf(book.first, room)))
         .string(QString())
         .string(nickname_(book.second))
-        .string(QStringLiteral("0"))
+        .string(QString::number(levelOf(book.second, room)))
         .string(QString())
         .sequence(SequenceBuilder().sequence(area));
     send(from, kOpRecordAnswer, body);

@@ -38,6 +38,9 @@ public:
     // Takes one of the user's bet items; false when he owns none.
     using TakeItem = std::function<bool(const QString& userId, qint32 itemId)>;
     void setTakeItem(TakeItem take) { takeItem_ = std::move(take); }
+    // A user's level in the game of a room, as the hall lists it.
+    using LevelIn = std::function<qint32(const QString& userId, qint32 room)>;
+    void setLevelIn(LevelIn level) { levelIn_ = std::move(level); }
 
     // True when the frame was a bet request.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -50,6 +53,8 @@ public:
 
 private:
     TakeItem takeItem_;
+    LevelIn levelIn_;
+    qint32 levelOf(const QString& userId, qint32 room) const { return levelIn_ ? levelIn_(userId, room) : 0; }
     struct Bet {
         QString user;
         qint32 side = 0;

@@ -10,6 +10,7 @@
 #include "client/controls/TKXUiContext.h"
 
 #include <QHeaderView>
+#include <QPalette>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -52,6 +53,11 @@ QTreeWidget* makeList(const TKXUiContext& ctx, QWidget* parent, const char* name
     }
     list->setHeaderLabels(captions);
     list->header()->setDefaultAlignment(Qt::AlignCenter);
+    // A list without rows is disabled; its captions stay as readable as ever.
+    QPalette captionsLook = list->header()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        captionsLook.setColor(QPalette::Disabled, role, captionsLook.color(QPalette::Active, role));
+    list->header()->setPalette(captionsLook);
     // The rest column takes what the visible area leaves, whatever the
     // frame and the scroll bar take, so the list never scrolls sideways.
     // A column as narrow as asked for (the picture columns are 1 wide).

@@ -278,6 +278,11 @@ TDlgRmBetIfAll::TDlgRmBetIfAll(const TKXUiContext& ctx, TDlgRmBetHost& host, QWi
 
 TDlgRmBetIfAll::~TDlgRmBetIfAll() = default;
 
+void TDlgRmBetIfAll::closeEvent(QCloseEvent* event) {
+    TXPanelSkinForm::closeEvent(event);
+    if (!is_GloblDlg) host_.keptDialogClosed();
+}
+
 void TDlgRmBetIfAll::selectPage(int page) {
     dfpg_idx = std::clamp(page, 0, 2);
     NtBook_BetBase->setCurrentIndex(dfpg_idx);

@@ -41,6 +41,8 @@ public:
     virtual bool canOpenMoneyBox() const = 0;
     // Opens the own money box on its page of items to buy.
     virtual void openBuyItems() = 0;
+    // A dialog other than the main window's own one closed; the host frees it later.
+    virtual void keptDialogClosed() {}
 };
 
 // The bet placing panel: own copper, the amount composed from the amount
@@ -124,6 +126,9 @@ public:
     QLabel* Lbl_UsIf_SctScr = nullptr;
     TKXImgGdiBitBtn* SBtn_ToBet = nullptr;
     TKXImgGdiBitBtn* SBtn_Close = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void selectPage(int page);

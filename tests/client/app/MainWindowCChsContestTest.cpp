@@ -6,6 +6,7 @@
 
 #include "DraughtsWindowTest.h"
 
+#include "client/app/CZKMFormBets.h"
 #include "client/app/CZKMFormCChsContest.h"
 #include "client/app/CZKMFormCChsGame.h"
 #include "client/app/CZKMFormGoContest.h"
@@ -13,6 +14,9 @@
 #include "client/dlgfrms/DialogAccess.h"
 #include "client/cchess/room/CDlgCtGmFullScrCC.h"
 #include "client/contest/TKXZKGameInfo.h"
+#include "client/controls/CKXImgGdiBitBtn.h"
+#include "client/model/TKXGoUserInfo.h"
+#include "client/model/TKXZKRmBetClrInfo.h"
 #include "client/net/TKXGONETUtils.h"
 #include "client/protocol/ContestGameTargets.h"
 #include "client/room/TDlgZKCntGuessFst.h"
@@ -20,7 +24,10 @@
 #include <QApplication>
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -151,6 +158,93 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     EXPECT_FALSE(room.Btn_ToLoss->isEnabled());
     EXPECT_TRUE(room.get_FrameTitleInfo().contains(room.resultText()));
     screenshot(*window, "cchess_contest_result.png");
+}
+
+// A player's bet in a game held in its full-screen window: the bet dialog is
+// the kept one above that window (centred on the work area, on top), the
+// main window's own dialog gives way, the bet goes out with the player's own
+// side, and the closed dialog is freed, also when betting opens anew.
+TEST_F(MainWindowCChsContestTest, ABetInAFullScreenGameUsesTheKeptDialogAboveTheWindow) {
+    TZKMForm form(env());
+    ASSERT_TRUE(logInBoth(form));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<TDlgZKCntGuessFst*>(QApplication::activeModalWidget())) dialog->do_SelOk();
+    });
+    answer.start(20);
+    scheduleGame(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
+    auto* window = dynamic_cast<TDlgCtGmFullScrCC*>(form.dialogs().get_GmFullScrDlg(kRoom));
+    ASSERT_NE(window, nullptr);
+    form.USER_INFO->omny_copp = 50000;
+
+    // Another room's bets are in the main window's own dialog.
+    auto record = [&](qint32 room) {
+        auto r = std::make_unique<TKXZKRmBetClrInfo>();
+        r->rbtcrf_rmid = room;
+        r->rbtcrf_chstp = 1;
+        r->rbtcrf_arct = 1;
+        r->rbtcrf_nowa = 1;
+        r->rbtcrf_status = 2;
+        r->rbtcrf_fstnk = form.USER_INFO->user_nickname;
+        r->rbtcrf_sctnk = QStringLiteral("u1002");
+        auto area = std::make_unique<TKXZKRmBetAreaIf>();
+        area->rbtar_id = 1;
+        r->rbtcrf_arclif.emplace(1, std::move(area));
+        return r;
+    };
+    form.bets().showDlg_RmBetIf(1, *record(kRoom + 9));
+    TDlgRmBetIfAll* own = form.bets().getDlg_RmBetIf();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(form.dialogs().getDlg_ByDgTpid(DLGTP_RmBetIf), nullptr);
+
+    // The window's room takes bets and the server's record arrives.
+    TKXZKRmBetBsInfo state;
+    state.rbtbs_rmid = kRoom;
+    state.rbtbs_arct = 1;
+    state.rbtbs_nowa = 1;
+    state.rbtbs_status = 2;
+    form.bets().dRec_NwBet_BsIf(state);
+    const QWidget* strip = window->room().findChild<QWidget*>(QStringLiteral("Panel_Bet"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    form.bets().dRec_NwBet_BsClrIf(1, *record(kRoom));
+    QPointer<TDlgRmBetIfAll> kept = form.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept.data(), own);
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->parentWidget(), nullptr);
+    EXPECT_TRUE(kept->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_LE((kept->frameGeometry().center() - area.center()).manhattanLength(), 4);
+    EXPECT_EQ(kept->bet_rmid, kRoom);
+    const QString redWins = form.langTexts().text(QStringLiteral("VRGM_RESTRDWIN"));
+    EXPECT_EQ(kept->SBtn_Bet_Fst->Caption(),
+              platform::fillPlaceholders(form.langTexts().text(QStringLiteral("BET_SEL_BTCP")), {redWins}));
+    // demo plays red: his side is set.
+    EXPECT_FALSE(kept->Pnl_Bet_ToSel->isVisible());
+    kept->fm_tobet->btn_list[0]->OnClick();
+    screenshot(*kept, "cchess_contest_bet_dialog.png");
+    kept->SBtn_ToBet->OnClick();
+    net::SequenceBuilder bet;
+    bet.integer(kRoom).integer(1).string("10000").integer(0);
+    EXPECT_TRUE(sent(3104, bet));
+    // Closed by the bet, the kept dialog is freed; the main window's stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull(); }, 5000));
+    EXPECT_EQ(form.dialogs().getDlg_ByDgTpid(DLGTP_RmBetIf), nullptr);
+    EXPECT_EQ(form.bets().getDlg_RmBetIf(), own);
+
+    // Betting that opens anew closes the kept dialog of the room.
+    form.bets().dRec_NwBet_BsClrIf(2, *record(kRoom));
+    kept = form.dialogs().getDlg_As<TDlgRmBetIfAll>(DLGTP_RmBetIf);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->NtBook_BetBase->currentIndex(), 1);
+    state.rbtbs_nowa = 2;
+    form.bets().dRec_NwBet_BsIf(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull(); }, 5000));
 }
 
 // A watcher's room of a scheduled game opens on a tab; the general contest

@@ -49,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+
 namespace {
 
 using net::SequenceBuilder;
@@ -150,6 +152,17 @@ TEST_F(MainWindowContestAreaTest, RegisterRefuseCancelAndTheButtonTimers) {
     screenshot(form, "contest_tab_main_window.png");
     // The area fills its page, not a block in a corner of it.
     EXPECT_EQ(area.size(), form.TabSheet_ZKArea->size());
+    // The page's hidden tab leaves no mark on the tab bar: the strip the
+    // hall's unselected tab leaves free at the bar's top shows the bar's
+    // plain background.
+    QTabBar* bar = form.PageControl_Main->tabBar();
+    const QImage tabs = bar->grab().toImage();
+    const QRgb plain = tabs.pixel(tabs.width() - 1, 0);
+    int marked = 0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < tabs.width(); ++x)
+            if (tabs.pixel(x, y) != plain) ++marked;
+    EXPECT_EQ(marked, 0);
 }
 
 TEST_F(MainWindowContestAreaTest, ReceivedBalancesKeepEachMoneyInItsOwnSlot) {

@@ -32,6 +32,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -181,6 +182,36 @@ TEST_F(MainWindowHallTest, TheHallFillsFromTheServerAndUpdatesTouchOneRow) {
     const QRect lastRoom = roomView->visualRect(hall->sortProxy(roomView)->index(2, 1));
     EXPECT_FALSE(lastRoom.isEmpty());
     EXPECT_TRUE(roomView->viewport()->rect().contains(lastRoom.topLeft()));
+}
+
+// In a window 960 pixels wide the room list's columns end with its page and
+// the note column takes the rest, so short notes are whole.
+TEST_F(MainWindowHallTest, At960PixelsTheRoomColumnsFitAndNotesAreWhole) {
+    TZKMForm form(env());
+    TFrameHall* hall = filledHall(form);
+    ASSERT_NE(hall, nullptr);
+    clock.advance(ServerConnection::kUdpPreConnectMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.PageControl_Main->isEnabled() && !form.isWaitDlgVisible(); }, 10000));
+    form.resize(960, 1080);
+    QTest::qWait(50);
+    QTreeView* view = hall->ListView_RmInfo_All;
+    QHeaderView* header = view->header();
+    const QAbstractItemModel* rooms = view->model();
+    ASSERT_EQ(rooms->rowCount(), 3);
+    constexpr int kNote = 9;
+    EXPECT_LE(header->sectionViewportPosition(kNote) + header->sectionSize(kNote), view->viewport()->width());
+    const QFontMetrics metrics(view->font());
+    // Notes of a short phrase are whole; a longer one is cut at the list's end.
+    int whole = 0;
+    for (int row = 0; row < rooms->rowCount(); ++row) {
+        const QString note = rooms->index(row, kNote).data().toString();
+        if (note.size() > 14) continue;
+        EXPECT_GE(header->sectionSize(kNote), metrics.horizontalAdvance(note) + 8) << note.toStdString();
+        ++whole;
+    }
+    EXPECT_EQ(whole, 2);
+    const QImage shot = form.grab().toImage();
+    ASSERT_TRUE(shot.save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/hall_960.png")));
 }
 
 TEST_F(MainWindowHallTest, PropertyUpdatesReachTheirRowsAndTheEndOfLoginSetsTheTopButtons) {

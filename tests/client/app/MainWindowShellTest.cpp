@@ -383,9 +383,12 @@ TEST_F(MainWindowShellTest, ButtonsAndTabsShowTheirTextAtThreeWindowSizes) {
         QStringList columns;
         for (QTreeView* view : {hall->ListView_RmInfo_All, hall->ListView_UsInfo_All}) columns << columnFaults(view);
         EXPECT_TRUE(columns.isEmpty()) << columns.join(u'\n').toStdString();
-        // The room list's description takes the room a larger window gives.
-        EXPECT_EQ(hall->ListView_RmInfo_All->header()->sectionSize(9),
-                  40 + std::max(0, hall->PgCtrl_Room->width() - 580));
+        // The room list's description takes the room a larger window gives,
+        // and ends with the list.
+        const QHeaderView* rooms = hall->ListView_RmInfo_All->header();
+        EXPECT_GE(rooms->sectionSize(9), 40 + std::max(0, hall->PgCtrl_Room->width() - 580));
+        EXPECT_LE(rooms->sectionViewportPosition(9) + rooms->sectionSize(9),
+                  std::max(hall->ListView_RmInfo_All->viewport()->width(), rooms->sectionViewportPosition(9) + 40));
     }
     // The caption people read carries no control character.
     for (const QChar c : form.windowTitle()) EXPECT_GE(c.unicode(), 0x20) << form.windowTitle().toStdString();

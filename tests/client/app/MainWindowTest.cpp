@@ -263,6 +263,11 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     form.hallFrame()->roomAll_Add(&chess, true);
     EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(31), 2);
     EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(32), 0);
+    // A room the hall does not list is of the one game the program serves.
+    form.PT_GM_TYPE = 3;
+    EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(32), 3);
+    EXPECT_EQ(platform::model::sharedModelServices().get_RoomChessType(31), 2);
+    form.PT_GM_TYPE = 0;
 
     // A group's name and logo come from the group directory.
     ASSERT_NE(form.groups(), nullptr);

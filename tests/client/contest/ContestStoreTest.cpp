@@ -4,6 +4,9 @@
 
 #include <QSortFilterProxyModel>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,7 +88,7 @@ TEST(ContestStore, OwnContestsAreCountedAndListedFirst) {
         customOf("2~x~0~51~a~D~T", 3, "a"),
         customOf("2~x~0~51~b~D~T", 2, "b"),
         customOf("2~x~0~51~self~D~T", 3, "self"),
-        customOf("2~x~0~51~self2~D~T", 99, "self"),
+        customOf("2~x~0~51~self~D~T2", 99, "self"),
         customOf("2~x~0~51~c~D~T", 99, "c", -1),
     };
     manager.add_NewCsmCtBaseInfo_List(customs);
@@ -105,6 +108,44 @@ TEST(ContestStore, OwnContestsAreCountedAndListedFirst) {
     EXPECT_TRUE(manager.del_OneCsmContBaseInfo("2~x~0~51~b~D~T"));
     EXPECT_EQ(manager.csmModel(1).rowCount(), 4);
     EXPECT_TRUE(manager.is_EqNameCsmCt(customs[0].zkcnt_name));
+}
+
+// A user contest as the messages give it (its id and fields, nothing parsed)
+// lists its kind and stage.
+TEST(ContestStore, ReceivedUserContestsListTheirKindAndStage) {
+    FakeModelServices services;
+    TKXZKCntGmMng manager(2);
+    const struct {
+        const char* id;
+        qint32 stage;
+        bool active;
+        const char* kind;
+        const char* stageText;
+    } cases[] = {
+        {"2~x~0~51~a~D~T", 2, true, "ZKCSMCT_TP_PSFANQI_N2", "ZKCNT_JSUNTSTG_2_1"},
+        {"2~x~1~71~b~D~T", 1, false, "ZKCSMCT_TP_GRPDSDT_N2", "ZKCNT_JSSTAGE_1_NM"},
+        {"2~x~4~121~c~D~T", 99, false, "ZKCSMCT_TP_PSPLG_N2", "ZKCNT_JSUNTSTG_4"},
+    };
+    std::vector<TKXZKContestInfo> received;
+    for (const auto& c : cases) {
+        TKXZKContestInfo contest;
+        contest.zkcnt_seqid = QLatin1String(c.id);
+        contest.zkcnt_nowstage = c.stage;
+        contest.zkcnt_stg_Isactive = c.active;
+        received.push_back(contest);
+    }
+    manager.add_NewCsmCtBaseInfo_List(received);
+    const TKXZKCsmCntModel& model = manager.csmModel(0);
+    ASSERT_EQ(model.rowCount(), 3);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString id = model.contestAt(row)->zkcnt_seqid;
+        const auto c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& k) { return id == k.id; });
+        ASSERT_NE(c, std::end(cases));
+        EXPECT_EQ(model.data(model.index(row, 2), Qt::DisplayRole).toString(),
+                  services.languageTexts().text(QLatin1String(c->kind))) << c->id;
+        EXPECT_EQ(model.data(model.index(row, 6), Qt::DisplayRole).toString(),
+                  services.languageTexts().text(QLatin1String(c->stageText))) << c->id;
+    }
 }
 
 TEST(ContestStore, GameUpdatesDropDecidedKnockoutGamesOnly) {

@@ -20,6 +20,7 @@
 #include "CDialogGameRequest.h"
 #include "CDialogInvate.h"
 #include "CDialogIptPwdToRm.h"
+#include "client/res/TKXResourceLibrary.h"
 #include "CDlgChsGmConsult.h"
 #include "CDlgGmTpSel.h"
 #include "CDlgNGmConsult.h"
@@ -673,6 +674,33 @@ TEST_F(GameDialogs, PasswordNeedsTextButTheFeeButtonDoesNot) {
         EXPECT_EQ(d.Edit_Pwd->echoMode(), QLineEdit::Normal);
         EXPECT_TRUE(d.Edit_Pwd->inputMethodHints() & Qt::ImhSensitiveData);
     }
+}
+
+// The generated background under the password dialog is a quiet tile: the
+// free parts of the dialog show no shapes or seams.
+TEST_F(GameDialogs, PasswordDialogBackgroundIsQuiet) {
+    const TKXResourceLibrary lib(QStringLiteral(MBNQ_PROGRAM_FOLDER), QStringLiteral("KXGOBN"));
+    ASSERT_TRUE(lib.isOpen());
+    zh.pictures.bak_bmpList = lib.pngRun(3001, 12);
+    TDialogIptPwdToRm pwd(zh);
+    pwd.do_SetHasCsmFee(true);
+    pwd.show();
+    QApplication::processEvents();
+    const QImage shot = controlstest::screenshot(pwd, QStringLiteral("hallRoomPasswordSkin"));
+    int lightest = 0;
+    int darkest = 255;
+    const auto sample = [&](const QRect& free) {
+        for (int y = free.top(); y <= free.bottom(); y += 3)
+            for (int x = free.left(); x <= free.right(); x += 5) {
+                const int v = qGray(shot.pixel(x, y));
+                lightest = qMax(lightest, v);
+                darkest = qMin(darkest, v);
+            }
+    };
+    sample(QRect(2, 2, 454, 18));
+    sample(QRect(350, 24, 100, 36));
+    EXPECT_LT(lightest - darkest, 24);
+    EXPECT_GT(darkest, 160);
 }
 
 // ---- what a user sees

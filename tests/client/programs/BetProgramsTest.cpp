@@ -6,7 +6,8 @@
 // item chosen in the dialog's slots goes with the stake, once per area.
 // In Chinese chess, chess, draughts and gomoku rooms the dialog names each
 // game's colours, the watcher's bet on the first mover's colour is a bet on
-// that player, and the first mover's win pays it.
+// that player, the details list each bettor under his side's colour, and
+// the first mover's win pays it.
 
 #include "GamesFixture.h"
 #include "WindowCalls.h"
@@ -88,10 +89,11 @@ protected:
     void watcherBetsOnBlack(const Table& t) {
         Program& w = *t.watcher;
         ASSERT_TRUE(openBetDialog(w, t.room));
+        // The players with their levels in Go as the hall lists them.
         EXPECT_TRUE(w.waitFor(in(kBetDialog, "widgets"), [](const QJsonObject& d) {
-            return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith("Demo") &&
-                   control(d, "Lbl_Bet_UsSct").value("text").toString().startsWith("Ruoshui");
-        }, kWaitMs));
+            return control(d, "Lbl_Bet_UsFst").value("text").toString() == QStringLiteral("Demo(9级)") &&
+                   control(d, "Lbl_Bet_UsSct").value("text").toString() == QStringLiteral("Ruoshui(4级)");
+        }, kWaitMs)) << compact(w.call(in(kBetDialog, "widgets"))).toStdString();
         // A watcher chooses the side first.
         EXPECT_TRUE(dialogShows(w, "Lbl_BetSel_Nt", QStringLiteral("请选择押注：黑方胜 还是 白方胜？")));
         ASSERT_TRUE(clickIn(w, "SBtn_Bet_Fst"));
@@ -118,6 +120,11 @@ TEST_F(BetProgramsTest, AWatchersBetIsSettledByTheResult) {
     // White may bet only on himself: the side is set without a choice.
     ASSERT_TRUE(openBetDialog(*t.white, t.room));
     EXPECT_TRUE(dialogShows(*t.white, "Lbl_SfOwner", "30,000"));
+    // The server's record names the watcher's bet with his level in Go.
+    EXPECT_TRUE(t.white->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [](const QJsonObject& r) {
+        return r.value("rows").toArray() == QJsonArray{QJsonArray{QStringLiteral("黑"), "Beifeng", QStringLiteral("11级"),
+                                                                  "20,000", QStringLiteral("无"), QStringLiteral("一级")}};
+    }, kWaitMs)) << compact(t.white->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
     EXPECT_FALSE(control(t.white->call(in(kBetDialog, "widgets")), "Lbl_BetSel_Nt").value("visible").toBool());
     ASSERT_TRUE(clickIn(*t.white, "SBtn_ToBet_W"));
     ASSERT_TRUE(dialogShows(*t.white, "Lbl_SfBetCt", "10,000"));
@@ -276,6 +283,22 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
                control(w, "Img_Fst").value("text").toString() == QString::fromUtf8(g.firstMark) &&
                control(w, "Img_Sct").value("text").toString() == QString::fromUtf8(g.secondMark);
     }, kWaitMs));
+
+    // The details name each bettor's side in the game's colours.
+    ASSERT_TRUE(watcher->click(room, "SBtn_BetInfo"));
+    const QString secondNick = peer.relay()->nicknameOf(second.user());
+    EXPECT_TRUE(watcher->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [&](const QJsonObject& r) {
+        const QJsonArray rows = r.value("rows").toArray();
+        return rows.size() == 2 && rows.at(0).toArray().at(0).toString() == QString::fromUtf8(g.firstMark) &&
+               rows.at(0).toArray().at(1).toString() == "Beifeng" &&
+               rows.at(0).toArray().at(3).toString() == "20,000" &&
+               rows.at(1).toArray().at(0).toString() == QString::fromUtf8(g.secondMark) &&
+               rows.at(1).toArray().at(1).toString() == secondNick &&
+               rows.at(1).toArray().at(3).toString() == "10,000";
+    }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
+    watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails_%1.png")
+                                                           .arg(QLatin1String(g.name))}}));
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_Close"));
 
     // The second player resigns: the first mover's win pays the watcher.
     ASSERT_TRUE(second.click(room, "Btn_ToLoss"));

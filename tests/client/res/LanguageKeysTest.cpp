@@ -56,6 +56,13 @@ QSet<QString> keysAskedFor()
     for (int g = 1; g <= 8; ++g)
         for (int p = 0; p <= 6; ++p)
             keys.insert(QStringLiteral("CHAT_%1_%2").arg(g).arg(p));
+    // Kind captions of user-created contests: type, caption and list caption.
+    for (const char* kind : {"PSFANQI", "PSDBSDT", "GRPDSDT", "GRPPCHG", "PSITRDT"})
+        keys.insert(QStringLiteral("ZKCSMCT_TP_%1").arg(QLatin1String(kind)));
+    for (const char* kind : {"PSFANQI", "PSDBSDT", "GRPDSDT", "GRPPCHG", "PSITRDT", "PSPLG"}) {
+        keys.insert(QStringLiteral("ZKCSMCT_TP_%1_N").arg(QLatin1String(kind)));
+        keys.insert(QStringLiteral("ZKCSMCT_TP_%1_N2").arg(QLatin1String(kind)));
+    }
     // Record categories: levels and sub-categories of the three games.
     for (const auto& [game, levels] : {std::pair{"KXGO", 7}, {"KXCC", 5}, {"KXIC", 5}}) {
         for (int i = 1; i <= levels; ++i)

@@ -363,11 +363,29 @@ TEST_F(LeagueDialog, PictureWithContent) {
     EXPECT_EQ(dlg.LstVw_PJSUsLst->topLevelItemCount(), 8);
 }
 
+// A page without contests disables its lists, but their captions read as
+// plainly as those of a list with rows.
+TEST_F(LeagueDialog, CaptionsOfAnEmptyListLookEnabled) {
+    TDlgZKCntOpe dlg(*ctx, boxes, host);
+    dlg.ini_Data();
+    dlg.sel_Page(dlg.tsbtn_list[1]);
+    dlg.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(dlg.LstVw_GrpIf_CntLst->isEnabled());
+    const QImage captions = dlg.LstVw_GrpIf_CntLst->header()->grab().toImage();
+    ASSERT_FALSE(captions.isNull());
+    int darkest = 255;
+    for (int y = 0; y < captions.height(); ++y)
+        for (int x = 0; x < captions.width(); ++x) darkest = std::min(darkest, qGray(captions.pixel(x, y)));
+    EXPECT_LT(darkest, 80);
+    EXPECT_TRUE(dlg.grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/leagueInfoDialogEmptyTeams.png")));
+}
+
 // A group score contest lists two rows per first-stage pairing, each side's
 // group (its logo when known) and branch; second-stage pairings stay in the memo.
 TEST_F(LeagueDialog, GroupScoreContestListsTheFirstStagePairingsTeamByTeam) {
-    TKXZKContestInfo contest(QStringLiteral("2~x~0~5~7~D~T"));
-    contest.zkcnt_type = ZKCNT_TYPE_UTSCR;
+    TKXZKContestInfo contest(QStringLiteral("2~x~0~31~7~D~T"));
+    ASSERT_EQ(contest.zkcnt_type, ZKCNT_TYPE_UTSCR);
     contest.zkcnt_info = QStringLiteral("团体积分赛");
     const auto pairing = [&](const char* id, qint32 stage, const char* second) {
         TKXZKCntGroupPtInfo part;
