@@ -1,0 +1,63 @@
+// The test peer's switch of the score contests against frames written by
+// hand: a contest manager's switch reaches every client, anybody else's
+// request is told the state as it stands and changes nothing.
+
+#include "CChsProtocolFakes.h"
+#include "PeerTestLink.h"
+
+#include "tools/testpeer/PeerContestScheduler.h"
+#include "tools/testpeer/PeerRelayContest.h"
+
+#include <gtest/gtest.h>
+
+using cchstest::frame;
+
+namespace {
+
+using peertest::Link;
+
+struct PeerContestSchedulerTest : ::testing::Test {
+    PeerRelayContest games;
+    PeerContestScheduler scheduler{games, [](const QString& id) { return id; },
+                                   [](const QString& id) {
+                                       return id == "u1009" ? PeerContestScheduler::kContestManager : 0;
+                                   }};
+    Link user{"demo"}, other{"u1001"}, manager{"u1009"};
+    std::vector<RelayLink*> links{&user, &other, &manager};
+
+    void send(Link& from, const char* notation) {
+        const TKXGONETSERMessage msg(frame(QString::fromUtf8(notation)));
+        ASSERT_TRUE(msg.isDecoded()) << notation;
+        EXPECT_TRUE(scheduler.handle(from, msg, links)) << notation;
+    }
+    void clear() {
+        for (Link* l : {&user, &other, &manager}) l->frames.clear();
+    }
+};
+
+TEST_F(PeerContestSchedulerTest, OnlyAContestManagerSwitchesTheScoreContests) {
+    ASSERT_TRUE(scheduler.active());
+    // Off and on from a manager: every client learns it.
+    send(manager, "0 3599 I:2");
+    EXPECT_FALSE(scheduler.active());
+    for (const Link* l : {&user, &other, &manager})
+        EXPECT_EQ(l->frames, QList<QByteArray>{frame("1 3600 B:0")}) << l->userId().toStdString();
+    clear();
+
+    // A user's request, or a manager's unknown operation, is told the
+    // state as it stands, alone.
+    for (const char* request : {"0 3599 I:1", "0 3599 I:2"}) send(user, request);
+    send(manager, "0 3599 I:7");
+    EXPECT_FALSE(scheduler.active());
+    EXPECT_EQ(user.frames, (QList<QByteArray>{frame("1 3600 B:0"), frame("1 3600 B:0")}));
+    EXPECT_EQ(manager.frames, QList<QByteArray>{frame("1 3600 B:0")});
+    EXPECT_TRUE(other.frames.isEmpty());
+    clear();
+
+    send(manager, "0 3599 I:1");
+    EXPECT_TRUE(scheduler.active());
+    for (const Link* l : {&user, &other, &manager})
+        EXPECT_EQ(l->frames, QList<QByteArray>{frame("1 3600 B:1")}) << l->userId().toStdString();
+}
+
+}  // namespace
