@@ -10,6 +10,7 @@
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "CZKMForm.h"
 #include "CZKMFormGroups.h"
+#include "CZKMFormHall.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKAreaCsm.h"
 #include "client/contest/TKXZKCntGmMng.h"
@@ -207,12 +208,22 @@ private:
     std::function<TKXZKCsmCntEnv()> env_;
 };
 
+// What the dialogs show of the hall: its icons and who is online.
+TKXZKCsmCntEnv withHall(TKXZKCsmCntEnv e, TZKMForm& form) {
+    e.listIcon = [&form](qint32 index) { return form.hallSide().listIcon(index); };
+    e.isOnline = [&form](const QString& usid) {
+        return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
+    };
+    return e;
+}
+
 }  // namespace
 
 TFmZKAreaCsm::TFmZKAreaCsm(TZKMForm& form, TKXZKCntGmMng& contests) : form_(form), contests_(contests) {
-    crtHost_ = std::make_unique<CrtHost>(form_, *this, [this] { return env(); });
-    ifHost_ = std::make_unique<IfHost>(form_, *this, [this] { return env(); });
-    mngHost_ = std::make_unique<MngHost>(form_, *this, contests_, [this] { return env(); });
+    const auto dialogEnv = [this] { return withHall(env(), form_); };
+    crtHost_ = std::make_unique<CrtHost>(form_, *this, dialogEnv);
+    ifHost_ = std::make_unique<IfHost>(form_, *this, dialogEnv);
+    mngHost_ = std::make_unique<MngHost>(form_, *this, contests_, dialogEnv);
 }
 
 TFmZKAreaCsm::~TFmZKAreaCsm() = default;

@@ -1,5 +1,9 @@
 #include "TKXZKCsmCntEnv.h"
 
+#include "client/controls/KXColor.h"
+#include "client/model/ModelValues.h"
+#include "client/model/SharedModelServices.h"
+
 namespace usercontest {
 
 QString kindKey(qint32 kind) {
@@ -24,6 +28,35 @@ qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype) {
     case 4: return user.us_wzq_level;
     default: return 0;
     }
+}
+
+qint32 userImgIdx(qint32 grpid, qint32 ctyid) {
+    if (grpid >= 400) return platform::model::sharedModelServices().get_GroupLogoImgidx(grpid);
+    return ctyid >= 100 && ctyid <= 399 ? ctyid : -1;
+}
+
+qint32 winnerImgIdx(const TKXZKCntUsVsTableInfo& v) {
+    constexpr qint32 kOver = 5;
+    if (v.usvt_gmstus != kOver) return -1;
+    if (v.usvt_winner == 1) return userImgIdx(v.usvt_usgrpid_1, v.usvt_usctyid_1);
+    if (v.usvt_winner == 2) return userImgIdx(v.usvt_usgrpid_2, v.usvt_usctyid_2);
+    return -1;
+}
+
+qint32 presence(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env) {
+    constexpr qint32 kIdle = 1, kOffline = 4;
+    if (!env.isOnline) return e.csmctuser_status;
+    if (!env.isOnline(e.csmctuser_id)) return kOffline;
+    return e.csmctuser_status == kOffline ? kIdle : e.csmctuser_status;
+}
+
+QString get_UsStus_Str(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env) {
+    return TKXGoUserInfo::getUsStatus_ShowStr(presence(e, env));
+}
+
+QColor get_UsStus_Col(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env) {
+    const qint32 col = TKXGoUserInfo::getUsStatus_Color(presence(e, env));
+    return col == platform::model::kColorDefault ? QColor() : kxcolor::toQColor(TColor(col));
 }
 
 }  // namespace usercontest

@@ -5,9 +5,12 @@
 // main window fills it; tests give their own.
 
 #include "client/contest/TKXZKContestInfo.h"
+#include "client/contest/TKXZKCsmCntClrInfo.h"
 #include "client/model/TKXGoUserInfo.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "platform/LanguageTexts.h"
+
+#include <QIcon>
 
 #include <functional>
 
@@ -23,6 +26,11 @@ struct TKXZKCsmCntEnv {
     std::function<QString(const QString& cntid)> roomsReadyOrPlaying;
     // The name of a group by its id.
     std::function<QString(qint32 groupId)> groupName;
+    // An icon of the main window's icon list; none without it.
+    std::function<QIcon(qint32 index)> listIcon;
+    // Whether the user is in the hall's online list; without it the stored
+    // presence stands.
+    std::function<bool(const QString& usid)> isOnline;
 
     QString text(const char* key) const { return lang.text(QLatin1String(key)); }
     QString text(const QString& key) const { return lang.text(key); }
@@ -30,6 +38,7 @@ struct TKXZKCsmCntEnv {
         return platform::fillPlaceholders(text(key), args);
     }
     const TKXZKContestInfo* base(const QString& cntid) const { return baseInfo ? baseInfo(cntid) : nullptr; }
+    QIcon icon(qint32 index) const { return index >= 0 && listIcon ? listIcon(index) : QIcon(); }
 };
 
 namespace usercontest {
@@ -39,4 +48,17 @@ QString kindKey(qint32 kind);
 qint32 sideOf(const QString& text, qint32 count);
 // The user's level in a game; 0 for a game type outside 0..4.
 qint32 levelOf(const TKXGoUserInfo& user, qint32 chstype);
+
+// Icon index of a user of a contest: the group's logo for a group id of 400
+// on, else the country's flag for a country id from 100 to 399, else -1.
+qint32 userImgIdx(qint32 grpid, qint32 ctyid);
+inline qint32 get_UserImgIdx(const TKXZKCsmCntUserInfo& e) { return userImgIdx(e.csmctuser_grpid, e.csmctuser_ctyid); }
+// The winner's icon index of a finished pairing, else -1.
+qint32 winnerImgIdx(const TKXZKCntUsVsTableInfo& v);
+// An entrant's presence: not online (4) when he is not in the hall's list,
+// idle (1) for a stored "not online" when he is, else the stored one.
+qint32 presence(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env);
+QString get_UsStus_Str(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env);
+// The presence colour; invalid for the default colour.
+QColor get_UsStus_Col(const TKXZKCsmCntUserInfo& e, const TKXZKCsmCntEnv& env);
 }  // namespace usercontest

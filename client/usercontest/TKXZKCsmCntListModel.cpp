@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -104,6 +105,7 @@ QString TKXZKCsmCntListModel::cell(const Row& row, int column) const {
             case 2: return QString::number(e.csmctuser_pgnowst == 0 ? 1 : e.csmctuser_pgnowst);
             case 3: return e.csmctuser_pghisst == 0 ? QStringLiteral("1") : QString::number(qint64(e.csmctuser_pghisst) + 1);
             case 4: return QString::number(e.csmctuser_score);
+            case 5: return usercontest::get_UsStus_Str(e, env_);
             default: return {};
             }
         }
@@ -124,12 +126,32 @@ QString TKXZKCsmCntListModel::cell(const Row& row, int column) const {
     }
 }
 
+// The entrant's icon beside his nick; a pairing's users beside theirs and
+// the winner's beside the status.
+QIcon TKXZKCsmCntListModel::icon(const Row& row, int column) const {
+    if (const auto* const* user = std::get_if<const TKXZKCsmCntUserInfo*>(&row))
+        return column == 1 ? env_.icon(usercontest::get_UserImgIdx(**user)) : QIcon();
+    const auto* const* pairing = std::get_if<const TKXZKCntUsVsTableInfo*>(&row);
+    if (!pairing) return {};
+    const TKXZKCntUsVsTableInfo& v = **pairing;
+    switch (column) {
+    case 2: return env_.icon(usercontest::userImgIdx(v.usvt_usgrpid_1, v.usvt_usctyid_1));
+    case 3: return env_.icon(usercontest::userImgIdx(v.usvt_usgrpid_2, v.usvt_usctyid_2));
+    case 4: return env_.icon(usercontest::winnerImgIdx(v));
+    default: return {};
+    }
+}
+
 QVariant TKXZKCsmCntListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const Row& row = rows_[size_t(index.row())];
     const auto* pairing = std::get_if<const TKXZKCntUsVsTableInfo*>(&row);
     switch (role) {
     case Qt::DisplayRole: return cell(row, index.column());
+    case Qt::DecorationRole: {
+        const QIcon i = icon(row, index.column());
+        return i.isNull() ? QVariant() : QVariant(i);
+    }
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::CheckStateRole:
         if (checks_ && pairing && index.column() == 0)
@@ -137,6 +159,11 @@ QVariant TKXZKCsmCntListModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ForegroundRole:
         if (pairing && ownPairing(**pairing)) return QColor(Qt::blue);
+        // Kind 16: score and presence in the presence colour.
+        if (layout_ == L::RgsUsLst_Plg && index.column() >= 4) {
+            const QColor c = usercontest::get_UsStus_Col(*std::get<const TKXZKCsmCntUserInfo*>(row), env_);
+            if (c.isValid()) return c;
+        }
         return {};
     case Qt::FontRole:
         if (pairing && ownPairing(**pairing)) {
@@ -169,6 +196,10 @@ bool TKXZKCsmCntListModel::setData(const QModelIndex& index, const QVariant& val
 }
 
 void TKXZKCsmCntListModel::sortRows() {
+    if (sortColumn_ > 0) {
+        sortByColumn();
+        return;
+    }
     switch (layout_) {
     case L::CsmJitMny:
         std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
@@ -187,26 +218,6 @@ void TKXZKCsmCntListModel::sortRows() {
         });
         break;
     case L::RgsUsLst_Plg:
-        if (plgColumn_ > 0) {
-            const QString own = env_.self ? env_.self->user_id : QString();
-            const auto key = [this](const TKXZKCsmCntUserInfo& u) -> std::pair<qint32, qint32> {
-                switch (plgColumn_) {
-                case 1: return {u.csmctuser_grpid, u.csmctuser_ctyid};
-                case 2: return {u.csmctuser_pgnowst, 0};
-                case 3: return {u.csmctuser_pghisst, 0};
-                case 4: return {u.csmctuser_score, 0};
-                default: return {u.csmctuser_status == 4 ? -1 : u.csmctuser_status, 0};
-                }
-            };
-            std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-                const TKXZKCsmCntUserInfo& x = *std::get<1>(a);
-                const TKXZKCsmCntUserInfo& y = *std::get<1>(b);
-                if (!own.isEmpty() && (x.csmctuser_id == own || y.csmctuser_id == own))
-                    return x.csmctuser_id == own && y.csmctuser_id != own;
-                return plgDescending_ ? key(y) < key(x) : key(x) < key(y);
-            });
-            break;
-        }
         std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
             const TKXZKCsmCntUserInfo& x = *std::get<1>(a);
             const TKXZKCsmCntUserInfo& y = *std::get<1>(b);
@@ -272,10 +283,82 @@ void TKXZKCsmCntListModel::addDtToLstVw_VtbIfLst(const std::vector<const TKXZKCn
 void TKXZKCsmCntListModel::sortRows_Plg(qint32 column, bool descending) {
     if (layout_ != L::RgsUsLst_Plg) return;
     beginResetModel();
-    plgColumn_ = column >= 1 && column <= 5 ? column : 2;
-    plgDescending_ = descending;
+    sortColumn_ = column >= 1 && column <= 5 ? column : 2;
+    sortDescending_ = descending;
     sortRows();
     endResetModel();
+}
+
+void TKXZKCsmCntListModel::LstVw_ColumnClick(qint32 column) {
+    if (column < 1 || column >= columnCount()) return;
+    beginResetModel();
+    sortDescending_ = column == sortColumn_ && !sortDescending_;
+    sortColumn_ = column;
+    sortRows();
+    endResetModel();
+}
+
+// The order of a chosen column: numbers as numbers, texts as the locale
+// orders them; kind 16's own user first whatever the column.
+void TKXZKCsmCntListModel::sortByColumn() {
+    struct Key {
+        qint64 number = 0;
+        qint64 then = 0;
+        QString text;
+    };
+    const qint32 col = sortColumn_;
+    const auto keyOf = [this, col](const Row& row) -> Key {
+        if (const auto* const* ijt = std::get_if<const TKXZKCsmCntJnVntInfo*>(&row)) {
+            if (col == 2) return {(*ijt)->csmctjvt_count, 0, {}};
+            return {0, 0, col == 1 ? (*ijt)->csmctjvt_usernick : (*ijt)->csmctjvt_asgnwin};
+        }
+        if (const auto* const* user = std::get_if<const TKXZKCsmCntUserInfo*>(&row)) {
+            const TKXZKCsmCntUserInfo& u = **user;
+            if (layout_ == L::RgsUsLst_Plg) {
+                switch (col) {
+                case 1: return {u.csmctuser_grpid, u.csmctuser_ctyid, {}};
+                case 2: return {u.csmctuser_pgnowst, 0, {}};
+                case 3: return {u.csmctuser_pghisst, 0, {}};
+                case 4: return {u.csmctuser_score, 0, {}};
+                default: {
+                    const qint32 st = usercontest::presence(u, env_);
+                    return {st == 4 ? -1 : st, 0, {}};
+                }
+                }
+            }
+            switch (col) {
+            case 1: return {0, 0, u.csmctuser_nick};
+            case 2: return {u.csmctuser_score, 0, {}};
+            default: return {u.csmctuser_seqnum > 0 ? u.csmctuser_seqnum : std::numeric_limits<qint32>::max(), 0, {}};
+            }
+        }
+        TKXZKCntUsVsTableInfo v(*std::get<const TKXZKCntUsVsTableInfo*>(row));
+        switch (col) {
+        case 1: return {v.usvt_ctrnd, v.get_GmInCtOdSeqNo(), {}};
+        case 2: return {0, 0, v.usvt_usnick_1};
+        case 3: return {0, 0, v.usvt_usnick_2};
+        default: return {v.usvt_gmstus, 0, {}};
+        }
+    };
+    const auto less = [](const Key& a, const Key& b) {
+        if (a.number != b.number) return a.number < b.number;
+        if (a.then != b.then) return a.then < b.then;
+        return QString::localeAwareCompare(a.text, b.text) < 0;
+    };
+    std::vector<std::pair<Key, Row>> keyed;
+    keyed.reserve(rows_.size());
+    for (const Row& r : rows_) keyed.push_back({keyOf(r), r});
+    const QString own = layout_ == L::RgsUsLst_Plg && env_.self ? env_.self->user_id : QString();
+    const auto isOwn = [&own](const Row& r) {
+        const auto* const* u = std::get_if<const TKXZKCsmCntUserInfo*>(&r);
+        return !own.isEmpty() && u && (*u)->csmctuser_id == own;
+    };
+    const bool descending = sortDescending_;
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (isOwn(a.second) != isOwn(b.second)) return isOwn(a.second);
+        return descending ? less(b.first, a.first) : less(a.first, b.first);
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) rows_[i] = keyed[i].second;
 }
 
 void TKXZKCsmCntListModel::VtbLstVw_DoIsCheckShow(bool show) {

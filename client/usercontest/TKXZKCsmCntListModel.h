@@ -37,6 +37,11 @@ public:
     // first, then by column 1 group and country, 2 current stage, 3 best
     // stage, 4 score, 5 online state (offline lowest); kept for later fills.
     void sortRows_Plg(qint32 column, bool descending);
+    // A header click: the rows ordered by that column, ascending, or the
+    // other way when the column already orders them; kept for later fills.
+    void LstVw_ColumnClick(qint32 column);
+    qint32 sortColumn() const { return sortColumn_; }
+    bool sortDescending() const { return sortDescending_; }
 
     // Check boxes of pairing lists.
     void VtbLstVw_DoIsCheckShow(bool show);
@@ -54,6 +59,8 @@ public:
 private:
     using Row = std::variant<const TKXZKCsmCntJnVntInfo*, const TKXZKCsmCntUserInfo*, const TKXZKCntUsVsTableInfo*>;
     QString cell(const Row& row, int column) const;
+    QIcon icon(const Row& row, int column) const;
+    void sortByColumn();
     bool isPairing() const { return layout_ == Layout::VtbIfLst || layout_ == Layout::VtbIfLst_Plg; }
     bool ownPairing(const TKXZKCntUsVsTableInfo& row) const;
     void sortRows();
@@ -65,8 +72,8 @@ private:
     std::vector<Row> rows_;
     QSet<int> checked_;
     bool checks_ = false;
-    qint32 plgColumn_ = 0;  // 0: the layout's own order
-    bool plgDescending_ = true;
+    qint32 sortColumn_ = 0;  // 0: the layout's own order
+    bool sortDescending_ = false;
 };
 
 // Whether a list may be exported, with the title line of the export or the

@@ -1,6 +1,7 @@
 // The management dialog's frame, its basic and funds pages.
 
 #include "CDlgCsmCntManage.h"
+#include "CsmRewardSheet.h"
 
 #include "CsmCrtWizardLogic.h"
 #include "CsmVtbDialogParts.h"
@@ -199,15 +200,8 @@ QWidget* TDlgCsmCntManage::fundPage() {
     connect(SBtn_BsMng_IjtDoUpd, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCntManage::dSnd_CmC_UpdIvt);
     g->addWidget(SBtn_BsMng_IjtDoUpd, 4, 2);
     g->addWidget(halldlg::makeLabel(p, "Lbl_RwdSetCap", text("ZKCSMCT_CAP_FDRG")), 5, 0, 1, 3);
-    LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
-    LstVw_RwdPrew->setRootIsDecorated(false);
-    LstVw_RwdPrew->setHeaderLabels({text("ZKCNT_LVCLM_JSSEQC"), text("ZKCSMCT_CAP_BONUS")});
-    LstVw_RwdPrew->setColumnWidth(0, 200);
-    g->addWidget(LstVw_RwdPrew, 6, 0, 1, 3);
-    Lab_RwdFbd = make<TKXPlainLabel>(p, "Lab_RwdFbd");
-    Lab_RwdFbd->setWordWrap(true);
-    halldlg::setLabelStyle(Lab_RwdFbd, ctx().fonts.SFT_NORM.font, true, QColor(255, 0, 0));
-    g->addWidget(Lab_RwdFbd, 7, 0, 1, 3);
+    PgCtrl_RwdIf = make<QStackedWidget>(p, "PgCtrl_RwdIf");
+    g->addWidget(PgCtrl_RwdIf, 6, 0, 1, 3);
     Pnl_BsMng_OthSdMny->hide();
     return p;
 }
@@ -633,24 +627,19 @@ void TDlgCsmCntManage::presentFunds(const TKXZKContestInfo& base, const TKXZKCsm
 }
 
 void TDlgCsmCntManage::presentRewards(const TKXZKCsmCntClrInfo& rec) {
-    const TKXZKCsmCntRwdMng& rwd = rec.zkcsmct_rwdmng;
     const qint32 kind = rec.zkcsmct_cttype;
-    const qint32 rows = kind == 14 ? qBound(2, rec.zkcsmct_setcount, 4) : std::numeric_limits<qint32>::max();
-    LstVw_RwdPrew->clear();
-    for (const TCsmRewardRow& r : rewardRows(rwd, kind, [this](const char* key) { return text(key); })) {
-        if (r.seq > rows) continue;
-        const qint64 copper = rwd.Rwd_ListMap.at(r.seq).rwd_cop;
-        auto* item = new QTreeWidgetItem({r.caption, TKXGoUtils::to_splitMoneyStr(copper)});
-        item->setTextAlignment(0, Qt::AlignCenter);
-        item->setTextAlignment(1, Qt::AlignCenter);
-        LstVw_RwdPrew->addTopLevelItem(item);
+    if (kind < 11 || kind > 16) return;
+    TCsmRewardSheet*& sheet = TbSht_RwdIf[size_t(kind - 11)];
+    if (!sheet) {
+        sheet = new TCsmRewardSheet(kind, ctx(), PgCtrl_RwdIf, 520);
+        sheet->setGomokuNoteAsGo(true);
+        PgCtrl_RwdIf->addWidget(sheet);
     }
-    const qint32 game = rec.zkcsmct_chstype;
-    Lab_RwdFbd->setText(kind == 11 ? text("ZKCSMCT_RWDFBD_PIT")
-                        : game == 0 || game == 4 ? text("ZKCSMCT_RWDFBD_GO")
-                        : game == 1              ? text("ZKCSMCT_RWDFBD_CC")
-                                                 : text("ZKCSMCT_RWDFBD_IC"));
-    Lab_RwdFbd->setVisible(kind != 16 && rwd.Is_RwdRulVad);
+    PgCtrl_RwdIf->setCurrentWidget(sheet);
+    LstVw_RwdPrew = sheet->LstVw_RwdPrew;
+    Lab_RwdFbd = sheet->Lab_RwdFbd;
+    sheet->set_RwdInfo(rec.zkcsmct_chstype, qBound(2, rec.zkcsmct_setcount, 4), rec.zkcsmct_rwdmng);
+    if (kind != 11 && kind != 16) Lab_RwdFbd->setVisible(rec.zkcsmct_rwdmng.Is_RwdRulVad);
 }
 
 void TDlgCsmCntManage::CkBx_BsMng_PmtIjtMnyClick() {

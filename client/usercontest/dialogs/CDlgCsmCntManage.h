@@ -35,6 +35,8 @@ class TKXImgGdiBitBtn;
 class TKXMoneyEdit;
 
 // What the management dialog needs of the main window and the contest area.
+class TCsmRewardSheet;
+
 class TDlgCsmCntManageHost {
 public:
     virtual ~TDlgCsmCntManageHost() = default;
@@ -181,6 +183,10 @@ public:
     QLabel* Lbl_BsMng_AsgWin = nullptr;
     TKXMoneyEdit* Edt_BsMng_IJtMnyMin = nullptr;
     TKXImgGdiBitBtn* SBtn_BsMng_IjtDoUpd = nullptr;
+    // The reward sheet of the shown contest's kind, made when first needed;
+    // its list (kinds 12, 15 and 16) and its note.
+    QStackedWidget* PgCtrl_RwdIf = nullptr;
+    std::array<TCsmRewardSheet*, 6> TbSht_RwdIf{};
     QTreeWidget* LstVw_RwdPrew = nullptr;
     QLabel* Lab_RwdFbd = nullptr;
     // Page 3

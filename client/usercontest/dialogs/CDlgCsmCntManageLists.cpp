@@ -9,6 +9,7 @@
 #include "CDlgCsmVtbMngPdb.h"
 #include "CDlgCsmVtbMngPrt.h"
 #include "CDlgMsgNtInput.h"
+#include "CsmVtbDialogParts.h"
 
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -45,6 +46,7 @@ QTreeView* modelList(QWidget* parent, const char* name) {
     v->setRootIsDecorated(false);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sortOnHeaderClick(v, v->header());
     return v;
 }
 
@@ -52,6 +54,7 @@ QTreeView* modelList(QWidget* parent, const char* name) {
 void showModel(QTreeView* view, std::unique_ptr<TKXZKCsmCntListModel>& held,
                std::unique_ptr<TKXZKCsmCntListModel> model) {
     view->setModel(model.get());
+    view->header()->setSortIndicator(-1, Qt::AscendingOrder);
     const QList<int>& widths = model->columnWidths();
     for (int c = 0; c < widths.size(); ++c) view->setColumnWidth(c, widths[c]);
     held = std::move(model);

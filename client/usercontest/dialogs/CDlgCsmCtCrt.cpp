@@ -1,4 +1,5 @@
 #include "CDlgCsmCtCrt.h"
+#include "CsmRewardSheet.h"
 
 #include "client/controls/CKXGoDrawUtil.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -400,8 +401,7 @@ QWidget* TDlgCsmCtCrt::iniPage2() {
         connect(set, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtCrt::SBtn_PlgRwdSetClick);
         g->addWidget(set, row++, 3);
         LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
-        LstVw_RwdPrew->setRootIsDecorated(false);
-        LstVw_RwdPrew->setHeaderLabels({text("ZKCSMCT_CAP_PGSTG"), text("MNY_COPPER"), text("USIF_CLRIF_ZKPTCAP")});
+        csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Stages, 480, [this](const char* k) { return text(k); });
         g->addWidget(LstVw_RwdPrew, row++, 0, 1, 4);
     }
     Lab_RwdFbd = styled(halldlg::makeLabel(p, "Lab_RwdFbd", QString()), font, true, kRed);
@@ -445,8 +445,7 @@ QWidget* TDlgCsmCtCrt::iniRoundRewards() {
     g->addWidget(LbEdt_RwdOrd_Cut, 3, 1);
     g->addWidget(setButton("SBtn_RwdSet_3", 3), 3, 2);
     LstVw_RwdPrew = make<QTreeWidget>(p, "LstVw_RwdPrew");
-    LstVw_RwdPrew->setRootIsDecorated(false);
-    LstVw_RwdPrew->setHeaderLabels({text("ZKCSMCT_CAP_BONUS"), text("MNY_COPPER")});
+    csmreward::ini_LstVwColumn(LstVw_RwdPrew, csmreward::Columns::Rounds, 360, [this](const char* k) { return text(k); });
     g->addWidget(styled(halldlg::makeLabel(p, "Lab_RwdPrew", text("ZKCSMCT_FD_PVPDB")), font, false, halldlg::kMaroon),
                  4, 0, 1, 3);
     g->addWidget(LstVw_RwdPrew, 5, 0, 1, 3);
@@ -463,26 +462,7 @@ QWidget* TDlgCsmCtCrt::iniRoundRewards() {
 }
 
 void TDlgCsmCtCrt::fillPreview() {
-    if (!LstVw_RwdPrew) return;
-    LstVw_RwdPrew->clear();
-    const TKXZKCsmCntEnv e = host_.env();
-    std::vector<const TKXZKCsmCntRwdInfo*> rows;
-    if (t_.kind == 12) {
-        for (const TKXZKCsmCntRwdInfo* r : TKXZKCsmCntRwdOpe(rwd_mng, e).get_AllRwdInfo_Pdb()) rows.push_back(r);
-    } else {
-        for (const auto& [seq, row] : rwd_mng.Rwd_ListMap) rows.push_back(&row);
-    }
-    for (const TKXZKCsmCntRwdInfo* r : rows) {
-        const qint32 seq = r->rwd_seq;
-        const TKXZKCsmCntRwdInfo& row = *r;
-        QString entry;
-        if (t_.kind == 16) entry = QString::number(seq);
-        else if (seq > 0) entry = text(seq == 1 ? "ZKCSMCT_CAP_RW_1" : "ZKCSMCT_CAP_RW_2");
-        else entry = e.fill("ZKCSMCT_FD_RDLOS", {QString::number(-seq)});
-        QStringList cells{entry, TKXGoUtils::to_splitMoneyStr(qint64(row.rwd_cop))};
-        if (t_.kind == 16) cells << QString::number(row.rwd_dmd);
-        LstVw_RwdPrew->addTopLevelItem(new QTreeWidgetItem(cells));
-    }
+    if (LstVw_RwdPrew) csmreward::toShowData_ToLstVw(LstVw_RwdPrew, rwd_mng, t_.kind, [this](const char* k) { return text(k); });
 }
 
 void TDlgCsmCtCrt::do_GmChsTpSel() {

@@ -1,6 +1,7 @@
 #include "CDlgCsmCtIf.h"
 
 #include "CsmCrtWizardLogic.h"
+#include "CsmRewardSheet.h"
 #include "CsmVtbDialogParts.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 #include "client/controls/CKXGoDrawUtil.h"
@@ -57,13 +58,6 @@ void showField(QLineEdit* field, bool shown) {
     field->setVisible(shown);
     for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
         if (label->buddy() == field) label->setVisible(shown);
-}
-
-QTreeWidget* list(QWidget* parent, const char* name, const QStringList& captions) {
-    auto* l = make<QTreeWidget>(parent, name);
-    l->setRootIsDecorated(false);
-    l->setHeaderLabels(captions);
-    return l;
 }
 
 TKXImgGdiBitBtn* button(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ctx) {
@@ -124,6 +118,10 @@ TDlgCsmCtIfList TDlgCsmCtIfPages::newList(QWidget* parent, const char* name, TKX
     l.view->horizontalHeader()->setStretchLastSection(true);
     const QList<int>& widths = l.model->columnWidths();
     for (int c = 0; c < widths.size(); ++c) l.view->setColumnWidth(c, widths[c]);
+    // Kind 16's entrants keep the dialog's own order (own user first) from
+    // the start and follow their own column clicks.
+    if (layout == TKXZKCsmCntListModel::Layout::RgsUsLst_Plg) l.model->sortRows_Plg(comp_sort, comp_fq);
+    else sortOnHeaderClick(l.view, l.view->horizontalHeader());
     return l;
 }
 
@@ -1065,7 +1063,7 @@ std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext
 
 // ---- reward details
 
-TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) : kind_(kind) {
+TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) {
     halldlg::setUpDialog(*this, "TDlgCmRwdIf", QSize(420, kind == 12 || kind == 15 ? 360 : 240),
                          ctx.fonts.SFT_BIG.font, false);
     setS_FixedContextSkin(ctx);
@@ -1074,78 +1072,22 @@ TDlgCmRwdIf::TDlgCmRwdIf(qint32 kind, const TKXUiContext& ctx) : kind_(kind) {
     setCsmPageGround(*ground);
     (new QVBoxLayout(Panel_SPF_ContBase))->addWidget(ground);
     auto* g = new QGridLayout(ground);
-    Lab_RwdFbd = make<TKXPlainLabel>(Panel_SPF_ContBase, kind == 13 ? "Lab_Gdb_RwdFbd" : "Lab_RwdFbd");
-    halldlg::setLabelStyle(Lab_RwdFbd, ctx.fonts.SFT_NORM.font, true, kRed);
-    Lab_RwdFbd->setWordWrap(true);
-    int row = 0;
-    if (kind == 13) {
-        Lab_Gdb_RwdIsGp = make<TKXPlainLabel>(Panel_SPF_ContBase, "Lab_Gdb_RwdIsGp");
-        halldlg::setLabelStyle(Lab_Gdb_RwdIsGp, ctx.fonts.SFT_NORM.font, true, kRed);
-        g->addWidget(Lab_Gdb_RwdIsGp, row++, 0, 1, 2);
-    }
-    if (kind == 12 || kind == 15) {
-        LstVw_RwdPrew = list(Panel_SPF_ContBase, "LstVw_RwdPrew", {ctx.text("ZKCSMCT_CAP_BONUS"), ctx.text("MNY_COPPER")});
-        g->addWidget(LstVw_RwdPrew, row++, 0, 1, 2);
-    } else {
-        const int places = kind == 14 ? 4 : 2;
-        for (int i = 0; i < places; ++i) {
-            QString caption;
-            if (kind == 14) caption = platform::fillPlaceholders(ctx.text("ZKCSMCT_CAP_RKGP"), {QStringLiteral(" %1 ").arg(i + 1)});
-            else caption = ctx.text(i == 0 ? "ZKCSMCT_CAP_RW_1" : "ZKCSMCT_CAP_RW_2");
-            Lbl_RwdMny[size_t(i)] = halldlg::makeLabel(Panel_SPF_ContBase, "", caption);
-            Edt_RwdMny[size_t(i)] = make<QLineEdit>(Panel_SPF_ContBase, "");
-            Edt_RwdMny[size_t(i)]->setObjectName(
-                QStringLiteral("Edt_%1_RwdMny_%2").arg(kind == 14 ? "Gpg" : kind == 13 ? "Gdb" : "FQ").arg(i + 1));
-            Edt_RwdMny[size_t(i)]->setReadOnly(true);
-            Edt_RwdMny[size_t(i)]->setAlignment(Qt::AlignCenter);
-            g->addWidget(Lbl_RwdMny[size_t(i)], row, 0);
-            g->addWidget(Edt_RwdMny[size_t(i)], row++, 1);
-        }
-    }
-    g->addWidget(Lab_RwdFbd, row++, 0, 1, 2);
+    sheet_ = new TCsmRewardSheet(kind, ctx, Panel_SPF_ContBase);
+    g->addWidget(sheet_, 0, 0, 1, 2);
+    Lab_RwdFbd = sheet_->Lab_RwdFbd;
+    Lab_Gdb_RwdIsGp = sheet_->Lab_Gdb_RwdIsGp;
+    Edt_RwdMny = sheet_->Edt_RwdMny;
+    Lbl_RwdMny = sheet_->Lbl_RwdMny;
+    LstVw_RwdPrew = sheet_->LstVw_RwdPrew;
     Btn_OK = button(Panel_SPF_ContBase, "Btn_OK", ctx.text("CAP_CLOSE"), ctx);
     Btn_OK->setFixedSize(96, 30);
     connect(Btn_OK, &TKXImgGdiBitBtn::OnClick, this, [this] { done(1); });
-    g->addWidget(Btn_OK, row, 1, Qt::AlignRight);
-    // Texts filled by set_RwdInfo.
-    if (kind == 11) {
-        Lab_RwdFbd->setText(ctx.text("ZKCSMCT_RWDFBD_PIT"));
-        Lab_RwdFbd->hide();
-    }
-    lang_ = &ctx.lang;
+    g->addWidget(Btn_OK, 1, 1, Qt::AlignRight);
+    if (kind == 11) Lab_RwdFbd->hide();
 }
 
 void TDlgCmRwdIf::set_RwdInfo(qint32 chstp, qint32 gpcut, const TKXZKCsmCntRwdMng* rwdmng) {
-    if (!rwdmng) return;
-    const auto tr = [this](const char* key) { return lang_->text(QLatin1String(key)); };
-    const auto rowText = [rwdmng](qint32 seq) {
-        const auto found = rwdmng->Rwd_ListMap.find(seq);
-        return found == rwdmng->Rwd_ListMap.end() ? QStringLiteral("0")
-                                                  : TKXGoUtils::to_splitMoneyStr(qint64(found->second.rwd_cop));
-    };
-    if (kind_ == 11) Lab_RwdFbd->setVisible(rwdmng->Is_RwdRulVad);
-    else if (!rwdmng->Is_RwdRulVad) Lab_RwdFbd->clear();
-    else Lab_RwdFbd->setText(tr(chstp == 0 ? "ZKCSMCT_RWDFBD_GO" : chstp == 1 ? "ZKCSMCT_RWDFBD_CC" : "ZKCSMCT_RWDFBD_IC"));
-    if (kind_ == 13) {
-        const bool group = rwdmng->Is_RwdToGrpAll;
-        Lab_Gdb_RwdIsGp->setText(tr(group ? "ZKCSMCT_CAP_RWGRP" : "ZKCSMCT_CAP_RWSGM"));
-        Lbl_RwdMny[0]->setText(tr(group ? "ZKCSMCT_CAP_RWGP1" : "ZKCSMCT_CAP_RWSGM1"));
-        Lbl_RwdMny[1]->setText(tr(group ? "ZKCSMCT_CAP_RWGP2" : "ZKCSMCT_CAP_RWSGM2"));
-    }
-    if (LstVw_RwdPrew) {
-        LstVw_RwdPrew->clear();
-        for (const TCsmRewardRow& r : rewardRows(*rwdmng, kind_, tr))
-            LstVw_RwdPrew->addTopLevelItem(new QTreeWidgetItem({r.caption, rowText(r.seq)}));
-        return;
-    }
-    const int places = kind_ == 14 ? (gpcut == 2 ? 2 : gpcut == 3 ? 3 : 4) : 2;
-    for (int i = 0; i < 4; ++i) {
-        if (!Edt_RwdMny[size_t(i)]) continue;
-        const bool shown = i < places;
-        Edt_RwdMny[size_t(i)]->setVisible(shown);
-        Lbl_RwdMny[size_t(i)]->setVisible(shown);
-        Edt_RwdMny[size_t(i)]->setText(rowText(i + 1));
-    }
+    if (rwdmng) sheet_->set_RwdInfo(chstp, gpcut, *rwdmng);
 }
 
 std::unique_ptr<TDlgCmRwdIf> newCmRwdIf(qint32 kind, const TKXUiContext& ctx) {

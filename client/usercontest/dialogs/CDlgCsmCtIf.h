@@ -388,6 +388,8 @@ std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext
                                                  TDlgCsmCtIfHost& host);
 
 // The reward detail window of kinds 11 to 15.
+class TCsmRewardSheet;
+
 class TDlgCmRwdIf : public TXPanelSkinForm {
     Q_OBJECT
 public:
@@ -403,8 +405,7 @@ public:
     TKXImgGdiBitBtn* Btn_OK = nullptr;
 
 private:
-    const qint32 kind_;
-    const platform::LanguageTexts* lang_ = nullptr;
+    TCsmRewardSheet* sheet_ = nullptr;
 };
 
 class TDlgCmRwdIfFq final : public TDlgCmRwdIf {

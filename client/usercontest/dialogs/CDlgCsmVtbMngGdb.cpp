@@ -36,7 +36,7 @@ TDlgCsmVtbMngGdb::TDlgCsmVtbMngGdb(const TKXUiContext& ctx, TKXQueryBoxes& boxes
         LstVw_NewSet[i] = orderList(c.column, QStringLiteral("LstVw_NewSet_%1").arg(letter), text("ZKCNT_LVCLM_SETNM"), ctx);
         LstVw_NewSet[i]->setColumnWidth(0, 26);
         c.layout->addWidget(LstVw_NewSet[i], 1);
-        orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], this);
+        orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], iconsOf(env_), this);
         orders_[i]->setMayTakeBack([this](const QString& id) { return !hasPlayed(id); });
         connect(orders_[i], &TCsmOrderList::changed, this, [this, s] { updateButtons(s); });
         connect(c.right, &TKXImgGdiBitBtn::OnClick, this, [this, s] { doOriMvNewVtb(s); });

@@ -76,7 +76,7 @@ QWidget* TDlgCsmVtbMngGpg::groupColumn(QWidget* parent, int g) {
     c.layout->addWidget(LstVw_NewSetBed[i]);
     LstVw_NewSet[i] = orderList(c.column, QStringLiteral("LstVw_NewSet_%1").arg(letter), text("ZKGM_VT_ORDER"), ctx());
     c.layout->addWidget(LstVw_NewSet[i], 1);
-    orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], this);
+    orders_[i] = new TCsmOrderList(c.unplaced, LstVw_NewSet[i], iconsOf(env_), this);
     connect(orders_[i], &TCsmOrderList::changed, this, [this, g] { updateButtons(g); });
     connect(c.right, &TKXImgGdiBitBtn::OnClick, this, [this, g] { doOriMvNewVtb(g); });
     connect(c.left, &TKXImgGdiBitBtn::OnClick, this, [this, g] { doNewVtbMvOri(g); });

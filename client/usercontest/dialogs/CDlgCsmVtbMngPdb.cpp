@@ -44,9 +44,7 @@ QWidget* TDlgCsmVtbMngPdb::groupColumn(QWidget* parent, int g) {
     halldlg::setLabelStyle(Lbl_SetOpeCap[i], ctx().fonts.SFT_NORM.font, true, kCaptions[g]);
     v->addWidget(Lbl_SetOpeCap[i]);
     auto* row = new QHBoxLayout;
-    LstVw_OriSet[i] = pairingList(column, "", {text("CAP_USNICK")});
-    LstVw_OriSet[i]->setObjectName(QStringLiteral("LstVw_OriSet_%1").arg(letter));
-    LstVw_OriSet[i]->setHeaderHidden(true);
+    LstVw_OriSet[i] = entrantList(column, QStringLiteral("LstVw_OriSet_%1").arg(letter));
     LstVw_OriSet[i]->setFixedWidth(120);
     row->addWidget(LstVw_OriSet[i]);
     auto* arrows = new QVBoxLayout;
@@ -70,7 +68,7 @@ QWidget* TDlgCsmVtbMngPdb::groupColumn(QWidget* parent, int g) {
     LstVw_NewSet[i]->setColumnWidth(TCsmSeatTable::kSeatA, 107);
     row->addWidget(LstVw_NewSet[i], 1);
     v->addLayout(row, 1);
-    seats_[i] = new TCsmSeatTable(LstVw_OriSet[i], LstVw_NewSet[i], this);
+    seats_[i] = new TCsmSeatTable(LstVw_OriSet[i], LstVw_NewSet[i], iconsOf(env_), this);
     connect(seats_[i], &TCsmSeatTable::changed, this, [this, g] { updateArrows(g); });
     connect(SBtn_TnRgt[i], &TKXImgGdiBitBtn::OnClick, this, [this, g] { BtnDo_MoveRight(g); });
     connect(SBtn_TnLft[i], &TKXImgGdiBitBtn::OnClick, this, [this, g] { BtnDo_MoveLeft(g); });

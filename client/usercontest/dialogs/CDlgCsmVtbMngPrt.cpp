@@ -25,8 +25,7 @@ TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     : TKXDlgRpSkinIntface(ctx, boxes), env_(std::move(env)), send_(std::move(send)) {
     QWidget* ground = nullptr;
     QVBoxLayout* v = setUpPairingDialog(*this, "TDlgCsmVtbMngPrt", QSize(680, 480), ctx, ground);
-    LstVw_OriSet = pairingList(ground, "LstVw_OriSet", {text("CAP_USNICK")});
-    LstVw_OriSet->setHeaderHidden(true);
+    LstVw_OriSet = entrantList(ground, QStringLiteral("LstVw_OriSet"));
     LstVw_OriSet->setFixedWidth(170);
     LstVw_NewSet = pairingList(ground, "LstVw_NewSet", {QString(), text("ZKCNT_LVCLM_SETNM"), text("ZKGM_VT_USCPA"),
                                                  text("ZKGM_VT_USCPB")});
@@ -71,7 +70,8 @@ TDlgCsmVtbMngPrt::TDlgCsmVtbMngPrt(const TKXUiContext& ctx, TKXQueryBoxes& boxes
     connect(SBtn_TnRgt_B, &TKXImgGdiBitBtn::OnClick, this, [this] { doOriMvNew(false); });
     connect(SBtn_TnLft_A, &TKXImgGdiBitBtn::OnClick, this, [this] { doNewMvOri(true); });
     connect(SBtn_TnLft_B, &TKXImgGdiBitBtn::OnClick, this, [this] { doNewMvOri(false); });
-    seats_ = new TCsmSeatTable(LstVw_OriSet, LstVw_NewSet, this);
+    seats_ = new TCsmSeatTable(LstVw_OriSet, LstVw_NewSet, iconsOf(env_), this);
+    seats_->setSeatIcons(false);
     connect(seats_, &TCsmSeatTable::changed, this, &TDlgCsmVtbMngPrt::updateArrows);
     connect(LstVw_OriSet, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (const qint32 seat = Can_MvNewSet()) doOriMvNew(seat != 2);

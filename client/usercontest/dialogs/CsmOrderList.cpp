@@ -1,5 +1,7 @@
 #include "CsmOrderList.h"
 
+#include "client/usercontest/TKXZKCsmCntEnv.h"
+
 #include <QTreeWidget>
 
 namespace {
@@ -10,8 +12,10 @@ QString idOf(const QTreeWidgetItem* row, int column) { return row ? row->data(co
 
 }  // namespace
 
-TCsmOrderList::TCsmOrderList(QTreeWidget* unplaced, QTreeWidget* order, QObject* parent)
-    : QObject(parent), unplaced_(unplaced), order_(order) {
+TCsmOrderList::TCsmOrderList(QTreeWidget* unplaced, QTreeWidget* order, TCsmIcons icons, QObject* parent)
+    : QObject(parent), unplaced_(unplaced), order_(order), icons_(std::move(icons)) {
+    followSelectionMark(unplaced_, icons_);
+    followSelectionMark(order_, icons_);
     connect(unplaced_, &QTreeWidget::itemSelectionChanged, this, &TCsmOrderList::changed);
     connect(order_, &QTreeWidget::itemSelectionChanged, this, &TCsmOrderList::changed);
 }
@@ -25,8 +29,7 @@ void TCsmOrderList::clear() {
 }
 
 void TCsmOrderList::addUnplaced(const TKXZKCsmCntUserInfo& entrant) {
-    auto* row = new QTreeWidgetItem(unplaced_, {entrant.csmctuser_nick});
-    row->setData(0, kIdRole, entrant.csmctuser_id);
+    addRgsInfo_ToLstVw_Single(unplaced_, &entrant, icons_);
 }
 
 void TCsmOrderList::addRow(const TKXZKCsmCntUserInfo* entrant) {
@@ -34,7 +37,9 @@ void TCsmOrderList::addRow(const TKXZKCsmCntUserInfo* entrant) {
     row->setText(kNumber, QString::number(first_ + order_->topLevelItemCount() - 1));
     row->setTextAlignment(kNumber, Qt::AlignCenter);
     row->setTextAlignment(kEntrant, Qt::AlignCenter);
-    if (entrant) fill(row, entrant->csmctuser_nick, entrant->csmctuser_id);
+    if (entrant)
+        fill(row, entrant->csmctuser_nick, entrant->csmctuser_id,
+             icons_ ? icons_(usercontest::get_UserImgIdx(*entrant)) : QIcon());
 }
 
 void TCsmOrderList::setFirstNumber(int first) {
@@ -72,16 +77,17 @@ bool TCsmOrderList::unplacedSelected() const {
     return row && row->isSelected();
 }
 
-void TCsmOrderList::fill(QTreeWidgetItem* row, const QString& nick, const QString& id) {
+void TCsmOrderList::fill(QTreeWidgetItem* row, const QString& nick, const QString& id, const QIcon& icon) {
     row->setText(kEntrant, nick);
     row->setData(kEntrant, kIdRole, id);
+    row->setIcon(kEntrant, icon);
 }
 
 void TCsmOrderList::place() {
     QTreeWidgetItem* slot = selectedRow();
     QTreeWidgetItem* entrant = unplaced_->currentItem();
     if (!canPlace() || !entrant || !entrant->isSelected()) return;
-    fill(slot, entrant->text(0), idOf(entrant, 0));
+    fill(slot, entrant->text(kCsmNickColumn), idOf(entrant, kCsmNickColumn), entrant->icon(kCsmNickColumn));
     const int at = unplaced_->indexOfTopLevelItem(entrant);
     {
         const QSignalBlocker quiet(unplaced_);
@@ -98,10 +104,13 @@ void TCsmOrderList::takeBack() {
     QTreeWidgetItem* slot = selectedRow();
     if (!canTakeBack()) return;
     const QString nick = slot->text(kEntrant), id = idOf(slot, kEntrant);
-    fill(slot, QString(), QString());
+    const QIcon icon = slot->icon(kEntrant);
+    fill(slot, QString(), QString(), QIcon());
     if (!id.isEmpty()) {
-        auto* back = new QTreeWidgetItem(unplaced_, {nick});
-        back->setData(0, kIdRole, id);
+        auto* back = new QTreeWidgetItem(unplaced_);
+        back->setText(kCsmNickColumn, nick);
+        back->setData(kCsmNickColumn, kIdRole, id);
+        back->setIcon(kCsmNickColumn, icon);
         unplaced_->setCurrentItem(back);
         back->setSelected(true);
     }

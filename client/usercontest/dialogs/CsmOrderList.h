@@ -6,6 +6,7 @@
 // buttons on changed(). A filled order row shows the entrant's nick and
 // holds his id.
 
+#include "CsmVtbDialogParts.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 
 #include <QObject>
@@ -21,7 +22,8 @@ class TCsmOrderList final : public QObject {
 public:
     static constexpr int kNumber = 1, kEntrant = 2;
 
-    TCsmOrderList(QTreeWidget* unplaced, QTreeWidget* order, QObject* parent);
+    // The lists' rows carry the selection mark and the entrants' icons.
+    TCsmOrderList(QTreeWidget* unplaced, QTreeWidget* order, TCsmIcons icons, QObject* parent);
 
     // Whether the entrant of that id may leave the order again (any by default).
     void setMayTakeBack(std::function<bool(const QString& id)> may) { mayTakeBack_ = std::move(may); }
@@ -55,10 +57,11 @@ signals:
 
 private:
     QTreeWidgetItem* selectedRow() const;
-    void fill(QTreeWidgetItem* row, const QString& nick, const QString& id);
+    void fill(QTreeWidgetItem* row, const QString& nick, const QString& id, const QIcon& icon);
 
     QTreeWidget* const unplaced_;
     QTreeWidget* const order_;
     std::function<bool(const QString&)> mayTakeBack_;
+    TCsmIcons icons_;
     int first_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "CsmSeatTable.h"
 
+#include "client/usercontest/TKXZKCsmCntEnv.h"
+
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -14,8 +16,10 @@ void select(QTreeWidget* list, QTreeWidgetItem* item) {
 
 }  // namespace
 
-TCsmSeatTable::TCsmSeatTable(QTreeWidget* unplaced, QTreeWidget* tables, QObject* parent)
-    : QObject(parent), unplaced_(unplaced), tables_(tables) {
+TCsmSeatTable::TCsmSeatTable(QTreeWidget* unplaced, QTreeWidget* tables, TCsmIcons icons, QObject* parent)
+    : QObject(parent), unplaced_(unplaced), tables_(tables), icons_(std::move(icons)) {
+    followSelectionMark(unplaced_, icons_);
+    followSelectionMark(tables_, icons_);
     connect(unplaced_, &QTreeWidget::itemSelectionChanged, this, &TCsmSeatTable::changed);
     connect(tables_, &QTreeWidget::itemSelectionChanged, this, &TCsmSeatTable::changed);
 }
@@ -36,7 +40,7 @@ void TCsmSeatTable::start(const std::vector<const TKXZKCsmCntUserInfo*>& entrant
     for (const TKXZKCsmCntUserInfo* e : entrants) {
         if (!e) continue;
         byNick_[e->csmctuser_nick] = e;
-        new QTreeWidgetItem(unplaced_, {e->csmctuser_nick});
+        addRgsInfo_ToLstVw_Single(unplaced_, e, icons_);
     }
     for (size_t i = 0; i < (byNick_.size() + 1) / 2; ++i) addTable();
 }
@@ -45,12 +49,12 @@ void TCsmSeatTable::seat(int row, const QString& nickA, const QString& nickB) {
     const QSignalBlocker quietUnplaced(unplaced_);
     while (tables_->topLevelItemCount() <= row) addTable();
     QTreeWidgetItem* table = tables_->topLevelItem(row);
-    table->setText(kSeatA, nickA);
-    table->setText(kSeatB, nickB);
+    setSeat(table, kSeatA, nickA);
+    setSeat(table, kSeatB, nickB);
     for (const QString& nick : {nickA, nickB}) {
         if (nick.isEmpty()) continue;
         for (int r = 0; r < unplaced_->topLevelItemCount(); ++r)
-            if (unplaced_->topLevelItem(r)->text(0) == nick) {
+            if (unplaced_->topLevelItem(r)->text(kCsmNickColumn) == nick) {
                 delete unplaced_->takeTopLevelItem(r);
                 break;
             }
@@ -97,7 +101,7 @@ void TCsmSeatTable::place(bool first) {
     if (!editable_ || !selected(e) || !selected(t)) return;
     const int seat = first ? kSeatA : kSeatB;
     if (!t->text(seat).isEmpty()) return;
-    t->setText(seat, e->text(0));
+    setSeat(t, seat, e->text(kCsmNickColumn));
     const int at = unplaced_->indexOfTopLevelItem(e);
     {
         const QSignalBlocker quiet(unplaced_);
@@ -115,12 +119,21 @@ void TCsmSeatTable::empty(bool first) {
     if (!editable_ || !selected(t)) return;
     const int seat = first ? kSeatA : kSeatB;
     const QString nick = t->text(seat);
-    t->setText(seat, QString());
-    if (byNick_.count(nick)) {
-        auto* back = new QTreeWidgetItem(unplaced_, {nick});
+    setSeat(t, seat, QString());
+    const auto found = byNick_.find(nick);
+    if (found != byNick_.end()) {
+        QTreeWidgetItem* back = addRgsInfo_ToLstVw_Single(unplaced_, found->second, icons_);
         if (!unplacedSelected()) select(unplaced_, back);
     }
     emit changed();
+}
+
+// The nick, with the entrant's icon when seats show icons; empty frees it.
+void TCsmSeatTable::setSeat(QTreeWidgetItem* table, int seat, const QString& nick) {
+    table->setText(seat, nick);
+    const auto found = byNick_.find(nick);
+    const bool icon = seatIcons_ && icons_ && found != byNick_.end();
+    table->setIcon(seat, icon ? icons_(usercontest::get_UserImgIdx(*found->second)) : QIcon());
 }
 
 QString TCsmSeatTable::idOf(const QString& nick) const {
@@ -150,7 +163,7 @@ std::vector<QStringList> TCsmSeatTable::seatNicks() const {
 
 QStringList TCsmSeatTable::unplacedNicks() const {
     QStringList nicks;
-    for (int r = 0; r < unplaced_->topLevelItemCount(); ++r) nicks << unplaced_->topLevelItem(r)->text(0);
+    for (int r = 0; r < unplaced_->topLevelItemCount(); ++r) nicks << unplaced_->topLevelItem(r)->text(kCsmNickColumn);
     return nicks;
 }
 

@@ -5,6 +5,7 @@
 // widget; the dialog gives it its two lists and updates its arrow buttons
 // on changed().
 
+#include "CsmVtbDialogParts.h"
 #include "client/contest/TKXZKCsmCntClrInfo.h"
 
 #include <QObject>
@@ -21,8 +22,11 @@ class TCsmSeatTable final : public QObject {
 public:
     static constexpr int kNumber = 1, kSeatA = 2, kSeatB = 3;
 
-    TCsmSeatTable(QTreeWidget* unplaced, QTreeWidget* tables, QObject* parent);
+    // The lists' rows carry the selection mark and the entrants' icons.
+    TCsmSeatTable(QTreeWidget* unplaced, QTreeWidget* tables, TCsmIcons icons, QObject* parent);
 
+    // Seated nicks show the entrant's icon (the default) or none.
+    void setSeatIcons(bool show) { seatIcons_ = show; }
     void setEditable(bool editable) { editable_ = editable; }
     bool editable() const { return editable_; }
     // Both lists emptied; the entrants listed unplaced, with half as many
@@ -62,9 +66,12 @@ private:
     QTreeWidgetItem* addTable();
     void selectUnplaced(int row);
     QString idOf(const QString& nick) const;
+    void setSeat(QTreeWidgetItem* table, int seat, const QString& nick);
 
     QTreeWidget* const unplaced_;
     QTreeWidget* const tables_;
     std::map<QString, const TKXZKCsmCntUserInfo*> byNick_;
+    TCsmIcons icons_;
     bool editable_ = false;
+    bool seatIcons_ = true;
 };

@@ -8,8 +8,11 @@
 #include "client/dlgfrms/CXPanelSkinForm.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 
+#include "client/usercontest/TKXZKCsmCntListModel.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
 #include <QTreeWidget>
@@ -106,14 +109,68 @@ void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 
 
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions) {
     auto* l = halldlg::make<QTreeWidget>(parent, name);
+    l->setUniformRowHeights(true);
     l->setRootIsDecorated(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setHeaderLabels(captions);
     return l;
 }
 
+TCsmIcons iconsOf(const TKXZKCsmCntEnv& env) {
+    return [env](qint32 index) { return env.icon(index); };
+}
+
+QTreeWidget* entrantList(QWidget* parent, const QString& name) {
+    auto* l = halldlg::make<QTreeWidget>(parent, "");
+    l->setUniformRowHeights(true);
+    l->setObjectName(name);
+    l->setRootIsDecorated(false);
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setHeaderHidden(true);
+    l->setColumnCount(2);
+    l->setColumnWidth(0, 22);
+    return l;
+}
+
+QTreeWidgetItem* addRgsInfo_ToLstVw_Single(QTreeWidget* list, const TKXZKCsmCntUserInfo* entrant,
+                                           const TCsmIcons& icons) {
+    if (!list || !entrant) return nullptr;
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(kCsmNickColumn, entrant->csmctuser_nick);
+    row->setData(kCsmNickColumn, Qt::UserRole, entrant->csmctuser_id);
+    if (icons) row->setIcon(kCsmNickColumn, icons(usercontest::get_UserImgIdx(*entrant)));
+    return row;
+}
+
+void followSelectionMark(QTreeWidget* list, const TCsmIcons& icons) {
+    constexpr qint32 kMarkIcon = 20;
+    // The selection model's own signal: it also tells what the list does
+    // while its signals are blocked.
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [list, icons] {
+        const QIcon mark = icons ? icons(kMarkIcon) : QIcon();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* row = list->topLevelItem(r);
+            row->setIcon(0, row->isSelected() ? mark : QIcon());
+        }
+    });
+}
+
+void sortOnHeaderClick(QAbstractItemView* view, QHeaderView* header) {
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sectionClicked, view, [view, header](int column) {
+        auto* model = dynamic_cast<TKXZKCsmCntListModel*>(view->model());
+        if (!model) return;
+        model->LstVw_ColumnClick(column);
+        header->setSortIndicator(model->sortColumn(),
+                                 model->sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+}
+
 QTreeWidget* orderList(QWidget* parent, const QString& name, const QString& numberCaption, const TKXUiContext& ctx) {
     auto* l = halldlg::make<QTreeWidget>(parent, "");
+    l->setUniformRowHeights(true);
     l->setObjectName(name);
     l->setRootIsDecorated(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,10 +190,7 @@ TCsmOrderColumn orderColumn(QWidget* parent, QChar letter, const QColor& caption
     c.caption->setObjectName(QStringLiteral("Lbl_SetOpeCap_%1").arg(letter));
     halldlg::setLabelStyle(c.caption, ctx.fonts.SFT_NORM.font, true, captionColour);
     c.layout->addWidget(c.caption);
-    c.unplaced = halldlg::make<QTreeWidget>(c.column, "");
-    c.unplaced->setObjectName(QStringLiteral("LstVw_OriSet_%1").arg(letter));
-    c.unplaced->setRootIsDecorated(false);
-    c.unplaced->setHeaderHidden(true);
+    c.unplaced = entrantList(c.column, QStringLiteral("LstVw_OriSet_%1").arg(letter));
     c.unplaced->setMaximumHeight(150);
     c.layout->addWidget(c.unplaced);
     auto* arrows = new QHBoxLayout;

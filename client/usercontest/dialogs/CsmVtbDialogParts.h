@@ -16,14 +16,20 @@
 #include <optional>
 #include <vector>
 
+class QAbstractItemView;
 class QDialog;
+class QHeaderView;
+class QIcon;
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
 class TKXDlgRpSkinIntface;
 class TKXImgGdiBitBtn;
 class TKXZKCsmCntRwdMng;
+class TKXZKCsmCntUserInfo;
+struct TKXZKCsmCntEnv;
 class TXPanelSkinForm;
 struct TKXUiContext;
 
@@ -69,6 +75,21 @@ void showExportResult(TKXDlgRpSkinIntface& dlg, const TKXUiContext& ctx, qint32 
 
 // A list of whole-row selection with the given column captions.
 QTreeWidget* pairingList(QWidget* parent, const char* name, const QStringList& captions);
+
+// Icons of the main window's icon list by index; none for -1.
+using TCsmIcons = std::function<QIcon(qint32 index)>;
+TCsmIcons iconsOf(const TKXZKCsmCntEnv& env);
+// Unplaced entrants: a 22-pixel mark column, then the nick with the
+// entrant's icon and his id as the row's data (Qt::UserRole).
+inline constexpr int kCsmNickColumn = 1;
+QTreeWidget* entrantList(QWidget* parent, const QString& name);
+// Appends the entrant's row; nothing without a list or an entrant.
+QTreeWidgetItem* addRgsInfo_ToLstVw_Single(QTreeWidget* list, const TKXZKCsmCntUserInfo* entrant,
+                                           const TCsmIcons& icons);
+// The selected rows of the list carry image 20 in column 0, the others none.
+void followSelectionMark(QTreeWidget* list, const TCsmIcons& icons);
+// A click on a header orders the rows of the view's contest list model.
+void sortOnHeaderClick(QAbstractItemView* view, QHeaderView* header);
 
 // One listed row of a reward table: its caption and its row number.
 struct TCsmRewardRow {

@@ -23,8 +23,12 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QSet>
 
 #include "ControlsTestSupport.h"
+#include "tests/client/model/FakeModelServices.h"
 #include "LanguageList.h"
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
 #include "client/usercontest/dialogs/CDlgCsmCtMngUpdRgsLmt.h"
@@ -95,12 +99,16 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     }
     TKXZKCsmCntEnv env() const override {
         TKXZKCsmCntEnv e{lang, *rules, &self, [this](const QString&) { return baseRec; }, {}, {}, {}};
+        e.listIcon = listIcon;
+        e.isOnline = isOnline;
         e.groupName = [](qint32 id) {
             return id == 10 ? QStringLiteral("东城棋友会") : id == 20 ? QStringLiteral("西城棋友会") : QString();
         };
         return e;
     }
     const TKXZKContestInfo* baseRec = nullptr;
+    std::function<QIcon(qint32)> listIcon;
+    std::function<bool(const QString&)> isOnline;
     TKXZKCsmCntClrInfo* record(const QString& id) override { return id == rec.zkcsmct_seqid ? &rec : nullptr; }
     bool doRgs(const QString& id, qint32 side) override {
         registered.emplace_back(id, side);
@@ -1129,6 +1137,57 @@ TEST_F(InfoDialog, LeagueEntrantsSortByTheClickedColumnWithTheOwnUserFirst) {
     const bool before = dlg->comp_fq;
     dlg->LstVw_UsIf_RgsLstColumnClick(4);
     EXPECT_EQ(dlg->comp_fq, before);
+}
+
+TEST_F(InfoDialog, LeagueEntrantsShowFlagsPresenceAndTheOwnUserFirstFromTheStart) {
+    FakeModelServices services;  // presence texts "[KEY]"
+    fillKind(rec, 16);
+    // id, country, current stage, stored presence, in the hall
+    const struct {
+        const char* id;
+        qint32 country, stage, status;
+        bool online;
+    } entrants[] = {{"u1", 101, 3, 1, true}, {"u2", 102, 2, 3, true}, {"u3", 103, 1, 1, false}};
+    QSet<QString> hall;
+    for (const auto& e : entrants) {
+        TKXZKCsmCntUserInfo& u = rec.zkcsmct_usermap[QString::fromLatin1(e.id)];
+        u.csmctuser_ctyid = e.country;
+        u.csmctuser_pgnowst = e.stage;
+        u.csmctuser_status = e.status;
+        if (e.online) hall.insert(u.csmctuser_id);
+    }
+    self.user_id = "u3";  // the own user is on the lowest stage
+    isOnline = [&hall](const QString& id) { return hall.contains(id); };
+    listIcon = [](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromHsv(index * 37 % 360, 255, 230))));
+    };
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->sel_Page(2);
+    const TKXZKCsmCntListModel& m = *dlg->LstVw_UsIf_RgsLst[0].model;
+    ASSERT_EQ(m.rowCount(), 3);
+    const struct {
+        const char* nick;
+        const char* presence;
+        QColor colour;  // invalid: the list's own
+    } rows[] = {
+        {"棋友丁", "USER_PSNOT", QColor(128, 128, 128)},  // own user first; not in the hall
+        {"棋友乙", "ZKCNT_GRPST_NULL", QColor()},          // then by current stage, higher first
+        {"棋友丙", "ZKCNT_VTBST_5", QColor(255, 0, 0)},
+    };
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(m.index(r, 1).data().toString(), QString::fromUtf8(rows[r].nick));
+        EXPECT_FALSE(m.index(r, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
+        EXPECT_EQ(m.index(r, 5).data().toString(), u'[' + QLatin1String(rows[r].presence) + u']');
+        EXPECT_EQ(m.index(r, 5).data(Qt::ForegroundRole).value<QColor>(), rows[r].colour);
+    }
+    // The flag of the own user's country beside his nick.
+    const QImage flag = m.index(0, 1).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    EXPECT_EQ(flag.pixel(8, 8), QColor::fromHsv(103 * 37 % 360, 255, 230).rgb());
+    shoot(*dlg, QStringLiteral("userContestInfo16_entrants"));
 }
 
 }  // namespace

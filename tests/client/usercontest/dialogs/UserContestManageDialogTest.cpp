@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,6 +39,7 @@
 #include "client/usercontest/dialogs/CDlgCsmVtbMngPrt.h"
 #include "client/usercontest/dialogs/CDlgCsmCtGmTmOpe.h"
 #include "client/usercontest/dialogs/CDlgMsgNtInput.h"
+#include "client/usercontest/dialogs/CsmSeatTable.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
@@ -1422,7 +1425,7 @@ TEST_F(ManageDialog, RewardListsShowTheirRowsInTheKindsOrder) {
     const auto linesOf = [](const QTreeWidget* l) {
         QStringList lines;
         for (int i = 0; i < l->topLevelItemCount(); ++i)
-            lines << l->topLevelItem(i)->text(0) + u' ' + l->topLevelItem(i)->text(1);
+            lines << l->topLevelItem(i)->text(1) + u' ' + l->topLevelItem(i)->text(2);
         return lines;
     };
     for (const auto& c : cases) {
@@ -1441,4 +1444,73 @@ TEST_F(ManageDialog, RewardListsShowTheirRowsInTheKindsOrder) {
         info->set_RwdInfo(0, 0, &rwd);
         EXPECT_EQ(linesOf(info->LstVw_RwdPrew), c.shown);
     }
+}
+
+namespace {
+
+// Icon i of the main window's list: a picture of its own colour.
+QRgb iconColour(qint32 index) { return QColor::fromHsv(int(index * 37 % 360), 255, 230).rgb(); }
+QRgb shownColour(const QIcon& icon) { return icon.isNull() ? 0 : icon.pixmap(16, 16).toImage().pixel(8, 8); }
+
+}  // namespace
+
+TEST_F(ManageDialog, PairingListsMarkTheSelectedRowAndShowEntrantIcons) {
+    TKXZKContestInfo& base = bases[kDuel];
+    TKXZKCsmCntClrInfo& rec = records[kDuel];
+    base.zkcnt_nowstage = rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_nowround = 1;
+    for (auto& [id, e] : rec.zkcsmct_usermap) e.csmctuser_ctyid = 100 + id.right(1).toInt();
+    TKXZKCsmCntEnv e = env();
+    e.listIcon = [](qint32 index) { return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(iconColour(index))))); };
+    const auto marked = [](const QTreeWidget* l) {
+        QList<int> rows;
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            if (!l->topLevelItem(r)->icon(0).isNull()) {
+                EXPECT_EQ(shownColour(l->topLevelItem(r)->icon(0)), iconColour(20));
+                rows << r;
+            }
+        return rows;
+    };
+    const auto nothing = [](const QString&, qint32, const std::vector<TDbListStrPkg>&) { return true; };
+
+    // Seats of the two-group tables.
+    TDlgCsmVtbMngPdb dlg(*ctx, boxes, e, nothing);
+    dlg.show();
+    dlg.ini_RgsUsListInfo(&base, &rec);
+    QTreeWidget* unplaced = dlg.LstVw_OriSet[0];
+    QTreeWidget* tables = dlg.LstVw_NewSet[0];
+    ASSERT_EQ(unplaced->topLevelItemCount(), 7);
+    for (int r = 0; r < 7; ++r) {
+        const QTreeWidgetItem* row = unplaced->topLevelItem(r);
+        EXPECT_EQ(shownColour(row->icon(kCsmNickColumn)), iconColour(100 + row->text(kCsmNickColumn).right(1).toInt()));
+    }
+    EXPECT_EQ(marked(unplaced), QList<int>({0}));
+    EXPECT_EQ(marked(tables), QList<int>({0}));
+    unplaced->setCurrentItem(unplaced->topLevelItem(2));  // 棋友u03
+    EXPECT_EQ(marked(unplaced), QList<int>({2}));
+    press(dlg.SBtn_TnRgt[0]);
+    EXPECT_EQ(tables->topLevelItem(0)->text(TCsmSeatTable::kSeatA), QStringLiteral("棋友u03"));
+    EXPECT_EQ(shownColour(tables->topLevelItem(0)->icon(TCsmSeatTable::kSeatA)), iconColour(103));
+    press(dlg.SBtn_TnRgt[0]);
+    press(dlg.SBtn_TnRgt[0]);  // table 1 full, table 2 selected and marked
+    EXPECT_EQ(marked(tables), QList<int>({1}));
+    // The mark follows the entrant selected after a placing.
+    EXPECT_EQ(marked(unplaced), QList<int>({unplaced->indexOfTopLevelItem(unplaced->currentItem())}));
+    shoot(dlg, "userContestPairing_marksAndIcons");
+    tables->setCurrentItem(tables->topLevelItem(0));
+    press(dlg.SBtn_TnLft[0]);  // emptied: the seat loses the icon, the entrant comes back with his
+    EXPECT_TRUE(tables->topLevelItem(0)->icon(TCsmSeatTable::kSeatA).isNull());
+    const QTreeWidgetItem* back = unplaced->topLevelItem(unplaced->topLevelItemCount() - 1);
+    EXPECT_EQ(shownColour(back->icon(kCsmNickColumn)), iconColour(100 + back->text(kCsmNickColumn).right(1).toInt()));
+
+    // The challenge tables show no icons in their seats.
+    TKXZKCsmCntClrInfo& chl = challenge(3);
+    for (auto& [id, en] : chl.zkcsmct_usermap) en.csmctuser_ctyid = 120;
+    TDlgCsmVtbMngPrt prt(*ctx, boxes, e, nothing);
+    prt.show();
+    prt.ini_RgsUsListInfo(&bases[kChallenge], &chl);
+    EXPECT_EQ(shownColour(prt.LstVw_OriSet->topLevelItem(0)->icon(kCsmNickColumn)), iconColour(120));
+    press(prt.SBtn_TnRgt_A);
+    EXPECT_FALSE(prt.LstVw_NewSet->topLevelItem(0)->text(TCsmSeatTable::kSeatA).isEmpty());
+    EXPECT_TRUE(prt.LstVw_NewSet->topLevelItem(0)->icon(TCsmSeatTable::kSeatA).isNull());
 }
