@@ -8,9 +8,11 @@
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
 #include "client/model/CKXGoUtils.h"
+#include "client/model/CKXOrvanLogicDef.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
 #include "client/usercontest/TKXZKCsmCntClrOpe.h"
 #include "client/usercontest/TKXZKCsmCntExport.h"
+#include "client/usercontest/TKXZKCsmCntRgsRstnOpe.h"
 #include "client/usercontest/TLstvwToXLSUtil.h"
 
 #include <QCheckBox>
@@ -267,6 +269,17 @@ QWidget* TDlgCsmCtIfPages::basePage() {
         LbEdt_MaxNum->setStyleSheet(QStringLiteral("color: red;"));
     }
     g->addWidget(halldlg::makeLabel(p, "Lbl_BsIf_Note", text("ZKCNT_OPE_JSALLINFO")), 9, 0);
+    auto* notes = new QHBoxLayout;
+    Lbl_FullScrNote = make<TKXPlainLabel>(p, "Lbl_FullScrNote");
+    Lbl_GONoJudge = make<TKXPlainLabel>(p, "Lbl_GONoJudge");
+    for (auto [label, key] : {std::pair{Lbl_FullScrNote, "ZKCSMCT_CHSFULL_NOTE"}, std::pair{Lbl_GONoJudge, "GAME_NOTPMTORBIT"}}) {
+        halldlg::setLabelStyle(label, ctx().fonts.SFT_NORM.font, true, kRed);
+        label->setText(text(key));
+        label->hide();
+        notes->addWidget(label);
+    }
+    notes->addStretch();
+    g->addLayout(notes, 9, 1, 1, 4);
     Memo_BsIf_Note = make<QPlainTextEdit>(p, "Memo_BsIf_Note");
     Memo_BsIf_Note->setReadOnly(true);
     g->addWidget(Memo_BsIf_Note, 10, 0, 1, 5);
@@ -410,6 +423,12 @@ QWidget* TDlgCsmCtIfPages::userPage() {
         box->addWidget(l.caption);
         box->addWidget(l.view, 1);
         g->addLayout(box, i / 2, i % 2, 1, lists == 1 ? 2 : 1);
+    }
+    if (kind_.kind == 14) {
+        SLbl_SetOrder = make<TKXPlainLabel>(p, "SLbl_SetOrder");
+        halldlg::setLabelStyle(SLbl_SetOrder, ctx().fonts.SFT_NORM.font, true, kRed);
+        SLbl_SetOrder->setWordWrap(true);
+        v->addWidget(SLbl_SetOrder);
     }
     if (kind_.pairs == TDlgCsmCtIfKind::Pairs::OnUsers) {
         auto* cap = halldlg::makeLabel(p, "Lbl_UsIf_VtbIf", text("ZKCSMCT_VTBINFO_CAP"));
@@ -560,12 +579,20 @@ void TDlgCsmCtIfPages::showBase() {
         kindText = text(c.zkcsmct_rndcount == 3   ? "ZKCSMCT_TP_PSFANQI_3"
                         : c.zkcsmct_rndcount == 5 ? "ZKCSMCT_TP_PSFANQI_5"
                                                   : "ZKCSMCT_TP_PSFANQI_7");
-    const QString suffix = QStringLiteral(" 『 ") + kindText + QStringLiteral(" 』");
+    const TKXZKContestInfo* base = env_->base(c.zkcsmct_seqid);
+    // Go on a small board says so.
+    QString board;
+    if (base && c.zkcsmct_chstype == 0 && (base->zkcnt_go_road == 13 || base->zkcnt_go_road == 9))
+        board = QStringLiteral(" 『 ") + text(base->zkcnt_go_road == 13 ? "GAME_ROAD_13" : "GAME_ROAD_9") +
+                QStringLiteral(" 』");
+    const QString suffix = QStringLiteral(" 『 ") + kindText + QStringLiteral(" 』 『 ") +
+                           get_ChessTypeCaption(c.zkcsmct_chstype, false) + QStringLiteral(" 』") + board;
     setS_Title(c.zkcsmct_name + suffix);
     Edt_BsIf_CtNm->setText(c.zkcsmct_name);
     Edt_BsIf_OwUser->setText(c.zkcsmct_owusernick);
-    const TKXZKContestInfo* base = env_->base(c.zkcsmct_seqid);
-    Lbl_CntCrtTime->setText(base ? base->zkcnt_bgdate + QStringLiteral(" ") + base->zkcnt_bgtime : QString());
+    Lbl_CntCrtTime->setText(base ? base->zkcnt_year + QStringLiteral(" ") + base->zkcnt_bgdate + QStringLiteral(" ") +
+                                       base->zkcnt_bgtime
+                                 : QString());
     Edt_BsIf_NowStage->setText(ope.get_CsmCnt_StgClrStr());
     Edt_BsIf_CtRdCut->setText(QString::number(c.zkcsmct_rndcount));
     if (Lbl_UsRgsAdIf) Lbl_UsRgsAdIf->setVisible(c.zkcsmct_NdRgsAttInfo);
@@ -595,16 +622,18 @@ void TDlgCsmCtIfPages::showBase() {
         SBtn_BsIf_UsLmt[size_t(s)]->setVisible(used);
         SBtn_BsIf_UsLmt[size_t(s)]->setEnabled(mark != 0);
     }
+    // Go and gomoku count byo-yomi periods, the other games add seconds per move.
     const bool byo = c.zkcsmct_chstype == 0 || c.zkcsmct_chstype == 4;
-    const TKXZKCsmCntDftTmSet tm(ctx().lang);
     const TKXOrvanGmTmMng& clock = c.zkcsmct_tmrule;
-    Edt_BsIf_TmAll->setText(tm.csmtm_all_str[size_t(TKXZKCsmCntDftTmSet::get_TmAllSelIdx(clock.tm_all))]);
-    Edt_BsIf_TmStep->setText(byo ? tm.csmtm_snd_str[size_t(TKXZKCsmCntDftTmSet::get_SndSelIdx(clock.tm_scnd))]
-                                 : tm.csmtm_stpsnd_str[size_t(TKXZKCsmCntDftTmSet::get_StpAdSndSelIdx(clock.tm_stp))]);
+    Edt_BsIf_TmAll->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, clock.tm_all));
+    Edt_BsIf_TmStep->setText(TKXGoUtils::get_TimeShowStr(ctx().lang, byo ? clock.tm_scnd : clock.tm_stp));
     if (auto* step = Edt_BsIf_TmStep->parentWidget()->findChild<QLabel*>(QStringLiteral("Lbl_BsIf_TmStep")))
         step->setText(text(byo ? "GAME_TIMESECST" : "GAME_ONESTEPADSEC"));
-    Edt_BsIf_TmSnd->setText(tm.csmtm_sct_str[size_t(TKXZKCsmCntDftTmSet::get_SctSelIdx(clock.tm_scount))]);
+    Edt_BsIf_TmSnd->setText(env_->fill("GAME_TMSCTCAP", {QString::number(clock.tm_scount)}));
     showField(Edt_BsIf_TmSnd, byo);
+    const bool fullScreen = base && base->zkcnt_isfullscreen && c.zkcsmct_chstype != 0;
+    Lbl_FullScrNote->setVisible(fullScreen);
+    Lbl_GONoJudge->setVisible(base && c.zkcsmct_chstype == 0 && !base->zkcnt_gocanjudge);
     QString sOff;
     switch (c.zkcsmct_stdoffopk) {
     case 1: sOff = text("ZKCSMCT_STDRSTOPE_1"); break;
@@ -749,6 +778,10 @@ void TDlgCsmCtIfPages::showLists() {
         l.model->addDtToLstVw_RgsUsLst(all);
         l.caption->setText(text("CAP_BETTOTAL") + QStringLiteral(" : ") + QString::number(l.rows()));
     }
+    if (SLbl_SetOrder) {
+        const TKXZKContestInfo* base = env_->base(shown_.zkcsmct_seqid);
+        SLbl_SetOrder->setText(ope.get_CsmGpg_OrderNoteShow(base && base->zkcnt_csm_gpodrmd));
+    }
     reFresh_IjtInfo();
     const auto rowsOf = [](const std::vector<TKXZKCntUsVsTableInfo>& list) {
         std::vector<const TKXZKCntUsVsTableInfo*> rows;
@@ -860,6 +893,12 @@ void TDlgCsmCtIfPages::SBtn_FdIf_IJtMnyClick() {
         side = Edt_FdIf_SelfDtWin->text().trimmed();
         if (side.isEmpty()) {
             Show_NPMsgDlg(text("ZKCSMCT_MSG_PTIJTMASWIN"), 20);
+            return;
+        }
+        // The named winner must be one the registration restriction admits.
+        const auto& rstn = csmcnt_obj->zkcsmct_rrgslist;
+        if (!rstn.empty() && !TKXZKCsmCntRgsRstnOpe::chk_UsInLmt_AsgUs(rstn.front(), side)) {
+            Show_NPMsgDlg(text("ZKCSMCT_MSG_PTIJTUSOTLT"), 20);
             return;
         }
     } else {

@@ -236,6 +236,9 @@ public:
     QLineEdit* Edt_BsIf_CtNm = nullptr;
     QLineEdit* Edt_BsIf_OwUser = nullptr;
     QLabel* Lbl_CntCrtTime = nullptr;
+    QLabel* Lbl_FullScrNote = nullptr;
+    QLabel* Lbl_GONoJudge = nullptr;
+    QLabel* SLbl_SetOrder = nullptr;  // kind 14's group order
     QLineEdit* Edt_BsIf_CtRdCut = nullptr;
     // Kind 16: registration asks for personal details; the count setting.
     QLabel* Lbl_UsRgsAdIf = nullptr;

@@ -1190,4 +1190,120 @@ TEST_F(InfoDialog, LeagueEntrantsShowFlagsPresenceAndTheOwnUserFirstFromTheStart
     shoot(*dlg, QStringLiteral("userContestInfo16_entrants"));
 }
 
+// The base page: the board of a small Go board in the title, the year in the
+// creation time, times in words whatever their value, and the full-screen
+// and no-judge notes from the contest's base record.
+TEST_F(InfoDialog, TheBasePageNotesBoardScreenAndJudgeAndTellsTimesInWords) {
+    TKXZKContestInfo base;
+    base.zkcnt_year = QStringLiteral("2026");
+    base.zkcnt_bgdate = QStringLiteral("12-15");
+    base.zkcnt_bgtime = QStringLiteral("20:00");
+    const QString sec = lang.text("GAME_TMSNDCAP"), min = lang.text("GAME_TMMINCAP"), hour = lang.text("GAME_TMHORCAP");
+    const auto words = [](const QString& pattern, int n) { return platform::fillPlaceholders(pattern, {QString::number(n)}); };
+    const struct {
+        qint32 game, road;
+        bool full, judge, hasBase;
+        qint32 all, scnd, stp, count;
+        const char* board;  // key of the board note, none for nullptr
+        bool fullShown, judgeShown;
+        QString allText, stepText;  // the step is byo-yomi or seconds added
+    } cases[] = {
+        {0, 13, true, false, true, 7200, 45, 5, 3, "GAME_ROAD_13", false, true, words(hour, 2), words(sec, 45)},
+        {0, 9, false, true, true, 1234, 60, 5, 5, "GAME_ROAD_9", false, false, words(min, 20), words(min, 1)},
+        {0, 19, true, true, true, 900, 30, 5, 3, nullptr, false, false, words(min, 15), words(sec, 30)},
+        {4, 13, true, false, true, 600, 20, 5, 2, nullptr, true, false, words(min, 10), words(sec, 20)},
+        {1, 0, true, false, true, 1800, 30, 7, 3, nullptr, true, false, words(min, 30), words(sec, 7)},
+        {2, 0, false, false, true, 3, 30, 10, 3, nullptr, false, false, words(sec, 3), words(sec, 10)},
+        {0, 13, true, false, false, 900, 30, 5, 3, nullptr, false, false, words(min, 15), words(sec, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game * 100 + c.road);
+        rec.zkcsmct_chstype = c.game;
+        rec.zkcsmct_tmrule.tm_all = c.all;
+        rec.zkcsmct_tmrule.tm_scnd = c.scnd;
+        rec.zkcsmct_tmrule.tm_stp = c.stp;
+        rec.zkcsmct_tmrule.tm_scount = c.count;
+        base.zkcnt_go_road = c.road;
+        base.zkcnt_isfullscreen = c.full;
+        base.zkcnt_gocanjudge = c.judge;
+        baseRec = c.hasBase ? &base : nullptr;
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        dlg->show();
+        dlg->to_ShowCntClrInfo(&rec);
+        const QString title = dlg->Lab_Caption->text();
+        EXPECT_EQ(title.contains(lang.text("GAME_ROAD_13")) || title.contains(lang.text("GAME_ROAD_9")), c.board != nullptr);
+        if (c.board) {
+            EXPECT_TRUE(title.endsWith(QStringLiteral(" 『 ") + lang.text(QLatin1String(c.board)) + QStringLiteral(" 』")));
+        }
+        EXPECT_EQ(dlg->Lbl_CntCrtTime->text(), c.hasBase ? QStringLiteral("2026 12-15 20:00") : QString());
+        EXPECT_EQ(dlg->Lbl_FullScrNote->isVisible(), c.fullShown);
+        EXPECT_EQ(dlg->Lbl_GONoJudge->isVisible(), c.judgeShown);
+        EXPECT_EQ(dlg->Edt_BsIf_TmAll->text(), c.allText);
+        EXPECT_EQ(dlg->Edt_BsIf_TmStep->text(), c.stepText);
+        const bool byo = c.game == 0 || c.game == 4;
+        EXPECT_EQ(dlg->Edt_BsIf_TmSnd->isVisible(), byo);
+        if (byo) {
+            EXPECT_EQ(dlg->Edt_BsIf_TmSnd->text(), fill("GAME_TMSCTCAP", {QString::number(c.count)}));
+        }
+        if (c.judgeShown) shoot(*dlg, QStringLiteral("userContestInfo_baseNotes"));
+    }
+}
+
+// Kind 14 with three sides tells the order its groups play in: as the
+// owner set it, or the sides' own order.
+TEST_F(InfoDialog, GroupContestsTellTheirGroupOrderOnTheEntrantsPage) {
+    TKXZKContestInfo base;
+    baseRec = &base;
+    rec.zkcsmct_setcount = 3;
+    rec.zkcsmct_gporder = QStringLiteral("312");
+    const QString a = QStringLiteral("\"甲队\""), b = QStringLiteral("\"乙队\""), c = QStringLiteral("\"丙队\"");
+    const struct {
+        bool chosen;
+        qint32 sets;
+        QString order;  // empty: no note
+    } cases[] = {{true, 3, c + " -> " + a + " -> " + b}, {false, 3, a + " -> " + b + " -> " + c}, {true, 2, {}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chosen * 10 + k.sets);
+        base.zkcnt_csm_gpodrmd = k.chosen;
+        rec.zkcsmct_setcount = k.sets;
+        std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(14, *ctx, boxes, *this);
+        auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+        dlg->to_ShowCntClrInfo(&rec);
+        ASSERT_TRUE(dlg->SLbl_SetOrder);
+        EXPECT_EQ(dlg->SLbl_SetOrder->text(), k.order.isEmpty() ? QString() : fill("ZKCSMCT_GPODRMD_CAP", {u' ' + k.order + u' '}));
+    }
+}
+
+// Kind 15: the named winner must be admitted by the registration restriction.
+TEST_F(InfoDialog, AnInvestmentsWinnerMustBeOneTheRestrictionAdmits) {
+    fillKind(rec, 15);
+    rec.zkcsmct_nowstage = 2;
+    rec.zkcsmct_rrgslist = {{3, {QStringLiteral("棋友乙"), QStringLiteral("棋友丙")}}};
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(15, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    ASSERT_TRUE(dlg->Edt_FdIf_SelfDtWin);
+    const struct {
+        const char* winner;
+        const char* refusal;  // nullptr: goes out
+    } cases[] = {{"", "ZKCSMCT_MSG_PTIJTMASWIN"}, {"棋友丁", "ZKCSMCT_MSG_PTIJTUSOTLT"}, {" 棋友丙 ", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        invested.clear();
+        boxes.shown.clear();
+        dlg->Edt_FdIf_SelfDtWin->setText(QString::fromUtf8(c.winner));
+        dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
+        dlg->SBtn_FdIf_IJtMnyClick();
+        if (c.refusal) {
+            EXPECT_TRUE(invested.empty());
+            EXPECT_EQ(boxes.shown, QStringList{lang.text(QLatin1String(c.refusal))});
+        } else {
+            ASSERT_EQ(invested.size(), 1u);
+            EXPECT_EQ(std::get<1>(invested[0]), QStringLiteral("棋友丙"));
+        }
+    }
+}
+
 }  // namespace

@@ -39,6 +39,7 @@
 #include "client/usercontest/dialogs/CDlgCsmVtbMngPrt.h"
 #include "client/usercontest/dialogs/CDlgCsmCtGmTmOpe.h"
 #include "client/usercontest/dialogs/CDlgMsgNtInput.h"
+#include "client/usercontest/dialogs/CsmRewardSheet.h"
 #include "client/usercontest/dialogs/CsmSeatTable.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/dlgfrms/HallDlgWidgets.h"
@@ -1513,4 +1514,52 @@ TEST_F(ManageDialog, PairingListsMarkTheSelectedRowAndShowEntrantIcons) {
     press(prt.SBtn_TnRgt_A);
     EXPECT_FALSE(prt.LstVw_NewSet->topLevelItem(0)->text(TCsmSeatTable::kSeatA).isEmpty());
     EXPECT_TRUE(prt.LstVw_NewSet->topLevelItem(0)->icon(TCsmSeatTable::kSeatA).isNull());
+}
+
+// The funds page shows the reward sheet of the shown contest's kind: the
+// places in fields (kind 13 captioned for groups or single players, kind 14
+// as many as its sides), the tables in lists (kind 16 with its diamonds).
+TEST_F(ManageDialog, FundsPageShowsTheRewardSheetOfTheKind) {
+    const struct {
+        qint32 kind;
+        bool toGroups;
+        qint32 sides;
+        QStringList captions;  // the sheet's caption and field labels, or the list's header
+        QStringList shown;     // field values, or the list's lines
+    } cases[] = {
+        {13, true, 2, {text("ZKCSMCT_CAP_RWGRP"), text("ZKCSMCT_CAP_RWGP1"), text("ZKCSMCT_CAP_RWGP2")}, {"30,000", "10,000"}},
+        {13, false, 2, {text("ZKCSMCT_CAP_RWSGM"), text("ZKCSMCT_CAP_RWSGM1"), text("ZKCSMCT_CAP_RWSGM2")}, {"30,000", "10,000"}},
+        {14, true, 3, {}, {"30,000", "10,000", "5,000"}},
+        {16, true, 0, {QString(), text("ZKCSMCT_CAP_PGSTG"), text("MNY_COPPER"), text("USIF_CLRIF_ZKPTCAP")},
+         {"1 30,000 8", "2 10,000 0", "3 5,000 2", "4 1,000 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.toGroups);
+        TKXZKCsmCntClrInfo& rec = records[kDuel];
+        rec.zkcsmct_cttype = bases[kDuel].zkcnt_type = c.kind;
+        rec.zkcsmct_setcount = c.sides;
+        TKXZKCsmCntRwdMng& rwd = rec.zkcsmct_rwdmng;
+        rwd.CsmCt_Type = c.kind;
+        rwd.Is_RwdToGrpAll = c.toGroups;
+        rwd.Rwd_ListMap = {{1, {1, 30000, 8}}, {2, {2, 10000, 0}}, {3, {3, 5000, 2}}, {4, {4, 1000, 0}}};
+        auto dlg = open(kDuel);
+        dlg->sel_PageBtn(2);
+        const auto* sheet = qobject_cast<const TCsmRewardSheet*>(dlg->PgCtrl_RwdIf->currentWidget());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->kind(), c.kind);
+        QStringList captions, shown;
+        if (sheet->LstVw_RwdPrew) {
+            const QTreeWidget* l = sheet->LstVw_RwdPrew;
+            for (int col = 0; col < l->columnCount(); ++col) captions << l->headerItem()->text(col);
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                shown << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2), l->topLevelItem(i)->text(3)}.join(u' ');
+        } else {
+            if (sheet->Lab_Gdb_RwdIsGp) captions << sheet->Lab_Gdb_RwdIsGp->text() << sheet->Lbl_RwdMny[0]->text() << sheet->Lbl_RwdMny[1]->text();
+            for (const QLineEdit* e : sheet->Edt_RwdMny)
+                if (e && e->isVisible()) shown << e->text();
+        }
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(shown, c.shown);
+        if (c.kind == 16) shoot(*dlg, "userContestManage_funds16");
+    }
 }
