@@ -412,7 +412,11 @@ void TDlgCsmCntManage::presentPairings(const TKXZKContestInfo& base, TKXZKCsmCnt
     const bool table = kind == 15;
     const bool validated = kind == 13 && ope.mngvd_IsBeSet();
     const bool byHand = kind == 12 || kind == 14 || (kind == 13 && !validated);
-    (table ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
+    // Nothing to arrange: the way used last (1 by hand). Arranging: kind 15
+    // by its table, a validated kind 13 at random, the others as chosen.
+    if (!arrange) (base.zkcnt_csm_usvtbmrk == 1 ? Rbtn_VtbOpe_SelfOpe : Rbtn_VtbOpe_SysRnd)->setChecked(true);
+    else if (table) Rbtn_VtbOpe_SelfOpe->setChecked(true);
+    else if (validated || !Rbtn_VtbOpe_SelfOpe->isChecked()) Rbtn_VtbOpe_SysRnd->setChecked(true);
     Rbtn_VtbOpe_SelfOpe->setEnabled(arrange && byHand);
     Rbtn_VtbOpe_SysRnd->setEnabled(arrange && !table && !validated);
     SBtn_SelfOpeUsGmOdr->setCaption(text(arrange ? "ZKGM_VT_DOSDVTB" : "CAP_ClrInfo"));

@@ -234,6 +234,12 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     halldlg::setLabelStyle(Lbl_CntCrtTime, ctx().fonts.SFT_NORM.font, true, halldlg::kBlue);
     g->addWidget(Lbl_CntCrtTime, 1, 1);
     Edt_BsIf_NowStage = shownField(p, g, 1, 2, "Edt_BsIf_NowStage", text("ZKCNT_NOWSTG_CAP"));
+    if (kind_.kind == 13) {
+        // The manager validation state, for every user to see.
+        Img_MngVd = make<QLabel>(p, "Img_MngVd");
+        Img_MngVd->hide();
+        g->addWidget(Img_MngVd, 1, 4, Qt::AlignCenter);
+    }
     static const char* const sets[] = {"Edt_BsIf_SetA", "Edt_BsIf_SetB", "Edt_BsIf_SetC", "Edt_BsIf_SetD"};
     static const char* const lmts[] = {"Edt_BsIf_UsLmtA", "Edt_BsIf_UsLmtB", "Edt_BsIf_UsLmtC", "Edt_BsIf_UsLmtD"};
     static const char* const btns[] = {"SBtn_BsIf_UsLmtA", "SBtn_BsIf_UsLmtB", "SBtn_BsIf_UsLmtC",
@@ -644,6 +650,20 @@ void TDlgCsmCtIfPages::showBase() {
     Edt_BsIf_SOffOpe->setText(sOff);
     Memo_BsIf_Note->setPlainText(c.zkcsmct_allnote);
     Memo_BsIf_StgNote->setPlainText(c.zkcsmct_stgnote);
+    mngvd_setVdImg();
+}
+
+// Included (1) shows the manager's picture, granted (2) the contest
+// manager's; not yet included (0) nothing.
+void TDlgCsmCtIfPages::mngvd_setVdImg() {
+    if (!Img_MngVd || !csmcnt_obj) return;
+    constexpr qint32 kNormalManagerIcon = 5, kContestManagerIcon = 16;
+    const qint32 st = csmcnt_obj->zkcsmct_mngvdst;
+    if (st == 0) Img_MngVd->hide();
+    if (st != 1 && st != 2) return;
+    Img_MngVd->setPixmap(env_->icon(st == 1 ? kNormalManagerIcon : kContestManagerIcon).pixmap(16, 16));
+    Img_MngVd->setToolTip(text(st == 1 ? "ZKCSMCT_MNG_VDST1" : "ZKCSMCT_MNG_VDST2"));
+    Img_MngVd->show();
 }
 
 // The side chooser and the register button as the record allows; an

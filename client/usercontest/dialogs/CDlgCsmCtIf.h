@@ -207,6 +207,7 @@ public:
     void SBtn_Mng_VdOkClick();
     void SBtn_Mng_EdRgsClick();
     void to_SetMngVdBtns();
+    void mngvd_setVdImg();
     // Deletion of the kept rooms of the ticked rows of the list.
     void doSnd_Mng_RmDel(TDlgCsmCtIfList& lstctrl);
 
@@ -286,6 +287,7 @@ public:
     TKXImgGdiBitBtn* SBtn_GdbNmOver = nullptr;
     QLineEdit* LbEdt_MaxNum = nullptr;
     QLabel* Lbl_MngVd = nullptr;
+    QLabel* Img_MngVd = nullptr;  // kind 13, page 1
     TKXImgGdiBitBtn* SBtn_Mng_ToVd = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_VdOk = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_EdRgs = nullptr;

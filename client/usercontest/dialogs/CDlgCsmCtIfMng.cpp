@@ -80,7 +80,7 @@ QWidget* TDlgCsmCtIfPages::mngPage() {
     g->addWidget(SBtn_CntDestroy, 5, 1, Qt::AlignRight);
     if (kindOf().kind == 13) {
         auto* vd = new QHBoxLayout;
-        Lbl_MngVd = make<TKXPlainLabel>(base, "Img_MngVd");
+        Lbl_MngVd = make<TKXPlainLabel>(base, "Lbl_MngVd");
         halldlg::setLabelStyle(Lbl_MngVd, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
         SBtn_Mng_ToVd = mngButton(base, "SBtn_Mng_ToVd", text("ZKCSMCT_MNG_CTTOVD"), ctx());
         connect(SBtn_Mng_ToVd, &TKXImgGdiBitBtn::OnClick, this, &TDlgCsmCtIfPages::SBtn_Mng_ToVdClick);
@@ -426,6 +426,7 @@ void TDlgCsmCtIfPages::to_SetMngVdBtns() {
     SBtn_Mng_EdRgs->setEnabled(!late && st == 0);
     static const char* const states[] = {"ZKCSMCT_MNG_VDST0", "ZKCSMCT_MNG_VDST1", "ZKCSMCT_MNG_VDST2"};
     Lbl_MngVd->setText(st >= 0 && st <= 2 ? text(states[st]) : QString());
+    mngvd_setVdImg();
 }
 
 void TDlgCsmCtIfPages::SBtn_Mng_ToVdClick() {

@@ -1306,4 +1306,29 @@ TEST_F(InfoDialog, AnInvestmentsWinnerMustBeOneTheRestrictionAdmits) {
     }
 }
 
+// Kind 13 shows its validation state on the first page to every user: the
+// manager's picture once included, the contest manager's once granted.
+TEST_F(InfoDialog, Kind13ShowsItsValidationStateOnTheFirstPage) {
+    fillKind(rec, 13);
+    const auto colour = [](qint32 index) { return QColor::fromHsv(index * 37 % 360, 255, 230); };
+    listIcon = [colour](qint32 index) { return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, colour(index)))); };
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(13, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    const struct {
+        qint32 state;
+        qint32 icon;  // -1: nothing shown
+    } cases[] = {{0, -1}, {1, 5}, {2, 16}, {0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        rec.zkcsmct_mngvdst = c.state;
+        dlg->to_ShowCntClrInfo(&rec);
+        ASSERT_TRUE(dlg->Img_MngVd);
+        EXPECT_EQ(dlg->Img_MngVd->isVisible(), c.icon >= 0);
+        if (c.icon < 0) continue;
+        EXPECT_EQ(dlg->Img_MngVd->pixmap().toImage().pixel(8, 8), colour(c.icon).rgb());
+        if (c.state == 2) shoot(*dlg, QStringLiteral("userContestInfo13_validated"));
+    }
+}
+
 }  // namespace

@@ -1563,3 +1563,20 @@ TEST_F(ManageDialog, FundsPageShowsTheRewardSheetOfTheKind) {
         if (c.kind == 16) shoot(*dlg, "userContestManage_funds16");
     }
 }
+
+// When nothing may be arranged the pairing page shows the way used last.
+TEST_F(ManageDialog, PairingPageShowsTheWayUsedLast) {
+    TKXZKCsmCntClrInfo& rec = records[kDuel];
+    bases[kDuel].zkcnt_nowstage = rec.zkcsmct_nowstage = 3;
+    rec.zkcsmct_nowround = 2;  // past the first round: nothing to arrange
+    for (const qint32 way : {1, 2, 0}) {
+        SCOPED_TRACE(way);
+        bases[kDuel].zkcnt_csm_usvtbmrk = way;
+        auto dlg = open(kDuel);
+        dlg->sel_PageBtn(4);
+        EXPECT_EQ(dlg->Rbtn_VtbOpe_SelfOpe->isChecked(), way == 1);
+        EXPECT_EQ(dlg->Rbtn_VtbOpe_SysRnd->isChecked(), way != 1);
+        EXPECT_FALSE(dlg->Rbtn_VtbOpe_SelfOpe->isEnabled());
+        EXPECT_FALSE(dlg->Rbtn_VtbOpe_SysRnd->isEnabled());
+    }
+}
