@@ -13,7 +13,9 @@
 #include "CZKMFormHall.h"
 #include "client/dlgfrms/DialogAccess.h"
 #include "TFmZKAreaCsm.h"
+#include "client/contest/CKXZKContestOBJ.h"
 #include "client/contest/TKXZKCntGmMng.h"
+#include "client/controls/CKXWebMsgUtil.h"
 #include "client/contest/TKXZKCntListMng.h"
 #include "client/hall/CFrameHall.h"
 #include "platform/WindowMessage.h"
@@ -26,6 +28,11 @@ constexpr qint32 kMarkLevels = 1;
 constexpr qint32 kMarkGroups = 2;
 constexpr qint32 kMarkUsers = 3;
 constexpr qint32 kPlaying = 3;
+
+// The user is in the hall's online list.
+bool inHall(const TZKMForm& form, const QString& usid) {
+    return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
+}
 
 class CrtHost final : public TDlgCsmCtCrtHost {
 public:
@@ -161,9 +168,7 @@ public:
     TKXZKContestInfo* baseInfo(const QString& cntid) override { return area_.get_CsmCntBaseInfo(cntid); }
     bool isOwn(const TKXZKContestInfo& contest) const override { return TKXZKCntListMng::is_SelfOwn(contest); }
     TKXZKCsmCntClrInfo* record(const QString& cntid) override { return area_.get_CsmCntClrInfo(cntid); }
-    bool isOnline(const QString& usid) const override {
-        return form_.hallFrame() && form_.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
-    }
+    bool isOnline(const QString& usid) const override { return inHall(form_, usid); }
     bool isPlaying(const QString& usid) const override {
         const TKXGoUserInfo* user = form_.hallFrame() ? form_.hallFrame()->get_UserInfo_InAll(usid) : nullptr;
         return user && user->user_act == kPlaying;
@@ -211,9 +216,7 @@ private:
 // What the dialogs show of the hall: its icons and who is online.
 TKXZKCsmCntEnv withHall(TKXZKCsmCntEnv e, TZKMForm& form) {
     e.listIcon = [&form](qint32 index) { return form.hallSide().listIcon(index); };
-    e.isOnline = [&form](const QString& usid) {
-        return form.hallFrame() && form.hallFrame()->get_UserInfo_InAll(usid) != nullptr;
-    };
+    e.isOnline = [&form](const QString& usid) { return inHall(form, usid); };
     return e;
 }
 
@@ -358,6 +361,14 @@ void TFmZKAreaCsm::dRec_CmC_UpdIvtErr(qint32 errcode) { mngError(errcode); }
 void TFmZKAreaCsm::dRec_CmC_Ope(const TKXZKCmCStgOpe& ope) {
     dNtRec_CmC_FSOpeOk(ope);
     if (TDlgCsmCntManage* mng = mngOwn(ope.cntid)) mng->dNtRec_CmC_Ope(ope.cntid);
+    constexpr qint32 kStart = 3, kPlayStage = 3;
+    if (ope.opemark != kStart) return;
+    // A started league the own user plays in is announced in the hall.
+    const TKXZKContestInfo* base = contests_.get_CsmCntBaseInfo(ope.cntid);
+    TFrameHall* hall = form_.hallFrame();
+    if (base && hall && base->zkcnt_type == ZKCNT_TYPE_PSPLG && base->zkcnt_selfinct && base->zkcnt_nowstage == kPlayStage &&
+        base->zkcnt_stg_Isactive)
+        hall->add_HallInfo(form_.webMsgUtil().get_CsmCntPlgInfo(base->zkcnt_seqid, base->zkcnt_name));
 }
 
 void TFmZKAreaCsm::dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemark, const QStringList& mvuslst) {

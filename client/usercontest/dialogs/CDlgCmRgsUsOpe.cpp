@@ -20,14 +20,17 @@ QTreeWidget* makeEntrantList(QWidget* parent, const char* name, const TKXUiConte
     auto* l = make<QTreeWidget>(parent, name);
     l->setRootIsDecorated(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
-    l->setHeaderLabels({ctx.text("CAP_USNICK"), ctx.text("CAP_USERID")});
-    l->setColumnWidth(0, 130);
+    l->setHeaderLabels({QString(), ctx.text("CAP_USNICK"), ctx.text("CAP_USERID")});
+    l->setColumnWidth(0, 24);
+    l->setColumnWidth(1, 130);
     return l;
 }
 
-QTreeWidgetItem* addEntrantRow(QTreeWidget* view, const TKXZKCsmCntUserInfo* entrant) {
-    auto* item = new QTreeWidgetItem(view, {entrant->csmctuser_nick, entrant->csmctuser_id});
+QTreeWidgetItem* addEntrantRow(QTreeWidget* view, const TKXZKCsmCntUserInfo* entrant, const TCsmIcons& icons) {
+    auto* item = new QTreeWidgetItem(view, {QString(), entrant->csmctuser_nick, entrant->csmctuser_id});
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<const void*>(entrant)));
+    if (icons) item->setIcon(0, icons(usercontest::get_UserImgIdx(*entrant)));
+    for (int c = 1; c <= 2; ++c) item->setTextAlignment(c, Qt::AlignCenter);
     return item;
 }
 
@@ -132,7 +135,7 @@ void TDlgCmRgsUsOpe::ini_AllData(TKXZKCsmCntClrInfo* record) {
 void TDlgCmRgsUsOpe::fill(QTreeWidget* view, const std::vector<const TKXZKCsmCntUserInfo*>& users) {
     view->setUpdatesEnabled(false);
     view->clear();
-    for (const TKXZKCsmCntUserInfo* u : users) addEntrantRow(view, u);
+    for (const TKXZKCsmCntUserInfo* u : users) addEntrantRow(view, u, iconsOf(env_));
     view->setUpdatesEnabled(true);
 }
 
@@ -152,7 +155,7 @@ void TDlgCmRgsUsOpe::move(QTreeWidget* from, QTreeWidget* to, TKXImgGdiBitBtn* a
     const QList<QTreeWidgetItem*> sel = from->selectedItems();
     if (sel.isEmpty()) return;
     QTreeWidgetItem* item = sel.first();
-    if (const TKXZKCsmCntUserInfo* u = entrantOfRow(item)) addEntrantRow(to, u);
+    if (const TKXZKCsmCntUserInfo* u = entrantOfRow(item)) addEntrantRow(to, u, iconsOf(env_));
     delete item;
     from->clearSelection();
     SBtn_Move->setEnabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CsmVtbDialogParts.h"
+
 // The moves of registered users between the sides of a user-created
 // contest: the two-side dialog (kinds 11 to 13, with a balancing move by
 // the system) and the group dialog of kind 14 (source and destination
@@ -110,5 +112,6 @@ std::unique_ptr<TDlgCmRgsUsOpe> newCmRgsUsOpe(qint32 kind, const TKXUiContext& c
 // The entrant lists of the contest dialogs: nickname and user id, each row
 // holding its entrant (owned by the record).
 QTreeWidget* makeEntrantList(QWidget* parent, const char* name, const TKXUiContext& ctx);
-QTreeWidgetItem* addEntrantRow(QTreeWidget* view, const TKXZKCsmCntUserInfo* entrant);
+// The entrant's icon, nick and id; the entrant is the row's data.
+QTreeWidgetItem* addEntrantRow(QTreeWidget* view, const TKXZKCsmCntUserInfo* entrant, const TCsmIcons& icons);
 const TKXZKCsmCntUserInfo* entrantOfRow(const QTreeWidgetItem* item);

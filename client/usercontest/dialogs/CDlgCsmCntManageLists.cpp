@@ -292,7 +292,8 @@ void TDlgCsmCntManage::doSel_RgsUsCbx() {
     LstVw_RgsMng_OriUsLst->clear();
     LstVw_RgsMng_RmvUsLst->clear();
     halldlg::setEnabled({SBtn_RgsMng_RmUs, SBtn_RgsMng_TnRgt, SBtn_RgsMng_TnLft}, false);
-    for (const TKXZKCsmCntUserInfo* e : uslst[side]) addEntrantRow(LstVw_RgsMng_OriUsLst, e);
+    const TCsmIcons icons = iconsOf(env());
+    for (const TKXZKCsmCntUserInfo* e : uslst[side]) addEntrantRow(LstVw_RgsMng_OriUsLst, e, icons);
     const int rows = LstVw_RgsMng_OriUsLst->topLevelItemCount();
     Lbl_UsTotal->setVisible(rows > 0);
     Lbl_UsTotal->setText(text("CAP_BETTOTAL") + QStringLiteral(" : ") + QString::number(rows));
@@ -305,7 +306,7 @@ void TDlgCsmCntManage::moveEntrant(QTreeWidget* from, QTreeWidget* to, TKXImgGdi
     QTreeWidgetItem* item = sel.first();
     const TKXZKCsmCntUserInfo* entrant = entrantOfRow(item);
     if (entrant && !canEditRgsList()) return;
-    if (entrant) addEntrantRow(to, entrant);
+    if (entrant) addEntrantRow(to, entrant, iconsOf(env()));
     delete item;
     from->clearSelection();
     SBtn_RgsMng_RmUs->setEnabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);

@@ -401,6 +401,19 @@ QWidget* TDlgCsmCtIfPages::fundPage() {
     out->addStretch();
     out->addWidget(exportButton(Pnl_TshBs_22, "SBtn_DtOut_IjtIf", 5));
     g->addLayout(out, 3, 0, 1, 4);
+    if (kind_.kind == 16) {
+        // The league's reward per stage reached.
+        auto* cap = halldlg::makeLabel(p, "Lbl_RwdIfCap", text("ZKCSMCT_CAP_FDRG"));
+        halldlg::setLabelStyle(cap, ctx().fonts.SFT_NORM.font, true, halldlg::kMaroon);
+        v->addWidget(cap);
+        Sheet_RwdIf = new TCsmRewardSheet(16, ctx(), p, 560);
+        v->addWidget(Sheet_RwdIf, 1);
+        auto* note = make<TKXPlainLabel>(p, "Lab_RwdNote");
+        halldlg::setLabelStyle(note, ctx().fonts.SFT_NORM.font, false, halldlg::kBlue);
+        note->setWordWrap(true);
+        note->setText(QStringLiteral("    ") + env_->fill("ZKCSMCT_CAP_PGRWN", {text("ZKCSMCT_CAP_PGSTG")}));
+        v->addWidget(note);
+    }
     return p;
 }
 
@@ -706,6 +719,7 @@ void TDlgCsmCtIfPages::showFunds() {
     const TKXZKCsmCntClrOpe ope(*csmcnt_obj, *env_);
     Edt_FdIf_RgsFee->setText(TKXGoUtils::to_splitMoneyStr(qint64(c.zkcsmct_rstfee)));
     Edt_FdIf_OwFund->setText(TKXGoUtils::to_splitMoneyStr(c.zkcsmct_owusfund));
+    if (Sheet_RwdIf) Sheet_RwdIf->set_RwdInfo(c.zkcsmct_chstype, 0, c.zkcsmct_rwdmng);
     const bool permitted = c.zkcsmct_pmtjnvnt && kind_.ijt != K::Ijt::None;
     Pnl_TshBs_22->setVisible(permitted);
     Lbl_FdIf_PmtIjt->setText(permitted ? QString() : text("ZKCSMCT_PMTTHDIJT_NO"));

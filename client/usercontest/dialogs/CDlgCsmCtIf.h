@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TCsmRewardSheet;
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -288,6 +289,7 @@ public:
     QLineEdit* LbEdt_MaxNum = nullptr;
     QLabel* Lbl_MngVd = nullptr;
     QLabel* Img_MngVd = nullptr;  // kind 13, page 1
+    TCsmRewardSheet* Sheet_RwdIf = nullptr;  // kind 16, page 2
     TKXImgGdiBitBtn* SBtn_Mng_ToVd = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_VdOk = nullptr;
     TKXImgGdiBitBtn* SBtn_Mng_EdRgs = nullptr;
@@ -393,8 +395,6 @@ std::unique_ptr<TDlgCsmCtIfInterface> newCsmCtIf(qint32 kind, const TKXUiContext
                                                  TDlgCsmCtIfHost& host);
 
 // The reward detail window of kinds 11 to 15.
-class TCsmRewardSheet;
-
 class TDlgCmRwdIf : public TXPanelSkinForm {
     Q_OBJECT
 public:

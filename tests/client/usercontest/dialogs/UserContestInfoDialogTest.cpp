@@ -31,6 +31,7 @@
 #include "tests/client/model/FakeModelServices.h"
 #include "LanguageList.h"
 #include "client/usercontest/dialogs/CDlgCsmCtIf.h"
+#include "client/usercontest/dialogs/CsmRewardSheet.h"
 #include "client/usercontest/dialogs/CDlgCsmCtMngUpdRgsLmt.h"
 #include "client/dlgfrms/TZKMDlgMnger.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -1329,6 +1330,27 @@ TEST_F(InfoDialog, Kind13ShowsItsValidationStateOnTheFirstPage) {
         EXPECT_EQ(dlg->Img_MngVd->pixmap().toImage().pixel(8, 8), colour(c.icon).rgb());
         if (c.state == 2) shoot(*dlg, QStringLiteral("userContestInfo13_validated"));
     }
+}
+
+// A league lists its reward per stage, copper and diamonds, on its funds page.
+TEST_F(InfoDialog, LeaguesListTheirRewardPerStage) {
+    fillKind(rec, 16);
+    rec.zkcsmct_rwdmng.CsmCt_Type = 16;
+    rec.zkcsmct_rwdmng.Rwd_ListMap = {{2, {2, 10000, 0}}, {1, {1, 30000, 12}}, {3, {3, 5000, 3}}};
+    std::unique_ptr<TDlgCsmCtIfInterface> made = newCsmCtIf(16, *ctx, boxes, *this);
+    auto* dlg = static_cast<TDlgCsmCtIfPages*>(made.get());
+    dlg->show();
+    dlg->to_ShowCntClrInfo(&rec);
+    dlg->sel_Page(1);
+    ASSERT_TRUE(dlg->Sheet_RwdIf);
+    const QTreeWidget* l = dlg->Sheet_RwdIf->LstVw_RwdPrew;
+    ASSERT_TRUE(l && l->isVisible());
+    QStringList lines;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        lines << QStringList{l->topLevelItem(i)->text(1), l->topLevelItem(i)->text(2), l->topLevelItem(i)->text(3)}.join(u' ');
+    EXPECT_EQ(lines, QStringList({"1 30,000 12", "2 10,000 0", "3 5,000 3"}));
+    EXPECT_EQ(l->headerItem()->text(3), lang.text("USIF_CLRIF_ZKPTCAP"));
+    shoot(*dlg, QStringLiteral("userContestInfo16_rewards"));
 }
 
 }  // namespace

@@ -194,8 +194,11 @@ struct ManageDialog : ::testing::Test, TDlgCsmCntManageHost {
             const auto f = bases.find(id);
             return f == bases.end() ? nullptr : &f->second;
         };
-        return TKXZKCsmCntEnv{lang, *rules, &self, base, {}, {}, {}};
+        TKXZKCsmCntEnv e{lang, *rules, &self, base, {}, {}, {}};
+        e.listIcon = listIcon;
+        return e;
     }
+    std::function<QIcon(qint32)> listIcon;
     std::vector<TKXZKContestInfo*> ownContests() override {
         std::vector<TKXZKContestInfo*> out;
         for (auto& [id, b] : bases) out.push_back(&b);
@@ -1579,4 +1582,29 @@ TEST_F(ManageDialog, PairingPageShowsTheWayUsedLast) {
         EXPECT_FALSE(dlg->Rbtn_VtbOpe_SelfOpe->isEnabled());
         EXPECT_FALSE(dlg->Rbtn_VtbOpe_SysRnd->isEnabled());
     }
+}
+
+// The registration page lists every entrant with his flag beside his nick
+// and id, and a moved entrant keeps it.
+TEST_F(ManageDialog, TheRegistrationListShowsEachEntrantsFlag) {
+    for (auto& [id, e] : records[kDuel].zkcsmct_usermap) e.csmctuser_ctyid = 100 + id.right(1).toInt();
+    listIcon = [](qint32 index) {
+        return QIcon(QPixmap::fromImage(controlstest::solidImage(16, 16, QColor::fromRgb(iconColour(index)))));
+    };
+    bases[kDuel].zkcnt_stg_Isactive = records[kDuel].zkcsmct_stgisactive = false;  // registration pauses
+    auto dlg = open(kDuel);
+    dlg->sel_PageBtn(3);
+    QTreeWidget* list = dlg->LstVw_RgsMng_OriUsLst;
+    ASSERT_EQ(list->topLevelItemCount(), 7);
+    for (int r = 0; r < 7; ++r) {
+        const QTreeWidgetItem* row = list->topLevelItem(r);
+        SCOPED_TRACE(row->text(2).toStdString());
+        EXPECT_EQ(row->text(1), QStringLiteral("棋友") + row->text(2));
+        EXPECT_EQ(shownColour(row->icon(0)), iconColour(100 + row->text(2).right(1).toInt()));
+    }
+    list->topLevelItem(2)->setSelected(true);
+    dlg->doRgsUsLst_MvOut();
+    ASSERT_EQ(dlg->LstVw_RgsMng_RmvUsLst->topLevelItemCount(), 1);
+    EXPECT_EQ(shownColour(dlg->LstVw_RgsMng_RmvUsLst->topLevelItem(0)->icon(0)), iconColour(103));
+    shoot(*dlg, "userContestManage_registrationFlags");
 }
