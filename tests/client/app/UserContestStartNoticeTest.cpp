@@ -48,7 +48,8 @@ TEST_F(UserContestStartNoticeTest, AStartedLeagueIsAnnouncedToItsEntrantsInTheHa
         SCOPED_TRACE(serial);
         const QString name = QStringLiteral("<b>联赛%1</b>").arg(++serial);
         TKXZKContestInfo base;
-        base.zkcnt_seqid = QStringLiteral("%1~csm~0~%2~own~2026~1").arg(serial).arg(c.kind);
+        // The id's fourth field codes the kind: 91 kind 15, 121 kind 16.
+        base.zkcnt_seqid = QStringLiteral("2~%1~0~%2~own~2026-12-15~20:00").arg(serial).arg(c.kind == 16 ? 121 : 91);
         base.zkcnt_type = c.kind;
         base.zkcnt_IsCsmCnt = true;
         base.zkcnt_name = name;
