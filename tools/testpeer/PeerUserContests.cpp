@@ -29,6 +29,13 @@ SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
     return b;
 }
 
+// Kinds 13 and 16 keep their registration apart from the stage: 1 open,
+// 2 paused; 0 for the other kinds and once the registration stage is over.
+qint32 registrationState(const PeerUserContests::Contest& c) {
+    if ((c.kind != 13 && c.kind != 16) || c.stage != 2) return 0;
+    return c.active ? 1 : 2;
+}
+
 // A contest detail: 29 plain items, then clock, rewards, side names,
 // limits, investments, entrants, pairings and order packages.
 SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
@@ -36,15 +43,17 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
         .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string(c.assignment)
         .boolean(c.investable).integer(c.leastInvestment).string("").string(c.stageNote).string("").string("")
-        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(0).integer(c.validation)
+        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(registrationState(c))
+        .integer(c.validation)
         .boolean(false).string(c.gameTimes).integer(c.count);
     d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
     constexpr qint32 kGroupLimit = 2;
+    // A kind without sides has the one limit of all its entrants.
     SequenceBuilder names, limits;
-    for (qsizetype s = 0; s < c.sides.size(); ++s) {
-        names.string(c.sides[s]);
+    for (qsizetype s = 0; s < std::max<qsizetype>(c.sides.size(), 1); ++s) {
+        if (s < c.sides.size()) names.string(c.sides[s]);
         const bool grouped = size_t(s) < c.groups.size();
         SequenceBuilder described;
         if (grouped) described.string(QString::number(c.groups[size_t(s)]));
@@ -136,7 +145,10 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
     c.ownerPairs = c.kind >= 12 && c.kind <= 15;
     c.ownerId = from.userId();
     c.owner = nickname_(c.ownerId);
-    c.id = QStringLiteral("%1~csm~%2~%3~%4~2026-12-15~20:00").arg(++created_).arg(c.game).arg(c.kind).arg(c.ownerId);
+    // A contest id: 2, serial, game, the kind's code (51 to 91 for kinds 11
+    // to 15, 121 for kind 16), owner, date and time.
+    const qint32 kindCode = c.kind == 16 ? 121 : 51 + 10 * (c.kind - 11);
+    c.id = QStringLiteral("2~%1~%2~%3~%4~2026-12-15~20:00").arg(++created_).arg(c.game).arg(kindCode).arg(c.ownerId);
     contests_[c.id] = c;
     announce(links);
 }

@@ -72,9 +72,9 @@ protected:
                               [&](const QJsonObject& d) { return d.value("contest").toString() == id; }, kWaitMs))
             << p.user().toStdString() << compact(p.call("boxes")).toStdString();
     }
-    // The game in room: its first player answers the guess of the first
-    // mover, both dismiss the reminder, and the loser resigns.
-    static void play(qint32 room, Program& first, Program& second, Program& loser) {
+    // The game in room begins: its first player answers the guess of the
+    // first mover, both dismiss the reminder.
+    static void begin(qint32 room, Program& first, Program& second) {
         for (Program* p : {&first, &second})
             ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
                                    [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
@@ -93,6 +93,10 @@ protected:
                 ASSERT_TRUE(p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
             }
         }
+    }
+    // The game in room is played until the loser resigns.
+    static void play(qint32 room, Program& first, Program& second, Program& loser) {
+        ASSERT_NO_FATAL_FAILURE(begin(room, first, second));
         ASSERT_TRUE(loser.click(room, "Btn_ToLoss"));
         for (Program* p : {&first, &second})
             ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
@@ -190,8 +194,9 @@ TEST_F(UserContestRoundsProgramsTest, TheOwnersDrawnTableIsSeenByTheEntrantsWhoP
         EXPECT_TRUE(rowOf(nick(who)).contains(QString::fromLatin1(score))) << who << ": " << cells.join(u'\n').toStdString();
 }
 
-// The owner creates a kind-16 contest, he and another user enter, he
-// starts it; a contest manager puts its games on; both report ready from
+// The owner creates a kind-16 contest, he and another user enter, a
+// contest manager registers two more by nickname, the owner starts it; the
+// manager puts its games on; both report ready from
 // their dialogs and are paired; the game's result reaches every record;
 // the manager ends the contest and its winner is known to all.
 TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
@@ -219,7 +224,24 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return userContests().find(id)->entrants.size() == 2; }, kWaitMs))
         << compact(bob->call("boxes")).toStdString();
+
+    // Four entrants at least: the manager registers two more by nickname,
+    // every program holds them.
+    const QJsonObject dialog{{"window", "TDlgCsmCtIFPlg"}};
     for (Program* p : {ann, bob, mia}) ASSERT_NO_FATAL_FAILURE(openDialog(*p, id, 16));
+    ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_Lft_ToMng"));
+    QJsonObject page = dialog, nicks = dialog;
+    page.insert("name", "PgCtrl_Mng");
+    page.insert("index", 1);
+    ASSERT_TRUE(mia->call("choose", page).value("ok").toBool());
+    nicks.insert("name", "Memo_MUsNkLst");
+    nicks.insert("text", nick("u1002") + QLatin1Char('\n') + nick("u1003"));
+    ASSERT_TRUE(mia->call("type", nicks).value("ok").toBool());
+    ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_MngUsRgs"));
+    for (Program* p : {ann, bob, mia})
+        ASSERT_TRUE(holds(*p, id, [](const QJsonObject& r) { return r.value("entrants").toInt() == 4; }))
+            << p->user().toStdString() << ": " << held(*p, id).toStdString() << compact(mia->call("boxes")).toStdString();
+    EXPECT_EQ(sentCount(3857), 1);
 
     // The start: playing, its games not on yet.
     ASSERT_TRUE(ann->call("operateUserContest", {{"contest", id}, {"mark", 3}}).value("ok").toBool());
@@ -228,10 +250,11 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
             return r.value("stage").toInt() == 3 && !r.value("active").toBool();
         })) << p->user().toStdString() << ": " << held(*p, id).toStdString();
 
-    // The manager's page, shown again, puts the games on.
+    // The manager's first page, the contest shown again, puts the games on.
     ASSERT_NO_FATAL_FAILURE(openDialog(*mia, id, 16));
-    ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_Lft_ToMng"));
-    ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_GmStart"));
+    page.insert("index", 0);
+    ASSERT_TRUE(mia->call("choose", page).value("ok").toBool());
+    ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_GmStart")) << held(*mia, id).toStdString();
     for (Program* p : {ann, bob, mia})
         ASSERT_TRUE(holds(*p, id, [](const QJsonObject& r) { return r.value("active").toBool(); }))
             << p->user().toStdString() << ": " << held(*p, id).toStdString();
@@ -239,20 +262,32 @@ TEST_F(UserContestRoundsProgramsTest, AKind16ContestRunsFromCreationToItsEnd) {
     // Both report ready from the dialog shown again; the first ready moves first.
     for (Program* p : {ann, bob}) {
         ASSERT_NO_FATAL_FAILURE(openDialog(*p, id, 16));
-        ASSERT_TRUE(click(*p, "TDlgCsmCtIFPlg", "SBtn_BsIf_RdyGm")) << p->user().toStdString();
+        // A playing entrant sees the entrants page, with its own ready button.
+        ASSERT_TRUE(click(*p, "TDlgCsmCtIFPlg", "SBtn_BsIf_RdyGm2")) << p->user().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return sentCount(3863) == (p == ann ? 1 : 2); }, kWaitMs));
     }
     ASSERT_NO_FATAL_FAILURE(play(PeerUserContests::kFirstRoom, *ann, *bob, *bob));
-    const QJsonObject standings{{nick("demo"), QJsonArray{1, 0, 0, 2, 1}}, {nick("u1001"), QJsonArray{0, 1, 0, 0, 2}}};
+    const QJsonObject standings{{nick("demo"), QJsonArray{1, 0, 0, 2, 1}},
+                                {nick("u1001"), QJsonArray{0, 1, 0, 0, 2}},
+                                {nick("u1002"), QJsonArray{0, 0, 0, 0, 2}},
+                                {nick("u1003"), QJsonArray{0, 0, 0, 0, 2}}};
     for (Program* p : {ann, bob, mia})
         EXPECT_TRUE(holds(*p, id, [&](const QJsonObject& r) { return r.value("standings").toObject() == standings; }))
             << p->user().toStdString() << ": " << held(*p, id).toStdString();
+
+    // Each player's program reports ready again once his game is over: the
+    // peer pairs them anew, and the first mover answers the guess.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return userContests().find(id)->pairings.size() == 2; }, kWaitMs))
+        << sentCount(3863);
+    EXPECT_EQ(sentCount(3863), 4);
+    const bool demoFirst = userContests().find(id)->pairings.back().game.ids[0] == "demo";
+    ASSERT_NO_FATAL_FAILURE(begin(PeerUserContests::kFirstRoom + 1, demoFirst ? *ann : *bob, demoFirst ? *bob : *ann));
 
     // The manager ends it: demo has won.
     ASSERT_TRUE(click(*mia, "TDlgCsmCtIFPlg", "SBtn_GdbNmOver"));
     for (Program* p : {ann, bob, mia})
         EXPECT_TRUE(holds(*p, id, [&](const QJsonObject& r) {
-            return r.value("stage").toInt() == 99 && r.value("result").toString().contains(nick("demo"));
+            return r.value("stage").toInt() == 99 && r.value("winner").toString() == nick("demo");
         })) << p->user().toStdString() << ": " << held(*p, id).toStdString();
     EXPECT_EQ(userContests().find(id)->stage, 99);
     EXPECT_EQ(sentCount(3844), 1);
