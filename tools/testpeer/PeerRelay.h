@@ -215,7 +215,8 @@ private:
     PeerUserContests userContests_{contest_, [this](const QString& id) { return nicknameOf(id); },
                                    [this](const QString& id) { return contestScheduler_.copperOf(id); },
                                    [this](const QString& id, qint64 c) { contestScheduler_.setCopper(id, c); },
-                                   [this](const QString& id) { return hall_.platformTypeOf(id); }};
+                                   [this](const QString& id) { return hall_.platformTypeOf(id); },
+                                   [this](const QString& nick) { return hall_.idOf(nick); }};
     // Balances and items; the copper is the contests' copper.
     PeerEconomy economy_{[this](const QString& id) { return nicknameOf(id); },
                          [this](const QString& id) { return contestScheduler_.copperOf(id); },

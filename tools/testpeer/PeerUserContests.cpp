@@ -1,7 +1,7 @@
 #include "PeerUserContests.h"
 
-#include "PeerRelay.h"
 #include "PeerRelayContest.h"
+#include "PeerUserContestWire.h"
 #include "client/net/BodyReader.h"
 #include "client/net/TKXGONETUtils.h"
 
@@ -9,8 +9,7 @@
 
 namespace {
 
-using net::SequenceBuilder;
-constexpr qint32 kServerType = 1;
+using namespace usercontestwire;
 
 constexpr qint32 kOpGameStatus = 3557;
 constexpr qint32 kOpNewGames = 3842;
@@ -19,36 +18,6 @@ constexpr qint32 kOpContestOver = 3845;
 constexpr qint32 kOpStanding = 3867;
 constexpr qint32 kStageOver = 99;
 constexpr qint32 kIdle = 1;
-
-void send(RelayLink& link, qint32 op, SequenceBuilder& body) {
-    link.sendFrame(TKXGONETUtils::crt_Msg(kServerType, op, body.build()));
-}
-
-// Sends every logged-in client the body that make() builds.
-void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::function<SequenceBuilder()>& make) {
-    for (RelayLink* link : links) {
-        if (!link || link->userId().isEmpty()) continue;
-        SequenceBuilder body = make();
-        send(*link, op, body);
-    }
-}
-
-RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
-    for (RelayLink* link : links)
-        if (link && link->userId() == userId) return link;
-    return nullptr;
-}
-
-// A pairing row: game, round, user 1 (id, nick, country, group), user 2
-// likewise, user 1 first, status, winner, result, note.
-SequenceBuilder pairingRow(const PeerUserContests::Contest::Pairing& p, qint32 round,
-                           const PeerUserContests::Nickname& nickname) {
-    SequenceBuilder row;
-    row.string(p.game.game).integer(round);
-    for (const QString& id : p.game.ids) row.string(id).string(nickname(id)).integer(0).integer(0);
-    row.boolean(true).integer(p.status).integer(p.winner).string(p.score).string("");
-    return row;
-}
 
 // The 23 items of a contest base record.
 SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
@@ -60,6 +29,13 @@ SequenceBuilder baseOf(const PeerUserContests::Contest& c) {
     return b;
 }
 
+// Kinds 13 and 16 keep their registration apart from the stage: 1 open,
+// 2 paused; 0 for the other kinds and once the registration stage is over.
+qint32 registrationState(const PeerUserContests::Contest& c) {
+    if ((c.kind != 13 && c.kind != 16) || c.stage != 2) return 0;
+    return c.active ? 1 : 2;
+}
+
 // A contest detail: 29 plain items, then clock, rewards, side names,
 // limits, investments, entrants, pairings and order packages.
 SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
@@ -67,15 +43,17 @@ SequenceBuilder detailOf(const PeerUserContests::Contest& c) {
     d.string(c.id).string(c.owner).integer(0).integer(0).string(c.name).integer(c.kind).integer(c.game).integer(1)
         .integer(qint32(c.sides.size())).string("").integer(3).integer(c.fee).string("100000").string(c.assignment)
         .boolean(c.investable).integer(c.leastInvestment).string("").string(c.stageNote).string("").string("")
-        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(0).integer(c.validation)
-        .boolean(false).string("").integer(2);
+        .boolean(false).integer(c.stage).integer(c.round).boolean(c.active).integer(registrationState(c))
+        .integer(c.validation)
+        .boolean(false).string(c.gameTimes).integer(c.count);
     d.sequence(SequenceBuilder().integer(c.clock[0]).integer(c.clock[1]).integer(c.clock[2]).integer(c.clock[3]));
     d.sequence(SequenceBuilder().boolean(true).boolean(true).sequence(
         SequenceBuilder().sequence(SequenceBuilder().integer(1).integer(10000).integer(0))));
     constexpr qint32 kGroupLimit = 2;
+    // A kind without sides has the one limit of all its entrants.
     SequenceBuilder names, limits;
-    for (qsizetype s = 0; s < c.sides.size(); ++s) {
-        names.string(c.sides[s]);
+    for (qsizetype s = 0; s < std::max<qsizetype>(c.sides.size(), 1); ++s) {
+        if (s < c.sides.size()) names.string(c.sides[s]);
         const bool grouped = size_t(s) < c.groups.size();
         SequenceBuilder described;
         if (grouped) described.string(QString::number(c.groups[size_t(s)]));
@@ -120,6 +98,15 @@ bool PeerUserContests::handle(RelayLink& from, const TKXGONETSERMessage& message
     case 3850: preDelete(from, message, links); return true;
     case 3853: destroy(from, message, links); return true;
     case 3825: validation(from, message, links); return true;
+    case 3830: pairingTable(from, message, links); return true;
+    case 3836: stageText(from, message, links); return true;
+    case 3844: endOnRequest(from, message, links); return true;
+    case 3857: managerRegistration(from, message, links); return true;
+    case 2020: roomDeletion(from, message, links); return true;
+    case 3863: readiness(from, message, links); return true;
+    case 3865: activation(from, message, links); return true;
+    case 3610: gameTimes(from, message, links); return true;
+    case 3613: countSetting(from, message, links); return true;
     default: return false;
     }
 }
@@ -155,9 +142,13 @@ void PeerUserContests::create(RelayLink& from, const TKXGONETSERMessage& message
         return;
     }
     c.sides = sides;
+    c.ownerPairs = c.kind >= 12 && c.kind <= 15;
     c.ownerId = from.userId();
     c.owner = nickname_(c.ownerId);
-    c.id = QStringLiteral("%1~csm~%2~%3~%4~2026-12-15~20:00").arg(++created_).arg(c.game).arg(c.kind).arg(c.ownerId);
+    // A contest id: 2, serial, game, the kind's code (51 to 91 for kinds 11
+    // to 15, 121 for kind 16), owner, date and time.
+    const qint32 kindCode = c.kind == 16 ? 121 : 51 + 10 * (c.kind - 11);
+    c.id = QStringLiteral("2~%1~%2~%3~%4~2026-12-15~20:00").arg(++created_).arg(c.game).arg(kindCode).arg(c.ownerId);
     contests_[c.id] = c;
     announce(links);
 }
@@ -253,18 +244,28 @@ void PeerUserContests::stageOperation(RelayLink& from, const TKXGONETSERMessage&
     Contest& c = it->second;
     c.stage = 3;
     c.round = 1;
+    // Kind 16's games wait for the owner or a manager to put them on.
+    c.active = c.kind != 16;
     sendAll(links, 3811, [&] {
         SequenceBuilder stage;
-        stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(true).string("");
+        stage.string(id).integer(kStart).integer(c.stage).integer(c.round).boolean(c.active).string("");
         return stage;
     });
-    openRound(c, links);
+    if (!c.ownerPairs && c.kind != 16) openRound(c, links);
 }
 
 void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& links) {
     // Entrants paired in the order of their ids; the first of a pair moves
-    // first in odd rounds.
+    // first in odd rounds. A round the owner pairs opens without games.
     c.pairings.clear();
+    if (c.ownerPairs) {
+        sendAll(links, kOpNextRound, [&] {
+            SequenceBuilder round;
+            round.string(c.id).sequence(SequenceBuilder());
+            return round;
+        });
+        return;
+    }
     qint32 table = 0;
     for (auto a = c.entrants.begin(); a != c.entrants.end() && std::next(a) != c.entrants.end(); std::advance(a, 2)) {
         const auto b = std::next(a);
@@ -282,15 +283,22 @@ void PeerUserContests::openRound(Contest& c, const std::vector<RelayLink*>& link
         round.string(c.id).sequence(rows);
         return round;
     });
+    putOnGames(c, 0, links);
+}
+
+void PeerUserContests::putOnGames(Contest& c, size_t first, const std::vector<RelayLink*>& links) {
+    std::vector<const Contest::Pairing*> games;
+    for (size_t i = first; i < c.pairings.size(); ++i)
+        if (c.pairings[i].room != 0) games.push_back(&c.pairings[i]);
+    if (games.empty()) return;
     sendAll(links, kOpNewGames, [&] {
-        SequenceBuilder games;
-        for (const Contest::Pairing& p : c.pairings)
-            games.sequence(peergames::contestGameRecord(p.game, p.room, nickname_));
-        return games;
+        SequenceBuilder records;
+        for (const Contest::Pairing* p : games) records.sequence(peergames::contestGameRecord(p->game, p->room, nickname_));
+        return records;
     });
-    for (const Contest::Pairing& p : c.pairings)
-        if (RelayLink* first = linkOf(links, p.game.ids[0]))
-            peergames::putOn(games_, *first, p.room, p.game, nickname_, links);
+    for (const Contest::Pairing* p : games)
+        if (RelayLink* player = linkOf(links, p->game.ids[0]))
+            peergames::putOn(games_, *player, p->room, p->game, nickname_, links);
 }
 
 void PeerUserContests::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
@@ -327,6 +335,11 @@ void PeerUserContests::report(qint32 room, const peergames::Ended& ended, const 
         });
         standings(c, p, links);
     }
+    advance(c, links);
+}
+
+void PeerUserContests::advance(Contest& c, const std::vector<RelayLink*>& links) {
+    if (c.kind == 16) return;  // no rounds: it ends on request
     const bool decided = std::all_of(c.pairings.begin(), c.pairings.end(),
                                      [](const Contest::Pairing& p) { return p.status == peergames::kStatusOver; });
     if (!decided) return;
@@ -353,23 +366,30 @@ void PeerUserContests::standings(Contest& c, const Contest::Pairing& decided, co
     for (auto& [id, e] : c.entrants)
         e.rank = 1 + qint32(std::count_if(c.entrants.begin(), c.entrants.end(),
                                           [score = e.score](const auto& other) { return other.second.score > score; }));
-    for (const auto& [id, e] : c.entrants)
-        sendAll(links, kOpStanding, [&c, &id = id, &e = e] {
-            SequenceBuilder st;
-            st.string(c.id).string(id).integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score)
-                .integer(e.rank).integer(0).integer(0).integer(kIdle);
-            return st;
-        });
+    for (const auto& [id, e] : c.entrants) tellStanding(c, id, kIdle, links);
 }
 
-// The winner: kinds 11 and 15 the nickname of the one best entrant; kinds
+void PeerUserContests::tellStanding(const Contest& c, const QString& id, qint32 state,
+                                    const std::vector<RelayLink*>& links) {
+    const auto it = c.entrants.find(id);
+    if (it == c.entrants.end()) return;
+    const Contest::Entrant& e = it->second;
+    sendAll(links, kOpStanding, [&] {
+        SequenceBuilder st;
+        st.string(c.id).string(id).integer(e.wins).integer(e.losses).integer(e.draws).integer(0).integer(e.score)
+            .integer(e.rank).integer(0).integer(0).integer(state);
+        return st;
+    });
+}
+
+// The winner: kinds 11, 15 and 16 the nickname of the one best entrant; kinds
 // with sides the number of the side with the most points, with the detail
 // the result text shows (kind 12 the best of the two sides).
-void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links) {
+void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links, qint32 mark) {
     c.stage = kStageOver;
     c.active = false;
     QString winner, detail;
-    if (c.kind == 11 || c.kind == 15) {
+    if (c.kind == 11 || c.kind == 15 || c.kind == 16) {
         const auto best = std::max_element(c.entrants.begin(), c.entrants.end(), [](const auto& a, const auto& b) {
             return a.second.score < b.second.score;
         });
@@ -403,7 +423,7 @@ void PeerUserContests::finish(Contest& c, const std::vector<RelayLink*>& links) 
     }
     sendAll(links, kOpContestOver, [&] {
         SequenceBuilder over;
-        over.string(c.id).string(winner).string(detail).integer(0);
+        over.string(c.id).string(winner).string(detail).integer(mark);
         return over;
     });
 }
@@ -480,37 +500,6 @@ PeerUserContests::Contest* PeerUserContests::owned(const RelayLink& from, const 
     if (it == contests_.end() || from.userId().isEmpty() || from.userId() != it->second.ownerId) return nullptr;
     return &it->second;
 }
-
-namespace {
-
-// The texts of a list item of a frame; false when it is no list of texts.
-bool stringsOf(BodyReader& r, int item, QStringList& out) {
-    BodyReader list = r.sequence(item);
-    if (!r.ok() || !list.ok()) return false;
-    for (int i = 0; i < list.count(); ++i) out << list.string(i);
-    return list.ok();
-}
-
-SequenceBuilder stringList(const QStringList& texts) {
-    SequenceBuilder list;
-    for (const QString& t : texts) list.string(t);
-    return list;
-}
-
-void refuse(RelayLink& to, qint32 op, qint32 code) {
-    SequenceBuilder refusal;
-    refusal.integer(code);
-    send(to, op, refusal);
-}
-
-// A refusal that names the contest: [id, code].
-void refuseContest(RelayLink& to, qint32 op, const QString& id, qint32 code) {
-    SequenceBuilder refusal;
-    refusal.string(id).integer(code);
-    send(to, op, refusal);
-}
-
-}  // namespace
 
 void PeerUserContests::removal(RelayLink& from, const TKXGONETSERMessage& message,
                                const std::vector<RelayLink*>& links) {

@@ -28,6 +28,19 @@
 // contest manager's withdrawal with a note (3850), destruction (3853) and
 // validation (3825) are told to every client (3851, 3854, 3826) or refused
 // (3852, 3855, 3827).
+// Contests created here of kinds 12 to 15 are paired by their owner: the
+// start opens round 1 without games, and the owner's pairing table (3830,
+// his own or one the peer draws) is told to every client (3831) or refused
+// (3832), its games put on; each later round waits for a table again. The
+// owner's stage text (3836) and a kind-13, 15 or 16 contest's end on
+// request (3844) are told to every client (3837, 3845) or refused (3838,
+// 3846). A manager's registration of users by nickname (3857) is answered
+// to him (3858) and told to every client (3859); his deletion of game rooms
+// (2020) is answered (2021), the games gone for every client (3843). Kind
+// 16 plays no rounds: its games run while the owner or a manager has them
+// on (3865, 3866), and entrants who report ready (3863, 3864) are paired
+// two by two as they come; a manager sets its game times (3610) and count
+// (3613), told to every client (3611, 3614) or refused (3612, 3615).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -38,6 +51,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class RelayLink;
@@ -104,6 +118,12 @@ public:
             QString score;
         };
         std::vector<Pairing> pairings;  // the current round's
+        bool ownerPairs = false;        // rounds wait for the owner's pairing table
+        std::set<std::pair<QString, QString>> met;  // who has met whom, lower id first
+        std::set<QString> byes;         // who has had a round without a game
+        std::vector<QString> ready;     // kind 16: entrants waiting for a game, first come first
+        QString gameTimes;              // kind 16: times of day joined by ";"
+        qint32 count = 2;               // kind 16: the count setting
         // Base time, seconds per move, byo-yomi seconds and periods.
         std::array<qint32, 4> clock{900, 30, 30, 3};
     };
@@ -112,13 +132,15 @@ public:
     using CopperOf = std::function<qint64(const QString& userId)>;
     using SetCopper = std::function<void(const QString& userId, qint64 copper)>;
     using PlatformType = std::function<qint32(const QString& userId)>;
+    using IdOf = std::function<QString(const QString& nickname)>;
     PeerUserContests(PeerRelayContest& games, Nickname nickname, CopperOf copperOf, SetCopper setCopper,
-                     PlatformType platformType = {})
+                     PlatformType platformType = {}, IdOf idOf = {})
         : games_(games),
           nickname_(std::move(nickname)),
           copperOf_(std::move(copperOf)),
           setCopper_(std::move(setCopper)),
-          platformType_(std::move(platformType)) {}
+          platformType_(std::move(platformType)),
+          idOf_(std::move(idOf)) {}
 
     void add(const Contest& contest) { contests_[contest.id] = contest; }
     const Contest* find(const QString& id) const;
@@ -145,8 +167,31 @@ private:
     void report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links);
     // Counts a decided game for both players and tells every entrant's standing.
     void standings(Contest& c, const Contest::Pairing& decided, const std::vector<RelayLink*>& links);
-    // The contest is over: every client learns its winner.
-    void finish(Contest& c, const std::vector<RelayLink*>& links);
+    // The contest is over: every client learns its winner and the mark.
+    void finish(Contest& c, const std::vector<RelayLink*>& links, qint32 mark = 0);
+    // Every client learns an entrant's counts, score, rank and state.
+    void tellStanding(const Contest& c, const QString& id, qint32 state, const std::vector<RelayLink*>& links);
+    // Tells every client the games of the pairings from first on and puts them on.
+    void putOnGames(Contest& c, size_t first, const std::vector<RelayLink*>& links);
+    void pairingTable(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The round's pairings become the tables; every client learns them.
+    void applyTables(Contest& c, qint32 mark, const std::vector<std::array<QString, 2>>& tables,
+                     const std::vector<QStringList>& packages, const std::vector<RelayLink*>& links);
+    void stageText(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void endOnRequest(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void managerRegistration(RelayLink& from, const TKXGONETSERMessage& message,
+                             const std::vector<RelayLink*>& links);
+    void roomDeletion(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Puts on a kind-16 game of the two players.
+    void applyGame(Contest& c, const std::array<QString, 2>& players, const std::vector<RelayLink*>& links);
+    // When the round's games are all decided: the next round, or the end.
+    void advance(Contest& c, const std::vector<RelayLink*>& links);
+    void readiness(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void activation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void gameTimes(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    void countSetting(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The contest id's contest when the sender owns it or is a manager, else none.
+    Contest* ownedOrManaged(const RelayLink& from, const QString& id);
 
     PeerRelayContest& games_;
     void registrationPause(RelayLink& from, qint32 mark, Contest& contest, const std::vector<RelayLink*>& links);
@@ -170,6 +215,7 @@ private:
     CopperOf copperOf_;
     SetCopper setCopper_;
     PlatformType platformType_;
+    IdOf idOf_;
     std::map<QString, Contest> contests_;
     std::map<const RelayLink*, std::set<QString>> told_;
     qint32 created_ = 0;

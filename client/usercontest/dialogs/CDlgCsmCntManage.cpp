@@ -313,7 +313,7 @@ void TDlgCsmCntManage::dRec_CmC_NextRound(const QString& cntid) {
     TKXZKCsmCntClrInfo* rec = get_NowSelCntCsmObj();
     if (!rec || sel_cntbsobj->zkcnt_seqid != cntid) return;
     sel_cntclobj = rec;
-    modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
+    if (!modelEnv_) modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
     presentPairings(*sel_cntbsobj, *rec);
     fillHistory(*rec);
 }
@@ -422,7 +422,7 @@ void TDlgCsmCntManage::doSel_OneCnt(TKXZKContestInfo* cntobj) {
 }
 
 void TDlgCsmCntManage::present(TKXZKContestInfo& base, TKXZKCsmCntClrInfo& rec) {
-    modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
+    if (!modelEnv_) modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
     fillEntrantLists(rec, base.zkcnt_type == 13 && base.get_CsmCtSStr_IsInCting());
     setCtrlAllEnb_Ok();
     presentBasic(base, rec);

@@ -271,7 +271,8 @@ private:
     std::array<std::vector<const TKXZKCsmCntUserInfo*>, 4> uslst;
     TKXZKContestInfo* sel_cntbsobj = nullptr;
     TKXZKCsmCntClrInfo* sel_cntclobj = nullptr;
-    // The list models read the environment they were made with.
+    // The list models read the environment they were made with: made once,
+    // it outlives every model the dialog shows.
     std::unique_ptr<TKXZKCsmCntEnv> modelEnv_;
     std::unique_ptr<TKXZKCsmCntListModel> scoresModel_;
     std::unique_ptr<TKXZKCsmCntListModel> historyModel_;

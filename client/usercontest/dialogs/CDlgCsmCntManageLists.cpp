@@ -350,7 +350,7 @@ void TDlgCsmCntManage::reFresh_RgsUsList() {
     LstVw_RgsMng_RmvUsLst->clear();
     sel_cntclobj = get_NowSelCntCsmObj();
     if (!sel_cntbsobj || !sel_cntclobj) return;
-    modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
+    if (!modelEnv_) modelEnv_ = std::make_unique<TKXZKCsmCntEnv>(env());
     fillEntrantLists(*sel_cntclobj, false);
     {
         const QSignalBlocker quiet(Cbx_RgsMng_RmUsLst);

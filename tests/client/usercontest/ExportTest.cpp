@@ -1,5 +1,7 @@
 #include "UserContestFixture.h"
 
+#include "tests/support/WorkbookCells.h"
+
 #include "client/usercontest/TKXZKCsmCntExport.h"
 #include "client/usercontest/TLstvwToXLSUtil.h"
 
@@ -13,39 +15,6 @@
 using namespace uctest;
 
 namespace {
-
-// The cells of the workbook's first sheet as "B3=text" lines, read by an
-// independent reader (Python's zip and XML modules); empty when there is none.
-QStringList cellsOf(const QString& path) {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty()) return {};
-    static const char* const kReader = R"(
-import sys, zipfile, xml.etree.ElementTree as ET
-ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
-z = zipfile.ZipFile(sys.argv[1])
-shared = []
-if 'xl/sharedStrings.xml' in z.namelist():
-    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns):
-        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
-sheet = ET.fromstring(z.read('xl/worksheets/sheet1.xml'))
-for c in sheet.iter('{%s}c' % ns['m']):
-    v = c.find('m:v', ns)
-    text = c.find('m:is/m:t', ns)
-    if v is not None:
-        value = shared[int(v.text)] if c.get('t') == 's' else v.text
-    elif text is not None:
-        value = text.text
-    else:
-        continue
-    sys.stdout.buffer.write((c.get('r') + '=' + value + '\n').encode('utf-8'))
-for m in sheet.iter('{%s}mergeCell' % ns['m']):
-    sys.stdout.buffer.write(('merge=' + m.get('ref') + '\n').encode('utf-8'))
-)";
-    QProcess p;
-    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kReader), path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("reader failed: ") + p.readAllStandardError()};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -83,7 +52,7 @@ protected:
 
 TEST_F(ContestExportTest, WorkbookReadBackGivesTheSameCells) {
     ASSERT_TRUE(out.doDtOut_XLS_CntUs(file("entrants.xlsx"), msg)) << msg.toStdString();
-    const QStringList cells = cellsOf(file("entrants.xlsx"));
+    const QStringList cells = testsupport::workbookCells(file("entrants.xlsx"));
     if (cells.isEmpty()) GTEST_SKIP() << "no python3 to read the workbook";
     const QString title = QStringLiteral("B1=『秋季杯, \"决赛\"』ZKCSMCT_UIF_USER %1%|%2%|%3%|%4%");
     EXPECT_TRUE(cells.contains(title)) << cells.join('\n').toStdString();
@@ -102,7 +71,7 @@ TEST_F(ContestExportTest, WorkbookReadBackGivesTheSameCells) {
     EXPECT_FALSE(QFile::exists(file("entrants.xlsx.part")));
 
     ASSERT_TRUE(out.doDtOut_XLS_IjtInfo(file("money.xlsx"), msg));
-    const QStringList money = cellsOf(file("money.xlsx"));
+    const QStringList money = testsupport::workbookCells(file("money.xlsx"));
     EXPECT_TRUE(money.contains(QStringLiteral("E4=投资人甲"))) << money.join('\n').toStdString();
     EXPECT_TRUE(money.contains(QStringLiteral("F4=1234567")));
 }

@@ -9,6 +9,7 @@
 
 #include "client/app/CZKMForm.h"
 #include "client/app/CZKMFormCChsGame.h"
+#include "client/dlgfrms/CKXDlgRpSkinIntface.h"
 #include "client/app/CZKMFormIChsGame.h"
 #include "client/protocol/CKXIChsTrsBean.h"
 #include "client/protocol/CKXCChsTrsBean.h"
@@ -220,6 +221,17 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return QJsonObject{{"ok", true}};
          }},
         {"action", [this](const QJsonObject& c) { return action(c); }},
+        // The file a dialog's exports write, as if the user chose it.
+        {"exportTo",
+         [this](const QJsonObject& c) {
+             auto* dialog = dynamic_cast<TKXDlgRpSkinIntface*>(scope(c));
+             if (!dialog) return failed(QStringLiteral("no such dialog"));
+             const QString file = c.value("file").toString();
+             dialog->setFileChooser([file](bool, const QString&, const QString&, const QString&, const QString&) {
+                 return file;
+             });
+             return QJsonObject{{"ok", true}};
+         }},
         {"chatLink", [this](const QJsonObject& c) { return chatLink(c); }},
         {"pageLink", [this](const QJsonObject& c) { return pageLink(c); }},
         {"face",

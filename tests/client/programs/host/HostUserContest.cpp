@@ -71,6 +71,7 @@ QJsonObject userContestState(TZKMForm& form) {
                                             {"standings", standings},
                                             {"sides", sides},
                                             {"result", record->zkcsmct_ResultShow},
+                                            {"winner", record->zkcsmct_winner},
                                             {"validation", record->zkcsmct_mngvdst},
                                             {"clock", QJsonArray{record->zkcsmct_tmrule.tm_all, record->zkcsmct_tmrule.tm_stp,
                                                                  record->zkcsmct_tmrule.tm_scnd,

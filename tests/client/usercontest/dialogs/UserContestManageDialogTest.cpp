@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1283,6 +1286,29 @@ TEST_F(ManageDialog, AContestDestroyedOrEndedWhileShownLeavesNoListIntoItsRecord
         QTreeWidgetItem* row = dlg->LstVw_SfCmc->topLevelItem(1);
         EXPECT_EQ(row->data(0, Qt::UserRole).toString(), kGroups);
         EXPECT_EQ(row->text(2), base.get_CsmCtSStr_Stage());
+    }
+}
+
+// The lists of the pairing, scores and history pages read the dialog's
+// environment when they paint: a standing or a next round told while they
+// show must leave them something to read (the test build is sanitized).
+TEST_F(ManageDialog, ListsShownWhileTheContestChangesStillPaint) {
+    const std::pair<const char*, std::function<void(TDlgCsmCntManage&)>> changes[] = {
+        {"standing", [](TDlgCsmCntManage& d) { d.do_FreshRgsUsLst(kGroups); }},
+        {"next round", [](TDlgCsmCntManage& d) { d.dRec_CmC_NextRound(kGroups); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (const qint32 page : {4, 6, 7}) {
+            SCOPED_TRACE(testing::Message() << what << " on page " << page);
+            auto dlg = open(kGroups);
+            dlg->sel_PageBtn(page);
+            dlg->grab();
+            change(*dlg);
+            dlg->grab();
+            EXPECT_EQ(dlg->shownPage(), page);
+            EXPECT_EQ(dlg->LstVw_UsScr->model()->rowCount(), 6);
+            EXPECT_EQ(dlg->LstVw_VtbIf_OpeRst->model()->rowCount(), 5);
+        }
     }
 }
 
