@@ -438,6 +438,7 @@ void TZKMForm::ini_MenuAndBtnCaptions() {
     QFont tabFont = ui_->fonts.SFT_BIG.font;
     tabFont.setBold(true);
     PageControl_Main->tabBar()->setFont(tabFont);
+    PageControl_Main->setIconSize(QSize(TKXGoResourceMIX::kTabImageSide, TKXGoResourceMIX::kTabImageSide));
 }
 
 void TZKMForm::setRgtBtn_Ope(TKXImgGdiBitBtn* sbtn, bool isoristy) {

@@ -741,6 +741,8 @@ public:
     // Room bets: the bet messages and the bet dialog.
     TZKMFormBets& bets();
     TZKMFormRewardRooms& rewardRooms();
+    // The index of a room's tab image; -1 for none.
+    static int roomTabImage(qint32 chessType, qint32 roomType);
     // Opens the page for buying gold.
     void doPageUrl_BuyGold();
     // The web shop of diamonds.

@@ -40,9 +40,12 @@
 #include "CZKMFormIChsContest.h"
 #include "CZKMFormPDContest.h"
 #include "client/room/TKXPlainRoomFrame.h"
+#include "client/res/CKXGoResourceMIX.h"
 #include "CZKMFormRewardRooms.h"
 #include "CZKMFormEconomy.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -400,8 +403,27 @@ TKXGoFrameInterface* TZKMForm::crt_RoomTab(qint32 chessType, qint32 roomType, qi
     room->setParent(sheet);
     layout->addWidget(room);
     room->set_RoomNum(roomid);
-    PageControl_Main->addTab(sheet, caption);
+    const int index = PageControl_Main->addTab(sheet, caption);
+    const int image = roomTabImage(chessType, roomType);
+    if (RES_MIX && image >= 0 && image < RES_MIX->HallRmTabList.size())
+        PageControl_Main->setTabIcon(index, QIcon(QPixmap::fromImage(RES_MIX->HallRmTabList.at(image))));
     return room;
+}
+
+// The tab image of a room: its game's (draughts 11, gomoku 12), the
+// lottery's 8 and the reward room's 9; a Chinese chess relay room has none.
+int TZKMForm::roomTabImage(qint32 chessType, qint32 roomType) {
+    constexpr int kLotteryImage = 8, kRewardImage = 9, kDraughtsImage = 11, kGomokuImage = 12;
+    if (roomType == TKXGoFrameInterface::kRmLottery) return kLotteryImage;
+    if (roomType == TKXGoFrameInterface::kRmReward) return kRewardImage;
+    switch (chessType) {
+    case kChessTypeGo: return 0;
+    case kChessTypeCChess: return roomType == TKXGoFrameInterface::kRmRelay ? -1 : 1;
+    case kChessTypeIChess: return 2;
+    case kChessTypeDraughts: return kDraughtsImage;
+    case kChessTypeGomoku: return kGomokuImage;
+    default: return -1;
+    }
 }
 
 void TZKMForm::show_LastRoomTab() {

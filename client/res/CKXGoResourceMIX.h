@@ -123,6 +123,9 @@ public:
     QImage bmp_OK, bmp_NO;
     QList<QImage> bet_clrinfo_vscp;
     QImage CURSOR_BK, CURSOR_WT, CURSOR_KX;
+    // The main window's room tab images, by the index a room's tab names.
+    static constexpr int kTabImages = 13, kTabImageSide = 18;
+    QList<QImage> HallRmTabList;
     QList<QImage> SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList, NormToolsBtnList,
         NormToolsBtnAList, KXToolsBtnList, KXToolsBtnList_A, UsMailIcnList, UsMailIcnList_A, SMenuIconList,
         SMenuIconList_GDImg, StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, StoneIconList_PD,

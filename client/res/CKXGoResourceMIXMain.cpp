@@ -57,6 +57,9 @@ void TKXGoResourceMIX::load_icons()
         CURSOR_BK = own.cursor(5001);
         CURSOR_WT = own.cursor(5002);
         CURSOR_KX = own.cursor(5003);
+        HallRmTabList.clear();
+        for (const QImage& cell : respic::cutCells(own.bitmap(6070), kTabImageSide, kTabImages, kTabImages))
+            HallRmTabList.append(respic::autoTransparent(cell));
 
         const Run runs[] = {
             {11001, 8, &SclWvBtnList},      {11101, 8, &SclWvBtnAList},      {12001, 9, &DirectBtnList},

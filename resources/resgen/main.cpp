@@ -207,6 +207,7 @@ void buildOwn(Library& lib)
     const int states[] = {0, 1, 2, 1, 1};
     for (int k = 0; k < 5; ++k)
         lib.png(6060 + k, buttonFace(90, 26, 180 + (k > 2 ? k : 0), states[k]));
+    lib.bitmap(6070, strip(18, 13, 13, 900));  // the main window's room tab images
 }
 
 void buildKXGOS(Library& lib)

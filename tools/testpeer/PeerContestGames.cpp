@@ -33,11 +33,11 @@ std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message) {
 }
 
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname, const std::array<qint32, 2>& groups) {
+                   const Nickname& nickname, const std::array<qint32, 2>& groups, qint32 winner) {
     record.string(game.game).integer(room);
     for (size_t i = 0; i < game.ids.size(); ++i)
         record.string(game.ids[i]).string(nickname(game.ids[i])).integer(kPlayerScore).integer(0).integer(groups[i]);
-    record.boolean(true).integer(status).integer(-1).string(QString());
+    record.boolean(true).integer(status).integer(winner).string(QString());
 }
 
 net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname) {

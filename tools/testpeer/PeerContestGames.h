@@ -25,6 +25,7 @@ using Nickname = std::function<QString(const QString& userId)>;
 
 constexpr qint32 kPlayerScore = 1500;
 constexpr qint32 kStatusWaiting = 3;
+constexpr qint32 kStatusPlaying = 4;
 constexpr qint32 kStatusOver = 5;
 
 struct Game {
@@ -37,9 +38,9 @@ struct Game {
 std::optional<qint32> leadingInteger(const TKXGONETSERMessage& message);
 
 // [game, room, player 1 (id, nick, score, country, group), player 2
-//  likewise, first moves first, status, no winner, no result].
+//  likewise, first moves first, status, winner side (-1 none), no result].
 void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, qint32 status,
-                   const Nickname& nickname, const std::array<qint32, 2>& groups = {});
+                   const Nickname& nickname, const std::array<qint32, 2>& groups = {}, qint32 winner = -1);
 
 // The game record of the league and user-created contest messages: an empty
 // text and the contest first, a note last.

@@ -146,16 +146,24 @@ void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& link
     const qint32 room = nextRoom_++;
     const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
     rooms_[room] = played;
-    sendAll(links, kOpRound, [&] {
-        net::SequenceBuilder record;
-        peergames::addGameFields(record, played, room, 0, nickname_);
-        net::SequenceBuilder round;
-        round.string(played.contest).integer(1);
-        round.sequence(net::SequenceBuilder().sequence(record));
-        round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
-        return round.build();
-    });
+    sendAll(links, kOpRound, [&] { return roundBody(room, played, 0); });
     peergames::putOn(games_, *one.link, room, played, nickname_, links);
+}
+
+// [contest, round 1, [game], [], []]: the contest's rounds and their games.
+SerObjectPtr PeerContestScheduler::roundBody(qint32 room, const peergames::Game& game, qint32 status) const {
+    net::SequenceBuilder record;
+    peergames::addGameFields(record, game, room, status, nickname_);
+    net::SequenceBuilder round;
+    round.string(game.contest).integer(1);
+    round.sequence(net::SequenceBuilder().sequence(record));
+    round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
+    return round.build();
+}
+
+// Every contest whose game goes on, that game being played.
+void PeerContestScheduler::loggedIn(peerlogin::LoginContests& contests) const {
+    for (const auto& [room, game] : rooms_) contests.scoreContests.push_back(roundBody(room, game, peergames::kStatusPlaying));
 }
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,

@@ -11,10 +11,12 @@
 // (PeerDoubleScore.h), paid from the same copper. A contest manager
 // switches the score contests on and off (3599): every client learns the
 // state (3600), and registrations wait for the contests to be on again.
+// A client whose login ends is told each contest whose game goes on (3581).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerDoubleScore.h"
+#include "PeerLoginContests.h"
 
 #include <QString>
 
@@ -57,6 +59,8 @@ public:
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A connection went away: its registrations go with it.
     void drop(const RelayLink& link);
+    // A login ended: the contests whose games go on join the client's contests.
+    void loggedIn(peerlogin::LoginContests& contests) const;
 
 private:
     void apply(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
@@ -64,6 +68,7 @@ private:
     void pair(qint32 game, const std::vector<RelayLink*>& links);
     void switchOnOff(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
+    SerObjectPtr roundBody(qint32 room, const peergames::Game& game, qint32 status) const;
 
     PeerRelayContest& games_;
     Nickname nickname_;

@@ -66,7 +66,9 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
     PeerGroups::Branch& one = branchOf(sides[0]);
     PeerGroups::Branch& two = branchOf(sides[1]);
     const qint32 serial = nextContest_++;
-    Round round{QString(), sides, one.level, {}, {}};
+    Round round;
+    round.sides = sides;
+    round.level = one.level;
     std::vector<std::pair<qint32, peergames::Game>> games;
     const qint32 tables = qint32(std::min(one.scorePlayers.size(), two.scorePlayers.size()));
     for (qint32 table = 0; table < tables; ++table) {
@@ -77,30 +79,8 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
         games.emplace_back(nextRoom_++, game);
     }
     one.scoreStatus = two.scoreStatus = kPlaying;
-    for (RelayLink* link : links) {
-        SequenceBuilder list;
-        for (const auto& [room, game] : games) {
-            SequenceBuilder record;
-            peergames::addGameFields(record, game, room, peergames::kStatusWaiting, nickname_,
-                                     {sides[0].group, sides[1].group});
-            list.sequence(record);
-        }
-        SequenceBuilder pairing;
-        pairing.string(round.contest + QStringLiteral("~1"));
-        for (size_t i = 0; i < sides.size(); ++i) {
-            const PeerGroups::Group& g = groups_.groups_.at(sides[i].group);
-            pairing.integer(sides[i].group).string(g.name).integer(sides[i].branch).string(branchOf(sides[i]).name);
-        }
-        pairing.integer(-1).sequence(list);
-        send(*link, kOpRound,
-             SequenceBuilder()
-                 .string(round.contest)
-                 .integer(1)
-                 .boolean(true)
-                 .sequence(SequenceBuilder().sequence(pairing))
-                 .sequence(SequenceBuilder())
-                 .build());
-    }
+    round.games = games;
+    for (RelayLink* link : links) send(*link, kOpRound, roundBody(round));
     for (const auto& [room, game] : games) {
         RelayLink* first = online(links, game.ids[0]);
         if (!first || !online(links, game.ids[1])) continue;
@@ -114,6 +94,41 @@ void PeerGroupScoreRounds::pair(const std::array<Side, 2>& sides, const std::vec
     }
 }
 
+// [contest, round 1, goes on, [pairing], []]; a pairing is [id, group 1,
+// its name, branch 1, its name, group 2 ..., winner, [games]].
+SerObjectPtr PeerGroupScoreRounds::roundBody(const Round& round) const {
+    SequenceBuilder list;
+    for (const auto& [room, game] : round.games) {
+        const auto result = round.results.find(room);
+        const bool over = result != round.results.end();
+        const qint32 status = over                         ? peergames::kStatusOver
+                              : round.running.count(room) ? peergames::kStatusPlaying
+                                                          : peergames::kStatusWaiting;
+        SequenceBuilder record;
+        peergames::addGameFields(record, game, room, status, nickname_, {round.sides[0].group, round.sides[1].group},
+                                 over ? result->second : -1);
+        list.sequence(record);
+    }
+    SequenceBuilder pairing;
+    pairing.string(round.contest + QStringLiteral("~1"));
+    for (const Side& side : round.sides) {
+        const PeerGroups::Group& g = groups_.groups_.at(side.group);
+        pairing.integer(side.group).string(g.name).integer(side.branch).string(g.branches.at(side.branch).name);
+    }
+    pairing.integer(-1).sequence(list);
+    return SequenceBuilder()
+        .string(round.contest)
+        .integer(1)
+        .boolean(true)
+        .sequence(SequenceBuilder().sequence(pairing))
+        .sequence(SequenceBuilder())
+        .build();
+}
+
+void PeerGroupScoreRounds::loggedIn(peerlogin::LoginContests& contests) const {
+    for (const Round& round : rounds_) contests.groupScoreContests.push_back(roundBody(round));
+}
+
 void PeerGroupScoreRounds::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
     for (auto it = rounds_.begin(); it != rounds_.end(); ++it) {
@@ -124,6 +139,7 @@ void PeerGroupScoreRounds::gameFrame(const RelayLink& from, const TKXGONETSERMes
         if (!ended) continue;
         const peergames::Game game = it->running.at(ended->room);
         it->running.erase(ended->room);
+        it->results[ended->room] = peergames::sideOf(game, ended->winner);
         peergames::tellOver(game, ended->winner, ended->score, links);
         if (const qint32 side = peergames::sideOf(game, ended->winner)) ++it->wins[size_t(side - 1)];
         if (it->running.empty()) {

@@ -8,11 +8,13 @@
 // have ended, each branch's group hears its place and prize (3576): the
 // branch with more wins takes both fees into its fund, a draw gives each
 // its fee back; then every client learns that the contest is over (3580).
-// A contest manager asks which groups wait (3603, answered by 3604).
+// A contest manager asks which groups wait (3603, answered by 3604). A
+// client whose login ends is told each round under way (3581).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
 #include "PeerGroups.h"
+#include "PeerLoginContests.h"
 
 #include <QString>
 
@@ -44,6 +46,8 @@ public:
     void registered(const std::vector<RelayLink*>& links);
     // The waiting groups per game and level, to a contest manager (3603).
     void registrations(RelayLink& from) const;
+    // A login ended: the rounds under way join the client's contests.
+    void loggedIn(peerlogin::LoginContests& contests) const;
     // A frame the contest game relay took: a game of a round may end.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
@@ -56,11 +60,14 @@ private:
         QString contest;
         std::array<Side, 2> sides;
         qint32 level = 1;
+        std::vector<std::pair<qint32, peergames::Game>> games;  // room and game, every table
         std::map<qint32, peergames::Game> running;  // by room
+        std::map<qint32, qint32> results;  // the winner side of each ended game, by room
         std::array<qint32, 2> wins{};
     };
     void pair(const std::array<Side, 2>& sides, const std::vector<RelayLink*>& links);
     void settle(Round& round, const std::vector<RelayLink*>& links);
+    SerObjectPtr roundBody(const Round& round) const;
     PeerGroups::Branch& branchOf(const Side& side);
 
     PeerGroups& groups_;

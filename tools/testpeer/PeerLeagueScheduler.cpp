@@ -15,7 +15,6 @@ namespace {
 
 using namespace peerleague;
 
-constexpr qint32 kOpOnlineUsers = 101;
 constexpr qint32 kStageClose = 0;
 constexpr qint32 kStageNextAndOpen = 2;
 // Pairing operations: start (waiting), cancel (the row goes), end (playing).
@@ -128,22 +127,20 @@ QString PeerLeagueScheduler::newGameId(qint32 code, qint32 stage) {
         .arg(nextGame_++);
 }
 
-// The end of a login tells the client every contest: the open league with
-// its levels and, for an entrant who comes back, his standing, whose
+// The end of a login tells the client the open league with its levels and
+// running games and, for an entrant who comes back, his standing, whose
 // requests he now makes from this connection.
-void PeerLeagueScheduler::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame) {
-    if (!frame.isDecoded() || frame.get_Head_Operation() != kOpOnlineUsers) return;
-    peerlogin::LoginContests contests;
-    if (game_) {
-        contests.personalLeagues.push_back(leagueBody());
-        for (auto& [code, level] : levels_)
-            for (Entrant& e : level.entrants)
-                if (e.userId == to.userId()) {
-                    e.link = &to;
-                    contests.standings.push_back(standingRecord(code, e));
-                }
-    }
-    send(&to, peerlogin::kOpLoginContests, peerlogin::loginContestsBody(std::move(contests)));
+void PeerLeagueScheduler::loggedIn(RelayLink& to, peerlogin::LoginContests& contests) {
+    if (!game_) return;
+    contests.personalLeagues.push_back(leagueBody());
+    for (auto& [code, level] : levels_)
+        for (Entrant& e : level.entrants)
+            if (e.userId == to.userId()) {
+                e.link = &to;
+                contests.standings.push_back(standingRecord(code, e));
+            }
+    for (const auto& [room, game] : rooms_)
+        contests.personalLeagueGames.push_back(peergames::contestGameRecord(game.played, room, nickname_).build());
 }
 
 // [root, level, id, nick, band score, wins, losses, draws, the same in the

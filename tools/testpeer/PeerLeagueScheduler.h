@@ -25,6 +25,7 @@
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
+#include "PeerLoginContests.h"
 
 #include <QString>
 
@@ -74,8 +75,8 @@ public:
     QString rootId() const;
     QString levelId(qint32 code) const;
 
-    // A frame the script sent: the online-user list ends a login.
-    void sentToClient(RelayLink& to, const TKXGONETSERMessage& frame);
+    // A login ended: the league goes into the client's contests.
+    void loggedIn(RelayLink& to, peerlogin::LoginContests& contests);
     // Handles an application or a ready state; true when the frame was one.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: a league game that ended is reported.

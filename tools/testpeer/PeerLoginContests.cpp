@@ -1,5 +1,7 @@
 #include "PeerLoginContests.h"
 
+#include "PeerRelay.h"
+
 #include "TKXGONETUtils.h"
 
 namespace peerlogin {
@@ -12,12 +14,17 @@ SerObjectPtr loginContestsBody(LoginContests parts) {
     };
     std::vector<SerObjectPtr> none;
     net::SequenceBuilder body;
-    body.sequence(list(none)).sequence(list(none));
+    body.sequence(list(parts.scoreContests)).sequence(list(parts.groupScoreContests));
     body.sequence(list(parts.personalLeagues)).sequence(list(none));
     body.sequence(list(parts.personalLeagueGames)).sequence(list(none));
     body.sequence(list(parts.standings));
     body.sequence(list(none)).sequence(list(none));
     return body.build();
+}
+
+void sendLoginContests(RelayLink& to, LoginContests parts) {
+    constexpr qint32 kServerType = 1;
+    to.sendFrame(TKXGONETUtils::crt_Msg(kServerType, kOpLoginContests, loginContestsBody(std::move(parts))));
 }
 
 }  // namespace peerlogin

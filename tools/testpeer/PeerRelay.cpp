@@ -372,8 +372,15 @@ QStringList PeerRelay::members(qint32 roomid) const {
 
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
-    leagueScheduler_.sentToClient(to, frame);
     // The online-user list ends the login: a member gets the own group.
     if (frame.get_Head_Operation() == kOpUserList) groups_.loggedIn(to);
     if (frame.get_Head_Operation() == kOpUserList) rewardRooms_.loggedIn(to);
+    // Then the contests under way, the own group's part in them known.
+    if (frame.isDecoded() && frame.get_Head_Operation() == kOpUserList) {
+        peerlogin::LoginContests contests;
+        contestScheduler_.loggedIn(contests);
+        groupScoreRounds_.loggedIn(contests);
+        leagueScheduler_.loggedIn(to, contests);
+        peerlogin::sendLoginContests(to, std::move(contests));
+    }
 }

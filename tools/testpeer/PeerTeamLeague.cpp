@@ -138,8 +138,9 @@ SerObjectPtr PeerTeamLeague::levelRecord(qint32 code, const Level& level) const 
     if (entries != league_->entries.end())
         for (const auto& [gid, bid] : entries->second) {
             const PeerGroups::Group* g = groups_.group(gid);
+            const auto [points, place] = pointsAndPlace(code, gid);
             teams.sequence(SequenceBuilder().integer(gid).string(g ? g->name : QString()).integer(bid)
-                               .string(branchName(code, gid)).integer(0).integer(0));
+                               .string(branchName(code, gid)).integer(points).integer(place));
         }
     for (const TeamPairing& pairing : level.pairings) rows.sequence(teamPairingRow(code, pairing));
     return SequenceBuilder()
@@ -148,7 +149,7 @@ SerObjectPtr PeerTeamLeague::levelRecord(qint32 code, const Level& level) const 
         .string(QStringLiteral("团体联赛第 %1 级").arg(code - kFirstLevel + 1))
         .integer(entries == league_->entries.end() ? 0 : qint32(entries->second.size()))
         .integer(level.stage)
-        .integer(level.stage == kPlayed ? 1 : 0)
+        .integer(level.round)
         .boolean(level.stageActive)
         .boolean(level.active)
         .boolean(level.stage == kPlayed && level.stageActive)
@@ -163,6 +164,25 @@ SerObjectPtr PeerTeamLeague::leagueBody() const {
     for (const auto& [code, level] : league_->levels) levels.value(levelRecord(code, level));
     return SequenceBuilder().string(rootId()).string(league_->info).string(QStringLiteral("报名阶段"))
         .boolean(allOver_).sequence(levels).build();
+}
+
+std::pair<qint32, qint32> PeerTeamLeague::pointsAndPlace(qint32 code, qint32 gid) const {
+    const QString contest = levelId(code);
+    const auto pointsOf = [&](qint32 group) {
+        const auto held = league_->standings.find(group);
+        if (held == league_->standings.end()) return -1;
+        for (const Standing& s : held->second)
+            if (s.contest == contest) return s.score;
+        return -1;
+    };
+    const qint32 points = pointsOf(gid);
+    if (points < 0) return {0, 0};
+    qint32 place = 1;
+    const auto entries = league_->entries.find(contest);
+    if (entries != league_->entries.end())
+        for (const auto& [other, bid] : entries->second)
+            if (other != gid && pointsOf(other) > points) ++place;
+    return {points, place};
 }
 
 // [id, round, then per side: group, group name, branch name, score; status,
@@ -274,33 +294,44 @@ void PeerTeamLeague::operateStage(RelayLink& from, const TKXGONETSERMessage& mes
     if (!code || !r.ok() || operation < kStageClose || operation > kStageNext)
         return refuse(from, kOpStageRefused, kNoLevel);
     Level& level = league_->levels[*code];
-    if (operation == kStageNext && (level.stage != kRegistering || level.stageActive))
+    if (operation == kStageNext && (level.stage != kRegistering || level.stageActive || !pairNextRound(*code)))
         return refuse(from, kOpStageRefused, kFixed);
-    if (operation == kStageNext) ++level.stage;
     level.stageActive = operation != kStageClose;
     sendAll(links, kOpStaged, [&] {
         return SequenceBuilder().string(rootId()).string(levelId(*code)).integer(operation).build();
     });
-    if (operation != kStageNext) return;
-    pairBranches(*code);
-    sendLevel(*code, links);
+    if (operation == kStageNext) sendLevel(*code, links);
 }
 
-void PeerTeamLeague::pairBranches(qint32 code) {
+// Round r of the circle schedule: the first branch stays, the others turn
+// one place a round; an odd count turns with an empty place, the bye.
+bool PeerTeamLeague::pairNextRound(qint32 code) {
     Level& level = league_->levels[code];
     std::vector<qint32> sides;
     for (const auto& [gid, bid] : league_->entries[levelId(code)]) sides.push_back(gid);
-    for (size_t i = 0; i < sides.size(); i += 2) {
+    if (sides.size() % 2) sides.push_back(0);
+    const qint32 rounds = qint32(sides.size()) - 1;
+    if (sides.size() < 2 || level.round >= rounds) return false;
+    level.stage = kPlayed;
+    const qint32 round = ++level.round;
+    std::rotate(sides.begin() + 1, sides.end() - (round - 1), sides.end());
+    for (size_t i = 0; i < sides.size() / 2; ++i) {
         TeamPairing pairing;
         pairing.id = QStringLiteral("%1-%2").arg(code).arg(nextPairing_++);
-        pairing.groups = {sides[i], i + 1 < sides.size() ? sides[i + 1] : 0};
+        pairing.round = round;
+        pairing.groups = {sides[i], sides[sides.size() - 1 - i]};
+        if (!pairing.groups[0]) std::swap(pairing.groups[0], pairing.groups[1]);
         if (!pairing.groups[1]) {
             pairing.status = kBye;
             pairing.winner = 1;
         }
         level.pairings.push_back(std::move(pairing));
-        fillGames(code, level.pairings.back());
+        if (level.pairings.back().status == kBye)
+            recordStandings(code, level.pairings.back());
+        else
+            fillGames(code, level.pairings.back());
     }
+    return true;
 }
 
 // "3~8~game~level~pairing~round~set~board": the set shows as a letter.
@@ -375,7 +406,9 @@ void PeerTeamLeague::operatePairings(RelayLink& from, const TKXGONETSERMessage& 
             .sequence(idList(ids)).build();
     });
     if (operation != kOpeStart) return;
-    for (TeamPairing* pairing : listed) startGames(*code, *pairing, links);
+    // A decision may pair the next round: each pairing is looked up anew.
+    for (const QString& id : ids)
+        if (TeamPairing* pairing = pairingOf(*code, id)) startGames(*code, *pairing, links);
 }
 
 // The games of two online players go on; an absent player loses.
@@ -455,6 +488,10 @@ void PeerTeamLeague::decideWhenDone(qint32 code, TeamPairing& pairing, const std
         return SequenceBuilder().string(rootId()).string(levelid).string(pairing.id).integer(pairing.winner)
             .string(pairing.result).build();
     });
+    // The round's last decision pairs the next round, when there is one.
+    const auto& pairings = league_->levels[code].pairings;
+    if (std::all_of(pairings.begin(), pairings.end(), [](const TeamPairing& p) { return p.status >= kDecided; }))
+        pairNextRound(code);
     sendLevel(code, links);
 }
 
@@ -472,7 +509,7 @@ void PeerTeamLeague::recordStandings(qint32 code, const TeamPairing& pairing) {
     for (size_t side = 0; side < pairing.groups.size(); ++side) {
         const qint32 gid = pairing.groups[side];
         const qint32 other = pairing.groups[1 - side];
-        if (!gid || !other || entries->second.count(gid) == 0) continue;
+        if (!gid || entries->second.count(gid) == 0) continue;
         std::vector<Standing>& held = league_->standings[gid];
         auto standing = std::find_if(held.begin(), held.end(), [&](const Standing& s) { return s.contest == contest; });
         if (standing == held.end())
@@ -495,7 +532,10 @@ void PeerTeamLeague::standings(RelayLink& from, const TKXGONETSERMessage& messag
     if (league_ && gid && *gid == mine && mine > 0) {
         const auto held = league_->standings.find(mine);
         if (held != league_->standings.end())
-            for (const Standing& s : held->second) list.sequence(standingRecord(s));
+            for (Standing s : held->second) {
+                if (const auto code = codeOf(s.contest)) s.place = pointsAndPlace(*code, mine).second;
+                list.sequence(standingRecord(s));
+            }
     }
     send(from, kOpStandingsReply, SequenceBuilder().integer(gid.value_or(0)).sequence(list).build());
 }
@@ -564,7 +604,7 @@ void PeerTeamLeague::enter(RelayLink& from, const TKXGONETSERMessage& message, c
     const std::optional<QStringList> players = groups_.lineUpOf(message, 4, gid, bid, kLineUp);
     if (!players) return refuse(from, refusal, kWrongCount);
     const auto ours = std::find_if(level.pairings.begin(), level.pairings.end(), [&](const TeamPairing& p) {
-        return p.groups[0] == gid || p.groups[1] == gid;
+        return p.round == level.round && (p.groups[0] == gid || p.groups[1] == gid);
     });
     if (ours != level.pairings.end() && !ours->games.empty()) return refuse(from, refusal, kFixed);
     league_->lineUps[{contest, gid}] = *players;

@@ -23,7 +23,10 @@
 // every client its result (3557); when every user pairing of a team
 // pairing is decided the side with more wins takes it: both branches'
 // standings take the round, and every client learns the result (3567), the
-// decision (3584) and the level (3590).
+// decision (3584) and the level (3590). The decision of a round's last team
+// pairing pairs the next round: every branch meets every other once, a
+// branch left over has a bye and its two points. The level record carries
+// each branch's points and place.
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
@@ -94,7 +97,8 @@ public:
         bool active = true;
         qint32 stage = 2;
         bool stageActive = true;
-        std::vector<TeamPairing> pairings;
+        qint32 round = 0;  // the round paired last; 0 before the games stage
+        std::vector<TeamPairing> pairings;  // of every round so far
     };
     struct League {
         qint32 game = 0;
@@ -142,7 +146,10 @@ private:
     std::optional<qint32> codeOf(const QString& levelid) const;
     TeamPairing* pairingOf(qint32 code, const QString& id);
 
-    void pairBranches(qint32 code);
+    // Pairs the branches for the level's next round, when it has one.
+    bool pairNextRound(qint32 code);
+    // A branch's points in the level and its place among the branches (0 before any round).
+    std::pair<qint32, qint32> pointsAndPlace(qint32 code, qint32 gid) const;
     // Both line-ups in: the team pairing's user pairings.
     void fillGames(qint32 code, TeamPairing& pairing);
     void startGames(qint32 code, TeamPairing& pairing, const std::vector<RelayLink*>& links);

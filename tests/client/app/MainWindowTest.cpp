@@ -1,6 +1,7 @@
 #include "client/res/CKXGoResourceMIX.h"
 #include "client/app/CZKMFormHall.h"
 #include "client/app/CZKMFormGroups.h"
+#include "client/app/CZKMFormRewardRooms.h"
 #include "client/app/CDialogSysInfoQuery.h"
 #include "client/app/CDialogWaitSvInfo.h"
 #include "client/app/CZKMForm.h"
@@ -10,7 +11,10 @@
 #include "client/controls/CKXWrdLabel.h"
 #include "client/controls/ImageControl.h"
 #include "client/hall/CFrameHall.h"
+#include "client/model/CKXOrvanLogicDef.h"
+#include "client/protocol/RewardRoomMessages.h"
 #include "client/model/TKXGoRoomInfo.h"
+#include "client/room/TKXGoFrameInterface.h"
 #include "client/res/CKXGOSettingInfoDic.h"
 #include "client/res/CKXLangUrlDic.h"
 #include "client/res/CKXZKContestDftRuleObj.h"
@@ -25,6 +29,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSemaphore>
+#include <QIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -285,6 +291,57 @@ TEST_F(MainWindowTest, SharedModelReadsTheMainWindow) {
     // The hall's user-list icons hold that logo at that index.
     ASSERT_GT(form.hallSide().IMGLIST_ICONS().size(), 401);
     EXPECT_FALSE(form.hallSide().IMGLIST_ICONS().at(401).isNull());
+}
+
+// Each room's tab shows the picture of its kind: its game's, the lottery's
+// and the reward room's; a Chinese chess relay room's tab has none.
+TEST_F(MainWindowTest, RoomTabsShowThePictureOfTheirKind) {
+    struct Case {
+        qint32 chess, roomType, picture;
+    };
+    const Case cases[] = {{kChessTypeGo, TKXGoFrameInterface::kRmLottery, 8},
+                          {kChessTypeGo, TKXGoFrameInterface::kRmReward, 9},
+                          {kChessTypeGo, TKXGoFrameInterface::kRmGamePlay, 0},
+                          {kChessTypeCChess, TKXGoFrameInterface::kRmContestGame, 1},
+                          {kChessTypeIChess, TKXGoFrameInterface::kRmBocLookOn, 2},
+                          {kChessTypeDraughts, TKXGoFrameInterface::kRmRecordView, 11},
+                          {kChessTypeGomoku, TKXGoFrameInterface::kRmGamePlay, 12},
+                          {kChessTypeCChess, TKXGoFrameInterface::kRmRelay, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TZKMForm::roomTabImage(c.chess, c.roomType), c.picture) << c.chess << " " << c.roomType;
+
+    TZKMForm form(env());
+    startUp(form);
+    ASSERT_NE(form.RES_MIX, nullptr);
+    const QList<QImage>& pictures = form.RES_MIX->HallRmTabList;
+    ASSERT_EQ(pictures.size(), TKXGoResourceMIX::kTabImages);
+    for (int i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
+    // A Go play room, a lottery and a reward room, as the server opens them.
+    ASSERT_NE(form.hallFrame(), nullptr);
+    for (const qint32 room : {301, 302}) {
+        TKXGoRoomInfo listed;
+        listed.room_num = room;
+        form.hallFrame()->roomAll_Add(&listed, true);
+    }
+    form.dotrs_CrtGameRoom(300);
+    TKXLotteryRoomEntry lottery;
+    lottery.rmid = 301;
+    form.rewardRooms().dRec_CmInLotteryRm(lottery);
+    TKXRewardRoomEntry reward;
+    reward.rmid = 302;
+    form.rewardRooms().dRec_CmInReWardRm(reward);
+    ASSERT_EQ(form.PageControl_Main->count(), 5);
+    const int shown[] = {0, 8, 9};
+    for (int k = 0; k < 3; ++k) {
+        const QImage& picture = pictures[shown[k]];
+        const QImage tab = form.PageControl_Main->tabIcon(2 + k).pixmap(picture.size()).toImage();
+        EXPECT_EQ(tab.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32)) << k;
+    }
+    form.resize(1024, 700);
+    form.show();
+    QTest::qWait(50);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(MBNQ_SCREENSHOT_DIR)));
+    EXPECT_TRUE(form.PageControl_Main->tabBar()->grab().save(QStringLiteral(MBNQ_SCREENSHOT_DIR "/main_room_tabs.png")));
 }
 
 TEST_F(MainWindowTest, ChatBanAsksTheServerOnceTheCountDownIsOver) {

@@ -170,6 +170,37 @@ TEST_F(ContestProgramsTest, TwoRegisteredPlayersArePairedPlayToAResignationAndTh
     EXPECT_FALSE(white->boxes().contains(kReadyNext));
 }
 
+// Logins while a score contest's game goes on: a player who comes back is
+// shown playing it, his button closed; a user who comes late finds the
+// contest and its game, and is free to register.
+TEST_F(ContestProgramsTest, ALoginDuringARunningScoreGameShowsThePlayerPlayingAndTheContestToAll) {
+    Program* black = open("demo", kGo);
+    Program* white = open("u1002", kGo);
+    ASSERT_TRUE(black && white && openArea(*black) && openArea(*white));
+    const QString apply = goButton(*black).value("text").toString();
+    for (Program* p : {black, white}) ASSERT_TRUE(register_(*p)) << p->user().toStdString();
+    for (Program* p : {black, white}) ASSERT_TRUE(scoreStateIs(*p, 2)) << p->user().toStdString();
+    ASSERT_TRUE(white->quit());
+
+    Program* back = open("u1002", kGo);
+    Program* late = open("u1003", kGo);
+    ASSERT_TRUE(back && late && openArea(*back) && openArea(*late));
+    const auto holdsGame = [](const QJsonObject& c) { return c.value("contests").toInt() == 1; };
+    for (Program* p : {back, late})
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, holdsGame, kWaitMs)) << compact(contest(*p)).toStdString();
+    ASSERT_TRUE(scoreStateIs(*back, 2)) << compact(contest(*back)).toStdString();
+    EXPECT_EQ(contest(*back).value("scoreParts").toInt(), 1);
+    EXPECT_TRUE(buttonIs(*back, false));
+    EXPECT_NE(goButton(*back).value("text").toString(), apply);
+    // The pane shows the contest's game with both players.
+    EXPECT_TRUE(contest(*late).value("pane").toString().contains(QStringLiteral("Ruoshui")))
+        << contest(*late).value("pane").toString().toStdString();
+    EXPECT_EQ(contest(*late).value("scoreStates").toArray().at(0).toInt(), 0);
+    EXPECT_EQ(contest(*late).value("scoreParts").toInt(), 0);
+    EXPECT_TRUE(buttonIs(*late, true));
+    EXPECT_EQ(goButton(*late).value("text").toString(), apply);
+}
+
 TEST_F(ContestProgramsTest, ARefusedRegistrationAndARefusedFeeShowTheirTextsAndGiveTheButtonBack) {
     Program* user = open("demo", kGo);
     ASSERT_TRUE(user && openArea(*user));

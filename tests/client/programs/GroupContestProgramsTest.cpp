@@ -70,6 +70,47 @@ protected:
         EXPECT_TRUE(done) << QJsonDocument(last).toJson().toStdString();
         return done;
     }
+
+    const QStringList starIds{"demo", "m1", "m2", "m3", "m4"};
+    const QStringList moonIds{"u1003", "n1", "n2", "n3", "n4"};
+
+    // Two groups' branches wait for the Go score contest of level 1: the
+    // second registers from its creator's dialog and the pair's round starts.
+    void pairBranches(Program*& a, Program*& c) {
+        PeerGroups& groups = peer.relay()->groups();
+        const qint64 fee = PeerGroupScoreRounds::feeOf(1);
+        PeerGroups::Group& star = groups.addGroup(500, QStringLiteral("星光棋社"), "u1002");
+        star.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
+        star.members["demo"] = {peer.relay()->nicknameOf("demo"), 10, 4};
+        for (const QString& id : starIds.mid(1)) star.members[id] = {QStringLiteral("队员") + id, 10, 4};
+        star.branches[10].scoreStatus = 0;
+        star.branches[10].scorePlayers = starIds;
+        star.fund = QStringLiteral("100000");
+        PeerGroups::Group& moon = groups.addGroup(600, QStringLiteral("明月棋社"), "u1003");
+        moon.fund = QString::number(fee + 100000);
+        moon.branches[20] = {QStringLiteral("明月一队"), QString(), 1, kGo};
+        moon.members["u1003"].branch = 20;
+        for (const QString& id : moonIds.mid(1)) moon.members[id] = {QStringLiteral("队员") + id, 20, 4};
+        a = open("demo", kGo);
+        c = open("u1003", kGo);
+        ASSERT_TRUE(a && c);
+
+        // The second branch registers from its creator's dialog.
+        ASSERT_TRUE(c->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
+        ASSERT_TRUE(c->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
+        for (const QString& id : moonIds) {
+            const QString name = moon.members.at(id).nick;
+            ASSERT_TRUE(activate(*c, "LstVw_BhScrCtUsLst", name))
+                << name.toStdString() << compact(c->call(inDialog("rows", {{"name", "LstVw_BhScrCtUsLst"}}))).toStdString();
+        }
+        ASSERT_TRUE(control(*c, "SBtn_JnUtScr", [](const QJsonObject& b) { return b.value("enabled").toBool(); }));
+        ASSERT_TRUE(click(*c, "SBtn_JnUtScr"));
+        // The registered creator's notice closes; the round's pairing follows.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
+        entryIs(*a, 4, starIds, "100000");
+        entryIs(*c, 4, moonIds, "100000", QStringLiteral("20"));
+        EXPECT_EQ(groups.group(500)->branches.at(10).scoreStatus, 4);
+    }
 };
 
 TEST_F(GroupContestProgramsTest, CreatorRegistersABranchAndAMemberHoldsTheRegistration) {
@@ -242,41 +283,12 @@ TEST_F(GroupContestProgramsTest, CreatorRegistersABranchForALeagueAndAMemberSees
 // game, and the winner's group gets both fees and the place, the other the
 // second place; then the contest is over for both.
 TEST_F(GroupContestProgramsTest, TwoWaitingBranchesArePairedPlayTheirGameAndTheWinnersGroupTakesThePrize) {
+    Program* a = nullptr;
+    Program* c = nullptr;
+    pairBranches(a, c);
+    ASSERT_FALSE(HasFatalFailure());
     PeerGroups& groups = peer.relay()->groups();
     const qint64 fee = PeerGroupScoreRounds::feeOf(1);
-    PeerGroups::Group& star = groups.addGroup(500, QStringLiteral("星光棋社"), "u1002");
-    star.branches[10] = {QStringLiteral("围棋一队"), QString(), 1, kGo};
-    star.members["demo"] = {peer.relay()->nicknameOf("demo"), 10, 4};
-    const QStringList starIds{"demo", "m1", "m2", "m3", "m4"};
-    for (const QString& id : starIds.mid(1)) star.members[id] = {QStringLiteral("队员") + id, 10, 4};
-    star.branches[10].scoreStatus = 0;
-    star.branches[10].scorePlayers = starIds;
-    star.fund = QStringLiteral("100000");
-    PeerGroups::Group& moon = groups.addGroup(600, QStringLiteral("明月棋社"), "u1003");
-    moon.fund = QString::number(fee + 100000);
-    moon.branches[20] = {QStringLiteral("明月一队"), QString(), 1, kGo};
-    moon.members["u1003"].branch = 20;
-    const QStringList moonIds{"u1003", "n1", "n2", "n3", "n4"};
-    for (const QString& id : moonIds.mid(1)) moon.members[id] = {QStringLiteral("队员") + id, 20, 4};
-    Program* a = open("demo", kGo);
-    Program* c = open("u1003", kGo);
-    ASSERT_TRUE(a && c);
-
-    // The second branch registers from its creator's dialog.
-    ASSERT_TRUE(c->waitFor({{"cmd", "groupState"}}, [](const QJsonObject& s) { return s.value("page").toBool(); }));
-    ASSERT_TRUE(c->call("group", {{"op", "menu"}, {"entry", "GpMenu_Cnt"}}).value("ok").toBool());
-    for (const QString& id : moonIds) {
-        const QString name = moon.members.at(id).nick;
-        ASSERT_TRUE(activate(*c, "LstVw_BhScrCtUsLst", name))
-            << name.toStdString() << compact(c->call(inDialog("rows", {{"name", "LstVw_BhScrCtUsLst"}}))).toStdString();
-    }
-    ASSERT_TRUE(control(*c, "SBtn_JnUtScr", [](const QJsonObject& b) { return b.value("enabled").toBool(); }));
-    ASSERT_TRUE(click(*c, "SBtn_JnUtScr"));
-    // The registered creator's notice closes; the round's pairing follows.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->call("done", {{"result", 0}}).value("ok").toBool(); }, kWaitMs));
-    entryIs(*a, 4, starIds, "100000");
-    entryIs(*c, 4, moonIds, "100000", QStringLiteral("20"));
-    EXPECT_EQ(groups.group(500)->branches.at(10).scoreStatus, 4);
 
     // The two members online play table 1; demo guesses and u1003 resigns.
     const qint32 room = PeerGroupScoreRounds::kFirstRoom;
@@ -307,6 +319,31 @@ TEST_F(GroupContestProgramsTest, TwoWaitingBranchesArePairedPlayTheirGameAndTheW
         EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, [](const QJsonObject& s) { return s.value("contests").toInt() == 0; },
                                kWaitMs))
             << p->user().toStdString();
+}
+
+// Logins while a group score round goes on: a player who comes back holds
+// the contest, its games and his part in it, and a member who is no player
+// finds the round and his branch playing with the listed members.
+TEST_F(GroupContestProgramsTest, ALoginDuringAGroupScoreRoundFindsTheRoundAndTheOwnPart) {
+    Program* a = nullptr;
+    Program* c = nullptr;
+    pairBranches(a, c);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(a->quit());
+
+    Program* back = open("demo", kGo);
+    Program* member = open("u1002", kGo);
+    ASSERT_TRUE(back && member);
+    // One game for each of the five tables.
+    const auto holdsRound = [](const QJsonObject& s) { return s.value("contests").toInt() == 5; };
+    for (Program* p : {back, member}) {
+        EXPECT_TRUE(p->waitFor({{"cmd", "contest"}}, holdsRound, kWaitMs)) << compact(p->call("contest")).toStdString();
+        entryIs(*p, 4, starIds, "100000");
+    }
+    EXPECT_EQ(back->call("contest").value("scoreParts").toInt(), 1);
+    EXPECT_EQ(member->call("contest").value("scoreParts").toInt(), 0);
+    EXPECT_TRUE(member->call("contest").value("pane").toString().contains(QStringLiteral("明月一队")))
+        << member->call("contest").value("pane").toString().toStdString();
 }
 
 // A contest manager's list of the groups waiting per game and level.

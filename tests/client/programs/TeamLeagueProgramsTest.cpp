@@ -316,6 +316,142 @@ TEST_F(TeamLeagueProgramsTest, AManagerRunsATeamLeagueAndTheGroupsPlayATeamPairi
         }, kWaitMs)) << p->user().toStdString();
 }
 
+// Three groups' branches play every round of a team league: each round
+// the manager opens the next stage and starts the round's team pairing,
+// whose creators play its deciding game; the branch left over has a bye.
+// After the third round every program reads the same points and places in
+// the league information dialog, the manager in his own.
+TEST_F(TeamLeagueProgramsTest, ThreeBranchesPlayEveryRoundToTheLeaguesEndAndEveryProgramReadsThePlaces) {
+    PeerGroups& groups = peer.relay()->groups();
+    const std::map<qint32, QString> creators{{500, "demo"}, {600, "u1002"}, {700, "u1003"}};
+    addGroup(500, QStringLiteral("星光棋社"), "demo", 10, QStringLiteral("星光一队"), "a");
+    addGroup(600, QStringLiteral("明月棋社"), "u1002", 20, QStringLiteral("明月一队"), "b");
+    addGroup(700, QStringLiteral("清风棋社"), "u1003", 30, QStringLiteral("清风一队"), "c");
+    std::map<QString, Program*> players;
+    for (const auto& [gid, id] : creators) players[id] = open(id, kGo);
+    Program* manager = open("u1009", kGo);
+    for (const auto& [id, p] : players) ASSERT_TRUE(p) << id.toStdString();
+    ASSERT_TRUE(manager);
+
+    // The manager creates the league; the branches are in with their line-ups.
+    ASSERT_TRUE(manager->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_1"));
+    for (const char* choice : {"RdBtn_Crt_GO", "RdBtn_Crt_GRP"})
+        ASSERT_TRUE(manager->call("click", inManager({{"name", choice}})).value("ok").toBool()) << choice;
+    ASSERT_TRUE(managerClick(*manager, "SBtn_CrtNewJS"));
+    ASSERT_TRUE(rowsAre(*manager, inManager({}), "LstVw_CntLvList", [](const QJsonArray& r) { return r.size() == 4; }));
+    const QString level = groups.teamLeagueContest(kLevel);
+    PeerTeamLeague::League& league = *groups.teamLeague();
+    for (const auto& [gid, id] : creators) {
+        const qint32 bid = (gid - 400) / 10;
+        league.entries[level][gid] = bid;
+        QStringList lineUp{id};
+        for (int i = 1; i <= 5; ++i) lineUp << QString(QChar(u'a' + (gid - 500) / 100)) + QString::number(i);
+        league.lineUps[{level, gid}] = lineUp;
+    }
+
+    // The registration closes and the games stage opens: round 1 is paired;
+    // the decision of a round's last team pairing pairs the next.
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_3"));
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Stg_StgOpe"));
+    ASSERT_TRUE(enabled(*manager, inManager({{"cmd", "widgets"}}), "Cmbox_EndOpe"));
+    ASSERT_TRUE(manager->call("choose", inManager({{"name", "Cmbox_EndOpe"}, {"index", 1}})).value("ok").toBool());
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Stg_StgOpe"));
+    for (qint32 round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        auto& pairings = league.levels[kLevel].pairings;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pairings.size() == size_t(2 * round); }, kWaitMs));
+        const auto played = std::find_if(pairings.end() - 2, pairings.end(), [](const PeerTeamLeague::TeamPairing& p) {
+            return p.status != PeerTeamLeague::kBye;
+        });
+        ASSERT_NE(played, pairings.end());
+        EXPECT_EQ(played->round, round);
+        ASSERT_EQ(played->games.size(), 6u);
+        const QString id = played->id;
+        Program* first = players.at(creators.at(played->groups[0]));
+        Program* second = players.at(creators.at(played->groups[1]));
+
+        // The manager starts the round's team pairing from his table.
+        ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_5"));
+        ASSERT_TRUE(managerClick(*manager, "SBtn_GRPCntVtb_Refh"));
+        int row = -1;
+        ASSERT_TRUE(rowsAre(*manager, inManager({}), "LstVw_VsTb_Grp", [&](const QJsonArray& r) {
+            for (int i = 0; i < r.size(); ++i)
+                if (r[i].toArray()[0].toString() == QString::number(round) && !r[i].toArray()[4].toString().isEmpty())
+                    row = i;
+            return r.size() == 2 * round && row >= 0;
+        }));
+        ASSERT_TRUE(activateRow(*manager, inManager({}), "LstVw_VsTb_Grp", row));
+        ASSERT_TRUE(manager->waitForModal("TDlgCntUsVtbClrInfo"));
+        ASSERT_TRUE(manager->call("click", {{"modal", true}, {"name", "Btn_Close"}}).value("ok").toBool());
+        ASSERT_TRUE(managerClick(*manager, "SBtn_VsTbGrp_TsDw"));
+        ASSERT_TRUE(manager->call("choose", inManager({{"name", "CmBox_VtbOpe_GRP"}, {"index", 4}})).value("ok").toBool());
+        ASSERT_TRUE(managerClick(*manager, "SBtn_VtbOpe_Grp"));
+
+        // Its creators play; the second resigns and the pairing is the first's.
+        const qint32 room = kRoom + round - 1;
+        for (Program* p : {first, second})
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("exists").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+        ASSERT_TRUE(first->waitFor({{"cmd", "modal"}},
+                                   [](const QJsonObject& m) { return m.value("controls").toObject().contains("RdBtn_Fst"); },
+                                   kWaitMs));
+        ASSERT_TRUE(first->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        for (Program* p : {first, second}) {
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}, {"room", room}},
+                                   [](const QJsonObject& c) { return c.value("playing").toBool(); }, kWaitMs))
+                << p->user().toStdString();
+            const bool reminded = p->waitForModal("TDlgCntRemind");
+            EXPECT_TRUE(!reminded || p->call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool());
+        }
+        ASSERT_TRUE(second->click(room, "Btn_ToLoss"));
+        for (Program* p : {players.at("demo"), players.at("u1002"), players.at("u1003"), manager})
+            ASSERT_TRUE(p->waitFor({{"cmd", "contest"}}, [&](const QJsonObject& c) {
+                return c.value("teamPairings").toObject().value(id).toArray() == QJsonArray{5, 1, "1:0"};
+            }, kWaitMs)) << p->user().toStdString();
+    }
+    // No fourth round: every branch has met every other.
+    EXPECT_EQ(league.levels[kLevel].pairings.size(), 6u);
+    EXPECT_EQ(league.levels[kLevel].round, 3);
+
+    // Two won rounds and a bye, a win and a bye, a bye: places 1 to 3.
+    const QJsonArray places{QJsonArray{QStringLiteral("星光棋社"), QStringLiteral("星光一队"), "1", "6"},
+                            QJsonArray{QStringLiteral("明月棋社"), QStringLiteral("明月一队"), "2", "4"},
+                            QJsonArray{QStringLiteral("清风棋社"), QStringLiteral("清风一队"), "3", "2"}};
+    // The information dialog lists the best placed first, the manager's dialog the last.
+    const auto readsPlaces = [&](const QJsonArray& rows) {
+        QJsonArray seen;
+        for (const QJsonValue& r : rows) seen.append(QJsonArray{r[1], r[2], r[3], r[4]});
+        return seen == places;
+    };
+    const auto readsPlacesLastFirst = [&](const QJsonArray& rows) {
+        QJsonArray seen;
+        for (const QJsonValue& r : rows) seen.prepend(QJsonArray{r[1], r[2], r[3], r[4]});
+        return seen == places;
+    };
+    for (const auto& [id, p] : players) {
+        SCOPED_TRACE(id.toStdString());
+        const QJsonObject info{{"window", "TDlgZKCntOpe"}};
+        ASSERT_TRUE(p->call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool());
+        QJsonObject infoWidgets = info;
+        infoWidgets.insert("cmd", "widgets");
+        ASSERT_TRUE(enabled(*p, infoWidgets, "SBtn_Lft_2"));
+        ASSERT_TRUE(p->call("click", {{"window", "TDlgZKCntOpe"}, {"name", "SBtn_Lft_2"}}).value("ok").toBool());
+        ASSERT_TRUE(activateRow(*p, info, "LstVw_GrpIf_CntLst", 0));
+        EXPECT_TRUE(rowsAre(*p, info, "LstVw_GrpIf_GrpLst", readsPlaces));
+        if (id == "demo") grab(*p, info, "programsTeamLeague_places.png");
+    }
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_7"));
+    EXPECT_TRUE(rowsAre(*manager, inManager({}), "LstVw_GrpIf_GrpLst", readsPlacesLastFirst));
+    grab(*manager, inManager({}), "programsTeamLeague_managerPlaces.png");
+
+    // The manager ends the league.
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Lft_3"));
+    ASSERT_TRUE(managerClick(*manager, "SBtn_Stg_EndAll"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return groups.teamLeague() == nullptr; }, kWaitMs));
+}
+
 // Frames no management dialog of a non-manager sends: the server decides
 // who manages contests, and refuses unknown levels and codes.
 TEST_F(TeamLeagueProgramsTest, AManagersOperationFromANonManagerOrForNoLevelIsRefused) {

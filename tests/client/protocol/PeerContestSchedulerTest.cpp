@@ -1,11 +1,13 @@
-// The test peer's switch of the score contests against frames written by
-// hand: a contest manager's switch reaches every client, anybody else's
-// request is told the state as it stands and changes nothing.
+// The test peer's score contests against frames written by hand: a contest
+// manager's switch reaches every client, anybody else's request is told the
+// state as it stands and changes nothing; a client whose login ends is told
+// each contest whose game goes on.
 
 #include "CChsProtocolFakes.h"
 #include "PeerTestLink.h"
 
 #include "tools/testpeer/PeerContestScheduler.h"
+#include "tools/testpeer/PeerLoginContests.h"
 #include "tools/testpeer/PeerRelayContest.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,31 @@ TEST_F(PeerContestSchedulerTest, OnlyAContestManagerSwitchesTheScoreContests) {
     EXPECT_TRUE(scheduler.active());
     for (const Link* l : {&user, &other, &manager})
         EXPECT_EQ(l->frames, QList<QByteArray>{frame("1 3600 B:1")}) << l->userId().toStdString();
+}
+
+TEST_F(PeerContestSchedulerTest, ALoginIsToldEachContestWhoseGameGoesOn) {
+    const auto loginFrames = [this] {
+        peerlogin::LoginContests contests;
+        scheduler.loggedIn(contests);
+        Link fresh{"u1003"};
+        peerlogin::sendLoginContests(fresh, std::move(contests));
+        return fresh.frames;
+    };
+    const char* const nothing = "1 3581 [[] [] [] [] [] [] [] [] []]";
+    send(user, "0 3551 [S:demo I:0 I:3]");
+    EXPECT_EQ(loginFrames(), QList<QByteArray>{frame(nothing)});
+
+    // Paired: the contest's round 1 with its game, being played.
+    send(other, "0 3551 [S:u1001 I:0 I:3]");
+    EXPECT_EQ(loginFrames(),
+              QList<QByteArray>{frame("1 3581 [[[S:2~1~0~3~1~2026-01-01~20:00 I:1 "
+                                      "[[S:3~1~0~3~1~2026-01-01~20:00~1~1 I:7000 S:demo S:demo I:1500 I:0 I:0 "
+                                      "S:u1001 S:u1001 I:1500 I:0 I:0 B:1 I:4 I:-1 S:]] [] []]] "
+                                      "[] [] [] [] [] [] [] []]")});
+
+    // The game over, nothing goes on.
+    scheduler.gameFrame(other, TKXGONETSERMessage(frame("0 5118 I:7000")), links);
+    EXPECT_EQ(loginFrames(), QList<QByteArray>{frame(nothing)});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
                       {"doubleStates", QJsonArray{own.dbcnt_sts_go, own.dbcnt_sts_cc, own.dbcnt_sts_ic}},
                       {"contests", int(area.ZKCnt_Mng.hallModel().rowCount())},
                       {"knockoutGo", area.ZKCnt_SelfPtPMng.jscnt_sts_go},
+                      {"scoreParts", int(own.scrcnt_list.size())},
                       {"scoreOpen", area.CANRGS_ZKSCRCNT},
                       {"copper", QString::number(form.USER_INFO ? form.USER_INFO->omny_copp : 0)}};
     // The text of the hall's contest pane.
