@@ -461,6 +461,10 @@ public:
     void CoreTakeSearchSnapshot();
     void CoreRegionMerge(int first, int second);
     int CoreRegionAt(int point) const;
+    // The analysis marks of a point as the search snapshot kept them, and
+    // the colour of an eye they record there (0 none).
+    std::uint8_t CoreKeptMarks(int point) const;
+    int CoreKeptEyeColour(int point) const;
     int CoreMoveGain(int value);
     int CoreAnalysis();
     // The analysis step by step, with room between the steps to merge

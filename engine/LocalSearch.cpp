@@ -41,6 +41,8 @@ public:
         level_ = level;
         limit_ = std::max(1, std::min(2 * (level - 5) + 1, MaxDepth - 1));
         margin_ = level >= 8 ? 6 : 3;
+        const int mode = core.search().work.mode;
+        retake_ = mode == 1 || mode == 2;
         const int p = trial.point();
         bool quiet = true;
         for (int code = 0; code < 8; ++code)
@@ -79,8 +81,12 @@ private:
             const int taken = std::max<int>(core_.search().trial.captured, 0);
             (i % 2 == 0 ? capturedS : capturedO) += taken;
             const std::uint8_t id = pos_.CoreBoard[line_[static_cast<std::size_t>(i)]];
-            if (isRealChain(id))
+            if (isRealChain(id)) {
                 core_.CoreFullStatus(id);
+                // A ko retaken at the root is read again.
+                if (i == 0 && retake_)
+                    h.ChainFlags[id] = StatusReadAgain;
+            }
         }
         h.LastCaptureCount = static_cast<std::int16_t>(capturedS - capturedO);
         return true;
@@ -280,6 +286,7 @@ private:
     int limit_ = 1;
     int margin_ = 3;
     int quiet_ = 0;
+    bool retake_ = false;
     int store_ = 0;
     std::array<int, MaxDepth> line_{};
     std::array<int, MaxDepth> gain_{};

@@ -149,6 +149,8 @@ Verdict MoveJudge::selfAtari()
             h.ChainFlags[id] = w_.statusBefore[static_cast<std::size_t>(id)];
     core_.CoreMarkNeighboursUnsettled(w_.chain);
     w_.value = core_.CoreSettleAfterMove(trial_);
+    if (core_.CoreKeptMarks(w_.point) & DangerMarks)
+        return afterRules(w_.value);
     if (w_.found & 0x40)
         return answerRule(w_.value);
     if (w_.value < Even)
@@ -188,6 +190,18 @@ void MoveJudge::manyLiberties()
     const int g = w_.chain;
     const std::uint8_t found = w_.found;
     if (w_.mode != ModeStatusKnown) {
+        // A point the analysis found to be an eye: its owner's string is
+        // safe there, the other colour's lost and searched again.
+        if (const int eye = core_.CoreKeptEyeColour(w_.point); eye != 0) {
+            if (eye == w_.side) {
+                w_.working = StatusSettledSafe;
+            } else {
+                w_.working = StatusLost;
+                w_.decision = 2;
+                core_.CoreMarkNeighboursUnsettled(g);
+            }
+            return;
+        }
         if (found < 0x20) {
             w_.working = StatusLost;
             core_.CoreMarkNeighboursUnsettled(g);
@@ -360,9 +374,17 @@ int Core::CoreEvaluateMove(int point, int colour, int old)
     if (!isGridPoint(point) || (colour != 1 && colour != 2) || !isEmpty(point))
         return -1;
     w.baseTotal = CoreColourTotal(colour);
+    const bool koRetake = point == pos_.header.KoPoint && colour == pos_.header.KoColour;
     if (!(pos_.PointMarks[point] & MarkEvaluate)) {
-        // A re-evaluation: the local search corrects the old value.
+        // A re-evaluation: the local search corrects the old value; a ko
+        // the colour may not retake is searched as if lifted.
         w.value = old;
+        const KoFieldsGuard keepKo(pos_.header);
+        if (koRetake) {
+            pos_.header.KoPoint = 0;
+            pos_.header.KoColour = 0;
+            w.mode = colour;
+        }
         const int v = CoreSearchPoint(point, colour);
         pos_.PointMarks[point] &= static_cast<std::uint8_t>(~colourBit(colour));
         return v;
@@ -371,7 +393,7 @@ int Core::CoreEvaluateMove(int point, int colour, int old)
     {
         MoveTrial trial(*this, point, colour);
         PositionHeader& h = pos_.header;
-        if (point == h.KoPoint && colour == h.KoColour) {
+        if (koRetake) {
             h.KoPoint = 0;
             h.KoColour = 0;
             w.mode = colour;

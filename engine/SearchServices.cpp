@@ -177,6 +177,7 @@ void Core::CoreTakeSearchSnapshot()
     r.depth = eval_.UnitRoom;
     r.strength = eval_.UnitLifeScore;
     r.region = pos_.PointGroup;
+    r.marks = eval_.EyeMarks;
     search_.BalanceAtSnapshot = pos_.header.lastEvaluation();
 }
 
@@ -194,6 +195,17 @@ void Core::CoreRegionMerge(int first, int second)
     add(pos_.GroupValueA);
     add(eval_.UnitLoss);
     add(eval_.UnitLifeScore);
+}
+
+std::uint8_t Core::CoreKeptMarks(int point) const
+{
+    return search_.regions.taken && isGridPoint(point) ? search_.regions.marks[point] : 0;
+}
+
+int Core::CoreKeptEyeColour(int point) const
+{
+    const int colour = (CoreKeptMarks(point) & EyeColourMarks) >> 2;
+    return colour == 3 ? 0 : colour;
 }
 
 int Core::CoreRegionAt(int point) const

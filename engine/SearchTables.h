@@ -72,7 +72,15 @@ struct RegionSnapshot {
     UnitTable depth;
     UnitTable strength;
     BoardCells region;
+    // The marks of the analysis the snapshot was taken after.
+    BoardCells marks;
 };
+
+// Analysis marks of a point: bits 2-3 the colour of an eye there, the rest
+// danger marks, the bits of mask 0x51 colour 1's and of 0xA2 colour 2's.
+inline constexpr std::uint8_t DangerMarks = 0xF3;
+inline constexpr std::uint8_t EyeColourMarks = 0x0C;
+inline constexpr std::uint8_t colourMarks(int colour) { return colour == 1 ? 0x51 : 0xA2; }
 
 // Evaluation modes of one move evaluation.
 inline constexpr int ModeNormal = 0xFF;

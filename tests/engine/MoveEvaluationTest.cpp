@@ -205,6 +205,14 @@ TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEnd
     EXPECT_GE(c.search().values.Bonus1[ko], 0);
     EXPECT_GE(c.search().values.Bonus2[ko], 0);
     EXPECT_EQ(c.position().header.KoPoint, ko) << "the ko stays";
+
+    // Searched again for white: the search reads the retake as a ko retake.
+    c.position().PointMarks[ko] = White;
+    const int again = c.CoreEvaluateMove(ko, White, c.position().PointValue1[ko]);
+    EXPECT_GE(again, 1);
+    EXPECT_EQ(c.search().work.mode, White) << "the search's mode is the barred colour";
+    EXPECT_EQ(c.position().header.KoPoint, ko) << "the ko stays";
+    EXPECT_EQ(c.position().header.KoColour, White);
 }
 
 TEST(MoveEvaluationTest, MarkGroupLostUnsettlesTheOpposingGroupsAroundIt)
@@ -220,6 +228,57 @@ TEST(MoveEvaluationTest, MarkGroupLostUnsettlesTheOpposingGroupsAroundIt)
     core.CoreMarkGroupLost(white);
     EXPECT_EQ(pos.header.ChainFlags[white], StatusLost);
     EXPECT_EQ(pos.header.ChainFlags[black], StatusReadAgain);
+}
+
+// ---------------------------------------------------------------- the analysis marks of the point
+
+// A move at a point the analysis marked: an eye of one colour (the other
+// colour's string there is lost and searched again, the owner's safe), or a
+// danger mark under a self-atari (the value the settlement gives is kept
+// instead of the capture test's).
+struct MarkedPointCase {
+    const char* name;
+    std::vector<std::string> rows;  // '*' the point
+    int colour;
+    std::uint8_t marks;             // the marks the point must carry
+    std::uint8_t working;
+    int decision;
+    int least;
+    int most;
+};
+
+const std::vector<MarkedPointCase> MarkedPointCases = {
+    {"black in white's eye on the edge: lost, searched again",
+     {".O..O..O.", "*OOOOOOO.", ".........", "..X...X..", ".........", "..X...X..", ".........", ".........",
+      "........."},
+     Black, EyeColourMarks, StatusLost, 2, 0, 0},
+    {"white in its own eye: safe",
+     {".O..O..O.", "*OOOOOOO.", ".........", "..X...X..", ".........", "..X...X..", ".........", ".........",
+      "........."},
+     White, EyeColourMarks, StatusSettledSafe, 0, 0x20, 0xFF},
+    {"white's self-atari on black's danger mark keeps its value",
+     {".X..X....", "......X..", "O...X..O.", "O..XO....", ".X.......", ".X......O", "OXO...O..", ".X.....O.",
+      ".*XXO...."},
+     White, colourMarks(Black), StatusLost, 0, 1, 0x1F},
+};
+
+TEST(MoveEvaluationTest, TheAnalysisMarksOfThePointDecideTheStringMade)
+{
+    for (const MarkedPointCase& c : MarkedPointCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> rows = c.rows;
+        const auto [x, y] = enginetest::takeMark(rows, '*');
+        DiagramBoard b(rows);
+        Core& core = judged(b, Black);
+        const int p = b.index(x, y);
+        core.CoreTakeSearchSnapshot();
+        ASSERT_NE(core.CoreKeptMarks(p) & c.marks, 0) << "the analysis marks the point";
+        const int v = evaluateFully(core, p, c.colour);
+        EXPECT_EQ(core.search().work.working, c.working);
+        EXPECT_EQ(core.search().work.decision, c.decision);
+        EXPECT_GE(v, c.least);
+        EXPECT_LE(v, c.most);
+    }
 }
 
 // ---------------------------------------------------------------- the value adjustment
