@@ -55,14 +55,14 @@ QString coloured(const char* color, int n) {
 }
 
 QString winner(const char* color, const TKXWebMsgEntrant& us) {
-    return QStringLiteral(R"(&nbsp;<b><font style="font-size:1.2em;color:)") + QLatin1String(color) +
+    return QStringLiteral(R"(&nbsp;<b><font style="font-size:1.2em;color:#)") + QLatin1String(color) +
            QStringLiteral("\"> 【") + (color[0] == 'A' ? QString() : QStringLiteral(" ")) + escapeHtml(us.csmctuser_nick) +
            QStringLiteral(" ( ID=") + escapeHtml(us.csmctuser_id) + QStringLiteral(") 】</font></b>");
 }
 
 QString place(const char* color, const QString& caption, bool doubleSpace) {
     return QStringLiteral("&nbsp;<b><font ") + (doubleSpace ? QStringLiteral(" ") : QString()) +
-           QStringLiteral("style=\"font-size:1.2em;color:") + QLatin1String(color) + QStringLiteral("\">") + caption +
+           QStringLiteral("style=\"font-size:1.2em;color:#") + QLatin1String(color) + QStringLiteral("\">") + caption +
            QStringLiteral("</font></b>");
 }
 
@@ -184,7 +184,7 @@ QString TKXWebMsgUtil::get_PSJSLastGmOverChpIf(const QString& cntshowstr, const 
                        place("FF0000", text("ZKGM_WINNAME_1"), true)};
     if (two) values << winner("0000AA", us2) << place("0000FF", text("ZKGM_WINNAME_2"), false);
     const QString t = fill(text(two ? "ZKCNT_MSG_PSJSCHPWEB2" : "ZKCNT_MSG_PSJSCHPWEB1"), values);
-    const QString rule = QStringLiteral(R"(<br><hr color="173706" style="width:100%;height:3px;">)");
+    const QString rule = QStringLiteral(R"(<br><hr color="#173706" style="width:100%;height:3px;">)");
     return rule +
            QStringLiteral(
                R"(<br><div width="100%" align="left" style="line-height:180%"><span style="font-size:1.1em;color:#CE0005">)") +

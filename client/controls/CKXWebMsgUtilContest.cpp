@@ -185,14 +185,14 @@ QString TKXWebMsgUtil::getJSCntHtmlStr(const TKXWebContestInfo& cntinfo,
                                  R"(<span style="font-size:1.1em;color:#CE0005">)");
     out += pad4 + QStringLiteral("<b>【&nbsp;&nbsp;") + getMemoStrToHtmlStr(cntinfo.zkcnt_info) +
            QStringLiteral("&nbsp;&nbsp;】</b><br>");
-    out += pad6 + QStringLiteral(R"(<font color="173706">)") + getMemoStrToHtmlStr(cntinfo.zkcnt_allinfo) +
+    out += pad6 + QStringLiteral(R"(<font color="#173706">)") + getMemoStrToHtmlStr(cntinfo.zkcnt_allinfo) +
            QStringLiteral("</font><br>");
-    out += pad6 + QStringLiteral(R"(<font color="0B006C">)") + getMemoStrToHtmlStr(cntinfo.zkcnt_stginfo) +
+    out += pad6 + QStringLiteral(R"(<font color="#0B006C">)") + getMemoStrToHtmlStr(cntinfo.zkcnt_stginfo) +
            QStringLiteral("</font>");
     for (const TKXWebContestInfo* s : allsub)
         if (s && !s->zkcnt_allinfo.isEmpty())
             out += QStringLiteral("<br>") + pad6 + QStringLiteral("<b>【&nbsp;&nbsp;") + escapeHtml(s->zkcnt_levelshow) +
-                   QStringLiteral(R"(&nbsp;&nbsp;】</b><font color="173706">)") + getMemoStrToHtmlStr(s->zkcnt_allinfo) +
+                   QStringLiteral(R"(&nbsp;&nbsp;】</b><font color="#173706">)") + getMemoStrToHtmlStr(s->zkcnt_allinfo) +
                    QStringLiteral("</font>");
     return out + QStringLiteral("</span></div>");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CKXWebMsgUtil.h"
+#include "HtmlColours.h"
 #include "platform/LanguageTexts.h"
 
 namespace {
@@ -62,4 +63,8 @@ TEST_F(ContestFixture, UserContestCardAndKnockoutText) {
     EXPECT_EQ(card.count(QStringLiteral("noshade=\"noshade\"")), 1);  // one-character stage text: one grey rule less
     info.zkcnt_info = QStringLiteral("a b\nc");
     EXPECT_TRUE(util.getJSCntHtmlStr(info, {nullptr}).contains(QStringLiteral("a&nbsp;b<br>c")));
+    TKXWebContestInfo level;
+    level.zkcnt_allinfo = QStringLiteral("level");
+    info.zkcnt_allinfo = QStringLiteral("all");
+    EXPECT_EQ(unreadableColours(util.getJSCntHtmlStr(info, {&level})), QStringList());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CKXWebMsgUtil.h"
+#include "HtmlColours.h"
 #include "platform/LanguageTexts.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST_F(MsgFixture, ReadinessAndScoreAndChampions) {
     const QString two = util.get_PSJSLastGmOverChpIf(QStringLiteral("Cup"), {QStringLiteral("u1"), QStringLiteral("A")},
                                                      {QStringLiteral("u2"), QStringLiteral("B")});
     EXPECT_TRUE(two.contains(QStringLiteral("【 B ( ID=u2) 】")));
+    EXPECT_EQ(unreadableColours(two), QStringList());
 }
 
 // A value is put in once: placeholders inside nicknames and remarks stay as typed.
