@@ -1,7 +1,8 @@
 // Contest games of Chinese chess and chess between real programs through
 // the test peer, one scenario for both games: the server pairs two players,
 // who count down, guess the first mover and play; a start that needs the
-// second player's agreement is refused, then agreed; a player's program goes away and the game waits for him
+// second player's agreement is refused, then agreed; a draw offer is
+// refused, another agreed; a player's program goes away and the game waits for him
 // while he comes back in a new program; a player's clock runs out and his
 // program claims the time-out; a contest manager watching judges the game.
 
@@ -109,6 +110,15 @@ protected:
             .integer(5).sequence(net::SequenceBuilder()).sequence(list);
         return peer.relayControl(TKXGONETUtils::crt_Msg(0, GetParam().entry, body.build()));
     }
+    // demo and u1002 play a running game of kRoom, demo first, and third
+    // watches it; false at the first step that fails.
+    bool openRunning(const char* third, Program*& first, Program*& second, Program*& watcher) {
+        first = open("demo", GetParam().kind);
+        second = open("u1002", GetParam().kind);
+        watcher = open(QString::fromLatin1(third), GetParam().kind);
+        return first && second && watcher && setUpGame("demo", "u1002", 600, {QString::fromLatin1(third)}) &&
+               statusAll(kRoom, kRunning, {first, second, watcher});
+    }
     // The contest's scheduler puts a game of this kind on in kRoom between
     // demo and u1002, asking u1002's agreement or not.
     bool putOn(bool asking) {
@@ -213,12 +223,8 @@ TEST_P(ChessContestProgramsTest, AStartNeedingAgreementIsRefusedThenAgreed) {
 // a new program, which opens the game as it stands, and play goes on.
 TEST_P(ChessContestProgramsTest, APlayerWhoseProgramWentAwayComesBackInANewOneAndPlayGoesOn) {
     const ChessContest& game = GetParam();
-    Program* first = open("demo", game.kind);
-    Program* second = open("u1002", game.kind);
-    Program* watcher = open("u1003", game.kind);
-    ASSERT_TRUE(first && second && watcher);
-    ASSERT_TRUE(setUpGame("demo", "u1002", 600, {"u1003"}));
-    ASSERT_TRUE(statusAll(kRoom, kRunning, {first, second, watcher}));
+    Program *first = nullptr, *second = nullptr, *watcher = nullptr;
+    ASSERT_TRUE(openRunning("u1003", first, second, watcher));
     // The watcher follows the moves recorded, the board late.
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(move(i % 2 == 0 ? *first : *second, kRoom, game.moves[i], {first, second}));
     ASSERT_TRUE(recorded(*watcher, kRoom, 2));
@@ -267,17 +273,36 @@ TEST_P(ChessContestProgramsTest, ThePlayerWhoseClockRunsOutClaimsTheTimeOut) {
     EXPECT_EQ(second->room(kRoom).value("result").toString(), result);
 }
 
+// The second mover offers a draw and the first refuses: play goes on and
+// the watcher reads both; then the first offers and the second agrees, and
+// every program shows the draw.
+TEST_P(ChessContestProgramsTest, ADrawOfferIsRefusedThenAnotherAgreed) {
+    const ChessContest& game = GetParam();
+    Program *first = nullptr, *second = nullptr, *watcher = nullptr;
+    ASSERT_TRUE(openRunning("u1003", first, second, watcher));
+    const auto all = {first, second, watcher};
+    ASSERT_TRUE(move(*first, kRoom, game.moves[0], {first, second}));
+
+    first->call("answer", {{"text", QStringLiteral("您同意吗")}, {"answer", kRefused}});
+    ASSERT_TRUE(second->click(kRoom, "Btn_ToStdOff"));
+    EXPECT_TRUE(memoShows(*second, kRoom, QStringLiteral("对方不同意和棋")));
+    EXPECT_TRUE(memoShows(*watcher, kRoom, QStringLiteral("demo 】 拒绝和棋")));
+    ASSERT_TRUE(move(*second, kRoom, game.moves[1], {first, second}));
+
+    ASSERT_TRUE(first->click(kRoom, "Btn_ToStdOff"));
+    ASSERT_TRUE(statusAll(kRoom, kOver, all));
+    EXPECT_TRUE(memoShows(*first, kRoom, QStringLiteral("对方同意和棋")));
+    EXPECT_TRUE(memoShows(*watcher, kRoom, QStringLiteral("u1002 】 同意和棋")));
+    for (Program* p : all) EXPECT_EQ(p->room(kRoom).value("result").toString(), QStringLiteral("和棋")) << p->user().toStdString();
+}
+
 // A contest manager watching judges the running game from his room menu;
 // every program shows the judgement.
 TEST_P(ChessContestProgramsTest, AWatchingManagerJudgesTheGame) {
     const ChessContest& game = GetParam();
-    Program* first = open("demo", game.kind);
-    Program* second = open("u1002", game.kind);
-    Program* manager = open("u1009", game.kind);
-    ASSERT_TRUE(first && second && manager);
+    Program *first = nullptr, *second = nullptr, *manager = nullptr;
+    ASSERT_TRUE(openRunning("u1009", first, second, manager));
     const auto all = {first, second, manager};
-    ASSERT_TRUE(setUpGame("demo", "u1002", 600, {"u1009"}));
-    ASSERT_TRUE(statusAll(kRoom, kRunning, all));
     ASSERT_TRUE(move(*first, kRoom, game.moves[0], all));
 
     ASSERT_TRUE(manager->click(kRoom, "Btn_RMenu"));
