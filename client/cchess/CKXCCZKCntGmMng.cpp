@@ -6,76 +6,52 @@ namespace cchess {
 
 TKXCCZKCntGmMng::TKXCCZKCntGmMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
                                  TKXGoSoundOutput& sound, TKXCCQiPu::LevelName levelName, TKXCCZKCntGmHost& host)
-    : TKXCntGmBoardMng(TKXCCQiPu(texts, std::move(levelName)), parent, resmix, texts, sound),
+    : TKXChsCntGmMng(TKXCCQiPu(texts, std::move(levelName)), parent, resmix, texts, sound),
       host_(host),
       live_(texts) {}
 
 TKXCCZKCntGmMng::~TKXCCZKCntGmMng() = default;
 
-// ---- who looks ----
+// ---- the game's data ----
 
-void TKXCCZKCntGmMng::game_setSelfActor(qint32 role) {
-    UsTp_Self = role == kRoleFirst || role == kRoleSecond ? role : kRoleWatcher;
-    self_color = UsTp_Self == kRoleFirst ? KXCC_COL_RD : UsTp_Self == kRoleSecond ? KXCC_COL_BK : -1;
+qint32 TKXCCZKCntGmMng::colourOf(qint32 role) const {
+    return role == kRoleFirst ? KXCC_COL_RD : role == kRoleSecond ? KXCC_COL_BK : -1;
+}
+
+void TKXCCZKCntGmMng::resetLive() { live_.ini_StoneToBoard(); }
+
+void TKXCCZKCntGmMng::showStart(bool ownSideDown) {
+    set_IsRedDown(ownSideDown);
+    to_iniStones();
+}
+
+bool TKXCCZKCntGmMng::keepLive(const CXCCMovPs& move) {
+    if (playLive(move.src_pos, move.dst_pos) == KXCC_MV_ILLEGAL) return false;
+    record_.addLastStep(CXCCMovPs(move.src_pos, move.dst_pos));
+    return true;
+}
+
+void TKXCCZKCntGmMng::dropSelection() {
+    sel_pos = QPoint(-1, -1);
+    repaint_Mark();
 }
 
 // ---- the game ----
 
-void TKXCCZKCntGmMng::restart(const TKXCChsGameRuleInfo& rule) {
-    GM_RuleInfo = rule;
-    record_.initial_sgf();
-    record_.set_QiPuRuleInfo(&GM_RuleInfo);
-    live_.ini_StoneToBoard();
-    restart_Browse();
-    set_IsRedDown(UsTp_Self != kRoleSecond);
-    to_iniStones();
-}
-
-void TKXCCZKCntGmMng::game_Start(const TKXCChsGameRuleInfo& rule, qint32 role) {
-    game_setSelfActor(role);
-    restart(rule);
-    Game_Turn = UsTp_Self == kRoleFirst;
-    Mng_Mode = kModPlay;
-}
-
-qint32 TKXCCZKCntGmMng::ini_QPAllInfo(const TKXCChsGameRuleInfo& rule, qint32 role, bool isover,
-                                      const QString& ovrst, const QList<CXCCMovPs>& strec) {
-    game_setSelfActor(isover ? kRoleWatcher : role);
-    restart(rule);
-    for (const CXCCMovPs& move : strec) {
-        if (playLive(move.src_pos, move.dst_pos) == KXCC_MV_ILLEGAL) break;
-        record_.addLastStep(CXCCMovPs(move.src_pos, move.dst_pos));
-    }
-    if (isover) record_.game_result = ovrst;
-    enter_Mode(isover);
-    return get_NowStCount();
-}
-
 qint32 TKXCCZKCntGmMng::playLive(QPoint srcpt, QPoint dstpt) {
     if (!is_CCBoardPos(srcpt) || !is_CCBoardPos(dstpt)) return KXCC_MV_ILLEGAL;
-    const qint32 toMove = firstToMove() ? KXCC_COL_RD : KXCC_COL_BK;
-    if (live_.stoneAt(srcpt).c_col != toMove) return KXCC_MV_ILLEGAL;
+    if (live_.stoneAt(srcpt).c_col != colourToMove()) return KXCC_MV_ILLEGAL;
     return live_.go_Stone(srcpt, dstpt);
 }
 
 qint32 TKXCCZKCntGmMng::game_GoStone(QPoint srcpt, QPoint dstpt) {
-    if (!browsing()) return KXCC_MV_ILLEGAL;
-    // A player never takes his own side's move from the server.
-    const qint32 toMove = firstToMove() ? KXCC_COL_RD : KXCC_COL_BK;
-    if (UsTp_Self != kRoleWatcher && toMove == self_color) return KXCC_MV_ILLEGAL;
+    if (!mayReceive()) return KXCC_MV_ILLEGAL;
     const qint32 shownBefore = visibleCount();
     const qint32 result = playLive(srcpt, dstpt);
     if (result == KXCC_MV_ILLEGAL) return result;
     record_.addLastStep(CXCCMovPs(srcpt, dstpt));
     show_Received(shownBefore);
     return result;
-}
-
-void TKXCCZKCntGmMng::game_Over() {
-    over_Browse();
-    game_setSelfActor(kRoleWatcher);
-    sel_pos = QPoint(-1, -1);
-    repaint_Mark();
 }
 
 void TKXCCZKCntGmMng::click_Square(QPoint model) {
@@ -86,8 +62,7 @@ void TKXCCZKCntGmMng::click_Square(QPoint model) {
     showUpTo(get_NowStCount());
     const qint32 result = playLive(from, model);
     if (result == KXCC_MV_ILLEGAL) {
-        sel_pos = QPoint(-1, -1);
-        repaint_Mark();
+        dropSelection();
         return;
     }
     go_Stone(from, model);

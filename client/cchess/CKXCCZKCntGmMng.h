@@ -8,7 +8,7 @@
 #include "CKXCCQiPu.h"
 #include "CKXCCShowManagerInterface.h"
 
-#include "client/model/TKXCntGmBoardMng.h"
+#include "client/room/TKXChsCntGmMng.h"
 
 #include <QList>
 
@@ -24,7 +24,8 @@ public:
     virtual void dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst) = 0;
 };
 
-class TKXCCZKCntGmMng final : public TKXCntGmBoardMng<TKXCCShowManagerInterface, TKXCCQiPu> {
+class TKXCCZKCntGmMng final
+    : public TKXChsCntGmMng<TKXCCShowManagerInterface, TKXCCQiPu, TKXCChsGameRuleInfo, CXCCMovPs> {
     Q_OBJECT
 public:
     TKXCCZKCntGmMng(QWidget* parent, TKXGoResourceMIX& resmix, const platform::LanguageTexts& texts,
@@ -32,28 +33,23 @@ public:
     ~TKXCCZKCntGmMng() override;
 
     // ---- who looks
-    void game_setSelfActor(qint32 role);
     bool self_IsRed() const { return UsTp_Self == kRoleFirst; }
 
     // ---- the game
-    // A new game with the own role in it.
-    void game_Start(const TKXCChsGameRuleInfo& rule, qint32 role);
-    // The state of a game from the server with the own role in it: the
-    // moves the rules accept are kept, up to the first they refuse. Returns
-    // the number kept.
-    qint32 ini_QPAllInfo(const TKXCChsGameRuleInfo& rule, qint32 role, bool isover, const QString& ovrst,
-                         const QList<CXCCMovPs>& strec);
     // A move of the other player from the server: -1 (and nothing kept)
     // when the rules or the turn refuse it, else the board result.
     qint32 game_GoStone(QPoint srcpt, QPoint dstpt);
-    void game_Over();
     // A click on a model square by the local player.
     void click_Square(QPoint model);
     void to_TrsBoard();
 
-    TKXCChsGameRuleInfo GM_RuleInfo;
-
 protected:
+    qint32 colourOf(qint32 role) const override;
+    void resetLive() override;
+    void showStart(bool ownSideDown) override;
+    bool keepLive(const CXCCMovPs& move) override;
+    void dropSelection() override;
+
     void ShowCtrl_MNGMouseDown(QMouseEvent& event) override;
     void ShowCtrl_MNGMouseMove(QMouseEvent& event) override;
     bool stepForward(bool paint) override;
@@ -62,7 +58,6 @@ private:
     // The move is legal on the real position for the side to move; it is
     // played there when it is.
     qint32 playLive(QPoint srcpt, QPoint dstpt);
-    void restart(const TKXCChsGameRuleInfo& rule);
 
     TKXCCZKCntGmHost& host_;
     TKXCCBoard live_;

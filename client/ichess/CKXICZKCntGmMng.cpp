@@ -4,7 +4,7 @@ namespace ichess {
 
 TKXICZKCntGmMng::TKXICZKCntGmMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
                                  TKXICQiPu::LevelTextFunction levelText, TKXICZKCntGmHost& host)
-    : TKXCntGmBoardMng(TKXICQiPu(&services.lang, std::move(levelText)), parent, resmix, services),
+    : TKXChsCntGmMng(TKXICQiPu(&services.lang, std::move(levelText)), parent, resmix, services),
       host_(host),
       live_(&services.lang) {
     hook_BoardMouse([this](int x, int y) { ShowCtrl_MouseDown(x, y); },
@@ -17,48 +17,30 @@ TKXICZKCntGmMng::TKXICZKCntGmMng(QWidget* parent, const TKXGoResourceMIX& resmix
                     [] {}, ClickButtons::Any);
 }
 
-// ---- who looks ----
+// ---- the game's data ----
 
-void TKXICZKCntGmMng::game_setSelfActor(qint32 role) {
-    UsTp_Self = role == kRoleFirst || role == kRoleSecond ? role : kRoleWatcher;
-    self_color = UsTp_Self == kRoleFirst ? KXIC_COL_WHITE : UsTp_Self == kRoleSecond ? KXIC_COL_BLACK : -1;
+qint32 TKXICZKCntGmMng::colourOf(qint32 role) const {
+    return role == kRoleFirst ? KXIC_COL_WHITE : role == kRoleSecond ? KXIC_COL_BLACK : -1;
+}
+
+void TKXICZKCntGmMng::resetLive() { live_.ini_StoneToBoard(); }
+
+void TKXICZKCntGmMng::showStart(bool ownSideDown) {
+    set_IsWhiteDown(ownSideDown);
+    ini_Board();
+}
+
+bool TKXICZKCntGmMng::keepLive(const KXIC_MOVPOS& move) {
+    if (playLive(move) < 0) return false;
+    record_.addLastStep(move);
+    return true;
 }
 
 // ---- the game ----
 
-void TKXICZKCntGmMng::restart(const TKXIChsGameRuleInfo& rule) {
-    GM_RuleInfo = rule;
-    record_.initial_sgf();
-    record_.set_QiPuRuleInfo(&GM_RuleInfo);
-    live_.ini_StoneToBoard();
-    restart_Browse();
-    set_IsWhiteDown(UsTp_Self != kRoleSecond);
-    ini_Board();
-}
-
-void TKXICZKCntGmMng::game_Start(const TKXIChsGameRuleInfo& rule, qint32 role) {
-    game_setSelfActor(role);
-    restart(rule);
-    Game_Turn = UsTp_Self == kRoleFirst;
-    Mng_Mode = kModPlay;
-}
-
-qint32 TKXICZKCntGmMng::ini_QPAllInfo(const TKXIChsGameRuleInfo& rule, qint32 role, bool isover,
-                                      const QString& ovrst, const QList<KXIC_MOVPOS>& strec) {
-    game_setSelfActor(isover ? kRoleWatcher : role);
-    restart(rule);
-    for (const KXIC_MOVPOS& move : strec) {
-        if (playLive(move) < 0) break;
-        record_.addLastStep(move);
-    }
-    if (isover) record_.game_result = ovrst;
-    enter_Mode(isover);
-    return get_NowStCount();
-}
-
 qint32 TKXICZKCntGmMng::playLive(const KXIC_MOVPOS& mv) {
     if (!isOnBoard(mv.src_pos) || !isOnBoard(mv.dst_pos)) return KXIC_MV_ILLEGAL;
-    const qint32 mover = firstToMove() ? KXIC_COL_WHITE : KXIC_COL_BLACK;
+    const qint32 mover = colourToMove();
     const KXIC_Stone piece = live_.stoneAt(mv.src_pos);
     if (piece.c_col != mover) return KXIC_MV_ILLEGAL;
     if (promotesOn(live_, mv) != isPromotionCode(mv.pwn_chg)) return KXIC_MV_ILLEGAL;
@@ -76,10 +58,7 @@ qint32 TKXICZKCntGmMng::playLive(const KXIC_MOVPOS& mv) {
 }
 
 qint32 TKXICZKCntGmMng::game_GoStone(QPoint srcpt, QPoint dstpt, qint32 pwchg) {
-    if (!browsing()) return KXIC_MV_ILLEGAL;
-    // A player never takes his own side's move from the server.
-    const qint32 toMove = firstToMove() ? KXIC_COL_WHITE : KXIC_COL_BLACK;
-    if (UsTp_Self != kRoleWatcher && toMove == self_color) return KXIC_MV_ILLEGAL;
+    if (!mayReceive()) return KXIC_MV_ILLEGAL;
     KXIC_MOVPOS mv{srcpt, dstpt};
     mv.pwn_chg = pwchg;
     const qint32 shownBefore = visibleCount();
@@ -89,12 +68,6 @@ qint32 TKXICZKCntGmMng::game_GoStone(QPoint srcpt, QPoint dstpt, qint32 pwchg) {
     drop_Selection(false);
     show_Received(shownBefore);
     return result;
-}
-
-void TKXICZKCntGmMng::game_Over() {
-    over_Browse();
-    game_setSelfActor(kRoleWatcher);
-    drop_Selection(true);
 }
 
 bool TKXICZKCntGmMng::accepts_Input() const {

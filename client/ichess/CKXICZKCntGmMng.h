@@ -10,7 +10,7 @@
 #include "CKXICShowManagerInterface.h"
 
 #include "client/ichess/core/CKXIChsGameRuleInfo.h"
-#include "client/model/TKXCntGmBoardMng.h"
+#include "client/room/TKXChsCntGmMng.h"
 
 #include <QList>
 
@@ -24,34 +24,31 @@ public:
     virtual void dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst, qint32 pwchg) = 0;
 };
 
-class TKXICZKCntGmMng final : public TKXCntGmBoardMng<TKXICShowManagerInterface, TKXICQiPu> {
+class TKXICZKCntGmMng final
+    : public TKXChsCntGmMng<TKXICShowManagerInterface, TKXICQiPu, TKXIChsGameRuleInfo, KXIC_MOVPOS> {
 public:
     TKXICZKCntGmMng(QWidget* parent, const TKXGoResourceMIX& resmix, const TKXICBoardServices& services,
                     TKXICQiPu::LevelTextFunction levelText, TKXICZKCntGmHost& host);
 
     // ---- who looks
-    void game_setSelfActor(qint32 role);
     bool self_IsWhite() const { return UsTp_Self == kRoleFirst; }
 
     // ---- the game
-    void game_Start(const TKXIChsGameRuleInfo& rule, qint32 role);
-    // The state of a game from the server with the own role in it: the
-    // moves the rules accept are kept, up to the first they refuse. Returns
-    // the number kept.
-    qint32 ini_QPAllInfo(const TKXIChsGameRuleInfo& rule, qint32 role, bool isover, const QString& ovrst,
-                         const QList<KXIC_MOVPOS>& strec);
     // A move of the other player from the server with its promotion code (0
     // none): -1 (and nothing kept) when the rules or the turn refuse it,
     // else the board result (a promotion gives its code).
     qint32 game_GoStone(QPoint srcpt, QPoint dstpt, qint32 pwchg);
-    void game_Over();
     // A click on a screen pixel of the squares by the local player.
     void ShowCtrl_MouseDown(int px, int py);
     void to_TrsBoard();
 
-    TKXIChsGameRuleInfo GM_RuleInfo;
-
 protected:
+    qint32 colourOf(qint32 role) const override;
+    void resetLive() override;
+    void showStart(bool ownSideDown) override;
+    bool keepLive(const KXIC_MOVPOS& move) override;
+    void dropSelection() override { drop_Selection(true); }
+
     bool stepForward(bool paint) override;
 
 private:
@@ -59,7 +56,6 @@ private:
     // promotion piece exactly when it promotes; it is played there when it
     // is. Returns the result as the board view gives it.
     qint32 playLive(const KXIC_MOVPOS& mv);
-    void restart(const TKXIChsGameRuleInfo& rule);
     void do_MouseGoStone(const QPoint& dst);
     bool accepts_Input() const;
 

@@ -74,6 +74,21 @@ protected:
         Rule::set_Default_GMRule(&GM_RuleInfo);
     }
 
+    // What the own move's board result asks of the server.
+    enum class OwnVerdict { None, WinOther, OwnLoss, RuleDraw, Stalemate };
+    // After the own move was sent: a verdict pauses the game and goes to the
+    // server; without one the game goes on.
+    void own_Verdict(OwnVerdict verdict) {
+        if (verdict == OwnVerdict::None) {
+            set_ButtonOpe();
+            clocks().clock_Start();
+            return;
+        }
+        doGm_Pause();
+        send_Verdict(verdict);
+    }
+    virtual void send_Verdict(OwnVerdict verdict) = 0;
+
     // The room makes its board, then finishes the frame's set-up.
     void set_Board(std::unique_ptr<Mng> mng) {
         mng_ = std::move(mng);

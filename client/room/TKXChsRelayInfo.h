@@ -56,3 +56,53 @@ TKXRelayRoomState relayStateOf(const Restore& room, const TKXChsFirstSide<Info>&
     state.sct = {(room.*firstClock).sct, room.bk.sct};
     return state;
 }
+
+// The game's handler's senders of the relay requests.
+template <class Bean, class Info>
+struct TKXChsRelaySenders {
+    void (Bean::*info)(qint32, const Info&);
+    void (Bean::*start)(qint32);
+    void (Bean::*regret)(qint32);
+    void (Bean::*midInfo)(qint32, qint32, const QString&);
+    void (Bean::*over)(qint32, const QString&, const QString&, qint32);
+    void (Bean::*save)(qint32);
+    void (Bean::*keepLeave)(qint32);
+    void (Bean::*deleteLeave)(qint32);
+    void (Bean::*authorise)(qint32, const QString&);
+};
+
+// The relay room of a chess game: its requests go to the game's handler
+// through the senders, the game information with the game's first side.
+template <class Bean, class Info>
+class TKXChsRelayRoomFrame : public TKXRelayRoomFrame {
+public:
+    using Senders = TKXChsRelaySenders<Bean, Info>;
+    TKXChsRelayRoomFrame(TKXGoFrameHost& host, TKXRelayRoomHost& relayHost, const TKXRelayRoomLook& look,
+                         const TKXChsFirstSide<Info>& first, const Senders& senders, QWidget* parent)
+        : TKXRelayRoomFrame(host, relayHost, look, parent), first_(first), senders_(senders) {}
+
+protected:
+    virtual Bean& relayBean() = 0;
+
+    void snd_GmInfo(const TKXRelayGameInfo& info) override {
+        (relayBean().*senders_.info)(get_RoomNum(), gameInfoOf<Info>(info, first_));
+    }
+    void snd_GmStart() override { send(senders_.start); }
+    void snd_Regret() override { send(senders_.regret); }
+    void snd_MidInfo(qint32 stidx, const QString& midinfo) override {
+        (relayBean().*senders_.midInfo)(get_RoomNum(), stidx, midinfo);
+    }
+    void snd_GmOver(const QString& overinfo, qint32 rstmark) override {
+        (relayBean().*senders_.over)(get_RoomNum(), overinfo, QString(), rstmark);
+    }
+    void snd_SaveQP() override { send(senders_.save); }
+    void snd_KeepLeave() override { send(senders_.keepLeave); }
+    void snd_DeleteLeave() override { send(senders_.deleteLeave); }
+    void snd_AuthBoc(const QString& usid) override { (relayBean().*senders_.authorise)(get_RoomNum(), usid); }
+
+private:
+    void send(void (Bean::*request)(qint32)) { (relayBean().*request)(get_RoomNum()); }
+
+    const TKXChsFirstSide<Info>& first_;
+    const Senders& senders_;
+};

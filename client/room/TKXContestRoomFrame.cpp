@@ -6,6 +6,7 @@
 #include "platform/LanguageTexts.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -36,7 +37,8 @@ void TKXContestRoomFrame::ini_ReadyPanel(QWidget* board, const ReadyLook& look) 
     Lbl_RdyGm->setObjectName(QStringLiteral("Lbl_RdyGm"));
     QFont bold = Lbl_RdyGm->font();
     bold.setBold(true);
-    if (look.fontGrow > 0) bold.setPointSize(bold.pointSize() + look.fontGrow);
+    // Grown from the size the font has: a font set in pixels has no point size.
+    if (look.fontGrow > 0) bold.setPointSizeF(QFontInfo(bold).pointSizeF() + look.fontGrow);
     Lbl_RdyGm->setFont(bold);
     Lbl_RdyGm->setAlignment(Qt::AlignCenter);
     Lbl_RdyGm->setWordWrap(look.wrap);

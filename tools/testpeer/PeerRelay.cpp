@@ -58,6 +58,9 @@ SerObjectPtr copyOf(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
 }
 
+// The platform type of a contest manager.
+constexpr qint32 kContestManagerType = 9;
+
 RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
     const auto it = std::find_if(links.begin(), links.end(), [&](RelayLink* l) { return l->userId() == userId; });
     return it == links.end() ? nullptr : *it;
@@ -103,6 +106,14 @@ PeerRelay::PeerRelay() {
                            [this](const QString& id, qint32 game) { return playerOf(id, game); });
     rewardRooms_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     contest_.setPlayerLevel([this](const QString& id, qint32 game) { return hall_.gameLevelOf(id, game); });
+    contest_.setTaker([this](qint32 room, const QString& contest, const QString& game, const std::array<QString, 2>& ids,
+                             bool user1First, qint32 base, qint32 step, qint32 periodSeconds, qint32 periods) {
+        for (PeerRelayBoardContest* c : boardContests())
+            if (c->take(room, contest, game, ids, user1First, base, step, periodSeconds, periods)) return true;
+        return false;
+    });
+    for (PeerRelayBoardContest* c : boardContests())
+        c->setJudge([this](const QString& id) { return hall_.platformTypeOf(id) == kContestManagerType; });
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     roomBets_.setLevelIn([this](const QString& id, qint32 room) {
         const auto it = rooms_.find(room);
@@ -191,6 +202,10 @@ bool PeerRelay::forward(const RelayRow& row, RelayLink& from, const TKXGONETSERM
         to = links;
     } else if (const auto it = rooms_.find(*room); it != rooms_.end()) {
         to = it->second.members;
+    } else {
+        for (const PeerRelayBoardContest* c : boardContests())
+            for (const QString& id : c->members(*room))
+                if (RelayLink* link = linkOf(links, id)) to.push_back(link);
     }
     const qint32 diagramId = row.change == RelayBodyChange::InsertDiagramId ? nextDiagram_++ : 0;
     for (RelayLink* link : to) {
@@ -349,6 +364,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     broadcast_.dropped(link);
     draughts_.dropped(*this, link);
     contest_.dropped(link);
+    for (PeerRelayBoardContest* c : boardContests()) c->dropped(link, links);
     contestScheduler_.drop(link);
     leagueScheduler_.drop(link);
     userContests_.drop(link);
@@ -383,4 +399,6 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         leagueScheduler_.loggedIn(to, contests);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
+    if (frame.get_Head_Operation() == kOpUserList)
+        for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
 }

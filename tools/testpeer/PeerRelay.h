@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include <map>
@@ -209,6 +210,8 @@ private:
                                          [this](const QString& nick) { return hall_.idOf(nick); }};
     PeerGroupScoreRounds groupScoreRounds_{groups_, contest_, [this](const QString& id) { return nicknameOf(id); },
                                            [this](const QString& id) { return hall_.platformTypeOf(id); }};
+    // Contest games of the board games sharing one shape.
+    std::array<PeerRelayBoardContest*, 3> boardContests() { return {&draughtsContest_, &cchessContest_, &ichessContest_}; }
     PeerRelayBoardContest draughtsContest_{draughtsContestProfile()};
     PeerRelayBoardContest cchessContest_{cchessContestProfile()};
     PeerRelayBoardContest ichessContest_{ichessContestProfile()};

@@ -17,6 +17,13 @@ constexpr qint32 kSurrender = 8;
 constexpr qint32 kOwnLoss = 9;
 constexpr qint32 kOwnWin = 10;
 constexpr qint32 kOver = 12;
+constexpr qint32 kComeBack = 13;
+constexpr qint32 kOpDisconnected = 1200;
+constexpr qint32 kOpJudgement = 5010;
+// Judgements: the first mover wins, the second wins, a draw.
+constexpr qint32 kJudgedFirst = 1;
+constexpr qint32 kJudgedSecond = 2;
+constexpr qint32 kJudgedDraw = 3;
 constexpr qint32 kAnswerType = 1;
 constexpr qint32 kRunning = 3;
 constexpr qint32 kWinnerUser1 = 1;
@@ -55,12 +62,18 @@ void squareMoves(PeerBoardContestProfile& p, qint32 columns, qint32 rows, int pr
         out.sequence(squares);
         return true;
     };
+    p.playedOf = [=](BodyReader& r) -> SerObjectPtr {
+        net::SequenceBuilder squares;
+        copySquares(r, 3, squares, columns, rows, promote);
+        return squares.build();
+    };
 }
 
 }  // namespace
 
 PeerBoardContestProfile draughtsContestProfile() {
     PeerBoardContestProfile p;
+    p.kind = 3;
     p.entry = 42000;
     p.ruleDraw = 42011;
     p.copyMove = [](BodyReader& r, net::SequenceBuilder& out) {
@@ -73,11 +86,13 @@ PeerBoardContestProfile draughtsContestProfile() {
         out.string(move);
         return list.ok();
     };
+    p.playedOf = [](BodyReader& r) -> SerObjectPtr { return std::make_unique<TKXGONETSERStringObject>(r.string(3)); };
     return p;
 }
 
 PeerBoardContestProfile cchessContestProfile() {
     PeerBoardContestProfile p;
+    p.kind = 1;
     p.entry = 22000;
     p.ruleDraw = 22030;
     p.firstSide = 'R';
@@ -88,6 +103,7 @@ PeerBoardContestProfile cchessContestProfile() {
 
 PeerBoardContestProfile ichessContestProfile() {
     PeerBoardContestProfile p;
+    p.kind = 2;
     p.entry = 32000;
     p.ruleDraw = 32030;
     p.stalemate = 32011;
@@ -98,6 +114,7 @@ PeerBoardContestProfile ichessContestProfile() {
 bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& message,
                                    const std::vector<RelayLink*>& links) {
     const qint32 op = message.get_Head_Operation();
+    if (op == kOpJudgement) return judge(from, message, links);
     const qint32 entry = profile_.entry;
     const bool ours = (op >= entry && op <= entry + kOwnWin) || op == profile_.ruleDraw ||
                       (profile_.stalemate != 0 && op == profile_.stalemate);
@@ -111,7 +128,7 @@ bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& me
     const qint32 room = single ? *single : r.integer(0);
     const auto it = games_.find(room);
     if (it == games_.end() || it->second.over) return true;
-    const Game& game = it->second;
+    Game& game = it->second;
     const QString who = from.userId();
     const bool isUser1 = who == game.user1;
     if (!isUser1 && who != game.user2) return true;
@@ -137,6 +154,9 @@ bool PeerRelayBoardContest::handle(RelayLink& from, const TKXGONETSERMessage& me
         const qint32 left = r.integer(2);
         net::SequenceBuilder move;
         if (!r.ok() || usid != who || !profile_.copyMove(r, move)) return true;
+        game.seconds[isUser1 ? 0 : 1] = std::clamp(left, 0, kMaxSeconds);
+        BodyReader played(message);
+        game.moves.push_back(profile_.playedOf(played)->get_Encoded());
         toPlayers(room, entry + kMove + 1, links, [&] {
             net::SequenceBuilder b;
             b.integer(room).string(who).integer(std::clamp(left, 0, kMaxSeconds));
@@ -193,23 +213,121 @@ void PeerRelayBoardContest::setUp(const TKXGONETSERMessage& message, const std::
         for (int i = 0; i < seq.count(); ++i) watchers << seq.string(i);
     }
     if (!r.ok()) return;
-    games_[room] = Game{user1, user2, user1First, false, watchers};
-    toPlayers(room, profile_.entry, links, [&] {
-        net::SequenceBuilder b;
-        b.integer(room).string(cntid).string(gmid);
-        b.string(user1).string(user1).integer(5).integer(1200);
-        b.string(user2).string(user2).integer(5).integer(1200);
-        b.boolean(user1First).boolean(false).boolean(false);
-        b.integer(base).integer(base).integer(0).integer(0).integer(0).integer(0);
-        b.integer(user1First ? 1 : 2).integer(kRunning).integer(-1).string(QString()).boolean(false);
-        b.integer(base).integer(step).integer(0).integer(0);
-        net::SequenceBuilder moves;
-        played(moves);
-        net::SequenceBuilder users;
-        for (const QString& user : QStringList{user1, user2} + watchers) users.string(user);
-        b.sequence(moves).sequence(users);
-        return b;
-    });
+    Game game{user1, user2, user1First, false, watchers};
+    game.contest = cntid;
+    game.game = gmid;
+    game.base = base;
+    game.step = step;
+    game.seconds = {base, base};
+    const SerObjectPtr list = check.build();
+    for (const auto& move : static_cast<const TKXGONETSERSequenceObject&>(*list).the_value)
+        game.moves.push_back(move->get_Encoded());
+    games_[room] = std::move(game);
+    toPlayers(room, profile_.entry, links, [&] { return state(room, games_[room]); });
+}
+
+bool PeerRelayBoardContest::take(qint32 room, const QString& contest, const QString& game,
+                                 const std::array<QString, 2>& ids, bool user1First, qint32 base, qint32 step,
+                                 qint32 periodSeconds, qint32 periods) {
+    const QStringList fields = game.split(QLatin1Char('~'));
+    if (fields.size() < 3 || fields[2].toInt() != profile_.kind) return false;
+    Game taken{ids[0], ids[1], user1First, false, {}};
+    taken.contest = contest;
+    taken.game = game;
+    taken.base = std::clamp(base, 0, kMaxSeconds);
+    taken.step = std::clamp(step, 0, kMaxSeconds);
+    taken.periodSeconds = std::clamp(periodSeconds, 0, kMaxSeconds);
+    taken.periods = std::clamp(periods, 0, kMaxSeconds);
+    taken.seconds = {taken.base, taken.base};
+    games_[room] = std::move(taken);
+    return true;
+}
+
+// [room, contest, game, user 1 and 2 (id, nick, level, score), user 1
+// first, away 1 and 2, seconds 1 and 2, drops 1 and 2, offers 1 and 2, turn,
+// status, winner, result, added, base, step, byo-yomi seconds and count,
+// moves, users].
+net::SequenceBuilder PeerRelayBoardContest::state(qint32 room, const Game& game) const {
+    net::SequenceBuilder b;
+    b.integer(room).string(game.contest).string(game.game);
+    b.string(game.user1).string(game.user1).integer(5).integer(1200);
+    b.string(game.user2).string(game.user2).integer(5).integer(1200);
+    b.boolean(game.user1First).boolean(game.away[0]).boolean(game.away[1]);
+    b.integer(game.seconds[0]).integer(game.seconds[1]).integer(game.drops[0]).integer(game.drops[1]);
+    b.integer(0).integer(0);
+    const bool firstToMove = game.moves.size() % 2 == 0;
+    b.integer(firstToMove == game.user1First ? 1 : 2).integer(kRunning).integer(-1).string(QString()).boolean(false);
+    b.integer(game.base).integer(game.step).integer(game.periodSeconds).integer(game.periods);
+    net::SequenceBuilder moves;
+    for (const QByteArray& move : game.moves) moves.value(TKXGONETSERCodeUtils::decodeSEROBJ(move));
+    net::SequenceBuilder users;
+    for (const QString& user : QStringList{game.user1, game.user2} + game.watchers) users.string(user);
+    b.sequence(moves).sequence(users);
+    return b;
+}
+
+// 5010 [room, judgement] from a contest manager who does not play the game.
+bool PeerRelayBoardContest::judge(const RelayLink& from, const TKXGONETSERMessage& message,
+                                  const std::vector<RelayLink*>& links) {
+    BodyReader r(message);
+    const qint32 room = r.integer(0);
+    const qint32 judged = r.integer(1);
+    const auto it = r.ok() ? games_.find(room) : games_.end();
+    if (it == games_.end()) return false;
+    const Game& game = it->second;
+    const bool player = from.userId() == game.user1 || from.userId() == game.user2;
+    if (game.over || player || !judge_ || !judge_(from.userId())) return true;
+    const QString side(QLatin1Char(profile_.firstSide));
+    const qint32 firstWins = game.user1First ? kWinnerUser1 : kWinnerUser2;
+    const qint32 secondWins = game.user1First ? kWinnerUser2 : kWinnerUser1;
+    if (judged == kJudgedFirst) end(room, firstWins, side + QStringLiteral("J+"), links);
+    if (judged == kJudgedSecond) end(room, secondWins, side + QStringLiteral("J-"), links);
+    if (judged == kJudgedDraw) end(room, kWinnerDraw, QStringLiteral("SJT"), links);
+    return true;
+}
+
+QStringList PeerRelayBoardContest::members(qint32 room) const {
+    const auto it = games_.find(room);
+    if (it == games_.end()) return {};
+    return QStringList{it->second.user1, it->second.user2} + it->second.watchers;
+}
+
+void PeerRelayBoardContest::dropped(const RelayLink& link, const std::vector<RelayLink*>& links) {
+    for (auto& [room, game] : games_) {
+        const int seat = link.userId() == game.user1 ? 0 : link.userId() == game.user2 ? 1 : -1;
+        if (game.over || seat < 0 || game.away[size_t(seat)]) continue;
+        game.away[size_t(seat)] = true;
+        ++game.drops[size_t(seat)];
+        for (const QString& user : members(room))
+            if (RelayLink* to = linkOf(links, user); to && to != &link)
+                to->sendFrame(TKXGONETUtils::crt_Msg(
+                    0, kOpDisconnected, net::SequenceBuilder().integer(room).string(link.userId()).string(link.userId()).build()));
+    }
+}
+
+// The returning player gets the game; everybody learns of the return:
+// [room, user, away 1 and 2, seconds 1 and 2, drops 1 and 2, 0].
+void PeerRelayBoardContest::loggedIn(RelayLink& link, const std::vector<RelayLink*>& links) {
+    for (auto& [room, game] : games_) {
+        const int seat = link.userId() == game.user1 ? 0 : link.userId() == game.user2 ? 1 : -1;
+        if (game.over || seat < 0 || !game.away[size_t(seat)]) continue;
+        game.away[size_t(seat)] = false;
+        link.sendFrame(TKXGONETUtils::crt_Msg(kAnswerType, profile_.entry, state(room, game).build()));
+        const qint32 at = room;
+        const Game& back = game;
+        toPlayers(room, profile_.entry + kComeBack, links, [&] {
+            return std::move(net::SequenceBuilder()
+                                 .integer(at)
+                                 .string(link.userId())
+                                 .boolean(back.away[0])
+                                 .boolean(back.away[1])
+                                 .integer(back.seconds[0])
+                                 .integer(back.seconds[1])
+                                 .integer(back.drops[0])
+                                 .integer(back.drops[1])
+                                 .integer(0));
+        });
+    }
 }
 
 void PeerRelayBoardContest::end(qint32 room, qint32 winner, const QString& code,

@@ -8,11 +8,22 @@
 // base seconds, added seconds, and optionally the moves played so far and
 // the ids of watchers): the players and watchers then enter the running
 // game (the entry operation, type 1). Moves go to all of them; draw offers
-// and answers are passed on; resignations, time-outs, the players' verdicts
-// and an agreed draw end the game with its winner and result code.
+// and answers are passed on; resignations, time-outs, the players' verdicts,
+// an agreed draw and a contest manager's judgement (5010) end the game with
+// its winner and result code. A game the contest relay paired and started
+// is taken over from there (take). Chat lines and diagrams sent to the room
+// reach its players and watchers. A player whose connection goes away is
+// announced to the others (1200); when he logs in again he gets the running
+// game and everybody learns of his return with the clocks (twelve above the
+// entry plus one).
 
+#include "CKXGOSEROBJ.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 #include <functional>
 #include <map>
@@ -23,13 +34,14 @@ class RelayLink;
 namespace net {
 class SequenceBuilder;
 }
-class TKXGONETSERMessage;
 
 struct PeerBoardContestProfile {
     // The entry; the move, the draw offer and answer, time-out, resignation,
     // loss and win by the board follow it one by one, each answered one
     // above; the result is twelve above it.
     qint32 entry = 0;
+    // The game's kind in a contest game's id.
+    qint32 kind = 0;
     // The draw by rule.
     qint32 ruleDraw = 0;
     // A stalemate claimed by the mover who caused it (a draw); 0 for none.
@@ -44,6 +56,8 @@ struct PeerBoardContestProfile {
     std::function<bool(BodyReader& body, net::SequenceBuilder& out)> copyMove;
     // Copies one entry of the set-up's move list; false when it is malformed.
     std::function<bool(BodyReader& list, int index, net::SequenceBuilder& out)> copyPlayed;
+    // The set-up's entry of a checked move body.
+    std::function<SerObjectPtr(BodyReader& body)> playedOf;
 };
 
 // The profiles of the games.
@@ -58,6 +72,18 @@ public:
     // Handles a contest frame of the game; false when it is none.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
+    // Who judges games (a contest manager).
+    void setJudge(std::function<bool(const QString& userId)> judge) { judge_ = std::move(judge); }
+    // Takes over a game the contest relay started; false when the game is
+    // of another kind.
+    bool take(qint32 room, const QString& contest, const QString& game, const std::array<QString, 2>& ids,
+              bool user1First, qint32 base, qint32 step, qint32 periodSeconds, qint32 periods);
+    // The ids of a game's players and watchers; empty for a room of none.
+    QStringList members(qint32 room) const;
+    // A connection went away / a user's login ended.
+    void dropped(const RelayLink& link, const std::vector<RelayLink*>& links);
+    void loggedIn(RelayLink& link, const std::vector<RelayLink*>& links);
+
 private:
     struct Game {
         QString user1;
@@ -65,8 +91,20 @@ private:
         bool user1First = true;
         bool over = false;
         QStringList watchers;
+        QString contest;
+        QString game;
+        qint32 base = 0, step = 0, periodSeconds = 0, periods = 0;
+        // By user 1 and 2: the seconds left after the last move, away, drops.
+        std::array<qint32, 2> seconds{};
+        std::array<bool, 2> away{};
+        std::array<qint32, 2> drops{};
+        // The moves played, each as the set-up lists it.
+        std::vector<QByteArray> moves;
     };
     void setUp(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    bool judge(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // The running game as the entry operation gives it.
+    net::SequenceBuilder state(qint32 room, const Game& game) const;
     // The game's end: winner 1 user 1, 2 user 2, 3 drawn.
     void end(qint32 room, qint32 winner, const QString& code, const std::vector<RelayLink*>& links);
     // A frame made by body for each player and watcher of the room.
@@ -74,5 +112,6 @@ private:
                    const std::function<net::SequenceBuilder()>& body) const;
 
     PeerBoardContestProfile profile_;
+    std::function<bool(const QString&)> judge_;
     std::map<qint32, Game> games_;
 };

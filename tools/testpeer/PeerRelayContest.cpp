@@ -5,10 +5,17 @@
 #include "BodyReader.h"
 #include "TKXGONETUtils.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr qint32 kServerType = 1;
 constexpr qint32 kOpDisconnected = 1200;
+constexpr qint32 kOpReady = 5001;
+constexpr qint32 kOpAgree = 5006;
+constexpr qint32 kOpRefused = 5007;
+// The longest ready countdown the peer runs.
+constexpr qint32 kMaxCountdown = 300;
 constexpr qint32 kOpRoomNotStarted = 5005;
 constexpr qint32 kOpGuessAsked = 5002;
 constexpr qint32 kOpGuess = 5003;
@@ -46,16 +53,21 @@ bool PeerRelayContest::handle(RelayLink& from, const TKXGONETSERMessage& message
         schedule(message, links);
         return true;
     }
-    const bool contestOp = op == kOpGuess || (op >= kOpMove && op <= 5125);
+    const bool contestOp = op == kOpGuess || op == kOpAgree || (op >= kOpMove && op <= 5125);
     if (!contestOp) return false;
     const auto room = peergames::leadingInteger(message);
     const auto it = room ? games_.find(*room) : games_.end();
     if (it == games_.end()) return false;
     Game& game = it->second;
     BodyReader r(message);
+    if (op == kOpAgree) {
+        agreement(*room, from, message);
+        return true;
+    }
     if (op == kOpGuess) {
         const bool first = r.boolean(1);
-        if (r.ok() && !game.running) start(*room, game, from, first);
+        const bool guesser = from.userId() == game.ids[0] || from.userId() == game.ids[1];
+        if (r.ok() && guesser && !game.running && !game.agreeing && start(*room, game, from, first)) games_.erase(it);
         return true;
     }
     if (op == kOpMove) {
@@ -91,20 +103,53 @@ void PeerRelayContest::schedule(const TKXGONETSERMessage& message, const std::ve
     BodyReader r(message);
     const qint32 room = r.integer(0);
     Game game;
+    game.contest = r.string(1);
     game.gmid = r.string(2);
     game.ids = {r.string(3), r.string(7)};
     game.nicks = {r.string(4), r.string(8)};
-    if (!r.ok()) return;
+    game.countdown = r.has(11) ? r.integer(11) : 0;
+    game.agreeing = r.has(13) && r.boolean(13);
+    if (!r.ok() || game.countdown < 0 || game.countdown > kMaxCountdown) return;
     for (RelayLink* link : links)
         for (int seat = 0; seat < 2; ++seat)
             if (link->userId() == game.ids[size_t(seat)]) game.links[size_t(seat)] = link;
     const SerObjectPtr body = TKXGONETSERCodeUtils::decodeSEROBJ(message.MSG_Body->get_Encoded());
-    games_[room] = game;
-    toBoth(games_[room], kOpRoomNotStarted, body);
-    send(game.links[0], kServerType, kOpGuessAsked, net::SequenceBuilder().integer(room).boolean(true).build());
+    Game& put = games_[room] = game;
+    toBoth(put, kOpRoomNotStarted, body);
+    if (!put.agreeing) ready(room, put);
 }
 
-void PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst) {
+// 5006 [room, contest, agree] from the second player.
+void PeerRelayContest::agreement(qint32 room, const RelayLink& from, const TKXGONETSERMessage& message) {
+    const auto it = games_.find(room);
+    BodyReader r(message);
+    const bool agree = r.boolean(2);
+    if (!r.ok() || !it->second.agreeing || from.userId() != it->second.ids[1]) return;
+    it->second.agreeing = false;
+    if (agree) {
+        ready(room, it->second);
+        return;
+    }
+    toBoth(it->second, kOpRefused, net::SequenceBuilder().integer(room).string(it->second.contest).build());
+    games_.erase(it);
+}
+
+void PeerRelayContest::ready(qint32 room, Game& game) {
+    if (game.countdown <= 0) {
+        askGuess(room);
+        return;
+    }
+    toBoth(game, kOpReady, net::SequenceBuilder().integer(room).integer(game.countdown).boolean(false).build());
+    QTimer::singleShot(game.countdown * 1000, &timers_, [this, room] { askGuess(room); });
+}
+
+void PeerRelayContest::askGuess(qint32 room) {
+    const auto it = games_.find(room);
+    if (it == games_.end() || it->second.running) return;
+    send(it->second.links[0], kServerType, kOpGuessAsked, net::SequenceBuilder().integer(room).boolean(true).build());
+}
+
+bool PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst) {
     const bool guesserIsOne = guesser.userId() == game.ids[0];
     game.first = guesserFirst == guesserIsOne ? game.ids[0] : game.ids[1];
     game.running = true;
@@ -119,6 +164,8 @@ void PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, 
                .integer(kPeriodSeconds)
                .integer(kPeriods)
                .build());
+    return taker_ && taker_(room, game.contest, game.gmid, game.ids, game.first == game.ids[0], kBaseSeconds, 0,
+                            kPeriodSeconds, kPeriods);
 }
 
 // [room, mover, base, periods, [colour, x, y]]: echoed to both.

@@ -2,17 +2,22 @@
 
 // The contest part of the relay, for Go contest games. A contest game is
 // put on by a frame 5005 that a client sends as the contest's scheduler (a
-// client never sends it otherwise): both players named in it receive it and
-// the first is asked to guess (5002). The guess starts the game (5004) with
+// client never sends it otherwise): both players named in it receive it.
+// When it asks for agreement, the second player's answer (5006) lets the game
+// go on or ends it, both learning of the refusal (5007). A ready countdown in
+// it reaches both (5001) and runs out before the first is asked to guess
+// (5002). The guess starts the game (5004) with
 // the mover the guess chose and fixed clocks; moves are echoed to both
 // (5101 to 5102), requests reach the other player with the sender's id after
 // the room, and the peer decides the game over (5121) from an accepted count,
 // a surrender, a time-out or an accepted draw. A player whose connection goes
 // away is announced to the other (1200); when he logs in again both learn of
-// his return with the clocks (5122).
+// his return with the clocks (5122). A game of another kind is handed at its
+// start to the relay of its kind when one takes it.
 
 #include "CKXGOSEROBJ.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -39,12 +44,24 @@ public:
     // A player's level in a game (0 Go ... 4 gomoku) as the hall lists it.
     using PlayerLevel = std::function<qint32(const QString& userId, qint32 game)>;
     void setPlayerLevel(PlayerLevel level) { level_ = std::move(level); }
+
+    // A started game: room, contest, game, user 1 and 2, whether user 1
+    // moves first, base, step and byo-yomi seconds, byo-yomi count; true
+    // when the taker plays it on from there.
+    using Taker = std::function<bool(qint32 room, const QString& contest, const QString& game,
+                                     const std::array<QString, 2>& ids, bool user1First, qint32 base, qint32 step,
+                                     qint32 periodSeconds, qint32 periods)>;
+    void setTaker(Taker taker) { taker_ = std::move(taker); }
     qint32 levelOf(const QString& userId, qint32 game) const { return level_ ? level_(userId, game) : 0; }
 
 private:
     PlayerLevel level_;
+    Taker taker_;
     struct Game {
+        QString contest;
         QString gmid;
+        qint32 countdown = 0;
+        bool agreeing = false;
         std::array<QString, 2> ids;
         std::array<QString, 2> nicks;
         std::array<RelayLink*, 2> links{};
@@ -57,7 +74,12 @@ private:
         bool running = false;
     };
     void schedule(const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
-    void start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst);
+    // The ready countdown, then the guess.
+    void ready(qint32 room, Game& game);
+    void askGuess(qint32 room);
+    void agreement(qint32 room, const RelayLink& from, const TKXGONETSERMessage& message);
+    // True when the game goes on elsewhere.
+    bool start(qint32 room, Game& game, const RelayLink& guesser, bool guesserFirst);
     void move(qint32 room, Game& game, const TKXGONETSERMessage& message);
     void over(qint32 room, const QString& winner, const QString& score);
     void toBoth(const Game& game, qint32 op, const SerObjectPtr& body) const;
@@ -65,4 +87,6 @@ private:
     void comeBack(qint32 room, Game& game, int seat);
 
     std::map<qint32, Game> games_;
+    // Owns the countdowns' timers: they die with the relay.
+    QObject timers_;
 };

@@ -111,24 +111,24 @@ void TFmCCZKCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst) {
     if (TKXCChsTrsBean* s = sender())
         s->dts_CCZKCntGm_AppStepGo(get_RoomNum(), t, srcpt.x(), srcpt.y(), dstpt.x(), dstpt.y());
     add_MoveVerdict(verdictKey(rst));
-    TKXCChsTrsBean* s = sender();
     switch (rst) {
         case KXCC_MV_EATJIANG:
-        case KXCC_MV_NOMOVE:
-            doGm_Pause();
-            if (s) s->dts_CCZKGm_AppWinOther(get_RoomNum());
-            return;
-        case KXCC_MV_RULELOSE:
-            doGm_Pause();
-            if (s) s->dts_CCZKGm_AppOvRule(get_RoomNum());
-            return;
-        case KXCC_MV_RULEDRAW:
-            doGm_Pause();
-            if (s) s->dts_CCZKGm_AppRuleEqGm(get_RoomNum());
-            return;
-        default:
-            set_ButtonOpe();
-            clocks().clock_Start();
+        case KXCC_MV_NOMOVE: own_Verdict(OwnVerdict::WinOther); return;
+        case KXCC_MV_RULELOSE: own_Verdict(OwnVerdict::OwnLoss); return;
+        case KXCC_MV_RULEDRAW: own_Verdict(OwnVerdict::RuleDraw); return;
+        default: own_Verdict(OwnVerdict::None);
+    }
+}
+
+void TFmCCZKCntGmRm::send_Verdict(OwnVerdict verdict) {
+    TKXCChsTrsBean* s = sender();
+    if (!s) return;
+    switch (verdict) {
+        case OwnVerdict::WinOther: s->dts_CCZKGm_AppWinOther(get_RoomNum()); break;
+        case OwnVerdict::OwnLoss: s->dts_CCZKGm_AppOvRule(get_RoomNum()); break;
+        case OwnVerdict::RuleDraw: s->dts_CCZKGm_AppRuleEqGm(get_RoomNum()); break;
+        case OwnVerdict::Stalemate:
+        case OwnVerdict::None: break;
     }
 }
 

@@ -81,6 +81,7 @@ public:
 private:
     // ---- TKXCCZKCntGmHost
     void dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst) override;
+    void send_Verdict(OwnVerdict verdict) override;
     // ---- the board
     bool board_FirstAtFoot() const override { return mng_->get_IsRedDown(); }
     void open_Study() override;

@@ -14,6 +14,11 @@ namespace {
 const TKXChsFirstSide<KXCC_GAMEINFO> kRedSide = {&KXCC_GAMEINFO::rd_name, &KXCC_GAMEINFO::rd_faceid,
                                                  &KXCC_GAMEINFO::rd_level};
 
+const TKXChsRelaySenders<TKXCChsTrsBean, KXCC_GAMEINFO> kSenders{
+    &TKXCChsTrsBean::dts_CCAppUPVRGmInfo,      &TKXCChsTrsBean::dts_CCAppVRGmStart,      &TKXCChsTrsBean::dts_CCAppVRGmPst,
+    &TKXCChsTrsBean::dts_CCAppVRGmMidInfo,     &TKXCChsTrsBean::dts_CCAppVRGmOver,       &TKXCChsTrsBean::dts_CCAppVRGmSvQP,
+    &TKXCChsTrsBean::dts_CCAppVRGmExtRmMtRm,   &TKXCChsTrsBean::dts_CCAppVRGmExtRmDelRm, &TKXCChsTrsBean::dts_CCAppVRGmAuzhBocUsid};
+
 const TKXRelayRoomLook kCChsLook{
     {{{"SShp_RDInfo", "Edit_RDName", "Edit_RDFace", "Edit_RDLevel", "Label_RDUserName", "SShp_RDMTTime",
        "SShp_RDSecCT", "VRGM_RDBSINFO"},
@@ -33,7 +38,7 @@ const TKXRelayRoomLook kCChsLook{
 }  // namespace
 
 TFrameCCHSVRGMRm::TFrameCCHSVRGMRm(TKXGoFrameHost& host, TKXCChsRelayRoomHost& relayHost, QWidget* parent)
-    : TKXRelayRoomFrame(host, relayHost, kCChsLook, parent), relayHost_(relayHost) {
+    : TKXChsRelayRoomFrame(host, relayHost, kCChsLook, kRedSide, kSenders, parent), relayHost_(relayHost) {
     setObjectName(QStringLiteral("TFrameCCHSVRGMRm"));
     connect(Btn_Study, &QPushButton::clicked, this, &TFrameCCHSVRGMRm::Btn_StudyClick);
     Mng_VirGm_ = std::make_unique<TKXCCVRGmMng>(
@@ -71,31 +76,7 @@ void TFrameCCHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qin
     });
 }
 
-void TFrameCCHSVRGMRm::snd_GmInfo(const TKXRelayGameInfo& info) {
-    relayHost_.cchsTrsBean().dts_CCAppUPVRGmInfo(get_RoomNum(), gameInfoOf<KXCC_GAMEINFO>(info, kRedSide));
-}
-
-void TFrameCCHSVRGMRm::snd_GmStart() { relayHost_.cchsTrsBean().dts_CCAppVRGmStart(get_RoomNum()); }
-
-void TFrameCCHSVRGMRm::snd_Regret() { relayHost_.cchsTrsBean().dts_CCAppVRGmPst(get_RoomNum()); }
-
-void TFrameCCHSVRGMRm::snd_MidInfo(qint32 stidx, const QString& midinfo) {
-    relayHost_.cchsTrsBean().dts_CCAppVRGmMidInfo(get_RoomNum(), stidx, midinfo);
-}
-
-void TFrameCCHSVRGMRm::snd_GmOver(const QString& overinfo, qint32 rstmark) {
-    relayHost_.cchsTrsBean().dts_CCAppVRGmOver(get_RoomNum(), overinfo, QString(), rstmark);
-}
-
-void TFrameCCHSVRGMRm::snd_SaveQP() { relayHost_.cchsTrsBean().dts_CCAppVRGmSvQP(get_RoomNum()); }
-
-void TFrameCCHSVRGMRm::snd_KeepLeave() { relayHost_.cchsTrsBean().dts_CCAppVRGmExtRmMtRm(get_RoomNum()); }
-
-void TFrameCCHSVRGMRm::snd_DeleteLeave() { relayHost_.cchsTrsBean().dts_CCAppVRGmExtRmDelRm(get_RoomNum()); }
-
-void TFrameCCHSVRGMRm::snd_AuthBoc(const QString& usid) {
-    relayHost_.cchsTrsBean().dts_CCAppVRGmAuzhBocUsid(get_RoomNum(), usid);
-}
+TKXCChsTrsBean& TFrameCCHSVRGMRm::relayBean() { return relayHost_.cchsTrsBean(); }
 
 // ---- the study window
 

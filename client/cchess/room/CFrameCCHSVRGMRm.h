@@ -7,7 +7,7 @@
 #include "client/cchess/TKXCCVRGmMng.h"
 #include "client/protocol/CChsBroadcastTargets.h"
 #include "client/protocol/CChsTargets.h"
-#include "client/room/TKXRelayRoomFrame.h"
+#include "client/room/TKXChsRelayInfo.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ public:
     virtual void toShowStudyDlg_CC(const cchess::TKXCCQiPu& record, qint32 rmid) = 0;
 };
 
-class TFrameCCHSVRGMRm final : public TKXRelayRoomFrame,
+class TFrameCCHSVRGMRm final : public TKXChsRelayRoomFrame<TKXCChsTrsBean, cchess::KXCC_GAMEINFO>,
                                public cchess::TKXCChsFrameTarget,
                                public cchess::TFrameCCHSVRGMRmTarget {
     Q_OBJECT
@@ -90,15 +90,7 @@ protected:
     qint32 board_MoveCount() const override { return Mng_VirGm_->get_NowStoneIndex(); }
     bool board_FirstToMove() const override { return Mng_VirGm_->is_RedStTurn(); }
     void board_ShowCod() override { Mng_VirGm_->to_PaintBoardCod(); }
-    void snd_GmInfo(const TKXRelayGameInfo& info) override;
-    void snd_GmStart() override;
-    void snd_Regret() override;
-    void snd_MidInfo(qint32 stidx, const QString& midinfo) override;
-    void snd_GmOver(const QString& overinfo, qint32 rstmark) override;
-    void snd_SaveQP() override;
-    void snd_KeepLeave() override;
-    void snd_DeleteLeave() override;
-    void snd_AuthBoc(const QString& usid) override;
+    TKXCChsTrsBean& relayBean() override;
 
 private:
     TKXCChsRelayRoomHost& relayHost_;

@@ -107,29 +107,23 @@ void TFmICZKCntGmRm::dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst, qint
     add_MoveVerdict(verdictKey(rst));
     switch (rst) {
         case KXIC_MV_KINGTAKEN:
-        case KXIC_MV_MATE:
-            doGm_Pause();
-            sender().dts_ICZKGm_AppWinOther(get_RoomNum());
-            return;
-        case KXIC_MV_STALEMATE: dts_BiHe(); return;
-        case KXIC_MV_VIOLATION:
-            doGm_Pause();
-            sender().dts_ICZKGm_AppOvRule(get_RoomNum());
-            return;
-        default: break;
+        case KXIC_MV_MATE: own_Verdict(OwnVerdict::WinOther); return;
+        case KXIC_MV_STALEMATE: own_Verdict(OwnVerdict::Stalemate); return;
+        case KXIC_MV_VIOLATION: own_Verdict(OwnVerdict::OwnLoss); return;
+        default: own_Verdict(mng_->is_SysRuleJd_Detm() ? OwnVerdict::RuleDraw : OwnVerdict::None);
     }
-    if (mng_->is_SysRuleJd_Detm()) {
-        doGm_Pause();
-        sender().dts_ICZKGm_AppRuleEqGm(get_RoomNum());
-        return;
-    }
-    set_ButtonOpe();
-    clocks().clock_Start();
 }
 
-void TFmICZKCntGmRm::dts_BiHe() {
-    doGm_Pause();
-    sender().dts_ICZKGm_AppStalemate(get_RoomNum());
+void TFmICZKCntGmRm::dts_BiHe() { own_Verdict(OwnVerdict::Stalemate); }
+
+void TFmICZKCntGmRm::send_Verdict(OwnVerdict verdict) {
+    switch (verdict) {
+        case OwnVerdict::WinOther: sender().dts_ICZKGm_AppWinOther(get_RoomNum()); break;
+        case OwnVerdict::OwnLoss: sender().dts_ICZKGm_AppOvRule(get_RoomNum()); break;
+        case OwnVerdict::RuleDraw: sender().dts_ICZKGm_AppRuleEqGm(get_RoomNum()); break;
+        case OwnVerdict::Stalemate: sender().dts_ICZKGm_AppStalemate(get_RoomNum()); break;
+        case OwnVerdict::None: break;
+    }
 }
 
 void TFmICZKCntGmRm::dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,

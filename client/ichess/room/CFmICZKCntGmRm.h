@@ -70,6 +70,7 @@ public:
 private:
     // ---- TKXICZKCntGmHost
     void dts_SndGoStone(QPoint srcpt, QPoint dstpt, qint32 rst, qint32 pwchg) override;
+    void send_Verdict(OwnVerdict verdict) override;
     // ---- the board
     bool board_FirstAtFoot() const override { return mng_->get_IsWhiteDown(); }
     void open_Study() override;

@@ -30,10 +30,15 @@ const TKXRelayRoomLook kIChsLook{
 const TKXChsFirstSide<KXIC_GAMEINFO> kWhiteSide = {&KXIC_GAMEINFO::wt_name, &KXIC_GAMEINFO::wt_faceid,
                                                    &KXIC_GAMEINFO::wt_level};
 
+const TKXChsRelaySenders<TKXIChsTrsBean, KXIC_GAMEINFO> kSenders{
+    &TKXIChsTrsBean::dts_ICAppUPVRGmInfo,      &TKXIChsTrsBean::dts_ICAppVRGmStart,      &TKXIChsTrsBean::dts_ICAppVRGmPst,
+    &TKXIChsTrsBean::dts_ICAppVRGmMidInfo,     &TKXIChsTrsBean::dts_ICAppVRGmOver,       &TKXIChsTrsBean::dts_ICAppVRGmSvQP,
+    &TKXIChsTrsBean::dts_ICAppVRGmExtRmMtRm,   &TKXIChsTrsBean::dts_ICAppVRGmExtRmDelRm, &TKXIChsTrsBean::dts_ICAppVRGmAuzhBocUsid};
+
 }  // namespace
 
 TFrameICHSVRGMRm::TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& relayHost, QWidget* parent)
-    : TKXRelayRoomFrame(host, relayHost, kIChsLook, parent),
+    : TKXChsRelayRoomFrame(host, relayHost, kIChsLook, kWhiteSide, kSenders, parent),
       relayHost_(relayHost),
       services_(relayHost.boardServices()) {
     setObjectName(QStringLiteral("TFrameICHSVRGMRm"));
@@ -73,31 +78,7 @@ void TFrameICHSVRGMRm::dts_NSdGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qin
     });
 }
 
-void TFrameICHSVRGMRm::snd_GmInfo(const TKXRelayGameInfo& info) {
-    relayHost_.ichsTrsBean().dts_ICAppUPVRGmInfo(get_RoomNum(), gameInfoOf<KXIC_GAMEINFO>(info, kWhiteSide));
-}
-
-void TFrameICHSVRGMRm::snd_GmStart() { relayHost_.ichsTrsBean().dts_ICAppVRGmStart(get_RoomNum()); }
-
-void TFrameICHSVRGMRm::snd_Regret() { relayHost_.ichsTrsBean().dts_ICAppVRGmPst(get_RoomNum()); }
-
-void TFrameICHSVRGMRm::snd_MidInfo(qint32 stidx, const QString& midinfo) {
-    relayHost_.ichsTrsBean().dts_ICAppVRGmMidInfo(get_RoomNum(), stidx, midinfo);
-}
-
-void TFrameICHSVRGMRm::snd_GmOver(const QString& overinfo, qint32 rstmark) {
-    relayHost_.ichsTrsBean().dts_ICAppVRGmOver(get_RoomNum(), overinfo, QString(), rstmark);
-}
-
-void TFrameICHSVRGMRm::snd_SaveQP() { relayHost_.ichsTrsBean().dts_ICAppVRGmSvQP(get_RoomNum()); }
-
-void TFrameICHSVRGMRm::snd_KeepLeave() { relayHost_.ichsTrsBean().dts_ICAppVRGmExtRmMtRm(get_RoomNum()); }
-
-void TFrameICHSVRGMRm::snd_DeleteLeave() { relayHost_.ichsTrsBean().dts_ICAppVRGmExtRmDelRm(get_RoomNum()); }
-
-void TFrameICHSVRGMRm::snd_AuthBoc(const QString& usid) {
-    relayHost_.ichsTrsBean().dts_ICAppVRGmAuzhBocUsid(get_RoomNum(), usid);
-}
+TKXIChsTrsBean& TFrameICHSVRGMRm::relayBean() { return relayHost_.ichsTrsBean(); }
 
 // ---- the study window
 

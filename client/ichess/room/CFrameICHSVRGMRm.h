@@ -8,7 +8,7 @@
 #include "client/ichess/CKXICQiPu.h"
 #include "client/ichess/TKXICVRGmMng.h"
 #include "client/protocol/IChsBroadcastTargets.h"
-#include "client/room/TKXRelayRoomFrame.h"
+#include "client/room/TKXChsRelayInfo.h"
 
 #include <memory>
 
@@ -25,7 +25,8 @@ public:
     virtual void toShowStudyDlg_IC(const ichess::TKXICQiPu& record, qint32 rmid) = 0;
 };
 
-class TFrameICHSVRGMRm final : public TKXRelayRoomFrame, public ichess::TFrameICHSVRGMRmTarget {
+class TFrameICHSVRGMRm final : public TKXChsRelayRoomFrame<TKXIChsTrsBean, ichess::KXIC_GAMEINFO>,
+                               public ichess::TFrameICHSVRGMRmTarget {
     Q_OBJECT
 public:
     TFrameICHSVRGMRm(TKXGoFrameHost& host, TKXIChsRelayRoomHost& relayHost, QWidget* parent = nullptr);
@@ -74,15 +75,7 @@ protected:
     qint32 board_MoveCount() const override { return Mng_VirGm_->get_NowStoneIndex(); }
     bool board_FirstToMove() const override { return Mng_VirGm_->is_WhiteStTurn(); }
     void board_ShowCod() override { Mng_VirGm_->to_PaintBoardCod(); }
-    void snd_GmInfo(const TKXRelayGameInfo& info) override;
-    void snd_GmStart() override;
-    void snd_Regret() override;
-    void snd_MidInfo(qint32 stidx, const QString& midinfo) override;
-    void snd_GmOver(const QString& overinfo, qint32 rstmark) override;
-    void snd_SaveQP() override;
-    void snd_KeepLeave() override;
-    void snd_DeleteLeave() override;
-    void snd_AuthBoc(const QString& usid) override;
+    TKXIChsTrsBean& relayBean() override;
 
 private:
     TKXIChsRelayRoomHost& relayHost_;

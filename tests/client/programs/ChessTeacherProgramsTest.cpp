@@ -6,7 +6,8 @@
 // microphone go both ways; the teacher's tone reaches the student over the
 // connection and over UDP; the recorded lesson plays back in the student's
 // playback room with the teacher's board at every moment and the teacher's
-// voice.
+// voice. A student coming into a lesson in progress holds the teacher's
+// board, and chat lines reach everyone in the room.
 
 #include "ProgramsFixture.h"
 
@@ -123,6 +124,17 @@ protected:
         return true;
     }
     void holdLesson(const Lesson& l);
+    void lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second);
+    // Some pane of p's room shows the line.
+    bool paneShows(Program& p, const QString& line) {
+        return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            const QJsonObject controls = w.value("controls").toObject();
+            for (auto it = controls.begin(); it != controls.end(); ++it)
+                if (it.key() != QLatin1String("Edit_Chat") && it->toObject().value("text").toString().contains(line))
+                    return true;
+            return false;
+        });
+    }
 
     Program* teacher = nullptr;
     Program* student = nullptr;
@@ -234,6 +246,46 @@ void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
     }
     EXPECT_TRUE(hearsTone(*student, 0));
     student->call("grab", {{"room", l.replayRoom}, {"file", picture(l, "LessonReplay")}});
+}
+
+// A student who comes into a lesson in progress holds the teacher's board
+// and follows the next step; a student's chat line reaches the teacher and
+// the other student.
+void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second) {
+    teacher = open(QStringLiteral("u1002"), game);
+    student = open(QStringLiteral("u1001"), game);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_NE(student, nullptr);
+    ASSERT_TRUE(openLesson());
+    ASSERT_TRUE(student->call("enter", {{"room", room}}).value("ok").toBool());
+    ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 4; }));
+    ASSERT_TRUE(step([&] { return click("Btn_NewBoard"); }, "new board"));
+    ASSERT_TRUE(step([&] { return play(first); }, "first move"));
+
+    Program* late = open(QStringLiteral("u1003"), game);
+    ASSERT_NE(late, nullptr);
+    ASSERT_TRUE(late->call("enter", {{"room", room}}).value("ok").toBool());
+    const QJsonObject taught = teacher->room(room);
+    EXPECT_TRUE(late->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, taught); }))
+        << compact(late->room(room)).toStdString() << " against " << compact(taught).toStdString();
+    ASSERT_TRUE(step([&] { return play(second); }, "second move"));
+    const QJsonObject next = teacher->room(room);
+    EXPECT_TRUE(late->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, next); }))
+        << compact(late->room(room)).toStdString();
+
+    const QString line = QStringLiteral("老师，这步为什么好？");
+    ASSERT_TRUE(student->call("type", {{"room", room}, {"name", "Edit_Chat"}, {"text", line}}).value("ok").toBool());
+    ASSERT_TRUE(student->call("enter-key", {{"room", room}, {"name", "Edit_Chat"}}).value("ok").toBool());
+    for (Program* p : {teacher, student, late}) EXPECT_TRUE(paneShows(*p, line)) << p->user().toStdString();
+    late->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsLateStudent%1.png").arg(game)}});
+}
+
+TEST_F(ChessTeacherProgramsTest, AChineseChessStudentComingLateHoldsTheLessonAndChatReachesAll) {
+    lateStudentAndChat(1, fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2));
+}
+
+TEST_F(ChessTeacherProgramsTest, AChessStudentComingLateHoldsTheLessonAndChatReachesAll) {
+    lateStudentAndChat(2, fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3));
 }
 
 // Chinese chess: the central cannon and the horse's answer; a study horse;
