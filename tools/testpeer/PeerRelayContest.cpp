@@ -108,6 +108,7 @@ void PeerRelayContest::schedule(const TKXGONETSERMessage& message, const std::ve
     game.ids = {r.string(3), r.string(7)};
     game.nicks = {r.string(4), r.string(8)};
     game.countdown = r.has(11) ? r.integer(11) : 0;
+    game.added = r.has(12) && r.boolean(12);
     game.agreeing = r.has(13) && r.boolean(13);
     if (!r.ok() || game.countdown < 0 || game.countdown > kMaxCountdown) return;
     for (RelayLink* link : links)
@@ -139,7 +140,7 @@ void PeerRelayContest::ready(qint32 room, Game& game) {
         askGuess(room);
         return;
     }
-    toBoth(game, kOpReady, net::SequenceBuilder().integer(room).integer(game.countdown).boolean(false).build());
+    toBoth(game, kOpReady, net::SequenceBuilder().integer(room).integer(game.countdown).boolean(game.added).build());
     QTimer::singleShot(game.countdown * 1000, &timers_, [this, room] { askGuess(room); });
 }
 
@@ -158,7 +159,7 @@ bool PeerRelayContest::start(qint32 room, Game& game, const RelayLink& guesser, 
                .integer(room)
                .string(game.gmid)
                .string(game.first)
-               .boolean(false)
+               .boolean(game.added)
                .integer(kBaseSeconds)
                .integer(0)
                .integer(kPeriodSeconds)

@@ -62,6 +62,7 @@ private:
         QString gmid;
         qint32 countdown = 0;
         bool agreeing = false;
+        bool added = false;  // an added game
         std::array<QString, 2> ids;
         std::array<QString, 2> nicks;
         std::array<RelayLink*, 2> links{};

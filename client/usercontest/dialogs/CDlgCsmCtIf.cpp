@@ -236,7 +236,7 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     Edt_BsIf_NowStage = shownField(p, g, 1, 2, "Edt_BsIf_NowStage", text("ZKCNT_NOWSTG_CAP"));
     if (kind_.kind == 13) {
         // The manager validation state, for every user to see.
-        Img_MngVd = make<QLabel>(p, "Img_MngVd");
+        Img_MngVd = make<TKXPlainLabel>(p, "Img_MngVd");
         Img_MngVd->hide();
         g->addWidget(Img_MngVd, 1, 4, Qt::AlignCenter);
     }

@@ -89,7 +89,8 @@ TEST_F(MainWindowCChsContestTest, TheSchedulersStepsOpenAndStartTheRoomInItsFull
     ASSERT_NE(known, nullptr);
     known->zkgm_stdoffopk_showstr = QStringLiteral("和棋时先行方判负");
 
-    scheduleGame(30);
+    // The peer counts the ready second down before it asks for the guess.
+    scheduleGame(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.cchsContest().get_CCZKCntGmRm(kRoom) != nullptr; }, 5000));
     auto* window = dynamic_cast<TDlgCtGmFullScrCC*>(form.dialogs().get_GmFullScrDlg(kRoom));
     ASSERT_NE(window, nullptr);
