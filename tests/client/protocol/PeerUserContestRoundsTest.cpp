@@ -138,17 +138,21 @@ TEST_F(PeerUserContestRoundsTest, ALoginIsToldTheContestsAndTheirGamesNotYetDeci
     };
     hold(12);
     send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
-    const QString contest = "[S:9~c S: S:c I:12 I:0 S:2026-12-15 S:20:00 I:3 I:0 B:0 B:0 B:1 I:1 I:0 S: S: B:0 "
-                            "I:3 I:1 B:1 B:0 B:1 I:19]";
+    // The base record with its stage, round and whether it is active.
+    const auto contest = [](const char* stage) {
+        return "[S:9~c S: S:c I:12 I:0 S:2026-12-15 S:20:00 I:3 I:0 B:0 B:0 B:1 I:1 I:0 S: S: B:0 " +
+               QString::fromLatin1(stage) + " B:0 B:1 I:19]";
+    };
     // The game of a and c goes on; b's bye is decided.
     EXPECT_EQ(loginFrames(),
-              QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest +
+              QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest("I:3 I:1 B:1") +
                                       "] [[S: S:9~c S:9~c~1~1 I:7800 S:a S:a I:1500 I:0 I:0 S:c S:c I:1500 I:0 I:0 "
                                       "B:1 I:3 I:-1 S: S:]]]")});
 
-    // The game decided, the contest alone.
+    // The last game decided, the contest is over and alone.
     contests.gameFrame(c, TKXGONETSERMessage(frame("0 5118 I:7800")), links);
-    EXPECT_EQ(loginFrames(), QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest + "] []]")});
+    EXPECT_EQ(loginFrames(),
+              QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest("I:99 I:1 B:0") + "] []]")});
 }
 
 TEST_F(PeerUserContestRoundsTest, APairingTableIsRefusedWithTheCodeOfItsFault) {
