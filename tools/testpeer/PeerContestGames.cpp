@@ -40,10 +40,10 @@ void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, 
     record.boolean(true).integer(status).integer(winner).string(QString());
 }
 
-net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname) {
+net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname, qint32 status) {
     net::SequenceBuilder record;
     record.string(QString()).string(game.contest);
-    addGameFields(record, game, room, kStatusWaiting, nickname);
+    addGameFields(record, game, room, status, nickname);
     record.string(QString());
     return record;
 }

@@ -44,7 +44,8 @@ void addGameFields(net::SequenceBuilder& record, const Game& game, qint32 room, 
 
 // The game record of the league and user-created contest messages: an empty
 // text and the contest first, a note last.
-net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname);
+net::SequenceBuilder contestGameRecord(const Game& game, qint32 room, const Nickname& nickname,
+                                       qint32 status = kStatusWaiting);
 
 // Hands the contest game relay the start of the game in room, as sent by
 // the first player, with the players' levels in the game's kind as the

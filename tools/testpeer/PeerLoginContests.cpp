@@ -18,7 +18,7 @@ SerObjectPtr loginContestsBody(LoginContests parts) {
     body.sequence(list(parts.personalLeagues)).sequence(list(none));
     body.sequence(list(parts.personalLeagueGames)).sequence(list(none));
     body.sequence(list(parts.standings));
-    body.sequence(list(none)).sequence(list(none));
+    body.sequence(list(parts.userContests)).sequence(list(parts.userContestGames));
     return body.build();
 }
 

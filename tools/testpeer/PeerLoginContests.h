@@ -23,6 +23,9 @@ struct LoginContests {
     std::vector<SerObjectPtr> personalLeagues;
     std::vector<SerObjectPtr> personalLeagueGames;
     std::vector<SerObjectPtr> standings;
+    // Each as its announcement tells it (3801, 3842).
+    std::vector<SerObjectPtr> userContests;
+    std::vector<SerObjectPtr> userContestGames;
 };
 
 SerObjectPtr loginContestsBody(LoginContests parts);

@@ -397,6 +397,7 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         contestScheduler_.loggedIn(contests);
         groupScoreRounds_.loggedIn(contests);
         leagueScheduler_.loggedIn(to, contests);
+        userContests_.loggedIn(contests);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
     if (frame.get_Head_Operation() == kOpUserList)

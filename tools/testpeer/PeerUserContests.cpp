@@ -165,6 +165,16 @@ void PeerUserContests::announce(const std::vector<RelayLink*>& links) {
     }
 }
 
+void PeerUserContests::loggedIn(peerlogin::LoginContests& contests) const {
+    for (const auto& [id, c] : contests_) {
+        contests.userContests.push_back(baseOf(c).build());
+        for (const Contest::Pairing& p : c.pairings)
+            if (p.room != 0 && p.status != peergames::kStatusOver)
+                contests.userContestGames.push_back(
+                    peergames::contestGameRecord(p.game, p.room, nickname_, p.status).build());
+    }
+}
+
 void PeerUserContests::detail(RelayLink& from, const TKXGONETSERMessage& message) {
     BodyReader r(message);
     const qint32 origin = r.integer(0);

@@ -41,9 +41,12 @@
 // on (3865, 3866), and entrants who report ready (3863, 3864) are paired
 // two by two as they come; a manager sets its game times (3610) and count
 // (3613), told to every client (3611, 3614) or refused (3612, 3615).
+// A client whose login ends is told every held contest and its games not
+// yet decided among the contests under way (3581).
 
 #include "CKXGOSEROBJ.h"
 #include "PeerContestGames.h"
+#include "PeerLoginContests.h"
 
 #include <QString>
 
@@ -153,6 +156,8 @@ public:
     void announce(const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: a contest game that ended is reported.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // Every held contest and its games not yet decided, for a client whose login ended.
+    void loggedIn(peerlogin::LoginContests& contests) const;
     // A connection went away.
     void drop(const RelayLink& link) { told_.erase(&link); }
 

@@ -2,7 +2,8 @@
 // list the contests; one user tries a contest whose fee is more than his
 // copper (refused before anything is sent), then registers for another;
 // the peer takes the fee, and both lists show the new entrant count. The
-// owner's start opens the rounds, whose games both play in contest rooms.
+// owner's start opens the rounds, whose games both play in contest rooms;
+// a user who logs in while a game is under way holds it too.
 
 #include "ProgramsFixture.h"
 
@@ -205,6 +206,35 @@ TEST_F(UserContestProgramsTest, TheOwnerStartsTheContestAndBothSeeTheFirstRound)
             << compact(p->call("boxes")).toStdString();
     EXPECT_EQ(sentCount(3810), 1);
     EXPECT_EQ(userContests().find(duel.id)->stage, 3);
+}
+
+// A user who logs in while round 1's game is under way holds that game of
+// the contest in his program, as the players' programs learnt it.
+TEST_F(UserContestProgramsTest, AUserWhoLogsInWhileARoundRunsHoldsItsGame) {
+    PeerUserContests::Contest duel = match(QStringLiteral("5~csm~0~11~2026~1~E"), QStringLiteral("午间对抗赛"));
+    userContests().add(duel);
+    Program* ann = open("demo", kGo);
+    Program* bob = open("u1001", kGo);
+    ASSERT_TRUE(ann && bob);
+    ASSERT_NO_FATAL_FAILURE(registerBoth(*ann, *bob, duel.id));
+    ASSERT_TRUE(ann->call("operateUserContest", {{"contest", duel.id}, {"mark", 3}}).value("ok").toBool());
+    const PeerUserContests::Contest* held = userContests().find(duel.id);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->pairings.size() == 1 && held->pairings[0].room != 0; }, kWaitMs));
+    const QString game = held->pairings[0].game.game;
+    const auto holds = [&](const QJsonObject& g) {
+        return g.value("held").toBool() && g.value("contest").toString() == duel.id &&
+               g.value("room").toInt() == held->pairings[0].room &&
+               g.value("status").toInt() == held->pairings[0].status &&
+               g.value("players") == QJsonArray{"demo", "u1001"};
+    };
+    ASSERT_TRUE(ann->waitFor({{"cmd", "contestGame"}, {"game", game}}, holds, kWaitMs))
+        << compact(ann->call("contestGame", {{"game", game}})).toStdString();
+
+    Program* cy = open("u1002", kGo);
+    ASSERT_TRUE(cy);
+    EXPECT_TRUE(cy->waitFor({{"cmd", "contestGame"}, {"game", game}}, holds, kWaitMs))
+        << compact(cy->call("contestGame", {{"game", game}})).toStdString();
 }
 
 // A match of two rounds: both register, open its information dialog, the

@@ -1,11 +1,13 @@
 // The test peer's rounds of user-created contests against frames written
 // by hand: the draw of a round's tables, the owner's pairing table, his
 // stage text and end on request, a manager's registrations, room
-// deletions and kind-16 settings, and kind 16's readiness and activation.
+// deletions and kind-16 settings, kind 16's readiness and activation, and
+// the contests and undecided games a client is told when its login ends.
 
 #include "CChsProtocolFakes.h"
 #include "PeerTestLink.h"
 
+#include "tools/testpeer/PeerLoginContests.h"
 #include "tools/testpeer/PeerRelay.h"
 #include "tools/testpeer/PeerRelayContest.h"
 #include "tools/testpeer/PeerUserContestPairs.h"
@@ -124,6 +126,33 @@ TEST_F(PeerUserContestRoundsTest, TheOwnersTableOfKind12IsToldToAllAndItsGamesPu
     // One table a round.
     send(owner, "0 3830 [S:9~c I:2 []]");
     EXPECT_EQ(owner.frames, frames({"1 3832 [S:9~c I:17004]"}));
+}
+
+TEST_F(PeerUserContestRoundsTest, ALoginIsToldTheContestsAndTheirGamesNotYetDecided) {
+    const auto loginFrames = [this] {
+        peerlogin::LoginContests state;
+        contests.loggedIn(state);
+        Link fresh{"u7"};
+        peerlogin::sendLoginContests(fresh, std::move(state));
+        return fresh.frames;
+    };
+    hold(12);
+    send(owner, "0 3830 [S:9~c I:1 [[[S:a]] [[S:c]] [[S:b]] [[S:]]]]");
+    // The base record with its stage, round and whether it is active.
+    const auto contest = [](const char* stage) {
+        return "[S:9~c S: S:c I:12 I:0 S:2026-12-15 S:20:00 I:3 I:0 B:0 B:0 B:1 I:1 I:0 S: S: B:0 " +
+               QString::fromLatin1(stage) + " B:0 B:1 I:19]";
+    };
+    // The game of a and c goes on; b's bye is decided.
+    EXPECT_EQ(loginFrames(),
+              QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest("I:3 I:1 B:1") +
+                                      "] [[S: S:9~c S:9~c~1~1 I:7800 S:a S:a I:1500 I:0 I:0 S:c S:c I:1500 I:0 I:0 "
+                                      "B:1 I:3 I:-1 S: S:]]]")});
+
+    // The last game decided, the contest is over and alone.
+    contests.gameFrame(c, TKXGONETSERMessage(frame("0 5118 I:7800")), links);
+    EXPECT_EQ(loginFrames(),
+              QList<QByteArray>{frame("1 3581 [[] [] [] [] [] [] [] [" + contest("I:99 I:1 B:0") + "] []]")});
 }
 
 TEST_F(PeerUserContestRoundsTest, APairingTableIsRefusedWithTheCodeOfItsFault) {

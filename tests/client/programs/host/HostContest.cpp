@@ -60,4 +60,15 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
     return state;
 }
 
+QJsonObject contestGameState(TZKMForm& form, const QString& gameId) {
+    const TKXZKGameInfo* game = form.zkArea().get_GameInfo(gameId);
+    if (!game) return {{"ok", true}, {"held", false}};
+    return {{"ok", true},
+            {"held", true},
+            {"contest", game->zkgm_cntseqid},
+            {"room", game->zkgm_rmid},
+            {"status", game->zkgm_status},
+            {"players", QJsonArray{game->zkgm_fstusid, game->zkgm_sctusid}}};
+}
+
 }  // namespace programs

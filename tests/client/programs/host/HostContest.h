@@ -11,5 +11,7 @@ class TZKMForm;
 namespace programs {
 
 QJsonObject contestState(TZKMForm& form, qint32 roomid);
+// The contest area's record of the game of that id: its contest, room, status and players.
+QJsonObject contestGameState(TZKMForm& form, const QString& gameId);
 
 }  // namespace programs

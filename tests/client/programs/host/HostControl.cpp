@@ -296,6 +296,8 @@ HostControl::HostControl(TZKMForm& form, platform::ManualClock& clock, HostBoxes
              return later([this, id, move] { games_.play(id, move); });
          }},
         {"contest", [this, room](const QJsonObject& c) { return contestState(form_, room(c)); }},
+        {"contestGame",
+         [this](const QJsonObject& c) { return contestGameState(form_, c.value("game").toString()); }},
         {"userContests", [this](const QJsonObject&) { return userContestState(form_); }},
         {"userContestDialog",
          [this](const QJsonObject& c) { return userContestDialog(form_, qint32(c.value("kind").toInt())); }},
