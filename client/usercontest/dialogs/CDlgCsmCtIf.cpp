@@ -298,6 +298,8 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     rgs->addStretch();
     if (kind_.rgs == TDlgCsmCtIfKind::Rgs::Combo) {
         Cbx_BsIf_RgSet = make<QComboBox>(p, "Cbx_BsIf_RgSet");
+        // Wide enough for the side names it lists.
+        Cbx_BsIf_RgSet->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(Cbx_BsIf_RgSet, &QComboBox::activated, this, [this](int index) {
             if (csmcnt_obj) SBtn_BsIf_Rgs->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_RgsCsmCt(index + 1));
         });
