@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include "client/controls/CKXPlainLabel.h"
@@ -60,6 +61,18 @@ void showField(QLineEdit* field, bool shown) {
     field->setVisible(shown);
     for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
         if (label->buddy() == field) label->setVisible(shown);
+}
+
+// The box's own measure of its items reads the glyphs' ink, which leaves out
+// the blank half of a closing full-width bracket: size it by the advance.
+void fitToItems(QComboBox& box) {
+    const QFontMetrics fm = box.fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i) widest = std::max(widest, fm.horizontalAdvance(box.itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    box.setMinimumWidth(
+        box.style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), &box).width());
 }
 
 TKXImgGdiBitBtn* button(QWidget* parent, const char* name, const QString& caption, const TKXUiContext& ctx) {
@@ -298,8 +311,6 @@ QWidget* TDlgCsmCtIfPages::basePage() {
     rgs->addStretch();
     if (kind_.rgs == TDlgCsmCtIfKind::Rgs::Combo) {
         Cbx_BsIf_RgSet = make<QComboBox>(p, "Cbx_BsIf_RgSet");
-        // Wide enough for the side names it lists.
-        Cbx_BsIf_RgSet->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(Cbx_BsIf_RgSet, &QComboBox::activated, this, [this](int index) {
             if (csmcnt_obj) SBtn_BsIf_Rgs->setEnabled(TKXZKCsmCntClrOpe(*csmcnt_obj, *env_).can_RgsCsmCt(index + 1));
         });
@@ -692,6 +703,7 @@ void TDlgCsmCtIfPages::showRegistration() {
         for (qint32 s = 0; s < sides; ++s)
             Cbx_BsIf_RgSet->addItem(env_->fill("ZKCSMCT_RGSTO", {QStringLiteral(" 【") + csmcnt_obj->zkcsmct_gpnmlist[s] +
                                                                    QStringLiteral("】")}));
+        fitToItems(*Cbx_BsIf_RgSet);
         Cbx_BsIf_RgSet->setCurrentIndex(0);
         Cbx_BsIf_RgSet->setEnabled(may);
         SBtn_BsIf_Rgs->setEnabled(ope.can_RgsCsmCt(1));

@@ -12,15 +12,18 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Main-window services for the model tests: every text is its own key in
-// brackets unless set otherwise, and the values below can be changed freely.
+// brackets unless set otherwise or read from a language list, and the values
+// below can be changed freely.
 class FakeModelServices final : public platform::model::SharedModelServices {
 public:
     class Texts final : public platform::LanguageTexts {
     public:
         QHash<QString, QString> overrides;
+        const platform::LanguageTexts* list = nullptr;
         QString text(const QString& key) const override {
             const auto it = overrides.constFind(key.toUpper());
-            return it != overrides.constEnd() ? *it : QStringLiteral("[") + key + QStringLiteral("]");
+            if (it != overrides.constEnd()) return *it;
+            return list ? list->text(key) : QStringLiteral("[") + key + QStringLiteral("]");
         }
     };
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -53,6 +54,8 @@ public:
 
 struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
     platform::MapLanguageTexts lang;
+    // Texts the model reads through the program's services (game names).
+    FakeModelServices services;
     std::unique_ptr<TKXZKContestDftRuleObj> rules;
     std::unique_ptr<TKXUiContext> ctx;
     NoBoxes boxes;
@@ -64,6 +67,7 @@ struct InfoDialog : ::testing::Test, TDlgCsmCtIfHost {
 
     void SetUp() override {
         testsupport::loadLanguageList(lang);
+        services.texts.list = &lang;
         rules = std::make_unique<TKXZKContestDftRuleObj>(lang, std::nullopt);
         ctx = std::make_unique<TKXUiContext>(controlstest::makeContext(lang));
         self.user_id = "me";
@@ -209,6 +213,15 @@ TEST_F(InfoDialog, ShowsTheRecordOnItsPagesAndSendsRegistrationAndInvestment) {
     EXPECT_FALSE(dlg->SBtn_BsIf_UsLmt[0]->isEnabled());
     EXPECT_EQ(dlg->Edt_BsIf_SOffOpe->text(), lang.text("ZKCSMCT_STDRSTOPE_2"));
     EXPECT_EQ(dlg->Cbx_BsIf_RgSet->count(), 3);
+    // The side box shows its whole text, closing bracket included.
+    QCoreApplication::processEvents();
+    {
+        const QComboBox* box = dlg->Cbx_BsIf_RgSet;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText()));
+    }
     shoot(*dlg, "userContestInfo_base");
 
     dlg->Cbx_BsIf_RgSet->setCurrentIndex(1);
