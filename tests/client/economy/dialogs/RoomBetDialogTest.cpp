@@ -7,14 +7,12 @@
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
+#include "OpenBetRecord.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/model/TKXZKRmBetClrInfo.h"
 
 #include <QDir>
-
-#include <memory>
 
 namespace {
 
@@ -46,22 +44,7 @@ public:
     int buyOpened = 0;
 };
 
-// An open first area between two other players in a room of the game.
-std::unique_ptr<TKXZKRmBetClrInfo> openRecord(qint32 game) {
-    auto record = std::make_unique<TKXZKRmBetClrInfo>();
-    TKXZKRmBetClrInfo& r = *record;
-    r.rbtcrf_rmid = 31;
-    r.rbtcrf_chstp = game;
-    r.rbtcrf_arct = 1;
-    r.rbtcrf_nowa = 1;
-    r.rbtcrf_status = 2;
-    r.rbtcrf_fstnk = QStringLiteral("first");
-    r.rbtcrf_sctnk = QStringLiteral("second");
-    auto area = std::make_unique<TKXZKRmBetAreaIf>();
-    area->rbtar_id = 1;
-    r.rbtcrf_arclif.emplace(1, std::move(area));
-    return record;
-}
+using bettest::openRecord;
 
 TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
     platform::MapLanguageTexts lang;
