@@ -1,5 +1,6 @@
 // The room bet dialog over a recording host: in every game each side's
-// button names that side and places the bet with the side's direction; the
+// button names that side and places the bet with the side's direction, and
+// the share bar shows each side in its colour; the
 // item purchase button opens the money box's purchase page in its place
 // while the box may open.
 
@@ -12,7 +13,9 @@
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
 #include "client/model/TKXGoUserInfo.h"
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -50,17 +53,20 @@ TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
     platform::MapLanguageTexts lang;
     testsupport::loadLanguageList(lang);
     const TKXUiContext ctx = controlstest::makeContext(lang);
-    // Direction 1 is the first player of the room's game, 2 the second.
+    // Direction 1 is the first player of the room's game, 2 the second; the
+    // share bar gives each side the colour of its pieces.
+    const QColor black(40, 40, 40), white(236, 236, 236), red(200, 30, 30);
     struct Case {
         qint32 game;
         const char* firstWins;
         const char* secondWins;
+        QColor firstBar, secondBar;
     };
-    const Case cases[] = {{0, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"},
-                          {1, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN"},
-                          {2, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
-                          {3, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
-                          {4, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"}};
+    const Case cases[] = {{0, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN", black, white},
+                          {1, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN", red, black},
+                          {2, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN", white, black},
+                          {3, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN", white, black},
+                          {4, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN", black, white}};
     for (const Case& c : cases) {
         for (const qint32 direction : {1, 2}) {
             SCOPED_TRACE(QStringLiteral("game %1 direction %2").arg(c.game).arg(direction).toStdString());
@@ -68,6 +74,9 @@ TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
             TDlgRmBetIfAll dlg(ctx, host);
             dlg.iniData_BetIf(*openRecord(c.game));
             const QString wins = lang.text(QLatin1String(direction == 1 ? c.firstWins : c.secondWins));
+            const QImage bar = dlg.fm_betrate->grab().toImage();
+            EXPECT_EQ(bar.pixelColor(3, bar.height() / 2), c.firstBar);
+            EXPECT_EQ(bar.pixelColor(bar.width() - 4, bar.height() / 2), c.secondBar);
             TKXImgGdiBitBtn* side = direction == 1 ? dlg.SBtn_Bet_Fst : dlg.SBtn_Bet_Sct;
             EXPECT_EQ(side->Caption(), platform::fillPlaceholders(lang.text(QStringLiteral("BET_SEL_BTCP")), {wins}));
             side->OnClick();
