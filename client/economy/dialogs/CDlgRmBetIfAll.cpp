@@ -49,6 +49,8 @@ QTreeWidget* makeTable(QWidget* parent, const char* name, const QStringList& col
     t->setHeaderLabels(columns);
     t->setAlternatingRowColors(true);
     t->setSelectionMode(QAbstractItemView::NoSelection);
+    // The columns share the width; a stretched last one would keep its default width and overflow.
+    t->header()->setStretchLastSection(false);
     t->header()->setSectionResizeMode(QHeaderView::Stretch);
     t->header()->setDefaultAlignment(Qt::AlignCenter);
     return t;

@@ -538,8 +538,6 @@ TEST_F(MoneyDialogs, AnItemListOfASystemMailNamesItsItems) {
     for (const Case& c : cases) EXPECT_EQ(props.parse_PropsCtListStr(QString::fromLatin1(c.list)), c.shown) << c.list;
 }
 
-namespace {
-
 TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDialog) {
     // The user owns three whistles (1001) and an egg (2001); a watcher's bet
     // dialog is open on its bet page with the side chosen.
@@ -583,5 +581,3 @@ TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDial
         money.betDialog = nullptr;
     }
 }
-
-}  // namespace

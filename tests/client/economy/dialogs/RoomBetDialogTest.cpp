@@ -14,8 +14,12 @@
 #include "client/model/TKXGoUserInfo.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -111,6 +115,28 @@ TEST(RoomBetDialog, TheItemPurchaseButtonOpensTheBoxInPlaceOfTheDialogWhileTheBo
         EXPECT_EQ(dlg.isVisible(), !offered);
         EXPECT_TRUE(host.sent.isEmpty());
     }
+}
+
+
+TEST(RoomBetDialog, TheBettorListFitsItsColumnsInTheDialog) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    TDlgRmBetIfAll dlg(ctx, host);
+    auto record = openRecord(1);
+    TKXZKRmBetAreaIf& area = *record->rbtcrf_arclif.at(1);
+    area.do_RmBet_BsIfChg(QStringLiteral("u1"), QStringLiteral("Beifeng"), 1, QStringLiteral("20000"), 0, 9);
+    area.do_RmBet_BsIfChg(QStringLiteral("u2"), QStringLiteral("Ruoshui"), 2, QStringLiteral("10000"), 0, 5);
+    dlg.iniData_BetIf(*record);
+    dlg.do_ShowPg_BetClrIf();
+    dlg.show();
+    QCoreApplication::processEvents();
+    QTreeWidget* list = dlg.findChild<QTreeWidget*>(QStringLiteral("LstVw_AreaUs"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
 }
 
 }  // namespace
