@@ -309,6 +309,12 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
     }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
     watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails_%1.png")
                                                            .arg(QLatin1String(g.name))}}));
+    // The players page names each player by his colour.
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_Top_3"));
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_Fst",
+                            QString::fromUtf8(g.firstMark) + ' ' + firstNick + '(' + playerLevel + ')'));
+    watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers_%1.png")
+                                                           .arg(QLatin1String(g.name))}}));
     ASSERT_TRUE(clickIn(*watcher, "SBtn_Close"));
 
     // The second player resigns: the first mover's win pays the watcher.
