@@ -103,6 +103,11 @@ void TZKMFormBets::showDlg_RmBetIf(qint32 opemark, const TKXZKRmBetClrInfo& reco
     }
 }
 
+void TZKMFormBets::do_ReshSelf_Sts() {
+    for (TDlgRmBetIfAll* dialog : {Dlg_BetClrIf.get(), keptDialog()})
+        if (dialog && dialog->isVisible()) dialog->do_ReshSelf_Sts();
+}
+
 void TZKMFormBets::closeDlg_RmBetIf(qint32 rmid) {
     if (Dlg_BetClrIf && Dlg_BetClrIf->bet_rmid == rmid)
         Dlg_BetClrIf->close();

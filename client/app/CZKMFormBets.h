@@ -29,6 +29,9 @@ public:
     void closeDlg_RmBetIf(qint32 rmid);
     TKXRmBetOverview* crt_RmBetOvew(QWidget& panel);
     TDlgRmBetIfAll* getDlg_RmBetIf() const { return Dlg_BetClrIf.get(); }
+    // The own items changed: each visible bet dialog, the kept one above a
+    // full-screen window and the main window's own, offers them again.
+    void do_ReshSelf_Sts();
 
     // ---- TKXBetTarget
     void dRec_NwBet_BsIf(const TKXZKRmBetBsInfo& btbsif) override;

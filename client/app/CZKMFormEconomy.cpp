@@ -269,7 +269,7 @@ void TZKMFormEconomy::renameSelf(const QString& newnick) {
 
 void TZKMFormEconomy::refreshBetItems() {
     if (TFmEntLottery2* lottery = form_.rewardRooms().get_LotteryRm()) lottery->do_ReshSelf_Sts();
-    if (TDlgRmBetIfAll* bets = form_.bets().getDlg_RmBetIf(); bets && bets->isVisible()) bets->do_ReshSelf_Sts();
+    form_.bets().do_ReshSelf_Sts();
 }
 
 QList<qint32> TZKMFormEconomy::ownBetItems() const {

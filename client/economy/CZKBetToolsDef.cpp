@@ -176,6 +176,7 @@ QString TZKPropsTMnger::getProps_TipsInfo_FToBet(qint32 prpid) const {
 void TZKPropsTMnger::dNet_StsUs_Bet(qint32 stsid) {
     if (!is_BetPropsId(stsid)) return;
     doSts_SfOwn_Del(stsid, 1, true);
+    host_.refreshBetItems();
 }
 
 QString TZKPropsTMnger::getProps_ImgFileName(qint32 prpid) const {
@@ -446,6 +447,8 @@ void TZKPropsTMnger::dNet_Rec_StUs_Lck(const QList<qint32>& csmstlst, const QLis
     host_.box_RefreshOwn();
     host_.box_Wait(false);
     host_.doShowMsg_InStsOrMn(msg, kSuccessSeconds);
+    // An egg may give bet items.
+    host_.refreshBetItems();
 }
 
 void TZKPropsTMnger::dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr) {
@@ -484,6 +487,10 @@ void TZKPropsTMnger::dNet_Rec_StUs_Inf(qint32 stsid, const QString& upstr) {
 void TZKPropsTMnger::dNet_Rec_SelfOwnSts(const QList<TZKPropsCtInfo>& sfowncglst) {
     for (const TZKPropsCtInfo& c : sfowncglst) do_UpdStct_SfOwn(c);
     host_.box_RefreshOwn();
+    host_.refreshBetItems();
 }
 
-void TZKPropsTMnger::dNet_Rec_SysRwdIf(qint32 stsid, qint32 scount) { doSts_SfOwn_Add(stsid, scount, true); }
+void TZKPropsTMnger::dNet_Rec_SysRwdIf(qint32 stsid, qint32 scount) {
+    doSts_SfOwn_Add(stsid, scount, true);
+    host_.refreshBetItems();
+}

@@ -62,7 +62,7 @@ public:
     virtual void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32 seconds) = 0;
     // Brings up the dialog that uses the face (3001) or nick (3002) item.
     virtual void showChangeDialog(qint32 stsid) = 0;
-    // The own bet items changed: the open lottery room shows them again.
+    // The own bet items changed: the open lottery room and bet dialogs show them again.
     virtual void refreshBetItems() {}
 };
 

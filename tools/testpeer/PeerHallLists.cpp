@@ -52,23 +52,51 @@ std::vector<RelayLink*> othersOf(const RelayLink* link, const std::vector<RelayL
 }  // namespace
 
 QByteArray PeerHallLists::toClient(const QByteArray& frame, const std::vector<RelayLink*>& links) const {
-    if (!connectedOnly_) return frame;
+    if (!connectedOnly_ && gameLevels_.empty()) return frame;
     TKXGONETSERMessage message(frame);
     auto* list = message.isDecoded() && message.get_Head_Operation() == kOpOnlineUsers
                      ? dynamic_cast<TKXGONETSERSequenceObject*>(message.MSG_Body.get())
                      : nullptr;
     if (!list) return frame;
-    std::set<QString> connected;
-    for (const RelayLink* link : links) connected.insert(link->userId());
     auto& records = list->the_value;
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&](const SerObjectPtr& record) {
-                                     BodyReader r(record.get());
-                                     const QString id = r.string(0);
-                                     return !r.ok() || !connected.contains(id);
-                                 }),
-                  records.end());
+    if (connectedOnly_) {
+        std::set<QString> connected;
+        for (const RelayLink* link : links) connected.insert(link->userId());
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [&](const SerObjectPtr& record) {
+                                         BodyReader r(record.get());
+                                         const QString id = r.string(0);
+                                         return !r.ok() || !connected.contains(id);
+                                     }),
+                      records.end());
+    }
+    for (const SerObjectPtr& record : records) putGameLevels(*record);
     return message.create_NETMessage();
+}
+
+void PeerHallLists::putGameLevels(TKXGONETSERObject& record) const {
+    auto* fields = dynamic_cast<TKXGONETSERSequenceObject*>(&record);
+    BodyReader r(&record);
+    const auto levels = gameLevels_.find(r.string(0));
+    if (!fields || !r.ok() || levels == gameLevels_.end()) return;
+    for (const auto& [game, level] : levels->second)
+        if (const size_t at = size_t(kFirstLevel + kFieldsPerGame * game); at < fields->the_value.size())
+            fields->the_value[at] = std::make_unique<TKXGONETSERIntegerObject>(level);
+}
+
+void PeerHallLists::setGameLevel(const QString& userId, qint32 game, qint32 level) {
+    if (game < 0 || game >= kGames) return;
+    gameLevels_[userId][game] = level;
+    keepGameLevels(userId);
+}
+
+void PeerHallLists::keepGameLevels(const QString& userId) {
+    const auto it = users_.find(userId);
+    if (it == users_.end() || !gameLevels_.contains(userId)) return;
+    const SerObjectPtr record = TKXGONETSERCodeUtils::decodeSEROBJ(it->second);
+    if (!record) return;
+    putGameLevels(*record);
+    it->second = record->get_Encoded();
 }
 
 void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
@@ -80,6 +108,7 @@ void PeerHallLists::sent(RelayLink& to, const TKXGONETSERMessage& frame, const s
         const QString id = r.string(0);
         if (!r.ok() || id.isEmpty()) continue;
         users_[id] = record->get_Encoded();
+        keepGameLevels(id);
         if (const auto profile = profiles_.find(id); profile != profiles_.end()) {
             if (!profile->second.first.isEmpty()) setField(id, kNickField, profile->second.first);
             setField(id, kFaceField, profile->second.second);

@@ -52,6 +52,9 @@ public:
     // records carry them from his next listing on (an empty nickname keeps
     // the listed one).
     void keepProfile(const QString& userId, const QString& nickname, const QString& faceId);
+    // A user's level in a game (0 Go ... 4 gomoku) over the script's: his
+    // records carry it from now on and in the user lists clients get.
+    void setGameLevel(const QString& userId, qint32 game, qint32 level);
     // Answers a request for a listed user's information; false for other frames.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message) const;
 
@@ -68,10 +71,15 @@ private:
     QByteArray recordOf(const GameRoom& room) const;
     QString levelOf(const QString& userId, qint32 game) const;
     bool setField(const QString& userId, int field, const QString& value);
+    // Puts the levels set for the record's user into its fields.
+    void putGameLevels(TKXGONETSERObject& record) const;
+    // The user's kept record with the levels set for him.
+    void keepGameLevels(const QString& userId);
     QByteArray userInfoOf(const QString& userId, qint32 opmark) const;
 
     std::map<QString, QByteArray> users_;          // id: the encoded user record
     std::map<qint32, QByteArray> listed_;          // room: the record last sent
     std::map<QString, std::pair<QString, QString>> profiles_;  // id: nickname and face
+    std::map<QString, std::map<qint32, qint32>> gameLevels_;  // id: game to level
     bool connectedOnly_ = false;
 };

@@ -99,6 +99,8 @@ public:
     // The nickname of the online-user list sent to the clients; a user never
     // listed is named by the id.
     QString nicknameOf(const QString& userId) const { return hall_.nicknameOf(userId); }
+    // A user's level in a game (0 Go ... 4 gomoku), in his records from now on.
+    void setGameLevel(const QString& userId, qint32 game, qint32 level) { hall_.setGameLevel(userId, game, level); }
     // The online-user list names only the users connected when it is sent.
     void listConnectedOnly(bool only) { hall_.setConnectedOnly(only); }
     // A frame of the script as the client gets it.

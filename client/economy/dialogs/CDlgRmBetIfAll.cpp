@@ -49,6 +49,8 @@ QTreeWidget* makeTable(QWidget* parent, const char* name, const QStringList& col
     t->setHeaderLabels(columns);
     t->setAlternatingRowColors(true);
     t->setSelectionMode(QAbstractItemView::NoSelection);
+    // The columns share the width; a stretched last one would keep its default width and overflow.
+    t->header()->setStretchLastSection(false);
     t->header()->setSectionResizeMode(QHeaderView::Stretch);
     t->header()->setDefaultAlignment(Qt::AlignCenter);
     return t;
@@ -357,6 +359,7 @@ void TDlgRmBetIfAll::iniData_BetIf(const TKXZKRmBetClrInfo& btclrif) {
     const qint32 listed = std::clamp(open ? r.rbtcrf_arct : r.rbtcrf_nowa, 0, kMaxAreaRows);
     int shareFst = 0, shareSct = 0;
     r.doGet_BetCtRate(r.rbtcrf_nowa, shareFst, shareSct);
+    fm_betrate->setChessType(r.rbtcrf_chstp);
     fm_betrate->do_ReDrawAll(shareFst, shareSct);
     const QString first = playerText(r.rbtcrf_fstnk, r.rbtcrf_fstlv);
     const QString second = playerText(r.rbtcrf_sctnk, r.rbtcrf_sctlv);

@@ -15,14 +15,14 @@
 namespace {
 
 const QColor kCream(249, 247, 189);
-const QColor kFirst(40, 40, 40);
-const QColor kSecond(236, 236, 236);
+const QColor kBlack(40, 40, 40);
+const QColor kWhite(236, 236, 236);
 const QColor kRed(200, 30, 30);
 
 // The bar colour of a side: the colour of its pieces.
 QColor sideColour(qint32 chessType, qint32 side) {
     const roombet::Colour c = side == kSideFirst ? roombet::firstColour(chessType) : roombet::secondColour(chessType);
-    return c == roombet::Colour::Black ? kFirst : c == roombet::Colour::Red ? kRed : kSecond;
+    return c == roombet::Colour::Black ? kBlack : c == roombet::Colour::Red ? kRed : kWhite;
 }
 
 }  // namespace
@@ -32,6 +32,13 @@ QString betSideCaption(qint32 chessType, qint32 side) { return get_SideColorCapt
 TFmBetRate::TFmBetRate(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Img_Rate"));
     setMinimumHeight(16);
+    setChessType(kChessTypeGo);
+}
+
+void TFmBetRate::setChessType(qint32 chesstype) {
+    fstColour_ = sideColour(chesstype, kSideFirst);
+    sctColour_ = sideColour(chesstype, kSideSecond);
+    update();
 }
 
 void TFmBetRate::do_ReDrawAll(int rtfst, int rtsct) {
@@ -51,10 +58,8 @@ void TFmBetRate::paintEvent(QPaintEvent*) {
         x = r.right() + 1;
     else if (bet_fst > 0)
         x = r.left() + bet_fst * r.width() / 100;
-    const QColor first = property("fstColour").value<QColor>();
-    const QColor second = property("sctColour").value<QColor>();
-    p.fillRect(QRect(r.left(), r.top(), x - r.left(), r.height()), first.isValid() ? first : kFirst);
-    p.fillRect(QRect(x, r.top(), r.right() + 1 - x, r.height()), second.isValid() ? second : kSecond);
+    p.fillRect(QRect(r.left(), r.top(), x - r.left(), r.height()), fstColour_);
+    p.fillRect(QRect(x, r.top(), r.right() + 1 - x, r.height()), sctColour_);
     p.setPen(QColor(90, 70, 30));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -112,8 +117,7 @@ TFmRmBetOvew::TFmRmBetOvew(const TKXUiContext& ctx, QWidget* parent) : QWidget(p
 void TFmRmBetOvew::ini_BetIf(qint32 chesstype, const TKXZKRmBetBsInfo& bsif) {
     Img_Fst->setText(betSideCaption(chesstype, kSideFirst));
     Img_Sct->setText(betSideCaption(chesstype, kSideSecond));
-    Img_Rate->setProperty("fstColour", sideColour(chesstype, kSideFirst));
-    Img_Rate->setProperty("sctColour", sideColour(chesstype, kSideSecond));
+    Img_Rate->setChessType(chesstype);
     const roombet::StripState s = roombet::stripState(bsif, true);
     Img_Rate->do_ReDrawAll(s.shareFst, s.shareSct);
     Lbl_Rate_Fst->setText(s.rateFst);

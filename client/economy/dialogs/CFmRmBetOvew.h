@@ -6,6 +6,7 @@
 
 #include "client/room/TKXGoFrameHost.h"
 
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +18,8 @@ class TFmBetRate final : public QWidget {
 public:
     explicit TFmBetRate(QWidget* parent);
     void do_ReDrawAll(int rtfst, int rtsct);
+    // Each side's share in the colour of its pieces in the game.
+    void setChessType(qint32 chesstype);
     int shareFst() const { return bet_fst; }
 
 protected:
@@ -25,6 +28,8 @@ protected:
 private:
     int bet_fst = 0;
     int bet_sct = 0;
+    QColor fstColour_;
+    QColor sctColour_;
 };
 
 class TFmRmBetOvew final : public QWidget, public TKXRmBetOverview {

@@ -230,6 +230,9 @@ struct BetGame {
     const char* secondWin;
     const char* firstMark;
     const char* secondMark;
+    // The game's names of the levels the peer lists: the watcher's 9, the players' 5.
+    const char* watcherLevel;
+    const char* playerLevel;
 };
 
 void PrintTo(const BetGame& g, std::ostream* os) { *os << g.name; }
@@ -239,7 +242,13 @@ class BetGamesProgramsTest : public BetProgramsTest, public ::testing::WithParam
 TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin) {
     const BetGame& g = GetParam();
     peer.relay()->contestScheduler().setCopper("u1003", 50000);
-    for (const char* player : {"demo", "u1002"}) peer.relay()->contestScheduler().setCopper(player, 30000);
+    for (const char* player : {"demo", "u1002"}) {
+        peer.relay()->contestScheduler().setCopper(player, 30000);
+        peer.relay()->setGameLevel(player, g.game, 5);
+    }
+    peer.relay()->setGameLevel("u1003", g.game, 9);
+    const QString watcherLevel = QString::fromUtf8(g.watcherLevel);
+    const QString playerLevel = QString::fromUtf8(g.playerLevel);
     Program* watcher = open("u1003", g.game);
     ASSERT_TRUE(watcher);
     const Pairing paired = openPaired(g.game, QLatin1String(g.dialog), g.rule);
@@ -253,7 +262,7 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
     const QString secondWin = QString::fromUtf8(g.secondWin);
     const QString firstNick = peer.relay()->nicknameOf(paired.first->user());
     EXPECT_TRUE(watcher->waitFor(in(kBetDialog, "widgets"), [&](const QJsonObject& d) {
-        return control(d, "Lbl_Bet_UsFst").value("text").toString().startsWith(firstNick) &&
+        return control(d, "Lbl_Bet_UsFst").value("text").toString() == firstNick + '(' + playerLevel + ')' &&
                control(d, "SBtn_Bet_Fst").value("text").toString() == QStringLiteral("押 ") + firstWin &&
                control(d, "SBtn_Bet_Sct").value("text").toString() == QStringLiteral("押 ") + secondWin;
     }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "widgets"))).toStdString();
@@ -284,19 +293,27 @@ TEST_P(BetGamesProgramsTest, TheWatchersBetOnTheFirstMoversColourIsPaidByItsWin)
                control(w, "Img_Sct").value("text").toString() == QString::fromUtf8(g.secondMark);
     }, kWaitMs));
 
-    // The details name each bettor's side in the game's colours.
+    // The details name each bettor's side in the game's colours and his level in the game.
     ASSERT_TRUE(watcher->click(room, "SBtn_BetInfo"));
     const QString secondNick = peer.relay()->nicknameOf(second.user());
     EXPECT_TRUE(watcher->waitFor(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}), [&](const QJsonObject& r) {
         const QJsonArray rows = r.value("rows").toArray();
         return rows.size() == 2 && rows.at(0).toArray().at(0).toString() == QString::fromUtf8(g.firstMark) &&
                rows.at(0).toArray().at(1).toString() == "Beifeng" &&
+               rows.at(0).toArray().at(2).toString() == watcherLevel &&
                rows.at(0).toArray().at(3).toString() == "20,000" &&
                rows.at(1).toArray().at(0).toString() == QString::fromUtf8(g.secondMark) &&
                rows.at(1).toArray().at(1).toString() == secondNick &&
+               rows.at(1).toArray().at(2).toString() == playerLevel &&
                rows.at(1).toArray().at(3).toString() == "10,000";
     }, kWaitMs)) << compact(watcher->call(in(kBetDialog, "rows", {{"name", "LstVw_AreaUs"}}))).toStdString();
     watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetDetails_%1.png")
+                                                           .arg(QLatin1String(g.name))}}));
+    // The players page names each player by his colour.
+    ASSERT_TRUE(clickIn(*watcher, "SBtn_Top_3"));
+    EXPECT_TRUE(dialogShows(*watcher, "Lbl_UsIf_Fst",
+                            QString::fromUtf8(g.firstMark) + ' ' + firstNick + '(' + playerLevel + ')'));
+    watcher->call(in(kBetDialog, "grab", {{"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsBetPlayers_%1.png")
                                                            .arg(QLatin1String(g.name))}}));
     ASSERT_TRUE(clickIn(*watcher, "SBtn_Close"));
 
@@ -313,14 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
     Games, BetGamesProgramsTest,
     ::testing::Values(
         BetGame{"cchess", 1, "TDlgCCGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-                "红方胜", "黑方胜", "红", "黑"},
+                "红方胜", "黑方胜", "红", "黑", "2级", "6级"},
         BetGame{"ichess", 2, "TDlgICGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-                "白方胜", "黑方胜", "白", "黑"},
+                "白方胜", "黑方胜", "白", "黑", "2级", "6级"},
         BetGame{"draughts", 3, "TDlgPDGmConsult", {{"base", 600}, {"step", 0}, {"takebacks", 0}, {"colour", 1}},
-                "白方胜", "黑方胜", "白", "黑"},
+                "白方胜", "黑方胜", "白", "黑", "2级", "6级"},
         BetGame{"gomoku", 4, "TDlgWZQGmConsult",
                 {{"base", 600}, {"sec", 30}, {"count", 3}, {"takebacks", 0}, {"colour", 1}}, "黑方胜", "白方胜", "黑",
-                "白"}),
+                "白", "10级", "14级"}),
     [](const ::testing::TestParamInfo<BetGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

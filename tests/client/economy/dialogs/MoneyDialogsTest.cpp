@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
+#include <QToolButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,8 @@
 #include "LanguageList.h"
 #include "client/economy/dialogs/CDlgSelfMnyBox.h"
 #include "client/economy/dialogs/CDlgSendVirMoney.h"
+#include "client/economy/dialogs/CDlgRmBetIfAll.h"
+#include "OpenBetRecord.h"
 #include "client/economy/dialogs/CDlgSysRdRwdIf.h"
 #include "platform/Clock.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
@@ -119,11 +124,15 @@ public:
     void doShowFaceMsg_InStsOrMn(const QString& faceid, const QString& text, qint32) override {
         log << "face " + faceid + u' ' + text;
     }
+    void refreshBetItems() override {
+        if (betDialog) betDialog->do_ReshSelf_Sts();
+    }
 
     TKXGoUserInfo self, manager;
     KXUsGrp_GrpInfo star;
     QStringList log;
     TDlgSelfMnyBox* box = nullptr;
+    TDlgRmBetIfAll* betDialog = nullptr;
 
 private:
     const platform::LanguageTexts& lang_;
@@ -131,6 +140,30 @@ private:
 
 public:
     TKXZKContestDftRuleObj rules{lang_, std::nullopt};
+};
+
+// The bet dialog's side of the main window: the own bet items of the manager.
+class ItemsBetHost final : public TDlgRmBetHost {
+public:
+    explicit ItemsBetHost(MoneyHost& money) : money_(money) {}
+    const TKXGoUserInfo* selfUser() const override { return &money_.self; }
+    roombet::BetLimits betLimits() const override { return {}; }
+    roombet::AmountRules amountRules() const override { return {}; }
+    QString betMaxText() const override { return QString(); }
+    bool dSnd_NwBet_ToBet(qint32, qint32, const QString&, qint32) override { return false; }
+    QList<qint32> ownBetItems() const override {
+        QList<qint32> ids;
+        for (const TZKPropsCtInfo& item : money_.props().prpids_self_bet) ids.append(item.prp_id);
+        return ids;
+    }
+    TKXBetItemStrip::Looks betItemLooks() const override {
+        return {[](qint32) { return QPixmap(); }, [](qint32) { return QString(); }};
+    }
+    bool canOpenMoneyBox() const override { return true; }
+    void openBuyItems() override {}
+
+private:
+    MoneyHost& money_;
 };
 
 struct MoneyDialogs : ::testing::Test {
@@ -503,4 +536,48 @@ TEST_F(MoneyDialogs, AnItemListOfASystemMailNamesItsItems) {
                           {"=2;1001=;x=1;", QString()},
                           {"", QString()}};
     for (const Case& c : cases) EXPECT_EQ(props.parse_PropsCtListStr(QString::fromLatin1(c.list)), c.shown) << c.list;
+}
+
+TEST_F(MoneyDialogs, EveryAnswerThatChangesTheOwnBetItemsRefreshesTheOpenBetDialog) {
+    // The user owns three whistles (1001) and an egg (2001); a watcher's bet
+    // dialog is open on its bet page with the side chosen.
+    struct Case {
+        const char* answer;
+        std::function<void(TZKPropsTMnger&)> apply;
+        QList<qint32> offered;
+    };
+    const Case cases[] = {
+        {"purchase", [](TZKPropsTMnger& p) { p.dNet_Rec_BuyStsWGold("10", {{1002, 1}}, {}); }, {1001, 1002}},
+        {"exchange", [](TZKPropsTMnger& p) { p.dNet_Rec_ChgStsWDmd("1", {}, {{1002, 1}}); }, {1001, 1002}},
+        {"recycling", [](TZKPropsTMnger& p) { p.dNet_Rec_RcyStsWCop("1200", {{1001, 3}}); }, {}},
+        {"egg opened", [](TZKPropsTMnger& p) { p.dNet_Rec_StUs_Lck({2001}, {{1002, 2}}); }, {1001, 1002}},
+        {"reward", [](TZKPropsTMnger& p) { p.dNet_Rec_SysRwdIf(1002, 1); }, {1001, 1002}},
+        {"server's count", [](TZKPropsTMnger& p) { p.dNet_Rec_SelfOwnSts({{1001, 0}, {1003, 4}}); }, {1003}},
+        {"items staked",
+         [](TZKPropsTMnger& p) {
+             for (int i = 0; i < 3; ++i) p.dNet_StsUs_Bet(1001);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MoneyHost money(lang);
+        ItemsBetHost bets(money);
+        TDlgRmBetIfAll dlg(*ctx, bets);
+        money.betDialog = &dlg;
+        dlg.iniData_BetIf(*bettest::openRecord(0));
+        dlg.show();
+        dlg.SBtn_Bet_Fst->OnClick();
+        const TKXBetItemStrip& strip = *dlg.fm_tobet->Pnl_StsBs;
+        ASSERT_EQ(strip.itemSlots().itemAt(0), 1001);
+        ASSERT_TRUE(strip.Img_St[0]->isEnabled());
+
+        c.apply(money.props());
+        // The slots offered, in order.
+        QList<qint32> offered;
+        for (int s = 0; s < TKXBetItemSlots::kSlots; ++s)
+            if (strip.Img_St[size_t(s)]->isEnabled()) offered.append(strip.itemSlots().itemAt(s));
+        EXPECT_EQ(offered, c.offered);
+        money.betDialog = nullptr;
+    }
 }

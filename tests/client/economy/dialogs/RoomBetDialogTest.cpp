@@ -1,5 +1,6 @@
 // The room bet dialog over a recording host: in every game each side's
-// button names that side and places the bet with the side's direction; the
+// button names that side and places the bet with the side's direction, and
+// the share bar shows each side in its colour; the
 // item purchase button opens the money box's purchase page in its place
 // while the box may open.
 
@@ -7,14 +8,18 @@
 
 #include "ControlsTestSupport.h"
 #include "LanguageList.h"
+#include "OpenBetRecord.h"
 #include "client/controls/CKXImgGdiBitBtn.h"
 #include "client/economy/dialogs/CDlgRmBetIfAll.h"
 #include "client/model/TKXGoUserInfo.h"
-#include "client/model/TKXZKRmBetClrInfo.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QDir>
-
-#include <memory>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -46,38 +51,26 @@ public:
     int buyOpened = 0;
 };
 
-// An open first area between two other players in a room of the game.
-std::unique_ptr<TKXZKRmBetClrInfo> openRecord(qint32 game) {
-    auto record = std::make_unique<TKXZKRmBetClrInfo>();
-    TKXZKRmBetClrInfo& r = *record;
-    r.rbtcrf_rmid = 31;
-    r.rbtcrf_chstp = game;
-    r.rbtcrf_arct = 1;
-    r.rbtcrf_nowa = 1;
-    r.rbtcrf_status = 2;
-    r.rbtcrf_fstnk = QStringLiteral("first");
-    r.rbtcrf_sctnk = QStringLiteral("second");
-    auto area = std::make_unique<TKXZKRmBetAreaIf>();
-    area->rbtar_id = 1;
-    r.rbtcrf_arclif.emplace(1, std::move(area));
-    return record;
-}
+using bettest::openRecord;
 
 TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
     platform::MapLanguageTexts lang;
     testsupport::loadLanguageList(lang);
     const TKXUiContext ctx = controlstest::makeContext(lang);
-    // Direction 1 is the first player of the room's game, 2 the second.
+    // Direction 1 is the first player of the room's game, 2 the second; the
+    // share bar gives each side the colour of its pieces.
+    const QColor black(40, 40, 40), white(236, 236, 236), red(200, 30, 30);
     struct Case {
         qint32 game;
         const char* firstWins;
         const char* secondWins;
+        QColor firstBar, secondBar;
     };
-    const Case cases[] = {{0, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"},
-                          {1, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN"},
-                          {2, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
-                          {3, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN"},
-                          {4, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN"}};
+    const Case cases[] = {{0, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN", black, white},
+                          {1, "VRGM_RESTRDWIN", "VRGM_RESTBKWIN", red, black},
+                          {2, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN", white, black},
+                          {3, "VRGM_RESTWTWIN", "VRGM_RESTBKWIN", white, black},
+                          {4, "VRGM_RESTBKWIN", "VRGM_RESTWTWIN", black, white}};
     for (const Case& c : cases) {
         for (const qint32 direction : {1, 2}) {
             SCOPED_TRACE(QStringLiteral("game %1 direction %2").arg(c.game).arg(direction).toStdString());
@@ -85,6 +78,9 @@ TEST(RoomBetDialog, EachSidesButtonNamesItsSideAndSendsItsDirection) {
             TDlgRmBetIfAll dlg(ctx, host);
             dlg.iniData_BetIf(*openRecord(c.game));
             const QString wins = lang.text(QLatin1String(direction == 1 ? c.firstWins : c.secondWins));
+            const QImage bar = dlg.fm_betrate->grab().toImage();
+            EXPECT_EQ(bar.pixelColor(3, bar.height() / 2), c.firstBar);
+            EXPECT_EQ(bar.pixelColor(bar.width() - 4, bar.height() / 2), c.secondBar);
             TKXImgGdiBitBtn* side = direction == 1 ? dlg.SBtn_Bet_Fst : dlg.SBtn_Bet_Sct;
             EXPECT_EQ(side->Caption(), platform::fillPlaceholders(lang.text(QStringLiteral("BET_SEL_BTCP")), {wins}));
             side->OnClick();
@@ -119,6 +115,28 @@ TEST(RoomBetDialog, TheItemPurchaseButtonOpensTheBoxInPlaceOfTheDialogWhileTheBo
         EXPECT_EQ(dlg.isVisible(), !offered);
         EXPECT_TRUE(host.sent.isEmpty());
     }
+}
+
+
+TEST(RoomBetDialog, TheBettorListFitsItsColumnsInTheDialog) {
+    platform::MapLanguageTexts lang;
+    testsupport::loadLanguageList(lang);
+    const TKXUiContext ctx = controlstest::makeContext(lang);
+    BetHost host;
+    TDlgRmBetIfAll dlg(ctx, host);
+    auto record = openRecord(1);
+    TKXZKRmBetAreaIf& area = *record->rbtcrf_arclif.at(1);
+    area.do_RmBet_BsIfChg(QStringLiteral("u1"), QStringLiteral("Beifeng"), 1, QStringLiteral("20000"), 0, 9);
+    area.do_RmBet_BsIfChg(QStringLiteral("u2"), QStringLiteral("Ruoshui"), 2, QStringLiteral("10000"), 0, 5);
+    dlg.iniData_BetIf(*record);
+    dlg.do_ShowPg_BetClrIf();
+    dlg.show();
+    QCoreApplication::processEvents();
+    QTreeWidget* list = dlg.findChild<QTreeWidget*>(QStringLiteral("LstVw_AreaUs"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
 }
 
 }  // namespace
