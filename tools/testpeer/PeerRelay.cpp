@@ -373,6 +373,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     contestScheduler_.drop(link);
     leagueScheduler_.drop(link);
     userContests_.drop(link);
+    schoolDropped(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());
@@ -407,4 +408,5 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     }
     if (frame.get_Head_Operation() == kOpUserList)
         for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
+    if (frame.get_Head_Operation() == kOpUserList) schoolLoggedIn(to);
 }
