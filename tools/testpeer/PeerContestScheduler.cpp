@@ -159,7 +159,7 @@ PeerContestScheduler::Contest& PeerContestScheduler::openContest(qint32 kind, qi
         const auto& first = contest.rounds[0];
         const bool open = contest.round == 0 && first.size() < kTables &&
                           std::all_of(first.begin(), first.end(), [](const Table& t) { return t.winner < 0; });
-        if (open && contest.kind == kind && contest.level == level) return contest;
+        if (open && contest.kind == kind) return contest;
     }
     const qint32 serial = nextContest_++;
     Contest& contest = contests_[serial];

@@ -7,8 +7,8 @@
 // clients (3602). Two users registered for one game are paired: all clients
 // learn the contest round with its game (3555), and the contest game relay
 // puts the game on in a room of its own (5005); a pair registered while a
-// contest of its game and level is in its first round, none of its games
-// over yet, sits at a new table of that contest. When a game ends, all
+// contest of its game is in its first round, none of its games over yet,
+// sits at a new table of that contest (pairs form across levels). When a game ends, all
 // clients learn its result (3557), and each player whose contest ends
 // there hears his stage over (3556): the loser (both after a draw) is out,
 // and after the third round the winner takes the prize and every client
@@ -98,7 +98,8 @@ private:
     void pair(qint32 game, const std::vector<RelayLink*>& links);
     void switchOnOff(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     void counts(qint32 game, qint32 level, const std::vector<RelayLink*>& links) const;
-    // A contest of the kind and level whose first round takes another table.
+    // A contest of the kind whose first round takes another table, else a
+    // new one of the level.
     Contest& openContest(qint32 kind, qint32 level);
     // ids play a new table of the round: every client learns the round, and
     // the game is put on.
