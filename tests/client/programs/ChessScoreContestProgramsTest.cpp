@@ -33,6 +33,19 @@ void PrintTo(const ScoreGame& g, std::ostream* os) { *os << g.name; }
 
 class ChessScoreContestProgramsTest : public GameProgramsTest, public ::testing::WithParamInterface<ScoreGame> {
 protected:
+    // The hall's users play both chess games well enough for their score
+    // contests: their levels in them are raised.
+    void SetUp() override {
+        GameProgramsTest::SetUp();
+        QString script = QString::fromUtf8(testsupport::readFile(testsupport::sourceDir() + "/tools/testpeer/hall.peer"));
+        script.replace(QStringLiteral("send 0 1 [i:0,i:0,i:0,s:demo]"), QStringLiteral("send 0 1 [i:0,i:0,i:0,s:$USERID]"));
+        script.replace(QRegularExpression(QStringLiteral(R"((\[s:[^,]+,s:[^,]+,i:\d+,i:\d+,i:\d+,b:\d, )i:\d+(,i:\d+,i:\d+,b:\d, )i:\d+)")),
+                       QStringLiteral("\\1i:%1\\2i:%1").arg(kChessLevel));
+        QString error;
+        ASSERT_TRUE(peer.loadScript(QStringLiteral("relay\n") + script, &error)) << error.toStdString();
+    }
+    static constexpr int kChessLevel = 15;
+
     static int scoreState(Program& p) {
         return p.call("contest").value("scoreStates").toArray().at(GetParam().kind).toInt();
     }
@@ -43,16 +56,28 @@ protected:
                          },
                          kWaitMs);
     }
-    // The contest tab opened and the game's score button pressed.
+    // The contest tab opened and the game's score button pressed: the user
+    // is registered, or already paired.
     static bool register_(Program& p) {
         const char* button = GetParam().button;
-        return p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() &&
-               p.waitFor({{"cmd", "widgets"}},
-                         [&](const QJsonObject& w) {
-                             return w.value("controls").toObject().value(button).toObject().value("visible").toBool();
-                         },
-                         kWaitMs) &&
-               p.call("click", {{"name", button}}).value("ok").toBool() && scoreStateIs(p, kRegistered);
+        const auto shown = [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value(button).toObject().value("visible").toBool();
+        };
+        const auto registered = [](const QJsonObject& c) {
+            return c.value("scoreStates").toArray().at(GetParam().kind).toInt() >= kRegistered;
+        };
+        if (!p.call("click", {{"name", "Btn_BaseTools_7"}}).value("ok").toBool() ||
+            !p.waitFor({{"cmd", "widgets"}}, shown, kWaitMs)) {
+            ADD_FAILURE() << p.user().toStdString() << ": no button " << button << " "
+                          << compact(p.call("widgets").value("controls").toObject().value(button).toObject()).toStdString();
+            return false;
+        }
+        if (!p.call("click", {{"name", button}}).value("ok").toBool() || !p.waitFor({{"cmd", "contest"}}, registered, kWaitMs)) {
+            ADD_FAILURE() << p.user().toStdString() << " not registered: " << compact(p.call("contest")).toStdString()
+                          << " " << p.boxes().join(u'|').toStdString();
+            return false;
+        }
+        return true;
     }
     // The first player of a table is asked who moves first and takes the
     // default, to move first; both then play.
@@ -97,13 +122,19 @@ TEST_P(ChessScoreContestProgramsTest, TheWinnersOfTheFirstRoundArePairedForTheSe
     ASSERT_TRUE(guessAndStart(*one, *two, kFirstTable));
     ASSERT_TRUE(register_(*three) && register_(*four));
     ASSERT_TRUE(guessAndStart(*three, *four, kSecondTable));
-    for (Program* p : all) {
-        EXPECT_TRUE(scoreStateIs(*p, kPlaying)) << p->user().toStdString();
-        EXPECT_EQ(p->call("contest").value("contests").toInt(), 1) << p->user().toStdString();
-    }
     const QString firstGame = one->room(kFirstTable).value("game").toString();
     const QString secondGame = three->room(kSecondTable).value("game").toString();
     ASSERT_FALSE(firstGame.isEmpty() || secondGame.isEmpty());
+    // Every contest area holds both tables' games in the one contest.
+    const auto contestOf = [](Program& p, const QString& game) {
+        return p.call("contestGame", {{"game", game}}).value("contest").toString();
+    };
+    const QString contest = contestOf(*one, firstGame);
+    for (Program* p : all) {
+        EXPECT_TRUE(scoreStateIs(*p, kPlaying)) << p->user().toStdString();
+        EXPECT_EQ(contestOf(*p, firstGame), contest) << p->user().toStdString();
+        EXPECT_EQ(contestOf(*p, secondGame), contest) << p->user().toStdString();
+    }
 
     // The second player of each table resigns: the result reaches every
     // contest area, the winner is told to get ready, the loser is out.
@@ -134,8 +165,8 @@ TEST_P(ChessScoreContestProgramsTest, TheWinnersOfTheFirstRoundArePairedForTheSe
     EXPECT_TRUE(final.endsWith(QStringLiteral("~2~1"))) << final.toStdString();
     EXPECT_EQ(three->room(kSecondRound).value("game").toString(), final);
     ASSERT_TRUE(guessAndStart(*one, *three, kSecondRound));
+    for (Program* p : all) EXPECT_EQ(contestOf(*p, final), contest) << p->user().toStdString();
     for (Program* p : {two, four}) {
-        EXPECT_EQ(p->call("contest").value("contests").toInt(), 1) << p->user().toStdString();
         EXPECT_FALSE(p->call("room", {{"room", kSecondRound}}).value("exists").toBool()) << p->user().toStdString();
         EXPECT_EQ(scoreState(*p), kFree) << p->user().toStdString();
     }
