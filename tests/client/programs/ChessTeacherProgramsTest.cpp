@@ -306,6 +306,9 @@ void ChessTeacherProgramsTest::teacherComesBack(int game, const QJsonObject& fir
 
     ASSERT_TRUE(teacher->quit());
     EXPECT_TRUE(waitsForTeacher(true));
+    // The wait of a minute in minutes and seconds, running.
+    const QString wait = student->text(room, "STmS_OwDisNet");
+    EXPECT_TRUE(wait == QStringLiteral("01:00") || wait.startsWith(QStringLiteral("00:5"))) << wait.toStdString();
     EXPECT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("users") == QJsonArray{"u1001"}; }))
         << compact(student->room(room)).toStdString();
     EXPECT_TRUE(paneShows(*student, QStringLiteral("断线了，请稍候。")));
