@@ -165,7 +165,7 @@ public:
         SBtn_SdSet_PHand->setEnabled(false);
         this->Usid_Mic = UsId_Owner;
         ownerWait_ = std::max(0, wtsnd);
-        STmS_OwDisNet->setText(QString::number(ownerWait_));
+        STmS_OwDisNet->setText(countdownText(ownerWait_));
         STmS_OwDisNet->adjustSize();
         STmS_OwDisNet->show();
         Timer_OwDsNet->start();
@@ -348,10 +348,15 @@ private:
 
     void Timer_OwDsNetTimer() {
         if (ownerWait_ > 0) --ownerWait_;
-        STmS_OwDisNet->setText(QString::number(ownerWait_));
+        STmS_OwDisNet->setText(countdownText(ownerWait_));
         if (ownerWait_ == 0) Timer_OwDsNet->stop();
     }
 
+    // Minutes and seconds (03:00); "0" once it has run out.
+    static QString countdownText(qint32 seconds) {
+        if (seconds <= 0) return QStringLiteral("0");
+        return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
     void stop_Countdown() {
         Timer_OwDsNet->stop();
         ownerWait_ = 0;

@@ -18,6 +18,10 @@ constexpr qint32 kOpApplyRefused = 4551;
 constexpr qint32 kOpCancel = 3553;
 constexpr qint32 kOpCancelled = 3554;
 constexpr qint32 kOpRound = 3555;
+constexpr qint32 kOpStageOver = 3556;
+constexpr qint32 kOpContestOver = 3560;
+constexpr qint32 kStage = 1;
+constexpr qint32 kCopperMoney = 3;
 constexpr qint32 kOpCounts = 3602;
 constexpr qint32 kOpSwitch = 3599, kOpSwitched = 3600;
 constexpr qint32 kSwitchOn = 1, kSwitchOff = 2;
@@ -29,6 +33,11 @@ void send(RelayLink* link, qint32 op, SerObjectPtr body) {
 
 void sendAll(const std::vector<RelayLink*>& links, qint32 op, const std::function<SerObjectPtr()>& body) {
     for (RelayLink* link : links) send(link, op, body());
+}
+
+RelayLink* linkOf(const std::vector<RelayLink*>& links, const QString& userId) {
+    const auto it = std::find_if(links.begin(), links.end(), [&](RelayLink* l) { return l->userId() == userId; });
+    return it == links.end() ? nullptr : *it;
 }
 
 }  // namespace
@@ -135,49 +144,145 @@ void PeerContestScheduler::counts(qint32 game, qint32 level, const std::vector<R
     });
 }
 
-// The first two registered users of a game play round 1 of a new contest.
+// The first two registered users of a game sit at a table of round 1.
 void PeerContestScheduler::pair(qint32 game, const std::vector<RelayLink*>& links) {
     const auto pair = registered_.takePair(game);
     if (!pair) return;
     const auto& [one, two] = *pair;
     // Both registrations are taken: the level's waiting count drops.
     counts(game, one.level, links);
-    const qint32 serial = nextContest_++;
-    const qint32 room = nextRoom_++;
-    const peergames::Game played = peergames::scoreGame(serial, game, one.level, {one.userId, two.userId});
-    rooms_[room] = played;
-    sendAll(links, kOpRound, [&] { return roundBody(room, played, 0); });
-    peergames::putOn(games_, *one.link, room, played, nickname_, links);
+    addTable(openContest(game, one.level), 0, {one.userId, two.userId}, links);
 }
 
-// [contest, round 1, [game], [], []]: the contest's rounds and their games.
-SerObjectPtr PeerContestScheduler::roundBody(qint32 room, const peergames::Game& game, qint32 status) const {
-    net::SequenceBuilder record;
-    peergames::addGameFields(record, game, room, status, nickname_);
+PeerContestScheduler::Contest& PeerContestScheduler::openContest(qint32 kind, qint32 level) {
+    for (auto& [serial, contest] : contests_) {
+        const auto& first = contest.rounds[0];
+        const bool open = contest.round == 0 && first.size() < kTables &&
+                          std::all_of(first.begin(), first.end(), [](const Table& t) { return t.winner < 0; });
+        if (open && contest.kind == kind) return contest;
+    }
+    const qint32 serial = nextContest_++;
+    Contest& contest = contests_[serial];
+    contest.serial = serial;
+    contest.kind = kind;
+    contest.level = level;
+    return contest;
+}
+
+void PeerContestScheduler::addTable(Contest& contest, size_t round, const std::array<QString, 2>& ids,
+                                    const std::vector<RelayLink*>& links) {
+    auto& tables = contest.rounds[round];
+    const QString place = QStringLiteral("~%1~%2").arg(round + 1).arg(tables.size() + 1);
+    const Table& table = tables.emplace_back(
+        Table{nextRoom_++, peergames::scoreGame(contest.serial, contest.kind, contest.level, ids, place)});
+    contest.round = round;
+    sendAll(links, kOpRound, [&] { return roundBody(contest, 0); });
+    tables.back().status = peergames::kStatusPlaying;
+    RelayLink* first = linkOf(links, ids[0]);
+    if (!first) first = linkOf(links, ids[1]);
+    if (first) peergames::putOn(games_, *first, table.room, table.game, nickname_, links);
+}
+
+QString PeerContestScheduler::contestId(const Contest& contest) const {
+    return peergames::scoreGame(contest.serial, contest.kind, contest.level, {}).contest;
+}
+
+// [contest, round, [round 1 games], [round 2], [round 3]]; a table just put
+// on is told with running, the others as they stand.
+SerObjectPtr PeerContestScheduler::roundBody(const Contest& contest, qint32 running) const {
     net::SequenceBuilder round;
-    round.string(game.contest).integer(1);
-    round.sequence(net::SequenceBuilder().sequence(record));
-    round.sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder());
+    round.string(contestId(contest)).integer(qint32(contest.round) + 1);
+    for (const auto& tables : contest.rounds) {
+        net::SequenceBuilder list;
+        for (const Table& t : tables) {
+            net::SequenceBuilder record;
+            const bool over = t.winner >= 0;
+            peergames::addGameFields(record, t.game, t.room, over ? peergames::kStatusOver : t.status == 0 ? running : t.status,
+                                     nickname_, {}, over ? t.winner : -1);
+            list.sequence(record);
+        }
+        round.sequence(list);
+    }
     return round.build();
 }
 
 // Every contest whose game goes on, that game being played.
 void PeerContestScheduler::loggedIn(peerlogin::LoginContests& contests) const {
-    for (const auto& [room, game] : rooms_) contests.scoreContests.push_back(roundBody(room, game, peergames::kStatusPlaying));
+    for (const auto& [serial, contest] : contests_) {
+        const auto runs = [](const std::vector<Table>& tables) {
+            return std::any_of(tables.begin(), tables.end(), [](const Table& t) { return t.winner < 0; });
+        };
+        if (std::any_of(contest.rounds.begin(), contest.rounds.end(), runs))
+            contests.scoreContests.push_back(roundBody(contest, peergames::kStatusPlaying));
+    }
 }
 
 void PeerContestScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
     double_.gameFrame(from, message, links);
-    const auto ended = peergames::endOf(from, message, [this](qint32 room) {
-        const auto it = rooms_.find(room);
-        return it == rooms_.end() ? nullptr : &it->second.ids;
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) -> const std::array<QString, 2>* {
+        for (const auto& [serial, contest] : contests_)
+            for (const auto& tables : contest.rounds)
+                for (const Table& t : tables)
+                    if (t.room == room && t.winner < 0) return &t.game.ids;
+        return nullptr;
     });
-    if (!ended) return;
-    const auto it = rooms_.find(ended->room);
-    const peergames::Game game = it->second;
-    rooms_.erase(it);
-    peergames::tellOver(game, ended->winner, ended->score, links);
+    if (ended) gameEnded(*ended, links);
+}
+
+void PeerContestScheduler::gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+    double_.gameEnded(ended, links);
+    for (auto it = contests_.begin(); it != contests_.end(); ++it) {
+        Contest& contest = it->second;
+        for (size_t round = 0; round < kRounds; ++round)
+            for (Table& table : contest.rounds[round]) {
+                if (table.room != ended.room || table.winner >= 0) continue;
+                table.winner = peergames::sideOf(table.game, ended.winner);
+                peergames::tellOver(table.game, ended.winner, ended.score, links);
+                const bool last = round + 1 == kRounds;
+                for (size_t seat = 0; seat < table.game.ids.size(); ++seat)
+                    if (table.winner != qint32(seat) + 1)
+                        stageOver(contest, table.game.ids[seat], last, false, last ? 2 : 0, links);
+                if (table.winner == 0) return;
+                const QString winner = table.game.ids[size_t(table.winner - 1)];
+                if (last) {
+                    copper_[winner] = copperOf(winner) + kPrize;
+                    stageOver(contest, winner, true, true, 1, links);
+                    const QString id = contestId(contest);
+                    sendAll(links, kOpContestOver, [&] { return std::make_unique<TKXGONETSERStringObject>(id); });
+                    contests_.erase(it);
+                    return;
+                }
+                QString& waiting = contest.waiting[round + 1];
+                if (waiting.isEmpty()) {
+                    waiting = winner;
+                    return;
+                }
+                const std::array<QString, 2> ids{waiting, winner};
+                waiting.clear();
+                addTable(contest, round + 1, ids, links);
+                return;
+            }
+    }
+}
+
+void PeerContestScheduler::stageOver(const Contest& contest, const QString& userId, bool last, bool advanced,
+                                     qint32 place, const std::vector<RelayLink*>& links) {
+    const qint64 prize = last && place == 1 ? kPrize : 0;
+    send(linkOf(links, userId), kOpStageOver,
+         net::SequenceBuilder()
+             .string(contestId(contest))
+             .integer(kStage)
+             .boolean(last)
+             .boolean(advanced)
+             .integer(place)
+             .integer(kCopperMoney)
+             .string(QString::number(prize))
+             .string(QString())
+             .string(QString())
+             .string(QString::number(copperOf(userId)))
+             .integer(0)
+             .build());
 }
 
 void PeerContestScheduler::drop(const RelayLink& link) {

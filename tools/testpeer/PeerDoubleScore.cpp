@@ -101,7 +101,7 @@ void PeerDoubleScore::gameFrame(const RelayLink& from, const TKXGONETSERMessage&
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? nullptr : &it->second.game.ids;
     });
-    if (ended) settle(ended->room, ended->winner, ended->score, links);
+    if (ended) gameEnded(*ended, links);
 }
 
 // The winner takes both fees, a draw gives each his own back; each player

@@ -51,6 +51,10 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: the end of a double-score game.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A game ended, in whichever game's relay it was played.
+    void gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+        settle(ended.room, ended.winner, ended.score, links);
+    }
     void drop(const RelayLink& link);
 
 private:

@@ -131,17 +131,23 @@ void PeerGroupScoreRounds::loggedIn(peerlogin::LoginContests& contests) const {
 
 void PeerGroupScoreRounds::gameFrame(const RelayLink& from, const TKXGONETSERMessage& message,
                                      const std::vector<RelayLink*>& links) {
+    const auto ended = peergames::endOf(from, message, [this](qint32 room) -> const std::array<QString, 2>* {
+        for (const Round& round : rounds_)
+            if (const auto game = round.running.find(room); game != round.running.end()) return &game->second.ids;
+        return nullptr;
+    });
+    if (ended) gameEnded(*ended, links);
+}
+
+void PeerGroupScoreRounds::gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
     for (auto it = rounds_.begin(); it != rounds_.end(); ++it) {
-        const auto ended = peergames::endOf(from, message, [&](qint32 room) {
-            const auto game = it->running.find(room);
-            return game == it->running.end() ? nullptr : &game->second.ids;
-        });
-        if (!ended) continue;
-        const peergames::Game game = it->running.at(ended->room);
-        it->running.erase(ended->room);
-        it->results[ended->room] = peergames::sideOf(game, ended->winner);
-        peergames::tellOver(game, ended->winner, ended->score, links);
-        if (const qint32 side = peergames::sideOf(game, ended->winner)) ++it->wins[size_t(side - 1)];
+        const auto running = it->running.find(ended.room);
+        if (running == it->running.end()) continue;
+        const peergames::Game game = running->second;
+        it->running.erase(running);
+        it->results[ended.room] = peergames::sideOf(game, ended.winner);
+        peergames::tellOver(game, ended.winner, ended.score, links);
+        if (const qint32 side = peergames::sideOf(game, ended.winner)) ++it->wins[size_t(side - 1)];
         if (it->running.empty()) {
             settle(*it, links);
             rounds_.erase(it);

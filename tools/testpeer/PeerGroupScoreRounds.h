@@ -50,6 +50,8 @@ public:
     void loggedIn(peerlogin::LoginContests& contests) const;
     // A frame the contest game relay took: a game of a round may end.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A game ended, in whichever game's relay it was played.
+    void gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links);
 
 private:
     struct Side {

@@ -112,8 +112,13 @@ PeerRelay::PeerRelay() {
             if (c->take(room, contest, game, ids, user1First, base, step, periodSeconds, periods)) return true;
         return false;
     });
-    for (PeerRelayBoardContest* c : boardContests())
+    for (PeerRelayBoardContest* c : boardContests()) {
         c->setJudge([this](const QString& id) { return hall_.platformTypeOf(id) == kContestManagerType; });
+        c->setEnded([this](const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+            contestScheduler_.gameEnded(ended, links);
+            groupScoreRounds_.gameEnded(ended, links);
+        });
+    }
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });
     roomBets_.setLevelIn([this](const QString& id, qint32 room) {
         const auto it = rooms_.find(room);
@@ -368,6 +373,7 @@ void PeerRelay::drop(const RelayLink& link, const std::vector<RelayLink*>& links
     contestScheduler_.drop(link);
     leagueScheduler_.drop(link);
     userContests_.drop(link);
+    schoolDropped(link);
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         auto& members = it->second.members;
         members.erase(std::remove(members.begin(), members.end(), &link), members.end());
@@ -402,4 +408,5 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
     }
     if (frame.get_Head_Operation() == kOpUserList)
         for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
+    if (frame.get_Head_Operation() == kOpUserList) schoolLoggedIn(to);
 }

@@ -179,6 +179,10 @@ private:
     // School rooms (PeerRelaySchool.cpp): true when the frame was school traffic.
     struct SchoolRoom;
     bool school(RelayLink& from, const TKXGONETSERMessage& message);
+    // A chess lesson's teacher whose connection went away is waited for;
+    // logged in again, he gets his room back.
+    void schoolDropped(const RelayLink& link);
+    void schoolLoggedIn(RelayLink& link);
     std::map<qint32, std::shared_ptr<SchoolRoom>> schools_;
 
     std::map<qint32, Room> rooms_;

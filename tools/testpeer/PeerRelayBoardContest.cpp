@@ -334,7 +334,10 @@ void PeerRelayBoardContest::end(qint32 room, qint32 winner, const QString& code,
                                 const std::vector<RelayLink*>& links) {
     toPlayers(room, profile_.entry + kOver, links,
               [&] { return std::move(net::SequenceBuilder().integer(room).integer(winner).string(code)); });
-    games_[room].over = true;
+    Game& game = games_[room];
+    game.over = true;
+    const QString winnerId = winner == kWinnerUser1 ? game.user1 : winner == kWinnerUser2 ? game.user2 : QString();
+    if (ended_) ended_(peergames::Ended{room, winnerId, code}, links);
 }
 
 void PeerRelayBoardContest::toPlayers(qint32 room, qint32 op, const std::vector<RelayLink*>& links,

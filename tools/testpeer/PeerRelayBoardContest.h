@@ -15,9 +15,11 @@
 // reach its players and watchers. A player whose connection goes away is
 // announced to the others (1200); when he logs in again he gets the running
 // game and everybody learns of his return with the clocks (twelve above the
-// entry plus one).
+// entry plus one). Whoever schedules contest games learns each end
+// (setEnded).
 
 #include "CKXGOSEROBJ.h"
+#include "PeerContestGames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -72,6 +74,9 @@ public:
     // Handles a contest frame of the game; false when it is none.
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
 
+    // Told each game's end: the winner's id, none for a draw, and the result code.
+    using Ended = std::function<void(const peergames::Ended& ended, const std::vector<RelayLink*>& links)>;
+    void setEnded(Ended ended) { ended_ = std::move(ended); }
     // Who judges games (a contest manager).
     void setJudge(std::function<bool(const QString& userId)> judge) { judge_ = std::move(judge); }
     // Takes over a game the contest relay started; false when the game is
@@ -113,5 +118,6 @@ private:
 
     PeerBoardContestProfile profile_;
     std::function<bool(const QString&)> judge_;
+    Ended ended_;
     std::map<qint32, Game> games_;
 };

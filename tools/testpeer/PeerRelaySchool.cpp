@@ -5,7 +5,10 @@
 // listen that way, else on the connection), and the microphone, the
 // permissions and raised hands are announced to the whole room. Go and
 // the chess games' rooms differ in their codes, their snapshot and the
-// board actions they relay.
+// board actions they relay. A chess teacher whose connection goes away is
+// waited for: the others learn it (509); when he logs in again he gets his
+// room back as his board actions left it (the entry state's operation plus
+// one) and the others see him come in.
 
 #include "PeerRelay.h"
 
@@ -54,6 +57,15 @@ constexpr qint32 kOpChsState = 334;
 constexpr qint32 kChsBoardFirst = 300;
 constexpr qint32 kChsBoardLast = 332;
 constexpr qint32 kChsNoBoard = -1;
+constexpr qint32 kOpChsTeacherState = 335;
+constexpr qint32 kOpTeacherAway = 509;
+// The teacher's board actions, from the base.
+constexpr qint32 kChsClear = 300, kChsSetUp = 302, kChsSetUpPiece = 304, kChsMark = 306, kChsSetUpPlay = 308,
+                 kChsNewBoard = 310, kChsLoad = 312, kChsStepFirst = 314, kChsStepLast = 324, kChsMove = 326,
+                 kChsClearMarks = 328, kChsStudyBegin = 330, kChsStudyEnd = 332;
+// The lesson board's modes.
+constexpr qint32 kModeSetUp = 1, kModeSetUpPlay = 2, kModeSetUpStudy = 3, kModeNewBoard = 4, kModeNewStudy = 5,
+                 kModeRecord = 6, kModeRecordStudy = 7;
 
 SerObjectPtr copyBody(const TKXGONETSERObject* value) {
     return value ? TKXGONETSERCodeUtils::decodeSEROBJ(value->get_Encoded()) : nullptr;
@@ -63,10 +75,74 @@ void send(RelayLink* link, qint32 type, qint32 op, SerObjectPtr body) {
     if (link && body) link->sendFrame(TKXGONETUtils::crt_Msg(type, op, std::move(body)));
 }
 
+// A chess teacher's lesson board as his board actions left it: its mode,
+// the loaded record and its step, and the lists of set-up pieces, set-up
+// marks, moves, study moves and study marks, each entry as the action
+// carried it.
+struct TaughtBoard {
+    qint32 mode = kChsNoBoard;
+    QString record;
+    qint32 step = 0;
+    std::array<std::vector<QByteArray>, 5> lists;
+    enum List { Pieces, Marks, Moves, StudyMoves, StudyMarks };
+
+    bool study() const { return mode == kModeSetUpStudy || mode == kModeNewStudy || mode == kModeRecordStudy; }
+    void clear(std::initializer_list<List> which) {
+        for (const List l : which) lists[l].clear();
+    }
+    // An action [room, value] of the base's operation op.
+    void apply(qint32 op, const TKXGONETSERMessage& message) {
+        BodyReader r(message);
+        const TKXGONETSERObject* value = r.has(1) ? r.value(1) : nullptr;
+        const auto add = [&](List l) {
+            if (value) lists[l].push_back(value->get_Encoded());
+        };
+        switch (op) {
+        case kChsClear: *this = TaughtBoard(); return;
+        case kChsSetUp: *this = TaughtBoard(); mode = kModeSetUp; return;
+        case kChsNewBoard: *this = TaughtBoard(); mode = kModeNewBoard; return;
+        case kChsSetUpPiece: add(Pieces); return;
+        case kChsMark: add(study() ? StudyMarks : Marks); return;
+        case kChsClearMarks: clear({study() ? StudyMarks : Marks}); return;
+        case kChsSetUpPlay: mode = kModeSetUpPlay; return;
+        case kChsMove: add(study() ? StudyMoves : Moves); return;
+        case kChsStudyBegin:
+        case kChsStudyEnd:
+            if (op == kChsStudyBegin && (mode == kModeSetUpPlay || mode == kModeNewBoard || mode == kModeRecord)) ++mode;
+            if (op == kChsStudyEnd && study()) --mode;
+            clear({StudyMoves, StudyMarks});
+            return;
+        case kChsLoad: {
+            const QString text = r.string(1);
+            if (!r.ok()) return;
+            *this = TaughtBoard();
+            mode = kModeRecord;
+            record = text;
+            return;
+        }
+        default:
+            if (op >= kChsStepFirst && op <= kChsStepLast) {
+                const qint32 index = r.integer(1);
+                if (r.ok() && index >= 0) step = index;
+            }
+        }
+    }
+    // Mode, record, step; then (after the users) the five lists.
+    void head(net::SequenceBuilder& b) const { b.integer(mode).string(record).integer(step); }
+    void tail(net::SequenceBuilder& b) const {
+        for (const auto& list : lists) {
+            net::SequenceBuilder entries;
+            for (const QByteArray& entry : list) entries.value(TKXGONETSERCodeUtils::decodeSEROBJ(entry));
+            b.sequence(entries);
+        }
+    }
+};
+
 }  // namespace
 
 struct PeerRelay::SchoolRoom {
-    RelayLink* teacher = nullptr;
+    RelayLink* teacher = nullptr;  // none while his connection is gone
+    QString teacherId;
     // The chess game's operation base; 0 for Go.
     qint32 chess = 0;
     bool voice = false;
@@ -77,6 +153,7 @@ struct PeerRelay::SchoolRoom {
     QSet<const RelayLink*> overUdp;
     // The teacher's board actions as the attendees receive them, in order.
     std::vector<QByteArray> board;
+    TaughtBoard taught;
 };
 
 bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
@@ -88,6 +165,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         const qint32 room = newRoom({&from});
         auto state = std::make_shared<SchoolRoom>();
         state->teacher = &from;
+        state->teacherId = from.userId();
         state->chess = op == kOpCreate ? 0 : op - kOpChsCreate;
         state->voice = voice;
         state->mic = from.userId();
@@ -130,7 +208,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         if (s.chess) {
             const auto none = [] { return net::SequenceBuilder(); };
             net::SequenceBuilder state;
-            state.integer(*room).boolean(s.voice).string(s.teacher->userId()).string(s.teacher->userId()).integer(0)
+            state.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId).integer(0)
                 .string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd).integer(kChsNoBoard)
                 .string(QString()).integer(0).sequence(users).sequence(hands).sequence(none()).sequence(none())
                 .sequence(none()).sequence(none()).sequence(none());
@@ -139,7 +217,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
             return true;
         }
         net::SequenceBuilder snapshot;
-        snapshot.integer(*room).boolean(s.voice).string(s.teacher->userId()).string(s.teacher->userId())
+        snapshot.integer(*room).boolean(s.voice).string(s.teacherId).string(s.teacherId)
             .integer(kBoardSize).string(s.mic).integer(kWaitSeconds).boolean(s.freeDgm).boolean(s.freeHnd)
             .integer(kFreeBoard).string(QString()).integer(0).sequence(users).sequence(hands)
             .sequence(net::SequenceBuilder()).sequence(net::SequenceBuilder())
@@ -153,6 +231,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
         message.get_Msg_Type() == 0) {
         const QByteArray frame = TKXGONETUtils::crt_Msg(kAnswer, op + 1, copyBody(message.MSG_Body.get()));
         s.board.push_back(frame);
+        s.taught.apply(op - s.chess, message);
         for (RelayLink* link : all)
             if (link != &from) link->sendFrame(frame);
         return true;
@@ -206,7 +285,7 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     case kOpMicReturn:
         if (from.userId() != s.mic) return true;
-        s.mic = s.teacher->userId();
+        s.mic = s.teacherId;
         toAll(kOpMicNow, net::SequenceBuilder().integer(*room).string(s.mic).integer(kMarkReturned).build());
         return true;
     case kOpFreeDgm:
@@ -230,5 +309,42 @@ bool PeerRelay::school(RelayLink& from, const TKXGONETSERMessage& message) {
     }
     default:
         return false;
+    }
+}
+
+void PeerRelay::schoolDropped(const RelayLink& link) {
+    for (const auto& [room, school] : schools_) {
+        if (school->teacher != &link || !school->chess) continue;
+        school->teacher = nullptr;
+        const auto members = rooms_.find(room);
+        if (members == rooms_.end()) continue;
+        for (RelayLink* other : members->second.members)
+            if (other != &link)
+                send(other, kAnswer, kOpTeacherAway, net::SequenceBuilder().integer(room).integer(kWaitSeconds).build());
+    }
+}
+
+// [room, voice, free diagrams, free hands, board mode, record, step, users,
+// raised hands, set-up pieces, set-up marks, moves, study moves, study
+// marks] to the teacher; the others see him come in.
+void PeerRelay::schoolLoggedIn(RelayLink& link) {
+    for (const auto& [room, school] : schools_) {
+        SchoolRoom& s = *school;
+        if (s.teacher || !s.chess || s.teacherId != link.userId()) continue;
+        s.teacher = &link;
+        std::vector<RelayLink*>& all = rooms_[room].members;
+        for (RelayLink* other : all)
+            send(other, kAnswer, kOpUserEntered, net::SequenceBuilder().integer(room).string(s.teacherId).build());
+        all.insert(all.begin(), &link);
+        s.overUdp.remove(&link);
+        net::SequenceBuilder users, hands;
+        for (const RelayLink* member : all) users.string(member->userId());
+        for (const QString& id : s.hands) hands.string(id);
+        net::SequenceBuilder state;
+        state.integer(room).boolean(s.voice).boolean(s.freeDgm).boolean(s.freeHnd);
+        s.taught.head(state);
+        state.sequence(users).sequence(hands);
+        s.taught.tail(state);
+        send(&link, kAnswer, s.chess + kOpChsTeacherState, state.build());
     }
 }

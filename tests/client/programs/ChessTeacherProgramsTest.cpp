@@ -7,7 +7,8 @@
 // connection and over UDP; the recorded lesson plays back in the student's
 // playback room with the teacher's board at every moment and the teacher's
 // voice. A student coming into a lesson in progress holds the teacher's
-// board, and chat lines reach everyone in the room.
+// board, and chat lines reach everyone in the room. A teacher whose program
+// goes away is waited for, and comes back in a new program to his lesson.
 
 #include "ProgramsFixture.h"
 
@@ -124,7 +125,16 @@ protected:
         return true;
     }
     void holdLesson(const Lesson& l);
+    // u1002 opens a lesson, u1001 comes in, and the teacher plays first on a new board.
+    void beginLesson(int game, const QJsonObject& first);
     void lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second);
+    void teacherComesBack(int game, const QJsonObject& first, const QJsonObject& second);
+    // The student's room waits for the teacher: its countdown shows, or not.
+    bool waitsForTeacher(bool waiting) {
+        return student->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("STmS_OwDisNet").toObject().value("visible").toBool() == waiting;
+        });
+    }
     // Some pane of p's room shows the line.
     bool paneShows(Program& p, const QString& line) {
         return p.waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
@@ -248,10 +258,7 @@ void ChessTeacherProgramsTest::holdLesson(const Lesson& l) {
     student->call("grab", {{"room", l.replayRoom}, {"file", picture(l, "LessonReplay")}});
 }
 
-// A student who comes into a lesson in progress holds the teacher's board
-// and follows the next step; a student's chat line reaches the teacher and
-// the other student.
-void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second) {
+void ChessTeacherProgramsTest::beginLesson(int game, const QJsonObject& first) {
     teacher = open(QStringLiteral("u1002"), game);
     student = open(QStringLiteral("u1001"), game);
     ASSERT_NE(teacher, nullptr);
@@ -261,6 +268,14 @@ void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& f
     ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("type").toInt() == 4; }));
     ASSERT_TRUE(step([&] { return click("Btn_NewBoard"); }, "new board"));
     ASSERT_TRUE(step([&] { return play(first); }, "first move"));
+}
+
+// A student who comes into a lesson in progress holds the teacher's board
+// and follows the next step; a student's chat line reaches the teacher and
+// the other student.
+void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second) {
+    beginLesson(game, first);
+    if (HasFatalFailure()) return;
 
     Program* late = open(QStringLiteral("u1003"), game);
     ASSERT_NE(late, nullptr);
@@ -278,6 +293,48 @@ void ChessTeacherProgramsTest::lateStudentAndChat(int game, const QJsonObject& f
     ASSERT_TRUE(student->call("enter-key", {{"room", room}, {"name", "Edit_Chat"}}).value("ok").toBool());
     for (Program* p : {teacher, student, late}) EXPECT_TRUE(paneShows(*p, line)) << p->user().toStdString();
     late->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsLateStudent%1.png").arg(game)}});
+}
+
+// The teacher's program goes away during a lesson: the student's room shows
+// the teacher gone and waits for him; he logs in again in a new program,
+// which holds his room with the lesson's board, the student's room takes
+// him back, and the next step reaches the student.
+void ChessTeacherProgramsTest::teacherComesBack(int game, const QJsonObject& first, const QJsonObject& second) {
+    beginLesson(game, first);
+    if (HasFatalFailure()) return;
+    const QJsonObject taught = teacher->room(room);
+
+    ASSERT_TRUE(teacher->quit());
+    EXPECT_TRUE(waitsForTeacher(true));
+    // The wait of a minute in minutes and seconds, running.
+    const QString wait = student->text(room, "STmS_OwDisNet");
+    EXPECT_TRUE(wait == QStringLiteral("01:00") || wait.startsWith(QStringLiteral("00:5"))) << wait.toStdString();
+    EXPECT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return r.value("users") == QJsonArray{"u1001"}; }))
+        << compact(student->room(room)).toStdString();
+    EXPECT_TRUE(paneShows(*student, QStringLiteral("断线了，请稍候。")));
+    EXPECT_TRUE(student->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, taught); }));
+    student->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherAway%1.png").arg(game)}});
+
+    teacher = open(QStringLiteral("u1002"), game);
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(teacher->roomHas(room, [&](const QJsonObject& r) {
+        return r.value("type").toInt() == 1 && sameBoard(r, taught);
+    })) << compact(teacher->room(room)).toStdString() << " against " << compact(taught).toStdString();
+    EXPECT_TRUE(waitsForTeacher(false));
+    EXPECT_TRUE(student->roomHas(room, [](const QJsonObject& r) {
+        return r.value("users") == QJsonArray{"u1002", "u1001"};
+    })) << compact(student->room(room)).toStdString();
+    EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("others").toBool(); }));
+    ASSERT_TRUE(step([&] { return play(second); }, "the lesson goes on"));
+    teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherBack%1.png").arg(game)}});
+}
+
+TEST_F(ChessTeacherProgramsTest, AChineseChessTeacherWhoseProgramWentAwayComesBackToHisLesson) {
+    teacherComesBack(1, fromTo(7, 7, 4, 7), fromTo(7, 0, 6, 2));
+}
+
+TEST_F(ChessTeacherProgramsTest, AChessTeacherWhoseProgramWentAwayComesBackToHisLesson) {
+    teacherComesBack(2, fromTo(4, 6, 4, 4), fromTo(4, 1, 4, 3));
 }
 
 TEST_F(ChessTeacherProgramsTest, AChineseChessStudentComingLateHoldsTheLessonAndChatReachesAll) {

@@ -92,6 +92,7 @@ QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
         {"ownTurn", mng.Game_Turn},
         {"mode", mng.Mng_Mode},
         {"status", room.status()},
+        {"game", room.gameId()},
         {"inGame", room.status() == TKXContestGameFrame::kStatusPlaying},
         {"playing", room.is_SelfPlayGming()},
         {"result", room.resultText()},

@@ -58,6 +58,7 @@ QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
         {"ownTurn", mng.Game_Turn},
         {"mode", mng.Mng_Mode},
         {"status", room.status()},
+        {"game", room.gameId()},
         {"playing", room.is_SelfPlayGming()},
         {"result", room.resultText()},
         {"record", room.lastSavedRecord()},
