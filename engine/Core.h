@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nuvrad {
 
@@ -521,6 +522,17 @@ public:
     int CoreTwoAnswerValue(MoveTrial& trial, int a, int b);
     // The local re-evaluation search of a point for a colour (at least 1).
     int CoreSearchPoint(int point, int colour);
+    // The replies the local search generates for the side to move after
+    // `line` (the evaluated point first, `colour` its mover), best first as
+    // (point, score); `atLine` sees the line's position as it is played,
+    // before it is valued.
+    std::vector<std::pair<int, int>> CoreSearchReplies(int colour, const std::vector<int>& line,
+                                                       const std::function<void()>& atLine = {});
+    // Clears the unsettled status bits (0, 1, 4 and 5) of the chains of at
+    // most three liberties at and around a point and of their weak neighbours.
+    void CoreUnsettleAround(int point);
+    // The regions of the other colour touching a chain's liberties, up to 2.
+    int CoreCountRegionsNear(int chain) const;
     // The shape reader's entries on the candidate just played: true when a
     // shape gave the verdict (decision and value in the work cells).
     bool CoreShapesAfterMove(MoveTrial& trial);

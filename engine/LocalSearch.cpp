@@ -3,10 +3,13 @@
 // depth set by the level, and the static value is corrected by what the
 // line of best play brings. The whole tree lives in one fixed store.
 
+#include "LocalSearch.h"
+
 #include "Core.h"
 #include "MoveTrial.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace nuvrad {
@@ -26,6 +29,9 @@ constexpr std::array<int, 10> ChildrenKept{10, 10, 8, 6, 5, 4, 3, 3, 3, 3};
 constexpr std::array<int, 15> Thresholds{0, 1, 1, 3, 2, 6, 5, 10, 9, 15, 14, 21, 20, 28, 27};
 
 bool isRealChain(int id) { return id > 0 && id < LoneIdFirst; }
+
+// Status bits that a replayed move leaves unsettled around it.
+constexpr std::uint8_t SettledBits = 0xCC;
 
 struct Child {
     int point = 0;
@@ -63,32 +69,65 @@ public:
 
     int storeUsed() const { return store_; }
 
+    // The replies after a line: its moves before the last replayed, the
+    // last played and valued as the depth's move; `atLine` sees the
+    // position before it is valued.
+    std::vector<std::pair<int, int>> repliesAfter(const std::vector<int>& line, const std::function<void()>& atLine)
+    {
+        const int n = std::min(static_cast<int>(line.size()), MaxDepth - 1);
+        if (n == 0)
+            return {};
+        std::copy(line.begin(), line.begin() + n, line_.begin());
+        if (!playLine(n - 1))
+            return {};
+        if (atLine)
+            atLine();
+        leaf_[static_cast<std::size_t>(n - 1)] = leafValue(n - 1);
+        std::vector<std::pair<int, int>> out;
+        for (const Child& c : replies(n))
+            out.emplace_back(c.point, c.score);
+        return out;
+    }
+
 private:
     int mover(int d) const { return (d % 2 == 0) ? s_ : 3 - s_; }
 
-    // The position of the line up to depth d, rebuilt from the snapshot.
+    // The position of the line up to depth d, rebuilt from the snapshot:
+    // the moves before d replayed, the move of d played as the depth's move.
     bool playLine(int d)
     {
         trial_.restore();
+        core_.search().undo.top = 0;
         PositionHeader& h = pos_.header;
         int capturedS = 0;
         int capturedO = 0;
         for (int i = 0; i <= d; ++i) {
+            const int move = line_[static_cast<std::size_t>(i)];
             h.KoPoint = 0;
             h.KoColour = 0;
-            if (core_.CorePlayMove(line_[static_cast<std::size_t>(i)], mover(i)) == 0)
+            if (core_.CorePlayMove(move, mover(i)) == 0)
                 return false;
             const int taken = std::max<int>(core_.search().trial.captured, 0);
             (i % 2 == 0 ? capturedS : capturedO) += taken;
-            const std::uint8_t id = pos_.CoreBoard[line_[static_cast<std::size_t>(i)]];
-            if (isRealChain(id)) {
+            const std::uint8_t id = pos_.CoreBoard[move];
+            if (i < d) {
+                core_.CoreUnsettleAround(move);
+                // The first answer on a point the analysis gave to the
+                // other colour is lost there.
+                if (i == 1 && isRealChain(id)) {
+                    const int eye = core_.CoreKeptEyeColour(move);
+                    if (eye != 0 && eye != mover(i))
+                        h.ChainFlags[id] = StatusLost;
+                }
+            } else if (isRealChain(id)) {
                 core_.CoreFullStatus(id);
                 // A ko retaken at the root is read again.
                 if (i == 0 && retake_)
                     h.ChainFlags[id] = StatusReadAgain;
             }
         }
-        h.LastCaptureCount = static_cast<std::int16_t>(capturedS - capturedO);
+        balance_ = capturedS - capturedO;
+        h.LastCaptureCount = static_cast<std::int16_t>(balance_);
         return true;
     }
 
@@ -116,25 +155,23 @@ private:
             r = 1;
         if (r < Even && r < w)
             r = std::min(w, Even);
-        if (d + 1 != limit_ && quiet_ != 0) {
-            int t = 4 + (rootValue_ < 4 ? 2 * (4 - rootValue_) : 0) + (level_ < 7 ? 2 : 0);
-            t = std::max(t, 0);
-            r += ((rootValue_ - r) * t + 8) / 16;
-        }
+        if (d + 1 != limit_ && quiet_ != 0)
+            r = quietLeafValue(r, rootValue_, balance_, level_);
         return std::clamp(r, 1, 255);
     }
 
     int scoreReply(int x, int t, int d)
     {
+        const std::uint8_t marks = core_.evaluation().EyeMarks[x];
         const TrialMoveRecord keep = core_.search().trial;
         const KoFieldsGuard keepKo(pos_.header);
         const int libs = core_.CoreTrialMove(x, t);
         const int captured = std::max<int>(core_.search().trial.captured, 0);
         core_.search().trial = keep;
-        if (libs == 0 || (libs == 1 && captured == 0))
+        if (libs == 0 || (libs == 1 && captured == 0 && (marks & DangerMarks) == 0))
             return -1;
+        int score = replyDangerTerm(marks, t);
         // Threats: opposing groups short of liberties, own groups in atari.
-        int score = 0;
         const PositionHeader& h = pos_.header;
         const PositionHeader& was = pos_.snapshot.header;
         std::array<int, 4> seen{};
@@ -216,6 +253,7 @@ private:
         around(current, 0);
         const int previous = d >= 3 ? line_[static_cast<std::size_t>(d - 3)] : 0;
         around(previous, current);
+        changedPoints(children, t);
         const int half = level_ / 2;
         if (static_cast<int>(children.size()) > half) {
             children.resize(std::min<std::size_t>(children.size(),
@@ -227,6 +265,57 @@ private:
             }
         }
         return children;
+    }
+
+    // The points of the line's changes where T may play, scored by the
+    // changes of the groups around them.
+    void changedPoints(std::vector<Child>& children, int t)
+    {
+        const UndoLog& log = core_.search().undo;
+        const int ko = pos_.header.KoPoint;
+        std::vector<int> seen;
+        for (int i = 0; i < log.top; ++i) {
+            if (store_ + 4 + 4 * static_cast<int>(children.size()) >= StoreBytes)
+                return;
+            const int x = log.entries[static_cast<std::size_t>(i)].point;
+            if (!isGridPoint(x) || !core_.isEmpty(x) || x == ko || std::find(seen.begin(), seen.end(), x) != seen.end())
+                continue;
+            seen.push_back(x);
+            int libs = 0;
+            {
+                const TrialMoveRecord keep = core_.search().trial;
+                const KoFieldsGuard keepKo(pos_.header);
+                libs = core_.CoreTrialMove(x, t);
+                core_.search().trial = keep;
+            }
+            if (libs == 0)
+                continue;
+            const int score = changeScore(x);
+            if (score > 0)
+                insert(children, x, score);
+        }
+    }
+
+    int changeScore(int x) const
+    {
+        const PositionHeader& h = pos_.header;
+        const PositionHeader& was = pos_.snapshot.header;
+        std::array<int, 4> seen{};
+        int seenCount = 0;
+        int score = 0;
+        for (int dir : Sides) {
+            const std::uint8_t id = pos_.CoreBoard[x + dir];
+            if (!isRealChain(id) || std::find(seen.begin(), seen.begin() + seenCount, id) != seen.begin() + seenCount)
+                continue;
+            seen[static_cast<std::size_t>(seenCount++)] = id;
+            const std::uint8_t now = h.ChainFlags[id] & SettledBits;
+            const std::uint8_t then = was.ChainFlags[id] & SettledBits;
+            if (was.ChainStones[id] == h.ChainStones[id] && was.ChainLibs[id] == h.ChainLibs[id] && now == then)
+                continue;
+            score += ((now ^ then) & (FlagSafe | FlagDead)) ? 3 : 2;
+            score += 4 * core_.CoreCountRegionsNear(id);
+        }
+        return score;
     }
 
     bool near(int base, int x, int codes) const
@@ -288,6 +377,7 @@ private:
     int quiet_ = 0;
     bool retake_ = false;
     int store_ = 0;
+    int balance_ = 0;
     std::array<int, MaxDepth> line_{};
     std::array<int, MaxDepth> gain_{};
     std::array<int, MaxDepth> leaf_{};
@@ -295,6 +385,87 @@ private:
 };
 
 }  // namespace
+
+int replyDangerTerm(std::uint8_t marks, int colour)
+{
+    const int own = marks & colourMarks(colour);
+    if (own & 0xC0)
+        return 8;
+    if (own & 0x30)
+        return 6;
+    return own != 0 ? 4 : 0;
+}
+
+int quietLeafValue(int r, int root, int balance, int level)
+{
+    const int t = std::max(4 + balance + (root < 4 ? 2 * (4 - root) : 0) + (level < 7 ? 2 : 0), 0);
+    return r + ((root - r) * t + 8) / 16;
+}
+
+void Core::CoreUnsettleAround(int point)
+{
+    if (!isGridPoint(point))
+        return;
+    PositionHeader& h = pos_.header;
+    const EdgeMask off = edgeMask(point);
+    for (int code = -1; code < 20; ++code) {
+        if (code >= 0 && off[static_cast<std::size_t>(code)] != 0)
+            continue;
+        const int q = code < 0 ? point : point + NeighbourOffsets[static_cast<std::size_t>(code)];
+        const std::uint8_t id = pos_.CoreBoard[q];
+        if (!isRealChain(id) || h.ChainLibs[id] > 3)
+            continue;
+        h.ChainFlags[id] &= SettledBits;
+        WeakNeighbours weak;
+        if (CoreListWeakNeighbours(id, 3, weak))
+            for (int i = 0; i < weak.count; ++i)
+                if (isRealChain(weak.ids[static_cast<std::size_t>(i)]))
+                    h.ChainFlags[weak.ids[static_cast<std::size_t>(i)]] &= SettledBits;
+    }
+}
+
+int Core::CoreCountRegionsNear(int chain) const
+{
+    if (!isRealChain(chain) || pos_.header.ChainStones[chain] == 0)
+        return 0;
+    const int other = 3 - chainColour(chain);
+    std::array<int, 2> found{};
+    int count = 0;
+    auto note = [&](int q) {
+        const int r = CoreRegionAt(q);
+        if (r == 0 || ((r & 1) ? 1 : 2) != other || (count > 0 && found[0] == r))
+            return;
+        found[static_cast<std::size_t>(count++)] = r;
+    };
+    for (int p = FirstPoint; p <= LastPoint && count < 2; ++p) {
+        if (pos_.CoreBoard[p] != chain)
+            continue;
+        for (int d : Sides) {
+            const int l = p + d;
+            if (pos_.CoreBoard[l] != 0)
+                continue;
+            note(l);
+            for (int e : Sides)
+                if (count < 2)
+                    note(l + e);
+            if (count == 2)
+                break;
+        }
+    }
+    return count;
+}
+
+std::vector<std::pair<int, int>> Core::CoreSearchReplies(int colour, const std::vector<int>& line,
+                                                         const std::function<void()>& atLine)
+{
+    if (line.empty() || !isGridPoint(line.front()) || (colour != 1 && colour != 2) || !isEmpty(line.front()))
+        return {};
+    EvaluationWork& w = search_.work;
+    w.point = line.front();
+    w.side = colour;
+    MoveTrial trial(*this, line.front(), colour);
+    return LocalSearch(*this, trial, search_.values.fullValue(colour, line.front())).repliesAfter(line, atLine);
+}
 
 int Core::CoreSearchPoint(int point, int colour)
 {

@@ -10,11 +10,13 @@
 
 #include "engine/Core.h"
 #include "engine/CoreStateGuard.h"
+#include "engine/LocalSearch.h"
 #include "engine/MoveTrial.h"
 #include "engine/NuvradEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -735,6 +737,146 @@ TEST(LocalSearchTest, TheSearchEndsWithinItsStoreAndLeavesTheStateAsItFoundIt)
     EXPECT_GE(v, 1);
     EXPECT_LE(v, 0x40) << "a leaf is at most the root value";
     EXPECT_EQ(before.differences(core), "");
+}
+
+TEST(LocalSearchTest, UnsettlingAroundAPointClearsItsShortChainsAndTheirWeakNeighbours)
+{
+    // Black's pair of three liberties at the point, white's pair of three
+    // beside it, black's block of four liberties in the far corner.
+    DiagramBoard b({".........", ".........", ".........", "..OXOX...", "...XO....", ".........", ".........",
+                    ".......XX", ".......XX"});
+    Core& core = judged(b, Black);
+    CorePosition& pos = core.position();
+    const int black = pos.CoreBoard[b.index(4, 5)];
+    const int white = pos.CoreBoard[b.index(5, 5)];
+    const int far = pos.CoreBoard[b.index(8, 8)];
+    for (int id : {black, white, far}) {
+        ASSERT_LT(id, LoneIdFirst);
+        pos.header.ChainFlags[id] = 0x73;
+    }
+    ASSERT_EQ(pos.header.ChainLibs[black], 3);
+    ASSERT_EQ(pos.header.ChainLibs[white], 3);
+    core.CoreUnsettleAround(b.index(4, 5));
+    EXPECT_EQ(pos.header.ChainFlags[black], 0x40);
+    EXPECT_EQ(pos.header.ChainFlags[white], 0x40) << "a weak neighbour";
+    EXPECT_EQ(pos.header.ChainFlags[far], 0x73);
+}
+
+TEST(LocalSearchTest, TheLinesReplayedMovesLeaveTheChainsAroundThemUnsettled)
+{
+    // Black's move under white's pair leaves black's pair and white's pair
+    // short of liberties; both sides then play far away.
+    DiagramBoard b({".........", ".........", ".........", "..OXOX...", "...XO....", ".........", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const int black = core.position().CoreBoard[b.index(4, 5)];
+    const int white = core.position().CoreBoard[b.index(5, 5)];
+    for (int id : {black, white}) {
+        ASSERT_LT(id, LoneIdFirst);
+        ASSERT_NE(core.position().header.ChainFlags[id] & 0x33, 0) << "the judgment settled chain " << id;
+    }
+    bool seen = false;
+    core.CoreSearchReplies(Black, {b.index(5, 6), b.index(9, 9), b.index(1, 1)}, [&] {
+        const PositionHeader& h = core.position().header;
+        EXPECT_EQ(h.ChainLibs[black], 3);
+        EXPECT_EQ(h.ChainLibs[white], 2);
+        EXPECT_EQ(h.ChainFlags[black] & 0x33, 0);
+        EXPECT_EQ(h.ChainFlags[white] & 0x33, 0);
+        seen = true;
+    });
+    EXPECT_TRUE(seen);
+}
+
+TEST(LocalSearchTest, TheFirstAnswerInTheOtherColoursEyeIsLostWhenReplayed)
+{
+    // White's eye at (9,2); after white's move at (9,3) black's answer in
+    // the eye has one liberty.
+    std::vector<std::string> rows = MarkedPointCases[0].rows;
+    enginetest::takeMark(rows, '*');
+    DiagramBoard b(rows);
+    Core& core = judged(b, White);
+    core.position().header.Level = 8;
+    core.CoreTakeSearchSnapshot();
+    const int eye = b.index(9, 2);
+    ASSERT_EQ(core.CoreKeptEyeColour(eye), White);
+    bool seen = false;
+    core.CoreSearchReplies(White, {b.index(9, 3), eye, b.index(5, 6)}, [&] {
+        const CorePosition& pos = core.position();
+        const std::uint8_t id = pos.CoreBoard[eye];
+        ASSERT_LT(id, LoneIdFirst);
+        EXPECT_EQ(pos.header.ChainLibs[id], 1);
+        EXPECT_EQ(pos.header.ChainFlags[id], StatusLost);
+        seen = true;
+    });
+    EXPECT_TRUE(seen);
+}
+
+TEST(LocalSearchTest, ThePointsOfStonesTheLineCapturedAreReplies)
+{
+    // Black captures white's pair at (5,5); white's replies include the
+    // points of the captured stones, which the answer to the capture is about.
+    DiagramBoard b({".........", ".........", "...XX....", "..XOOX...", "...X.....", ".........", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const int captured = b.index(5, 4);
+    const std::vector<std::pair<int, int>> replies = core.CoreSearchReplies(Black, {b.index(5, 5)});
+    const auto at = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == captured; });
+    ASSERT_NE(at, replies.end());
+    EXPECT_GE(at->second, 2);
+}
+
+TEST(LocalSearchTest, ThePointOfTheRepliersDangerMarkLeadsItsReplies)
+{
+    // After white's move at (5,8), black's danger mark at (2,9), where
+    // black's stones join, makes that point black's best reply.
+    std::vector<std::string> rows = MarkedPointCases[2].rows;
+    const auto [x, y] = enginetest::takeMark(rows, '*');
+    DiagramBoard b(rows);
+    Core& core = judged(b, Black);
+    core.position().header.Level = 8;
+    const int p = b.index(x, y);
+    ASSERT_NE(core.evaluation().EyeMarks[p] & colourMarks(Black) & 0xC0, 0);
+    const std::vector<std::pair<int, int>> replies = core.CoreSearchReplies(White, {b.index(5, 8)});
+    ASSERT_FALSE(replies.empty());
+    EXPECT_EQ(replies.front().first, p);
+}
+
+// Rows: the analysis marks of the reply's point, the colour replying, the term.
+TEST(LocalSearchTest, TheDangerMarksOfTheReplysColourScoreIt)
+{
+    struct Row {
+        std::uint8_t marks;
+        int colour;
+        int term;
+    };
+    const Row rows[] = {
+        {0x00, 1, 0}, {0xA2, 1, 0}, {0x01, 1, 4}, {0x10, 1, 6}, {0x40, 1, 8}, {0x51, 1, 8}, {0x11, 1, 6},
+        {0x51, 2, 0}, {0x02, 2, 4}, {0x20, 2, 6}, {0x80, 2, 8}, {0x0C, 2, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(replyDangerTerm(r.marks, r.colour), r.term) << std::hex << int{r.marks} << " colour " << r.colour;
+}
+
+// Rows: leaf value, root value, the line's capture balance, level, the value
+// pulled toward the root.
+TEST(LocalSearchTest, AQuietLeafIsPulledTowardTheRootByTheLinesCaptureBalance)
+{
+    struct Row {
+        int r, root, balance, level, expected;
+    };
+    const Row rows[] = {
+        {0x20, 0x40, 0, 7, 0x20 + (0x20 * 4 + 8) / 16},
+        {0x20, 0x40, 2, 7, 0x20 + (0x20 * 6 + 8) / 16},   // the side captured two more
+        {0x20, 0x40, -2, 7, 0x20 + (0x20 * 2 + 8) / 16},  // two fewer
+        {0x20, 0x40, -9, 7, 0x20},                        // no pull below nothing
+        {0x20, 0x40, 1, 6, 0x20 + (0x20 * 7 + 8) / 16},   // below level 7
+        {0x10, 2, 0, 7, 0x10 + ((2 - 0x10) * 8 + 8) / 16}, // a small root pulls harder
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(quietLeafValue(r.r, r.root, r.balance, r.level), r.expected)
+            << r.r << " " << r.root << " " << r.balance << " " << r.level;
 }
 
 TEST(ForcingMoveTest, MovesWithoutContactOrWithManyLibertiesAreNotForcing)
