@@ -13,6 +13,14 @@ elseif(MBNQ_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Sanitized programs carry millions of pointer relocations; packed, they take
+# a fraction of the room.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" MBNQ_LINKER_PACKS_RELOCS)
+if(MBNQ_LINKER_PACKS_RELOCS)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
 # Headers precompiled for every Qt target.
 set(MBNQ_QT_PCH
   <QByteArray> <QString> <QStringList> <QList> <QHash> <QMap> <QObject>
