@@ -394,11 +394,12 @@ QStringList PeerRelay::members(qint32 roomid) const {
 
 void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, const std::vector<RelayLink*>& links) {
     hall_.sent(to, frame, links);
+    if (frame.get_Head_Operation() != kOpUserList) return;
     // The online-user list ends the login: a member gets the own group.
-    if (frame.get_Head_Operation() == kOpUserList) groups_.loggedIn(to);
-    if (frame.get_Head_Operation() == kOpUserList) rewardRooms_.loggedIn(to);
+    groups_.loggedIn(to);
+    rewardRooms_.loggedIn(to);
     // Then the contests under way, the own group's part in them known.
-    if (frame.isDecoded() && frame.get_Head_Operation() == kOpUserList) {
+    if (frame.isDecoded()) {
         peerlogin::LoginContests contests;
         contestScheduler_.loggedIn(contests);
         groupScoreRounds_.loggedIn(contests);
@@ -406,7 +407,6 @@ void PeerRelay::sentToClient(RelayLink& to, const TKXGONETSERMessage& frame, con
         userContests_.loggedIn(contests);
         peerlogin::sendLoginContests(to, std::move(contests));
     }
-    if (frame.get_Head_Operation() == kOpUserList)
-        for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
-    if (frame.get_Head_Operation() == kOpUserList) schoolLoggedIn(to);
+    for (PeerRelayBoardContest* c : boardContests()) c->loggedIn(to, links);
+    schoolLoggedIn(to);
 }

@@ -1154,7 +1154,7 @@ TEST_F(InfoDialog, LeagueEntrantsSortByTheClickedColumnWithTheOwnUserFirst) {
 }
 
 TEST_F(InfoDialog, LeagueEntrantsShowFlagsPresenceAndTheOwnUserFirstFromTheStart) {
-    FakeModelServices services;  // presence texts "[KEY]"
+    const FakeModelServices keyTexts;  // presence texts "[KEY]", over the fixture's
     fillKind(rec, 16);
     // id, country, current stage, stored presence, in the hall
     const struct {
