@@ -279,6 +279,19 @@ private:
             }
         return false;
     }
+    // The same with each row tried upright and then mirrored before the
+    // next, so that a board and its mirror image pick the same row.
+    template <std::size_t N>
+    bool firstRowBothHands(const DiagramRow (&rows)[N])
+    {
+        for (const DiagramRow& row : rows)
+            if (firstSide([&] { return fitsRow(row); })) {
+                addOwn(row.own);
+                addOpp(row.opp);
+                return true;
+            }
+        return false;
+    }
     GroupState state(Cell c) const;
     bool safe(Cell c) const { return alive(c); }
     bool unsettled(Cell c) const { return weak(c); }
@@ -537,6 +550,7 @@ private:
     void approachRules();
     void frontRules();
     void farRules();
+    bool farRows();
     void roomEstimate();
     void widerRoomEstimate();
     bool knightCutRule(bool second);

@@ -174,6 +174,15 @@ void CandidateRules::approachRules()
         {"?X??? / ?O??? / ?.P.? / ?.X.? / ?????", 0, 2},
         // The extension presses it while it is weak.
         {"????? / ?O??? / ?.P.? / ?.X.? / ?????", 2, 2, {stateIs(NW, UnsettledState)}},
+        // Running into an opponent wall ahead is slow.
+        {"??O?? / ?O... / ?.P.? / ?.X.? / ?????", -2, 1},
+        // An own stone on (1,-2) closes the stone off from the right.
+        {"??.X? / ?O... / ?.P.? / ?.X.? / ?????", 3, 2},
+        // An opponent wall on the left: the extension runs beside it, the
+        // opponent's move at P caps the own stone.
+        {"????? / ?O... / O.P.? / ?.X.? / ?????", 2, 3},
+        // The opponent's stones around the own stone below: it must get out.
+        {"????? / ?O... / ?.P.? / ?.X.O / ?????", 3, 3},
     };
     firstRow(Rows);
 }
@@ -246,10 +255,31 @@ void CandidateRules::farRules()
     } else if (is(N1W2, Opp) && is(N1E2, Opp)) {
         // Opponent stones at a knight's move ahead on both sides close the way out.
         addOwn(-2);
-    } else {
+    } else if (!farRows()) {
         return;
     }
     widerRoomEstimate();
+}
+
+// Far shapes that settle their amounts before the room is measured; the
+// first row that fits in either hand decides.
+bool CandidateRules::farRows()
+{
+    static constexpr DiagramRow Rows[] = {
+        // Opponent stones beside the own stone on both sides: it must run.
+        {"????? / ?...? / ?.P.? / O.X.O / ?????", 4, 4},
+        // Own stones two aside on both sides: the extension is heavy.
+        {"????? / ?...? / X.P.X / ?.X.? / ?????", -2, 0},
+        // An opponent stone three ahead: the extension approaches it.
+        {"???O??? / ??...?? / ??...?? / ??.P.?? / ??.X.?? / ??????? / ???????", -1, 1},
+        // An opponent stone beside the own stone: the extension gets out first.
+        {"????? / ?...? / ?.P.? / O.X.? / ?????", 2, 2},
+        // Into strong opposing influence the extension keeps the stone out
+        // of a net; into the own area it is slow.
+        {"????? / ?...? / ?.P.? / ?.X.? / ?????", 2, 1, {mapIn(N, -Many, -4), mapIn(N2, -Many, -3)}},
+        {"????? / ?...? / ?.P.? / ?.X.? / ?????", -2, -1, {mapIn(N, 4, Many), mapIn(N2, 3, Many)}},
+    };
+    return firstRowBothHands(Rows);
 }
 
 void CandidateRules::widerRoomEstimate()

@@ -282,6 +282,26 @@ const Row Rows[] = {
      Entry::Centre, {}, {{6, 4, 4}}},
     {"extension facing a stone, room on the left", around({"..O..", ".....", "..*..", "..X..", "....."}), -2, 5,
      Entry::Centre, {}, {{4, 4, 4}}},
+    // Far shapes on the third line, where nothing above is open: their
+    // amounts, then the room estimate (no room on either side: -1).
+    {"extension with opponent stones beside the stone below", rowsFrom(3, {"....*....", "..O.X.O.."}), 4, 3},
+    {"extension between own stones two aside", rowsFrom(3, {"..X.*.X..", "....X...."}), -2, -1},
+    {"extension with an opponent stone beside the stone below", rowsFrom(3, {"....*....", "..O.X...."}), 2, 1},
+    {"extension with an opponent stone beside the stone below, mirrored", rowsFrom(3, {"....*....", "....X.O.."}), 2,
+     1},
+    // Three ahead on the fourth line: the stone there has no region, which
+    // adds the base scale of 0 to the room.
+    {"extension towards a stone three ahead", rowsFrom(1, {"....O....", ".........", ".........", "....*....", "....X...."}),
+     -1, 0},
+    {"extension into opposing influence", rowsFrom(3, {"....*....", "....X...."}), 2, 0, Entry::Centre, {},
+     {{5, 2, -4}, {5, 1, -3}}},
+    {"extension into own influence", rowsFrom(3, {"....*....", "....X...."}), -2, -2, Entry::Centre, {},
+     {{5, 2, 4}, {5, 1, 3}}},
+    // Approaches to an opponent stone on (-1,-1) beyond the short and weak ones.
+    {"approach towards a wall ahead", around({"..O..", ".O...", "..*..", "..X..", "....."}), -2, 1},
+    {"approach closing the stone off", around({"...X.", ".O...", "..*..", "..X..", "....."}), 3, 2},
+    {"approach beside an opponent wall", around({".....", ".O...", "O.*..", "..X..", "....."}), 2, 3},
+    {"approach with the stone below pressed", around({".....", ".O...", "..*..", "..X.O", "....."}), 3, 3},
 
     // Opponent stones on three sides and an own move on P with one liberty:
     // only the own value falls.
