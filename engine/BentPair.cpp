@@ -321,7 +321,25 @@ bool CandidateRules::hangingConnection(bool approachOnly)
         addOwn(4);
         return true;
     }
-    return false;
+    return !approachOnly && hangingShapes();
+}
+
+// Further open corners, written with the side stone on the left only: the
+// turned frame with the side stone on the right sees the same stones.
+bool CandidateRules::hangingShapes()
+{
+    if (mirrored())
+        return false;
+    static constexpr DiagramRow Rows[] = {
+        // The opponent's stones ready at the cut on (-1,1): P is an empty
+        // triangle that leaves the cut.
+        {"????? / ?...? / ?XP.? / O.X.? / ?O???", -2, 0},
+        // An opponent stone on (1,-1): P stops its press along both stones.
+        {"????? / ?..O? / ?XP.? / ?.X.? / ?????", 2, 2},
+        // Both stones weak: the solid link gives them one shape.
+        {"????? / ?...? / ?XP.? / ?.X.? / ?????", 3, 2, {stateIs(W, UnsettledState), stateIs(S, UnsettledState)}},
+    };
+    return firstRow(Rows);
 }
 
 void CandidateRules::linkDefault()

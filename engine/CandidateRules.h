@@ -254,6 +254,15 @@ public:
     // lW: the first row that fits gives its amounts.
     bool haneShapes();
 
+    // The contact of P above an own stone with an opponent stone on (-1,0),
+    // the other neighbours and the diagonals free of opponent stones; lS set.
+    void contactBranch();
+    void contactCombination();
+
+    // Further open corners of a bent pair with the side stone on (-1,0):
+    // the first row that fits gives its amounts.
+    bool hangingShapes();
+
 private:
     // Reading and effects.
     void addOwn(int v);
@@ -517,7 +526,6 @@ private:
     void crossCutNet();
     bool crossCutShoulder();
     void cutBonus();
-    void contactBranch();
     bool openSideRules();
     void contactShapes();
     bool hemmedInRegion(const Diagram& shape, Cell other);

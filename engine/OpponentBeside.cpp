@@ -321,7 +321,27 @@ void CandidateRules::contactBranch()
         if (h > 0)
             addOpp(h);
     }
-    openSideRules();
+    if (!openSideRules())
+        contactCombination();
+}
+
+// The two working estimates of a plain contact: c what the own move at P
+// is worth to the own stone below (stretching before the opponent's hane
+// at its head), d what that hane is worth to the opponent, from the stone
+// beside P that has to stand the contact. Each counts in full on its own
+// side and a quarter on the other.
+void CandidateRules::contactCombination()
+{
+    c = lS <= 2 ? 3 : (lS == 3 ? 2 : 1);
+    if (unsettled(S))
+        ++c;
+    d = lW <= 2 ? c - 2 : c;
+    if (unsettled(W))
+        --d;
+    if (is(E2, Opp) || is(S1E2, Opp))
+        d += 2;
+    addOwn(c + (d >> 2));
+    addOpp(d + (c >> 2));
 }
 
 // The open side of a plain contact; the first match decides.
@@ -333,7 +353,7 @@ bool CandidateRules::openSideRules()
     static constexpr Diagram EdgePush("???#??? / ?.....? / ?...... / ?.OP.O. / ?..X... / ??...?? / ???????");
     if (fitsRow(OpenSide)) {
         if (lS > 3)
-            return true;
+            return false;
         const int u = regionInfo(N2E1).found ? 2 : (mapAZero(S) ? 0 : 1);
         const int w = mapAZero(W) ? 0 : 1;
         addOwn(u + w / 2 + 4);

@@ -26,8 +26,19 @@ using enginetest::xyOf;
 namespace {
 
 // What a row runs: the whole centre rule set, one of the knight's-move cut
-// entries on its own, or the hane table upright or mirrored.
-enum class Entry { Centre, KnightLeft, KnightLeftSecond, KnightRight, KnightRightSecond, Hane, HaneMirrored };
+// entries on its own, the hane table upright or mirrored, the contact with
+// an opponent stone on (-1,0), or the further open corners of a bent pair.
+enum class Entry {
+    Centre,
+    KnightLeft,
+    KnightLeftSecond,
+    KnightRight,
+    KnightRightSecond,
+    Hane,
+    HaneMirrored,
+    Contact,
+    Hanging
+};
 
 struct Row {
     const char* name;
@@ -112,6 +123,15 @@ public:
         case Entry::KnightRightSecond:
             rules.knightCutRightSecond();
             break;
+        case Entry::Contact:
+            rules.lS = rules.lib(S);
+            rules.contactBranch();
+            break;
+        case Entry::Hanging: {
+            const bool fitted = rules.hangingShapes();
+            EXPECT_EQ(fitted, rules.own() != 0 || rules.opp() != 0);
+            break;
+        }
         case Entry::Hane:
         case Entry::HaneMirrored:
             rules.setMirror(entry == Entry::HaneMirrored);
@@ -401,6 +421,32 @@ const Row Rows[] = {
      Entry::HaneMirrored},
     {"hane table mirrored, the left shape", around({".....", ".....", "..*..", ".OX.O", "....."}), 0, 0,
      Entry::HaneMirrored},
+
+    // A plain contact that no open-side rule decides: the own stone's need
+    // to stretch (1 with four liberties, 2 with three) counts in full for
+    // the own value, the opponent's hane at its head for the opponent value,
+    // each a quarter on the other side.
+    {"contact combination, roomy stones", around({".....", ".....", ".O*..", "..X..", "....."}), 1, 1, Entry::Contact},
+    {"contact combination, own stone on three liberties", around({".....", ".....", ".O*..", "..X..", "..O.."}), 2, 2,
+     Entry::Contact},
+    // An opponent stone two right backs the hane: +2 to its estimate.
+    {"contact combination, hane backed from the right", around({".....", ".....", ".O*.O", "..X..", "....."}), 1, 3,
+     Entry::Contact},
+    // A weak stone beside P stands the contact badly: -1.
+    {"contact combination, weak stone beside", around({".....", ".....", ".o*..", "..X..", "....."}), 1, 0,
+     Entry::Contact},
+    // The open side with an own stone on (1,-2) and a roomy stone below:
+    // the combination in place of the open-side amounts.
+    {"contact combination on the open side", around({"...X.", ".....", ".O*..", "..X..", "....."}), 1, 1,
+     Entry::Contact},
+
+    // Open corners of a bent pair with the side stone on the left.
+    {"open corner under the cutting stones", around({".....", ".....", ".X*..", "O.X..", ".O..."}), -2, 0,
+     Entry::Hanging},
+    {"open corner against a shoulder stone", around({".....", "...O.", ".X*..", "..X..", "....."}), 2, 2,
+     Entry::Hanging},
+    {"open corner of two weak stones", around({".....", ".....", ".x*..", "..x..", "....."}), 3, 2, Entry::Hanging},
+    {"open corner of two settled stones", around({".....", ".....", ".X*..", "..X..", "....."}), 0, 0, Entry::Hanging},
 
     // The right entries: the mirror images.
     {"knight cut right, link above", around({"..OX.", "...O.", "..*..", "..X..", "....."}), 0, 3, Entry::KnightRight},
