@@ -139,8 +139,19 @@ void CandidateRules::splitRules()
         return;
     }
     // Both sides' stones unsettled: the split decides the fight.
-    if (unsettled(NW) && unsettled(NE))
+    if (unsettled(NW) && unsettled(NE)) {
         addBoth(2);
+        return;
+    }
+    static constexpr DiagramRow Rows[] = {
+        // An opponent stone two ahead: its move at P cuts the own stones apart.
+        {"??O?? / ?O.X? / ?.P.? / ?.X.? / ?????", 3, 4},
+        // P stands between two opponent stones.
+        {"????? / ?O.X? / ?.P.O / ?.X.? / ?????", 3, 3},
+        // An opponent wall on the left: P keeps the own stones one.
+        {"????? / ?O.X? / O.P.? / ?.X.? / ?????", 2, 2},
+    };
+    firstRow(Rows);
 }
 
 void CandidateRules::stepRules()

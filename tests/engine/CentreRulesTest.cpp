@@ -280,6 +280,9 @@ const Row Rows[] = {
     // Lone extension between an own and an opponent diagonal stone.
     {"split from a short opponent stone", around({".X...", "XO.X.", "..*..", "..X..", "....."}), 4, 2},
     {"split linking a short own stone", around({"...O.", ".O.XO", "..*..", "..X..", "....."}), 3, 3},
+    {"split with a stone two ahead", around({"..O..", ".O.X.", "..*..", "..X..", "....."}), 3, 4},
+    {"split between opponent stones", around({".....", ".O.X.", "..*.O", "..X..", "....."}), 3, 3},
+    {"split beside an opponent wall", around({".....", ".O.X.", "O.*..", "..X..", "....."}), 2, 2},
     // Lone extension beside one own diagonal stone.
     {"step against a stone two out", around({".....", "...X.", "..*.O", "..X..", "....."}), 2, 2},
     {"step joining weak groups", around({".....", "...x.", "..*..", "..x..", "....."}), 4, 2},

@@ -36,7 +36,7 @@ TEST(ThinkChoiceTest, TheChosenMovesAndValuesStayAsTheyWere)
     };
     const Case cases[] = {
         {9, 0, 20, 263, 103, 0x9504f9d7e0782360ull},
-        {9, 1, 31, 773, 148, 0xa808ece8fa2b88e0ull},
+        {9, 1, 31, 773, 196, 0xa808ece8fa2b88e0ull},
         {9, 3, 40, 2309, 22, 0xf02c27d78a63f7fcull},
         {13, 0, 50, 1543, 160, 0x4975f54810b59e93ull},
         {13, 1, 81, 1544, 9, 0xb84b90679f427d6eull},
