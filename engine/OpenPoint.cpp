@@ -178,14 +178,25 @@ void CandidateRules::contactAgainstDiagonal()
         Cell stone = N1W2;
         int x = 4;
         if (!is(N1W2, other)) {
-            if (!is(N2, Empty))
+            if (is(N2, other)) {
+                // Head on two points ahead.
+                stone = N2;
+                x = 3;
+            } else if (!is(N2, Empty)) {
                 return 0;
-            if (is(N2W1, other)) {
+            } else if (is(N2W1, other)) {
                 stone = N2W1;
                 x = 3;
             } else if (fits({{N2W1, Empty}, {N2E1, Empty}, {N3, Empty}}) && is(N3W1, other)) {
                 stone = N3W1;
                 x = 2;
+            } else if (is(N2E1, other) || is(N2W2, other)) {
+                // Ahead on the far side, or two points out on both axes.
+                stone = is(N2E1, other) ? N2E1 : N2W2;
+                x = 2;
+            } else if (is(N2E2, other)) {
+                stone = N2E2;
+                x = 1;
             } else {
                 return 0;
             }

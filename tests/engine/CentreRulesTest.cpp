@@ -364,6 +364,16 @@ const Row Rows[] = {
     // Open points: a diagonal step opposite an opponent diagonal stone.
     {"diagonal step opposite a weak stone", around({".....", "...o.", "..*..", ".X...", "....."}), 2, 2},
     {"diagonal step opposite a short stone", around({"...X.", "...OX", "..*..", ".X...", "....."}), 2, 0},
+    // An own diagonal stone opposite an opponent one on the third line,
+    // nothing open above and no regions (room -1 on both sides): a stone of
+    // the other side ahead gives the own base amount, 2 more for the edge on
+    // (2,-2). Head on (3 + 2), the shares cancel; on the far side (2 + 2),
+    // -1 to both; with no stone ahead, -2 to both.
+    {"diagonal contact, opponent stone head on", rowsFrom(1, {"....O....", ".........", "....*....", "...X.O..."}), 0,
+     0},
+    {"diagonal contact, opponent stone ahead on the far side",
+     rowsFrom(1, {".....O...", ".........", "....*....", "...X.O..."}), -1, -1},
+    {"diagonal contact, nothing ahead", rowsFrom(1, {".........", ".........", "....*....", "...X.O..."}), -2, -2},
     // Open points a knight's move from own stones below.
     {"knight's move over two own stones", around({".....", ".....", "..*..", ".....", ".X.X."}), -2, 0},
     {"knight's move under an opponent stone", around({"..O..", ".....", "..*..", ".....", ".X..."}), -1, 0},
