@@ -316,6 +316,9 @@ const Row Rows[] = {
     // adds the base scale of 0 to the room.
     {"extension towards a stone three ahead", rowsFrom(1, {"....O....", ".........", ".........", "....*....", "....X...."}),
      -1, 0},
+    {"extension over a stone pressed from below", rowsFrom(3, {"....*....", "....X....", "....O...."}), 2, 1},
+    {"extension towards an own stone three ahead",
+     rowsFrom(1, {"....X....", ".........", ".........", "....*....", "....X...."}), -2, -1},
     {"extension into opposing influence", rowsFrom(3, {"....*....", "....X...."}), 2, 0, Entry::Centre, {},
      {{5, 2, -4}, {5, 1, -3}}},
     {"extension into own influence", rowsFrom(3, {"....*....", "....X...."}), -2, -2, Entry::Centre, {},
