@@ -259,6 +259,11 @@ public:
     void contactBranch();
     void contactCombination();
 
+    // A diagonal step from an own stone on (-1,1) with an opponent stone
+    // beside one of the two cutting points, (-2,0) or (0,2): own -1,
+    // opponent +1. False when neither or both hold one.
+    bool thinStep();
+
     // Further open corners of a bent pair with the side stone on (-1,0):
     // the first row that fits gives its amounts.
     bool hangingShapes();

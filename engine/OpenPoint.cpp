@@ -253,6 +253,8 @@ void CandidateRules::plainDiagonal()
         addOpp(lib(W2) <= 2 || lib(S2) <= 2 ? 0 : 1);
         return;
     }
+    if (thinStep())
+        return;
     // Opposite an opponent diagonal stone, the step presses it while it is weak.
     if (is(NE, Opp)) {
         if (unsettled(NE))
@@ -265,6 +267,16 @@ void CandidateRules::plainDiagonal()
         addOwn(2);
     if (lib(SW) <= 2)
         addOpp(1);
+}
+
+bool CandidateRules::thinStep()
+{
+    // An opponent stone beside one cutting point: the step is thin there.
+    if (is(W2, Opp) == is(S2, Opp))
+        return false;
+    addOwn(-1);
+    addOpp(1);
+    return true;
 }
 
 void CandidateRules::openBelow()

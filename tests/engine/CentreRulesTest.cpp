@@ -27,7 +27,8 @@ namespace {
 
 // What a row runs: the whole centre rule set, one of the knight's-move cut
 // entries on its own, the hane table upright or mirrored, the contact with
-// an opponent stone on (-1,0), or the further open corners of a bent pair.
+// an opponent stone on (-1,0), the further open corners of a bent pair, or
+// the thin diagonal step.
 enum class Entry {
     Centre,
     KnightLeft,
@@ -37,7 +38,8 @@ enum class Entry {
     Hane,
     HaneMirrored,
     Contact,
-    Hanging
+    Hanging,
+    ThinStep
 };
 
 struct Row {
@@ -129,6 +131,11 @@ public:
             break;
         case Entry::Hanging: {
             const bool fitted = rules.hangingShapes();
+            EXPECT_EQ(fitted, rules.own() != 0 || rules.opp() != 0);
+            break;
+        }
+        case Entry::ThinStep: {
+            const bool fitted = rules.thinStep();
             EXPECT_EQ(fitted, rules.own() != 0 || rules.opp() != 0);
             break;
         }
@@ -377,6 +384,14 @@ const Row Rows[] = {
     {"diagonal contact, opponent stone ahead on the far side",
      rowsFrom(1, {".....O...", ".........", "....*....", "...X.O..."}), -1, -1},
     {"diagonal contact, nothing ahead", rowsFrom(1, {".........", ".........", "....*....", "...X.O..."}), -2, -2},
+    // A diagonal step with an opponent stone beside one cutting point, on
+    // either side of the diagonal; with both, the rule for both stands.
+    {"diagonal step, opponent stone beside the left cut", around({".....", ".....", "O.*..", ".X...", "....."}), -1, 1,
+     Entry::ThinStep},
+    {"diagonal step, opponent stone beside the lower cut", around({".....", ".....", "..*..", ".X...", "..O.."}), -1, 1,
+     Entry::ThinStep},
+    {"diagonal step, opponent stones beside both cuts", around({".....", ".....", "O.*..", ".X...", "..O.."}), 0, 0,
+     Entry::ThinStep},
     // Open points a knight's move from own stones below.
     {"knight's move over two own stones", around({".....", ".....", "..*..", ".....", ".X.X."}), -2, 0},
     {"knight's move under an opponent stone", around({"..O..", ".....", "..*..", ".....", ".X..."}), -1, 0},
