@@ -251,6 +251,8 @@ public:
     // Board representation.
     void resetPosition();
     EdgeMask edgeMask(int point) const;
+    // The same as bits: bit `code` set for each code off the board.
+    std::uint64_t offBoardCodes(int point) const;
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);

@@ -82,6 +82,61 @@ const std::array<EdgeMask, 36> ShadowMasks = [] {
 
 }  // namespace
 
+namespace {
+
+// The shadow lists as code bits. They hold codes 8 and above only, so the
+// adjacent and diagonal entries never take the shadow bit from them.
+const std::array<std::uint64_t, 36> ShadowBits = [] {
+    std::array<std::uint64_t, 36> bits{};
+    for (std::size_t code = 0; code < Shadows.size(); ++code)
+        for (Cell c : Shadows[code].behind)
+            bits[code] |= std::uint64_t{1} << c;
+    return bits;
+}();
+
+// Codes that go two or more steps away from each side (west, north, east, south).
+constexpr std::array<std::uint64_t, 4> AwayBits = [] {
+    std::array<std::uint64_t, 4> bits{};
+    for (std::size_t side = 0; side < 4; ++side)
+        for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code)
+            if (-NeighbourDeltas[side].dx * NeighbourDeltas[code].dx - NeighbourDeltas[side].dy * NeighbourDeltas[code].dy >= 2)
+                bits[side] |= std::uint64_t{1} << code;
+    return bits;
+}();
+
+// The reach table of the radial scan: the adjacent and diagonal entries as
+// bytes (they take the covering bits), the others as code bits for off the
+// board, behind the edge line (0x04) and shadowed (0x40).
+struct ScanReach {
+    std::uint64_t off = 0;
+    std::uint64_t behindEdge = 0;
+    std::uint64_t shadow = 0;
+    std::array<std::uint8_t, 8> near{};
+
+    std::uint8_t entry(int code) const
+    {
+        if (code < 8)
+            return near[static_cast<std::size_t>(code)];
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        if (off & bit)
+            return OffBoard;
+        return static_cast<std::uint8_t>(((behindEdge & bit) ? 0x04 : 0) | ((shadow & bit) ? 0x40 : 0));
+    }
+    void shadowBehind(int code) { shadow |= ShadowBits[static_cast<std::size_t>(code)]; }
+    // The covering bits an adjacent stone at `code` adds to the two diagonals beside it.
+    void coverAfter(int code, int mark)
+    {
+        for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
+            std::uint8_t& e = near[static_cast<std::size_t>(c)];
+            if (e == OffBoard)
+                continue;
+            e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
+        }
+    }
+};
+
+}  // namespace
+
 void shadowBehind(EdgeMask& reach, int code)
 {
     if (code < 0 || code >= static_cast<int>(ShadowMasks.size()))
@@ -101,41 +156,28 @@ void shadowBehind(EdgeMask& reach, int code)
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
-void InfluencePass::coverAfter(int code, int mark)
-{
-    for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
-        std::uint8_t& e = reach_[static_cast<std::size_t>(c)];
-        if (c < 0 || e == OffBoard)
-            continue;
-        e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
-    }
-}
-
 void InfluencePass::RateEmptyPoint(int p)
 {
     int c = 0;
     int k = 0;
     int f = 0;
     const int lp = line(p);
-    reach_ = core_.edgeMask(p);
+    ScanReach reach;
+    reach.off = core_.offBoardCodes(p);
+    for (std::size_t code = 0; code < reach.near.size(); ++code)
+        reach.near[code] = ((reach.off >> code) & 1) ? OffBoard : 0;
     if (lp == 1) {
-        for (int side = 0; side < 4; ++side) {
-            if (cell(p + Sides[static_cast<std::size_t>(side)]) != OffBoard)
+        for (std::size_t side = 0; side < 4; ++side) {
+            if (cell(p + Sides[side]) != OffBoard)
                 continue;
             // Codes two to four steps away on the side opposite the edge.
-            const int ex = -NeighbourDeltas[static_cast<std::size_t>(side)].dx;
-            const int ey = -NeighbourDeltas[static_cast<std::size_t>(side)].dy;
-            for (int code = 0; code < NeighbourCount; ++code) {
-                const int along = deltaX(code) * ex + deltaY(code) * ey;
-                if (along >= 2 && reach_[static_cast<std::size_t>(code)] != OffBoard)
-                    reach_[static_cast<std::size_t>(code)] |= 0x04;
-            }
+            reach.behindEdge = AwayBits[side] & ~reach.off;
             break;
         }
     }
     auto stoneAt = [&](int code, ScanStone& out) {
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (reach_[static_cast<std::size_t>(code)] == OffBoard || !stone(q))
+        if (reach.entry(code) == OffBoard || !stone(q))
             return false;
         out.side = (cell(q) & 1) ? 1 : -1;
         out.v = (status(q) & StatusKilled) ? -6 * out.side : inf(q);
@@ -174,7 +216,7 @@ void InfluencePass::RateEmptyPoint(int p)
         }
         if (!st.dead && st.v != 0 && libs(q) < 2)
             continue;
-        ShadowBehind(code);
+        reach.shadowBehind(code);
         int mark = 0;
         if (st.dead)
             mark = code;
@@ -184,14 +226,14 @@ void InfluencePass::RateEmptyPoint(int p)
             mark = line(q) == 2 ? bit(st.side, 0x21, 0x22) : 0x20;
         else
             mark = bit(st.side, 0x31, 0x32);
-        coverAfter(code, mark);
+        reach.coverAfter(code, mark);
     }
     // Diagonal codes.
     for (int code = 4; code < 8; ++code) {
         ScanStone st;
         if (!stoneAt(code, st))
             continue;
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        const std::uint8_t e = reach.entry(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
             if (e == 0)
@@ -216,11 +258,11 @@ void InfluencePass::RateEmptyPoint(int p)
             setInf(p, 0);
             return;
         }
-        ShadowBehind(code);
+        reach.shadowBehind(code);
     }
     // Two steps and knight cells.
     for (int code = 8; code < 20; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        const std::uint8_t e = reach.entry(code);
         if (e == OffBoard) {
             k += code <= 11;
             continue;
@@ -250,11 +292,11 @@ void InfluencePass::RateEmptyPoint(int p)
             if (st.v == 0 && e != 0x04 && !(f & contest))
                 f |= far;
         }
-        ShadowBehind(code);
+        reach.shadowBehind(code);
     }
     // Three steps, long knight cells and double diagonals, at half weight.
     for (int code = 20; code < 36; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        const std::uint8_t e = reach.entry(code);
         ScanStone st;
         if (e == OffBoard || !stoneAt(code, st))
             continue;
@@ -280,11 +322,11 @@ void InfluencePass::RateEmptyPoint(int p)
             if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest))
                 f |= far;
         }
-        ShadowBehind(code);
+        reach.shadowBehind(code);
     }
     // Four steps.
     for (int code = 36; code < NeighbourCount; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+        const std::uint8_t e = reach.entry(code);
         ScanStone st;
         if (e == OffBoard || e > 4 || !stoneAt(code, st))
             continue;

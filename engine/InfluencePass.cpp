@@ -359,7 +359,7 @@ void InfluencePass::InvalidateAround(int point)
         return;
     if (ev_.SavedKoPoint != 0)
         state(point) = StateUnrated;
-    reach_ = core_.edgeMask(point);
+    const std::uint64_t off = core_.offBoardCodes(point);
     auto visit = [&](int q, bool neighbours) {
         if (cell(q) == 0)
             state(q) = StateUnrated;
@@ -373,7 +373,7 @@ void InfluencePass::InvalidateAround(int point)
     };
     visit(point, true);
     for (int code = NeighbourCount - 1; code >= 0; --code)
-        if (reach_[static_cast<std::size_t>(code)] != OffBoard)
+        if (!((off >> code) & 1))
             visit(point + NeighbourOffsets[static_cast<std::size_t>(code)], code >= 36);
 }
 

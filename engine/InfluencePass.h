@@ -62,7 +62,6 @@ private:
     void compareWithSaved(int point, int chain, bool influenceChanged);
 
     // Empty-rating parts.
-    void coverAfter(int code, int mark);
     int reassessDiagonals(int point, int v, int parity, int& m);
     int notAnEye(int point, int v);
     int edgeTest(int point, int parity) const;
