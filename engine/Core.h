@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "PointBits.h"
 #include "StatePool.h"
 #include "EvaluationTables.h"
 #include "SearchTables.h"
@@ -253,6 +254,15 @@ public:
     EdgeMask edgeMask(int point) const;
     // The same as bits: bit `code` set for each code off the board.
     std::uint64_t offBoardCodes(int point) const;
+    // The board's extent as the neighbourhood codes see it: the off-board
+    // codes of each grid point and, per code, the grid points from which
+    // it stays on the board. Rebuilt when the board's extent changes.
+    struct ReachGeometry {
+        int first = -1;  // first on-board column (and row) of the square board
+        std::array<std::uint64_t, LastPoint + 1> off{};
+        std::array<PointBits, NeighbourCount> onFrom{};
+    };
+    const ReachGeometry& reachGeometry() const;
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);
@@ -604,7 +614,10 @@ private:
     int viewValue(int value) const { return pos_.ViewFlip ? -value : value; }
     bool runBridge(const std::function<void()>& body);
 
+    std::uint64_t probeOffBoardCodes(int point) const;
+
     CorePosition pos_;
+    mutable ReachGeometry geometry_;
     ControlCells control_;
     PlacementSwitches sw_;
     PlacementLists lists_;

@@ -189,6 +189,33 @@ constexpr std::array<std::array<std::uint64_t, 4>, 4> EdgeBits = [] {
 
 std::uint64_t Core::offBoardCodes(int point) const
 {
+    return isGridPoint(point) ? reachGeometry().off[static_cast<std::size_t>(point)] : probeOffBoardCodes(point);
+}
+
+const Core::ReachGeometry& Core::reachGeometry() const
+{
+    // The board is a square centred on the grid, so its first diagonal
+    // point names its extent.
+    int first = 1;
+    while (first <= 10 && pos_.CoreBoard[pointIndex(first, first)] == OffBoard)
+        ++first;
+    if (first == geometry_.first)
+        return geometry_;
+    geometry_.first = first;
+    for (PointBits& b : geometry_.onFrom)
+        b.clear();
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const std::uint64_t off = probeOffBoardCodes(p);
+        geometry_.off[static_cast<std::size_t>(p)] = off;
+        for (std::size_t code = 0; code < geometry_.onFrom.size(); ++code)
+            if (!((off >> code) & 1))
+                geometry_.onFrom[code].set(p);
+    }
+    return geometry_;
+}
+
+std::uint64_t Core::probeOffBoardCodes(int point) const
+{
     std::uint64_t bits = 0;
     auto markSide = [&](std::size_t side) {
         const auto& group = EdgeGroups[side];

@@ -104,6 +104,38 @@ constexpr std::array<std::uint64_t, 4> AwayBits = [] {
     return bits;
 }();
 
+// The bits of the codes first..last-1.
+constexpr std::uint64_t codeRange(int first, int last)
+{
+    return ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
+
+// The codes of a row of the neighbourhood (dy -4..4) by the stones in its
+// nine cells dx -4..4: the five western cells and the four eastern ones.
+struct RowCodes {
+    std::array<std::array<std::uint64_t, 32>, 9> west{};
+    std::array<std::array<std::uint64_t, 16>, 9> east{};
+};
+
+constexpr RowCodes RowCodeTable = [] {
+    RowCodes t{};
+    for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code) {
+        const auto row = static_cast<std::size_t>(NeighbourDeltas[code].dy + 4);
+        const int column = NeighbourDeltas[code].dx + 4;
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        if (column < 5) {
+            for (std::size_t m = 0; m < 32; ++m)
+                if ((m >> column) & 1)
+                    t.west[row][m] |= bit;
+        } else {
+            for (std::size_t m = 0; m < 16; ++m)
+                if ((m >> (column - 5)) & 1)
+                    t.east[row][m] |= bit;
+        }
+    }
+    return t;
+}();
+
 // The reach table of the radial scan: the adjacent and diagonal entries as
 // bytes (they take the covering bits), the others as code bits for off the
 // board, behind the edge line (0x04) and shadowed (0x40).
@@ -156,7 +188,21 @@ void shadowBehind(EdgeMask& reach, int code)
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
+void InfluencePass::markStones()
+{
+    stones_.clear();
+    for (int q = FirstPoint; q <= LastPoint; ++q)
+        if (stone(q))
+            stones_.set(q);
+}
+
 void InfluencePass::RateEmptyPoint(int p)
+{
+    markStones();
+    rateEmpty(p);
+}
+
+void InfluencePass::rateEmpty(int p)
 {
     int c = 0;
     int k = 0;
@@ -175,14 +221,20 @@ void InfluencePass::RateEmptyPoint(int p)
             break;
         }
     }
-    auto stoneAt = [&](int code, ScanStone& out) {
+    // The codes on the board that hold a stone.
+    std::uint64_t stones = 0;
+    for (std::size_t row = 0; row < 9; ++row) {
+        const std::uint32_t m = stones_.nine(p + (static_cast<int>(row) - 4) * GridWidth - 4);
+        stones |= RowCodeTable.west[row][m & 0x1F] | RowCodeTable.east[row][m >> 5];
+    }
+    stones &= ~reach.off;
+    auto stoneAt = [&](int code) {
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (reach.entry(code) == OffBoard || !stone(q))
-            return false;
+        ScanStone out;
         out.side = (cell(q) & 1) ? 1 : -1;
         out.v = (status(q) & StatusKilled) ? -6 * out.side : inf(q);
         out.dead = out.v * out.side <= -6;
-        return true;
+        return out;
     };
     // Bits of f seen from a side: ours (0x40 odd / 0x80 even), the contest bit, the far bit.
     auto bit = [](int side, int odd, int even) { return side > 0 ? odd : even; };
@@ -203,10 +255,9 @@ void InfluencePass::RateEmptyPoint(int p)
     };
 
     // Adjacent codes.
-    for (int code = 0; code < 4; ++code) {
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
+    for (std::uint64_t b = stones & codeRange(0, 4); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
             c -= 5 * st.side;
@@ -229,10 +280,9 @@ void InfluencePass::RateEmptyPoint(int p)
         reach.coverAfter(code, mark);
     }
     // Diagonal codes.
-    for (int code = 4; code < 8; ++code) {
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
+    for (std::uint64_t b = stones & codeRange(4, 8); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
         const std::uint8_t e = reach.entry(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
@@ -261,15 +311,11 @@ void InfluencePass::RateEmptyPoint(int p)
         reach.shadowBehind(code);
     }
     // Two steps and knight cells.
-    for (int code = 8; code < 20; ++code) {
+    k = __builtin_popcountll(reach.off & codeRange(8, 12));
+    for (std::uint64_t b = stones & codeRange(8, 20); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
         const std::uint8_t e = reach.entry(code);
-        if (e == OffBoard) {
-            k += code <= 11;
-            continue;
-        }
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
         const int far = bit(st.side, 0x04, 0x08);
@@ -295,11 +341,10 @@ void InfluencePass::RateEmptyPoint(int p)
         reach.shadowBehind(code);
     }
     // Three steps, long knight cells and double diagonals, at half weight.
-    for (int code = 20; code < 36; ++code) {
+    for (std::uint64_t b = stones & codeRange(20, 36); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
         const std::uint8_t e = reach.entry(code);
-        ScanStone st;
-        if (e == OffBoard || !stoneAt(code, st))
-            continue;
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
         const int far = bit(st.side, 0x04, 0x08);
@@ -325,11 +370,10 @@ void InfluencePass::RateEmptyPoint(int p)
         reach.shadowBehind(code);
     }
     // Four steps.
-    for (int code = 36; code < NeighbourCount; ++code) {
-        const std::uint8_t e = reach.entry(code);
-        ScanStone st;
-        if (e == OffBoard || e > 4 || !stoneAt(code, st))
-            continue;
+    // Shadowed codes (entries above 4) count for nothing here.
+    for (std::uint64_t b = stones & codeRange(36, NeighbourCount) & ~reach.shadow; b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int ours = bit(st.side, 0x45, 0x8A);
         const int theirs = bit(st.side, 0x8A, 0x45);

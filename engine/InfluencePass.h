@@ -19,6 +19,10 @@ public:
     // The pass proper; leaves the rotation, the colour swap and the nested flag as it found them.
     void Run();
     void InvalidateAround(int point);
+    // InvalidateAround for many points: the points themselves at once, the
+    // points around them when flushed (before anything reads their state).
+    void DeferInvalidation(int point);
+    void FlushInvalidations();
     // The pass after units were killed: influence that an eye had keeps its
     // value where the new pass only weakened it.
     void InfluencePassRestoring();
@@ -61,7 +65,12 @@ private:
     bool countingStone(int q, int parity) const;
     void compareWithSaved(int point, int chain, bool influenceChanged);
 
-    // Empty-rating parts.
+    void visitInvalidated(int point);
+    void touchNeighbours(int point);
+
+    // Empty-rating parts: the rating with the stones marked beforehand.
+    void markStones();
+    void rateEmpty(int point);
     int reassessDiagonals(int point, int v, int parity, int& m);
     int notAnEye(int point, int v);
     int edgeTest(int point, int parity) const;
@@ -82,6 +91,9 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     EdgeMask reach_{};
+    PointBits stones_;        // the board's stones while the empty points are rated
+    PointBits pending_;       // points whose surroundings wait for a flush
+    bool deferring_ = false;  // the stone ratings batch their invalidations
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.

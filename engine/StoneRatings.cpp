@@ -80,7 +80,9 @@ void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged)
     }
     if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged)
         changed = true;
-    if (changed)
+    if (changed && deferring_)
+        DeferInvalidation(p);
+    else if (changed)
         InvalidateAround(p);
 }
 
