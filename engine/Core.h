@@ -263,6 +263,20 @@ public:
         std::array<PointBits, NeighbourCount> onFrom{};
     };
     const ReachGeometry& reachGeometry() const;
+    // Empty-point ratings kept with what they were computed from, so that
+    // a pass over an unchanged neighbourhood gives the same rating at once.
+    struct RatingMemo {
+        static constexpr int KeyBytes = 81;  // nine rows of nine cells
+        struct Entry {
+            std::array<std::uint8_t, KeyBytes> key{};
+            std::int8_t rating = 0;
+            bool used = false;
+        };
+        int first = -1;  // the board extent the ratings hold for
+        std::vector<std::array<Entry, 2>> entries;
+        std::vector<std::uint8_t> older;  // per point: the entry to replace next
+    };
+    RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);
@@ -618,6 +632,7 @@ private:
 
     CorePosition pos_;
     mutable ReachGeometry geometry_;
+    RatingMemo ratingMemo_;
     ControlCells control_;
     PlacementSwitches sw_;
     PlacementLists lists_;

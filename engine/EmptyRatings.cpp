@@ -191,18 +191,64 @@ void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 void InfluencePass::markStones()
 {
     stones_.clear();
-    for (int q = FirstPoint; q <= LastPoint; ++q)
-        if (stone(q))
-            stones_.set(q);
+    cellKeys_.fill(0);
+    keysUsable_ = true;
+    for (int q = FirstPoint; q <= LastPoint; ++q) {
+        if (!stone(q))
+            continue;
+        stones_.set(q);
+        // What the scan reads of the stone: its side, its value, its liberties (1, 2, 3 or more).
+        const int parity = cell(q) & 1;
+        const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
+        if (v < -8 || v > 7)
+            keysUsable_ = false;
+        const int libClass = libs(q) < 2 ? 0 : libs(q) == 2 ? 1 : 2;
+        cellKeys_[static_cast<std::size_t>(q + KeyMargin)] =
+            static_cast<std::uint8_t>(0x80 | (parity << 6) | (libClass << 4) | ((v + 8) & 0x0F));
+    }
+    Core::RatingMemo& memo = core_.ratingMemo();
+    const int first = core_.reachGeometry().first;
+    if (memo.first != first) {
+        memo.first = first;
+        memo.entries.assign(LastPoint + 1, {});
+        memo.older.assign(LastPoint + 1, 0);
+    }
 }
 
 void InfluencePass::RateEmptyPoint(int p)
 {
     markStones();
-    rateEmpty(p);
+    setInf(p, scanEmpty(p));
 }
 
 void InfluencePass::rateEmpty(int p)
+{
+    if (!keysUsable_) {
+        setInf(p, scanEmpty(p));
+        return;
+    }
+    // The rating depends on the stones within four lines and on the board's
+    // extent only: the same stones give the same rating.
+    std::array<std::uint8_t, Core::RatingMemo::KeyBytes> key;
+    for (int row = 0; row < 9; ++row)
+        std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
+    Core::RatingMemo& memo = core_.ratingMemo();
+    auto& slots = memo.entries[static_cast<std::size_t>(p)];
+    std::uint8_t& older = memo.older[static_cast<std::size_t>(p)];
+    for (std::uint8_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].used && slots[i].key == key) {
+            older = static_cast<std::uint8_t>(1 - i);
+            setInf(p, slots[i].rating);
+            return;
+        }
+    }
+    const int rating = scanEmpty(p);
+    slots[older] = {key, static_cast<std::int8_t>(rating), true};
+    older = static_cast<std::uint8_t>(1 - older);
+    setInf(p, rating);
+}
+
+int InfluencePass::scanEmpty(int p)
 {
     int c = 0;
     int k = 0;
@@ -304,10 +350,8 @@ void InfluencePass::rateEmpty(int p)
                 f |= bit(st.side, 0x40, 0x80);
             }
         }
-        if ((f & 0x01) && (f & 0x02)) {
-            setInf(p, 0);
-            return;
-        }
+        if ((f & 0x01) && (f & 0x02))
+            return 0;
         reach.shadowBehind(code);
     }
     // Two steps and knight cells.
@@ -391,7 +435,7 @@ void InfluencePass::rateEmpty(int p)
             f |= bit(st.side, 0x40, 0x80);
         }
     }
-    setInf(p, emptyResult(c, k, f, lp));
+    return emptyResult(c, k, f, lp);
 }
 
 int InfluencePass::emptyResult(int c, int k, int f, int lp)

@@ -71,6 +71,7 @@ private:
     // Empty-rating parts: the rating with the stones marked beforehand.
     void markStones();
     void rateEmpty(int point);
+    int scanEmpty(int point);
     int reassessDiagonals(int point, int v, int parity, int& m);
     int notAnEye(int point, int v);
     int edgeTest(int point, int parity) const;
@@ -92,6 +93,10 @@ private:
     EvaluationTables& ev_;
     EdgeMask reach_{};
     PointBits stones_;        // the board's stones while the empty points are rated
+    // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
+    static constexpr int KeyMargin = 100;
+    std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
+    bool keysUsable_ = false;  // every stone's value fits its key
     PointBits pending_;       // points whose surroundings wait for a flush
     bool deferring_ = false;  // the stone ratings batch their invalidations
 };
