@@ -169,6 +169,11 @@ struct ScanReach {
 
 }  // namespace
 
+std::uint64_t shadowBits(int code)
+{
+    return code >= 0 && code < static_cast<int>(ShadowBits.size()) ? ShadowBits[static_cast<std::size_t>(code)] : 0;
+}
+
 void shadowBehind(EdgeMask& reach, int code)
 {
     if (code < 0 || code >= static_cast<int>(ShadowMasks.size()))

@@ -388,14 +388,19 @@ void InfluencePass::FlushInvalidations()
     for (std::size_t code = 0; code < NeighbourOffsets.size(); ++code)
         (code >= 36 ? touched : visited).orShifted(pending_, g.onFrom[code], NeighbourOffsets[code], low, high);
     visited |= touched;
+    // The neighbours of the touched points; those visited end unrated anyway.
+    PointBits around;
+    for (int d : Sides)
+        around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
+    around -= visited;
     pending_.clear();
     visited.forEach([&](int q) {
         if (q <= BoardHigh)
             visitInvalidated(q);
     });
-    touched.forEach([&](int q) {
-        if (q < BoardHigh)
-            touchNeighbours(q);
+    around.forEach([&](int q) {
+        if (q <= BoardHigh && cell(q) == 0)
+            state(q) |= StateRated;
     });
 }
 

@@ -103,6 +103,8 @@ private:
 
 // ORs the shadow bit into the codes behind a stone at `code`.
 void shadowBehind(EdgeMask& reach, int code);
+// The same codes as bits.
+std::uint64_t shadowBits(int code);
 
 // Neighbour steps in the pass's order: west, north, east, south.
 inline constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};

@@ -32,6 +32,12 @@ public:
         return any == 0;
     }
     void clear() { w_.fill(0); }
+    PointBits& operator-=(const PointBits& o)
+    {
+        for (std::size_t i = 0; i < w_.size(); ++i)
+            w_[i] &= ~o.w_[i];
+        return *this;
+    }
     PointBits& operator|=(const PointBits& o)
     {
         for (std::size_t i = 0; i < w_.size(); ++i)

@@ -245,16 +245,17 @@ int InfluencePass::loneStoneScan(int p, int s, int base)
     const int parity = s & 1;
     const int l = line(p);
     int d = base;
-    reach_ = core_.edgeMask(p);
+    // Codes off the board or shadowed by a nearer stone are passed over.
+    std::uint64_t hidden = core_.offBoardCodes(p);
     int weak = 0;
     for (int code = 0; code < 32; ++code) {
-        if (reach_[static_cast<std::size_t>(code)] >= 0x40)
+        if ((hidden >> code) & 1)
             continue;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (!stone(q) || (status(q) & StatusKilled))
             continue;
         if (code < 20)
-            ShadowBehind(code);
+            hidden |= shadowBits(code);
         if (code < 4 || (cell(q) & 1) != parity)
             continue;
         int weight = supportWeight(code);
