@@ -119,11 +119,23 @@ int InfluencePass::candidateInFrame(int p, int s)
                 return 5;
         return 0;
     }
-    Pattern frame{};
-    if (!core_.LoadPattern(p, frame))
+    if (!core_.isOnBoard(p))
         return 0;
     pos_.ViewRotation = 4;
     pos_.ViewFlip = 0;
+    // The four sides are the first four fields of the point's pattern: with
+    // no enemy among them the frame has nothing to read.
+    const std::uint8_t sides = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)];
+    const std::uint8_t enemyField = (s & 1) ? 2 : 1;
+    bool enemySide = false;
+    for (int j = 0; j < 4; ++j)
+        enemySide = enemySide || ((sides >> (2 * j)) & 3) == enemyField;
+    if (!enemySide) {
+        pos_.ViewFlip = s & 1;
+        return 0;
+    }
+    Pattern frame{};
+    core_.LoadPattern(p, frame);
     if (s & 1)
         core_.ToggleFlip(frame);
     auto at = [&](Cell c) { return frame[c]; };
