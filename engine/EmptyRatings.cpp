@@ -64,9 +64,6 @@ struct ScanStone {
     bool dead = false; // value 6 toward the other colour
 };
 
-constexpr int deltaX(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dx; }
-constexpr int deltaY(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dy; }
-
 }  // namespace
 
 namespace {
