@@ -5,6 +5,7 @@
 // top are what the think interface uses.
 
 #include "CorePosition.h"
+#include "PointBits.h"
 #include "StatePool.h"
 #include "EvaluationTables.h"
 #include "SearchTables.h"
@@ -251,6 +252,31 @@ public:
     // Board representation.
     void resetPosition();
     EdgeMask edgeMask(int point) const;
+    // The same as bits: bit `code` set for each code off the board.
+    std::uint64_t offBoardCodes(int point) const;
+    // The board's extent as the neighbourhood codes see it: the off-board
+    // codes of each grid point and, per code, the grid points from which
+    // it stays on the board. Rebuilt when the board's extent changes.
+    struct ReachGeometry {
+        int first = -1;  // first on-board column (and row) of the square board
+        std::array<std::uint64_t, LastPoint + 1> off{};
+        std::array<PointBits, NeighbourCount> onFrom{};
+    };
+    const ReachGeometry& reachGeometry() const;
+    // Empty-point ratings kept with what they were computed from, so that
+    // a pass over an unchanged neighbourhood gives the same rating at once.
+    struct RatingMemo {
+        static constexpr int KeyBytes = 81;  // nine rows of nine cells
+        struct Entry {
+            std::array<std::uint8_t, KeyBytes> key{};
+            std::int8_t rating = 0;
+            bool used = false;
+        };
+        int first = -1;  // the board extent the ratings hold for
+        std::vector<std::array<Entry, 2>> entries;
+        std::vector<std::uint8_t> older;  // per point: the entry to replace next
+    };
+    RatingMemo& ratingMemo() { return ratingMemo_; }
     void writePattern(int point, int colour);  // colour 1/2 sets, 0 clears
     void takeSnapshot();
     void restoreSnapshot(bool withFlags);
@@ -602,7 +628,11 @@ private:
     int viewValue(int value) const { return pos_.ViewFlip ? -value : value; }
     bool runBridge(const std::function<void()>& body);
 
+    std::uint64_t probeOffBoardCodes(int point) const;
+
     CorePosition pos_;
+    mutable ReachGeometry geometry_;
+    RatingMemo ratingMemo_;
     ControlCells control_;
     PlacementSwitches sw_;
     PlacementLists lists_;

@@ -172,16 +172,56 @@ void Core::resetPosition()
     pos_.BestMove = 0;
 }
 
-EdgeMask Core::edgeMask(int point) const
+namespace {
+
+// Per edge side and distance: the bits of the codes that lie off the board
+// once the edge is that many steps away.
+constexpr std::array<std::array<std::uint64_t, 4>, 4> EdgeBits = [] {
+    std::array<std::array<std::uint64_t, 4>, 4> out{};
+    for (std::size_t side = 0; side < 4; ++side)
+        for (std::size_t d = 0; d < 4; ++d)
+            for (std::size_t i = static_cast<std::size_t>(EdgeDistanceStart[d]); i < 24; ++i)
+                out[side][d] |= std::uint64_t{1} << EdgeGroups[side][i];
+    return out;
+}();
+
+}  // namespace
+
+std::uint64_t Core::offBoardCodes(int point) const
 {
-    EdgeMask mask{};
-    auto markSide = [&](int side) {
+    return isGridPoint(point) ? reachGeometry().off[static_cast<std::size_t>(point)] : probeOffBoardCodes(point);
+}
+
+const Core::ReachGeometry& Core::reachGeometry() const
+{
+    // The board is a square centred on the grid, so its first diagonal
+    // point names its extent.
+    int first = 1;
+    while (first <= 10 && pos_.CoreBoard[pointIndex(first, first)] == OffBoard)
+        ++first;
+    if (first == geometry_.first)
+        return geometry_;
+    geometry_.first = first;
+    for (PointBits& b : geometry_.onFrom)
+        b.clear();
+    for (int p = FirstPoint; p <= LastPoint; ++p) {
+        const std::uint64_t off = probeOffBoardCodes(p);
+        geometry_.off[static_cast<std::size_t>(p)] = off;
+        for (std::size_t code = 0; code < geometry_.onFrom.size(); ++code)
+            if (!((off >> code) & 1))
+                geometry_.onFrom[code].set(p);
+    }
+    return geometry_;
+}
+
+std::uint64_t Core::probeOffBoardCodes(int point) const
+{
+    std::uint64_t bits = 0;
+    auto markSide = [&](std::size_t side) {
         const auto& group = EdgeGroups[side];
-        for (int d = 0; d < 4; ++d) {
-            const int cell = point + NeighbourOffsets[group[EdgeDistanceStart[d]]];
-            if (pos_.CoreBoard[cell] == OffBoard) {
-                for (int i = EdgeDistanceStart[d]; i < 24; ++i)
-                    mask[group[i]] = 0xFF;
+        for (std::size_t d = 0; d < 4; ++d) {
+            if (pos_.CoreBoard[point + NeighbourOffsets[group[static_cast<std::size_t>(EdgeDistanceStart[d])]]] == OffBoard) {
+                bits |= EdgeBits[side][d];
                 return true;
             }
         }
@@ -191,6 +231,16 @@ EdgeMask Core::edgeMask(int point) const
         markSide(1);
     if (!markSide(2))
         markSide(3);
+    return bits;
+}
+
+EdgeMask Core::edgeMask(int point) const
+{
+    EdgeMask mask{};
+    const std::uint64_t bits = offBoardCodes(point);
+    for (std::size_t code = 0; code < mask.size(); ++code)
+        if ((bits >> code) & 1)
+            mask[code] = 0xFF;
     return mask;
 }
 

@@ -64,9 +64,6 @@ struct ScanStone {
     bool dead = false; // value 6 toward the other colour
 };
 
-constexpr int deltaX(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dx; }
-constexpr int deltaY(int code) { return NeighbourDeltas[static_cast<std::size_t>(code)].dy; }
-
 }  // namespace
 
 namespace {
@@ -81,6 +78,98 @@ const std::array<EdgeMask, 36> ShadowMasks = [] {
 }();
 
 }  // namespace
+
+namespace {
+
+// The shadow lists as code bits. They hold codes 8 and above only, so the
+// adjacent and diagonal entries never take the shadow bit from them.
+const std::array<std::uint64_t, 36> ShadowBits = [] {
+    std::array<std::uint64_t, 36> bits{};
+    for (std::size_t code = 0; code < Shadows.size(); ++code)
+        for (Cell c : Shadows[code].behind)
+            bits[code] |= std::uint64_t{1} << c;
+    return bits;
+}();
+
+// Codes that go two or more steps away from each side (west, north, east, south).
+constexpr std::array<std::uint64_t, 4> AwayBits = [] {
+    std::array<std::uint64_t, 4> bits{};
+    for (std::size_t side = 0; side < 4; ++side)
+        for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code)
+            if (-NeighbourDeltas[side].dx * NeighbourDeltas[code].dx - NeighbourDeltas[side].dy * NeighbourDeltas[code].dy >= 2)
+                bits[side] |= std::uint64_t{1} << code;
+    return bits;
+}();
+
+// The bits of the codes first..last-1.
+constexpr std::uint64_t codeRange(int first, int last)
+{
+    return ((std::uint64_t{1} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
+
+// The codes of a row of the neighbourhood (dy -4..4) by the stones in its
+// nine cells dx -4..4: the five western cells and the four eastern ones.
+struct RowCodes {
+    std::array<std::array<std::uint64_t, 32>, 9> west{};
+    std::array<std::array<std::uint64_t, 16>, 9> east{};
+};
+
+constexpr RowCodes RowCodeTable = [] {
+    RowCodes t{};
+    for (std::size_t code = 0; code < static_cast<std::size_t>(NeighbourCount); ++code) {
+        const auto row = static_cast<std::size_t>(NeighbourDeltas[code].dy + 4);
+        const int column = NeighbourDeltas[code].dx + 4;
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        if (column < 5) {
+            for (std::size_t m = 0; m < 32; ++m)
+                if ((m >> column) & 1)
+                    t.west[row][m] |= bit;
+        } else {
+            for (std::size_t m = 0; m < 16; ++m)
+                if ((m >> (column - 5)) & 1)
+                    t.east[row][m] |= bit;
+        }
+    }
+    return t;
+}();
+
+// The reach table of the radial scan: the adjacent and diagonal entries as
+// bytes (they take the covering bits), the others as code bits for off the
+// board, behind the edge line (0x04) and shadowed (0x40).
+struct ScanReach {
+    std::uint64_t off = 0;
+    std::uint64_t behindEdge = 0;
+    std::uint64_t shadow = 0;
+    std::array<std::uint8_t, 8> near{};
+
+    std::uint8_t entry(int code) const
+    {
+        if (code < 8)
+            return near[static_cast<std::size_t>(code)];
+        const std::uint64_t bit = std::uint64_t{1} << code;
+        if (off & bit)
+            return OffBoard;
+        return static_cast<std::uint8_t>(((behindEdge & bit) ? 0x04 : 0) | ((shadow & bit) ? 0x40 : 0));
+    }
+    void shadowBehind(int code) { shadow |= ShadowBits[static_cast<std::size_t>(code)]; }
+    // The covering bits an adjacent stone at `code` adds to the two diagonals beside it.
+    void coverAfter(int code, int mark)
+    {
+        for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
+            std::uint8_t& e = near[static_cast<std::size_t>(c)];
+            if (e == OffBoard)
+                continue;
+            e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
+        }
+    }
+};
+
+}  // namespace
+
+std::uint64_t shadowBits(int code)
+{
+    return code >= 0 && code < static_cast<int>(ShadowBits.size()) ? ShadowBits[static_cast<std::size_t>(code)] : 0;
+}
 
 void shadowBehind(EdgeMask& reach, int code)
 {
@@ -101,46 +190,99 @@ void shadowBehind(EdgeMask& reach, int code)
 
 void InfluencePass::ShadowBehind(int code) { shadowBehind(reach_, code); }
 
-void InfluencePass::coverAfter(int code, int mark)
+void InfluencePass::markStones()
 {
-    for (int c : Shadows[static_cast<std::size_t>(code)].covered) {
-        std::uint8_t& e = reach_[static_cast<std::size_t>(c)];
-        if (c < 0 || e == OffBoard)
+    stones_.clear();
+    cellKeys_.fill(0);
+    keysUsable_ = true;
+    for (int q = FirstPoint; q <= LastPoint; ++q) {
+        if (!stone(q))
             continue;
-        e = static_cast<std::uint8_t>((e | (mark & 0x03)) + (mark & 0x30));
+        stones_.set(q);
+        // What the scan reads of the stone: its side, its value, its liberties (1, 2, 3 or more).
+        const int parity = cell(q) & 1;
+        const int v = (status(q) & StatusKilled) ? (parity ? -6 : 6) : inf(q);
+        if (v < -8 || v > 7)
+            keysUsable_ = false;
+        const int libClass = libs(q) < 2 ? 0 : libs(q) == 2 ? 1 : 2;
+        cellKeys_[static_cast<std::size_t>(q + KeyMargin)] =
+            static_cast<std::uint8_t>(0x80 | (parity << 6) | (libClass << 4) | ((v + 8) & 0x0F));
+    }
+    Core::RatingMemo& memo = core_.ratingMemo();
+    const int first = core_.reachGeometry().first;
+    if (memo.first != first) {
+        memo.first = first;
+        memo.entries.assign(LastPoint + 1, {});
+        memo.older.assign(LastPoint + 1, 0);
     }
 }
 
 void InfluencePass::RateEmptyPoint(int p)
 {
+    markStones();
+    setInf(p, scanEmpty(p));
+}
+
+void InfluencePass::rateEmpty(int p)
+{
+    if (!keysUsable_) {
+        setInf(p, scanEmpty(p));
+        return;
+    }
+    // The rating depends on the stones within four lines and on the board's
+    // extent only: the same stones give the same rating.
+    std::array<std::uint8_t, Core::RatingMemo::KeyBytes> key;
+    for (int row = 0; row < 9; ++row)
+        std::memcpy(key.data() + row * 9, cellKeys_.data() + p + (row - 4) * GridWidth - 4 + KeyMargin, 9);
+    Core::RatingMemo& memo = core_.ratingMemo();
+    auto& slots = memo.entries[static_cast<std::size_t>(p)];
+    std::uint8_t& older = memo.older[static_cast<std::size_t>(p)];
+    for (std::uint8_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].used && slots[i].key == key) {
+            older = static_cast<std::uint8_t>(1 - i);
+            setInf(p, slots[i].rating);
+            return;
+        }
+    }
+    const int rating = scanEmpty(p);
+    slots[older] = {key, static_cast<std::int8_t>(rating), true};
+    older = static_cast<std::uint8_t>(1 - older);
+    setInf(p, rating);
+}
+
+int InfluencePass::scanEmpty(int p)
+{
     int c = 0;
     int k = 0;
     int f = 0;
     const int lp = line(p);
-    reach_ = core_.edgeMask(p);
+    ScanReach reach;
+    reach.off = core_.offBoardCodes(p);
+    for (std::size_t code = 0; code < reach.near.size(); ++code)
+        reach.near[code] = ((reach.off >> code) & 1) ? OffBoard : 0;
     if (lp == 1) {
-        for (int side = 0; side < 4; ++side) {
-            if (cell(p + Sides[static_cast<std::size_t>(side)]) != OffBoard)
+        for (std::size_t side = 0; side < 4; ++side) {
+            if (cell(p + Sides[side]) != OffBoard)
                 continue;
             // Codes two to four steps away on the side opposite the edge.
-            const int ex = -NeighbourDeltas[static_cast<std::size_t>(side)].dx;
-            const int ey = -NeighbourDeltas[static_cast<std::size_t>(side)].dy;
-            for (int code = 0; code < NeighbourCount; ++code) {
-                const int along = deltaX(code) * ex + deltaY(code) * ey;
-                if (along >= 2 && reach_[static_cast<std::size_t>(code)] != OffBoard)
-                    reach_[static_cast<std::size_t>(code)] |= 0x04;
-            }
+            reach.behindEdge = AwayBits[side] & ~reach.off;
             break;
         }
     }
-    auto stoneAt = [&](int code, ScanStone& out) {
+    // The codes on the board that hold a stone.
+    std::uint64_t stones = 0;
+    for (std::size_t row = 0; row < 9; ++row) {
+        const std::uint32_t m = stones_.nine(p + (static_cast<int>(row) - 4) * GridWidth - 4);
+        stones |= RowCodeTable.west[row][m & 0x1F] | RowCodeTable.east[row][m >> 5];
+    }
+    stones &= ~reach.off;
+    auto stoneAt = [&](int code) {
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
-        if (reach_[static_cast<std::size_t>(code)] == OffBoard || !stone(q))
-            return false;
+        ScanStone out;
         out.side = (cell(q) & 1) ? 1 : -1;
         out.v = (status(q) & StatusKilled) ? -6 * out.side : inf(q);
         out.dead = out.v * out.side <= -6;
-        return true;
+        return out;
     };
     // Bits of f seen from a side: ours (0x40 odd / 0x80 even), the contest bit, the far bit.
     auto bit = [](int side, int odd, int even) { return side > 0 ? odd : even; };
@@ -161,10 +303,9 @@ void InfluencePass::RateEmptyPoint(int p)
     };
 
     // Adjacent codes.
-    for (int code = 0; code < 4; ++code) {
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
+    for (std::uint64_t b = stones & codeRange(0, 4); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
             c -= 5 * st.side;
@@ -174,7 +315,7 @@ void InfluencePass::RateEmptyPoint(int p)
         }
         if (!st.dead && st.v != 0 && libs(q) < 2)
             continue;
-        ShadowBehind(code);
+        reach.shadowBehind(code);
         int mark = 0;
         if (st.dead)
             mark = code;
@@ -184,14 +325,13 @@ void InfluencePass::RateEmptyPoint(int p)
             mark = line(q) == 2 ? bit(st.side, 0x21, 0x22) : 0x20;
         else
             mark = bit(st.side, 0x31, 0x32);
-        coverAfter(code, mark);
+        reach.coverAfter(code, mark);
     }
     // Diagonal codes.
-    for (int code = 4; code < 8; ++code) {
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
+    for (std::uint64_t b = stones & codeRange(4, 8); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
+        const std::uint8_t e = reach.entry(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (st.dead) {
             if (e == 0)
@@ -212,22 +352,16 @@ void InfluencePass::RateEmptyPoint(int p)
                 f |= bit(st.side, 0x40, 0x80);
             }
         }
-        if ((f & 0x01) && (f & 0x02)) {
-            setInf(p, 0);
-            return;
-        }
-        ShadowBehind(code);
+        if ((f & 0x01) && (f & 0x02))
+            return 0;
+        reach.shadowBehind(code);
     }
     // Two steps and knight cells.
-    for (int code = 8; code < 20; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
-        if (e == OffBoard) {
-            k += code <= 11;
-            continue;
-        }
-        ScanStone st;
-        if (!stoneAt(code, st))
-            continue;
+    k = __builtin_popcountll(reach.off & codeRange(8, 12));
+    for (std::uint64_t b = stones & codeRange(8, 20); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const std::uint8_t e = reach.entry(code);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
         const int far = bit(st.side, 0x04, 0x08);
@@ -250,14 +384,13 @@ void InfluencePass::RateEmptyPoint(int p)
             if (st.v == 0 && e != 0x04 && !(f & contest))
                 f |= far;
         }
-        ShadowBehind(code);
+        reach.shadowBehind(code);
     }
     // Three steps, long knight cells and double diagonals, at half weight.
-    for (int code = 20; code < 36; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
-        ScanStone st;
-        if (e == OffBoard || !stoneAt(code, st))
-            continue;
+    for (std::uint64_t b = stones & codeRange(20, 36); b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const std::uint8_t e = reach.entry(code);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int w = st.v * st.side;
         const int far = bit(st.side, 0x04, 0x08);
@@ -280,14 +413,13 @@ void InfluencePass::RateEmptyPoint(int p)
             if (st.v == 0 && lp == 1 && e != 0x04 && !(f & contest))
                 f |= far;
         }
-        ShadowBehind(code);
+        reach.shadowBehind(code);
     }
     // Four steps.
-    for (int code = 36; code < NeighbourCount; ++code) {
-        const std::uint8_t e = reach_[static_cast<std::size_t>(code)];
-        ScanStone st;
-        if (e == OffBoard || e > 4 || !stoneAt(code, st))
-            continue;
+    // Shadowed codes (entries above 4) count for nothing here.
+    for (std::uint64_t b = stones & codeRange(36, NeighbourCount) & ~reach.shadow; b != 0; b &= b - 1) {
+        const int code = __builtin_ctzll(b);
+        const ScanStone st = stoneAt(code);
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         const int ours = bit(st.side, 0x45, 0x8A);
         const int theirs = bit(st.side, 0x8A, 0x45);
@@ -305,7 +437,7 @@ void InfluencePass::RateEmptyPoint(int p)
             f |= bit(st.side, 0x40, 0x80);
         }
     }
-    setInf(p, emptyResult(c, k, f, lp));
+    return emptyResult(c, k, f, lp);
 }
 
 int InfluencePass::emptyResult(int c, int k, int f, int lp)

@@ -53,9 +53,12 @@ void InfluencePass::Run()
     const KeptFields kept(pos_, ev_);
     ev_.EvalTotal1 = 0;
     ev_.EvalTotal2 = 0;
+    deferring_ = true;
     for (int p = LastPoint; p >= FirstPoint; --p)
         if (stone(p))
             RateStone(p, cell(p));
+    deferring_ = false;
+    FlushInvalidations();
     // Every point of line class 3 or more lies in 43..337.
     for (int p = 43; p <= 337; ++p) {
         if (line(p) >= 3 && line(p) != OffBoard && ev_.PointState[p] == 1) {
@@ -63,9 +66,10 @@ void InfluencePass::Run()
             state(p) = 0;
         }
     }
+    markStones();
     for (int p = LastPoint; p >= FirstPoint; --p) {
         if (ev_.PointState[p] == StateUnrated) {
-            RateEmptyPoint(p);
+            rateEmpty(p);
             state(p) = StateRated;
         } else if (cell(p) == 0 && (inf(p) == 4 || inf(p) == -4)) {
             state(p) = StateRated;
@@ -353,28 +357,66 @@ void InfluencePass::InfluencePassRestoring()
 
 void InfluencePass::InvalidateAround(int point)
 {
+    DeferInvalidation(point);
+    FlushInvalidations();
+}
+
+void InfluencePass::DeferInvalidation(int point)
+{
     if (ev_.NestedFlag == 0 && ev_.UnitsKilled == 0)
         return;
     if (!isGridPoint(point))
         return;
     if (ev_.SavedKoPoint != 0)
         state(point) = StateUnrated;
-    reach_ = core_.edgeMask(point);
-    auto visit = [&](int q, bool neighbours) {
-        if (cell(q) == 0)
-            state(q) = StateUnrated;
-        else if (stone(q) && negativeState(q) && ev_.PointState[q] != StateDeadStone)
-            state(q) = 0;
-        if (!neighbours)
-            return;
-        for (int d : Sides)
-            if (cell(q + d) == 0)
-                state(q + d) |= StateRated;
-    };
-    visit(point, true);
-    for (int code = NeighbourCount - 1; code >= 0; --code)
-        if (reach_[static_cast<std::size_t>(code)] != OffBoard)
-            visit(point + NeighbourOffsets[static_cast<std::size_t>(code)], code >= 36);
+    // The point itself now; the points around it once the batch is flushed.
+    // The outcome does not depend on the order of the visits.
+    visitInvalidated(point);
+    touchNeighbours(point);
+    pending_.set(point);
+}
+
+void InfluencePass::FlushInvalidations()
+{
+    if (pending_.empty())
+        return;
+    const Core::ReachGeometry& g = core_.reachGeometry();
+    PointBits visited;
+    PointBits touched;  // points whose empty neighbours are marked too
+    const int low = pending_.lowWord();
+    const int high = pending_.highWord();
+    for (std::size_t code = 0; code < NeighbourOffsets.size(); ++code)
+        (code >= 36 ? touched : visited).orShifted(pending_, g.onFrom[code], NeighbourOffsets[code], low, high);
+    visited |= touched;
+    // The neighbours of the touched points; those visited end unrated anyway.
+    PointBits around;
+    for (int d : Sides)
+        around.orShifted(touched, touched, d, touched.lowWord(), touched.highWord());
+    around -= visited;
+    pending_.clear();
+    visited.forEach([&](int q) {
+        if (q <= BoardHigh)
+            visitInvalidated(q);
+    });
+    around.forEach([&](int q) {
+        if (q <= BoardHigh && cell(q) == 0)
+            state(q) |= StateRated;
+    });
+}
+
+void InfluencePass::visitInvalidated(int q)
+{
+    if (cell(q) == 0)
+        state(q) = StateUnrated;
+    else if (stone(q) && negativeState(q) && ev_.PointState[q] != StateDeadStone)
+        state(q) = 0;
+}
+
+void InfluencePass::touchNeighbours(int q)
+{
+    for (int d : Sides)
+        if (cell(q + d) == 0)
+            state(q + d) |= StateRated;
 }
 
 }  // namespace nuvrad

@@ -19,6 +19,10 @@ public:
     // The pass proper; leaves the rotation, the colour swap and the nested flag as it found them.
     void Run();
     void InvalidateAround(int point);
+    // InvalidateAround for many points: the points themselves at once, the
+    // points around them when flushed (before anything reads their state).
+    void DeferInvalidation(int point);
+    void FlushInvalidations();
     // The pass after units were killed: influence that an eye had keeps its
     // value where the new pass only weakened it.
     void InfluencePassRestoring();
@@ -61,8 +65,13 @@ private:
     bool countingStone(int q, int parity) const;
     void compareWithSaved(int point, int chain, bool influenceChanged);
 
-    // Empty-rating parts.
-    void coverAfter(int code, int mark);
+    void visitInvalidated(int point);
+    void touchNeighbours(int point);
+
+    // Empty-rating parts: the rating with the stones marked beforehand.
+    void markStones();
+    void rateEmpty(int point);
+    int scanEmpty(int point);
     int reassessDiagonals(int point, int v, int parity, int& m);
     int notAnEye(int point, int v);
     int edgeTest(int point, int parity) const;
@@ -83,10 +92,19 @@ private:
     CorePosition& pos_;
     EvaluationTables& ev_;
     EdgeMask reach_{};
+    PointBits stones_;        // the board's stones while the empty points are rated
+    // Per cell with a margin: the stone as the empty-point scan reads it (0 for no stone).
+    static constexpr int KeyMargin = 100;
+    std::array<std::uint8_t, LastPoint + 1 + 2 * KeyMargin> cellKeys_{};
+    bool keysUsable_ = false;  // every stone's value fits its key
+    PointBits pending_;       // points whose surroundings wait for a flush
+    bool deferring_ = false;  // the stone ratings batch their invalidations
 };
 
 // ORs the shadow bit into the codes behind a stone at `code`.
 void shadowBehind(EdgeMask& reach, int code);
+// The same codes as bits.
+std::uint64_t shadowBits(int code);
 
 // Neighbour steps in the pass's order: west, north, east, south.
 inline constexpr std::array<int, 4> Sides{-1, -GridWidth, 1, GridWidth};

@@ -80,7 +80,9 @@ void InfluencePass::compareWithSaved(int p, int s, bool influenceChanged)
     }
     if (!changed && (h.ChainFlags[s] & StatusSafe) && influenceChanged)
         changed = true;
-    if (changed)
+    if (changed && deferring_)
+        DeferInvalidation(p);
+    else if (changed)
         InvalidateAround(p);
 }
 
@@ -117,11 +119,23 @@ int InfluencePass::candidateInFrame(int p, int s)
                 return 5;
         return 0;
     }
-    Pattern frame{};
-    if (!core_.LoadPattern(p, frame))
+    if (!core_.isOnBoard(p))
         return 0;
     pos_.ViewRotation = 4;
     pos_.ViewFlip = 0;
+    // The four sides are the first four fields of the point's pattern: with
+    // no enemy among them the frame has nothing to read.
+    const std::uint8_t sides = pos_.PatternBlocks[static_cast<std::size_t>(patternBlockNumber(p) * PatternBlockBytes)];
+    const std::uint8_t enemyField = (s & 1) ? 2 : 1;
+    bool enemySide = false;
+    for (int j = 0; j < 4; ++j)
+        enemySide = enemySide || ((sides >> (2 * j)) & 3) == enemyField;
+    if (!enemySide) {
+        pos_.ViewFlip = s & 1;
+        return 0;
+    }
+    Pattern frame{};
+    core_.LoadPattern(p, frame);
     if (s & 1)
         core_.ToggleFlip(frame);
     auto at = [&](Cell c) { return frame[c]; };
@@ -243,16 +257,17 @@ int InfluencePass::loneStoneScan(int p, int s, int base)
     const int parity = s & 1;
     const int l = line(p);
     int d = base;
-    reach_ = core_.edgeMask(p);
+    // Codes off the board or shadowed by a nearer stone are passed over.
+    std::uint64_t hidden = core_.offBoardCodes(p);
     int weak = 0;
     for (int code = 0; code < 32; ++code) {
-        if (reach_[static_cast<std::size_t>(code)] >= 0x40)
+        if ((hidden >> code) & 1)
             continue;
         const int q = p + NeighbourOffsets[static_cast<std::size_t>(code)];
         if (!stone(q) || (status(q) & StatusKilled))
             continue;
         if (code < 20)
-            ShadowBehind(code);
+            hidden |= shadowBits(code);
         if (code < 4 || (cell(q) & 1) != parity)
             continue;
         int weight = supportWeight(code);

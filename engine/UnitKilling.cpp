@@ -22,6 +22,12 @@ UnitKilling::UnitKilling(Core& core) : core_(core), pos_(core.position()), ev_(c
 
 void UnitKilling::CoreKillUnit(int u)
 {
+    killUnit(u);
+    pass_.FlushInvalidations();
+}
+
+void UnitKilling::killUnit(int u)
+{
     for (int p = LastPoint; p >= FirstPoint; --p) {
         const int s = pos_.CoreBoard[p];
         if (pos_.PointGroup[p] != u || !realString(s))
@@ -34,7 +40,7 @@ void UnitKilling::CoreKillUnit(int u)
             for (int d : Directions)
                 markAdjacentEnemySafe(p, d, u, s, StatusSafeMark);
         }
-        pass_.InvalidateAround(p);
+        pass_.DeferInvalidation(p);
     }
 }
 
@@ -60,6 +66,12 @@ void UnitKilling::markAdjacentEnemySafe(int p, int d, int u, int s, std::uint8_t
 
 void UnitKilling::CoreAbsorbUnit(int w, int u)
 {
+    absorbUnit(w, u);
+    pass_.FlushInvalidations();
+}
+
+void UnitKilling::absorbUnit(int w, int u)
+{
     for (int p = LastPoint; p >= FirstPoint; --p) {
         if (pos_.PointGroup[p] != w)
             continue;
@@ -75,7 +87,7 @@ void UnitKilling::CoreAbsorbUnit(int w, int u)
             for (int d : Directions)
                 markAdjacentEnemySafe(p, d, w, s, StatusSafe);
         }
-        pass_.InvalidateAround(p);
+        pass_.DeferInvalidation(p);
     }
 }
 
@@ -100,7 +112,8 @@ void UnitKilling::CoreKillUnitGroup(int u)
     snaps.CoreSaveTrial();
     const int listed = std::min(ev_.UnitWorkCount, WorkListSize);
     for (int i = listed - 1; i >= 0; --i)
-        CoreAbsorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
+        absorbUnit(ev_.UnitWorkList[static_cast<std::size_t>(i)], u);
+    pass_.FlushInvalidations();
     pass_.InfluencePassRestoring();
     annex(pos_, u);
     const int oldLife = ev_.UnitLifeScore[u];
@@ -176,8 +189,9 @@ int UnitKilling::groupLife(int u, int& room)
     const std::int16_t tally2 = static_cast<std::int16_t>(ev_.EvalTotal2);
     ev_.UnitsKilled = 1;
     for (int i = 0; i < ev_.DeadCandidateCount; ++i)
-        CoreKillUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
-    CoreKillUnit(u);
+        killUnit(ev_.DeadCandidates[static_cast<std::size_t>(i)]);
+    killUnit(u);
+    pass_.FlushInvalidations();
     pass_.InfluencePassRestoring();
     ev_.UnitsKilled = 0;
     const int oldLife = ev_.UnitLifeScore[w0];

@@ -29,6 +29,9 @@ public:
     static void annex(CorePosition& pos, int unit);
 
 private:
+    // CoreKillUnit and CoreAbsorbUnit with the re-rating marks left for a flush.
+    void killUnit(int unit);
+    void absorbUnit(int absorbed, int into);
     void markAdjacentEnemySafe(int point, int direction, int unit, int chain, std::uint8_t value);
     int groupLife(int unit, int& room);
     static int rescueRule(int amount, int race);

@@ -10,6 +10,14 @@
 // such a file and exits 1 on any difference. ThinkBenchRecord.txt beside
 // this file holds them as the engine chose them before its think was made
 // faster: a faster think must leave every line the same.
+//
+// Figures on the shared 8-core build machine (load about 5), both binaries
+// run back to back, every line the same:
+//   every rating scanned, invalidation stone by stone:
+//     median 0.55 s, slowest 6.4 s, total 40 s
+//   invalidation batched as point bits, empty ratings remembered per point:
+//     median 0.28 s, slowest 3.3 s, total 19 s
+// (random6@180 under callgrind: 11.2 and 7.0 billion instructions).
 
 #include "tests/engine/AccuracyMeasure.h"
 #include "tests/engine/RandomPlay.h"

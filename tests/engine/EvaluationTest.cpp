@@ -170,6 +170,58 @@ TEST(InfluencePassTest, ShadowListsMarkTheCodesBehindAStone)
     EXPECT_EQ(reach[SW], 0) << "the diagonals are covered, not shadowed";
 }
 
+TEST(InfluencePassTest, OffBoardCodesAreTheCodesLeavingTheSquare)
+{
+    // One engine through the sizes, so that a changed board extent is seen.
+    Board b(19);
+    for (int size : {19, 9, 13, 19}) {
+        ASSERT_EQ(b.engine().NewEvent(size), 1);
+        for (int y = 1; y <= size; ++y) {
+            for (int x = 1; x <= size; ++x) {
+                const std::uint64_t off = b.core().offBoardCodes(b.index(x, y));
+                for (int code = 0; code < NeighbourCount; ++code) {
+                    const int tx = x + NeighbourDeltas[static_cast<std::size_t>(code)].dx;
+                    const int ty = y + NeighbourDeltas[static_cast<std::size_t>(code)].dy;
+                    const bool outside = tx < 1 || tx > size || ty < 1 || ty > size;
+                    ASSERT_EQ(((off >> code) & 1) != 0, outside) << size << ": " << x << "," << y << " code " << code;
+                }
+            }
+        }
+    }
+}
+
+TEST(InfluencePassTest, RatingsAfterManyPassesEqualThoseOfAFreshEngine)
+{
+    // The engine that judged every earlier position rates the last one as
+    // an engine that sees it first does.
+    for (const auto& [size, seed] : {std::pair{9, 1u}, {19, 2u}}) {
+        Board seasoned(size);
+        std::mt19937 rng(seed);
+        std::vector<std::int32_t> moves;
+        std::int32_t count = 0;
+        std::array<std::int16_t, 361> captured{};
+        for (int m = 0; m < (size == 9 ? 60 : 200); ++m) {
+            const int colour = 1 + m % 2;
+            const std::int32_t xy = enginetest::randomLegalPoint(seasoned.engine(), size, colour, rng);
+            ASSERT_EQ(seasoned.engine().SetMove(xy, colour, &count, captured.data()), 1);
+            moves.push_back(xy);
+            seasoned.core().EvaluatePosition();
+            if (m % 5 != 4)
+                continue;
+            Board fresh(size);
+            for (std::size_t i = 0; i < moves.size(); ++i)
+                ASSERT_EQ(fresh.engine().SetMove(moves[i], 1 + static_cast<int>(i % 2), &count, captured.data()), 1);
+            fresh.core().EvaluatePosition();
+            for (int y = 1; y <= size; ++y) {
+                for (int x = 1; x <= size; ++x) {
+                    ASSERT_EQ(seasoned.influence(x, y), fresh.influence(x, y)) << "move " << m << " at " << x << "," << y;
+                    ASSERT_EQ(seasoned.pos().TerritoryValue[seasoned.index(x, y)], fresh.pos().TerritoryValue[fresh.index(x, y)]);
+                }
+            }
+        }
+    }
+}
+
 // --- the candidate list and the relation matrix
 
 class UnitLinksTest : public ::testing::Test {
