@@ -119,7 +119,9 @@ TEST_P(ChessBroadcastCommentatorProgramsTest, TheNamedCommentatorCommentsPausesC
     screenshot(*watcher, bc, QString::fromLatin1(g.name) + QStringLiteral("_broadcast_commented.png"));
 
     // The commentator leaves keeping the broadcast: the watcher reads the
-    // pause, no longer lists him and follows the game on.
+    // pause and no longer lists him; his board stays on the study while the
+    // game's record goes on.
+    ASSERT_TRUE(commentator->click(bc, "Btn_RExtRoom"));
     ASSERT_TRUE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtMtnRm"}}).value("ok").toBool());
     EXPECT_TRUE(commentatorLine(QStringLiteral("讲解暂停中")));
     EXPECT_TRUE(lists(*watcher, bc, "u1002", false));
@@ -129,7 +131,8 @@ TEST_P(ChessBroadcastCommentatorProgramsTest, TheNamedCommentatorCommentsPausesC
     ASSERT_TRUE(play(2));
     ASSERT_TRUE(recorded(*watcher, bc, 3));
     const QJsonValue atThree = op->room(relay).value("board");
-    EXPECT_EQ(watcher->room(bc).value("board"), atThree);
+    EXPECT_EQ(watcher->room(bc).value("mode").toInt(), kStudyMode);
+    EXPECT_NE(watcher->room(bc).value("board"), atThree);
 
     // He comes back to the whole game and his note; the watcher lists him.
     ASSERT_TRUE(commentator->call("enter", {{"room", bc}}).value("ok").toBool());
@@ -160,7 +163,22 @@ TEST_P(ChessBroadcastCommentatorProgramsTest, TheNamedCommentatorCommentsPausesC
     ASSERT_TRUE(play(3));
     for (Program* p : {commentator, watcher}) EXPECT_TRUE(recorded(*p, bc, 4)) << p->user().toStdString();
 
-    // He ends the broadcast: the watcher reads its end.
+    // The operator ends the game; only then may the commentator end the
+    // broadcast, and the watcher reads its end.
+    const QString ending = QStringLiteral("白方认负");
+    ASSERT_TRUE(type(*op, relay, "Memo_OtherInfo", ending));
+    ASSERT_TRUE(op->click(relay, "ChxBox_GmResult"));
+    ASSERT_TRUE(op->call("choose", {{"room", relay}, {"name", "CBox_GmResult"}, {"index", 0}}).value("ok").toBool());
+    ASSERT_TRUE(op->click(relay, "Btn_GmOver"));
+    ASSERT_TRUE(op->roomHas(relay, [](const QJsonObject& r) { return !r.value("playing").toBool(); }));
+    ASSERT_TRUE(commentator->waitFor({{"cmd", "widgets"}, {"room", bc}}, [&](const QJsonObject& w) {
+        const QJsonObject controls = w.value("controls").toObject();
+        for (auto it = controls.begin(); it != controls.end(); ++it)
+            if (it->toObject().value("text").toString().contains(ending)) return true;
+        return false;
+    })) << "the commentator reads the end";
+    ASSERT_TRUE(commentator->click(bc, "Btn_RExtRoom"));
+    EXPECT_FALSE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtMtnRm"}}).value("ok").toBool());
     ASSERT_TRUE(commentator->call("action", {{"room", bc}, {"name", "Mnu_ExtDelRm"}}).value("ok").toBool());
     EXPECT_TRUE(commentatorLine(QStringLiteral("讲解已结束")));
     EXPECT_TRUE(lists(*watcher, bc, "u1002", false));
