@@ -172,9 +172,8 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
     std::tie(PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup) =
         std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
-    // Handlers of the tool base are called on this window, never through a
-    // member pointer of the window: that call would reach the base at the
-    // wrong address.
+    // Lambdas: a handler of the tool base given as a member pointer of the
+    // window fails the sanitizer's type check when the slot is called.
     const std::pair<TKXImgGdiBitBtn*, std::function<void()>> clicks[] = {
         {Btn_Study, [this] { Btn_StudyClick(); }},         {Btn_Restore, [this] { Btn_RestoreClick(); }},
         {Btn_ClearSGF, [this] { Btn_ClearSGFClick(); }},   {Btn_ClearMark, [this] { Btn_ClearMarkClick(); }},

@@ -4,9 +4,11 @@
 // higher, moves of four squares) Chinese chess and (30000 higher, moves of
 // four squares and a promotion code) chess: an operator's relay room
 // (create, game information, start, moves with clocks, passes, take-backs,
-// the end, saving, a commentator named), the broadcast rooms that follow a
-// relay room (the commentator's creates one; watchers enter it and get the
-// whole game and the commentator's board so far), the relayed game passed on
+// the end, saving, a commentator named (refused when he is not online), the
+// chess operator's return to the room he left keeping it), the broadcast
+// rooms that follow a relay room (the commentator's creates one; watchers
+// enter it and get the whole game and the commentator's board so far), the
+// relayed game passed on
 // to every broadcast room, the commentator's diagrams (to all, with the id
 // the server gives) and the commentator's and watchers' leaving; a watcher's
 // coming and going is told to the others in the room (907, 990). The

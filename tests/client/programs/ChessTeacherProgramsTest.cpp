@@ -360,9 +360,13 @@ void ChessTeacherProgramsTest::studentPostsDiagram(int game, const QJsonObject& 
     const QString note = QStringLiteral("这个局面怎么走？");
     ASSERT_TRUE(postDiagram(window, note, true)) << student->lastError().toStdString();
     const auto kept = [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; };
+    // A student's diagram is a line of the chat pane, not of the teacher's.
     for (Program* p : {teacher, student, other}) {
         EXPECT_TRUE(p->roomHas(room, kept)) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
-        EXPECT_TRUE(paneShows(*p, note)) << p->user().toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(note);
+        })) << p->user().toStdString();
+        EXPECT_FALSE(p->text(room, "WB_RmOwnerMsg").contains(note)) << p->user().toStdString();
     }
     for (Program* p : {teacher, other}) {
         const QString id = p->room(room).value("diagrams").toArray().first().toString();
