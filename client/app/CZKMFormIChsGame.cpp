@@ -247,6 +247,8 @@ ichess::TDlgIChsQPStudy& TZKMFormIChsGame::studyWindow(qint32 roomid, bool canse
         study_ = new ichess::TDlgIChsQPStudy(form_.uiContext(), *form_.RES_MIX, boardServices(), *this, &form_);
     study_->set_RoomNum(roomid);
     study_->set_CanSdDgm(cansend);
+    // A window opened anew may post to its room until the room says otherwise.
+    study_->Is_CanDgmToRm = true;
     study_->ownerdlg = nullptr;
     studyRoom_ = roomid;
     return *study_;

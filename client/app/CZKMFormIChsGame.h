@@ -85,6 +85,8 @@ public:
     void toShowStudyDlgAt_IC(const ichess::TKXICQiPu& record, qint32 roomid, qint32 jumpstidx, bool cansend);
     void toShowStudyDlgDgm_IC(const TKXOrvanSmcDgm& dgm, qint32 roomid, bool cansend) override;
     ichess::TDlgIChsQPStudy* studyWindowOf(qint32 roomid, qint32 qpnum) override;
+    // The study window while it belongs to the room, else none.
+    ichess::TDlgIChsQPStudy* studyWindowOn(qint32 roomid) const { return studyRoom_ == roomid ? study_.data() : nullptr; }
     // A record text in the study window, which gives owner back when it
     // closes; false (with a box) when the text is no record.
     bool toShowStudyDlgOwned_IC(const QString& qpinfo, QWidget& owner);

@@ -254,6 +254,8 @@ void TZKMFormSchool::toShowStudyDlg_Go(const TKXGoSGFInfo& record, qint32 rmid, 
 void TZKMFormSchool::toShowStudyDlg_Dgm(const TKXOrvanSmcDgm& dgm, qint32 rmid, bool candgm, qint32 chessType) {
     if (chessType == kChessTypeCChess)
         form_.cchsGame().toShowStudyDlgDgm_CC(dgm, rmid, candgm);
+    else if (chessType == kChessTypeIChess)
+        form_.ichsGame().toShowStudyDlgDgm_IC(dgm, rmid, candgm);
     else
         form_.goWatch().toShowStudyDlg_Dgm(dgm, rmid, candgm);
 }
@@ -263,6 +265,7 @@ void TZKMFormSchool::set_StudyDlgCanDgm(qint32 rmid, bool candgm) {
     if (dialog && dialog->room_num == rmid) dialog->Is_CanDgmToRm = candgm;
     cchess::TDlgCChsQPStudy* study = form_.cchsGame().studyWindow();
     if (study && study->RoomNum() == rmid) study->set_CanSdDgm(candgm);
+    if (ichess::TDlgIChsQPStudy* icStudy = form_.ichsGame().studyWindowOn(rmid)) icStudy->Is_CanDgmToRm = candgm;
 }
 
 // ---- the Chinese chess rooms

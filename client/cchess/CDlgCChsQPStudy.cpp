@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 
 #include <exception>
+#include <functional>
 #include <tuple>
 #include "client/controls/CKXPlainLabel.h"
 
@@ -171,14 +172,16 @@ void TDlgCChsQPStudy::ini_AllCtrls() {
     std::tie(PopMnu_SdDgm, PMenu_ToRoom, PMenu_ToHall, PMenu_ToGroup) =
         std::tie(dgm.menu, dgm.toRoom, dgm.toHall, dgm.toGroup);
 
-    const std::pair<TKXImgGdiBitBtn*, void (TDlgCChsQPStudy::*)()> clicks[] = {
-        {Btn_Study, &TDlgCChsQPStudy::Btn_StudyClick},       {Btn_Restore, &TDlgCChsQPStudy::Btn_RestoreClick},
-        {Btn_ClearSGF, &TDlgCChsQPStudy::Btn_ClearSGFClick}, {Btn_ClearMark, &TDlgCChsQPStudy::Btn_ClearMarkClick},
-        {Btn_ShowCod, &TDlgCChsQPStudy::Btn_ShowCodClick},   {Btn_TrsBoard, &TDlgCChsQPStudy::Btn_TrsBoardClick},
-        {Btn_ClrInfo, &TDlgCChsQPStudy::Btn_ClrInfoClick},   {Btn_SaveSGF, &TDlgCChsQPStudy::Btn_SaveSGFClick},
-        {Btn_AddRedStone, &TDlgCChsQPStudy::Btn_AddRedStoneClick},
-        {Btn_AddBlackStone, &TDlgCChsQPStudy::Btn_AddBlackStoneClick},
-        {Btn_AddCht, &TDlgCChsQPStudy::Btn_AddChtClick},     {Btn_SdScmDgm, &TDlgCChsQPStudy::Btn_SdScmDgmClick},
+    // Lambdas: a handler of the tool base given as a member pointer of the
+    // window fails the sanitizer's type check when the slot is called.
+    const std::pair<TKXImgGdiBitBtn*, std::function<void()>> clicks[] = {
+        {Btn_Study, [this] { Btn_StudyClick(); }},         {Btn_Restore, [this] { Btn_RestoreClick(); }},
+        {Btn_ClearSGF, [this] { Btn_ClearSGFClick(); }},   {Btn_ClearMark, [this] { Btn_ClearMarkClick(); }},
+        {Btn_ShowCod, [this] { Btn_ShowCodClick(); }},     {Btn_TrsBoard, [this] { Btn_TrsBoardClick(); }},
+        {Btn_ClrInfo, [this] { Btn_ClrInfoClick(); }},     {Btn_SaveSGF, [this] { Btn_SaveSGFClick(); }},
+        {Btn_AddRedStone, [this] { Btn_AddRedStoneClick(); }},
+        {Btn_AddBlackStone, [this] { Btn_AddBlackStoneClick(); }},
+        {Btn_AddCht, [this] { Btn_AddChtClick(); }},       {Btn_SdScmDgm, [this] { Btn_SdScmDgmClick(); }},
     };
     for (const auto& [button, handler] : clicks) connect(button, &TKXImgGdiBitBtn::OnClick, this, handler);
     connect(ChkBox_Add, &QCheckBox::clicked, this, [this] { ChkBox_AddClick(); });

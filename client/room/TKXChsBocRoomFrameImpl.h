@@ -538,11 +538,10 @@ void TKXChsBocLkOnRoom<G>::ntRc_BC_ToNum(qint32 num) {
     if (this->Boc_BdMng_->Mng_Mode != Board::kModOwn) this->follow_Index(num);
 }
 
-// Unless the watcher browses alone, the board goes back to following the game.
+// The commentator away counts as following the game; the board keeps its
+// own mode until a mode change or a return to the commentator.
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_extRmBocPause() {
-    if (this->Boc_BdMng_->Mng_Mode != Board::kModNone && this->Boc_BdMng_->Mng_Mode != Board::kModOwn)
-        this->Boc_BdMng_->rmw_change_mode(Board::kModFollow, 0);
     this->Boc_BdMng_->RMW_MODE = Board::kModFollow;
     leave_Commentator();
 }
@@ -550,6 +549,7 @@ void TKXChsBocLkOnRoom<G>::ntRc_BC_extRmBocPause() {
 template <class G>
 void TKXChsBocLkOnRoom<G>::ntRc_BC_extRmBocOver() {
     broadcastOver_ = true;
+    this->Boc_BdMng_->RMW_MODE = Board::kModOver;
     leave_Commentator();
 }
 

@@ -196,6 +196,8 @@ void TKXRelayRoomFrame::ini_AllCtrls() {
     PMU_ExtRm = new QMenu(this);
     Mnu_ExtMtnRm = PMU_ExtRm->addAction(text("VRGM_EXTMTRM"));
     Mnu_ExtDelRm = PMU_ExtRm->addAction(text("VRGM_EXTDSRM"));
+    Mnu_ExtMtnRm->setObjectName(QStringLiteral("Mnu_ExtMtnRm"));
+    Mnu_ExtDelRm->setObjectName(QStringLiteral("Mnu_ExtDelRm"));
 
     connect(Btn_SureGmInfo, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NSdGmInfo);
     connect(Btn_GmStart, &QPushButton::clicked, this, &TKXRelayRoomFrame::dts_NsdGmStart);

@@ -145,7 +145,7 @@ bool PeerRelay::dispatch(RelayLink& from, const TKXGONETSERMessage& message, con
     if (mail_.handle(from, message, links)) return true;
     if (groups_.handle(from, message, links)) return true;
     if (school(from, message)) return true;
-    if (broadcast_.handle(*this, from, message)) return true;
+    if (broadcast_.handle(*this, from, message, links)) return true;
     if (webBroadcast_.handle(*this, from, message, links)) return true;
     if (servePDRecords(from, message)) return true;
     if (rewardRooms_.handle(from, message)) return true;

@@ -19,6 +19,8 @@ constexpr qint32 kBlack = 1;
 constexpr qint32 kWhite = 2;
 constexpr qint32 kModeStudy = 16;
 constexpr int kInfoValues = 12;
+// The answer to naming a commentator who is not online.
+constexpr qint32 kUnknownUser = 1;
 // Chinese chess's and chess's operations are Go's plus these.
 constexpr qint32 kCChsBase = 20000;
 constexpr qint32 kIChsBase = 30000;
@@ -88,13 +90,14 @@ std::vector<RelayLink*> PeerRelayBroadcast::membersOf(const PeerRelay& relay, qi
     return it == relay.rooms_.end() ? std::vector<RelayLink*>{} : it->second.members;
 }
 
-bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message) {
+bool PeerRelayBroadcast::handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                                const std::vector<RelayLink*>& links) {
     if (message.get_Msg_Type() != 0) return false;
     const qint32 raw = message.get_Head_Operation();
-    if (raw == kEnterRoom) return broadcastFrame(relay, from, raw, 0, message);
+    if (raw == kEnterRoom) return operatorBack(relay, from, message) || broadcastFrame(relay, from, raw, 0, message);
     const qint32 base = raw >= kCreate + kIChsBase ? kIChsBase : raw >= kCreate + kCChsBase ? kCChsBase : 0;
     const qint32 op = raw - base;
-    if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message);
+    if (op >= kCreate && op <= kAuthorise) return relayFrame(relay, from, op, base, message, links);
     if (op >= kBocCreate && op <= kBocWatcherLeave) return broadcastFrame(relay, from, op, base, message);
     return false;
 }
@@ -119,13 +122,14 @@ void PeerRelayBroadcast::putInfo(SequenceBuilder& body, const Game& game) {
 }
 
 bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base,
-                                    const TKXGONETSERMessage& message) {
+                                    const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links) {
     BodyReader r(message);
     if (op == kCreate) {
         const QString desc = r.string(0);
         if (!r.ok()) return true;
         const qint32 rm = relay.newRoom({&from});
         games_[rm].operatorLink = &from;
+        games_[rm].operatorId = from.userId();
         games_[rm].base = base;
         sendTo(&from, base + 1101, SequenceBuilder().integer(rm).string(desc).integer(0).build());
         return true;
@@ -202,10 +206,19 @@ bool PeerRelayBroadcast::relayFrame(PeerRelay& relay, RelayLink& from, qint32 op
             toBroadcasts(relay, rm, 1152, [&](qint32 bc) { return SequenceBuilder().integer(bc).string(over).string(other).build(); });
             return true;
         }
-        case kSave: sendTo(&from, base + 1113, roomAnswer(rm, true).build()); return true;
+        case kSave:
+            game.saved = true;
+            sendTo(&from, base + 1113, roomAnswer(rm, true).build());
+            return true;
         case kAuthorise: {
+            // Only a user who is online may comment.
             const QString usid = r.string(1);
-            if (r.ok()) sendTo(&from, base + 1118, SequenceBuilder().integer(rm).string(usid).integer(0).build());
+            if (!r.ok()) return true;
+            const bool online = std::any_of(links.begin(), links.end(),
+                                            [&](const RelayLink* link) { return link && link->userId() == usid; });
+            if (online) game.commentatorId = usid;
+            sendTo(&from, base + 1118,
+                   SequenceBuilder().integer(rm).string(usid).integer(online ? 0 : kUnknownUser).build());
             return true;
         }
         case kDeleteLeave: games_.erase(it); return true;
@@ -233,7 +246,7 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
     if (op == kEnterRoom) {
         const qint32 bc = r.integer(0);
         const auto it = broadcasts_.find(bc);
-        if (!r.ok() || it == broadcasts_.end()) return false;
+        if (!r.ok() || it == broadcasts_.end() || !games_.count(it->second.relayRoom)) return false;
         auto& members = relay.rooms_[bc].members;
         const bool newcomer = std::find(members.begin(), members.end(), &from) == members.end();
         const bool commentatorBackNow = !it->second.commentator && from.userId() == it->second.commentatorId;
@@ -297,6 +310,27 @@ bool PeerRelayBroadcast::broadcastFrame(PeerRelay& relay, RelayLink& from, qint3
             noteBoardStep(op, message);
             return false;
     }
+}
+
+bool PeerRelayBroadcast::operatorBack(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message) {
+    BodyReader r(message);
+    const qint32 rm = r.integer(0);
+    const auto it = games_.find(rm);
+    if (!r.ok() || it == games_.end() || it->second.base == 0 || from.userId() != it->second.operatorId) return false;
+    Game& game = it->second;
+    game.operatorLink = &from;
+    auto& members = relay.rooms_[rm].members;
+    if (std::find(members.begin(), members.end(), &from) == members.end()) members.push_back(&from);
+    SequenceBuilder body;
+    body.integer(rm);
+    putInfo(body, game);
+    body.integer(game.status).boolean(game.saved).string(game.result).string(game.commentatorId);
+    body.sequence(pair(game.clocks[0], game.clocks[1])).sequence(pair(game.clocks[2], game.clocks[3]));
+    SequenceBuilder moves;
+    for (const Move& m : game.moves) moves.sequence(numbers(m));
+    body.sequence(moves);
+    sendTo(&from, game.base + 1116, body.build());
+    return true;
 }
 
 void PeerRelayBroadcast::noteBoardStep(qint32 op, const TKXGONETSERMessage& message) {

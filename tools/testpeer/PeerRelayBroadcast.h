@@ -4,9 +4,11 @@
 // higher, moves of four squares) Chinese chess and (30000 higher, moves of
 // four squares and a promotion code) chess: an operator's relay room
 // (create, game information, start, moves with clocks, passes, take-backs,
-// the end, saving, a commentator named), the broadcast rooms that follow a
-// relay room (the commentator's creates one; watchers enter it and get the
-// whole game and the commentator's board so far), the relayed game passed on
+// the end, saving, a commentator named (refused when he is not online), the
+// chess operator's return to the room he left keeping it), the broadcast
+// rooms that follow a relay room (the commentator's creates one; watchers
+// enter it and get the whole game and the commentator's board so far), the
+// relayed game passed on
 // to every broadcast room, the commentator's diagrams (to all, with the id
 // the server gives) and the commentator's and watchers' leaving; a watcher's
 // coming and going is told to the others in the room (907, 990). The
@@ -31,8 +33,10 @@ class SequenceBuilder;
 class PeerRelayBroadcast {
 public:
     // Handles a relay or broadcast frame (true); the commentator's board
-    // steps are noted and left to the rows (false).
-    bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message);
+    // steps are noted and left to the rows (false). links are the open
+    // connections (a commentator named must be one of their users).
+    bool handle(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message,
+                const std::vector<RelayLink*>& links);
     // A connection went away: it no longer operates, comments or watches.
     void dropped(const RelayLink& link);
 
@@ -49,6 +53,9 @@ private:
     struct Game {
         qint32 base = 0;  // added to the Go operation
         RelayLink* operatorLink = nullptr;
+        QString operatorId;     // kept while the operator is away
+        QString commentatorId;  // the commentator he named
+        bool saved = false;
         std::vector<Value> info;  // the twelve values after the room number
         qint32 status = 1;
         std::vector<Move> moves;
@@ -74,9 +81,13 @@ private:
         std::vector<Diagram> diagrams;
     };
 
-    bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message);
+    bool relayFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message,
+                    const std::vector<RelayLink*>& links);
     bool broadcastFrame(PeerRelay& relay, RelayLink& from, qint32 op, qint32 base, const TKXGONETSERMessage& message);
     void noteBoardStep(qint32 op, const TKXGONETSERMessage& message);
+    // The operator who left keeping his chess relay room enters it again:
+    // its whole state (false for any other entry).
+    bool operatorBack(PeerRelay& relay, RelayLink& from, const TKXGONETSERMessage& message);
     // The game's information as received, or empty values of the game's kinds.
     static std::vector<Value> infoOf(const Game& game);
     static void putInfo(net::SequenceBuilder& body, const Game& game);

@@ -87,6 +87,8 @@ protected:
         EXPECT_TRUE(p.call("grab", grab).value("ok").toBool()) << file.toStdString();
     }
 
+    void watcherPostsDiagram(const ContestGame& game, const QList<QJsonObject>& moves, const QString& study);
+
     void playToResignation(const ContestGame& game) {
         const QString name = QLatin1String(game.name);
         Program* first = open("demo", game.kind);
@@ -147,6 +149,60 @@ protected:
         screenshot(*watcher, {{"room", kRoom}}, name + "_contest_watcher_over.png");
     }
 };
+
+// The watcher posts the position he studies during the game: the players
+// keep the diagram at once, as the watcher does; once the game is over a
+// player opens it from the watchers' pane on the watcher's position.
+void BoardContestProgramsTest::watcherPostsDiagram(const ContestGame& game, const QList<QJsonObject>& moves,
+                                                   const QString& study) {
+    Program* first = open("demo", game.kind);
+    Program* second = open("u1002", game.kind);
+    Program* watcher = open("u1003", game.kind);
+    ASSERT_TRUE(first && second && watcher);
+    const auto players = {first, second};
+    const auto all = {first, second, watcher};
+    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
+    int played = 0;
+    for (const QJsonObject& m : moves) ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kRoom, m, players));
+    ASSERT_TRUE(watcher->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
+
+    ASSERT_TRUE(watcher->click(kRoom, "Btn_RStudy"));
+    ASSERT_TRUE(watcher->roomHas(kRoom, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
+    const QString posted = watcher->room(kRoom).value("studyWindow").toString();
+    EXPECT_EQ(posted, watcher->room(kRoom).value("board").toString());
+    const QString note = QStringLiteral("红方这步好");
+    ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_Study"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("type", {{"window", study}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("click", {{"window", study}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool());
+    ASSERT_TRUE(watcher->call("action", {{"window", study}, {"name", "PMenu_ToRoom"}}).value("ok").toBool());
+    const auto kept = [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; };
+    for (Program* p : all) EXPECT_TRUE(p->roomHas(kRoom, kept)) << p->user().toStdString();
+    EXPECT_TRUE(watcher->text(kRoom, "WBsw_ChatInfo").contains(note));
+
+    ASSERT_TRUE(second->click(kRoom, "Btn_ToLoss"));
+    for (Program* p : all) ASSERT_TRUE(status(*p, 4)) << p->user().toStdString();
+    EXPECT_TRUE(first->text(kRoom, "WBsw_ChatInfo").contains(note));
+    const QString id = first->room(kRoom).value("diagrams").toArray().first().toString();
+    ASSERT_TRUE(first->call("pageLink", {{"room", kRoom}, {"name", "WBsw_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
+                    .value("ok")
+                    .toBool());
+    EXPECT_TRUE(first->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
+        << compact(first->room(kRoom)).toStdString();
+    screenshot(*first, {{"window", study}}, QLatin1String(game.name) + "_contest_diagram.png");
+}
+
+TEST_F(BoardContestProgramsTest, AChineseChessWatchersDiagramReachesThePlayersAndOpens) {
+    const ContestGame game = cchessGame();
+    watcherPostsDiagram(game, game.moves.mid(0, kWatchDelay + 1), QStringLiteral("cchess::TDlgCChsQPStudy"));
+}
+
+TEST_F(BoardContestProgramsTest, AChessWatchersDiagramReachesThePlayersAndOpens) {
+    watcherPostsDiagram(ichessGame(),
+                        {chess("e2", "e4"), chess("e7", "e5"), chess("g1", "f3"), chess("b8", "c6"), chess("f1", "c4"),
+                         chess("f8", "c5"), chess("c2", "c3"), chess("g8", "f6"), chess("d2", "d4")},
+                        QStringLiteral("ichess::TDlgIChsQPStudy"));
+}
 
 TEST_F(BoardContestProgramsTest, AChineseChessGameIsPlayedToAResignationWhileAWatcherFollowsLate) {
     playToResignation(cchessGame());

@@ -129,6 +129,17 @@ protected:
     void beginLesson(int game, const QJsonObject& first);
     void lateStudentAndChat(int game, const QJsonObject& first, const QJsonObject& second);
     void teacherComesBack(int game, const QJsonObject& first, const QJsonObject& second);
+    void studentPostsDiagram(int game, const QJsonObject& first, const QString& window);
+    // The student posts the position of his study window to the room with a
+    // note (a study of it begun first when asked); false when the window
+    // offers no way to the room.
+    bool postDiagram(const QString& window, const QString& note, bool beginStudy) {
+        if (beginStudy && !student->call("click", {{"window", window}, {"name", "Btn_Study"}}).value("ok").toBool())
+            return false;
+        return student->call("type", {{"window", window}, {"name", "Memo_ScmDgm"}, {"text", note}}).value("ok").toBool() &&
+               student->call("click", {{"window", window}, {"name", "Btn_SdScmDgm"}}).value("ok").toBool() &&
+               student->call("action", {{"window", window}, {"name", "PMenu_ToRoom"}}).value("ok").toBool();
+    }
     // The student's room waits for the teacher: its countdown shows, or not.
     bool waitsForTeacher(bool waiting) {
         return student->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
@@ -327,6 +338,64 @@ void ChessTeacherProgramsTest::teacherComesBack(int game, const QJsonObject& fir
     EXPECT_TRUE(teacher->roomHas(room, [](const QJsonObject& r) { return r.value("others").toBool(); }));
     ASSERT_TRUE(step([&] { return play(second); }, "the lesson goes on"));
     teacher->call("grab", {{"room", room}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsTeacherBack%1.png").arg(game)}});
+}
+
+// A student posts the lesson's position from his study window: the teacher
+// and the other student keep the diagram, its note shows in their chat
+// panes, and its link opens their study windows on the student's position.
+// Once the teacher forbids diagrams the student's window posts none.
+void ChessTeacherProgramsTest::studentPostsDiagram(int game, const QJsonObject& first, const QString& window) {
+    beginLesson(game, first);
+    if (HasFatalFailure()) return;
+    Program* other = open(QStringLiteral("u1003"), game);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->call("enter", {{"room", room}}).value("ok").toBool());
+    const QJsonObject taught = teacher->room(room);
+    ASSERT_TRUE(other->roomHas(room, [&](const QJsonObject& r) { return sameBoard(r, taught); }));
+
+    ASSERT_TRUE(student->click(room, "Btn_RStudy"));
+    ASSERT_TRUE(student->roomHas(room, [](const QJsonObject& r) { return !r.value("studyWindow").toString().isEmpty(); }));
+    const QString posted = student->room(room).value("studyWindow").toString();
+    EXPECT_EQ(posted, taught.value("board").toString());
+    const QString note = QStringLiteral("这个局面怎么走？");
+    ASSERT_TRUE(postDiagram(window, note, true)) << student->lastError().toStdString();
+    const auto kept = [](const QJsonObject& r) { return r.value("diagrams").toArray().size() == 1; };
+    // A student's diagram is a line of the chat pane, not of the teacher's.
+    for (Program* p : {teacher, student, other}) {
+        EXPECT_TRUE(p->roomHas(room, kept)) << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
+        EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"room", room}}, [&](const QJsonObject& w) {
+            return w.value("controls").toObject().value("WB_ChatInfo").toObject().value("text").toString().contains(note);
+        })) << p->user().toStdString();
+        EXPECT_FALSE(p->text(room, "WB_RmOwnerMsg").contains(note)) << p->user().toStdString();
+    }
+    for (Program* p : {teacher, other}) {
+        const QString id = p->room(room).value("diagrams").toArray().first().toString();
+        ASSERT_FALSE(id.isEmpty());
+        ASSERT_TRUE(p->call("pageLink", {{"room", room}, {"name", "WB_ChatInfo"}, {"function", "set_scdg"}, {"argument", id}})
+                        .value("ok")
+                        .toBool())
+            << p->user().toStdString();
+        EXPECT_TRUE(p->roomHas(room, [&](const QJsonObject& r) { return r.value("studyWindow").toString() == posted; }))
+            << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
+    }
+    other->call("grab", {{"window", window}, {"file", QStringLiteral(MBNQ_SCREENSHOT_DIR "/programsChsSchoolDiagram%1.png").arg(game)}});
+
+    // Forbidden: the notice reaches the student, whose window posts no more.
+    ASSERT_TRUE(teacher->call("action", {{"room", room}, {"name", "Menu_Set_FDgm"}}).value("ok").toBool());
+    ASSERT_TRUE(paneShows(*student, QStringLiteral("老师禁止了自由摆谱")));
+    EXPECT_FALSE(postDiagram(window, note, false));
+    ASSERT_TRUE(student->click(room, "Btn_RStudy"));
+    EXPECT_FALSE(postDiagram(window, note, true));
+    QTest::qWait(500);
+    EXPECT_EQ(teacher->room(room).value("diagrams").toArray().size(), 1);
+}
+
+TEST_F(ChessTeacherProgramsTest, AChineseChessStudentsDiagramReachesTheTeacherAndTheOtherStudent) {
+    studentPostsDiagram(1, fromTo(7, 7, 4, 7), QStringLiteral("cchess::TDlgCChsQPStudy"));
+}
+
+TEST_F(ChessTeacherProgramsTest, AChessStudentsDiagramReachesTheTeacherAndTheOtherStudent) {
+    studentPostsDiagram(2, fromTo(4, 6, 4, 4), QStringLiteral("ichess::TDlgIChsQPStudy"));
 }
 
 TEST_F(ChessTeacherProgramsTest, AChineseChessTeacherWhoseProgramWentAwayComesBackToHisLesson) {

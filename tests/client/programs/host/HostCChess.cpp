@@ -69,6 +69,7 @@ QJsonObject lessonBoard(const TKXCCLessonBoardMng& mng) {
 // raised hands; the teacher's recording (its tick, the file written).
 QJsonObject schoolRoom(const TKXCCSclRoomFrame& room) {
     QJsonObject state = schoolState(room, lessonBoard(room.board()));
+    state.insert("studyWindow", cchessStudy().value("board"));
     if (const auto* teacher = dynamic_cast<const TFrameCCHSSCLRm*>(&room)) addTeacherState(*teacher, state);
     return state;
 }
@@ -98,6 +99,8 @@ QJsonObject contestRoom(const TFmCCZKCntGmRm& room) {
         {"result", room.resultText()},
         {"record", room.lastSavedRecord()},
         {"title", room.get_FrameTitleInfo()},
+        {"diagrams", diagramIds(room.shownDiagrams())},
+        {"studyWindow", cchessStudy().value("board")},
     };
 }
 

@@ -18,7 +18,14 @@ QJsonObject schoolState(const TKXSclRoomFrame& room, QJsonObject state) {
     state.insert("capturing", room.is_Capturing());
     state.insert("hands", hands);
     state.insert("users", QJsonArray::fromStringList(room.shownUserIds()));
+    state.insert("diagrams", diagramIds(room.diagrams()));
     return state;
+}
+
+QJsonArray diagramIds(const TXSmcDgmListMng& list) {
+    QJsonArray ids;
+    for (const TKXOrvanSmcDgm* dgm : list.get_dgmlist()) ids.append(dgm->sdgm_id);
+    return ids;
 }
 
 QString boardText(int width, int height, const std::function<QChar(int x, int y)>& piece) {

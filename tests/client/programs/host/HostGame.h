@@ -4,6 +4,7 @@
 // JSON and a move played on its board as a user clicks it. HostGames picks
 // the part by the room's chess type.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPoint>
 #include <QString>
@@ -16,6 +17,7 @@ class TKXGoFrameInterface;
 class TZKMForm;
 
 class TKXSclRoomFrame;
+class TXSmcDgmListMng;
 
 namespace programs {
 
@@ -52,6 +54,8 @@ void clickBoard(QWidget& layer, QPoint pixel);
 // A school room's state over its lesson board's (board, mode, step, marks):
 // the record tab, the microphone and the raised hands.
 QJsonObject schoolState(const TKXSclRoomFrame& room, QJsonObject board);
+// The ids of the diagrams a room keeps.
+QJsonArray diagramIds(const TXSmcDgmListMng& list);
 // A chess teacher's recording (its tick, the file written) and whether
 // another user is in the room.
 template <class Teacher>

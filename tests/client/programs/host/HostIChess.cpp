@@ -64,6 +64,8 @@ QJsonObject contestRoom(const TFmICZKCntGmRm& room) {
         {"record", room.lastSavedRecord()},
         {"memo", room.Memo_ResultInfo->lines().join('\n')},
         {"sliding", mng.is_InputBlocked()},
+        {"diagrams", diagramIds(room.shownDiagrams())},
+        {"studyWindow", studyBoard()},
     };
 }
 
@@ -117,6 +119,7 @@ QJsonObject lessonBoard(const TKXICLessonBoardMng& mng) {
 // raised hands; the teacher's recording (its tick, the file written).
 QJsonObject schoolRoom(const TKXICSclRoomFrame& room) {
     QJsonObject state = schoolState(room, lessonBoard(room.board()));
+    state.insert("studyWindow", studyBoard());
     if (const auto* teacher = dynamic_cast<const TFrameICHSSCLRm*>(&room)) addTeacherState(*teacher, state);
     return state;
 }
