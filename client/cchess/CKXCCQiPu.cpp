@@ -217,6 +217,8 @@ QString trimDtStr(const QString& text) {
 
 }  // namespace
 
+const TKXChsRecordFirstSide<TKXCCQiPu> TKXCCQiPu::kFirstSide{&TKXCCQiPu::game_red, &TKXCCQiPu::game_redlevel};
+
 TKXCCQiPu::TKXCCQiPu(const platform::LanguageTexts& texts, LevelName levelName)
     : texts_(&texts), levelName_(std::move(levelName)) {}
 
@@ -232,26 +234,12 @@ void TKXCCQiPu::removeLastStep() {
     if (!stone_id.isEmpty()) stone_id.removeLast();
 }
 
-void TKXCCQiPu::set_QiPuRuleInfo(const TKXCChsGameRuleInfo* rule) {
-    if (!rule) return;
-    game_name = QString::number(rule->game_type);
-    game_alltime = QString::number(rule->time_base);
-    game_steptime = QString::number(rule->time_step);
-    game_sectime = QString::number(rule->time_sec);
-}
+void TKXCCQiPu::set_QiPuRuleInfo(const TKXCChsGameRuleInfo* rule) { setRecordRule(*this, rule); }
 
 void TKXCCQiPu::set_QiPuAttrInfo(const TKXCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
                                  const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
                                  const QString& gmbklv, const QString& gmovrst, const QString& qptxtnote) {
-    set_QiPuRuleInfo(rf);
-    game_datetime = gmdt;
-    game_location = gmlc;
-    game_red = gmrdnk;
-    game_redlevel = gmrdlv;
-    game_black = gmbknk;
-    game_blacklevel = gmbklv;
-    game_result = gmovrst;
-    qp_note = qptxtnote;
+    setRecordHeader(*this, kFirstSide, rf, {gmdt, gmlc, {gmrdnk, gmbknk}, {gmrdlv, gmbklv}, gmovrst, qptxtnote});
 }
 
 void TKXCCQiPu::set_QiPuAttrInfo(const TKXCCQiPu& qpobj) {

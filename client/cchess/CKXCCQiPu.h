@@ -5,6 +5,7 @@
 // comments; plus the display texts of a record.
 
 #include "client/cchess/core/CKXCCLogicDef.h"
+#include "client/room/TKXChsRecordHeader.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -35,6 +36,9 @@ public:
     static constexpr qsizetype kMaxRecordSize = 16 * 1024 * 1024;
 
     TKXCCQiPu(const platform::LanguageTexts& texts, LevelName levelName);
+
+    // The first side's (red's) name and level fields.
+    static const TKXChsRecordFirstSide<TKXCCQiPu> kFirstSide;
 
     QString game_name;  // the game type number as text
     QString game_datetime;

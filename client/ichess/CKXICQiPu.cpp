@@ -200,6 +200,8 @@ private:
 
 }  // namespace
 
+const TKXChsRecordFirstSide<TKXICQiPu> TKXICQiPu::kFirstSide{&TKXICQiPu::game_white, &TKXICQiPu::game_whitelevel};
+
 TKXICQiPu::TKXICQiPu(const platform::LanguageTexts* texts, LevelTextFunction levelText)
     : texts_(texts), levelText_(std::move(levelText)) {}
 
@@ -223,26 +225,12 @@ void TKXICQiPu::removeLastStep() {
     if (!stone_id.isEmpty()) stone_id.removeLast();
 }
 
-void TKXICQiPu::set_QiPuRuleInfo(const TKXIChsGameRuleInfo* rf) {
-    if (!rf) return;
-    game_name = QString::number(rf->game_type);
-    game_alltime = QString::number(rf->time_base);
-    game_steptime = QString::number(rf->time_step);
-    game_sectime = QString::number(rf->time_sec);
-}
+void TKXICQiPu::set_QiPuRuleInfo(const TKXIChsGameRuleInfo* rf) { setRecordRule(*this, rf); }
 
 void TKXICQiPu::set_QiPuAttrInfo(const TKXIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
                                  const QString& gmwtnk, const QString& gmwtlv, const QString& gmbknk,
                                  const QString& gmbklv, const QString& gmovrst, const QString& qptxtnote) {
-    set_QiPuRuleInfo(rf);
-    game_datetime = gmdt;
-    game_location = gmlc;
-    game_white = gmwtnk;
-    game_whitelevel = gmwtlv;
-    game_black = gmbknk;
-    game_blacklevel = gmbklv;
-    game_result = gmovrst;
-    qp_note = qptxtnote;
+    setRecordHeader(*this, kFirstSide, rf, {gmdt, gmlc, {gmwtnk, gmbknk}, {gmwtlv, gmbklv}, gmovrst, qptxtnote});
 }
 
 void TKXICQiPu::set_QiPuAttrInfo(const TKXICQiPu* qpobj) {

@@ -4,6 +4,7 @@
 // and moves; its own XML file format (".icf") and its PGN export.
 
 #include "client/ichess/core/CKXICLogicDef.h"
+#include "client/room/TKXChsRecordHeader.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,6 +31,9 @@ public:
     using LevelTextFunction = std::function<QString(qint32 level)>;
 
     explicit TKXICQiPu(const platform::LanguageTexts* texts = nullptr, LevelTextFunction levelText = {});
+
+    // The first side's (white's) name and level fields.
+    static const TKXChsRecordFirstSide<TKXICQiPu> kFirstSide;
 
     QString game_name;
     QString game_datetime;

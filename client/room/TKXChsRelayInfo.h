@@ -4,7 +4,10 @@
 // relay room keeps it: the first side (red, white) and black, by the game's
 // field names (first: name, face id and level of the first side).
 
+#include "TKXChsRecordHeader.h"
 #include "TKXRelayRoomFrame.h"
+
+#include <QLineEdit>
 
 template <class Info>
 using TKXChsFirstSide = QString Info::* const[3];
@@ -83,6 +86,16 @@ public:
 
 protected:
     virtual Bean& relayBean() = 0;
+
+    // The relayed game for the study window: both players and their levels,
+    // the game's name and the moves played.
+    template <class Record, class Moves>
+    void fill_StudyRecord(Record& record, const Moves& played) const {
+        record.initial_sgf();
+        setRecordPlayers(record, Record::kFirstSide, UserNm, {Edit_Level[0]->text(), Edit_Level[1]->text()});
+        record.game_name = Edit_GMName->text();
+        record.stone_id = {played.begin(), played.end()};
+    }
 
     void snd_GmInfo(const TKXRelayGameInfo& info) override {
         (relayBean().*senders_.info)(get_RoomNum(), gameInfoOf<Info>(info, first_));

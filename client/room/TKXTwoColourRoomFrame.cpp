@@ -65,6 +65,23 @@ void TKXTwoColourRoomFrame::ini_Review(TKXReviewBoard& board, qint32 firstTrs) {
     review_ = std::make_unique<TKXRoomReview>(*this, board, firstTrs);
 }
 
+bool TKXTwoColourRoomFrame::join_RunningReview(const QString& usownerid, const QString& dschgusid, bool ownerNeeded,
+                                               const std::function<void()>& showGame) {
+    set_UserRoom(seatUser(usownerid));
+    if (ownerNeeded && !USER_ROOM()) {
+        exit_Room();
+        return false;
+    }
+    showGame();
+    is_rm_gming = false;
+    set_RdyBtns(!is_SelfInGmRdy(), true, true);
+    set_RMType_GMLkOn();
+    Is_InGaming_ = false;
+    timers_->clock_Stop();
+    review_->join(dschgusid);
+    return true;
+}
+
 // ---- controls
 
 void TKXTwoColourRoomFrame::ini_TwoColourCtrls(const TKXTwoColourLook& look) {

@@ -22,6 +22,7 @@
 
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -152,6 +153,8 @@ protected:
     virtual void Btn_StandOffClick() = 0;
     virtual void Btn_ToLossClick() = 0;
     virtual void Btn_RStudyClick() = 0;
+    // The room turns a watcher's.
+    virtual void set_RMType_GMLkOn() = 0;
 
     // Builds the board panel, the player column and the tool bar into Panel_Left.
     void ini_TwoColourCtrls(const TKXTwoColourLook& look);
@@ -164,6 +167,12 @@ protected:
     // Sets up the after-game review over the room's board; firstTrs is the
     // game's message that opens a review.
     void ini_Review(TKXReviewBoard& board, qint32 firstTrs);
+    // A user enters a room under review: the hall's owner of the room (an
+    // unknown one closes the room when ownerNeeded: false), the game shown by
+    // showGame, the room a watcher's with its clock off, and the review's
+    // holder; the board then joins the review at its step.
+    bool join_RunningReview(const QString& usownerid, const QString& dschgusid, bool ownerNeeded,
+                            const std::function<void()>& showGame);
     bool is_Discussing() const override { return Is_Discuss(); }
     void MenuUs_UsDisOwnerClick() override { review_->fp_SelChgUser(menuTarget()); }
 

@@ -22,6 +22,7 @@ constexpr qint32 kPairingStart = 4, kPairingCancel = 5, kPairingEnd = 6;
 constexpr qint32 kPairingWaiting = 3, kPairingPlaying = 4;
 constexpr qint32 kResultWin = 1;
 constexpr qint32 kResultLoss = 2;
+constexpr qint32 kResultDraw = 3;
 constexpr qint32 kWinPoints = 2;
 const char* const kDate = "2026-01-01";
 
@@ -156,10 +157,10 @@ SerObjectPtr PeerLeagueScheduler::standingRecord(qint32 code, const Entrant& e) 
         .integer(0)
         .integer(wins)
         .integer(losses)
-        .integer(0)
+        .integer(e.draws)
         .integer(wins)
         .integer(losses)
-        .integer(0)
+        .integer(e.draws)
         .integer(e.score)
         .integer(0)
         .boolean(!e.out)
@@ -445,13 +446,17 @@ void PeerLeagueScheduler::gameFrame(const RelayLink& from, const TKXGONETSERMess
         const auto it = rooms_.find(room);
         return it == rooms_.end() ? nullptr : &it->second.played.ids;
     });
-    if (ended) report(ended->room, ended->winner, links);
+    if (ended) gameEnded(*ended, links);
 }
 
 // All clients learn the result [level, game, status, winner, score]; each
-// player his standing [level, game, result, league score].
-void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links) {
-    const auto it = rooms_.find(room);
+// player his standing [level, game, result, league score]. A draw puts
+// neither player out.
+void PeerLeagueScheduler::gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+    const QString& winner = ended.winner;
+    const bool drawn = winner.isEmpty();
+    const QString score = drawn ? QStringLiteral("0:0") : QStringLiteral("1:0");
+    const auto it = rooms_.find(ended.room);
     if (it == rooms_.end()) return;
     const Game game = it->second;
     rooms_.erase(it);
@@ -463,22 +468,24 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
             .string(game.played.game)
             .integer(peergames::kStatusOver)
             .integer(side)
-            .string(QStringLiteral("1:0"))
+            .string(score)
             .build();
     });
     Level& level = levels_[game.code];
     for (Pairing& pairing : level.pairings) {
         if (pairing.game != game.played.game) continue;
         pairing.status = peergames::kStatusOver;
-        pairing.winner = pairing.ids[0] == winner ? 1 : pairing.ids[1] == winner ? 2 : -1;
-        pairing.result = QStringLiteral("1:0");
+        pairing.winner = drawn ? 0 : pairing.ids[0] == winner ? 1 : pairing.ids[1] == winner ? 2 : -1;
+        pairing.result = score;
     }
     for (size_t i = 0; i < game.played.ids.size(); ++i) {
         const bool won = game.played.ids[i] == winner;
         auto entrant = std::find_if(level.entrants.begin(), level.entrants.end(),
                                     [&](const Entrant& e) { return e.userId == game.played.ids[i]; });
         if (entrant == level.entrants.end()) continue;
-        if (won)
+        if (drawn)
+            ++entrant->draws;
+        else if (won)
             entrant->score += kWinPoints;
         else {
             entrant->out = true;
@@ -488,7 +495,7 @@ void PeerLeagueScheduler::report(qint32 room, const QString& winner, const std::
              net::SequenceBuilder()
                  .string(levelid)
                  .string(game.played.game)
-                 .integer(won ? kResultWin : kResultLoss)
+                 .integer(drawn ? kResultDraw : won ? kResultWin : kResultLoss)
                  .integer(entrant->score)
                  .build());
     }

@@ -7,8 +7,9 @@
 // first stage opens with its games (3508, 3510). Ready users (3521, 3522)
 // are paired two by two (a player who lost is out and refused, 4521): all
 // clients learn the game (3562) and the contest game relay puts it on in a room
-// of its own (5005). When the game ends all clients learn its result (3557) and
-// both players their new standing (3583). A contest manager starts or stops a
+// of its own (5005). When the game ends (the frames of a Go room, or the contest
+// relay of a board game) all clients learn its result (3557) and both players
+// their new standing (3583); a draw puts neither out. A contest manager starts or stops a
 // level's games (3509), operates its stage (3507), ends a level, all levels or
 // the league (3505) and applies operations to its pairing table (3515): all
 // clients learn each change (3510, 3508, 3506, 3516); he alone is given the
@@ -81,6 +82,9 @@ public:
     bool handle(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: a league game that ended is reported.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A game ended, by the frames of a Go room or by the contest relay of a
+    // board game; the end of a game of no league is ignored.
+    void gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links);
     void drop(const RelayLink& link);
 
 private:
@@ -89,6 +93,7 @@ private:
         QString userId;
         qint32 score = 0;
         bool out = false;  // lost a game: out of the knockout
+        qint32 draws = 0;  // drawn games: the player stays in
         qint32 outAt = 0;  // the order of going out: who went out later placed better
     };
     // One row of a level's pairing table: its game id names it.
@@ -151,7 +156,6 @@ private:
     SerObjectPtr pairingRow(const Level& level, const Pairing& pairing) const;
     QString newGameId(qint32 code, qint32 stage);
     void pair(qint32 code, const std::vector<RelayLink*>& links);
-    void report(qint32 room, const QString& winner, const std::vector<RelayLink*>& links);
     SerObjectPtr leagueBody() const;
     SerObjectPtr standingRecord(qint32 code, const Entrant& e) const;
     std::optional<qint32> codeOf(const QString& levelid) const;

@@ -117,6 +117,8 @@ PeerRelay::PeerRelay() {
         c->setEnded([this](const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
             contestScheduler_.gameEnded(ended, links);
             groupScoreRounds_.gameEnded(ended, links);
+            leagueScheduler_.gameEnded(ended, links);
+            userContests_.gameEnded(ended, links);
         });
     }
     roomBets_.setTakeItem([this](const QString& id, qint32 item) { return economy_.take(id, item); });

@@ -321,12 +321,13 @@ void PeerUserContests::gameFrame(const RelayLink& from, const TKXGONETSERMessage
             if (p.room == room) return &p.game.ids;
         return nullptr;
     });
-    if (ended) report(ended->room, *ended, links);
+    if (ended) gameEnded(*ended, links);
 }
 
 // Every client learns the result [contest, game, status, winner, score];
 // the last result of a round opens the next one while rounds are left.
-void PeerUserContests::report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+void PeerUserContests::gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links) {
+    const qint32 room = ended.room;
     const auto held = rooms_.find(room);
     if (held == rooms_.end()) return;
     const auto it = contests_.find(held->second);

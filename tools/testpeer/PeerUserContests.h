@@ -156,6 +156,9 @@ public:
     void announce(const std::vector<RelayLink*>& links);
     // A frame the contest game relay took: a contest game that ended is reported.
     void gameFrame(const RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
+    // A game ended, by the frames of a Go room or by the contest relay of a
+    // board game; the end of a game of no held contest is ignored.
+    void gameEnded(const peergames::Ended& ended, const std::vector<RelayLink*>& links);
     // Every held contest and its games not yet decided, for a client whose login ended.
     void loggedIn(peerlogin::LoginContests& contests) const;
     // A connection went away.
@@ -169,7 +172,6 @@ private:
     void stageOperation(RelayLink& from, const TKXGONETSERMessage& message, const std::vector<RelayLink*>& links);
     // Pairs the entrants for the contest's current round and puts the games on.
     void openRound(Contest& c, const std::vector<RelayLink*>& links);
-    void report(qint32 room, const peergames::Ended& ended, const std::vector<RelayLink*>& links);
     // Counts a decided game for both players and tells every entrant's standing.
     void standings(Contest& c, const Contest::Pairing& decided, const std::vector<RelayLink*>& links);
     // The contest is over: every client learns its winner and the mark.

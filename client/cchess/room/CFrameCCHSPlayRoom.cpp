@@ -254,19 +254,22 @@ void TFrameCCHSPlayRoom::markBySelf(QPoint square, const QString& mark) {
         handler->dts_CChsAppAddMark_FP(get_RoomNum(), square, mark);
 }
 
-void TFrameCCHSPlayRoom::join_Review(const QString& dschgusid) {
-    SFRM_TYPE = kRmTpPlayWatch;
-    Is_InGaming_ = false;
-    timers_->clock_Stop();
-    review().join(dschgusid);
+bool TFrameCCHSPlayRoom::join_Review(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
+                                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                                     const QString& ovrst, const QString& usownerid, const QString& dschgusid) {
+    return join_RunningReview(usownerid, dschgusid, true, [&] {
+        set_GmRule(gmrule);
+        ini_RecordView(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst);
+        ini_GmInfoShow(rdnick, bknick, ovrst, bklevel, rdlevel);
+    });
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_FPSingle(const TKXCChsGameRuleInfo& gmrule, const QList<CXCCMovPs>& strec,
                                              const QString& rdnick, const QString& bknick, qint32 rdlevel,
                                              qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                              const QString& dschgusid, qint32 stdx) {
-    ini_RmInfo_FUStudy(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx, {}, {});
-    if (mng_->Mng_Mode == Mng::kModStudy) mng_->do_EndStudy();
+    if (!join_Review(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid)) return;
+    mng_->fupan_Mid_Single(stdx);
     set_ButtonOpe();
 }
 
@@ -275,17 +278,7 @@ void TFrameCCHSPlayRoom::ini_RmInfo_FUStudy(const TKXCChsGameRuleInfo& gmrule, c
                                             qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                             const QString& dschgusid, qint32 stdx, const QList<CXCCMovPs>& stdyrec,
                                             const QList<KXCC_MARK>& mkrec) {
-    set_UserRoom(seatUser(usownerid));
-    if (!USER_ROOM()) {
-        exit_Room();
-        return;
-    }
-    set_GmRule(gmrule);
-    is_rm_gming = false;
-    set_RdyBtns(true, true, true);
-    ini_RecordView(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst);
-    ini_GmInfoShow(rdnick, bknick, ovrst, bklevel, rdlevel);
-    join_Review(dschgusid);
+    if (!join_Review(gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid)) return;
     mng_->fupan_Mid_Study(stdx, stdyrec, mkrec);
     set_ButtonOpe();
 }

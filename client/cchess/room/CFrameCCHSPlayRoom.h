@@ -114,7 +114,7 @@ public:
     void set_ModeWait() override;
     void set_ModeConsult() override { mng_->Mng_Mode = Mng::kModConsult; }
     void set_RMType_GMPlay() override;
-    void set_RMType_GMLkOn();
+    void set_RMType_GMLkOn() override;
     void set_is_rm_gming(bool value) override { is_rm_gming = value; }
     void set_RdyBtns(bool canrdy, bool isenb, bool isvisb) override {
         TKXPlayRoomFrame::set_RdyBtns(canrdy, isenb, isvisb);
@@ -256,7 +256,11 @@ private:
     bool own_Turn() const;
     bool red_ToMove() const;
     void ask_Rematch();
-    void join_Review(const QString& dschgusid);
+    // A user enters a room under review: the game loaded and the review
+    // shown; false when the room was left (its owner unknown).
+    bool join_Review(const cchess::TKXCChsGameRuleInfo& gmrule, const QList<cchess::CXCCMovPs>& strec,
+                     const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                     const QString& ovrst, const QString& usownerid, const QString& dschgusid);
 
     TKXCChsRoomServices& services_;
     std::unique_ptr<Mng> mng_;

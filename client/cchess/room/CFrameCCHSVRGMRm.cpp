@@ -82,13 +82,6 @@ TKXCChsTrsBean& TFrameCCHSVRGMRm::relayBean() { return relayHost_.cchsTrsBean();
 
 void TFrameCCHSVRGMRm::Btn_StudyClick() {
     TKXCCQiPu record(host().langTexts(), relayHost_.levelName());
-    record.initial_sgf();
-    record.game_red = UserNm_RD;
-    record.game_black = UserNm_BK;
-    record.game_redlevel = Edit_RDLevel->text();
-    record.game_blacklevel = Edit_BKLevel->text();
-    record.game_name = Edit_GMName->text();
-    const auto& played = Mng_VirGm_->the_board().history().stone_movs;
-    record.set_StepList(QList<CXCCMovPs>(played.begin(), played.end()));
+    fill_StudyRecord(record, Mng_VirGm_->the_board().history().stone_movs);
     relayHost_.toShowStudyDlg_CC(record, get_RoomNum());
 }

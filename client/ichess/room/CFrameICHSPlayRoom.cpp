@@ -772,7 +772,7 @@ void TFrameICHSPlayRoom::ini_RmInfo_FPSingle(const TKXIChsGameRuleInfo& gmrule, 
                                              const QString& wtnick, const QString& bknick, qint32 wtlevel,
                                              qint32 bklevel, const QString& ovrst, const QString& usownerid,
                                              const QString& dschgusid, qint32 stdx) {
-    join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, false);
+    if (!join_Review(gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, false)) return;
     mng_->fupan_Mid_Single(stdx);
     set_ButtonOpe();
 }
@@ -791,24 +791,14 @@ bool TFrameICHSPlayRoom::join_Review(const TKXIChsGameRuleInfo& gmrule, const QL
                                      const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
                                      const QString& ovrst, const QString& usownerid, const QString& dschgusid,
                                      bool ownerNeeded) {
-    set_UserRoom(seatUser(usownerid));
-    if (ownerNeeded && !USER_ROOM()) {
-        exit_Room();
-        return false;
-    }
-    gmRule_.set_Rule(&gmrule);
-    is_rm_gming = false;
-    set_RdyBtns(!is_SelfInGmRdy(), true, true);
-    mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst, num(bklevel), bknick, num(wtlevel), wtnick,
-                        text("APP_TITLE"));
-    set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
-    show_RecordInfo(ovrst);
-    show_ResultImages(ovrst);
-    SFRM_TYPE = kRmGameLookOn;
-    Is_InGaming_ = false;
-    timers_->clock_Stop();
-    review().join(dschgusid);
-    return true;
+    return join_RunningReview(usownerid, dschgusid, ownerNeeded, [&] {
+        gmRule_.set_Rule(&gmrule);
+        mng_->ini_QPAllInfo(&gmRule_, nowText(), strec, ovrst, num(bklevel), bknick, num(wtlevel), wtnick,
+                            text("APP_TITLE"));
+        set_PlayerNames(wtnick, bknick, wtlevel, bklevel);
+        show_RecordInfo(ovrst);
+        show_ResultImages(ovrst);
+    });
 }
 
 // ---------------------------------------------------------------- chat, diagrams and title

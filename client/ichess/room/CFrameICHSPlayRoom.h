@@ -110,7 +110,7 @@ public:
     void set_ModeWait() override;
     void set_ModeConsult() override { mng_->Mng_Mode = Mng::ICMNG_CONSULT; }
     void set_RMType_GMPlay() override;
-    void set_RMType_GMLkOn();
+    void set_RMType_GMLkOn() override;
     void set_GmStart() override;
     void set_GmConsultFalse(bool isself) override;
     void set_RdyBtns(bool canrdy, bool isenb, bool isvisb) override;

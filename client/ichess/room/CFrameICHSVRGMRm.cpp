@@ -84,13 +84,6 @@ TKXIChsTrsBean& TFrameICHSVRGMRm::relayBean() { return relayHost_.ichsTrsBean();
 
 void TFrameICHSVRGMRm::Btn_StudyClick() {
     TKXICQiPu record(&host().langTexts());
-    record.initial_sgf();
-    record.game_white = UserNm_WT;
-    record.game_black = UserNm_BK;
-    record.game_whitelevel = Edit_Level[0]->text();
-    record.game_blacklevel = Edit_Level[1]->text();
-    record.game_name = Edit_GMName->text();
-    const QList<KXIC_MOVPOS> played = Mng_VirGm_->board().playHistory().stone_movs;
-    record.set_StepList(&played);
+    fill_StudyRecord(record, Mng_VirGm_->board().playHistory().stone_movs);
     relayHost_.toShowStudyDlg_IC(record, get_RoomNum());
 }

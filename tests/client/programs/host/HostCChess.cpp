@@ -154,6 +154,10 @@ public:
             {"playing", room->is_InPlyGming()},
             {"result", room->gm_ovrst()},
             {"record", room->lastSavedRecord()},
+            {"owner", room->playState().ownerId()},
+            {"review", room->Is_Discuss()},
+            {"leader", room->DisChg_Usid()},
+            {"step", mng.Index_QPStep},
         };
     }
 

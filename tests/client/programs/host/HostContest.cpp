@@ -45,6 +45,19 @@ QJsonObject contestState(TZKMForm& form, qint32 roomid) {
             for (const TKXZKCntGrpVsTableInfo* p : level->get_GRPVtInfoLst())
                 teamPairings.insert(p->gpvt_seqid, QJsonArray{p->gpvt_gmstus, p->gpvt_winner, p->gpvt_resscr});
     state.insert("teamPairings", teamPairings);
+    // Each game's knockout state and own standing in its first level:
+    // [state, score, wins, losses, draws] (the standing -1 without a level).
+    QJsonArray knockouts;
+    const qint32 states[] = {own.jscnt_sts_go, own.jscnt_sts_cc, own.jscnt_sts_ic};
+    for (qint32 game = 0; game < qint32(std::size(states)); ++game) {
+        TKXZKCntSelfInfo& self = area.ZKCnt_SelfPtPMng;
+        const QStringList gameLevels = self.get_JsPsCntSeqId(game);
+        const TKXZKCntUserJSClrPtInfo* part = gameLevels.isEmpty() ? nullptr : self.get_JsCntInfo(gameLevels.first());
+        knockouts.append(part ? QJsonArray{states[game], part->cuser_ctscr, part->cuser_winct_all,
+                                           part->cuser_filct_all, part->cuser_stfct_all}
+                              : QJsonArray{states[game], -1, -1, -1, -1});
+    }
+    state.insert("knockouts", knockouts);
     if (roomid < 0) return state;
     const TFmGOZKCntGmRm* room = form.goContest().get_GoZKCntGmRm(roomid);
     state.insert("exists", room != nullptr);
