@@ -11,6 +11,8 @@
 
 #include "client/net/TKXGONETUtils.h"
 
+#include <optional>
+
 namespace programs {
 namespace {
 
@@ -77,6 +79,25 @@ protected:
         return peer.relayControl(TKXGONETUtils::crt_Msg(0, game.entry, body.build()));
     }
 
+    // The two players and a watcher in the game the server sets up, each
+    // room showing it running; none when a step fails.
+    struct Seats {
+        Program* first;
+        Program* second;
+        Program* watcher;
+    };
+    std::optional<Seats> startWatched(const ContestGame& game) {
+        const Seats seats{open("demo", game.kind), open("u1002", game.kind), open("u1003", game.kind)};
+        if (!seats.first || !seats.second || !seats.watcher) return std::nullopt;
+        if (!setUpGame(game, "demo", "u1002", 600, 5, {"u1003"})) return std::nullopt;
+        for (Program* p : {seats.first, seats.second, seats.watcher})
+            if (!status(*p, 3)) {
+                ADD_FAILURE() << p->user().toStdString() << " sees no running game";
+                return std::nullopt;
+            }
+        return seats;
+    }
+
     static bool status(Program& p, int status) {
         return p.roomHas(kRoom, [&](const QJsonObject& r) { return r.value("status").toInt() == status; });
     }
@@ -91,15 +112,13 @@ protected:
 
     void playToResignation(const ContestGame& game) {
         const QString name = QLatin1String(game.name);
-        Program* first = open("demo", game.kind);
-        Program* second = open("u1002", game.kind);
-        Program* watcher = open("u1003", game.kind);
-        ASSERT_TRUE(first && second && watcher);
+        const std::optional<Seats> seats = startWatched(game);
+        ASSERT_TRUE(seats);
+        Program* first = seats->first;
+        Program* second = seats->second;
+        Program* watcher = seats->watcher;
         const auto players = {first, second};
         const auto all = {first, second, watcher};
-
-        ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
-        for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
         // The players play in their full-screen windows, the watcher on a tab.
         for (Program* p : players)
             EXPECT_TRUE(p->waitFor({{"cmd", "widgets"}, {"window", game.window}},
@@ -155,14 +174,13 @@ protected:
 // player opens it from the watchers' pane on the watcher's position.
 void BoardContestProgramsTest::watcherPostsDiagram(const ContestGame& game, const QList<QJsonObject>& moves,
                                                    const QString& study) {
-    Program* first = open("demo", game.kind);
-    Program* second = open("u1002", game.kind);
-    Program* watcher = open("u1003", game.kind);
-    ASSERT_TRUE(first && second && watcher);
+    const std::optional<Seats> seats = startWatched(game);
+    ASSERT_TRUE(seats);
+    Program* first = seats->first;
+    Program* second = seats->second;
+    Program* watcher = seats->watcher;
     const auto players = {first, second};
     const auto all = {first, second, watcher};
-    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
-    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
     int played = 0;
     for (const QJsonObject& m : moves) ASSERT_TRUE(move(played++ % 2 == 0 ? *first : *second, kRoom, m, players));
     ASSERT_TRUE(watcher->roomHas(kRoom, [&](const QJsonObject& r) { return r.value("moves").toInt() == played - kWatchDelay; }));
@@ -218,14 +236,13 @@ TEST_F(BoardContestProgramsTest, ADraughtsGameIsPlayedToAResignationWhileAWatche
 // and is off in the full-screen window, which closes when its player leaves.
 TEST_F(BoardContestProgramsTest, AChineseChessDrawIsRefusedThenAgreedAndTheSeatsFollowTheBoard) {
     const ContestGame game = cchessGame();
-    Program* first = open("demo", game.kind);
-    Program* second = open("u1002", game.kind);
-    Program* watcher = open("u1003", game.kind);
-    ASSERT_TRUE(first && second && watcher);
+    const std::optional<Seats> seats = startWatched(game);
+    ASSERT_TRUE(seats);
+    Program* first = seats->first;
+    Program* second = seats->second;
+    Program* watcher = seats->watcher;
     const auto players = {first, second};
     const auto all = {first, second, watcher};
-    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
-    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
 
     // Red's seat is at the foot where red stands at the foot of the board.
     const auto redAtFoot = [](Program& p, bool atFoot) {
@@ -334,14 +351,13 @@ TEST_F(BoardContestProgramsTest, AChineseChessRepetitionIsWarnedThenDrawnByRule)
 // same record.
 TEST_F(BoardContestProgramsTest, AChessPawnIsPromotedToAKnightThenBlackResigns) {
     const ContestGame game = ichessGame();
-    Program* white = open("demo", game.kind);
-    Program* black = open("u1002", game.kind);
-    Program* watcher = open("u1003", game.kind);
-    ASSERT_TRUE(white && black && watcher);
+    const std::optional<Seats> seats = startWatched(game);
+    ASSERT_TRUE(seats);
+    Program* white = seats->first;
+    Program* black = seats->second;
+    Program* watcher = seats->watcher;
     const auto players = {white, black};
     const auto all = {white, black, watcher};
-    ASSERT_TRUE(setUpGame(game, "demo", "u1002", 600, 5, {"u1003"}));
-    for (Program* p : all) ASSERT_TRUE(status(*p, 3)) << p->user().toStdString();
     EXPECT_TRUE(white->waitFor({{"cmd", "widgets"}, {"window", game.window}},
                                [](const QJsonObject& w) { return w.value("ok").toBool(); }, kWaitMs));
     EXPECT_EQ(white->text(kRoom, game.firstClock), QStringLiteral("00:10:00"));

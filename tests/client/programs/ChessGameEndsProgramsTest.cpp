@@ -93,12 +93,7 @@ protected:
             ADD_FAILURE() << "nobody guesses in room " << room;
             return nullptr;
         }
-        for (Program* p : {&a, &b})
-            if (!p->roomHas(room, [](const QJsonObject& r) { return r.value("playing").toBool(); })) {
-                ADD_FAILURE() << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
-                return nullptr;
-            }
-        return first;
+        return allPlaying(room, {&a, &b}) ? first : nullptr;
     }
     // A half-move each, then the first offers a draw on his turn and the second agrees.
     static bool drawByAgreement(qint32 room, Program& first, Program& second) {

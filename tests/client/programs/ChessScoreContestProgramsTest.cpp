@@ -87,12 +87,7 @@ protected:
                            kWaitMs) ||
             !asked.call("click", {{"modal", true}, {"name", "Btn_OK"}}).value("ok").toBool())
             return false;
-        for (Program* p : {&asked, &other})
-            if (!p->roomHas(room, [](const QJsonObject& r) { return r.value("playing").toBool(); })) {
-                ADD_FAILURE() << p->user().toStdString() << ": " << compact(p->room(room)).toStdString();
-                return false;
-            }
-        return true;
+        return allPlaying(room, {&asked, &other});
     }
     static bool shows(Program& p, const QString& text) {
         return p.waitFor({{"cmd", "boxes"}},

@@ -54,6 +54,16 @@ protected:
         });
     }
 
+    // Every program in players: the game of room is running.
+    static bool allPlaying(qint32 room, std::initializer_list<Program*> players) {
+        for (Program* p : players)
+            if (!p->roomHas(room, [](const QJsonObject& r) { return r.value("playing").toBool(); })) {
+                ADD_FAILURE() << p->user().toStdString() << " plays no game: " << compact(p->room(room)).toStdString();
+                return false;
+            }
+        return true;
+    }
+
     // Every program in all: the game is over with the result it shows.
     static bool allOver(qint32 room, std::initializer_list<Program*> all) {
         bool over = true;
