@@ -250,8 +250,8 @@ protected:
     // The rule lines: the time limit and the seconds added per move.
     void add_RuleLines() {
         const qint32 base = GM_RuleInfo.time_base;
-        const QString limit = base < 60 ? text("GAME_LMTMCAPS") + QStringLiteral(" : ") + QString::number(base)
-                                        : text("GAME_LMTMCAP") + QStringLiteral(" : ") + QString::number(base / 60);
+        const QString limit = (base < 60 ? text("GAME_LMTMCAPS") : text("GAME_LMTMCAP"))
+                                  .replace(QLatin1String("%S1%"), QString::number(base < 60 ? base : base / 60));
         const QString step =
             text("GAME_ONESTEPADSEC") + QLatin1String(style_.stepJoin) + QString::number(GM_RuleInfo.time_step);
         QStringList lines{QStringLiteral("  ") + limit + QStringLiteral(" ; ") + step,

@@ -107,3 +107,31 @@ TEST(LanguageKeys, EveryKeyTheCodeAsksForHasAText)
                                       "to the families of this test): "
                                    << missing.join(u' ').toStdString();
 }
+
+// A text the code fills in place ("KEY").replace("%S1%", ...) holds that
+// placeholder, else the number it stands for is never shown.
+TEST(LanguageKeys, EveryPlaceholderTheCodeFillsIsInItsText)
+{
+    static const QRegularExpression filled(QStringLiteral(
+        "\"([A-Z][A-Z0-9]*_[A-Z0-9_]*)\"\\)\\)?\\s*\\.replace\\(\\s*(?:QLatin1String|QStringLiteral)\\(\"(%S\\d%)\"\\)"));
+    const QHash<QString, QString> texts = languageList();
+    ASSERT_FALSE(texts.isEmpty());
+    QStringList lacking;
+    int seen = 0;
+    QDirIterator it(testsupport::sourceDir() + QStringLiteral("/client"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = QString::fromUtf8(testsupport::readFile(it.next()));
+        for (auto match = filled.globalMatch(source); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            ++seen;
+            const QString text = texts.value(m.captured(1));
+            if (!text.isEmpty() && !text.contains(m.captured(2)))
+                lacking << m.captured(1) + u' ' + m.captured(2);
+        }
+    }
+    EXPECT_GT(seen, 0) << "the pattern no longer finds the code's fills";
+    lacking.removeDuplicates();
+    lacking.sort();
+    EXPECT_TRUE(lacking.isEmpty()) << lacking.join(u',').toStdString();
+}
