@@ -529,6 +529,9 @@ public:
     int CoreBalanceFor(int colour) const;
     // The analysis and the gain accounting for the evaluated side.
     int CoreAnalysisValue();
+    // The same in two halves: `between` runs after the first group step,
+    // where a shape rule writes its marks into AreaValue.
+    int CoreAnalysisValue(const std::function<void()>& between);
     // Exchanges: the share of the largest excess, the atari exchange (-1 no
     // decision), the answer values, the opponent's strong counters.
     int CoreAdjustValue(int value);

@@ -9,6 +9,8 @@
 #include "ShapeFrame.h"
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace nuvrad {
@@ -70,6 +72,15 @@ private:
     // The value for `colour` of a move at `point`, with `before` played
     // first when given; `lost` marks the string made lost.
     int valueOf(int point, int colour, bool lost = false, int before = 0);
+    // A mark the analysis of a trial finds in AreaValue: `value` seen from
+    // the side in view (the analysis may turn the view), at a point.
+    struct AreaMark {
+        int point;
+        int value;
+    };
+    // The same, with the marks written between the analysis's group steps.
+    int markedValueOf(int point, int colour, bool lost, std::initializer_list<AreaMark> marks);
+    int trialValue(int point, int colour, bool lost, int before, const std::function<int()>& analysis);
     void write(int point, int own, int other, bool settle = true) { writes_.push_back({point, own, other, settle}); }
     void apply();
     void pair(int a, int b, int side);
@@ -88,6 +99,25 @@ private:
 
 int EdgeShapes::valueOf(int point, int colour, bool lost, int before)
 {
+    return trialValue(point, colour, lost, before, [&] { return core_.CoreAnalysisValue(); });
+}
+
+int EdgeShapes::markedValueOf(int point, int colour, bool lost, std::initializer_list<AreaMark> marks)
+{
+    return trialValue(point, colour, lost, 0, [&] {
+        return core_.CoreAnalysisValue([&] {
+            CorePosition& pos = core_.position();
+            for (const AreaMark& m : marks) {
+                // A mark beyond the edge is not written.
+                if (isGridPoint(m.point) && pos.CoreBoard[m.point] != OffBoard)
+                    pos.AreaValue[m.point] = static_cast<std::int8_t>(own_ == 1 ? m.value : -m.value);
+            }
+        });
+    });
+}
+
+int EdgeShapes::trialValue(int point, int colour, bool lost, int before, const std::function<int()>& analysis)
+{
     if (!isGridPoint(point))
         return 0;
     SearchTables& s = core_.search();
@@ -105,7 +135,7 @@ int EdgeShapes::valueOf(int point, int colour, bool lost, int before)
             if (lost && id < LoneIdFirst)
                 core_.position().header.ChainFlags[id] = StatusLost;
             s.work.captured = std::max<int>(s.trial.captured, 0);
-            v = core_.CoreAnalysisValue();
+            v = analysis();
         }
     }
     s.work = work;
@@ -189,7 +219,7 @@ bool EdgeShapes::cornerRule(bool withStone)
     const int west = frame_.point(W);
     const int north = frame_.point(N);
     const int east = frame_.point(E);
-    const int vo = valueOf(p_, other, true);
+    const int vo = markedValueOf(p_, other, true, {{p_, 9}, {west, 9}, {north, 9}});
     const int vx = valueOf(p_, own_);
     write(p_, vx, vo);
     // The points the shape settles.
@@ -237,12 +267,13 @@ bool EdgeShapes::thirdPointList()
         if (m == 0 || (m < 3 && stones)) {
             const int first = frame_.point(q1);
             const int second = frame_.point(E);
-            const int vo = valueOf(first, other, true);
+            const int vo = markedValueOf(first, other, true,
+                                         {{first, 8}, {frame_.point(W), 9}, {frame_.point(SW), 9}});
             pair(second, first, core_.search().SideToEvaluate);
             const int vx = valueOf(second, own_);
             write(second, vx, -1);
             write(first, 0, vo);
-            const int answer = valueOf(second, other);
+            const int answer = markedValueOf(second, other, false, {{frame_.point(W2), 8}, {frame_.point(N2W2), 8}});
             write(second, -1, answer < Even ? 0 : answer);
         }
         for (const int q : {p_, frame_.point(W), frame_.point(W2), frame_.point(N2W2)})

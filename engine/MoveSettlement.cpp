@@ -208,6 +208,22 @@ int Core::CoreAnalysisValue()
     return CoreMoveGain(v);
 }
 
+int Core::CoreAnalysisValue(const std::function<void()>& between)
+{
+    const int s = search_.work.side;
+    const std::uint8_t mover = pos_.SideToMove;
+    pos_.SideToMove = static_cast<std::uint8_t>(s);
+    search_.SideToEvaluate = static_cast<std::uint8_t>(s);
+    search_.ViewedColour = static_cast<std::uint8_t>(3 - s);
+    int v = 0;
+    if (CoreAnalysisOpen()) {
+        between();
+        v = CoreAnalysisClose();
+    }
+    pos_.SideToMove = mover;
+    return v;
+}
+
 int Core::CoreSettleAfterMove(MoveTrial& trial)
 {
     EvaluationWork& w = search_.work;

@@ -6,6 +6,7 @@
 #include "RandomPlay.h"
 
 #include "engine/Core.h"
+#include "engine/MoveTrial.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,89 @@ TEST(EdgeShapesTest, TheFifthPointShapeGivesFixedValuesUnderEverySymmetry)
     }
 }
 
+// The second point from the corner on the first line ('*'), own stones X
+// around it and an opponent stone pushed along the edge: both moves at P
+// are valued, O's with P, its west and its north neighbours marked as X's
+// area during the analysis, and the shape's points are settled.
+const std::vector<std::string> CornerPoint = {
+    ".........", ".........", ".........", "OOOOO....", "..XXXO...",
+    ".XXX.O...", "..X.XO...", "X.XOOO...", ".*.O....."};
+
+// The value of a lost stone of `colour` at `point` by the whole analysis,
+// with no marks.
+int unmarkedValue(Core& core, int point, int colour)
+{
+    SearchTables& s = core.search();
+    const EvaluationWork work = s.work;
+    s.work = {};
+    s.work.point = point;
+    s.work.side = colour;
+    int v = 0;
+    {
+        MoveTrial trial(core, point, colour);
+        EXPECT_NE(core.CorePlayMove(point, colour), 0);
+        CorePosition& pos = core.position();
+        pos.header.ChainFlags[pos.CoreBoard[point]] = StatusLost;
+        v = core.CoreAnalysisValue();
+    }
+    s.work = work;
+    return v;
+}
+
+TEST(EdgeShapesTest, TheCornerPointShapeValuesBothMovesTheSameUnderEverySymmetry)
+{
+    int ownAtP = -1;
+    int otherAtP = -1;
+    for (int symmetry = 0; symmetry < 8; ++symmetry) {
+        for (const bool swapColours : {false, true}) {
+            std::vector<std::string> rows = enginetest::transformedRows(CornerPoint, symmetry, swapColours);
+            const auto p = enginetest::takeMark(rows, '*');
+            DiagramBoard b(rows);
+            Core& core = b.core();
+            CorePosition& pos = core.position();
+            const int own = swapColours ? 1 : 2;  // X in core colours
+            const PointMap& ownValues = own == 1 ? pos.PointValue1 : pos.PointValue2;
+            const PointMap& otherValues = own == 1 ? pos.PointValue2 : pos.PointValue1;
+            auto at = [&](int x, int y) {
+                const auto [tx, ty] = enginetest::boardSymmetry(x, y, symmetry, 9);
+                return b.index(tx, ty);
+            };
+            const int point = b.index(p.first, p.second);
+            const int west = at(1, 9);
+            const int north = at(2, 8);
+            const int east = at(3, 9);
+            const int target = at(1, 6);
+            pos.PointMarks[point] = 0;
+            const int unmarked = symmetry == 0 && !swapColours ? unmarkedValue(core, point, 3 - own) : -1;
+            const BoardCells board = pos.CoreBoard;
+            core.patternMatch(point);
+            const std::string where = "symmetry " + std::to_string(symmetry) + (swapColours ? ", swapped" : "");
+            // The marks change what the analysis makes of O's move.
+            if (unmarked >= 0) {
+                EXPECT_NE(otherValues[point], unmarked);
+            }
+            if (ownAtP < 0) {
+                ownAtP = ownValues[point];
+                otherAtP = otherValues[point];
+            }
+            EXPECT_GT(ownValues[point], 0x20) << where;
+            EXPECT_EQ(ownValues[point], ownAtP) << where;
+            EXPECT_EQ(otherValues[point], otherAtP) << where;
+            EXPECT_EQ(ownValues[north], ownAtP - 3) << where;
+            EXPECT_GT(ownValues[east], 0) << where;
+            EXPECT_EQ(otherValues[east], 0) << where;
+            EXPECT_EQ(otherValues[target], 0) << where;
+            for (const int q : {west, at(2, 7), at(1, 7)}) {
+                EXPECT_EQ(ownValues[q], 0) << where;
+                EXPECT_EQ(otherValues[q], 0) << where;
+            }
+            for (const int q : {point, west, north, east, at(2, 7), at(1, 7), target})
+                EXPECT_EQ(pos.PointMarks[q], MarkSettled) << where;
+            EXPECT_TRUE(pos.CoreBoard == board) << where;
+        }
+    }
+}
+
 struct NoShapeCase {
     const char* name;
     std::vector<std::string> rows;
@@ -96,3 +180,4 @@ TEST_P(EdgeNoShapeTest, GetsNoValueFromTheEdgeShapes)
 INSTANTIATE_TEST_SUITE_P(Diagrams, EdgeNoShapeTest, ::testing::ValuesIn(NoShapeCases));
 
 }  // namespace
+
