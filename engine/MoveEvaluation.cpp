@@ -116,7 +116,9 @@ Verdict MoveJudge::run(bool full)
         return w_.decision == 1 ? Verdict{w_.value, false} : finish(w_.value);
     }
 
-    // The status of the string made.
+    // The status of the string made; a single-colour pass answers nothing.
+    if (w_.mode == ModeSingleColour)
+        return {};
     const int g = w_.chain;
     if (libs >= 2 && (status(g) & FlagDead)) {
         w_.found = w_.working = StatusLost;
@@ -421,21 +423,26 @@ int Core::CoreEvaluatePoint(int point)
     auto table = [&](int colour) -> std::uint8_t& {
         return (colour == 1 ? pos_.PointValue1 : pos_.PointValue2)[point];
     };
-    auto evaluate = [&](int colour) {
+    auto evaluate = [&](int colour, int mode) {
         const int old = table(colour);
         if (!full) {
             if (!(pos_.PointMarks[point] & colourBit(colour)))
                 return old;
             pos_.PointMarks[point] &= static_cast<std::uint8_t>(~colourBit(colour));
         }
-        search_.work.mode = ModeNormal;
+        search_.work.mode = mode;
         const int v = std::max(CoreEvaluateMove(point, colour, old), 0);
         return full ? v : std::min(old, v);
     };
-    const int mine = evaluate(c);
-    const int theirs = evaluate(3 - c);
-    table(c) = static_cast<std::uint8_t>(std::clamp(mine, 0, 255));
-    table(3 - c) = static_cast<std::uint8_t>(std::clamp(theirs, 0, 255));
+    // A library line point is first tried for the engine's colour alone:
+    // unless a shape rule fixes its value, nothing is stored.
+    const bool single = full && (pos_.PointMarks[point] & MarkLibraryLine);
+    const int mine = evaluate(c, single ? ModeSingleColour : ModeNormal);
+    if (search_.work.mode != ModeSingleColour) {
+        const int theirs = evaluate(3 - c, ModeNormal);
+        table(c) = static_cast<std::uint8_t>(std::clamp(mine, 0, 255));
+        table(3 - c) = static_cast<std::uint8_t>(std::clamp(theirs, 0, 255));
+    }
     if (point == pos_.header.KoPoint) {
         for (int colour : {1, 2}) {
             std::int8_t& bonus = search_.values.bonus(colour, point);

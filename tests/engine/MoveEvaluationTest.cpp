@@ -185,6 +185,30 @@ TEST(MoveEvaluationTest, WithoutTheFullMarkOnlyFlaggedColoursAreEvaluatedAndValu
     EXPECT_GT(pos.PointValue2[p], 0x20) << "the capture";
 }
 
+TEST(MoveEvaluationTest, ALibraryLinePointIsTriedForTheEngineColourAloneAndKeepsItsValuesWhenNoShapeFixesOne)
+{
+    DiagramBoard b({".........", ".........", ".........", "....X....", "...XO....", "....X....", ".........",
+                    ".........", "........."});
+    Core& core = judged(b, Black);
+    CorePosition& pos = core.position();
+    // A capture and a quiet point: no shape rule fixes either value.
+    for (const auto& [x, y] : {std::pair{6, 5}, std::pair{3, 7}}) {
+        const int p = b.index(x, y);
+        auto evaluate = [&](std::uint8_t marks) {
+            pos.PointValue1[p] = 0x05;
+            pos.PointValue2[p] = 0xF0;
+            pos.PointMarks[p] = marks;
+            core.CoreEvaluatePoint(p);
+            return std::pair{int{pos.PointValue1[p]}, int{pos.PointValue2[p]}};
+        };
+        const std::string where = std::to_string(x) + "," + std::to_string(y);
+        const auto full = evaluate(MarkEvaluate);
+        EXPECT_NE(full.first, 0x05) << where;
+        EXPECT_NE(full.second, 0xF0) << where;
+        EXPECT_EQ(evaluate(MarkEvaluate | MarkLibraryLine), std::pair(0x05, 0xF0)) << where;
+    }
+}
+
 TEST(MoveEvaluationTest, TheKoPointIsEvaluatedForTheBarredColourAndItsBonusesEndNotNegative)
 {
     // Black takes a ko at (5,5); white may not retake at (5,4) at once.
