@@ -18,6 +18,9 @@
 //   invalidation batched as point bits, empty ratings remembered per point:
 //     median 0.28 s, slowest 3.3 s, total 19 s
 // (random6@180 under callgrind: 11.2 and 7.0 billion instructions).
+// On a slower idle 8-core machine, the release build (RelWithDebInfo):
+//   the engine at -O2:                median 0.36 s, slowest 3.8-4.2 s, total 24-26 s
+//   at -O3 with link-time optimisation: median 0.33 s, slowest 3.5-3.6 s, total 22 s
 
 #include "tests/engine/AccuracyMeasure.h"
 #include "tests/engine/RandomPlay.h"
