@@ -72,23 +72,16 @@ const std::vector<std::string> CornerPoint = {
     ".XXX.O...", "..X.XO...", "X.XOOO...", ".*.O....."};
 
 // The value of a lost stone of `colour` at `point` by the whole analysis,
-// with no marks.
+// with no marks; the trial puts the position back.
 int unmarkedValue(Core& core, int point, int colour)
 {
-    SearchTables& s = core.search();
-    const EvaluationWork work = s.work;
-    s.work = {};
-    s.work.point = point;
-    s.work.side = colour;
-    int v = 0;
-    {
-        MoveTrial trial(core, point, colour);
-        EXPECT_NE(core.CorePlayMove(point, colour), 0);
-        CorePosition& pos = core.position();
-        pos.header.ChainFlags[pos.CoreBoard[point]] = StatusLost;
-        v = core.CoreAnalysisValue();
-    }
-    s.work = work;
+    const EvaluationWork kept = core.search().work;
+    core.search().work = {point, colour};
+    MoveTrial trial(core, point, colour);
+    EXPECT_NE(core.CorePlayMove(point, colour), 0);
+    core.position().header.ChainFlags[core.position().CoreBoard[point]] = StatusLost;
+    const int v = core.CoreAnalysisValue();
+    core.search().work = kept;
     return v;
 }
 
