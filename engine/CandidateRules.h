@@ -281,29 +281,21 @@ private:
     bool fitsRow(const Diagram& shape) const;
     bool holds(const Check& k);
     bool fitsRow(const DiagramRow& row);
-    // The first row of a table that fits gives its amounts; false when none fits.
+    // The first row of a table that fits gives its amounts; false when none
+    // fits. In both hands each row is tried upright and then mirrored before
+    // the next, so that a board and its mirror image pick the same row.
+    enum class Hands { AsWritten, Both };
     template <std::size_t N>
-    bool firstRow(const DiagramRow (&rows)[N])
+    bool firstRow(const DiagramRow (&rows)[N], Hands hands = Hands::AsWritten)
     {
-        for (const DiagramRow& row : rows)
-            if (fitsRow(row)) {
+        for (const DiagramRow& row : rows) {
+            const bool fits = hands == Hands::Both ? firstSide([&] { return fitsRow(row); }) : fitsRow(row);
+            if (fits) {
                 addOwn(row.own);
                 addOpp(row.opp);
                 return true;
             }
-        return false;
-    }
-    // The same with each row tried upright and then mirrored before the
-    // next, so that a board and its mirror image pick the same row.
-    template <std::size_t N>
-    bool firstRowBothHands(const DiagramRow (&rows)[N])
-    {
-        for (const DiagramRow& row : rows)
-            if (firstSide([&] { return fitsRow(row); })) {
-                addOwn(row.own);
-                addOpp(row.opp);
-                return true;
-            }
+        }
         return false;
     }
     GroupState state(Cell c) const;

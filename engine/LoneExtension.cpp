@@ -294,7 +294,7 @@ bool CandidateRules::farRows()
         {"????? / ?...? / ?.P.? / ?.X.? / ?????", 2, 1, {mapIn(N, -Many, -4), mapIn(N2, -Many, -3)}},
         {"????? / ?...? / ?.P.? / ?.X.? / ?????", -2, -1, {mapIn(N, 4, Many), mapIn(N2, 3, Many)}},
     };
-    return firstRowBothHands(Rows);
+    return firstRow(Rows, Hands::Both);
 }
 
 void CandidateRules::widerRoomEstimate()
